@@ -1,0 +1,1 @@
+// Placeholder object for an area that has no code yet.

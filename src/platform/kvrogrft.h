@@ -1,0 +1,32 @@
+#pragma once
+// Our stand-in for the maker's document library: the layout calls on the open
+// printout stream. Each call writes one record line of our own form (see
+// docs/oli-records.md) into the stream through the program's stdio table, so
+// records and the program's own lines stand in the file in call order.
+
+#include <cstddef>
+#include <cstdio>
+
+using OliDoc = FILE;
+
+void OLI_setYPositionCM(OliDoc* doc, int mode, double cm);
+void OLI_reserveSpaceCM(OliDoc* doc, double cm);
+void OLI_storeYPosition(OliDoc* doc, int slot);
+void OLI_restoreYPosition(OliDoc* doc, int slot);
+void OLI_setMarginsCM(OliDoc* doc, int mode, double left, double right);
+void OLI_pushMargins(OliDoc* doc, int flags = 0);
+void OLI_popMargins(OliDoc* doc, int flags);
+void OLI_resetMaxMargin(OliDoc* doc);
+// Pass nullptr for a missing text: NULL would be ambiguous between the two.
+void OLI_setBookmark(OliDoc* doc, int kind, const char* text);
+void OLI_setBookmark(OliDoc* doc, int kind, int value);
+void OLI_setFlags(OliDoc* doc, int flags);
+void OLI_setLayout(OliDoc* doc, int layout);
+void OLI_setConvertionFlags(OliDoc* doc, int on);
+
+// Printed length of a text in characters; markup escapes are not counted.
+int MT_String_Length(const char* text);
+
+// The program's stdio forwarders and its formatted write report the bytes they
+// put into a stream here, so that a layout record always starts on a fresh line.
+void Platform_Note_Stream_Output(FILE* stream, const char* bytes, size_t count);

@@ -1,0 +1,28 @@
+#pragma once
+// Portable replacements for the operating-system and C-runtime calls of the
+// original platform (underscore names, Windows calls).
+
+#include <cstddef>
+
+// Creates a new file exclusively in the folder with the name prefix; the file
+// is kept. Returns an open descriptor and the name in dest, -1 on failure.
+int Os_Temp_File(const char* folder, const char* prefix, char* dest, int capacity);
+// The current folder, empty text when it cannot be read.
+char* Os_Getcwd(char* buf, int capacity);
+// Access test: mode 0 or 1 existence, 2 write, 4 read, 6 read and write.
+// 0 when the test passes, -1 otherwise.
+int Os_Access(const char* path, int mode);
+// Absolute name (the file need not exist); null when it does not fit.
+char* Os_Fullpath(char* buf, const char* path, int capacity);
+// Drive ("X:" or empty), folder with its trailing separator, name, extension
+// with its dot. Any output may be null; each is at most 260 bytes.
+void Os_Splitpath(const char* path, char* drive, char* dir, char* name, char* ext);
+// Monotonic milliseconds plus the virtual time of the headless sleeps.
+long long Os_Clock_Ms(void);
+// Starts a program from an argument vector, waits for it and returns its exit
+// status; standard output goes to stdout_path when given. -1 when it cannot start.
+int Os_Run_Wait(const char* path, const char* const argv[], const char* stdout_path);
+// Maps a path of the original platform to this system: '\' becomes '/', and a
+// component that does not exist is matched case-insensitively. Returns dest,
+// or null when the result does not fit.
+char* Os_Map_Path(const char* path, char* dest, int capacity);

@@ -1,0 +1,132 @@
+// Layout calls of the document library. Each writes one record line
+// "#OLI_..." into the printout stream (form: docs/oli-records.md), always on
+// a fresh line, through the program's stdio table when it is registered.
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <string>
+
+#include "core/codepage.h"
+#include "platform/kvrogrft.h"
+#include "platform/kvrowin.h"
+#include "platform/olimarkup.h"
+
+namespace {
+
+struct StreamState {
+  long position = -1;  // stream position after the last noted output
+  bool at_line_start = true;
+};
+
+std::recursive_mutex g_doc_mutex;
+std::map<FILE*, StreamState> g_streams;
+
+bool At_Line_Start(FILE* doc) {
+  long pos = std::ftell(doc);
+  if (pos <= 0) return true;
+  auto it = g_streams.find(doc);
+  if (it == g_streams.end() || it->second.position != pos) {
+    // Nothing we know of was written last; the writers end their own lines.
+    return true;
+  }
+  return it->second.at_line_start;
+}
+
+void Write_Record(FILE* doc, const char* format, ...) {
+  if (!doc) return;
+  std::lock_guard<std::recursive_mutex> lock(g_doc_mutex);
+  char line[1200];
+  va_list ap;
+  va_start(ap, format);
+  std::vsnprintf(line, sizeof line, format, ap);
+  va_end(ap);
+  std::string text;
+  if (!At_Line_Start(doc)) text += '\n';
+  text += line;
+  text += '\n';
+  if (QVX_STDIO_FCT && QVX_STDIO_FCT->fprintf_fn) {
+    QVX_STDIO_FCT->fprintf_fn(doc, "%s", text.c_str());
+  } else {
+    std::fputs(text.c_str(), doc);
+  }
+  Platform_Note_Stream_Output(doc, text.c_str(), text.size());
+}
+
+}  // namespace
+
+void Platform_Note_Stream_Output(FILE* stream, const char* bytes, size_t count) {
+  if (!stream || !bytes || count == 0) return;
+  std::lock_guard<std::recursive_mutex> lock(g_doc_mutex);
+  StreamState& st = g_streams[stream];
+  st.at_line_start = bytes[count - 1] == '\n';
+  st.position = std::ftell(stream);
+}
+
+void OLI_setYPositionCM(OliDoc* doc, int mode, double cm) { Write_Record(doc, "#OLI_YPOS %d %.4f", mode, cm); }
+
+void OLI_reserveSpaceCM(OliDoc* doc, double cm) { Write_Record(doc, "#OLI_RESERVE %.4f", cm); }
+
+void OLI_storeYPosition(OliDoc* doc, int slot) { Write_Record(doc, "#OLI_STORE_Y %d", slot); }
+
+void OLI_restoreYPosition(OliDoc* doc, int slot) { Write_Record(doc, "#OLI_RESTORE_Y %d", slot); }
+
+void OLI_setMarginsCM(OliDoc* doc, int mode, double left, double right) {
+  Write_Record(doc, "#OLI_MARGINS %d %.4f %.4f", mode, left, right);
+}
+
+void OLI_pushMargins(OliDoc* doc, int flags) { Write_Record(doc, "#OLI_PUSH_MARGINS %d", flags); }
+
+void OLI_popMargins(OliDoc* doc, int flags) { Write_Record(doc, "#OLI_POP_MARGINS %d", flags); }
+
+void OLI_resetMaxMargin(OliDoc* doc) { Write_Record(doc, "#OLI_RESET_MAX_MARGIN"); }
+
+void OLI_setBookmark(OliDoc* doc, int kind, const char* text) {
+  if (!text) {
+    Write_Record(doc, "#OLI_BOOKMARK %d -", kind);
+    return;
+  }
+  // A line end inside the text would break the one-line record.
+  std::string t(text);
+  for (char& c : t) {
+    if (c == '\n' || c == '\r') c = ' ';
+  }
+  Write_Record(doc, "#OLI_BOOKMARK %d %s%s%s", kind, CP_STRING_OPEN_STR, t.c_str(), CP_STRING_CLOSE_STR);
+}
+
+void OLI_setBookmark(OliDoc* doc, int kind, int value) { Write_Record(doc, "#OLI_BOOKMARK %d =%d", kind, value); }
+
+void OLI_setFlags(OliDoc* doc, int flags) { Write_Record(doc, "#OLI_FLAGS %d", flags); }
+
+void OLI_setLayout(OliDoc* doc, int layout) { Write_Record(doc, "#OLI_LAYOUT %d", layout); }
+
+void OLI_setConvertionFlags(OliDoc* doc, int on) { Write_Record(doc, "#OLI_CONVERSION %d", on); }
+
+size_t Oli_Markup_Length(const char* text) {
+  if (!text || static_cast<unsigned char>(text[0]) != CP_OLI_ESCAPE) return 0;
+  if (text[1] == '\0') return 1;
+  if (text[1] == '{') {
+    // A group runs to its closing brace; a group left open ends at the text's end.
+    size_t i = 2;
+    while (text[i] && text[i] != '}') ++i;
+    return text[i] == '}' ? i + 1 : i;
+  }
+  return 2;
+}
+
+int MT_String_Length(const char* text) {
+  if (!text) return 0;
+  int count = 0;
+  for (size_t i = 0; text[i];) {
+    size_t m = Oli_Markup_Length(text + i);
+    if (m) {
+      i += m;
+    } else {
+      ++count;
+      ++i;
+    }
+  }
+  return count;
+}

@@ -1,0 +1,132 @@
+// Environment, files, sleeping, user settings and the current object.
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+
+#include "platform/kvrowin.h"
+#include "platform/osl.h"
+#include "platform/platform_internal.h"
+
+StdioFunctionTable* QVX_STDIO_FCT = nullptr;
+
+namespace {
+
+int g_application_number = -1;  // read once from the environment
+std::string g_program_path;
+
+}  // namespace
+
+void Platform_Reset_Environment() {
+  g_application_number = -1;
+}
+
+void QVXSetStdioFctPtr(StdioFunctionTable* table) { QVX_STDIO_FCT = table; }
+
+const char* QVXGetEnv(const char* name) { return name ? std::getenv(name) : nullptr; }
+
+int QVXCopyFile(const char* from, const char* to, int /*flag*/) {
+  if (!from || !to) return 0;
+  char src[PATH_MAX], dst[PATH_MAX];
+  if (!Os_Map_Path(from, src, sizeof src) || !Os_Map_Path(to, dst, sizeof dst)) return 0;
+  FILE* in = std::fopen(src, "rb");
+  if (!in) return 0;
+  // Written beside the target and renamed over it, so a failed copy never
+  // leaves the target half written.
+  std::string tmp = std::string(dst) + ".copyXXXXXX";
+  int fd = mkstemp(tmp.data());
+  if (fd < 0) {
+    std::fclose(in);
+    return 0;
+  }
+  FILE* out = fdopen(fd, "wb");
+  if (!out) {
+    close(fd);
+    unlink(tmp.c_str());
+    std::fclose(in);
+    return 0;
+  }
+  char buf[65536];
+  bool ok = true;
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, in)) > 0) {
+    if (std::fwrite(buf, 1, n, out) != n) {
+      ok = false;
+      break;
+    }
+  }
+  if (std::ferror(in)) ok = false;
+  std::fclose(in);
+  if (std::fclose(out) != 0) ok = false;
+  if (ok && std::rename(tmp.c_str(), dst) != 0) ok = false;
+  if (!ok) unlink(tmp.c_str());
+  return ok ? 1 : 0;
+}
+
+int QVXRemoveFile(const char* path) {
+  if (!path) return -1;
+  char p[PATH_MAX];
+  if (!Os_Map_Path(path, p, sizeof p)) return -1;
+  return std::remove(p) == 0 ? 0 : -1;
+}
+
+void QVXSleep(int ms) {
+  // Headless sleeps advance a virtual clock; the short real sleep keeps a
+  // polling second thread from spinning.
+  if (ms <= 0) return;
+  Platform_Advance_Virtual_Time(ms);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+int QVXGetUserString(const char* name, char* buffer, int capacity) {
+  if (!name || !buffer || capacity <= 0) return 0;
+  std::string key = std::string("JOINTCALC_SETTING_") + name;
+  const char* v = std::getenv(key.c_str());
+  if (!v) return 0;
+  std::snprintf(buffer, size_t(capacity), "%s", v);
+  return 1;
+}
+
+int CurOb_Application_Number(void) {
+  if (g_application_number < 0) {
+    const char* v = std::getenv("JOINTCALC_APP");
+    int n = 153;
+    if (v && *v) {
+      char* end = nullptr;
+      long l = std::strtol(v, &end, 10);
+      if (end && *end == '\0' && l >= 0 && l < 100000) n = int(l);
+    }
+    g_application_number = n;
+  }
+  return g_application_number;
+}
+
+const char* CurOb_Privat_Datapath(void) {
+  const char* v = std::getenv("JOINTCALC_PRIVATE_DATA");
+  if (v && *v) return v;
+  v = std::getenv("DATA");
+  if (v && *v) return v;
+  return ".";
+}
+
+const char* CurOb_Programpath(void) {
+  if (g_program_path.empty()) {
+    char buf[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n > 0) {
+      buf[n] = '\0';
+      std::string p(buf);
+      size_t slash = p.rfind('/');
+      g_program_path = slash == std::string::npos ? std::string(".") : p.substr(0, slash == 0 ? 1 : slash);
+    } else {
+      g_program_path.assign(1, '.');
+    }
+  }
+  return g_program_path.c_str();
+}

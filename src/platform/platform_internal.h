@@ -1,0 +1,11 @@
+#pragma once
+// Shared inside the platform stand-in only.
+
+#include <string>
+
+// Appends one line to the platform log (code page 850 bytes).
+void Platform_Log(const std::string& line);
+// Ends the process, through the test hook when one is set.
+void Platform_Exit(int code);  // returns only when a test hook returns
+// Adds to the virtual clock.
+void Platform_Advance_Virtual_Time(long long ms);

@@ -1,0 +1,82 @@
+// The platform log and the test hooks that are not tied to one family.
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "core/codepage.h"
+#include "platform/platform_internal.h"
+#include "platform/platform_test.h"
+
+namespace {
+
+std::recursive_mutex g_log_mutex;
+std::vector<std::string> g_log;
+int g_mute = -1;  // -1: not decided yet, read from the environment
+void (*g_exit_hook)(int) = nullptr;
+long long g_virtual_ms = 0;
+
+bool Log_Muted() {
+  if (g_mute < 0) {
+    const char* v = std::getenv("JOINTCALC_PLATFORM_LOG");
+    g_mute = (v && std::strcmp(v, "0") == 0) ? 1 : 0;
+  }
+  return g_mute == 1;
+}
+
+}  // namespace
+
+void Platform_Log(const std::string& line) {
+  std::lock_guard<std::recursive_mutex> lock(g_log_mutex);
+  g_log.push_back(line);
+  if (!Log_Muted()) {
+    std::string text = Cp850_To_Utf8(line);
+    std::fprintf(stderr, "%s\n", text.c_str());
+  }
+}
+
+const std::vector<std::string>& Platform_Log_Lines() { return g_log; }
+
+void Platform_Log_Clear() {
+  std::lock_guard<std::recursive_mutex> lock(g_log_mutex);
+  g_log.clear();
+}
+
+void Platform_Log_Mute(int mute) {
+  std::lock_guard<std::recursive_mutex> lock(g_log_mutex);
+  g_mute = mute ? 1 : 0;
+}
+
+void Platform_Set_Exit_Hook(void (*hook)(int code)) { g_exit_hook = hook; }
+
+void Platform_Exit(int code) {
+  std::fflush(nullptr);
+  if (g_exit_hook) {
+    g_exit_hook(code);
+    return;
+  }
+  std::exit(code);
+}
+
+void Platform_Advance_Virtual_Time(long long ms) {
+  std::lock_guard<std::recursive_mutex> lock(g_log_mutex);
+  if (ms > 0) g_virtual_ms += ms;
+}
+
+long long Platform_Virtual_Time_Ms() {
+  std::lock_guard<std::recursive_mutex> lock(g_log_mutex);
+  return g_virtual_ms;
+}
+
+void Platform_Reset_Messages();
+void Platform_Reset_Environment();
+
+void Platform_Reset() {
+  std::lock_guard<std::recursive_mutex> lock(g_log_mutex);
+  g_log.clear();
+  Platform_Reset_Messages();
+  Platform_Reset_Environment();
+}

@@ -1,0 +1,183 @@
+// Operating-system services on POSIX.
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/osl.h"
+#include "platform/platform_test.h"
+
+namespace {
+
+bool Exists(const std::string& p) {
+  struct stat st;
+  return lstat(p.c_str(), &st) == 0;
+}
+
+// The entry of folder whose name equals name ignoring case, or empty.
+std::string Case_Insensitive_Entry(const std::string& folder, const std::string& name) {
+  DIR* d = opendir(folder.empty() ? "." : folder.c_str());
+  if (!d) return std::string();
+  std::string found;
+  while (dirent* e = readdir(d)) {
+    if (strcasecmp(e->d_name, name.c_str()) == 0) {
+      found = e->d_name;
+      break;
+    }
+  }
+  closedir(d);
+  return found;
+}
+
+}  // namespace
+
+char* Os_Map_Path(const char* path, char* dest, int capacity) {
+  if (!path || !dest || capacity <= 0) return nullptr;
+  std::string p(path);
+  for (char& c : p) {
+    if (c == '\\') c = '/';
+  }
+  if (!p.empty() && !Exists(p)) {
+    // Match component by component; the spelling of the original platform's
+    // case-insensitive file system ("Buttons.bmp", "_01.INP") must still find
+    // the file.
+    std::string done = p[0] == '/' ? "/" : "";
+    size_t pos = p[0] == '/' ? 1 : 0;
+    bool matching = true;
+    while (pos <= p.size()) {
+      size_t slash = p.find('/', pos);
+      std::string comp = p.substr(pos, slash == std::string::npos ? std::string::npos : slash - pos);
+      std::string candidate = done + comp;
+      if (matching && !comp.empty() && comp != "." && comp != ".." && !Exists(candidate)) {
+        std::string folder = done.empty() ? "." : done;
+        std::string hit = Case_Insensitive_Entry(folder, comp);
+        if (!hit.empty()) {
+          candidate = done + hit;
+        } else {
+          matching = false;
+        }
+      }
+      done = candidate;
+      if (slash == std::string::npos) break;
+      done += '/';
+      pos = slash + 1;
+    }
+    p = done;
+  }
+  if (int(p.size()) >= capacity) return nullptr;
+  std::memcpy(dest, p.c_str(), p.size() + 1);
+  return dest;
+}
+
+int Os_Temp_File(const char* folder, const char* prefix, char* dest, int capacity) {
+  if (!dest || capacity <= 0) return -1;
+  std::string f = folder && *folder ? folder : "/tmp";
+  char mapped[PATH_MAX];
+  if (Os_Map_Path(f.c_str(), mapped, sizeof mapped)) f = mapped;
+  if (f.back() != '/') f += '/';
+  std::string tmpl = f + (prefix ? prefix : "") + "XXXXXX";
+  if (int(tmpl.size()) >= capacity) return -1;
+  std::strcpy(dest, tmpl.c_str());
+  int fd = mkstemp(dest);
+  if (fd < 0) dest[0] = '\0';
+  return fd;
+}
+
+char* Os_Getcwd(char* buf, int capacity) {
+  if (!buf || capacity <= 0) return buf;
+  if (!getcwd(buf, size_t(capacity))) buf[0] = '\0';
+  return buf;
+}
+
+int Os_Access(const char* path, int mode) {
+  if (!path) return -1;
+  char p[PATH_MAX];
+  if (!Os_Map_Path(path, p, sizeof p)) return -1;
+  int m = F_OK;
+  switch (mode) {
+    case 2: m = W_OK; break;
+    case 4: m = R_OK; break;
+    case 6: m = R_OK | W_OK; break;
+    default: m = F_OK; break;
+  }
+  return access(p, m) == 0 ? 0 : -1;
+}
+
+char* Os_Fullpath(char* buf, const char* path, int capacity) {
+  if (!buf || !path || capacity <= 0) return nullptr;
+  std::string p(path);
+  for (char& c : p) {
+    if (c == '\\') c = '/';
+  }
+  if (p.empty() || p[0] != '/') {
+    char cwd[PATH_MAX];
+    if (!getcwd(cwd, sizeof cwd)) return nullptr;
+    p = std::string(cwd) + "/" + p;
+  }
+  // Fold "." and ".." without touching the file system.
+  std::vector<std::string> parts;
+  size_t start = 1;
+  while (start <= p.size()) {
+    size_t slash = p.find('/', start);
+    std::string c = p.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    if (c == "..") {
+      if (!parts.empty()) parts.pop_back();
+    } else if (!c.empty() && c != ".") {
+      parts.push_back(c);
+    }
+    if (slash == std::string::npos) break;
+    start = slash + 1;
+  }
+  std::string out = "/";
+  for (size_t i = 0; i < parts.size(); ++i) {
+    if (i) out += '/';
+    out += parts[i];
+  }
+  if (int(out.size()) >= capacity) return nullptr;
+  std::memcpy(buf, out.c_str(), out.size() + 1);
+  return buf;
+}
+
+void Os_Splitpath(const char* path, char* drive, char* dir, char* name, char* ext) {
+  std::string p = path ? path : "";
+  std::string d, folder, n, e;
+  if (p.size() >= 2 && p[1] == ':') {
+    d = p.substr(0, 2);
+    p = p.substr(2);
+  }
+  size_t slash = p.find_last_of("/\\");
+  if (slash != std::string::npos) {
+    folder = p.substr(0, slash + 1);
+    p = p.substr(slash + 1);
+  }
+  size_t dot = p.rfind('.');
+  if (dot != std::string::npos) {
+    n = p.substr(0, dot);
+    e = p.substr(dot);
+  } else {
+    n = p;
+  }
+  auto put = [](char* out, const std::string& s) {
+    if (!out) return;
+    std::snprintf(out, 261, "%s", s.c_str());
+  };
+  put(drive, d);
+  put(dir, folder);
+  put(name, n);
+  put(ext, e);
+}
+
+long long Os_Clock_Ms(void) {
+  using namespace std::chrono;
+  long long real = duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+  return real + Platform_Virtual_Time_Ms();
+}

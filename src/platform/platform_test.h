@@ -1,0 +1,24 @@
+#pragma once
+// Test hooks of the platform stand-in; program code does not use them.
+
+#include <string>
+#include <vector>
+
+// Empties the queue and the log and resets the platform's state.
+void Platform_Reset();
+
+// The answer for the next Answer_is_Yes (non-zero yes).
+void Platform_Queue_Answer(int yes);
+
+// The platform log: one line per effect that has no screen.
+const std::vector<std::string>& Platform_Log_Lines();
+void Platform_Log_Clear();
+// Non-zero keeps the log off standard error (it is still collected).
+void Platform_Log_Mute(int mute);
+
+// Replaces the process end that the platform performs itself (an accepted
+// window close, the input guard); null restores exit().
+void Platform_Set_Exit_Hook(void (*hook)(int code));
+
+// The virtual clock of the headless sleeps, in milliseconds.
+long long Platform_Virtual_Time_Ms();

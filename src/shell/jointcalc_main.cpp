@@ -1,0 +1,16 @@
+// Start of jointcalc: "Bauteilkennung Icon-Id File-Id Pos-Id" [-refresh].
+
+#include <cstdio>
+
+#include "core/codepage.h"
+
+int main(int argc, char** argv) {
+  if (argc < 5) {
+    std::printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n", argv[0]);
+    return 0;
+  }
+  // Opening a position comes with the main program's start-up.
+  std::fprintf(stderr, "%s\n",
+               Cp850_To_Utf8("jointcalc: Das Öffnen einer Position ist in dieser Fassung noch nicht enthalten.").c_str());
+  return 2;
+}

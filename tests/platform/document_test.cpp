@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/kvrogrft.h"
+#include "platform/kvrowin.h"
+
+namespace {
+
+// A stand-in for the program's fprintf forwarder: formats, writes and reports.
+int Test_Fprintf(FILE* f, const char* format, ...) {
+  char buf[2000];
+  va_list ap;
+  va_start(ap, format);
+  int n = std::vsnprintf(buf, sizeof buf, format, ap);
+  va_end(ap);
+  if (n < 0) return n;
+  size_t w = std::fwrite(buf, 1, size_t(n), f);
+  Platform_Note_Stream_Output(f, buf, w);
+  return int(w);
+}
+
+std::string Read_File(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+class DocumentCalls : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    table_ = StdioFunctionTable{};
+    table_.count = 18;
+    table_.fprintf_fn = &Test_Fprintf;
+    QVXSetStdioFctPtr(&table_);
+    path_ = ::testing::TempDir() + "document_test.OLI";
+    doc_ = std::fopen(path_.c_str(), "w");
+    ASSERT_NE(doc_, nullptr);
+  }
+  void TearDown() override {
+    if (doc_) std::fclose(doc_);
+    QVXSetStdioFctPtr(nullptr);
+    std::remove(path_.c_str());
+  }
+  std::string Close_And_Read() {
+    std::fclose(doc_);
+    doc_ = nullptr;
+    return Read_File(path_);
+  }
+  StdioFunctionTable table_;
+  std::string path_;
+  FILE* doc_ = nullptr;
+};
+
+TEST_F(DocumentCalls, RecordsStandBetweenProgramLinesInCallOrder) {
+  QVX_STDIO_FCT->fprintf_fn(doc_, " erste Zeile\n");
+  OLI_setYPositionCM(doc_, 1, -0.5);
+  QVX_STDIO_FCT->fprintf_fn(doc_, " zweite Zeile\n");
+  EXPECT_EQ(Close_And_Read(), " erste Zeile\n#OLI_YPOS 1 -0.5000\n zweite Zeile\n");
+}
+
+TEST_F(DocumentCalls, RecordAfterAnOpenLineStartsOnAFreshLine) {
+  QVX_STDIO_FCT->fprintf_fn(doc_, " offen");
+  OLI_reserveSpaceCM(doc_, 3.0);
+  EXPECT_EQ(Close_And_Read(), " offen\n#OLI_RESERVE 3.0000\n");
+}
+
+TEST_F(DocumentCalls, EveryCallWritesItsRecord) {
+  OLI_storeYPosition(doc_, 1);
+  OLI_restoreYPosition(doc_, 1);
+  OLI_setMarginsCM(doc_, 1, 12.0, 0.0);
+  OLI_pushMargins(doc_);
+  OLI_popMargins(doc_, 0x100000);
+  OLI_resetMaxMargin(doc_);
+  OLI_setBookmark(doc_, 16, "1. Träger");
+  OLI_setBookmark(doc_, 17, nullptr);
+  OLI_setBookmark(doc_, 14, 0);
+  OLI_setFlags(doc_, 896);
+  OLI_setLayout(doc_, 4115);
+  OLI_setConvertionFlags(doc_, 1);
+  OLI_setYPositionCM(doc_, 4, 0.0);
+  EXPECT_EQ(Close_And_Read(),
+            "#OLI_STORE_Y 1\n"
+            "#OLI_RESTORE_Y 1\n"
+            "#OLI_MARGINS 1 12.0000 0.0000\n"
+            "#OLI_PUSH_MARGINS 0\n"
+            "#OLI_POP_MARGINS 1048576\n"
+            "#OLI_RESET_MAX_MARGIN\n"
+            "#OLI_BOOKMARK 16 «1. Träger»\n"
+            "#OLI_BOOKMARK 17 -\n"
+            "#OLI_BOOKMARK 14 =0\n"
+            "#OLI_FLAGS 896\n"
+            "#OLI_LAYOUT 4115\n"
+            "#OLI_CONVERSION 1\n"
+            "#OLI_YPOS 4 0.0000\n");
+}
+
+TEST_F(DocumentCalls, WithoutARegisteredTableRecordsAreWrittenDirectly) {
+  QVXSetStdioFctPtr(nullptr);
+  OLI_setFlags(doc_, 640);
+  EXPECT_EQ(Close_And_Read(), "#OLI_FLAGS 640\n");
+}
+
+TEST(DocumentCallsNull, NullDocumentWritesNothingAndDoesNotCrash) {
+  OLI_setYPositionCM(nullptr, 1, 1.0);
+  OLI_setBookmark(nullptr, 16, "x");
+  OLI_setBookmark(nullptr, 17, 0);
+  OLI_setFlags(nullptr, 896);
+  SUCCEED();
+}
+
+TEST(StringLength, MarkupIsNotCounted) {
+  struct Case {
+    const char* text;
+    int length;
+  } cases[] = {
+      {"", 0},
+      {"Text", 4},
+      {"F╬\\Ed╬r", 3},                        // F with the index Ed
+      {"╬{C 1 230 0 0}nicht ok╬{C 768}", 8},  // colour groups
+      {"╬@1. Träger", 9},                     // heading marker
+      {"a╬/.╬rb", 3},                         // multiplication dot
+      {"offen ╬{C 1 2", 6},                   // group left open ends the text
+      {"Ende╬", 4},                           // escape at the very end
+  };
+  for (const Case& c : cases) EXPECT_EQ(MT_String_Length(c.text), c.length) << c.text;
+  EXPECT_EQ(MT_String_Length(nullptr), 0);
+}
+
+}  // namespace

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "platform/kvrowin.h"
+#include "platform/osl.h"
+#include "platform/platform_test.h"
+
+namespace {
+
+std::string Read_File(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+void Write_File(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+}
+
+class Folder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Platform_Reset();
+    Platform_Log_Mute(1);
+    char tmpl[] = "/tmp/jc_platform_XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir_ = tmpl;
+  }
+  void TearDown() override {
+    // Remove what the tests made; the folder holds only plain files.
+    DOSFindRecord rec;
+    if (DOSFindFirstFile((dir_ + "/*").c_str(), &rec)) {
+      do {
+        std::remove((dir_ + "/" + rec.name).c_str());
+      } while (DOSFindNext(&rec));
+    }
+    DOSFindClose(&rec);
+    rmdir((dir_ + "/Sub").c_str());
+    rmdir(dir_.c_str());
+  }
+  std::string dir_;
+};
+
+TEST(ApplicationNumber, DefaultsTo153AndReadsTheEnvironment) {
+  unsetenv("JOINTCALC_APP");
+  Platform_Reset();
+  EXPECT_EQ(CurOb_Application_Number(), 153);
+  setenv("JOINTCALC_APP", "161", 1);
+  Platform_Reset();
+  EXPECT_EQ(CurOb_Application_Number(), 161);
+  setenv("JOINTCALC_APP", "16x", 1);  // not a number: the default
+  Platform_Reset();
+  EXPECT_EQ(CurOb_Application_Number(), 153);
+  unsetenv("JOINTCALC_APP");
+  Platform_Reset();
+}
+
+TEST(Environment, GetEnvAndUserSettings) {
+  setenv("JC_TEST_VALUE", "abc", 1);
+  ASSERT_NE(QVXGetEnv("JC_TEST_VALUE"), nullptr);
+  EXPECT_STREQ(QVXGetEnv("JC_TEST_VALUE"), "abc");
+  unsetenv("JC_TEST_VALUE");
+  EXPECT_EQ(QVXGetEnv("JC_TEST_VALUE"), nullptr);
+
+  char buf[21];
+  unsetenv("JOINTCALC_SETTING_UseSheetOkShortKey");
+  EXPECT_EQ(QVXGetUserString("UseSheetOkShortKey", buf, sizeof buf), 0);
+  setenv("JOINTCALC_SETTING_UseSheetOkShortKey", "F10", 1);
+  EXPECT_NE(QVXGetUserString("UseSheetOkShortKey", buf, sizeof buf), 0);
+  EXPECT_STREQ(buf, "F10");
+  unsetenv("JOINTCALC_SETTING_UseSheetOkShortKey");
+}
+
+TEST(Environment, PrivateDataPathFallsBackToData) {
+  unsetenv("JOINTCALC_PRIVATE_DATA");
+  setenv("DATA", "/daten", 1);
+  EXPECT_STREQ(CurOb_Privat_Datapath(), "/daten");
+  unsetenv("DATA");
+  EXPECT_STREQ(CurOb_Privat_Datapath(), ".");
+}
+
+TEST(Environment, ProgramPathIsTheFolderOfTheRunningProgram) {
+  std::string p = CurOb_Programpath();
+  ASSERT_FALSE(p.empty());
+  EXPECT_EQ(Os_Access((p + "/tests_platform").c_str(), 0), 0) << p;
+}
+
+TEST(VirtualTime, HeadlessSleepAdvancesTheClockWithoutWaiting) {
+  long long before = Platform_Virtual_Time_Ms();
+  for (int i = 0; i < 30; ++i) QVXSleep(100);
+  EXPECT_EQ(Platform_Virtual_Time_Ms() - before, 3000);
+}
+
+TEST_F(Folder, FindFilesIgnoresCaseAndListsNamesInOrder) {
+  Write_File(dir_ + "/APP0153.DEF", "x");
+  Write_File(dir_ + "/app0161.def", "x");
+  Write_File(dir_ + "/other.txt", "x");
+  mkdir((dir_ + "/Sub").c_str(), 0755);
+  std::set<std::string> names;
+  DOSFindRecord rec;
+  ASSERT_EQ(DOSFindFirstFile((dir_ + "/APP*.DEF").c_str(), &rec), 1);
+  do names.insert(rec.name);
+  while (DOSFindNext(&rec));
+  DOSFindClose(&rec);
+  DOSFindClose(&rec);  // twice is safe
+  EXPECT_EQ(names, (std::set<std::string>{"APP0153.DEF", "app0161.def"}));
+
+  EXPECT_EQ(DOSFindFirst((dir_ + "/nothing*.x").c_str(), &rec), 0);
+  DOSFindClose(&rec);
+
+  ASSERT_EQ(DOSFindFirstDirectory(dir_.c_str(), &rec), 1);
+  EXPECT_STREQ(rec.name, "Sub");
+  EXPECT_EQ(rec.is_directory, 1);
+  EXPECT_EQ(DOSFindNext(&rec), 0);
+  DOSFindClose(&rec);
+}
+
+TEST_F(Folder, PathsOfTheOriginalPlatformAreMapped) {
+  Write_File(dir_ + "/Buttons.bmp", "B");
+  char out[512];
+  ASSERT_NE(Os_Map_Path((dir_ + "\\BUTTONS.BMP").c_str(), out, sizeof out), nullptr);
+  EXPECT_EQ(std::string(out), dir_ + "/Buttons.bmp");
+  EXPECT_EQ(Os_Access((dir_ + "/buttons.BMP").c_str(), 4), 0);
+  EXPECT_EQ(Os_Access((dir_ + "/missing.bmp").c_str(), 0), -1);
+  // A name that exists nowhere stays as it was given.
+  ASSERT_NE(Os_Map_Path((dir_ + "/Neu/Datei.txt").c_str(), out, sizeof out), nullptr);
+  EXPECT_EQ(std::string(out), dir_ + "/Neu/Datei.txt");
+  EXPECT_EQ(Os_Map_Path("abc", out, 3), nullptr);  // does not fit
+}
+
+TEST_F(Folder, CopyReplacesTheTargetAndRemoveDeletes) {
+  Write_File(dir_ + "/a.EXP", "neu");
+  Write_File(dir_ + "/b.EXP", "alter Inhalt");
+  EXPECT_EQ(QVXCopyFile((dir_ + "/a.EXP").c_str(), (dir_ + "/b.EXP").c_str(), 0), 1);
+  EXPECT_EQ(Read_File(dir_ + "/b.EXP"), "neu");
+  EXPECT_EQ(QVXCopyFile((dir_ + "/fehlt.EXP").c_str(), (dir_ + "/b.EXP").c_str(), 0), 0);
+  EXPECT_EQ(Read_File(dir_ + "/b.EXP"), "neu");  // a failed copy keeps the target
+  EXPECT_EQ(QVXRemoveFile((dir_ + "/b.EXP").c_str()), 0);
+  EXPECT_NE(QVXRemoveFile((dir_ + "/b.EXP").c_str()), 0);
+}
+
+TEST_F(Folder, TemporaryFileIsCreatedAndKept) {
+  char name[300];
+  int fd = Os_Temp_File(dir_.c_str(), "QVX", name, sizeof name);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  std::string n(name);
+  EXPECT_EQ(n.rfind(dir_ + "/QVX", 0), 0u) << n;
+  EXPECT_EQ(Os_Access(name, 0), 0);
+  char other[300];
+  int fd2 = Os_Temp_File(dir_.c_str(), "QVX", other, sizeof other);
+  ASSERT_GE(fd2, 0);
+  close(fd2);
+  EXPECT_STRNE(name, other);
+}
+
+TEST_F(Folder, SpawnPassesEveryArgumentIntactWithoutAShell) {
+  const char* argv[] = {"/bin/echo", "mit Blank", "(Klammer)", "$HOME;", nullptr};
+  std::string out = dir_ + "/out.txt";
+  EXPECT_EQ(Os_Run_Wait("/bin/echo", argv, out.c_str()), 0);
+  EXPECT_EQ(Read_File(out), "mit Blank (Klammer) $HOME;\n");
+}
+
+TEST(Spawn, WaitingStartReturnsTheExitStatus) {
+  Platform_Log_Mute(1);
+  const char* t[] = {"/bin/true", nullptr};
+  EXPECT_EQ(QVXSpawnv(0, "/bin/true", t), 0);
+  const char* f[] = {"/bin/false", nullptr};
+  EXPECT_EQ(QVXSpawnv(0, "/bin/false", f), 1);
+  int h = QVXSpawnv(2, "/bin/true", t);
+  ASSERT_GE(h, 0);
+  while (CheckQVXProcess(h, nullptr) != 1) QVXSleep(1);
+  EXPECT_EQ(CheckQVXProcess(-1, nullptr), 1);
+}
+
+TEST(Spawn, MissingToolOfTheMakerIsNotInstalled) {
+  Platform_Reset();
+  Platform_Log_Mute(1);
+  const char* argv[] = {"C:\\QVX\\Kfwahl.exe", "x", nullptr};
+  EXPECT_EQ(QVXSpawnv(1, "C:\\QVX\\Kfwahl.exe", argv), -1);
+  ASSERT_FALSE(Platform_Log_Lines().empty());
+  EXPECT_EQ(Platform_Log_Lines().back().rfind("SPAWN ", 0), 0u);
+}
+
+TEST(Paths, SplitAndFullPath) {
+  char drive[261], dir[261], name[261], ext[261];
+  Os_Splitpath("C:\\Projekt\\Pos_01.OLI", drive, dir, name, ext);
+  EXPECT_STREQ(drive, "C:");
+  EXPECT_STREQ(dir, "\\Projekt\\");
+  EXPECT_STREQ(name, "Pos_01");
+  EXPECT_STREQ(ext, ".OLI");
+  Os_Splitpath("daten/a.b/datei", drive, dir, name, ext);
+  EXPECT_STREQ(drive, "");
+  EXPECT_STREQ(dir, "daten/a.b/");
+  EXPECT_STREQ(name, "datei");
+  EXPECT_STREQ(ext, "");
+
+  char full[300];
+  ASSERT_NE(Os_Fullpath(full, "/a/b/../c/./d", sizeof full), nullptr);
+  EXPECT_STREQ(full, "/a/c/d");
+  EXPECT_EQ(Os_Fullpath(full, "/ein/langer/pfad", 5), nullptr);
+}
+
+}  // namespace
