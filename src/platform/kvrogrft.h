@@ -30,3 +30,5 @@ int MT_String_Length(const char* text);
 // The program's stdio forwarders and its formatted write report the bytes they
 // put into a stream here, so that a layout record always starts on a fresh line.
 void Platform_Note_Stream_Output(FILE* stream, const char* bytes, size_t count);
+
+#include "platform/kvrogrft_tables.h"

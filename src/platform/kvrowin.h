@@ -107,3 +107,10 @@ void DOSFindClose(DOSFindRecord* rec);
 int CurOb_Application_Number(void);
 const char* CurOb_Privat_Datapath(void);
 const char* CurOb_Programpath(void);
+
+// ---------------------------------------------------------------------------
+// Further families, one header each.
+#include "platform/kvrowin_draw.h"
+#include "platform/kvrowin_input.h"
+#include "platform/kvrowin_sheets.h"
+#include "platform/kvrowin_viewer.h"
