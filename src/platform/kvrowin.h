@@ -112,5 +112,6 @@ const char* CurOb_Programpath(void);
 // Further families, one header each.
 #include "platform/kvrowin_draw.h"
 #include "platform/kvrowin_input.h"
+#include "platform/kvrowin_lists.h"
 #include "platform/kvrowin_sheets.h"
 #include "platform/kvrowin_viewer.h"
