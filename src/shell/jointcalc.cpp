@@ -1,0 +1,5 @@
+// Shared state of the main module; the start-up itself lives in jointcalc_main.cpp.
+
+#include "shell/jointcalc.h"
+
+int g_batch_mode = 0;
