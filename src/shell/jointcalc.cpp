@@ -3,3 +3,4 @@
 #include "shell/jointcalc.h"
 
 int g_batch_mode = 0;
+int g_viewer_program = 0;
