@@ -5,9 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string>
 
-#include "core/codepage.h"
+#include "core/ulmo.h"
 #include "platform/kvrowin.h"
 #include "shell/jointcalc.h"
 
@@ -28,8 +27,8 @@ void Abort_Out_Of_Memory(void) {
       "wird. Die Sitzung muß leider abgebrochen werden.",
   };
   if (g_batch_mode) {
-    // A batch run has nobody to close a box; its log is standard error.
-    for (const char* line : kLines) std::fprintf(stderr, "%s\n", Cp850_To_Utf8(line).c_str());
+    // A batch run has nobody to close a box: the lines go to its log.
+    for (const char* line : kLines) Log_Printf("%s\n", line);
   } else {
     Init_Message();
     for (const char* line : kLines) Fill_Message(line);

@@ -17,6 +17,6 @@ void Mem_Free(const char* source, int line, const char* tag, void* block);
 inline constexpr int MEM_EXIT_OUT_OF_MEMORY = 2;
 
 // Shows the three-line out-of-memory box (in batch mode the lines go to the
-// log on standard error instead) and ends the program with
+// console log instead) and ends the program with
 // MEM_EXIT_OUT_OF_MEMORY. Nothing is saved on this path.
 [[noreturn]] void Abort_Out_Of_Memory(void);
