@@ -1,5 +1,64 @@
 #pragma once
-// The national-annex set in force and the settings other modules hand to it.
+// The national-annex set in force ("NAD"): its record, the accessors through
+// which the design reads it, activation by name, and the settings other
+// modules hand to it.
+
+#include "nad/nadec3.h"
+#include "nad/nadparts.h"
+
+struct NadSet {
+  int id;            // row of the country flag; 19 built-in, 18 Deutschland; < 0 nothing loaded yet
+  int user_defined;  // 1 loaded from the user folder, 0 shipped
+  int group;         // 0 recommended values, non-zero national rules
+  char name[28];
+  NadEc0Block ec0;
+  NadEc1Tables ec1;  // from the table files, not from the set file
+  NadEc2Block ec2;
+  NadEc3Block ec3;
+  NadEc5Block ec5;
+  NadEc6Block ec6;
+  NadEc9Block ec9;
+  int damaged;  // bit i: the section of part i was short or unreadable
+};
+
+// Names of the two shipped sets and of the local set of an old position.
+inline constexpr const char* NAD_NAME_STANDARD = "EC-Standardparameter";
+inline constexpr const char* NAD_NAME_GERMANY = "Deutschland";
+inline constexpr const char* NAD_NAME_LOCAL = "lokale Definitionen";
+inline constexpr int NAD_ID_STANDARD = 19;
+inline constexpr int NAD_ID_GERMANY = 18;
+
+// Accessors: each makes sure a set is loaded first; never null.
+NadEc0Block* Nad_Ec0_Parameters(void);
+NadEc1Tables* Nad_Ec1_Tables(void);
+NadEc2Block* Nad_Ec2_Parameters(void);
+NadEc3Block* Nad_Ec3_Parameters(void);
+NadEc5Block* Nad_Ec5_Parameters(void);
+NadEc6Block* Nad_Ec6_Parameters(void);
+NadEc9Block* Nad_Ec9_Parameters(void);
+int Nad_Active_Group(void);
+// The whole set in force (for printouts and the export of the active set).
+const NadSet* Nad_Active_Set(void);
+
+// Name under which the set in force was chosen; after a failed load the name
+// of the built-in standard set, so that printouts name the values really used.
+const char* Nad_Active_Name(void);
+// As Nad_Active_Name, with " (benutzerdefiniert)" for user sets and
+// " (beschädigt)" for a set with a damaged section; valid until the next call.
+const char* Nad_Active_Display_Name(void);
+int Nad_Active_Flag_Index(void);
+
+int Nad_Activate_Set(const char* name);
+int Nad_Prepare_Active_Set(void);
+
+// The chosen name without loading anything (null before the first choice),
+// and its replacement; for the set list and the selection sheet.
+const char* Nad_Chosen_Name(void);
+void Nad_Choose_Name(const char* name);
+
+// The built-in standard set: header of "EC-Standard" and every block at its
+// defaults.
+void Nad_Set_Defaults(NadSet* set);
 
 // The EN 1993 edition of the open position (0 = rules of 2010, 1 = rules of
 // 2025); the names of standards and the bibliography follow it.
@@ -10,3 +69,9 @@ int Nad_Ec3_Edition(void);
 // editions of the German concrete standards.
 int Nad_Set_Standard_Context(int word);
 int Nad_Standard_Context(void);
+
+void Nad_Nop(void);
+
+// Forgets the set in force, the set list and the program registry, as at the
+// start of a run.
+void Nad_Reset_Module_State(void);

@@ -10,7 +10,9 @@
 #include <sstream>
 #include <string>
 
+#include "nad/nad.h"
 #include "platform/platform_test.h"
+#include "shell/jointcalc.h"
 
 namespace nadtest {
 
@@ -44,10 +46,30 @@ class Folders : public ::testing::Test {
     setenv("DATA", data_.c_str(), 1);
     setenv("DRAM", dram_.c_str(), 1);
     setenv("EXEC", exec_.c_str(), 1);
+    unsetenv("JOINTCALC_APP");
+    g_batch_mode = 0;
+    Nad_Set_Ec3_Edition(0);
+    Nad_Set_Standard_Context(1);
+    Nad_Reset_Module_State();
   }
   void TearDown() override {
+    g_batch_mode = 0;
+    Nad_Reset_Module_State();
     std::error_code ec;
     std::filesystem::remove_all(root_, ec);
+  }
+  // The shipped set files of the repository, as the program finds them.
+  void Install_Shipped_Sets() {
+    for (const char* name : {"Standard.NAD", "Deutschland.NAD"})
+      std::filesystem::copy_file(std::string(JC_DATA_DIR) + "/NAD/" + name, data_ + "/NAD/" + name,
+                                 std::filesystem::copy_options::overwrite_existing);
+  }
+  // Log lines of message boxes that contain the text.
+  static int Log_Lines_With(const std::string& text) {
+    int n = 0;
+    for (const std::string& line : Platform_Log_Lines())
+      if (line.find(text) != std::string::npos) ++n;
+    return n;
   }
   std::string root_, data_, dram_, exec_;
 };

@@ -1,0 +1,117 @@
+// Bounded text readers of the national-annex files.
+
+#include "nad/nadio.h"
+
+#include <cstdio>
+#include <cstring>
+
+// Code page 850 bytes of the quotes around names.
+static const int kQuoteOpen = 0xAE;
+static const int kQuoteClose = 0xAF;
+
+static const int kLineCapacity = 512;
+
+int Nad_Read_Line(FILE* file, char* buf, int capacity) {
+  if (file == nullptr || buf == nullptr || capacity < 1) return 0;
+  int n = 0;
+  int c = std::fgetc(file);
+  if (c == EOF) {
+    buf[0] = 0;
+    return 0;
+  }
+  while (c != EOF && c != '\n') {
+    if (n < capacity - 1) buf[n++] = (char)c;
+    c = std::fgetc(file);
+  }
+  if (n > 0 && buf[n - 1] == '\r') --n;
+  buf[n] = 0;
+  return 1;
+}
+
+int Nad_Read_Quoted(FILE* file, char* buf, int capacity) {
+  if (buf != nullptr && capacity > 0) buf[0] = 0;
+  if (file == nullptr || buf == nullptr || capacity < 1) return 0;
+  int c;
+  do {
+    c = std::fgetc(file);
+  } while (c == ' ' || c == '\t' || c == '\n' || c == '\r');
+  if (c != kQuoteOpen) {
+    if (c != EOF) std::ungetc(c, file);
+    return 0;
+  }
+  int n = 0;
+  while ((c = std::fgetc(file)) != EOF && c != kQuoteClose) {
+    if (n < capacity - 1) buf[n++] = (char)c;
+  }
+  buf[n] = 0;
+  return 1;
+}
+
+int Nad_Parse_Quoted(const char* text, char* buf, int capacity) {
+  if (buf != nullptr && capacity > 0) buf[0] = 0;
+  if (text == nullptr || buf == nullptr || capacity < 1) return 0;
+  const char* open = std::strchr(text, kQuoteOpen);
+  if (open == nullptr) return 0;
+  const char* close = std::strchr(open + 1, kQuoteClose);
+  size_t len = close ? (size_t)(close - open - 1) : std::strlen(open + 1);
+  if (len > (size_t)capacity - 1) len = (size_t)capacity - 1;
+  std::memcpy(buf, open + 1, len);
+  buf[len] = 0;
+  return 1;
+}
+
+int Nad_Read_Word(FILE* file, char* buf, int capacity) {
+  if (buf != nullptr && capacity > 0) buf[0] = 0;
+  if (file == nullptr || buf == nullptr || capacity < 1) return 0;
+  int c;
+  do {
+    c = std::fgetc(file);
+  } while (c == ' ' || c == '\t' || c == '\n' || c == '\r');
+  if (c == EOF) return 0;
+  int n = 0;
+  while (c != EOF && c != ' ' && c != '\t' && c != '\n' && c != '\r') {
+    if (n < capacity - 1) buf[n++] = (char)c;
+    c = std::fgetc(file);
+  }
+  if (c != EOF) std::ungetc(c, file);
+  buf[n] = 0;
+  return 1;
+}
+
+int Nad_Find_Key_Line(FILE* file, const char* key, const char* stop_key, char* rest, int capacity) {
+  if (rest != nullptr && capacity > 0) rest[0] = 0;
+  if (file == nullptr || key == nullptr) return 0;
+  long start = std::ftell(file);
+  size_t key_len = std::strlen(key);
+  size_t stop_len = stop_key ? std::strlen(stop_key) : 0;
+  char line[kLineCapacity];
+  while (Nad_Read_Line(file, line, sizeof line)) {
+    if (std::strncmp(line, key, key_len) == 0) {
+      if (rest != nullptr && capacity > 0) std::snprintf(rest, (size_t)capacity, "%s", line + key_len);
+      return 1;
+    }
+    if (stop_len > 0 && std::strncmp(line, stop_key, stop_len) == 0) {
+      std::fseek(file, start, SEEK_SET);
+      return 2;
+    }
+  }
+  std::clearerr(file);
+  std::fseek(file, start, SEEK_SET);
+  return 0;
+}
+
+int Nad_Find_Section(FILE* file, const char* key, const char* stop_key, int* value) {
+  char rest[kLineCapacity];
+  int found = Nad_Find_Key_Line(file, key, stop_key, rest, sizeof rest);
+  if (found == 1 && value != nullptr) {
+    int v;
+    if (std::sscanf(rest, "%d", &v) == 1) *value = v;
+  }
+  return found;
+}
+
+int Nad_Find_Key(FILE* file, const char* key, int* value) {
+  if (file == nullptr) return 0;
+  std::rewind(file);
+  return Nad_Find_Section(file, key, nullptr, value) == 1 ? 1 : 0;
+}
