@@ -105,7 +105,7 @@ bool Run_File_Dialog(int for_writing, char* chosen) {
     Pad_With_Blanks(g_kw.file_name, kNameChars + 1);
     char drive[kNameChars + 1] = "", dir[kNameChars + 1] = "";
     Os_Splitpath(picked, drive, dir, nullptr, nullptr);
-    std::snprintf(g_kw.start_folder, sizeof g_kw.start_folder, "%s%s", drive, dir);
+    Copy_String_Bounded(g_kw.start_folder, (std::string(drive) + dir).c_str(), kNameChars + 1);
   }
   g_kw.centre_x += dx;
   g_kw.centre_y += dy;

@@ -247,6 +247,14 @@ TEST_F(KwfileDialog, RingTemplateChosenByBrowsing) {
   EXPECT_NE(text.find(" 0.000000 17.000000\n"), std::string::npos);
   EXPECT_EQ(text.find("#Aussparung"), std::string::npos);
   EXPECT_EQ(text.size() - text.rfind("\n\n"), 2u);  // ends after group 1
+
+  // The next browse starts in the folder of this choice; cancelling it
+  // keeps the name, cancelling the sheet gives nothing.
+  Platform_Log_Clear();
+  Platform_Queue_Code(17);
+  Platform_Queue_File_Name(nullptr);
+  EXPECT_EQ(Kwfile_Open_Dialog(0), nullptr);
+  EXPECT_TRUE(Logged("SHEET Dateiname (Dateiauswahl " + dir + "/)"));
 }
 
 TEST_F(KwfileDialog, RingTemplateWithARecessAndSingleBars) {
