@@ -96,6 +96,18 @@ const char* Store_Word(char* buffer, const std::string& text) {
 
 const char* const kError = "-Fehler-";
 
+// The millions or milliards of a number: "einemillion" for one, else the count
+// in words and the plural.
+void Append_Large_Group(std::string& w, unsigned count, const char* one, const char* (*words)(int, int),
+                        const char* plural) {
+  if (count == 1) {
+    Append(w, one);
+  } else {
+    Append(w, words(int(count), 0));
+    Append(w, plural);
+  }
+}
+
 // Start of the version token: the character after the last blank, searched
 // from the second-last character down to index 1; -1 without a blank.
 int Version_Token_Start(const char* text) {
@@ -361,14 +373,7 @@ const char* Number_Word_Millions(unsigned n) {
   static char buffer[kWordSize];
   if (n >= 1000000000u) return kError;
   std::string w;
-  if (n >= 1000000u) {
-    if (n / 1000000u == 1) {
-      Append(w, "einemillion");
-    } else {
-      Append(w, Number_Word_999(int(n / 1000000u), 0));
-      Append(w, "millionen");
-    }
-  }
+  if (n >= 1000000u) Append_Large_Group(w, n / 1000000u, "einemillion", Number_Word_999, "millionen");
   Append(w, Number_Word_Thousands(n % 1000000u));
   return Store_Word(buffer, w);
 }
@@ -376,14 +381,7 @@ const char* Number_Word_Millions(unsigned n) {
 const char* Number_Word_Full(unsigned n) {
   static char buffer[kWordSize];
   std::string w;
-  if (n >= 1000000000u) {
-    if (n / 1000000000u == 1) {
-      Append(w, "einemilliarde");
-    } else {
-      Append(w, Number_Word_99(int(n / 1000000000u), 0));
-      Append(w, "milliarden");
-    }
-  }
+  if (n >= 1000000000u) Append_Large_Group(w, n / 1000000000u, "einemilliarde", Number_Word_99, "milliarden");
   Append(w, Number_Word_Millions(n % 1000000000u));
   return Store_Word(buffer, w);
 }
