@@ -3,10 +3,6 @@
 
 #include "core/kwfile.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cmath>
 #include <cstdarg>
 #include <cstdlib>
@@ -173,24 +169,6 @@ void Write_Ring_Template(CheckedWriter& w, double outer_radius, double inner_rad
   }
 }
 
-// A new file beside path that nobody else uses; its name goes to tmp.
-FILE* Open_Beside(const char* path, std::string* tmp) {
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    *tmp = std::string(path) + ".tmp" + std::to_string(getpid()) + "_" + std::to_string(attempt);
-    int fd = open(tmp->c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
-    if (fd >= 0) {
-      FILE* f = fdopen(fd, "w");
-      if (!f) {
-        close(fd);
-        unlink(tmp->c_str());
-      }
-      return f;
-    }
-    if (errno != EEXIST) return nullptr;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 int Kwfile_Read_Section(FILE* file, double* values, int per_record, int stride, int max_values,
@@ -298,18 +276,15 @@ int Kwfile_Write_Ring_Template(double outer_radius, double inner_radius, double 
   if (points <= 0) points = 32;
   // Written beside the target and renamed over it: a failed write leaves an
   // existing file as it was.
-  std::string tmp;
-  FILE* f = Open_Beside(name, &tmp);
+  char tmp[kNameChars + 32];
+  FILE* f = Open_Replacement(name, tmp, sizeof tmp);
   if (!f) {
     Tell_Not_Openable(name);
     return 0;
   }
   CheckedWriter w{f};
   Write_Ring_Template(w, outer_radius, inner_radius, outer_cover, inner_cover, line_bars, points);
-  if (std::fclose(f) != 0) w.ok = false;
-  if (w.ok && std::rename(tmp.c_str(), name) == 0) return 1;
-  std::remove(tmp.c_str());
-  return KWFILE_WRITE_FAILED;
+  return Finish_Replacement(f, tmp, name, w.ok) ? 1 : KWFILE_WRITE_FAILED;
 }
 
 FILE* Kwfile_Open_Dialog(int for_writing) {

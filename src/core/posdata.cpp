@@ -2,10 +2,8 @@
 
 #include "core/posdata.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdarg>
 #include <cmath>
 #include <cstring>
@@ -209,25 +207,11 @@ int Write_Field(const void* source, char type) {
 // only when the writer succeeded.
 int Write_Through_Writer(const std::string& path) {
   if (!g_pd.writer || path.empty()) return 1;
-  std::string tmp;
-  int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    tmp = path + ".tmp" + std::to_string(getpid()) + "_" + std::to_string(attempt);
-    fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
-    if (fd < 0 && errno != EEXIST) return 1;
-  }
-  if (fd < 0) return 1;
-  FILE* f = fdopen(fd, "w");
-  if (!f) {
-    close(fd);
-    unlink(tmp.c_str());
-    return 1;
-  }
+  char tmp[kPathChars + 32];
+  FILE* f = Open_Replacement(path.c_str(), tmp, sizeof tmp);
+  if (!f) return 1;
   int result = g_pd.writer(f);
-  if (std::fclose(f) != 0 && result == 0) result = 1;
-  if (result == 0 && std::rename(tmp.c_str(), path.c_str()) != 0) result = 1;
-  if (result != 0) unlink(tmp.c_str());
-  return result;
+  return Finish_Replacement(f, tmp, path.c_str(), result == 0) ? 0 : 1;
 }
 
 int Save(const std::string& path) {

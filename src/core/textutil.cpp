@@ -2,12 +2,17 @@
 
 #include "core/textutil.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cctype>
 #include <cstring>
+#include <string>
 
 #include "core/codepage.h"
 #include "nad/nad.h"
 #include "platform/kvrowin.h"
+#include "platform/osl.h"
 #include "shell/jointcalc.h"
 #include "ui/msg.h"
 
@@ -348,4 +353,42 @@ int Read_Line_Bounded(FILE* file, char* buf, int size) {
     if (n < size - 1) buf[n++] = char(c);
   buf[n] = 0;
   return n + 1;
+}
+
+// ---------------------------------------------------------------------------
+// Replacing a file as a whole
+
+FILE* Open_Replacement(const char* path, char* tmp, int tmp_size) {
+  if (!path || !path[0] || !tmp || tmp_size < 1) return nullptr;
+  std::string target = path;
+  size_t slash = target.rfind('/');
+  // Beside the target, so that the rename stays on one file system.
+  std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
+  std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+  int fd = Os_Temp_File(folder.c_str(), (base + ".tmp").c_str(), tmp, tmp_size);
+  if (fd < 0) return nullptr;
+  FILE* f = fdopen(fd, "w");
+  if (!f) {
+    close(fd);
+    std::remove(tmp);
+  }
+  return f;
+}
+
+int Finish_Replacement(FILE* file, const char* tmp, const char* path, int ok) {
+  if (!file || !tmp || !path) return 0;
+  struct stat st;
+  mode_t mode;
+  if (stat(path, &st) == 0) {
+    mode = st.st_mode & 07777;
+  } else {
+    mode_t mask = umask(0);
+    umask(mask);
+    mode = 0666 & ~mask;
+  }
+  fchmod(fileno(file), mode);
+  if (std::fclose(file) != 0) ok = 0;
+  if (ok && std::rename(tmp, path) == 0) return 1;
+  std::remove(tmp);
+  return 0;
 }

@@ -57,3 +57,12 @@ int Seek_Line_With_Prefix(FILE* file, const char* prefix, int rewind_first);
 int Skip_Rest_Of_Line(FILE* file);
 char* Read_Line_Chomped(char* buf, int size, FILE* file);
 int Read_Line_Bounded(FILE* file, char* buf, int size);
+
+// Replacing a file as a whole: the new content goes to a fresh file beside
+// the target (its name to tmp, tmp_size bytes), which is renamed over the
+// target only when everything was written, so a failure leaves the target as
+// it was. Finish_Replacement closes the file; with ok it renames (keeping the
+// target's permissions) and returns 1, otherwise it removes the file and
+// returns 0 (also when the close or the rename fails).
+FILE* Open_Replacement(const char* path, char* tmp, int tmp_size);
+int Finish_Replacement(FILE* file, const char* tmp, const char* path, int ok);

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "core/posdata.h"
@@ -314,6 +315,13 @@ TEST_F(Companions, AFailingWriterLeavesTheSavedFileAsItWas) {
   EXPECT_EQ(Posdata_Save_Backup(), 1);
   EXPECT_EQ(Read_File(Bak()), "alte Sicherung");
   EXPECT_EQ(Posdata_Changed_Against_Backup(), 1);
+  // No half-written replacement is left beside it.
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    ++files;
+    EXPECT_EQ(entry.path().filename(), "P0001.bak");
+  }
+  EXPECT_EQ(files, 1);
 }
 
 TEST_F(Companions, FilesDifferUnlessTheyHoldTheSameBytes) {
