@@ -240,6 +240,15 @@ int Nad_Standard_Context(void) { return g_nad_standard_context; }
 
 void Nad_Nop(void) {}
 
+void Nad_Write_Position_Link(FILE* file) {
+  const char* name = Nad_Active_Name();
+  if (file == nullptr) return;
+  std::fprintf(file, "\n\nACTIV_NADNAME\n");
+  std::fprintf(file, "«%s»\n", name);
+}
+
+void Nad_Write_Position_Link(FILE* file, int) { Nad_Write_Position_Link(file); }
+
 void Nad_Reset_Module_State(void) {
   g_nad_active = NadSet{-1, -1, -1, "", {}, {}, {}, {}, {}, {}, {}, 0};
   g_nad_active_name = nullptr;

@@ -3,6 +3,8 @@
 // which the design reads it, activation by name, and the settings other
 // modules hand to it.
 
+#include <cstdio>
+
 #include "nad/nadec3.h"
 #include "nad/nadparts.h"
 
@@ -71,6 +73,11 @@ int Nad_Set_Standard_Context(int word);
 int Nad_Standard_Context(void);
 
 void Nad_Nop(void);
+
+// Appends the link of the position to the set in force ("ACTIV_NADNAME" and
+// the quoted name) to a position file; the second argument is not used.
+void Nad_Write_Position_Link(FILE* file);
+void Nad_Write_Position_Link(FILE* file, int unused);
 
 // Forgets the set in force, the set list and the program registry, as at the
 // start of a run.

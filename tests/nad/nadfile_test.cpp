@@ -69,6 +69,25 @@ TEST_F(SetFiles, InBatchModeTheFailureGoesToTheLogNotToABox) {
   EXPECT_STREQ(Nad_Active_Name(), "EC-Standardparameter");
   EXPECT_NE(log.find("NAD: Das NAD «Deutschland» kann nicht geladen werden."), std::string::npos) << log;
   EXPECT_EQ(Log_Lines_With("MSG"), 0);
+
+  // So does the warning about a linked set that is not installed.
+  Install_Shipped_Sets();
+  testing::internal::CaptureStderr();
+  Nad_Activate_Set("Atlantis");
+  log = testing::internal::GetCapturedStderr();
+  EXPECT_NE(log.find("NAD: «Atlantis»"), std::string::npos) << log;
+  EXPECT_NE(log.find("NAD: «Deutschland»"), std::string::npos) << log;
+  EXPECT_EQ(Log_Lines_With("MSG"), 0);
+  EXPECT_STREQ(Nad_Active_Name(), "Deutschland");
+}
+
+TEST_F(SetFiles, TheListStopsAtItsTableSize) {
+  for (int n = 1; n <= 305; ++n) User_Set(n, " \n " + std::to_string(n) + " «Satz " + std::to_string(n) + "»\n");
+  Nad_Load_Set_List();
+  ASSERT_EQ(Nad_Set_List_Count(), NAD_SET_LIST_SIZE);
+  int file = 0;
+  EXPECT_STREQ(Nad_Set_List_Entry(NAD_SET_LIST_SIZE - 1, nullptr, &file), "Satz 298");
+  EXPECT_EQ(file, 298);
 }
 
 TEST_F(SetFiles, ListHoldsTheShippedSetsAndUserSetsUpToTheFirstGap) {
@@ -367,6 +386,24 @@ TEST_F(Split, WithoutAnOldFileTheFolderIsMadeAndMarkedDone) {
   EXPECT_EQ(Safeguard_Proper_Version(), 0);
   EXPECT_TRUE(std::filesystem::is_directory(dram_ + "/NADS"));
   EXPECT_EQ(State(), "complete\n");
+}
+
+}  // namespace
+
+namespace {
+
+class PositionLink : public nadtest::Folders {};
+
+TEST_F(PositionLink, NamesTheSetInForce) {
+  nadtest::Write_File(dram_ + "/NADS/1.NAD", "NAD/Version 1\n\n 4 «Büro» 0\n");
+  Nad_Activate_Set("Büro");
+  FILE* f = std::tmpfile();
+  Nad_Write_Position_Link(f, 0);
+  std::rewind(f);
+  char text[64] = {};
+  std::fread(text, 1, sizeof text - 1, f);
+  std::fclose(f);
+  EXPECT_STREQ(text, "\n\nACTIV_NADNAME\n«Büro»\n");
 }
 
 }  // namespace

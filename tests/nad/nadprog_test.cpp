@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -143,6 +144,16 @@ TEST_F(Registry, ScanWaitsForExecAndRunsOnce) {
   Description("Q", "APP0154.DEF", "#NADS 1\n");
   Nad_Scan_Programs();
   EXPECT_EQ(Nad_Program_Count(), 1);
+}
+
+TEST_F(Registry, TheScanStopsAtItsTableSize) {
+  char name[32];
+  for (int n = 1; n <= 305; ++n) {
+    std::snprintf(name, sizeof name, "APP%04d.DEF", n);
+    Description("Viele", name, "#NADS 1\n");
+  }
+  Nad_Scan_Programs();
+  EXPECT_EQ(Nad_Program_Count(), NAD_PROGRAM_TABLE_SIZE);
 }
 
 TEST(RuleCounters, EveryRuleOfThePartsThisProgramUses) {
