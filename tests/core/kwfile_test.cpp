@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <stdlib.h>
 #include <sys/resource.h>
 
 #include <cstdio>
@@ -11,33 +10,9 @@
 #include <string>
 
 #include "core/kwfile.h"
-#include "platform/platform_test.h"
-#include "platform/platform_test_input.h"
-#include "shell/jointcalc.h"
+#include "textfile_fixture.h"
 
 namespace {
-
-FILE* Stream_With(const std::string& bytes) {
-  FILE* f = std::tmpfile();
-  std::fwrite(bytes.data(), 1, bytes.size(), f);
-  std::rewind(f);
-  return f;
-}
-
-std::string Read_All(FILE* f) {
-  std::string s;
-  int c;
-  while ((c = std::fgetc(f)) != EOF) s += char(c);
-  return s;
-}
-
-std::string Read_File(const std::string& path) {
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return "<missing>";
-  std::string s = Read_All(f);
-  std::fclose(f);
-  return s;
-}
 
 int Count_Lines_Between(const std::string& text, const std::string& head) {
   size_t p = text.find(head);
@@ -77,7 +52,7 @@ TEST(KwfileRead, TwoSectionsInSequenceWithoutRewinding) {
   EXPECT_EQ(nb, 1);
   EXPECT_EQ(b[0], 5.0);
   EXPECT_EQ(b[1], 6.0);
-  EXPECT_EQ(Read_All(f), "#C\n7 8\n");  // stands at the next section
+  EXPECT_EQ(Rest_Of(f), "#C\n7 8\n");  // stands at the next section
   std::fclose(f);
 }
 
@@ -127,7 +102,7 @@ TEST(KwfileWrite, EmptySectionIsTheControlWordAndAnEmptyLine) {
   FILE* f = std::tmpfile();
   EXPECT_EQ(Kwfile_Write_Section(f, nullptr, nullptr, nullptr, 2, 0, "S"), 1);
   std::rewind(f);
-  EXPECT_EQ(Read_All(f), "#S\n\n");
+  EXPECT_EQ(Rest_Of(f), "#S\n\n");
   std::fclose(f);
   EXPECT_EQ(Kwfile_Write_Section(nullptr, nullptr, nullptr, nullptr, 1, 0, "S"), 0);
   f = std::tmpfile();
@@ -141,7 +116,7 @@ TEST(KwfileWrite, SectionsReadBackAsColumns) {
   EXPECT_EQ(Kwfile_Write_Section(f, y, z, w, 3, 2, "B"), 1);
   EXPECT_EQ(Kwfile_Write_Section(f, z, nullptr, nullptr, 1, 2, "A"), 1);
   std::rewind(f);
-  EXPECT_EQ(Read_All(f),
+  EXPECT_EQ(Rest_Of(f),
             "#B\n 1.500000 10.000000 0.500000\n -2.250000 20.000000 0.000000\n\n"
             "#A\n 10.000000\n 20.000000\n\n");
   std::rewind(f);
@@ -166,28 +141,7 @@ TEST(KwfileLines, ReadLineTrimmed) {
   std::fclose(f);
 }
 
-struct KwfileDialog : ::testing::Test {
-  std::string dir;
-  void SetUp() override {
-    Platform_Reset();
-    Platform_Reset_Sheets_And_Input();
-    Platform_Log_Mute(1);
-    g_batch_mode = 0;
-    std::string templ = ::testing::TempDir() + "kwfileXXXXXX";
-    ASSERT_NE(mkdtemp(templ.data()), nullptr);
-    dir = templ;
-  }
-  void TearDown() override {
-    g_batch_mode = 0;
-    Platform_Reset_Sheets_And_Input();
-  }
-  std::string Path(const char* name) { return dir + "/" + name; }
-  bool Logged(const std::string& line) {
-    for (const std::string& l : Platform_Log_Lines())
-      if (l == line) return true;
-    return false;
-  }
-};
+using KwfileDialog = FolderFixture;
 
 TEST_F(KwfileDialog, ImportReadsTheTypedFileAndCancelIsAFailureOfItsOwn) {
   std::string path = Path("lasten.txt");
@@ -254,7 +208,7 @@ TEST_F(KwfileDialog, RingTemplateChosenByBrowsing) {
   Platform_Queue_Code(17);
   Platform_Queue_File_Name(nullptr);
   EXPECT_EQ(Kwfile_Open_Dialog(0), nullptr);
-  EXPECT_TRUE(Logged("SHEET Dateiname (Dateiauswahl " + dir + "/)"));
+  EXPECT_TRUE(Logged("SHEET Dateiname (Dateiauswahl " + dir + ")"));
 }
 
 TEST_F(KwfileDialog, RingTemplateWithARecessAndSingleBars) {

@@ -2,7 +2,6 @@
 // texts, companions, change detection and the recovery of the temporary backup.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cstdio>
 #include <cstring>
@@ -11,34 +10,9 @@
 
 #include "core/posdata.h"
 #include "core/ulmo.h"
-#include "platform/platform_test.h"
-#include "platform/platform_test_input.h"
-#include "shell/jointcalc.h"
+#include "textfile_fixture.h"
 
 namespace {
-
-std::string Read_File(const std::string& path) {
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return "<missing>";
-  std::string s;
-  int c;
-  while ((c = std::fgetc(f)) != EOF) s += char(c);
-  std::fclose(f);
-  return s;
-}
-
-void Write_File(const std::string& path, const std::string& bytes) {
-  FILE* f = std::fopen(path.c_str(), "wb");
-  std::fwrite(bytes.data(), 1, bytes.size(), f);
-  std::fclose(f);
-}
-
-FILE* Stream_With(const std::string& bytes) {
-  FILE* f = std::tmpfile();
-  std::fwrite(bytes.data(), 1, bytes.size(), f);
-  std::rewind(f);
-  return f;
-}
 
 // A record with every field kind.
 struct Sample {
@@ -265,16 +239,9 @@ TEST(PosdataFields, TokenConversions) {
   EXPECT_STREQ(u, "a b c");
 }
 
-struct Companions : ::testing::Test {
-  std::string dir;
+struct Companions : FolderFixture {
   void SetUp() override {
-    Platform_Reset();
-    Platform_Reset_Sheets_And_Input();
-    Platform_Log_Mute(1);
-    g_batch_mode = 0;
-    std::string templ = ::testing::TempDir() + "posdataXXXXXX";
-    ASSERT_NE(mkdtemp(templ.data()), nullptr);
-    dir = templ + "/";
+    FolderFixture::SetUp();
     Free_Block(&g_current.note);
     g_current = Make_Sample();
     g_reader_calls = 0;
@@ -282,7 +249,6 @@ struct Companions : ::testing::Test {
     Posdata_Set_Backup_Names(Current_Reader, Current_Writer, dir.c_str(), "P0001",
                              (dir + "P0001_01.INP").c_str(), (dir + "P0001_01.OLI").c_str());
   }
-  void TearDown() override { g_batch_mode = 0; }
   std::string Bak() { return dir + "P0001.bak"; }
   std::string Clcbak() { return dir + "P0001.clcbak"; }
   std::string Cmp() { return dir + "P0001.cmp"; }

@@ -9,25 +9,11 @@
 
 #include "core/textutil.h"
 #include "nad/nad.h"
+#include "textfile_fixture.h"
 #include "platform/platform_test.h"
 #include "shell/jointcalc.h"
 
 namespace {
-
-// A read-write stream holding the given bytes, positioned at the start.
-FILE* Stream_With(const std::string& bytes) {
-  FILE* f = std::tmpfile();
-  std::fwrite(bytes.data(), 1, bytes.size(), f);
-  std::rewind(f);
-  return f;
-}
-
-std::string Rest_Of(FILE* f) {
-  std::string s;
-  int c;
-  while ((c = std::fgetc(f)) != EOF) s += char(c);
-  return s;
-}
 
 struct LogFixture : ::testing::Test {
   void SetUp() override {
