@@ -103,12 +103,24 @@ int Oli_Write_Error_Row(FILE* table, int value, const char* text) {
   return value;
 }
 
+void Oli_Set_Table_Colours(void) {
+  if (s_util.colours_done) return;
+  int colours[12];
+  if (getOLITableColours(colours)) {
+    colours[0] = colours[1] = Nearest_Color_Index(240, 240, 240);
+    colours[4] = BUTTON_CI;
+    setOLITableColours(colours);
+  }
+  s_util.colours_done = 1;
+}
+
 void Oli_Show_Error_Table(FILE* table) {
   if (!table) return;
   std::fseek(table, 0, SEEK_END);
   Oli_Stream_Write(table, "#END_OF_TEXT\n");
   std::rewind(table);
   if (!s_util.sheet_ready) {
+    Oli_Set_Table_Colours();
     const int window[13] = {512, 5, 5, NPIXEL_X - 12, NPIXEL_Y - 12, (NPIXEL_X - 7) / 2, (NPIXEL_Y - 7) / 2,
                             0,   0, 0, 0,            0,            0};
     std::memcpy(s_util.sheet, window, sizeof window);

@@ -12,6 +12,7 @@
 #include "oli/oliutil.h"
 #include "olitext_fixture.h"
 #include "platform/kvrogrft.h"
+#include "platform/kvrowin.h"
 
 namespace {
 
@@ -103,6 +104,12 @@ TEST_F(UtilTest, ErrorTableShownInASheet) {
   EXPECT_EQ(Platform_Log_Lines(),
             (std::vector<std::string>{"TABLE Fehlermeldungen", "TABLE | Schraube fehlt |", "TABLE | Blech zu dünn |"}));
   Oli_Show_Error_Table(nullptr);
+  // The first table sheet of the run made the table colours grey.
+  int colours[12];
+  ASSERT_NE(getOLITableColours(colours), 0);
+  EXPECT_EQ(colours[0], Nearest_Color_Index(240, 240, 240));
+  EXPECT_EQ(colours[1], Nearest_Color_Index(240, 240, 240));
+  EXPECT_EQ(colours[4], BUTTON_CI);
 }
 
 TEST_F(UtilTest, AppendAndProofImpossibleBlocks) {
