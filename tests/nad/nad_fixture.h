@@ -14,6 +14,12 @@
 #include "platform/platform_test.h"
 #include "shell/jointcalc.h"
 
+// The build names the repository's data folder; a lone compile uses the
+// folder relative to the repository.
+#ifndef JC_DATA_DIR
+#define JC_DATA_DIR "data"
+#endif
+
 namespace nadtest {
 
 inline std::string Read_File(const std::string& path) {
