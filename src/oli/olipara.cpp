@@ -58,6 +58,12 @@ void Ensure_Initialised() {
   s_writer.written_version = 0;
 }
 
+// The format the setters change, the writer state initialised first.
+OliParaFormat& Current() {
+  Ensure_Initialised();
+  return s_writer.current;
+}
+
 // A NaN equals a NaN here: the test is whether the format changed.
 bool Same_Double(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
 
@@ -210,64 +216,31 @@ void Oli_Para_Reset(void) {
   ++s_writer.current_version;
 }
 
-void Oli_Para_Set_Mode(int mode) {
-  Ensure_Initialised();
-  s_writer.current.mode = mode;
-}
+void Oli_Para_Set_Mode(int mode) { Current().mode = mode; }
 
-int Oli_Para_Get_Mode(void) {
-  Ensure_Initialised();
-  return s_writer.current.mode;
-}
+int Oli_Para_Get_Mode(void) { return Current().mode; }
 
-void Oli_Para_Add_Space_Before(double cm) {
-  Ensure_Initialised();
-  s_writer.current.space_before += cm;
-}
+void Oli_Para_Add_Space_Before(double cm) { Current().space_before += cm; }
 
-void Oli_Para_Set_Left_Indent(double cm) {
-  Ensure_Initialised();
-  s_writer.current.left_indent = cm;
-}
+void Oli_Para_Set_Left_Indent(double cm) { Current().left_indent = cm; }
 
-double Oli_Para_Get_Left_Indent(void) {
-  Ensure_Initialised();
-  return s_writer.current.left_indent;
-}
+double Oli_Para_Get_Left_Indent(void) { return Current().left_indent; }
 
-void Oli_Para_Set_Second_Indent(double cm) {
-  Ensure_Initialised();
-  s_writer.current.second_indent = cm;
-}
+void Oli_Para_Set_Second_Indent(double cm) { Current().second_indent = cm; }
 
-double Oli_Para_Get_Second_Indent(void) {
-  Ensure_Initialised();
-  return s_writer.current.second_indent;
-}
+double Oli_Para_Get_Second_Indent(void) { return Current().second_indent; }
 
-void Oli_Para_Set_Extra_Distance(double cm) {
-  Ensure_Initialised();
-  s_writer.current.extra_distance = cm;
-}
+void Oli_Para_Set_Extra_Distance(double cm) { Current().extra_distance = cm; }
 
-double Oli_Para_Get_Extra_Distance(void) {
-  Ensure_Initialised();
-  return s_writer.current.extra_distance;
-}
+double Oli_Para_Get_Extra_Distance(void) { return Current().extra_distance; }
 
-void Oli_Para_Set_Line_Factor(double factor) {
-  Ensure_Initialised();
-  s_writer.current.line_factor = factor;
-}
+void Oli_Para_Set_Line_Factor(double factor) { Current().line_factor = factor; }
 
-double Oli_Para_Get_Line_Factor(void) {
-  Ensure_Initialised();
-  return s_writer.current.line_factor;
-}
+double Oli_Para_Get_Line_Factor(void) { return Current().line_factor; }
 
 void Oli_Para_Set_Alignment(int bits) {
-  Ensure_Initialised();
-  s_writer.current.flags = (s_writer.current.flags & ~0x188) | (bits & 0x188);
+  OliParaFormat& f = Current();
+  f.flags = (f.flags & ~0x188) | (bits & 0x188);
 }
 
 void Oli_Para_Set_Close_Flag(void) {

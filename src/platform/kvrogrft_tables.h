@@ -20,8 +20,3 @@ int getOLITableColours(int colours[12]);
 // Sets them for the following table sheets.
 void setOLITableColours(const int colours[12]);
 
-// What a test reads of a table: the rows and the cells of a row (null beyond
-// the end). Cells of a row are separated by the tab escape in the document.
-int OLITable_Row_Count(const OLITable* table);
-int OLITable_Cell_Count(const OLITable* table, int row);
-const char* OLITable_Cell(const OLITable* table, int row, int cell);

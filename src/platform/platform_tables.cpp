@@ -128,14 +128,3 @@ void setOLITableColours(const int colours[12]) {
   std::memcpy(g_colours, colours, sizeof g_colours);
 }
 
-int OLITable_Row_Count(const OLITable* table) { return table ? static_cast<int>(table->rows.size()) : 0; }
-
-int OLITable_Cell_Count(const OLITable* table, int row) {
-  if (!table || row < 0 || row >= OLITable_Row_Count(table)) return 0;
-  return static_cast<int>(table->rows[static_cast<size_t>(row)].size());
-}
-
-const char* OLITable_Cell(const OLITable* table, int row, int cell) {
-  if (cell < 0 || cell >= OLITable_Cell_Count(table, row)) return nullptr;
-  return table->rows[static_cast<size_t>(row)][static_cast<size_t>(cell)].c_str();
-}

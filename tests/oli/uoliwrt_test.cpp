@@ -175,6 +175,11 @@ TEST_F(WriterTest, FormulaLines) {
                              " l = 12.5 + 3 - 1x.\n" + end);
 }
 
+TEST_F(WriterTest, TabbedText) {
+  Oli_Write_Tabbed_Format(doc.f, 4.0, "%s╬t%d\n", "Schrauben", 4);
+  EXPECT_EQ(doc.Bytes(), "\n#SHOWPARA\n0x40\n7\n0x0 1\n2 4\n-1\n Schrauben╬t4\n#END_OF_TEXT\n0x0\n-1\n");
+}
+
 TEST_F(WriterTest, TitleLines) {
   Oli_Write_Title_Line(doc.f, "Titel");
   Oli_Write_Main_Title_Line(doc.f, "Haupt\n");
@@ -289,16 +294,10 @@ std::vector<std::string> Lines(const std::string& bytes) {
   return out;
 }
 
-class TableTest : public OliTextTest {
+class TableTest : public WriterTest {
  protected:
   void SetUp() override {
-    OliTextTest::SetUp();
-    Oli_Set_Layout_Version(338);
-    Oli_Set_Page_Width(17.0);
-    Oli_Set_Left_Margin(nullptr, 0.0);
-    Oli_Set_Right_Margin(nullptr, 0.0);
-    Oli_Free_All_Y_Slots();
-    Oli_Set_Title_Write_Flag(1);
+    WriterTest::SetUp();
     Oli_Set_Table_Switch(1);
     Oli_Notes_Clear();
     Oli_Symbols_Clear();
