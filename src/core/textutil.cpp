@@ -392,3 +392,18 @@ int Finish_Replacement(FILE* file, const char* tmp, const char* path, int ok) {
   std::remove(tmp);
   return 0;
 }
+
+int Text_Width(const char* text) {
+  if (!text) return 0;
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  pxQTxX(text, -1, &x0, &y0, &x1, &y1);
+  return x1 - x0;
+}
+
+int Text_Width_In_Font(const char* text, int font) {
+  if (!text) return 0;
+  Pop_RFont(font);
+  int width = Text_Width(text);
+  Push_RFont();
+  return width;
+}

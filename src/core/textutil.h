@@ -38,6 +38,9 @@ char* Trim_Copy(const char* text);
 char* Pad_Copy(const char* text, int len);
 char* Quote_To_Acute(const char* text);
 int Trimmed_Length(const char* text);
+// Width in pixels of a text in the current raster font, or in the given one.
+int Text_Width(const char* text);
+int Text_Width_In_Font(const char* text, int font);
 
 // 1 when name may be used as a file name; show non-zero tells the user why not.
 int Check_File_Name(const char* name, int show);

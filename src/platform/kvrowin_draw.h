@@ -21,3 +21,28 @@ extern int BLACK_CI;
 extern int WHITE_CI;
 extern int BUTTON_CI;
 inline constexpr int QVX_COLOUR_MENU = -30;
+
+// ---------------------------------------------------------------------------
+// Raster fonts. Pop_RFont(font) makes a font current and keeps the previous one,
+// Push_RFont() returns to it (the names are the reverse of their usual sense).
+
+inline constexpr int RFONT_FIXED = 0;
+inline constexpr int RFONT_NORMAL = 4096;
+inline constexpr int RFONT_LARGE = 4097;
+inline constexpr int RFONT_SMALL = 4098;
+inline constexpr int RFONT_EDITOR = 4099;
+
+extern int RFONT_HEIGHT;
+extern int RFONT_WIDTH;
+extern int RFONT_SPACE;
+
+void Init_RFont(void);
+void Pop_RFont(int font);
+void Pop_RFont(void);
+void Push_RFont(void);
+void Push_RFont(int font);
+// The raster font in force.
+int Platform_Current_RFont(void);
+// Extent box of the first length bytes of a text (length < 0: all) relative to
+// the origin on the baseline: x0 = 0, x1 = advance sum, y0 = -ascent, y1 = descent.
+void pxQTxX(const char* text, int length, int* x0, int* y0, int* x1, int* y1);
