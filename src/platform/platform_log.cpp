@@ -11,6 +11,7 @@
 #include "platform/kvrowin.h"
 #include "platform/platform_internal.h"
 #include "platform/platform_test.h"
+#include "platform/platform_test_lists.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ long long Platform_Virtual_Time_Ms() {
 void Platform_Reset_Messages();
 void Platform_Reset_Environment();
 void Platform_Reset_Sheets_And_Input();
+void Platform_Reset_Tables();
 
 void Platform_Reset() {
   std::lock_guard<std::recursive_mutex> lock(g_log_mutex);
@@ -83,4 +85,6 @@ void Platform_Reset() {
   Platform_Reset_Environment();
   Platform_Reset_Sheets_And_Input();
   Init_RFont();
+  Platform_Reset_Tables();
+  Platform_Lists_Clear();
 }

@@ -19,6 +19,10 @@ namespace {
 std::recursive_mutex g_table_mutex;
 
 // Our defaults: light cell and header backgrounds, black text and lines.
+const int kDefaultColours[12] = {
+    0x01F0F0F0, 0x01F0F0F0, 0x01000000, 0x01000000, 0x01D4D0C8, 0x01FFFFFF,
+    0x01000000, 0x01808080, 0x01FFFFFF, 0x01000000, 0x01C0C0C0, 0x01000000,
+};
 int g_colours[12] = {
     0x01F0F0F0, 0x01F0F0F0, 0x01000000, 0x01000000, 0x01D4D0C8, 0x01FFFFFF,
     0x01000000, 0x01808080, 0x01FFFFFF, 0x01000000, 0x01C0C0C0, 0x01000000,
@@ -128,3 +132,8 @@ void setOLITableColours(const int colours[12]) {
   std::memcpy(g_colours, colours, sizeof g_colours);
 }
 
+
+void Platform_Reset_Tables() {
+  std::lock_guard<std::recursive_mutex> lock(g_table_mutex);
+  std::memcpy(g_colours, kDefaultColours, sizeof g_colours);
+}
