@@ -1,6 +1,7 @@
 // OLI tables of the document library, headless: a table is read into rows of
 // cells, and showing it writes it to the platform log.
 
+#include <array>
 #include <cstring>
 #include <mutex>
 #include <sstream>
@@ -19,14 +20,11 @@ namespace {
 std::recursive_mutex g_table_mutex;
 
 // Our defaults: light cell and header backgrounds, black text and lines.
-const int kDefaultColours[12] = {
+constexpr std::array<int, 12> kDefaultColours = {
     0x01F0F0F0, 0x01F0F0F0, 0x01000000, 0x01000000, 0x01D4D0C8, 0x01FFFFFF,
     0x01000000, 0x01808080, 0x01FFFFFF, 0x01000000, 0x01C0C0C0, 0x01000000,
 };
-int g_colours[12] = {
-    0x01F0F0F0, 0x01F0F0F0, 0x01000000, 0x01000000, 0x01D4D0C8, 0x01FFFFFF,
-    0x01000000, 0x01808080, 0x01FFFFFF, 0x01000000, 0x01C0C0C0, 0x01000000,
-};
+std::array<int, 12> g_colours = kDefaultColours;
 
 bool Read_Line(FILE* stream, std::string& line) {
   line.clear();
@@ -122,18 +120,18 @@ void deleteOLITable(OLITable* table) { delete table; }
 int getOLITableColours(int colours[12]) {
   if (!colours) return 0;
   std::lock_guard<std::recursive_mutex> lock(g_table_mutex);
-  std::memcpy(colours, g_colours, sizeof g_colours);
+  std::memcpy(colours, g_colours.data(), sizeof g_colours);
   return 1;
 }
 
 void setOLITableColours(const int colours[12]) {
   if (!colours) return;
   std::lock_guard<std::recursive_mutex> lock(g_table_mutex);
-  std::memcpy(g_colours, colours, sizeof g_colours);
+  std::memcpy(g_colours.data(), colours, sizeof g_colours);
 }
 
 
 void Platform_Reset_Tables() {
   std::lock_guard<std::recursive_mutex> lock(g_table_mutex);
-  std::memcpy(g_colours, kDefaultColours, sizeof g_colours);
+  g_colours = kDefaultColours;
 }
