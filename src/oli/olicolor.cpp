@@ -6,6 +6,7 @@
 
 #include "core/ulmo.h"
 #include "oli/uoliplot.h"
+#include "platform/kvrowin.h"
 
 PlotPaletteSlot g_plot_palette[PLOT_PALETTE_SLOTS];
 int g_plot_pen_roles[PLOT_PEN_ROLES];
@@ -49,6 +50,13 @@ constexpr PlotPaletteSlot kPresetSlots[21] = {
     {255, 255, 50},  {128, 64, 0},    {128, 128, 0},   {224, 224, 224}, {72, 69, 126},   {233, 233, 233},
     {250, 250, 250}, {165, 75, 165},  {171, 12, 36},
 };
+
+int Nearest_Adjusted(int packed, double percent) {
+  int r, g, b;
+  Color_Unpack_Rgb(packed, &r, &g, &b);
+  Color_Adjust_Lightness(r, g, b, percent, &r, &g, &b);
+  return Nearest_RGB_Color(r, g, b);
+}
 
 bool Slot_Usable(int slot) {
   if (slot < 0 || slot >= PLOT_PALETTE_SLOTS) return false;
@@ -111,6 +119,9 @@ void Color_Adjust_Lightness(int r, int g, int b, double percent, int* out_r, int
   if (out_g) *out_g = Component_To_Byte(cg);
   if (out_b) *out_b = Component_To_Byte(cb);
 }
+
+int Color_Lighten(int packed, double percent) { return Nearest_Adjusted(packed, percent); }
+int Color_Darken(int packed, double percent) { return Nearest_Adjusted(packed, -percent); }
 
 int Oli_Set_Line_Color(int packed) {
   int r, g, b;

@@ -9,6 +9,10 @@ int Color_Pack_Rgb(int r, int g, int b);
 void Color_Unpack_Rgb(int packed, int* r, int* g, int* b);
 // The colour with its lightness changed by percent, each component 0..255.
 void Color_Adjust_Lightness(int r, int g, int b, double percent, int* out_r, int* out_g, int* out_b);
+// The platform colour index nearest to the packed colour with its lightness
+// raised (lowered) by percent.
+int Color_Lighten(int packed, double percent);
+int Color_Darken(int packed, double percent);
 
 int Oli_Set_Line_Color(int packed);
 int Oli_Set_Line_Color_Rgb(int r, int g, int b);

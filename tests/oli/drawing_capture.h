@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/codepage.h"
 #include "oli/plotexp.h"
 #include "oli/uoliplot.h"
 #include "platform/platform_test.h"
@@ -72,6 +73,43 @@ inline std::vector<double> Record_Numbers(const std::string& line) {
   for (double v; in >> v;) values.push_back(v);
   return values;
 }
+
+// The texts of the text records (2, 3, 9, 10) in order, with their record
+// number: what stands between the guillemets.
+struct TextRecord {
+  int record;
+  std::string text;
+};
+inline std::vector<TextRecord> Text_Records(const std::string& records) {
+  std::vector<TextRecord> texts;
+  for (const std::string& line : Split_Lines(records)) {
+    const size_t open = line.find(static_cast<char>(CP_STRING_OPEN));
+    const size_t close = line.rfind(static_cast<char>(CP_STRING_CLOSE));
+    if (open == std::string::npos || close == std::string::npos || close < open) continue;
+    texts.push_back({std::atoi(line.c_str()), line.substr(open + 1, close - open - 1)});
+  }
+  return texts;
+}
+
+// The document and plot streams of a drawing test, with a graphic block and
+// a plot export opened on them; what the opening writes is dropped.
+struct DrawingStreams {
+  RecordCapture doc;
+  RecordCapture plot;
+
+  void Block(double x1, double y1, double x2, double y2, double sx = 1, double sy = 1, double rot = 0) {
+    Oli_Begin_Graphic(doc.file, x1, y1, x2, y2, sx, sy, rot, nullptr);
+    doc.Take();
+  }
+  void Plot(double x1, double y1, double x2, double y2) {
+    Cad_Open_Export(plot.file, x1, y1, x2, y2, 1, 0, "t");
+    plot.Take();
+  }
+  // Closes an export still open on the plot stream.
+  void End_Plot() {
+    if (plot.file && g_cad_export.file == plot.file) plot.Close_Export();
+  }
+};
 
 // Start of every drawing test: the writer's and the plot export's initial
 // state. Each test closes the streams it opened itself.

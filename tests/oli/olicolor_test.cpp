@@ -8,6 +8,7 @@
 
 #include "drawing_capture.h"
 #include "oli/uoliplot.h"
+#include "platform/kvrowin.h"
 
 namespace {
 
@@ -123,6 +124,17 @@ TEST_F(ColorTest, LightnessKeepsComponentsWithinOneByte) {
     EXPECT_EQ(g, c.eg);
     EXPECT_EQ(b, c.eb);
   }
+}
+
+TEST_F(ColorTest, LightenAndDarkenGiveThePlatformColour) {
+  // The HSL values of the lightness test above (CSS Color Module Level 3,
+  // section 4.2.4): (30, 150, 30) lightened by 20 % is (36, 180, 36); blue
+  // darkened by 50 % is (0, 0, 128).
+  EXPECT_EQ(Color_Lighten(Color_Pack_Rgb(30, 150, 30), 20), Nearest_RGB_Color(36, 180, 36));
+  EXPECT_EQ(Color_Darken(Color_Pack_Rgb(0, 0, 255), 50), Nearest_RGB_Color(0, 0, 128));
+  EXPECT_EQ(Color_Darken(Color_Pack_Rgb(0, 0, 255), -20), Color_Lighten(Color_Pack_Rgb(0, 0, 255), 20));
+  EXPECT_EQ(Color_Lighten(Color_Pack_Rgb(128, 64, 0), 0), Nearest_RGB_Color(128, 64, 0));
+  EXPECT_EQ(doc.Take(), "");  // no records
 }
 
 TEST_F(ColorTest, ColourRecordsOffStoresWithoutWriting) {
