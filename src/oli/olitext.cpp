@@ -13,10 +13,7 @@
 #include "oli/olipara.h"
 #include "oli/plotexp.h"
 #include "oli/uoliplot.h"
-
-// The platform's viewer of finished printouts. Declared weak here until the
-// platform offers it: without it the sample sheet is written but not shown.
-int Quick_OLI_View(const char* key, const char* path) __attribute__((weak));
+#include "platform/kvrowin.h"
 
 namespace {
 
@@ -281,6 +278,5 @@ int Oli_Show_Fill_Pattern_Sheet(void) {
   std::fclose(f);
   char path[PREFIX_BUFFER_SIZE];
   if (!Build_Prefixed_Name(path, ".TMP", sizeof path)) return 0;
-  if (!Quick_OLI_View) return 0;
   return Quick_OLI_View(Get_File_Prefix(), path);
 }
