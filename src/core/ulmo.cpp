@@ -50,6 +50,7 @@ struct UlmoState {
   ProgressCallbackFn* progress_stack = nullptr;
   int progress_depth = 0;
   int progress_capacity = 0;
+  ProgressCallbackFn installed_progress = nullptr;
 
   char* int_list_text = nullptr;
   size_t int_list_size = 0;
@@ -619,3 +620,45 @@ int Cross_Section_Program_Available(void) {
   }
   return s_ulmo.xsek_available;
 }
+
+// ---------------------------------------------------------------------------
+// Progress callbacks.
+
+namespace {
+
+// Hands fn to the property sheets, which call it now and then during long work.
+void Install_Progress_Callback(ProgressCallbackFn fn) { s_ulmo.installed_progress = fn; }
+
+void Install_Top_Progress_Callback() {
+  Install_Progress_Callback(s_ulmo.progress_depth > 0 ? s_ulmo.progress_stack[s_ulmo.progress_depth - 1]
+                                                      : nullptr);
+}
+
+}  // namespace
+
+void Push_Progress_Callback(ProgressCallbackFn fn) {
+  if (s_ulmo.progress_depth >= s_ulmo.progress_capacity) {
+    int capacity = s_ulmo.progress_capacity + kProgressGrowth;
+    s_ulmo.progress_stack = static_cast<ProgressCallbackFn*>(
+        Resize_Block(s_ulmo.progress_stack, size_t(capacity) * sizeof(ProgressCallbackFn), 0));
+    s_ulmo.progress_capacity = capacity;
+  }
+  s_ulmo.progress_stack[s_ulmo.progress_depth++] = fn;
+  Install_Progress_Callback(fn);
+}
+
+void Pop_Progress_Callback(void) {
+  if (s_ulmo.progress_depth > 0) --s_ulmo.progress_depth;
+  Install_Top_Progress_Callback();
+}
+
+void Suspend_Progress_Callback(void) { Install_Progress_Callback(nullptr); }
+
+void Resume_Progress_Callback(void) { Install_Top_Progress_Callback(); }
+
+void Clear_Progress_Callbacks(void) {
+  s_ulmo.progress_depth = 0;
+  Install_Progress_Callback(nullptr);
+}
+
+ProgressCallbackFn Installed_Progress_Callback(void) { return s_ulmo.installed_progress; }

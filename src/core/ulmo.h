@@ -130,3 +130,5 @@ void Pop_Progress_Callback(void);
 void Suspend_Progress_Callback(void);
 void Resume_Progress_Callback(void);
 void Clear_Progress_Callbacks(void);
+// The callback installed now, null when none.
+ProgressCallbackFn Installed_Progress_Callback(void);

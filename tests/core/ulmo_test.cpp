@@ -472,4 +472,38 @@ TEST(CrossSectionProgram, LookedUpOnceBelowExec) {
   unsetenv("EXEC");
 }
 
+// ---------------------------------------------------------------------------
+// Progress callbacks.
+
+int Progress_A() { return 1; }
+int Progress_B() { return 2; }
+
+TEST(ProgressCallbacks, StackInstallsItsTop) {
+  Clear_Progress_Callbacks();
+  EXPECT_EQ(Installed_Progress_Callback(), nullptr);
+  Pop_Progress_Callback();  // depth stays at 0
+  EXPECT_EQ(Installed_Progress_Callback(), nullptr);
+
+  Push_Progress_Callback(Progress_A);
+  for (int i = 0; i < 11; ++i) Push_Progress_Callback(i % 2 ? Progress_A : Progress_B);  // grows past 10
+  EXPECT_EQ(Installed_Progress_Callback(), &Progress_B);
+  Suspend_Progress_Callback();
+  EXPECT_EQ(Installed_Progress_Callback(), nullptr);
+  Resume_Progress_Callback();
+  EXPECT_EQ(Installed_Progress_Callback(), &Progress_B);
+  for (int i = 0; i < 11; ++i) Pop_Progress_Callback();
+  EXPECT_EQ(Installed_Progress_Callback(), &Progress_A);  // the first one pushed
+  Pop_Progress_Callback();
+  EXPECT_EQ(Installed_Progress_Callback(), nullptr);
+  Resume_Progress_Callback();
+  EXPECT_EQ(Installed_Progress_Callback(), nullptr);
+
+  Push_Progress_Callback(Progress_A);
+  Push_Progress_Callback(Progress_B);
+  Clear_Progress_Callbacks();
+  EXPECT_EQ(Installed_Progress_Callback(), nullptr);
+  Resume_Progress_Callback();
+  EXPECT_EQ(Installed_Progress_Callback(), nullptr);
+}
+
 }  // namespace
