@@ -627,7 +627,10 @@ int Cross_Section_Program_Available(void) {
 namespace {
 
 // Hands fn to the property sheets, which call it now and then during long work.
-void Install_Progress_Callback(ProgressCallbackFn fn) { s_ulmo.installed_progress = fn; }
+void Install_Progress_Callback(ProgressCallbackFn fn) {
+  s_ulmo.installed_progress = fn;
+  Set_CallSometimesFunc_to_PS(fn);
+}
 
 void Install_Top_Progress_Callback() {
   Install_Progress_Callback(s_ulmo.progress_depth > 0 ? s_ulmo.progress_stack[s_ulmo.progress_depth - 1]

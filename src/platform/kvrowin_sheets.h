@@ -22,6 +22,12 @@ void Activate_Prop_Sheet(void);
 // queued events; an empty queue gives the sheet's way-out code (its cancel
 // button, else its only button, else -1) and never waits.
 int Edit_Prop_Sheet(void);
+
+// The function the sheets call now and then while Edit_Prop_Sheet waits (the
+// last call wins; null removes it). Its result is ignored.
+using PS_IdleFn = int (*)(void);
+void Set_CallSometimesFunc_to_PS(PS_IdleFn fn);
+
 void Undefine_Prop_Sheet(void);
 // Moves the rectangle onto the screen, keeping its size.
 void Check_Prop_Sheet_Frames(int* x0, int* y0, int* x1, int* y1);

@@ -15,17 +15,6 @@
 
 namespace {
 
-int Screen_Size(int index) {
-  int w = 1280, h = 1024;
-  const char* v = std::getenv("JOINTCALC_SCREEN");
-  int pw, ph;
-  if (v && std::sscanf(v, "%dx%d", &pw, &ph) == 2 && pw > 0 && ph > 0) {
-    w = pw;
-    h = ph;
-  }
-  return index == 0 ? w : h;
-}
-
 struct SheetButton {
   int handle, raster, code;
 };
@@ -65,12 +54,14 @@ int Way_Out_Code(const Sheet& s) {
 
 }  // namespace
 
-int NPIXEL_X = Screen_Size(0);
-int NPIXEL_Y = Screen_Size(1);
+namespace {
+PS_IdleFn g_sometimes_fn = nullptr;
+}  // namespace
 
 void Platform_Reset_Sheets() {
   std::lock_guard<std::recursive_mutex> lock(g_sheet_mutex);
   g_sheets.clear();
+  g_sometimes_fn = nullptr;
 }
 
 int Define_Prop_Sheet(int x0, int y0, int x1, int y1, int /*frame*/, int /*title_style*/,
@@ -96,10 +87,18 @@ void Activate_Prop_Sheet(void) {
   Platform_Log("SHEET " + s->title);
 }
 
+void Set_CallSometimesFunc_to_PS(PS_IdleFn fn) {
+  std::lock_guard<std::recursive_mutex> lock(g_sheet_mutex);
+  g_sometimes_fn = fn;
+}
+
 int Edit_Prop_Sheet(void) {
   std::lock_guard<std::recursive_mutex> lock(g_sheet_mutex);
   Sheet* s = Current();
-  while (const InputEvent* e = Input_Queue_Head()) {
+  while (true) {
+    if (g_sometimes_fn) g_sometimes_fn();
+    const InputEvent* e = Input_Queue_Head();
+    if (!e) break;
     InputEvent event = *e;
     Input_Queue_Pop();
     Input_Count_Real_Event();
