@@ -9,6 +9,7 @@
 #include "core/prefix.h"
 #include "oli/olipara.h"
 #include "platform/kvrowin.h"
+#include "platform/osl.h"
 
 char g_oli_file_path[64] = "";
 char g_position_text_suffix[64] = "";
@@ -185,6 +186,27 @@ int Show_Write_Error(void) {
 int Show_Data_Error(void) {
   Show_Message_Text("Datenfehler !!!");
   return 103;
+}
+
+// The pictures live in the program's own folder (EXEC, else the folder of
+// the running program), never at the root of whatever drive is current.
+void Show_Help_Picture(const char* name, int a, int b) {
+  if (!name) name = "";
+  const char* exec = QVXGetEnv("EXEC");
+  const char* program = CurOb_Programpath();
+  std::string folder = exec && *exec ? exec : program ? program : ".";
+  std::string file = folder + "/" + name + ".BMP";
+  int colour = pxQFgc();
+  pxFgc(Nearest_Color_Index(235, 245, 225));
+  pxRect(7, 42, NPIXEL_X - 8, NPIXEL_Y - 8);
+  if (*name && Os_Access(file.c_str(), 0) == 0) {
+    pxDrawTransparentDIB(file.c_str(), 5, 40, NPIXEL_X - 6, NPIXEL_Y - 6, 210, -1, -1, -1, -1);
+  } else {
+    Draw_RPC_File(name, a, b);
+  }
+  pxFgc(Nearest_Color_Index(170, 170, 170));
+  pxText(NPIXEL_X - 71, NPIXEL_Y - 10, name);
+  pxFgc(colour);
 }
 
 void Document_Hook(void) {}

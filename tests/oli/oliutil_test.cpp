@@ -6,13 +6,16 @@
 #include <string>
 #include <vector>
 
+#include <stdlib.h>
 #include <unistd.h>
 
+#include "../platform/bmp_fixture.h"
 #include "core/prefix.h"
 #include "oli/oliutil.h"
 #include "olitext_fixture.h"
 #include "platform/kvrogrft.h"
 #include "platform/kvrowin.h"
+#include "platform/platform_test_draw.h"
 
 namespace {
 
@@ -160,4 +163,53 @@ TEST_F(UtilTest, ErrorBoxes) {
   EXPECT_EQ(Show_Data_Error(), 103);
   EXPECT_EQ(Platform_Log_Lines(),
             (std::vector<std::string>{"MSG Lesefehler !!!", "MSG Schreibfehler !!!", "MSG Datenfehler !!!"}));
+}
+
+// The help picture comes from the program's own folder (EXEC), scaled over the
+// page with its top-left colour transparent, on the pale green panel, with the
+// name written in grey at the bottom right.
+TEST_F(UtilTest, HelpPictureFromTheProgramFolder) {
+  setenv("JOINTCALC_SCREEN", "100x80", 1);
+  Platform_Reset_Drawing();
+  std::string tmpl = ::testing::TempDir() + "exec_XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+  const std::string exec = tmpl, picture = exec + "/HILFE.BMP";
+  auto rgb = [](int r, int g, int b) { return uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b); };
+  const uint32_t key = rgb(255, 0, 255), red = rgb(200, 0, 0), green = rgb(0, 200, 0), blue = rgb(0, 0, 200);
+  const uint32_t panel = rgb(235, 245, 225), grey = rgb(170, 170, 170), background = rgb(212, 208, 200);
+  ASSERT_TRUE(Write_Test_Bmp(picture, 2, 2, {key, red, green, blue}));
+  setenv("EXEC", exec.c_str(), 1);
+  pxFgc(BLACK_CI);
+
+  Show_Help_Picture("HILFE", 0, 0);
+  // The panel covers (7, 42)-(92, 72); the 2 x 2 picture fits (5, 40)-(94, 74)
+  // as a square of 35 pixels centred across: x 32 to 66, y 40 to 74.
+  EXPECT_EQ(Platform_Pixel(7, 42), panel);
+  EXPECT_EQ(Platform_Pixel(92, 72), panel);
+  EXPECT_EQ(Platform_Pixel(6, 41), background);
+  EXPECT_EQ(Platform_Pixel(93, 73), background);
+  EXPECT_EQ(Platform_Pixel(40, 48), panel);  // the key quadrant
+  EXPECT_EQ(Platform_Pixel(58, 48), red);
+  EXPECT_EQ(Platform_Pixel(31, 65), panel);
+  EXPECT_EQ(Platform_Pixel(66, 50), red);
+  EXPECT_EQ(Platform_Pixel(67, 50), panel);
+  EXPECT_EQ(Platform_Pixel(62, 66), blue);
+  int name_ink = 0;  // "HILFE" with its baseline at (29, 70)
+  for (int y = 60; y < 74; ++y)
+    for (int x = 29; x < 66; ++x) name_ink += Platform_Pixel(x, y) == grey;
+  EXPECT_GT(name_ink, 20);
+  EXPECT_EQ(Platform_Pixel(40, 66), green);  // between the letters
+  EXPECT_EQ(pxQFgc(), BLACK_CI);
+
+  // Not in the program folder: no picture, the vector picture is asked for,
+  // the panel and the name are drawn all the same.
+  std::remove(picture.c_str());
+  Platform_Reset_Drawing();
+  Platform_Log_Clear();
+  Show_Help_Picture("HILFE", 0, 0);
+  EXPECT_EQ(Platform_Pixel(58, 48), panel);
+  EXPECT_EQ(Platform_Log_Lines(), std::vector<std::string>{"BITMAP-MISSING HILFE.RPC"});
+  rmdir(exec.c_str());
+  unsetenv("EXEC");
+  unsetenv("JOINTCALC_SCREEN");
 }
