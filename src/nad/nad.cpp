@@ -86,22 +86,38 @@ static void _Warn_Not_Found(const char* requested, const char* active) {
 // ---------------------------------------------------------------------------
 // The set in force
 
-void Nad_Set_Defaults(NadSet* set) {
-  if (set == nullptr) return;
+// The built-in standard set. keep_tables: the set's EN 1991 table definitions
+// stay (the set in force reads them once per run) and only their values are
+// reset; otherwise the set starts without tables.
+static void _Set_Defaults(NadSet* set, bool keep_tables) {
+  NadEc1Table* tables[NAD_EC1_TABLE_COUNT] = {};
+  if (keep_tables) std::memcpy(tables, set->ec1.tables, sizeof tables);
   std::memset(set, 0, sizeof *set);
   set->id = NAD_ID_STANDARD;
   set->user_defined = 0;
   set->group = 0;
   std::snprintf(set->name, sizeof set->name, "%s", "EC-Standard");
-  // The blocks of the other parts start zeroed until their defaults exist.
+  Nad_Ec0_Defaults(&set->ec0);
+  std::memcpy(set->ec1.tables, tables, sizeof tables);
+  if (keep_tables && g_nad_tables_pending) Nad_Ec1_Load_Definitions(&set->ec1);
+  Nad_Ec1_Standard_Values(&set->ec1);
+  Nad_Ec2_Init(&set->ec2);
   Nad_Ec3_Defaults(&set->ec3);
+  Nad_Ec5_Defaults(&set->ec5);
+  Nad_Ec6_Defaults(&set->ec6);
+  Nad_Ec9_Defaults(&set->ec9);
   set->damaged = 0;
+}
+
+void Nad_Set_Defaults(NadSet* set) {
+  if (set == nullptr) return;
+  _Set_Defaults(set, false);
 }
 
 // Every rebuild starts from the built-in set, so no value of an earlier set
 // survives. The EN 1991 table definitions are due once per run.
 static void _Rebuild_Builtin(void) {
-  Nad_Set_Defaults(&g_nad_active);
+  _Set_Defaults(&g_nad_active, true);
   g_nad_tables_pending = 0;
 }
 
@@ -249,7 +265,17 @@ void Nad_Write_Position_Link(FILE* file) {
 
 void Nad_Write_Position_Link(FILE* file, int) { Nad_Write_Position_Link(file); }
 
+void Nad_Print_Parameters_If_Used(OliDoc* doc) {
+  if (Nad_Rule_Count_Ec2() || Nad_Rule_Count_Ec3() || Nad_Rule_Count_Ec5() || Nad_Rule_Count_Ec6() ||
+      Nad_Rule_Count_Ec9())
+    Nad_Ec0_Print(doc);
+}
+
+int Nad_Load_Din1055_Tables(void) { return Nad_Ec1_Load_Values(0, "DIN 1055-(4+5)", Nad_Ec1_Tables()); }
+
 void Nad_Reset_Module_State(void) {
+  Nad_Ec1_Release(&g_nad_active.ec1);
+  Nad_Ec2_Reset_Germany_Block();
   g_nad_active = NadSet{-1, -1, -1, "", {}, {}, {}, {}, {}, {}, {}, 0};
   g_nad_active_name = nullptr;
   g_nad_active_id = NAD_ID_STANDARD;

@@ -7,6 +7,7 @@
 
 #include "nad/nadec3.h"
 #include "nad/nadparts.h"
+#include "platform/kvrogrft.h"
 
 struct NadSet {
   int id;            // row of the country flag; 19 built-in, 18 Deutschland; < 0 nothing loaded yet
@@ -59,7 +60,8 @@ const char* Nad_Chosen_Name(void);
 void Nad_Choose_Name(const char* name);
 
 // The built-in standard set: header of "EC-Standard" and every block at its
-// defaults.
+// defaults. The set starts without EN 1991 tables: call it only on a set that
+// holds none (a set whose tables were defined must release them first).
 void Nad_Set_Defaults(NadSet* set);
 
 // The EN 1993 edition of the open position (0 = rules of 2010, 1 = rules of
@@ -78,6 +80,13 @@ void Nad_Nop(void);
 // the quoted name) to a position file; the second argument is not used.
 void Nad_Write_Position_Link(FILE* file);
 void Nad_Write_Position_Link(FILE* file, int unused);
+
+// Prints the EN 1990 factors of the set in force when this program uses rules
+// of any Eurocode part.
+void Nad_Print_Parameters_If_Used(OliDoc* doc);
+// Loads the EN 1991 value set "DIN 1055-(4+5)" of the shipped values into the
+// tables of the set in force; the number of value sets of that name read.
+int Nad_Load_Din1055_Tables(void);
 
 // Forgets the set in force, the set list and the program registry, as at the
 // start of a run.

@@ -111,33 +111,54 @@ void Nad_Write_Set(FILE* file, const NadSet* set) {
   if (file == nullptr || set == nullptr) return;
   std::fprintf(file, "NAD/Version 1\n\n");
   std::fprintf(file, " %d «%s» %d\n", set->id, set->name, set->group);
-  // Only parts whose block this program knows get a section; a missing
-  // section reads back as that part's defaults.
+  // The EN 1991 tables live in their own files.
+  std::fprintf(file, "\n\n#EC0\n");
+  Nad_Ec0_Write(file, &set->ec0);
+  std::fprintf(file, "\n\n#EC2\n");
+  Nad_Ec2_Write(file, &set->ec2);
   std::fprintf(file, "\n\n#EC3\n");
   Nad_Ec3_Write(file, &set->ec3);
+  std::fprintf(file, "\n\n#EC5\n");
+  Nad_Ec5_Write(file, &set->ec5);
+  std::fprintf(file, "\n\n#EC6\n");
+  Nad_Ec6_Write(file, &set->ec6);
+  std::fprintf(file, "\n\n#EC9\n");
+  Nad_Ec9_Write(file, &set->ec9);
 }
 
-int Nad_Read_Set(FILE* file, NadSet* set) {
+// Reads header and sections; full_name receives the header's name uncut (the
+// EN 1991 values are found by it).
+static int _Read_Set(FILE* file, NadSet* set, char* full_name, int capacity) {
   if (file == nullptr || set == nullptr) return 0;
   int version;
   if (std::fscanf(file, "NAD/Version %d", &version) != 1) return 0;
   // Without its full header a set has no trustworthy name or group.
   int id, group;
-  char name[sizeof set->name];
+  char name[kListNameCapacity];
   if (std::fscanf(file, "%d", &id) != 1 || !Nad_Read_Quoted(file, name, sizeof name) ||
       std::fscanf(file, "%d", &group) != 1)
     return 0;
   set->id = id;
-  std::snprintf(set->name, sizeof set->name, "%s", name);
+  std::snprintf(set->name, sizeof set->name, "%.*s", (int)sizeof set->name - 1, name);
+  if (full_name != nullptr) std::snprintf(full_name, (size_t)capacity, "%s", name);
   set->group = group;
 
-  // The other parts' sections ("#EC0", "#EC2", "#EC5", "#EC6", "#EC9") are
-  // left unread: their blocks keep the defaults.
+  // Each section is found from the start of the file, so their order is free.
+  if (Nad_Find_Key(file, "#EC0", nullptr)) Nad_Ec0_Read(file, &set->ec0, 1);
+  if (Nad_Find_Key(file, "#EC2", nullptr)) {
+    // The concrete materials take their partial factors from here.
+    if (Nad_Ec2_Read(file, &set->ec2) == NAD_EC2_READ_FAILED) set->damaged |= 1 << 2;
+  }
   if (Nad_Find_Key(file, "#EC3", nullptr)) {
     if (Nad_Ec3_Read(file, &set->ec3, 1) != NAD_EC3_READ_OK) set->damaged |= 1 << 3;
   }
+  if (Nad_Find_Key(file, "#EC5", nullptr)) Nad_Ec5_Read(file, &set->ec5, 1);
+  if (Nad_Find_Key(file, "#EC6", nullptr)) Nad_Ec6_Read(file, &set->ec6);
+  if (Nad_Find_Key(file, "#EC9", nullptr)) Nad_Ec9_Read(file, &set->ec9);
   return 1;
 }
+
+int Nad_Read_Set(FILE* file, NadSet* set) { return _Read_Set(file, set, nullptr, 0); }
 
 int Nad_Load_Set(int file_number, const char* shipped_name, NadSet* set) {
   if (set == nullptr) return 0;
@@ -151,42 +172,46 @@ int Nad_Load_Set(int file_number, const char* shipped_name, NadSet* set) {
   }
   FILE* file = std::fopen(path, "r");
   if (file == nullptr) return 0;
-  if (!Nad_Read_Set(file, set)) {
+  char full_name[kListNameCapacity];
+  if (!_Read_Set(file, set, full_name, sizeof full_name)) {
     std::fclose(file);
     return 0;
   }
-  set->user_defined = file_number > 0 ? 1 : 0;
-  set->ec2.group = set->group;
-  Nad_Ec3_Set_Group(&set->ec3.group, set->group);
-  set->ec5.group = set->group;
-  set->ec6.group = set->group;
-  set->ec9.group = set->group;
   std::fclose(file);
+  set->user_defined = file_number > 0 ? 1 : 0;
+  Nad_Ec1_Load_Values(file_number, full_name, &set->ec1);
+  Nad_Ec1_Apply_Group(&set->ec1, set->group);
+  Nad_Ec2_Set_Group(&set->ec2, set->group);
+  Nad_Ec3_Set_Group(&set->ec3.group, set->group);
+  Nad_Ec5_Set_Group(&set->ec5.group, set->group);
+  Nad_Ec6_Set_Group(&set->ec6.group, set->group);
+  Nad_Ec9_Set_Group(&set->ec9.group, set->group);
   return 1;
 }
 
 // Writes the whole file under a temporary name beside it, then renames it
 // over the old one, so that a failed write never leaves half a set.
-static bool _Write_Text_File(const char* path, void (*write)(FILE*, const void*), const void* data) {
+int Nad_Replace_File(const char* path, void (*write)(FILE*, const void*), const void* data) {
+  if (path == nullptr || write == nullptr) return 0;
   std::filesystem::path target(path);
   std::string folder = target.parent_path().string();
   char temp[kPathCapacity];
   int fd = Os_Temp_File(folder.empty() ? "." : folder.c_str(), "nad", temp, sizeof temp);
-  if (fd < 0) return false;
+  if (fd < 0) return 0;
   // Set files are plain data that other programs of the user read as well.
   fchmod(fd, 0644);
   FILE* file = fdopen(fd, "w");
   if (file == nullptr) {
     close(fd);
     std::remove(temp);
-    return false;
+    return 0;
   }
   write(file, data);
   bool ok = std::ferror(file) == 0;
   ok = (std::fclose(file) == 0) && ok;
   if (ok) ok = std::rename(temp, path) == 0;
   if (!ok) std::remove(temp);
-  return ok;
+  return ok ? 1 : 0;
 }
 
 static void _Write_Set_Thunk(FILE* file, const void* set) { Nad_Write_Set(file, (const NadSet*)set); }
@@ -194,7 +219,7 @@ static void _Write_Text_Thunk(FILE* file, const void* text) { std::fputs((const 
 
 int Nad_Write_Set_File(const char* path, const NadSet* set) {
   if (path == nullptr || set == nullptr) return 0;
-  return _Write_Text_File(path, _Write_Set_Thunk, set) ? 1 : 0;
+  return Nad_Replace_File(path, _Write_Set_Thunk, set);
 }
 
 static int _Store_User_Set(int n, const NadSet* set) {
@@ -236,12 +261,17 @@ static void _Split_Entries(FILE* old_file) {
     bool id_in_line = std::sscanf(line + 4, " %d", &id) == 1;
     if (!id_in_line && std::fscanf(old_file, " %d", &id) != 1) continue;
     if (!(id_in_line && Nad_Parse_Quoted(line + 4, name, sizeof name))) Nad_Read_Quoted(old_file, name, sizeof name);
-    // The entry's EN 1993 data in its older form; the other parts' data are
-    // left to their defaults.
+    // The entry's data of each part in its older form, each reader going on
+    // where the one before stopped.
+    Nad_Ec2_Read(old_file, &set->ec2);
     Nad_Ec3_Read(old_file, &set->ec3, 0);
+    Nad_Ec5_Read(old_file, &set->ec5, 0);
+    Nad_Ec0_Read(old_file, &set->ec0, 0);
     set->id = id;
     set->group = 0;
-    set->ec3.group = 0;
+    Nad_Ec2_Set_Group(&set->ec2, 0);
+    Nad_Ec3_Set_Group(&set->ec3.group, 0);
+    Nad_Ec5_Set_Group(&set->ec5.group, 0);
     std::snprintf(set->name, sizeof set->name, "%s", name);
     if (_Store_User_Set(n, set)) ++n;
   }
@@ -273,7 +303,7 @@ static int _Safeguard(void) {
     if (!std::filesystem::create_directory(folder, ec)) return 2;
     if (Os_Access(folder, 0) != 0) return 3;
   }
-  if (!_Write_Text_File(state_path, _Write_Text_Thunk, kSplitRunning)) return 3;
+  if (!Nad_Replace_File(state_path, _Write_Text_Thunk, kSplitRunning)) return 3;
 
   char old_path[kPathCapacity];
   if (_Format_Path(old_path, sizeof old_path, "%s/NADs-EC2.DEF", dram)) {
@@ -283,7 +313,7 @@ static int _Safeguard(void) {
       std::fclose(old_file);
     }
   }
-  _Write_Text_File(state_path, _Write_Text_Thunk, kSplitComplete);
+  Nad_Replace_File(state_path, _Write_Text_Thunk, kSplitComplete);
   return 0;
 }
 

@@ -26,6 +26,9 @@ int Nad_Read_Set(FILE* file, NadSet* set);
 // file_number > 0: user set of that number; 0: the shipped set of that name.
 // 1 loaded, 0 not.
 int Nad_Load_Set(int file_number, const char* shipped_name, NadSet* set);
+// Writes a file as a whole: write() fills a temporary file beside it, which
+// then replaces the file; 1 on success, and the old file is untouched otherwise.
+int Nad_Replace_File(const char* path, void (*write)(FILE*, const void*), const void* data);
 // Writes the set file through a temporary file beside it; 1 on success.
 int Nad_Write_Set_File(const char* path, const NadSet* set);
 // Writes (or, for a null set, deletes) user set n; 1 on success, 0 otherwise.

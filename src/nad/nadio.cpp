@@ -120,3 +120,35 @@ int Nad_Find_Key(FILE* file, const char* key, int* value) {
   std::rewind(file);
   return Nad_Find_Section(file, key, nullptr, value) == 1 ? 1 : 0;
 }
+
+void Nad_Scan_Int(FILE* file, bool* ok, int* value) {
+  int v;
+  if (*ok && file != nullptr && std::fscanf(file, "%d", &v) == 1) {
+    *value = v;
+  } else {
+    *ok = false;
+  }
+}
+
+void Nad_Scan_Double(FILE* file, bool* ok, double* value) {
+  double v;
+  if (*ok && file != nullptr && std::fscanf(file, "%lf", &v) == 1) {
+    *value = v;
+  } else {
+    *ok = false;
+  }
+}
+
+void Nad_Scan_Doubles(FILE* file, bool* ok, double* values, int count) {
+  for (int i = 0; i < count; ++i) Nad_Scan_Double(file, ok, &values[i]);
+}
+
+void Nad_Scan_Word(FILE* file, bool* ok, char* buf, int capacity) {
+  if (*ok && !Nad_Read_Word(file, buf, capacity)) *ok = false;
+}
+
+void Nad_Seek_Back(FILE* file, long position) {
+  if (file == nullptr) return;
+  std::clearerr(file);
+  if (position >= 0) std::fseek(file, position, SEEK_SET);
+}

@@ -31,3 +31,15 @@ int Nad_Find_Section(FILE* file, const char* key, const char* stop_key, int* val
 int Nad_Find_Key_Line(FILE* file, const char* key, const char* stop_key, char* rest, int capacity);
 // Rewinds the file and looks for the first line that begins with key.
 int Nad_Find_Key(FILE* file, const char* key, int* value);
+
+// Whitespace-separated items read one after the other: each read happens only
+// while *ok is still true, and one that fails clears it, so a body ends where
+// its first unreadable item stands.
+void Nad_Scan_Int(FILE* file, bool* ok, int* value);
+void Nad_Scan_Double(FILE* file, bool* ok, double* value);
+void Nad_Scan_Doubles(FILE* file, bool* ok, double* values, int count);
+void Nad_Scan_Word(FILE* file, bool* ok, char* buf, int capacity);
+
+// Back to a position taken with ftell before a read that failed, so that a
+// line-wise search that follows still sees whole lines.
+void Nad_Seek_Back(FILE* file, long position);

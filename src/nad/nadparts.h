@@ -1,28 +1,10 @@
 #pragma once
-// Parameter blocks of the Eurocode parts other than EN 1993 inside a set.
-// Their values, readers and writers come with the modules of those parts; a
-// set keeps their place and the group that its loader hands them.
+// The parameter blocks of the Eurocode parts that a set carries besides
+// EN 1993.
 
-struct NadEc0Block {
-  int reserved;
-};
-
-struct NadEc1Tables {
-  int variant;
-};
-
-struct NadEc2Block {
-  int group;
-};
-
-struct NadEc5Block {
-  int group;
-};
-
-struct NadEc6Block {
-  int group;
-};
-
-struct NadEc9Block {
-  int group;
-};
+#include "nad/nadec0.h"
+#include "nad/nadec1.h"
+#include "nad/nadec2.h"
+#include "nad/nadec5.h"
+#include "nad/nadec6.h"
+#include "nad/nadec9.h"
