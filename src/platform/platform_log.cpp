@@ -11,6 +11,7 @@
 #include "platform/kvrowin.h"
 #include "platform/platform_internal.h"
 #include "platform/platform_test.h"
+#include "platform/platform_test_draw.h"
 #include "platform/platform_test_lists.h"
 
 namespace {
@@ -87,4 +88,5 @@ void Platform_Reset() {
   Init_RFont();
   Platform_Reset_Tables();
   Platform_Lists_Clear();
+  Platform_Reset_Drawing();
 }
