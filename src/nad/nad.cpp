@@ -3,10 +3,15 @@
 
 #include "nad/nad.h"
 
+#include "core/codepage.h"
+#include "nad/nadpos.h"
+
 #include <cstdio>
 #include <cstring>
 
+#include "core/codepage.h"
 #include "nad/nadfile.h"
+#include "nad/nadpos.h"
 #include "nad/nadprog.h"
 #include "platform/kvrowin.h"
 #include "shell/jointcalc.h"
@@ -33,9 +38,10 @@ static NadPrepareOutcome g_nad_prepare_outcome = NAD_PREPARED_LOADED;
 // ---------------------------------------------------------------------------
 // Reports: a box when a person is there, the log of the run in batch mode.
 
-static void _Report(const char* title, const char* const lines[], int count) {
+void Nad_Report(const char* title, const char* const lines[], int count) {
   if (g_batch_mode) {
-    for (int i = 0; i < count; ++i) std::fprintf(stderr, "NAD: %s\n", lines[i]);
+    // Nobody answers a box in a batch run: the lines go to the run's error output.
+    for (int i = 0; i < count; ++i) std::fprintf(stderr, "NAD: %s\n", Cp850_To_Utf8(lines[i]).c_str());
     return;
   }
   Init_Message();
@@ -48,7 +54,7 @@ static void _Report_Load_Failure(const char* requested) {
   char first[320];
   std::snprintf(first, sizeof first, "Das NAD «%s» kann nicht geladen werden.", requested);
   const char* lines[] = {first, "Die Datei fehlt oder ist nicht lesbar.", "Es gelten die EC-Standardparameter."};
-  _Report("Lesefehler", lines, 3);
+  Nad_Report("Lesefehler", lines, 3);
 }
 
 static void _Report_Damage(const char* name, int damaged) {
@@ -64,7 +70,7 @@ static void _Report_Damage(const char* name, int damaged) {
   std::strncat(second, " unvollständig.", sizeof second - std::strlen(second) - 1);
   const char* lines[] = {first, second, "Fehlende Werte sind die EC-Standardwerte;",
                          "der Ausdruck kennzeichnet das NAD als beschädigt."};
-  _Report("Lesefehler", lines, 4);
+  Nad_Report("Lesefehler", lines, 4);
 }
 
 static void _Warn_Not_Found(const char* requested, const char* active) {
@@ -80,7 +86,7 @@ static void _Warn_Not_Found(const char* requested, const char* active) {
                          "umgeschaltet. Wenn Sie dies",
                          "nicht wünschen, wählen Sie",
                          "bitte ein anderes NAD aus."};
-  _Report("Warnung", lines, 9);
+  Nad_Report("Warnung", lines, 9);
 }
 
 // ---------------------------------------------------------------------------
@@ -283,4 +289,5 @@ void Nad_Reset_Module_State(void) {
   g_nad_prepare_outcome = NAD_PREPARED_LOADED;
   Nad_Reset_Set_List();
   Nad_Reset_Program_Registry();
+  Nad_Reset_Legacy_Sets();
 }

@@ -91,3 +91,7 @@ int Nad_Load_Din1055_Tables(void);
 // Forgets the set in force, the set list and the program registry, as at the
 // start of a run.
 void Nad_Reset_Module_State(void);
+
+// A report of the national-annex module: a box with the title, or, in a batch
+// run, the lines on the error output.
+void Nad_Report(const char* title, const char* const lines[], int count);

@@ -49,20 +49,6 @@ static NadLegacyList g_nad_legacy = {nullptr, nullptr, 0, nullptr, 0};
 // new list entry, it stands in as the current set.
 static NadLegacySet g_nad_position_params;
 
-// ---------------------------------------------------------------------------
-// Reports: a box when a person is there, the log of the run in batch mode.
-
-static void _Report(const char* title, const char* const lines[], int count) {
-  if (g_batch_mode) {
-    for (int i = 0; i < count; ++i) std::fprintf(stderr, "NAD: %s\n", lines[i]);
-    return;
-  }
-  Init_Message();
-  Set_Message_Title(title);
-  for (int i = 0; i < count; ++i) Fill_Message(lines[i]);
-  Draw_Message();
-}
-
 static void _Warn_Parameters_Differ(const char* used) {
   char quoted[160];
   std::snprintf(quoted, sizeof quoted, "«%s»", used);
@@ -72,7 +58,7 @@ static void _Warn_Parameters_Differ(const char* used) {
                          quoted,
                          "ab, mit dem die Position nun berechnet wird.",
                          "Bitte prüfen Sie die Parameter."};
-  _Report("Warnung", lines, 6);
+  Nad_Report("Warnung", lines, 6);
 }
 
 // ---------------------------------------------------------------------------

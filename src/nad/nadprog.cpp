@@ -10,6 +10,7 @@
 #include "nad/nadio.h"
 #include "platform/kvrowin.h"
 #include "platform/osl.h"
+#include "shell/jointcalc.h"
 
 static const int kPathCapacity = 1024;
 static const int kTextCapacity = 100;
@@ -206,10 +207,6 @@ int Nad_Rule_Strings_Given(void) {
   if (!r->optimise) return 1;
   return r->entries[r->selected].has_rule_strings;
 }
-
-// The main program answers whether it uses a rule. Programs linked without
-// the main module (tools, tests) use every rule.
-__attribute__((weak)) int Nad_Rule_Used_Always(void) { return 1; }
 
 static int _Count_Rules(int rules) {
   int used = 0;

@@ -8,3 +8,7 @@ extern int g_batch_mode;
 // Non-zero in the graphics viewer grview, which shares this module without
 // its main; set once by the viewer's main at start.
 extern int g_viewer_program;
+
+// Whether this program uses a national-annex rule; the rule counters of the
+// annex module ask it rule by rule. jointcalc uses every rule.
+int Nad_Rule_Used_Always(void);

@@ -67,7 +67,7 @@ TEST_F(SetFiles, InBatchModeTheFailureGoesToTheLogNotToABox) {
   Nad_Activate_Set("Deutschland");
   std::string log = testing::internal::GetCapturedStderr();
   EXPECT_STREQ(Nad_Active_Name(), "EC-Standardparameter");
-  EXPECT_NE(log.find("NAD: Das NAD «Deutschland» kann nicht geladen werden."), std::string::npos) << log;
+  EXPECT_NE(log.find(reinterpret_cast<const char*>(u8"NAD: Das NAD «Deutschland» kann nicht geladen werden.")), std::string::npos) << log;
   EXPECT_EQ(Log_Lines_With("MSG"), 0);
 
   // So does the warning about a linked set that is not installed.
@@ -75,8 +75,8 @@ TEST_F(SetFiles, InBatchModeTheFailureGoesToTheLogNotToABox) {
   testing::internal::CaptureStderr();
   Nad_Activate_Set("Atlantis");
   log = testing::internal::GetCapturedStderr();
-  EXPECT_NE(log.find("NAD: «Atlantis»"), std::string::npos) << log;
-  EXPECT_NE(log.find("NAD: «Deutschland»"), std::string::npos) << log;
+  EXPECT_NE(log.find(reinterpret_cast<const char*>(u8"NAD: «Atlantis»")), std::string::npos) << log;
+  EXPECT_NE(log.find(reinterpret_cast<const char*>(u8"NAD: «Deutschland»")), std::string::npos) << log;
   EXPECT_EQ(Log_Lines_With("MSG"), 0);
   EXPECT_STREQ(Nad_Active_Name(), "Deutschland");
 }

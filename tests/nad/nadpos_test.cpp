@@ -156,8 +156,8 @@ TEST_F(PositionSet, InBatchModeTheWarningGoesToTheLog) {
   Read_Position(Link("Atlantis"));
   std::string log = testing::internal::GetCapturedStderr();
   EXPECT_STREQ(Nad_Active_Name(), "Deutschland");
-  EXPECT_NE(log.find("NAD: «Atlantis»"), std::string::npos) << log;
-  EXPECT_NE(log.find("NAD: «Deutschland»"), std::string::npos) << log;
+  EXPECT_NE(log.find(reinterpret_cast<const char*>(u8"NAD: «Atlantis»")), std::string::npos) << log;
+  EXPECT_NE(log.find(reinterpret_cast<const char*>(u8"NAD: «Deutschland»")), std::string::npos) << log;
   EXPECT_EQ(Log_Lines_With("MSG"), 0);
 }
 
@@ -305,7 +305,7 @@ TEST_F(PositionSet, AnOldPositionWithParametersOfItsOwnIsComputedWithGermanyAndW
   testing::internal::CaptureStderr();
   Read_Position(Old_Position(own));
   std::string log = testing::internal::GetCapturedStderr();
-  EXPECT_NE(log.find("NAD: «Deutschland»"), std::string::npos) << log;
+  EXPECT_NE(log.find(reinterpret_cast<const char*>(u8"NAD: «Deutschland»")), std::string::npos) << log;
   EXPECT_EQ(Log_Lines_With("MSG"), 0);
   EXPECT_STREQ(Nad_Active_Name(), "Deutschland");
 }
