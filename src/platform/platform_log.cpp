@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "core/codepage.h"
+#include "platform/kvrowin.h"
 #include "platform/platform_internal.h"
 #include "platform/platform_test.h"
+#include "platform/platform_test_draw.h"
+#include "platform/platform_test_lists.h"
 
 namespace {
 
@@ -73,10 +76,17 @@ long long Platform_Virtual_Time_Ms() {
 
 void Platform_Reset_Messages();
 void Platform_Reset_Environment();
+void Platform_Reset_Sheets_And_Input();
+void Platform_Reset_Tables();
 
 void Platform_Reset() {
   std::lock_guard<std::recursive_mutex> lock(g_log_mutex);
   g_log.clear();
   Platform_Reset_Messages();
   Platform_Reset_Environment();
+  Platform_Reset_Sheets_And_Input();
+  Init_RFont();
+  Platform_Reset_Tables();
+  Platform_Lists_Clear();
+  Platform_Reset_Drawing();
 }

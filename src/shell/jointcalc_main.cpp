@@ -3,8 +3,12 @@
 #include <cstdio>
 
 #include "core/codepage.h"
+#include "core/ulmo.h"
+#include "ui/msg.h"
 
 int main(int argc, char** argv) {
+  // Out of memory is reported through the program messages.
+  Set_Program_Message_Hook(&Msg_Print);
   if (argc < 5) {
     std::printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n", argv[0]);
     return 0;

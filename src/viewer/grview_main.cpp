@@ -2,7 +2,13 @@
 
 #include <cstdio>
 
+#include "core/ulmo.h"
+#include "shell/jointcalc.h"
+#include "ui/msg.h"
+
 int main(int argc, char** argv) {
+  g_viewer_program = 1;
+  Set_Program_Message_Hook(&Msg_Print);
   if (argc < 2) {
     std::printf("usage: %s Datei [Titel]\n", argv[0]);
     return 0;

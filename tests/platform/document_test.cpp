@@ -38,7 +38,8 @@ class DocumentCalls : public ::testing::Test {
     table_.count = 18;
     table_.fprintf_fn = &Test_Fprintf;
     QVXSetStdioFctPtr(&table_);
-    path_ = ::testing::TempDir() + "document_test.OLI";
+    path_ = ::testing::TempDir() + "document_test_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".OLI";
     doc_ = std::fopen(path_.c_str(), "w");
     ASSERT_NE(doc_, nullptr);
   }

@@ -1,0 +1,272 @@
+// Profile catalogue "ProfilData.bin": 200-byte records sorted by name (case
+// ignored), each a 5-byte header, 39 bytes of rotated name text and 39
+// little-endian floats.
+
+#include "material/profcat.h"
+
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <string>
+
+#include "core/memory.h"
+#include "platform/kvrowin.h"
+#include "platform/osl.h"
+#include "sections/dwqb.h"
+
+namespace {
+
+constexpr int HEADER_SIZE = 5;
+
+ProfileCatalogueEntry* s_cache_head = nullptr;
+ProfileCatalogueEntry* s_cache_tail = nullptr;
+int s_enabled = 0;
+int s_installed = -1;  // -1 not tested yet
+std::string s_reported_damage;
+
+const char kShapeLetters[10] = {'D', 'U', 'T', 'L', 'R', 'K', 'Z', 'E', 'F', 'O'};
+
+char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Case-insensitive byte comparison, letters as lower case; an absent name is empty.
+int Compare_Names(const char* a, const char* b) {
+  if (!a) a = "";
+  if (!b) b = "";
+  for (;; ++a, ++b) {
+    unsigned char x = static_cast<unsigned char>(Lower(*a)), y = static_cast<unsigned char>(Lower(*b));
+    if (x != y) return x < y ? -1 : 1;
+    if (!x) return 0;
+  }
+}
+
+void Release_Texts(ProfileCatalogueEntry* e) {
+  Mem_Free(__FILE__, __LINE__, "ProfCatName", e->name);
+  Mem_Free(__FILE__, __LINE__, "ProfCatName", e->alt_name);
+  e->name = e->alt_name = nullptr;
+}
+
+char* Copy_Text(const unsigned char* bytes, int length) {
+  if (length <= 0) return nullptr;
+  char* t = static_cast<char*>(Mem_Malloc(__FILE__, __LINE__, "ProfCatName", static_cast<size_t>(length) + 1));
+  if (!t) return nullptr;
+  std::memcpy(t, bytes, static_cast<size_t>(length));
+  t[length] = '\0';
+  return t;
+}
+
+void Report_Damage(const std::string& path, const char* what) {
+  std::string seen = path + "|" + what;
+  if (seen == s_reported_damage) return;
+  s_reported_damage = seen;
+  PrintMessage("Der Profilkatalog %s ist beschädigt:\n%s", path.c_str(), what);
+}
+
+// Opens the catalogue and gives its number of whole records; null when it
+// cannot be opened or holds no record.
+FILE* Open_Catalogue(long* count, std::string* path) {
+  *count = 0;
+  long size;
+  FILE* f = Profile_Data_Open(QVXGetEnv("DATA"), "ProfilData.bin", &size, path);
+  if (!f) return nullptr;
+  if (size < PROFCAT_RECORD_SIZE) {
+    std::fclose(f);
+    Report_Damage(*path, "Die Datei ist kürzer als ein Satz von 200 Bytes.");
+    return nullptr;
+  }
+  *count = size / PROFCAT_RECORD_SIZE;
+  return f;
+}
+
+// Reads record `index` (0-based) into the entry; 0 when it cannot be read or
+// lies outside the format (then the file is reported as damaged).
+int Read_At(FILE* f, long index, ProfileCatalogueEntry* e, const std::string& path) {
+  if (std::fseek(f, index * PROFCAT_RECORD_SIZE, SEEK_SET) != 0) return 0;
+  if (Profile_Catalogue_Read_Record(f, e)) return 1;
+  Report_Damage(path, "Ein Satz hat ungültige Namenslängen.");
+  return 0;
+}
+
+}  // namespace
+
+FILE* Profile_Data_Open(const char* data_folder, const char* name, long* size, std::string* path) {
+  *size = -1;
+  if (!data_folder || !name) return nullptr;
+  std::string joined = std::string(data_folder) + "/" + name;
+  char mapped[4096];
+  if (!Os_Map_Path(joined.c_str(), mapped, sizeof mapped)) return nullptr;
+  if (path) *path = mapped;
+  FILE* f = std::fopen(mapped, "rb");
+  if (!f) return nullptr;
+  if (std::fseek(f, 0, SEEK_END) == 0) *size = std::ftell(f);
+  std::rewind(f);
+  return f;
+}
+
+float Profile_Data_Float(const unsigned char* p) {
+  uint32_t u = static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
+               static_cast<uint32_t>(p[3]) << 24;
+  float f;
+  std::memcpy(&f, &u, 4);
+  return f;
+}
+
+void Profile_Catalogue_Enable(void) {
+  s_enabled = 1;
+  g_dwqb_plastic_enabled = 1;
+}
+
+int Profile_Manager_Installed(void) {
+  if (!s_enabled) return 0;
+  if (s_installed < 0) {
+    const char* exec = QVXGetEnv("EXEC");
+    s_installed = (exec && Os_Access((std::string(exec) + "/Qdbtool.exe").c_str(), 0) == 0) ? 1 : 0;
+  }
+  return s_installed;
+}
+
+int Profile_Catalogue_Read_Record(FILE* file, ProfileCatalogueEntry* entry) {
+  if (!file || !entry) return 0;
+  ProfilDataRecord rec;
+  if (std::fread(&rec, 1, HEADER_SIZE, file) != HEADER_SIZE) return 0;
+  if (std::fread(rec.text, 1, PROFCAT_TEXT_SIZE, file) != PROFCAT_TEXT_SIZE) return 0;
+  int n = rec.shape_rotation & 0x0F, l1 = rec.name_length, l2 = rec.alt_length;
+  // Both names must fit the text area; a rotation beyond a byte is no format.
+  if (l1 + l2 > PROFCAT_TEXT_SIZE || n > 8) return 0;
+  int cls = rec.shape_rotation >> 4;
+  Release_Texts(entry);
+  entry->shape = cls < 10 ? kShapeLetters[cls] : 0;
+  entry->series = rec.series;
+  entry->flag_a = (rec.flags >> 7) & 1;
+  entry->flag_b = (rec.flags >> 6) & 1;
+  entry->field_c = (rec.flags >> 3) & 7;
+  entry->field_d = rec.flags & 7;
+  int r = n % 8;  // rotated right by n bits within the byte
+  for (int i = 0; i < l1 + l2; ++i)
+    rec.text[i] = static_cast<unsigned char>(r ? (rec.text[i] >> r | rec.text[i] << (8 - r)) : rec.text[i]);
+  entry->name = Copy_Text(rec.text, l1);
+  entry->alt_name = Copy_Text(rec.text + l1, l2);
+  size_t got = std::fread(rec.values, 1, sizeof rec.values, file);
+  for (int i = 0; i < PROFCAT_VALUE_COUNT; ++i)
+    entry->values[i] = (static_cast<size_t>(4 * i + 4) <= got) ? Profile_Data_Float(rec.values + 4 * i) : 0.0f;
+  entry->values[12] *= 0.1f;
+  entry->values[13] *= 0.1f;
+  if (entry->shape == 'Z') entry->values[1] = 2.0f * entry->values[1] - entry->values[2];
+  return 1;
+}
+
+ProfileCatalogueEntry* Profile_Catalogue_Load_Entry(const char* name) {
+  if (!name) return nullptr;
+  long count;
+  std::string path;
+  FILE* f = Open_Catalogue(&count, &path);
+  if (!f) return nullptr;
+  auto* e = static_cast<ProfileCatalogueEntry*>(Mem_Calloc(__FILE__, __LINE__, "ProfCatEntry", 1, sizeof(ProfileCatalogueEntry)));
+  if (!e) {
+    std::fclose(f);
+    return nullptr;
+  }
+  bool found = false, damaged = false;
+  // First and last record, then the bisection over the primary names.
+  long last = count - 1;
+  if (!Read_At(f, 0, e, path)) damaged = true;
+  else if (Compare_Names(e->name, name) == 0) found = true;
+  if (!found && !damaged) {
+    if (!Read_At(f, last, e, path)) damaged = true;
+    else if (Compare_Names(e->name, name) == 0) found = true;
+  }
+  long lo = 0, hi = last, m = last / 2;
+  while (!found && !damaged && m != 0) {
+    if (!Read_At(f, m, e, path)) {
+      damaged = true;
+      break;
+    }
+    int c = Compare_Names(e->name, name);
+    if (c == 0) {
+      found = true;
+      break;
+    }
+    long next;
+    if (c > 0) {
+      hi = m;
+      next = (lo + m) / 2;
+    } else {
+      lo = m;
+      next = (hi + m) / 2;
+    }
+    if (next == m) break;
+    m = next;
+  }
+  // Alternative names are not in order: read them all, first match wins.
+  for (long i = 0; !found && !damaged && i < count; ++i) {
+    if (!Read_At(f, i, e, path)) damaged = true;
+    else if (e->alt_name && Compare_Names(e->alt_name, name) == 0) found = true;
+  }
+  std::fclose(f);
+  if (!found) {
+    Profile_Catalogue_Free_Entry(e);
+    return nullptr;
+  }
+  e->next = nullptr;
+  return e;
+}
+
+void Profile_Catalogue_Free_Entry(ProfileCatalogueEntry* entry) {
+  if (!entry) return;
+  Release_Texts(entry);
+  Mem_Free(__FILE__, __LINE__, "ProfCatEntry", entry);
+}
+
+ProfileCatalogueEntry* Profile_Catalogue_Find(const char* name) {
+  if (!name) return nullptr;
+  for (ProfileCatalogueEntry* e = s_cache_head; e; e = e->next) {
+    if (e->name && Compare_Names(e->name, name) == 0) return e;
+    if (e->alt_name && Compare_Names(e->alt_name, name) == 0) return e;
+  }
+  ProfileCatalogueEntry* e = Profile_Catalogue_Load_Entry(name);
+  if (!e) return nullptr;
+  if (s_cache_tail) s_cache_tail->next = e;
+  else s_cache_head = e;
+  s_cache_tail = e;
+  return e;
+}
+
+int Profile_Catalogue_Shear_Areas(const ProfileCatalogueEntry* e, double* q1, double* q2, double* q3) {
+  if (!e) return 0;
+  const double h = e->values[0], b = e->values[1], tw = e->values[2], tf = e->values[3], a = e->values[4];
+  const double r1 = e->values[26];
+  const double pi = 3.14159265358979323846;
+  auto in = [](int s, std::initializer_list<int> set) {
+    for (int v : set)
+      if (v == s) return true;
+    return false;
+  };
+  int s = e->series;
+  double x = 0, y = 0, z = 0;
+  if ((s >= 1 && s <= 14) || (s >= 35 && s <= 40) || (s >= 45 && s <= 47) || s == 53 || s == 58) {
+    x = tw * (h - 2 * tf);
+    y = 2 * b * tf;
+    z = a - 2 * b * tf + (tw + 2 * r1) * tf;
+  } else if ((s >= 15 && s <= 18) || in(s, {34, 54, 55, 59})) {
+    x = tw * (h - 2 * tf);
+    y = 2 * b * tf;
+    z = a - 2 * b * tf + (tw + r1) * tf;
+  } else if ((s >= 19 && s <= 23) || (s >= 48 && s <= 50)) {
+    x = tw * (h - tf);
+    y = b * tf;
+    z = a - b * tf + (tw + 2 * r1) * tf / 2;
+  } else if (in(s, {24, 25, 41, 44})) {
+    y = z = 2 * a / pi;
+  } else if ((s >= 26 && s <= 29) || in(s, {31, 42, 43})) {
+    y = a * b / (b + h);
+    z = a * h / (b + h);
+  } else if (in(s, {32, 33, 51, 52, 60})) {
+    y = tf * b;
+    z = tf * h;
+  } else if (!in(s, {30, 56, 57})) {
+    return 0;
+  }
+  if (q1) *q1 = x;
+  if (q2) *q2 = y;
+  if (q3) *q3 = z;
+  return 1;
+}

@@ -1,0 +1,293 @@
+// The national-annex set in force: its record, the lazy load behind every
+// accessor, activation by name and the settings kept for the standard names.
+
+#include "nad/nad.h"
+
+#include "core/codepage.h"
+#include "nad/nadpos.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/codepage.h"
+#include "nad/nadfile.h"
+#include "nad/nadpos.h"
+#include "nad/nadprog.h"
+#include "platform/kvrowin.h"
+#include "shell/jointcalc.h"
+
+static NadSet g_nad_active = {-1, -1, -1, "", {}, {}, {}, {}, {}, {}, {}, 0};
+
+// Name under which the set in force was chosen (a name of the set list); null
+// until the first choice. Kept in a buffer of its own so that a caller may pass
+// the current name back in.
+static char g_nad_active_name_text[256];
+static char* g_nad_active_name = nullptr;
+
+static int g_nad_active_id = NAD_ID_STANDARD;
+static int g_nad_tables_pending = 1;
+static int g_nad_ec3_edition = 0;
+static int g_nad_standard_context = 1;
+// Long enough for a list name (99 characters) with both suffixes.
+static char g_nad_display_name[160];
+
+// How the last preparation ended.
+enum NadPrepareOutcome { NAD_PREPARED_LOADED, NAD_PREPARED_NOT_LISTED, NAD_PREPARED_LOAD_FAILED };
+static NadPrepareOutcome g_nad_prepare_outcome = NAD_PREPARED_LOADED;
+
+// ---------------------------------------------------------------------------
+// Reports: a box when a person is there, the log of the run in batch mode.
+
+void Nad_Report(const char* title, const char* const lines[], int count) {
+  if (g_batch_mode) {
+    // Nobody answers a box in a batch run: the lines go to the run's error output.
+    for (int i = 0; i < count; ++i) std::fprintf(stderr, "NAD: %s\n", Cp850_To_Utf8(lines[i]).c_str());
+    return;
+  }
+  Init_Message();
+  Set_Message_Title(title);
+  for (int i = 0; i < count; ++i) Fill_Message(lines[i]);
+  Draw_Message();
+}
+
+static void _Report_Load_Failure(const char* requested) {
+  char first[320];
+  std::snprintf(first, sizeof first, "Das NAD «%s» kann nicht geladen werden.", requested);
+  const char* lines[] = {first, "Die Datei fehlt oder ist nicht lesbar.", "Es gelten die EC-Standardparameter."};
+  Nad_Report("Lesefehler", lines, 3);
+}
+
+static void _Report_Damage(const char* name, int damaged) {
+  char first[320], second[200];
+  std::snprintf(first, sizeof first, "Die Datei des NAD «%s» ist beschädigt:", name);
+  second[0] = 0;
+  for (int part = 0; part < 10; ++part) {
+    if (damaged & (1 << part)) {
+      size_t len = std::strlen(second);
+      std::snprintf(second + len, sizeof second - len, "%s#EC%d", len ? ", " : "Abschnitt ", part);
+    }
+  }
+  std::strncat(second, " unvollständig.", sizeof second - std::strlen(second) - 1);
+  const char* lines[] = {first, second, "Fehlende Werte sind die EC-Standardwerte;",
+                         "der Ausdruck kennzeichnet das NAD als beschädigt."};
+  Nad_Report("Lesefehler", lines, 4);
+}
+
+static void _Warn_Not_Found(const char* requested, const char* active) {
+  char wanted[300], used[300];
+  std::snprintf(wanted, sizeof wanted, "«%s»", requested);
+  std::snprintf(used, sizeof used, "«%s»", active);
+  const char* lines[] = {"Das mit dem Programm verknüpfte NAD",
+                         wanted,
+                         "kann nicht gefunden werden.",
+                         "Um die Stabilität des Programms zu",
+                         "gewährleisten, wird auf das NAD",
+                         used,
+                         "umgeschaltet. Wenn Sie dies",
+                         "nicht wünschen, wählen Sie",
+                         "bitte ein anderes NAD aus."};
+  Nad_Report("Warnung", lines, 9);
+}
+
+// ---------------------------------------------------------------------------
+// The set in force
+
+// The built-in standard set. keep_tables: the set's EN 1991 table definitions
+// stay (the set in force reads them once per run) and only their values are
+// reset; otherwise the set starts without tables.
+static void _Set_Defaults(NadSet* set, bool keep_tables) {
+  NadEc1Table* tables[NAD_EC1_TABLE_COUNT] = {};
+  if (keep_tables) std::memcpy(tables, set->ec1.tables, sizeof tables);
+  std::memset(set, 0, sizeof *set);
+  set->id = NAD_ID_STANDARD;
+  set->user_defined = 0;
+  set->group = 0;
+  std::snprintf(set->name, sizeof set->name, "%s", "EC-Standard");
+  Nad_Ec0_Defaults(&set->ec0);
+  std::memcpy(set->ec1.tables, tables, sizeof tables);
+  if (keep_tables && g_nad_tables_pending) Nad_Ec1_Load_Definitions(&set->ec1);
+  Nad_Ec1_Standard_Values(&set->ec1);
+  Nad_Ec2_Init(&set->ec2);
+  Nad_Ec3_Defaults(&set->ec3);
+  Nad_Ec5_Defaults(&set->ec5);
+  Nad_Ec6_Defaults(&set->ec6);
+  Nad_Ec9_Defaults(&set->ec9);
+  set->damaged = 0;
+}
+
+void Nad_Set_Defaults(NadSet* set) {
+  if (set == nullptr) return;
+  _Set_Defaults(set, false);
+}
+
+// Every rebuild starts from the built-in set, so no value of an earlier set
+// survives. The EN 1991 table definitions are due once per run.
+static void _Rebuild_Builtin(void) {
+  _Set_Defaults(&g_nad_active, true);
+  g_nad_tables_pending = 0;
+}
+
+const char* Nad_Chosen_Name(void) { return g_nad_active_name; }
+
+void Nad_Choose_Name(const char* name) {
+  if (name == nullptr) {
+    g_nad_active_name = nullptr;
+    return;
+  }
+  char copy[sizeof g_nad_active_name_text];
+  std::snprintf(copy, sizeof copy, "%s", name);
+  std::memcpy(g_nad_active_name_text, copy, sizeof copy);
+  g_nad_active_name = g_nad_active_name_text;
+}
+
+int Nad_Prepare_Active_Set(void) {
+  if (Nad_Set_List_Count() < 2) Nad_Load_Set_List();
+  if (g_nad_active_name == nullptr) Nad_Choose_Name(NAD_NAME_GERMANY);
+
+  int index = -1;
+  for (int i = 0; i < Nad_Set_List_Count(); ++i) {
+    if (std::strcmp(Nad_Set_List_Entry(i, nullptr, nullptr), g_nad_active_name) == 0) {
+      index = i;
+      break;
+    }
+  }
+  g_nad_prepare_outcome = NAD_PREPARED_LOADED;
+  if (index < 0) {
+    Nad_Choose_Name(NAD_NAME_GERMANY);
+    index = 1;
+    g_nad_prepare_outcome = NAD_PREPARED_NOT_LISTED;
+  }
+  int id = NAD_ID_GERMANY, file_number = 0;
+  Nad_Set_List_Entry(index, &id, &file_number);
+  g_nad_active_id = id;
+  const char* shipped = index == 0 ? "Standard" : "Deutschland";
+
+  _Rebuild_Builtin();
+  char requested[sizeof g_nad_active_name_text];
+  std::snprintf(requested, sizeof requested, "%s", g_nad_active_name);
+  int loaded = Nad_Load_Set(file_number, shipped, &g_nad_active);
+  if (!loaded) {
+    // The built-in values are in force, and so is their name: a printout must
+    // never show a set's name over values that are not that set's.
+    _Rebuild_Builtin();
+    Nad_Choose_Name(NAD_NAME_STANDARD);
+    g_nad_active_id = NAD_ID_STANDARD;
+    g_nad_prepare_outcome = NAD_PREPARED_LOAD_FAILED;
+    _Report_Load_Failure(requested);
+  } else if (g_nad_active.damaged) {
+    _Report_Damage(requested, g_nad_active.damaged);
+  }
+  return loaded;
+}
+
+int Nad_Activate_Set(const char* name) {
+  Nad_Load_Set_List();
+  if (name == nullptr) {
+    Nad_Choose_Name(NAD_NAME_GERMANY);
+    return Nad_Prepare_Active_Set();
+  }
+  char requested[sizeof g_nad_active_name_text];
+  std::snprintf(requested, sizeof requested, "%s", name);
+  // The local set of an old position is computed with "Deutschland".
+  int local = std::strcmp(requested, NAD_NAME_LOCAL) == 0;
+  Nad_Choose_Name(local ? NAD_NAME_GERMANY : requested);
+  Nad_Prepare_Active_Set();
+  if (local || g_nad_prepare_outcome != NAD_PREPARED_NOT_LISTED) return 0;
+  _Warn_Not_Found(requested, g_nad_active_name);
+  return 0;
+}
+
+// Steps shared by every accessor: the program registry, a chosen and prepared
+// set, and a built set even before any file was read.
+static void _Ensure_Chosen(void) {
+  Nad_Scan_Programs();
+  if (g_nad_active_name == nullptr) {
+    Nad_Load_Set_List();
+    Nad_Choose_Name(NAD_NAME_GERMANY);
+    Nad_Prepare_Active_Set();
+  }
+}
+
+static NadSet* _Ensure_Loaded(void) {
+  _Ensure_Chosen();
+  if (g_nad_active.id < 0) _Rebuild_Builtin();
+  return &g_nad_active;
+}
+
+NadEc0Block* Nad_Ec0_Parameters(void) { return &_Ensure_Loaded()->ec0; }
+NadEc1Tables* Nad_Ec1_Tables(void) { return &_Ensure_Loaded()->ec1; }
+NadEc2Block* Nad_Ec2_Parameters(void) { return &_Ensure_Loaded()->ec2; }
+NadEc3Block* Nad_Ec3_Parameters(void) { return &_Ensure_Loaded()->ec3; }
+NadEc5Block* Nad_Ec5_Parameters(void) { return &_Ensure_Loaded()->ec5; }
+NadEc6Block* Nad_Ec6_Parameters(void) { return &_Ensure_Loaded()->ec6; }
+NadEc9Block* Nad_Ec9_Parameters(void) { return &_Ensure_Loaded()->ec9; }
+int Nad_Active_Group(void) { return _Ensure_Loaded()->group; }
+const NadSet* Nad_Active_Set(void) { return _Ensure_Loaded(); }
+
+const char* Nad_Active_Name(void) {
+  _Ensure_Chosen();
+  return g_nad_active_name;
+}
+
+const char* Nad_Active_Display_Name(void) {
+  const char* name = Nad_Active_Name();
+  int shipped = std::strcmp(name, NAD_NAME_GERMANY) == 0 || std::strcmp(name, NAD_NAME_STANDARD) == 0;
+  int damaged = _Ensure_Loaded()->damaged != 0;
+  std::snprintf(g_nad_display_name, sizeof g_nad_display_name, "%s%s%s", name, shipped ? "" : " (benutzerdefiniert)",
+                damaged ? " (beschädigt)" : "");
+  return g_nad_display_name;
+}
+
+int Nad_Active_Flag_Index(void) {
+  _Ensure_Chosen();
+  return g_nad_active_id;
+}
+
+// ---------------------------------------------------------------------------
+// Settings and hooks
+
+int Nad_Set_Ec3_Edition(int edition) {
+  g_nad_ec3_edition = edition;
+  return g_nad_ec3_edition;
+}
+
+int Nad_Ec3_Edition(void) { return g_nad_ec3_edition; }
+
+int Nad_Set_Standard_Context(int word) {
+  g_nad_standard_context = word;
+  return g_nad_standard_context;
+}
+
+int Nad_Standard_Context(void) { return g_nad_standard_context; }
+
+void Nad_Nop(void) {}
+
+void Nad_Write_Position_Link(FILE* file) {
+  const char* name = Nad_Active_Name();
+  if (file == nullptr) return;
+  std::fprintf(file, "\n\nACTIV_NADNAME\n");
+  std::fprintf(file, "«%s»\n", name);
+}
+
+void Nad_Write_Position_Link(FILE* file, int) { Nad_Write_Position_Link(file); }
+
+void Nad_Print_Parameters_If_Used(OliDoc* doc) {
+  if (Nad_Rule_Count_Ec2() || Nad_Rule_Count_Ec3() || Nad_Rule_Count_Ec5() || Nad_Rule_Count_Ec6() ||
+      Nad_Rule_Count_Ec9())
+    Nad_Ec0_Print(doc);
+}
+
+int Nad_Load_Din1055_Tables(void) { return Nad_Ec1_Load_Values(0, "DIN 1055-(4+5)", Nad_Ec1_Tables()); }
+
+void Nad_Reset_Module_State(void) {
+  Nad_Ec1_Release(&g_nad_active.ec1);
+  Nad_Ec2_Reset_Germany_Block();
+  g_nad_active = NadSet{-1, -1, -1, "", {}, {}, {}, {}, {}, {}, {}, 0};
+  g_nad_active_name = nullptr;
+  g_nad_active_id = NAD_ID_STANDARD;
+  g_nad_tables_pending = 1;
+  g_nad_prepare_outcome = NAD_PREPARED_LOADED;
+  Nad_Reset_Set_List();
+  Nad_Reset_Program_Registry();
+  Nad_Reset_Legacy_Sets();
+}

@@ -1,0 +1,154 @@
+// Bounded text readers of the national-annex files.
+
+#include "nad/nadio.h"
+
+#include <cstdio>
+#include <cstring>
+
+// Code page 850 bytes of the quotes around names.
+static const int kQuoteOpen = 0xAE;
+static const int kQuoteClose = 0xAF;
+
+static const int kLineCapacity = 512;
+
+static bool _Is_Blank(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// The first byte after blanks and line ends (EOF at the end).
+static int _Skip_Blanks(FILE* file) {
+  int c;
+  do {
+    c = std::fgetc(file);
+  } while (_Is_Blank(c));
+  return c;
+}
+
+int Nad_Read_Line(FILE* file, char* buf, int capacity) {
+  if (file == nullptr || buf == nullptr || capacity < 1) return 0;
+  int n = 0;
+  int c = std::fgetc(file);
+  if (c == EOF) {
+    buf[0] = 0;
+    return 0;
+  }
+  while (c != EOF && c != '\n') {
+    if (n < capacity - 1) buf[n++] = (char)c;
+    c = std::fgetc(file);
+  }
+  if (n > 0 && buf[n - 1] == '\r') --n;
+  buf[n] = 0;
+  return 1;
+}
+
+int Nad_Read_Quoted(FILE* file, char* buf, int capacity) {
+  if (buf != nullptr && capacity > 0) buf[0] = 0;
+  if (file == nullptr || buf == nullptr || capacity < 1) return 0;
+  int c = _Skip_Blanks(file);
+  if (c != kQuoteOpen) {
+    if (c != EOF) std::ungetc(c, file);
+    return 0;
+  }
+  int n = 0;
+  while ((c = std::fgetc(file)) != EOF && c != kQuoteClose) {
+    if (n < capacity - 1) buf[n++] = (char)c;
+  }
+  buf[n] = 0;
+  return 1;
+}
+
+int Nad_Parse_Quoted(const char* text, char* buf, int capacity) {
+  if (buf != nullptr && capacity > 0) buf[0] = 0;
+  if (text == nullptr || buf == nullptr || capacity < 1) return 0;
+  const char* open = std::strchr(text, kQuoteOpen);
+  if (open == nullptr) return 0;
+  const char* close = std::strchr(open + 1, kQuoteClose);
+  size_t len = close ? (size_t)(close - open - 1) : std::strlen(open + 1);
+  if (len > (size_t)capacity - 1) len = (size_t)capacity - 1;
+  std::memcpy(buf, open + 1, len);
+  buf[len] = 0;
+  return 1;
+}
+
+int Nad_Read_Word(FILE* file, char* buf, int capacity) {
+  if (buf != nullptr && capacity > 0) buf[0] = 0;
+  if (file == nullptr || buf == nullptr || capacity < 1) return 0;
+  int c = _Skip_Blanks(file);
+  if (c == EOF) return 0;
+  int n = 0;
+  while (c != EOF && !_Is_Blank(c)) {
+    if (n < capacity - 1) buf[n++] = (char)c;
+    c = std::fgetc(file);
+  }
+  if (c != EOF) std::ungetc(c, file);
+  buf[n] = 0;
+  return 1;
+}
+
+int Nad_Find_Key_Line(FILE* file, const char* key, const char* stop_key, char* rest, int capacity) {
+  if (rest != nullptr && capacity > 0) rest[0] = 0;
+  if (file == nullptr || key == nullptr) return 0;
+  long start = std::ftell(file);
+  size_t key_len = std::strlen(key);
+  size_t stop_len = stop_key ? std::strlen(stop_key) : 0;
+  char line[kLineCapacity];
+  while (Nad_Read_Line(file, line, sizeof line)) {
+    if (std::strncmp(line, key, key_len) == 0) {
+      if (rest != nullptr && capacity > 0) std::snprintf(rest, (size_t)capacity, "%s", line + key_len);
+      return 1;
+    }
+    if (stop_len > 0 && std::strncmp(line, stop_key, stop_len) == 0) {
+      std::fseek(file, start, SEEK_SET);
+      return 2;
+    }
+  }
+  std::clearerr(file);
+  std::fseek(file, start, SEEK_SET);
+  return 0;
+}
+
+int Nad_Find_Section(FILE* file, const char* key, const char* stop_key, int* value) {
+  char rest[kLineCapacity];
+  int found = Nad_Find_Key_Line(file, key, stop_key, rest, sizeof rest);
+  if (found == 1 && value != nullptr) {
+    int v;
+    if (std::sscanf(rest, "%d", &v) == 1) *value = v;
+  }
+  return found;
+}
+
+int Nad_Find_Key(FILE* file, const char* key, int* value) {
+  if (file == nullptr) return 0;
+  std::rewind(file);
+  return Nad_Find_Section(file, key, nullptr, value) == 1 ? 1 : 0;
+}
+
+void Nad_Scan_Int(FILE* file, bool* ok, int* value) {
+  int v;
+  if (*ok && file != nullptr && std::fscanf(file, "%d", &v) == 1) {
+    *value = v;
+  } else {
+    *ok = false;
+  }
+}
+
+void Nad_Scan_Double(FILE* file, bool* ok, double* value) {
+  double v;
+  if (*ok && file != nullptr && std::fscanf(file, "%lf", &v) == 1) {
+    *value = v;
+  } else {
+    *ok = false;
+  }
+}
+
+void Nad_Scan_Doubles(FILE* file, bool* ok, double* values, int count) {
+  for (int i = 0; i < count; ++i) Nad_Scan_Double(file, ok, &values[i]);
+}
+
+void Nad_Scan_Word(FILE* file, bool* ok, char* buf, int capacity) {
+  if (*ok && !Nad_Read_Word(file, buf, capacity)) *ok = false;
+}
+
+void Nad_Seek_Back(FILE* file, long position) {
+  if (file == nullptr) return;
+  std::clearerr(file);
+  if (position >= 0) std::fseek(file, position, SEEK_SET);
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The EN 1993 share of the printout "Ausgewählte Bemessungsparameter des
+// nationalen Anhangs": one small table per standard part with the values of
+// the set in force, reduced to the rules the running program applies.
+
+#include "platform/kvrogrft.h"
+
+// Sets the row switches from the rules of the running program; every table
+// does so itself before it writes.
+void Nad_Ec3_Select_Rules(void);
+
+// EN 1993-1-1 (always its heading) and, when switched on, EN 1993-1-2.
+void Nad_Ec3_1_Print(OliDoc* doc);
+void Nad_Ec3_1_8_Print(OliDoc* doc);
+void Nad_Ec3_1_5_Print(OliDoc* doc);
+void Nad_Ec3_1_9_Print(OliDoc* doc);
+void Nad_Ec3_6_Print(OliDoc* doc);
+// The whole EN 1993 share under its own heading.
+void Nad_Ec3_Print(OliDoc* doc);

@@ -1,0 +1,290 @@
+// Arcs, circles, sectors, rings, slots and polygons with holes.
+
+#include "oli/oliarcs.h"
+
+#include <cmath>
+#include <vector>
+
+#include "core/numeric.h"
+#include "core/polygon2d.h"
+#include "core/sorting.h"
+#include "core/ulmo.h"
+#include "oli/olilines.h"
+#include "oli/plotexp.h"
+#include "oli/uoliplot.h"
+
+namespace {
+
+constexpr double kDegToRad = 0.017453292519943295;
+constexpr double kTwoPi = 6.283185307179586;
+constexpr double kStep16 = 0.19634954084936207;  // pi / 16
+constexpr double kStep32 = 0.09817477042468103;  // pi / 32
+constexpr double kOneOverPi = 0.3183098861837907;
+
+// Start and end angle in radians: the start brought into 0 .. 2 pi, the end
+// not before the start.
+void Arc_Angles(double start, double sweep, double* a0, double* a1) {
+  double s = start * kDegToRad;
+  double e = s + sweep * kDegToRad;
+  if (s < 0.0) {
+    double before;
+    do {
+      before = s;
+      s += kTwoPi;
+    } while (before < -kTwoPi);
+  }
+  while (e < s) e += kTwoPi;
+  *a0 = s;
+  *a1 = e;
+}
+
+bool Reached(double t, double a1) { return Round_To_Decimals(t - a1, 5) >= 0.0; }
+
+// Sine and cosine with the exact values at the quarter turns, so that the
+// straight parts of a slot do not pick up a stray "-0.000000".
+void Exact_Sin_Cos(double t, double* s, double* c) {
+  double u = std::fmod(t, kTwoPi);
+  if (u < 0.0) u += kTwoPi;
+  const double quarter = M_PI / 2;
+  for (int k = 0; k <= 4; ++k) {
+    if (std::fabs(u - k * quarter) < 1e-5) {
+      static constexpr double kSin[5] = {0.0, 1.0, 0.0, -1.0, 0.0};
+      static constexpr double kCos[5] = {1.0, 0.0, -1.0, 0.0, 1.0};
+      *s = kSin[k];
+      *c = kCos[k];
+      return;
+    }
+  }
+  *s = std::sin(t);
+  *c = std::cos(t);
+}
+
+// Record 18 of a point list in the block frame (points already turned); ends
+// with the bare line end of the round shapes.
+void Write_Round_Record(const std::vector<double>& xs, const std::vector<double>& ys) {
+  const OliGraphicState& g = g_oli_graphic;
+  Print_To_File(g.stream, " 18 %d", static_cast<int>(xs.size()));
+  for (size_t i = 0; i < xs.size(); ++i) Print_To_File(g.stream, " %lf %lf", xs[i] * g.scale_x, ys[i] * g.scale_y);
+  Print_To_File(g.stream, "\n");
+}
+
+// The 32 points of a circle around a turned centre, in block coordinates.
+void Write_Circle_Record(double cx, double cy, double r, bool round_on_paper) {
+  const OliGraphicState& g = g_oli_graphic;
+  Print_To_File(g.stream, " 18 %d", 32);
+  for (int j = 0; j < 32; ++j) {
+    const double t = j * kStep16;
+    const double bx = (cx + r * std::cos(t)) * g.scale_x;
+    const double by = round_on_paper ? cy * g.scale_y + r * g.scale_x * std::sin(t) : (cy + r * std::sin(t)) * g.scale_y;
+    Print_To_File(g.stream, " %lf %lf", bx, by);
+  }
+  Print_To_File(g.stream, "\n");
+}
+
+// The arc as a chain of chords; plain arcs write no plot line entities.
+int Draw_Arc(double x, double y, double diameter, double start, double sweep, bool plain) {
+  double a0, a1;
+  Arc_Angles(start, sweep, &a0, &a1);
+  const double r = diameter / 2;
+  const double step = sweep <= 180.0 ? kStep32 : kStep16;
+  auto chord = [plain](double px, double py, double qx, double qy) {
+    if (plain)
+      Oli_Draw_Line_Offset(px, py, qx, qy, 0.0, 0.0);
+    else
+      Oli_Draw_Line(px, py, qx, qy);
+  };
+
+  Cad_Open_Group();
+  double px = x + r * std::cos(a0), py = y + r * std::sin(a0);
+  for (int j = 0;; ++j) {
+    const double t = j * step;
+    if (a0 < t && t <= a1) {
+      const double qx = x + r * std::cos(t), qy = y + r * std::sin(t);
+      chord(px, py, qx, qy);
+      px = qx;
+      py = qy;
+    }
+    if (Reached(t, a1) || t >= 2 * kTwoPi) break;
+  }
+  chord(px, py, x + r * std::cos(a1), y + r * std::sin(a1));
+  Cad_Close_Group();
+  return Oli_Graphic_Status();
+}
+
+// The points of a slot's outline: two semicircles of 16 chords each, ending
+// where the other begins. Along x: the left end from pi/2, the right end from
+// 3 pi/2; along y: the upper end from 0, the lower end from pi.
+void Slot_Points(double x, double y, double w, double h, std::vector<double>* xs, std::vector<double>* ys) {
+  double c, cx[2], cy[2], t0[2];
+  if (w > h) {
+    c = h / 2;
+    cx[0] = x - w / 2 + c, cy[0] = y, t0[0] = M_PI / 2;
+    cx[1] = x + w / 2 - c, cy[1] = y, t0[1] = 3 * M_PI / 2;
+  } else {
+    c = w / 2;
+    cx[0] = x, cy[0] = y + (h / 2 - c), t0[0] = 0.0;
+    cx[1] = x, cy[1] = y - (h / 2 - c), t0[1] = M_PI;
+  }
+  for (int end = 0; end < 2; ++end) {
+    for (int j = 0; j <= 16; ++j) {
+      double s, co;
+      Exact_Sin_Cos(t0[end] + j * kStep16, &s, &co);
+      xs->push_back(cx[end] + c * co);
+      ys->push_back(cy[end] + c * s);
+    }
+  }
+}
+
+}  // namespace
+
+int Oli_Draw_Arc(double x, double y, double diameter, double start, double sweep) {
+  return Draw_Arc(x, y, diameter, start, sweep, false);
+}
+
+int Oli_Draw_Arc_Plain(double x, double y, double diameter, double start, double sweep) {
+  return Draw_Arc(x, y, diameter, start, sweep, true);
+}
+
+int Oli_Fill_Sector(double x, double y, double diameter, double start, double sweep) {
+  double a0, a1;
+  Arc_Angles(start, sweep, &a0, &a1);
+  const double r = diameter / 2;
+  Oli_Extend_Bounding_Box(x - diameter, y - diameter);
+  Oli_Extend_Bounding_Box(x + diameter, y + diameter);
+
+  std::vector<double> xs{x, x + r * std::cos(a0)}, ys{y, y + r * std::sin(a0)};
+  for (int j = 1; j <= 64; ++j) {
+    const double t = j * kStep16;
+    if (a0 < t && Round_To_Decimals(t - a1, 5) < 0.0) {
+      xs.push_back(x + r * std::cos(t));
+      ys.push_back(y + r * std::sin(t));
+    }
+  }
+  xs.push_back(x + r * std::cos(a1));
+  ys.push_back(y + r * std::sin(a1));
+  // Turned like every other primitive, so a sector stays with its drawing.
+  Transform_Points(xs.data(), ys.data(), static_cast<int>(xs.size()), 0.0, 0.0, g_oli_graphic.rotation, 1.0);
+
+  Cad_Open_Group();
+  Write_Round_Record(xs, ys);
+  Cad_Close_Group();
+  return Oli_Graphic_Status();
+}
+
+namespace {
+
+int Fill_Circle(double x, double y, double diameter, bool round_on_paper) {
+  const double r = diameter / 2;
+  Oli_Extend_Bounding_Box(x - diameter, y - diameter);
+  Oli_Extend_Bounding_Box(x + diameter, y + diameter);
+  Oli_Turn_Point(&x, &y);
+  Write_Circle_Record(x, y, r, round_on_paper);
+  if (Cad_Areas_On()) {
+    Cad_Open_Group();
+    Cad_Begin_Area(0);
+    Cad_Write_Circle_Boundary(x, y, r);
+    Cad_Close_Group();
+  }
+  return Oli_Graphic_Status();
+}
+
+}  // namespace
+
+int Oli_Fill_Circle(double x, double y, double diameter) { return Fill_Circle(x, y, diameter, false); }
+
+int Oli_Fill_Circle_Round(double x, double y, double diameter) { return Fill_Circle(x, y, diameter, true); }
+
+int Oli_Fill_Ring(double x, double y, double outer_diameter, double inner_diameter) {
+  const double big = outer_diameter / 2, small = inner_diameter / 2;
+  Oli_Extend_Bounding_Box(x - outer_diameter, y - outer_diameter);
+  Oli_Extend_Bounding_Box(x + outer_diameter, y + outer_diameter);
+  Oli_Turn_Point(&x, &y);
+  std::vector<double> xs, ys;
+  for (double radius : {big, small}) {
+    for (int j = 0; j <= 32; ++j) {
+      const double t = j * kStep16;
+      // The last point repeats the first exactly, closing each circle.
+      const double u = j == 32 ? 0.0 : t;
+      xs.push_back(x + radius * std::cos(u));
+      ys.push_back(y + radius * std::sin(u));
+    }
+  }
+  Write_Round_Record(xs, ys);
+  if (Cad_Areas_On()) {
+    Cad_Open_Group();
+    Cad_Begin_Area(1);
+    Cad_Write_Circle_Boundary(x, y, big);
+    Cad_Write_Circle_Boundary(x, y, small);
+    Cad_Close_Group();
+  }
+  return Oli_Graphic_Status();
+}
+
+int Oli_Draw_Slot(double x, double y, double w, double h) {
+  std::vector<double> xs, ys;
+  Slot_Points(x, y, w, h, &xs, &ys);
+  // First end, the side to the second end, the second end, the side back.
+  for (int j = 0; j < 16; ++j) Oli_Draw_Line(xs[j], ys[j], xs[j + 1], ys[j + 1]);
+  Oli_Draw_Line(xs[16], ys[16], xs[17], ys[17]);
+  for (int j = 17; j < 33; ++j) Oli_Draw_Line(xs[j], ys[j], xs[j + 1], ys[j + 1]);
+  return Oli_Draw_Line(xs[33], ys[33], xs[0], ys[0]);
+}
+
+int Oli_Fill_Slot(double x, double y, double w, double h) {
+  std::vector<double> xs, ys;
+  Slot_Points(x, y, w, h, &xs, &ys);
+  for (size_t i = 0; i < xs.size(); ++i) Oli_Extend_Bounding_Box(xs[i], ys[i]);
+  // Turned like every other primitive.
+  Transform_Points(xs.data(), ys.data(), static_cast<int>(xs.size()), 0.0, 0.0, g_oli_graphic.rotation, 1.0);
+  Write_Round_Record(xs, ys);
+  return Oli_Graphic_Status();
+}
+
+int Oli_Fill_Polygon_With_Holes(int n, double* xs, double* ys, int m, const int* counts, double* hole_xs,
+                                double* hole_ys, int k, const double* centre_xs, const double* centre_ys,
+                                const double* areas) {
+  const OliGraphicState& g = g_oli_graphic;
+  if (n < 1) return Oli_Graphic_Status();
+  if (m < 0 || !counts) m = 0;
+  if (k < 0 || !areas) k = 0;
+  const double rotation = g.rotation;
+
+  Oli_Extend_Bounding_Box(xs[Index_Of_Extreme(n, xs, 0)], ys[Index_Of_Extreme(n, ys, 0)]);
+  Oli_Extend_Bounding_Box(xs[Index_Of_Extreme(n, xs, 1)], ys[Index_Of_Extreme(n, ys, 1)]);
+  Transform_Points(xs, ys, n, 0.0, 0.0, rotation, 1.0);
+  Print_To_File(g.stream, " 18 %d", n);
+  for (int i = 0; i < n; ++i) Print_To_File(g.stream, " %lf %lf", xs[i] * g.scale_x, ys[i] * g.scale_y);
+  Print_To_File(g.stream, " \n");
+  const bool area = Cad_Areas_On() != 0;
+  if (area) {
+    Cad_Begin_Area(m + k);
+    Cad_Write_Boundary(n, xs, ys, CAD_SEGMENT_PLAIN);
+  }
+  Untransform_Points(xs, ys, n, 0.0, 0.0, rotation, 1.0);
+
+  Oli_Set_Fill_Pattern(0);
+
+  int offset = 0;
+  for (int h = 0; h < m; ++h) {
+    const int c = counts[h];
+    if (c < 1) continue;
+    double* hx = hole_xs + offset;
+    double* hy = hole_ys + offset;
+    offset += c;
+    Transform_Points(hx, hy, c, 0.0, 0.0, rotation, 1.0);
+    Print_To_File(g.stream, " 18 %d", c);
+    for (int i = 0; i < c; ++i) Print_To_File(g.stream, " %lf %lf", hx[i] * g.scale_x, hy[i] * g.scale_y);
+    Print_To_File(g.stream, " \n");
+    if (area) Cad_Write_Boundary(c, hx, hy, CAD_SEGMENT_PLAIN);
+    Untransform_Points(hx, hy, c, 0.0, 0.0, rotation, 1.0);
+  }
+
+  for (int h = 0; h < k; ++h) {
+    const double r = std::sqrt(areas[h] * kOneOverPi);
+    double cx = centre_xs[h], cy = centre_ys[h];
+    Oli_Turn_Point(&cx, &cy);
+    Write_Circle_Record(cx, cy, r, false);
+    if (area) Cad_Write_Circle_Boundary(cx, cy, r);
+  }
+  return Oli_Graphic_Status();
+}

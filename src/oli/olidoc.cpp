@@ -1,0 +1,265 @@
+// The printout document: head, close, pictures, running lists and cells.
+
+#include "oli/olidoc.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/prefix.h"
+#include "nad/nadprog.h"
+#include "oli/olipara.h"
+#include "oli/oliutil.h"
+#include "oli/uoliwrt.h"
+#include "oli/verdict.h"
+#include "platform/kvrowin.h"
+#include "platform/osl.h"
+
+namespace {
+
+// Code letters and product digits of the applications 150 to 181 that have
+// them: the four this program serves, and 167, handled like 165.
+struct AppCode {
+  int number;
+  char letters[3];
+  char digits[3];
+};
+constexpr AppCode kAppCodes[] = {
+    {153, "RQ", "53"}, {154, "RE", "54"}, {161, "TT", "61"}, {165, "VZ", "65"}, {167, "VZ", "67"},
+};
+// The sibling applications 125 to 128.
+constexpr char kConcreteLetter[5] = "SPWD";
+
+const AppCode* Find_App_Code() {
+  const int n = CurOb_Application_Number();
+  if (n < 150 || n > 181) return nullptr;
+  for (const AppCode& c : kAppCodes) {
+    if (c.number == n) return &c;
+  }
+  return nullptr;
+}
+
+bool Has_Text(const char* t) { return t && *t; }
+
+}  // namespace
+
+void Get_Application_Code_Letters(char out[2]) {
+  const AppCode* c = Find_App_Code();
+  out[0] = c ? c->letters[0] : '?';
+  out[1] = c ? c->letters[1] : '?';
+}
+
+void Get_Application_Product_Digits(char out[2]) {
+  const AppCode* c = Find_App_Code();
+  out[0] = c ? c->digits[0] : '?';
+  out[1] = c ? c->digits[1] : '?';
+}
+
+void Get_Concrete_Code_Letters(char out[2]) {
+  int n = CurOb_Application_Number();
+  if (n < 125 || n > 128) {
+    out[0] = out[1] = '?';
+    return;
+  }
+  out[0] = kConcreteLetter[n - 125];
+  out[1] = 'B';
+}
+
+void Get_Concrete_Product_Digits(char out[2]) {
+  int n = CurOb_Application_Number();
+  if (n < 125 || n > 128) {
+    out[0] = out[1] = '?';
+    return;
+  }
+  out[0] = '0';
+  out[1] = static_cast<char>('0' + (n - 124));
+}
+
+OliDoc* Oli_Open_Document(const char* number, const char* title, int continue_flag, double reserve_cm,
+                          int suppress_numbering) {
+  OliDoc* stream = Open_Prefixed_File(g_oli_file_path, "w");
+  if (!stream) return nullptr;
+  const int app = CurOb_Application_Number();
+
+  Oli_Init_Heading_Numbering(0, 0, suppress_numbering ? 3 : 1);
+  Oli_Set_Numbered_Levels(6);
+  Oli_Set_Bookmark_Levels(1);
+  if (!continue_flag) Oli_Write_Text(stream, "#NEWPAGE\n");
+  Oli_End_Text_Block(stream);
+  Oli_Para_Reset();
+  OLI_reserveSpaceCM(stream, static_cast<float>(reserve_cm));
+
+  std::string contents;
+  if (Has_Text(number)) {
+    contents = std::string(" POS. ") + number;
+    if (Has_Text(title)) contents += std::string(": ") + title;
+  } else if (Has_Text(title)) {
+    contents = std::string(" ") + title;
+  }
+  Oli_Stream_Printf(stream, "#CONTENTS\n%s\n", contents.c_str());
+
+  // The product folder under EXEC that holds the VERSION file.
+  char folder[16];
+  char digits[2];
+  if (app >= 125 && app <= 128) {
+    Get_Concrete_Product_Digits(digits);
+    std::snprintf(folder, sizeof folder, "7R-UR2%c%c", digits[0], digits[1]);
+  } else {
+    Get_Application_Product_Digits(digits);
+    std::snprintf(folder, sizeof folder, "7V-OR3%c%c", digits[0], digits[1]);
+  }
+  const char* read = Read_Program_Version(folder);
+  if (!read) return stream;
+  std::string version(read);
+  char letters[2];
+  Get_Application_Code_Letters(letters);
+  if (version.size() > 6) version[6] = letters[0];
+  if (version.size() > 7) version[7] = letters[1];
+
+  OLI_storeYPosition(stream, 1);
+  OLI_setMarginsCM(stream, 1, 12.0, 0.0);
+  Oli_Stream_Printf(stream, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n ╬S%s\n#END_OF_TEXT\n", version.c_str());
+  OLI_restoreYPosition(stream, 1);
+  OLI_setMarginsCM(stream, 1, 0.0, 0.0);
+  return stream;
+}
+
+void Oli_Close_Document(OliDoc* stream) {
+  if (!stream) return;
+  Oli_End_Text_Block(stream);
+  std::fclose(stream);
+}
+
+int Oli_Embed_Picture(OliDoc* stream, const char* name, double width_cm, double height_cm) {
+  if (!stream || !Has_Text(name) || width_cm < 1.0 || height_cm < 0.5) return 0;
+  return Oli_Stream_Printf(stream,
+                           "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 %lf 0 %lf\n27 0 %lf %%FONT%%\\%s.ocm\n-1\n", width_cm,
+                           height_cm, height_cm, name);
+}
+
+int Oli_Write_List_Item(OliDoc* stream, int index, int items_per_line, const char* text) {
+  if (!stream || !Has_Text(text)) return index;
+  if (items_per_line <= 0) items_per_line = 3;
+  if (index > 0) {
+    if (index % items_per_line != 0) {
+      Oli_Write_Text(stream, ";  ");
+    } else {
+      Oli_Write_Text(stream, "\n");
+    }
+  }
+  return Oli_Write_Text(stream, "%s", text);
+}
+
+namespace {
+
+// value_format is "%7.3lf" or "%7.2lf"; zero_band the text of a zero value.
+int Utilisation_Cell(OliDoc* stream, double g, double u, const char* value_format, const char* zero_band,
+                     bool red_above_one) {
+  if (!stream) return 0;
+  char value[64];
+  if (std::isnan(u) || std::isnan(g)) {
+    // A value that could not be computed is no passed check.
+    return Oli_Stream_Printf(stream, "%s  Fehler%s", Verdict_Color_Red(), Verdict_Color_Reset());
+  }
+  std::snprintf(value, sizeof value, value_format, u);
+  if (g < -1.1) return Oli_Stream_Printf(stream, " %s", value);
+  if (u > 0.0001) {
+    const bool red = red_above_one && u > 1.001;
+    std::string cell = " ";
+    if (red) cell += Verdict_Color_Red();
+    if (std::fabs(g - u) < 0.0001) {
+      cell += std::string("╬u") + value + "╬r";
+    } else {
+      cell += value;
+    }
+    if (red) cell += Verdict_Color_Reset();
+    return Oli_Stream_Write(stream, cell.c_str());
+  }
+  if (u > -0.0001) return Oli_Stream_Write(stream, zero_band);
+  return Oli_Stream_Printf(stream, "%s  Fehler%s", Verdict_Color_Red(), Verdict_Color_Reset());
+}
+
+int Marked_Value(OliDoc* stream, double a, double b, double v, const char* value_format, double tolerance) {
+  if (!stream) return 0;
+  char value[64];
+  std::snprintf(value, sizeof value, value_format, v);
+  if (std::fabs(a - v) < tolerance || std::fabs(b - v) < tolerance) {
+    return Oli_Stream_Printf(stream, " ╬u%s╬r", value);
+  }
+  return Oli_Stream_Printf(stream, " %s", value);
+}
+
+int Plain_Cell(OliDoc* stream, const char* format, double v) {
+  if (!stream) return 0;
+  char value[64];
+  std::snprintf(value, sizeof value, format, v);
+  return Oli_Stream_Write(stream, value);
+}
+
+}  // namespace
+
+int Oli_Write_Utilisation_Cell(OliDoc* stream, double g, double u) {
+  return Utilisation_Cell(stream, g, u, "%7.3lf", "   ---  ", true);
+}
+
+int Oli_Write_Utilisation_Cell_2(OliDoc* stream, double g, double u) {
+  return Utilisation_Cell(stream, g, u, "%7.2lf", "    --- ", false);
+}
+
+int Oli_Write_Marked_Value_2(OliDoc* stream, double a, double b, double v) {
+  return Marked_Value(stream, a, b, v, "%8.2lf", 0.001);
+}
+
+int Oli_Write_Marked_Value_3(OliDoc* stream, double a, double b, double v) {
+  return Marked_Value(stream, a, b, v, "%8.3lf", 0.0001);
+}
+
+int Oli_Cell_8_1(OliDoc* stream, double v) { return Plain_Cell(stream, " %8.1lf", v); }
+int Oli_Cell_7_1(OliDoc* stream, double v) { return Plain_Cell(stream, " %7.1lf", v); }
+int Oli_Cell_6_1(OliDoc* stream, double v) { return Plain_Cell(stream, " %6.1lf", v); }
+int Oli_Cell_4_1(OliDoc* stream, double v) { return Plain_Cell(stream, " %4.1lf", v); }
+int Oli_Cell_9_2(OliDoc* stream, double v) { return Plain_Cell(stream, " %9.2lf", v); }
+
+int Copy_File_Bytes(const char* source, const char* target) {
+  if (!source || !target || Os_Access(source, 0) != 0) return 1;
+  FILE* in = std::fopen(source, "r");
+  if (!in) return 1;
+  // Written beside the target and renamed over it, so that a failed copy
+  // leaves the old target as it was.
+  std::string temp = std::string(target) + ".tmp";
+  FILE* out = std::fopen(temp.c_str(), "w");
+  if (!out) {
+    std::fclose(in);
+    return 1;
+  }
+  int c;
+  bool ok = true;
+  while ((c = std::fgetc(in)) != EOF) {
+    if (std::fputc(c, out) == EOF) {
+      ok = false;
+      break;
+    }
+  }
+  if (std::ferror(in)) ok = false;
+  std::fclose(in);
+  if (std::fclose(out) != 0) ok = false;
+  if (!ok || std::rename(temp.c_str(), target) != 0) {
+    std::remove(temp.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+const char* Path_Drive_And_Dir(const char* path) {
+  static char result[2 * 261];
+  result[0] = '\0';
+  if (!path) return result;
+  char full[261];
+  if (!Os_Fullpath(full, path, sizeof full)) return result;
+  char drive[261];
+  char dir[261];
+  Os_Splitpath(full, drive, dir, nullptr, nullptr);
+  std::snprintf(result, sizeof result, "%s%s", drive, dir);
+  return result;
+}

@@ -1,0 +1,185 @@
+// Lines, rectangles, polygons, bands and arrows of the drawing writer.
+
+#include "oli/olilines.h"
+
+#include <cmath>
+#include <utility>
+
+#include "core/polygon2d.h"
+#include "core/sorting.h"
+#include "core/ulmo.h"
+#include "oli/plotexp.h"
+#include "oli/uoliplot.h"
+
+namespace {
+
+// A rectangle's corners, turned and put in the block's axis order: x1 at the
+// start of the block's x axis, y1 at the start of the plot file's y axis.
+struct OrderedRect {
+  double x1, y1, x2, y2;
+};
+
+OrderedRect Order_Rectangle(double x1, double y1, double x2, double y2) {
+  const OliGraphicState& g = g_oli_graphic;
+  Oli_Turn_Point(&x1, &y1);
+  Oli_Turn_Point(&x2, &y2);
+  if ((x1 > x2 && g.x_mode == 1) || (x1 < x2 && g.x_mode == 3)) std::swap(x1, x2);
+  if ((y1 > y2 && g.flip_mode == 0) || (y1 < y2 && g.flip_mode == 2)) std::swap(y1, y2);
+  return {x1, y1, x2, y2};
+}
+
+void Write_Rectangle_Record(const OrderedRect& r) {
+  const OliGraphicState& g = g_oli_graphic;
+  Print_To_File(g.stream, " 24  %lf %lf %lf %lf\n", r.x1 * g.scale_x, r.y2 * g.scale_y, r.x2 * g.scale_x,
+                r.y1 * g.scale_y);
+}
+
+// The boundary of an ordered rectangle: (x1, y1), (x1, y2), (x2, y2), (x2, y1).
+void Write_Rectangle_Boundary(const OrderedRect& r, CadSegmentForm form) {
+  const double xs[4] = {r.x1, r.x1, r.x2, r.x2};
+  const double ys[4] = {r.y1, r.y2, r.y2, r.y1};
+  Cad_Write_Boundary(4, xs, ys, form);
+}
+
+void Widen_By_Extremes(int n, const double* xs, const double* ys) {
+  Oli_Extend_Bounding_Box(xs[Index_Of_Extreme(n, xs, 0)], ys[Index_Of_Extreme(n, ys, 0)]);
+  Oli_Extend_Bounding_Box(xs[Index_Of_Extreme(n, xs, 1)], ys[Index_Of_Extreme(n, ys, 1)]);
+}
+
+}  // namespace
+
+int Oli_Draw_Line(double x1, double y1, double x2, double y2) {
+  const OliGraphicState& g = g_oli_graphic;
+  Oli_Extend_Bounding_Box(x1, y1);
+  Oli_Extend_Bounding_Box(x2, y2);
+  Oli_Turn_Point(&x1, &y1);
+  Oli_Turn_Point(&x2, &y2);
+  Print_To_File(g.stream, " 1  %lf %lf %lf %lf\n", x1 * g.scale_x, y1 * g.scale_y, x2 * g.scale_x,
+                y2 * g.scale_y);
+  Cad_Write_Line(x1, y1, x2, y2);
+  return Oli_Graphic_Status();
+}
+
+int Oli_Draw_Line_Offset(double x1, double y1, double x2, double y2, double dx, double dy) {
+  const OliGraphicState& g = g_oli_graphic;
+  Oli_Extend_Bounding_Box(x1 + dx, y1 + dy);
+  Oli_Extend_Bounding_Box(x2 + dx, y2 + dy);
+  Oli_Turn_Point(&x1, &y1);
+  Oli_Turn_Point(&x2, &y2);
+  Oli_Turn_Point(&dx, &dy);
+  Print_To_File(g.stream, " 1  %lf %lf %lf %lf\n", (x1 + dx) * g.scale_x, (y1 + dy) * g.scale_y,
+                (x2 + dx) * g.scale_x, (y2 + dy) * g.scale_y);
+  return Oli_Graphic_Status();
+}
+
+int Oli_Draw_Rectangle(double x1, double y1, double x2, double y2) {
+  Oli_Draw_Line(x1, y1, x1, y2);
+  Oli_Draw_Line(x1, y2, x2, y2);
+  Oli_Draw_Line(x2, y2, x2, y1);
+  return Oli_Draw_Line(x2, y1, x1, y1);
+}
+
+int Oli_Draw_Rectangle_Centered(double x, double y, double w, double h) {
+  return Oli_Draw_Rectangle(x - w / 2, y - h / 2, x + w / 2, y + h / 2);
+}
+
+int Oli_Fill_Rectangle(double x1, double y1, double x2, double y2) {
+  Oli_Extend_Bounding_Box(x1, y1);
+  Oli_Extend_Bounding_Box(x2, y2);
+  const OrderedRect r = Order_Rectangle(x1, y1, x2, y2);
+  Write_Rectangle_Record(r);
+  if (Cad_Areas_On()) {
+    Cad_Begin_Area(0);
+    Write_Rectangle_Boundary(r, CAD_SEGMENT_RECTANGLE);
+  }
+  return Oli_Graphic_Status();
+}
+
+int Oli_Fill_Rectangle_Centered(double x, double y, double w, double h) {
+  return Oli_Fill_Rectangle(x - w / 2, y - h / 2, x + w / 2, y + h / 2);
+}
+
+int Oli_Fill_Rectangle_With_Hole(double x1, double y1, double x2, double y2, double hx1, double hy1,
+                                 double hx2, double hy2) {
+  const OliGraphicState& g = g_oli_graphic;
+  Oli_Extend_Bounding_Box(x1, y1);
+  Oli_Extend_Bounding_Box(x2, y2);
+  const OrderedRect outer = Order_Rectangle(x1, y1, x2, y2);
+  Write_Rectangle_Record(outer);
+  Print_To_File(g.stream, " 20  0\n");
+
+  // The hole takes the outer rectangle's axis order, so that it is drawn in
+  // every block orientation; it must lie strictly inside.
+  const OrderedRect hole = Order_Rectangle(hx1, hy1, hx2, hy2);
+  const bool inside = std::fmin(hole.x1, hole.x2) > std::fmin(outer.x1, outer.x2) &&
+                      std::fmax(hole.x1, hole.x2) < std::fmax(outer.x1, outer.x2) &&
+                      std::fmin(hole.y1, hole.y2) > std::fmin(outer.y1, outer.y2) &&
+                      std::fmax(hole.y1, hole.y2) < std::fmax(outer.y1, outer.y2);
+  if (inside) Write_Rectangle_Record(hole);
+
+  if (Cad_Areas_On()) {
+    Cad_Begin_Area(inside ? 1 : 0);
+    Write_Rectangle_Boundary(outer, CAD_SEGMENT_RECTANGLE);
+    if (inside) Write_Rectangle_Boundary(hole, CAD_SEGMENT_PLAIN);
+  }
+  return Oli_Graphic_Status();
+}
+
+int Oli_Draw_Polygon(int n, const double* xs, const double* ys) {
+  const int count = n < 0 ? -n : n;
+  if (count < 2) return Oli_Graphic_Status();
+  for (int i = 0; i + 1 < count; ++i) Oli_Draw_Line(xs[i], ys[i], xs[i + 1], ys[i + 1]);
+  if (n > 0) Oli_Draw_Line(xs[count - 1], ys[count - 1], xs[0], ys[0]);
+  return Oli_Graphic_Status();
+}
+
+int Oli_Fill_Polygon(int n, double* xs, double* ys) {
+  if (!g_oli_graphic.filling_enabled) return Oli_Graphic_Status();
+  return Oli_Write_Filled_Polygon(n, xs, ys);
+}
+
+int Oli_Write_Filled_Polygon(int n, double* xs, double* ys) {
+  const OliGraphicState& g = g_oli_graphic;
+  if (n < 1) return Oli_Graphic_Status();
+  Widen_By_Extremes(n, xs, ys);
+  Transform_Points(xs, ys, n, 0.0, 0.0, g.rotation, 1.0);
+  Print_To_File(g.stream, " 18 %d", n);
+  for (int i = 0; i < n; ++i) Print_To_File(g.stream, " %lf %lf", xs[i] * g.scale_x, ys[i] * g.scale_y);
+  Print_To_File(g.stream, " \n");
+  if (Cad_Areas_On()) {
+    Cad_Begin_Area(0);
+    Cad_Write_Boundary(n, xs, ys, CAD_SEGMENT_POLYGON);
+  }
+  Untransform_Points(xs, ys, n, 0.0, 0.0, g.rotation, 1.0);
+  return Oli_Graphic_Status();
+}
+
+int Oli_Fill_Triangle(double xs[3], double ys[3]) { return Oli_Write_Filled_Polygon(3, xs, ys); }
+int Oli_Fill_Quad(double xs[4], double ys[4]) { return Oli_Write_Filled_Polygon(4, xs, ys); }
+
+int Oli_Draw_Band(double x1, double y1, double x2, double y2, double width, int outline) {
+  const double a = Line_Angle_Full(x1, y1, x2, y2);
+  double xs[4] = {x1, x2, x2, x1};
+  double ys[4] = {y1, y2, y2, y1};
+  Transform_Points(xs, ys, 4, x1, y1, a, 1.0);
+  ys[0] = ys[1] = -width / 2;
+  ys[2] = ys[3] = width / 2;
+  Untransform_Points(xs, ys, 4, x1, y1, a, 1.0);
+  if (g_oli_graphic.filling_enabled) Oli_Fill_Quad(xs, ys);
+  if (outline) Oli_Draw_Polygon(4, xs, ys);
+  return Oli_Graphic_Status();
+}
+
+int Oli_Draw_Arrow_Line(double x1, double y1, double x2, double y2, double head_length, double head_width) {
+  const double w = std::hypot(x2 - x1, y2 - y1);
+  const double a = std::atan2(y2 - y1, x2 - x1) + M_PI;
+  const double r = head_length, t = head_width;
+  double xs[5] = {0.0, -r, -r, -w, -r};
+  double ys[5] = {0.0, -t / 2, t / 2, 0.0, 0.0};
+  Untransform_Points(xs, ys, 5, x1, y1, a, 1.0);
+  Oli_Begin_Group();
+  Oli_Draw_Line(xs[0], ys[0], xs[3], ys[3]);
+  Oli_Draw_Line(xs[0], ys[0], xs[1], ys[1]);
+  Oli_Draw_Line(xs[0], ys[0], xs[2], ys[2]);
+  return Oli_End_Group();
+}

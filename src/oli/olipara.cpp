@@ -1,0 +1,634 @@
+// Paragraph writer of the printout: block headers, block ends, tab blocks,
+// picture records and the markup helpers.
+
+#include "oli/olipara.h"
+
+#include <cmath>
+#include <cstdarg>
+#include <cstring>
+#include <string>
+
+#include "core/codepage.h"
+#include "core/prefix.h"
+#include "core/stdio_table.h"
+#include "core/textutil.h"
+#include "platform/kvrowin.h"
+
+namespace {
+
+enum StreamState { kUninitialised = 0, kNoBlock = 1, kLineStart = 2, kInLine = 3 };
+
+constexpr int kMaxTabs = 100;
+
+struct OliWriterState {
+  int state = kUninitialised;
+  OliParaFormat current{};
+  OliParaFormat written{};
+  int current_version = 0;
+  int written_version = 0;
+  int tab_count = 0;  // 0 none, 1..100 explicit stops, -1 one regular distance
+  double tab_positions[kMaxTabs] = {};
+  int tab_kinds[kMaxTabs] = {};
+};
+
+OliWriterState s_writer;
+
+std::string Format_Va(const char* format, va_list ap, bool* ok) {
+  va_list copy;
+  va_copy(copy, ap);
+  char small[512];
+  int n = std::vsnprintf(small, sizeof small, format, copy);
+  va_end(copy);
+  *ok = n >= 0;
+  if (n < 0) return std::string();
+  if (static_cast<size_t>(n) < sizeof small) return std::string(small, static_cast<size_t>(n));
+  std::string big(static_cast<size_t>(n) + 1, '\0');
+  std::vsnprintf(big.data(), big.size(), format, ap);
+  big.resize(static_cast<size_t>(n));
+  return big;
+}
+
+void Ensure_Initialised() {
+  if (s_writer.state != kUninitialised) return;
+  s_writer.state = kNoBlock;
+  s_writer.current = Oli_Para_Default_Format();
+  s_writer.written = Oli_Para_Default_Format();
+  s_writer.tab_count = 0;
+  s_writer.current_version = 0;
+  s_writer.written_version = 0;
+}
+
+// The format the setters change, the writer state initialised first.
+OliParaFormat& Current() {
+  Ensure_Initialised();
+  return s_writer.current;
+}
+
+// A NaN equals a NaN here: the test is whether the format changed.
+bool Same_Double(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+
+bool Same_Format(const OliParaFormat& a, const OliParaFormat& b) {
+  return a.flags == b.flags && a.writer_1 == b.writer_1 && a.writer_2 == b.writer_2 && a.mode == b.mode &&
+         Same_Double(a.space_before, b.space_before) && Same_Double(a.extra_distance, b.extra_distance) &&
+         a.space_before_unit == b.space_before_unit && a.extra_distance_unit == b.extra_distance_unit &&
+         Same_Double(a.left_indent, b.left_indent) && Same_Double(a.second_indent, b.second_indent) &&
+         a.left_indent_unit == b.left_indent_unit && a.second_indent_unit == b.second_indent_unit &&
+         Same_Double(a.line_factor, b.line_factor) && a.pair_a == b.pair_a && a.pair_b == b.pair_b &&
+         a.tab_writer == b.tab_writer && a.writer_data == b.writer_data;
+}
+
+// "Not v" for the header bits; a NaN counts as equal.
+bool Differs(double x, double v) { return !std::isnan(x) && x != v; }
+
+int Header_Flag_Word(const OliParaFormat& f) {
+  int w = f.flags & ~(0x1 | 0x2 | 0x10 | 0x20 | 0x40 | 0x200 | 0x400 | 0x800);
+  if (f.writer_1) w |= 0x1;
+  if (f.writer_2) w |= 0x2;
+  if (Differs(f.space_before, 0.0)) w |= 0x10;
+  if (Differs(f.left_indent, 0.0) || Differs(f.second_indent, 0.0)) w |= 0x20;
+  if (f.tab_writer) w |= 0x40;
+  if (f.pair_a != 0 || f.pair_b != 0) w |= 0x200;
+  if (Differs(f.line_factor, 1.0)) w |= 0x400;
+  if (Differs(f.extra_distance, 0.0)) w |= 0x800;
+  return w;
+}
+
+int Write_Header(OliDoc* stream, const OliParaFormat* format, bool with_showpara) {
+  if (!stream) return -1;
+  OliParaFormat f = format ? *format : Oli_Para_Default_Format();
+  int w = Header_Flag_Word(f);
+  if (with_showpara && Oli_Stream_Write(stream, "\n#SHOWPARA\n") < 0) return -1;
+  if (Oli_Stream_Printf(stream, "0x%x\n", static_cast<unsigned>(w)) < 0) return -1;
+  if ((w & 0x1) && !f.writer_1(stream, f.writer_data)) return -1;
+  if ((w & 0x2) && !f.writer_2(stream, f.writer_data)) return -1;
+  if (Oli_Stream_Printf(stream, "%d\n", f.mode) < 0) return -1;
+  if ((w & 0x10) && Oli_Stream_Printf(stream, "%d %.6g\n", Oli_Unit_Code(f.space_before_unit), f.space_before) < 0)
+    return -1;
+  if ((w & 0x20) && Oli_Stream_Printf(stream, "%d %.6g %d %.6g\n", Oli_Unit_Code(f.left_indent_unit), f.left_indent,
+                                      Oli_Unit_Code(f.second_indent_unit), f.second_indent) < 0)
+    return -1;
+  if ((w & 0x40) && !f.tab_writer(stream, f.writer_data)) return -1;
+  if ((w & 0x400) && Oli_Stream_Printf(stream, "%.6g\n", f.line_factor) < 0) return -1;
+  if ((w & 0x800) &&
+      Oli_Stream_Printf(stream, "%d %.6g\n", Oli_Unit_Code(f.extra_distance_unit), f.extra_distance) < 0)
+    return -1;
+  if ((w & 0x200) && Oli_Stream_Printf(stream, "%d %d\n", f.pair_a, f.pair_b) < 0) return -1;
+  return 0;
+}
+
+// The end record of the open block, with x the space asked for before the
+// next block.
+OliBlockEnd Closing_Record(double x) {
+  int word = 0;
+  int c = 0x3000;
+  if ((s_writer.current.flags & 0x80) && (s_writer.written.flags & 0x80)) {
+    word = 0x100;
+    c = 0x3100;
+  }
+  double distance = 0.0;
+  if (Differs(x, 0.0)) {
+    word = c - 0x2000;
+    distance = x;
+  } else {
+    c -= 0x1000;
+  }
+  if (s_writer.written.flags & 0x2000) word = c;
+  return OliBlockEnd{word, distance, 2};
+}
+
+void Reset_Writer(int version) {
+  s_writer.current = Oli_Para_Default_Format();
+  s_writer.tab_count = 0;
+  s_writer.current_version = version;
+  s_writer.state = kNoBlock;
+}
+
+void Install_Tab_Writer() {
+  s_writer.current.tab_writer = Oli_Para_Tab_Writer;
+  ++s_writer.current_version;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Output path.
+
+int Oli_Stream_Write(OliDoc* stream, const char* text) {
+  if (!stream || !text) return -1;
+  size_t n = std::strlen(text);
+  if (n == 0) return 0;
+  int r;
+  if (QVX_STDIO_FCT && QVX_STDIO_FCT->fprintf_fn) {
+    r = QVX_STDIO_FCT->fprintf_fn(stream, "%s", text);
+  } else {
+    r = std::fputs(text, stream) < 0 ? -1 : static_cast<int>(n);
+  }
+  Platform_Note_Stream_Output(stream, text, n);
+  return r < 0 ? -1 : 0;
+}
+
+int Oli_Stream_Printf(OliDoc* stream, const char* format, ...) {
+  if (!stream || !format) return -1;
+  va_list ap;
+  va_start(ap, format);
+  bool ok = false;
+  std::string text = Format_Va(format, ap, &ok);
+  va_end(ap);
+  if (!ok) return -1;
+  return Oli_Stream_Write(stream, text.c_str());
+}
+
+// ---------------------------------------------------------------------------
+// Format and state.
+
+OliParaFormat Oli_Para_Default_Format(void) {
+  OliParaFormat f{};
+  f.flags = 0;
+  f.writer_1 = nullptr;
+  f.writer_2 = nullptr;
+  f.mode = 4;
+  f.space_before = 0.0;
+  f.extra_distance = 0.0;
+  f.space_before_unit = 2;
+  f.extra_distance_unit = 2;
+  f.left_indent = 0.0;
+  f.second_indent = 0.0;
+  f.left_indent_unit = 2;
+  f.second_indent_unit = 2;
+  f.line_factor = 1.0;
+  f.pair_a = 0;
+  f.pair_b = 0;
+  f.tab_writer = nullptr;
+  f.writer_data = nullptr;
+  return f;
+}
+
+int Oli_Unit_Code(int unit_kind) {
+  if (unit_kind & 2) return 2;
+  if (unit_kind & 1) return 1;
+  return 4;
+}
+
+void Oli_Para_Reset(void) {
+  Ensure_Initialised();
+  s_writer.current = Oli_Para_Default_Format();
+  s_writer.tab_count = 0;
+  ++s_writer.current_version;
+}
+
+void Oli_Para_Set_Mode(int mode) { Current().mode = mode; }
+
+int Oli_Para_Get_Mode(void) { return Current().mode; }
+
+void Oli_Para_Add_Space_Before(double cm) { Current().space_before += cm; }
+
+void Oli_Para_Set_Left_Indent(double cm) { Current().left_indent = cm; }
+
+double Oli_Para_Get_Left_Indent(void) { return Current().left_indent; }
+
+void Oli_Para_Set_Second_Indent(double cm) { Current().second_indent = cm; }
+
+double Oli_Para_Get_Second_Indent(void) { return Current().second_indent; }
+
+void Oli_Para_Set_Extra_Distance(double cm) { Current().extra_distance = cm; }
+
+double Oli_Para_Get_Extra_Distance(void) { return Current().extra_distance; }
+
+void Oli_Para_Set_Line_Factor(double factor) { Current().line_factor = factor; }
+
+double Oli_Para_Get_Line_Factor(void) { return Current().line_factor; }
+
+void Oli_Para_Set_Alignment(int bits) {
+  OliParaFormat& f = Current();
+  f.flags = (f.flags & ~0x188) | (bits & 0x188);
+}
+
+void Oli_Para_Set_Close_Flag(void) {
+  Ensure_Initialised();
+  s_writer.written.flags |= 0x2000;
+}
+
+void Oli_Para_Clear_Tabs(void) {
+  Ensure_Initialised();
+  if (s_writer.tab_count == 0) return;
+  s_writer.tab_count = 0;
+  Install_Tab_Writer();
+}
+
+void Oli_Para_Set_Tabs(int unit_kind, const int* unit_kinds, const double* positions, int count) {
+  Ensure_Initialised();
+  if (count <= 0 || !positions) {
+    Oli_Para_Clear_Tabs();
+    return;
+  }
+  if (count > kMaxTabs) count = kMaxTabs;
+  for (int i = 0; i < count; ++i) {
+    s_writer.tab_positions[i] = positions[i];
+    s_writer.tab_kinds[i] = unit_kinds ? unit_kinds[i] : unit_kind;
+  }
+  s_writer.tab_count = count;
+  Install_Tab_Writer();
+}
+
+void Oli_Para_Set_Tab_Distance(int unit_kind, double distance) {
+  Ensure_Initialised();
+  if (!(distance > 0.0)) {
+    Oli_Para_Clear_Tabs();
+    return;
+  }
+  s_writer.tab_positions[0] = distance;
+  s_writer.tab_kinds[0] = unit_kind;
+  s_writer.tab_count = -1;
+  Install_Tab_Writer();
+}
+
+// ---------------------------------------------------------------------------
+// Record writers.
+
+int Oli_Write_Para_Header(OliDoc* stream, const OliParaFormat* format) { return Write_Header(stream, format, false); }
+
+int Oli_Open_Paragraph(OliDoc* stream, const OliParaFormat* format) { return Write_Header(stream, format, true); }
+
+int Oli_Write_Block_End_Record(OliDoc* stream, const OliBlockEnd* end, int continuing) {
+  if (!stream) return -1;
+  OliBlockEnd e = end ? *end : OliBlockEnd{0, 0.0, 0};
+  int word = e.flags;
+  if (Differs(e.distance, 0.0)) word |= 0x1000;
+  if (continuing) {
+    word |= 0x4;
+  } else {
+    word &= ~0x4;
+  }
+  if (Oli_Stream_Printf(stream, "0x%x\n", static_cast<unsigned>(word)) < 0) return -1;
+  if ((word & 0x1000) && Oli_Stream_Printf(stream, "%d %.6g\n", Oli_Unit_Code(e.unit_kind), e.distance) < 0)
+    return -1;
+  if (!continuing && Oli_Write_End_Marker(stream) < 0) return -1;
+  return 0;
+}
+
+int Oli_Write_Block_End(OliDoc* stream, const OliBlockEnd* end) { return Oli_Write_Block_End_Record(stream, end, 0); }
+
+int Oli_Write_Block_Change(OliDoc* stream, const OliBlockEnd* end, const OliParaFormat* format) {
+  if (Oli_Write_Block_End_Record(stream, end, 1) < 0) return -1;
+  return Oli_Write_Para_Header(stream, format);
+}
+
+int Oli_Write_End_Marker(OliDoc* stream) { return Oli_Stream_Write(stream, "-1\n"); }
+
+int Oli_Write_End_Of_Text(OliDoc* stream) { return Oli_Stream_Write(stream, "#END_OF_TEXT\n"); }
+
+int Oli_Write_Tab_Stops(OliDoc* stream, int unit_kind, const int* unit_kinds, const double* positions, int count) {
+  if (!stream) return 0;
+  if (count < 0) count = 0;
+  if (Oli_Stream_Printf(stream, "0x%x %d\n", 0u, count) < 0) return 0;
+  for (int i = 0; i < count && positions; ++i) {
+    int kind = unit_kinds ? unit_kinds[i] : unit_kind;
+    if (Oli_Stream_Printf(stream, "%d %.6g\n", Oli_Unit_Code(kind), positions[i]) < 0) return 0;
+  }
+  return 1;
+}
+
+int Oli_Write_Tab_Distance(OliDoc* stream, int unit_kind, double distance) {
+  if (!stream) return 0;
+  if (Oli_Stream_Printf(stream, "0x%x\n", 2u) < 0) return 0;
+  if (Oli_Stream_Printf(stream, "%d %.6g\n", Oli_Unit_Code(unit_kind), distance) < 0) return 0;
+  return 1;
+}
+
+int Oli_Para_Tab_Writer(OliDoc* stream, void*) {
+  if (s_writer.tab_count < 0) return Oli_Write_Tab_Distance(stream, s_writer.tab_kinds[0], s_writer.tab_positions[0]);
+  return Oli_Write_Tab_Stops(stream, 0, s_writer.tab_kinds, s_writer.tab_positions, s_writer.tab_count);
+}
+
+// ---------------------------------------------------------------------------
+// Running text.
+
+int Oli_Write_Text(OliDoc* stream, const char* format, ...) {
+  if (!stream || !format) return -1;
+  va_list ap;
+  va_start(ap, format);
+  bool ok = false;
+  // No printout line may vanish: a long text is written in full.
+  std::string text = Format_Va(format, ap, &ok);
+  va_end(ap);
+  if (!ok) return -1;
+
+  Ensure_Initialised();
+  switch (s_writer.state) {
+    case kNoBlock:
+      if (Write_Header(stream, &s_writer.current, true) < 0) return -1;
+      if (Oli_Write_End_Marker(stream) < 0) return -1;
+      s_writer.current.space_before = 0.0;
+      s_writer.written = s_writer.current;
+      s_writer.current_version = 0;
+      s_writer.written_version = 0;
+      s_writer.state = kLineStart;
+      break;
+    case kLineStart:
+    case kInLine:
+      if (!Same_Format(s_writer.current, s_writer.written) ||
+          s_writer.current_version != s_writer.written_version) {
+        if (s_writer.state == kInLine) {
+          if (Oli_Stream_Write(stream, "\n") < 0) return -1;
+          s_writer.state = kLineStart;
+        }
+        double x = s_writer.current.space_before;
+        s_writer.current.space_before = 0.0;
+        OliBlockEnd end = Closing_Record(x);
+        if (Oli_Write_End_Of_Text(stream) < 0) return -1;
+        if (Oli_Write_Block_Change(stream, &end, &s_writer.current) < 0) return -1;
+        if (Oli_Write_End_Marker(stream) < 0) return -1;
+        s_writer.written = s_writer.current;
+        s_writer.written_version = s_writer.current_version;
+      }
+      break;
+    default:
+      return -1;
+  }
+
+  if (text.empty()) return 0;
+  size_t start = 0;
+  while (true) {
+    size_t nl = text.find('\n', start);
+    std::string piece = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+    if (s_writer.state != kInLine) {
+      if (Oli_Stream_Write(stream, " ") < 0) return -1;
+      s_writer.state = kInLine;
+    }
+    if (!piece.empty() && Oli_Stream_Write(stream, piece.c_str()) < 0) return -1;
+    if (nl == std::string::npos) break;
+    if (Oli_Stream_Write(stream, "\n") < 0) return -1;
+    s_writer.state = kLineStart;
+    start = nl + 1;
+    if (start >= text.size()) break;
+  }
+  return 0;
+}
+
+int Oli_End_Text_Block(OliDoc* stream) {
+  if (s_writer.state == kUninitialised) {
+    s_writer.written_version = 0;
+    s_writer.written = Oli_Para_Default_Format();
+    Reset_Writer(1);
+    return -1;
+  }
+  if (s_writer.state == kNoBlock) {
+    Reset_Writer(s_writer.current_version + 1);
+    return -1;
+  }
+  if (s_writer.state == kInLine && stream) Oli_Stream_Write(stream, "\n");
+  if (!stream || Oli_Write_End_Of_Text(stream) < 0) {
+    Reset_Writer(s_writer.current_version + 1);
+    return -1;
+  }
+  OliBlockEnd end = Closing_Record(s_writer.current.space_before);
+  int r = Oli_Write_Block_End(stream, &end);
+  Reset_Writer(s_writer.current_version + 1);
+  return r;
+}
+
+// ---------------------------------------------------------------------------
+// Graphic header and pictures.
+
+int Oli_Write_Graphic_Header(OliDoc* stream, const OliGraphicHeader* header) {
+  if (!stream) return -1;
+  OliGraphicHeader h = header ? *header
+                              : OliGraphicHeader{0, nullptr, nullptr, 1, 0, 10, 0, 5, 50, 0, 0, 0, 0, nullptr};
+  if (Oli_Stream_Write(stream, "\n\n#SHOWGRAFIC\n") < 0) return -1;
+  OliParaWriter captions[2] = {h.caption_1, h.caption_2};
+  for (OliParaWriter w : captions) {
+    if (w) {
+      if (!w(stream, h.writer_data)) return -1;
+    } else if (Oli_Stream_Write(stream, "0 0 0\n") < 0) {
+      return -1;
+    }
+  }
+  if (h.flags != 0) {
+    if (Oli_Stream_Printf(stream, "-999 %d %d\n", h.flags, h.kind) < 0) return -1;
+  } else if (Oli_Stream_Printf(stream, "%d\n", h.kind) < 0) {
+    return -1;
+  }
+  if ((h.flags & 0x10000) && Oli_Stream_Printf(stream, "%.6g %.6g %.6g %.6g\n", h.s1, h.s2, h.s3, h.s4) < 0)
+    return -1;
+  if (Oli_Stream_Printf(stream, "%.6g %.6g %.6g %.6g\n", h.b1, h.b2, h.b3, h.b4) < 0) return -1;
+  if (h.kind == 3 && Oli_Stream_Printf(stream, "%.6g\n", h.kind3_value) < 0) return -1;
+  return 0;
+}
+
+int Oli_Write_Graphic_End(OliDoc* stream) { return Oli_Stream_Write(stream, "0\n\n"); }
+
+int Oli_Write_Picture_Record(OliDoc* stream, double x, double y, const char* path, const OliPictureOptions* options) {
+  if (!stream || !path) return -1;
+  OliPictureOptions o = options ? *options : OliPictureOptions{0, 300, 1.0, 1.0, 10.0, 10.0};
+  const bool embed = (o.flags & 0x1000) != 0;
+  FILE* picture = nullptr;
+  if (embed) {
+    // Opened first, so that a missing file leaves no half record behind.
+    picture = std::fopen(path, "rb");
+    if (!picture) return -1;
+  }
+  std::string line = Format_Static_Text("75 %d %.6g %.6g", o.flags, x, y);
+  char part[128];
+  if (o.flags & 0x30) {
+    std::snprintf(part, sizeof part, " %d", o.resolution);
+    line += part;
+  }
+  if (o.flags & 0x1) {
+    std::snprintf(part, sizeof part, " %.6g %.6g", o.scale_a, o.scale_b);
+    line += part;
+  }
+  if (o.flags & 0xE) {
+    std::snprintf(part, sizeof part, " %.6g %.6g", o.size_a, o.size_b);
+    line += part;
+  }
+  line += ' ';
+  line += CP_STRING_OPEN_STR;
+  if (embed) {
+    const char* dot = std::strrchr(path, '.');
+    if (dot) line += dot;
+  } else {
+    line += path;
+  }
+  line += CP_STRING_CLOSE_STR;
+  line += '\n';
+  int r = Oli_Stream_Write(stream, line.c_str());
+  if (embed) {
+    std::string hex = "{";
+    int c;
+    long count = 0;
+    char two[12];
+    while ((c = std::fgetc(picture)) != EOF) {
+      std::snprintf(two, sizeof two, "%.2x", static_cast<unsigned>(c));
+      hex += two;
+      if (++count % 64 == 0) hex += '\n';
+    }
+    std::fclose(picture);
+    hex += "}\n";
+    if (r == 0) r = Oli_Stream_Write(stream, hex.c_str());
+  }
+  return r;
+}
+
+void Oli_Picture_Info_Defaults(OliPictureInfo* info) {
+  if (!info) return;
+  std::memset(info, 0, sizeof *info);
+  std::strcpy(info->name, "???");
+  info->resolution = 300;
+}
+
+int Oli_Write_Picture_Info(FILE* file, const OliPictureInfo* info) {
+  if (!file || !info) return 0;
+  if (std::fprintf(file, "OLI_GRAPHIC_Picture_Info\n") < 0) return 0;
+  if (std::fprintf(file, "%s%s%s\n", CP_STRING_OPEN_STR, info->name, CP_STRING_CLOSE_STR) < 0) return 0;
+  if (std::fprintf(file, "%d %d\n", info->width, info->height) < 0) return 0;
+  if (std::fprintf(file, "%d\n", info->resolution) < 0) return 0;
+  if (std::fprintf(file, "%.4f %.4f\n", info->value_a, info->value_b) < 0) return 0;
+  return 1;
+}
+
+int Oli_Read_Picture_Info(FILE* file, OliPictureInfo* info) {
+  if (!info) return 0;
+  Oli_Picture_Info_Defaults(info);
+  if (!file) return 0;
+  char word[64];
+  if (std::fscanf(file, " %63s", word) != 1 || std::strcmp(word, "OLI_GRAPHIC_Picture_Info") != 0) return 0;
+  if (Read_Delimited_String(file, info->name, sizeof info->name, CP_STRING_OPEN, CP_STRING_CLOSE) < 0) return 0;
+  if (std::fscanf(file, " %d%d", &info->width, &info->height) != 2) return 0;
+  if (std::fscanf(file, " %d", &info->resolution) != 1) return 0;
+  if (std::fscanf(file, " %lf%lf", &info->value_a, &info->value_b) != 2) return 0;
+  return 1;
+}
+
+int Oli_Fetch_Picture_Info(const char* picture_path, OliPictureInfo* info) {
+  Oli_Picture_Info_Defaults(info);
+  if (!info || !picture_path) return 0;
+  const char* exec = QVXGetEnv("EXEC");
+  if (!exec) return 0;
+  char answer[300];
+  if (!Make_Temp_File_Name(answer)) return 0;
+  std::string tool = std::string(exec) + "/qzlist.exe";
+  const char* argv[] = {tool.c_str(), picture_path, answer, nullptr};
+  QVXSpawnv(0, tool.c_str(), argv);
+  FILE* f = std::fopen(answer, "r");
+  int ok = 0;
+  if (f) {
+    ok = Oli_Read_Picture_Info(f, info) ? 1 : 0;
+    std::fclose(f);
+  }
+  QVXRemoveFile(answer);
+  return ok;
+}
+
+// ---------------------------------------------------------------------------
+// Small helpers.
+
+const char* Format_Static_Text(const char* format, ...) {
+  static char buffer[100];
+  if (!format) return "";
+  va_list ap;
+  va_start(ap, format);
+  int n = std::vsnprintf(buffer, sizeof buffer, format, ap);
+  va_end(ap);
+  if (n < 0 || n >= static_cast<int>(sizeof buffer)) {
+    buffer[0] = '\0';
+  }
+  return buffer;
+}
+
+namespace {
+
+// Code page 850 byte to Windows-1252: the same character where both have it,
+// else a near sign.
+unsigned char Cp850_To_Ansi(unsigned char c) {
+  switch (c) {
+    case 0x0F: return 0xA4;  // ¤
+    case 0x14: return 0xB6;  // ¶
+    case 0x15: return 0xA7;  // §
+    case 0xDF: return 0xB7;  // upper half block: middle dot
+    case 0xD5: return 'i';   // dotless i
+    case 0xFF: return ' ';   // no-break space
+    default: break;
+  }
+  if (c < 0x80) return c;
+  char32_t cp = Cp850_Code_Point(c);
+  if (cp >= 0xA0 && cp <= 0xFF) return static_cast<unsigned char>(cp);
+  if (cp == 0x0192) return 0x83;  // ƒ
+  if (cp == 0x2500 || cp == 0x2550) return '-';
+  if (cp == 0x2502 || cp == 0x2551) return 0xA6;  // ¦
+  if (cp >= 0x2500 && cp <= 0x257F) return '+';
+  return '_';  // shades, blocks, the black square, the double low line
+}
+
+}  // namespace
+
+void Oli_Strip_Markup(char* text, int strip, int to_ansi) {
+  if (!text) return;
+  if (strip) {
+    char* out = text;
+    const char* in = text;
+    while (*in) {
+      if (static_cast<unsigned char>(*in) != CP_OLI_ESCAPE) {
+        *out++ = *in++;
+        continue;
+      }
+      if (in[1] == '\0') {
+        ++in;
+      } else if (in[1] == '{') {
+        in += 2;
+        while (*in && *in != '}' && *in != '\n') ++in;
+        if (*in == '}') ++in;
+      } else {
+        in += 2;
+      }
+    }
+    *out = '\0';
+  }
+  if (to_ansi) {
+    for (char* p = text; *p; ++p) *p = static_cast<char>(Cp850_To_Ansi(static_cast<unsigned char>(*p)));
+  }
+}
+
+void Init_Platform_Stdio(void) {
+  Register_Stdio_Table();
+  Set_MouseWheel_Activity(1);
+}

@@ -1,0 +1,282 @@
+// Texts, boxed and circled labels, and the sample sheet of the fill patterns.
+
+#include "oli/olitext.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "core/prefix.h"
+#include "core/ulmo.h"
+#include "oli/oliarcs.h"
+#include "oli/olilines.h"
+#include "oli/olipara.h"
+#include "oli/plotexp.h"
+#include "oli/uoliplot.h"
+#include "platform/kvrowin.h"
+
+namespace {
+
+constexpr double kRadToDeg = 57.29577951308232;
+constexpr int kFormattedLength = 255;
+
+const char* Safe(const char* text) { return text ? text : ""; }
+
+// How a text's plot entity gives its angle.
+enum class PlotAngle { kZero, kNinety, kValue };
+
+// The plot-file text entity; the position is in the block's frame, unscaled,
+// and its y is flipped here.
+void Write_Plot_Text(double x, double y, int alignment, PlotAngle angle, double degrees, const char* text) {
+  FILE* f = g_cad_export.file;
+  if (!f) return;
+  const int length = static_cast<int>(std::strlen(text)) + 1;
+  const double py = Cad_Plot_Y(y);
+  switch (angle) {
+    case PlotAngle::kZero:
+      Print_To_File(f, "-text / 1 %d %d 2 1 %d %lf %lf 0. 1.2 0. 0.\n", length, g_cad_export.font, alignment, x, py);
+      break;
+    case PlotAngle::kNinety:
+      Print_To_File(f, "-text / 1 %d %d 2 1 %d %lf %lf 90. 1.2 0. 0.\n", length, g_cad_export.font, alignment, x,
+                    py);
+      break;
+    case PlotAngle::kValue:
+      Print_To_File(f, "-text / 1 %d %d 2 1 %d %lf %lf %lf 1.2 0. 0.\n", length, g_cad_export.font, alignment, x,
+                    py, degrees);
+      break;
+  }
+  Print_To_File(f, "    «%s»\n", text);
+}
+
+// Record 9 at the unrotated point, and its plot entity.
+int Write_Aligned_Text(double x, double y, int code, int plot_alignment, PlotAngle angle, double degrees,
+                       const char* text) {
+  const OliGraphicState& g = g_oli_graphic;
+  const double bx = x * g.scale_x, by = y * g.scale_y;
+  Print_To_File(g.stream, " 9 %lf %lf %lf %lf %d «%s»\n", bx, by, bx, by, code, text);
+  Write_Plot_Text(x, y, plot_alignment, angle, degrees, text);
+  return Oli_Graphic_Status();
+}
+
+// Angle of a turned text on the page (record 14) and in the plot file.
+double Record_Angle() { return (g_oli_graphic.text_angle - g_oli_graphic.rotation) * kRadToDeg; }
+double Plot_Angle() { return (g_oli_graphic.rotation + g_oli_graphic.text_angle) * kRadToDeg; }
+
+// Record 14, then record 10 at the turned point, and its plot entity.
+int Write_Turned_Text(double x, double y, int code, int plot_alignment, const char* text) {
+  const OliGraphicState& g = g_oli_graphic;
+  Oli_Turn_Point(&x, &y);
+  Print_To_File(g.stream, " 14 %lf 0\n", Record_Angle());
+  const double bx = x * g.scale_x, by = y * g.scale_y;
+  Print_To_File(g.stream, " 10 %lf %lf %lf %lf %d «%s»\n", bx, by, bx, by, code, text);
+  Write_Plot_Text(x, y, plot_alignment, PlotAngle::kValue, Plot_Angle(), text);
+  return Oli_Graphic_Status();
+}
+
+int Alignment_Code(int vertical, int horizontal) {
+  const int h = horizontal == 1 ? 4 : (horizontal == 4 ? 2 : 1);
+  const int v = vertical == 0 ? 0 : (vertical == 4 ? 8 : 24);
+  return 200 + h + v;
+}
+
+// Plot alignment 1..9 of the kinds; any other combination is centred.
+int Plot_Alignment(int vertical, int horizontal) {
+  int row, column;
+  switch (vertical) {
+    case 0: row = 0; break;
+    case 4: row = 1; break;
+    case 2: row = 2; break;
+    default: return 5;
+  }
+  switch (horizontal) {
+    case 3: column = 1; break;
+    case 4: column = 2; break;
+    case 1: column = 3; break;
+    default: return 5;
+  }
+  return 3 * row + column;
+}
+
+void Format_Text(char (&buffer)[kFormattedLength + 1], const char* format, va_list ap) {
+  buffer[0] = '\0';
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+  if (format) std::vsnprintf(buffer, sizeof buffer, format, ap);
+#pragma GCC diagnostic pop
+}
+
+}  // namespace
+
+int Oli_Draw_Text(double x, double y, const char* text) {
+  const OliGraphicState& g = g_oli_graphic;
+  text = Safe(text);
+  Print_To_File(g.stream, " 2 %lf %lf «%s»\n", x * g.scale_x, y * g.scale_y, text);
+  Write_Plot_Text(x, y, 7, PlotAngle::kZero, 0.0, text);
+  return Oli_Graphic_Status();
+}
+
+int Oli_Draw_Text_Middle_Right(double x, double y, const char* text) {
+  return Write_Aligned_Text(x, y, 212, 6, PlotAngle::kZero, 0.0, Safe(text));
+}
+
+int Oli_Draw_Text_Centered(double x, double y, const char* text) {
+  return Write_Aligned_Text(x, y, 210, 5, PlotAngle::kZero, 0.0, Safe(text));
+}
+
+int Oli_Draw_Text_Vertical(double x, double y, const char* text) {
+  return Write_Aligned_Text(x, y, 466, 5, PlotAngle::kNinety, 0.0, Safe(text));
+}
+
+int Oli_Draw_Text_Top_Centered(double x, double y, const char* text) {
+  return Write_Aligned_Text(x, y, 226, 8, PlotAngle::kZero, 0.0, Safe(text));
+}
+
+int Oli_Draw_Text_Bottom_Centered(double x, double y, const char* text) {
+  return Write_Aligned_Text(x, y, 202, 2, PlotAngle::kZero, 0.0, Safe(text));
+}
+
+int Oli_Draw_Text_Angled(double x, double y, const char* text) {
+  const OliGraphicState& g = g_oli_graphic;
+  text = Safe(text);
+  Oli_Turn_Point(&x, &y);
+  Print_To_File(g.stream, " 14 %lf 0\n", Record_Angle());
+  Print_To_File(g.stream, " 3 %lf %lf «%s»\n", x * g.scale_x, y * g.scale_y, text);
+  Write_Plot_Text(x, y, 7, PlotAngle::kValue, Plot_Angle(), text);
+  return Oli_Graphic_Status();
+}
+
+int Oli_Draw_Text_Rotated_Centered(double x, double y, const char* text) {
+  return Write_Turned_Text(x, y, 210, 5, Safe(text));
+}
+
+int Oli_Draw_Text_Format(double x, double y, int vertical, int horizontal, const char* format, ...) {
+  char text[kFormattedLength + 1];
+  va_list ap;
+  va_start(ap, format);
+  Format_Text(text, format, ap);
+  va_end(ap);
+  return Write_Aligned_Text(x, y, Alignment_Code(vertical, horizontal), Plot_Alignment(vertical, horizontal),
+                            PlotAngle::kValue, Plot_Angle(), text);
+}
+
+int Oli_Draw_Text_Rotated_Format(double x, double y, int vertical, int horizontal, const char* format, ...) {
+  char text[kFormattedLength + 1];
+  va_list ap;
+  va_start(ap, format);
+  Format_Text(text, format, ap);
+  va_end(ap);
+  return Write_Turned_Text(x, y, Alignment_Code(vertical, horizontal), Plot_Alignment(vertical, horizontal), text);
+}
+
+int Oli_Draw_Boxed_Text(const char* text, double x, double y, double height, double scale) {
+  text = Safe(text);
+  Oli_Begin_Group();
+  // The field stays blank whether filling is enabled or not.
+  Print_To_File(g_oli_graphic.stream, " 20  0\n");
+  const size_t n = std::strlen(text);
+  const double b = 0.8 * height / scale;
+  const double a = n <= 1 ? b * static_cast<double>(n) : b * 0.8 * static_cast<double>(n);
+  Oli_Fill_Rectangle(x - a, y - b, x + a, y + b);
+  Oli_Draw_Line(x - a, y - b, x - a, y + b);
+  Oli_Draw_Line(x - a, y + b, x + a, y + b);
+  Oli_Draw_Line(x + a, y + b, x + a, y - b);
+  Oli_Draw_Line(x + a, y - b, x - a, y - b);
+  Oli_Draw_Text_Rotated_Centered(x, y, text);
+  return Oli_End_Group();
+}
+
+int Oli_Draw_Boxed_Text_Scaled(double x, double y, double height, double scale, const char* text) {
+  Print_To_File(g_oli_graphic.stream, " 4 %d\n", 2);
+  return Oli_Draw_Boxed_Text(text, x, y, height, scale);
+}
+
+int Oli_Draw_Boxed_Text_Format(double x, double y, double height, double scale, const char* format, ...) {
+  char text[kFormattedLength + 1];
+  va_list ap;
+  va_start(ap, format);
+  Format_Text(text, format, ap);
+  va_end(ap);
+  return Oli_Draw_Boxed_Text_Scaled(x, y, height, scale, text);
+}
+
+int Oli_Draw_Boxed_Text_Height(double x, double y, double height, const char* text) {
+  Print_To_File(g_oli_graphic.stream, " 13 %lf\n", height);
+  return Oli_Draw_Boxed_Text(text, x, y, height, g_oli_graphic.scale_y);
+}
+
+int Oli_Draw_Boxed_Number(double x, double y, double height, int number) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%d", number);
+  return Oli_Draw_Boxed_Text_Height(x, y, height, text);
+}
+
+int Oli_Draw_Circled_Text(double x, double y, double height, double scale, const char* text) {
+  OliDoc* s = g_oli_graphic.stream;
+  text = Safe(text);
+  Oli_Begin_Group();
+  Print_To_File(s, " 38 %d %s %d\n", 0, " ", 0);
+  Print_To_File(s, " 20  0\n");
+  Print_To_File(s, " 4 %d\n", 2);
+  const size_t n = std::strlen(text);
+  double d = static_cast<double>(n) * (height / scale) * 1.52;
+  if (n <= 1) d *= 1.5;
+  Oli_Fill_Circle(x, y, d);
+  Oli_Draw_Arc(x, y, d, 0.0, 360.0);
+  Oli_Draw_Text_Rotated_Centered(x, y, text);
+  return Oli_End_Group();
+}
+
+int Oli_Draw_Circled_Text_Format(double x, double y, double height, double scale, const char* format, ...) {
+  char text[kFormattedLength + 1];
+  va_list ap;
+  va_start(ap, format);
+  Format_Text(text, format, ap);
+  va_end(ap);
+  return Oli_Draw_Circled_Text(x, y, height, scale, text);
+}
+
+int Oli_Draw_Circled_Number(double x, double y, double height, double scale, int number) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%d", number);
+  return Oli_Draw_Circled_Text(x, y, height, scale, text);
+}
+
+int Oli_Write_Fill_Pattern_Sheet(OliDoc* stream) {
+  Oli_Write_Text(stream, "╬bAuswahl an Füllmustern zur Schichtdarstellung im Ausdruck:\n");
+  // A graphic block stands outside the paragraph blocks.
+  Oli_End_Text_Block(stream);
+  Oli_Begin_Graphic(stream, 0, 26, 15, 0, 1, 1, 0, nullptr);
+  double x = 0.0, y = 0.0;
+  for (int i = 0; i <= 64; ++i) {
+    Oli_Set_Fill_Pattern(i);
+    Oli_Fill_Rectangle(x, y, x + 2.5, y + 2);
+    Oli_Draw_Rectangle(x, y, x + 2.5, y + 2);
+    Oli_Set_Fill_Pattern(0);
+    Oli_Fill_Rectangle(x + 1, y + 0.75, x + 1.5, y + 1.25);
+    char number[16];
+    std::snprintf(number, sizeof number, "%d", i);
+    Oli_Draw_Text_Centered(x + 1.25, y + 1, number);
+    if (x >= 12.5) {
+      y += 2;
+      x = 0;
+    } else {
+      x += 2.5;
+    }
+  }
+  Print_To_File(stream, " -1\n");
+  return stream && !std::ferror(stream) ? 0 : -1;
+}
+
+int Oli_Show_Fill_Pattern_Sheet(void) {
+  FILE* f = Open_Prefixed_File(".TMP", "w");
+  if (!f) return 0;
+  // The sheet's block takes the stream; the caller's stream comes back, so
+  // that nothing is left pointing at the file closed here.
+  OliDoc* previous = g_oli_graphic.stream;
+  Oli_Write_Fill_Pattern_Sheet(f);
+  g_oli_graphic.stream = previous;
+  std::fclose(f);
+  char path[PREFIX_BUFFER_SIZE];
+  if (!Build_Prefixed_Name(path, ".TMP", sizeof path)) return 0;
+  return Quick_OLI_View(Get_File_Prefix(), path);
+}

@@ -1,0 +1,346 @@
+// Plot-file export: header tables, entity records and the export state.
+
+#include "oli/plotexp.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "core/polygon2d.h"
+#include "core/sorting.h"
+#include "core/ulmo.h"
+#include "oli/uoliplot.h"
+
+CadExportState g_cad_export;
+
+namespace {
+
+constexpr int kTitleLength = 255;
+
+// Line widths of the seven pens of each colour.
+constexpr const char* kPenWidths[7] = {"0.180000", "0.200000", "0.350000", "0.500000",
+                                       "0.750000", "1.000000", "0.020000"};
+
+struct FontPair {
+  const char* normal;
+  const char* italic;
+  int second;
+  double height;
+};
+constexpr FontPair kFonts[6] = {
+    {"0.18  normal", "0.18  kursiv", 0, 1.8}, {"0.20  normal", "0.20  kursiv", 0, 2.0},
+    {"0.35  normal", "0.35  kursiv", 1, 3.5}, {"0.50  normal", "0.50  kursiv", 0, 5.0},
+    {"0.70  normal", "0.70  kursiv", 1, 7.0}, {"1.0   normal", "1.0   kursiv", 1, 10.0},
+};
+
+void Write_Title_Lines(FILE* f, const char* title, double width, double height) {
+  Print_To_File(f, "kvro-Linograf (1.0)A\n");
+  Print_To_File(f, "%s\n", title ? title : "");
+  Print_To_File(f, "%lf %lf\n", width, height);
+  Print_To_File(f, "0\n");
+  Print_To_File(f, "\n");
+}
+
+void Write_Pens(FILE* f, int color_count) {
+  for (int c = 0; c <= color_count; ++c)
+    for (int k = 0; k < 7; ++k) Print_To_File(f, " %d  %s %d\n", 7 * c + k, kPenWidths[k], c);
+}
+
+// The coordinate system, the layers and the end of the tables.
+void Write_Table_End(FILE* f, double origin_x, double origin_y) {
+  const double scale = g_cad_export.scale;
+  Print_To_File(f, "-coordinates 1\n");
+  Print_To_File(f, " 0 «1:%.0lf» %.0lf 0 %lf %lf 0 0.0 0.0 0 0.0 0.0\n", 100.0 / scale, 100.0 / scale,
+                origin_x * scale, origin_y * scale);
+  Print_To_File(f, "-layers 5\n");
+  Print_To_File(f, " 0 «Folie 1» 1 1 «Schnitt»\n");
+  Print_To_File(f, " 1 «Folie 2» 1 1 «Bewehrung»\n");
+  Print_To_File(f, " 2 «Folie 3» 1 1 «Vermaßung»\n");
+  Print_To_File(f, " 3 «Folie 4» 1 1 «Schraffur»\n");
+  Print_To_File(f, " 4 «Folie 5» 1 1 «Texte»\n");
+  Print_To_File(f, "*EOT\n");
+  Print_To_File(f, "\n");
+  g_cad_export.next_point = 1;
+  g_cad_export.next_entity = 1;
+}
+
+int Open_Export(FILE* file, double x1, double y1, double x2, double y2, double scale, double rotation,
+                const char* title, CadHeaderWriter header) {
+  CadExportState& c = g_cad_export;
+  c.file = file;
+  c.scale = scale;
+  if (!file) return -1;
+
+  double xs[4] = {x1, x2, x1, x2};
+  double ys[4] = {y1, y1, y2, y2};
+  Transform_Points(xs, ys, 4, 0.0, 0.0, rotation, 1.0);
+  const double min_x = xs[Index_Of_Extreme(4, xs, 0)], max_x = xs[Index_Of_Extreme(4, xs, 1)];
+  const double min_y = ys[Index_Of_Extreme(4, ys, 0)], max_y = ys[Index_Of_Extreme(4, ys, 1)];
+  header(file, title, -min_x, -min_y, (max_x - min_x) * scale, (max_y - min_y) * scale);
+
+  Print_To_File(file, "*ENTITIES\n");
+  Print_To_File(file, "-setcoorsys 0\n");
+  Print_To_File(file, "-setlayer %d\n", 0);
+  Cad_Set_Pen(0);
+  Cad_Set_Filling(0);
+  Cad_Set_Line_Type(0);
+  Cad_Set_Font(0);
+  return std::ferror(file) ? -1 : 0;
+}
+
+int Open_Formatted(FILE* file, double x1, double y1, double x2, double y2, double scale, double rotation,
+                   CadHeaderWriter header, const char* title_format, va_list ap) {
+  char title[kTitleLength + 1] = "";
+  if (title_format) std::vsnprintf(title, sizeof title, title_format, ap);
+  return Open_Export(file, x1, y1, x2, y2, scale, rotation, title, header);
+}
+
+void Forget_Created_File() {
+  g_cad_export.created_file = nullptr;
+  g_cad_export.temp_path.clear();
+  g_cad_export.final_path.clear();
+}
+
+int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+
+void Write_Segment(int entity, int point, double x, double y, int next_point, const char* tail) {
+  Print_To_File(g_cad_export.file, " 0 ( @%d ( @%d %lf %lf ) #%d %d %s\n", entity, point, x, y, next_point,
+                g_cad_export.pen, tail);
+}
+
+}  // namespace
+
+void Cad_Write_Header(FILE* f, const char* title, double origin_x, double origin_y, double width,
+                      double height) {
+  const int n = g_cad_export.color_count;
+  Write_Title_Lines(f, title, width, height);
+  Print_To_File(f, "*TABLES\n");
+
+  Print_To_File(f, "-colors %d\n", n);
+  Print_To_File(f, " 1  0 0 194\n");
+  Print_To_File(f, " 2  255 0 0\n");
+  Print_To_File(f, " 3  68 255 0\n");
+  Print_To_File(f, " 4  255 101 255\n");
+  Print_To_File(f, " 5  255 255 0\n");
+  for (int i = 6; i <= n; ++i) {
+    const int grey = 20 * (i - 5);
+    Print_To_File(f, "%d  %d %d %d\n", i, grey, grey, grey);
+  }
+
+  Print_To_File(f, "-pens %d\n", 7 * n + 7);
+  Write_Pens(f, n);
+
+  Print_To_File(f, "-linetypes 4\n");
+  Print_To_File(f, " 0 0 1\n");
+  Print_To_File(f, " 1 1 0 2.0 1.0\n");
+  Print_To_File(f, " 2 2 0 3.0 1.0 1.0 1.0\n");
+  Print_To_File(f, " 3 1 0 1.0 2.0\n");
+
+  Print_To_File(f, "-fonts 12\n");
+  for (int i = 0; i < 6; ++i) {
+    const FontPair& p = kFonts[i];
+    Print_To_File(f, " %d « %s  » 0 %d %lf 0.700000 3.000000 %lf 1\n", 2 * i, p.normal, p.second, p.height,
+                  0.0);
+    Print_To_File(f, " %d « %s  » 0 %d %lf 0.700000 3.000000 %lf 1\n", 2 * i + 1, p.italic, p.second,
+                  p.height, 15.0);
+  }
+
+  Print_To_File(f, "-fillings %d\n", 3 * n + 3);
+  for (int c = 0; c <= n; ++c) {
+    Print_To_File(f, " %d -45.000000 1   0 1.000000 %d 0\n", 3 * c, 7 * c + 6);
+    Print_To_File(f, " %d 45.000000 2   0 1.000000 %d 0    1 1.000000 %d 1 \n", 3 * c + 1, 7 * c + 6,
+                  7 * c + 6);
+    Print_To_File(f, " %d 0.000000 1   0 0.010000 %d 0\n", 3 * c + 2, 7 * c);
+  }
+
+  Write_Table_End(f, origin_x, origin_y);
+}
+
+void Cad_Write_Grey_Header(FILE* f, const char* title, double origin_x, double origin_y, double width,
+                           double height) {
+  g_cad_export.color_count = 5;
+  Write_Title_Lines(f, title, width, height);
+  Print_To_File(f, "*TABLES\n");
+
+  Print_To_File(f, "-colors 5\n");
+  Print_To_File(f, " 1 100 100 100\n");
+  Print_To_File(f, " 2 133 133 133\n");
+  Print_To_File(f, " 3 165 165 165\n");
+  Print_To_File(f, " 4  198 198 198\n");
+  Print_To_File(f, " 5  230 230 230\n");
+
+  Print_To_File(f, "-pens %d\n", 43);
+  Write_Pens(f, 5);
+  Print_To_File(f, " %d  0.0001 %d\n", 42, 5);
+  Print_To_File(f, "\n");
+
+  Print_To_File(f, "-linetypes 5\n");
+  Print_To_File(f, "0 0 1\n");
+  Print_To_File(f, "1 1 0 2.0 1.0\n");
+  Print_To_File(f, "2 2 0 3.0 1.0 0.5 1.0\n");
+  Print_To_File(f, "3 1 0 1.0 2.0\n");
+  Print_To_File(f, "4 1 0 0.1 20.0\n");
+
+  // The grey layout: numbers right-aligned in three places, heights in nine.
+  Print_To_File(f, "-fonts 12\n");
+  for (int i = 0; i < 6; ++i) {
+    const FontPair& p = kFonts[i];
+    const char* italic = i == 5 ? "1.00  kursiv" : p.italic;
+    Print_To_File(f, "%3d « %s  » 0 %d %9.6lf 0.700000 3.000000 %lf 1\n", 2 * i, p.normal, p.second,
+                  p.height, 0.0);
+    Print_To_File(f, "%3d « %s  » 0 %d %9.6lf 0.700000 3.000000 %lf 1\n", 2 * i + 1, italic, p.second,
+                  p.height, 15.0);
+  }
+
+  Print_To_File(f, "-fillings %d\n", 8);
+  for (int j = 0; j <= 5; ++j) Print_To_File(f, " %d 00.0 1 0 0.20000 %d 0\n", j, 7 * j + 2);
+  Print_To_File(f, " %d 0.000000 1   0 1.000000 1 0\n", 6);
+  Print_To_File(f, " %d 0.000000 1   0 10000.000000 1 4\n", 7);
+
+  Write_Table_End(f, origin_x, origin_y);
+}
+
+FILE* Cad_Create_Plot_File(const char* path) {
+  // One plot file at a time: an earlier one that was not closed is dropped.
+  if (g_cad_export.created_file) Cad_Discard_Export();
+  if (!path || !*path) return nullptr;
+
+  std::string pattern = std::string(path) + ".XXXXXX";
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  const int fd = mkstemp(name.data());
+  if (fd < 0) return nullptr;
+  // mkstemp makes the file private; the plot file is an ordinary user file.
+  const mode_t mask = umask(0);
+  umask(mask);
+  fchmod(fd, 0666 & ~mask);
+  FILE* f = fdopen(fd, "w");
+  if (!f) {
+    close(fd);
+    unlink(name.data());
+    return nullptr;
+  }
+  g_cad_export.created_file = f;
+  g_cad_export.temp_path = name.data();
+  g_cad_export.final_path = path;
+  return f;
+}
+
+void Cad_Discard_Export(void) {
+  CadExportState& c = g_cad_export;
+  FILE* f = c.created_file ? c.created_file : c.file;
+  if (f) std::fclose(f);
+  if (c.created_file) std::remove(c.temp_path.c_str());
+  if (c.file == f) c.file = nullptr;
+  Forget_Created_File();
+}
+
+int Cad_Open_Export(FILE* file, double x1, double y1, double x2, double y2, double scale, double rotation,
+                    const char* title_format, ...) {
+  va_list ap;
+  va_start(ap, title_format);
+  const int r = Open_Formatted(file, x1, y1, x2, y2, scale, rotation, Cad_Write_Header, title_format, ap);
+  va_end(ap);
+  return r;
+}
+
+int Cad_Open_Grey_Export(FILE* file, double x1, double y1, double x2, double y2, double scale,
+                         double rotation, const char* title_format, ...) {
+  va_list ap;
+  va_start(ap, title_format);
+  const int r = Open_Formatted(file, x1, y1, x2, y2, scale, rotation, Cad_Write_Grey_Header, title_format, ap);
+  va_end(ap);
+  return r;
+}
+
+int Cad_Open_Export_Custom(FILE* file, double x1, double y1, double x2, double y2, double scale,
+                           double rotation, const char* title, CadHeaderWriter header) {
+  return Open_Export(file, x1, y1, x2, y2, scale, rotation, title, header ? header : Cad_Write_Header);
+}
+
+int Cad_Close_Export(void) {
+  CadExportState& c = g_cad_export;
+  FILE* f = c.file;
+  if (!f) return 0;
+  Print_To_File(f, "*EOI\n");
+  Print_To_File(f, "\n");
+  const bool write_failed = std::ferror(f) != 0;
+  int result = std::fclose(f);
+  c.file = nullptr;
+  if (f == c.created_file) {
+    // Only a file that was written completely takes the real name.
+    if (write_failed || result != 0 || std::rename(c.temp_path.c_str(), c.final_path.c_str()) != 0) {
+      std::remove(c.temp_path.c_str());
+      result = EOF;
+    }
+    Forget_Created_File();
+  } else if (write_failed) {
+    result = EOF;
+  }
+  return result;
+}
+
+void Cad_Set_Pen(int pen) { g_cad_export.pen = Clamp(pen, 0, 7 * g_cad_export.color_count + 6); }
+
+void Cad_Set_Filling(int filling) {
+  g_cad_export.filling = Clamp(filling, -1, 3 * g_cad_export.color_count + 2);
+}
+
+void Cad_Set_Line_Type(int type) { g_cad_export.line_type = Clamp(type, 0, 3); }
+void Cad_Set_Font(int font) { g_cad_export.font = Clamp(font, 0, 11); }
+void Cad_Set_Layer(int layer) { Print_To_File(g_cad_export.file, "-setlayer %d\n", Clamp(layer, 0, 4)); }
+
+double Cad_Plot_Y(double y) { return g_oli_graphic.flip_mode == 2 ? g_oli_graphic.flip_sum - y : y; }
+
+int Cad_Areas_On(void) { return g_cad_export.file && g_cad_export.filling >= 0 ? 1 : 0; }
+
+void Cad_Write_Line(double x1, double y1, double x2, double y2) {
+  CadExportState& c = g_cad_export;
+  if (!c.file) return;
+  const int e = c.next_entity, p = c.next_point;
+  Print_To_File(c.file, "-line @%d ( @%d %lf %lf ) #%d %d %d 1 0.0\n", e, p, x1, Cad_Plot_Y(y1), p + 1, c.pen,
+                c.line_type);
+  Print_To_File(c.file, "-point @%d %lf %lf\n", p + 1, x2, Cad_Plot_Y(y2));
+  c.next_entity += 1;
+  c.next_point += 2;
+}
+
+void Cad_Open_Group(void) { Print_To_File(g_cad_export.file, "-opengroup\n"); }
+void Cad_Close_Group(void) { Print_To_File(g_cad_export.file, "-closegroup\n"); }
+
+void Cad_Begin_Area(int holes) { Print_To_File(g_cad_export.file, "-area / %d %d\n", holes, g_cad_export.filling); }
+
+void Cad_Write_Boundary(int n, const double* xs, const double* ys, CadSegmentForm form) {
+  CadExportState& c = g_cad_export;
+  if (!c.file || n < 1) return;
+  const int e = c.next_entity, p = c.next_point;
+  const char* tail = form == CAD_SEGMENT_POLYGON ? "0 1 0.0 )" : "0 0 0.0 )";
+  Print_To_File(c.file, " %d", n);
+  for (int i = 0; i < n; ++i) {
+    const int next = i + 1 < n ? p + i + 1 : p;
+    const double y = Cad_Plot_Y(ys[i]);
+    if (form == CAD_SEGMENT_RECTANGLE && i == n - 1)
+      Print_To_File(c.file, " 0 ( @%d ( @%d %.4f %.4f ) #%d %d %s\n", e + i, p + i, xs[i], y, next, c.pen, tail);
+    else
+      Write_Segment(e + i, p + i, xs[i], y, next, tail);
+  }
+  c.next_entity += n;
+  c.next_point += n;
+}
+
+void Cad_Write_Circle_Boundary(double x, double y, double r) {
+  CadExportState& c = g_cad_export;
+  if (!c.file) return;
+  const int e = c.next_entity, p = c.next_point;
+  const double py = Cad_Plot_Y(y);
+  Print_To_File(c.file, " %d", 2);
+  Print_To_File(c.file, " 0 ( @%d ( @%d %lf %lf ) #%d %d 0 0 %lf )\n", e, p, x, py + r, p + 1, c.pen, r);
+  Print_To_File(c.file, " 0 ( @%d ( @%d %lf %lf ) #%d %d 0 0 %lf )\n", e + 1, p + 1, x, py - r, p, c.pen, r);
+  c.next_entity += 2;
+  c.next_point += 2;
+}

@@ -1,0 +1,53 @@
+#pragma once
+// Renderer of printout documents (OLI files) to one self-contained HTML page:
+// UTF-8, inline style sheet and SVG, no scripts, no external files. It is the
+// viewer and printer behind Quick_OLI_View and Quick_OLI_Print.
+//
+// What a reader sees (the layout choices are ours; the writers fix only the
+// bytes):
+// - Paragraph blocks with their mode (font size from the characters a line of
+//   the mode holds), indents, space before and tab stops; one output line per
+//   text line, 0.38 cm apart.
+// - The in-text markup: sub- and superscript, bold, emphasis, underline,
+//   small type, colours, tab jumps, lines and bars in table cells; the bytes
+//   of the document font's symbols (0xF3 <=, 0xF2 >=, 0x8C diameter, the Greek
+//   letters) as their Unicode signs, everything else as code page 850.
+// - Numbered heading lines as HTML headings; the bookmarks as a linked table
+//   of contents at the top of the page (screen only).
+// - Table blocks as HTML tables in a fixed-pitch font, rows cut into cells at
+//   the block's column positions (printed characters, markup not counted).
+// - Graphic blocks as inline SVG at their stated size in cm.
+// - The layout records: vertical moves, reserved space (kept together on one
+//   page), stored and restored positions (content side by side), margins,
+//   page breaks (CSS page breaks); A4 pages with a 17 cm text width in print.
+// - Anything it cannot read as a visible note; the rest of the document is
+//   still shown.
+
+#include <cstddef>
+#include <string>
+
+// Status of a rendering, worst first wins.
+inline constexpr int OLIVIEW_OK = 0;
+inline constexpr int OLIVIEW_UNREADABLE = 1;  // no document: file missing or output not writable
+inline constexpr int OLIVIEW_TRUNCATED = 2;   // the document ends inside a block or a line
+inline constexpr int OLIVIEW_DAMAGED = 3;     // unknown or unreadable records, shown as notes
+
+struct OliViewReport {
+  int status = OLIVIEW_OK;
+  int truncated = 0;     // 1 when the document ends inside a block or a line
+  int notes = 0;         // visible notes for content that could not be read
+  std::string message;   // the first problem (code page 850, without the path)
+  std::string title;     // the document's contents line, UTF-8
+};
+
+// Renders the bytes of a document; name is shown in the page title when the
+// document has no contents line. Returns the status (also in the report).
+int OliView_Render(const std::string& bytes, const char* name, std::string* html, OliViewReport* report);
+
+// Reads a document and writes its page to html_path (a temporary file beside
+// it, renamed over it). A page is written also for a truncated or damaged
+// document. Returns the status; OLIVIEW_UNREADABLE writes nothing.
+int OliView_Render_File(const char* oli_path, const char* html_path, OliViewReport* report);
+
+// A short word for a status, code page 850 ("abgeschnitten" ...).
+const char* OliView_Status_Text(int status);

@@ -1,0 +1,678 @@
+// Pixel drawing of the stand-in: the framebuffer, the drawing state and the
+// px primitives, raster text included. Headless everything draws into memory;
+// the windowed mode shows the same pixels.
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <errno.h>
+#include <string>
+#include <vector>
+
+#include "platform/kvrowin.h"
+#include "platform/platform_draw_internal.h"
+#include "platform/platform_test_draw.h"
+
+namespace {
+
+constexpr int kMaxScreen = 16384;
+
+// The screen size before Init_Grafik_Mode and after a reset.
+int Start_Size(int index) {
+  int w = 1280, h = 1024;
+  if (std::strncmp(program_invocation_short_name, "grview", 6) == 0) {
+    w = 800;
+    h = 600;
+  }
+  const char* v = std::getenv("JOINTCALC_SCREEN");
+  int pw, ph;
+  if (v && std::sscanf(v, "%dx%d", &pw, &ph) == 2 && pw > 0 && ph > 0 && pw <= kMaxScreen &&
+      ph <= kMaxScreen) {
+    w = pw;
+    h = ph;
+  }
+  return index == 0 ? w : h;
+}
+
+struct Rect {
+  int x0, y0, x1, y1;
+};
+
+Rect Normal(int x0, int y0, int x1, int y1) {
+  return {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
+}
+
+struct DrawState {
+  std::vector<uint32_t> pixels;
+  int width = 0, height = 0;
+  int colour = QVX_EXACT_COLOUR;  // black
+  uint32_t rgb = 0;
+  int style = PX_LINE_SOLID;
+  bool user_pattern = false;
+  unsigned int pattern = 0xFFFFFFFFu;
+  long long phase = 0;  // position along the lines since the style was set
+  bool solid_fill = true;
+  unsigned short fill[16] = {};
+  int mode = 0;
+  bool whole_view = true;
+  Rect view = {0, 0, 0, 0};
+  std::vector<Rect> clips;  // narrowed by boxed texts
+  int buffering = 0;
+  long long flushes = 0;
+};
+
+DrawState g_draw;
+
+uint32_t Rgb_Of(int colour) {
+  int r, g, b;
+  if (!Platform_Colour_Rgb(colour, &r, &g, &b)) return 0;
+  return uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b);
+}
+
+uint32_t Background() { return Rgb_Of(GetQVXColor(-1)); }
+
+// Keeps the framebuffer at the screen size; what was drawn stays where it
+// fits, new parts get the background.
+void Fit_Framebuffer() {
+  int w = std::clamp(NPIXEL_X, 1, kMaxScreen);
+  int h = std::clamp(NPIXEL_Y, 1, kMaxScreen);
+  if (w == g_draw.width && h == g_draw.height && !g_draw.pixels.empty()) return;
+  std::vector<uint32_t> fresh(size_t(w) * size_t(h), Background());
+  for (int y = 0; y < std::min(h, g_draw.height); ++y)
+    for (int x = 0; x < std::min(w, g_draw.width); ++x)
+      fresh[size_t(y) * size_t(w) + size_t(x)] = g_draw.pixels[size_t(y) * size_t(g_draw.width) + size_t(x)];
+  g_draw.pixels.swap(fresh);
+  g_draw.width = w;
+  g_draw.height = h;
+}
+
+// Back to the start: black, solid lines and fills, normal mode, the whole
+// screen as viewport, no buffering; the framebuffer is dropped.
+void Reset_State() {
+  g_draw = DrawState();
+  g_draw.rgb = Rgb_Of(g_draw.colour);
+}
+
+bool No_Colour() { return g_draw.colour < 0; }
+
+// Writes pixels in the drawing colour and mode within the clip in force when
+// it was made (one clip computation per drawing call).
+struct Painter {
+  int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+  bool ok = false;
+  Painter() { ok = !No_Colour() && Draw_Clip(&x0, &y0, &x1, &y1); }
+  void Put(int x, int y) const {
+    if (!ok || x < x0 || x > x1 || y < y0 || y > y1) return;
+    uint32_t& p = g_draw.pixels[size_t(y) * size_t(g_draw.width) + size_t(x)];
+    p = g_draw.mode == 3 ? (p ^ g_draw.rgb) : g_draw.rgb;
+  }
+};
+
+// ---------------------------------------------------------------------------
+// Line patterns.
+
+struct Dashes {
+  int count;
+  int runs[6];  // on, off, on, off ...
+};
+
+constexpr Dashes kStyles[] = {
+    {0, {}},                    // solid
+    {2, {1, 1}},                // dotted
+    {4, {6, 2, 1, 2}},          // dash-dot
+    {4, {10, 2, 2, 2}},         // centre line
+    {2, {4, 3}},                // dashed
+    {6, {6, 2, 1, 2, 1, 2}},    // dash-dot-dot
+};
+
+bool Pattern_On(long long position) {
+  if (g_draw.user_pattern) return (g_draw.pattern >> (31 - position % 32)) & 1u;
+  if (g_draw.style <= 0 || g_draw.style >= int(std::size(kStyles))) return true;
+  const Dashes& d = kStyles[g_draw.style];
+  int period = 0;
+  for (int i = 0; i < d.count; ++i) period += d.runs[i];
+  int p = int(position % period);
+  for (int i = 0; i < d.count; ++i) {
+    if (p < d.runs[i]) return i % 2 == 0;
+    p -= d.runs[i];
+  }
+  return true;
+}
+
+bool Fill_On(int x, int y) {
+  if (g_draw.solid_fill) return true;
+  return (g_draw.fill[y & 15] >> (15 - (x & 15))) & 1u;
+}
+
+// Pixels gathered per drawing call, painted once each, so that an
+// exclusive-or drawing is undone by drawing it again.
+struct PixelSet {
+  std::vector<long long> keys;
+  void Add(int x, int y) { keys.push_back((long long)y << 32 | (unsigned int)x); }
+  void Paint(bool pattern) {
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    Painter paint;
+    for (long long k : keys) {
+      int x = int((unsigned int)(k & 0xFFFFFFFF));
+      int y = int(k >> 32);
+      if (!pattern || Fill_On(x, y)) paint.Put(x, y);
+    }
+  }
+};
+
+// a / b rounded half away from zero, b > 0.
+long long Round_Div(__int128 a, long long b) {
+  __int128 q = a >= 0 ? (2 * a + b) / (2 * __int128(b)) : -((-2 * a + b) / (2 * __int128(b)));
+  return (long long)q;
+}
+
+// The pixels of a line from the first point to the second, both ends
+// included: step k of the longer axis lands on start + round(k * d / steps).
+// Only the steps that can fall inside the bounds are visited, so a line far
+// off the screen costs nothing; k is still counted from the line's start.
+template <class F>
+void Walk_Line(int x0, int y0, int x1, int y1, Rect bounds, F visit) {
+  long long dx = (long long)x1 - x0, dy = (long long)y1 - y0;
+  long long major = std::max(std::llabs(dx), std::llabs(dy));
+  if (major == 0) {
+    visit(x0, y0, 0LL);
+    return;
+  }
+  long long k0 = 0, k1 = major;
+  auto limit = [&](long long p0, long long d, long long lo, long long hi) {
+    if (d == 0) {
+      if (p0 < lo || p0 > hi) k1 = -1;
+      return;
+    }
+    double a = double(lo - p0) * double(major) / double(d);
+    double b = double(hi - p0) * double(major) / double(d);
+    if (a > b) std::swap(a, b);
+    k0 = std::max(k0, (long long)std::floor(a) - 1);
+    k1 = std::min(k1, (long long)std::ceil(b) + 1);
+  };
+  limit(x0, dx, bounds.x0, bounds.x1);
+  limit(y0, dy, bounds.y0, bounds.y1);
+  for (long long k = k0; k <= k1; ++k) {
+    visit(int(x0 + Round_Div(__int128(k) * dx, major)), int(y0 + Round_Div(__int128(k) * dy, major)), k);
+  }
+}
+
+// Even-odd interior of a polygon plus its edges, within the clip.
+void Polygon_Pixels(int n, const int* xs, const int* ys, PixelSet& set) {
+  int cx0, cy0, cx1, cy1;
+  if (!Draw_Clip(&cx0, &cy0, &cx1, &cy1)) return;
+  int ymin = INT_MAX, ymax = INT_MIN;
+  for (int i = 0; i < n; ++i) {
+    ymin = std::min(ymin, ys[i]);
+    ymax = std::max(ymax, ys[i]);
+  }
+  ymin = std::max(ymin, cy0);
+  ymax = std::min(ymax, cy1);
+  std::vector<double> cross;
+  for (int y = ymin; y <= ymax; ++y) {
+    cross.clear();
+    for (int i = 0; i < n; ++i) {
+      int j = (i + 1) % n;
+      int ya = ys[i], yb = ys[j];
+      if (ya == yb) continue;
+      if ((y >= ya && y < yb) || (y >= yb && y < ya)) {
+        cross.push_back(xs[i] + double(y - ya) * (xs[j] - xs[i]) / double(yb - ya));
+      }
+    }
+    std::sort(cross.begin(), cross.end());
+    for (size_t k = 0; k + 1 < cross.size(); k += 2) {
+      int a = int(std::max<double>(cx0, std::ceil(cross[k])));
+      int b = int(std::min<double>(cx1, std::floor(cross[k + 1])));
+      for (int x = a; x <= b; ++x) set.Add(x, y);
+    }
+  }
+  for (int i = 0; i < n; ++i) {
+    int j = (i + 1) % n;
+    Walk_Line(xs[i], ys[i], xs[j], ys[j], Rect{cx0, cy0, cx1, cy1}, [&](int x, int y, long long) {
+      if (x >= cx0 && x <= cx1 && y >= cy0 && y <= cy1) set.Add(x, y);
+    });
+  }
+}
+
+int Floor_Div2(int v) { return v >= 0 ? v / 2 : -((-v + 1) / 2); }
+
+int Text_Width(const char* s, int n) {
+  int x0, y0, x1, y1;
+  pxQTxX(s, n, &x0, &y0, &x1, &y1);
+  return x1 - x0;
+}
+
+struct TextLine {
+  const char* start;
+  int length;
+};
+
+// The lines of a boxed text: "\n" always breaks; with wrapping a line breaks
+// at the last blank that keeps it inside the width (a longer word stays whole).
+std::vector<TextLine> Layout_Lines(const char* text, int n, bool wrap, int width) {
+  std::vector<TextLine> lines;
+  int start = 0;
+  for (int i = 0; i <= n; ++i) {
+    if (i < n && text[i] != '\n') continue;
+    int end = i;
+    while (wrap && Text_Width(text + start, end - start) > width) {
+      int cut = -1;
+      for (int k = end - 1; k > start; --k) {
+        if (text[k] == ' ' && Text_Width(text + start, k - start) <= width) {
+          cut = k;
+          break;
+        }
+      }
+      if (cut < 0) break;
+      lines.push_back({text + start, cut - start});
+      start = cut + 1;
+      while (start < end && text[start] == ' ') ++start;
+    }
+    lines.push_back({text + start, end - start});
+    start = i + 1;
+  }
+  return lines;
+}
+
+}  // namespace
+
+int NPIXEL_X = Start_Size(0);
+int NPIXEL_Y = Start_Size(1);
+
+// ---------------------------------------------------------------------------
+// Shared inside the drawing family.
+
+uint32_t* Draw_Pixels(int* width, int* height) {
+  std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
+  Fit_Framebuffer();
+  if (width) *width = g_draw.width;
+  if (height) *height = g_draw.height;
+  return g_draw.pixels.data();
+}
+
+bool Draw_Clip(int* x0, int* y0, int* x1, int* y1) {
+  std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
+  Fit_Framebuffer();
+  Rect c = {0, 0, g_draw.width - 1, g_draw.height - 1};
+  if (!g_draw.whole_view) {
+    c.x0 = std::max(c.x0, g_draw.view.x0);
+    c.y0 = std::max(c.y0, g_draw.view.y0);
+    c.x1 = std::min(c.x1, g_draw.view.x1);
+    c.y1 = std::min(c.y1, g_draw.view.y1);
+  }
+  for (const Rect& r : g_draw.clips) {
+    c.x0 = std::max(c.x0, r.x0);
+    c.y0 = std::max(c.y0, r.y0);
+    c.x1 = std::min(c.x1, r.x1);
+    c.y1 = std::min(c.y1, r.y1);
+  }
+  *x0 = c.x0;
+  *y0 = c.y0;
+  *x1 = c.x1;
+  *y1 = c.y1;
+  return c.x0 <= c.x1 && c.y0 <= c.y1;
+}
+
+void Draw_Push_Clip(int x0, int y0, int x1, int y1) {
+  std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
+  g_draw.clips.push_back(Normal(x0, y0, x1, y1));
+}
+
+void Draw_Pop_Clip() {
+  std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
+  if (!g_draw.clips.empty()) g_draw.clips.pop_back();
+}
+
+void Draw_Pixel(int x, int y) {
+  std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
+  Painter().Put(x, y);
+}
+
+void Draw_Raster_Text(int x, int y, const char* text, int length, int sum_sign) {
+  std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
+  int n = Text_Byte_Count(text, length);
+  if (n == 0 || No_Colour()) return;
+  int font = Font_Current();
+  GlyphCell cell;
+  Painter paint;  // character cells never overlap: each pixel is written once
+  for (int i = 0; i < n; ++i) {
+    Font_Glyph(font, static_cast<unsigned char>(text[i]), sum_sign, &cell);
+    for (int r = 0; r < cell.height; ++r)
+      for (int c = 0; c < cell.width; ++c)
+        if (cell.ink[r * cell.width + c]) paint.Put(x + c, y - cell.ascent + r);
+    x += cell.width;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Set-up and state.
+
+void Init_Grafik_Mode(void) {
+  std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
+  NPIXEL_X = Start_Size(0);
+  NPIXEL_Y = Start_Size(1);
+  Reset_State();
+  Fit_Framebuffer();
+}
+
+void Exit_Grafik_Mode(void) {
+  std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
+  std::vector<uint32_t>().swap(g_draw.pixels);
+  g_draw.width = g_draw.height = 0;
+  Reset_Bitmaps_And_Saves();
+}
+
+void pxQCR(int colour, int* r, int* g, int* b) { Platform_Colour_Rgb(colour, r, g, b); }
+
+void pxFgc(int colour) {
+  std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
+  g_draw.colour = colour;
+  g_draw.rgb = Rgb_Of(colour);
+}
+
+int pxQFgc(void) {
+  std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
+  return g_draw.colour;
+}
+
+void pxQFgc(int* colour) {
+  if (colour) *colour = pxQFgc();
+}
+
+void pxSLn(int style) {
+  std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
+  g_draw.style = style;
+  g_draw.user_pattern = false;
+  g_draw.phase = 0;
+}
+
+void pxSULn(unsigned int pattern) {
+  std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
+  g_draw.user_pattern = true;
+  g_draw.pattern = pattern;
+  g_draw.phase = 0;
+}
+
+void pxSUFA(const unsigned short rows[16]) {
+  std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
+  if (!rows) {
+    g_draw.solid_fill = true;
+    return;
+  }
+  std::copy(rows, rows + 16, g_draw.fill);
+  g_draw.solid_fill = false;
+}
+
+void pxSFA(void) {
+  std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
+  g_draw.solid_fill = true;
+}
+
+void pxSBop(int mode) {
+  std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
+  g_draw.mode = mode == 3 ? 3 : 0;
+}
+
+int pxBuff(int state) {
+  std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
+  int previous = g_draw.buffering;
+  g_draw.buffering = state;
+  if (previous != 0 && state == 0) ++g_draw.flushes;
+  return previous;
+}
+
+void pxFlsh(void) {
+  std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
+  ++g_draw.flushes;
+}
+
+void pxView(int x0, int y0, int x1, int y1) {
+  std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
+  Rect r = Normal(x0, y0, x1, y1);
+  // The whole screen again: it then follows a later change of the size.
+  g_draw.whole_view = r.x0 <= 0 && r.y0 <= 0 && r.x1 >= NPIXEL_X - 1 && r.y1 >= NPIXEL_Y - 1;
+  g_draw.view = r;
+}
+
+void pxQVwp(int* x0, int* y0, int* x1, int* y1) {
+  std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
+  Rect r = g_draw.whole_view ? Rect{0, 0, NPIXEL_X - 1, NPIXEL_Y - 1} : g_draw.view;
+  if (x0) *x0 = r.x0;
+  if (y0) *y0 = r.y0;
+  if (x1) *x1 = r.x1;
+  if (y1) *y1 = r.y1;
+}
+
+// ---------------------------------------------------------------------------
+// Primitives.
+
+void pxDot(int x, int y) { Draw_Pixel(x, y); }
+
+void pxLine(int x0, int y0, int x1, int y1) {
+  std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
+  long long base = g_draw.phase;
+  g_draw.phase = base + std::max(std::llabs((long long)x1 - x0), std::llabs((long long)y1 - y0)) + 1;
+  // The steps of one line land on distinct pixels: each is written once.
+  Painter paint;
+  if (!paint.ok) return;
+  Walk_Line(x0, y0, x1, y1, Rect{paint.x0, paint.y0, paint.x1, paint.y1}, [&](int x, int y, long long step) {
+    if (Pattern_On(base + step)) paint.Put(x, y);
+  });
+}
+
+void pxTkLn(int x0, int y0, int x1, int y1, int width) {
+  std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
+  if (width <= 1) {
+    pxLine(x0, y0, x1, y1);
+    return;
+  }
+  int cx0, cy0, cx1, cy1;
+  double dx = x1 - x0, dy = y1 - y0;
+  double len = std::sqrt(dx * dx + dy * dy);
+  long long major = std::max(std::llabs((long long)x1 - x0), std::llabs((long long)y1 - y0));
+  long long base = g_draw.phase;
+  g_draw.phase = base + major + 1;
+  if (No_Colour() || !Draw_Clip(&cx0, &cy0, &cx1, &cy1)) return;
+  // Pixel centres within half the width across the line and within half a
+  // pixel beyond its ends; the style is taken along the line in steps of the
+  // longer axis, as pxLine counts them.
+  double half = width / 2.0;
+  int pad = width + 1;
+  int bx0 = std::max(cx0, std::min(x0, x1) - pad), bx1 = std::min(cx1, std::max(x0, x1) + pad);
+  int by0 = std::max(cy0, std::min(y0, y1) - pad), by1 = std::min(cy1, std::max(y0, y1) + pad);
+  PixelSet set;
+  for (int y = by0; y <= by1; ++y) {
+    for (int x = bx0; x <= bx1; ++x) {
+      double px = x - x0, py = y - y0;
+      long long position = 0;
+      if (len == 0) {  // a square of the width around the point
+        if (px < -half || px >= half || py < -half || py >= half) continue;
+      } else {
+        double t = (px * dx + py * dy) / (len * len);  // 0 .. 1 along the line
+        double along = t * double(major);
+        if (along < -0.5 || along > double(major) + 0.5) continue;
+        double across = (px * dy - py * dx) / len;
+        if (across < -half || across >= half) continue;
+        position = (long long)std::floor(along + 0.5);
+        position = std::clamp(position, 0LL, major);
+      }
+      if (Pattern_On(base + position)) set.Add(x, y);
+    }
+  }
+  set.Paint(false);
+}
+
+void pxRect(int x0, int y0, int x1, int y1) {
+  std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
+  Painter paint;
+  if (!paint.ok) return;
+  Rect r = Normal(x0, y0, x1, y1);
+  for (int y = std::max(r.y0, paint.y0); y <= std::min(r.y1, paint.y1); ++y)
+    for (int x = std::max(r.x0, paint.x0); x <= std::min(r.x1, paint.x1); ++x)
+      if (Fill_On(x, y)) paint.Put(x, y);
+}
+
+void pxFill(int n, const int* xs, const int* ys) {
+  std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
+  if (n <= 0 || !xs || !ys || No_Colour()) return;
+  PixelSet set;
+  if (n < 3) {
+    for (int i = 0; i < n; ++i) set.Add(xs[i], ys[i]);
+  } else {
+    Polygon_Pixels(n, xs, ys, set);
+  }
+  set.Paint(true);
+}
+
+void pxTri(int x0, int y0, int x1, int y1, int x2, int y2) {
+  const int xs[3] = {x0, x1, x2};
+  const int ys[3] = {y0, y1, y2};
+  pxFill(3, xs, ys);
+}
+
+void pxCrcl(int x, int y, int r) {
+  std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
+  // Beyond a few million pixels of radius the walk would take too long; such
+  // a circle shows on no screen but as a nearly straight sliver.
+  if (r < 0 || r > (1 << 22) || No_Colour()) return;
+  int cx0, cy0, cx1, cy1;
+  if (!Draw_Clip(&cx0, &cy0, &cx1, &cy1)) return;
+  PixelSet set;
+  int px = r, py = 0, err = 1 - r;
+  while (px >= py) {
+    const int pts[8][2] = {{px, py}, {py, px}, {-py, px}, {-px, py}, {-px, -py}, {-py, -px}, {py, -px}, {px, -py}};
+    for (const auto& p : pts) {
+      long long px_ = (long long)x + p[0], py_ = (long long)y + p[1];
+      if (px_ >= cx0 && px_ <= cx1 && py_ >= cy0 && py_ <= cy1) set.Add(int(px_), int(py_));
+    }
+    ++py;
+    if (err < 0) {
+      err += 2 * py + 1;
+    } else {
+      --px;
+      err += 2 * (py - px) + 1;
+    }
+  }
+  set.Paint(false);
+}
+
+void pxArc(int rx, int ry, int cx, int cy, int ax, int ay, int bx, int by, int dir) {
+  std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
+  if (No_Colour()) return;
+  rx = std::abs(rx);
+  ry = std::abs(ry);
+  // Angles as seen on the screen (y up), counter-clockwise positive.
+  double a = std::atan2(-(double)(ay - cy), (double)(ax - cx));
+  double b = std::atan2(-(double)(by - cy), (double)(bx - cx));
+  double sweep = dir == 1 ? b - a : a - b;
+  while (sweep < 0) sweep += 2 * M_PI;
+  if (sweep == 0 && (ax != bx || ay != by)) sweep = 2 * M_PI;
+  int cx0, cy0, cx1, cy1;
+  if (!Draw_Clip(&cx0, &cy0, &cx1, &cy1)) return;
+  int steps = int(std::clamp(std::ceil(sweep * std::max(rx, ry)), 8.0, 65536.0));
+  PixelSet set;
+  int lx = 0, ly = 0;
+  for (int i = 0; i <= steps; ++i) {
+    double t = a + (dir == 1 ? 1 : -1) * sweep * i / steps;
+    int px = int(std::clamp(std::round(cx + rx * std::cos(t)), -1e9, 1e9));
+    int py = int(std::clamp(std::round(cy - ry * std::sin(t)), -1e9, 1e9));
+    if (i == 0) {
+      if (px >= cx0 && px <= cx1 && py >= cy0 && py <= cy1) set.Add(px, py);
+    } else {
+      Walk_Line(lx, ly, px, py, Rect{cx0, cy0, cx1, cy1}, [&](int x, int y, long long) {
+        if (x >= cx0 && x <= cx1 && y >= cy0 && y <= cy1) set.Add(x, y);
+      });
+    }
+    lx = px;
+    ly = py;
+  }
+  set.Paint(false);
+}
+
+void pxMask(int x0, int y0, int x1, int y1, const unsigned char* rows, int bytes_per_row) {
+  std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
+  if (!rows || bytes_per_row <= 0 || No_Colour()) return;
+  Rect r = Normal(x0, y0, x1, y1);
+  int w = std::min(r.x1 - r.x0 + 1, bytes_per_row * 8);
+  Painter paint;
+  for (int j = 0; j <= r.y1 - r.y0; ++j)
+    for (int i = 0; i < w; ++i)
+      if (rows[j * bytes_per_row + i / 8] & (0x80 >> (i % 8))) paint.Put(r.x0 + i, r.y0 + j);
+}
+
+// ---------------------------------------------------------------------------
+// Raster text.
+
+void pxText(int x, int y, const char* text, int length) { Draw_Raster_Text(x, y, text, length, 0); }
+
+void pxText(int x, int y, const char* text) { Draw_Raster_Text(x, y, text, -1, 0); }
+
+void pxBTxt(int x0, int y0, int x1, int y1, const char* text, int length, int flags) {
+  std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
+  int n = Text_Byte_Count(text, length);
+  if (n == 0 || No_Colour()) return;
+  bool point = x0 == x1;
+  Rect box = Normal(x0, y0, x1, y1);
+  bool boxed = (flags & 0xC0) != 0 && !point;
+  int box_w = box.x1 - box.x0 + 1, box_h = box.y1 - box.y0 + 1;
+  std::vector<TextLine> lines = Layout_Lines(text, n, boxed, box_w);
+  FontMetrics fm = Font_Metrics(Font_Current());
+  int line_h = fm.height;
+  int total = int(lines.size()) * line_h;
+  int baseline;
+  if (flags & 0x10) {
+    baseline = box.y0 + Floor_Div2(box_h - total) + fm.ascent;
+  } else if (flags & 0x20) {
+    baseline = box.y1 - (int(lines.size()) - 1) * line_h;
+  } else {
+    baseline = box.y0 + fm.ascent;
+  }
+  if (boxed) Draw_Push_Clip(box.x0, box.y0, box.x1, box.y1);
+  for (const TextLine& line : lines) {
+    int w = Text_Width(line.start, line.length);
+    int x = box.x0;
+    if (flags & 0x02) {
+      x = box.x0 + Floor_Div2(box_w - w);
+    } else if (flags & 0x04) {
+      x = box.x1 + 1 - w;
+    }
+    Draw_Raster_Text(x, baseline, line.start, line.length, 0);
+    baseline += line_h;
+  }
+  if (boxed) Draw_Pop_Clip();
+}
+
+void pxRTxt(int x, int y, const char* text, int length, int mode) { pxBTxt(x, y, x, y, text, length, mode); }
+
+// ---------------------------------------------------------------------------
+// Test hooks.
+
+const uint32_t* Platform_Framebuffer(int* w, int* h) { return Draw_Pixels(w, h); }
+
+uint32_t Platform_Pixel(int x, int y) {
+  std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
+  int w, h;
+  const uint32_t* p = Draw_Pixels(&w, &h);
+  if (x < 0 || y < 0 || x >= w || y >= h) return 0xFFFFFFFFu;
+  return p[size_t(y) * size_t(w) + size_t(x)];
+}
+
+long long Platform_Flush_Count() {
+  std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
+  return g_draw.flushes;
+}
+
+void Platform_Reset_Drawing() {
+  std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
+  NPIXEL_X = Start_Size(0);
+  NPIXEL_Y = Start_Size(1);
+  Reset_State();
+  Fit_Framebuffer();
+  Reset_Bitmaps_And_Saves();
+  Reset_Graphic_Text();
+  Init_RFont();
+}

@@ -1,0 +1,137 @@
+// OLI tables of the document library, headless: a table is read into rows of
+// cells, and showing it writes it to the platform log.
+
+#include <array>
+#include <cstring>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/kvrogrft.h"
+#include "platform/platform_internal.h"
+
+struct OLITable {
+  std::vector<std::vector<std::string>> rows;
+};
+
+namespace {
+
+std::recursive_mutex g_table_mutex;
+
+// Our defaults: light cell and header backgrounds, black text and lines.
+constexpr std::array<int, 12> kDefaultColours = {
+    0x01F0F0F0, 0x01F0F0F0, 0x01000000, 0x01000000, 0x01D4D0C8, 0x01FFFFFF,
+    0x01000000, 0x01808080, 0x01FFFFFF, 0x01000000, 0x01C0C0C0, 0x01000000,
+};
+std::array<int, 12> g_colours = kDefaultColours;
+
+bool Read_Line(FILE* stream, std::string& line) {
+  line.clear();
+  int c;
+  bool any = false;
+  while ((c = std::fgetc(stream)) != EOF) {
+    any = true;
+    if (c == '\n') break;
+    line += static_cast<char>(c);
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return any;
+}
+
+// Cells of a row line: the leading blank of the line is dropped, the tab
+// escape separates cells.
+std::vector<std::string> Split_Cells(const std::string& line) {
+  std::string body = !line.empty() && line[0] == ' ' ? line.substr(1) : line;
+  std::vector<std::string> cells;
+  const std::string tab = "\xCE" "t";
+  size_t start = 0;
+  while (true) {
+    size_t at = body.find(tab, start);
+    cells.push_back(body.substr(start, at == std::string::npos ? std::string::npos : at - start));
+    if (at == std::string::npos) break;
+    start = at + tab.size();
+  }
+  return cells;
+}
+
+int Count_Header_Lines(const std::string& counts) {
+  std::istringstream in(counts);
+  int a = 0, b = 0, c = 0;
+  in >> a >> b >> c;
+  int n = a + b + c;
+  return n > 0 && n < 1000 ? n : 0;
+}
+
+// The column line " d d -1 -1 [m ...]": a positions line follows when it
+// names visible columns.
+bool Has_Positions_Line(const std::string& column_line) {
+  std::istringstream in(column_line);
+  std::vector<int> v;
+  int x;
+  while (in >> x) v.push_back(x);
+  return v.size() >= 5 && v[4] > 0;
+}
+
+}  // namespace
+
+OLITable* readOLITableFromFILE(FILE* stream) {
+  if (!stream) return nullptr;
+  std::lock_guard<std::recursive_mutex> lock(g_table_mutex);
+  OLITable* table = new OLITable;
+  std::string line;
+  bool found = false;
+  while (Read_Line(stream, line)) {
+    if (line.rfind("#SHOWTABLE", 0) != 0) continue;
+    found = true;
+    if (!Read_Line(stream, line)) break;
+    for (int skip = Count_Header_Lines(line); skip > 0; --skip) {
+      if (!Read_Line(stream, line)) break;
+    }
+    if (!Read_Line(stream, line)) break;
+    if (Has_Positions_Line(line) && !Read_Line(stream, line)) break;
+    while (Read_Line(stream, line)) {
+      if (line.rfind("#END_OF_TEXT", 0) == 0) break;
+      if (line.rfind("#OLI_", 0) == 0) continue;
+      table->rows.push_back(Split_Cells(line));
+    }
+  }
+  if (!found || std::ferror(stream)) {
+    delete table;
+    return nullptr;
+  }
+  return table;
+}
+
+int OLITablePropSheet(const char* title, int, OLITable* table, const int*) {
+  std::lock_guard<std::recursive_mutex> lock(g_table_mutex);
+  Platform_Log(std::string("TABLE ") + (title ? title : ""));
+  if (!table) return 0;
+  for (const auto& row : table->rows) {
+    std::string text = "TABLE |";
+    for (const std::string& cell : row) text += " " + cell + " |";
+    Platform_Log(text);
+  }
+  return 0;
+}
+
+void deleteOLITable(OLITable* table) { delete table; }
+
+int getOLITableColours(int colours[12]) {
+  if (!colours) return 0;
+  std::lock_guard<std::recursive_mutex> lock(g_table_mutex);
+  std::memcpy(colours, g_colours.data(), sizeof g_colours);
+  return 1;
+}
+
+void setOLITableColours(const int colours[12]) {
+  if (!colours) return;
+  std::lock_guard<std::recursive_mutex> lock(g_table_mutex);
+  std::memcpy(g_colours.data(), colours, sizeof g_colours);
+}
+
+
+void Platform_Reset_Tables() {
+  std::lock_guard<std::recursive_mutex> lock(g_table_mutex);
+  g_colours = kDefaultColours;
+}

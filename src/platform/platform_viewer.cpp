@@ -1,0 +1,273 @@
+// The viewer and printer of finished printouts: our renderer writes the page,
+// the desktop's browser shows it, headless Chromium prints it. Every program
+// is started from an argument vector, never through a shell.
+
+#include <ftw.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/codepage.h"
+#include "platform/kvrowin.h"
+#include "platform/olirender.h"
+#include "platform/osl.h"
+#include "platform/platform_internal.h"
+
+namespace {
+
+bool Executable(const std::string& p) {
+  struct stat st;
+  return !p.empty() && stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(p.c_str(), X_OK) == 0;
+}
+
+// A program of that name in one of the folders of PATH.
+std::string Find_In_Path(const char* name) {
+  const char* path = std::getenv("PATH");
+  std::string dirs = path ? path : "/usr/local/bin:/usr/bin:/bin";
+  size_t i = 0;
+  while (i <= dirs.size()) {
+    size_t j = dirs.find(':', i);
+    if (j == std::string::npos) j = dirs.size();
+    std::string dir = dirs.substr(i, j - i);
+    if (dir.empty()) dir = ".";
+    std::string candidate = dir + "/" + name;
+    if (Executable(candidate)) return candidate;
+    i = j + 1;
+  }
+  return std::string();
+}
+
+bool Desktop_Present() {
+  const char* x = std::getenv("DISPLAY");
+  const char* w = std::getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (w && *w);
+}
+
+std::string Temp_Folder() {
+  const char* t = std::getenv("TEMP");
+  if (!t || !*t) t = std::getenv("TMPDIR");
+  if (!t || !*t) t = "/tmp";
+  return t;
+}
+
+int Remove_Entry(const char* path, const struct stat*, int, struct FTW*) { return std::remove(path); }
+
+// A file URL of an absolute path; bytes outside the unreserved set are escaped.
+std::string File_Url(const std::string& path) {
+  static const char* hex = "0123456789ABCDEF";
+  std::string url = "file://";
+  for (unsigned char c : path) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || std::strchr("/-._~", c)) {
+      url += char(c);
+    } else {
+      url += '%';
+      url += hex[c >> 4];
+      url += hex[c & 15];
+    }
+  }
+  return url;
+}
+
+std::string g_browser;
+
+// Renders the document beside itself; the log line's family tag comes first.
+bool Render_Beside(const char* tag, const char* key, const char* path, std::string* html_path, int* status) {
+  std::string k = key ? key : "";
+  if (!path || !*path) {
+    Platform_Log(std::string(tag) + " " + k + " -> kein Dokument");
+    return false;
+  }
+  char mapped[PATH_MAX];
+  std::string doc = Os_Map_Path(path, mapped, sizeof mapped) ? mapped : path;
+  *html_path = doc + ".html";
+  OliViewReport rep;
+  *status = OliView_Render_File(doc.c_str(), html_path->c_str(), &rep);
+  if (*status == OLIVIEW_UNREADABLE) {
+    Platform_Log(std::string(tag) + " " + k + " " + path + " -> " + rep.message);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+const char* OliView_Find_Browser(void) {
+  const char* chosen = std::getenv("JOINTCALC_CHROMIUM");
+  if (chosen) {
+    g_browser = Executable(chosen) ? chosen : "";
+    return g_browser.empty() ? nullptr : g_browser.c_str();
+  }
+  // The browser itself first: Debian's /usr/bin/chromium is a launcher script.
+  static const char* const kKnown[] = {"/usr/lib/chromium/chromium", "/usr/bin/chromium", "/usr/bin/chromium-browser",
+                                       "/usr/bin/google-chrome-stable", "/usr/bin/google-chrome"};
+  for (const char* p : kKnown) {
+    if (Executable(p)) {
+      g_browser = p;
+      return g_browser.c_str();
+    }
+  }
+  for (const char* name : {"chromium", "chromium-browser", "google-chrome"}) {
+    g_browser = Find_In_Path(name);
+    if (!g_browser.empty()) return g_browser.c_str();
+  }
+  return nullptr;
+}
+
+int OliView_Browser_Run(const char* page, const char* what, const char* out) {
+  const char* browser = OliView_Find_Browser();
+  if (!browser) return -1;
+  if (!page || !what || !out) return 1;
+  std::string kind = what;
+  const char* suffix = kind == "pdf" ? ".pdf" : kind == "png" ? ".png" : kind == "dom" ? ".html" : nullptr;
+  if (!suffix) return 1;
+  char full[PATH_MAX];
+  if (!Os_Fullpath(full, page, sizeof full)) return 1;
+
+  std::string folder = Temp_Folder() + "/jointcalc-browser-XXXXXX";
+  if (!mkdtemp(folder.data())) return 1;
+  // The result goes to a temporary name beside its target first.
+  std::string temp = std::string(out) + ".tmp-XXXXXX" + suffix;
+  int fd = mkstemps(temp.data(), int(std::strlen(suffix)));
+  if (fd < 0) {
+    nftw(folder.c_str(), Remove_Entry, 16, FTW_DEPTH | FTW_PHYS);
+    return 1;
+  }
+  close(fd);
+
+  std::vector<std::string> args = {browser,
+                                   "--headless",
+                                   "--no-sandbox",
+                                   "--disable-gpu",
+                                   "--disable-quic",
+                                   "--no-first-run",
+                                   "--disable-background-networking",
+                                   "--disable-component-update",
+                                   "--disable-sync",
+                                   "--user-data-dir=" + folder + "/profile",
+                                   "--log-level=3"};
+  std::string stdout_path = folder + "/stdout.txt";
+  if (kind == "pdf") {
+    args.push_back("--no-pdf-header-footer");
+    args.push_back("--print-to-pdf=" + temp);
+  } else if (kind == "png") {
+    args.push_back("--window-size=1240,1754");
+    args.push_back("--screenshot=" + temp);
+  } else {
+    args.push_back("--dump-dom");
+    stdout_path = temp;
+  }
+  args.push_back(File_Url(full));
+  std::vector<const char*> argv;
+  for (const std::string& a : args) argv.push_back(a.c_str());
+  argv.push_back(nullptr);
+
+  int rc = Os_Run_Wait(browser, argv.data(), stdout_path.c_str());
+  nftw(folder.c_str(), Remove_Entry, 16, FTW_DEPTH | FTW_PHYS);
+
+  struct stat st;
+  bool written = stat(temp.c_str(), &st) == 0 && st.st_size > 0;
+  if (rc != 0 || !written || std::rename(temp.c_str(), out) != 0) {
+    unlink(temp.c_str());
+    return rc > 0 ? rc : 2;
+  }
+  return 0;
+}
+
+int Quick_OLI_View(const char* key, const char* path) {
+  std::string html;
+  int status = 0;
+  if (!Render_Beside("VIEW", key, path, &html, &status)) return 0;
+  std::string line = std::string("VIEW ") + (key ? key : "") + " " + path + " -> " + html;
+  if (status != OLIVIEW_OK) line += std::string(" (") + OliView_Status_Text(status) + ")";
+  Platform_Log(line);
+  if (Desktop_Present()) {
+    std::string opener = Find_In_Path("xdg-open");
+    if (!opener.empty()) {
+      const char* argv[] = {opener.c_str(), html.c_str(), nullptr};
+      if (QVXSpawnv(2, opener.c_str(), argv) >= 0) return 1;
+    } else {
+      Platform_Log("VIEW xdg-open ist nicht installiert");
+    }
+  }
+  std::printf("%s\n", html.c_str());
+  std::fflush(stdout);
+  return 1;
+}
+
+int Quick_OLI_Print(const char* key, const char* path) {
+  std::string html;
+  int status = 0;
+  if (!Render_Beside("PRINT", key, path, &html, &status)) return 0;
+  std::string head = std::string("PRINT ") + (key ? key : "") + " " + path + " -> ";
+  if (!OliView_Find_Browser()) {
+    Platform_Log(head + html + ": kein PDF, Chromium ist nicht installiert (Debian-Paket chromium)");
+    return 0;
+  }
+  std::string pdf = html.substr(0, html.size() - 5) + ".pdf";
+  int rc = OliView_Browser_Run(html.c_str(), "pdf", pdf.c_str());
+  if (rc != 0) {
+    Platform_Log(head + html + ": kein PDF, Chromium endete mit " + std::to_string(rc));
+    return 0;
+  }
+  std::string line = head + pdf;
+  if (status != OLIVIEW_OK) line += std::string(" (") + OliView_Status_Text(status) + ")";
+  Platform_Log(line);
+  return 1;
+}
+
+int OliView_Command(int argc, const char* const argv[]) {
+  const char* usage = "usage: oliview FILE.OLI [-o OUT.html] [--pdf OUT.pdf]\n";
+  const char* input = nullptr;
+  const char* html = nullptr;
+  const char* pdf = nullptr;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i] ? argv[i] : "";
+    if ((a == "-o" || a == "--pdf") && i + 1 < argc) {
+      (a == "-o" ? html : pdf) = argv[++i];
+    } else if (!a.empty() && a[0] == '-') {
+      std::fputs(usage, stderr);
+      return 1;
+    } else if (!input) {
+      input = argv[i];
+    } else {
+      std::fputs(usage, stderr);
+      return 1;
+    }
+  }
+  if (!input) {
+    std::fputs(usage, stderr);
+    return 1;
+  }
+  std::string page = html ? html : std::string(input) + ".html";
+  OliViewReport rep;
+  int status = OliView_Render_File(input, page.c_str(), &rep);
+  if (status == OLIVIEW_UNREADABLE) {
+    std::fprintf(stderr, "oliview: %s: %s\n", input, Cp850_To_Utf8(rep.message).c_str());
+    return 1;
+  }
+  std::printf("%s\n", page.c_str());
+  if (status != OLIVIEW_OK)
+    std::fprintf(stderr, "oliview: %s: %s\n", input, Cp850_To_Utf8(rep.message).c_str());
+  if (pdf) {
+    int rc = OliView_Browser_Run(page.c_str(), "pdf", pdf);
+    if (rc == -1) {
+      std::fprintf(stderr, "oliview: %s\n",
+                   Cp850_To_Utf8("kein PDF: Chromium ist nicht installiert (Debian-Paket chromium)").c_str());
+      return 4;
+    }
+    if (rc != 0) {
+      std::fprintf(stderr, "oliview: %s %d\n", Cp850_To_Utf8("kein PDF: Chromium endete mit").c_str(), rc);
+      return 4;
+    }
+    std::printf("%s\n", pdf);
+  }
+  std::fflush(stdout);
+  return status;
+}

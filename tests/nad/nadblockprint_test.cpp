@@ -1,0 +1,147 @@
+// Printouts of the EN 1990, EN 1996 and EN 1999 parameters of the set in
+// force, byte for byte, with the rules the running program shows.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "nad/nad.h"
+#include "nad_fixture.h"
+
+namespace {
+
+using nadtest::Written;
+using nadtest::Write_File;
+
+std::string Pad(const std::string& text, size_t width) {
+  return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
+}
+
+class BlockPrint : public nadtest::Folders {
+ protected:
+  void SetUp() override {
+    nadtest::Folders::SetUp();
+    Install_Shipped_Sets();
+  }
+  // The running program 153 with the given description.
+  void Program(const std::string& description) {
+    Write_File(exec_ + "/7V-OR301/APP0153.DEF", description);
+    setenv("JOINTCALC_APP", "153", 1);
+  }
+  template <class Print>
+  static std::string Printed(Print print) {
+    return Written([&](FILE* f) { print(f); });
+  }
+};
+
+const std::string kEc9Head =
+    "#OLI_FLAGS 896\n#OLI_RESERVE 6.0000\n"
+    "#SHOWTABLE\n0 0 1\n EN 1999-1-1 (EC 9)\n0 0 -1 -1\n#END_OF_TEXT\n#OLI_YPOS 1 -0.5000\n"
+    "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n Kapitel      Wert                          Bedeutung\n";
+
+std::string Ec9_Factor(const std::string& subscript, const std::string& value, const std::string& meaning) {
+  return "              " + Pad("└╬\\" + subscript + "╬r", 11) + " = " + Pad(value, 5) + "               " +
+         Pad(meaning, 40) + "\n";
+}
+
+TEST_F(BlockPrint, En1999WithEveryRuleShown) {
+  // EN 1999-1-1 6.1.3(1) and 8.1.1(2), recommended values (Deutschland keeps them).
+  std::string expected = kEc9Head + " 6.1.3(1)     Teilsicherheitsbeiwerte für   Querschnitte / Bauteile \n" +
+                         Ec9_Factor("M0", "1.10", "Querschnittsversagen") +
+                         Ec9_Factor("M1", "1.10", "Stabilitätsversagen") +
+                         Ec9_Factor("M2", "1.25", "Bruchversagen infolge Zug") +
+                         " 6.2.1(5)     Beanspruchbark. d. Querschn.\n" + "              " + Pad("C", 7) +
+                         " = 1.20                " + Pad("Konstante, ANMERKUNG 2", 40) + "\n" +
+                         " 8.1.1(2)     Teilsicherheitsbeiwerte für   Anschlüsse\n" +
+                         Ec9_Factor("Mp", "1.25", "Bolzenverbindungen") +
+                         Ec9_Factor("Mw", "1.25", "Schweißverbindungen") +
+                         Ec9_Factor("Ms,ser", "1.10", "Gleitwiderstand im GZ d. Gebrauchst.") +
+                         Ec9_Factor("Ms,ult", "1.25", "Gleitwiderstand im GZ d. Tragf.") +
+                         Ec9_Factor("Ma", "3.00", "Geklebte Verbindungen") +
+                         Ec9_Factor("Mp,ser", "1.00", "Bolzen im GZ d. Gebrauchst.") + "\n#END_OF_TEXT\n";
+  EXPECT_EQ(Printed(Nad_Ec9_Print), expected);
+  EXPECT_EQ(Printed([](FILE*) { Nad_Ec9_Print(nullptr); }), "");
+}
+
+TEST_F(BlockPrint, En1999WithTheRulesOfTheProgram) {
+  // EN 1999 is part index 9: rule 0 sections, 1 fracture, 2 connections.
+  Program("#NADS -1\n 1 1 1 1 1 1 1 1 1 101\n");
+  std::string printed = Printed(Nad_Ec9_Print);
+  EXPECT_NE(printed.find("M0"), std::string::npos);
+  EXPECT_EQ(printed.find("M2"), std::string::npos);
+  EXPECT_NE(printed.find("Anschlüsse"), std::string::npos);
+  EXPECT_NE(printed.find("Konstante"), std::string::npos);
+}
+
+TEST_F(BlockPrint, En1996OfAProgramWithoutRuleWords) {
+  Program("#NADS 8\n");
+  std::string expected =
+      "#OLI_FLAGS 896\n#OLI_RESERVE 6.0000\n"
+      "#SHOWTABLE\n1 1 0\n Ausgewählte Bemessungsparameter des nationalen Anhangs\n Deutschland\n0 0 -1 -1\n"
+      "#END_OF_TEXT\n#OLI_YPOS 1 -0.5000\n"
+      "#SHOWTABLE\n0 0 1\n EN 1996-1-1 (EC 6)\n0 0 -1 -1\n#END_OF_TEXT\n#OLI_YPOS 1 -0.5000\n"
+      "#OLI_MARGINS 1 0.0000 0.0000\n"
+      "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n Kapitel      Wert                          Bedeutung\n"
+      " 2.4.3                                      Teilsicherheitsbeiwerte für Mauerwerk\n"
+      "                                            im Grenzzustand der Tragfähigkeit für die\n"
+      "              └╬\\M╬r = 1.50                     - ständige und vorübergehende Bemessungssituation\n"
+      " 2.4.4        └╬\\M╬r = 1.00                     im Grenzzustand der Gebrauchstauglichkeit\n"
+      "#END_OF_TEXT\n";
+  EXPECT_EQ(Printed(Nad_Ec6_Print), expected);
+}
+
+TEST_F(BlockPrint, En1996SpecialSituationsWhenTheRuleIsShown) {
+  Program("#NADS -1\n 1 1 1 1 1 1 11 1 1 1\n");
+  std::string printed = Printed(Nad_Ec6_Print);
+  EXPECT_NE(printed.find("- außergewöhnliche Bemessungssituation"), std::string::npos);
+  EXPECT_NE(printed.find("- Erdbeben-Bemessungssituation"), std::string::npos);
+}
+
+TEST_F(BlockPrint, En1990BuildingTableAndRailwayRows) {
+  std::string printed = Printed(Nad_Ec0_Print);
+  // EN 1990 Table A1.2(B) and DIN EN 1990/NA: gamma_G 1.35/1.00, gamma_Q 1.50/0.
+  const std::string first =
+      "#OLI_FLAGS 896\n#OLI_RESERVE 6.0000\n"
+      "#SHOWTABLE\n1 1 0\n Lastfaktoren (Hochbau) des nationalen Anhangs\n Deutschland\n0 0 -1 -1\n#END_OF_TEXT\n"
+      "#OLI_YPOS 1 -0.5000\n#OLI_STORE_Y 4\n#OLI_MARGINS 1 0.0000 0.0000\n"
+      "#SHOWTABLE\n0 1 1\n ╬HTeilsicherheitsfaktoren für Einwirkungen\n"
+      "  der ständigen und vorübergehenden Bemessungssituation\n1 0 -1 -1 2\n 34 40\n" +
+      std::string(" ") + Pad("Einwirkungsart", 33) + "  └╬\\Fsup╬r └╬\\Finf╬r\n" + " " + Pad("ständige Lasten", 33) +
+      "  1.35  1.00\n" + " " + Pad("veränderliche Lasten", 33) + "  1.50  0.00\n" + " " +
+      Pad("Flüssigkeitsdruck/Maschinenlasten", 33) + "  1.35  0.00\n" + " " + Pad("Zwang", 33) + "  1.00  0.00\n" + " " +
+      Pad("Vorspannung", 33) + "  1.00  1.00\n" + "#END_OF_TEXT\n#OLI_RESTORE_Y 4\n#OLI_MARGINS 65537 9.5000 0.0000\n";
+  EXPECT_EQ(printed.substr(0, first.size()), first);
+  // EN 1990 Table A1.1, category A: psi0 0.7, psi1 0.5, psi2 0.3.
+  EXPECT_NE(printed.find(" " + Pad("Wohn-, Büroräume", 30) + "   A, B     0.70  0.50  0.30  0.30\n"), std::string::npos);
+  // psi1 of LM 71 is the factor a of the loaded tracks.
+  EXPECT_NE(printed.find(" " + Pad("LM 71", 34) + "  0.80   a    0.00\n"), std::string::npos);
+  EXPECT_NE(printed.find(" " + Pad("Horizontaler Erddruck infolge", 34) + "  0.80   a    0.00\n " +
+                         Pad("Überschreitung der Verkehrslasten", 34) + "\n"),
+            std::string::npos);
+  EXPECT_NE(printed.find(" ╬Ha ╬r 0.80 wenn nur 1 Gleis belastet wird\n    0.70 wenn 2 Gleise gleichzeitg belastet "
+                         "werden\n    0.60 wenn 3 oder mehrere Gleise gleichzeitig\n    belastet werden\n#END_OF_TEXT\n"
+                         "#OLI_MARGINS 1 0.0000 0.0000\n#OLI_RESET_MAX_MARGIN\n"),
+            std::string::npos);
+  // Bridge row 11 (construction) is not printed, row 12 (temperature) is.
+  EXPECT_EQ(printed.find("\n " + Pad("Bauausführung", 37)), std::string::npos);
+  EXPECT_NE(printed.find(" " + Pad("Temperatur", 37) + "  1.50  0.00\n"), std::string::npos);
+  // The combined printout prints the same.
+  EXPECT_EQ(Printed(Nad_Print_Parameters_If_Used), printed);
+}
+
+TEST_F(BlockPrint, En1990PartsFollowTheRulesOfTheProgram) {
+  Program("#NADS -1\n 01 1 1 1 1 1 1 1 1 1\n");
+  std::string bridges = Printed(Nad_Ec0_Print);
+  const std::string start =
+      "#OLI_FLAGS 896\n#OLI_RESERVE 6.0000\n#SHOWTABLE\n1 0 0\n Nationale Anhänge zu den Eurocodes\n0 0 -1 -1\n"
+      "#END_OF_TEXT\n#SHOWTABLE\n1 1 0\n Lastfaktoren (Brückenbau) des nationalen Anhangs\n";
+  EXPECT_EQ(bridges.substr(0, start.size()), start);
+  EXPECT_EQ(bridges.find("Hochbau"), std::string::npos);
+
+  Nad_Reset_Module_State();
+  Program("#NADS -1\n 00 1 1 1 1 1 1 1 1 1\n");
+  EXPECT_EQ(Printed(Nad_Ec0_Print), "");
+}
+
+}  // namespace

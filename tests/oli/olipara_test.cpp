@@ -1,0 +1,223 @@
+// Paragraph blocks: headers, block changes, block ends and the markup helpers,
+// compared byte for byte.
+
+#include <cstring>
+#include <string>
+
+#include <unistd.h>
+
+#include "core/stdio_table.h"
+#include "oli/olipara.h"
+#include "olitext_fixture.h"
+#include "platform/kvrogrft.h"
+
+using ParaTest = OliTextTest;
+
+TEST_F(ParaTest, DefaultBlockWithTwoLines) {
+  ASSERT_EQ(Oli_Write_Text(doc.f, "Text\n"), 0);
+  ASSERT_EQ(Oli_Write_Text(doc.f, "zweite Zeile\n"), 0);
+  ASSERT_EQ(Oli_End_Text_Block(doc.f), 0);
+  EXPECT_EQ(doc.Bytes(), "\n#SHOWPARA\n0x0\n4\n-1\n Text\n zweite Zeile\n#END_OF_TEXT\n0x0\n-1\n");
+}
+
+TEST_F(ParaTest, SameThroughTheRegisteredStdioTable) {
+  Init_Platform_Stdio();
+  ASSERT_EQ(QVX_STDIO_FCT, &g_stdio_table);
+  Oli_Write_Text(doc.f, "Text\n");
+  Oli_End_Text_Block(doc.f);
+  EXPECT_EQ(doc.Bytes(), "\n#SHOWPARA\n0x0\n4\n-1\n Text\n#END_OF_TEXT\n0x0\n-1\n");
+}
+
+// Each case: what is set before the second text of an open block, and the
+// block change that it must write.
+struct ChangeCase {
+  const char* name;
+  void (*change)();
+  const char* expected_change;
+};
+
+TEST_F(ParaTest, FormatChangesInAnOpenBlock) {
+  static const double stops[3] = {2, 5, 9};
+  const ChangeCase cases[] = {
+      {"space before", [] { Oli_Para_Add_Space_Before(0.3); }, "#END_OF_TEXT\n0x1004\n2 0.3\n0x0\n4\n-1\n"},
+      {"indent", [] { Oli_Para_Set_Left_Indent(0.3); }, "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n"},
+      {"three tab stops", [] { Oli_Para_Set_Tabs(2, nullptr, stops, 3); },
+       "#END_OF_TEXT\n0x4\n0x40\n4\n0x0 3\n2 2\n2 5\n2 9\n-1\n"},
+      {"close flag", [] { Oli_Para_Set_Close_Flag(); }, "#END_OF_TEXT\n0x2004\n0x0\n4\n-1\n"},
+      {"close flag and space", [] { Oli_Para_Set_Close_Flag(); Oli_Para_Add_Space_Before(0.3); },
+       "#END_OF_TEXT\n0x3004\n2 0.3\n0x0\n4\n-1\n"},
+      {"mode", [] { Oli_Para_Set_Mode(7); }, "#END_OF_TEXT\n0x4\n0x0\n7\n-1\n"},
+      {"reset of an unchanged format", [] { Oli_Para_Reset(); }, "#END_OF_TEXT\n0x4\n0x0\n4\n-1\n"},
+      {"regular tab distance", [] { Oli_Para_Set_Tab_Distance(2, 1.5); }, "#END_OF_TEXT\n0x4\n0x40\n4\n0x2\n2 1.5\n-1\n"},
+      {"line factor", [] { Oli_Para_Set_Line_Factor(1.5); }, "#END_OF_TEXT\n0x4\n0x400\n4\n1.5\n-1\n"},
+  };
+  for (const ChangeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    DocCapture d;
+    Oli_End_Text_Block(nullptr);
+    Oli_Write_Text(d.f, "a\n");
+    c.change();
+    Oli_Write_Text(d.f, "b\n");
+    std::string expected = std::string("\n#SHOWPARA\n0x0\n4\n-1\n a\n") + c.expected_change + " b\n";
+    EXPECT_EQ(d.Bytes(), expected);
+    // An unchanged format writes no further header.
+    Oli_Write_Text(d.f, "c\n");
+    EXPECT_EQ(d.Bytes(), expected + " c\n");
+    Oli_End_Text_Block(nullptr);
+  }
+}
+
+TEST_F(ParaTest, IndentBackToZeroChangesTheBlockAgain) {
+  Oli_Para_Set_Left_Indent(0.3);
+  Oli_Write_Text(doc.f, "a\n");
+  Oli_Para_Set_Left_Indent(0.0);
+  Oli_Write_Text(doc.f, "b\n");
+  EXPECT_EQ(doc.Bytes(), "\n#SHOWPARA\n0x20\n4\n2 0.3 2 0\n-1\n a\n#END_OF_TEXT\n0x4\n0x0\n4\n-1\n b\n");
+}
+
+TEST_F(ParaTest, SpaceBeforeTheFirstBlockGoesIntoItsHeader) {
+  Oli_Para_Add_Space_Before(0.1);
+  Oli_Para_Add_Space_Before(0.2);
+  Oli_Write_Text(doc.f, "a\n");
+  Oli_Para_Add_Space_Before(0.114);
+  Oli_End_Text_Block(doc.f);
+  EXPECT_EQ(doc.Bytes(), "\n#SHOWPARA\n0x10\n4\n2 0.3\n-1\n a\n#END_OF_TEXT\n0x1000\n2 0.114\n-1\n");
+}
+
+TEST_F(ParaTest, ClearingSetStopsKeepsAnEmptyTabBlock) {
+  static const double stops[1] = {4};
+  Oli_Para_Set_Tabs(17, nullptr, stops, 1);  // unit kind 17 is written as unit code 1
+  Oli_Write_Text(doc.f, "a\n");
+  Oli_Para_Clear_Tabs();
+  Oli_Write_Text(doc.f, "b\n");
+  EXPECT_EQ(doc.Bytes(), "\n#SHOWPARA\n0x40\n4\n0x0 1\n1 4\n-1\n a\n#END_OF_TEXT\n0x4\n0x40\n4\n0x0 0\n-1\n b\n");
+}
+
+TEST_F(ParaTest, LinesAndOpenLines) {
+  Oli_Write_Text(doc.f, "a\nb");
+  Oli_Write_Text(doc.f, "c\n");
+  Oli_Write_Text(doc.f, "\n");
+  EXPECT_EQ(Oli_Write_Text(doc.f, "%s", ""), 0);
+  Oli_Write_Text(doc.f, "offen");
+  Oli_End_Text_Block(doc.f);
+  EXPECT_EQ(doc.Bytes(), "\n#SHOWPARA\n0x0\n4\n-1\n a\n bc\n \n offen\n#END_OF_TEXT\n0x0\n-1\n");
+}
+
+TEST_F(ParaTest, EndWithoutOpenBlockAndNullStream) {
+  Oli_Write_Text(doc.f, "a\n");
+  EXPECT_EQ(Oli_End_Text_Block(doc.f), 0);
+  const std::string once = doc.Bytes();
+  EXPECT_EQ(Oli_End_Text_Block(doc.f), -1);
+  EXPECT_EQ(doc.Bytes(), once);
+  EXPECT_EQ(Oli_Write_Text(nullptr, "x\n"), -1);
+  EXPECT_EQ(doc.Bytes(), once);
+}
+
+TEST_F(ParaTest, LongTextIsWrittenInFull) {
+  std::string longer(2500, 'x');
+  ASSERT_EQ(Oli_Write_Text(doc.f, "%s\n", longer.c_str()), 0);
+  Oli_End_Text_Block(doc.f);
+  EXPECT_EQ(doc.Bytes(), "\n#SHOWPARA\n0x0\n4\n-1\n " + longer + "\n#END_OF_TEXT\n0x0\n-1\n");
+}
+
+TEST_F(ParaTest, LayoutRecordInsideALineStartsOnAFreshLine) {
+  Oli_Write_Text(doc.f, "halbe");
+  OLI_setYPositionCM(doc.f, 1, 0.5);
+  Oli_Write_Text(doc.f, " Zeile\n");
+  EXPECT_EQ(doc.Bytes(), "\n#SHOWPARA\n0x0\n4\n-1\n halbe\n#OLI_YPOS 1 0.5000\n Zeile\n");
+}
+
+TEST_F(ParaTest, AlignmentBitSeenInBothFormatsMarksTheEndRecord) {
+  Oli_Para_Set_Alignment(0x80);
+  Oli_Write_Text(doc.f, "a\n");
+  Oli_Para_Set_Alignment(0x80);
+  Oli_End_Text_Block(doc.f);
+  EXPECT_EQ(doc.Bytes(), "\n#SHOWPARA\n0x80\n4\n-1\n a\n#END_OF_TEXT\n0x100\n-1\n");
+}
+
+TEST(ParaRecords, GraphicHeaderAndEnd) {
+  DocCapture d;
+  ASSERT_EQ(Oli_Write_Graphic_Header(d.f, nullptr), 0);
+  Oli_Write_Graphic_End(d.f);
+  EXPECT_EQ(d.Bytes(), "\n\n#SHOWGRAFIC\n0 0 0\n0 0 0\n1\n0 10 0 5\n0\n\n");
+  DocCapture e;
+  OliGraphicHeader h{0x10000, nullptr, nullptr, 3, 0, 17, 0, 4.5, 25, 1, 2, 3, 4, nullptr};
+  Oli_Write_Graphic_Header(e.f, &h);
+  EXPECT_EQ(e.Bytes(), "\n\n#SHOWGRAFIC\n0 0 0\n0 0 0\n-999 65536 3\n1 2 3 4\n0 17 0 4.5\n25\n");
+}
+
+TEST(ParaRecords, PictureRecordWithOptionsAndEmbeddedBytes) {
+  DocCapture d;
+  OliPictureOptions o{0x31, 150, 0.5, 0.5, 0, 0};
+  Oli_Write_Picture_Record(d.f, 1, 2.5, "C:/bilder/logo.bmp", &o);
+  EXPECT_EQ(d.Bytes(), "75 49 1 2.5 150 0.5 0.5 «C:/bilder/logo.bmp»\n");
+
+  std::string path = ::testing::TempDir() + "olipara_picture_" + std::to_string(::getpid()) + ".bin";
+  FILE* f = std::fopen(path.c_str(), "wb");
+  for (int i = 0; i < 65; ++i) std::fputc(i == 64 ? 0xAB : 0x01, f);
+  std::fclose(f);
+  DocCapture e;
+  OliPictureOptions embed{0x1000, 300, 1, 1, 10, 10};
+  ASSERT_EQ(Oli_Write_Picture_Record(e.f, 0, 0, path.c_str(), &embed), 0);
+  std::string ones;
+  for (int i = 0; i < 64; ++i) ones += "01";
+  EXPECT_EQ(e.Bytes(), "75 4096 0 0 «.bin»\n{" + ones + "\nab}\n");
+  std::remove(path.c_str());
+
+  DocCapture g;
+  EXPECT_EQ(Oli_Write_Picture_Record(g.f, 0, 0, "/nicht/da.bin", &embed), -1);
+  EXPECT_EQ(g.Bytes(), "");
+}
+
+TEST(ParaRecords, PictureInfoRoundTrip) {
+  FILE* f = std::tmpfile();
+  OliPictureInfo in;
+  Oli_Picture_Info_Defaults(&in);
+  std::strcpy(in.name, "Knoten");
+  in.width = 640;
+  in.height = 480;
+  in.value_a = 1.25;
+  in.value_b = 2.5;
+  ASSERT_EQ(Oli_Write_Picture_Info(f, &in), 1);
+  std::rewind(f);
+  OliPictureInfo out;
+  ASSERT_NE(Oli_Read_Picture_Info(f, &out), 0);
+  EXPECT_STREQ(out.name, "Knoten");
+  EXPECT_EQ(out.width, 640);
+  EXPECT_EQ(out.height, 480);
+  EXPECT_EQ(out.resolution, 300);
+  EXPECT_DOUBLE_EQ(out.value_b, 2.5);
+  std::fclose(f);
+  // Without the tool the description keeps its defaults.
+  OliPictureInfo none;
+  EXPECT_EQ(Oli_Fetch_Picture_Info("bild.bmp", &none), 0);
+  EXPECT_STREQ(none.name, "???");
+}
+
+TEST(ParaHelpers, StaticTextFitsOrIsEmpty) {
+  EXPECT_STREQ(Format_Static_Text("%d-%s", 12, "ab"), "12-ab");
+  std::string s99(99, 'a');
+  EXPECT_EQ(std::string(Format_Static_Text("%s", s99.c_str())), s99);
+  std::string s100(100, 'a');
+  EXPECT_STREQ(Format_Static_Text("%s", s100.c_str()), "");
+}
+
+TEST(ParaHelpers, StripMarkup) {
+  char a[] = "a╬Hb╬{C 1 230 0 0}c";
+  Oli_Strip_Markup(a, 1, 0);
+  EXPECT_STREQ(a, "abc");
+  char open[] = "x╬{C 1 2";
+  Oli_Strip_Markup(open, 1, 0);
+  EXPECT_STREQ(open, "x");
+  char line[] = "x╬{C 1\ny╬";
+  Oli_Strip_Markup(line, 1, 0);
+  EXPECT_STREQ(line, "x\ny");
+  Oli_Strip_Markup(nullptr, 1, 1);
+}
+
+TEST(ParaHelpers, ToAnsi) {
+  // ä ö ü ß é keep their letters; box, block and control bytes get near signs.
+  char t[] = "äöüßé─│┼▓\x0F\x14\x15ı";
+  Oli_Strip_Markup(t, 0, 1);
+  EXPECT_STREQ(t, "\xE4\xF6\xFC\xDF\xE9-\xA6+_\xA4\xB6\xA7i");
+}

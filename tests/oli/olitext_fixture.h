@@ -1,0 +1,40 @@
+#pragma once
+// A printout stream in a temporary file for the text writers' tests, and the
+// reset of the writer state that every such test starts from.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "oli/olipara.h"
+#include "platform/platform_test.h"
+
+struct DocCapture {
+  FILE* f = std::tmpfile();
+  ~DocCapture() {
+    if (f) std::fclose(f);
+  }
+  // Everything written so far; the stream stays positioned at its end.
+  std::string Bytes() {
+    std::fflush(f);
+    long end = std::ftell(f);
+    std::string out(static_cast<size_t>(end), '\0');
+    std::fseek(f, 0, SEEK_SET);
+    size_t n = std::fread(out.data(), 1, out.size(), f);
+    out.resize(n);
+    std::fseek(f, 0, SEEK_END);
+    return out;
+  }
+};
+
+class OliTextTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Platform_Reset();
+    Platform_Log_Mute(1);
+    // Back to "no block open" with the default format.
+    Oli_End_Text_Block(nullptr);
+  }
+  DocCapture doc;
+};
