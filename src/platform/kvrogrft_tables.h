@@ -20,3 +20,14 @@ int getOLITableColours(int colours[12]);
 // Sets them for the following table sheets.
 void setOLITableColours(const int colours[12]);
 
+
+// An icon of the document library: w × h pixels, one bit each, rows of
+// (w + 7) / 8 bytes, the most significant bit leftmost.
+struct TreeViewImage {
+  int w, h;
+  const unsigned char* rows;
+};
+
+// Draws the icon centred at (cx, cy) in the colour; the drawing colour in
+// force is kept.
+void Draw_TreeViewImage(const TreeViewImage* icon, int cx, int cy, int colour);

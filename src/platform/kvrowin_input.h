@@ -14,3 +14,15 @@ void InitQVXGetFileNameEx(int mode, const char* title, const char* start_folder,
 // Opens it: the chosen path (valid until the next call), or null on cancel.
 // Headless: a queued file name, else null.
 const char* QVXGetFileNameEx(void);
+
+// The pointer. The program reads these and also writes them (to simulate a
+// click), so they are plain variables.
+extern int M_LEFT;    // 1 while the left button is down
+extern int M_RIGHT;   // 1 while the right button is down
+extern int M_SCROLL;  // wheel steps since the program last reset it
+extern int M_XPOS;
+extern int M_YPOS;
+
+// Takes one pointer event and updates the pointer variables: 1. When no
+// pointer event is pending, all buttons read up at the current position: 0.
+int Get_Mouse_Event(void);

@@ -31,6 +31,62 @@ void Push(InputEvent e) {
 
 }  // namespace
 
+int M_LEFT = 0;
+int M_RIGHT = 0;
+int M_SCROLL = 0;
+int M_XPOS = 0;
+int M_YPOS = 0;
+
+namespace {
+
+bool Is_Pointer(InputEventKind k) {
+  return k == InputEventKind::PointerMove || k == InputEventKind::PointerPress || k == InputEventKind::PointerRelease;
+}
+
+void Push_Pointer(InputEventKind kind, int x, int y, int button) {
+  InputEvent e;
+  e.kind = kind;
+  e.x = x;
+  e.y = y;
+  e.button = button;
+  Push(std::move(e));
+}
+
+}  // namespace
+
+void Platform_Queue_Move(int x, int y) { Push_Pointer(InputEventKind::PointerMove, x, y, 0); }
+void Platform_Queue_Press(int x, int y, int button) { Push_Pointer(InputEventKind::PointerPress, x, y, button); }
+void Platform_Queue_Release(int x, int y, int button) { Push_Pointer(InputEventKind::PointerRelease, x, y, button); }
+void Platform_Queue_Click(int x, int y) {
+  Platform_Queue_Press(x, y, 1);
+  Platform_Queue_Release(x, y, 1);
+}
+
+int Get_Mouse_Event(void) {
+  std::lock_guard<std::recursive_mutex> lock(g_input_mutex);
+  if (g_queue.empty() || !Is_Pointer(g_queue.front().kind)) {
+    // Nobody presses anything: every "wait for the release" loop ends.
+    M_LEFT = 0;
+    M_RIGHT = 0;
+    Input_Count_Synthetic_Answer();
+    return 0;
+  }
+  InputEvent e = g_queue.front();
+  g_queue.pop_front();
+  Input_Count_Real_Event();
+  M_XPOS = e.x;
+  M_YPOS = e.y;
+  int down = e.kind == InputEventKind::PointerPress ? 1 : 0;
+  if (e.kind != InputEventKind::PointerMove) {
+    if (e.button == 2) {
+      M_RIGHT = down;
+    } else {
+      M_LEFT = down;
+    }
+  }
+  return 1;
+}
+
 const InputEvent* Input_Queue_Head() {
   std::lock_guard<std::recursive_mutex> lock(g_input_mutex);
   return g_queue.empty() ? nullptr : &g_queue.front();
@@ -61,6 +117,7 @@ void Platform_Reset_Sheets_And_Input() {
   g_synthetic_in_row = 0;
   g_file_dialog = FileDialogSetup();
   g_chosen_file.clear();
+  M_LEFT = M_RIGHT = M_SCROLL = M_XPOS = M_YPOS = 0;
   Platform_Reset_Sheets();
 }
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-enum class InputEventKind { Code, Drag, EditText, FileName };
+enum class InputEventKind { Code, Drag, EditText, FileName, PointerMove, PointerPress, PointerRelease };
 
 struct InputEvent {
   InputEventKind kind = InputEventKind::Code;
@@ -13,6 +13,8 @@ struct InputEvent {
   std::string text;       // EditText, FileName
   bool has_text = false;  // FileName: false cancels
   int move_on = 0;        // EditText
+  int x = 0, y = 0;       // pointer events: screen position
+  int button = 0;         // pointer press and release: 1 left, 2 right
 };
 
 // The head of the queue, or null when it is empty.

@@ -121,6 +121,13 @@ int Edit_Prop_Sheet(void) {
         break;  // a sheet without a text field has nothing to type into
       case InputEventKind::FileName:
         break;  // an answer for a file dialog that was not opened
+      case InputEventKind::PointerMove:
+      case InputEventKind::PointerPress:
+      case InputEventKind::PointerRelease:
+        // The pointer moves; no area of a sheet answers pointer events yet.
+        M_XPOS = event.x;
+        M_YPOS = event.y;
+        break;
     }
   }
   Input_Count_Synthetic_Answer();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/kvrogrft.h"
+#include "platform/kvrowin.h"
 #include "platform/platform_internal.h"
 
 struct OLITable {
@@ -134,4 +135,13 @@ void setOLITableColours(const int colours[12]) {
 void Platform_Reset_Tables() {
   std::lock_guard<std::recursive_mutex> lock(g_table_mutex);
   g_colours = kDefaultColours;
+}
+
+void Draw_TreeViewImage(const TreeViewImage* icon, int cx, int cy, int colour) {
+  if (!icon || !icon->rows || icon->w <= 0 || icon->h <= 0) return;
+  int previous = pxQFgc();
+  pxFgc(colour);
+  int x0 = cx - icon->w / 2, y0 = cy - icon->h / 2;
+  pxMask(x0, y0, x0 + icon->w - 1, y0 + icon->h - 1, icon->rows, (icon->w + 7) / 8);
+  pxFgc(previous);
 }

@@ -14,3 +14,10 @@ void Platform_Queue_Drag(int dx, int dy);
 void Platform_Queue_Edit_Text(const char* text, int move_on);
 // The answer of the next file dialog; null cancels it.
 void Platform_Queue_File_Name(const char* path_or_null);
+
+// Pointer events: a move, a press and a release of button 1 (left) or 2
+// (right), and a click (press and release).
+void Platform_Queue_Move(int x, int y);
+void Platform_Queue_Press(int x, int y, int button);
+void Platform_Queue_Release(int x, int y, int button);
+void Platform_Queue_Click(int x, int y);
