@@ -114,22 +114,31 @@ int Wait_Status(pid_t pid) {
   return -1;
 }
 
+// Starts the program of a path, logs the start; the process id, or -1 when the
+// program does not exist here or cannot be started.
+pid_t Start(int mode, const char* path, const char* const argv[], const char* stdout_path) {
+  int app_number = -1;
+  std::string program = Resolve_Program(path, &app_number);
+  std::string what = std::string("SPAWN ") + path + " " + Join_Args(argv);
+  if (program.empty()) {
+    Platform_Log(what + " -> not installed");
+    return -1;
+  }
+  pid_t pid = 0;
+  if (Spawn(program, argv, app_number, stdout_path, &pid) != 0) {
+    Platform_Log(what + " -> cannot start");
+    return -1;
+  }
+  Platform_Log(what + " mode " + std::to_string(mode));
+  return pid;
+}
+
 }  // namespace
 
 int QVXSpawnv(int mode, const char* path, const char* const argv[]) {
   if (!path) return -1;
-  int app_number = -1;
-  std::string program = Resolve_Program(path, &app_number);
-  if (program.empty()) {
-    Platform_Log(std::string("SPAWN ") + path + " " + Join_Args(argv) + " -> not installed");
-    return -1;
-  }
-  pid_t pid = 0;
-  if (Spawn(program, argv, app_number, nullptr, &pid) != 0) {
-    Platform_Log(std::string("SPAWN ") + path + " " + Join_Args(argv) + " -> cannot start");
-    return -1;
-  }
-  Platform_Log(std::string("SPAWN ") + path + " " + Join_Args(argv) + " mode " + std::to_string(mode));
+  pid_t pid = Start(mode, path, argv, nullptr);
+  if (pid < 0) return -1;
   if (mode == 0) return Wait_Status(pid);
   return int(pid);
 }
@@ -144,17 +153,6 @@ int CheckQVXProcess(int handle, void* /*info*/) {
 
 int Os_Run_Wait(const char* path, const char* const argv[], const char* stdout_path) {
   if (!path) return -1;
-  int app_number = -1;
-  std::string program = Resolve_Program(path, &app_number);
-  if (program.empty()) {
-    Platform_Log(std::string("SPAWN ") + path + " " + Join_Args(argv) + " -> not installed");
-    return -1;
-  }
-  pid_t pid = 0;
-  if (Spawn(program, argv, app_number, stdout_path, &pid) != 0) {
-    Platform_Log(std::string("SPAWN ") + path + " " + Join_Args(argv) + " -> cannot start");
-    return -1;
-  }
-  Platform_Log(std::string("SPAWN ") + path + " " + Join_Args(argv) + " mode 0");
-  return Wait_Status(pid);
+  pid_t pid = Start(0, path, argv, stdout_path);
+  return pid < 0 ? -1 : Wait_Status(pid);
 }

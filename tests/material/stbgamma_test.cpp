@@ -14,30 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "../nad/nad_fixture.h"
-#include "../oli/olitext_fixture.h"
+#include "record_fixture.h"
 #include "core/textutil.h"
 #include "oli/olipara.h"
 
 namespace {
 
-class Gamma : public nadtest::Folders {
+class Gamma : public RecordTest {
  protected:
-  void SetUp() override {
-    nadtest::Folders::SetUp();
-    // The empty installation falls back to the built-in standard set; that
-    // notice is not what these tests look at.
-    g_batch_mode = 1;
-    ASSERT_NE(Nad_Ec3_Parameters(), nullptr);
-    g_batch_mode = 0;
-    Platform_Log_Clear();
-    Oli_End_Text_Block(nullptr);
-    Oli_Para_Reset();
-  }
-  void TearDown() override {
-    Oli_End_Text_Block(nullptr);
-    nadtest::Folders::TearDown();
-  }
   // Twelve distinct factors, so that each printed or read figure names its field.
   static PartialFactorRecord Distinct() {
     PartialFactorRecord r;
@@ -57,12 +41,7 @@ class Gamma : public nadtest::Folders {
     return r;
   }
   static int Read_Text(const std::string& text, PartialFactorRecord* rec) {
-    FILE* f = std::tmpfile();
-    std::fputs(text.c_str(), f);
-    std::rewind(f);
-    int r = Partial_Factors_Read(f, rec);
-    std::fclose(f);
-    return r;
+    return Read_Record_Text(text, rec, &Partial_Factors_Read);
   }
 };
 

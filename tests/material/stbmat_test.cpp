@@ -11,34 +11,15 @@
 #include <cstring>
 #include <string>
 
-#include "../nad/nad_fixture.h"
-#include "../oli/olitext_fixture.h"
+#include "record_fixture.h"
 #include "core/textutil.h"
 #include "oli/olipara.h"
 #include "oli/verdict.h"
 
 namespace {
 
-class Material : public nadtest::Folders {
+class Material : public RecordTest {
  protected:
-  void SetUp() override {
-    nadtest::Folders::SetUp();
-    // The empty installation falls back to the built-in standard set; that
-    // notice is not what these tests look at.
-    g_batch_mode = 1;
-    ASSERT_NE(Nad_Ec3_Parameters(), nullptr);
-    g_batch_mode = 0;
-    Platform_Log_Clear();
-    Set_Ec3_Edition(0);
-    Verdict_Set_Plain_Mode(0);
-    Oli_End_Text_Block(nullptr);
-    Oli_Para_Reset();
-  }
-  void TearDown() override {
-    Oli_End_Text_Block(nullptr);
-    Set_Ec3_Edition(0);
-    nadtest::Folders::TearDown();
-  }
   // A record of user strengths: ranges 1, 2, 3 as given.
   static MaterialRecord User_Values(int grade, double fy1, double fu1, double fy2, double fu2, double fy3,
                                     double fu3) {
@@ -55,22 +36,11 @@ class Material : public nadtest::Folders {
     return m;
   }
   static std::string Text_Of(const MaterialRecord& m) {
-    FILE* f = std::tmpfile();
-    EXPECT_EQ(Material_Write(f, &m), 0);
-    std::string s(static_cast<size_t>(std::ftell(f)), '\0');
-    std::rewind(f);
-    EXPECT_EQ(std::fread(s.data(), 1, s.size(), f), s.size());
-    std::fclose(f);
-    return s;
+    return Record_Text(m, &Material_Write);
   }
   // Reads the text into rec; returns the reader's result.
   static int Read_Text(const std::string& text, MaterialRecord* rec) {
-    FILE* f = std::tmpfile();
-    std::fputs(text.c_str(), f);
-    std::rewind(f);
-    int r = Material_Read(f, rec);
-    std::fclose(f);
-    return r;
+    return Read_Record_Text(text, rec, &Material_Read);
   }
 };
 

@@ -11,34 +11,15 @@
 #include <cstring>
 #include <string>
 
-#include "../nad/nad_fixture.h"
-#include "../oli/olitext_fixture.h"
+#include "record_fixture.h"
 #include "core/textutil.h"
 #include "oli/olipara.h"
 #include "oli/verdict.h"
 
 namespace {
 
-class Plate : public nadtest::Folders {
+class Plate : public RecordTest {
  protected:
-  void SetUp() override {
-    nadtest::Folders::SetUp();
-    // The empty installation falls back to the built-in standard set; that
-    // notice is not what these tests look at.
-    g_batch_mode = 1;
-    ASSERT_NE(Nad_Ec3_Parameters(), nullptr);
-    g_batch_mode = 0;
-    Platform_Log_Clear();
-    Set_Ec3_Edition(0);
-    Verdict_Set_Plain_Mode(0);
-    Oli_End_Text_Block(nullptr);
-    Oli_Para_Reset();
-  }
-  void TearDown() override {
-    Oli_End_Text_Block(nullptr);
-    Set_Ec3_Edition(0);
-    nadtest::Folders::TearDown();
-  }
   static PlateRecord S235_Plate(double t, double b, double l) {
     PlateRecord p;
     Plate_Init(&p);
