@@ -15,8 +15,8 @@
 #include "oli/olipara.h"
 #include "platform/kvrowin.h"
 #include "platform/osl.h"
-#include "shell/jointcalc.h"
-#include "ui/msg.h"
+#include "core/runmode.h"
+#include "core/msg.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "core/ulmo.h"
 #include "platform/kvrowin.h"
-#include "shell/jointcalc.h"
+#include "core/runmode.h"
 
 void* Mem_Malloc(const char*, int, const char*, size_t size) { return std::malloc(size); }
 

@@ -14,8 +14,8 @@
 #include "core/textutil.h"
 #include "core/ulmo.h"
 #include "platform/kvrowin.h"
-#include "shell/jointcalc.h"
-#include "ui/msg.h"
+#include "core/runmode.h"
+#include "core/msg.h"
 
 namespace {
 

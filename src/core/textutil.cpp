@@ -13,8 +13,8 @@
 #include "nad/nad.h"
 #include "platform/kvrowin.h"
 #include "platform/osl.h"
-#include "shell/jointcalc.h"
-#include "ui/msg.h"
+#include "core/runmode.h"
+#include "core/msg.h"
 
 int g_ec3_edition = 0;
 

@@ -23,7 +23,7 @@
 #include "nad/nadprog.h"
 #include "platform/kvrowin.h"
 #include "platform/osl.h"
-#include "shell/jointcalc.h"
+#include "core/runmode.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "material/stguete.h"
 #include "oli/olipara.h"
 #include "oli/verdict.h"
-#include "ui/msg.h"
+#include "core/msg.h"
 
 namespace {
 

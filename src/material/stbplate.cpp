@@ -11,7 +11,7 @@
 #include "core/textutil.h"
 #include "oli/olipara.h"
 #include "oli/verdict.h"
-#include "ui/msg.h"
+#include "core/msg.h"
 
 namespace {
 

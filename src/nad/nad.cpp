@@ -14,7 +14,7 @@
 #include "nad/nadpos.h"
 #include "nad/nadprog.h"
 #include "platform/kvrowin.h"
-#include "shell/jointcalc.h"
+#include "core/runmode.h"
 
 static NadSet g_nad_active = {-1, -1, -1, "", {}, {}, {}, {}, {}, {}, {}, 0};
 

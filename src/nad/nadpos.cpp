@@ -14,7 +14,7 @@
 #include "nad/nadio.h"
 #include "platform/kvrowin.h"
 #include "platform/osl.h"
-#include "shell/jointcalc.h"
+#include "core/runmode.h"
 
 static const char* const kLinkKey = "ACTIV_NADNAME";
 static const char* const kLegacyKey = "ACTIV_NAD_EC2";

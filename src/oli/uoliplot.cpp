@@ -10,7 +10,7 @@
 #include "core/sorting.h"
 #include "core/ulmo.h"
 #include "oli/plotexp.h"
-#include "ui/msg.h"
+#include "core/msg.h"
 
 OliGraphicState g_oli_graphic;
 

@@ -21,7 +21,7 @@
 #include "oli/olilines.h"
 #include "oli/olipara.h"
 #include "oli/uoliplot.h"
-#include "ui/msg.h"
+#include "core/msg.h"
 
 namespace {
 

@@ -2,7 +2,4 @@
 
 #include "shell/jointcalc.h"
 
-int g_batch_mode = 0;
-int g_viewer_program = 0;
-
 int Nad_Rule_Used_Always(void) { return 1; }

@@ -4,7 +4,7 @@
 
 #include "core/codepage.h"
 #include "core/ulmo.h"
-#include "ui/msg.h"
+#include "core/msg.h"
 
 int main(int argc, char** argv) {
   // Out of memory is reported through the program messages.

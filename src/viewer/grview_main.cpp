@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "core/ulmo.h"
-#include "shell/jointcalc.h"
-#include "ui/msg.h"
+#include "core/runmode.h"
+#include "core/msg.h"
 
 int main(int argc, char** argv) {
   g_viewer_program = 1;

@@ -4,7 +4,7 @@
 
 #include "core/memory.h"
 #include "platform/platform_test.h"
-#include "shell/jointcalc.h"
+#include "core/runmode.h"
 
 namespace {
 

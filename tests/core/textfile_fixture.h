@@ -10,7 +10,7 @@
 
 #include "platform/platform_test.h"
 #include "platform/platform_test_input.h"
-#include "shell/jointcalc.h"
+#include "core/runmode.h"
 
 // A read-write stream holding the given bytes, positioned at the start.
 inline FILE* Stream_With(const std::string& bytes) {

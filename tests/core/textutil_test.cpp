@@ -11,7 +11,7 @@
 #include "nad/nad.h"
 #include "textfile_fixture.h"
 #include "platform/platform_test.h"
-#include "shell/jointcalc.h"
+#include "core/runmode.h"
 
 namespace {
 

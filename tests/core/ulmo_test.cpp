@@ -21,7 +21,7 @@
 #include "platform/kvrogrft.h"
 #include "platform/kvrowin.h"
 #include "platform/platform_test.h"
-#include "shell/jointcalc.h"
+#include "core/runmode.h"
 
 namespace {
 

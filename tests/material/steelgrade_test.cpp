@@ -14,7 +14,7 @@
 #include "material/stguete.h"
 #include "nad/nad.h"
 #include "platform/platform_test.h"
-#include "shell/jointcalc.h"
+#include "core/runmode.h"
 
 namespace {
 

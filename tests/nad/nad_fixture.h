@@ -13,7 +13,7 @@
 
 #include "nad/nad.h"
 #include "platform/platform_test.h"
-#include "shell/jointcalc.h"
+#include "core/runmode.h"
 
 // The build names the repository's data folder; a lone compile uses the
 // folder relative to the repository.

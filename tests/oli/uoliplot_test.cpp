@@ -11,9 +11,9 @@
 #include "oli/olilines.h"
 #include "oli/plotexp.h"
 #include "platform/platform_test.h"
-#include "shell/jointcalc.h"
+#include "core/runmode.h"
 #include "drawing_capture.h"
-#include "ui/msg.h"
+#include "core/msg.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/platform_test.h"
-#include "shell/jointcalc.h"
-#include "ui/msg.h"
+#include "core/runmode.h"
+#include "core/msg.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Program messages and hint categories.
 
-#include "ui/msg.h"
+#include "core/msg.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -12,7 +12,7 @@
 #include "core/textutil.h"
 #include "core/ulmo.h"
 #include "platform/kvrowin.h"
-#include "shell/jointcalc.h"
+#include "core/runmode.h"
 
 int g_msg_mode = 0;
 int g_msg_flags[11] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
