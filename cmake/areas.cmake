@@ -76,12 +76,10 @@ function(jc_areas)
     endforeach()
     target_link_libraries(jc_${a} PUBLIC ${_uses} ${JC_SYSTEM_LIBS})
   endforeach()
-  # Until every include follows the table, programs and tests link all
-  # libraries as one group that the linker rescans.
+  # Everything, for the benchmarks: the libraries' own links order the line.
   list(TRANSFORM JC_AREAS PREPEND jc_ OUTPUT_VARIABLE _all)
-  list(JOIN _all "," _joined)
   add_library(jc_all INTERFACE)
-  target_link_libraries(jc_all INTERFACE "$<LINK_GROUP:RESCAN,${_joined}>" ${JC_SYSTEM_LIBS})
+  target_link_libraries(jc_all INTERFACE ${_all})
   set(JC_AREAS ${JC_AREAS} PARENT_SCOPE)
 endfunction()
 
@@ -99,7 +97,7 @@ function(jc_program name main_source)
   endif()
   add_executable(${name} ${main_source})
   target_compile_options(${name} PRIVATE ${JC_COMPILE_OPTIONS})
-  target_link_libraries(${name} PRIVATE jc_${_folder} jc_all)
+  target_link_libraries(${name} PRIVATE jc_${_folder})
 endfunction()
 
 # One test program per folder of tests/, linked with that folder's library.
@@ -113,7 +111,7 @@ function(jc_area_tests)
         JC_TEST_DIR="${CMAKE_SOURCE_DIR}/tests/${a}"
         JC_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
         JC_BINARY_DIR="${CMAKE_BINARY_DIR}")
-      target_link_libraries(tests_${a} PRIVATE jc_${a} jc_all GTest::gtest GTest::gmock GTest::gtest_main)
+      target_link_libraries(tests_${a} PRIVATE jc_${a} GTest::gtest GTest::gmock GTest::gtest_main)
       # Death tests fork; run each test program from the build tree.
       gtest_discover_tests(tests_${a} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
                            DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${a})

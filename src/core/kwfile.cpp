@@ -12,7 +12,6 @@
 
 #include "core/textutil.h"
 #include "core/ulmo.h"
-#include "oli/olipara.h"
 #include "platform/kvrowin.h"
 #include "platform/osl.h"
 #include "core/runmode.h"

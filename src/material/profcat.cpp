@@ -12,7 +12,7 @@
 #include "core/memory.h"
 #include "platform/kvrowin.h"
 #include "platform/osl.h"
-#include "sections/dwqb.h"
+#include "material/dwqbblock.h"
 
 namespace {
 

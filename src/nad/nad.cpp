@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "core/codepage.h"
+#include "core/textutil.h"
 #include "nad/nadfile.h"
 #include "nad/nadpos.h"
 #include "nad/nadprog.h"
@@ -245,6 +246,12 @@ int Nad_Active_Flag_Index(void) {
 
 // ---------------------------------------------------------------------------
 // Settings and hooks
+
+void Set_Ec3_Edition(int edition) {
+  if (g_viewer_program) edition = 0;
+  g_ec3_edition = edition;
+  Nad_Set_Ec3_Edition(edition);
+}
 
 int Nad_Set_Ec3_Edition(int edition) {
   g_nad_ec3_edition = edition;

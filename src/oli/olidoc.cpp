@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/prefix.h"
-#include "nad/nadprog.h"
+#include "core/ulmo.h"
 #include "oli/olipara.h"
 #include "oli/oliutil.h"
 #include "oli/uoliwrt.h"

@@ -17,7 +17,6 @@
 #include "core/codepage.h"
 #include "core/numeric.h"
 #include "core/ulmo.h"
-#include "nad/nadprog.h"
 #include "oli/olilines.h"
 #include "oli/olipara.h"
 #include "oli/uoliplot.h"

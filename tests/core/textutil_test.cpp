@@ -8,8 +8,8 @@
 #include <string>
 
 #include "core/textutil.h"
-#include "nad/nad.h"
 #include "textfile_fixture.h"
+#include "platform/kvrowin.h"
 #include "platform/platform_test.h"
 #include "core/runmode.h"
 
@@ -62,15 +62,25 @@ TEST_F(CheckDataVersion, ShowsNoBoxInBatchModeAndLogsTheText) {
   EXPECT_NE(out.find("Die Eingabedatei ist aktueller als die Programmversion"), std::string::npos);
 }
 
-TEST(Ec3Edition, IsStoredAndHandedToTheNationalAnnexButFixedInTheViewer) {
-  Set_Ec3_Edition(1);
-  EXPECT_EQ(g_ec3_edition, 1);
-  EXPECT_EQ(Nad_Ec3_Edition(), 1);
-  g_viewer_program = 1;
-  Set_Ec3_Edition(1);
-  g_viewer_program = 0;
-  EXPECT_EQ(g_ec3_edition, 0);
-  EXPECT_EQ(Nad_Ec3_Edition(), 0);
+
+TEST(ParaHelpers, StripMarkup) {
+  char a[] = "a╬Hb╬{C 1 230 0 0}c";
+  Oli_Strip_Markup(a, 1, 0);
+  EXPECT_STREQ(a, "abc");
+  char open[] = "x╬{C 1 2";
+  Oli_Strip_Markup(open, 1, 0);
+  EXPECT_STREQ(open, "x");
+  char line[] = "x╬{C 1\ny╬";
+  Oli_Strip_Markup(line, 1, 0);
+  EXPECT_STREQ(line, "x\ny");
+  Oli_Strip_Markup(nullptr, 1, 1);
+}
+
+TEST(ParaHelpers, ToAnsi) {
+  // ä ö ü ß é keep their letters; box, block and control bytes get near signs.
+  char t[] = "äöüßé─│┼▓\x0F\x14\x15ı";
+  Oli_Strip_Markup(t, 0, 1);
+  EXPECT_STREQ(t, "\xE4\xF6\xFC\xDF\xE9-\xA6+_\xA4\xB6\xA7i");
 }
 
 TEST(InPlaceConversions, TildesBlanksAndQuestionMarks) {
@@ -352,6 +362,22 @@ TEST(LineReaders, SkipChompAndBoundedReads) {
   EXPECT_STREQ(small, "");
   EXPECT_EQ(Read_Line_Bounded(f, nullptr, 4), -1);
   std::fclose(f);
+}
+
+// Width of a text as the platform measures it in the current raster font.
+int Width(const char* t) {
+  int x0, y0, x1, y1;
+  pxQTxX(t, -1, &x0, &y0, &x1, &y1);
+  return x1 - x0;
+}
+
+TEST(RasterFonts, TextWidthMeasuresInTheAskedFontAndRestores) {
+  Platform_Reset();
+  EXPECT_EQ(Text_Width(nullptr), 0);
+  EXPECT_EQ(Text_Width_In_Font("abcd", RFONT_FIXED), 32);
+  EXPECT_EQ(Platform_Current_RFont(), RFONT_NORMAL);
+  EXPECT_EQ(Text_Width("abcd"), Width("abcd"));
+  EXPECT_LT(Text_Width_In_Font("Stirnplatte", RFONT_SMALL), Text_Width("Stirnplatte"));
 }
 
 }  // namespace

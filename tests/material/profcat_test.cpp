@@ -13,7 +13,7 @@
 #include "material/profil.h"
 #include "material_fixtures.h"
 #include "platform/platform_test.h"
-#include "sections/dwqb.h"
+#include "material/dwqbblock.h"
 
 namespace {
 

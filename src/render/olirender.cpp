@@ -4,7 +4,7 @@
 // keep groups (reserved space that must not be split by a page break), so that
 // the browser works out every height itself.
 
-#include "platform/olirender.h"
+#include "render/olirender.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,10 +23,20 @@
 #include <vector>
 
 #include "core/codepage.h"
-#include "platform/olimarkup.h"
-#include "platform/osl.h"
+#include "render/olimarkup.h"
 
 namespace {
+
+// Names as they are, until a caller installs its mapping.
+char* Same_Path(const char* path, char* dest, int capacity) {
+  if (capacity <= 0 || std::strlen(path) >= static_cast<size_t>(capacity)) return nullptr;
+  std::memcpy(dest, path, std::strlen(path) + 1);
+  return dest;
+}
+
+OliViewPathMap s_path_map = &Same_Path;
+
+char* Map_Path(const char* path, char* dest, int capacity) { return s_path_map(path, dest, capacity); }
 
 // Page metrics of the printout, in cm.
 constexpr double kPageWidth = 17.0;
@@ -1442,7 +1452,7 @@ std::string Picture_Type(std::string_view name) {
 
 bool Read_Small_File(const std::string& path, std::string* bytes) {
   char mapped[4096];
-  if (!Os_Map_Path(path.c_str(), mapped, sizeof mapped)) return false;
+  if (!Map_Path(path.c_str(), mapped, sizeof mapped)) return false;
   FILE* f = std::fopen(mapped, "rb");
   if (!f) return false;
   bytes->clear();
@@ -2022,6 +2032,8 @@ int Render(const std::string& bytes, const char* name, const std::string& base_f
 
 }  // namespace
 
+void OliView_Set_Path_Map(OliViewPathMap map) { s_path_map = map ? map : &Same_Path; }
+
 int OliView_Render(const std::string& bytes, const char* name, std::string* html, OliViewReport* report) {
   std::string dummy;
   return Render(bytes, name, std::string(), html ? html : &dummy, report);
@@ -2031,7 +2043,7 @@ int OliView_Render_File(const char* oli_path, const char* html_path, OliViewRepo
   OliViewReport fail;
   fail.status = OLIVIEW_UNREADABLE;
   char mapped[4096];
-  if (!oli_path || !html_path || !Os_Map_Path(oli_path, mapped, sizeof mapped)) {
+  if (!oli_path || !html_path || !Map_Path(oli_path, mapped, sizeof mapped)) {
     fail.message = "Kein Dokument angegeben";
     if (report) *report = fail;
     return fail.status;
