@@ -145,13 +145,17 @@ int Blank_To_Tilde(char* text) {
   return 1;
 }
 
-static int Replace_Byte(char* text, char from, char to) {
+namespace {
+
+int Replace_Byte(char* text, char from, char to) {
   if (!text) return 0;
   int n = 0;
   for (; text[n]; ++n)
     if (text[n] == from) text[n] = to;
   return n;
 }
+
+}  // namespace
 
 int Blank_To_Question(char* text) { return Replace_Byte(text, ' ', '?'); }
 

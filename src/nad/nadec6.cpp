@@ -79,18 +79,22 @@ struct Ec6Switches {
   int show_special_situations;
 };
 
+namespace {
+
 // Which rules of EN 1996 (part 6) the running program shows.
-static Ec6Switches _Switches(void) {
+Ec6Switches Switches(void) {
   if (Nad_Rule_Strings_Given()) return {Nad_Rule_Shown(6, 0), Nad_Rule_Shown(6, 1)};
   int app = Nad_Application_Number();
   return {1, app == 94 || app == 100};
 }
 
+}  // namespace
+
 void Nad_Ec6_Print(OliDoc* doc) {
   if (doc == nullptr) return;
   const NadEc6Block* b = Nad_Ec6_Parameters();
   if (b == nullptr) return;
-  Ec6Switches s = _Switches();
+  Ec6Switches s = Switches();
   OLI_setFlags(doc, 896);
   OLI_reserveSpaceCM(doc, 6.0);
 

@@ -131,7 +131,6 @@ void setOLITableColours(const int colours[12]) {
   std::memcpy(g_colours.data(), colours, sizeof g_colours);
 }
 
-
 void Platform_Reset_Tables() {
   std::lock_guard<std::recursive_mutex> lock(g_table_mutex);
   g_colours = kDefaultColours;
