@@ -379,7 +379,7 @@ void Polygon_Intersection_Outline(int n_a, const double x_a[], const double y_a[
     const Ring& p = ring[s];
     const Ring& q = ring[1 - s];
     inside[s].resize(p.n());
-    for (int i = 0; i < p.n(); i++) inside[s][i] = Inside_Polygon(q.n(), q.x.data(), q.y.data(), p.x[i], p.y[i]);
+    for (int i = 0; i < p.n(); i++) inside[s][i] = static_cast<char>(Inside_Polygon(q.n(), q.x.data(), q.y.data(), p.x[i], p.y[i]));
   }
   auto all_in = [](const std::vector<char>& v) { return std::all_of(v.begin(), v.end(), [](char c) { return c; }); };
   auto copy_ring = [&](const Ring& r) {

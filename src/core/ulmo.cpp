@@ -430,9 +430,9 @@ const char* Int_List_Text(int n, const int* values) {
     out[used] = '\0';
   };
   auto put_int = [&](int v) {
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%d", v);
-    put_text(digits);
+    char figures[16];
+    std::snprintf(figures, sizeof figures, "%d", v);
+    put_text(figures);
   };
   out[0] = '\0';
   int i = 0;

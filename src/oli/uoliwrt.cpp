@@ -575,7 +575,7 @@ int Oli_Write_Version_Line(OliDoc* stream, const char* product_folder) {
     std::snprintf(text, sizeof text, "%s Version: ???", upper.c_str());
   }
   const float saved = s_mod.left_margin;
-  s_mod.left_margin = static_cast<float>(saved - std::strlen(text) * 0.13333 + s_mod.page_width + 1.0);
+  s_mod.left_margin = static_cast<float>(saved - static_cast<double>(std::strlen(text)) * 0.13333 + s_mod.page_width + 1.0);
   Apply_Margins(stream);
   int r = Oli_Write_Title_Line_Forced(stream, "%s", text);
   s_mod.left_margin = saved;
