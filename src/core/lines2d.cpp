@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 struct LineFrame {
   double c;
   double s;
@@ -289,12 +287,12 @@ int Circle_Overlap(double r1, double r2, double d, double* area, double* depth, 
   if (r1 + r2 - d < 0) return 0;
   *depth = r1 + r2 - d;
   if (r1 + d <= r2) {
-    *area = kPi * r1 * r1;
+    *area = NUM_PI * r1 * r1;
     *depth = *chord = 2 * r1;
     return 1;
   }
   if (r2 + d <= r1) {
-    *area = kPi * r2 * r2;
+    *area = NUM_PI * r2 * r2;
     *depth = *chord = 2 * r2;
     return 1;
   }
@@ -312,8 +310,8 @@ int Circle_Overlap(double r1, double r2, double d, double* area, double* depth, 
   // circle is covered: its share is the larger segment. The depth along the
   // centre line stays r1 + r2 - d.
   const double reach = std::sqrt(d * d + c * c / 4);
-  if (r2 < r1 && reach < r1) a2 = kPi * r2 * r2 - a2;
-  if (r1 < r2 && reach < r2) a1 = kPi * r1 * r1 - a1;
+  if (r2 < r1 && reach < r1) a2 = NUM_PI * r2 * r2 - a2;
+  if (r1 < r2 && reach < r2) a1 = NUM_PI * r1 * r1 - a1;
   *area = a1 + a2;
   return 1;
 }

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 // Adds period while the value rounds below 0. Far negative values jump most
 // of the way first, so a stray large angle cannot keep the loop busy; values
 // that are not finite come back as they are.
@@ -93,18 +91,18 @@ void Flip_Y_And_Orient(int n, const double x[], const double y[], double height,
 
 double Line_Angle(double x1, double y1, double x2, double y2) {
   const double dx = x2 - x1;
-  if (dx > -NUM_TOLERANCE && dx < NUM_TOLERANCE) return y2 > y1 ? kPi / 2 : 3 * kPi / 2;
+  if (dx > -NUM_TOLERANCE && dx < NUM_TOLERANCE) return y2 > y1 ? NUM_PI / 2 : 3 * NUM_PI / 2;
   double a = std::atan((y2 - y1) / dx);
-  if (x2 < x1) a += kPi;
+  if (x2 < x1) a += NUM_PI;
   return a;
 }
 
 double Line_Angle_Full(double x1, double y1, double x2, double y2) {
   const double dx = x2 - x1, dy = y2 - y1;
-  if (std::fabs(dx) < NUM_TOLERANCE) return dy > 0 ? kPi / 2 : 3 * kPi / 2;
-  if (std::fabs(dy) < NUM_TOLERANCE) return dx > 0 ? 0.0 : kPi;
+  if (std::fabs(dx) < NUM_TOLERANCE) return dy > 0 ? NUM_PI / 2 : 3 * NUM_PI / 2;
+  if (std::fabs(dy) < NUM_TOLERANCE) return dx > 0 ? 0.0 : NUM_PI;
   double a = std::atan2(dy, dx);
-  if (a < 0) a += 2 * kPi;
+  if (a < 0) a += 2 * NUM_PI;
   return a;
 }
 
@@ -127,10 +125,10 @@ double Mean_Direction_Deg(double a, double b) {
 }
 
 double Mean_Direction_Rad(double a, double b) {
-  return Mean_Direction_Deg(a * 180 / kPi, b * 180 / kPi) * kPi / 180;
+  return Mean_Direction_Deg(a * 180 / NUM_PI, b * 180 / NUM_PI) * NUM_PI / 180;
 }
 
-double Normalize_Angle_Rad(double a) { return Add_Period_Until_Positive(a, 2 * kPi, 4); }
+double Normalize_Angle_Rad(double a) { return Add_Period_Until_Positive(a, 2 * NUM_PI, 4); }
 
 double Projected_Width(int n, const double x[], const double y[], double angle) {
   if (n < 1) return 2 * NUM_HUGE;
@@ -160,7 +158,7 @@ double Mirror_Value(double a, double b) { return 2 * b - a; }
 
 int Circle_To_Polygon(double r, double cx, double cy, int n, double x[], double y[]) {
   if (n <= 0) return 0;
-  const double t = 2 * kPi / n;
+  const double t = 2 * NUM_PI / n;
   // One or two points enclose no area; they are put on the circle itself
   // instead of at the near-infinite radius the area rule would give.
   const double big_r = n >= 3 ? r * std::sqrt(t / std::sin(t)) : r;

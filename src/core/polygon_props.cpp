@@ -4,9 +4,9 @@
 #include <limits>
 #include <vector>
 
-namespace {
+#include "core/numeric.h"
 
-constexpr double kPi = 3.14159265358979323846;
+namespace {
 
 inline int Next(int i, int n) { return i + 1 == n ? 0 : i + 1; }
 
@@ -136,8 +136,8 @@ int Polygon_Equivalent_Rectangle(int n, const double x[], const double y[], doub
   // double angle is brought into [-pi/2, pi/2], the range of atan(2 I_xy / D).
   const double d = ix - iy, s = ix + iy;
   double two_a = std::atan2(2 * ixy, d);
-  if (two_a > kPi / 2) two_a -= kPi;
-  if (two_a < -kPi / 2) two_a += kPi;
+  if (two_a > NUM_PI / 2) two_a -= NUM_PI;
+  if (two_a < -NUM_PI / 2) two_a += NUM_PI;
   const double c2 = std::cos(two_a), s2 = std::sin(two_a);
   const double i1 = (s + d * c2) / 2 + ixy * s2;
   const double i2 = (s - d * c2) / 2 - ixy * s2;

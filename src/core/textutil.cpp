@@ -71,6 +71,16 @@ int Check_Data_Version(int file_version, int program_version, int is_import) {
 }
 
 // ---------------------------------------------------------------------------
+// Formatting
+
+void Format_Va_Into(char* dest, size_t capacity, const char* format, va_list ap) {
+  if (!dest || capacity == 0) return;
+  dest[0] = '\0';
+  if (!format) return;
+  if (std::vsnprintf(dest, capacity, format, ap) < 0) dest[0] = '\0';
+}
+
+// ---------------------------------------------------------------------------
 // In-place conversions
 
 namespace {

@@ -6,6 +6,8 @@
 // Texts are code page 850 bytes. Routines that return a static buffer keep it
 // valid until their next call.
 
+#include <cstdarg>
+#include <cstddef>
 #include <cstdio>
 
 // The EN 1993 edition of the open position (0 = 2010 rules, 1 = 2025 rules);
@@ -32,6 +34,13 @@ int Trim_String(char* text, int flags);
 // Printout texts in place: strip removes the markup, to_ansi maps code page 850 to
 // Windows-1252 (near signs where a character is missing).
 void Oli_Strip_Markup(char* text, int strip, int to_ansi);
+
+// The formatted text, cut to capacity - 1 characters, into dest; "" for a
+// null format or one that cannot be formatted.
+void Format_Va_Into(char* dest, size_t capacity, const char* format, va_list ap) __attribute__((format(printf, 3, 0)));
+
+// The text, or "" for a null one.
+inline const char* Text_Or_Empty(const char* text) { return text ? text : ""; }
 
 // Copies.
 char* Copy_String_Bounded(char* dest, const char* source, int size);

@@ -7,7 +7,7 @@
 
 #include "nad/nadec3.h"
 #include "nad/nadparts.h"
-#include "platform/kvrogrft.h"
+#include "platform/olidocfwd.h"
 
 struct NadSet {
   int id;            // row of the country flag; 19 built-in, 18 Deutschland; < 0 nothing loaded yet

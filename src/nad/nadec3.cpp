@@ -91,10 +91,6 @@ void Nad_Ec3_Defaults_Preset1(NadEc3Block* block) {
   }
 }
 
-void Nad_Ec3_Set_Group(int* group_field, int group) {
-  if (group_field != nullptr) *group_field = group;
-}
-
 void Nad_Ec3_1_Write(FILE* file, const NadEc3Part1Block* b) {
   if (file == nullptr || b == nullptr) return;
   std::fprintf(file, " %d", kPart1Version);

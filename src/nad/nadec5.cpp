@@ -48,10 +48,6 @@ NadEc5Block* Nad_Ec5_Defaults(NadEc5Block* b) {
   return b;
 }
 
-void Nad_Ec5_Set_Group(int* group_field, int group) {
-  if (group_field != nullptr) *group_field = group;
-}
-
 namespace {
 
 // Writes while every write before succeeded; *result keeps the last result.

@@ -8,6 +8,7 @@
 
 #include "nad/nad.h"
 #include "nad/nadnorm.h"
+#include "nad/nadprint.h"
 #include "nad/nadprog.h"
 #include "oli/olipara.h"
 #include "platform/kvrogrft.h"
@@ -20,10 +21,6 @@ NadEc6Block* Nad_Ec6_Defaults(NadEc6Block* b) {
   b->gamma_m_earthquake = 1.50;
   b->gamma_m_serviceability = 1.00;
   return b;
-}
-
-void Nad_Ec6_Set_Group(int* group_field, int group) {
-  if (group_field != nullptr) *group_field = group;
 }
 
 int Nad_Ec6_Write(FILE* f, const NadEc6Block* b) {
@@ -105,16 +102,10 @@ void Nad_Ec6_Print(OliDoc* doc) {
   Oli_Stream_Write(doc, "#END_OF_TEXT\n");
   OLI_setYPositionCM(doc, 1, -0.5);
 
-  Oli_Stream_Write(doc, "#SHOWTABLE\n0 0 1\n");
-  Oli_Stream_Printf(doc, " %s\n", Nad_Standard_Name(22, 0, 0));
-  Oli_Stream_Write(doc, "0 0 -1 -1\n");
-  Oli_Stream_Write(doc, "#END_OF_TEXT\n");
-  OLI_setYPositionCM(doc, 1, -0.5);
+  Nad_Print_Table_Heading(doc, Nad_Standard_Name(22, 0, 0));
   OLI_setMarginsCM(doc, 1, 0, 0);
 
-  Oli_Stream_Write(doc, "#SHOWTABLE\n0 0 0\n");
-  Oli_Stream_Write(doc, "1 0 -1 -1 2\n 12 42\n");
-  Oli_Stream_Write(doc, " Kapitel      Wert                          Bedeutung\n");
+  Nad_Print_Column_Heads(doc);
   if (s.show_uls_factors) {
     Oli_Stream_Write(doc, " 2.4.3                                      Teilsicherheitsbeiwerte für Mauerwerk\n");
     Oli_Stream_Write(doc, "                                            im Grenzzustand der Tragfähigkeit für die\n");

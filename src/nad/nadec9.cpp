@@ -8,6 +8,7 @@
 
 #include "nad/nad.h"
 #include "nad/nadnorm.h"
+#include "nad/nadprint.h"
 #include "nad/nadprog.h"
 #include "oli/olipara.h"
 #include "platform/kvrogrft.h"
@@ -27,10 +28,6 @@ NadEc9Block* Nad_Ec9_Defaults(NadEc9Block* b) {
   b->gamma_mp_ser = 1.00;
   b->c_constant = 1.20;
   return b;
-}
-
-void Nad_Ec9_Set_Group(int* group_field, int group) {
-  if (group_field != nullptr) *group_field = group;
 }
 
 int Nad_Ec9_Write(FILE* f, const NadEc9Block* b) {
@@ -132,15 +129,9 @@ void Nad_Ec9_Print(OliDoc* doc) {
   OLI_setFlags(doc, 896);
   OLI_reserveSpaceCM(doc, 6.0);
 
-  Oli_Stream_Write(doc, "#SHOWTABLE\n0 0 1\n");
-  Oli_Stream_Printf(doc, " %s\n", Nad_Standard_Name(29, 0, 0));
-  Oli_Stream_Write(doc, "0 0 -1 -1\n");
-  Oli_Stream_Write(doc, "#END_OF_TEXT\n");
-  OLI_setYPositionCM(doc, 1, -0.5);
+  Nad_Print_Table_Heading(doc, Nad_Standard_Name(29, 0, 0));
 
-  Oli_Stream_Write(doc, "#SHOWTABLE\n0 0 0\n");
-  Oli_Stream_Write(doc, "1 0 -1 -1 2\n 12 42\n");
-  Oli_Stream_Write(doc, " Kapitel      Wert                          Bedeutung\n");
+  Nad_Print_Column_Heads(doc);
   if (s.show_section_factors) {
     Oli_Stream_Write(doc, " 6.1.3(1)     Teilsicherheitsbeiwerte für   Querschnitte / Bauteile \n");
     Factor_Line(doc, "M0", b->gamma_m0, "Querschnittsversagen");

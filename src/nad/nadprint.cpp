@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "nad/nad.h"
 #include "nad/nadnorm.h"
@@ -70,6 +71,20 @@ void Nad_Ec3_Select_Rules(void) {
     for (int k = 0; k < kRuleCount; ++k) g_nad_ec3_rules[k] = 1;
 }
 
+void Nad_Print_Table_Heading(OliDoc* doc, const char* heading) {
+  Oli_Stream_Write(doc, "#SHOWTABLE\n0 0 1\n");
+  Oli_Stream_Printf(doc, " %s\n", heading);
+  Oli_Stream_Write(doc, "0 0 -1 -1\n");
+  Oli_Stream_Write(doc, "#END_OF_TEXT\n");
+  OLI_setYPositionCM(doc, 1, -0.5);
+}
+
+void Nad_Print_Column_Heads(OliDoc* doc) {
+  Oli_Stream_Write(doc, "#SHOWTABLE\n0 0 0\n");
+  Oli_Stream_Write(doc, "1 0 -1 -1 2\n 12 42\n");
+  Oli_Stream_Write(doc, " Kapitel      Wert                          Bedeutung\n");
+}
+
 namespace {
 
 // The block of the set in force with the switches of the running program;
@@ -89,16 +104,11 @@ void Put(OliDoc* doc, const char* text) { Oli_Stream_Write(doc, text); }
 
 // The heading table with the standard and the set, then the column heads.
 void Table_Head(OliDoc* doc, unsigned standard) {
-  Put(doc, "#SHOWTABLE\n0 0 1\n");
-  Oli_Stream_Printf(doc, " %s", Nad_Standard_Name(standard, 0, 0));
-  Oli_Stream_Printf(doc, ", NA %s", Nad_Active_Name());
-  Put(doc, "\n");
-  Put(doc, "0 0 -1 -1\n");
-  Put(doc, "#END_OF_TEXT\n");
-  OLI_setYPositionCM(doc, 1, -0.5);
-  Put(doc, "#SHOWTABLE\n0 0 0\n");
-  Put(doc, "1 0 -1 -1 2\n 12 42\n");
-  Put(doc, " Kapitel      Wert                          Bedeutung\n");
+  std::string heading = Nad_Standard_Name(standard, 0, 0);
+  heading += ", NA ";
+  heading += Nad_Active_Name();
+  Nad_Print_Table_Heading(doc, heading.c_str());
+  Nad_Print_Column_Heads(doc);
 }
 
 void Table_End(OliDoc* doc) { Put(doc, "#END_OF_TEXT\n"); }

@@ -13,6 +13,7 @@
 #include "oli/oliutil.h"
 #include "oli/uoliwrt.h"
 #include "oli/verdict.h"
+#include "platform/kvrogrft.h"
 #include "platform/kvrowin.h"
 #include "platform/osl.h"
 

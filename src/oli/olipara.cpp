@@ -12,6 +12,7 @@
 #include "core/prefix.h"
 #include "core/stdio_table.h"
 #include "core/textutil.h"
+#include "platform/kvrogrft.h"
 #include "platform/kvrowin.h"
 
 namespace {

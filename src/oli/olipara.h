@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "platform/kvrogrft.h"
+#include "platform/olidocfwd.h"
 
 // Writer of extra header lines or of the tab block; non-zero on success.
 using OliParaWriter = int (*)(OliDoc* stream, void* writer_data);

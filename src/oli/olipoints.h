@@ -6,7 +6,7 @@
 // strengths in N/mm². The caller's arrays are only read.
 
 #include "core/pointgroup.h"
-#include "platform/kvrogrft.h"
+#include "platform/olidocfwd.h"
 
 // Distributes V_y, V_z acting at (y_F, z_F) and M_x over the points; mode 1
 // carries the moment by the y distances only, mode 2 by the z distances only.

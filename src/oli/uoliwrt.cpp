@@ -16,11 +16,13 @@
 
 #include "core/codepage.h"
 #include "core/numeric.h"
+#include "core/textutil.h"
 #include "core/ulmo.h"
 #include "oli/olilines.h"
 #include "oli/olipara.h"
 #include "oli/uoliplot.h"
 #include "core/msg.h"
+#include "platform/kvrogrft.h"
 
 namespace {
 
@@ -70,11 +72,9 @@ struct WriterModule {
 
 WriterModule s_mod;
 
-std::string Format_Cut(const char* format, va_list ap) {
+__attribute__((format(printf, 1, 0))) std::string Format_Cut(const char* format, va_list ap) {
   char buffer[kTextSize];
-  if (!format) return std::string();
-  int n = std::vsnprintf(buffer, sizeof buffer, format, ap);
-  if (n < 0) return std::string();
+  Format_Va_Into(buffer, sizeof buffer, format, ap);
   return std::string(buffer);
 }
 
@@ -1863,9 +1863,9 @@ int Add_Symbol(const std::string& symbol_in, const std::string& text_in) {
   return static_cast<int>(s_col.symbols.size());
 }
 
-std::string Format_Va_Text(const char* format, va_list ap) {
+__attribute__((format(printf, 1, 0))) std::string Format_Va_Text(const char* format, va_list ap) {
   char b[512];
-  std::vsnprintf(b, sizeof b, format ? format : "", ap);
+  Format_Va_Into(b, sizeof b, format, ap);
   return b;
 }
 

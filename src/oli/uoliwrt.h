@@ -8,7 +8,7 @@
 
 #include <cstddef>
 
-#include "platform/kvrogrft.h"
+#include "platform/olidocfwd.h"
 
 // ---------------------------------------------------------------------------
 // Headings (levels 1 to 6; 0 an unnumbered heading). Titles are cut to 255

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdio>
 
-using OliDoc = FILE;
+#include "platform/olidocfwd.h"
 
 void OLI_setYPositionCM(OliDoc* doc, int mode, double cm);
 void OLI_reserveSpaceCM(OliDoc* doc, double cm);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -378,6 +379,27 @@ TEST(RasterFonts, TextWidthMeasuresInTheAskedFontAndRestores) {
   EXPECT_EQ(Platform_Current_RFont(), RFONT_NORMAL);
   EXPECT_EQ(Text_Width("abcd"), Width("abcd"));
   EXPECT_LT(Text_Width_In_Font("Stirnplatte", RFONT_SMALL), Text_Width("Stirnplatte"));
+}
+
+// A formatter over a va_list, as the printout writers call it.
+void Format_Into(char* dest, size_t capacity, const char* format, ...) __attribute__((format(printf, 3, 4)));
+void Format_Into(char* dest, size_t capacity, const char* format, ...) {
+  va_list ap;
+  va_start(ap, format);
+  Format_Va_Into(dest, capacity, format, ap);
+  va_end(ap);
+}
+
+TEST(Formatting, VaListTextIsCutToTheBufferAndEmptyWithoutFormat) {
+  char b[6] = "xxxxx";
+  Format_Into(b, sizeof b, "%d-%s", 12, "ab");
+  EXPECT_STREQ(b, "12-ab");
+  Format_Into(b, sizeof b, "%s", "abcdefgh");
+  EXPECT_STREQ(b, "abcde");
+  Format_Into(b, sizeof b, nullptr);
+  EXPECT_STREQ(b, "");
+  EXPECT_STREQ(Text_Or_Empty(nullptr), "");
+  EXPECT_STREQ(Text_Or_Empty("a"), "a");
 }
 
 }  // namespace
