@@ -301,9 +301,9 @@ void Title(OliDoc* doc, const char* title) {
   Oli_Stream_Printf(doc, " %s\n", Nad_Active_Name());
   Put(doc, "0 0 -1 -1\n");
   Put(doc, "#END_OF_TEXT\n");
-  OLI_setYPositionCM(doc, 1, -0.5);
+  OLI_setYPositionCM(doc, OLI_YPOS_MOVE, -0.5);
   OLI_storeYPosition(doc, 4);
-  OLI_setMarginsCM(doc, 1, 0, 0);
+  OLI_setMarginsCM(doc, OLI_MARGINS_CM, 0, 0);
 }
 
 }  // namespace
@@ -340,25 +340,25 @@ void Gamma_Table(OliDoc* doc, int situation, const double (*rows)[2], const char
 void Print_Buildings(OliDoc* doc, const NadEc0Block* b) {
   static const int kRows[4][8] = {
       {0, 1, 2, 3, 4, -1}, {0, 1, 2, 3, 4, 5, -1}, {0, 1, 2, 3, 4, 6, -1}, {0, 1, 2, 3, 4, -1}};
-  OLI_setFlags(doc, 896);
+  OLI_setFlags(doc, OLI_FLAGS_NORMAL);
   OLI_reserveSpaceCM(doc, 6.0);
   Title(doc, " Lastfaktoren (Hochbau) des nationalen Anhangs\n");
 
   Gamma_Table(doc, kPersistent, b->building_gamma[kPersistent], g_nad_ec0_building_actions, kRows[0], false);
   OLI_restoreYPosition(doc, 4);
-  OLI_setMarginsCM(doc, 65537, 9.5, 0);
+  OLI_setMarginsCM(doc, OLI_MARGINS_CM | OLI_MARGINS_SIDE_COLUMN, 9.5, 0);
   Gamma_Table(doc, kAccidental, b->building_gamma[kAccidental], g_nad_ec0_building_actions, kRows[1], false);
-  OLI_setYPositionCM(doc, 4, 0);
-  OLI_setMarginsCM(doc, 1, 0, 0);
+  OLI_setYPositionCM(doc, OLI_YPOS_BELOW_LOWEST, 0);
+  OLI_setMarginsCM(doc, OLI_MARGINS_CM, 0, 0);
   OLI_reserveSpaceCM(doc, 5.0);
   OLI_storeYPosition(doc, 4);
   Gamma_Table(doc, kEarthquake, b->building_gamma[kEarthquake], g_nad_ec0_building_actions, kRows[2], false);
   OLI_restoreYPosition(doc, 4);
-  OLI_setMarginsCM(doc, 65537, 9.5, 0);
+  OLI_setMarginsCM(doc, OLI_MARGINS_CM | OLI_MARGINS_SIDE_COLUMN, 9.5, 0);
   Gamma_Table(doc, kServiceability, b->building_gamma[kServiceability], g_nad_ec0_building_actions, kRows[3],
               false);
-  OLI_setYPositionCM(doc, 4, 0);
-  OLI_setMarginsCM(doc, 1, 0, 0);
+  OLI_setYPositionCM(doc, OLI_YPOS_BELOW_LOWEST, 0);
+  OLI_setMarginsCM(doc, OLI_MARGINS_CM, 0, 0);
 
   OLI_reserveSpaceCM(doc, 8.0);
   Put(doc, "#SHOWTABLE\n0 1 1\n");
@@ -391,7 +391,7 @@ void Psi_Row(OliDoc* doc, int width, const char* text, const double* p) {
 void Print_Bridges(OliDoc* doc, const NadEc0Block* b) {
   // Rows 11 (construction), 13 (accidental) and 14 (earthquake) are not printed.
   static const int kRows[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, -1};
-  OLI_setFlags(doc, 896);
+  OLI_setFlags(doc, OLI_FLAGS_NORMAL);
   OLI_reserveSpaceCM(doc, 6.0);
   if (g_nad_show_all_rules == 0) {
     Put(doc, "#SHOWTABLE\n1 0 0\n");
@@ -403,18 +403,18 @@ void Print_Bridges(OliDoc* doc, const NadEc0Block* b) {
 
   Gamma_Table(doc, kPersistent, b->bridge_gamma[kPersistent], g_nad_ec0_bridge_actions, kRows, true);
   OLI_restoreYPosition(doc, 4);
-  OLI_setMarginsCM(doc, 65537, 9.0, 0);
+  OLI_setMarginsCM(doc, OLI_MARGINS_CM | OLI_MARGINS_SIDE_COLUMN, 9.0, 0);
   Gamma_Table(doc, kAccidental, b->bridge_gamma[kAccidental], g_nad_ec0_bridge_actions, kRows, true);
-  OLI_setYPositionCM(doc, 4, 0);
-  OLI_setMarginsCM(doc, 1, 0, 0);
+  OLI_setYPositionCM(doc, OLI_YPOS_BELOW_LOWEST, 0);
+  OLI_setMarginsCM(doc, OLI_MARGINS_CM, 0, 0);
   OLI_reserveSpaceCM(doc, 5.0);
   OLI_storeYPosition(doc, 4);
   Gamma_Table(doc, kEarthquake, b->bridge_gamma[kEarthquake], g_nad_ec0_bridge_actions, kRows, true);
   OLI_restoreYPosition(doc, 4);
-  OLI_setMarginsCM(doc, 65537, 9.0, 0);
+  OLI_setMarginsCM(doc, OLI_MARGINS_CM | OLI_MARGINS_SIDE_COLUMN, 9.0, 0);
   Gamma_Table(doc, kServiceability, b->bridge_gamma[kServiceability], g_nad_ec0_bridge_actions, kRows, true);
-  OLI_setYPositionCM(doc, 4, 0);
-  OLI_setMarginsCM(doc, 1, 0, 0);
+  OLI_setYPositionCM(doc, OLI_YPOS_BELOW_LOWEST, 0);
+  OLI_setMarginsCM(doc, OLI_MARGINS_CM, 0, 0);
 
   OLI_storeYPosition(doc, 4);
   OLI_reserveSpaceCM(doc, 11.0);
@@ -433,7 +433,7 @@ void Print_Bridges(OliDoc* doc, const NadEc0Block* b) {
   for (int r = 0; r < 7; ++r) Psi_Row(doc, 37, g_nad_ec0_footbridge_actions[r], b->footbridge_psi[r]);
   Put(doc, "#END_OF_TEXT\n");
   OLI_restoreYPosition(doc, 4);
-  OLI_setMarginsCM(doc, 65537, 9.0, 0);
+  OLI_setMarginsCM(doc, OLI_MARGINS_CM | OLI_MARGINS_SIDE_COLUMN, 9.0, 0);
 
   OLI_reserveSpaceCM(doc, 12.0);
   Put(doc, "#SHOWTABLE\n0 1 0\n");
@@ -464,7 +464,7 @@ void Print_Bridges(OliDoc* doc, const NadEc0Block* b) {
   Oli_Stream_Printf(doc, "    %4.2lf wenn 3 oder mehrere Gleise gleichzeitig\n", b->rail_track_factor[2]);
   Put(doc, "    belastet werden\n");
   Put(doc, "#END_OF_TEXT\n");
-  OLI_setMarginsCM(doc, 1, 0, 0);
+  OLI_setMarginsCM(doc, OLI_MARGINS_CM, 0, 0);
   OLI_resetMaxMargin(doc);
 }
 

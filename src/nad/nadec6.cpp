@@ -92,7 +92,7 @@ void Nad_Ec6_Print(OliDoc* doc) {
   const NadEc6Block* b = Nad_Ec6_Parameters();
   if (b == nullptr) return;
   Ec6Switches s = Switches();
-  OLI_setFlags(doc, 896);
+  OLI_setFlags(doc, OLI_FLAGS_NORMAL);
   OLI_reserveSpaceCM(doc, 6.0);
 
   Oli_Stream_Write(doc, "#SHOWTABLE\n1 1 0\n");
@@ -100,10 +100,10 @@ void Nad_Ec6_Print(OliDoc* doc) {
   Oli_Stream_Printf(doc, " %s\n", Nad_Active_Name());
   Oli_Stream_Write(doc, "0 0 -1 -1\n");
   Oli_Stream_Write(doc, "#END_OF_TEXT\n");
-  OLI_setYPositionCM(doc, 1, -0.5);
+  OLI_setYPositionCM(doc, OLI_YPOS_MOVE, -0.5);
 
   Nad_Print_Table_Heading(doc, Nad_Standard_Name(22, 0, 0));
-  OLI_setMarginsCM(doc, 1, 0, 0);
+  OLI_setMarginsCM(doc, OLI_MARGINS_CM, 0, 0);
 
   Nad_Print_Column_Heads(doc);
   if (s.show_uls_factors) {

@@ -126,7 +126,7 @@ void Nad_Ec9_Print(OliDoc* doc) {
   const NadEc9Block* b = Nad_Ec9_Parameters();
   if (b == nullptr) return;
   Ec9Switches s = Switches();
-  OLI_setFlags(doc, 896);
+  OLI_setFlags(doc, OLI_FLAGS_NORMAL);
   OLI_reserveSpaceCM(doc, 6.0);
 
   Nad_Print_Table_Heading(doc, Nad_Standard_Name(29, 0, 0));

@@ -76,7 +76,7 @@ void Nad_Print_Table_Heading(OliDoc* doc, const char* heading) {
   Oli_Stream_Printf(doc, " %s\n", heading);
   Oli_Stream_Write(doc, "0 0 -1 -1\n");
   Oli_Stream_Write(doc, "#END_OF_TEXT\n");
-  OLI_setYPositionCM(doc, 1, -0.5);
+  OLI_setYPositionCM(doc, OLI_YPOS_MOVE, -0.5);
 }
 
 void Nad_Print_Column_Heads(OliDoc* doc) {
@@ -248,15 +248,15 @@ void Nad_Ec3_6_Print(OliDoc* doc) {
 
 void Nad_Ec3_Print(OliDoc* doc) {
   if (doc == nullptr || Nad_Ec3_Parameters() == nullptr) return;
-  OLI_setFlags(doc, 896);
-  OLI_setMarginsCM(doc, 1, 0, 0);
+  OLI_setFlags(doc, OLI_FLAGS_NORMAL);
+  OLI_setMarginsCM(doc, OLI_MARGINS_CM, 0, 0);
   OLI_reserveSpaceCM(doc, 6);
   Put(doc, "#SHOWTABLE\n1 1 0\n");
   Put(doc, " Ausgewählte Bemessungsparameter des nationalen Anhangs\n");
   Oli_Stream_Printf(doc, " %s\n", Nad_Active_Name());
   Put(doc, "0 0 -1 -1\n");
   Put(doc, "#END_OF_TEXT\n");
-  OLI_setYPositionCM(doc, 1, -0.5);
+  OLI_setYPositionCM(doc, OLI_YPOS_MOVE, -0.5);
   Nad_Ec3_1_Print(doc);
   Nad_Ec3_1_8_Print(doc);
   Nad_Ec3_1_5_Print(doc);

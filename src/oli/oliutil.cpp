@@ -136,8 +136,8 @@ OliDoc* Oli_Open_Plain_Document(const char* number, const char* title, int conti
   OliDoc* stream = Open_Prefixed_File(g_oli_file_path, "w");
   if (!stream) return nullptr;
   if (!continue_flag) Oli_Stream_Write(stream, "#NEWPAGE\n");
-  OLI_setFlags(stream, 896);
-  OLI_setLayout(stream, 4115);
+  OLI_setFlags(stream, OLI_FLAGS_NORMAL);
+  OLI_setLayout(stream, OLI_LAYOUT_PLAIN);
   Oli_Stream_Write(stream, "#CONTENTS\n");
   Oli_Stream_Printf(stream, " POS. %s: %s\n", number ? number : "", title ? title : "");
   return stream;

@@ -80,7 +80,7 @@ __attribute__((format(printf, 1, 0))) std::string Format_Cut(const char* format,
 
 bool Text_Form() { return Oli_Get_Layout_Version() > 334; }
 
-void Apply_Margins(OliDoc* stream) { OLI_setMarginsCM(stream, 1, s_mod.left_margin, s_mod.right_margin); }
+void Apply_Margins(OliDoc* stream) { OLI_setMarginsCM(stream, OLI_MARGINS_CM, s_mod.left_margin, s_mod.right_margin); }
 
 double Width_For_Kind(int kind) { return kind == 1 ? 0.28 : 0.48; }
 
@@ -117,7 +117,7 @@ int Write_Numbered_Heading(OliDoc* stream, int n, HeadingKind how, int caller_ki
       } else if (h.open_depth > n) {
         closes = h.open_depth - n + 1;
       }
-      for (int i = 0; i < closes; ++i) OLI_setBookmark(stream, 17, nullptr);
+      for (int i = 0; i < closes; ++i) OLI_setBookmark(stream, OLI_BOOKMARK_CLOSE_LEVEL, nullptr);
       h.open_depth = n;
     }
   } else if (how == kCallerKind) {
@@ -182,8 +182,8 @@ int Write_Numbered_Heading(OliDoc* stream, int n, HeadingKind how, int caller_ki
       Oli_Stream_Printf(stream, " -1\n");
     }
     if (how != kPlain && h.numbered_levels >= n) OLI_setBookmark(stream, kind, bookmark_text.c_str());
-    OLI_setBookmark(stream, 15, "");
-    OLI_setYPositionCM(stream, 1, -0.6);
+    OLI_setBookmark(stream, OLI_BOOKMARK_AFTER_GRAPHIC, "");
+    OLI_setYPositionCM(stream, OLI_YPOS_MOVE, -0.6);
     s_mod.left_margin = static_cast<float>(h.inline_number ? 0.0 : tab_position);
     Apply_Margins(stream);
     return 0;
@@ -194,7 +194,7 @@ int Write_Numbered_Heading(OliDoc* stream, int n, HeadingKind how, int caller_ki
     Apply_Margins(stream);
   }
   if (write_flag) {
-    OLI_setYPositionCM(stream, 1, 0.254);
+    OLI_setYPositionCM(stream, OLI_YPOS_MOVE, 0.254);
     OLI_reserveSpaceCM(stream, 3.0);
   }
   if (how != kPlain && h.numbered_levels >= n) OLI_setBookmark(stream, kind, bookmark_text.c_str());
@@ -206,7 +206,7 @@ int Write_Numbered_Heading(OliDoc* stream, int n, HeadingKind how, int caller_ki
   if (level_one) {
     Oli_Para_Add_Space_Before(0.1);
     Oli_End_Text_Block(stream);
-    OLI_setYPositionCM(stream, 1, 0.1);
+    OLI_setYPositionCM(stream, OLI_YPOS_MOVE, 0.1);
   } else {
     Oli_End_Text_Block(stream);
   }
@@ -219,7 +219,7 @@ int Write_Numbered_Heading(OliDoc* stream, int n, HeadingKind how, int caller_ki
 
 int Write_Level_Zero(OliDoc* stream, const std::string& title) {
   if (!stream) return -1;
-  OLI_setYPositionCM(stream, 1, 0.114);
+  OLI_setYPositionCM(stream, OLI_YPOS_MOVE, 0.114);
   const int previous = Oli_Para_Get_Mode();
   Oli_Para_Set_Mode(4);
   int r = Oli_Write_Text(stream, "╬H%s╬r\n", title.c_str());
@@ -245,7 +245,7 @@ int Oli_Write_Heading(OliDoc* stream, int level, const char* format, ...) {
   std::string title = Format_Cut(format, ap);
   va_end(ap);
   int r = Heading(stream, level, kAuto, 0, s_mod.heading.write_flag, title);
-  if (level == 1 && Text_Form() && s_mod.heading.write_flag) OLI_setYPositionCM(stream, 1, -0.19);
+  if (level == 1 && Text_Form() && s_mod.heading.write_flag) OLI_setYPositionCM(stream, OLI_YPOS_MOVE, -0.19);
   return r;
 }
 
@@ -275,7 +275,7 @@ int Oli_Count_Heading(OliDoc* stream, int level, const char* format, ...) {
 }
 
 void Oli_Close_Bookmarks(OliDoc* stream) {
-  for (int i = 0; i < s_mod.heading.open_depth; ++i) OLI_setBookmark(stream, 17, nullptr);
+  for (int i = 0; i < s_mod.heading.open_depth; ++i) OLI_setBookmark(stream, OLI_BOOKMARK_CLOSE_LEVEL, nullptr);
   // Closed now: a later heading must not close them a second time.
   s_mod.heading.open_depth = -1;
 }
@@ -328,15 +328,15 @@ void Oli_Set_Heading_Write_Flag(int flag) { s_mod.heading.write_flag = flag; }
 // Positions and margins.
 
 void Oli_Move_Lines(OliDoc* stream, double lines) {
-  if (stream) OLI_setYPositionCM(stream, 1, lines * 0.38);
+  if (stream) OLI_setYPositionCM(stream, OLI_YPOS_MOVE, lines * 0.38);
 }
 
 void Oli_Move_Cm(OliDoc* stream, double cm) {
-  if (stream) OLI_setYPositionCM(stream, 1, cm);
+  if (stream) OLI_setYPositionCM(stream, OLI_YPOS_MOVE, cm);
 }
 
 void Oli_Set_Y_Position_4(OliDoc* stream) {
-  if (stream) OLI_setYPositionCM(stream, 4, 0.0);
+  if (stream) OLI_setYPositionCM(stream, OLI_YPOS_BELOW_LOWEST, 0.0);
 }
 
 void Oli_Reserve_Lines(OliDoc* stream, double lines) {
@@ -462,8 +462,8 @@ int Formula_Text(OliDoc* stream, const std::string& text) {
   Oli_Stream_Printf(stream, " %s%s", text.c_str(), !text.empty() && text.back() == '\n' ? "" : "\n");
   if (subtitle) Oli_Stream_Printf(stream, " \n");
   int r = Oli_Stream_Printf(stream, "#END_OF_TEXT\n");
-  if (subtitle) OLI_setYPositionCM(stream, 1, -0.38);
-  OLI_setYPositionCM(stream, 1, -0.6011333);
+  if (subtitle) OLI_setYPositionCM(stream, OLI_YPOS_MOVE, -0.38);
+  OLI_setYPositionCM(stream, OLI_YPOS_MOVE, -0.6011333);
   return r;
 }
 
@@ -484,7 +484,7 @@ int Title_Text(OliDoc* stream, const std::string& text, int mode, bool forced) {
   }
   Oli_Stream_Printf(stream, " %s%s", text.c_str(), end);
   int r = Oli_Stream_Printf(stream, " 0 0 0 0\n");
-  OLI_setYPositionCM(stream, 1, mode == 5 ? -0.9 : -0.85);
+  OLI_setYPositionCM(stream, OLI_YPOS_MOVE, mode == 5 ? -0.9 : -0.85);
   return r;
 }
 
@@ -588,7 +588,7 @@ int Oli_Write_Check_Result_Line(OliDoc* stream, const char* text, int ok) {
   OLI_reserveSpaceCM(stream, 0.76);
   int r = Oli_Write_Formula_Line(stream, "%s", text ? text : "");
   if (!ok) {
-    OLI_setYPositionCM(stream, 1, -0.38);
+    OLI_setYPositionCM(stream, OLI_YPOS_MOVE, -0.38);
     const float saved = s_mod.left_margin;
     s_mod.left_margin = static_cast<float>(s_mod.page_width);
     Apply_Margins(stream);
@@ -1366,9 +1366,9 @@ int Print_Table(OliDoc* stream, int n, int m, const OliTableColumn* columns, int
                                    (cols[static_cast<size_t>(j)].notes ? widest_mark : 0);
   }
 
-  if (flags & 0x400) OLI_setFlags(stream, 896);
-  if ((flags & 0x40) && m >= s_col.row_limit) OLI_setFlags(stream, 640);
-  if (!(flags & 0x4)) OLI_setYPositionCM(stream, 1, 0.1);
+  if (flags & 0x400) OLI_setFlags(stream, OLI_FLAGS_NORMAL);
+  if ((flags & 0x40) && m >= s_col.row_limit) OLI_setFlags(stream, OLI_FLAGS_BREAKABLE_TABLES);
+  if (!(flags & 0x4)) OLI_setYPositionCM(stream, OLI_YPOS_MOVE, 0.1);
 
   int r = 0;
   if (header_counts) {
@@ -1475,24 +1475,24 @@ int Print_Table(OliDoc* stream, int n, int m, const OliTableColumn* columns, int
     r |= Oli_Stream_Printf(stream, "%s\n", line.c_str());
   }
   r |= Oli_Stream_Write(stream, "#END_OF_TEXT\n");
-  if (!(flags & 0x4)) OLI_setYPositionCM(stream, 1, -0.4);
+  if (!(flags & 0x4)) OLI_setYPositionCM(stream, OLI_YPOS_MOVE, -0.4);
 
   if (!s_col.notes.empty()) {
     OLI_reserveSpaceCM(stream, 0.286 * static_cast<double>(s_col.notes.size()));
-    OLI_setYPositionCM(stream, 1, -0.114);
+    OLI_setYPositionCM(stream, OLI_YPOS_MOVE, -0.114);
     for (const FootNote& note : s_col.notes) {
       if (note.uses > 0) Oli_Write_Title_Line(stream, "╬/%s╬r %s", note.mark.c_str(), note.text.c_str());
     }
-    OLI_setYPositionCM(stream, 1, 0.228);
+    OLI_setYPositionCM(stream, OLI_YPOS_MOVE, 0.228);
     Apply_Margins(stream);
   }
   if (extra_count > 0 && extra_lines) {
     OLI_reserveSpaceCM(stream, 0.286 * extra_count);
-    OLI_setYPositionCM(stream, 1, -0.19);
+    OLI_setYPositionCM(stream, OLI_YPOS_MOVE, -0.19);
     for (int i = 0; i < extra_count; ++i) Oli_Write_Title_Line(stream, "%s", extra_lines[i] ? extra_lines[i] : "");
-    OLI_setYPositionCM(stream, 1, 0.19);
+    OLI_setYPositionCM(stream, OLI_YPOS_MOVE, 0.19);
   }
-  if (flags & 0x400) OLI_setFlags(stream, 896);
+  if (flags & 0x400) OLI_setFlags(stream, OLI_FLAGS_NORMAL);
   return r < 0 ? -1 : 0;
 }
 
@@ -1552,7 +1552,7 @@ int OliTable_Transposed(OliDoc* stream, int n, int m, const OliTableColumn* reco
       widest_value = std::max(widest_value, Oli_Printed_Length(cell.c_str()));
     }
   }
-  OLI_setYPositionCM(stream, 1, 0.1);
+  OLI_setYPositionCM(stream, OLI_YPOS_MOVE, 0.1);
   int r = Oli_Stream_Printf(stream, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1 %d\n", m + 1);
   std::string positions;
   double at = widest_name + 1;
@@ -1625,7 +1625,7 @@ int Picture(OliDoc* stream, double w, double h, const char* name, bool framed) {
     r |= Oli_Stream_Printf(stream, " 27 0 %.1lf %%FONT%%\\%s%s\n", h, s_col.picture_folder, name ? name : "");
   }
   r |= Oli_Stream_Write(stream, "-1\n");
-  OLI_setYPositionCM(stream, 1, -0.3);
+  OLI_setYPositionCM(stream, OLI_YPOS_MOVE, -0.3);
   return r < 0 ? -1 : 0;
 }
 
@@ -1702,7 +1702,7 @@ int Print_Box(OliDoc* stream, int list, double w, bool small) {
   Oli_Draw_Rectangle(0.0, 0.0, w, h);
   Oli_Stream_Write(stream, " -1\n");
   if (slot >= 0) Oli_Restore_Y_Slot(stream, slot);
-  OLI_setYPositionCM(stream, 1, 0.19);
+  OLI_setYPositionCM(stream, OLI_YPOS_MOVE, 0.19);
   const double margin = Oli_Get_Left_Margin();
   Oli_Set_Left_Margin(stream, margin + 0.3);
   const int title_flag = Oli_Get_Title_Write_Flag();
@@ -1939,7 +1939,7 @@ void Oli_Set_Symbols_Switch(int on) { s_col.symbols_switch = on; }
 int Oli_Print_Symbols(OliDoc* stream) {
   if (!stream) return -1;
   if (!s_col.symbols_switch) {
-    OLI_setYPositionCM(stream, 1, 0.19);
+    OLI_setYPositionCM(stream, OLI_YPOS_MOVE, 0.19);
     return 0;
   }
   if (s_col.symbols.empty()) return 0;
@@ -1956,7 +1956,7 @@ int Oli_Print_Symbols(OliDoc* stream) {
     line += piece;
   }
   if (!line.empty()) r |= Oli_Write_Title_Line(stream, "%s", line.c_str());
-  OLI_setYPositionCM(stream, 1, 0.4);
+  OLI_setYPositionCM(stream, OLI_YPOS_MOVE, 0.4);
   return r < 0 ? -1 : 0;
 }
 
@@ -1994,7 +1994,7 @@ int Oli_Print_Literature(OliDoc* stream) {
   int r = Oli_Stream_Write(stream, "#SHOWTABLE\n 0 1 0\n Literatur und Normen:\n");
   r |= Oli_Stream_Write(stream, "0 0 -1 -1\n");
   r |= Oli_Stream_Write(stream, "#END_OF_TEXT\n");
-  OLI_setYPositionCM(stream, 1, -0.8);
+  OLI_setYPositionCM(stream, OLI_YPOS_MOVE, -0.8);
   OLI_setConvertionFlags(stream, 1);
   r |= Oli_Stream_Printf(stream, "#SHOWTABLE\n 0 0 %d\n", count);
   for (int i = 0; i < count; ++i)
@@ -2136,7 +2136,7 @@ int Oli_Print_Factor_Table(OliDoc* stream, OliFactorTable* table) {
   factors.values = texts.data();
   factors.width = widest(texts.data());
   int r = OliTabelle(stream, n, k, cols, nullptr, nullptr, 0, table->counter ? 9 : 1, nullptr, nullptr, 0, nullptr);
-  OLI_setFlags(stream, 896);
+  OLI_setFlags(stream, OLI_FLAGS_NORMAL);
   Free_Block(&cols);
   s_col.allocated_columns = 0;
   return r;

@@ -24,6 +24,7 @@
 
 #include "core/codepage.h"
 #include "render/olimarkup.h"
+#include "render/olirecords.h"
 
 namespace {
 
@@ -698,25 +699,25 @@ std::string Bookmark_Html(std::string_view text) {
 }
 
 void Bookmark(Doc& d, long kind, bool has_text, std::string_view text) {
-  if (kind == 16 || (kind == 0 && has_text && !Trim(text).empty())) {
+  if (kind == OLI_BOOKMARK_OPEN_LEVEL || (kind == OLI_BOOKMARK_HEADING && has_text && !Trim(text).empty())) {
     TocEntry e;
     e.depth = d.toc_depth;
     e.html = Bookmark_Html(text);
     e.id = "bm" + std::to_string(++d.anchors);
-    e.combination = d.next_combination && kind == 16;
-    if (kind == 16) d.next_combination = false;
+    e.combination = d.next_combination && kind == OLI_BOOKMARK_OPEN_LEVEL;
+    if (kind == OLI_BOOKMARK_OPEN_LEVEL) d.next_combination = false;
     Place_Marker(d, "<div class=\"anchor\" id=\"" + e.id + "\"></div>");
     d.toc.push_back(e);
-    if (kind == 16 && d.toc_depth < 20) ++d.toc_depth;
-  } else if (kind == 17) {
+    if (kind == OLI_BOOKMARK_OPEN_LEVEL && d.toc_depth < 20) ++d.toc_depth;
+  } else if (kind == OLI_BOOKMARK_CLOSE_LEVEL) {
     if (d.toc_depth > 0) --d.toc_depth;
-  } else if (kind == 19) {
+  } else if (kind == OLI_BOOKMARK_BEFORE_COMBINATION) {
     d.next_combination = true;
   }
 }
 
 void Set_Margins(Doc& d, long mode, double left, double right) {
-  if ((mode & 0xFFFF) != 1) return;
+  if ((mode & OLI_MARGINS_MODE_MASK) != OLI_MARGINS_CM) return;
   if (left < 0) {
     d.left = d.before_left;
     d.right = d.before_right;
@@ -739,8 +740,8 @@ void Layout_Record(Doc& d, std::string_view line, size_t line_no) {
   d.recognised = true;
   if (key == "#OLI_YPOS" || key == "#SETYPOS") {
     ok = inum(1, &m) && num(2, &a);
-    if (ok && m == 1) d.pending += a;
-    if (ok && m == 4) Move_Below_Band(d, a);
+    if (ok && m == OLI_YPOS_MOVE) d.pending += a;
+    if (ok && m == OLI_YPOS_BELOW_LOWEST) Move_Below_Band(d, a);
   } else if (key == "#OLI_RESERVE") {
     ok = num(1, &a);
     if (ok) Open_Keep(d, a);
