@@ -1196,8 +1196,8 @@ namespace {
 std::vector<int> Select_Rows(const std::vector<OliTableColumn>& cols, int m, int flags, const int* filter,
                              int reference) {
   std::vector<char> keep(static_cast<size_t>(m), 0);
-  const bool thin = flags & 0x10;
-  const bool extremes = flags & 0x100;
+  const bool thin = flags & OLI_TABLE_THIN_ROWS;
+  const bool extremes = flags & OLI_TABLE_EXTREMES_ONLY;
   if (!thin && !extremes) {
     std::fill(keep.begin(), keep.end(), 1);
   } else {
@@ -1310,31 +1310,20 @@ std::string Total_Cell(const OliTableColumn& c, int m, int width) {
   return Cell_Text(c, 0, width, &shown, false, false);
 }
 
-int Print_Table(OliDoc* stream, int n, int m, const OliTableColumn* columns, int selector, int flags,
-                const int* row_filter, const int* separators, const int* half_separators, int reference,
-                const int* header_counts, const char* const* header_texts, int extra_count,
-                const char* const* extra_lines) {
-  if (!stream || !s_col.table_switch || n <= 0 || m <= 0 || !columns) return -1;
-  if (n > s_col.allocated_columns) {
-    // A caller's mistake: the table is left out, the run goes on.
-    Msg_Print("Fehler in Funktion 'OliTabelle': zu wenig Spalten allociert!");
-    return -1;
-  }
-  const std::vector<OliTableColumn> cols(columns, columns + n);
-  const std::vector<int> rows = Select_Rows(cols, m, flags, row_filter, reference);
-
-  // Column widths in characters.
+// Column widths in characters: the given widths, widened by the units, the
+// widest values and a first heading too long for its group.
+std::vector<int> Column_Widths(const std::vector<OliTableColumn>& cols, int m, int flags) {
+  const int n = static_cast<int>(cols.size());
   std::vector<int> width(static_cast<size_t>(n));
-  const int widest_mark = Widest_Mark();
   for (int j = 0; j < n; ++j) {
     const OliTableColumn& c = cols[static_cast<size_t>(j)];
     int w = c.width;
-    if (!(flags & 0x80)) {
+    if (!(flags & OLI_TABLE_GIVEN_WIDTHS)) {
       w = std::max(w, Oli_Printed_Length(c.unit) + (j > 0 ? 1 : 0));
       std::string unit = Column_Unit(c);
       if (!unit.empty()) w = std::max(w, Oli_Printed_Length(unit.c_str()) + 1);
     }
-    if ((flags & 0x20) && OliTableColumn_Is_Numeric(&c)) {
+    if ((flags & OLI_TABLE_FIT_NUMBERS) && OliTableColumn_Is_Numeric(&c)) {
       double largest = 0.0;
       for (int i = 0; i < m; ++i) {
         double v = Shown_Value(c, i);
@@ -1347,7 +1336,7 @@ int Print_Table(OliDoc* stream, int n, int m, const OliTableColumn* columns, int
   // A first heading too long for its group widens the group's columns in turn.
   for (int j = 0; j < n; ++j) {
     const OliTableColumn& c = cols[static_cast<size_t>(j)];
-    if (!c.name[0] || c.name[0] == '=' || (flags & 0x80)) continue;
+    if (!c.name[0] || c.name[0] == '=' || (flags & OLI_TABLE_GIVEN_WIDTHS)) continue;
     int end = j + 1;
     while (end < n && (!cols[static_cast<size_t>(end)].name[0] || cols[static_cast<size_t>(end)].name[0] == '='))
       ++end;
@@ -1359,17 +1348,23 @@ int Print_Table(OliDoc* stream, int n, int m, const OliTableColumn* columns, int
       ++width[static_cast<size_t>(j + turn % (end - j))];
     }
   }
-  // Room of each column on paper: its lead, its field and the footnote marks.
-  std::vector<int> room(static_cast<size_t>(n));
-  for (int j = 0; j < n; ++j) {
-    room[static_cast<size_t>(j)] = width[static_cast<size_t>(j)] + Lead_Of(cols[static_cast<size_t>(j)]) +
-                                   (cols[static_cast<size_t>(j)].notes ? widest_mark : 0);
-  }
+  return width;
+}
 
-  if (flags & 0x400) OLI_setFlags(stream, OLI_FLAGS_NORMAL);
-  if ((flags & 0x40) && m >= s_col.row_limit) OLI_setFlags(stream, OLI_FLAGS_BREAKABLE_TABLES);
-  if (!(flags & 0x4)) OLI_setYPositionCM(stream, OLI_YPOS_MOVE, 0.1);
+// Room of each column on paper: its lead, its field and the footnote marks.
+std::vector<int> Column_Rooms(const std::vector<OliTableColumn>& cols, const std::vector<int>& width) {
+  const int widest_mark = Widest_Mark();
+  std::vector<int> room(cols.size());
+  for (size_t j = 0; j < cols.size(); ++j) room[j] = width[j] + Lead_Of(cols[j]) + (cols[j].notes ? widest_mark : 0);
+  return room;
+}
 
+// The block head: heading texts, the column line with the column positions,
+// the heading line of the names and the unit lines.
+int Write_Table_Head(OliDoc* stream, const std::vector<OliTableColumn>& cols, const std::vector<int>& room, int flags,
+                     const int* header_counts, const char* const* header_texts) {
+  const int n = static_cast<int>(cols.size());
+  const int widest_mark = Widest_Mark();
   int r = 0;
   if (header_counts) {
     r |= Oli_Stream_Printf(stream, "#SHOWTABLE\n %d %d %d\n", header_counts[0], header_counts[1], header_counts[2]);
@@ -1387,9 +1382,9 @@ int Print_Table(OliDoc* stream, int n, int m, const OliTableColumn* columns, int
     if (c.visible) ++visible;
   }
   if (n == 1) visible = 0;
-  std::string column_line = Format_Static_Text((flags & 0x1) ? " %d 0 -1 -1 %d" : " %d 1 -1 -1 %d",
+  std::string column_line = Format_Static_Text((flags & OLI_TABLE_COMPACT_HEAD) ? " %d 0 -1 -1 %d" : " %d 1 -1 -1 %d",
                                                any_name ? 2 : 1, visible);
-  if (flags & 0x8) column_line += Format_Static_Text(" 0 0 0 0 0 0 0 %d", 2);
+  if (flags & OLI_TABLE_COLUMN_OPTIONS) column_line += Format_Static_Text(" 0 0 0 0 0 0 0 %d", 2);
   r |= Oli_Stream_Printf(stream, "%s\n", column_line.c_str());
   if (visible > 0) {
     std::string positions;
@@ -1435,48 +1430,59 @@ int Print_Table(OliDoc* stream, int n, int m, const OliTableColumn* columns, int
     return line;
   };
   r |= Oli_Stream_Printf(stream, " %s\n", heading_row([](const OliTableColumn& c) { return std::string(c.unit); }).c_str());
-  if (!(flags & 0x1)) {
+  if (!(flags & OLI_TABLE_COMPACT_HEAD)) {
     r |= Oli_Stream_Printf(stream, " %s\n", heading_row([](const OliTableColumn& c) { return Column_Unit(c); }).c_str());
   }
+  return r;
+}
 
-  // Rows.
+// The selected rows with their markings and separators.
+int Write_Table_Rows(OliDoc* stream, const std::vector<OliTableColumn>& cols, const std::vector<int>& rows, int m,
+                     const std::vector<int>& width, int selector, const int* separators, const int* half_separators) {
+  const size_t n = cols.size();
+  int r = 0;
   const int governing = Governing_Row(cols, rows, selector);
-  std::vector<std::vector<char>> bold(static_cast<size_t>(n), std::vector<char>(static_cast<size_t>(m), 0));
-  for (int j = 0; j < n; ++j) Mark_Rows(cols[static_cast<size_t>(j)], rows, m, bold[static_cast<size_t>(j)]);
+  std::vector<std::vector<char>> bold(n, std::vector<char>(static_cast<size_t>(m), 0));
+  for (size_t j = 0; j < n; ++j) Mark_Rows(cols[j], rows, m, bold[j]);
   for (size_t k = 0; k < rows.size(); ++k) {
     const int row = rows[k];
     std::string line;
-    for (int j = 0; j < n; ++j) {
-      line += Cell_Text(cols[static_cast<size_t>(j)], row, width[static_cast<size_t>(j)], nullptr, row == governing,
-                        bold[static_cast<size_t>(j)][static_cast<size_t>(row)] != 0);
+    for (size_t j = 0; j < n; ++j) {
+      line += Cell_Text(cols[j], row, width[j], nullptr, row == governing, bold[j][static_cast<size_t>(row)] != 0);
     }
     if (half_separators && half_separators[row]) line += Format_Static_Text("\n ╬{╬L 0 -1 -1 %f %f }", 0.5, 0.5);
     if (separators && separators[row] && k + 1 < rows.size())
       line += Format_Static_Text(" ╬{╬L 0 -1 -1 %f %f }", 1.0, 1.0);
     r |= Oli_Stream_Printf(stream, "%s\n", line.c_str());
   }
+  return r;
+}
+
+// The totals row of the columns that ask for one, under a line.
+int Write_Totals_Row(OliDoc* stream, const std::vector<OliTableColumn>& cols, int m, const std::vector<int>& width,
+                     const std::vector<int>& room) {
   bool any_total = false;
   for (const OliTableColumn& c : cols) any_total = any_total || (c.total && OliTableColumn_Is_Numeric(&c));
-  if (any_total) {
-    std::string line;
-    bool sign_placed = false;
-    for (int j = 0; j < n; ++j) {
-      const OliTableColumn& c = cols[static_cast<size_t>(j)];
-      if (c.total && OliTableColumn_Is_Numeric(&c)) {
-        line += Total_Cell(c, m, width[static_cast<size_t>(j)]);
-      } else if (!sign_placed) {
-        line += Blanks(room[static_cast<size_t>(j)] - 1) + "▓";
-        sign_placed = true;
-      } else {
-        line += Blanks(room[static_cast<size_t>(j)]);
-      }
+  if (!any_total) return 0;
+  std::string line;
+  bool sign_placed = false;
+  for (size_t j = 0; j < cols.size(); ++j) {
+    const OliTableColumn& c = cols[j];
+    if (c.total && OliTableColumn_Is_Numeric(&c)) {
+      line += Total_Cell(c, m, width[j]);
+    } else if (!sign_placed) {
+      line += Blanks(room[j] - 1) + "▓";
+      sign_placed = true;
+    } else {
+      line += Blanks(room[j]);
     }
-    line += Format_Static_Text(" ╬{╬L 0 -1 -1 %f %f }", 0.0, 0.0);
-    r |= Oli_Stream_Printf(stream, "%s\n", line.c_str());
   }
-  r |= Oli_Stream_Write(stream, "#END_OF_TEXT\n");
-  if (!(flags & 0x4)) OLI_setYPositionCM(stream, OLI_YPOS_MOVE, -0.4);
+  line += Format_Static_Text(" ╬{╬L 0 -1 -1 %f %f }", 0.0, 0.0);
+  return Oli_Stream_Printf(stream, "%s\n", line.c_str());
+}
 
+// Footnotes used by the cells, then the caller's extra lines.
+void Write_Table_Notes(OliDoc* stream, int extra_count, const char* const* extra_lines) {
   if (!s_col.notes.empty()) {
     OLI_reserveSpaceCM(stream, 0.286 * static_cast<double>(s_col.notes.size()));
     OLI_setYPositionCM(stream, OLI_YPOS_MOVE, -0.114);
@@ -1492,7 +1498,35 @@ int Print_Table(OliDoc* stream, int n, int m, const OliTableColumn* columns, int
     for (int i = 0; i < extra_count; ++i) Oli_Write_Title_Line(stream, "%s", extra_lines[i] ? extra_lines[i] : "");
     OLI_setYPositionCM(stream, OLI_YPOS_MOVE, 0.19);
   }
-  if (flags & 0x400) OLI_setFlags(stream, OLI_FLAGS_NORMAL);
+}
+
+int Print_Table(OliDoc* stream, int n, int m, const OliTableColumn* columns, int selector, int flags,
+                const int* row_filter, const int* separators, const int* half_separators, int reference,
+                const int* header_counts, const char* const* header_texts, int extra_count,
+                const char* const* extra_lines) {
+  if (!stream || !s_col.table_switch || n <= 0 || m <= 0 || !columns) return -1;
+  if (n > s_col.allocated_columns) {
+    // A caller's mistake: the table is left out, the run goes on.
+    Msg_Print("Fehler in Funktion 'OliTabelle': zu wenig Spalten allociert!");
+    return -1;
+  }
+  const std::vector<OliTableColumn> cols(columns, columns + n);
+  const std::vector<int> rows = Select_Rows(cols, m, flags, row_filter, reference);
+  const std::vector<int> width = Column_Widths(cols, m, flags);
+  const std::vector<int> room = Column_Rooms(cols, width);
+
+  if (flags & OLI_TABLE_NORMAL_FLAGS) OLI_setFlags(stream, OLI_FLAGS_NORMAL);
+  if ((flags & OLI_TABLE_BREAKABLE) && m >= s_col.row_limit) OLI_setFlags(stream, OLI_FLAGS_BREAKABLE_TABLES);
+  if (!(flags & OLI_TABLE_NO_MOVES)) OLI_setYPositionCM(stream, OLI_YPOS_MOVE, 0.1);
+
+  int r = Write_Table_Head(stream, cols, room, flags, header_counts, header_texts);
+  r |= Write_Table_Rows(stream, cols, rows, m, width, selector, separators, half_separators);
+  r |= Write_Totals_Row(stream, cols, m, width, room);
+  r |= Oli_Stream_Write(stream, "#END_OF_TEXT\n");
+  if (!(flags & OLI_TABLE_NO_MOVES)) OLI_setYPositionCM(stream, OLI_YPOS_MOVE, -0.4);
+
+  Write_Table_Notes(stream, extra_count, extra_lines);
+  if (flags & OLI_TABLE_NORMAL_FLAGS) OLI_setFlags(stream, OLI_FLAGS_NORMAL);
   return r < 0 ? -1 : 0;
 }
 
@@ -2135,7 +2169,7 @@ int Oli_Print_Factor_Table(OliDoc* stream, OliFactorTable* table) {
   std::strcpy(factors.kind, "TXT");
   factors.values = texts.data();
   factors.width = widest(texts.data());
-  int r = OliTabelle(stream, n, k, cols, nullptr, nullptr, 0, table->counter ? 9 : 1, nullptr, nullptr, 0, nullptr);
+  int r = OliTabelle(stream, n, k, cols, nullptr, nullptr, 0, table->counter ? OLI_TABLE_COMPACT_HEAD | OLI_TABLE_COLUMN_OPTIONS : OLI_TABLE_COMPACT_HEAD, nullptr, nullptr, 0, nullptr);
   OLI_setFlags(stream, OLI_FLAGS_NORMAL);
   Free_Block(&cols);
   s_col.allocated_columns = 0;
