@@ -998,12 +998,11 @@ void Print_Root_Forces(const WeldRecord* r, OliDoc* report, double f_n, double f
   const char* dot = g_oli_mult_dot;
   if (two || one_of_pair) {
     Joiner j{report};
+    // M_p is no share of each weld but a couple over t2: it stays whole.
     bool any = std::fabs(r->n_ed) > 0.01 || std::fabs(r->m_s_ed_Nm) > 0.01 ||
-               (two && (std::fabs(r->m_p_ed_Nm) > 0.01 || std::fabs(r->v_p_ed) > 0.01 || std::fabs(r->v_s_ed) > 0.01));
+               (two && (std::fabs(r->v_p_ed) > 0.01 || std::fabs(r->v_s_ed) > 0.01));
     if (any) Oli_Write_Text(report, "%sje Naht: ", g_oli_line_prefix);
     if (std::fabs(r->n_ed) > 0.01) j.Add("N╬\\Ed╬r = N╬\\Ed╬r/2 = %.2lf kN", r->n_ed / 2.0 / 1000.0);
-    if (two && std::fabs(r->m_p_ed_Nm) > 0.01)
-      j.Add("M╬\\%s,Ed╬r = M╬\\%s,Ed╬r/2 = %.2lf kNm", kPar, kPar, r->m_p_ed_Nm / 2.0 / 1000.0);
     if (std::fabs(r->m_s_ed_Nm) > 0.01)
       j.Add("M╬\\%s,Ed╬r = M╬\\%s,Ed╬r/2 = %.2lf kNm", kPerp, kPerp, r->m_s_ed_Nm / 2.0 / 1000.0);
     if (two && std::fabs(r->v_p_ed) > 0.01)
@@ -1022,11 +1021,11 @@ void Print_Root_Forces(const WeldRecord* r, OliDoc* report, double f_n, double f
                    "%sMoment aus Lastexzentrizität wird nicht berücksichtigt (kein Zug in der Nahtwurzel)\n",
                    g_oli_line_prefix);
   if (f_n > kGiven) {
-    // The terms of F_N in the order N, /2, eccentricity, M_s, M_p.
-    char terms[5][80];
+    // The terms of F_N in the order N, eccentricity, M_s, M_p; N and M_s
+    // are those of one weld where the line above halved them.
+    char terms[4][80];
     int n = 0;
-    bool halved = two || one_of_pair;
-    if (std::fabs(r->n_ed) > kGiven) std::snprintf(terms[n++], sizeof terms[0], "N╬\\Ed╬r%s", halved ? "/2" : "");
+    if (std::fabs(r->n_ed) > kGiven) std::snprintf(terms[n++], sizeof terms[0], "N╬\\Ed╬r");
     if (delta_m > kGiven) std::snprintf(terms[n++], sizeof terms[0], "úM╬\\%s,Ed╬r/a", kPar);
     if (std::fabs(r->m_s_ed_Nm) > kGiven)
       std::snprintf(terms[n++], sizeof terms[0], "M╬\\%s,Ed╬r%s6/l╬\\eff╬r", kPerp, dot);
