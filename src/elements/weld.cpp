@@ -647,11 +647,17 @@ void Seven_Tenths_Then_Three(const ThroatCheck& c, double t_ref) {
   }
 }
 
+// The 3 mm rule as the recommended values have it: under the 2025 rules not
+// for hollow-section walls thinner than 3 mm.
+void Standard_Three_Mm_Rule(const ThroatCheck& c, bool hollow, double t_thin) {
+  if (!(g_ec3_edition == 1 && hollow && t_thin < 2.999)) Three_Mm_Rule(c);
+}
+
 void Fillet_Throat_Rules(const ThroatCheck& c, double t1, double t2, bool hollow, double t_pmin) {
   double a = c.g->throat;
   double t_thin = t1 < t2 ? t1 : t2;
   if (!German_Annex()) {
-    if (!(g_ec3_edition == 1 && hollow && t_thin < 2.999)) Three_Mm_Rule(c);
+    Standard_Three_Mm_Rule(c, hollow, t_thin);
     return;
   }
   double t_max = t1 > t2 ? t1 : t2;
@@ -671,7 +677,7 @@ void Fillet_Throat_Rules(const ThroatCheck& c, double t1, double t2, bool hollow
       return;
     }
     if (hollow)
-      Three_Mm_Rule(c);
+      Standard_Three_Mm_Rule(c, hollow, t_thin);
     else
       Seven_Tenths_Then_Three(c, t_ref);
     return;
@@ -693,7 +699,7 @@ void Fillet_Throat_Rules(const ThroatCheck& c, double t1, double t2, bool hollow
     }
   }
   if (hollow)
-    Three_Mm_Rule(c);
+    Standard_Three_Mm_Rule(c, hollow, t_thin);
   else
     Seven_Tenths_Then_Three(c, t_ref);
 }
