@@ -25,6 +25,9 @@ TEST_F(WeldStrengthTest, PlateFunctions) {
       // 4.5.3.2(6): f_u/(beta_w gamma_M2); S355 over 40 mm: f_u 470, 490/(0.9*1.25) under NA-DE.
       {"S355 50 mm", Weld_Fillet_Strength, kS355, 50, kS355, 50, 0, 0, 1.25, 470.0 / 1.125},
       {"S355 50 mm NA-DE", Weld_Fillet_Strength, kS355, 50, kS355, 50, 1, 0, 1.25, 490.0 / 1.125},
+      // NA-DE, both plates compared after the thick-plate rule: S355 H 20 mm (f_u 510) is weaker than
+      // S420 M 50 mm (500, but 520 up to 40 mm): 510/(0.9*1.25).
+      {"NA-DE weaker plate", Weld_Fillet_Strength, 17, 20, 10, 50, 1, 0, 1.25, 510.0 / 1.125},
       // The weaker plate is S235 (plate 2): 360/(0.8*1.25) = 360.
       {"S355 with S235", Weld_Fillet_Strength, kS355, 10, kS235, 10, 0, 0, 1.25, 360.0},
       // Filler G46 on S460: (0.25*540 + 0.75*530)/(0.85*1.25) = 532.5/1.0625.
