@@ -1,6 +1,6 @@
 // The printout renderer on a generated large document (about 21 MB): in the
 // process, and as the oliview program, whose peak memory is reported against
-// the size of its input.
+// the size of its input; and the program on 40 MiB of blank lines.
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "core/codepage.h"
 #include "render/olirender.h"
@@ -125,10 +126,114 @@ void BM_OliView_Render(benchmark::State& state) {
 }
 BENCHMARK(BM_OliView_Render)->Unit(benchmark::kMillisecond);
 
+// A started program inherits the peak memory of the process that starts it,
+// so oliview is started by a small process forked before the benchmarks grow:
+// the peak it reports is oliview's own. Requests are argument vectors (a
+// count, then each length and its bytes); answers the exit status and the
+// peak in KiB.
+struct Launcher {
+  int to = -1, from = -1;
+};
+
+bool Read_All(int fd, void* p, size_t n) {
+  char* c = static_cast<char*>(p);
+  while (n > 0) {
+    ssize_t r = read(fd, c, n);
+    if (r <= 0) return false;
+    c += r;
+    n -= size_t(r);
+  }
+  return true;
+}
+
+bool Write_All(int fd, const void* p, size_t n) {
+  const char* c = static_cast<const char*>(p);
+  while (n > 0) {
+    ssize_t w = write(fd, c, n);
+    if (w <= 0) return false;
+    c += w;
+    n -= size_t(w);
+  }
+  return true;
+}
+
+[[noreturn]] void Launcher_Loop(int in, int out) {
+  for (;;) {
+    int count = 0;
+    if (!Read_All(in, &count, sizeof count) || count <= 0 || count > 64) _exit(0);
+    std::vector<std::string> args(static_cast<size_t>(count));
+    for (std::string& a : args) {
+      size_t n = 0;
+      if (!Read_All(in, &n, sizeof n) || n > 4096) _exit(0);
+      a.resize(n);
+      if (!Read_All(in, a.data(), n)) _exit(0);
+    }
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    long answer[2] = {-1, 0};
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+      int status = 0;
+      struct rusage usage = {};
+      wait4(pid, &status, 0, &usage);
+      answer[0] = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      answer[1] = usage.ru_maxrss;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    if (!Write_All(out, answer, sizeof answer)) _exit(0);
+  }
+}
+
+Launcher Start_Launcher() {
+  Launcher l;
+  int request[2], reply[2];
+  if (pipe(request) != 0 || pipe(reply) != 0) return l;
+  pid_t pid = fork();
+  if (pid == 0) {
+    close(request[1]);
+    close(reply[0]);
+    Launcher_Loop(request[0], reply[1]);
+  }
+  close(request[0]);
+  close(reply[1]);
+  if (pid < 0) return l;
+  l.to = request[1];
+  l.from = reply[0];
+  return l;
+}
+
+// Forked while the benchmark program is still small.
+const Launcher s_launcher = Start_Launcher();
+
+// Runs the program through the launcher: its exit status (-1 when it could
+// not be started) and its peak memory in bytes.
+int Launch(const std::vector<std::string>& args, double* peak_bytes) {
+  int count = int(args.size());
+  bool ok = s_launcher.to >= 0 && Write_All(s_launcher.to, &count, sizeof count);
+  for (const std::string& a : args) {
+    size_t n = a.size();
+    ok = ok && Write_All(s_launcher.to, &n, sizeof n) && Write_All(s_launcher.to, a.data(), n);
+  }
+  long answer[2] = {-1, 0};
+  if (!ok || !Read_All(s_launcher.from, answer, sizeof answer)) return -1;
+  *peak_bytes = double(answer[1]) * 1024.0;
+  return int(answer[0]);
+}
+
+// The program under test: the build's oliview, or the one JC_BENCH_OLIVIEW
+// names (to measure another build with the same benchmark).
+std::string Program() {
+  const char* other = std::getenv("JC_BENCH_OLIVIEW");
+  return other && *other ? other : std::string(JC_BINARY_DIR) + "/oliview";
+}
+
 // The program as a user starts it: the document read from a file, the page
 // written beside it. Reports the peak memory over the input's size.
-void BM_Oliview_Program(benchmark::State& state) {
-  const std::string& doc = Document();
+void Run_Program(benchmark::State& state, const std::string& doc) {
   char folder[] = "/tmp/jc_bench_oliview_XXXXXX";
   if (!mkdtemp(folder)) {
     state.SkipWithError("no temporary folder");
@@ -139,36 +244,37 @@ void BM_Oliview_Program(benchmark::State& state) {
     std::fwrite(doc.data(), 1, doc.size(), f);
     std::fclose(f);
   }
-  const std::string program = std::string(JC_BINARY_DIR) + "/oliview";
-  double worst_rss = 0;
+  const std::vector<std::string> args = {Program(), input, "-o", page};
+  double worst = 0;
   for (auto _ : state) {
-    const char* argv[] = {program.c_str(), input.c_str(), "-o", page.c_str(), nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, const_cast<char* const*>(argv), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) {
+    double peak = 0;
+    int status = Launch(args, &peak);
+    if (status < 0) {
       state.SkipWithError("oliview cannot be started");
       break;
     }
-    int status = 0;
-    struct rusage usage = {};
-    wait4(pid, &status, 0, &usage);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-      state.SkipWithError("oliview failed");
+    if (status != 0 && status != 5) {  // 5: an empty document, as the blank lines are
+      state.SkipWithError(("oliview ended with " + std::to_string(status)).c_str());
       break;
     }
-    worst_rss = std::max(worst_rss, double(usage.ru_maxrss) * 1024.0);
+    worst = std::max(worst, peak);
   }
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(doc.size()));
-  state.counters["peak_rss_MB"] = worst_rss / 1048576.0;
-  state.counters["rss_per_input"] = worst_rss / double(doc.size());
+  state.counters["peak_rss_MB"] = worst / 1048576.0;
+  state.counters["rss_per_input"] = worst / double(doc.size());
   std::remove(page.c_str());
   std::remove(input.c_str());
   rmdir(folder);
 }
+
+void BM_Oliview_Program(benchmark::State& state) { Run_Program(state, Document()); }
 BENCHMARK(BM_Oliview_Program)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The fuzzing case: 40 MiB of blank lines, which once took one string each.
+void BM_Oliview_Program_Blank_Lines(benchmark::State& state) {
+  static const std::string blank(size_t(40) << 20, '\n');
+  Run_Program(state, blank);
+}
+BENCHMARK(BM_Oliview_Program_Blank_Lines)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
