@@ -164,7 +164,8 @@ constexpr long long kMaxDataBytes = 256LL << 20;
 bool Same_File(const ProfileDataFile* f, const struct stat& st) {
   return f->size == static_cast<long long>(st.st_size) &&
          f->mtime_ns == static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec &&
-         f->device == static_cast<unsigned long long>(st.st_dev) && f->inode == static_cast<unsigned long long>(st.st_ino);
+         f->device == static_cast<unsigned long long>(st.st_dev) &&
+         f->inode == static_cast<unsigned long long>(st.st_ino);
 }
 
 void Forget(ProfileDataFile* f) {
@@ -310,7 +311,8 @@ ProfileCatalogueEntry* Profile_Catalogue_Load_Entry(const char* name) {
   for (long i = 0; found < 0 && !damaged && i < count; ++i)
     if (names_at(i) && r.has_alt && Compare_Names(r.alt, name) == 0) found = i;
   if (found < 0) return nullptr;
-  auto* e = static_cast<ProfileCatalogueEntry*>(Mem_Calloc(__FILE__, __LINE__, "ProfCatEntry", 1, sizeof(ProfileCatalogueEntry)));
+  auto* e = static_cast<ProfileCatalogueEntry*>(
+      Mem_Calloc(__FILE__, __LINE__, "ProfCatEntry", 1, sizeof(ProfileCatalogueEntry)));
   if (!e) return nullptr;
   if (!Read_At(f, found, e, path)) {
     Profile_Catalogue_Free_Entry(e);

@@ -162,9 +162,12 @@ bool Check_Factors(const Factor* factors, size_t count) {
 bool Check_Part1(NadEc3Part1Block* b) {
   NadEc3Part1Block r;
   Nad_Ec3_1_Defaults(&r);
-  const Factor f[] = {{"gamma_M0", &b->gamma_M0, r.gamma_M0},         {"gamma_M1", &b->gamma_M1, r.gamma_M1},
-                      {"gamma_M2", &b->gamma_M2, r.gamma_M2},         {"gamma_M0,acc", &b->gamma_M0_acc, r.gamma_M0_acc},
-                      {"gamma_M1,acc", &b->gamma_M1_acc, r.gamma_M1_acc}, {"gamma_M2,acc", &b->gamma_M2_acc, r.gamma_M2_acc},
+  const Factor f[] = {{"gamma_M0", &b->gamma_M0, r.gamma_M0},
+                      {"gamma_M1", &b->gamma_M1, r.gamma_M1},
+                      {"gamma_M2", &b->gamma_M2, r.gamma_M2},
+                      {"gamma_M0,acc", &b->gamma_M0_acc, r.gamma_M0_acc},
+                      {"gamma_M1,acc", &b->gamma_M1_acc, r.gamma_M1_acc},
+                      {"gamma_M2,acc", &b->gamma_M2_acc, r.gamma_M2_acc},
                       {"gamma_M,fi", &b->gamma_M_fi, r.gamma_M_fi}};
   return Check_Factors(f, sizeof f / sizeof f[0]);
 }

@@ -161,7 +161,8 @@ int OliView_Browser_Run(const char* page, const char* what, const char* out) {
   const char* suffix = kind == "pdf" ? ".pdf" : kind == "png" ? ".png" : kind == "dom" ? ".html" : nullptr;
   if (!suffix) return Browser_Failure(OLIVIEW_BROWSER_CALL, "unbekannte Ausgabe " + kind);
   char full[PATH_MAX];
-  if (!Os_Fullpath(full, page, sizeof full)) return Browser_Failure(OLIVIEW_BROWSER_CALL, std::string(page) + ": Pfad zu lang");
+  if (!Os_Fullpath(full, page, sizeof full))
+    return Browser_Failure(OLIVIEW_BROWSER_CALL, std::string(page) + ": Pfad zu lang");
 
   std::string folder = Temp_Folder() + "/jointcalc-browser-XXXXXX";
   if (!mkdtemp(folder.data()))
@@ -260,7 +261,9 @@ int Quick_OLI_Print(const char* key, const char* path) {
   std::string pdf = html.substr(0, html.size() - 5) + ".pdf";
   int rc = OliView_Browser_Run(html.c_str(), "pdf", pdf.c_str());
   if (rc != 0) {
-    Platform_Log(head + html + ": kein PDF, " + OliView_Browser_Last_Error());
+    std::string why = OliView_Browser_Last_Error();
+    for (char& c : why) c = c == '\n' ? ' ' : c;  // one log line
+    Platform_Log(head + html + ": kein PDF, " + why);
     return 0;
   }
   std::string line = head + pdf;

@@ -1580,7 +1580,8 @@ void Read_Table(Doc& d, Reader& r) {
       size_t row_at = body.size();
       std::string_view text = Strip_Record_Blank(line);
       Put_Table_Row(body, d, bounds, st, text.data(), text.size(), plain, head, cells);
-      if (head && row_count >= head_rows && body.compare(row_at, 4, "<tr>") == 0) body.insert(row_at + 3, " class=\"u\"");
+      if (head && row_count >= head_rows && body.compare(row_at, 4, "<tr>") == 0)
+        body.insert(row_at + 3, " class=\"u\"");
       ++row_count;
       height += kLine;
       if (body.size() > kBlockBytes) {
@@ -2567,7 +2568,8 @@ int OliView_Render_File(const char* oli_path, const char* html_path, OliViewRepo
   }
   if (!S_ISREG(sb.st_mode)) {
     close(in);
-    if (S_ISDIR(sb.st_mode)) return give(Failure(OLIVIEW_UNREADABLE, "Das Dokument kann nicht gelesen werden", mapped, EISDIR));
+    if (S_ISDIR(sb.st_mode))
+      return give(Failure(OLIVIEW_UNREADABLE, "Das Dokument kann nicht gelesen werden", mapped, EISDIR));
     return give(Failure(OLIVIEW_UNREADABLE, "Das Dokument ist keine gewöhnliche Datei", mapped, 0));
   }
   if (size_t(sb.st_size) > kMaxFileBytes) {

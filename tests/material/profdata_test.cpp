@@ -79,7 +79,9 @@ TEST_F(HeldInMemory, TheProfileFileIsReadOnceAndAgainWhenItChanges) {
   changed[PROFIL_RECORD_SIZE + 19] = 0x00;
   Rewrite_In_Place(path, changed, 1000000000);
   EXPECT_EQ(First_Value("B2"), 2.0f);
-  EXPECT_EQ(Profile_Catalogue_Values("B2")->values[0], 2.0f);
+  ProfileLookupValues* b2 = Profile_Catalogue_Values("B2");
+  ASSERT_NE(b2, nullptr);
+  EXPECT_EQ(b2->values[0], 2.0f);
 
   // A new time: read again.
   Set_Old_Time(path, 1000000100);

@@ -27,8 +27,9 @@ TEST_F(Ec1Bounds, OutsideNumbersLeaveTheTableWithoutValues) {
       {"shape of too many cells", "1 2 3 4\n1 2 3 4\n100000 2"},
   };
   for (const BoundsCase& c : cases) {
-    nadtest::Write_File(data_ + "/NAD/WUSL-Tabs.def",
-                        std::string("#TAB 1\nEins\nA\n") + c.numbers + " eins\n#TAB 2\nZwei\nB\n1 2 3 4\n1 2 3 4\n1 1 z\n");
+    std::string text = std::string("#TAB 1\nEins\nA\n") + c.numbers + " eins\n";
+    text += "#TAB 2\nZwei\nB\n1 2 3 4\n1 2 3 4\n1 1 z\n";
+    nadtest::Write_File(data_ + "/NAD/WUSL-Tabs.def", text);
     NadEc1Tables t = {};
     EXPECT_EQ(Nad_Ec1_Load_Definitions(&t), 0) << c.what;
     ASSERT_NE(t.tables[0], nullptr) << c.what;

@@ -93,9 +93,8 @@ TEST_F(Factors, InBatchModeTheRemarksGoToTheErrorOutput) {
   testing::internal::CaptureStderr();
   Activate(Set_Text("Satz", "1.0", "1.1", "1.25", "0"));
   std::string log = testing::internal::GetCapturedStderr();
-  EXPECT_NE(log.find(reinterpret_cast<const char*>(u8"NAD: gamma_M7 = 0 ist kein Teilsicherheitsbeiwert; es gilt 1.10.")),
-            std::string::npos)
-      << log;
+  const char8_t* told = u8"NAD: gamma_M7 = 0 ist kein Teilsicherheitsbeiwert; es gilt 1.10.";
+  EXPECT_NE(log.find(reinterpret_cast<const char*>(told)), std::string::npos) << log;
   EXPECT_DOUBLE_EQ(Nad_Ec3_Parameters()->part8.gamma_M7, 1.1);  // EN 1993-1-8 Table 2.1
 }
 

@@ -305,7 +305,8 @@ TEST_F(Viewer, ThePageTakesThePermissionsOfTheUmask) {
 std::string Fake_Browser(const std::string& dir, int status) {
   std::string path = dir + "/fake-chromium-" + std::to_string(status);
   Write_File(path, "#!/bin/sh\n"
-                   "for a in \"$@\"; do case \"$a\" in --print-to-pdf=*) printf '%%PDF-1.4 fake' > \"${a#--print-to-pdf=}\";; "
+                   "for a in \"$@\"; do case \"$a\" in\n"
+                   "  --print-to-pdf=*) printf '%%PDF-1.4 fake' > \"${a#--print-to-pdf=}\";;\n"
                    "esac; done\n"
                    "echo 'Fontconfig chatter on stdout'\n"
                    "echo '[0101/ERROR:gpu_init.cc] chatter on stderr' >&2\n"
