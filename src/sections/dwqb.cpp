@@ -63,6 +63,17 @@ int Dwqb_Node_Count(void) { return model.node_count; }
 int Dwqb_Line_Count(void) { return model.line_count; }
 void Dwqb_Set_Error(int code) { g_dwqb_section.error = code; }
 
+void Dwqb_Free_Pools(void) {
+  while (DwqbNode* n = model.node_pool) {
+    model.node_pool = n->next;
+    Mem_Free(__FILE__, __LINE__, "dwqb node", n);
+  }
+  while (DwqbLine* l = model.line_pool) {
+    model.line_pool = l->next;
+    Mem_Free(__FILE__, __LINE__, "dwqb line", l);
+  }
+}
+
 void Dwqb_Clear_Model(void) {
   g_dwqb_section.error = DWQB_OK;
   // Each list goes as a whole in front of its pool.

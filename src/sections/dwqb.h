@@ -208,3 +208,5 @@ int Dwqb_Node_Count(void);
 int Dwqb_Line_Count(void);
 // Sets the sticky model error code (stages use it).
 void Dwqb_Set_Error(int code);
+// Gives the pooled records back to the allocator (the model must be clear).
+void Dwqb_Free_Pools(void);

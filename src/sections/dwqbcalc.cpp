@@ -438,6 +438,23 @@ int Dwqb_Calculate_Model(void) {
   return LineModel();
 }
 
+void Dwqb_Free_Work_Buffers(void) {
+  Dwqb_Clear_Model();
+  Dwqb_Free_Pools();
+  Dwqb_Free_Cell_Search();
+  Dwqb_Free_Cell_List();
+  Mem_Free(__FILE__, __LINE__, "dwqb cell matrix", run.cell_matrix);
+  Mem_Free(__FILE__, __LINE__, "dwqb cell twist", run.cell_twist);
+  Mem_Free(__FILE__, __LINE__, "dwqb", run.result_buffer);
+  Mem_Free(__FILE__, __LINE__, "dwqb", run.shear);
+  run.cell_matrix = run.cell_twist = nullptr;
+  run.cell_matrix_capacity = run.cell_twist_capacity = 0;
+  run.result_buffer = nullptr;
+  run.shear = nullptr;
+  run.result_capacity = run.shear_capacity = 0;
+  run.root = run.line_list = nullptr;
+}
+
 int Dwqb_Calculate(void) {
   const int result = Dwqb_Calculate_Model();
   Xsmodel_Invalidate();

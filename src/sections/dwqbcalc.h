@@ -105,3 +105,8 @@ extern const int g_dwqb_preset_numbers[DWQB_PRESET_COUNT];
 // told to rebuild. 0, or a model error code (DWQB_ERR_*).
 int Dwqb_Calculate(void);
 int Dwqb_Calculate_Model(void);
+
+// Clears the model and gives every work buffer, pool and free list back to
+// the allocator. The calculator never needs it (its buffers only grow); it
+// lets tests start from empty buffers.
+void Dwqb_Free_Work_Buffers(void);

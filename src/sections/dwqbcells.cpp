@@ -242,6 +242,24 @@ void Dwqb_Release_Cells(void) {
   st.other = -1;
 }
 
+void Dwqb_Free_Cell_Search(void) {
+  Dwqb_Release_Cells();
+  for (int k = 0; k < st.tree_capacity; ++k) {
+    Mem_Free(__FILE__, __LINE__, "dwqb tree links", st.tree[k].up);
+    Mem_Free(__FILE__, __LINE__, "dwqb tree links", st.tree[k].down);
+  }
+  Mem_Free(__FILE__, __LINE__, "dwqb node tree", st.tree);
+  Mem_Free(__FILE__, __LINE__, "dwqb cell table", st.chains);
+  while (DwqbCellLink* k = st.free_links) {
+    st.free_links = k->next;
+    Mem_Free(__FILE__, __LINE__, "dwqb cell link", k);
+  }
+  st.tree = nullptr;
+  st.tree_capacity = st.entry_count = 0;
+  st.chains = nullptr;
+  st.chain_capacity = 0;
+}
+
 int Dwqb_Cell_Chain_Count(void) { return st.last_cell + 1; }
 
 const DwqbCellLink* Dwqb_Cell_Chain(int cell) {

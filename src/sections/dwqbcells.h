@@ -37,6 +37,8 @@ inline constexpr int DWQB_CELLS_NO_MEMORY = -2;
 int Dwqb_Find_Cells(void);
 // Returns every chain to the free list and empties the cell table.
 void Dwqb_Release_Cells(void);
+// Frees the tree, the table and the free list.
+void Dwqb_Free_Cell_Search(void);
 
 int Dwqb_Cell_Chain_Count(void);
 const DwqbCellLink* Dwqb_Cell_Chain(int cell);

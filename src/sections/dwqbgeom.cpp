@@ -37,8 +37,9 @@ void Dwqb_Line_Geometry(double y1, double z1, double y2, double z2, double rise,
     return;
   }
   const double N = 4.0 * rise * rise;
-  const double P = (D - N) / (D + N);
-  double phi = std::atan2(std::sqrt(1.0 - P * P), P);
+  // cos phi = (D - N) / (D + N); sin phi = 2 sqrt(D N) / (D + N), which keeps
+  // flat arcs exact where sqrt(1 - cos^2) would cancel.
+  double phi = std::atan2(2.0 * std::sqrt(D * N), D - N);
   if (rise < 0.0) phi = -phi;
   out->half_angle = phi;
   const double R = (D + N) * 0.125 / rise;

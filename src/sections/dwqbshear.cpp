@@ -142,6 +142,11 @@ int Dwqb_Strip_Values(const DwqbResultNode* g, DwqbStripValues* out) {
 
 DwqbCellList* Dwqb_Cell_List(void) { return &cells; }
 
+void Dwqb_Free_Cell_List(void) {
+  Mem_Free(__FILE__, __LINE__, "dwqb cells", cells.cells);
+  cells = DwqbCellList{};
+}
+
 int Dwqb_Register_Cell(DwqbLine* cell_line, int side_flags) {
   const int n = cells.count + 1;
   if (n > cells.capacity) {

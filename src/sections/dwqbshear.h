@@ -44,6 +44,8 @@ struct DwqbCellList {
 };
 
 DwqbCellList* Dwqb_Cell_List(void);
+// Frees the cell buffer (count and capacity become 0).
+void Dwqb_Free_Cell_List(void);
 
 // Steps of a cell walk; each returns 0 to stop.
 struct DwqbCellWalk {
