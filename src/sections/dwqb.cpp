@@ -1,5 +1,5 @@
 // Thin-walled cross-section calculator: the model of nodes and plate lines,
-// its exchange block, export, look-ups and model keys.
+// export, look-ups and model keys.
 
 #include "sections/dwqb.h"
 
@@ -11,13 +11,6 @@
 #include "sections/dwqbhook.h"
 #include "sections/dwqbvals.h"
 
-// The block starts as a reset leaves it: no section, no options, no values.
-DwqbSectionBlock g_dwqb_section = {
-    " ", -1, -1, -1, 0, 0, 0, {}, {}, {}, {}, {}, {}, {}, 0, {}, 0, 0, 0,
-};
-
-int& g_dwqb_plastic_enabled = g_dwqb_section.g_dwqb_plastic_enabled;
-int& g_dwqb_thick_moments = g_dwqb_section.g_dwqb_thick_moments;
 double (&g_dwqb_values)[49] = g_dwqb_section.g_dwqb_values;
 
 namespace {
