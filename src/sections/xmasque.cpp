@@ -1396,7 +1396,7 @@ int Xmasque_Prepare_Material_Curve(XmasqueMaterial* line, const XmasqueOptions* 
 
 int Xmasque_Prepare_Materials(XmasqueSection* section) {
   if (!section) return 0;
-  section->flags &= ~XMASQUE_HAS_PRESTRAIN;
+  section->flags &= ~(XMASQUE_HAS_PRESTRAIN | XMASQUE_HULL_VALID);
   int ok = 1;
   int n = Ptrarr_Count(section->materials);
   for (int i = 0; i < n; ++i) {
