@@ -8,12 +8,14 @@
 #include <cstring>
 #include <utility>
 
+#include "core/numeric.h"
+
 XsintegCurveModifier g_xsinteg_curve_modifier = {0.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 0};
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kTwoPi = 2.0 * kPi;
+constexpr double kPi = NUM_PI;
+constexpr double kTwoPi = NUM_TWO_PI;
 
 // Gauss-Legendre on [0, 1].
 constexpr double kGauss3X[3] = {0.1127016653792583, 0.5, 0.8872983346207417};

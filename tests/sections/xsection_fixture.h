@@ -9,12 +9,13 @@
 #include <utility>
 #include <vector>
 
+#include "core/numeric.h"
 #include "sections/xmasque.h"
 #include "sections/xsinteg.h"
 
 namespace xstest {
 
-inline constexpr double kPi = 3.14159265358979323846;
+inline constexpr double kPi = NUM_PI;
 
 struct Corner {
   double y, z;
