@@ -43,8 +43,18 @@ void Clear_Flanges(ProfileRecord* p) { p->b_fo = p->t_fo = p->b_fu = p->t_fu = 0
 
 void Limit(double* v, double cap) { *v = std::min(*v, cap); }
 
+// A dimension that is not a number (a damaged file may hold "nan" or "inf")
+// is no dimension at all.
+bool All_Finite(const ProfileRecord* p) {
+  for (double v : {p->h, p->t_w, p->b_fo, p->t_fo, p->b_fu, p->t_fu, p->b_uo, p->b_uu, p->r_o, p->r_u, p->r_2o,
+                   p->r_2u, p->a_o, p->a_u})
+    if (!std::isfinite(v)) return false;
+  return true;
+}
+
 // Step 3: checks and tidying by type; 1 on an error.
 int Check_Dimensions(ProfileRecord* p) {
+  if (!All_Finite(p)) return 1;
   // Only the box has overhangs.
   if (p->type != PROFILE_BOX) p->b_uo = p->b_uu = 0.0;
   switch (p->type) {

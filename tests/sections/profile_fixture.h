@@ -55,6 +55,8 @@ class ProfileTest : public RecordTest {
                                std::filesystem::copy_options::overwrite_existing);
   }
 
+
+ public:
   // A parametrised profile of S235.
   static ProfileRecord Parametrised(int type, double h, double t_w, double b_fo, double t_fo, double b_fu,
                                     double t_fu, int rolled, double r) {
@@ -74,6 +76,19 @@ class ProfileTest : public RecordTest {
   }
   // IPE 200 of EN 10365: h 200, t_w 5.6, b 100, t_f 8.5, r 12.
   static ProfileRecord Ipe200() { return Parametrised(PROFILE_I, 200, 5.6, 100, 8.5, 100, 8.5, 1, 12); }
+  // The printed lines without the paragraph records (each starts with a blank).
+  static std::string Lines_Of(const std::string& bytes) {
+    std::string out;
+    size_t pos = 0;
+    while (pos < bytes.size()) {
+      size_t nl = bytes.find('\n', pos);
+      if (nl == std::string::npos) nl = bytes.size();
+      std::string line = bytes.substr(pos, nl - pos);
+      if (!line.empty() && line[0] == ' ') out += line.substr(1) + "\n";
+      pos = nl + 1;
+    }
+    return out;
+  }
   static std::string Name_Of(const ProfileRecord& p) {
     std::string n(p.name, strnlen(p.name, sizeof p.name));
     while (!n.empty() && n.back() == ' ') n.pop_back();
