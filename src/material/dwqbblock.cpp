@@ -1,6 +1,6 @@
-// Thin-walled cross-section calculator: the exchange block and its switches.
+// Exchange block of the thin-walled calculator and its switches.
 
-#include "sections/dwqb.h"
+#include "material/dwqbblock.h"
 
 // The block starts as a reset leaves it: no section, no options, no values.
 DwqbSectionBlock g_dwqb_section = {
