@@ -39,9 +39,9 @@ char exchange_name[XIMPORT_FILE_NAME_MAX + 1] = "XPRT.TMP";
 char conversion_ext[XIMPORT_FILE_NAME_MAX + 1] = ".GRQ";
 char caller_name[XIMPORT_FILE_NAME_MAX + 1] = "7R-TRGW";
 
-// Numbered conversion files written by this run: the only ones the delete
-// may remove (a name of the same form can be another position's own file).
-std::set<int> written_numbers;
+// Numbered conversion files written by this run, by path: the only ones the
+// delete may remove (a name of the same form can be another position's own file).
+std::set<std::string> written_files;
 
 int executables_present = -1;
 
@@ -261,7 +261,7 @@ void Ximport_Save_Conversion_File(int n) {
   const std::string path = ConversionName(n);
   if (!head) {
     std::remove(path.c_str());
-    written_numbers.erase(n);
+    written_files.erase(path);
     return;
   }
   // Written beside the file and renamed over it, so a failed save keeps the old one.
@@ -283,7 +283,7 @@ void Ximport_Save_Conversion_File(int n) {
     ShowSaveFailure();
     return;
   }
-  if (n >= 0) written_numbers.insert(n);
+  if (n >= 0) written_files.insert(path);
 }
 
 void Ximport_Load_Conversion_File(int n) {
@@ -326,7 +326,7 @@ int Ximport_Keep_Conversion_File(int n) {
   // rename replaces the target in one step: the unnumbered file is never gone
   // without its successor.
   const int r = std::rename(from.c_str(), to.c_str());
-  if (r == 0) written_numbers.erase(n);
+  if (r == 0) written_files.erase(from);
   return r;
 }
 
@@ -339,7 +339,7 @@ void Ximport_Delete_Conversion_Files(void) {
     folder = prefix.substr(0, slash + 1);
     base = prefix.substr(slash + 1);
   }
-  std::set<int> gone;
+  std::set<std::string> gone;
   DOSFindRecord rec;
   for (int found = DOSFindFirst(pattern.c_str(), &rec); found; found = DOSFindNext(&rec)) {
     const std::string name = rec.name;
@@ -350,12 +350,12 @@ void Ximport_Delete_Conversion_Files(void) {
       continue;
     const std::string digits = name.substr(base.size(), name.size() - base.size() - ext);
     if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9) continue;
-    const int n = std::atoi(digits.c_str());
-    if (std::to_string(n) != digits || written_numbers.count(n) == 0) continue;
-    if (std::remove((folder + name).c_str()) == 0) gone.insert(n);
+    const std::string path = folder + name;
+    if (std::to_string(std::atoi(digits.c_str())) != digits || written_files.count(path) == 0) continue;
+    if (std::remove(path.c_str()) == 0) gone.insert(path);
   }
   DOSFindClose(&rec);
-  for (int n : gone) written_numbers.erase(n);
+  for (const std::string& path : gone) written_files.erase(path);
 }
 
 void Ximport_Set_Input_Name(const char* name) { SetName(input_name, name); }
