@@ -102,8 +102,8 @@ int Dwqb_Fill_Stress_Points(void) {
 int Dwqb_Fill_Plate_Parts(void) {
   XsmodelPoints& p = g_xsmodel_points;
   const DwqbSectionBlock& b = g_dwqb_section;
-  if (b.line_count <= 0) return 0;
   if (ListsCut()) return DWQB_ERR_PLATE_PARTS;
+  if (b.line_count <= 0) return 0;
   p.part_support[0] = XSMODEL_PART_NONE;
   p.part_ct[0] = 0.0;
   for (int l = 0; l < b.line_count; ++l) {
