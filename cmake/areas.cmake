@@ -1,43 +1,106 @@
 # One static library per source folder, one test program per test folder.
-# Sources are picked up by pattern so that a new module needs no edit here;
-# files ending in _main.cpp hold a program's main and stay out of the library.
+# The folders and their levels come from the level table docs/layers.md: each
+# library links the libraries of the folders below it and of the folders the
+# table lets it use beside it. Sources are picked up by pattern so that a new
+# module needs no edit here; files ending in _main.cpp hold a program's main
+# and stay out of the library.
 
-set(JC_AREAS "")
+set(JC_LEVEL_TABLE ${CMAKE_SOURCE_DIR}/docs/layers.md)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${JC_LEVEL_TABLE})
 
-function(jc_area name)
-  file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${name}/*.cpp)
-  list(FILTER _src EXCLUDE REGEX "_main\\.cpp$")
-  if(NOT _src)
-    # An area without code yet still gets a library so that the link group is fixed.
-    set(_src ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
+# Reads the table into JC_AREAS (folders, bottom up as listed), JC_LEVEL_<f>
+# and JC_ALSO_<f> (the folders of its last column; single headers need no
+# library).
+function(jc_read_levels)
+  file(STRINGS ${JC_LEVEL_TABLE} _rows REGEX "^\\| *[0-9]+ *\\| *`[A-Za-z0-9_]+` *\\|")
+  set(_areas "")
+  foreach(_row IN LISTS _rows)
+    if(NOT _row MATCHES "^\\| *([0-9]+) *\\| *`([A-Za-z0-9_]+)` *\\|(.*)\\| *$")
+      message(FATAL_ERROR "${JC_LEVEL_TABLE}: cannot read the row: ${_row}")
+    endif()
+    set(_level ${CMAKE_MATCH_1})
+    set(_folder ${CMAKE_MATCH_2})
+    set(_rest "${CMAKE_MATCH_3}")
+    if(_folder IN_LIST _areas)
+      message(FATAL_ERROR "${JC_LEVEL_TABLE}: folder ${_folder} is listed twice")
+    endif()
+    list(APPEND _areas ${_folder})
+    set(JC_LEVEL_${_folder} ${_level} PARENT_SCOPE)
+    string(REGEX MATCHALL "`[^`/]+`" _also "${_rest}")
+    list(TRANSFORM _also REPLACE "`" "")
+    set(JC_ALSO_${_folder} ${_also} PARENT_SCOPE)
+  endforeach()
+  if(NOT _areas)
+    message(FATAL_ERROR "${JC_LEVEL_TABLE}: no folders found")
   endif()
-  add_library(jc_${name} STATIC ${_src})
-  target_include_directories(jc_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated)
-  target_compile_options(jc_${name} PRIVATE ${JC_COMPILE_OPTIONS})
-  target_compile_definitions(jc_${name} PUBLIC JC_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-  list(APPEND JC_AREAS ${name})
+  # A source folder the table does not know would be left out of the build.
+  file(GLOB _dirs LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/src/*)
+  foreach(_dir IN LISTS _dirs)
+    get_filename_component(_name ${_dir} NAME)
+    if(IS_DIRECTORY ${_dir} AND NOT _name IN_LIST _areas)
+      message(FATAL_ERROR "src/${_name}/ is not in the level table ${JC_LEVEL_TABLE}")
+    endif()
+  endforeach()
+  set(JC_AREAS ${_areas} PARENT_SCOPE)
+endfunction()
+
+# The libraries of the table, each linked to what its level may use.
+function(jc_areas)
+  jc_read_levels()
+  foreach(a IN LISTS JC_AREAS)
+    file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${a}/*.cpp)
+    list(FILTER _src EXCLUDE REGEX "_main\\.cpp$")
+    if(NOT _src)
+      # A folder without code yet still gets its library, so that the levels
+      # above can name it.
+      set(_src ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
+    endif()
+    add_library(jc_${a} STATIC ${_src})
+    target_include_directories(jc_${a} PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated)
+    target_include_directories(jc_${a} SYSTEM PUBLIC ${LPSOLVE_INCLUDE} ${CMINPACK_INCLUDE})
+    target_compile_options(jc_${a} PRIVATE ${JC_COMPILE_OPTIONS})
+    target_compile_definitions(jc_${a} PUBLIC JC_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  endforeach()
+  foreach(a IN LISTS JC_AREAS)
+    set(_uses "")
+    foreach(b IN LISTS JC_AREAS)
+      if(JC_LEVEL_${b} LESS JC_LEVEL_${a})
+        list(APPEND _uses jc_${b})
+      endif()
+    endforeach()
+    foreach(b IN LISTS JC_ALSO_${a})
+      if(NOT b IN_LIST JC_AREAS)
+        message(FATAL_ERROR "${JC_LEVEL_TABLE}: ${a} may use ${b}, which is not in the table")
+      endif()
+      list(APPEND _uses jc_${b})
+    endforeach()
+    target_link_libraries(jc_${a} PUBLIC ${_uses} ${JC_SYSTEM_LIBS})
+  endforeach()
+  # Everything, for the benchmarks: the libraries' own links order the line.
+  list(TRANSFORM JC_AREAS PREPEND jc_ OUTPUT_VARIABLE _all)
+  add_library(jc_all INTERFACE)
+  target_link_libraries(jc_all INTERFACE ${_all})
   set(JC_AREAS ${JC_AREAS} PARENT_SCOPE)
 endfunction()
 
-function(jc_finish_areas)
-  set(_libs "")
-  foreach(a IN LISTS JC_AREAS)
-    list(APPEND _libs jc_${a})
-    target_include_directories(jc_${a} SYSTEM PUBLIC ${LPSOLVE_INCLUDE} ${CMINPACK_INCLUDE})
-  endforeach()
-  list(JOIN _libs "," _joined)
-  add_library(jc_all INTERFACE)
-  target_link_libraries(jc_all INTERFACE "$<LINK_GROUP:RESCAN,${_joined}>" ${JC_SYSTEM_LIBS})
-  target_include_directories(jc_all INTERFACE ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated
-                             ${LPSOLVE_INCLUDE} ${CMINPACK_INCLUDE})
-endfunction()
-
+# A program whose main is main_source, at the level of folder (default: the
+# src/<folder>/ the source lies in). It links that folder's library.
 function(jc_program name main_source)
+  set(_folder "${ARGV2}")
+  if(NOT _folder)
+    file(RELATIVE_PATH _rel ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${main_source})
+    if(_rel MATCHES "^src/([^/]+)/")
+      set(_folder ${CMAKE_MATCH_1})
+    else()
+      message(FATAL_ERROR "jc_program(${name}): name the folder whose level the program has")
+    endif()
+  endif()
   add_executable(${name} ${main_source})
   target_compile_options(${name} PRIVATE ${JC_COMPILE_OPTIONS})
-  target_link_libraries(${name} PRIVATE jc_all)
+  target_link_libraries(${name} PRIVATE jc_${_folder})
 endfunction()
 
+# One test program per folder of tests/, linked with that folder's library.
 function(jc_area_tests)
   foreach(a IN LISTS JC_AREAS)
     file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${a}/*.cpp)
@@ -48,7 +111,7 @@ function(jc_area_tests)
         JC_TEST_DIR="${CMAKE_SOURCE_DIR}/tests/${a}"
         JC_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
         JC_BINARY_DIR="${CMAKE_BINARY_DIR}")
-      target_link_libraries(tests_${a} PRIVATE jc_all GTest::gtest GTest::gmock GTest::gtest_main)
+      target_link_libraries(tests_${a} PRIVATE jc_${a} GTest::gtest GTest::gmock GTest::gtest_main)
       # Death tests fork; run each test program from the build tree.
       gtest_discover_tests(tests_${a} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
                            DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${a})
@@ -56,4 +119,10 @@ function(jc_area_tests)
       add_dependencies(tests_${a} jointcalc grview)
     endif()
   endforeach()
+  # The includes of every folder follow the table; the check's own tests.
+  add_test(NAME layers_check
+           COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/layers/layers_check.py --root ${CMAKE_SOURCE_DIR})
+  add_test(NAME layers_check_fixtures
+           COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/layers/layers_check_test.py)
+  set_tests_properties(layers_check layers_check_fixtures PROPERTIES LABELS layers)
 endfunction()

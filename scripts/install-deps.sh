@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake
+  build-essential cmake python3
   libgtest-dev libgmock-dev libbenchmark-dev
   liblpsolve55-dev libsuitesparse-dev libcminpack-dev
   chromium

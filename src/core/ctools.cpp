@@ -11,7 +11,7 @@ constexpr double kEps = 1e-6;
 // Preferred scale steps; the first ten serve Choose_Drawing_Scale.
 const int kScaleSteps[18] = {1, 2, 3, 4, 5, 10, 15, 20, 25, 30, 40, 50, 75, 100, 125, 150, 175, 200};
 
-double _Signed_Area(int n, const double x[], const double y[]) {
+double Signed_Area(int n, const double x[], const double y[]) {
   double sum = 0;
   for (int i = 0; i < n; i++) {
     const int j = i + 1 == n ? 0 : i + 1;
@@ -21,11 +21,11 @@ double _Signed_Area(int n, const double x[], const double y[]) {
 }
 
 // x within [a, b] with the tolerance of the interpolation, scaled by |value|.
-bool _Between(double a, double b, double x, double value) { return (x - a) * (b - x) >= -1e-4 * std::fabs(value); }
+bool Between(double a, double b, double x, double value) { return (x - a) * (b - x) >= -1e-4 * std::fabs(value); }
 
 // Inside_Polygon with its tolerance; on_boundary is the answer for a point
 // found on the outline.
-int _Inside(int n, const double x[], const double y[], double px, double py, double tol, int on_boundary) {
+int Inside(int n, const double x[], const double y[], double px, double py, double tol, int on_boundary) {
   if (n < 1 || x == nullptr || y == nullptr) return 0;
   int crossings = 0;
   int prev = n - 1;
@@ -57,20 +57,20 @@ int _Inside(int n, const double x[], const double y[], double px, double py, dou
 }
 
 // Parameter of (px, py) along P1->P2 from the coordinate of larger extent.
-double _Param(double x1, double y1, double x2, double y2, double px, double py) {
+double Param(double x1, double y1, double x2, double y2, double px, double py) {
   return std::fabs(x2 - x1) >= kEps ? (px - x1) / (x2 - x1) : (py - y1) / (y2 - y1);
 }
 
-bool _In_Unit(double t) { return t >= -kEps && t <= 1.000001; }
+bool In_Unit(double t) { return t >= -kEps && t <= 1.000001; }
 
 // A segment of no length (q) against a segment p1-p2: whether q lies on it.
-bool _Point_On_Segment(double qx, double qy, double x1, double y1, double x2, double y2) {
+bool Point_On_Segment(double qx, double qy, double x1, double y1, double x2, double y2) {
   const double dx = x2 - x1, dy = y2 - y1;
   const double len2 = dx * dx + dy * dy;
   if (len2 < kEps * kEps) return std::fabs(qx - x1) <= kEps && std::fabs(qy - y1) <= kEps;
   const double off = std::fabs(dx * (qy - y1) - dy * (qx - x1)) / len2;
   const double t = ((qx - x1) * dx + (qy - y1) * dy) / len2;
-  return off <= kEps && _In_Unit(t);
+  return off <= kEps && In_Unit(t);
 }
 
 struct Ring {
@@ -79,9 +79,9 @@ struct Ring {
 };
 
 // A clockwise copy: both polygons must run the same way round for the trace.
-Ring _Clockwise_Copy(int n, const double x[], const double y[]) {
+Ring Clockwise_Copy(int n, const double x[], const double y[]) {
   Ring r{std::vector<double>(x, x + n), std::vector<double>(y, y + n)};
-  if (_Signed_Area(n, x, y) > 0) {
+  if (Signed_Area(n, x, y) > 0) {
     std::reverse(r.x.begin(), r.x.end());
     std::reverse(r.y.begin(), r.y.end());
   }
@@ -90,7 +90,7 @@ Ring _Clockwise_Copy(int n, const double x[], const double y[]) {
 
 // The first crossing, along cur -> (tx, ty) and beyond cur, with an edge of q;
 // the crossed edge in *edge.
-bool _First_Crossing(const Ring& q, double cx, double cy, double tx, double ty, int* edge, double* ox, double* oy) {
+bool First_Crossing(const Ring& q, double cx, double cy, double tx, double ty, int* edge, double* ox, double* oy) {
   const double ex = tx - cx, ey = ty - cy;
   const double len2 = ex * ex + ey * ey;
   if (len2 <= 0) return false;
@@ -123,7 +123,7 @@ int Interpolate_On_Segment(double x1, double y1, double x2, double y2, double x,
     *y = 0;
     return 0;
   }
-  return _Between(x1, x2, x, *y) ? 1 : 0;
+  return Between(x1, x2, x, *y) ? 1 : 0;
 }
 
 int Interpolate_Between_Segments(double p1, double xa1, double xb1, double ya1, double yb1, double p2, double xa2,
@@ -152,15 +152,15 @@ int Interpolate_Between_Segments(double p1, double xa1, double xb1, double ya1, 
     value = v1 + (p - p1) / (p2 - p1) * (v2 - v1);
   }
   *out = value;
-  return on1 && on2 && _Between(p1, p2, p, value) ? 1 : 0;
+  return on1 && on2 && Between(p1, p2, p, value) ? 1 : 0;
 }
 
 int Inside_Polygon(int n, const double x[], const double y[], double px, double py) {
-  return _Inside(n, x, y, px, py, 0.01, 1);
+  return Inside(n, x, y, px, py, 0.01, 1);
 }
 
 int Inside_Polygon_Tol(int n, const double x[], const double y[], double px, double py, double tol) {
-  return _Inside(n, x, y, px, py, tol, tol > -kEps ? 1 : 0);
+  return Inside(n, x, y, px, py, tol, tol > -kEps ? 1 : 0);
 }
 
 int Point_Collinear(double x1, double y1, double x2, double y2, double px, double py, double tol) {
@@ -188,7 +188,7 @@ int Point_Strictly_On_Segment(double x1, double y1, double x2, double y2, double
     ty = (py - y1) / dy;
     if (!(std::fabs(tx - ty) < 0.01 * tol)) return 0;
   }
-  return _In_Unit(tx) && _In_Unit(ty) ? 1 : 0;
+  return In_Unit(tx) && In_Unit(ty) ? 1 : 0;
 }
 
 double Point_Segment_Distance(double x1, double y1, double x2, double y2, double px, double py) {
@@ -224,7 +224,7 @@ int Segment_Crossing_Point(double x1, double y1, double x2, double y2, double x3
   if (point1 || point2) {
     // A segment without length crosses the other only where it lies on it.
     const double qx = point1 ? x1 : x3, qy = point1 ? y1 : y3;
-    const bool on = point1 ? _Point_On_Segment(qx, qy, x3, y3, x4, y4) : _Point_On_Segment(qx, qy, x1, y1, x2, y2);
+    const bool on = point1 ? Point_On_Segment(qx, qy, x3, y3, x4, y4) : Point_On_Segment(qx, qy, x1, y1, x2, y2);
     if (!on) return 1;
     *x = qx;
     *y = qy;
@@ -232,9 +232,9 @@ int Segment_Crossing_Point(double x1, double y1, double x2, double y2, double x3
   }
   double ix, iy;
   if (Intersect_Lines(x1, y1, x2, y2, x3, y3, x4, y4, &ix, &iy) != 0) return 1;
-  const double s = _Param(x1, y1, x2, y2, ix, iy);
-  const double t = _Param(x3, y3, x4, y4, ix, iy);
-  if (!_In_Unit(s) || !_In_Unit(t)) return -1;
+  const double s = Param(x1, y1, x2, y2, ix, iy);
+  const double t = Param(x3, y3, x4, y4, ix, iy);
+  if (!In_Unit(s) || !In_Unit(t)) return -1;
   *x = ix;
   *y = iy;
   return 0;
@@ -305,7 +305,7 @@ void Polygon_Area_Centroid_Perimeter(int n, const double x[], const double y[], 
 int Offset_Polygon(int n, double x[], double y[], double dist) {
   if (n > 50) return 0;
   if (n < 1) return 1;
-  const double a = _Signed_Area(n, x, y);
+  const double a = Signed_Area(n, x, y);
   if (std::fabs(a) <= kEps) return 1;
   // Distinct vertices in order; repeated ones follow the vertex they repeat.
   std::vector<int> rep(n);
@@ -373,13 +373,13 @@ void Polygon_Intersection_Outline(int n_a, const double x_a[], const double y_a[
   std::fill(y_out, y_out + max_out, 0.0);
   if (n_a < 3 || n_b < 3 || !x_a || !y_a || !x_b || !y_b) return;
 
-  const Ring ring[2] = {_Clockwise_Copy(n_a, x_a, y_a), _Clockwise_Copy(n_b, x_b, y_b)};
+  const Ring ring[2] = {Clockwise_Copy(n_a, x_a, y_a), Clockwise_Copy(n_b, x_b, y_b)};
   std::vector<char> inside[2];
   for (int s = 0; s < 2; s++) {
     const Ring& p = ring[s];
     const Ring& q = ring[1 - s];
     inside[s].resize(p.n());
-    for (int i = 0; i < p.n(); i++) inside[s][i] = Inside_Polygon(q.n(), q.x.data(), q.y.data(), p.x[i], p.y[i]);
+    for (int i = 0; i < p.n(); i++) inside[s][i] = static_cast<char>(Inside_Polygon(q.n(), q.x.data(), q.y.data(), p.x[i], p.y[i]));
   }
   auto all_in = [](const std::vector<char>& v) { return std::all_of(v.begin(), v.end(), [](char c) { return c; }); };
   auto copy_ring = [&](const Ring& r) {
@@ -411,7 +411,7 @@ void Polygon_Intersection_Outline(int n_a, const double x_a[], const double y_a[
     for (int i = 0; i < a.n() && side < 0; i++) {
       const int k = i + 1 == a.n() ? 0 : i + 1;
       int j;
-      if (_First_Crossing(ring[1], a.x[i], a.y[i], a.x[k], a.y[k], &j, &cx, &cy)) {
+      if (First_Crossing(ring[1], a.x[i], a.y[i], a.x[k], a.y[k], &j, &cx, &cy)) {
         side = 0;
         edge = i;
       }
@@ -433,7 +433,7 @@ void Polygon_Intersection_Outline(int n_a, const double x_a[], const double y_a[
     const int next = edge + 1 == p.n() ? 0 : edge + 1;
     int crossed;
     double px, py;
-    if (_First_Crossing(ring[1 - side], cx, cy, p.x[next], p.y[next], &crossed, &px, &py)) {
+    if (First_Crossing(ring[1 - side], cx, cy, p.x[next], p.y[next], &crossed, &px, &py)) {
       side = 1 - side;
       edge = crossed;
     } else {

@@ -12,11 +12,11 @@
 
 #include "core/textutil.h"
 #include "core/ulmo.h"
-#include "oli/olipara.h"
 #include "platform/kvrowin.h"
 #include "platform/osl.h"
 #include "core/runmode.h"
 #include "core/msg.h"
+#include "core/numeric.h"
 
 namespace {
 
@@ -137,7 +137,7 @@ struct CheckedWriter {
   }
   void Circle(double radius, int points) {
     for (int k = 0; k < points; ++k) {
-      double phi = k * 2.0 * M_PI / points;
+      double phi = k * 2.0 * NUM_PI / points;
       Put(" %f %f\n", radius * std::cos(phi), radius * std::sin(phi));
     }
   }

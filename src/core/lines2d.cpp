@@ -10,37 +10,35 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 struct LineFrame {
   double c;
   double s;
 };
 
-LineFrame _Frame(double x1, double y1, double x2, double y2) {
+LineFrame Frame(double x1, double y1, double x2, double y2) {
   const double a = Line_Angle(x1, y1, x2, y2);
   return {std::cos(a), std::sin(a)};
 }
 
-inline double _Along(const LineFrame& f, double x, double y) { return x * f.c + y * f.s; }
-inline double _Across(const LineFrame& f, double x, double y) { return y * f.c - x * f.s; }
-inline void _From_Frame(const LineFrame& f, double u, double v, double* x, double* y) {
+inline double Along(const LineFrame& f, double x, double y) { return x * f.c + y * f.s; }
+inline double Across(const LineFrame& f, double x, double y) { return y * f.c - x * f.s; }
+inline void From_Frame(const LineFrame& f, double u, double v, double* x, double* y) {
   *x = u * f.c - v * f.s;
   *y = u * f.s + v * f.c;
 }
 
 // p between a and b (either order) at the decimals.
-bool _Within(double p, double a, double b, int k) {
+bool Within(double p, double a, double b, int k) {
   return (Round_To_Decimals(a - p, k) <= 0 && Round_To_Decimals(p - b, k) <= 0) ||
          (Round_To_Decimals(b - p, k) <= 0 && Round_To_Decimals(p - a, k) <= 0);
 }
 
-bool _Is_Zero(double v, int k) { return Round_To_Decimals(std::fabs(v), k) == 0; }
+bool Is_Zero(double v, int k) { return Round_To_Decimals(std::fabs(v), k) == 0; }
 
 // Intersection of two infinite lines in slope form; false when parallel
 // (both vertical, or slopes within the tolerance).
-bool _Slope_Intersection(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
-                         double* x, double* y) {
+bool Slope_Intersection(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
+                        double* x, double* y) {
   const bool v1 = std::fabs(x2 - x1) < NUM_TOLERANCE;
   const bool v2 = std::fabs(x4 - x3) < NUM_TOLERANCE;
   const double m1 = v1 ? NUM_HUGE : (y2 - y1) / (x2 - x1);
@@ -64,11 +62,11 @@ bool _Slope_Intersection(double x1, double y1, double x2, double y2, double x3, 
 
 // The far end of a ray from P1 through P2: a segment long enough to stand for
 // the ray against anything within the given coordinates.
-void _Ray_End(double x1, double y1, double x2, double y2, double reach, double* x, double* y) {
+void Ray_End(double x1, double y1, double x2, double y2, double reach, double* x, double* y) {
   Point_Along_Line(x1, y1, x2, y2, 1000.0 * std::max(1000.0, reach), 0, x, y);
 }
 
-int _Store_Points(const std::vector<double>& px, const std::vector<double>& py, double** out_x, double** out_y) {
+int Store_Points(const std::vector<double>& px, const std::vector<double>& py, double** out_x, double** out_y) {
   const int count = static_cast<int>(px.size());
   if (count == 0) {
     Free_Block(out_x);
@@ -80,7 +78,7 @@ int _Store_Points(const std::vector<double>& px, const std::vector<double>& py, 
   return count;
 }
 
-void _Edge(int n, const double x[], const double y[], int k, double ex[2], double ey[2]) {
+void Edge(int n, const double x[], const double y[], int k, double ex[2], double ey[2]) {
   const int j = k + 1 == n ? 0 : k + 1;
   ex[0] = x[k];
   ey[0] = y[k];
@@ -88,15 +86,15 @@ void _Edge(int n, const double x[], const double y[], int k, double ex[2], doubl
   ey[1] = y[j];
 }
 
-int _Edge_Count(int n, int closed) { return closed ? (n >= 1 ? n : 0) : (n >= 2 ? n - 1 : 0); }
+int Edge_Count(int n, int closed) { return closed ? (n >= 1 ? n : 0) : (n >= 2 ? n - 1 : 0); }
 
-void _Segment_Points(int n, const double x[], const double y[], int closed, double x1, double y1, double x2,
-                     double y2, std::vector<double>& px, std::vector<double>& py) {
-  const int edges = _Edge_Count(n, closed);
+void Segment_Points(int n, const double x[], const double y[], int closed, double x1, double y1, double x2,
+                    double y2, std::vector<double>& px, std::vector<double>& py) {
+  const int edges = Edge_Count(n, closed);
   const size_t first = px.size();
   for (int k = 0; k < edges; k++) {
     double ex[2], ey[2], ix, iy;
-    _Edge(n, x, y, k, ex, ey);
+    Edge(n, x, y, k, ex, ey);
     if (Segment_Intersection(ex[0], ey[0], ex[1], ey[1], x1, y1, x2, y2, &ix, &iy) == 1) {
       px.push_back(ix);
       py.push_back(iy);
@@ -113,9 +111,9 @@ void _Segment_Points(int n, const double x[], const double y[], int closed, doub
 }  // namespace
 
 void Point_Along_Line(double x1, double y1, double x2, double y2, double d, int from_end, double* x, double* y) {
-  const LineFrame f = _Frame(x1, y1, x2, y2);
-  const double u = from_end ? _Along(f, x2, y2) : _Along(f, x1, y1);
-  _From_Frame(f, u + d, _Across(f, x1, y1), x, y);
+  const LineFrame f = Frame(x1, y1, x2, y2);
+  const double u = from_end ? Along(f, x2, y2) : Along(f, x1, y1);
+  From_Frame(f, u + d, Across(f, x1, y1), x, y);
 }
 
 int Point_Along_Line_Signed(double x1, double y1, double x2, double y2, double d, double* x, double* y) {
@@ -134,7 +132,7 @@ int Point_On_Line(double x1, double y1, double x2, double y2, double x, double y
 }
 
 void Offset_Segment(double* x1, double* y1, double* x2, double* y2, double d) {
-  const LineFrame f = _Frame(*x1, *y1, *x2, *y2);
+  const LineFrame f = Frame(*x1, *y1, *x2, *y2);
   const double dx = -d * f.s, dy = d * f.c;
   *x1 += dx;
   *y1 += dy;
@@ -143,13 +141,13 @@ void Offset_Segment(double* x1, double* y1, double* x2, double* y2, double d) {
 }
 
 double Point_Line_Distance(double x, double y, double x1, double y1, double x2, double y2) {
-  const LineFrame f = _Frame(x1, y1, x2, y2);
-  return std::fabs(_Across(f, x, y) - _Across(f, x2, y2));
+  const LineFrame f = Frame(x1, y1, x2, y2);
+  return std::fabs(Across(f, x, y) - Across(f, x2, y2));
 }
 
 int Line_Intersection(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
                       double* x, double* y) {
-  if (!_Slope_Intersection(x1, y1, x2, y2, x3, y3, x4, y4, x, y)) {
+  if (!Slope_Intersection(x1, y1, x2, y2, x3, y3, x4, y4, x, y)) {
     *x = 0;
     *y = 0;
     return 1;
@@ -160,7 +158,7 @@ int Line_Intersection(double x1, double y1, double x2, double y2, double x3, dou
 int Segment_Intersection(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
                          double* x, double* y) {
   if (Line_Intersection(x1, y1, x2, y2, x3, y3, x4, y4, x, y) != 0) return 0;
-  return _Within(*x, x1, x2, 5) && _Within(*y, y1, y2, 5) && _Within(*x, x3, x4, 5) && _Within(*y, y3, y4, 5) ? 1
+  return Within(*x, x1, x2, 5) && Within(*y, y1, y2, 5) && Within(*x, x3, x4, 5) && Within(*y, y3, y4, 5) ? 1
                                                                                                               : 0;
 }
 
@@ -168,20 +166,20 @@ int Ray_Segment_Intersection(double x1, double y1, double x2, double y2, double 
                              double y4, double* x, double* y) {
   const double reach = std::max({x1, y1, x2, y2, x3, y3, x4, y4});
   double ex, ey;
-  _Ray_End(x1, y1, x2, y2, reach, &ex, &ey);
+  Ray_End(x1, y1, x2, y2, reach, &ex, &ey);
   return Segment_Intersection(x1, y1, ex, ey, x3, y3, x4, y4, x, y);
 }
 
 int Line_Segment_Intersection(double* x, double* y, const double line_x[2], const double line_y[2],
                               const double seg_x[2], const double seg_y[2]) {
-  if (!_Slope_Intersection(line_x[0], line_y[0], line_x[1], line_y[1], seg_x[0], seg_y[0], seg_x[1], seg_y[1], x,
-                           y)) {
+  if (!Slope_Intersection(line_x[0], line_y[0], line_x[1], line_y[1], seg_x[0], seg_y[0], seg_x[1], seg_y[1], x,
+                          y)) {
     *x = 0;
     *y = 0;
     const double dist = Point_Line_Distance(seg_x[0], seg_y[0], line_x[0], line_y[0], line_x[1], line_y[1]);
-    return _Is_Zero(dist, 8) ? 2 : 0;
+    return Is_Zero(dist, 8) ? 2 : 0;
   }
-  return _Within(*x, seg_x[0], seg_x[1], 8) && _Within(*y, seg_y[0], seg_y[1], 8) ? 1 : 0;
+  return Within(*x, seg_x[0], seg_x[1], 8) && Within(*y, seg_y[0], seg_y[1], 8) ? 1 : 0;
 }
 
 int Parallel_Segments_Overlap(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
@@ -227,21 +225,21 @@ int Parallel_Segments_Overlap(double x1, double y1, double x2, double y2, double
 
 int Line_Circle_Intersection(double cx, double cy, double r, const double line_x[2], const double line_y[2],
                              double out_x[2], double out_y[2]) {
-  const LineFrame f = _Frame(line_x[0], line_y[0], line_x[1], line_y[1]);
-  const double offset = _Across(f, line_x[0], line_y[0]);
-  const double h = _Across(f, cx, cy) - offset;
-  const double u0 = _Along(f, cx, cy);
+  const LineFrame f = Frame(line_x[0], line_y[0], line_x[1], line_y[1]);
+  const double offset = Across(f, line_x[0], line_y[0]);
+  const double h = Across(f, cx, cy) - offset;
+  const double u0 = Along(f, cx, cy);
   const double t = std::fabs(h) - r;
   if (Round_To_Decimals(t, 5) > 0) return 0;
-  if (_Is_Zero(t, 5)) {
-    _From_Frame(f, u0, offset, &out_x[0], &out_y[0]);
+  if (Is_Zero(t, 5)) {
+    From_Frame(f, u0, offset, &out_x[0], &out_y[0]);
     out_x[1] = out_x[0];
     out_y[1] = out_y[0];
     return 1;
   }
   const double w = std::sqrt(std::max(0.0, r * r - h * h));
-  _From_Frame(f, u0 - w, offset, &out_x[0], &out_y[0]);
-  _From_Frame(f, u0 + w, offset, &out_x[1], &out_y[1]);
+  From_Frame(f, u0 - w, offset, &out_x[0], &out_y[0]);
+  From_Frame(f, u0 + w, offset, &out_x[1], &out_y[1]);
   return 2;
 }
 
@@ -252,10 +250,10 @@ int Segment_Circle_Intersection(double cx, double cy, double r, const double seg
   if (Line_Circle_Intersection(cx, cy, r, seg_x, seg_y, px, py) < 2) return 0;
   int count = 0;
   for (int k = 0; k < 2; k++) {
-    if (!_Within(px[k], seg_x[0], seg_x[1], 5) || !_Within(py[k], seg_y[0], seg_y[1], 5)) continue;
+    if (!Within(px[k], seg_x[0], seg_x[1], 5) || !Within(py[k], seg_y[0], seg_y[1], 5)) continue;
     if (!with_ends) {
       bool at_end = false;
-      for (int e = 0; e < 2; e++) at_end |= _Is_Zero(px[k] - seg_x[e], 5) && _Is_Zero(py[k] - seg_y[e], 5);
+      for (int e = 0; e < 2; e++) at_end |= Is_Zero(px[k] - seg_x[e], 5) && Is_Zero(py[k] - seg_y[e], 5);
       if (at_end) continue;
     }
     out_x[count] = px[k];
@@ -274,13 +272,13 @@ int Ray_Circle_Intersection(double cx, double cy, double r, const double ray_x[2
                             double out_x[2], double out_y[2]) {
   const double reach = std::max({ray_x[0], ray_y[0], ray_x[1], ray_y[1]});
   double sx[2] = {ray_x[0], 0}, sy[2] = {ray_y[0], 0};
-  _Ray_End(ray_x[0], ray_y[0], ray_x[1], ray_y[1], reach, &sx[1], &sy[1]);
+  Ray_End(ray_x[0], ray_y[0], ray_x[1], ray_y[1], reach, &sx[1], &sy[1]);
   return Segment_Circle_Intersection(cx, cy, r, sx, sy, 1, out_x, out_y);
 }
 
 int Point_In_Circle(double cx, double cy, double r, double x, double y) {
   const double t = std::hypot(x - cx, y - cy) - r;
-  if (_Is_Zero(t, 5)) return 2;
+  if (Is_Zero(t, 5)) return 2;
   return Round_To_Decimals(t, 5) < 0 ? 1 : 0;
 }
 
@@ -289,12 +287,12 @@ int Circle_Overlap(double r1, double r2, double d, double* area, double* depth, 
   if (r1 + r2 - d < 0) return 0;
   *depth = r1 + r2 - d;
   if (r1 + d <= r2) {
-    *area = kPi * r1 * r1;
+    *area = NUM_PI * r1 * r1;
     *depth = *chord = 2 * r1;
     return 1;
   }
   if (r2 + d <= r1) {
-    *area = kPi * r2 * r2;
+    *area = NUM_PI * r2 * r2;
     *depth = *chord = 2 * r2;
     return 1;
   }
@@ -312,8 +310,8 @@ int Circle_Overlap(double r1, double r2, double d, double* area, double* depth, 
   // circle is covered: its share is the larger segment. The depth along the
   // centre line stays r1 + r2 - d.
   const double reach = std::sqrt(d * d + c * c / 4);
-  if (r2 < r1 && reach < r1) a2 = kPi * r2 * r2 - a2;
-  if (r1 < r2 && reach < r2) a1 = kPi * r1 * r1 - a1;
+  if (r2 < r1 && reach < r1) a2 = NUM_PI * r2 * r2 - a2;
+  if (r1 < r2 && reach < r2) a1 = NUM_PI * r1 * r1 - a1;
   *area = a1 + a2;
   return 1;
 }
@@ -336,7 +334,7 @@ int Polyline_Circle_Points(int n, const double x[], const double y[], int /*unus
       py.push_back(oy[i]);
     }
   }
-  return _Store_Points(px, py, out_x, out_y);
+  return Store_Points(px, py, out_x, out_y);
 }
 
 int Polyline_Circle_Points_Fixed(int n, const double x[], const double y[], int /*unused*/, double cx, double cy,
@@ -360,27 +358,27 @@ int Polyline_Circle_Points_Fixed(int n, const double x[], const double y[], int 
 int Polygon_Line_Points(int n, const double x[], const double y[], int closed, const double line_x[2],
                         const double line_y[2], double** out_x, double** out_y) {
   std::vector<double> px, py;
-  const int edges = _Edge_Count(n, closed);
+  const int edges = Edge_Count(n, closed);
   for (int k = 0; k < edges; k++) {
     double ex[2], ey[2], ix, iy;
-    _Edge(n, x, y, k, ex, ey);
+    Edge(n, x, y, k, ex, ey);
     if (Line_Segment_Intersection(&ix, &iy, line_x, line_y, ex, ey) != 1) continue;
-    if (!px.empty() && _Is_Zero(ix - px.back(), 6) && _Is_Zero(iy - py.back(), 6)) continue;
+    if (!px.empty() && Is_Zero(ix - px.back(), 6) && Is_Zero(iy - py.back(), 6)) continue;
     px.push_back(ix);
     py.push_back(iy);
   }
-  return _Store_Points(px, py, out_x, out_y);
+  return Store_Points(px, py, out_x, out_y);
 }
 
 int Polygon_Line_Points_Fixed(int n, const double x[], const double y[], int closed, const double line_x[2],
                               const double line_y[2], double out_x[], double out_y[]) {
   int count = 0;
-  const int edges = _Edge_Count(n, closed);
+  const int edges = Edge_Count(n, closed);
   for (int k = 0; k < edges && count < 10; k++) {
     double ex[2], ey[2], ix, iy;
-    _Edge(n, x, y, k, ex, ey);
+    Edge(n, x, y, k, ex, ey);
     if (Line_Segment_Intersection(&ix, &iy, line_x, line_y, ex, ey) != 1) continue;
-    if (count > 0 && _Is_Zero(ix - out_x[count - 1], 5) && _Is_Zero(iy - out_y[count - 1], 5)) continue;
+    if (count > 0 && Is_Zero(ix - out_x[count - 1], 5) && Is_Zero(iy - out_y[count - 1], 5)) continue;
     out_x[count] = ix;
     out_y[count] = iy;
     count++;
@@ -391,17 +389,17 @@ int Polygon_Line_Points_Fixed(int n, const double x[], const double y[], int clo
 int Polygon_Segment_Points(int n, const double x[], const double y[], int closed, double x1, double y1, double x2,
                            double y2, double** out_x, double** out_y) {
   std::vector<double> px, py;
-  _Segment_Points(n, x, y, closed, x1, y1, x2, y2, px, py);
-  return _Store_Points(px, py, out_x, out_y);
+  Segment_Points(n, x, y, closed, x1, y1, x2, y2, px, py);
+  return Store_Points(px, py, out_x, out_y);
 }
 
 int Polygon_Segment_Points_Fixed(int n, const double x[], const double y[], int closed, double x1, double y1,
                                  double x2, double y2, double out_x[], double out_y[]) {
   int count = 0;
-  const int edges = _Edge_Count(n, closed);
+  const int edges = Edge_Count(n, closed);
   for (int k = 0; k < edges && count < 10; k++) {
     double ex[2], ey[2], ix, iy;
-    _Edge(n, x, y, k, ex, ey);
+    Edge(n, x, y, k, ex, ey);
     if (Segment_Intersection(ex[0], ey[0], ex[1], ey[1], x1, y1, x2, y2, &ix, &iy) != 1) continue;
     out_x[count] = ix;
     out_y[count] = iy;
@@ -413,13 +411,13 @@ int Polygon_Segment_Points_Fixed(int n, const double x[], const double y[], int 
 int Polygon_Polygon_Points(int n1, const double x1[], const double y1[], int closed1, int n2, const double x2[],
                            const double y2[], int closed2, double** out_x, double** out_y) {
   std::vector<double> px, py, bx, by;
-  const int edges = _Edge_Count(n1, closed1);
+  const int edges = Edge_Count(n1, closed1);
   for (int k = 0; k < edges; k++) {
     double ex[2], ey[2];
-    _Edge(n1, x1, y1, k, ex, ey);
+    Edge(n1, x1, y1, k, ex, ey);
     bx.clear();
     by.clear();
-    _Segment_Points(n2, x2, y2, closed2, ex[0], ey[0], ex[1], ey[1], bx, by);
+    Segment_Points(n2, x2, y2, closed2, ex[0], ey[0], ex[1], ey[1], bx, by);
     for (size_t i = 0; i < bx.size(); i++) {
       // Neighbouring edges of list 1 both find a crossing at their shared end.
       if (i == 0 && !px.empty() && bx[0] == px.back() && by[0] == py.back()) continue;
@@ -427,5 +425,5 @@ int Polygon_Polygon_Points(int n1, const double x1[], const double y1[], int clo
       py.push_back(by[i]);
     }
   }
-  return _Store_Points(px, py, out_x, out_y);
+  return Store_Points(px, py, out_x, out_y);
 }

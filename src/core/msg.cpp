@@ -14,7 +14,7 @@
 #include "platform/kvrowin.h"
 #include "core/runmode.h"
 
-int g_msg_mode = 0;
+int g_msg_mode = MSG_MODE_BOX;
 int g_msg_flags[11] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 
 namespace {
@@ -84,18 +84,18 @@ void Collect(const char* text) {
 // Routes one finished text by the current mode; the text is not a format.
 void Route(const char* text) {
   if (!Messages_On() || !text || !text[0]) return;
-  if (g_state.console && (g_msg_mode == 0 || g_msg_mode == 4)) g_msg_mode = 1;
+  if (g_state.console && (g_msg_mode == MSG_MODE_BOX || g_msg_mode == MSG_MODE_LIST)) g_msg_mode = MSG_MODE_CONSOLE;
   switch (g_msg_mode) {
-    case 1:
+    case MSG_MODE_CONSOLE:
       std::printf("%s\n", Msg_Skip_Display_Codes(text));
       std::fflush(stdout);
       return;
-    case 2:
+    case MSG_MODE_COLLECT:
       Collect(text);
       return;
-    case 3:
+    case MSG_MODE_DROP:
       return;
-    case 4:
+    case MSG_MODE_LIST:
       if (g_state.screen_list) {
         g_state.screen_list(text);
         return;
@@ -107,17 +107,12 @@ void Route(const char* text) {
   Msg_Show_Text_Box(Msg_Skip_Display_Codes(text));
 }
 
-void Format(char* buffer, const char* format, va_list args) {
-  buffer[0] = 0;
-  if (format) std::vsnprintf(buffer, kMessageChars + 1, format, args);
-}
-
 void Route_In_Mode(int mode, const char* text) {
   int previous = g_msg_mode;
-  if (mode == 4) Reset_List_Position();
+  if (mode == MSG_MODE_LIST) Reset_List_Position();
   g_msg_mode = mode;
   Route(text);
-  if (previous == 4) Reset_List_Position();
+  if (previous == MSG_MODE_LIST) Reset_List_Position();
   g_msg_mode = previous;
 }
 
@@ -125,7 +120,7 @@ void Route_In_Mode(int mode, const char* text) {
 void Route_Framed(int mode, const char* frame, const char* format, va_list args) {
   if (!Messages_On()) return;
   char inner[kMessageChars + 1];
-  Format(inner, format, args);
+  Format_Va_Into(inner, kMessageChars + 1, format, args);
   char composed[kMessageChars + 1];
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
@@ -146,7 +141,7 @@ std::vector<std::string> Current_Box_Lines() {
 }
 
 int Ask_Current(int preset) {
-  if (!Messages_On() || !Is_Open(g_state.current) || g_msg_mode == 1) return 0;
+  if (!Messages_On() || !Is_Open(g_state.current) || g_msg_mode == MSG_MODE_CONSOLE) return 0;
   std::vector<std::string> lines = Current_Box_Lines();
   std::vector<const char*> ptrs;
   for (const std::string& l : lines) ptrs.push_back(l.c_str());
@@ -164,7 +159,7 @@ void Log_Lines(const char* const* lines, int n) {
 
 void Msg_Set_Mode(int mode) {
   g_msg_mode = mode;
-  if (mode == 4) Reset_List_Position();
+  if (mode == MSG_MODE_LIST) Reset_List_Position();
 }
 
 void Msg_Disable(void) { g_msg_flags[kMasterSwitch] = 0; }
@@ -181,7 +176,7 @@ void Msg_Print(const char* format, ...) {
   char* text = static_cast<char*>(Resize_Block(nullptr, kMessageChars + 1, 1));
   va_list args;
   va_start(args, format);
-  Format(text, format, args);
+  Format_Va_Into(text, kMessageChars + 1, format, args);
   va_end(args);
   Route(text);
   Free_Block(&text);
@@ -192,7 +187,7 @@ void Msg_Print_In_Mode(int mode, const char* format, ...) {
   char text[kMessageChars + 1];
   va_list args;
   va_start(args, format);
-  Format(text, format, args);
+  Format_Va_Into(text, kMessageChars + 1, format, args);
   va_end(args);
   Route_In_Mode(mode, text);
 }
@@ -202,7 +197,7 @@ void Msg_Collect(const char* format, ...) {
   char text[kMessageChars + 1];
   va_list args;
   va_start(args, format);
-  Format(text, format, args);
+  Format_Va_Into(text, kMessageChars + 1, format, args);
   va_end(args);
   Route_In_Mode(2, text);
 }

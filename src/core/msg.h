@@ -4,8 +4,12 @@
 // decides where it goes. In batch mode nothing blocks: a box becomes lines of
 // the program's log and a question takes its preset answer.
 
-// 0 dialog box, 1 console, 2 collect into the current category, 3 drop,
-// 4 list on the current page; any other value acts as 0.
+// Where a message goes (g_msg_mode); any other value acts as MSG_MODE_BOX.
+inline constexpr int MSG_MODE_BOX = 0;      // dialog box
+inline constexpr int MSG_MODE_CONSOLE = 1;  // standard output
+inline constexpr int MSG_MODE_COLLECT = 2;  // into the current hint category
+inline constexpr int MSG_MODE_DROP = 3;     // nowhere
+inline constexpr int MSG_MODE_LIST = 4;     // the list on the current page
 extern int g_msg_mode;
 // Entries 0..9: the hint categories (0 = open and collecting, else closed);
 // entry 10: the master switch (non-zero = messages on).

@@ -8,6 +8,11 @@
 inline constexpr double NUM_HUGE = 1e100;
 // Coordinates, slopes and sort keys closer than this count as equal.
 inline constexpr double NUM_TOLERANCE = 1e-5;
+// The circle: pi, a full turn, and the factors between degrees and radians.
+inline constexpr double NUM_PI = 3.14159265358979323846;
+inline constexpr double NUM_TWO_PI = 2 * NUM_PI;
+inline constexpr double NUM_DEG_TO_RAD = NUM_PI / 180;
+inline constexpr double NUM_RAD_TO_DEG = 180 / NUM_PI;
 
 // x rounded to n decimals, halves towards plus infinity (2.5 -> 3, -2.5 -> -2).
 // A negative n counts as 0. Up to 13 decimals this is one multiply, floor and

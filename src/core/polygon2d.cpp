@@ -9,26 +9,24 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 // Adds period while the value rounds below 0. Far negative values jump most
 // of the way first, so a stray large angle cannot keep the loop busy; values
 // that are not finite come back as they are.
-double _Add_Period_Until_Positive(double a, double period, int decimals) {
+double Add_Period_Until_Positive(double a, double period, int decimals) {
   if (!std::isfinite(a)) return a;
   if (a < -1000.0 * period) a += period * std::floor(-a / period);
   while (Round_To_Decimals(a, decimals) < 0) a += period;
   return a;
 }
 
-int _Round_Half_Away(double v) {
+int Round_Half_Away(double v) {
   double r = v >= 0 ? v + 0.5 : v - 0.5;
   if (!(r < static_cast<double>(INT_MAX))) return r > 0 ? INT_MAX : INT_MIN;  // NaN too
   if (r < static_cast<double>(INT_MIN)) return INT_MIN;
   return static_cast<int>(r);
 }
 
-double _Signed_Area(int n, const double x[], const double y[]) {
+double Signed_Area(int n, const double x[], const double y[]) {
   double sum = 0;
   for (int i = 0; i < n; i++) {
     int j = (i + 1 == n) ? 0 : i + 1;
@@ -63,14 +61,14 @@ void Transform_Points_To_Int(double x[], double y[], int n, double x0, double y0
                              int ix[], int iy[]) {
   Transform_Points(x, y, n, x0, y0, angle, scale);
   for (int k = 0; k < n; k++) {
-    ix[k] = _Round_Half_Away(x[k]);
-    iy[k] = _Round_Half_Away(y[k]);
+    ix[k] = Round_Half_Away(x[k]);
+    iy[k] = Round_Half_Away(y[k]);
   }
 }
 
 void Orient_Polygon(int n, double x[], double y[], int wish) {
   if (n <= 0) return;
-  const double a = _Signed_Area(n, x, y);
+  const double a = Signed_Area(n, x, y);
   const bool want_ccw = (wish & 1) != 0;
   if ((a < 0 && want_ccw) || (a > 0 && !want_ccw)) {
     std::reverse(x, x + n);
@@ -93,18 +91,18 @@ void Flip_Y_And_Orient(int n, const double x[], const double y[], double height,
 
 double Line_Angle(double x1, double y1, double x2, double y2) {
   const double dx = x2 - x1;
-  if (dx > -NUM_TOLERANCE && dx < NUM_TOLERANCE) return y2 > y1 ? kPi / 2 : 3 * kPi / 2;
+  if (dx > -NUM_TOLERANCE && dx < NUM_TOLERANCE) return y2 > y1 ? NUM_PI / 2 : 3 * NUM_PI / 2;
   double a = std::atan((y2 - y1) / dx);
-  if (x2 < x1) a += kPi;
+  if (x2 < x1) a += NUM_PI;
   return a;
 }
 
 double Line_Angle_Full(double x1, double y1, double x2, double y2) {
   const double dx = x2 - x1, dy = y2 - y1;
-  if (std::fabs(dx) < NUM_TOLERANCE) return dy > 0 ? kPi / 2 : 3 * kPi / 2;
-  if (std::fabs(dy) < NUM_TOLERANCE) return dx > 0 ? 0.0 : kPi;
+  if (std::fabs(dx) < NUM_TOLERANCE) return dy > 0 ? NUM_PI / 2 : 3 * NUM_PI / 2;
+  if (std::fabs(dy) < NUM_TOLERANCE) return dx > 0 ? 0.0 : NUM_PI;
   double a = std::atan2(dy, dx);
-  if (a < 0) a += 2 * kPi;
+  if (a < 0) a += 2 * NUM_PI;
   return a;
 }
 
@@ -118,19 +116,19 @@ double Angle_Between_Lines(double x1, double y1, double x2, double y2, double x3
 }
 
 double Mean_Direction_Deg(double a, double b) {
-  a = _Add_Period_Until_Positive(a, 360.0, 3);
-  b = _Add_Period_Until_Positive(b, 360.0, 3);
+  a = Add_Period_Until_Positive(a, 360.0, 3);
+  b = Add_Period_Until_Positive(b, 360.0, 3);
   if (a < b) Swap_Doubles(&a, &b);
   double m = b - (b - a) / 2;
   if (Round_To_Decimals(a - b - 180, 3) > 0) m -= 180;
-  return _Add_Period_Until_Positive(m, 360.0, 3);
+  return Add_Period_Until_Positive(m, 360.0, 3);
 }
 
 double Mean_Direction_Rad(double a, double b) {
-  return Mean_Direction_Deg(a * 180 / kPi, b * 180 / kPi) * kPi / 180;
+  return Mean_Direction_Deg(a * 180 / NUM_PI, b * 180 / NUM_PI) * NUM_PI / 180;
 }
 
-double Normalize_Angle_Rad(double a) { return _Add_Period_Until_Positive(a, 2 * kPi, 4); }
+double Normalize_Angle_Rad(double a) { return Add_Period_Until_Positive(a, 2 * NUM_PI, 4); }
 
 double Projected_Width(int n, const double x[], const double y[], double angle) {
   if (n < 1) return 2 * NUM_HUGE;
@@ -160,7 +158,7 @@ double Mirror_Value(double a, double b) { return 2 * b - a; }
 
 int Circle_To_Polygon(double r, double cx, double cy, int n, double x[], double y[]) {
   if (n <= 0) return 0;
-  const double t = 2 * kPi / n;
+  const double t = 2 * NUM_PI / n;
   // One or two points enclose no area; they are put on the circle itself
   // instead of at the near-infinite radius the area rule would give.
   const double big_r = n >= 3 ? r * std::sqrt(t / std::sin(t)) : r;

@@ -14,24 +14,24 @@
 
 namespace {
 
-inline int _Next(int i, int n) { return i + 1 == n ? 0 : i + 1; }
-inline int _Prev(int i, int n) { return i == 0 ? n - 1 : i - 1; }
+inline int Next(int i, int n) { return i + 1 == n ? 0 : i + 1; }
+inline int Prev(int i, int n) { return i == 0 ? n - 1 : i - 1; }
 
-inline bool _Near(double a, double b) { return std::fabs(a - b) < NUM_TOLERANCE; }
+inline bool Near(double a, double b) { return std::fabs(a - b) < NUM_TOLERANCE; }
 
 // One count of the crossings of the half-line from P through R.
 enum class RayCount { Done, Degenerate };
 
-RayCount _Count_Ray_Crossings(int n, const double x[], const double y[], double px, double py, double rx, double ry,
-                              int* result) {
+RayCount Count_Ray_Crossings(int n, const double x[], const double y[], double px, double py, double rx, double ry,
+                             int* result) {
   const bool ray_vertical = std::fabs(px - rx) < NUM_TOLERANCE;
   const double m = ray_vertical ? NUM_HUGE : (ry - py) / (rx - px);
   const double b = py - m * px;
   int count = 0;
   for (int i = 0; i < n; i++) {
-    const int j = _Next(i, n);
+    const int j = Next(i, n);
     const double xa = x[i], ya = y[i], xb = x[j], yb = y[j];
-    if ((_Near(xa, px) && _Near(ya, py)) || (_Near(xb, px) && _Near(yb, py))) {
+    if ((Near(xa, px) && Near(ya, py)) || (Near(xb, px) && Near(yb, py))) {
       *result = 2;
       return RayCount::Done;
     }
@@ -51,8 +51,8 @@ RayCount _Count_Ray_Crossings(int n, const double x[], const double y[], double 
       cx = (ya - me * xa - b) / (m - me);
       cy = m * cx + b;
     }
-    if ((_Near(cx, xa) && _Near(cy, ya)) || (_Near(cx, xb) && _Near(cy, yb))) {
-      if (_Near(cx, px) && _Near(cy, py)) {
+    if ((Near(cx, xa) && Near(cy, ya)) || (Near(cx, xb) && Near(cy, yb))) {
+      if (Near(cx, px) && Near(cy, py)) {
         *result = 2;
         return RayCount::Done;
       }
@@ -72,7 +72,7 @@ RayCount _Count_Ray_Crossings(int n, const double x[], const double y[], double 
 }
 
 // Moves the kept points to the front in their order; their count.
-int _Compact(int n, double x[], double y[], const std::vector<char>& keep) {
+int Compact(int n, double x[], double y[], const std::vector<char>& keep) {
   int count = 0;
   for (int i = 0; i < n; i++) {
     if (!keep[i]) continue;
@@ -83,7 +83,7 @@ int _Compact(int n, double x[], double y[], const std::vector<char>& keep) {
   return count;
 }
 
-bool _Centroid(int n, const double x[], const double y[], double* sx, double* sy) {
+bool Centroid(int n, const double x[], const double y[], double* sx, double* sy) {
   Polygon_Centroid(n, x, y, sx, sy);
   return std::isfinite(*sx) && std::isfinite(*sy);
 }
@@ -100,7 +100,7 @@ int Point_In_Polygon(int n, const double x[], const double y[], double px, doubl
   double ry = max_y > 0.5 ? 2 * max_y : 1.0;
   for (int attempt = 1; attempt < 6; attempt++) {
     int result = 0;
-    if (_Count_Ray_Crossings(n, x, y, px, py, rx, ry, &result) == RayCount::Done) return result;
+    if (Count_Ray_Crossings(n, x, y, px, py, rx, ry, &result) == RayCount::Done) return result;
     // The ray went through a vertex: turn it and count again.
     if (attempt % 2 == 1) {
       rx *= 1.5;
@@ -125,7 +125,7 @@ double Boundary_Length_Inside(int n_a, const double x_a[], const double y_a[], i
     cx.clear();
     cy.clear();
     for (int k = 0; k < n_b; k++) {
-      const int j = _Next(k, n_b);
+      const int j = Next(k, n_b);
       double ix, iy;
       if (Segment_Intersection(prev_x, prev_y, cur_x, cur_y, x_b[k], y_b[k], x_b[j], y_b[j], &ix, &iy) == 1) {
         cx.push_back(ix);
@@ -234,7 +234,7 @@ int Cut_Polygon_By_Line(int n, const double x[], const double y[], const double 
         px.push_back(x[i]);
         py.push_back(y[i]);
       }
-      const int j = _Next(i, n);
+      const int j = Next(i, n);
       const double ex[2] = {x[i], x[j]}, ey[2] = {y[i], y[j]};
       double ix, iy;
       if (Line_Segment_Intersection(&ix, &iy, line_x, line_y, ex, ey) == 1) {
@@ -257,7 +257,7 @@ int Cut_Polygon_By_Line(int n, const double x[], const double y[], const double 
 
 void Scale_About_Centroid(int n, double x[], double y[], double factor) {
   double sx, sy;
-  if (n < 1 || !_Centroid(n, x, y, &sx, &sy)) return;
+  if (n < 1 || !Centroid(n, x, y, &sx, &sy)) return;
   for (int k = 0; k < n; k++) {
     x[k] = sx + factor * (x[k] - sx);
     y[k] = sy + factor * (y[k] - sy);
@@ -266,7 +266,7 @@ void Scale_About_Centroid(int n, double x[], double y[], double factor) {
 
 void Widen_About_Centroid(int n, double x[], double y[], double dx, double dy) {
   double sx, sy;
-  if (n < 1 || !_Centroid(n, x, y, &sx, &sy)) return;
+  if (n < 1 || !Centroid(n, x, y, &sx, &sy)) return;
   auto widen = [](double r, double by) {
     if (Round_To_Decimals(r, 4) < 0) r -= by;
     if (Round_To_Decimals(r, 4) > 0) r += by;
@@ -280,14 +280,14 @@ void Widen_About_Centroid(int n, double x[], double y[], double dx, double dy) {
 
 void Push_Vertices_Out(int n, double x[], double y[], double d) {
   double sx, sy;
-  if (n < 1 || !_Centroid(n, x, y, &sx, &sy)) return;
+  if (n < 1 || !Centroid(n, x, y, &sx, &sy)) return;
   std::vector<double> cx(n), cy(n);
   for (int k = 0; k < n; k++) {
     cx[k] = x[k] - sx;
     cy[k] = y[k] - sy;
   }
   for (int i = 0; i < n; i++) {
-    const int p = _Prev(i, n), q = _Next(i, n);
+    const int p = Prev(i, n), q = Next(i, n);
     const double a1 = Line_Angle(cx[p], cy[p], cx[i], cy[i]);
     const double a2 = Line_Angle(cx[q], cy[q], cx[i], cy[i]);
     const double b = (a1 + a2) / 2;
@@ -314,7 +314,7 @@ void Offset_Point_List(double x[], double y[], int n, double d) {
   const int edges = (open || m == 2) ? m - 1 : m;
   double ax[99], ay[99], bx[99], by[99];
   for (int k = 0; k < edges; k++) {
-    const int j = _Next(k, m);
+    const int j = Next(k, m);
     const double ex = x[j] - x[k], ey = y[j] - y[k];
     const double len = std::hypot(ex, ey);
     const double nx = len > 0 ? -ey / len * d : d;
@@ -360,11 +360,11 @@ int Remove_Reflex_Vertices(int n, double x[], double y[]) {
   if (n < 1) return 0;
   std::vector<char> keep(n);
   for (int i = 0; i < n; i++) {
-    const int p = _Prev(i, n), q = _Next(i, n);
+    const int p = Prev(i, n), q = Next(i, n);
     const double cross = (x[i] - x[p]) * (y[q] - y[i]) - (y[i] - y[p]) * (x[q] - x[i]);
     keep[i] = cross >= 0;
   }
-  return _Compact(n, x, y, keep);
+  return Compact(n, x, y, keep);
 }
 
 int Remove_Repeated_Points(int n, double x[], double y[]) {
@@ -372,12 +372,12 @@ int Remove_Repeated_Points(int n, double x[], double y[]) {
   std::vector<char> keep(n);
   int kept = 0;
   for (int i = 0; i < n; i++) {
-    const int j = _Next(i, n);
+    const int j = Next(i, n);
     keep[i] = Round_To_Decimals(std::fabs(x[i] - x[j]), 5) != 0 || Round_To_Decimals(std::fabs(y[i] - y[j]), 5) != 0;
     kept += keep[i];
   }
   if (kept == 0) return 0;
-  return _Compact(n, x, y, keep);
+  return Compact(n, x, y, keep);
 }
 
 int Count_Self_Crossings(int n, const double x[], const double y[], int closed) {
@@ -386,9 +386,9 @@ int Count_Self_Crossings(int n, const double x[], const double y[], int closed) 
   auto differs = [](double a, double b) { return Round_To_Decimals(std::fabs(a - b), 5) != 0; };
   int count = 0;
   for (int k = 0; k < edges - 1; k++) {
-    const int k1 = _Next(k, n);
+    const int k1 = Next(k, n);
     for (int j = k + 1; j < edges; j++) {
-      const int j1 = _Next(j, n);
+      const int j1 = Next(j, n);
       double ix, iy;
       if (Segment_Intersection(x[k], y[k], x[k1], y[k1], x[j], y[j], x[j1], y[j1], &ix, &iy) != 1) continue;
       const bool at_start = !differs(ix, x[k]) && !differs(iy, y[k]);

@@ -4,17 +4,17 @@
 #include <limits>
 #include <vector>
 
+#include "core/numeric.h"
+
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+inline int Next(int i, int n) { return i + 1 == n ? 0 : i + 1; }
 
-inline int _Next(int i, int n) { return i + 1 == n ? 0 : i + 1; }
+inline double Cross(const double x[], const double y[], int i, int j) { return x[i] * y[j] - x[j] * y[i]; }
 
-inline double _Cross(const double x[], const double y[], int i, int j) { return x[i] * y[j] - x[j] * y[i]; }
-
-double _Signed_Area(int n, const double x[], const double y[]) {
+double Signed_Area(int n, const double x[], const double y[]) {
   double sum = 0;
-  for (int i = 0; i < n; i++) sum += _Cross(x, y, i, _Next(i, n));
+  for (int i = 0; i < n; i++) sum += Cross(x, y, i, Next(i, n));
   return sum / 2;
 }
 
@@ -30,8 +30,8 @@ int Polygon_Centroid(int n, const double x[], const double y[], double* xs, doub
   }
   double sx = 0, sy = 0, sa = 0;
   for (int i = 0; i < n; i++) {
-    const int j = _Next(i, n);
-    const double c = _Cross(x, y, i, j);
+    const int j = Next(i, n);
+    const double c = Cross(x, y, i, j);
     sa += c;
     sx += c * (x[i] + x[j]);
     sy += c * (y[i] + y[j]);
@@ -50,13 +50,13 @@ Point2D Polygon_Centroid_Point(int n, const double x[], const double y[]) {
 
 double Polygon_Area(int n, const double x[], const double y[]) {
   if (n <= 0) return 0;
-  return std::fabs(_Signed_Area(n, x, y));
+  return std::fabs(Signed_Area(n, x, y));
 }
 
 double Polygon_Perimeter(int n, const double x[], const double y[]) {
   double sum = 0;
   for (int i = 0; i < n; i++) {
-    const int j = _Next(i, n);
+    const int j = Next(i, n);
     sum += std::hypot(x[j] - x[i], y[j] - y[i]);
   }
   return sum;
@@ -65,8 +65,8 @@ double Polygon_Perimeter(int n, const double x[], const double y[]) {
 double Polygon_First_Moment_X(int n, const double x[], const double y[]) {
   double sum = 0;
   for (int i = 0; i < n; i++) {
-    const int j = _Next(i, n);
-    sum += _Cross(x, y, i, j) * (y[i] + y[j]);
+    const int j = Next(i, n);
+    sum += Cross(x, y, i, j) * (y[i] + y[j]);
   }
   return sum / 6;
 }
@@ -74,8 +74,8 @@ double Polygon_First_Moment_X(int n, const double x[], const double y[]) {
 double Polygon_First_Moment_Y(int n, const double x[], const double y[]) {
   double sum = 0;
   for (int i = 0; i < n; i++) {
-    const int j = _Next(i, n);
-    sum += _Cross(x, y, i, j) * (x[i] + x[j]);
+    const int j = Next(i, n);
+    sum += Cross(x, y, i, j) * (x[i] + x[j]);
   }
   return sum / 6;
 }
@@ -83,8 +83,8 @@ double Polygon_First_Moment_Y(int n, const double x[], const double y[]) {
 double Polygon_Second_Moment_X(int n, const double x[], const double y[]) {
   double sum = 0;
   for (int i = 0; i < n; i++) {
-    const int j = _Next(i, n);
-    sum += _Cross(x, y, i, j) * (y[i] * y[i] + y[i] * y[j] + y[j] * y[j]);
+    const int j = Next(i, n);
+    sum += Cross(x, y, i, j) * (y[i] * y[i] + y[i] * y[j] + y[j] * y[j]);
   }
   return sum / 12;
 }
@@ -92,8 +92,8 @@ double Polygon_Second_Moment_X(int n, const double x[], const double y[]) {
 double Polygon_Second_Moment_Y(int n, const double x[], const double y[]) {
   double sum = 0;
   for (int i = 0; i < n; i++) {
-    const int j = _Next(i, n);
-    sum += _Cross(x, y, i, j) * (x[i] * x[i] + x[i] * x[j] + x[j] * x[j]);
+    const int j = Next(i, n);
+    sum += Cross(x, y, i, j) * (x[i] * x[i] + x[i] * x[j] + x[j] * x[j]);
   }
   return sum / 12;
 }
@@ -101,8 +101,8 @@ double Polygon_Second_Moment_Y(int n, const double x[], const double y[]) {
 double Polygon_Product_Moment(int n, const double x[], const double y[]) {
   double sum = 0;
   for (int i = 0; i < n; i++) {
-    const int j = _Next(i, n);
-    sum += _Cross(x, y, i, j) * (x[i] * y[j] + 2 * x[i] * y[i] + 2 * x[j] * y[j] + x[j] * y[i]);
+    const int j = Next(i, n);
+    sum += Cross(x, y, i, j) * (x[i] * y[j] + 2 * x[i] * y[i] + 2 * x[j] * y[j] + x[j] * y[i]);
   }
   return sum / 24;
 }
@@ -114,7 +114,7 @@ int Polygon_Equivalent_Rectangle(int n, const double x[], const double y[], doub
     return 0;
   }
   *width = *height = *angle = 0;
-  const double a_s = _Signed_Area(n, x, y);
+  const double a_s = Signed_Area(n, x, y);
   if (!(a_s != 0) || !std::isfinite(a_s)) return 0;
 
   // Moments about the centroid, on a moved copy: the caller's points stay.
@@ -136,8 +136,8 @@ int Polygon_Equivalent_Rectangle(int n, const double x[], const double y[], doub
   // double angle is brought into [-pi/2, pi/2], the range of atan(2 I_xy / D).
   const double d = ix - iy, s = ix + iy;
   double two_a = std::atan2(2 * ixy, d);
-  if (two_a > kPi / 2) two_a -= kPi;
-  if (two_a < -kPi / 2) two_a += kPi;
+  if (two_a > NUM_PI / 2) two_a -= NUM_PI;
+  if (two_a < -NUM_PI / 2) two_a += NUM_PI;
   const double c2 = std::cos(two_a), s2 = std::sin(two_a);
   const double i1 = (s + d * c2) / 2 + ixy * s2;
   const double i2 = (s - d * c2) / 2 - ixy * s2;

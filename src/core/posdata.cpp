@@ -259,7 +259,7 @@ int Posdata_Begin_Read(FILE* stream, double program_version) {
   g_pd.versions[0] = v;
   if (v == -1.0) return -1;
   if (v > program_version) {
-    Msg_Print_In_Mode(0, "Alte Programmversion -> kann Daten nicht lesen!");
+    Msg_Print_In_Mode(MSG_MODE_BOX, "Alte Programmversion -> kann Daten nicht lesen!");
     return 2;
   }
   return 0;
@@ -272,7 +272,7 @@ int Posdata_Read_Structure_Version(double program_version) {
   if (!Read_Double(g_pd.read, &v)) return 1;
   g_pd.versions[g_pd.depth] = v;
   if (v > program_version) {
-    Msg_Print_In_Mode(0, "Alte Programmversion -> kann Daten nicht lesen!");
+    Msg_Print_In_Mode(MSG_MODE_BOX, "Alte Programmversion -> kann Daten nicht lesen!");
     return 2;
   }
   return 0;

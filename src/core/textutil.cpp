@@ -10,7 +10,6 @@
 #include <string>
 
 #include "core/codepage.h"
-#include "nad/nad.h"
 #include "platform/kvrowin.h"
 #include "platform/osl.h"
 #include "core/runmode.h"
@@ -71,14 +70,71 @@ int Check_Data_Version(int file_version, int program_version, int is_import) {
   return 0;
 }
 
-void Set_Ec3_Edition(int edition) {
-  if (g_viewer_program) edition = 0;
-  g_ec3_edition = edition;
-  Nad_Set_Ec3_Edition(edition);
+// ---------------------------------------------------------------------------
+// Formatting
+
+void Format_Va_Into(char* dest, size_t capacity, const char* format, va_list ap) {
+  if (!dest || capacity == 0) return;
+  dest[0] = '\0';
+  if (!format) return;
+  if (std::vsnprintf(dest, capacity, format, ap) < 0) dest[0] = '\0';
 }
 
 // ---------------------------------------------------------------------------
 // In-place conversions
+
+namespace {
+
+// Code page 850 byte to Windows-1252: the same character where both have it,
+// else a near sign.
+unsigned char Cp850_To_Ansi(unsigned char c) {
+  switch (c) {
+    case 0x0F: return 0xA4;  // ¤
+    case 0x14: return 0xB6;  // ¶
+    case 0x15: return 0xA7;  // §
+    case 0xDF: return 0xB7;  // upper half block: middle dot
+    case 0xD5: return 'i';   // dotless i
+    case 0xFF: return ' ';   // no-break space
+    default: break;
+  }
+  if (c < 0x80) return c;
+  char32_t cp = Cp850_Code_Point(c);
+  if (cp >= 0xA0 && cp <= 0xFF) return static_cast<unsigned char>(cp);
+  if (cp == 0x0192) return 0x83;  // ƒ
+  if (cp == 0x2500 || cp == 0x2550) return '-';
+  if (cp == 0x2502 || cp == 0x2551) return 0xA6;  // ¦
+  if (cp >= 0x2500 && cp <= 0x257F) return '+';
+  return '_';  // shades, blocks, the black square, the double low line
+}
+
+}  // namespace
+
+void Oli_Strip_Markup(char* text, int strip, int to_ansi) {
+  if (!text) return;
+  if (strip) {
+    char* out = text;
+    const char* in = text;
+    while (*in) {
+      if (static_cast<unsigned char>(*in) != CP_OLI_ESCAPE) {
+        *out++ = *in++;
+        continue;
+      }
+      if (in[1] == '\0') {
+        ++in;
+      } else if (in[1] == '{') {
+        in += 2;
+        while (*in && *in != '}' && *in != '\n') ++in;
+        if (*in == '}') ++in;
+      } else {
+        in += 2;
+      }
+    }
+    *out = '\0';
+  }
+  if (to_ansi) {
+    for (char* p = text; *p; ++p) *p = static_cast<char>(Cp850_To_Ansi(static_cast<unsigned char>(*p)));
+  }
+}
 
 int Tilde_To_Blank(char* text) {
   if (!text) return 0;
@@ -99,13 +155,17 @@ int Blank_To_Tilde(char* text) {
   return 1;
 }
 
-static int Replace_Byte(char* text, char from, char to) {
+namespace {
+
+int Replace_Byte(char* text, char from, char to) {
   if (!text) return 0;
   int n = 0;
   for (; text[n]; ++n)
     if (text[n] == from) text[n] = to;
   return n;
 }
+
+}  // namespace
 
 int Blank_To_Question(char* text) { return Replace_Byte(text, ' ', '?'); }
 

@@ -1,21 +1,22 @@
 #pragma once
-// Text and token helpers of the plain-text data files: version check, edition
-// switch, in-place conversions, copies into static buffers, strings between
-// delimiters, key and marker lines, and the file-name check of dialogs.
+// Text and token helpers of the plain-text data files: version check, the
+// edition in force, in-place conversions (also of printout texts), copies
+// into static buffers, strings between delimiters, key and marker lines, and
+// the file-name check of dialogs.
 // Texts are code page 850 bytes. Routines that return a static buffer keep it
 // valid until their next call.
 
+#include <cstdarg>
+#include <cstddef>
 #include <cstdio>
 
-// The EN 1993 edition of the open position (0 = 2010 rules, 1 = 2025 rules).
+// The EN 1993 edition of the open position (0 = 2010 rules, 1 = 2025 rules);
+// Set_Ec3_Edition (nad/nad.h) sets it.
 extern int g_ec3_edition;
 
 // 1 when a file of file_version may be read by program_version (9999 and above
 // are accepted unchecked); else 0 after telling the user (the log in batch mode).
 int Check_Data_Version(int file_version, int program_version, int is_import);
-// Makes edition the active one and hands it to the national annex; the viewer
-// always works with the 2010 rules.
-void Set_Ec3_Edition(int edition);
 
 // In-place conversions.
 int Tilde_To_Blank(char* text);     // 0 for an empty text or one of '~' only
@@ -29,6 +30,17 @@ void To_Upper_Case(char* text);
 void Overwrite_Text(char* dest, const char* source, int size);
 // flags: 1 leading, 2 trailing white space; returns the new length.
 int Trim_String(char* text, int flags);
+
+// Printout texts in place: strip removes the markup, to_ansi maps code page 850 to
+// Windows-1252 (near signs where a character is missing).
+void Oli_Strip_Markup(char* text, int strip, int to_ansi);
+
+// The formatted text, cut to capacity - 1 characters, into dest; "" for a
+// null format or one that cannot be formatted.
+void Format_Va_Into(char* dest, size_t capacity, const char* format, va_list ap) __attribute__((format(printf, 3, 0)));
+
+// The text, or "" for a null one.
+inline const char* Text_Or_Empty(const char* text) { return text ? text : ""; }
 
 // Copies.
 char* Copy_String_Bounded(char* dest, const char* source, int size);

@@ -20,7 +20,6 @@
 #include "core/numeric.h"
 #include "core/sorting.h"
 #include "core/stdio_table.h"
-#include "nad/nadprog.h"
 #include "platform/kvrowin.h"
 #include "platform/osl.h"
 #include "core/runmode.h"
@@ -431,9 +430,9 @@ const char* Int_List_Text(int n, const int* values) {
     out[used] = '\0';
   };
   auto put_int = [&](int v) {
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%d", v);
-    put_text(digits);
+    char figures[16];
+    std::snprintf(figures, sizeof figures, "%d", v);
+    put_text(figures);
   };
   out[0] = '\0';
   int i = 0;
@@ -476,6 +475,57 @@ int Compare_Version_Texts(const char* a, const char* b) {
   if (a2 != b2) return a2 > b2 ? 1 : -1;
   if (a1 != b1) return a1 > b1 ? 1 : -1;
   return Sign(std::strncmp(sa, sb, 4));
+}
+
+namespace {
+
+char s_version_text[256];
+
+// Cuts the line end (and the carriage return of files written on Windows).
+void Cut_Line_End(char* text) {
+  size_t n = std::strlen(text);
+  while (n > 0 && (text[n - 1] == '\n' || text[n - 1] == '\r')) text[--n] = 0;
+}
+
+}  // namespace
+
+const char* Read_Program_Version(const char* folder) {
+  const char* exec = QVXGetEnv("EXEC");
+  if (exec == nullptr || folder == nullptr) return nullptr;
+  char path[1024];
+  char mapped[1024];
+  if (std::snprintf(path, sizeof path, "%s/%s/VERSION", exec, folder) >= (int)sizeof path) return nullptr;
+  const char* name = Os_Map_Path(path, mapped, sizeof mapped) ? mapped : path;
+  FILE* file = std::fopen(name, "r");
+  if (file == nullptr) return nullptr;
+
+  s_version_text[0] = 0;
+  if (std::fgets(s_version_text, sizeof s_version_text, file) == nullptr) {
+    std::fclose(file);
+    return nullptr;
+  }
+  // A first line longer than the buffer: its rest is not a later line.
+  if (std::strchr(s_version_text, '\n') == nullptr) {
+    int c;
+    while ((c = std::fgetc(file)) != EOF && c != '\n') {
+    }
+  }
+  Cut_Line_End(s_version_text);
+
+  // A later line "...<31" patches the last two characters (the build letters).
+  char line[256];
+  while (std::fgets(line, sizeof line, file) != nullptr) {
+    Cut_Line_End(line);
+    size_t len = std::strlen(s_version_text);
+    for (const char* p = std::strchr(line, '<'); p != nullptr; p = std::strchr(p + 1, '<')) {
+      if (len >= 2 && p[1] != 0 && p[2] != 0) {
+        s_version_text[len - 2] = p[1];
+        s_version_text[len - 1] = p[2];
+      }
+    }
+  }
+  std::fclose(file);
+  return s_version_text;
 }
 
 int Installed_Version_Number(const char* folder) {

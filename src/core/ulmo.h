@@ -103,6 +103,10 @@ void Parse_Version_Text(const char* text, int* first, int* second, char* suffix)
 // Positive when a is the later version, negative when b is, 0 when equal:
 // second numbers first, then first numbers, then suffixes.
 int Compare_Version_Texts(const char* a, const char* b);
+// The version text of the product folder under EXEC (its VERSION file), in a
+// static buffer valid until the next call; null when EXEC is unset, the file
+// cannot be read or it holds no text.
+const char* Read_Program_Version(const char* folder);
 // The second number of the installed version of a program folder under EXEC;
 // the previous answer (initially 0) when no version text can be read.
 int Installed_Version_Number(const char* folder);

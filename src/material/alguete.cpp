@@ -149,7 +149,7 @@ bool s_built = false;
 
 GradeUserRows<AluminiumGradeRow> s_user = {nullptr, 0, 0, -1};
 
-void _Expand_Le(const char* text, char* out, size_t size) {
+void Expand_Le(const char* text, char* out, size_t size) {
   size_t n = 0;
   for (const char* p = text; *p != '\0' && n + 1 < size; ++p) {
     if (p[0] == '<' && p[1] == '=') {
@@ -162,12 +162,12 @@ void _Expand_Le(const char* text, char* out, size_t size) {
   out[n] = '\0';
 }
 
-void _Build(void) {
+void Build(void) {
   if (s_built) return;
   for (int i = 0; i < ALGUETE_ROW_COUNT; ++i) {
     const CompactRow& c = kRows[i];
-    _Expand_Le(c.designation, s_texts[i][0], sizeof s_texts[i][0]);
-    _Expand_Le(c.temper, s_texts[i][1], sizeof s_texts[i][1]);
+    Expand_Le(c.designation, s_texts[i][0], sizeof s_texts[i][0]);
+    Expand_Le(c.temper, s_texts[i][1], sizeof s_texts[i][1]);
     AluminiumGradeRow& r = s_builtin[i];
     r = AluminiumGradeRow{i, s_texts[i][0], c.alloy, s_texts[i][1], c.t_min, c.t_max,
                           70000, 27000, 0.3, 2.3e-05, c.f_o, c.f_u, 0, 0, 0, 0, 0,
@@ -185,46 +185,46 @@ void _Build(void) {
   s_built = true;
 }
 
-bool _Is_User(int id) { return (static_cast<unsigned>(id) & ALGUETE_USER_BIT) != 0; }
-int32_t _User_Id(int id) { return static_cast<int32_t>((static_cast<unsigned>(id) & 0x7FFFu) | ALGUETE_USER_BIT); }
+bool Is_User(int id) { return (static_cast<unsigned>(id) & ALGUETE_USER_BIT) != 0; }
+int32_t User_Id(int id) { return static_cast<int32_t>((static_cast<unsigned>(id) & 0x7FFFu) | ALGUETE_USER_BIT); }
 
 // The row an id names, or null.
-const AluminiumGradeRow* _Named_Row(int id) {
-  if (_Is_User(id)) {
-    int pos = Grade_User_Rows_Find(&s_user, _User_Id(id));
+const AluminiumGradeRow* Named_Row(int id) {
+  if (Is_User(id)) {
+    int pos = Grade_User_Rows_Find(&s_user, User_Id(id));
     return pos < 0 ? nullptr : &s_user.rows[pos];
   }
   unsigned row = static_cast<unsigned>(id) & 0xFFFFu;
   if (row >= static_cast<unsigned>(ALGUETE_ROW_COUNT)) return nullptr;
-  _Build();
+  Build();
   return &s_builtin[row];
 }
 
-char* _Copy_Text(const char* text) {
+char* Copy_Text(const char* text) {
   return text != nullptr ? Mem_Strdup(kSource, __LINE__, "null", text) : nullptr;
 }
 
-void _Free_Text(const char*& text) {
+void Free_Text(const char*& text) {
   if (text != nullptr && text != kUnknown) Mem_Free(kSource, __LINE__, "null", const_cast<char*>(text));
   text = nullptr;
 }
 
-void _Free_Texts(AluminiumGradeRow* row) {
-  _Free_Text(row->designation);
-  _Free_Text(row->alloy);
-  _Free_Text(row->temper);
+void Free_Texts(AluminiumGradeRow* row) {
+  Free_Text(row->designation);
+  Free_Text(row->alloy);
+  Free_Text(row->temper);
 }
 
-void* _Grow(void* block, size_t size) { return Mem_Realloc(kSource, __LINE__, "null", block, size); }
+void* Grow(void* block, size_t size) { return Mem_Realloc(kSource, __LINE__, "null", block, size); }
 
-const char* _Text_Or_Unknown(const char* text) { return text != nullptr ? text : kUnknown; }
+const char* Text_Or_Unknown(const char* text) { return text != nullptr ? text : kUnknown; }
 
 }  // namespace
 
 const AluminiumGradeRow* Alguete_Default_Row(void) { return &kDefault; }
 
 const AluminiumGradeRow* Alguete_Get_Row(int id) {
-  const AluminiumGradeRow* row = _Named_Row(id);
+  const AluminiumGradeRow* row = Named_Row(id);
   return row != nullptr ? row : &kDefault;
 }
 
@@ -239,12 +239,12 @@ double Alguete_Moduli(int id, double* g) {
   return row->E;
 }
 
-const char* Alguete_Name(int id) { return _Text_Or_Unknown(Alguete_Get_Row(id)->designation); }
-const char* Alguete_Alloy(int id) { return _Text_Or_Unknown(Alguete_Get_Row(id)->alloy); }
-const char* Alguete_Temper(int id) { return _Text_Or_Unknown(Alguete_Get_Row(id)->temper); }
+const char* Alguete_Name(int id) { return Text_Or_Unknown(Alguete_Get_Row(id)->designation); }
+const char* Alguete_Alloy(int id) { return Text_Or_Unknown(Alguete_Get_Row(id)->alloy); }
+const char* Alguete_Temper(int id) { return Text_Or_Unknown(Alguete_Get_Row(id)->temper); }
 
 int Alguete_Is_Class_B(int id) {
-  const AluminiumGradeRow* row = _Named_Row(id);
+  const AluminiumGradeRow* row = Named_Row(id);
   if (row == nullptr || row->buckling_class == nullptr) return 0;
   return std::toupper(static_cast<unsigned char>(row->buckling_class[0])) == 'B' ? 1 : 0;
 }
@@ -252,23 +252,23 @@ int Alguete_Is_Class_B(int id) {
 int Alguete_Add_User_Row(const AluminiumGradeRow* row) {
   if (row == nullptr) return 0;
   AluminiumGradeRow copy = *row;  // row may point into the user rows
-  copy.id = _User_Id(copy.id);
+  copy.id = User_Id(copy.id);
   const char* cls = row->buckling_class;
   bool class_b = cls != nullptr && (cls[0] == 'B' || cls[0] == 'b') && cls[1] == '\0';
   copy.buckling_class = class_b ? kClassB : kClassA;
-  char* texts[3] = {_Copy_Text(row->designation), _Copy_Text(row->alloy), _Copy_Text(row->temper)};
+  char* texts[3] = {Copy_Text(row->designation), Copy_Text(row->alloy), Copy_Text(row->temper)};
   copy.designation = texts[0] != nullptr ? texts[0] : kUnknown;
   copy.alloy = texts[1] != nullptr ? texts[1] : kUnknown;
   copy.temper = texts[2] != nullptr ? texts[2] : kUnknown;
-  return Grade_User_Rows_Store(&s_user, &copy, _Free_Texts, _Grow) ? copy.id : 0;
+  return Grade_User_Rows_Store(&s_user, &copy, Free_Texts, Grow) ? copy.id : 0;
 }
 
 int Alguete_Remove_User_Row(int id) {
-  if (!_Is_User(id)) return 0;
-  return Grade_User_Rows_Remove(&s_user, _User_Id(id), _Free_Texts);
+  if (!Is_User(id)) return 0;
+  return Grade_User_Rows_Remove(&s_user, User_Id(id), Free_Texts);
 }
 
-void Alguete_Clear_User_Rows(void) { Grade_User_Rows_Clear(&s_user, _Free_Texts); }
+void Alguete_Clear_User_Rows(void) { Grade_User_Rows_Clear(&s_user, Free_Texts); }
 
 int Alguete_User_Row_Count(void) { return s_user.count; }
 

@@ -28,14 +28,14 @@ constexpr double kEcmOlder[kOlderCount] = {26000, 30000, 34000, 37000, 39000};
 
 char s_name[16];
 
-double _Fcm(double f_ck) { return f_ck >= 12.0 ? f_ck + 8.0 : f_ck; }
+double Fcm(double f_ck) { return f_ck >= 12.0 ? f_ck + 8.0 : f_ck; }
 
-double _Density_Squared(double density) {
+double Density_Squared(double density) {
   double r = density / 2200.0;
   return r * r;
 }
 
-bool _Older_Index(int index) { return index >= 0 && index < kOlderCount; }
+bool Older_Index(int index) { return index >= 0 && index < kOlderCount; }
 
 }  // namespace
 
@@ -46,20 +46,20 @@ double Stbmat_Concrete_Fck(int flag, int index) {
 }
 
 double Stbmat_Concrete_Ecm(int type, int index, double f_ck, double density, double* out) {
-  double f_cm = _Fcm(f_ck);
+  double f_cm = Fcm(f_ck);
   double e_cm;
   if ((type == 1 || type == 2) && f_cm > 0) {
     // DIN 1045-1: E_c0m = 9500 f_cm^(1/3); type 1 is the secant modulus alpha E_c0m.
-    e_cm = 9500.0 * std::cbrt(f_cm) * _Density_Squared(density);
+    e_cm = 9500.0 * std::cbrt(f_cm) * Density_Squared(density);
     if (type == 1) {
       double alpha = 0.8 + f_cm / 440.0;
       if (alpha > 1.0) alpha = 1.0;
       e_cm *= alpha;
     }
-  } else if (type == 0 && _Older_Index(index)) {
+  } else if (type == 0 && Older_Index(index)) {
     e_cm = kEcmOlder[index];
   } else {
-    e_cm = f_cm > 0 ? 22000.0 * std::pow(f_cm / 10.0, 0.3) * _Density_Squared(density) : 0.0;
+    e_cm = f_cm > 0 ? 22000.0 * std::pow(f_cm / 10.0, 0.3) * Density_Squared(density) : 0.0;
   }
   if (out != nullptr) *out = 1.05 * e_cm;
   return e_cm;
@@ -68,7 +68,7 @@ double Stbmat_Concrete_Ecm(int type, int index, double f_ck, double density, dou
 double Stbmat_Concrete_Fctm(int type, int index, double f_ck, double density, double fallback) {
   double f_ctm;
   if (type == 0) {
-    if (!_Older_Index(index)) return fallback;
+    if (!Older_Index(index)) return fallback;
     f_ctm = 0.25 * std::pow(kFckNominal[index], 2.0 / 3.0);
   } else if (type == 3 && index < 0) {
     return fallback;

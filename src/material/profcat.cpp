@@ -10,9 +10,10 @@
 #include <string>
 
 #include "core/memory.h"
+#include "core/numeric.h"
 #include "platform/kvrowin.h"
 #include "platform/osl.h"
-#include "sections/dwqb.h"
+#include "material/dwqbblock.h"
 
 namespace {
 
@@ -234,7 +235,6 @@ int Profile_Catalogue_Shear_Areas(const ProfileCatalogueEntry* e, double* q1, do
   if (!e) return 0;
   const double h = e->values[0], b = e->values[1], tw = e->values[2], tf = e->values[3], a = e->values[4];
   const double r1 = e->values[26];
-  const double pi = 3.14159265358979323846;
   auto in = [](int s, std::initializer_list<int> set) {
     for (int v : set)
       if (v == s) return true;
@@ -255,7 +255,7 @@ int Profile_Catalogue_Shear_Areas(const ProfileCatalogueEntry* e, double* q1, do
     y = b * tf;
     z = a - b * tf + (tw + 2 * r1) * tf / 2;
   } else if (in(s, {24, 25, 41, 44})) {
-    y = z = 2 * a / pi;
+    y = z = 2 * a / NUM_PI;
   } else if ((s >= 26 && s <= 29) || in(s, {31, 42, 43})) {
     y = a * b / (b + h);
     z = a * h / (b + h);

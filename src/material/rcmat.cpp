@@ -48,18 +48,18 @@ constexpr RebarGrade kRebars[RC_REBAR_GRADE_COUNT] = {
 constexpr double kEs = 200000000;
 
 // Mean strength in N/mm² of f_ck in kN/m².
-double _Fcm(double f_ck) { return f_ck / 1000.0 + 8.0; }
+double Fcm(double f_ck) { return f_ck / 1000.0 + 8.0; }
 
 // 9500 f_cm^(1/3) N/mm² (the tangent modulus of DIN 1045-1) in kN/m², without
 // the factor alpha.
-double _E_c0m(double f_cm) { return 9500000.0 * std::cbrt(f_cm); }
+double E_c0m(double f_cm) { return 9500000.0 * std::cbrt(f_cm); }
 
 }  // namespace
 
 double Rc_Concrete_Ecm(double f_ck) {
-  double f_cm = _Fcm(f_ck);
+  double f_cm = Fcm(f_ck);
   double alpha = f_ck < 79999.99999999997 ? 0.8 + f_cm / 440.0 : 1.0;
-  return _E_c0m(f_cm) * alpha;
+  return E_c0m(f_cm) * alpha;
 }
 
 void Rc_Concrete_Set_Class(RcConcreteGrade* rec, int index, int lightweight, double density) {
@@ -81,8 +81,8 @@ void Rc_Concrete_Set_Class(RcConcreteGrade* rec, int index, int lightweight, dou
     return;
   }
   // Peak strain 1.2 f_cm / E_c0m, with the mean strength f_ck + 8 N/mm².
-  double f_cm = _Fcm(c.f_ck);
-  rec->eps_c1 = rec->eps_c1u = -1.2 * f_cm * 1000.0 / _E_c0m(f_cm);
+  double f_cm = Fcm(c.f_ck);
+  rec->eps_c1 = rec->eps_c1u = -1.2 * f_cm * 1000.0 / E_c0m(f_cm);
   double r = rec->density / 2200.0;
   rec->E_cm *= r * r;
 }

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "platform/kvrogrft.h"
+#include "platform/olidocfwd.h"
 
 struct PartialFactorRecord {
   int32_t from_annex;  // 1: the factors follow the national annex; 0: user values

@@ -248,8 +248,6 @@ bool Near(double a, double b) { return std::fabs(a - b) <= kTolerance; }
 // ---------------------------------------------------------------------------
 // Printouts
 
-const char* Text(const char* s) { return s ? s : ""; }
-
 // The trimmed name when it says something (more than one character), else null.
 const char* Shown_Name(const MaterialRecord* rec, char* buffer, size_t size) {
   char copy[sizeof rec->name];
@@ -350,7 +348,7 @@ void Material_Set_Defaults(MaterialRecord* rec) {
 
 int Material_Validate(MaterialRecord* rec, double t, OliDoc* report, int show_messages, const char* prefix) {
   if (!rec) return 0;
-  prefix = Text(prefix);
+  prefix = Text_Or_Empty(prefix);
   // The grade tables end at 80 mm.
   double t_table = t < 80.0 ? t : 80.0;
   int result = 0;
@@ -467,7 +465,7 @@ void Material_Print(const MaterialRecord* rec, OliDoc* report, int flags, int mo
 
 void Material_Print_Steel(const MaterialRecord* rec, OliDoc* report, int flags, int mode, const char* suffix) {
   if (!rec || !report) return;
-  suffix = Text(suffix);
+  suffix = Text_Or_Empty(suffix);
   if (rec->kind == MATERIAL_KIND_ALUMINIUM) {
     Print_Aluminium(rec, report, flags, mode, suffix);
     return;
@@ -493,7 +491,7 @@ void Material_Print_Steel_Parameters(const MaterialRecord* rec, OliDoc* report, 
   if (!Steel_Head(rec, report, mode, ", hochfester Stahl")) return;
   double indent = Oli_Para_Get_Left_Indent();
   Oli_Para_Set_Left_Indent(indent + 0.3);
-  Strength_Lines(rec, report, flags, Text(suffix));
+  Strength_Lines(rec, report, flags, Text_Or_Empty(suffix));
   Oli_Para_Set_Left_Indent(indent);
 }
 

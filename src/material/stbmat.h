@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "platform/kvrogrft.h"
+#include "platform/olidocfwd.h"
 
 // Kinds of material.
 inline constexpr int MATERIAL_KIND_STEEL = 0;        // the 48-grade list

@@ -24,8 +24,6 @@ constexpr double kInverse127 = 0.7874015748031495;
 
 bool Positive(double v) { return v > kTolerance; }
 
-const char* Text(const char* s) { return s ? s : ""; }
-
 // A dimension below the minimum: a line of the report and a message box.
 int Fail_Dimension(OliDoc* report, int show_messages, const char* prefix, const char* what, double value) {
   if (report)
@@ -56,7 +54,7 @@ void Plate_Init(PlateRecord* plate) {
 
 int Plate_Validate(PlateRecord* plate, OliDoc* report, int show_messages, int flags, const char* prefix) {
   if (!plate) return 0;
-  prefix = Text(prefix);
+  prefix = Text_Or_Empty(prefix);
   int result = 0;
   if ((flags & PLATE_THICKNESS) && plate->thickness < kMinimumDimension)
     result |= Fail_Dimension(report, show_messages, prefix, "Blechdicke t", plate->thickness);
@@ -118,7 +116,7 @@ int Plate_Read(FILE* file, PlateRecord* plate) {
 
 void Plate_Print(const PlateRecord* plate, OliDoc* report, int flags, int mode, const char* suffix) {
   if (!plate || !flags || !report) return;
-  suffix = Text(suffix);
+  suffix = Text_Or_Empty(suffix);
   Oli_Write_Text(report, "%s", g_oli_line_prefix);
   bool first = true;
   if (flags & PLATE_THICKNESS)

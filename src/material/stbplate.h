@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "material/stbmat.h"
-#include "platform/kvrogrft.h"
+#include "platform/olidocfwd.h"
 
 struct PlateRecord {
   MaterialRecord material;  // first, so that a plate can stand for its material

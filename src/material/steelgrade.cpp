@@ -25,7 +25,9 @@ constexpr char g_steel_grade_names[STEEL_GRADE_COUNT][16] = {
     "S260 NC        ", "S315 NC        ", "S355 NC        ", "S420 NC        ",
 };
 
-static constexpr bool _Names_Are_Padded() {
+namespace {
+
+constexpr bool Names_Are_Padded() {
   for (const auto& name : g_steel_grade_names) {
     for (int i = 0; i < 15; ++i)
       if (name[i] == '\0') return false;
@@ -33,7 +35,9 @@ static constexpr bool _Names_Are_Padded() {
   }
   return true;
 }
-static_assert(_Names_Are_Padded(), "grade names are 15 characters, blank-padded");
+
+}  // namespace
+static_assert(Names_Are_Padded(), "grade names are 15 characters, blank-padded");
 
 GradeNameCache g_grade_name_cache = {0, {}};
 
@@ -86,25 +90,25 @@ constexpr GradeValues kValues2025[kCount2025] = {
     {235, 360, 215, 360, 0.8},  {355, 490, 325, 470, 0.9},  {460, 540, 410, 510, 0.85},
 };
 
-constexpr bool _Beta_W_Positive() {
+constexpr bool Beta_W_Positive() {
   for (const GradeValues& v : kValues2010)
     if (!(v.beta_w > 0)) return false;
   for (const GradeValues& v : kValues2025)
     if (!(v.beta_w > 0)) return false;
   return true;
 }
-static_assert(_Beta_W_Positive(), "every weld check divides by beta_w");
+static_assert(Beta_W_Positive(), "every weld check divides by beta_w");
 
 constexpr double kUpTo40 = 40.001;
 
 // Null for an index outside the list.
-const GradeValues* _Values(int index) {
+const GradeValues* Values(int index) {
   if (static_cast<unsigned>(index) >= static_cast<unsigned>(STEEL_GRADE_COUNT)) return nullptr;
   if (g_ec3_edition == 1 && index < kCount2025) return &kValues2025[index];
   return &kValues2010[index];
 }
 
-bool _In(int index, std::initializer_list<int> members) {
+bool In(int index, std::initializer_list<int> members) {
   for (int m : members)
     if (m == index) return true;
   return false;
@@ -117,19 +121,19 @@ int s_name_next = 0;
 }  // namespace
 
 double Steel_Grade_Fy(int index, double def, double t) {
-  const GradeValues* v = _Values(index);
+  const GradeValues* v = Values(index);
   if (v == nullptr) return def;
   return t < kUpTo40 ? v->fy_40 : v->fy_80;
 }
 
 double Steel_Grade_Fu(int index, double def, double t) {
-  const GradeValues* v = _Values(index);
+  const GradeValues* v = Values(index);
   if (v == nullptr) return def;
   return t < kUpTo40 ? v->fu_40 : v->fu_80;
 }
 
 double Steel_Grade_Beta_W(int index, double def) {
-  const GradeValues* v = _Values(index);
+  const GradeValues* v = Values(index);
   if (v == nullptr) return def;
   double beta_w = v->beta_w;
   const NadEc3Block* ec3 = Nad_Ec3_Parameters();
@@ -145,16 +149,16 @@ int Steel_Grade_Is_Available(int index) {
   return index >= 0 && index < count ? 1 : 0;
 }
 
-int Steel_Grade_Is_S235_Class(int index) { return _In(index, {0, 12, 15, 44}); }
-int Steel_Grade_Is_S275_Class(int index) { return _In(index, {1, 4, 8, 16, 18, 22, 35, 45}); }
-int Steel_Grade_Is_S355_Class(int index) { return _In(index, {2, 5, 9, 13, 17, 19, 23, 36, 46}); }
-int Steel_Grade_Is_S420_Class(int index) { return _In(index, {6, 10, 20, 24, 37, 47}); }
-int Steel_Grade_Is_S460_Class(int index) { return _In(index, {7, 11, 14, 21, 25, 38}); }
-int Steel_Grade_Is_Weathering(int index) { return _In(index, {12, 13}); }
-int Steel_Grade_Is_S500_Class(int index) { return _In(index, {31, 39}); }
-int Steel_Grade_Is_S550_Class(int index) { return _In(index, {32, 40}); }
-int Steel_Grade_Is_S600_Class(int index) { return _In(index, {33, 41}); }
-int Steel_Grade_Is_S690_Class(int index) { return _In(index, {34, 42, 43}); }
+int Steel_Grade_Is_S235_Class(int index) { return In(index, {0, 12, 15, 44}); }
+int Steel_Grade_Is_S275_Class(int index) { return In(index, {1, 4, 8, 16, 18, 22, 35, 45}); }
+int Steel_Grade_Is_S355_Class(int index) { return In(index, {2, 5, 9, 13, 17, 19, 23, 36, 46}); }
+int Steel_Grade_Is_S420_Class(int index) { return In(index, {6, 10, 20, 24, 37, 47}); }
+int Steel_Grade_Is_S460_Class(int index) { return In(index, {7, 11, 14, 21, 25, 38}); }
+int Steel_Grade_Is_Weathering(int index) { return In(index, {12, 13}); }
+int Steel_Grade_Is_S500_Class(int index) { return In(index, {31, 39}); }
+int Steel_Grade_Is_S550_Class(int index) { return In(index, {32, 40}); }
+int Steel_Grade_Is_S600_Class(int index) { return In(index, {33, 41}); }
+int Steel_Grade_Is_S690_Class(int index) { return In(index, {34, 42, 43}); }
 
 int Is_High_Strength_Steel(double f_y) { return f_y > 460.0 - 0.001 ? 1 : 0; }
 
@@ -170,11 +174,11 @@ const char* Steel_Grade_Name(int user_flag, int index) {
 }
 
 int Steel_Grade_Table_Row(int index) {
-  if (_In(index, {0, 12, 15, 44})) return 5;
-  if (_In(index, {1, 16, 18, 22, 35, 45})) return 6;
-  if (_In(index, {2, 13, 17, 19, 23, 36, 46})) return 7;
-  if (_In(index, {6, 20, 24, 37, 47})) return 33;
-  if (_In(index, {7, 14, 21, 25, 38})) return 12;
+  if (In(index, {0, 12, 15, 44})) return 5;
+  if (In(index, {1, 16, 18, 22, 35, 45})) return 6;
+  if (In(index, {2, 13, 17, 19, 23, 36, 46})) return 7;
+  if (In(index, {6, 20, 24, 37, 47})) return 33;
+  if (In(index, {7, 14, 21, 25, 38})) return 12;
   switch (index) {
     case 3: return 32;
     case 4: return 8;

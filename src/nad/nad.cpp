@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "core/codepage.h"
+#include "core/textutil.h"
 #include "nad/nadfile.h"
 #include "nad/nadpos.h"
 #include "nad/nadprog.h"
@@ -50,14 +51,16 @@ void Nad_Report(const char* title, const char* const lines[], int count) {
   Draw_Message();
 }
 
-static void _Report_Load_Failure(const char* requested) {
+namespace {
+
+void Report_Load_Failure(const char* requested) {
   char first[320];
   std::snprintf(first, sizeof first, "Das NAD «%s» kann nicht geladen werden.", requested);
   const char* lines[] = {first, "Die Datei fehlt oder ist nicht lesbar.", "Es gelten die EC-Standardparameter."};
   Nad_Report("Lesefehler", lines, 3);
 }
 
-static void _Report_Damage(const char* name, int damaged) {
+void Report_Damage(const char* name, int damaged) {
   char first[320], second[200];
   std::snprintf(first, sizeof first, "Die Datei des NAD «%s» ist beschädigt:", name);
   second[0] = 0;
@@ -73,7 +76,7 @@ static void _Report_Damage(const char* name, int damaged) {
   Nad_Report("Lesefehler", lines, 4);
 }
 
-static void _Warn_Not_Found(const char* requested, const char* active) {
+void Warn_Not_Found(const char* requested, const char* active) {
   char wanted[300], used[300];
   std::snprintf(wanted, sizeof wanted, "«%s»", requested);
   std::snprintf(used, sizeof used, "«%s»", active);
@@ -95,7 +98,7 @@ static void _Warn_Not_Found(const char* requested, const char* active) {
 // The built-in standard set. keep_tables: the set's EN 1991 table definitions
 // stay (the set in force reads them once per run) and only their values are
 // reset; otherwise the set starts without tables.
-static void _Set_Defaults(NadSet* set, bool keep_tables) {
+void Set_Defaults(NadSet* set, bool keep_tables) {
   NadEc1Table* tables[NAD_EC1_TABLE_COUNT] = {};
   if (keep_tables) std::memcpy(tables, set->ec1.tables, sizeof tables);
   std::memset(set, 0, sizeof *set);
@@ -115,17 +118,23 @@ static void _Set_Defaults(NadSet* set, bool keep_tables) {
   set->damaged = 0;
 }
 
+}  // namespace
+
 void Nad_Set_Defaults(NadSet* set) {
   if (set == nullptr) return;
-  _Set_Defaults(set, false);
+  Set_Defaults(set, false);
 }
+
+namespace {
 
 // Every rebuild starts from the built-in set, so no value of an earlier set
 // survives. The EN 1991 table definitions are due once per run.
-static void _Rebuild_Builtin(void) {
-  _Set_Defaults(&g_nad_active, true);
+void Rebuild_Builtin(void) {
+  Set_Defaults(&g_nad_active, true);
   g_nad_tables_pending = 0;
 }
+
+}  // namespace
 
 const char* Nad_Chosen_Name(void) { return g_nad_active_name; }
 
@@ -162,20 +171,20 @@ int Nad_Prepare_Active_Set(void) {
   g_nad_active_id = id;
   const char* shipped = index == 0 ? "Standard" : "Deutschland";
 
-  _Rebuild_Builtin();
+  Rebuild_Builtin();
   char requested[sizeof g_nad_active_name_text];
   std::snprintf(requested, sizeof requested, "%s", g_nad_active_name);
   int loaded = Nad_Load_Set(file_number, shipped, &g_nad_active);
   if (!loaded) {
     // The built-in values are in force, and so is their name: a printout must
     // never show a set's name over values that are not that set's.
-    _Rebuild_Builtin();
+    Rebuild_Builtin();
     Nad_Choose_Name(NAD_NAME_STANDARD);
     g_nad_active_id = NAD_ID_STANDARD;
     g_nad_prepare_outcome = NAD_PREPARED_LOAD_FAILED;
-    _Report_Load_Failure(requested);
+    Report_Load_Failure(requested);
   } else if (g_nad_active.damaged) {
-    _Report_Damage(requested, g_nad_active.damaged);
+    Report_Damage(requested, g_nad_active.damaged);
   }
   return loaded;
 }
@@ -193,13 +202,15 @@ int Nad_Activate_Set(const char* name) {
   Nad_Choose_Name(local ? NAD_NAME_GERMANY : requested);
   Nad_Prepare_Active_Set();
   if (local || g_nad_prepare_outcome != NAD_PREPARED_NOT_LISTED) return 0;
-  _Warn_Not_Found(requested, g_nad_active_name);
+  Warn_Not_Found(requested, g_nad_active_name);
   return 0;
 }
 
+namespace {
+
 // Steps shared by every accessor: the program registry, a chosen and prepared
 // set, and a built set even before any file was read.
-static void _Ensure_Chosen(void) {
+void Ensure_Chosen(void) {
   Nad_Scan_Programs();
   if (g_nad_active_name == nullptr) {
     Nad_Load_Set_List();
@@ -208,43 +219,51 @@ static void _Ensure_Chosen(void) {
   }
 }
 
-static NadSet* _Ensure_Loaded(void) {
-  _Ensure_Chosen();
-  if (g_nad_active.id < 0) _Rebuild_Builtin();
+NadSet* Ensure_Loaded(void) {
+  Ensure_Chosen();
+  if (g_nad_active.id < 0) Rebuild_Builtin();
   return &g_nad_active;
 }
 
-NadEc0Block* Nad_Ec0_Parameters(void) { return &_Ensure_Loaded()->ec0; }
-NadEc1Tables* Nad_Ec1_Tables(void) { return &_Ensure_Loaded()->ec1; }
-NadEc2Block* Nad_Ec2_Parameters(void) { return &_Ensure_Loaded()->ec2; }
-NadEc3Block* Nad_Ec3_Parameters(void) { return &_Ensure_Loaded()->ec3; }
-NadEc5Block* Nad_Ec5_Parameters(void) { return &_Ensure_Loaded()->ec5; }
-NadEc6Block* Nad_Ec6_Parameters(void) { return &_Ensure_Loaded()->ec6; }
-NadEc9Block* Nad_Ec9_Parameters(void) { return &_Ensure_Loaded()->ec9; }
-int Nad_Active_Group(void) { return _Ensure_Loaded()->group; }
-const NadSet* Nad_Active_Set(void) { return _Ensure_Loaded(); }
+}  // namespace
+
+NadEc0Block* Nad_Ec0_Parameters(void) { return &Ensure_Loaded()->ec0; }
+NadEc1Tables* Nad_Ec1_Tables(void) { return &Ensure_Loaded()->ec1; }
+NadEc2Block* Nad_Ec2_Parameters(void) { return &Ensure_Loaded()->ec2; }
+NadEc3Block* Nad_Ec3_Parameters(void) { return &Ensure_Loaded()->ec3; }
+NadEc5Block* Nad_Ec5_Parameters(void) { return &Ensure_Loaded()->ec5; }
+NadEc6Block* Nad_Ec6_Parameters(void) { return &Ensure_Loaded()->ec6; }
+NadEc9Block* Nad_Ec9_Parameters(void) { return &Ensure_Loaded()->ec9; }
+int Nad_Active_Group(void) { return Ensure_Loaded()->group; }
+const NadSet* Nad_Active_Set(void) { return Ensure_Loaded(); }
 
 const char* Nad_Active_Name(void) {
-  _Ensure_Chosen();
+  Ensure_Chosen();
   return g_nad_active_name;
 }
 
 const char* Nad_Active_Display_Name(void) {
   const char* name = Nad_Active_Name();
   int shipped = std::strcmp(name, NAD_NAME_GERMANY) == 0 || std::strcmp(name, NAD_NAME_STANDARD) == 0;
-  int damaged = _Ensure_Loaded()->damaged != 0;
+  int damaged = Ensure_Loaded()->damaged != 0;
   std::snprintf(g_nad_display_name, sizeof g_nad_display_name, "%s%s%s", name, shipped ? "" : " (benutzerdefiniert)",
                 damaged ? " (beschädigt)" : "");
   return g_nad_display_name;
 }
 
 int Nad_Active_Flag_Index(void) {
-  _Ensure_Chosen();
+  Ensure_Chosen();
   return g_nad_active_id;
 }
 
 // ---------------------------------------------------------------------------
 // Settings and hooks
+
+void Set_Ec3_Edition(int edition) {
+  if (g_viewer_program) edition = 0;
+  g_ec3_edition = edition;
+  Nad_Set_Ec3_Edition(edition);
+}
 
 int Nad_Set_Ec3_Edition(int edition) {
   g_nad_ec3_edition = edition;

@@ -7,7 +7,7 @@
 
 #include "nad/nadec3.h"
 #include "nad/nadparts.h"
-#include "platform/kvrogrft.h"
+#include "platform/olidocfwd.h"
 
 struct NadSet {
   int id;            // row of the country flag; 19 built-in, 18 Deutschland; < 0 nothing loaded yet
@@ -66,6 +66,9 @@ void Nad_Set_Defaults(NadSet* set);
 
 // The EN 1993 edition of the open position (0 = rules of 2010, 1 = rules of
 // 2025); the names of standards and the bibliography follow it.
+// Set_Ec3_Edition makes edition the one of the position (g_ec3_edition) and
+// hands it to the national annex; the viewer always works with the 2010 rules.
+void Set_Ec3_Edition(int edition);
 int Nad_Set_Ec3_Edition(int edition);
 int Nad_Ec3_Edition(void);
 

@@ -158,29 +158,35 @@ void Nad_Ec0_Defaults(NadEc0Block* b) {
 // ---------------------------------------------------------------------------
 // Section body
 
-static void _Write_Pair(FILE* f, const double* v) { std::fprintf(f, " %.2f %.2f\n", v[0], v[1]); }
-static void _Write_Triple(FILE* f, const double* v) { std::fprintf(f, " %.2f %.2f %.2f\n", v[0], v[1], v[2]); }
+namespace {
+
+void Write_Pair(FILE* f, const double* v) { std::fprintf(f, " %.2f %.2f\n", v[0], v[1]); }
+void Write_Triple(FILE* f, const double* v) { std::fprintf(f, " %.2f %.2f %.2f\n", v[0], v[1], v[2]); }
+
+}  // namespace
 
 void Nad_Ec0_Write(FILE* f, const NadEc0Block* b) {
   if (f == nullptr || b == nullptr) return;
   for (int s = 0; s < 4; ++s)
-    for (int r = 0; r < 7; ++r) _Write_Pair(f, b->building_gamma[s][r]);
-  for (int r = 0; r < 12; ++r) _Write_Triple(f, b->building_psi[r]);
+    for (int r = 0; r < 7; ++r) Write_Pair(f, b->building_gamma[s][r]);
+  for (int r = 0; r < 12; ++r) Write_Triple(f, b->building_psi[r]);
   std::fprintf(f, " %d\n", NAD_EC0_VERSION);
   for (int s = 0; s < 4; ++s)
-    for (int r = 0; r < 15; ++r) _Write_Pair(f, b->bridge_gamma[s][r]);
-  for (int r = 0; r < 14; ++r) _Write_Triple(f, b->road_bridge_psi[r]);
-  for (int r = 0; r < 7; ++r) _Write_Triple(f, b->footbridge_psi[r]);
-  for (int r = 0; r < 31; ++r) _Write_Triple(f, b->rail_bridge_psi[r]);
-  _Write_Triple(f, b->rail_track_factor);
+    for (int r = 0; r < 15; ++r) Write_Pair(f, b->bridge_gamma[s][r]);
+  for (int r = 0; r < 14; ++r) Write_Triple(f, b->road_bridge_psi[r]);
+  for (int r = 0; r < 7; ++r) Write_Triple(f, b->footbridge_psi[r]);
+  for (int r = 0; r < 31; ++r) Write_Triple(f, b->rail_bridge_psi[r]);
+  Write_Triple(f, b->rail_track_factor);
   // The earthquake psi2 came last in the layout; the next marker ends the line.
   for (int r = 0; r < 12; ++r) std::fprintf(f, " %.2f", b->building_psi[r][3]);
 }
 
+namespace {
+
 // Reads count values; false at the first that cannot be read (it and the
 // rest keep their values: the stream stands on the unreadable item, so no
 // later read could succeed either).
-static bool _Read_Values(FILE* f, double* v, int count) {
+bool Read_Values(FILE* f, double* v, int count) {
   for (int i = 0; i < count; ++i) {
     double x;
     if (std::fscanf(f, "%lf", &x) != 1) return false;
@@ -189,27 +195,27 @@ static bool _Read_Values(FILE* f, double* v, int count) {
   return true;
 }
 
-static bool _Read_Pairs(FILE* f, double (*rows)[2], int count) {
+bool Read_Pairs(FILE* f, double (*rows)[2], int count) {
   for (int r = 0; r < count; ++r)
-    if (!_Read_Values(f, rows[r], 2)) return false;
+    if (!Read_Values(f, rows[r], 2)) return false;
   return true;
 }
 
-static bool _Read_Triples(FILE* f, double (*rows)[3], int count) {
+bool Read_Triples(FILE* f, double (*rows)[3], int count) {
   for (int r = 0; r < count; ++r)
-    if (!_Read_Values(f, rows[r], 3)) return false;
+    if (!Read_Values(f, rows[r], 3)) return false;
   return true;
 }
 
 // The body proper; false when it ended early.
-static bool _Read_Body(FILE* f, NadEc0Block* b, int level) {
-  if (!_Read_Pairs(f, b->building_gamma[kPersistent], 7)) return false;
+bool Read_Body(FILE* f, NadEc0Block* b, int level) {
+  if (!Read_Pairs(f, b->building_gamma[kPersistent], 7)) return false;
   if (level > 0) {
     for (int s = kAccidental; s <= kServiceability; ++s)
-      if (!_Read_Pairs(f, b->building_gamma[s], 7)) return false;
+      if (!Read_Pairs(f, b->building_gamma[s], 7)) return false;
   }
   for (int r = 0; r < 12; ++r)
-    if (!_Read_Values(f, b->building_psi[r], 3)) return false;
+    if (!Read_Values(f, b->building_psi[r], 3)) return false;
 
   b->version = 2;
   int version;
@@ -223,40 +229,46 @@ static bool _Read_Body(FILE* f, NadEc0Block* b, int level) {
 
   for (int s = 0; s < 4; ++s) {
     if (version > 3) {
-      if (!_Read_Pairs(f, b->bridge_gamma[s], 15)) return false;
+      if (!Read_Pairs(f, b->bridge_gamma[s], 15)) return false;
     } else {
       // Pedestrian traffic came later, between road and railway traffic; it
       // starts with the values of road traffic.
-      if (!_Read_Pairs(f, b->bridge_gamma[s], 7) || !_Read_Pairs(f, b->bridge_gamma[s] + 8, 7)) return false;
+      if (!Read_Pairs(f, b->bridge_gamma[s], 7) || !Read_Pairs(f, b->bridge_gamma[s] + 8, 7)) return false;
       b->bridge_gamma[s][7][0] = b->bridge_gamma[s][6][0];
       b->bridge_gamma[s][7][1] = b->bridge_gamma[s][6][1];
     }
   }
-  if (!_Read_Triples(f, b->road_bridge_psi, 14) || !_Read_Triples(f, b->footbridge_psi, 7) ||
-      !_Read_Triples(f, b->rail_bridge_psi, 31) || !_Read_Values(f, b->rail_track_factor, 3))
+  if (!Read_Triples(f, b->road_bridge_psi, 14) || !Read_Triples(f, b->footbridge_psi, 7) ||
+      !Read_Triples(f, b->rail_bridge_psi, 31) || !Read_Values(f, b->rail_track_factor, 3))
     return false;
   if (version > 4) {
     for (int r = 0; r < 12; ++r)
-      if (!_Read_Values(f, &b->building_psi[r][3], 1)) return false;
+      if (!Read_Values(f, &b->building_psi[r][3], 1)) return false;
   }
   return true;
 }
+
+}  // namespace
 
 int Nad_Ec0_Read(FILE* f, NadEc0Block* b, int in_set_file) {
   if (f == nullptr || b == nullptr) return 0;
   long start = std::ftell(f);
   int level = 1;
   if (!in_set_file && Nad_Find_Section(f, " Lastfaktoren", "#NAD", &level) != 1) return 0;
-  if (_Read_Body(f, b, level)) return 1;
+  if (Read_Body(f, b, level)) return 1;
   // Cut short: the stream goes back to where the reader began, so that what
   // follows in an old file is still found line by line.
   Nad_Seek_Back(f, start);
   return 0;
 }
 
+namespace {
+
 // The factors as one list, in the order of the record.
-static const double* _First_Factor(const NadEc0Block* b) { return &b->building_gamma[0][0][0]; }
-static double* _First_Factor(NadEc0Block* b) { return &b->building_gamma[0][0][0]; }
+const double* First_Factor(const NadEc0Block* b) { return &b->building_gamma[0][0][0]; }
+double* First_Factor(NadEc0Block* b) { return &b->building_gamma[0][0][0]; }
+
+}  // namespace
 static const int kFactorCount = 4 * 7 * 2 + 12 * 4 + 4 * 15 * 2 + 14 * 3 + 7 * 3 + 31 * 3 + 3;
 static_assert(kFactorCount == 383, "EN 1990 block: 383 factors");
 static_assert(sizeof(NadEc0Block) - offsetof(NadEc0Block, building_gamma) == kFactorCount * sizeof(double),
@@ -264,8 +276,8 @@ static_assert(sizeof(NadEc0Block) - offsetof(NadEc0Block, building_gamma) == kFa
 
 int Nad_Ec0_Compare(const NadEc0Block* a, const NadEc0Block* b) {
   if (a == nullptr || b == nullptr) return a != b;
-  const double* x = _First_Factor(a);
-  const double* y = _First_Factor(b);
+  const double* x = First_Factor(a);
+  const double* y = First_Factor(b);
   for (int i = 0; i < kFactorCount; ++i)
     if (std::fabs(x[i] - y[i]) > kTolerance) return 1;
   return 0;
@@ -273,24 +285,28 @@ int Nad_Ec0_Compare(const NadEc0Block* a, const NadEc0Block* b) {
 
 void Nad_Ec0_Copy(NadEc0Block* dst, const NadEc0Block* src) {
   if (dst == nullptr || src == nullptr) return;
-  std::memmove(_First_Factor(dst), _First_Factor(src), kFactorCount * sizeof(double));
+  std::memmove(First_Factor(dst), First_Factor(src), kFactorCount * sizeof(double));
 }
 
 // ---------------------------------------------------------------------------
 // Printout
 
-static void _Put(OliDoc* doc, const char* text) { Oli_Stream_Write(doc, text); }
+namespace {
 
-static void _Title(OliDoc* doc, const char* title) {
-  _Put(doc, "#SHOWTABLE\n1 1 0\n");
-  _Put(doc, title);
+void Put(OliDoc* doc, const char* text) { Oli_Stream_Write(doc, text); }
+
+void Title(OliDoc* doc, const char* title) {
+  Put(doc, "#SHOWTABLE\n1 1 0\n");
+  Put(doc, title);
   Oli_Stream_Printf(doc, " %s\n", Nad_Active_Name());
-  _Put(doc, "0 0 -1 -1\n");
-  _Put(doc, "#END_OF_TEXT\n");
-  OLI_setYPositionCM(doc, 1, -0.5);
+  Put(doc, "0 0 -1 -1\n");
+  Put(doc, "#END_OF_TEXT\n");
+  OLI_setYPositionCM(doc, OLI_YPOS_MOVE, -0.5);
   OLI_storeYPosition(doc, 4);
-  OLI_setMarginsCM(doc, 1, 0, 0);
+  OLI_setMarginsCM(doc, OLI_MARGINS_CM, 0, 0);
 }
+
+}  // namespace
 
 static const char* const kGammaHeadings[4] = {
     " ╬HTeilsicherheitsfaktoren für Einwirkungen\n  der ständigen und vorübergehenden Bemessungssituation\n",
@@ -298,12 +314,14 @@ static const char* const kGammaHeadings[4] = {
     " ╬HTeilsicherheitsfaktoren für Einwirkungen\n  der Erdbebenbemessungssituation\n",
     " ╬HTeilsicherheitsfaktoren für Einwirkungen\n  der Gebrauchstauglichkeits- und Ermüdungsnachweise\n"};
 
+namespace {
+
 // One table of partial factors; rows lists the printed rows, ended by -1.
-static void _Gamma_Table(OliDoc* doc, int situation, const double (*rows)[2], const char* const* texts,
+void Gamma_Table(OliDoc* doc, int situation, const double (*rows)[2], const char* const* texts,
                          const int* printed, bool bridge) {
-  _Put(doc, "#SHOWTABLE\n0 1 1\n");
-  _Put(doc, kGammaHeadings[situation]);
-  _Put(doc, bridge ? "1 0 -1 -1 2\n 38 44\n" : "1 0 -1 -1 2\n 34 40\n");
+  Put(doc, "#SHOWTABLE\n0 1 1\n");
+  Put(doc, kGammaHeadings[situation]);
+  Put(doc, bridge ? "1 0 -1 -1 2\n 38 44\n" : "1 0 -1 -1 2\n 34 40\n");
   if (bridge) {
     Oli_Stream_Printf(doc, " %-37s  └╬\\Fsup╬r └╬\\Finf╬r\n", "Einwirkungsart");
   } else {
@@ -316,112 +334,112 @@ static void _Gamma_Table(OliDoc* doc, int situation, const double (*rows)[2], co
       Oli_Stream_Printf(doc, " %-33s %5.2lf %5.2lf\n", texts[*r], rows[*r][0], rows[*r][1]);
     }
   }
-  _Put(doc, "#END_OF_TEXT\n");
+  Put(doc, "#END_OF_TEXT\n");
 }
 
-static void _Print_Buildings(OliDoc* doc, const NadEc0Block* b) {
+void Print_Buildings(OliDoc* doc, const NadEc0Block* b) {
   static const int kRows[4][8] = {
       {0, 1, 2, 3, 4, -1}, {0, 1, 2, 3, 4, 5, -1}, {0, 1, 2, 3, 4, 6, -1}, {0, 1, 2, 3, 4, -1}};
-  OLI_setFlags(doc, 896);
+  OLI_setFlags(doc, OLI_FLAGS_NORMAL);
   OLI_reserveSpaceCM(doc, 6.0);
-  _Title(doc, " Lastfaktoren (Hochbau) des nationalen Anhangs\n");
+  Title(doc, " Lastfaktoren (Hochbau) des nationalen Anhangs\n");
 
-  _Gamma_Table(doc, kPersistent, b->building_gamma[kPersistent], g_nad_ec0_building_actions, kRows[0], false);
+  Gamma_Table(doc, kPersistent, b->building_gamma[kPersistent], g_nad_ec0_building_actions, kRows[0], false);
   OLI_restoreYPosition(doc, 4);
-  OLI_setMarginsCM(doc, 65537, 9.5, 0);
-  _Gamma_Table(doc, kAccidental, b->building_gamma[kAccidental], g_nad_ec0_building_actions, kRows[1], false);
-  OLI_setYPositionCM(doc, 4, 0);
-  OLI_setMarginsCM(doc, 1, 0, 0);
+  OLI_setMarginsCM(doc, OLI_MARGINS_CM | OLI_MARGINS_SIDE_COLUMN, 9.5, 0);
+  Gamma_Table(doc, kAccidental, b->building_gamma[kAccidental], g_nad_ec0_building_actions, kRows[1], false);
+  OLI_setYPositionCM(doc, OLI_YPOS_BELOW_LOWEST, 0);
+  OLI_setMarginsCM(doc, OLI_MARGINS_CM, 0, 0);
   OLI_reserveSpaceCM(doc, 5.0);
   OLI_storeYPosition(doc, 4);
-  _Gamma_Table(doc, kEarthquake, b->building_gamma[kEarthquake], g_nad_ec0_building_actions, kRows[2], false);
+  Gamma_Table(doc, kEarthquake, b->building_gamma[kEarthquake], g_nad_ec0_building_actions, kRows[2], false);
   OLI_restoreYPosition(doc, 4);
-  OLI_setMarginsCM(doc, 65537, 9.5, 0);
-  _Gamma_Table(doc, kServiceability, b->building_gamma[kServiceability], g_nad_ec0_building_actions, kRows[3],
-               false);
-  OLI_setYPositionCM(doc, 4, 0);
-  OLI_setMarginsCM(doc, 1, 0, 0);
+  OLI_setMarginsCM(doc, OLI_MARGINS_CM | OLI_MARGINS_SIDE_COLUMN, 9.5, 0);
+  Gamma_Table(doc, kServiceability, b->building_gamma[kServiceability], g_nad_ec0_building_actions, kRows[3],
+              false);
+  OLI_setYPositionCM(doc, OLI_YPOS_BELOW_LOWEST, 0);
+  OLI_setMarginsCM(doc, OLI_MARGINS_CM, 0, 0);
 
   OLI_reserveSpaceCM(doc, 8.0);
-  _Put(doc, "#SHOWTABLE\n0 1 1\n");
-  _Put(doc, " ╬HKombinationsbeiwerte\n");
-  _Put(doc, " Die Werte in der ©╬\\2E╬r-Spalte sind die ©╬\\2╬r-Werte für die Erdbebenbemessungssituation\n");
-  _Put(doc, "1 0 -1 -1 4\n 30 41 47 53\n");
+  Put(doc, "#SHOWTABLE\n0 1 1\n");
+  Put(doc, " ╬HKombinationsbeiwerte\n");
+  Put(doc, " Die Werte in der ©╬\\2E╬r-Spalte sind die ©╬\\2╬r-Werte für die Erdbebenbemessungssituation\n");
+  Put(doc, "1 0 -1 -1 4\n 30 41 47 53\n");
   Oli_Stream_Printf(doc, " %-30s %-10s  ©╬\\0╬r    ©╬\\1╬r    ©╬\\2╬r    ©╬\\2E╬r \n", "Einwirkung", "Kategorie");
   for (int r = 0; r < 12; ++r) {
     const double* p = b->building_psi[r];
     Oli_Stream_Printf(doc, " %-30s   %-5s   %5.2lf %5.2lf %5.2lf %5.2lf\n", g_nad_ec0_building_psi_actions[r],
                       g_nad_ec0_building_psi_categories[r], p[0], p[1], p[2], p[3]);
   }
-  _Put(doc, "#END_OF_TEXT\n");
+  Put(doc, "#END_OF_TEXT\n");
 
-  _Put(doc, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n");
-  _Put(doc, " ╬HAnmerkung:╬r Flüssigkeitsdruck/Maschinenlasten, Zwang sowie Baugrundsetzungen, sonstige Einwirkungen\n");
-  _Put(doc, "            sind nicht Teil der EN 1990 (Eurocode).\n");
-  _Put(doc, "#END_OF_TEXT\n");
+  Put(doc, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n");
+  Put(doc, " ╬HAnmerkung:╬r Flüssigkeitsdruck/Maschinenlasten, Zwang sowie Baugrundsetzungen, sonstige Einwirkungen\n");
+  Put(doc, "            sind nicht Teil der EN 1990 (Eurocode).\n");
+  Put(doc, "#END_OF_TEXT\n");
   OLI_resetMaxMargin(doc);
 }
 
-static void _Psi_Header(OliDoc* doc, int width) {
+void Psi_Header(OliDoc* doc, int width) {
   Oli_Stream_Printf(doc, " %-*s   ©╬\\0╬r    ©╬\\1╬r    ©╬\\2╬r \n", width, "Einwirkung");
 }
 
-static void _Psi_Row(OliDoc* doc, int width, const char* text, const double* p) {
+void Psi_Row(OliDoc* doc, int width, const char* text, const double* p) {
   Oli_Stream_Printf(doc, " %-*s %5.2lf %5.2lf %5.2lf\n", width, text, p[0], p[1], p[2]);
 }
 
-static void _Print_Bridges(OliDoc* doc, const NadEc0Block* b) {
+void Print_Bridges(OliDoc* doc, const NadEc0Block* b) {
   // Rows 11 (construction), 13 (accidental) and 14 (earthquake) are not printed.
   static const int kRows[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, -1};
-  OLI_setFlags(doc, 896);
+  OLI_setFlags(doc, OLI_FLAGS_NORMAL);
   OLI_reserveSpaceCM(doc, 6.0);
   if (g_nad_show_all_rules == 0) {
-    _Put(doc, "#SHOWTABLE\n1 0 0\n");
-    _Put(doc, " Nationale Anhänge zu den Eurocodes\n");
-    _Put(doc, "0 0 -1 -1\n");
-    _Put(doc, "#END_OF_TEXT\n");
+    Put(doc, "#SHOWTABLE\n1 0 0\n");
+    Put(doc, " Nationale Anhänge zu den Eurocodes\n");
+    Put(doc, "0 0 -1 -1\n");
+    Put(doc, "#END_OF_TEXT\n");
   }
-  _Title(doc, " Lastfaktoren (Brückenbau) des nationalen Anhangs\n");
+  Title(doc, " Lastfaktoren (Brückenbau) des nationalen Anhangs\n");
 
-  _Gamma_Table(doc, kPersistent, b->bridge_gamma[kPersistent], g_nad_ec0_bridge_actions, kRows, true);
+  Gamma_Table(doc, kPersistent, b->bridge_gamma[kPersistent], g_nad_ec0_bridge_actions, kRows, true);
   OLI_restoreYPosition(doc, 4);
-  OLI_setMarginsCM(doc, 65537, 9.0, 0);
-  _Gamma_Table(doc, kAccidental, b->bridge_gamma[kAccidental], g_nad_ec0_bridge_actions, kRows, true);
-  OLI_setYPositionCM(doc, 4, 0);
-  OLI_setMarginsCM(doc, 1, 0, 0);
+  OLI_setMarginsCM(doc, OLI_MARGINS_CM | OLI_MARGINS_SIDE_COLUMN, 9.0, 0);
+  Gamma_Table(doc, kAccidental, b->bridge_gamma[kAccidental], g_nad_ec0_bridge_actions, kRows, true);
+  OLI_setYPositionCM(doc, OLI_YPOS_BELOW_LOWEST, 0);
+  OLI_setMarginsCM(doc, OLI_MARGINS_CM, 0, 0);
   OLI_reserveSpaceCM(doc, 5.0);
   OLI_storeYPosition(doc, 4);
-  _Gamma_Table(doc, kEarthquake, b->bridge_gamma[kEarthquake], g_nad_ec0_bridge_actions, kRows, true);
+  Gamma_Table(doc, kEarthquake, b->bridge_gamma[kEarthquake], g_nad_ec0_bridge_actions, kRows, true);
   OLI_restoreYPosition(doc, 4);
-  OLI_setMarginsCM(doc, 65537, 9.0, 0);
-  _Gamma_Table(doc, kServiceability, b->bridge_gamma[kServiceability], g_nad_ec0_bridge_actions, kRows, true);
-  OLI_setYPositionCM(doc, 4, 0);
-  OLI_setMarginsCM(doc, 1, 0, 0);
+  OLI_setMarginsCM(doc, OLI_MARGINS_CM | OLI_MARGINS_SIDE_COLUMN, 9.0, 0);
+  Gamma_Table(doc, kServiceability, b->bridge_gamma[kServiceability], g_nad_ec0_bridge_actions, kRows, true);
+  OLI_setYPositionCM(doc, OLI_YPOS_BELOW_LOWEST, 0);
+  OLI_setMarginsCM(doc, OLI_MARGINS_CM, 0, 0);
 
   OLI_storeYPosition(doc, 4);
   OLI_reserveSpaceCM(doc, 11.0);
-  _Put(doc, "#SHOWTABLE\n0 1 0\n");
-  _Put(doc, " ╬HKombinationsbeiwerte Straßenbrücken\n");
-  _Put(doc, "1 0 -1 -1 3\n 34 40 46\n");
-  _Psi_Header(doc, 33);
-  for (int r = 0; r < 14; ++r) _Psi_Row(doc, 33, g_nad_ec0_road_bridge_actions[r], b->road_bridge_psi[r]);
-  _Put(doc, "#END_OF_TEXT\n");
+  Put(doc, "#SHOWTABLE\n0 1 0\n");
+  Put(doc, " ╬HKombinationsbeiwerte Straßenbrücken\n");
+  Put(doc, "1 0 -1 -1 3\n 34 40 46\n");
+  Psi_Header(doc, 33);
+  for (int r = 0; r < 14; ++r) Psi_Row(doc, 33, g_nad_ec0_road_bridge_actions[r], b->road_bridge_psi[r]);
+  Put(doc, "#END_OF_TEXT\n");
 
-  _Put(doc, "#SHOWTABLE\n0 1 0\n");
-  _Put(doc, " ╬HKombinationsbeiwerte Fußgängerbrücken\n");
-  _Put(doc, "1 0 -1 -1 3\n 34 40 46\n");
-  _Psi_Header(doc, 33);
+  Put(doc, "#SHOWTABLE\n0 1 0\n");
+  Put(doc, " ╬HKombinationsbeiwerte Fußgängerbrücken\n");
+  Put(doc, "1 0 -1 -1 3\n 34 40 46\n");
+  Psi_Header(doc, 33);
   // The wider text field makes up for the markup bytes of the symbols.
-  for (int r = 0; r < 7; ++r) _Psi_Row(doc, 37, g_nad_ec0_footbridge_actions[r], b->footbridge_psi[r]);
-  _Put(doc, "#END_OF_TEXT\n");
+  for (int r = 0; r < 7; ++r) Psi_Row(doc, 37, g_nad_ec0_footbridge_actions[r], b->footbridge_psi[r]);
+  Put(doc, "#END_OF_TEXT\n");
   OLI_restoreYPosition(doc, 4);
-  OLI_setMarginsCM(doc, 65537, 9.0, 0);
+  OLI_setMarginsCM(doc, OLI_MARGINS_CM | OLI_MARGINS_SIDE_COLUMN, 9.0, 0);
 
   OLI_reserveSpaceCM(doc, 12.0);
-  _Put(doc, "#SHOWTABLE\n0 1 0\n");
-  _Put(doc, " ╬HKombinationsbeiwerte Eisenbahnbrücken\n");
-  _Put(doc, "1 0 -1 -1 3\n 35 41 47\n");
-  _Psi_Header(doc, 34);
+  Put(doc, "#SHOWTABLE\n0 1 0\n");
+  Put(doc, " ╬HKombinationsbeiwerte Eisenbahnbrücken\n");
+  Put(doc, "1 0 -1 -1 3\n 35 41 47\n");
+  Psi_Header(doc, 34);
   for (int r = 0; r < 31; ++r) {
     const double* p = b->rail_bridge_psi[r];
     const char* text = g_nad_ec0_rail_bridge_actions[r];
@@ -429,31 +447,33 @@ static void _Print_Bridges(OliDoc* doc, const NadEc0Block* b) {
       // psi1 of these rows is the factor a of the loaded tracks below.
       Oli_Stream_Printf(doc, " %-34s %5.2lf   a   %5.2lf\n", text, p[0], p[2]);
     } else if (r == 27) {
-      _Psi_Row(doc, 40, text, p);
+      Psi_Row(doc, 40, text, p);
     } else if (r >= 26) {
-      _Psi_Row(doc, 38, text, p);
+      Psi_Row(doc, 38, text, p);
     } else {
-      _Psi_Row(doc, 34, text, p);
+      Psi_Row(doc, 34, text, p);
     }
     if (r == 8) Oli_Stream_Printf(doc, " %-34s\n", kRailSecondLine8);
     if (r == 25) Oli_Stream_Printf(doc, " %-34s\n", kRailSecondLine25);
   }
-  _Put(doc, "#END_OF_TEXT\n");
+  Put(doc, "#END_OF_TEXT\n");
 
-  _Put(doc, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n");
+  Put(doc, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n");
   Oli_Stream_Printf(doc, " ╬Ha ╬r %4.2lf wenn nur 1 Gleis belastet wird\n", b->rail_track_factor[0]);
   Oli_Stream_Printf(doc, "    %4.2lf wenn 2 Gleise gleichzeitg belastet werden\n", b->rail_track_factor[1]);
   Oli_Stream_Printf(doc, "    %4.2lf wenn 3 oder mehrere Gleise gleichzeitig\n", b->rail_track_factor[2]);
-  _Put(doc, "    belastet werden\n");
-  _Put(doc, "#END_OF_TEXT\n");
-  OLI_setMarginsCM(doc, 1, 0, 0);
+  Put(doc, "    belastet werden\n");
+  Put(doc, "#END_OF_TEXT\n");
+  OLI_setMarginsCM(doc, OLI_MARGINS_CM, 0, 0);
   OLI_resetMaxMargin(doc);
 }
+
+}  // namespace
 
 void Nad_Ec0_Print(OliDoc* doc) {
   if (doc == nullptr) return;
   const NadEc0Block* b = Nad_Ec0_Parameters();
   if (b == nullptr) return;
-  if (Nad_Rule_Shown(0, 0)) _Print_Buildings(doc, b);
-  if (Nad_Rule_Shown(0, 1)) _Print_Bridges(doc, b);
+  if (Nad_Rule_Shown(0, 0)) Print_Buildings(doc, b);
+  if (Nad_Rule_Shown(0, 1)) Print_Bridges(doc, b);
 }

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "platform/kvrogrft.h"
+#include "platform/olidocfwd.h"
 
 struct NadEc0Block {
   int version;                    // layout of the section last read: 0 defaults, 2 without number, else read

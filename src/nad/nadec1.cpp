@@ -25,28 +25,34 @@ static const int kMaxTableCells = 100000;
 static const char* kStandardSetName = "EC-Standardparameter";
 static const char* kEditedLabel = "benutzerdefiniert, editierbar";
 
-static char* _Dup(const char* text) { return Mem_Strdup(__FILE__, __LINE__, kMemTag, text ? text : ""); }
-static void _Free(void* block) { Mem_Free(__FILE__, __LINE__, kMemTag, block); }
+namespace {
 
-static void _Free_Table(NadEc1Table* t) {
+char* Dup(const char* text) { return Mem_Strdup(__FILE__, __LINE__, kMemTag, text ? text : ""); }
+void Free(void* block) { Mem_Free(__FILE__, __LINE__, kMemTag, block); }
+
+void Free_Table(NadEc1Table* t) {
   if (t == nullptr) return;
-  _Free(t->title);
-  _Free(t->subtitle);
-  _Free(t->values_label);
-  _Free(t->tag);
-  _Free(t->values);
-  _Free(t);
+  Free(t->title);
+  Free(t->subtitle);
+  Free(t->values_label);
+  Free(t->tag);
+  Free(t->values);
+  Free(t);
 }
+
+}  // namespace
 
 void Nad_Ec1_Release(NadEc1Tables* block) {
   if (block == nullptr) return;
   for (NadEc1Table*& t : block->tables) {
-    _Free_Table(t);
+    Free_Table(t);
     t = nullptr;
   }
 }
 
-static bool _Map_Path(char* dest, const char* folder, const char* rest) {
+namespace {
+
+bool Map_Path(char* dest, const char* folder, const char* rest) {
   if (folder == nullptr) return false;
   char raw[kPathCapacity];
   int n = std::snprintf(raw, sizeof raw, "%s%s", folder, rest);
@@ -58,12 +64,12 @@ static bool _Map_Path(char* dest, const char* folder, const char* rest) {
 // Definitions
 
 // The rest of one definition after its "#TAB" line; false when it is cut short.
-static bool _Read_Definition(FILE* f, NadEc1Table* t) {
+bool Read_Definition(FILE* f, NadEc1Table* t) {
   char line[kDefinitionLine];
   if (!Nad_Read_Line(f, line, sizeof line)) return false;
-  t->title = _Dup(line);
+  t->title = Dup(line);
   if (!Nad_Read_Line(f, line, sizeof line)) return false;
-  t->subtitle = _Dup(line);
+  t->subtitle = Dup(line);
   if (t->title == nullptr || t->subtitle == nullptr) return false;
   int a[4], b[4];
   if (std::fscanf(f, "%d%d%d%d", &a[0], &a[1], &a[2], &a[3]) != 4) return false;
@@ -75,7 +81,7 @@ static bool _Read_Definition(FILE* f, NadEc1Table* t) {
   int columns, rows;
   char tag[kDefinitionLine];
   if (std::fscanf(f, "%d%d", &columns, &rows) != 2 || !Nad_Read_Word(f, tag, sizeof tag)) return false;
-  t->tag = _Dup(tag);
+  t->tag = Dup(tag);
   if (t->tag == nullptr) return false;
   // A shape that cannot be a table leaves it without values.
   if (columns <= 0 || rows <= 0 || (long)columns * rows > kMaxTableCells) return false;
@@ -86,10 +92,12 @@ static bool _Read_Definition(FILE* f, NadEc1Table* t) {
   return true;
 }
 
+}  // namespace
+
 int Nad_Ec1_Load_Definitions(NadEc1Tables* block) {
   if (block == nullptr) return 0;
   char path[kPathCapacity];
-  if (!_Map_Path(path, QVXGetEnv("DATA"), "/NAD/WUSL-Tabs.def")) return 0;
+  if (!Map_Path(path, QVXGetEnv("DATA"), "/NAD/WUSL-Tabs.def")) return 0;
   FILE* f = std::fopen(path, "r");
   if (f == nullptr) return 0;
   Nad_Ec1_Release(block);
@@ -100,10 +108,10 @@ int Nad_Ec1_Load_Definitions(NadEc1Tables* block) {
     if (std::sscanf(line + 4, "%d", &n) != 1 || n < 1 || n > NAD_EC1_TABLE_COUNT) continue;
     NadEc1Table* t = (NadEc1Table*)Mem_Calloc(__FILE__, __LINE__, kMemTag, 1, sizeof(NadEc1Table));
     if (t == nullptr) break;
-    _Free_Table(block->tables[n - 1]);
+    Free_Table(block->tables[n - 1]);
     block->tables[n - 1] = t;
     // A definition cut short ends the file; the table stays, without values.
-    if (!_Read_Definition(f, t)) break;
+    if (!Read_Definition(f, t)) break;
   }
   std::fclose(f);
   int complete = 0;
@@ -114,18 +122,22 @@ int Nad_Ec1_Load_Definitions(NadEc1Tables* block) {
 // ---------------------------------------------------------------------------
 // Value sets
 
-static void _Empty_Table(NadEc1Table* t) {
+namespace {
+
+void Empty_Table(NadEc1Table* t) {
   if (t == nullptr) return;
-  _Free(t->values_label);
+  Free(t->values_label);
   t->values_label = nullptr;
   t->has_values = 0;
 }
+
+}  // namespace
 
 void Nad_Ec1_Clear_Values(NadEc1Tables* block) {
   if (block == nullptr) return;
   for (NadEc1Table* t : block->tables) {
     if (t == nullptr) continue;
-    _Empty_Table(t);
+    Empty_Table(t);
     if (t->values != nullptr) std::memset(t->values, 0, (size_t)t->columns * t->rows * sizeof(double));
   }
   std::memset(block->extra, 0, sizeof block->extra);
@@ -137,20 +149,22 @@ void Nad_Ec1_Apply_Group(NadEc1Tables* block, int group) {
   if (block == nullptr) return;
   if (group != 0) {
     block->variant = 2;
-    _Empty_Table(block->tables[8]);
+    Empty_Table(block->tables[8]);
   } else {
     block->variant = 1;
-    _Empty_Table(block->tables[7]);
+    Empty_Table(block->tables[7]);
   }
 }
 
+namespace {
+
 // The values of table t; a value that cannot be read ends them (the entry's
 // remaining lines are then skipped as ordinary lines).
-static void _Read_Table_Values(FILE* f, NadEc1Table* t) {
+void Read_Table_Values(FILE* f, NadEc1Table* t) {
   char label[kValueLine];
   if (!Nad_Read_Line(f, label, sizeof label)) return;
-  _Free(t->values_label);
-  t->values_label = _Dup(label);
+  Free(t->values_label);
+  t->values_label = Dup(label);
   t->has_values = 1;
   int cells = t->columns * t->rows;
   for (int i = 0; i < cells; ++i) {
@@ -160,7 +174,7 @@ static void _Read_Table_Values(FILE* f, NadEc1Table* t) {
   }
 }
 
-static void _Read_Extra(FILE* f, NadEc1Tables* block) {
+void Read_Extra(FILE* f, NadEc1Tables* block) {
   int count, ignored;
   if (std::fscanf(f, "%d%d", &count, &ignored) != 2) return;
   if (count > 10) count = 10;
@@ -170,6 +184,8 @@ static void _Read_Extra(FILE* f, NadEc1Tables* block) {
     block->extra[i] = v;
   }
 }
+
+}  // namespace
 
 void Nad_Ec1_Read_Values(FILE* f, NadEc1Tables* block) {
   if (f == nullptr || block == nullptr) return;
@@ -194,20 +210,24 @@ void Nad_Ec1_Read_Values(FILE* f, NadEc1Tables* block) {
     int n;
     if (std::sscanf(line + 4, "%d", &n) != 1) continue;
     if (n == 99) {
-      _Read_Extra(f, block);
+      Read_Extra(f, block);
     } else if (n >= 1 && n <= NAD_EC1_TABLE_COUNT) {
       NadEc1Table* t = block->tables[n - 1];
-      if (t != nullptr && t->values != nullptr) _Read_Table_Values(f, t);
+      if (t != nullptr && t->values != nullptr) Read_Table_Values(f, t);
     }
   }
   std::clearerr(f);
 }
 
+namespace {
+
 // The name line of a value set without its line end and trailing blanks.
-static void _Trim_Right(char* text) {
+void Trim_Right(char* text) {
   size_t n = std::strlen(text);
   while (n > 0 && (text[n - 1] == ' ' || text[n - 1] == '\t' || text[n - 1] == '\r')) text[--n] = 0;
 }
+
+}  // namespace
 
 int Nad_Ec1_Read_Value_File(const char* path, const char* name, NadEc1Tables* block) {
   if (path == nullptr || name == nullptr || block == nullptr) return 0;
@@ -218,7 +238,7 @@ int Nad_Ec1_Read_Value_File(const char* path, const char* name, NadEc1Tables* bl
   while (Nad_Read_Line(f, line, sizeof line)) {
     if (std::strncmp(line, "#NAD", 4) != 0) continue;
     if (!Nad_Read_Line(f, line, sizeof line)) break;
-    _Trim_Right(line);
+    Trim_Right(line);
     // Only the set of exactly this name: "Deutschland" must not take the
     // values of "Deutschland 2".
     if (std::strcmp(line, name) != 0) continue;
@@ -231,14 +251,18 @@ int Nad_Ec1_Read_Value_File(const char* path, const char* name, NadEc1Tables* bl
   return found;
 }
 
-static bool _Values_Path(char* path, int file_number) {
-  if (file_number != 0) return _Map_Path(path, QVXGetEnv("DRAM"), "/WUSL-NADs.def");
-  return _Map_Path(path, QVXGetEnv("DATA"), "/NAD/WUSL-Tabs.val");
+namespace {
+
+bool Values_Path(char* path, int file_number) {
+  if (file_number != 0) return Map_Path(path, QVXGetEnv("DRAM"), "/WUSL-NADs.def");
+  return Map_Path(path, QVXGetEnv("DATA"), "/NAD/WUSL-Tabs.val");
 }
+
+}  // namespace
 
 int Nad_Ec1_Load_Values(int file_number, const char* name, NadEc1Tables* block) {
   char path[kPathCapacity];
-  if (block == nullptr || !_Values_Path(path, file_number)) return 0;
+  if (block == nullptr || !Values_Path(path, file_number)) return 0;
   return Nad_Ec1_Read_Value_File(path, name, block);
 }
 
@@ -277,7 +301,9 @@ struct UserSetText {
   const NadEc1Tables* block;
 };
 
-static void _Write_User_File(FILE* f, const void* data) {
+namespace {
+
+void Write_User_File(FILE* f, const void* data) {
   const UserSetText* u = (const UserSetText*)data;
   std::fwrite(u->earlier.data(), 1, u->earlier.size(), f);
   std::fprintf(f, "#NAD\n");
@@ -286,9 +312,11 @@ static void _Write_User_File(FILE* f, const void* data) {
   Nad_Ec1_Write_Values(f, u->block);
 }
 
+}  // namespace
+
 int Nad_Ec1_Write_User_Set(int append, const char* name, const NadEc1Tables* block) {
   char path[kPathCapacity];
-  if (name == nullptr || block == nullptr || !_Values_Path(path, 1)) return 0;
+  if (name == nullptr || block == nullptr || !Values_Path(path, 1)) return 0;
   UserSetText u{{}, name, block};
   if (append) {
     FILE* old = std::fopen(path, "rb");
@@ -299,7 +327,7 @@ int Nad_Ec1_Write_User_Set(int append, const char* name, const NadEc1Tables* blo
       std::fclose(old);
     }
   }
-  return Nad_Replace_File(path, _Write_User_File, &u);
+  return Nad_Replace_File(path, Write_User_File, &u);
 }
 
 // ---------------------------------------------------------------------------
@@ -338,8 +366,8 @@ void Nad_Ec1_Copy(NadEc1Tables* dst, const NadEc1Tables* src) {
       d->has_values = 0;
       continue;
     }
-    _Free(d->values_label);
-    d->values_label = _Dup(kEditedLabel);
+    Free(d->values_label);
+    d->values_label = Dup(kEditedLabel);
     std::memcpy(d->values, s->values, (size_t)d->columns * d->rows * sizeof(double));
     d->has_values = 1;
   }

@@ -20,12 +20,14 @@ static const char* const kExposureNames[12] = {"---", "X0 ", "XC1", "XC2", "XC3"
 static const char* const kInterfaceNames[4] = {"verzahnt", "rau", "glatt", "sehr glatt"};
 static const char* const kSituationNames[4] = {"ständig/veränderlich", "Ermüdung", "Erdbeben", "außergewöhnlich"};
 
+namespace {
+
 template <int N>
-static void _Set(double (&dst)[N], const double (&src)[N]) {
+void Set(double (&dst)[N], const double (&src)[N]) {
   std::memcpy(dst, src, sizeof dst);
 }
 
-static void _Header(NadEc2Block* b) {
+void Header(NadEc2Block* b) {
   b->group = 0;
   b->reserved_a = 0;
   b->reserved_b = 0;
@@ -37,11 +39,11 @@ static void _Header(NadEc2Block* b) {
 }
 
 // The recommended values of EN 1992-1-1, EN 1992-1-2 and EN 1992-2.
-static void _Standard_Values(NadEc2Block* b) {
-  _Set(b->c_min_dur, {0, 1.0, 1.5, 2.5, 2.5, 3.0, 3.5, 4.0, 4.5, 3.5, 4.0, 4.5});
-  _Set(b->dc_dur_gamma, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-  _Set(b->gamma_c, {1.5, 1.5, 1.5, 1.2});
-  _Set(b->gamma_s, {1.15, 1.15, 1.15, 1.0});
+void Standard_Values(NadEc2Block* b) {
+  Set(b->c_min_dur, {0, 1.0, 1.5, 2.5, 2.5, 3.0, 3.5, 4.0, 4.5, 3.5, 4.0, 4.5});
+  Set(b->dc_dur_gamma, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+  Set(b->gamma_c, {1.5, 1.5, 1.5, 1.2});
+  Set(b->gamma_s, {1.15, 1.15, 1.15, 1.0});
   b->gamma_c_sls = 1.0;
   b->gamma_s_sls = 1.0;
   b->dc_dev = 1.0;
@@ -84,8 +86,8 @@ static void _Standard_Values(NadEc2Block* b) {
   b->nu_1l = 0.5;
   b->alpha_cw = 1.0;
   b->k_flange = 0.4;
-  _Set(b->interface_c, {0.5, 0.4, 0.2, 0.05});
-  _Set(b->interface_mu, {0.9, 0.7, 0.6, 0.5});
+  Set(b->interface_c, {0.5, 0.4, 0.2, 0.05});
+  Set(b->interface_mu, {0.9, 0.7, 0.6, 0.5});
   for (double& nu : b->interface_nu) nu = b->nu_shear;
   b->rho_w_min = 0.08;
   b->cot_theta_f_tension = 1.0;
@@ -95,7 +97,7 @@ static void _Standard_Values(NadEc2Block* b) {
   b->k4_crack = 0.425;
   b->k1_fatigue = 0.85;
   b->gamma_f_fat = 1.0;
-  _Set(b->k_span, {1.0, 1.3, 1.5, 1.2, 0.4});
+  Set(b->k_span, {1.0, 1.3, 1.5, 1.2, 0.4});
   b->k1_spacing = 1.0;
   b->beta1 = 0.15;
   b->beta2 = 0.25;
@@ -106,8 +108,8 @@ static void _Standard_Values(NadEc2Block* b) {
   b->k_m_hsc = 0.95;
   b->lambda_lim = 10.78;
 
-  _Set(b->ec2_gamma_c, {1.5, 1.5, 1.5, 1.2});
-  _Set(b->ec2_gamma_s, {1.15, 1.15, 1.15, 1.0});
+  Set(b->ec2_gamma_c, {1.5, 1.5, 1.5, 1.2});
+  Set(b->ec2_gamma_s, {1.15, 1.15, 1.15, 1.0});
   b->ec2_alpha_cc = 0.85;
   b->ec2_alpha_ct = 1.0;
   b->ec2_c_rd_c = 0.18;
@@ -125,8 +127,8 @@ static void _Standard_Values(NadEc2Block* b) {
   b->ec2_k5_stress = 0.65;
   b->ec2_as_min_column = 0.1;
   b->ec2_as_min_column_floor = 0.002;
-  _Set(b->r_sup, {1.05, 1.10});
-  _Set(b->r_inf, {0.95, 0.90});
+  Set(b->r_sup, {1.05, 1.10});
+  Set(b->r_inf, {0.95, 0.90});
 
   b->as_min_beam_mode = 2;
   b->as_min_column_mode = 2;
@@ -149,17 +151,21 @@ static void _Standard_Values(NadEc2Block* b) {
   b->ec2_nu_1_mode = 2;
 }
 
+}  // namespace
+
 void Nad_Ec2_Init(NadEc2Block* b) {
   if (b == nullptr) return;
-  _Header(b);
-  _Standard_Values(b);
+  Header(b);
+  Standard_Values(b);
 }
 
+namespace {
+
 // The value set of the German concrete standards (DIN 1045-1 and its kin).
-static void _Din_Values(NadEc2Block* b) {
-  _Set(b->c_min_dur, {0, 0, 1.0, 2.0, 2.0, 2.5, 4.0, 4.0, 4.0, 4.0, 4.0, 4.0});
-  _Set(b->dc_dur_gamma, {0, 0, 0, 0, 0, 0, 1.0, 0.5, 0, 1.0, 0.5, 0});
-  _Set(b->gamma_c, {1.5, 1.5, 1.5, 1.3});
+void Din_Values(NadEc2Block* b) {
+  Set(b->c_min_dur, {0, 0, 1.0, 2.0, 2.0, 2.5, 4.0, 4.0, 4.0, 4.0, 4.0, 4.0});
+  Set(b->dc_dur_gamma, {0, 0, 0, 0, 0, 0, 1.0, 0.5, 0, 1.0, 0.5, 0});
+  Set(b->gamma_c, {1.5, 1.5, 1.5, 1.3});
   b->dc_dev = 1.5;
   b->alpha_cc = 0.85;
   b->alpha_cc_pl = 0.85;
@@ -195,20 +201,20 @@ static void _Din_Values(NadEc2Block* b) {
   b->k_flange = 0;
   // Joint roughness after the edition of DIN 1045-1 in force.
   if (Nad_Standard_Context() == 1) {
-    _Set(b->interface_c, {2.4, 2.0, 1.4, 0});
-    _Set(b->interface_mu, {1.0, 0.7, 0.6, 0.5});
+    Set(b->interface_c, {2.4, 2.0, 1.4, 0});
+    Set(b->interface_mu, {1.0, 0.7, 0.6, 0.5});
     for (double& nu : b->interface_nu) nu = b->nu_shear;
   } else {
-    _Set(b->interface_c, {0.5, 0.4, 0.2, 0});
-    _Set(b->interface_mu, {0.9, 0.7, 0.6, 0.5});
-    _Set(b->interface_nu, {0.7, 0.5, 0.2, 0});
+    Set(b->interface_c, {0.5, 0.4, 0.2, 0});
+    Set(b->interface_mu, {0.9, 0.7, 0.6, 0.5});
+    Set(b->interface_nu, {0.7, 0.5, 0.2, 0});
   }
   b->rho_w_min = 0.16;
   b->k_p = 1.0;
   b->k3_crack = 0;
   b->k4_crack = 0.2777777777777778;
   b->k1_fatigue = 1.0;
-  _Set(b->k_span, {1.0, 0.8, 0.6, 0.7, 2.4});
+  Set(b->k_span, {1.0, 0.8, 0.6, 0.7, 2.4});
   b->beta1 = 0.25;
   b->lambda_c_factor = 0;
   b->k_hsc_column = 1.0;
@@ -237,6 +243,8 @@ static void _Din_Values(NadEc2Block* b) {
   b->ec2_nu_1_mode = b->nu_1_mode;
 }
 
+}  // namespace
+
 void Nad_Ec2_Defaults(int standard, NadEc2Block* b) {
   if (b == nullptr) return;
   if (standard == NAD_EC2_STANDARD_EN1992_1_1 || standard == NAD_EC2_STANDARD_EN1992_2) {
@@ -248,14 +256,14 @@ void Nad_Ec2_Defaults(int standard, NadEc2Block* b) {
   double r_sup[2] = {b->r_sup[0], b->r_sup[1]};
   double r_inf[2] = {b->r_inf[0], b->r_inf[1]};
   Nad_Ec2_Init(b);
-  _Din_Values(b);
+  Din_Values(b);
   b->ec2_k1_stress = k_stress[0];
   b->ec2_k2_stress = k_stress[1];
   b->ec2_k3_stress = k_stress[2];
   b->ec2_k4_stress = k_stress[3];
   b->ec2_k5_stress = k_stress[4];
-  _Set(b->r_sup, r_sup);
-  _Set(b->r_inf, r_inf);
+  Set(b->r_sup, r_sup);
+  Set(b->r_inf, r_inf);
 }
 
 void Nad_Ec2_Set_Group(NadEc2Block* b, int group) {
@@ -354,7 +362,9 @@ void Nad_Ec2_Write(FILE* f, const NadEc2Block* b) {
 // The token that stands in line 4 where older layouts kept words.
 static char g_nad_ec2_token[512];
 
-static bool _Parse_Number(const char* token, double* v) {
+namespace {
+
+bool Parse_Number(const char* token, double* v) {
   char* end = nullptr;
   double x = std::strtod(token, &end);
   if (end == token || *end != 0) return false;
@@ -362,7 +372,7 @@ static bool _Parse_Number(const char* token, double* v) {
   return true;
 }
 
-static int _Out_Of_Range(const NadEc2Block* b) {
+int Out_Of_Range(const NadEc2Block* b) {
   const int modes[] = {b->as_min_beam_mode, b->as_min_column_mode, b->as_vmin_wall_mode, b->k2_mode,
                        b->k4_mode,          b->v_min_mode,         b->nu_mode,           b->v_l_min_mode,
                        b->nu_l_mode,        b->nu_1_mode,          b->nu_1l_mode,        b->rho_w_min_mode,
@@ -376,7 +386,7 @@ static int _Out_Of_Range(const NadEc2Block* b) {
 }
 
 // Values that older layouts did not carry.
-static void _Complete_Older_Layout(NadEc2Block* b, int v) {
+void Complete_Older_Layout(NadEc2Block* b, int v) {
   if (v <= 6) {
     // v_min was stored without the 1/gamma_c of its function.
     b->v_min *= 1.5;
@@ -412,14 +422,14 @@ static void _Complete_Older_Layout(NadEc2Block* b, int v) {
     b->ec2_k5_stress = 0.65;
   }
   if (v <= 16) {
-    _Set(b->ec2_gamma_c, {1.5, 1.5, 1.5, b->group != 0 ? 1.3 : 1.2});
-    _Set(b->ec2_gamma_s, {1.15, 1.15, 1.15, 1.0});
+    Set(b->ec2_gamma_c, {1.5, 1.5, 1.5, b->group != 0 ? 1.3 : 1.2});
+    Set(b->ec2_gamma_s, {1.15, 1.15, 1.15, 1.0});
     if (b->group != 0) {
-      _Set(b->r_sup, {1.05, 1.10});
-      _Set(b->r_inf, {0.95, 0.90});
+      Set(b->r_sup, {1.05, 1.10});
+      Set(b->r_inf, {0.95, 0.90});
     } else {
-      _Set(b->r_sup, {1.0, 1.0});
-      _Set(b->r_inf, {1.0, 1.0});
+      Set(b->r_sup, {1.0, 1.0});
+      Set(b->r_inf, {1.0, 1.0});
     }
   }
 }
@@ -427,10 +437,12 @@ static void _Complete_Older_Layout(NadEc2Block* b, int v) {
 // A body that cannot be read leaves the stream where it was: the readers of
 // the next parts in an old file search their key lines from there, and the
 // scan must not have eaten the blank that starts such a line.
-static int _Failed(FILE* f, long start) {
+int Failed(FILE* f, long start) {
   Nad_Seek_Back(f, start);
   return NAD_EC2_READ_FAILED;
 }
+
+}  // namespace
 
 int Nad_Ec2_Read(FILE* f, NadEc2Block* b) {
   if (f == nullptr || b == nullptr) return NAD_EC2_READ_FAILED;
@@ -488,9 +500,9 @@ int Nad_Ec2_Read(FILE* f, NadEc2Block* b) {
   Nad_Scan_Doubles(f, &ok, b->dc_dur_gamma, 12);
   int v = 0;
   Nad_Scan_Int(f, &ok, &v);
-  if (!ok) return _Failed(f, start);
+  if (!ok) return Failed(f, start);
   // Layout 12 kept words in three places.
-  if (v != 12 && !_Parse_Number(g_nad_ec2_token, &b->reserved_b)) return _Failed(f, start);
+  if (v != 12 && !Parse_Number(g_nad_ec2_token, &b->reserved_b)) return Failed(f, start);
 
   char skipped[sizeof g_nad_ec2_token];
   if (v >= 1) {
@@ -585,22 +597,26 @@ int Nad_Ec2_Read(FILE* f, NadEc2Block* b) {
   }
   if (v >= 18) Nad_Scan_Double(f, &ok, &b->theta0_denominator);
   if (v >= 20) Nad_Scan_Double(f, &ok, &b->gamma_m_fi);
-  if (!ok) return _Failed(f, start);
+  if (!ok) return Failed(f, start);
 
-  _Complete_Older_Layout(b, v);
+  Complete_Older_Layout(b, v);
   b->version = v;
   b->gamma_m_fi = 1.0;
   if (b->group != 0) {
     b->k_hsc_column = 1.0;
     b->k_m_hsc = 1.0;
   }
-  return _Out_Of_Range(b);
+  return Out_Of_Range(b);
 }
 
 // ---------------------------------------------------------------------------
 // Comparison and copy
 
-static const double* _First_Value(const NadEc2Block* b) { return &b->c_min_dur[0]; }
+namespace {
+
+const double* First_Value(const NadEc2Block* b) { return &b->c_min_dur[0]; }
+
+}  // namespace
 static const int kValueCount =
     (int)((offsetof(NadEc2Block, r_inf) + sizeof(double[2]) - offsetof(NadEc2Block, c_min_dur)) / sizeof(double));
 static_assert(offsetof(NadEc2Block, r_inf) + sizeof(double[2]) - offsetof(NadEc2Block, c_min_dur) ==
@@ -625,8 +641,8 @@ int Nad_Ec2_Compare(const NadEc2Block* a, const NadEc2Block* b) {
                     b->reserved_selector};
   for (size_t i = 0; i < sizeof ia / sizeof ia[0]; ++i)
     if (ia[i] != ib[i]) return 1;
-  const double* x = _First_Value(a);
-  const double* y = _First_Value(b);
+  const double* x = First_Value(a);
+  const double* y = First_Value(b);
   for (int i = 0; i < kValueCount; ++i)
     if (std::fabs(x[i] - y[i]) > kTolerance) return 1;
   return 0;

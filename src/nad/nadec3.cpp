@@ -14,7 +14,11 @@ static const double kTolerance = 0.0001;
 static const int kPart1Version = 5;
 static const int kPart8Version = 5;
 
-static bool _Differ(double a, double b) { return std::fabs(a - b) > kTolerance; }
+namespace {
+
+bool Differ(double a, double b) { return std::fabs(a - b) > kTolerance; }
+
+}  // namespace
 
 NadEc3Part1Block* Nad_Ec3_1_Defaults(NadEc3Part1Block* b) {
   if (b == nullptr) return nullptr;
@@ -87,10 +91,6 @@ void Nad_Ec3_Defaults_Preset1(NadEc3Block* block) {
   }
 }
 
-void Nad_Ec3_Set_Group(int* group_field, int group) {
-  if (group_field != nullptr) *group_field = group;
-}
-
 void Nad_Ec3_1_Write(FILE* file, const NadEc3Part1Block* b) {
   if (file == nullptr || b == nullptr) return;
   std::fprintf(file, " %d", kPart1Version);
@@ -122,25 +122,29 @@ void Nad_Ec3_Write(FILE* file, const NadEc3Block* block) {
   Nad_Ec3_8_Write(file, &block->part8);
 }
 
-static bool _Read_Double(FILE* file, double* v) { return std::fscanf(file, "%lf", v) == 1; }
-static bool _Read_Int(FILE* file, int* v) { return std::fscanf(file, "%d", v) == 1; }
+namespace {
+
+bool Read_Double(FILE* file, double* v) { return std::fscanf(file, "%lf", v) == 1; }
+bool Read_Int(FILE* file, int* v) { return std::fscanf(file, "%d", v) == 1; }
+
+}  // namespace
 
 int Nad_Ec3_1_Read(FILE* file, NadEc3Part1Block* b) {
   if (file == nullptr || b == nullptr) return 1;
   Nad_Ec3_1_Defaults(b);
   b->version = 0;
   int version;
-  if (!_Read_Int(file, &version)) return 1;
+  if (!Read_Int(file, &version)) return 1;
   b->version = version;
-  if (!_Read_Double(file, &b->gamma_M0) || !_Read_Double(file, &b->gamma_M1) || !_Read_Double(file, &b->gamma_M2))
+  if (!Read_Double(file, &b->gamma_M0) || !Read_Double(file, &b->gamma_M1) || !Read_Double(file, &b->gamma_M2))
     return 1;
   if (version >= 1) {
-    if (!_Read_Double(file, &b->gamma_M0_acc) || !_Read_Double(file, &b->gamma_M1_acc) ||
-        !_Read_Double(file, &b->gamma_M2_acc))
+    if (!Read_Double(file, &b->gamma_M0_acc) || !Read_Double(file, &b->gamma_M1_acc) ||
+        !Read_Double(file, &b->gamma_M2_acc))
       return 1;
   }
-  if (version >= 2 && !_Read_Int(file, &b->f_modifies_chi_lt)) return 1;
-  if (version >= 3 && !_Read_Double(file, &b->gamma_M_fi)) return 1;
+  if (version >= 2 && !Read_Int(file, &b->f_modifies_chi_lt)) return 1;
+  if (version >= 3 && !Read_Double(file, &b->gamma_M_fi)) return 1;
   if (version >= 4) {
     // The six values of lateral-torsional buckling count only together.
     double lambda_lt0, beta, f, kc;
@@ -155,28 +159,32 @@ int Nad_Ec3_1_Read(FILE* file, NadEc3Part1Block* b) {
   }
   if (version >= 5) {
     for (int i = 0; i < 5; ++i)
-      if (!_Read_Double(file, &b->e0_elastic[i])) return 1;
+      if (!Read_Double(file, &b->e0_elastic[i])) return 1;
     for (int i = 0; i < 5; ++i)
-      if (!_Read_Double(file, &b->e0_plastic[i])) return 1;
+      if (!Read_Double(file, &b->e0_plastic[i])) return 1;
   }
   return 0;
 }
 
+namespace {
+
 // The six EN 1993-1-8 factors, in the order of the text form.
-static bool _Read_Joint_Factors(FILE* file, NadEc3Part8Block* b) {
+bool Read_Joint_Factors(FILE* file, NadEc3Part8Block* b) {
   double* factors[6] = {&b->gamma_M3, &b->gamma_M4, &b->gamma_M5, &b->gamma_M6_ser, &b->gamma_M7, &b->gamma_M3_ser};
   for (double* f : factors)
-    if (!_Read_Double(file, f)) return false;
+    if (!Read_Double(file, f)) return false;
   return true;
 }
+
+}  // namespace
 
 int Nad_Ec3_8_Read(FILE* file, NadEc3Part8Block* b) {
   if (file == nullptr || b == nullptr) return 1;
   Nad_Ec3_8_Defaults(b);
   b->version = 0;
   int version;
-  if (!_Read_Int(file, &version)) return 1;
-  if (!_Read_Joint_Factors(file, b)) return 1;
+  if (!Read_Int(file, &version)) return 1;
+  if (!Read_Joint_Factors(file, b)) return 1;
   if (version > 1) {
     int note;
     double eta;
@@ -186,16 +194,20 @@ int Nad_Ec3_8_Read(FILE* file, NadEc3Part8Block* b) {
   }
   if (version > 2) {
     for (int i = 0; i < 4; ++i)
-      if (!_Read_Double(file, &b->gamma_Mf[i])) return 1;
+      if (!Read_Double(file, &b->gamma_Mf[i])) return 1;
   }
-  if (version > 3 && !_Read_Double(file, &b->gamma_M_ser)) return 1;
-  if (version > 4 && !_Read_Double(file, &b->gamma_Mu)) return 1;
+  if (version > 3 && !Read_Double(file, &b->gamma_M_ser)) return 1;
+  if (version > 4 && !Read_Double(file, &b->gamma_Mu)) return 1;
   b->version = version;
   return 0;
 }
 
+namespace {
+
 // Result of a sub-block search that found nothing.
-static int _Missing(int search_result) { return search_result == 2 ? NAD_EC3_READ_STOPPED : NAD_EC3_READ_END; }
+int Missing(int search_result) { return search_result == 2 ? NAD_EC3_READ_STOPPED : NAD_EC3_READ_END; }
+
+}  // namespace
 
 int Nad_Ec3_Read(FILE* file, NadEc3Block* block, int set_file_form) {
   if (file == nullptr || block == nullptr) return set_file_form;
@@ -211,21 +223,21 @@ int Nad_Ec3_Read(FILE* file, NadEc3Block* block, int set_file_form) {
   if (!set_file_form) {
     int found = Nad_Find_Section(file, " EC3 Parameter", stop, nullptr);
     if (found == 1) {
-      if (!_Read_Int(file, &block->group)) return NAD_EC3_READ_FAILED;
+      if (!Read_Int(file, &block->group)) return NAD_EC3_READ_FAILED;
     } else {
       // The oldest form: group, the EN 1993-1-1 data and six joint factors.
       found = Nad_Find_Section(file, " EC3-8 Parameter", stop, nullptr);
-      if (found != 1) return _Missing(found);
-      if (!_Read_Int(file, &block->group)) return NAD_EC3_READ_FAILED;
+      if (found != 1) return Missing(found);
+      if (!Read_Int(file, &block->group)) return NAD_EC3_READ_FAILED;
       if (Nad_Ec3_1_Read(file, &block->part1) != 0) return NAD_EC3_READ_FAILED;
-      return _Read_Joint_Factors(file, &block->part8) ? NAD_EC3_READ_OK : NAD_EC3_READ_FAILED;
+      return Read_Joint_Factors(file, &block->part8) ? NAD_EC3_READ_OK : NAD_EC3_READ_FAILED;
     }
   }
   int found = Nad_Find_Section(file, " EC3-1 Parameter", stop, nullptr);
-  if (found != 1) return _Missing(found);
+  if (found != 1) return Missing(found);
   if (Nad_Ec3_1_Read(file, &block->part1) != 0) return NAD_EC3_READ_FAILED;
   found = Nad_Find_Section(file, " EC3-8 Parameter", stop, nullptr);
-  if (found != 1) return _Missing(found);
+  if (found != 1) return Missing(found);
   return Nad_Ec3_8_Read(file, &block->part8) == 0 ? NAD_EC3_READ_OK : NAD_EC3_READ_FAILED;
 }
 
@@ -238,11 +250,11 @@ int Nad_Ec3_1_Compare(const NadEc3Part1Block* a, const NadEc3Part1Block* b) {
   const double db[] = {b->gamma_M0, b->gamma_M1, b->gamma_M2, b->gamma_M0_acc, b->gamma_M1_acc, b->gamma_M2_acc,
                        b->gamma_M_fi, b->lambda_lt0, b->beta, b->f, b->kc};
   for (size_t i = 0; i < sizeof da / sizeof da[0]; ++i)
-    if (_Differ(da[i], db[i])) return 1;
+    if (Differ(da[i], db[i])) return 1;
   if (a->f_modifies_chi_lt != b->f_modifies_chi_lt || a->f_given != b->f_given || a->kc_from_table != b->kc_from_table)
     return 1;
   for (int i = 0; i < 5; ++i)
-    if (_Differ(a->e0_elastic[i], b->e0_elastic[i]) || _Differ(a->e0_plastic[i], b->e0_plastic[i])) return 1;
+    if (Differ(a->e0_elastic[i], b->e0_elastic[i]) || Differ(a->e0_plastic[i], b->e0_plastic[i])) return 1;
   return 0;
 }
 
@@ -256,7 +268,7 @@ int Nad_Ec3_8_Compare(const NadEc3Part8Block* a, const NadEc3Part8Block* b) {
                        b->gamma_M3_ser, b->eta,     b->gamma_Mf[0], b->gamma_Mf[1],  b->gamma_Mf[2],
                        b->gamma_Mf[3],  b->gamma_M_ser, b->gamma_Mu};
   for (size_t i = 0; i < sizeof da / sizeof da[0]; ++i)
-    if (_Differ(da[i], db[i])) return 1;
+    if (Differ(da[i], db[i])) return 1;
   return a->shear_lag_note != b->shear_lag_note;
 }
 

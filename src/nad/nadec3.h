@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "nad/nadgroup.h"
+
 struct NadEc3Part1Block {
   int version;          // data version as read; the writer writes 5
   double gamma_M0;      // persistent and transient situations, 6.1(1)
@@ -54,7 +56,7 @@ inline constexpr int NAD_EC3_READ_END = 3;      // a sub-block missing before th
 
 void Nad_Ec3_Defaults(NadEc3Block* block);
 void Nad_Ec3_Defaults_Preset1(NadEc3Block* block);
-void Nad_Ec3_Set_Group(int* group_field, int group);
+inline constexpr void (&Nad_Ec3_Set_Group)(int* group_field, int group) = Nad_Set_Block_Group;
 void Nad_Ec3_Write(FILE* file, const NadEc3Block* block);
 // set_file_form non-zero: the section "#EC3" of a set file; 0: the older forms
 // of the combined file and old positions, inside one "#NAD" entry.

@@ -48,13 +48,11 @@ NadEc5Block* Nad_Ec5_Defaults(NadEc5Block* b) {
   return b;
 }
 
-void Nad_Ec5_Set_Group(int* group_field, int group) {
-  if (group_field != nullptr) *group_field = group;
-}
+namespace {
 
 // Writes while every write before succeeded; *result keeps the last result.
-static void _Put(FILE* f, int* result, const char* format, ...) __attribute__((format(printf, 3, 4)));
-static void _Put(FILE* f, int* result, const char* format, ...) {
+void Put(FILE* f, int* result, const char* format, ...) __attribute__((format(printf, 3, 4)));
+void Put(FILE* f, int* result, const char* format, ...) {
   if (*result < 0) return;
   va_list args;
   va_start(args, format);
@@ -62,49 +60,55 @@ static void _Put(FILE* f, int* result, const char* format, ...) {
   va_end(args);
 }
 
+}  // namespace
+
 int Nad_Ec5_Write(FILE* f, const NadEc5Block* b) {
   if (f == nullptr || b == nullptr) return 0;
   int r = 0;
-  _Put(f, &r, " %d\n", NAD_EC5_VERSION);
-  _Put(f, &r, " %d\n", b->group);
-  _Put(f, &r, " %d\n", b->use_na1);
+  Put(f, &r, " %d\n", NAD_EC5_VERSION);
+  Put(f, &r, " %d\n", b->group);
+  Put(f, &r, " %d\n", b->use_na1);
   // Older readers took the crack factor from here; the current one reads it again below.
-  _Put(f, &r, " %d %lf %lf %lf\n", !b->crack_rule, b->k_cr_timber, b->k_cr_timber, b->k_cr_other);
-  _Put(f, &r, " %d\n", b->use_na11);
-  _Put(f, &r, " %lf %lf %lf %lf %lf %lf\n", b->gamma_m_solid, b->gamma_m_glulam, b->gamma_m_lvl, b->gamma_m_particle,
+  Put(f, &r, " %d %lf %lf %lf\n", !b->crack_rule, b->k_cr_timber, b->k_cr_timber, b->k_cr_other);
+  Put(f, &r, " %d\n", b->use_na11);
+  Put(f, &r, " %lf %lf %lf %lf %lf %lf\n", b->gamma_m_solid, b->gamma_m_glulam, b->gamma_m_lvl, b->gamma_m_particle,
         b->gamma_m_hard_fibre, b->gamma_m_medium_fibre);
-  _Put(f, &r, " %lf %lf %lf %lf %lf\n", b->gamma_m_mdf, b->gamma_m_soft_fibre, b->gamma_m_connections,
+  Put(f, &r, " %lf %lf %lf %lf %lf\n", b->gamma_m_mdf, b->gamma_m_soft_fibre, b->gamma_m_connections,
         b->gamma_m_nail_plates, b->gamma_m_accidental);
-  _Put(f, &r, " %lf %lf\n", b->gamma_m_steel, b->gamma_m_gypsum);
-  _Put(f, &r, " %d\n", b->use_na4);
-  _Put(f, &r, " %d\n", b->use_na15);
-  _Put(f, &r, " %d\n", b->threaded_rods);
-  _Put(f, &r, " %d %d\n", b->ltb_by_na, b->simplified_fasteners);
-  _Put(f, &r, " %d %.2f %.2f %.2f\n", b->use_na1_index_b, b->gamma_m_solid, b->gamma_m_glulam, b->gamma_m_accidental);
+  Put(f, &r, " %lf %lf\n", b->gamma_m_steel, b->gamma_m_gypsum);
+  Put(f, &r, " %d\n", b->use_na4);
+  Put(f, &r, " %d\n", b->use_na15);
+  Put(f, &r, " %d\n", b->threaded_rods);
+  Put(f, &r, " %d %d\n", b->ltb_by_na, b->simplified_fasteners);
+  Put(f, &r, " %d %.2f %.2f %.2f\n", b->use_na1_index_b, b->gamma_m_solid, b->gamma_m_glulam, b->gamma_m_accidental);
   for (int s = 0; s < 3; ++s)
-    _Put(f, &r, " %.2f %.2f %.2f %.2f %.2f\n", b->k_mod[0][s], b->k_mod[1][s], b->k_mod[2][s], b->k_mod[3][s],
+    Put(f, &r, " %.2f %.2f %.2f %.2f %.2f\n", b->k_mod[0][s], b->k_mod[1][s], b->k_mod[2][s], b->k_mod[3][s],
           b->k_mod[4][s]);
-  _Put(f, &r, " %.2f %.2f %.2f\n", b->k_def[0], b->k_def[1], b->k_def[2]);
-  _Put(f, &r, " %.0f %.0f %.0f", b->w_limits[0][0], b->w_limits[1][0], b->w_limits[2][0]);
-  _Put(f, &r, " %.0f %.0f %.0f", b->w_limits[0][1], b->w_limits[1][1], b->w_limits[2][1]);
-  _Put(f, &r, " %d %.2f %.2f", b->crack_rule, b->k_cr_timber, b->k_cr_other);
-  _Put(f, &r, " %d", b->net_deflection_rule);
-  _Put(f, &r, " %d %.2f\n", b->fire_flag, b->gamma_m_fire);
-  _Put(f, &r, " %d  \n", b->na21_increase);
-  _Put(f, &r, " %d  \n", b->na20_reduce);
-  _Put(f, &r, " %d  \n", b->na816_tension);
-  _Put(f, &r, " %d  \n", b->na7_bore_hole);
-  _Put(f, &r, " %f %f %f\n", b->k_shape_slope, b->k_shape_max, b->ltb_glulam_factor);
-  _Put(f, &r, " %lf \n", b->gamma_m_clt);
+  Put(f, &r, " %.2f %.2f %.2f\n", b->k_def[0], b->k_def[1], b->k_def[2]);
+  Put(f, &r, " %.0f %.0f %.0f", b->w_limits[0][0], b->w_limits[1][0], b->w_limits[2][0]);
+  Put(f, &r, " %.0f %.0f %.0f", b->w_limits[0][1], b->w_limits[1][1], b->w_limits[2][1]);
+  Put(f, &r, " %d %.2f %.2f", b->crack_rule, b->k_cr_timber, b->k_cr_other);
+  Put(f, &r, " %d", b->net_deflection_rule);
+  Put(f, &r, " %d %.2f\n", b->fire_flag, b->gamma_m_fire);
+  Put(f, &r, " %d  \n", b->na21_increase);
+  Put(f, &r, " %d  \n", b->na20_reduce);
+  Put(f, &r, " %d  \n", b->na816_tension);
+  Put(f, &r, " %d  \n", b->na7_bore_hole);
+  Put(f, &r, " %f %f %f\n", b->k_shape_slope, b->k_shape_max, b->ltb_glulam_factor);
+  Put(f, &r, " %lf \n", b->gamma_m_clt);
   return r;
 }
 
+namespace {
+
 // A body cut short leaves the stream where the reader began, so that the key
 // line of the next part in an old file is still found whole.
-static int _Failed(FILE* f, long start) {
+int Failed(FILE* f, long start) {
   Nad_Seek_Back(f, start);
   return 0;
 }
+
+}  // namespace
 
 int Nad_Ec5_Read(FILE* f, NadEc5Block* b, int in_set_file) {
   if (b == nullptr) return 0;
@@ -121,7 +125,7 @@ int Nad_Ec5_Read(FILE* f, NadEc5Block* b, int in_set_file) {
   double ignored;
   int ignored_int;
   Nad_Scan_Int(f, &ok, &v);
-  if (!ok) return _Failed(f, start);
+  if (!ok) return Failed(f, start);
   b->version = v;
   Nad_Scan_Int(f, &ok, &b->group);
   if (v == 0) Nad_Scan_Double(f, &ok, &ignored);
@@ -185,7 +189,7 @@ int Nad_Ec5_Read(FILE* f, NadEc5Block* b, int in_set_file) {
   }
   if (v >= 16) Nad_Scan_Double(f, &ok, &b->ltb_glulam_factor);
   if (v >= 17) Nad_Scan_Double(f, &ok, &b->gamma_m_clt);
-  if (!ok) return _Failed(f, start);
+  if (!ok) return Failed(f, start);
 
   // What this layout lacked follows the group of the file: a national group
   // applies the German annex's rules.

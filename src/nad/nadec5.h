@@ -6,6 +6,8 @@
 
 #include <cstdio>
 
+#include "nad/nadgroup.h"
+
 struct NadEc5Block {
   int group;    // group of the set (stored by the loader)
   int version;  // layout of the section last read
@@ -53,7 +55,7 @@ struct NadEc5Block {
 inline constexpr int NAD_EC5_VERSION = 17;
 
 NadEc5Block* Nad_Ec5_Defaults(NadEc5Block* block);
-void Nad_Ec5_Set_Group(int* group_field, int group);
+inline constexpr void (&Nad_Ec5_Set_Group)(int* group_field, int group) = Nad_Set_Block_Group;
 // Stops at the first write that fails and returns its result; 0 for a null
 // stream or block, else the result of the last write.
 int Nad_Ec5_Write(FILE* file, const NadEc5Block* block);

@@ -8,6 +8,7 @@
 
 #include "nad/nad.h"
 #include "nad/nadnorm.h"
+#include "nad/nadprint.h"
 #include "nad/nadprog.h"
 #include "oli/olipara.h"
 #include "platform/kvrogrft.h"
@@ -20,10 +21,6 @@ NadEc6Block* Nad_Ec6_Defaults(NadEc6Block* b) {
   b->gamma_m_earthquake = 1.50;
   b->gamma_m_serviceability = 1.00;
   return b;
-}
-
-void Nad_Ec6_Set_Group(int* group_field, int group) {
-  if (group_field != nullptr) *group_field = group;
 }
 
 int Nad_Ec6_Write(FILE* f, const NadEc6Block* b) {
@@ -79,19 +76,23 @@ struct Ec6Switches {
   int show_special_situations;
 };
 
+namespace {
+
 // Which rules of EN 1996 (part 6) the running program shows.
-static Ec6Switches _Switches(void) {
+Ec6Switches Switches(void) {
   if (Nad_Rule_Strings_Given()) return {Nad_Rule_Shown(6, 0), Nad_Rule_Shown(6, 1)};
   int app = Nad_Application_Number();
   return {1, app == 94 || app == 100};
 }
 
+}  // namespace
+
 void Nad_Ec6_Print(OliDoc* doc) {
   if (doc == nullptr) return;
   const NadEc6Block* b = Nad_Ec6_Parameters();
   if (b == nullptr) return;
-  Ec6Switches s = _Switches();
-  OLI_setFlags(doc, 896);
+  Ec6Switches s = Switches();
+  OLI_setFlags(doc, OLI_FLAGS_NORMAL);
   OLI_reserveSpaceCM(doc, 6.0);
 
   Oli_Stream_Write(doc, "#SHOWTABLE\n1 1 0\n");
@@ -99,18 +100,12 @@ void Nad_Ec6_Print(OliDoc* doc) {
   Oli_Stream_Printf(doc, " %s\n", Nad_Active_Name());
   Oli_Stream_Write(doc, "0 0 -1 -1\n");
   Oli_Stream_Write(doc, "#END_OF_TEXT\n");
-  OLI_setYPositionCM(doc, 1, -0.5);
+  OLI_setYPositionCM(doc, OLI_YPOS_MOVE, -0.5);
 
-  Oli_Stream_Write(doc, "#SHOWTABLE\n0 0 1\n");
-  Oli_Stream_Printf(doc, " %s\n", Nad_Standard_Name(22, 0, 0));
-  Oli_Stream_Write(doc, "0 0 -1 -1\n");
-  Oli_Stream_Write(doc, "#END_OF_TEXT\n");
-  OLI_setYPositionCM(doc, 1, -0.5);
-  OLI_setMarginsCM(doc, 1, 0, 0);
+  Nad_Print_Table_Heading(doc, Nad_Standard_Name(22, 0, 0));
+  OLI_setMarginsCM(doc, OLI_MARGINS_CM, 0, 0);
 
-  Oli_Stream_Write(doc, "#SHOWTABLE\n0 0 0\n");
-  Oli_Stream_Write(doc, "1 0 -1 -1 2\n 12 42\n");
-  Oli_Stream_Write(doc, " Kapitel      Wert                          Bedeutung\n");
+  Nad_Print_Column_Heads(doc);
   if (s.show_uls_factors) {
     Oli_Stream_Write(doc, " 2.4.3                                      Teilsicherheitsbeiwerte für Mauerwerk\n");
     Oli_Stream_Write(doc, "                                            im Grenzzustand der Tragfähigkeit für die\n");

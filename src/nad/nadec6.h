@@ -4,7 +4,8 @@
 
 #include <cstdio>
 
-#include "platform/kvrogrft.h"
+#include "nad/nadgroup.h"
+#include "platform/olidocfwd.h"
 
 struct NadEc6Block {
   int group;                      // group of the set (stored by the loader)
@@ -18,7 +19,7 @@ struct NadEc6Block {
 inline constexpr int NAD_EC6_VERSION = 1;
 
 NadEc6Block* Nad_Ec6_Defaults(NadEc6Block* block);
-void Nad_Ec6_Set_Group(int* group_field, int group);
+inline constexpr void (&Nad_Ec6_Set_Group)(int* group_field, int group) = Nad_Set_Block_Group;
 // 0 for a null stream or block, else the result of the last write (negative
 // when one failed; the writer stops there).
 int Nad_Ec6_Write(FILE* file, const NadEc6Block* block);

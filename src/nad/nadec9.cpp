@@ -8,6 +8,7 @@
 
 #include "nad/nad.h"
 #include "nad/nadnorm.h"
+#include "nad/nadprint.h"
 #include "nad/nadprog.h"
 #include "oli/olipara.h"
 #include "platform/kvrogrft.h"
@@ -27,10 +28,6 @@ NadEc9Block* Nad_Ec9_Defaults(NadEc9Block* b) {
   b->gamma_mp_ser = 1.00;
   b->c_constant = 1.20;
   return b;
-}
-
-void Nad_Ec9_Set_Group(int* group_field, int group) {
-  if (group_field != nullptr) *group_field = group;
 }
 
 int Nad_Ec9_Write(FILE* f, const NadEc9Block* b) {
@@ -108,52 +105,50 @@ struct Ec9Switches {
   int show_connection_factors;
 };
 
+namespace {
+
 // Which rules of EN 1999 (part 9) the running program shows.
-static Ec9Switches _Switches(void) {
+Ec9Switches Switches(void) {
   if (!Nad_Rule_Strings_Given()) return {1, 1, 1};
   return {Nad_Rule_Shown(9, 0), Nad_Rule_Shown(9, 1), Nad_Rule_Shown(9, 2)};
 }
 
-static void _Factor_Line(OliDoc* doc, const char* subscript, double value, const char* meaning) {
+void Factor_Line(OliDoc* doc, const char* subscript, double value, const char* meaning) {
   char label[32];
   std::snprintf(label, sizeof label, "└╬\\%s╬r", subscript);
   Oli_Stream_Printf(doc, "              %-11.11s = %-5.2lf               %-40s\n", label, value, meaning);
 }
 
+}  // namespace
+
 void Nad_Ec9_Print(OliDoc* doc) {
   if (doc == nullptr) return;
   const NadEc9Block* b = Nad_Ec9_Parameters();
   if (b == nullptr) return;
-  Ec9Switches s = _Switches();
-  OLI_setFlags(doc, 896);
+  Ec9Switches s = Switches();
+  OLI_setFlags(doc, OLI_FLAGS_NORMAL);
   OLI_reserveSpaceCM(doc, 6.0);
 
-  Oli_Stream_Write(doc, "#SHOWTABLE\n0 0 1\n");
-  Oli_Stream_Printf(doc, " %s\n", Nad_Standard_Name(29, 0, 0));
-  Oli_Stream_Write(doc, "0 0 -1 -1\n");
-  Oli_Stream_Write(doc, "#END_OF_TEXT\n");
-  OLI_setYPositionCM(doc, 1, -0.5);
+  Nad_Print_Table_Heading(doc, Nad_Standard_Name(29, 0, 0));
 
-  Oli_Stream_Write(doc, "#SHOWTABLE\n0 0 0\n");
-  Oli_Stream_Write(doc, "1 0 -1 -1 2\n 12 42\n");
-  Oli_Stream_Write(doc, " Kapitel      Wert                          Bedeutung\n");
+  Nad_Print_Column_Heads(doc);
   if (s.show_section_factors) {
     Oli_Stream_Write(doc, " 6.1.3(1)     Teilsicherheitsbeiwerte für   Querschnitte / Bauteile \n");
-    _Factor_Line(doc, "M0", b->gamma_m0, "Querschnittsversagen");
-    _Factor_Line(doc, "M1", b->gamma_m1, "Stabilitätsversagen");
-    if (s.show_fracture_factor) _Factor_Line(doc, "M2", b->gamma_m2, "Bruchversagen infolge Zug");
+    Factor_Line(doc, "M0", b->gamma_m0, "Querschnittsversagen");
+    Factor_Line(doc, "M1", b->gamma_m1, "Stabilitätsversagen");
+    if (s.show_fracture_factor) Factor_Line(doc, "M2", b->gamma_m2, "Bruchversagen infolge Zug");
   }
   Oli_Stream_Write(doc, " 6.2.1(5)     Beanspruchbark. d. Querschn.\n");
   Oli_Stream_Printf(doc, "              %-7.7s = %-5.2lf               %-40s\n", "C", b->c_constant,
                     "Konstante, ANMERKUNG 2");
   if (s.show_section_factors && s.show_connection_factors) {
     Oli_Stream_Write(doc, " 8.1.1(2)     Teilsicherheitsbeiwerte für   Anschlüsse\n");
-    _Factor_Line(doc, "Mp", b->gamma_mp, "Bolzenverbindungen");
-    _Factor_Line(doc, "Mw", b->gamma_mw, "Schweißverbindungen");
-    _Factor_Line(doc, "Ms,ser", b->gamma_ms_ser, "Gleitwiderstand im GZ d. Gebrauchst.");
-    _Factor_Line(doc, "Ms,ult", b->gamma_ms_ult, "Gleitwiderstand im GZ d. Tragf.");
-    _Factor_Line(doc, "Ma", b->gamma_ma, "Geklebte Verbindungen");
-    _Factor_Line(doc, "Mp,ser", b->gamma_mp_ser, "Bolzen im GZ d. Gebrauchst.");
+    Factor_Line(doc, "Mp", b->gamma_mp, "Bolzenverbindungen");
+    Factor_Line(doc, "Mw", b->gamma_mw, "Schweißverbindungen");
+    Factor_Line(doc, "Ms,ser", b->gamma_ms_ser, "Gleitwiderstand im GZ d. Gebrauchst.");
+    Factor_Line(doc, "Ms,ult", b->gamma_ms_ult, "Gleitwiderstand im GZ d. Tragf.");
+    Factor_Line(doc, "Ma", b->gamma_ma, "Geklebte Verbindungen");
+    Factor_Line(doc, "Mp,ser", b->gamma_mp_ser, "Bolzen im GZ d. Gebrauchst.");
   }
   Oli_Stream_Write(doc, "\n");
   Oli_Stream_Write(doc, "#END_OF_TEXT\n");

@@ -6,7 +6,8 @@
 
 #include <cstdio>
 
-#include "platform/kvrogrft.h"
+#include "nad/nadgroup.h"
+#include "platform/olidocfwd.h"
 
 struct NadEc9Block {
   int group;    // group of the set (stored by the loader)
@@ -27,7 +28,7 @@ struct NadEc9Block {
 inline constexpr int NAD_EC9_VERSION = 5;
 
 NadEc9Block* Nad_Ec9_Defaults(NadEc9Block* block);
-void Nad_Ec9_Set_Group(int* group_field, int group);
+inline constexpr void (&Nad_Ec9_Set_Group)(int* group_field, int group) = Nad_Set_Block_Group;
 // 0 for a null stream or block, else the result of the last write (negative
 // when one failed; the writer stops there).
 int Nad_Ec9_Write(FILE* file, const NadEc9Block* block);

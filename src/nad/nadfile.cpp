@@ -39,9 +39,11 @@ static const char* kSplitStateName = "NADs-EC2.state";
 static const char* kSplitRunning = "running\n";
 static const char* kSplitComplete = "complete\n";
 
+namespace {
+
 // Formats a path, maps it to the file system (separators, spelling) and
 // returns false when it does not fit.
-static bool _Format_Path(char* dest, int capacity, const char* format, ...) {
+bool Format_Path(char* dest, int capacity, const char* format, ...) {
   char raw[kPathCapacity];
   va_list args;
   va_start(args, format);
@@ -51,10 +53,12 @@ static bool _Format_Path(char* dest, int capacity, const char* format, ...) {
   return Os_Map_Path(raw, dest, capacity) != nullptr;
 }
 
-static bool _User_Set_Path(char* dest, int capacity, int n) {
+bool User_Set_Path(char* dest, int capacity, int n) {
   const char* dram = QVXGetEnv("DRAM");
-  return dram != nullptr && _Format_Path(dest, capacity, "%s/NADS/%d.NAD", dram, n);
+  return dram != nullptr && Format_Path(dest, capacity, "%s/NADS/%d.NAD", dram, n);
 }
+
+}  // namespace
 
 // ---------------------------------------------------------------------------
 // Set list
@@ -70,23 +74,27 @@ const char* Nad_Set_List_Entry(int i, int* id, int* file_number) {
   return g_nad_set_list.names[i];
 }
 
-static void _List_Put(int i, const char* name, int id, int file_number) {
+namespace {
+
+void List_Put(int i, const char* name, int id, int file_number) {
   std::snprintf(g_nad_set_list.names[i], kListNameCapacity, "%s", name);
   g_nad_set_list.ids[i] = id;
   g_nad_set_list.files[i] = file_number;
 }
 
+}  // namespace
+
 const char* Nad_Load_Set_List(void) {
   Safeguard_Proper_Version();
-  _List_Put(0, NAD_NAME_STANDARD, NAD_ID_STANDARD, 0);
-  _List_Put(1, NAD_NAME_GERMANY, NAD_ID_GERMANY, 0);
+  List_Put(0, NAD_NAME_STANDARD, NAD_ID_STANDARD, 0);
+  List_Put(1, NAD_NAME_GERMANY, NAD_ID_GERMANY, 0);
   g_nad_set_list.count = 2;
 
   if (QVXGetEnv("DRAM") == nullptr) return nullptr;
   // User sets are numbered without gaps; the first missing number ends them.
   for (int n = 1; g_nad_set_list.count < NAD_SET_LIST_SIZE; ++n) {
     char path[kPathCapacity];
-    if (!_User_Set_Path(path, sizeof path, n)) break;
+    if (!User_Set_Path(path, sizeof path, n)) break;
     FILE* file = std::fopen(path, "r");
     if (file == nullptr) break;
     char line[200];
@@ -94,7 +102,7 @@ const char* Nad_Load_Set_List(void) {
     int id;
     Nad_Read_Line(file, line, sizeof line);
     if (std::fscanf(file, " %d", &id) == 1 && Nad_Read_Quoted(file, name, sizeof name)) {
-      _List_Put(g_nad_set_list.count++, name, id, n);
+      List_Put(g_nad_set_list.count++, name, id, n);
     } else {
       std::fprintf(stderr, "NAD: Kopfzeile der Datei %s nicht lesbar\n", path);
     }
@@ -126,9 +134,11 @@ void Nad_Write_Set(FILE* file, const NadSet* set) {
   Nad_Ec9_Write(file, &set->ec9);
 }
 
+namespace {
+
 // Reads header and sections; full_name receives the header's name uncut (the
 // EN 1991 values are found by it).
-static int _Read_Set(FILE* file, NadSet* set, char* full_name, int capacity) {
+int Read_Set(FILE* file, NadSet* set, char* full_name, int capacity) {
   if (file == nullptr || set == nullptr) return 0;
   int version;
   if (std::fscanf(file, "NAD/Version %d", &version) != 1) return 0;
@@ -158,22 +168,24 @@ static int _Read_Set(FILE* file, NadSet* set, char* full_name, int capacity) {
   return 1;
 }
 
-int Nad_Read_Set(FILE* file, NadSet* set) { return _Read_Set(file, set, nullptr, 0); }
+}  // namespace
+
+int Nad_Read_Set(FILE* file, NadSet* set) { return Read_Set(file, set, nullptr, 0); }
 
 int Nad_Load_Set(int file_number, const char* shipped_name, NadSet* set) {
   if (set == nullptr) return 0;
   char path[kPathCapacity];
   if (file_number != 0) {
-    if (!_User_Set_Path(path, sizeof path, file_number)) return 0;
+    if (!User_Set_Path(path, sizeof path, file_number)) return 0;
   } else {
     const char* data = QVXGetEnv("DATA");
     if (data == nullptr || shipped_name == nullptr) return 0;
-    if (!_Format_Path(path, sizeof path, "%s/NAD/%s.NAD", data, shipped_name)) return 0;
+    if (!Format_Path(path, sizeof path, "%s/NAD/%s.NAD", data, shipped_name)) return 0;
   }
   FILE* file = std::fopen(path, "r");
   if (file == nullptr) return 0;
   char full_name[kListNameCapacity];
-  if (!_Read_Set(file, set, full_name, sizeof full_name)) {
+  if (!Read_Set(file, set, full_name, sizeof full_name)) {
     std::fclose(file);
     return 0;
   }
@@ -214,39 +226,49 @@ int Nad_Replace_File(const char* path, void (*write)(FILE*, const void*), const 
   return ok ? 1 : 0;
 }
 
-static void _Write_Set_Thunk(FILE* file, const void* set) { Nad_Write_Set(file, (const NadSet*)set); }
-static void _Write_Text_Thunk(FILE* file, const void* text) { std::fputs((const char*)text, file); }
+namespace {
+
+void Write_Set_Thunk(FILE* file, const void* set) { Nad_Write_Set(file, (const NadSet*)set); }
+void Write_Text_Thunk(FILE* file, const void* text) { std::fputs((const char*)text, file); }
+
+}  // namespace
 
 int Nad_Write_Set_File(const char* path, const NadSet* set) {
   if (path == nullptr || set == nullptr) return 0;
-  return Nad_Replace_File(path, _Write_Set_Thunk, set);
+  return Nad_Replace_File(path, Write_Set_Thunk, set);
 }
 
-static int _Store_User_Set(int n, const NadSet* set) {
+namespace {
+
+int Store_User_Set(int n, const NadSet* set) {
   char path[kPathCapacity];
-  if (n <= 0 || !_User_Set_Path(path, sizeof path, n)) return 0;
+  if (n <= 0 || !User_Set_Path(path, sizeof path, n)) return 0;
   if (set == nullptr) return std::remove(path) == 0 ? 1 : 0;
   return Nad_Write_Set_File(path, set);
 }
+
+}  // namespace
 
 int Nad_Store_User_Set(int n, const NadSet* set) {
   // The folder (and the split of an old combined file) come first, so that
   // the split never numbers over a set stored here.
   Safeguard_Proper_Version();
-  return _Store_User_Set(n, set);
+  return Store_User_Set(n, set);
 }
 
 int Nad_Export_Active_Set(const char* prefix) {
   if (prefix == nullptr) return 0;
   char path[kPathCapacity];
-  if (!_Format_Path(path, sizeof path, "%s_EC2.NAD", prefix)) return 0;
+  if (!Format_Path(path, sizeof path, "%s_EC2.NAD", prefix)) return 0;
   return Nad_Write_Set_File(path, Nad_Active_Set());
 }
 
 // ---------------------------------------------------------------------------
 // Split of the old combined file
 
-static void _Split_Entries(FILE* old_file) {
+namespace {
+
+void Split_Entries(FILE* old_file) {
   // Numbers go only to sets really written, so the list (which stops at the
   // first missing number) shows every one of them.
   int n = 1;
@@ -273,11 +295,11 @@ static void _Split_Entries(FILE* old_file) {
     Nad_Ec3_Set_Group(&set->ec3.group, 0);
     Nad_Ec5_Set_Group(&set->ec5.group, 0);
     std::snprintf(set->name, sizeof set->name, "%s", name);
-    if (_Store_User_Set(n, set)) ++n;
+    if (Store_User_Set(n, set)) ++n;
   }
 }
 
-static bool _Split_State_Is(const char* state_path, const char* state) {
+bool Split_State_Is(const char* state_path, const char* state) {
   FILE* file = std::fopen(state_path, "r");
   if (file == nullptr) return false;
   char line[64];
@@ -286,39 +308,41 @@ static bool _Split_State_Is(const char* state_path, const char* state) {
   return same;
 }
 
-static int _Safeguard(void) {
+int Safeguard(void) {
   const char* dram = QVXGetEnv("DRAM");
   if (dram == nullptr) return 1;
   char folder[kPathCapacity], state_path[kPathCapacity];
-  if (!_Format_Path(folder, sizeof folder, "%s/NADS", dram)) return 2;
-  if (!_Format_Path(state_path, sizeof state_path, "%s/NADS/%s", dram, kSplitStateName)) return 2;
+  if (!Format_Path(folder, sizeof folder, "%s/NADS", dram)) return 2;
+  if (!Format_Path(state_path, sizeof state_path, "%s/NADS/%s", dram, kSplitStateName)) return 2;
 
   if (Os_Access(folder, 0) == 0) {
     // A folder without a state file was left by an earlier version: done.
     if (Os_Access(state_path, 0) != 0) return 0;
-    if (_Split_State_Is(state_path, kSplitComplete)) return 0;
+    if (Split_State_Is(state_path, kSplitComplete)) return 0;
     // An interrupted split is repeated; it writes the same numbers again.
   } else {
     std::error_code ec;
     if (!std::filesystem::create_directory(folder, ec)) return 2;
     if (Os_Access(folder, 0) != 0) return 3;
   }
-  if (!Nad_Replace_File(state_path, _Write_Text_Thunk, kSplitRunning)) return 3;
+  if (!Nad_Replace_File(state_path, Write_Text_Thunk, kSplitRunning)) return 3;
 
   char old_path[kPathCapacity];
-  if (_Format_Path(old_path, sizeof old_path, "%s/NADs-EC2.DEF", dram)) {
+  if (Format_Path(old_path, sizeof old_path, "%s/NADs-EC2.DEF", dram)) {
     FILE* old_file = std::fopen(old_path, "r");
     if (old_file != nullptr) {
-      _Split_Entries(old_file);
+      Split_Entries(old_file);
       std::fclose(old_file);
     }
   }
-  Nad_Replace_File(state_path, _Write_Text_Thunk, kSplitComplete);
+  Nad_Replace_File(state_path, Write_Text_Thunk, kSplitComplete);
   return 0;
 }
 
+}  // namespace
+
 int Safeguard_Proper_Version(void) {
-  int error = _Safeguard();
+  int error = Safeguard();
   if (error != 0) std::printf("Safeguard_Proper_Version: ERROR %d\n", error);
   return error;
 }

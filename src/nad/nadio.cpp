@@ -11,16 +11,20 @@ static const int kQuoteClose = 0xAF;
 
 static const int kLineCapacity = 512;
 
-static bool _Is_Blank(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+namespace {
+
+bool Is_Blank(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 // The first byte after blanks and line ends (EOF at the end).
-static int _Skip_Blanks(FILE* file) {
+int Skip_Blanks(FILE* file) {
   int c;
   do {
     c = std::fgetc(file);
-  } while (_Is_Blank(c));
+  } while (Is_Blank(c));
   return c;
 }
+
+}  // namespace
 
 int Nad_Read_Line(FILE* file, char* buf, int capacity) {
   if (file == nullptr || buf == nullptr || capacity < 1) return 0;
@@ -42,7 +46,7 @@ int Nad_Read_Line(FILE* file, char* buf, int capacity) {
 int Nad_Read_Quoted(FILE* file, char* buf, int capacity) {
   if (buf != nullptr && capacity > 0) buf[0] = 0;
   if (file == nullptr || buf == nullptr || capacity < 1) return 0;
-  int c = _Skip_Blanks(file);
+  int c = Skip_Blanks(file);
   if (c != kQuoteOpen) {
     if (c != EOF) std::ungetc(c, file);
     return 0;
@@ -71,10 +75,10 @@ int Nad_Parse_Quoted(const char* text, char* buf, int capacity) {
 int Nad_Read_Word(FILE* file, char* buf, int capacity) {
   if (buf != nullptr && capacity > 0) buf[0] = 0;
   if (file == nullptr || buf == nullptr || capacity < 1) return 0;
-  int c = _Skip_Blanks(file);
+  int c = Skip_Blanks(file);
   if (c == EOF) return 0;
   int n = 0;
-  while (c != EOF && !_Is_Blank(c)) {
+  while (c != EOF && !Is_Blank(c)) {
     if (n < capacity - 1) buf[n++] = (char)c;
     c = std::fgetc(file);
   }

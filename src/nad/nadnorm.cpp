@@ -82,12 +82,16 @@ static const NadDatedVariant kSteel2025[] = {
     {13, "EN 1993-1-8 (EC 3, Anschlüsse, 04.25)", "EC 3-1-8 (04.25)"},
 };
 
+namespace {
+
 template <size_t N>
-static const NadDatedVariant* _Find_Variant(const NadDatedVariant (&table)[N], unsigned index) {
+const NadDatedVariant* Find_Variant(const NadDatedVariant (&table)[N], unsigned index) {
   for (const NadDatedVariant& v : table)
     if (v.index == index) return &v;
   return nullptr;
 }
+
+}  // namespace
 
 const char* Nad_Standard_Name(unsigned index, int with_date, int short_form) {
   g_nad_standard_name[0] = 0;
@@ -96,8 +100,8 @@ const char* Nad_Standard_Name(unsigned index, int with_date, int short_form) {
   const char* text = short_form ? (with_date ? n.short_dated : n.short_name) : (with_date ? n.long_dated : n.long_name);
   if (with_date) {
     const NadDatedVariant* v = nullptr;
-    if (Nad_Standard_Context() == 0) v = _Find_Variant(kNewerConcrete, index);
-    if (Nad_Ec3_Edition() == 1) v = _Find_Variant(kSteel2025, index);
+    if (Nad_Standard_Context() == 0) v = Find_Variant(kNewerConcrete, index);
+    if (Nad_Ec3_Edition() == 1) v = Find_Variant(kSteel2025, index);
     if (v != nullptr) text = short_form ? v->short_dated : v->long_dated;
   }
   std::snprintf(g_nad_standard_name, sizeof g_nad_standard_name, "%s", text ? text : "");

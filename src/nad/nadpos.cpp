@@ -49,7 +49,9 @@ static NadLegacyList g_nad_legacy = {nullptr, nullptr, 0, nullptr, 0};
 // new list entry, it stands in as the current set.
 static NadLegacySet g_nad_position_params;
 
-static void _Warn_Parameters_Differ(const char* used) {
+namespace {
+
+void Warn_Parameters_Differ(const char* used) {
   char quoted[160];
   std::snprintf(quoted, sizeof quoted, "«%s»", used);
   const char* lines[] = {"Die Position enthält eigene NAD-Parameter",
@@ -64,7 +66,7 @@ static void _Warn_Parameters_Differ(const char* used) {
 // ---------------------------------------------------------------------------
 // Entries
 
-static void _Entry_Defaults(NadLegacySet* set, int id, int kind, const char* name) {
+void Entry_Defaults(NadLegacySet* set, int id, int kind, const char* name) {
   std::memset(set, 0, sizeof *set);
   set->id = id;
   set->kind = kind;
@@ -77,7 +79,7 @@ static void _Entry_Defaults(NadLegacySet* set, int id, int kind, const char* nam
 }
 
 // A heap copy appended to the list; null when memory ran out.
-static NadLegacySet* _Append_Copy(const NadLegacySet* set) {
+NadLegacySet* Append_Copy(const NadLegacySet* set) {
   NadLegacySet* entry = (NadLegacySet*)Mem_Calloc(__FILE__, __LINE__, "nadpos", 1, sizeof(NadLegacySet));
   if (entry == nullptr) return nullptr;
   *entry = *set;
@@ -89,6 +91,8 @@ static NadLegacySet* _Append_Copy(const NadLegacySet* set) {
   g_nad_legacy.count++;
   return entry;
 }
+
+}  // namespace
 
 void Nad_Reset_Legacy_Sets(void) {
   NadLegacySet* e = g_nad_legacy.head;
@@ -103,7 +107,9 @@ void Nad_Reset_Legacy_Sets(void) {
 // ---------------------------------------------------------------------------
 // Reading
 
-static bool _Read_Values(FILE* file, double* values, int count) {
+namespace {
+
+bool Read_Values(FILE* file, double* values, int count) {
   for (int i = 0; i < count; ++i) {
     double v;
     if (std::fscanf(file, "%lf", &v) != 1) return false;
@@ -117,7 +123,7 @@ static bool _Read_Values(FILE* file, double* values, int count) {
 // triples. Without the word nothing is read and the stream stays where it
 // was, so that a following entry of an old file is still found. The number is
 // missing in some old files; all four situations follow then.
-static void _Read_Load_Factors(FILE* file, NadLegacySet* set) {
+void Read_Load_Factors(FILE* file, NadLegacySet* set) {
   long start = std::ftell(file);
   char word[64];
   if (!Nad_Read_Word(file, word, sizeof word) || std::strcmp(word, kLoadFactorWord) != 0) {
@@ -138,24 +144,24 @@ static void _Read_Load_Factors(FILE* file, NadLegacySet* set) {
     }
   }
   for (int s = 0; s < situations; ++s)
-    if (!_Read_Values(file, &set->gamma[s][0][0], 14)) return;
+    if (!Read_Values(file, &set->gamma[s][0][0], 14)) return;
   for (int r = 0; r < 12; ++r)
-    if (!_Read_Values(file, set->psi[r], 3)) return;
+    if (!Read_Values(file, set->psi[r], 3)) return;
 }
 
 // The parameters of one entry in the older forms, each reader going on where
 // the one before stopped.
-static void _Read_Old_Parameters(FILE* file, NadLegacySet* set) {
+void Read_Old_Parameters(FILE* file, NadLegacySet* set) {
   Nad_Ec2_Read(file, &set->ec2);
   Nad_Ec3_Read(file, &set->ec3, 0);
   Nad_Ec5_Read(file, &set->ec5, 0);
-  _Read_Load_Factors(file, set);
+  Read_Load_Factors(file, set);
 }
 
 // One "#NAD" entry of the old combined file; its id and name follow the
 // marker on the same line or on the next.
-static bool _Read_Old_Entry(FILE* file, const char* line, NadLegacySet* set) {
-  _Entry_Defaults(set, 0, NAD_LEGACY_OLD_FILE, "");
+bool Read_Old_Entry(FILE* file, const char* line, NadLegacySet* set) {
+  Entry_Defaults(set, 0, NAD_LEGACY_OLD_FILE, "");
   int id = 0;
   char name[100];
   bool id_in_line = std::sscanf(line + 4, " %d", &id) == 1;
@@ -163,11 +169,11 @@ static bool _Read_Old_Entry(FILE* file, const char* line, NadLegacySet* set) {
   if (!(id_in_line && Nad_Parse_Quoted(line + 4, name, sizeof name))) Nad_Read_Quoted(file, name, sizeof name);
   set->id = id;
   std::snprintf(set->name, sizeof set->name, "%.*s", kOldNameLength, name);
-  _Read_Old_Parameters(file, set);
+  Read_Old_Parameters(file, set);
   return true;
 }
 
-static void _Read_Old_File(void) {
+void Read_Old_File(void) {
   const char* dram = std::getenv("DRAM");
   if (dram == nullptr) return;
   char path[1024], mapped[1024];
@@ -178,18 +184,18 @@ static void _Read_Old_File(void) {
   char line[200];
   while (Nad_Read_Line(file, line, sizeof line)) {
     if (std::strncmp(line, "#NAD", 4) != 0) continue;
-    if (!_Read_Old_Entry(file, line, &entry)) continue;
-    if (_Append_Copy(&entry) == nullptr) break;
+    if (!Read_Old_Entry(file, line, &entry)) continue;
+    if (Append_Copy(&entry) == nullptr) break;
   }
   std::fclose(file);
 }
 
-static void _Load_Legacy_Sets(void) {
+void Load_Legacy_Sets(void) {
   if (g_nad_legacy.loaded) return;
   static NadLegacySet builtin;
-  _Entry_Defaults(&builtin, NAD_ID_STANDARD, NAD_LEGACY_BUILTIN, NAD_NAME_STANDARD);
-  _Append_Copy(&builtin);
-  _Read_Old_File();
+  Entry_Defaults(&builtin, NAD_ID_STANDARD, NAD_LEGACY_BUILTIN, NAD_NAME_STANDARD);
+  Append_Copy(&builtin);
+  Read_Old_File();
   g_nad_legacy.current = g_nad_legacy.head;
   for (NadLegacySet* e = g_nad_legacy.head; e != nullptr; e = e->next) {
     if (e->id == NAD_ID_GERMANY) {
@@ -200,63 +206,69 @@ static void _Load_Legacy_Sets(void) {
   g_nad_legacy.loaded = 1;
 }
 
+}  // namespace
+
 int Nad_Legacy_Set_Count(void) {
-  _Load_Legacy_Sets();
+  Load_Legacy_Sets();
   return g_nad_legacy.count;
 }
 
 const NadLegacySet* Nad_Legacy_Set_Entry(int i) {
-  _Load_Legacy_Sets();
+  Load_Legacy_Sets();
   NadLegacySet* e = g_nad_legacy.head;
   for (int k = 0; e != nullptr && k < i; ++k) e = e->next;
   return i < 0 ? nullptr : e;
 }
 
 const char* Nad_Legacy_Set_Name(void) {
-  _Load_Legacy_Sets();
+  Load_Legacy_Sets();
   return g_nad_legacy.current != nullptr ? g_nad_legacy.current->name : kUnknownName;
 }
 
 // ---------------------------------------------------------------------------
 // Matching an old position
 
-static bool _Factors_Differ(const double* a, const double* b, int count) {
+namespace {
+
+bool Factors_Differ(const double* a, const double* b, int count) {
   for (int i = 0; i < count; ++i)
     if (std::fabs(a[i] - b[i]) > kTolerance) return true;
   return false;
 }
 
-static bool _Same_Parameters(const NadLegacySet* a, const NadLegacySet* b) {
+bool Same_Parameters(const NadLegacySet* a, const NadLegacySet* b) {
   return !Nad_Ec2_Compare(&a->ec2, &b->ec2) && !Nad_Ec3_Compare(&a->ec3, &b->ec3) &&
-         !Nad_Ec5_Compare(&a->ec5, &b->ec5) && !_Factors_Differ(&a->gamma[0][0][0], &b->gamma[0][0][0], 56) &&
-         !_Factors_Differ(&a->psi[0][0], &b->psi[0][0], 36);
+         !Nad_Ec5_Compare(&a->ec5, &b->ec5) && !Factors_Differ(&a->gamma[0][0][0], &b->gamma[0][0][0], 56) &&
+         !Factors_Differ(&a->psi[0][0], &b->psi[0][0], 36);
 }
 
 // Both follow national rules in one of the parts.
-static bool _Same_National_Rules(const NadLegacySet* a, const NadLegacySet* b) {
+bool Same_National_Rules(const NadLegacySet* a, const NadLegacySet* b) {
   return (a->ec2.group != 0 && b->ec2.group != 0) || (a->ec3.group != 0 && b->ec3.group != 0) ||
          (a->ec5.group != 0 && b->ec5.group != 0);
 }
 
 // The set of equal parameters anywhere in the list comes first; only without
 // one does the first set that also follows national rules take the position.
-static NadLegacySet* _Find_Match(const NadLegacySet* position) {
+NadLegacySet* Find_Match(const NadLegacySet* position) {
   for (NadLegacySet* e = g_nad_legacy.head; e != nullptr; e = e->next)
-    if (_Same_Parameters(e, position)) return e;
+    if (Same_Parameters(e, position)) return e;
   for (NadLegacySet* e = g_nad_legacy.head; e != nullptr; e = e->next)
-    if (_Same_National_Rules(e, position)) return e;
+    if (Same_National_Rules(e, position)) return e;
   return nullptr;
 }
 
+}  // namespace
+
 int Nad_Read_Legacy_Link(FILE* file) {
-  _Load_Legacy_Sets();
+  Load_Legacy_Sets();
   if (file == nullptr || !Nad_Find_Key(file, kLegacyKey, nullptr)) return 0;
   NadLegacySet* position = &g_nad_position_params;
-  _Entry_Defaults(position, NAD_LEGACY_LOCAL_ID, NAD_LEGACY_LOCAL, NAD_NAME_LOCAL);
-  _Read_Old_Parameters(file, position);
+  Entry_Defaults(position, NAD_LEGACY_LOCAL_ID, NAD_LEGACY_LOCAL, NAD_NAME_LOCAL);
+  Read_Old_Parameters(file, position);
 
-  NadLegacySet* match = _Find_Match(position);
-  if (match == nullptr) match = _Append_Copy(position);
+  NadLegacySet* match = Find_Match(position);
+  if (match == nullptr) match = Append_Copy(position);
   // Without memory for a new entry the position's own record stands in.
   g_nad_legacy.current = match != nullptr ? match : position;
   return 1;
@@ -274,19 +286,23 @@ int Nad_Read_Position_Link(FILE* file) {
   return Nad_Prepare_Active_Set();
 }
 
+namespace {
+
 // Whether the old position's own parameters are those of the set in force.
-static bool _Position_Matches_Active_Set(void) {
+bool Position_Matches_Active_Set(void) {
   const NadLegacySet* p = &g_nad_position_params;
   const NadSet* active = Nad_Active_Set();
   if (Nad_Ec2_Compare(&p->ec2, &active->ec2) || Nad_Ec3_Compare(&p->ec3, &active->ec3) ||
       Nad_Ec5_Compare(&p->ec5, &active->ec5))
     return false;
   for (int s = 0; s < 4; ++s)
-    if (_Factors_Differ(&p->gamma[s][0][0], &active->ec0.building_gamma[s][0][0], 14)) return false;
+    if (Factors_Differ(&p->gamma[s][0][0], &active->ec0.building_gamma[s][0][0], 14)) return false;
   for (int r = 0; r < 12; ++r)
-    if (_Factors_Differ(p->psi[r], active->ec0.building_psi[r], 3)) return false;
+    if (Factors_Differ(p->psi[r], active->ec0.building_psi[r], 3)) return false;
   return true;
 }
+
+}  // namespace
 
 int Nad_Activate_Position_Set(FILE* file) {
   if (!Nad_Read_Legacy_Link(file)) return Nad_Read_Position_Link(file);
@@ -297,6 +313,6 @@ int Nad_Activate_Position_Set(FILE* file) {
   // which names the set now in force.
   const char* used = Nad_Active_Name();
   bool replaced = std::strcmp(requested, NAD_NAME_LOCAL) != 0 && std::strcmp(used, requested) != 0;
-  if (!replaced && !_Position_Matches_Active_Set()) _Warn_Parameters_Differ(used);
+  if (!replaced && !Position_Matches_Active_Set()) Warn_Parameters_Differ(used);
   return result;
 }

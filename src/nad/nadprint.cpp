@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "nad/nad.h"
 #include "nad/nadnorm.h"
@@ -70,9 +71,25 @@ void Nad_Ec3_Select_Rules(void) {
     for (int k = 0; k < kRuleCount; ++k) g_nad_ec3_rules[k] = 1;
 }
 
+void Nad_Print_Table_Heading(OliDoc* doc, const char* heading) {
+  Oli_Stream_Write(doc, "#SHOWTABLE\n0 0 1\n");
+  Oli_Stream_Printf(doc, " %s\n", heading);
+  Oli_Stream_Write(doc, "0 0 -1 -1\n");
+  Oli_Stream_Write(doc, "#END_OF_TEXT\n");
+  OLI_setYPositionCM(doc, OLI_YPOS_MOVE, -0.5);
+}
+
+void Nad_Print_Column_Heads(OliDoc* doc) {
+  Oli_Stream_Write(doc, "#SHOWTABLE\n0 0 0\n");
+  Oli_Stream_Write(doc, "1 0 -1 -1 2\n 12 42\n");
+  Oli_Stream_Write(doc, " Kapitel      Wert                          Bedeutung\n");
+}
+
+namespace {
+
 // The block of the set in force with the switches of the running program;
 // null when nothing is to be written.
-static const NadEc3Block* _Begin(OliDoc* doc) {
+const NadEc3Block* Begin(OliDoc* doc) {
   if (doc == nullptr) return nullptr;
   const NadEc3Block* b = Nad_Ec3_Parameters();
   if (b == nullptr) return nullptr;
@@ -83,26 +100,21 @@ static const NadEc3Block* _Begin(OliDoc* doc) {
 // ---------------------------------------------------------------------------
 // Table frame and rows
 
-static void _Put(OliDoc* doc, const char* text) { Oli_Stream_Write(doc, text); }
+void Put(OliDoc* doc, const char* text) { Oli_Stream_Write(doc, text); }
 
 // The heading table with the standard and the set, then the column heads.
-static void _Table_Head(OliDoc* doc, unsigned standard) {
-  _Put(doc, "#SHOWTABLE\n0 0 1\n");
-  Oli_Stream_Printf(doc, " %s", Nad_Standard_Name(standard, 0, 0));
-  Oli_Stream_Printf(doc, ", NA %s", Nad_Active_Name());
-  _Put(doc, "\n");
-  _Put(doc, "0 0 -1 -1\n");
-  _Put(doc, "#END_OF_TEXT\n");
-  OLI_setYPositionCM(doc, 1, -0.5);
-  _Put(doc, "#SHOWTABLE\n0 0 0\n");
-  _Put(doc, "1 0 -1 -1 2\n 12 42\n");
-  _Put(doc, " Kapitel      Wert                          Bedeutung\n");
+void Table_Head(OliDoc* doc, unsigned standard) {
+  std::string heading = Nad_Standard_Name(standard, 0, 0);
+  heading += ", NA ";
+  heading += Nad_Active_Name();
+  Nad_Print_Table_Heading(doc, heading.c_str());
+  Nad_Print_Column_Heads(doc);
 }
 
-static void _Table_End(OliDoc* doc) { _Put(doc, "#END_OF_TEXT\n"); }
+void Table_End(OliDoc* doc) { Put(doc, "#END_OF_TEXT\n"); }
 
 // One partial factor: gamma with the subscript "M" + suffix.
-static void _Factor_Row(OliDoc* doc, const char* suffix, double value, const char* meaning) {
+void Factor_Row(OliDoc* doc, const char* suffix, double value, const char* meaning) {
   char symbol[32];
   std::snprintf(symbol, sizeof symbol, "└╬\\M%s╬r", suffix);
   Oli_Stream_Printf(doc, "              %-11.11s = %-5.2lf               %-40s\n", symbol, value, meaning);
@@ -111,44 +123,44 @@ static void _Factor_Row(OliDoc* doc, const char* suffix, double value, const cha
 // ---------------------------------------------------------------------------
 // EN 1993-1-1 and EN 1993-1-2
 
-static void _Print_Imperfections(OliDoc* doc, const NadEc3Part1Block* p) {
+void Print_Imperfections(OliDoc* doc, const NadEc3Part1Block* p) {
   static const char* const kCurves[5] = {"Knicklinie a0", "Knicklinie a", "Knicklinie b", "Knicklinie c",
                                          "Knicklinie d"};
-  _Put(doc, " 5.3.2(3)b)   elastisch     plastisch       eingeprägte Vorkrümmung von Bauteilen\n");
+  Put(doc, " 5.3.2(3)b)   elastisch     plastisch       eingeprägte Vorkrümmung von Bauteilen\n");
   for (int i = 0; i < 5; ++i)
     Oli_Stream_Printf(doc, "              e╬\\0╬r/L = 1/%-3.0lf  e╬\\0╬r/L = 1/%-3.0lf    %-40s\n", p->e0_elastic[i],
                       p->e0_plastic[i], kCurves[i]);
 }
 
-static void _Print_Partial_Factors(OliDoc* doc, const NadEc3Part1Block* p) {
+void Print_Partial_Factors(OliDoc* doc, const NadEc3Part1Block* p) {
   const int* on = g_nad_ec3_rules;
   if (on[kJointsWording])
-    _Put(doc, " 6.1(1)                                     Teilsicherheitsbeiwerte für Baustahl\n");
+    Put(doc, " 6.1(1)                                     Teilsicherheitsbeiwerte für Baustahl\n");
   else
-    _Put(doc, " 6.1(1)       ständige/vorüberg. Situation  Teilsicherheitsbeiwerte für Baustahl\n");
-  _Factor_Row(doc, "0", p->gamma_M0, "Querschnittsversagen");
-  _Factor_Row(doc, "1", p->gamma_M1, "Stabilitätsversagen");
+    Put(doc, " 6.1(1)       ständige/vorüberg. Situation  Teilsicherheitsbeiwerte für Baustahl\n");
+  Factor_Row(doc, "0", p->gamma_M0, "Querschnittsversagen");
+  Factor_Row(doc, "1", p->gamma_M1, "Stabilitätsversagen");
   if (on[kGammaM2]) {
-    _Factor_Row(doc, "2", p->gamma_M2, "Bruchversagen infolge Zug");
+    Factor_Row(doc, "2", p->gamma_M2, "Bruchversagen infolge Zug");
     if (on[kJointsWording]) {
-      _Put(doc, "                                            bzw. Beanspruchbarkeit von Schrauben,\n");
-      _Put(doc, "                                            Schweißnähten, Blechen auf Lochleibung\n");
+      Put(doc, "                                            bzw. Beanspruchbarkeit von Schrauben,\n");
+      Put(doc, "                                            Schweißnähten, Blechen auf Lochleibung\n");
     }
   }
   if (on[kAccidental]) {
-    _Put(doc, "              außergewöhnliche Situation    Teilsicherheitsbeiwerte für Baustahl\n");
-    _Factor_Row(doc, "0", p->gamma_M0_acc, "Querschnittsversagen");
-    _Factor_Row(doc, "1", p->gamma_M1_acc, "Stabilitätsversagen");
-    if (on[kGammaM2]) _Factor_Row(doc, "2", p->gamma_M2_acc, "Bruchversagen infolge Zug");
+    Put(doc, "              außergewöhnliche Situation    Teilsicherheitsbeiwerte für Baustahl\n");
+    Factor_Row(doc, "0", p->gamma_M0_acc, "Querschnittsversagen");
+    Factor_Row(doc, "1", p->gamma_M1_acc, "Stabilitätsversagen");
+    if (on[kGammaM2]) Factor_Row(doc, "2", p->gamma_M2_acc, "Bruchversagen infolge Zug");
   }
 }
 
-static void _Print_Lateral_Torsional(OliDoc* doc, const NadEc3Part1Block* p) {
-  _Put(doc, " 6.3.2.2(2)   Faktor f zur Modifizierung    Biegedrillknicken\n");
+void Print_Lateral_Torsional(OliDoc* doc, const NadEc3Part1Block* p) {
+  Put(doc, " 6.3.2.2(2)   Faktor f zur Modifizierung    Biegedrillknicken\n");
   if (p->f_modifies_chi_lt)
-    _Put(doc, "              von ╝╬\\LT╬r ansetzen              Allgemeiner Fall\n");
+    Put(doc, "              von ╝╬\\LT╬r ansetzen              Allgemeiner Fall\n");
   else
-    _Put(doc, "              von ╝╬\\LT╬r nicht ansetzen        Allgemeiner Fall\n");
+    Put(doc, "              von ╝╬\\LT╬r nicht ansetzen        Allgemeiner Fall\n");
   Oli_Stream_Printf(doc, " 6.3.2.3(1)   ┼╬\\LT,0╬r = %-5.2lf                 Schlankheitsgrad Gl. (6.57)\n",
                     p->lambda_lt0);
   Oli_Stream_Printf(doc, "              ╗ = %-5.2lf                     Korrekturfaktor Gl. (6.57)\n", p->beta);
@@ -156,93 +168,95 @@ static void _Print_Lateral_Torsional(OliDoc* doc, const NadEc3Part1Block* p) {
     Oli_Stream_Printf(doc, " 6.3.2.3(2)   Faktor f = %-5.2lf              Berechnung des Abminderungsfaktors ╝╬\\LT╬r\n",
                       p->f);
   else if (p->kc_from_table)
-    _Put(doc, " 6.3.2.3(2)   Beiwert k╬\\c╬r aus Tabelle 6.6    Berechnung des Abminderungsfaktors ╝╬\\LT╬r\n");
+    Put(doc, " 6.3.2.3(2)   Beiwert k╬\\c╬r aus Tabelle 6.6    Berechnung des Abminderungsfaktors ╝╬\\LT╬r\n");
   else
     Oli_Stream_Printf(doc, " 6.3.2.3(2)   Beiwert k╬\\c╬r = %-5.3lf            Berechnung des Abminderungsfaktor ╝╬\\LT╬r\n",
                       p->kc);
 }
 
+}  // namespace
+
 void Nad_Ec3_1_Print(OliDoc* doc) {
-  const NadEc3Block* b = _Begin(doc);
+  const NadEc3Block* b = Begin(doc);
   if (b == nullptr) return;
   const NadEc3Part1Block* p = &b->part1;
-  _Table_Head(doc, kStandardEc3_1_1);
-  if (g_nad_ec3_rules[kImperfections]) _Print_Imperfections(doc, p);
-  if (g_nad_ec3_rules[kPartialFactors]) _Print_Partial_Factors(doc, p);
-  if (g_nad_ec3_rules[kLateralTorsional]) _Print_Lateral_Torsional(doc, p);
-  _Table_End(doc);
+  Table_Head(doc, kStandardEc3_1_1);
+  if (g_nad_ec3_rules[kImperfections]) Print_Imperfections(doc, p);
+  if (g_nad_ec3_rules[kPartialFactors]) Print_Partial_Factors(doc, p);
+  if (g_nad_ec3_rules[kLateralTorsional]) Print_Lateral_Torsional(doc, p);
+  Table_End(doc);
 
   if (!g_nad_ec3_rules[kFire]) return;
-  _Table_Head(doc, kStandardEc3_1_2);
-  _Put(doc, " 2.3(1)       Brandfall                     Teilsicherheitsbeiwert für\n");
-  _Factor_Row(doc, ",fi", p->gamma_M_fi, "mechanisches Versagen");
-  _Table_End(doc);
+  Table_Head(doc, kStandardEc3_1_2);
+  Put(doc, " 2.3(1)       Brandfall                     Teilsicherheitsbeiwert für\n");
+  Factor_Row(doc, ",fi", p->gamma_M_fi, "mechanisches Versagen");
+  Table_End(doc);
 }
 
 // ---------------------------------------------------------------------------
 // EN 1993-1-8, -1-5, -1-9 and -6
 
 void Nad_Ec3_1_8_Print(OliDoc* doc) {
-  const NadEc3Block* b = _Begin(doc);
+  const NadEc3Block* b = Begin(doc);
   if (b == nullptr || !g_nad_ec3_rules[kPartialFactors] || !g_nad_ec3_rules[kJoints]) return;
   const NadEc3Part8Block* p = &b->part8;
-  _Table_Head(doc, kStandardEc3_1_8);
-  _Put(doc, " 2.2(2)                                     Teilsicherheitsbeiwerte für Anschlüsse\n");
-  _Factor_Row(doc, "3", p->gamma_M3, "Gleitfestigkeit (Kat.C, GZT)");
-  _Factor_Row(doc, "3,ser", p->gamma_M3_ser, "Gleitfestigkeit (Kat.B, GZG)");
-  _Factor_Row(doc, "4", p->gamma_M4, "Injektionsschrauben");
-  _Factor_Row(doc, "6,ser", p->gamma_M6_ser, "Bolzen (GZG)");
-  _Factor_Row(doc, "7", p->gamma_M7, "Vorspannung hochfester Schrauben");
-  _Factor_Row(doc, "5", p->gamma_M5, "Hohlprofile in Fachwerken");
-  _Table_End(doc);
+  Table_Head(doc, kStandardEc3_1_8);
+  Put(doc, " 2.2(2)                                     Teilsicherheitsbeiwerte für Anschlüsse\n");
+  Factor_Row(doc, "3", p->gamma_M3, "Gleitfestigkeit (Kat.C, GZT)");
+  Factor_Row(doc, "3,ser", p->gamma_M3_ser, "Gleitfestigkeit (Kat.B, GZG)");
+  Factor_Row(doc, "4", p->gamma_M4, "Injektionsschrauben");
+  Factor_Row(doc, "6,ser", p->gamma_M6_ser, "Bolzen (GZG)");
+  Factor_Row(doc, "7", p->gamma_M7, "Vorspannung hochfester Schrauben");
+  Factor_Row(doc, "5", p->gamma_M5, "Hohlprofile in Fachwerken");
+  Table_End(doc);
 }
 
 void Nad_Ec3_1_5_Print(OliDoc* doc) {
-  const NadEc3Block* b = _Begin(doc);
+  const NadEc3Block* b = Begin(doc);
   if (b == nullptr || !g_nad_ec3_rules[kPlated]) return;
-  _Table_Head(doc, kStandardEc3_1_5);
+  Table_Head(doc, kStandardEc3_1_5);
   Oli_Stream_Printf(doc, " 3.1(1)       Anmerkung %d                   zur Berücksichtigung der Schubverzerrungen\n",
                     b->part8.shear_lag_note);
   Oli_Stream_Printf(doc, " 5.1(2)       ┴ = %-5.2lf                     Beiwert zur Berechnung des Schubbeulens\n",
                     b->part8.eta);
-  _Table_End(doc);
+  Table_End(doc);
 }
 
 void Nad_Ec3_1_9_Print(OliDoc* doc) {
-  const NadEc3Block* b = _Begin(doc);
+  const NadEc3Block* b = Begin(doc);
   if (b == nullptr || !g_nad_ec3_rules[kFatigue]) return;
   // The factors stand as damage-tolerant low, safe-life low, damage-tolerant
   // high, safe-life high; the table shows low and high side by side.
   const double* mf = b->part8.gamma_Mf;
-  _Table_Head(doc, kStandardEc3_1_9);
-  _Put(doc, " 3(7)         Schadensfolgen                Teilsicherheitsbeiwert für Ermüdung\n");
-  _Put(doc, "              niedrig        hoch           \n");
+  Table_Head(doc, kStandardEc3_1_9);
+  Put(doc, " 3(7)         Schadensfolgen                Teilsicherheitsbeiwert für Ermüdung\n");
+  Put(doc, "              niedrig        hoch           \n");
   Oli_Stream_Printf(doc, "              └╬\\Mf╬r = %-5.2lf    └╬\\Mf╬r = %-5.2lf    Schadenstoleranz\n", mf[0], mf[2]);
   Oli_Stream_Printf(doc, "              └╬\\Mf╬r = %-5.2lf    └╬\\Mf╬r = %-5.2lf    Versagen ohne Vorankündigung\n",
                     mf[1], mf[3]);
-  _Table_End(doc);
+  Table_End(doc);
 }
 
 void Nad_Ec3_6_Print(OliDoc* doc) {
-  const NadEc3Block* b = _Begin(doc);
+  const NadEc3Block* b = Begin(doc);
   if (b == nullptr || !g_nad_ec3_rules[kCraneRunways]) return;
-  _Table_Head(doc, kStandardEc3_6);
+  Table_Head(doc, kStandardEc3_6);
   Oli_Stream_Printf(doc, " 7.5(1)       └╬\\M,ser╬r  = %-5.2lf               Teilsicherheitsbeiwert (GZG)\n",
                     b->part8.gamma_M_ser);
-  _Table_End(doc);
+  Table_End(doc);
 }
 
 void Nad_Ec3_Print(OliDoc* doc) {
   if (doc == nullptr || Nad_Ec3_Parameters() == nullptr) return;
-  OLI_setFlags(doc, 896);
-  OLI_setMarginsCM(doc, 1, 0, 0);
+  OLI_setFlags(doc, OLI_FLAGS_NORMAL);
+  OLI_setMarginsCM(doc, OLI_MARGINS_CM, 0, 0);
   OLI_reserveSpaceCM(doc, 6);
-  _Put(doc, "#SHOWTABLE\n1 1 0\n");
-  _Put(doc, " Ausgewählte Bemessungsparameter des nationalen Anhangs\n");
+  Put(doc, "#SHOWTABLE\n1 1 0\n");
+  Put(doc, " Ausgewählte Bemessungsparameter des nationalen Anhangs\n");
   Oli_Stream_Printf(doc, " %s\n", Nad_Active_Name());
-  _Put(doc, "0 0 -1 -1\n");
-  _Put(doc, "#END_OF_TEXT\n");
-  OLI_setYPositionCM(doc, 1, -0.5);
+  Put(doc, "0 0 -1 -1\n");
+  Put(doc, "#END_OF_TEXT\n");
+  OLI_setYPositionCM(doc, OLI_YPOS_MOVE, -0.5);
   Nad_Ec3_1_Print(doc);
   Nad_Ec3_1_8_Print(doc);
   Nad_Ec3_1_5_Print(doc);

@@ -3,7 +3,13 @@
 // nationalen Anhangs": one small table per standard part with the values of
 // the set in force, reduced to the rules the running program applies.
 
-#include "platform/kvrogrft.h"
+#include "platform/olidocfwd.h"
+
+// The parameter tables of every annex printout start alike: a one-line
+// heading table (the standard, maybe with the set), then the column heads
+// "Kapitel  Wert  Bedeutung" of the table whose rows follow.
+void Nad_Print_Table_Heading(OliDoc* doc, const char* heading);
+void Nad_Print_Column_Heads(OliDoc* doc);
 
 // Sets the row switches from the rules of the running program; every table
 // does so itself before it writes.

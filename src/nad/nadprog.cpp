@@ -10,7 +10,6 @@
 #include "nad/nadio.h"
 #include "platform/kvrowin.h"
 #include "platform/osl.h"
-#include "shell/jointcalc.h"
 
 static const int kPathCapacity = 1024;
 static const int kTextCapacity = 100;
@@ -57,9 +56,11 @@ const NadProgramEntry* Nad_Program_Entry(int i) {
   return &g_nad_programs.entries[i];
 }
 
+namespace {
+
 // The quoted text that belongs to a key: on the key's line, else on the
 // lines after it. skip_line: the key's line holds something else.
-static bool _Read_Key_Text(FILE* file, const char* key, bool skip_line, char* buf, int capacity) {
+bool Read_Key_Text(FILE* file, const char* key, bool skip_line, char* buf, int capacity) {
   char rest[512];
   std::rewind(file);
   if (Nad_Find_Key_Line(file, key, nullptr, rest, sizeof rest) != 1) return false;
@@ -68,7 +69,7 @@ static bool _Read_Key_Text(FILE* file, const char* key, bool skip_line, char* bu
 }
 
 // The next word of a line, at most capacity - 1 bytes kept; false at its end.
-static bool _Next_Word(const char** text, char* buf, int capacity) {
+bool Next_Word(const char** text, char* buf, int capacity) {
   const char* p = *text;
   while (*p == ' ' || *p == '\t') ++p;
   if (*p == 0) {
@@ -85,7 +86,7 @@ static bool _Next_Word(const char** text, char* buf, int capacity) {
 
 // Reads one description file into the next entry; false when the program
 // uses no national annex or the file cannot be read.
-static bool _Register_Program(const char* path, const char* folder, int application_number) {
+bool Register_Program(const char* path, const char* folder, int application_number) {
   FILE* file = std::fopen(path, "r");
   if (file == nullptr) return false;
   char rest[512];
@@ -107,7 +108,7 @@ static bool _Register_Program(const char* path, const char* folder, int applicat
     int mask = 0;
     const char* words = rest + used;
     for (int part = 0; part < 10; ++part) {
-      if (!_Next_Word(&words, t->rules[part], kRuleCapacity) && !Nad_Read_Word(file, t->rules[part], kRuleCapacity))
+      if (!Next_Word(&words, t->rules[part], kRuleCapacity) && !Nad_Read_Word(file, t->rules[part], kRuleCapacity))
         break;
       if (std::strlen(t->rules[part]) > 1 || t->rules[part][0] == '1') {
         mask |= 1 << part;
@@ -120,12 +121,12 @@ static bool _Register_Program(const char* path, const char* folder, int applicat
     e->parts = nads;
     e->has_rule_strings = 0;
   }
-  if (!_Read_Key_Text(file, "#NAME", false, t->name, kTextCapacity))
+  if (!Read_Key_Text(file, "#NAME", false, t->name, kTextCapacity))
     std::snprintf(t->name, kTextCapacity, "%.99s", folder);
-  if (!_Read_Key_Text(file, "#SERVICE", false, t->service, kTextCapacity))
+  if (!Read_Key_Text(file, "#SERVICE", false, t->service, kTextCapacity))
     std::snprintf(t->service, kTextCapacity, "%s", "Bauteil");
   char group[kTextCapacity];
-  if (_Read_Key_Text(file, "#GROUP", true, group, kTextCapacity))
+  if (Read_Key_Text(file, "#GROUP", true, group, kTextCapacity))
     std::snprintf(t->service, kTextCapacity, "%s", group);
   e->application_number = application_number;
   for (char* p = t->name; *p; ++p) *p = (char)std::toupper((unsigned char)*p);
@@ -134,7 +135,7 @@ static bool _Register_Program(const char* path, const char* folder, int applicat
   return true;
 }
 
-static void _Scan_Folder(const char* exec, const char* folder) {
+void Scan_Folder(const char* exec, const char* folder) {
   char pattern[kPathCapacity];
   if (std::snprintf(pattern, sizeof pattern, "%s/%s/APP*.DEF", exec, folder) >= (int)sizeof pattern) return;
   DOSFindRecord rec;
@@ -145,10 +146,12 @@ static void _Scan_Folder(const char* exec, const char* folder) {
     if (std::sscanf(rec.name + 3, "%4d", &number) != 1 || number <= 0) continue;
     char path[kPathCapacity], mapped[kPathCapacity];
     if (std::snprintf(path, sizeof path, "%s/%s/%s", exec, folder, rec.name) >= (int)sizeof path) continue;
-    _Register_Program(Os_Map_Path(path, mapped, sizeof mapped) ? mapped : path, folder, number);
+    Register_Program(Os_Map_Path(path, mapped, sizeof mapped) ? mapped : path, folder, number);
   } while (DOSFindNext(&rec));
   DOSFindClose(&rec);
 }
+
+}  // namespace
 
 void Nad_Scan_Programs(void) {
   if (g_nad_programs.done) return;
@@ -160,7 +163,7 @@ void Nad_Scan_Programs(void) {
       if (g_nad_programs.count >= NAD_PROGRAM_TABLE_SIZE) break;
       char folder[sizeof rec.name];
       std::snprintf(folder, sizeof folder, "%s", rec.name);
-      _Scan_Folder(exec, folder);
+      Scan_Folder(exec, folder);
     } while (DOSFindNext(&rec));
     DOSFindClose(&rec);
   }
@@ -208,61 +211,30 @@ int Nad_Rule_Strings_Given(void) {
   return r->entries[r->selected].has_rule_strings;
 }
 
-static int _Count_Rules(int rules) {
+namespace {
+
+int Every_Rule_Used(void) { return 1; }
+
+}  // namespace
+
+static NadRulePredicate g_nad_rule_used = &Every_Rule_Used;
+
+void Nad_Set_Rule_Predicate(NadRulePredicate predicate) {
+  g_nad_rule_used = predicate ? predicate : &Every_Rule_Used;
+}
+
+namespace {
+
+int Count_Rules(int rules) {
   int used = 0;
-  for (int i = 0; i < rules; ++i) used += Nad_Rule_Used_Always();
+  for (int i = 0; i < rules; ++i) used += g_nad_rule_used();
   return used;
 }
 
-int Nad_Rule_Count_Ec2(void) { return _Count_Rules(16); }
-int Nad_Rule_Count_Ec3(void) { return _Count_Rules(4); }
-int Nad_Rule_Count_Ec5(void) { return _Count_Rules(4); }
+}  // namespace
+
+int Nad_Rule_Count_Ec2(void) { return Count_Rules(16); }
+int Nad_Rule_Count_Ec3(void) { return Count_Rules(4); }
+int Nad_Rule_Count_Ec5(void) { return Count_Rules(4); }
 int Nad_Rule_Count_Ec6(void) { return 0; }
-int Nad_Rule_Count_Ec9(void) { return _Count_Rules(2); }
-
-static char g_version_text[256];
-
-// Cuts the line end (and the carriage return of files written on Windows).
-static void _Cut_Line_End(char* text) {
-  size_t n = std::strlen(text);
-  while (n > 0 && (text[n - 1] == '\n' || text[n - 1] == '\r')) text[--n] = 0;
-}
-
-const char* Read_Program_Version(const char* folder) {
-  const char* exec = QVXGetEnv("EXEC");
-  if (exec == nullptr || folder == nullptr) return nullptr;
-  char path[1024];
-  char mapped[1024];
-  if (std::snprintf(path, sizeof path, "%s/%s/VERSION", exec, folder) >= (int)sizeof path) return nullptr;
-  const char* name = Os_Map_Path(path, mapped, sizeof mapped) ? mapped : path;
-  FILE* file = std::fopen(name, "r");
-  if (file == nullptr) return nullptr;
-
-  g_version_text[0] = 0;
-  if (std::fgets(g_version_text, sizeof g_version_text, file) == nullptr) {
-    std::fclose(file);
-    return nullptr;
-  }
-  // A first line longer than the buffer: its rest is not a later line.
-  if (std::strchr(g_version_text, '\n') == nullptr) {
-    int c;
-    while ((c = std::fgetc(file)) != EOF && c != '\n') {
-    }
-  }
-  _Cut_Line_End(g_version_text);
-
-  // A later line "...<31" patches the last two characters (the build letters).
-  char line[256];
-  while (std::fgets(line, sizeof line, file) != nullptr) {
-    _Cut_Line_End(line);
-    size_t len = std::strlen(g_version_text);
-    for (const char* p = std::strchr(line, '<'); p != nullptr; p = std::strchr(p + 1, '<')) {
-      if (len >= 2 && p[1] != 0 && p[2] != 0) {
-        g_version_text[len - 2] = p[1];
-        g_version_text[len - 1] = p[2];
-      }
-    }
-  }
-  std::fclose(file);
-  return g_version_text;
-}
+int Nad_Rule_Count_Ec9(void) { return Count_Rules(2); }

@@ -1,7 +1,6 @@
 #pragma once
-// Programs installed beside this one (their APP*.DEF descriptions), the rules
-// of each Eurocode part that the printouts show, and the version text of a
-// program folder.
+// Programs installed beside this one (their APP*.DEF descriptions) and the
+// rules of each Eurocode part that the printouts show.
 
 // Largest number of registered programs.
 inline constexpr int NAD_PROGRAM_TABLE_SIZE = 300;
@@ -27,14 +26,15 @@ void Nad_Reset_Program_Registry(void);
 // 1 when the running program has no registry entry: printouts show every rule.
 extern int g_nad_show_all_rules;
 
+// The running program's answer whether it uses a rule, asked rule by rule by
+// the counters below. A program installs its own at start-up (jointcalc:
+// Nad_Rule_Used_Always); until then, and after null, every rule is used.
+using NadRulePredicate = int (*)(void);
+void Nad_Set_Rule_Predicate(NadRulePredicate predicate);
+
 // Rules of each part whose parameters this program can use.
 int Nad_Rule_Count_Ec2(void);
 int Nad_Rule_Count_Ec3(void);
 int Nad_Rule_Count_Ec5(void);
 int Nad_Rule_Count_Ec6(void);
 int Nad_Rule_Count_Ec9(void);
-
-// The version text of the product folder under EXEC (its VERSION file), in a
-// static buffer valid until the next call; null when EXEC is unset, the file
-// cannot be read or it holds no text.
-const char* Read_Program_Version(const char* folder);

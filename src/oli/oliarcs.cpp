@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr double kDegToRad = 0.017453292519943295;
-constexpr double kTwoPi = 6.283185307179586;
 constexpr double kStep16 = 0.19634954084936207;  // pi / 16
 constexpr double kStep32 = 0.09817477042468103;  // pi / 32
 constexpr double kOneOverPi = 0.3183098861837907;
@@ -24,16 +22,16 @@ constexpr double kOneOverPi = 0.3183098861837907;
 // Start and end angle in radians: the start brought into 0 .. 2 pi, the end
 // not before the start.
 void Arc_Angles(double start, double sweep, double* a0, double* a1) {
-  double s = start * kDegToRad;
-  double e = s + sweep * kDegToRad;
+  double s = start * NUM_DEG_TO_RAD;
+  double e = s + sweep * NUM_DEG_TO_RAD;
   if (s < 0.0) {
     double before;
     do {
       before = s;
-      s += kTwoPi;
-    } while (before < -kTwoPi);
+      s += NUM_TWO_PI;
+    } while (before < -NUM_TWO_PI);
   }
-  while (e < s) e += kTwoPi;
+  while (e < s) e += NUM_TWO_PI;
   *a0 = s;
   *a1 = e;
 }
@@ -43,9 +41,9 @@ bool Reached(double t, double a1) { return Round_To_Decimals(t - a1, 5) >= 0.0; 
 // Sine and cosine with the exact values at the quarter turns, so that the
 // straight parts of a slot do not pick up a stray "-0.000000".
 void Exact_Sin_Cos(double t, double* s, double* c) {
-  double u = std::fmod(t, kTwoPi);
-  if (u < 0.0) u += kTwoPi;
-  const double quarter = M_PI / 2;
+  double u = std::fmod(t, NUM_TWO_PI);
+  if (u < 0.0) u += NUM_TWO_PI;
+  const double quarter = NUM_PI / 2;
   for (int k = 0; k <= 4; ++k) {
     if (std::fabs(u - k * quarter) < 1e-5) {
       static constexpr double kSin[5] = {0.0, 1.0, 0.0, -1.0, 0.0};
@@ -104,7 +102,7 @@ int Draw_Arc(double x, double y, double diameter, double start, double sweep, bo
       px = qx;
       py = qy;
     }
-    if (Reached(t, a1) || t >= 2 * kTwoPi) break;
+    if (Reached(t, a1) || t >= 2 * NUM_TWO_PI) break;
   }
   chord(px, py, x + r * std::cos(a1), y + r * std::sin(a1));
   Cad_Close_Group();
@@ -118,12 +116,12 @@ void Slot_Points(double x, double y, double w, double h, std::vector<double>* xs
   double c, cx[2], cy[2], t0[2];
   if (w > h) {
     c = h / 2;
-    cx[0] = x - w / 2 + c, cy[0] = y, t0[0] = M_PI / 2;
-    cx[1] = x + w / 2 - c, cy[1] = y, t0[1] = 3 * M_PI / 2;
+    cx[0] = x - w / 2 + c, cy[0] = y, t0[0] = NUM_PI / 2;
+    cx[1] = x + w / 2 - c, cy[1] = y, t0[1] = 3 * NUM_PI / 2;
   } else {
     c = w / 2;
     cx[0] = x, cy[0] = y + (h / 2 - c), t0[0] = 0.0;
-    cx[1] = x, cy[1] = y - (h / 2 - c), t0[1] = M_PI;
+    cx[1] = x, cy[1] = y - (h / 2 - c), t0[1] = NUM_PI;
   }
   for (int end = 0; end < 2; ++end) {
     for (int j = 0; j <= 16; ++j) {

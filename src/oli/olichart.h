@@ -3,7 +3,7 @@
 // axes, ticks and an optional grid, into which the caller draws its curves in
 // data coordinates; and a quick curve plot in a block of its own.
 
-#include "platform/kvrogrft.h"
+#include "platform/olidocfwd.h"
 
 struct OliChart {
   double width;  // paper cm, margins included

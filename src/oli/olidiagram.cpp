@@ -9,6 +9,7 @@
 
 #include "core/polygon2d.h"
 #include "core/ulmo.h"
+#include "core/numeric.h"
 #include "oli/oliarcs.h"
 #include "oli/olilines.h"
 #include "oli/olitext.h"
@@ -219,7 +220,7 @@ int Draw_Distribution(DistributionFrame f, const std::vector<double>& Y_stations
     else
       label_x = xlo - v.scale * v.vmin - 0.04 - 0.8 * h;
     Print_To_File(Stream(), " 13 %lf\n", h);
-    Oli_Set_Text_Angle(M_PI / 2);
+    Oli_Set_Text_Angle(NUM_PI / 2);
     Oli_Draw_Text_Rotated_Centered(label_x, m, label);
     g_oli_graphic.text_angle = 0.0;
     if (title && *title) Oli_Draw_Text_Rotated_Centered((xlo + xhi) / 2, ylo - 0.95 * h, title);

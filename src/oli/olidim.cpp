@@ -12,6 +12,7 @@
 #include "core/numeric.h"
 #include "core/polygon2d.h"
 #include "core/sorting.h"
+#include "core/textutil.h"
 #include "core/ulmo.h"
 #include "oli/oliarcs.h"
 #include "oli/olilines.h"
@@ -21,8 +22,6 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kTwoPi = 6.283185307179586;
 // Half extent of the oblique tick per unit of text height.
 constexpr double kTickHalf = 0.5656854249492381 * 1.5;
 constexpr double kDotDiameter = 0.075;
@@ -30,8 +29,6 @@ constexpr double kDotDiameter = 0.075;
 // The chain dimension's copies of its points.
 double* s_chain_x = nullptr;
 double* s_chain_y = nullptr;
-
-const char* Safe(const char* text) { return text ? text : ""; }
 
 double Distance(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
 
@@ -45,8 +42,8 @@ void Draw_End_Mark(double px, double py, double a, double h) {
     Oli_Draw_Arc(px, py, d, 0.0, 360.0);
     return;
   }
-  const double ex = std::cos(a + kPi / 4) * h * kTickHalf / g.scale_x;
-  double ey = std::sin(a + kPi / 4) * h * kTickHalf / g.scale_y;
+  const double ex = std::cos(a + NUM_PI / 4) * h * kTickHalf / g.scale_x;
+  double ey = std::sin(a + NUM_PI / 4) * h * kTickHalf / g.scale_y;
   if (g.y_down) ey = -ey;
   Oli_Draw_Line(px - ex, py - ey, px + ex, py + ey);
 }
@@ -128,8 +125,8 @@ void Oli_Dimension_Stagger_Off(void) { g_oli_graphic.stagger = 0; }
 double Oli_Draw_Dimension_Line(double x1, double y1, double x2, double y2, double h, const char* text,
                                const char* superscript, double text_length, int placement) {
   OliGraphicState& g = g_oli_graphic;
-  text = Safe(text);
-  superscript = Safe(superscript);
+  text = Text_Or_Empty(text);
+  superscript = Text_Or_Empty(superscript);
 
   // The group end brings the block rotation back.
   Oli_Begin_Group();
@@ -164,9 +161,9 @@ double Oli_Draw_Dimension_Line(double x1, double y1, double x2, double y2, doubl
 
   // The text reads along the line, upright on the page.
   double text_angle = a;
-  if (g.y_down) text_angle += kPi;
+  if (g.y_down) text_angle += NUM_PI;
   text_angle *= g.mirror_sign;
-  while (text_angle > kTwoPi) text_angle -= kTwoPi;
+  while (text_angle > NUM_TWO_PI) text_angle -= NUM_TWO_PI;
   g.text_angle = text_angle;
   if (g_cad_export.file) Cad_Set_Font(2);
 

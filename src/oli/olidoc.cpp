@@ -8,11 +8,12 @@
 #include <string>
 
 #include "core/prefix.h"
-#include "nad/nadprog.h"
+#include "core/ulmo.h"
 #include "oli/olipara.h"
 #include "oli/oliutil.h"
 #include "oli/uoliwrt.h"
 #include "oli/verdict.h"
+#include "platform/kvrogrft.h"
 #include "platform/kvrowin.h"
 #include "platform/osl.h"
 
@@ -118,10 +119,10 @@ OliDoc* Oli_Open_Document(const char* number, const char* title, int continue_fl
   if (version.size() > 7) version[7] = letters[1];
 
   OLI_storeYPosition(stream, 1);
-  OLI_setMarginsCM(stream, 1, 12.0, 0.0);
+  OLI_setMarginsCM(stream, OLI_MARGINS_CM, 12.0, 0.0);
   Oli_Stream_Printf(stream, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n ╬S%s\n#END_OF_TEXT\n", version.c_str());
   OLI_restoreYPosition(stream, 1);
-  OLI_setMarginsCM(stream, 1, 0.0, 0.0);
+  OLI_setMarginsCM(stream, OLI_MARGINS_CM, 0.0, 0.0);
   return stream;
 }
 

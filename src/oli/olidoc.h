@@ -4,7 +4,7 @@
 // running lists and the numeric cells of result tables; and two helpers of the
 // module (file copy, application code letters and product digits).
 
-#include "platform/kvrogrft.h"
+#include "platform/olidocfwd.h"
 
 // Opens g_oli_file_path (after the component path) for writing and writes the
 // head; null when the file cannot be created.

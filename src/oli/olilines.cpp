@@ -8,6 +8,7 @@
 #include "core/polygon2d.h"
 #include "core/sorting.h"
 #include "core/ulmo.h"
+#include "core/numeric.h"
 #include "oli/plotexp.h"
 #include "oli/uoliplot.h"
 
@@ -172,7 +173,7 @@ int Oli_Draw_Band(double x1, double y1, double x2, double y2, double width, int 
 
 int Oli_Draw_Arrow_Line(double x1, double y1, double x2, double y2, double head_length, double head_width) {
   const double w = std::hypot(x2 - x1, y2 - y1);
-  const double a = std::atan2(y2 - y1, x2 - x1) + M_PI;
+  const double a = std::atan2(y2 - y1, x2 - x1) + NUM_PI;
   const double r = head_length, t = head_width;
   double xs[5] = {0.0, -r, -r, -w, -r};
   double ys[5] = {0.0, -t / 2, t / 2, 0.0, 0.0};

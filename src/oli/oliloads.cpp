@@ -7,6 +7,7 @@
 
 #include "core/polygon2d.h"
 #include "core/ulmo.h"
+#include "core/numeric.h"
 #include "oli/oliarcs.h"
 #include "oli/olilines.h"
 #include "oli/olitext.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr double kDeg = 0.017453292519943295;
 // The band arrows are drawn pointing along -x and turned a quarter turn
 // clockwise, so that a positive ordinate puts the tail above the tip.
 constexpr double kDownward = 4.71238898038469;
@@ -259,7 +259,7 @@ void Oli_Draw_Hinge_Triangle(double x, double y, double angle_deg, int fill_patt
   double xs[5] = {0.0, l, -l, l, -l};
   double ys[5] = {0.0, t, t, u, u};
   // The angle counts clockwise.
-  Untransform_Points(xs, ys, 5, x, y, -angle_deg * kDeg, 1.0);
+  Untransform_Points(xs, ys, 5, x, y, -angle_deg * NUM_DEG_TO_RAD, 1.0);
 
   Oli_Begin_Group();
   Oli_Set_Fill_Pattern(fill_pattern);
@@ -281,7 +281,7 @@ void Oli_Draw_Hatched_Base(double x, double y, double angle_deg, double s) {
   const double c = 0.15 * s / g.scale_x, h = 0.1 * s / g.scale_y;
   double xs[5] = {0.0, c, c, -c, -c};
   double ys[5] = {0.0, 0.0, h, h, 0.0};
-  Untransform_Points(xs, ys, 5, x, y, -angle_deg * kDeg, 1.0);
+  Untransform_Points(xs, ys, 5, x, y, -angle_deg * NUM_DEG_TO_RAD, 1.0);
 
   Oli_Begin_Group();
   Print_To_File(Stream(), " 6 %lf\n", 0.015 * s);

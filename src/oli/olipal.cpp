@@ -8,6 +8,7 @@
 
 #include "core/codepage.h"
 #include "core/ulmo.h"
+#include "core/numeric.h"
 #include "oli/oliarcs.h"
 #include "oli/olicolor.h"
 #include "oli/olilines.h"
@@ -16,8 +17,6 @@
 
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
-constexpr double kPi = 3.141592653589793;
 constexpr double kDegreesToGrid = 0.08888888888888889;  // 16 / 180
 constexpr double kRoundUp = 0.5555555555555556;          // 5 / 9
 // Pen role of the bar labels' text colour.
@@ -63,7 +62,7 @@ int Plot_Draw_Polygon_Ring(double x, double y, double R, double r, int n, int fi
                            int outline_slot) {
   // n < 1 has no step angle.
   if (fill_slot < 0 || n > 64 || n < 1 || (weight < 0 && outline_slot < 0)) return 0;
-  const double step = kTwoPi / n;
+  const double step = NUM_TWO_PI / n;
   const bool ring = (r > 0 && r < R) || (R < r && r < 0);
 
   std::vector<double> xs, ys;
@@ -126,7 +125,7 @@ int Plot_Draw_Arc_Band(double x, double y, double radius, double start, double s
   const int k1 = Grid_Index(start + sweep);
   std::vector<double> xs, ys;
   for (int k = k0; k <= k1; ++k) {
-    const double t = k * kPi / 16;
+    const double t = k * NUM_PI / 16;
     xs.push_back(x - radius * std::cos(t));
     ys.push_back(y + radius * std::sin(t));
   }

@@ -12,6 +12,7 @@
 #include "core/prefix.h"
 #include "core/stdio_table.h"
 #include "core/textutil.h"
+#include "platform/kvrogrft.h"
 #include "platform/kvrowin.h"
 
 namespace {
@@ -573,59 +574,6 @@ const char* Format_Static_Text(const char* format, ...) {
     buffer[0] = '\0';
   }
   return buffer;
-}
-
-namespace {
-
-// Code page 850 byte to Windows-1252: the same character where both have it,
-// else a near sign.
-unsigned char Cp850_To_Ansi(unsigned char c) {
-  switch (c) {
-    case 0x0F: return 0xA4;  // ¤
-    case 0x14: return 0xB6;  // ¶
-    case 0x15: return 0xA7;  // §
-    case 0xDF: return 0xB7;  // upper half block: middle dot
-    case 0xD5: return 'i';   // dotless i
-    case 0xFF: return ' ';   // no-break space
-    default: break;
-  }
-  if (c < 0x80) return c;
-  char32_t cp = Cp850_Code_Point(c);
-  if (cp >= 0xA0 && cp <= 0xFF) return static_cast<unsigned char>(cp);
-  if (cp == 0x0192) return 0x83;  // ƒ
-  if (cp == 0x2500 || cp == 0x2550) return '-';
-  if (cp == 0x2502 || cp == 0x2551) return 0xA6;  // ¦
-  if (cp >= 0x2500 && cp <= 0x257F) return '+';
-  return '_';  // shades, blocks, the black square, the double low line
-}
-
-}  // namespace
-
-void Oli_Strip_Markup(char* text, int strip, int to_ansi) {
-  if (!text) return;
-  if (strip) {
-    char* out = text;
-    const char* in = text;
-    while (*in) {
-      if (static_cast<unsigned char>(*in) != CP_OLI_ESCAPE) {
-        *out++ = *in++;
-        continue;
-      }
-      if (in[1] == '\0') {
-        ++in;
-      } else if (in[1] == '{') {
-        in += 2;
-        while (*in && *in != '}' && *in != '\n') ++in;
-        if (*in == '}') ++in;
-      } else {
-        in += 2;
-      }
-    }
-    *out = '\0';
-  }
-  if (to_ansi) {
-    for (char* p = text; *p; ++p) *p = static_cast<char>(Cp850_To_Ansi(static_cast<unsigned char>(*p)));
-  }
 }
 
 void Init_Platform_Stdio(void) {

@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "platform/kvrogrft.h"
+#include "platform/olidocfwd.h"
 
 // Writer of extra header lines or of the tab block; non-zero on success.
 using OliParaWriter = int (*)(OliDoc* stream, void* writer_data);
@@ -136,9 +136,6 @@ void Oli_Picture_Info_Defaults(OliPictureInfo* info);
 
 // A formatted text in a static 100-character buffer, "" when it does not fit.
 const char* Format_Static_Text(const char* format, ...) __attribute__((format(printf, 1, 2)));
-// In place: strip removes the markup, to_ansi maps code page 850 to
-// Windows-1252 (near signs where a character is missing).
-void Oli_Strip_Markup(char* text, int strip, int to_ansi);
 
 // Start hook of main: hands the program's stdio table to the platform and
 // switches mouse-wheel events on.

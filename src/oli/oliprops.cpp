@@ -9,7 +9,7 @@
 #include "core/textutil.h"
 #include "oli/olipara.h"
 #include "platform/kvrowin.h"
-#include "ui/ucomment.h"
+#include "oli/ucomment.h"
 
 namespace {
 

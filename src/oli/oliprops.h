@@ -8,7 +8,7 @@
 
 #include <cstdio>
 
-#include "platform/kvrogrft.h"
+#include "platform/olidocfwd.h"
 
 // Version of the text form written by Oliprops_Write.
 inline constexpr int OLIPROPS_VERSION = 7;

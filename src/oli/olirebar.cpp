@@ -8,7 +8,9 @@
 #include <cstring>
 
 #include "core/polygon2d.h"
+#include "core/textutil.h"
 #include "core/ulmo.h"
+#include "core/numeric.h"
 #include "oli/olilines.h"
 #include "oli/olitext.h"
 #include "oli/plotexp.h"
@@ -27,8 +29,7 @@ void Write_Solid() { Print_To_File(Stream(), " 38 %d %s %d\n", 0, " ", 0); }
 // shoulder); returns its length.
 __attribute__((format(printf, 2, 0))) double Format_Leader(char (&text)[kLeaderLength + 1], const char* format,
                                                            va_list ap) {
-  text[0] = '\0';
-  if (format) std::vsnprintf(text, sizeof text, format, ap);
+  Format_Va_Into(text, sizeof text, format, ap);
   size_t n = std::strlen(text);
   while (n > 0 && text[n - 1] == ' ') text[--n] = '\0';
   return static_cast<double>(n);
@@ -77,8 +78,8 @@ void Oli_Draw_Rebar_Layer(double x1, double y1, double x2, double y2, double siz
   for (int i = 0; i < 2; ++i)
     Oli_Draw_Line(px[i] - 6 * k * s / sx, py[i] + 6 * k * c / sy, px[i] + 4.4 * k * s / sx,
                   py[i] - 4.4 * k * c / sy);
-  const double dx = 0.8485281374238571 * k * std::cos(a + M_PI / 4) / sx;
-  const double dy = 0.8485281374238571 * k * std::sin(a + M_PI / 4) / sy;
+  const double dx = 0.8485281374238571 * k * std::cos(a + NUM_PI / 4) / sx;
+  const double dy = 0.8485281374238571 * k * std::sin(a + NUM_PI / 4) / sy;
   for (int i = 0; i < 2; ++i) Oli_Draw_Line(px[i] - dx, py[i] - dy, px[i] + dx, py[i] + dy);
 
   Oli_Set_Text_Angle(a);

@@ -10,6 +10,7 @@
 #include "core/codepage.h"
 #include "core/numeric.h"
 #include "core/polygon2d.h"
+#include "core/textutil.h"
 #include "core/ulmo.h"
 #include "oli/oliarcs.h"
 #include "oli/olilines.h"
@@ -20,10 +21,6 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kTwoPi = 6.283185307179586;
-constexpr double kRadToDeg = 57.29577951308232;
-constexpr double kDeg = kPi / 180;
 // Fill pattern of the arrowheads and of the heads of the cut line.
 constexpr int kArrowFill = 55;
 constexpr int kSolidFill = 64;
@@ -32,7 +29,6 @@ constexpr int kHatchFill = 45;
 // proportions from running for ever.
 constexpr int kMaxHatchLines = 100000;
 
-const char* Safe(const char* text) { return text ? text : ""; }
 bool Has_Text(const char* text) { return text && *text; }
 
 OliDoc* Stream() { return g_oli_graphic.stream; }
@@ -73,7 +69,7 @@ struct AxisLabel {
 
 AxisLabel Parse_Axis_Label(const char* label) {
   AxisLabel l;
-  l.copy = Copy_String_Block(Safe(label));
+  l.copy = Copy_String_Block(Text_Or_Empty(label));
   if (!l.copy) return l;
   l.main = l.copy;
   if (char* escape = std::strchr(l.copy, static_cast<char>(CP_OLI_ESCAPE))) {
@@ -287,10 +283,10 @@ void Oli_Draw_Direction_Arrow(double x, double y, double size_cm, double angle, 
   const double h = 0.2 * size_cm / g.scale_y;
   // The arrow keeps its paper length along an axis of either scale.
   double m;
-  if (angle == 0.0 || angle == kPi)
+  if (angle == 0.0 || angle == NUM_PI)
     m = size_cm / g.scale_x;
-  else if (Round_To_Decimals(std::fabs(angle - kPi / 2), 4) == 0 ||
-           Round_To_Decimals(std::fabs(angle - 3 * kPi / 2), 4) == 0)
+  else if (Round_To_Decimals(std::fabs(angle - NUM_PI / 2), 4) == 0 ||
+           Round_To_Decimals(std::fabs(angle - 3 * NUM_PI / 2), 4) == 0)
     m = size_cm / g.scale_y;
   else
     m = size_cm / g.scale_max;
@@ -300,11 +296,11 @@ void Oli_Draw_Direction_Arrow(double x, double y, double size_cm, double angle, 
   Untransform_Points(xs, ys, 6, x, y, angle, 1.0);
   Oli_Draw_Line(xs[0], ys[0], xs[1], ys[1]);
   Fill_Triangle(xs[2], ys[2], xs[3], ys[3], xs[4], ys[4]);
-  Oli_Draw_Text_Rotated_Centered(xs[5], ys[5], Safe(text));
+  Oli_Draw_Text_Rotated_Centered(xs[5], ys[5], Text_Or_Empty(text));
 
   double fx[2] = {-l / 2, l / 2};
   double fy[2] = {0.0, 0.0};
-  Untransform_Points(fx, fy, 2, x, y, angle + kPi / 2, 1.0);
+  Untransform_Points(fx, fy, 2, x, y, angle + NUM_PI / 2, 1.0);
   Oli_Draw_Line(fx[0], fy[0], fx[1], fy[1]);
   Oli_End_Group();
 }
@@ -326,8 +322,8 @@ void Oli_Draw_Force_Arrow(double x, double y, double angle, double length, doubl
     double before;
     do {
       before = angle;
-      angle += kTwoPi;
-    } while (before < -kTwoPi);
+      angle += NUM_TWO_PI;
+    } while (before < -NUM_TWO_PI);
   }
   double xs[6], ys[6];
   Arrow_Points(length, head_length, head_width, xs, ys);
@@ -340,13 +336,13 @@ void Oli_Draw_Force_Arrow(double x, double y, double angle, double length, doubl
     g_oli_graphic.text_angle = 0.0;
     // The label stands beyond the tail, on the side the arrow comes from.
     int vertical, horizontal;
-    if (angle < kPi / 4)
+    if (angle < NUM_PI / 4)
       vertical = 4, horizontal = 1;
-    else if (angle < 3 * kPi / 4)
+    else if (angle < 3 * NUM_PI / 4)
       vertical = 2, horizontal = 4;
-    else if (angle < 5 * kPi / 4)
+    else if (angle < 5 * NUM_PI / 4)
       vertical = 4, horizontal = 3;
-    else if (angle < 7 * kPi / 4)
+    else if (angle < 7 * NUM_PI / 4)
       vertical = 0, horizontal = 4;
     else
       vertical = 4, horizontal = 1;
@@ -361,7 +357,7 @@ void Oli_Draw_Arrow_Between(double x1, double y1, double x2, double y2, double h
   const double length = std::hypot(x2 - x1, y2 - y1);
   double xs[6], ys[6];
   Arrow_Points(length, head_length, head_width, xs, ys);
-  Place(xs, ys, 5, x1, y1, a + kPi);
+  Place(xs, ys, 5, x1, y1, a + NUM_PI);
   Oli_Begin_Group();
   Write_Arrow(xs, ys, style);
   Oli_End_Group();
@@ -370,12 +366,12 @@ void Oli_Draw_Arrow_Between(double x1, double y1, double x2, double y2, double h
 void Oli_Draw_Moment_Arrow(double x, double y, double radius, double start, double end, double head_length,
                            double head_width, int style, double height, const char* label) {
   Oli_Begin_Group();
-  Oli_Draw_Arc(x, y, 2 * std::fabs(radius), start * kRadToDeg, (end - start) * kRadToDeg);
+  Oli_Draw_Arc(x, y, 2 * std::fabs(radius), start * NUM_RAD_TO_DEG, (end - start) * NUM_RAD_TO_DEG);
   if (Has_Text(label)) {
     // On the tangent at the arc's end, its tail at the arc.
-    const double tip_x = x + radius * std::cos(end) + head_length * std::cos(end + kPi / 2);
-    const double tip_y = y + radius * std::sin(end) + head_length * std::sin(end + kPi / 2);
-    Oli_Draw_Force_Arrow(tip_x, tip_y, end + kPi / 2, head_length, head_length, head_width, style, height, label);
+    const double tip_x = x + radius * std::cos(end) + head_length * std::cos(end + NUM_PI / 2);
+    const double tip_y = y + radius * std::sin(end) + head_length * std::sin(end + NUM_PI / 2);
+    Oli_Draw_Force_Arrow(tip_x, tip_y, end + NUM_PI / 2, head_length, head_length, head_width, style, height, label);
   }
   Oli_End_Group();
 }
@@ -390,8 +386,8 @@ void Oli_Draw_Marker_Arrow_Horizontal(double x, double y, double length, const c
 
 void Oli_Draw_Double_Arrow(double x1, double y1, double x2, double y2, const char* text1, const char* text2) {
   const OliGraphicState& g = g_oli_graphic;
-  text1 = Safe(text1);
-  text2 = Safe(text2);
+  text1 = Text_Or_Empty(text1);
+  text2 = Text_Or_Empty(text2);
   Oli_Begin_Group();
   Write_Width(0.017);
   const double a = Line_Angle(x1, y1, x2, y2);
@@ -404,7 +400,7 @@ void Oli_Draw_Double_Arrow(double x1, double y1, double x2, double y2, const cha
   Oli_Draw_Line(x1, y1, mx - gap * c, my - gap * s);
   Oli_Draw_Line(mx + gap * c, my + gap * s, x2, y2);
 
-  const double barb = 0.1 * kPi;  // 18 degrees
+  const double barb = 0.1 * NUM_PI;  // 18 degrees
   Oli_Draw_Line(x1 + L * std::cos(a + barb), y1 + L * std::sin(a + barb), x1, y1);
   Oli_Draw_Line(x1 + L * std::cos(a - barb), y1 + L * std::sin(a - barb), x1, y1);
   Oli_Draw_Line(x2 - L * std::cos(a + barb), y2 - L * std::sin(a + barb), x2, y2);
@@ -442,11 +438,11 @@ void Oli_Draw_Section_Cut_Line(double x1, double y1, double x2, double y2, doubl
   Oli_Set_Fill_Pattern(kSolidFill);
   Write_Solid();
   if (label1)
-    Fill_Triangle(ax, ay, ax + h * std::cos(a + 120 * kDeg), ay + h * std::sin(a + 120 * kDeg),
-                  ax + h * std::cos(a + 60 * kDeg), ay + h * std::sin(a + 60 * kDeg));
+    Fill_Triangle(ax, ay, ax + h * std::cos(a + 120 * NUM_DEG_TO_RAD), ay + h * std::sin(a + 120 * NUM_DEG_TO_RAD),
+                  ax + h * std::cos(a + 60 * NUM_DEG_TO_RAD), ay + h * std::sin(a + 60 * NUM_DEG_TO_RAD));
   if (label2)
-    Fill_Triangle(bx, by, bx - h * std::cos(a - 60 * kDeg), by - h * std::sin(a - 60 * kDeg),
-                  bx - h * std::cos(a - 120 * kDeg), by - h * std::sin(a - 120 * kDeg));
+    Fill_Triangle(bx, by, bx - h * std::cos(a - 60 * NUM_DEG_TO_RAD), by - h * std::sin(a - 60 * NUM_DEG_TO_RAD),
+                  bx - h * std::cos(a - 120 * NUM_DEG_TO_RAD), by - h * std::sin(a - 120 * NUM_DEG_TO_RAD));
 
   Write_Height(0.25);
   Write_Style_8(6);
@@ -519,8 +515,8 @@ void Oli_Draw_Fastener_Symbol(int unused, int kind, double d, double x, double y
 void Oli_Draw_Hatched_Strip(double x1, double y1, double x2, double y2, double w, int side) {
   const double a = Line_Angle(x1, y1, x2, y2);
   const double s = std::sin(a), c = std::cos(a);
-  const double sm = std::sin(a - 45 * kDeg), cm = std::cos(a - 45 * kDeg);
-  const double sp = std::sin(a + 45 * kDeg), cp = std::cos(a + 45 * kDeg);
+  const double sm = std::sin(a - 45 * NUM_DEG_TO_RAD), cm = std::cos(a - 45 * NUM_DEG_TO_RAD);
+  const double sp = std::sin(a + 45 * NUM_DEG_TO_RAD), cp = std::cos(a + 45 * NUM_DEG_TO_RAD);
   const double k = 1.41 * w;
   double ox = 0, oy = 0, vx = 0, vy = 0;
   switch (side) {

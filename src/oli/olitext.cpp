@@ -7,7 +7,9 @@
 #include <cstring>
 
 #include "core/prefix.h"
+#include "core/textutil.h"
 #include "core/ulmo.h"
+#include "core/numeric.h"
 #include "oli/oliarcs.h"
 #include "oli/olilines.h"
 #include "oli/olipara.h"
@@ -17,10 +19,7 @@
 
 namespace {
 
-constexpr double kRadToDeg = 57.29577951308232;
 constexpr int kFormattedLength = 255;
-
-const char* Safe(const char* text) { return text ? text : ""; }
 
 // How a text's plot entity gives its angle.
 enum class PlotAngle { kZero, kNinety, kValue };
@@ -59,8 +58,8 @@ int Write_Aligned_Text(double x, double y, int code, int plot_alignment, PlotAng
 }
 
 // Angle of a turned text on the page (record 14) and in the plot file.
-double Record_Angle() { return (g_oli_graphic.text_angle - g_oli_graphic.rotation) * kRadToDeg; }
-double Plot_Angle() { return (g_oli_graphic.rotation + g_oli_graphic.text_angle) * kRadToDeg; }
+double Record_Angle() { return (g_oli_graphic.text_angle - g_oli_graphic.rotation) * NUM_RAD_TO_DEG; }
+double Plot_Angle() { return (g_oli_graphic.rotation + g_oli_graphic.text_angle) * NUM_RAD_TO_DEG; }
 
 // Record 14, then record 10 at the turned point, and its plot entity.
 int Write_Turned_Text(double x, double y, int code, int plot_alignment, const char* text) {
@@ -97,47 +96,39 @@ int Plot_Alignment(int vertical, int horizontal) {
   return 3 * row + column;
 }
 
-void Format_Text(char (&buffer)[kFormattedLength + 1], const char* format, va_list ap) {
-  buffer[0] = '\0';
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-  if (format) std::vsnprintf(buffer, sizeof buffer, format, ap);
-#pragma GCC diagnostic pop
-}
-
 }  // namespace
 
 int Oli_Draw_Text(double x, double y, const char* text) {
   const OliGraphicState& g = g_oli_graphic;
-  text = Safe(text);
+  text = Text_Or_Empty(text);
   Print_To_File(g.stream, " 2 %lf %lf «%s»\n", x * g.scale_x, y * g.scale_y, text);
   Write_Plot_Text(x, y, 7, PlotAngle::kZero, 0.0, text);
   return Oli_Graphic_Status();
 }
 
 int Oli_Draw_Text_Middle_Right(double x, double y, const char* text) {
-  return Write_Aligned_Text(x, y, 212, 6, PlotAngle::kZero, 0.0, Safe(text));
+  return Write_Aligned_Text(x, y, 212, 6, PlotAngle::kZero, 0.0, Text_Or_Empty(text));
 }
 
 int Oli_Draw_Text_Centered(double x, double y, const char* text) {
-  return Write_Aligned_Text(x, y, 210, 5, PlotAngle::kZero, 0.0, Safe(text));
+  return Write_Aligned_Text(x, y, 210, 5, PlotAngle::kZero, 0.0, Text_Or_Empty(text));
 }
 
 int Oli_Draw_Text_Vertical(double x, double y, const char* text) {
-  return Write_Aligned_Text(x, y, 466, 5, PlotAngle::kNinety, 0.0, Safe(text));
+  return Write_Aligned_Text(x, y, 466, 5, PlotAngle::kNinety, 0.0, Text_Or_Empty(text));
 }
 
 int Oli_Draw_Text_Top_Centered(double x, double y, const char* text) {
-  return Write_Aligned_Text(x, y, 226, 8, PlotAngle::kZero, 0.0, Safe(text));
+  return Write_Aligned_Text(x, y, 226, 8, PlotAngle::kZero, 0.0, Text_Or_Empty(text));
 }
 
 int Oli_Draw_Text_Bottom_Centered(double x, double y, const char* text) {
-  return Write_Aligned_Text(x, y, 202, 2, PlotAngle::kZero, 0.0, Safe(text));
+  return Write_Aligned_Text(x, y, 202, 2, PlotAngle::kZero, 0.0, Text_Or_Empty(text));
 }
 
 int Oli_Draw_Text_Angled(double x, double y, const char* text) {
   const OliGraphicState& g = g_oli_graphic;
-  text = Safe(text);
+  text = Text_Or_Empty(text);
   Oli_Turn_Point(&x, &y);
   Print_To_File(g.stream, " 14 %lf 0\n", Record_Angle());
   Print_To_File(g.stream, " 3 %lf %lf «%s»\n", x * g.scale_x, y * g.scale_y, text);
@@ -146,14 +137,14 @@ int Oli_Draw_Text_Angled(double x, double y, const char* text) {
 }
 
 int Oli_Draw_Text_Rotated_Centered(double x, double y, const char* text) {
-  return Write_Turned_Text(x, y, 210, 5, Safe(text));
+  return Write_Turned_Text(x, y, 210, 5, Text_Or_Empty(text));
 }
 
 int Oli_Draw_Text_Format(double x, double y, int vertical, int horizontal, const char* format, ...) {
   char text[kFormattedLength + 1];
   va_list ap;
   va_start(ap, format);
-  Format_Text(text, format, ap);
+  Format_Va_Into(text, sizeof text, format, ap);
   va_end(ap);
   return Write_Aligned_Text(x, y, Alignment_Code(vertical, horizontal), Plot_Alignment(vertical, horizontal),
                             PlotAngle::kValue, Plot_Angle(), text);
@@ -163,13 +154,13 @@ int Oli_Draw_Text_Rotated_Format(double x, double y, int vertical, int horizonta
   char text[kFormattedLength + 1];
   va_list ap;
   va_start(ap, format);
-  Format_Text(text, format, ap);
+  Format_Va_Into(text, sizeof text, format, ap);
   va_end(ap);
   return Write_Turned_Text(x, y, Alignment_Code(vertical, horizontal), Plot_Alignment(vertical, horizontal), text);
 }
 
 int Oli_Draw_Boxed_Text(const char* text, double x, double y, double height, double scale) {
-  text = Safe(text);
+  text = Text_Or_Empty(text);
   Oli_Begin_Group();
   // The field stays blank whether filling is enabled or not.
   Print_To_File(g_oli_graphic.stream, " 20  0\n");
@@ -194,7 +185,7 @@ int Oli_Draw_Boxed_Text_Format(double x, double y, double height, double scale, 
   char text[kFormattedLength + 1];
   va_list ap;
   va_start(ap, format);
-  Format_Text(text, format, ap);
+  Format_Va_Into(text, sizeof text, format, ap);
   va_end(ap);
   return Oli_Draw_Boxed_Text_Scaled(x, y, height, scale, text);
 }
@@ -212,7 +203,7 @@ int Oli_Draw_Boxed_Number(double x, double y, double height, int number) {
 
 int Oli_Draw_Circled_Text(double x, double y, double height, double scale, const char* text) {
   OliDoc* s = g_oli_graphic.stream;
-  text = Safe(text);
+  text = Text_Or_Empty(text);
   Oli_Begin_Group();
   Print_To_File(s, " 38 %d %s %d\n", 0, " ", 0);
   Print_To_File(s, " 20  0\n");
@@ -230,7 +221,7 @@ int Oli_Draw_Circled_Text_Format(double x, double y, double height, double scale
   char text[kFormattedLength + 1];
   va_list ap;
   va_start(ap, format);
-  Format_Text(text, format, ap);
+  Format_Va_Into(text, sizeof text, format, ap);
   va_end(ap);
   return Oli_Draw_Circled_Text(x, y, height, scale, text);
 }

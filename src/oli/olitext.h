@@ -6,7 +6,7 @@
 // text entity. Writers return 0, or -1 for a null stream or a failed write.
 // A null text is written as an empty one.
 
-#include "platform/kvrogrft.h"
+#include "platform/olidocfwd.h"
 
 // Unrotated texts: record 2 for the plain form, record 9 with an alignment
 // code for the others.

@@ -8,6 +8,7 @@
 
 #include "core/prefix.h"
 #include "oli/olipara.h"
+#include "platform/kvrogrft.h"
 #include "platform/kvrowin.h"
 #include "platform/osl.h"
 
@@ -24,21 +25,6 @@ struct UtilState {
 };
 
 UtilState s_util;
-
-// One whole line without its line end ("\n" or "\r\n"); false at the end of
-// the file. Reading whole lines keeps a long line from spilling into the next.
-bool Read_Whole_Line(FILE* file, std::string& line) {
-  line.clear();
-  int c;
-  bool any = false;
-  while ((c = std::fgetc(file)) != EOF) {
-    any = true;
-    if (c == '\n') break;
-    line += static_cast<char>(c);
-  }
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return any;
-}
 
 void Copy_Cut(char* dest, size_t capacity, const std::string& text) {
   std::snprintf(dest, capacity, "%s", text.c_str());
@@ -71,14 +57,14 @@ int Read_Position_Label_File(const char* path) {
   FILE* file = std::fopen(path, "r");
   if (!file) return 1;
   std::string first, second, third;
-  if (!Read_Whole_Line(file, first)) {
+  if (!Os_Read_Line(file, first)) {
     std::fclose(file);
     return 1;
   }
   int result = 0;
-  if (Read_Whole_Line(file, second)) {
+  if (Os_Read_Line(file, second)) {
     Copy_Cut(label.number, sizeof label.number, second);
-    if (Read_Whole_Line(file, third)) {
+    if (Os_Read_Line(file, third)) {
       Copy_Cut(label.title, sizeof label.title, third);
     } else {
       result = 1;
@@ -150,8 +136,8 @@ OliDoc* Oli_Open_Plain_Document(const char* number, const char* title, int conti
   OliDoc* stream = Open_Prefixed_File(g_oli_file_path, "w");
   if (!stream) return nullptr;
   if (!continue_flag) Oli_Stream_Write(stream, "#NEWPAGE\n");
-  OLI_setFlags(stream, 896);
-  OLI_setLayout(stream, 4115);
+  OLI_setFlags(stream, OLI_FLAGS_NORMAL);
+  OLI_setLayout(stream, OLI_LAYOUT_PLAIN);
   Oli_Stream_Write(stream, "#CONTENTS\n");
   Oli_Stream_Printf(stream, " POS. %s: %s\n", number ? number : "", title ? title : "");
   return stream;

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "platform/kvrogrft.h"
+#include "platform/olidocfwd.h"
 
 // The name part of the position's printout file ("_%02d.OLI" with the file
 // id), set by the main program at start.

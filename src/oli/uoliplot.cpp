@@ -16,8 +16,6 @@ OliGraphicState g_oli_graphic;
 
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
-
 // Writes the presence flags of three captions and the present ones.
 int Write_Caption_Group(OliDoc* stream, const OliGraphicCaptions* c, int first) {
   int present[3];
@@ -160,7 +158,7 @@ void Oli_Set_Axis_Crosses(int flag) { g_oli_graphic.axis_crosses = flag; }
 
 void Oli_Set_Text_Angle(double radians) {
   double a = radians * g_oli_graphic.mirror_sign;
-  while (a > kTwoPi) a -= kTwoPi;
+  while (a > NUM_TWO_PI) a -= NUM_TWO_PI;
   g_oli_graphic.text_angle = a;
 }
 

@@ -4,7 +4,7 @@
 // bounding box), the model-to-block transform and the group bracket.
 // A null stream is valid: the state is kept up to date, nothing is written.
 
-#include "platform/kvrogrft.h"
+#include "platform/olidocfwd.h"
 
 // The writer's state, one instance for the run. Blocks do not nest.
 struct OliGraphicState {

@@ -16,12 +16,13 @@
 
 #include "core/codepage.h"
 #include "core/numeric.h"
+#include "core/textutil.h"
 #include "core/ulmo.h"
-#include "nad/nadprog.h"
 #include "oli/olilines.h"
 #include "oli/olipara.h"
 #include "oli/uoliplot.h"
 #include "core/msg.h"
+#include "platform/kvrogrft.h"
 
 namespace {
 
@@ -71,17 +72,15 @@ struct WriterModule {
 
 WriterModule s_mod;
 
-std::string Format_Cut(const char* format, va_list ap) {
+__attribute__((format(printf, 1, 0))) std::string Format_Cut(const char* format, va_list ap) {
   char buffer[kTextSize];
-  if (!format) return std::string();
-  int n = std::vsnprintf(buffer, sizeof buffer, format, ap);
-  if (n < 0) return std::string();
+  Format_Va_Into(buffer, sizeof buffer, format, ap);
   return std::string(buffer);
 }
 
 bool Text_Form() { return Oli_Get_Layout_Version() > 334; }
 
-void Apply_Margins(OliDoc* stream) { OLI_setMarginsCM(stream, 1, s_mod.left_margin, s_mod.right_margin); }
+void Apply_Margins(OliDoc* stream) { OLI_setMarginsCM(stream, OLI_MARGINS_CM, s_mod.left_margin, s_mod.right_margin); }
 
 double Width_For_Kind(int kind) { return kind == 1 ? 0.28 : 0.48; }
 
@@ -118,7 +117,7 @@ int Write_Numbered_Heading(OliDoc* stream, int n, HeadingKind how, int caller_ki
       } else if (h.open_depth > n) {
         closes = h.open_depth - n + 1;
       }
-      for (int i = 0; i < closes; ++i) OLI_setBookmark(stream, 17, nullptr);
+      for (int i = 0; i < closes; ++i) OLI_setBookmark(stream, OLI_BOOKMARK_CLOSE_LEVEL, nullptr);
       h.open_depth = n;
     }
   } else if (how == kCallerKind) {
@@ -183,8 +182,8 @@ int Write_Numbered_Heading(OliDoc* stream, int n, HeadingKind how, int caller_ki
       Oli_Stream_Printf(stream, " -1\n");
     }
     if (how != kPlain && h.numbered_levels >= n) OLI_setBookmark(stream, kind, bookmark_text.c_str());
-    OLI_setBookmark(stream, 15, "");
-    OLI_setYPositionCM(stream, 1, -0.6);
+    OLI_setBookmark(stream, OLI_BOOKMARK_AFTER_GRAPHIC, "");
+    OLI_setYPositionCM(stream, OLI_YPOS_MOVE, -0.6);
     s_mod.left_margin = static_cast<float>(h.inline_number ? 0.0 : tab_position);
     Apply_Margins(stream);
     return 0;
@@ -195,7 +194,7 @@ int Write_Numbered_Heading(OliDoc* stream, int n, HeadingKind how, int caller_ki
     Apply_Margins(stream);
   }
   if (write_flag) {
-    OLI_setYPositionCM(stream, 1, 0.254);
+    OLI_setYPositionCM(stream, OLI_YPOS_MOVE, 0.254);
     OLI_reserveSpaceCM(stream, 3.0);
   }
   if (how != kPlain && h.numbered_levels >= n) OLI_setBookmark(stream, kind, bookmark_text.c_str());
@@ -207,7 +206,7 @@ int Write_Numbered_Heading(OliDoc* stream, int n, HeadingKind how, int caller_ki
   if (level_one) {
     Oli_Para_Add_Space_Before(0.1);
     Oli_End_Text_Block(stream);
-    OLI_setYPositionCM(stream, 1, 0.1);
+    OLI_setYPositionCM(stream, OLI_YPOS_MOVE, 0.1);
   } else {
     Oli_End_Text_Block(stream);
   }
@@ -220,7 +219,7 @@ int Write_Numbered_Heading(OliDoc* stream, int n, HeadingKind how, int caller_ki
 
 int Write_Level_Zero(OliDoc* stream, const std::string& title) {
   if (!stream) return -1;
-  OLI_setYPositionCM(stream, 1, 0.114);
+  OLI_setYPositionCM(stream, OLI_YPOS_MOVE, 0.114);
   const int previous = Oli_Para_Get_Mode();
   Oli_Para_Set_Mode(4);
   int r = Oli_Write_Text(stream, "╬H%s╬r\n", title.c_str());
@@ -246,7 +245,7 @@ int Oli_Write_Heading(OliDoc* stream, int level, const char* format, ...) {
   std::string title = Format_Cut(format, ap);
   va_end(ap);
   int r = Heading(stream, level, kAuto, 0, s_mod.heading.write_flag, title);
-  if (level == 1 && Text_Form() && s_mod.heading.write_flag) OLI_setYPositionCM(stream, 1, -0.19);
+  if (level == 1 && Text_Form() && s_mod.heading.write_flag) OLI_setYPositionCM(stream, OLI_YPOS_MOVE, -0.19);
   return r;
 }
 
@@ -276,7 +275,7 @@ int Oli_Count_Heading(OliDoc* stream, int level, const char* format, ...) {
 }
 
 void Oli_Close_Bookmarks(OliDoc* stream) {
-  for (int i = 0; i < s_mod.heading.open_depth; ++i) OLI_setBookmark(stream, 17, nullptr);
+  for (int i = 0; i < s_mod.heading.open_depth; ++i) OLI_setBookmark(stream, OLI_BOOKMARK_CLOSE_LEVEL, nullptr);
   // Closed now: a later heading must not close them a second time.
   s_mod.heading.open_depth = -1;
 }
@@ -329,15 +328,15 @@ void Oli_Set_Heading_Write_Flag(int flag) { s_mod.heading.write_flag = flag; }
 // Positions and margins.
 
 void Oli_Move_Lines(OliDoc* stream, double lines) {
-  if (stream) OLI_setYPositionCM(stream, 1, lines * 0.38);
+  if (stream) OLI_setYPositionCM(stream, OLI_YPOS_MOVE, lines * 0.38);
 }
 
 void Oli_Move_Cm(OliDoc* stream, double cm) {
-  if (stream) OLI_setYPositionCM(stream, 1, cm);
+  if (stream) OLI_setYPositionCM(stream, OLI_YPOS_MOVE, cm);
 }
 
 void Oli_Set_Y_Position_4(OliDoc* stream) {
-  if (stream) OLI_setYPositionCM(stream, 4, 0.0);
+  if (stream) OLI_setYPositionCM(stream, OLI_YPOS_BELOW_LOWEST, 0.0);
 }
 
 void Oli_Reserve_Lines(OliDoc* stream, double lines) {
@@ -463,8 +462,8 @@ int Formula_Text(OliDoc* stream, const std::string& text) {
   Oli_Stream_Printf(stream, " %s%s", text.c_str(), !text.empty() && text.back() == '\n' ? "" : "\n");
   if (subtitle) Oli_Stream_Printf(stream, " \n");
   int r = Oli_Stream_Printf(stream, "#END_OF_TEXT\n");
-  if (subtitle) OLI_setYPositionCM(stream, 1, -0.38);
-  OLI_setYPositionCM(stream, 1, -0.6011333);
+  if (subtitle) OLI_setYPositionCM(stream, OLI_YPOS_MOVE, -0.38);
+  OLI_setYPositionCM(stream, OLI_YPOS_MOVE, -0.6011333);
   return r;
 }
 
@@ -485,7 +484,7 @@ int Title_Text(OliDoc* stream, const std::string& text, int mode, bool forced) {
   }
   Oli_Stream_Printf(stream, " %s%s", text.c_str(), end);
   int r = Oli_Stream_Printf(stream, " 0 0 0 0\n");
-  OLI_setYPositionCM(stream, 1, mode == 5 ? -0.9 : -0.85);
+  OLI_setYPositionCM(stream, OLI_YPOS_MOVE, mode == 5 ? -0.9 : -0.85);
   return r;
 }
 
@@ -576,7 +575,7 @@ int Oli_Write_Version_Line(OliDoc* stream, const char* product_folder) {
     std::snprintf(text, sizeof text, "%s Version: ???", upper.c_str());
   }
   const float saved = s_mod.left_margin;
-  s_mod.left_margin = static_cast<float>(saved - std::strlen(text) * 0.13333 + s_mod.page_width + 1.0);
+  s_mod.left_margin = static_cast<float>(saved - static_cast<double>(std::strlen(text)) * 0.13333 + s_mod.page_width + 1.0);
   Apply_Margins(stream);
   int r = Oli_Write_Title_Line_Forced(stream, "%s", text);
   s_mod.left_margin = saved;
@@ -589,7 +588,7 @@ int Oli_Write_Check_Result_Line(OliDoc* stream, const char* text, int ok) {
   OLI_reserveSpaceCM(stream, 0.76);
   int r = Oli_Write_Formula_Line(stream, "%s", text ? text : "");
   if (!ok) {
-    OLI_setYPositionCM(stream, 1, -0.38);
+    OLI_setYPositionCM(stream, OLI_YPOS_MOVE, -0.38);
     const float saved = s_mod.left_margin;
     s_mod.left_margin = static_cast<float>(s_mod.page_width);
     Apply_Margins(stream);
@@ -1197,8 +1196,8 @@ namespace {
 std::vector<int> Select_Rows(const std::vector<OliTableColumn>& cols, int m, int flags, const int* filter,
                              int reference) {
   std::vector<char> keep(static_cast<size_t>(m), 0);
-  const bool thin = flags & 0x10;
-  const bool extremes = flags & 0x100;
+  const bool thin = flags & OLI_TABLE_THIN_ROWS;
+  const bool extremes = flags & OLI_TABLE_EXTREMES_ONLY;
   if (!thin && !extremes) {
     std::fill(keep.begin(), keep.end(), 1);
   } else {
@@ -1311,31 +1310,20 @@ std::string Total_Cell(const OliTableColumn& c, int m, int width) {
   return Cell_Text(c, 0, width, &shown, false, false);
 }
 
-int Print_Table(OliDoc* stream, int n, int m, const OliTableColumn* columns, int selector, int flags,
-                const int* row_filter, const int* separators, const int* half_separators, int reference,
-                const int* header_counts, const char* const* header_texts, int extra_count,
-                const char* const* extra_lines) {
-  if (!stream || !s_col.table_switch || n <= 0 || m <= 0 || !columns) return -1;
-  if (n > s_col.allocated_columns) {
-    // A caller's mistake: the table is left out, the run goes on.
-    Msg_Print("Fehler in Funktion 'OliTabelle': zu wenig Spalten allociert!");
-    return -1;
-  }
-  const std::vector<OliTableColumn> cols(columns, columns + n);
-  const std::vector<int> rows = Select_Rows(cols, m, flags, row_filter, reference);
-
-  // Column widths in characters.
+// Column widths in characters: the given widths, widened by the units, the
+// widest values and a first heading too long for its group.
+std::vector<int> Column_Widths(const std::vector<OliTableColumn>& cols, int m, int flags) {
+  const int n = static_cast<int>(cols.size());
   std::vector<int> width(static_cast<size_t>(n));
-  const int widest_mark = Widest_Mark();
   for (int j = 0; j < n; ++j) {
     const OliTableColumn& c = cols[static_cast<size_t>(j)];
     int w = c.width;
-    if (!(flags & 0x80)) {
+    if (!(flags & OLI_TABLE_GIVEN_WIDTHS)) {
       w = std::max(w, Oli_Printed_Length(c.unit) + (j > 0 ? 1 : 0));
       std::string unit = Column_Unit(c);
       if (!unit.empty()) w = std::max(w, Oli_Printed_Length(unit.c_str()) + 1);
     }
-    if ((flags & 0x20) && OliTableColumn_Is_Numeric(&c)) {
+    if ((flags & OLI_TABLE_FIT_NUMBERS) && OliTableColumn_Is_Numeric(&c)) {
       double largest = 0.0;
       for (int i = 0; i < m; ++i) {
         double v = Shown_Value(c, i);
@@ -1348,7 +1336,7 @@ int Print_Table(OliDoc* stream, int n, int m, const OliTableColumn* columns, int
   // A first heading too long for its group widens the group's columns in turn.
   for (int j = 0; j < n; ++j) {
     const OliTableColumn& c = cols[static_cast<size_t>(j)];
-    if (!c.name[0] || c.name[0] == '=' || (flags & 0x80)) continue;
+    if (!c.name[0] || c.name[0] == '=' || (flags & OLI_TABLE_GIVEN_WIDTHS)) continue;
     int end = j + 1;
     while (end < n && (!cols[static_cast<size_t>(end)].name[0] || cols[static_cast<size_t>(end)].name[0] == '='))
       ++end;
@@ -1360,17 +1348,23 @@ int Print_Table(OliDoc* stream, int n, int m, const OliTableColumn* columns, int
       ++width[static_cast<size_t>(j + turn % (end - j))];
     }
   }
-  // Room of each column on paper: its lead, its field and the footnote marks.
-  std::vector<int> room(static_cast<size_t>(n));
-  for (int j = 0; j < n; ++j) {
-    room[static_cast<size_t>(j)] = width[static_cast<size_t>(j)] + Lead_Of(cols[static_cast<size_t>(j)]) +
-                                   (cols[static_cast<size_t>(j)].notes ? widest_mark : 0);
-  }
+  return width;
+}
 
-  if (flags & 0x400) OLI_setFlags(stream, 896);
-  if ((flags & 0x40) && m >= s_col.row_limit) OLI_setFlags(stream, 640);
-  if (!(flags & 0x4)) OLI_setYPositionCM(stream, 1, 0.1);
+// Room of each column on paper: its lead, its field and the footnote marks.
+std::vector<int> Column_Rooms(const std::vector<OliTableColumn>& cols, const std::vector<int>& width) {
+  const int widest_mark = Widest_Mark();
+  std::vector<int> room(cols.size());
+  for (size_t j = 0; j < cols.size(); ++j) room[j] = width[j] + Lead_Of(cols[j]) + (cols[j].notes ? widest_mark : 0);
+  return room;
+}
 
+// The block head: heading texts, the column line with the column positions,
+// the heading line of the names and the unit lines.
+int Write_Table_Head(OliDoc* stream, const std::vector<OliTableColumn>& cols, const std::vector<int>& room, int flags,
+                     const int* header_counts, const char* const* header_texts) {
+  const int n = static_cast<int>(cols.size());
+  const int widest_mark = Widest_Mark();
   int r = 0;
   if (header_counts) {
     r |= Oli_Stream_Printf(stream, "#SHOWTABLE\n %d %d %d\n", header_counts[0], header_counts[1], header_counts[2]);
@@ -1388,9 +1382,9 @@ int Print_Table(OliDoc* stream, int n, int m, const OliTableColumn* columns, int
     if (c.visible) ++visible;
   }
   if (n == 1) visible = 0;
-  std::string column_line = Format_Static_Text((flags & 0x1) ? " %d 0 -1 -1 %d" : " %d 1 -1 -1 %d",
+  std::string column_line = Format_Static_Text((flags & OLI_TABLE_COMPACT_HEAD) ? " %d 0 -1 -1 %d" : " %d 1 -1 -1 %d",
                                                any_name ? 2 : 1, visible);
-  if (flags & 0x8) column_line += Format_Static_Text(" 0 0 0 0 0 0 0 %d", 2);
+  if (flags & OLI_TABLE_COLUMN_OPTIONS) column_line += Format_Static_Text(" 0 0 0 0 0 0 0 %d", 2);
   r |= Oli_Stream_Printf(stream, "%s\n", column_line.c_str());
   if (visible > 0) {
     std::string positions;
@@ -1436,64 +1430,103 @@ int Print_Table(OliDoc* stream, int n, int m, const OliTableColumn* columns, int
     return line;
   };
   r |= Oli_Stream_Printf(stream, " %s\n", heading_row([](const OliTableColumn& c) { return std::string(c.unit); }).c_str());
-  if (!(flags & 0x1)) {
+  if (!(flags & OLI_TABLE_COMPACT_HEAD)) {
     r |= Oli_Stream_Printf(stream, " %s\n", heading_row([](const OliTableColumn& c) { return Column_Unit(c); }).c_str());
   }
+  return r;
+}
 
-  // Rows.
+// The selected rows with their markings and separators.
+int Write_Table_Rows(OliDoc* stream, const std::vector<OliTableColumn>& cols, const std::vector<int>& rows, int m,
+                     const std::vector<int>& width, int selector, const int* separators, const int* half_separators) {
+  const size_t n = cols.size();
+  int r = 0;
   const int governing = Governing_Row(cols, rows, selector);
-  std::vector<std::vector<char>> bold(static_cast<size_t>(n), std::vector<char>(static_cast<size_t>(m), 0));
-  for (int j = 0; j < n; ++j) Mark_Rows(cols[static_cast<size_t>(j)], rows, m, bold[static_cast<size_t>(j)]);
+  std::vector<std::vector<char>> bold(n, std::vector<char>(static_cast<size_t>(m), 0));
+  for (size_t j = 0; j < n; ++j) Mark_Rows(cols[j], rows, m, bold[j]);
   for (size_t k = 0; k < rows.size(); ++k) {
     const int row = rows[k];
     std::string line;
-    for (int j = 0; j < n; ++j) {
-      line += Cell_Text(cols[static_cast<size_t>(j)], row, width[static_cast<size_t>(j)], nullptr, row == governing,
-                        bold[static_cast<size_t>(j)][static_cast<size_t>(row)] != 0);
+    for (size_t j = 0; j < n; ++j) {
+      line += Cell_Text(cols[j], row, width[j], nullptr, row == governing, bold[j][static_cast<size_t>(row)] != 0);
     }
     if (half_separators && half_separators[row]) line += Format_Static_Text("\n ╬{╬L 0 -1 -1 %f %f }", 0.5, 0.5);
     if (separators && separators[row] && k + 1 < rows.size())
       line += Format_Static_Text(" ╬{╬L 0 -1 -1 %f %f }", 1.0, 1.0);
     r |= Oli_Stream_Printf(stream, "%s\n", line.c_str());
   }
+  return r;
+}
+
+// The totals row of the columns that ask for one, under a line.
+int Write_Totals_Row(OliDoc* stream, const std::vector<OliTableColumn>& cols, int m, const std::vector<int>& width,
+                     const std::vector<int>& room) {
   bool any_total = false;
   for (const OliTableColumn& c : cols) any_total = any_total || (c.total && OliTableColumn_Is_Numeric(&c));
-  if (any_total) {
-    std::string line;
-    bool sign_placed = false;
-    for (int j = 0; j < n; ++j) {
-      const OliTableColumn& c = cols[static_cast<size_t>(j)];
-      if (c.total && OliTableColumn_Is_Numeric(&c)) {
-        line += Total_Cell(c, m, width[static_cast<size_t>(j)]);
-      } else if (!sign_placed) {
-        line += Blanks(room[static_cast<size_t>(j)] - 1) + "▓";
-        sign_placed = true;
-      } else {
-        line += Blanks(room[static_cast<size_t>(j)]);
-      }
+  if (!any_total) return 0;
+  std::string line;
+  bool sign_placed = false;
+  for (size_t j = 0; j < cols.size(); ++j) {
+    const OliTableColumn& c = cols[j];
+    if (c.total && OliTableColumn_Is_Numeric(&c)) {
+      line += Total_Cell(c, m, width[j]);
+    } else if (!sign_placed) {
+      line += Blanks(room[j] - 1) + "▓";
+      sign_placed = true;
+    } else {
+      line += Blanks(room[j]);
     }
-    line += Format_Static_Text(" ╬{╬L 0 -1 -1 %f %f }", 0.0, 0.0);
-    r |= Oli_Stream_Printf(stream, "%s\n", line.c_str());
   }
-  r |= Oli_Stream_Write(stream, "#END_OF_TEXT\n");
-  if (!(flags & 0x4)) OLI_setYPositionCM(stream, 1, -0.4);
+  line += Format_Static_Text(" ╬{╬L 0 -1 -1 %f %f }", 0.0, 0.0);
+  return Oli_Stream_Printf(stream, "%s\n", line.c_str());
+}
 
+// Footnotes used by the cells, then the caller's extra lines.
+void Write_Table_Notes(OliDoc* stream, int extra_count, const char* const* extra_lines) {
   if (!s_col.notes.empty()) {
     OLI_reserveSpaceCM(stream, 0.286 * static_cast<double>(s_col.notes.size()));
-    OLI_setYPositionCM(stream, 1, -0.114);
+    OLI_setYPositionCM(stream, OLI_YPOS_MOVE, -0.114);
     for (const FootNote& note : s_col.notes) {
       if (note.uses > 0) Oli_Write_Title_Line(stream, "╬/%s╬r %s", note.mark.c_str(), note.text.c_str());
     }
-    OLI_setYPositionCM(stream, 1, 0.228);
+    OLI_setYPositionCM(stream, OLI_YPOS_MOVE, 0.228);
     Apply_Margins(stream);
   }
   if (extra_count > 0 && extra_lines) {
     OLI_reserveSpaceCM(stream, 0.286 * extra_count);
-    OLI_setYPositionCM(stream, 1, -0.19);
+    OLI_setYPositionCM(stream, OLI_YPOS_MOVE, -0.19);
     for (int i = 0; i < extra_count; ++i) Oli_Write_Title_Line(stream, "%s", extra_lines[i] ? extra_lines[i] : "");
-    OLI_setYPositionCM(stream, 1, 0.19);
+    OLI_setYPositionCM(stream, OLI_YPOS_MOVE, 0.19);
   }
-  if (flags & 0x400) OLI_setFlags(stream, 896);
+}
+
+int Print_Table(OliDoc* stream, int n, int m, const OliTableColumn* columns, int selector, int flags,
+                const int* row_filter, const int* separators, const int* half_separators, int reference,
+                const int* header_counts, const char* const* header_texts, int extra_count,
+                const char* const* extra_lines) {
+  if (!stream || !s_col.table_switch || n <= 0 || m <= 0 || !columns) return -1;
+  if (n > s_col.allocated_columns) {
+    // A caller's mistake: the table is left out, the run goes on.
+    Msg_Print("Fehler in Funktion 'OliTabelle': zu wenig Spalten allociert!");
+    return -1;
+  }
+  const std::vector<OliTableColumn> cols(columns, columns + n);
+  const std::vector<int> rows = Select_Rows(cols, m, flags, row_filter, reference);
+  const std::vector<int> width = Column_Widths(cols, m, flags);
+  const std::vector<int> room = Column_Rooms(cols, width);
+
+  if (flags & OLI_TABLE_NORMAL_FLAGS) OLI_setFlags(stream, OLI_FLAGS_NORMAL);
+  if ((flags & OLI_TABLE_BREAKABLE) && m >= s_col.row_limit) OLI_setFlags(stream, OLI_FLAGS_BREAKABLE_TABLES);
+  if (!(flags & OLI_TABLE_NO_MOVES)) OLI_setYPositionCM(stream, OLI_YPOS_MOVE, 0.1);
+
+  int r = Write_Table_Head(stream, cols, room, flags, header_counts, header_texts);
+  r |= Write_Table_Rows(stream, cols, rows, m, width, selector, separators, half_separators);
+  r |= Write_Totals_Row(stream, cols, m, width, room);
+  r |= Oli_Stream_Write(stream, "#END_OF_TEXT\n");
+  if (!(flags & OLI_TABLE_NO_MOVES)) OLI_setYPositionCM(stream, OLI_YPOS_MOVE, -0.4);
+
+  Write_Table_Notes(stream, extra_count, extra_lines);
+  if (flags & OLI_TABLE_NORMAL_FLAGS) OLI_setFlags(stream, OLI_FLAGS_NORMAL);
   return r < 0 ? -1 : 0;
 }
 
@@ -1553,7 +1586,7 @@ int OliTable_Transposed(OliDoc* stream, int n, int m, const OliTableColumn* reco
       widest_value = std::max(widest_value, Oli_Printed_Length(cell.c_str()));
     }
   }
-  OLI_setYPositionCM(stream, 1, 0.1);
+  OLI_setYPositionCM(stream, OLI_YPOS_MOVE, 0.1);
   int r = Oli_Stream_Printf(stream, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1 %d\n", m + 1);
   std::string positions;
   double at = widest_name + 1;
@@ -1626,7 +1659,7 @@ int Picture(OliDoc* stream, double w, double h, const char* name, bool framed) {
     r |= Oli_Stream_Printf(stream, " 27 0 %.1lf %%FONT%%\\%s%s\n", h, s_col.picture_folder, name ? name : "");
   }
   r |= Oli_Stream_Write(stream, "-1\n");
-  OLI_setYPositionCM(stream, 1, -0.3);
+  OLI_setYPositionCM(stream, OLI_YPOS_MOVE, -0.3);
   return r < 0 ? -1 : 0;
 }
 
@@ -1703,7 +1736,7 @@ int Print_Box(OliDoc* stream, int list, double w, bool small) {
   Oli_Draw_Rectangle(0.0, 0.0, w, h);
   Oli_Stream_Write(stream, " -1\n");
   if (slot >= 0) Oli_Restore_Y_Slot(stream, slot);
-  OLI_setYPositionCM(stream, 1, 0.19);
+  OLI_setYPositionCM(stream, OLI_YPOS_MOVE, 0.19);
   const double margin = Oli_Get_Left_Margin();
   Oli_Set_Left_Margin(stream, margin + 0.3);
   const int title_flag = Oli_Get_Title_Write_Flag();
@@ -1864,9 +1897,9 @@ int Add_Symbol(const std::string& symbol_in, const std::string& text_in) {
   return static_cast<int>(s_col.symbols.size());
 }
 
-std::string Format_Va_Text(const char* format, va_list ap) {
+__attribute__((format(printf, 1, 0))) std::string Format_Va_Text(const char* format, va_list ap) {
   char b[512];
-  std::vsnprintf(b, sizeof b, format ? format : "", ap);
+  Format_Va_Into(b, sizeof b, format, ap);
   return b;
 }
 
@@ -1940,7 +1973,7 @@ void Oli_Set_Symbols_Switch(int on) { s_col.symbols_switch = on; }
 int Oli_Print_Symbols(OliDoc* stream) {
   if (!stream) return -1;
   if (!s_col.symbols_switch) {
-    OLI_setYPositionCM(stream, 1, 0.19);
+    OLI_setYPositionCM(stream, OLI_YPOS_MOVE, 0.19);
     return 0;
   }
   if (s_col.symbols.empty()) return 0;
@@ -1957,7 +1990,7 @@ int Oli_Print_Symbols(OliDoc* stream) {
     line += piece;
   }
   if (!line.empty()) r |= Oli_Write_Title_Line(stream, "%s", line.c_str());
-  OLI_setYPositionCM(stream, 1, 0.4);
+  OLI_setYPositionCM(stream, OLI_YPOS_MOVE, 0.4);
   return r < 0 ? -1 : 0;
 }
 
@@ -1995,7 +2028,7 @@ int Oli_Print_Literature(OliDoc* stream) {
   int r = Oli_Stream_Write(stream, "#SHOWTABLE\n 0 1 0\n Literatur und Normen:\n");
   r |= Oli_Stream_Write(stream, "0 0 -1 -1\n");
   r |= Oli_Stream_Write(stream, "#END_OF_TEXT\n");
-  OLI_setYPositionCM(stream, 1, -0.8);
+  OLI_setYPositionCM(stream, OLI_YPOS_MOVE, -0.8);
   OLI_setConvertionFlags(stream, 1);
   r |= Oli_Stream_Printf(stream, "#SHOWTABLE\n 0 0 %d\n", count);
   for (int i = 0; i < count; ++i)
@@ -2136,8 +2169,8 @@ int Oli_Print_Factor_Table(OliDoc* stream, OliFactorTable* table) {
   std::strcpy(factors.kind, "TXT");
   factors.values = texts.data();
   factors.width = widest(texts.data());
-  int r = OliTabelle(stream, n, k, cols, nullptr, nullptr, 0, table->counter ? 9 : 1, nullptr, nullptr, 0, nullptr);
-  OLI_setFlags(stream, 896);
+  int r = OliTabelle(stream, n, k, cols, nullptr, nullptr, 0, table->counter ? OLI_TABLE_COMPACT_HEAD | OLI_TABLE_COLUMN_OPTIONS : OLI_TABLE_COMPACT_HEAD, nullptr, nullptr, 0, nullptr);
+  OLI_setFlags(stream, OLI_FLAGS_NORMAL);
   Free_Block(&cols);
   s_col.allocated_columns = 0;
   return r;

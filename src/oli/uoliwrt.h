@@ -8,7 +8,7 @@
 
 #include <cstddef>
 
-#include "platform/kvrogrft.h"
+#include "platform/olidocfwd.h"
 
 // ---------------------------------------------------------------------------
 // Headings (levels 1 to 6; 0 an unnumbered heading). Titles are cut to 255
@@ -183,6 +183,17 @@ struct OliTableOptions {
 // frees with Free_Block); returns the array.
 OliTableColumn* OliTableColumn_Alloc(int count, OliTableColumn** columns);
 int OliTableColumn_Is_Numeric(const OliTableColumn* column);
+
+// Flags of OliTabelle (and OliTableOptions::flags).
+inline constexpr int OLI_TABLE_COMPACT_HEAD = 0x1;       // column line " n 0 ...", one unit line
+inline constexpr int OLI_TABLE_NO_MOVES = 0x4;           // no vertical moves before and after
+inline constexpr int OLI_TABLE_COLUMN_OPTIONS = 0x8;     // " 0 0 0 0 0 0 0 2" on the column line
+inline constexpr int OLI_TABLE_THIN_ROWS = 0x10;         // rows at extremes, sign changes, jumps
+inline constexpr int OLI_TABLE_FIT_NUMBERS = 0x20;       // number columns as wide as their widest value
+inline constexpr int OLI_TABLE_BREAKABLE = 0x40;         // a long table may break across pages
+inline constexpr int OLI_TABLE_GIVEN_WIDTHS = 0x80;      // units and headings do not widen a column
+inline constexpr int OLI_TABLE_EXTREMES_ONLY = 0x100;    // rows of the extremes only
+inline constexpr int OLI_TABLE_NORMAL_FLAGS = 0x400;     // document flags back to normal around it
 
 // Prints a result table. 0 on success; -1 for a null stream, a switched-off
 // table module, no rows or columns, or more columns than were allocated (then

@@ -4,7 +4,7 @@
 // value and its limit. Every text result lies in a static buffer of its own
 // operation, valid until that operation's next call.
 
-#include "platform/kvrogrft.h"
+#include "platform/olidocfwd.h"
 
 // Written first by every verdict line (and many check lines); always "".
 extern const char* g_oli_line_prefix;

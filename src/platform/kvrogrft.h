@@ -7,8 +7,10 @@
 #include <cstddef>
 #include <cstdio>
 
-using OliDoc = FILE;
+#include "platform/olidocfwd.h"
+#include "render/olirecords.h"
 
+// The modes, flags and kinds of these calls are named in render/olirecords.h.
 void OLI_setYPositionCM(OliDoc* doc, int mode, double cm);
 void OLI_reserveSpaceCM(OliDoc* doc, double cm);
 void OLI_storeYPosition(OliDoc* doc, int slot);

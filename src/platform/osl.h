@@ -3,6 +3,8 @@
 // original platform (underscore names, Windows calls).
 
 #include <cstddef>
+#include <cstdio>
+#include <string>
 
 // Creates a new file exclusively in the folder with the name prefix; the file
 // is kept. Returns an open descriptor and the name in dest, -1 on failure.
@@ -26,3 +28,6 @@ int Os_Run_Wait(const char* path, const char* const argv[], const char* stdout_p
 // component that does not exist is matched case-insensitively. Returns dest,
 // or null when the result does not fit.
 char* Os_Map_Path(const char* path, char* dest, int capacity);
+// One whole line without its line end ("\n" or "\r\n"); false at the end of
+// the file. Reading whole lines keeps a long line from spilling into the next.
+bool Os_Read_Line(FILE* file, std::string& line);

@@ -12,7 +12,7 @@
 #include "core/codepage.h"
 #include "platform/kvrogrft.h"
 #include "platform/kvrowin.h"
-#include "platform/olimarkup.h"
+#include "render/olimarkup.h"
 
 namespace {
 
@@ -103,18 +103,6 @@ void OLI_setFlags(OliDoc* doc, int flags) { Write_Record(doc, "#OLI_FLAGS %d", f
 void OLI_setLayout(OliDoc* doc, int layout) { Write_Record(doc, "#OLI_LAYOUT %d", layout); }
 
 void OLI_setConvertionFlags(OliDoc* doc, int on) { Write_Record(doc, "#OLI_CONVERSION %d", on); }
-
-size_t Oli_Markup_Length(const char* text) {
-  if (!text || static_cast<unsigned char>(text[0]) != CP_OLI_ESCAPE) return 0;
-  if (text[1] == '\0') return 1;
-  if (text[1] == '{') {
-    // A group runs to its closing brace; a group left open ends at the text's end.
-    size_t i = 2;
-    while (text[i] && text[i] != '}') ++i;
-    return text[i] == '}' ? i + 1 : i;
-  }
-  return 2;
-}
 
 int MT_String_Length(const char* text) {
   if (!text) return 0;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <mutex>
 #include <vector>
 
@@ -346,7 +347,7 @@ const MasterSet& Masters() {
       m.kind = GlyphKind::Box;
       m.arms = b;
     }
-    for (unsigned char c : {0xB0, 0xB1, 0xB2, 0xDB, 0xDC, 0xDF}) {
+    for (unsigned char c : std::initializer_list<unsigned char>{0xB0, 0xB1, 0xB2, 0xDB, 0xDC, 0xDF}) {
       Master& m = s.glyph[c];
       m = Master();
       m.kind = GlyphKind::Shade;

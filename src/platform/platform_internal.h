@@ -9,3 +9,7 @@ void Platform_Log(const std::string& line);
 void Platform_Exit(int code);  // returns only when a test hook returns
 // Adds to the virtual clock.
 void Platform_Advance_Virtual_Time(long long ms);
+// Parts of Platform_Reset, each in the file of its family.
+void Platform_Reset_Messages();
+void Platform_Reset_Environment();
+void Platform_Reset_Tables();

@@ -12,6 +12,7 @@
 #include "platform/platform_internal.h"
 #include "platform/platform_test.h"
 #include "platform/platform_test_draw.h"
+#include "platform/platform_test_input.h"
 #include "platform/platform_test_lists.h"
 
 namespace {
@@ -73,11 +74,6 @@ long long Platform_Virtual_Time_Ms() {
   std::lock_guard<std::recursive_mutex> lock(g_log_mutex);
   return g_virtual_ms;
 }
-
-void Platform_Reset_Messages();
-void Platform_Reset_Environment();
-void Platform_Reset_Sheets_And_Input();
-void Platform_Reset_Tables();
 
 void Platform_Reset() {
   std::lock_guard<std::recursive_mutex> lock(g_log_mutex);

@@ -181,3 +181,16 @@ long long Os_Clock_Ms(void) {
   long long real = duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
   return real + Platform_Virtual_Time_Ms();
 }
+
+bool Os_Read_Line(FILE* file, std::string& line) {
+  line.clear();
+  int c;
+  bool any = false;
+  while ((c = std::fgetc(file)) != EOF) {
+    any = true;
+    if (c == '\n') break;
+    line += static_cast<char>(c);
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return any;
+}

@@ -10,6 +10,7 @@
 
 #include "platform/kvrogrft.h"
 #include "platform/kvrowin.h"
+#include "platform/osl.h"
 #include "platform/platform_internal.h"
 
 struct OLITable {
@@ -26,19 +27,6 @@ constexpr std::array<int, 12> kDefaultColours = {
     0x01000000, 0x01808080, 0x01FFFFFF, 0x01000000, 0x01C0C0C0, 0x01000000,
 };
 std::array<int, 12> g_colours = kDefaultColours;
-
-bool Read_Line(FILE* stream, std::string& line) {
-  line.clear();
-  int c;
-  bool any = false;
-  while ((c = std::fgetc(stream)) != EOF) {
-    any = true;
-    if (c == '\n') break;
-    line += static_cast<char>(c);
-  }
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return any;
-}
 
 // Cells of a row line: the leading blank of the line is dropped, the tab
 // escape separates cells.
@@ -82,16 +70,16 @@ OLITable* readOLITableFromFILE(FILE* stream) {
   OLITable* table = new OLITable;
   std::string line;
   bool found = false;
-  while (Read_Line(stream, line)) {
+  while (Os_Read_Line(stream, line)) {
     if (line.rfind("#SHOWTABLE", 0) != 0) continue;
     found = true;
-    if (!Read_Line(stream, line)) break;
+    if (!Os_Read_Line(stream, line)) break;
     for (int skip = Count_Header_Lines(line); skip > 0; --skip) {
-      if (!Read_Line(stream, line)) break;
+      if (!Os_Read_Line(stream, line)) break;
     }
-    if (!Read_Line(stream, line)) break;
-    if (Has_Positions_Line(line) && !Read_Line(stream, line)) break;
-    while (Read_Line(stream, line)) {
+    if (!Os_Read_Line(stream, line)) break;
+    if (Has_Positions_Line(line) && !Os_Read_Line(stream, line)) break;
+    while (Os_Read_Line(stream, line)) {
       if (line.rfind("#END_OF_TEXT", 0) == 0) break;
       if (line.rfind("#OLI_", 0) == 0) continue;
       table->rows.push_back(Split_Cells(line));
@@ -130,7 +118,6 @@ void setOLITableColours(const int colours[12]) {
   std::lock_guard<std::recursive_mutex> lock(g_table_mutex);
   std::memcpy(g_colours.data(), colours, sizeof g_colours);
 }
-
 
 void Platform_Reset_Tables() {
   std::lock_guard<std::recursive_mutex> lock(g_table_mutex);

@@ -16,7 +16,7 @@
 
 #include "core/codepage.h"
 #include "platform/kvrowin.h"
-#include "platform/olirender.h"
+#include "render/olirender.h"
 #include "platform/osl.h"
 #include "platform/platform_internal.h"
 
@@ -88,6 +88,8 @@ bool Render_Beside(const char* tag, const char* key, const char* path, std::stri
   std::string doc = Os_Map_Path(path, mapped, sizeof mapped) ? mapped : path;
   *html_path = doc + ".html";
   OliViewReport rep;
+  // The renderer opens the document's pictures through the platform's names.
+  OliView_Set_Path_Map(&Os_Map_Path);
   *status = OliView_Render_File(doc.c_str(), html_path->c_str(), &rep);
   if (*status == OLIVIEW_UNREADABLE) {
     Platform_Log(std::string(tag) + " " + k + " " + path + " -> " + rep.message);
@@ -247,6 +249,7 @@ int OliView_Command(int argc, const char* const argv[]) {
   }
   std::string page = html ? html : std::string(input) + ".html";
   OliViewReport rep;
+  OliView_Set_Path_Map(&Os_Map_Path);
   int status = OliView_Render_File(input, page.c_str(), &rep);
   if (status == OLIVIEW_UNREADABLE) {
     std::fprintf(stderr, "oliview: %s: %s\n", input, Cp850_To_Utf8(rep.message).c_str());

@@ -3,13 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "core/textutil.h"
-#include "nad/nad.h"
 #include "textfile_fixture.h"
+#include "platform/kvrowin.h"
 #include "platform/platform_test.h"
 #include "core/runmode.h"
 
@@ -62,15 +63,25 @@ TEST_F(CheckDataVersion, ShowsNoBoxInBatchModeAndLogsTheText) {
   EXPECT_NE(out.find("Die Eingabedatei ist aktueller als die Programmversion"), std::string::npos);
 }
 
-TEST(Ec3Edition, IsStoredAndHandedToTheNationalAnnexButFixedInTheViewer) {
-  Set_Ec3_Edition(1);
-  EXPECT_EQ(g_ec3_edition, 1);
-  EXPECT_EQ(Nad_Ec3_Edition(), 1);
-  g_viewer_program = 1;
-  Set_Ec3_Edition(1);
-  g_viewer_program = 0;
-  EXPECT_EQ(g_ec3_edition, 0);
-  EXPECT_EQ(Nad_Ec3_Edition(), 0);
+
+TEST(ParaHelpers, StripMarkup) {
+  char a[] = "a╬Hb╬{C 1 230 0 0}c";
+  Oli_Strip_Markup(a, 1, 0);
+  EXPECT_STREQ(a, "abc");
+  char open[] = "x╬{C 1 2";
+  Oli_Strip_Markup(open, 1, 0);
+  EXPECT_STREQ(open, "x");
+  char line[] = "x╬{C 1\ny╬";
+  Oli_Strip_Markup(line, 1, 0);
+  EXPECT_STREQ(line, "x\ny");
+  Oli_Strip_Markup(nullptr, 1, 1);
+}
+
+TEST(ParaHelpers, ToAnsi) {
+  // ä ö ü ß é keep their letters; box, block and control bytes get near signs.
+  char t[] = "äöüßé─│┼▓\x0F\x14\x15ı";
+  Oli_Strip_Markup(t, 0, 1);
+  EXPECT_STREQ(t, "\xE4\xF6\xFC\xDF\xE9-\xA6+_\xA4\xB6\xA7i");
 }
 
 TEST(InPlaceConversions, TildesBlanksAndQuestionMarks) {
@@ -352,6 +363,43 @@ TEST(LineReaders, SkipChompAndBoundedReads) {
   EXPECT_STREQ(small, "");
   EXPECT_EQ(Read_Line_Bounded(f, nullptr, 4), -1);
   std::fclose(f);
+}
+
+// Width of a text as the platform measures it in the current raster font.
+int Width(const char* t) {
+  int x0, y0, x1, y1;
+  pxQTxX(t, -1, &x0, &y0, &x1, &y1);
+  return x1 - x0;
+}
+
+TEST(RasterFonts, TextWidthMeasuresInTheAskedFontAndRestores) {
+  Platform_Reset();
+  EXPECT_EQ(Text_Width(nullptr), 0);
+  EXPECT_EQ(Text_Width_In_Font("abcd", RFONT_FIXED), 32);
+  EXPECT_EQ(Platform_Current_RFont(), RFONT_NORMAL);
+  EXPECT_EQ(Text_Width("abcd"), Width("abcd"));
+  EXPECT_LT(Text_Width_In_Font("Stirnplatte", RFONT_SMALL), Text_Width("Stirnplatte"));
+}
+
+// A formatter over a va_list, as the printout writers call it.
+void Format_Into(char* dest, size_t capacity, const char* format, ...) __attribute__((format(printf, 3, 4)));
+void Format_Into(char* dest, size_t capacity, const char* format, ...) {
+  va_list ap;
+  va_start(ap, format);
+  Format_Va_Into(dest, capacity, format, ap);
+  va_end(ap);
+}
+
+TEST(Formatting, VaListTextIsCutToTheBufferAndEmptyWithoutFormat) {
+  char b[6] = "xxxxx";
+  Format_Into(b, sizeof b, "%d-%s", 12, "ab");
+  EXPECT_STREQ(b, "12-ab");
+  Format_Into(b, sizeof b, "%s", "abcdefgh");
+  EXPECT_STREQ(b, "abcde");
+  Format_Into(b, sizeof b, nullptr);
+  EXPECT_STREQ(b, "");
+  EXPECT_STREQ(Text_Or_Empty(nullptr), "");
+  EXPECT_STREQ(Text_Or_Empty("a"), "a");
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "platform/kvrogrft.h"
 #include "platform/kvrowin.h"
 #include "platform/platform_test.h"
+#include "platform/platform_test_input.h"
 #include "core/runmode.h"
 
 namespace {
@@ -504,6 +505,31 @@ TEST(ProgressCallbacks, StackInstallsItsTop) {
   EXPECT_EQ(Installed_Progress_Callback(), nullptr);
   Resume_Progress_Callback();
   EXPECT_EQ(Installed_Progress_Callback(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+int g_calls = 0;
+int Count_Call(void) {
+  ++g_calls;
+  return 0;
+}
+
+TEST(SheetIdleFunction, TheProgressStackHandsItsTopToTheSheets) {
+  Platform_Reset();
+  Platform_Log_Mute(1);
+  g_calls = 0;
+  Push_Progress_Callback(&Count_Call);
+  Platform_Queue_Code(1);
+  Edit_Prop_Sheet();
+  EXPECT_GE(g_calls, 1);
+  Pop_Progress_Callback();
+  int before = g_calls;
+  Platform_Queue_Code(1);
+  Edit_Prop_Sheet();
+  EXPECT_EQ(g_calls, before);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "material/profil.h"
 #include "material_fixtures.h"
 #include "platform/platform_test.h"
-#include "sections/dwqb.h"
+#include "material/dwqbblock.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ std::vector<float> Values(float h, float b, float tw, float tf) {
   v[1] = b;
   v[2] = tw;
   v[3] = tf;
-  for (int i = 4; i < 39; ++i) v[i] = 100.0f + i;  // C_i = 100 + i shows where each value lands
+  for (int i = 4; i < 39; ++i) v[i] = 100.0f + static_cast<float>(i);  // C_i = 100 + i shows where each value lands
   return v;
 }
 

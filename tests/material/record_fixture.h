@@ -12,6 +12,7 @@
 #include "../nad/nad_fixture.h"
 #include "../oli/olitext_fixture.h"
 #include "core/textutil.h"
+#include "nad/nad.h"
 #include "oli/olipara.h"
 #include "oli/verdict.h"
 

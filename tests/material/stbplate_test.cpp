@@ -13,6 +13,7 @@
 
 #include "record_fixture.h"
 #include "core/textutil.h"
+#include "nad/nad.h"
 #include "oli/olipara.h"
 #include "oli/verdict.h"
 

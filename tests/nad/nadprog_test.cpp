@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/ulmo.h"
 #include "nad_fixture.h"
 
 namespace {
@@ -162,6 +163,24 @@ TEST(RuleCounters, EveryRuleOfThePartsThisProgramUses) {
   EXPECT_EQ(Nad_Rule_Count_Ec5(), 4);
   EXPECT_EQ(Nad_Rule_Count_Ec6(), 0);
   EXPECT_EQ(Nad_Rule_Count_Ec9(), 2);
+}
+
+int s_asked = 0;
+int No_Rule_Used(void) {
+  ++s_asked;
+  return 0;
+}
+
+TEST(RuleCounters, AskTheInstalledPredicateRuleByRule) {
+  s_asked = 0;
+  Nad_Set_Rule_Predicate(&No_Rule_Used);
+  EXPECT_EQ(Nad_Rule_Count_Ec2(), 0);
+  EXPECT_EQ(s_asked, 16);
+  EXPECT_EQ(Nad_Rule_Count_Ec3(), 0);
+  EXPECT_EQ(s_asked, 20);
+  Nad_Set_Rule_Predicate(nullptr);
+  EXPECT_EQ(Nad_Rule_Count_Ec3(), 4);
+  EXPECT_EQ(s_asked, 20);
 }
 
 }  // namespace

@@ -63,9 +63,9 @@ const std::string kNewPage = "\n#SHOWPARA\n0x0\n4\n-1\n #NEWPAGE\n#END_OF_TEXT\n
 TEST_F(DocumentTest, HeadFromPositionTextAndVersionFile) {
   ASSERT_EQ(Read_Position_Label_File(JC_TEST_DIR "/fixtures/position_label.txt"), 0);
   Write_Version("7V-OR353", "7V-OR3xx V5.20\n");
-  OliDoc* doc = Oli_Open_Document(g_position_label.number, g_position_label.title, 0, 2.0, 0);
-  ASSERT_NE(doc, nullptr);
-  Oli_Close_Document(doc);
+  OliDoc* opened = Oli_Open_Document(g_position_label.number, g_position_label.title, 0, 2.0, 0);
+  ASSERT_NE(opened, nullptr);
+  Oli_Close_Document(opened);
   EXPECT_EQ(Printout(), kNewPage +
                             "#OLI_RESERVE 2.0000\n"
                             "#CONTENTS\n POS. 12: Rahmenecke links\n"
@@ -78,9 +78,9 @@ TEST_F(DocumentTest, ContinuedDocumentStartsWithItsContents) {
   Write_Version("7V-OR361", "7V-OR3xx V6.01\n");
   setenv("JOINTCALC_APP", "161", 1);
   Platform_Reset();  // the application number is read once per run
-  OliDoc* doc = Oli_Open_Document("3", "Stoß", 1, 0.5, 0);
-  ASSERT_NE(doc, nullptr);
-  Oli_Close_Document(doc);
+  OliDoc* opened = Oli_Open_Document("3", "Stoß", 1, 0.5, 0);
+  ASSERT_NE(opened, nullptr);
+  Oli_Close_Document(opened);
   EXPECT_EQ(Printout(),
             "#OLI_RESERVE 0.5000\n#CONTENTS\n POS. 3: Stoß\n"
             "#OLI_STORE_Y 1\n#OLI_MARGINS 1 12.0000 0.0000\n"
@@ -89,9 +89,9 @@ TEST_F(DocumentTest, ContinuedDocumentStartsWithItsContents) {
 }
 
 TEST_F(DocumentTest, MissingVersionFileLeavesTheVersionTableOut) {
-  OliDoc* doc = Oli_Open_Document("", "", 0, 1.0, 1);
-  ASSERT_NE(doc, nullptr);
-  Oli_Close_Document(doc);
+  OliDoc* opened = Oli_Open_Document("", "", 0, 1.0, 1);
+  ASSERT_NE(opened, nullptr);
+  Oli_Close_Document(opened);
   EXPECT_EQ(Printout(), kNewPage + "#OLI_RESERVE 1.0000\n#CONTENTS\n\n");
   // Suppressed numbering: headings are the titles alone.
   EXPECT_EQ(Oli_Last_Heading_Number(), nullptr);
@@ -105,9 +105,9 @@ TEST_F(DocumentTest, ContentsLineForm) {
   };
   const Case cases[] = {{"7", "Knoten", " POS. 7: Knoten"}, {"7", nullptr, " POS. 7"}, {nullptr, "Knoten", " Knoten"}};
   for (const Case& c : cases) {
-    OliDoc* doc = Oli_Open_Document(c.number, c.title, 1, 1.0, 0);
-    ASSERT_NE(doc, nullptr);
-    Oli_Close_Document(doc);
+    OliDoc* opened = Oli_Open_Document(c.number, c.title, 1, 1.0, 0);
+    ASSERT_NE(opened, nullptr);
+    Oli_Close_Document(opened);
     EXPECT_EQ(Printout(), std::string("#OLI_RESERVE 1.0000\n#CONTENTS\n") + c.line + "\n");
   }
 }

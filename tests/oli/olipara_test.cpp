@@ -202,22 +202,3 @@ TEST(ParaHelpers, StaticTextFitsOrIsEmpty) {
   EXPECT_STREQ(Format_Static_Text("%s", s100.c_str()), "");
 }
 
-TEST(ParaHelpers, StripMarkup) {
-  char a[] = "a╬Hb╬{C 1 230 0 0}c";
-  Oli_Strip_Markup(a, 1, 0);
-  EXPECT_STREQ(a, "abc");
-  char open[] = "x╬{C 1 2";
-  Oli_Strip_Markup(open, 1, 0);
-  EXPECT_STREQ(open, "x");
-  char line[] = "x╬{C 1\ny╬";
-  Oli_Strip_Markup(line, 1, 0);
-  EXPECT_STREQ(line, "x\ny");
-  Oli_Strip_Markup(nullptr, 1, 1);
-}
-
-TEST(ParaHelpers, ToAnsi) {
-  // ä ö ü ß é keep their letters; box, block and control bytes get near signs.
-  char t[] = "äöüßé─│┼▓\x0F\x14\x15ı";
-  Oli_Strip_Markup(t, 0, 1);
-  EXPECT_STREQ(t, "\xE4\xF6\xFC\xDF\xE9-\xA6+_\xA4\xB6\xA7i");
-}

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "../platform/olihtml_check.h"
+#include "../render/olihtml_check.h"
 #include "core/codepage.h"
 #include "core/ulmo.h"
 #include "oli/oliarcs.h"

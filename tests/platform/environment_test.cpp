@@ -211,4 +211,21 @@ TEST(Paths, SplitAndFullPath) {
   EXPECT_EQ(Os_Fullpath(full, "/ein/langer/pfad", 5), nullptr);
 }
 
+TEST(ReadLine, WholeLinesWithoutTheirLineEnds) {
+  FILE* f = std::tmpfile();
+  ASSERT_NE(f, nullptr);
+  const std::string long_line(5000, 'x');
+  std::fputs(("eins\nzwei\r\n\n" + long_line + "\nletzte").c_str(), f);
+  std::rewind(f);
+  std::string line;
+  const std::string expected[] = {"eins", "zwei", "", long_line, "letzte"};
+  for (const std::string& e : expected) {
+    ASSERT_TRUE(Os_Read_Line(f, line));
+    EXPECT_EQ(line, e);
+  }
+  EXPECT_FALSE(Os_Read_Line(f, line));
+  EXPECT_EQ(line, "");
+  std::fclose(f);
+}
+
 }  // namespace

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "core/textutil.h"
 #include "platform/kvrowin.h"
 #include "platform/platform_test.h"
 
@@ -44,15 +43,6 @@ TEST(RasterFonts, ExtentGrowsWithTheTextAndHonoursTheLength) {
   // The normal font is proportional: a wide letter takes more room.
   EXPECT_GT(Width("MMMM"), Width("iiii"));
   EXPECT_EQ(Width(""), 0);
-}
-
-TEST(RasterFonts, TextWidthMeasuresInTheAskedFontAndRestores) {
-  Platform_Reset();
-  EXPECT_EQ(Text_Width(nullptr), 0);
-  EXPECT_EQ(Text_Width_In_Font("abcd", RFONT_FIXED), 32);
-  EXPECT_EQ(Platform_Current_RFont(), RFONT_NORMAL);
-  EXPECT_EQ(Text_Width("abcd"), Width("abcd"));
-  EXPECT_LT(Text_Width_In_Font("Stirnplatte", RFONT_SMALL), Text_Width("Stirnplatte"));
 }
 
 }  // namespace

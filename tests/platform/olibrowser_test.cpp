@@ -12,7 +12,7 @@
 #include <string>
 
 #include "core/codepage.h"
-#include "olihtml_check.h"
+#include "../render/olihtml_check.h"
 #include "platform/kvrowin.h"
 #include "platform/platform_test.h"
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "olihtml_check.h"
+#include "../render/olihtml_check.h"
 #include "platform/kvrowin.h"
 #include "platform/platform_test.h"
 

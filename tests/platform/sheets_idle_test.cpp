@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "core/ulmo.h"
 #include "platform/kvrowin.h"
 #include "platform/platform_test.h"
 #include "platform/platform_test_input.h"
@@ -25,21 +24,6 @@ TEST(SheetIdleFunction, EditPropSheetCallsTheInstalledFunctionWhileItWaits) {
   int before = g_calls;
   Platform_Queue_Code(8);
   EXPECT_EQ(Edit_Prop_Sheet(), 8);
-  EXPECT_EQ(g_calls, before);
-}
-
-TEST(SheetIdleFunction, TheProgressStackHandsItsTopToTheSheets) {
-  Platform_Reset();
-  Platform_Log_Mute(1);
-  g_calls = 0;
-  Push_Progress_Callback(&Count_Call);
-  Platform_Queue_Code(1);
-  Edit_Prop_Sheet();
-  EXPECT_GE(g_calls, 1);
-  Pop_Progress_Callback();
-  int before = g_calls;
-  Platform_Queue_Code(1);
-  Edit_Prop_Sheet();
   EXPECT_EQ(g_calls, before);
 }
 

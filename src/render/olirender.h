@@ -49,5 +49,12 @@ int OliView_Render(const std::string& bytes, const char* name, std::string* html
 // document. Returns the status; OLIVIEW_UNREADABLE writes nothing.
 int OliView_Render_File(const char* oli_path, const char* html_path, OliViewReport* report);
 
+// Maps a file name of a document (the document itself, its pictures) to the
+// name this system opens; returns dest, or null when the result does not fit.
+using OliViewPathMap = char* (*)(const char* path, char* dest, int capacity);
+// The renderer opens names as they are until a caller installs its mapping
+// (the platform installs its own before it renders); null restores that.
+void OliView_Set_Path_Map(OliViewPathMap map);
+
 // A short word for a status, code page 850 ("abgeschnitten" ...).
 const char* OliView_Status_Text(int status);

@@ -1,6 +1,6 @@
 // Printout of the user's remarks, wrapped to a pixel width.
 
-#include "ui/ucomment.h"
+#include "oli/ucomment.h"
 
 #include <cstring>
 #include <string>

@@ -1,11 +1,11 @@
 // Remarks written into the printout, wrapped to the 600-pixel line width. The
 // fixed raster font (8 px per character) makes 75 characters the widest line.
 
-#include "ui/ucomment.h"
+#include "oli/ucomment.h"
 
 #include <string>
 
-#include "../oli/olitext_fixture.h"
+#include "olitext_fixture.h"
 #include "platform/kvrowin.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // Printout of the user's free remarks: a multi-line text written as paragraph
 // lines fitted to a pixel width in the current raster font.
 
-#include "platform/kvrogrft.h"
+#include "platform/olidocfwd.h"
 
 // Writes text line by line, each line broken after its last blank that still
 // fits the wrap width (a word wider than the width is cut); empty lines are

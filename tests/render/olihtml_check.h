@@ -2,7 +2,7 @@
 // Checks on the page of the printout renderer, for any test program: a small
 // parser of the page's elements and look-ups of what a reader sees (headings,
 // contents, table cells, drawing elements with their coordinates). Header only,
-// so that the tests of other folders include it as "../platform/olihtml_check.h".
+// so that the tests of other folders include it as "../render/olihtml_check.h".
 //
 //   OliPage page = Oli_Page_From_File(path);        // renders and parses
 //   Oli_Page_Headings(page)                         // {level, text} in order
@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/olirender.h"
+#include "render/olirender.h"
 
 struct HtmlNode {
   std::string tag;  // empty for a text node

@@ -13,7 +13,7 @@
 
 #include "core/codepage.h"
 #include "olihtml_check.h"
-#include "platform/olirender.h"
+#include "render/olirender.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // keep groups (reserved space that must not be split by a page break), so that
 // the browser works out every height itself.
 
-#include "platform/olirender.h"
+#include "render/olirender.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,10 +23,21 @@
 #include <vector>
 
 #include "core/codepage.h"
-#include "platform/olimarkup.h"
-#include "platform/osl.h"
+#include "render/olimarkup.h"
+#include "render/olirecords.h"
 
 namespace {
+
+// Names as they are, until a caller installs its mapping.
+char* Same_Path(const char* path, char* dest, int capacity) {
+  if (capacity <= 0 || std::strlen(path) >= static_cast<size_t>(capacity)) return nullptr;
+  std::memcpy(dest, path, std::strlen(path) + 1);
+  return dest;
+}
+
+OliViewPathMap s_path_map = &Same_Path;
+
+char* Map_Path(const char* path, char* dest, int capacity) { return s_path_map(path, dest, capacity); }
 
 // Page metrics of the printout, in cm.
 constexpr double kPageWidth = 17.0;
@@ -688,25 +699,25 @@ std::string Bookmark_Html(std::string_view text) {
 }
 
 void Bookmark(Doc& d, long kind, bool has_text, std::string_view text) {
-  if (kind == 16 || (kind == 0 && has_text && !Trim(text).empty())) {
+  if (kind == OLI_BOOKMARK_OPEN_LEVEL || (kind == OLI_BOOKMARK_HEADING && has_text && !Trim(text).empty())) {
     TocEntry e;
     e.depth = d.toc_depth;
     e.html = Bookmark_Html(text);
     e.id = "bm" + std::to_string(++d.anchors);
-    e.combination = d.next_combination && kind == 16;
-    if (kind == 16) d.next_combination = false;
+    e.combination = d.next_combination && kind == OLI_BOOKMARK_OPEN_LEVEL;
+    if (kind == OLI_BOOKMARK_OPEN_LEVEL) d.next_combination = false;
     Place_Marker(d, "<div class=\"anchor\" id=\"" + e.id + "\"></div>");
     d.toc.push_back(e);
-    if (kind == 16 && d.toc_depth < 20) ++d.toc_depth;
-  } else if (kind == 17) {
+    if (kind == OLI_BOOKMARK_OPEN_LEVEL && d.toc_depth < 20) ++d.toc_depth;
+  } else if (kind == OLI_BOOKMARK_CLOSE_LEVEL) {
     if (d.toc_depth > 0) --d.toc_depth;
-  } else if (kind == 19) {
+  } else if (kind == OLI_BOOKMARK_BEFORE_COMBINATION) {
     d.next_combination = true;
   }
 }
 
 void Set_Margins(Doc& d, long mode, double left, double right) {
-  if ((mode & 0xFFFF) != 1) return;
+  if ((mode & OLI_MARGINS_MODE_MASK) != OLI_MARGINS_CM) return;
   if (left < 0) {
     d.left = d.before_left;
     d.right = d.before_right;
@@ -729,8 +740,8 @@ void Layout_Record(Doc& d, std::string_view line, size_t line_no) {
   d.recognised = true;
   if (key == "#OLI_YPOS" || key == "#SETYPOS") {
     ok = inum(1, &m) && num(2, &a);
-    if (ok && m == 1) d.pending += a;
-    if (ok && m == 4) Move_Below_Band(d, a);
+    if (ok && m == OLI_YPOS_MOVE) d.pending += a;
+    if (ok && m == OLI_YPOS_BELOW_LOWEST) Move_Below_Band(d, a);
   } else if (key == "#OLI_RESERVE") {
     ok = num(1, &a);
     if (ok) Open_Keep(d, a);
@@ -1442,7 +1453,7 @@ std::string Picture_Type(std::string_view name) {
 
 bool Read_Small_File(const std::string& path, std::string* bytes) {
   char mapped[4096];
-  if (!Os_Map_Path(path.c_str(), mapped, sizeof mapped)) return false;
+  if (!Map_Path(path.c_str(), mapped, sizeof mapped)) return false;
   FILE* f = std::fopen(mapped, "rb");
   if (!f) return false;
   bytes->clear();
@@ -2022,6 +2033,8 @@ int Render(const std::string& bytes, const char* name, const std::string& base_f
 
 }  // namespace
 
+void OliView_Set_Path_Map(OliViewPathMap map) { s_path_map = map ? map : &Same_Path; }
+
 int OliView_Render(const std::string& bytes, const char* name, std::string* html, OliViewReport* report) {
   std::string dummy;
   return Render(bytes, name, std::string(), html ? html : &dummy, report);
@@ -2031,7 +2044,7 @@ int OliView_Render_File(const char* oli_path, const char* html_path, OliViewRepo
   OliViewReport fail;
   fail.status = OLIVIEW_UNREADABLE;
   char mapped[4096];
-  if (!oli_path || !html_path || !Os_Map_Path(oli_path, mapped, sizeof mapped)) {
+  if (!oli_path || !html_path || !Map_Path(oli_path, mapped, sizeof mapped)) {
     fail.message = "Kein Dokument angegeben";
     if (report) *report = fail;
     return fail.status;
