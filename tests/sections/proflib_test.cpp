@@ -241,4 +241,35 @@ TEST_F(Library, FlatBarFromAPlate) {
   EXPECT_EQ(Profile_Flat_From_Plate(nullptr, &plate), 1);
 }
 
+// The profile file holds the toe and the root radius of C channels the other
+// way round: a channel read from it with r_2o > r_o has them swapped.
+TEST_F(Library, ChannelRadiiFromTheProfileFileAreSwapped) {
+  unsigned char rec[160];
+  std::memset(rec, 0, sizeof rec);
+  std::memset(rec, ' ', 15);
+  std::memcpy(rec, "C100X50X10", 10);
+  float v[35] = {};
+  v[0] = 10;
+  v[1] = 5;
+  v[2] = 0.6f;
+  v[3] = 1.0f;
+  v[4] = 12.0f;
+  v[25] = 0.5f;  // stored root radius 5 mm
+  v[26] = 0.8f;  // stored toe radius 8 mm
+  for (int i = 0; i < 35; ++i) {
+    uint32_t u;
+    std::memcpy(&u, &v[i], 4);
+    for (int k = 0; k < 4; ++k) rec[16 + 4 * i + k] = static_cast<unsigned char>(u >> (8 * k));
+  }
+  std::memcpy(rec + 156, "   U", 4);
+  nadtest::Write_File(data_ + "/PROFIL", std::string(reinterpret_cast<char*>(rec), sizeof rec));
+  ProfileRecord p = Ipe200();
+  ASSERT_EQ(Profile_Set_Library_Name(&p, " C100X50X10 "), 0);
+  EXPECT_EQ(p.type, PROFILE_C);
+  EXPECT_NEAR(p.r_o, 8.0, 1e-5);
+  EXPECT_NEAR(p.r_2o, 5.0, 1e-5);
+  EXPECT_NEAR(p.h, 100.0, 1e-5);
+  EXPECT_EQ(Name_Of(p), "C100X50X10");
+}
+
 }  // namespace
