@@ -20,11 +20,6 @@ constexpr double PI = 3.14159265358979323846;
 
 class SectionValues : public ProfileTest {
  protected:
-  void TearDown() override {
-    // The calculator as a reset leaves it, for whatever runs next.
-    Dwqb_Reset();
-    ProfileTest::TearDown();
-  }
   // The model the build made, in mm.
   struct Node {
     int id;
