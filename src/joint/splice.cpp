@@ -8,14 +8,16 @@
 
 namespace {
 
-// Two lengths of the comparisons are equal within this.
+// Two lengths of the comparisons are equal within this; the allowance keeps
+// a difference of exactly 0.01 in decimals (30.01 against 30) equal.
 constexpr double kLengthTolerance = 0.01;
+constexpr double kDecimalAllowance = 1e-9;
 
 // First joint-block versions that carry the chamfer flag and the thread flags.
 constexpr int kVersionChamfer = 30;
 constexpr int kVersionThreads = 32;
 
-bool Near(double a, double b) { return std::fabs(a - b) <= kLengthTolerance; }
+bool Near(double a, double b) { return std::fabs(a - b) <= kLengthTolerance + kDecimalAllowance; }
 
 void Init_Group(SpliceBoltGroup* g) {
   g->rows = 0;
