@@ -1,5 +1,6 @@
 #include "joint/jointfile.h"
 
+#include <cctype>
 #include <climits>
 #include <cmath>
 #include <cstdarg>
@@ -195,9 +196,18 @@ bool Int(FILE* f, const char* p, const char* n, int* v, int lo = INT_MIN, int hi
 
 bool Dbl(FILE* f, const char* p, const char* n, double* v) { return Joint_Read_Double(f, Name(p, n).text, v); }
 
-// An embedded reader's failure is a short file when it stopped at the end.
+// An embedded reader's failure is a short file when it stopped at the end. A
+// record that ends inside a value (an integer taken from "1.000000") was not
+// read as it was written.
 bool Embedded(FILE* f, const char* field, int result) {
-  if (result == 0) return true;
+  if (result == 0) {
+    int c = std::getc(f);
+    if (c == EOF) return true;
+    std::ungetc(c, f);
+    if (std::isspace(c)) return true;
+    Joint_Read_Stop(f, field, READ_STOP_RECORD);
+    return false;
+  }
   if (std::feof(f)) {
     Joint_Read_Stop(f, field, READ_STOP_SHORT);
     return false;
@@ -328,12 +338,13 @@ bool Read_Column(FILE* f, ColumnBlock* c, int v, int* retired) {
       !Dbl(f, p, "web_plate_weld", &c->web_plate_weld))
     return false;
   if (v >= 2 && !Dbl(f, p, "stiffener_weld_web", &c->stiffener_weld_web)) return false;
-  if (v >= 7 && v <= 37 && !Int(f, p, "retired", retired)) return false;
+  if (v >= 7 && v <= 37 && !Int(f, p, "retired_flag", retired)) return false;
   if (v >= 43 && !Int(f, p, "stiffeners_all_flanges", &c->stiffeners_all_flanges)) return false;
   if (v >= 10 && !Plate(f, p, "diagonal_stiffener", &c->diagonal_stiffener)) return false;
   double dropped = 0.0;
-  if (v >= 21 && v <= 37 && (!Dbl(f, p, "retired", &dropped) || !Dbl(f, p, "retired", &dropped))) return false;
-  if (v >= 27 && v <= 37 && !Dbl(f, p, "retired", &dropped)) return false;
+  if (v >= 21 && v <= 37 && (!Dbl(f, p, "retired_value_1", &dropped) || !Dbl(f, p, "retired_value_2", &dropped)))
+    return false;
+  if (v >= 27 && v <= 37 && !Dbl(f, p, "retired_value_3", &dropped)) return false;
   if (v >= 51) {
     if (!Dbl(f, p, "diagonal_weld_flange", &c->diagonal_weld_flange) ||
         !Dbl(f, p, "diagonal_weld_web", &c->diagonal_weld_web) ||
@@ -392,7 +403,7 @@ bool Read_Right_Side(FILE* f, ConnectionModel* m, int v, Retired* retired) {
                   !Dbl(f, q, "tension_plate_weld_web", &m->tension_plate_weld_web)))
     return false;
   if (v >= 12 && !Dbl(f, q, "tension_plate_weld_flange", &m->tension_plate_weld_flange)) return false;
-  if (v >= 13 && !Int(f, q, "retired", &retired->row_49)) return false;
+  if (v >= 13 && !Int(f, q, "retired_corner_flag", &retired->row_49)) return false;
   if (v >= 16 && (!Int(f, p, "separation_layer_mode", &s->separation_layer_mode) ||
                   !Dbl(f, p, "separation_layer_gamma", &s->separation_layer_gamma) ||
                   !Plate(f, p, "separation_layer", &s->separation_layer)))
@@ -549,7 +560,7 @@ bool Read_Options(FILE* f, JointData* j, int fv) {
     return false;
   if (fv >= 3 && !Int(f, p, "check_column_web_panel", &j->check_column_web_panel)) return false;
   int dropped = 0;
-  if (fv >= 5 && !Int(f, p, "retired", &dropped)) return false;
+  if (fv >= 5 && !Int(f, p, "retired_option", &dropped)) return false;
   if (fv >= 6 && !Int(f, p, "check_buckling", &j->check_buckling)) return false;
   if (fv >= 7 && !Int(f, p, "check_shear_panel", &j->check_shear_panel)) return false;
   if (fv >= 8 && !Int(f, p, "buckling_method", &j->buckling_method)) return false;
@@ -567,12 +578,13 @@ bool Read_Options(FILE* f, JointData* j, int fv) {
     if (fv < 4) j->do_checks = 1;
   }
   double dropped_real = 0.0;
-  if (fv >= 14 && (!Int(f, p, "reserved", &dropped) || !Dbl(f, p, "reserved", &dropped_real))) return false;
+  if (fv >= 14 && (!Int(f, p, "reserved_flag", &dropped) || !Dbl(f, p, "reserved_value", &dropped_real)))
+    return false;
   if (fv >= 15 && !Int(f, p, "equilibrium_column_forces", &j->equilibrium_column_forces)) return false;
   if (fv >= 16 && !Int(f, p, "separate_graphics_window", &j->separate_graphics_window)) return false;
   if (fv >= 17 && !Int(f, p, "equilibrium_check", &j->equilibrium_check)) return false;
   if (fv >= 18 && !Int(f, p, "neglect_deviation_forces", &j->neglect_deviation_forces)) return false;
-  if (fv >= 19 && !Int(f, p, "retired", &dropped)) return false;
+  if (fv >= 19 && !Int(f, p, "retired_last", &dropped)) return false;
   return true;
 }
 
@@ -796,6 +808,9 @@ int Read_Body(FILE* f, JointData* j) {
   }
   if (!Read_Strap_And_Filler(f, m, v)) return JOINT_READ_ERROR;
   if (!Read_Options(f, j, fv)) return JOINT_READ_ERROR;
+  // Every layout ends here; values left over mean that the file was not
+  // read as it was written (a damaged file), and nothing of it is sound.
+  if (!Joint_Read_At_End(f, "end")) return JOINT_READ_ERROR;
 
   Migrate_By_Block_Version(j, v, retired);
   Migrate_By_Format_Version(j, fv, v);
@@ -847,7 +862,7 @@ int Read_Side_Member_Block(FILE* f, SideMemberBlock* b, int v, const char* p) {
     return 1;
   if (v >= 29 && v <= 37) {
     ProfileRecord dropped;
-    if (!Profile(f, p, "retired", &dropped)) return 1;
+    if (!Profile(f, p, "retired_profile", &dropped)) return 1;
   }
   if (v >= 39 && !Int(f, p, "haunch_both_sides", &b->haunch_both_sides)) return 1;
   if (v >= 40 && !Plate(f, p, "diagonal_stiffener", &b->diagonal_stiffener)) return 1;

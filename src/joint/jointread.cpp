@@ -92,6 +92,7 @@ const char* Joint_Read_Reason_Text(int reason) {
     case READ_STOP_NEWER_VERSION: return "newer version";
     case READ_STOP_REFUSED: return "refused";
     case READ_STOP_RECORD: return "record not readable";
+    case READ_STOP_TRAILING: return "data after the end";
     default: return "";
   }
 }
@@ -178,6 +179,15 @@ bool Joint_Read_Check_Version(FILE* file, const char* field, int v, int own, int
   // The sentinel is refused with the message of any newer file.
   Check_Data_Version(v > kSentinelVersion ? own + 1 : v, own, g_import_mode);
   Joint_Read_Stop(file, field, READ_STOP_NEWER_VERSION);
+  return false;
+}
+
+bool Joint_Read_At_End(FILE* file, const char* field) {
+  char buf[kTokenSize];
+  long start = -1;
+  bool cut = false;
+  if (!Next_Token(file, buf, kTokenSize, &start, &cut)) return true;
+  Record(file, start, field, READ_STOP_TRAILING);
   return false;
 }
 

@@ -18,6 +18,7 @@ inline constexpr int READ_STOP_OUT_OF_RANGE = 3;
 inline constexpr int READ_STOP_NEWER_VERSION = 4;
 inline constexpr int READ_STOP_REFUSED = 5;        // data of the wrong program
 inline constexpr int READ_STOP_RECORD = 6;         // an embedded record's own reader failed
+inline constexpr int READ_STOP_TRAILING = 7;       // values after the end of the data
 
 // Largest magnitude of a real value taken from a file; no input in mm, N or
 // Nmm comes near it.
@@ -35,7 +36,7 @@ void Joint_Read_Clear_Stop(void);
 // The first stop since the last clear (reason READ_STOP_NONE when none).
 const JointReadStop* Joint_Read_Last_Stop(void);
 // "short", "not a number", "out of range", "newer version", "refused",
-// "record not readable"; "" for none.
+// "record not readable", "data after the end"; "" for none.
 const char* Joint_Read_Reason_Text(int reason);
 
 // One value into *out (unchanged on failure); false after recording the stop.
@@ -55,5 +56,7 @@ bool Joint_Read_Record(FILE* file, const char* field, int reader_result);
 // Finite values of magnitude at most READ_MAX_MAGNITUDE, as an embedded
 // record left them.
 bool Joint_Read_Check_Values(FILE* file, const char* field, const double* values, int n);
+// Nothing but white space up to the end of the stream.
+bool Joint_Read_At_End(FILE* file, const char* field);
 // Records a stop where the stream stands.
 void Joint_Read_Stop(FILE* file, const char* field, int reason);
