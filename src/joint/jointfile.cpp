@@ -6,6 +6,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "core/numeric.h"
 #include "core/runmode.h"
 #include "elements/fastener_text.h"
 #include "elements/weld.h"
@@ -318,7 +319,6 @@ void Notice(const char* const (&lines)[N]) {
 
 // A beam counts as inclined beyond this angle (degrees).
 constexpr double kInclined = 0.1;
-constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
 
 bool Splice_Data(const ConnectionModel& m) {
   return m.connection_type == JOINT_BEAM_SPLICE && m.side[0].side_kind == SIDE_SPLICE_PLATES;
@@ -655,7 +655,7 @@ void Migrate_By_Block_Version(JointData* j, int v, const Retired& retired) {
           d <= 0.1)
         continue;
       double alpha = s->member.beam_angle;
-      double cosine = std::fabs(alpha) > kInclined ? std::cos(alpha * kDegToRad) : 1.0;
+      double cosine = std::fabs(alpha) > kInclined ? std::cos(alpha * NUM_DEG_TO_RAD) : 1.0;
       double q = t_k / (2.0 * cosine);
       double h = s->end_plate_overhang_top;
       if (t_k / cosine > h)

@@ -248,7 +248,9 @@ TEST_F(LoadSet, RefusedAndDamagedForms) {
     EXPECT_EQ(Read(c.text, &b_), 1) << c.what;
     const JointReadStop* stop = Joint_Read_Last_Stop();
     EXPECT_EQ(stop->reason, c.reason) << c.what;
-    if (c.field) EXPECT_STREQ(stop->field, c.field) << c.what;
+    if (c.field) {
+      EXPECT_STREQ(stop->field, c.field) << c.what;
+    }
     EXPECT_GT(stop->line, 0) << c.what;
   }
   // The newer versions were told in the wording of the position's own file,
