@@ -11,7 +11,6 @@
 #include "joint/jointdefaults.h"
 #include "joint_fixture.h"
 #include "nad/nad.h"
-#include "sections/profcheck.h"
 
 namespace {
 
@@ -173,12 +172,12 @@ TEST_F(Defaults, DefaultAngle) {
   EXPECT_NEAR(a.A, 2751.45, 0.01);
   EXPECT_EQ(s.angle_length, 200.0);
   EXPECT_EQ(s.angle_gap, 6.0);
-  // The result is the validation's (the thin-walled values of a parametrised
-  // angle come with the calculator).
-  ProfileRecord p, q;
-  int result = Joint_Default_Angle(&p);
-  Profile_Copy(&p, &q);
-  EXPECT_EQ(Profile_Validate(&q, nullptr, 0, ""), result);
+  // Centroid below the top of the long leg, without the radii: (1800·75 +
+  // 936·144)/2736 = 98.6 mm; the root fillet moves it down a little.
+  EXPECT_NEAR(a.z_s, 98.6, 1.0);
+  EXPECT_GT(a.I_y, 0.0);
+  ProfileRecord p;
+  EXPECT_EQ(Joint_Default_Angle(&p), 0);  // validated
 }
 
 TEST_F(Defaults, ApplicationRulesOnTheModel) {
