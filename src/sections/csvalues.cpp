@@ -37,11 +37,15 @@ LineMm Plate(double t, double r1 = 0.0, double r2 = 0.0, double r3 = 0.0, double
   return {t, t, 0.0, 0.0, 0.0, r1, r2, r3, r4};
 }
 
-// The calculator's model.
-void Model_Reset() {}
-void Model_Node(int /*id*/, double /*y_mm*/, double /*z_mm*/) {}
-void Model_Line(int /*id*/, int /*start*/, int /*end*/, const LineMm& /*line*/) {}
-int Model_Calculate() { return 1; }
+// The calculator works in cm.
+void Model_Reset() { Dwqb_Reset(); }
+void Model_Node(int id, double y_mm, double z_mm) { Dwqb_Add_Node(id, y_mm * kToCm, z_mm * kToCm); }
+void Model_Line(int id, int start, int end, const LineMm& l) {
+  DwqbLineParams q{l.t1 * kToCm, l.t2 * kToCm, l.rise * kToCm, l.angle1, l.angle2,
+                   l.r1 * kToCm, l.r2 * kToCm, l.r3 * kToCm, l.r4 * kToCm};
+  Dwqb_Add_Line(id, DWQB_LINE_PLATE, start, end, &q);
+}
+int Model_Calculate() { return Dwqb_Calculate(); }
 
 // Numbering of the build: nodes and lines consecutively from 1.
 struct Build {
@@ -267,7 +271,7 @@ int Csclass_Compute_Section_Values(ProfileRecord* p, const StiffenerBlock* stiff
     return result;
   }
 
-  const double* v = g_dwqb_section.g_dwqb_values;
+  const double* v = g_dwqb_values;
   if (v[V_A] < 0.001) return 1;
   if (result != 0) return result;
   double y = v[V_Y_S] * 10.0, z = v[V_Z_S] * 10.0;

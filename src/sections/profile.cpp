@@ -88,7 +88,7 @@ void Profile_Copy(const ProfileRecord* source, ProfileRecord* target) {
   *target = *source;
   target->library_available = available;
   Material_Copy(&source->material, &target->material);
-  Pad_Name(target);
+  target->name[PROFILE_NAME_SIZE - 1] = 0;
 }
 
 int Profile_Equal(const ProfileRecord* a, const ProfileRecord* b) {

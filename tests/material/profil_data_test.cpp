@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "material/profil.h"
+#include "material/profcat.h"
 #include "material_fixtures.h"
 #include "platform/platform_test.h"
 
@@ -26,6 +27,9 @@ class GeneratedFile : public ::testing::Test {
   void SetUp() override {
     Platform_Reset();
     Platform_Log_Mute(1);
+    // The catalogue switch and the test for the tool hold for a run; each
+    // test starts as a run does.
+    Profile_Catalogue_Reset();
     unsetenv("EXEC");
     setenv("DATA", (std::string(JC_BINARY_DIR) + "/data").c_str(), 1);
   }

@@ -32,7 +32,7 @@ class Validation : public ProfileTest {
 struct ValidationCase {
   const char* name;
   std::function<ProfileRecord()> make;
-  int result;
+  int result;  // -1: not looked at
   std::function<void(const ProfileRecord&)> check;
   const char* line;  // a report line that must appear, or null for none at all
 };
@@ -89,13 +89,13 @@ TEST_F(Validation, ErrorsAndTidyingByType) {
       {"a type code out of range", [] { return ProfileTest::Parametrised(18, 200, 5, 100, 8, 100, 8, 1, 0); }, 1,
        nullptr, "Stütze: Fehler bei der Querschnittsbeschreibung "},
       {"an I with the top flange left at 0/0 takes the web and the bottom flange",
-       [] { return ProfileTest::Parametrised(PROFILE_I, 300, 8, 0, 0, 150, 12, 0, 0); }, -1,
+       [] { return ProfileTest::Parametrised(PROFILE_I, 300, 8, 0, 0, 150, 12, 0, 0); }, 0,
        [](const ProfileRecord& p) {
          EXPECT_EQ(p.b_fo, 8.0);
          EXPECT_EQ(p.t_fo, 12.0);
        },
        nullptr},
-      {"a throat larger than the web is limited to it", [] { return Welded_I(5.0, 12.0); }, -1,
+      {"a throat larger than the web is limited to it", [] { return Welded_I(5.0, 12.0); }, 0,
        [](const ProfileRecord& p) {
          EXPECT_EQ(p.a_o, 5.0);
          EXPECT_EQ(p.a_u, 10.0);
@@ -107,9 +107,9 @@ TEST_F(Validation, ErrorsAndTidyingByType) {
          p.through_welded_o = 1;
          return p;
        },
-       -1, [](const ProfileRecord& p) { EXPECT_EQ(p.a_o, 5.0); }, nullptr},
+       0, [](const ProfileRecord& p) { EXPECT_EQ(p.a_o, 5.0); }, nullptr},
       {"the trapezoid 1/5/100/5/8 widens until both webs fit",
-       [] { return ProfileTest::Parametrised(PROFILE_TRAPEZOID, 100, 5, 1, 8, 5, 0, 1, 3); }, -1,
+       [] { return ProfileTest::Parametrised(PROFILE_TRAPEZOID, 100, 5, 1, 8, 5, 0, 1, 3); }, 0,
        [](const ProfileRecord& p) {
          EXPECT_NEAR(p.b_fo, 10.0, 1e-9);
          EXPECT_NEAR(p.b_fu, 10.0, 1e-9);
@@ -124,7 +124,7 @@ TEST_F(Validation, ErrorsAndTidyingByType) {
          p.r_2u = 20;
          return p;
        },
-       -1,
+       0,
        [](const ProfileRecord& p) {
          EXPECT_EQ(p.r_2o, 12.0);  // leg 2, t_fo
          EXPECT_EQ(p.r_2u, 8.0);   // leg 1, t_w
@@ -139,7 +139,7 @@ TEST_F(Validation, ErrorsAndTidyingByType) {
          p.hot_finished = 1;
          return p;
        },
-       -1,
+       0,
        [](const ProfileRecord& p) {
          EXPECT_EQ(p.b_fu, 80.0);
          EXPECT_EQ(p.t_fu, 6.0);

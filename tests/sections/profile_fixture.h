@@ -27,6 +27,8 @@ class ProfileTest : public RecordTest {
     Start_Library();
   }
   void TearDown() override {
+    // Validation runs the calculator: leave it as a reset leaves it.
+    Dwqb_Reset();
     Profile_Library_Reset();
     Profile_Read_Reset_Notices();
     Csclass_Set_Plastic_Moduli_Flag(0);

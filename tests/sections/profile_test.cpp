@@ -60,6 +60,10 @@ TEST_F(Profile, CopyTakesEverythingButTheLibraryFlagOfTheMoment) {
   EXPECT_EQ(b.material.grade, 2);
   EXPECT_EQ(Name_Of(b), "IPE200");
   EXPECT_EQ(b.library_available, 0);  // no tool installed now
+  // The name is copied as it stands (a default's is not padded), so that a
+  // copy compares equal to its source.
+  EXPECT_EQ(std::string(b.name), "IPE200");
+  EXPECT_EQ(Profile_Equal(&a, &b), 1);
   Profile_Copy(nullptr, &b);
   EXPECT_EQ(b.type, PROFILE_DEFAULT);
   Profile_Copy(&a, nullptr);
@@ -394,6 +398,38 @@ TEST_F(Profile, BrokenTextKeepsWhatWasReadSoFar) {
   }
   EXPECT_EQ(Profile_Read(nullptr, &r), 1);
   EXPECT_EQ(Profile_Write(nullptr, &r), 1);
+}
+
+// Versions 0 and 1 stored a library profile by its name only: it is linked
+// anew (from the generated profile file) and keeps the material it was read
+// with. Below version 4 the flag of the tool is not stored; where the tool
+// is installed now the user is asked to check the profiles, once per run.
+TEST_F(Profile, OldLibraryProfilesAreLinkedAnew) {
+  Install_Profil();
+  MaterialRecord m;
+  Material_Set_Defaults(&m);
+  m.grade = 2;
+  std::string material = Record_Text(m, &Material_Write);
+  std::string v1 = " 1\n 1 4 0 0 0 0 0 0 1 0 0 0\n IPE200~~~\n" + material;
+  ProfileRecord p;
+  ASSERT_EQ(Read_Text(v1, &p), 0);
+  EXPECT_EQ(p.status, PROFILE_LIBRARY);
+  EXPECT_EQ(p.type, PROFILE_I);
+  EXPECT_NEAR(p.h, 200.0, 1e-4);
+  EXPECT_NEAR(p.t_fo, 8.5, 1e-5);
+  EXPECT_NEAR(p.r_u, 12.0, 1e-4);
+  EXPECT_EQ(p.material.grade, 2);
+  EXPECT_EQ(Log_Lines_With("Sektorbank"), 0);  // no tool here
+
+  Install_Tool();
+  std::string v3 = " 3\n 1 4 200 5.6 100 8.5 100 8.5 1 12 0 0\n IPE~200\n" + material + " 0\n";
+  Platform_Log_Clear();
+  for (int k = 0; k < 2; ++k) {
+    ASSERT_EQ(Read_Text(v3, &p), 0);
+    EXPECT_EQ(p.status, PROFILE_LIBRARY);
+    EXPECT_EQ(p.library_available, 1);
+  }
+  EXPECT_EQ(Log_Lines_With("MSG !! Der neue Sektorbank ist verfügbar !!"), 1);
 }
 
 }  // namespace

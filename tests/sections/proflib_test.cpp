@@ -153,12 +153,12 @@ TEST_F(Library, UnknownNameGivesQuestionMarksAndZeroDimensions) {
   EXPECT_EQ(d.h, 0.0);
 }
 
-// The defaults are looked up in the generated file; the names of the half IPE
-// and of the tube are found with their blanks removed.
+// The defaults are looked up in the generated file and are usable; the names
+// of the half IPE and of the tube are found with their blanks removed.
 TEST_F(Library, DefaultsFromTheProfileFile) {
   Install_Profil();
   ProfileRecord p;
-  Profile_Default_HE280A(&p);
+  EXPECT_EQ(Profile_Default_HE280A(&p), 0);
   EXPECT_EQ(p.status, PROFILE_LIBRARY);
   EXPECT_EQ(p.type, PROFILE_H);
   EXPECT_EQ(std::string(p.name), "HE280A");  // not blank-padded
@@ -169,18 +169,18 @@ TEST_F(Library, DefaultsFromTheProfileFile) {
   EXPECT_NEAR(p.r_o, 24.0, 1e-4);
   EXPECT_EQ(p.material.grade, 0);  // S235
 
-  Profile_Default_IPE200(&p);
+  EXPECT_EQ(Profile_Default_IPE200(&p), 0);
   EXPECT_EQ(p.type, PROFILE_I);
   EXPECT_NEAR(p.h, 200.0, 1e-4);
   EXPECT_NEAR(p.t_w, 5.6, 1e-5);
 
-  Profile_Default_Half_IPE200(&p);
+  EXPECT_EQ(Profile_Default_Half_IPE200(&p), 0);
   EXPECT_EQ(p.type, PROFILE_T);  // positions store it as a T section
   EXPECT_EQ(std::string(p.name), "½ IPE200");
   EXPECT_NEAR(p.h, 100.0, 1e-4);
   EXPECT_NEAR(p.b_fo, 100.0, 1e-4);
 
-  Profile_Default_Tube_88_9x5(&p);
+  EXPECT_EQ(Profile_Default_Tube_88_9x5(&p), 0);
   EXPECT_EQ(p.type, PROFILE_TUBE);
   EXPECT_EQ(std::string(p.name), "R 88.9 x 5.0(w)");
   EXPECT_NEAR(p.h, 88.9, 1e-4);
@@ -188,17 +188,17 @@ TEST_F(Library, DefaultsFromTheProfileFile) {
   EXPECT_EQ(p.hot_finished, 1);
 
   // Without the tool the angles are looked up without blanks.
-  Profile_Default_L150x100x10(&p);
+  EXPECT_EQ(Profile_Default_L150x100x10(&p), 0);
   EXPECT_EQ(std::string(p.name), "L150X100X10");
   EXPECT_NEAR(p.h, 150.0, 1e-4);
   EXPECT_NEAR(p.b_fo, 100.0, 1e-4);
-  Profile_Default_L120x10(&p);
+  EXPECT_EQ(Profile_Default_L120x10(&p), 0);
   EXPECT_EQ(std::string(p.name), "L120X10");
-  Profile_Default_L100x10(&p);
+  EXPECT_EQ(Profile_Default_L100x10(&p), 0);
   EXPECT_EQ(std::string(p.name), "L100X10");
   EXPECT_EQ(p.library_available, 0);
 
-  Profile_Default_Flat_100x10(&p);
+  EXPECT_EQ(Profile_Default_Flat_100x10(&p), 0);
   EXPECT_EQ(p.status, PROFILE_PARAMETRISED);
   EXPECT_EQ(p.type, PROFILE_FLAT);
   EXPECT_EQ(p.h, 100.0);
@@ -211,7 +211,7 @@ TEST_F(Library, AngleDefaultsCarryBlanksWithTheTool) {
   Install_Tool();
   Install_Angle_Catalogue();
   ProfileRecord p;
-  Profile_Default_L150x100x10(&p);
+  EXPECT_EQ(Profile_Default_L150x100x10(&p), 0);
   EXPECT_EQ(std::string(p.name), "L 150 X 100 X 10");
   EXPECT_EQ(p.library_available, 1);
   EXPECT_NEAR(p.h, 150.0, 1e-4);
@@ -231,7 +231,7 @@ TEST_F(Library, FlatBarFromAPlate) {
   plate.width = 160;
   plate.length = 300;
   ProfileRecord p;
-  Profile_Flat_From_Plate(&p, &plate);
+  EXPECT_EQ(Profile_Flat_From_Plate(&p, &plate), 0);
   EXPECT_EQ(p.type, PROFILE_FLAT);
   EXPECT_EQ(p.status, PROFILE_PARAMETRISED);
   EXPECT_EQ(p.h, 160.0);
@@ -239,6 +239,37 @@ TEST_F(Library, FlatBarFromAPlate) {
   EXPECT_EQ(p.material.grade, 2);
   EXPECT_NEAR(p.A, 1920.0, 1e-9);
   EXPECT_EQ(Profile_Flat_From_Plate(nullptr, &plate), 1);
+}
+
+// The profile file holds the toe and the root radius of C channels the other
+// way round: a channel read from it with r_2o > r_o has them swapped.
+TEST_F(Library, ChannelRadiiFromTheProfileFileAreSwapped) {
+  unsigned char rec[160];
+  std::memset(rec, 0, sizeof rec);
+  std::memset(rec, ' ', 15);
+  std::memcpy(rec, "C100X50X10", 10);
+  float v[35] = {};
+  v[0] = 10;
+  v[1] = 5;
+  v[2] = 0.6f;
+  v[3] = 1.0f;
+  v[4] = 12.0f;
+  v[25] = 0.5f;  // stored root radius 5 mm
+  v[26] = 0.8f;  // stored toe radius 8 mm
+  for (int i = 0; i < 35; ++i) {
+    uint32_t u;
+    std::memcpy(&u, &v[i], 4);
+    for (int k = 0; k < 4; ++k) rec[16 + 4 * i + k] = static_cast<unsigned char>(u >> (8 * k));
+  }
+  std::memcpy(rec + 156, "   U", 4);
+  nadtest::Write_File(data_ + "/PROFIL", std::string(reinterpret_cast<char*>(rec), sizeof rec));
+  ProfileRecord p = Ipe200();
+  ASSERT_EQ(Profile_Set_Library_Name(&p, " C100X50X10 "), 0);
+  EXPECT_EQ(p.type, PROFILE_C);
+  EXPECT_NEAR(p.r_o, 8.0, 1e-5);
+  EXPECT_NEAR(p.r_2o, 5.0, 1e-5);
+  EXPECT_NEAR(p.h, 100.0, 1e-5);
+  EXPECT_EQ(Name_Of(p), "C100X50X10");
 }
 
 }  // namespace

@@ -145,4 +145,46 @@ TEST_F(Printout, LibraryProfileAndNoProfile) {
   Profile_Print(nullptr, nullptr, 1, 1, 1);
 }
 
+// With the section values (the record is validated again with the plastic
+// moduli on). IPE 200 by hand (see the closed forms): d_w 159.0, c_f 35.2,
+// A 28.48 cm², U 76.82 cm, I_y 1943.11 cm⁴, I_z 142.31 cm⁴, A_vy = 2·b·t_f
+// = 17.00 cm², A_vz 14.00 cm², I_T = 1.3·Σ L·t³/3 = 6.78 cm⁴, I_w =
+// I_z,flanges·h_m²/4 = 12 988.09 cm⁶. The plastic moduli of a model are not
+// computed yet, so their line is missing.
+TEST_F(Printout, GoldenParametrisedIpe200WithValues) {
+  std::string lines = Print(Ipe200(), 1);
+  EXPECT_EQ(lines,
+            "Profilparameter (I-Profil):\n"
+            "Gesamthöhe h = 200.0 mm, Stegdicke t╬\\w╬r = 5.6 mm\n"
+            "Flanschbreite b╬\\f╬r = 100.0 mm, Flanschdicke t╬\\f╬r = 8.5 mm, gewalzt mit r╬\\o╬r = 12.0 mm, "
+            "r╬\\u╬r = 12.0 mm\n"
+            "gewalztes Profil, Ausrundungsradius r = 12.0 mm\n"
+            "Steghöhe ohne Ausrundung/Schweißnaht d╬\\w╬r = 159.0 mm\n"
+            "Breite einer Flanschseite ohne Ausrundung/Schweißnaht c╬\\f╬r = 35.2 mm\n"
+            "Schwerpunktabstand von oben z╬\\s╬r = 100.0 mm\n"
+            "Querschnittsfläche A = 28.48 cm², Umfang U = 76.82 cm\n"
+            "Flächenträgheitsmomente I╬\\y╬r = 1943.11 cm╬/4╬r, I╬\\z╬r = 142.31 cm╬/4╬r\n"
+            "wirksame Schubflächen A╬\\vy╬r = 17.00 cm², A╬\\vz╬r = 14.00 cm²\n"
+            "Torsionsträgheitsmoment I╬\\T╬r = 6.78 cm╬/4╬r\n"
+            "Wölbträgheitsmoment I╬\\ð╬r = 12988.09 cm╬/6╬r\n");
+  EXPECT_EQ(g_csclass_plastic_moduli, 0);  // switched back
+}
+
+// An equal-leg angle L 100 × 100 × 10 without radii has I_y = I_z: its
+// principal moments are printed with φ = 2α, no division by zero. By hand
+// (legs 10 × 90 and 100 × 10): I_y = I_z = 180.00 cm⁴, I_yz = −106.58 cm⁴,
+// I_η,ζ = 180.00 ± 106.58 = 286.58 and 73.43 cm⁴ at 45°.
+TEST_F(Printout, EqualLegAngleWithItsPrincipalMoments) {
+  std::string lines = Print(Parametrised(PROFILE_ANGLE, 100, 10, 100, 10, 0, 0, 1, 0), 1);
+  EXPECT_NE(lines.find("Flächenträgheitsmomente I╬\\y╬r = 180.00 cm╬/4╬r, I╬\\z╬r = 180.00 cm╬/4╬r, "
+                       "I╬\\yz╬r = -106.58 cm╬/4╬r\n"
+                       "Hauptträgheitsmomente I╬\\┴╬r = 286.58 cm╬/4╬r, I╬\\Ë╬r = 73.43 cm╬/4╬r, "
+                       "Hauptachsendrehwinkel ║ = 45.00°\n"),
+            std::string::npos)
+      << lines;
+  EXPECT_NE(lines.find("Schwerpunktabstand von links oben y╬\\s╬r = -28.7 mm, z╬\\s╬r = 71.3 mm\n"),
+            std::string::npos)
+      << lines;
+}
+
 }  // namespace
