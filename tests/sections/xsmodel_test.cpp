@@ -261,6 +261,18 @@ TEST_F(BuildUp, AnImportedSectionIsReadFromTheInputFile) {
   EXPECT_EQ(g_dwqb_section.node_y[0], 0.0f);
 }
 
+TEST_F(BuildUp, APlateFreeAtBothEndsGetsNoClass) {
+  // EN 1993-1-1 Table 5.2 has no limit for a plate free at both ends: the
+  // plate-part stage leaves it without a part.
+  const std::string plate =
+      "\n#Q000001\n 1 0 /\n 'Plate' /\n 2 /\n 1 0.0 0.0 /\n 2 10.0 0.0 /\n 1 /\n 1 1 2 1.0 /\n";
+  g_dwqb_thick_moments = 1;  // a single plate needs its own thickness term
+  ASSERT_EQ(Imported(plate), 0);
+  ASSERT_EQ(P.part_count, 1);
+  EXPECT_EQ(P.part_support[0], XSMODEL_PART_NONE);
+  EXPECT_EQ(P.part_ct[0], 0.0);
+}
+
 TEST_F(BuildUp, TheModellerDetailsAndPresetsOfAnImportedSection) {
   nadtest::Write_File(exec_ + "/7R-XSEK/X.EXE", "");
   nadtest::Write_File(exec_ + "/7R-XSEK/Korbisal.exe", "");
