@@ -231,13 +231,14 @@ void StressPoint(double y, double z, void* user) {
       pz = p2;
     }
     s[0] = A != 0.0 ? 1.0 / A : 0.0;
+    // An eccentric axial force adds the bending towards its own side.
     if (Ie != 0.0) {
       s[1] = pz / Ie;
-      s[0] -= ez * s[1];
+      s[0] += ez * s[1];
     }
     if (Iz != 0.0) {
       s[2] = -py / Iz;
-      s[0] += ey * s[2];
+      s[0] -= ey * s[2];
     }
     const double beta = c.angle_reference == DWQB_ANGLE_PRINCIPAL ? c.angle : c.angle - al;
     if (beta != 0.0) {

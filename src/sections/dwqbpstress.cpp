@@ -54,7 +54,9 @@ void NormalCoefficients(DwqbPointStress* o) {
     fz = ff;
   }
   const double k1 = I1 != 0.0 ? pz / I1 : 0.0, k2 = I2 != 0.0 ? -py / I2 : 0.0;
-  o->sn_n = (A != 0.0 ? 1.0 / A : 0.0) - fz * k1 + fy * k2;
+  // An axial force at (eta_F, zeta_F) bends towards its own side: the
+  // moments N zeta_F and -N eta_F add to the fibres on that side.
+  o->sn_n = (A != 0.0 ? 1.0 / A : 0.0) + fz * k1 - fy * k2;
   if (beta != 0.0) {
     const double c = std::cos(-beta), s = std::sin(-beta);
     o->sn_m1 = k1 * c - k2 * s;

@@ -250,5 +250,6 @@ void Calc_Part_Warping(DwqbResultNode* part, int) {
       progress = true;
     }
   }
+  for (int i = 0; i < count; ++i) entries[i].flags &= ~kEntryDone;  // a work bit only
   if (done != count) Dwqb_Print("_Calc_Part_Warping: mlines(=%d) != nlines(=%d)\n", done, count);
 }
