@@ -10,6 +10,7 @@
 #include "sections/dwqbstage.h"
 #include "sections/dwqbushear.h"
 #include "sections/dwqbvals.h"
+#include "sections/dwqb.h"
 
 namespace {
 
@@ -123,7 +124,58 @@ TEST_F(DwqbOutlineValuesTest, RolledSectionsAgainstClosedFormsAndTables) {
     // terms are kept apart in torsion_fillet).
     EXPECT_NEAR(V(8), 2 * c.b * std::pow(c.tf, 3) / 3 + hm * std::pow(c.tw, 3) / 3, 1e-9);
     EXPECT_NEAR(R->torsion, V(8), 1e-12);
+    DwqbSectionValues sv;
+    ASSERT_EQ(Dwqb_Get_Section_Values(&sv), 1);
+    EXPECT_EQ(sv.part_count, 1);
+    EXPECT_EQ(sv.I_T, V(8));
+    EXPECT_EQ(sv.I_omega, V(29));
+    EXPECT_NEAR(sv.A_v_z, V(0) / V(33), 1e-12);
   }
+  // Part 4.122's closed forms of the IPE 200: A 2848.4 mm^2, I_y 1.9431e7 and
+  // I_z 1.4231e6 mm^4: within 0.1 %.
+  Dwqb_Reset();
+  BuildRolledI(20, 10, 0.56, 0.85, 1.2);
+  ASSERT_EQ(Dwqb_Calculate(), DWQB_OK);
+  EXPECT_NEAR(V(0), 28.484, 1e-3 * 28.484);
+  EXPECT_NEAR(V(9), 1943.1, 1e-3 * 1943.1);
+  EXPECT_NEAR(V(10), 142.31, 1e-3 * 142.31);
+}
+
+TEST_F(DwqbOutlineValuesTest, PresetsReplaceTheComputedValues) {
+  BuildRolledI(20, 10, 0.56, 0.85, 1.2);
+  g_dwqb_section.options = DWQB_OPT_PRESET_WARPING | DWQB_OPT_PRESET_SHEAR_CENTRE | DWQB_OPT_PRESET_PLASTIC;
+  g_dwqb_values[29] = 13000.0;
+  g_dwqb_values[22] = 0.5;
+  g_dwqb_values[23] = -0.25;
+  g_dwqb_values[25] = 1.5;
+  g_dwqb_values[34] = 220.6;
+  g_dwqb_values[35] = 44.61;
+  ASSERT_EQ(Dwqb_Calculate(), DWQB_OK);
+  EXPECT_EQ(V(29), 13000.0);
+  EXPECT_EQ(V(22), 0.5);
+  EXPECT_EQ(V(23), -0.25);
+  EXPECT_EQ(V(25), 1.5);
+  EXPECT_EQ(V(34), 220.6);
+  EXPECT_EQ(V(35), 44.61);
+  // Option bit 1: area, centroid and principal values from the presets.
+  Dwqb_Clear_Model();
+  BuildRolledI(20, 10, 0.56, 0.85, 1.2);
+  g_dwqb_section.options = DWQB_OPT_PRESET_VALUES;
+  g_dwqb_values[0] = 28.5;
+  g_dwqb_values[1] = 0.0;
+  g_dwqb_values[2] = 0.0;
+  g_dwqb_values[13] = 0.0;
+  g_dwqb_values[14] = 1940.0;
+  g_dwqb_values[15] = 142.0;
+  g_dwqb_values[16] = 194.0;
+  g_dwqb_values[17] = -194.0;
+  ASSERT_EQ(Dwqb_Calculate(), DWQB_OK);
+  EXPECT_EQ(V(0), 28.5);
+  EXPECT_EQ(V(9), 1940.0);
+  EXPECT_EQ(V(10), 142.0);
+  EXPECT_EQ(V(16), 194.0);
+  EXPECT_EQ(V(17), -194.0);
+  EXPECT_NEAR(V(5), 1940.0, 1e-12);  // about the origin: the centroid lies on it
 }
 
 TEST_F(DwqbOutlineValuesTest, FilletHaunchesBringTheTorsionConstantToTheTable) {
