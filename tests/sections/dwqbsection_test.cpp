@@ -237,6 +237,54 @@ TEST_F(DwqbOutlineValuesTest, RectangularHollowSectionIsTheExactRingAndBredt) {
   EXPECT_NEAR(Root()->value[DWQB_VAL_VZ_Z], 1.0, 1e-9);
 }
 
+TEST_F(DwqbOutlineValuesTest, RoundedHollowSectionAgainstEn10210) {
+  // Hot-finished RHS 200 x 100 x 10, r_o 15, r_i 10 mm (EN 10210-2, the row
+  // MSH200X100X10.0 of rhs.csv): A 54.9 cm^2, I_y 2660, I_z 869, I_T 2160 cm^4.
+  // Centre lines 19 x 9, the outer corners rounded with 1.5, the inner with 1.0.
+  Dwqb_Add_Node(1, 0, 0);
+  Dwqb_Add_Node(2, 9, 0);
+  Dwqb_Add_Node(3, 9, 19);
+  Dwqb_Add_Node(4, 0, 19);
+  const DwqbLineParams p = {1, 1, 0, 0, 0, 1.0, 1.5, 1.0, 1.5};  // left faces inside
+  for (int i = 1; i <= 4; ++i) Dwqb_Add_Line(i, DWQB_LINE_PLATE, i, i % 4 + 1, &p);
+  ASSERT_EQ(Dwqb_Calculate(), DWQB_OK);
+  // Hand: A = 2 t (b + h - 2 t) - (4 - pi)(r_o^2 - r_i^2) = 54.93.
+  EXPECT_NEAR(V(0), 56 - (4 - kPi) * 1.25, 1e-3 * V(0));
+  EXPECT_NEAR(V(0), 54.9, 5e-3 * 54.9);
+  EXPECT_NEAR(V(9), 2660, 5e-3 * 2660);  // height along z
+  EXPECT_NEAR(V(10), 869, 5e-3 * 869);
+  // The cell is the polygon of the centre lines: Bredt with A_m 171 and 56 of
+  // wall, 2.4 % below the table, whose EN 10210 formula rounds the centre line.
+  EXPECT_NEAR(V(8), 2160, 0.03 * 2160);
+}
+
+TEST_F(DwqbOutlineValuesTest, CircularTubeOfFourArcs) {
+  // Tube of centre-line radius 10, t 1, as four quarter arcs bulging outwards.
+  // The outline samples each face in 2 x 10 chords per quarter, so the area
+  // and I are those of 80-gons: 1 - sin(x)/x = 1.0e-3 low, x = 2 pi / 80.
+  // Hand: A = pi (10.5^2 - 9.5^2), I = pi (10.5^4 - 9.5^4) / 4; Bredt on the
+  // exact arcs 4 (pi R^2)^2 / (2 pi R / t) = 2 pi R^3 t, plus the strips' 2 pi R / 3;
+  // shear coefficient 2 (shear area A/2) and no warping.
+  const double R = 10, f = R - R / std::sqrt(2.0);
+  Dwqb_Add_Node(1, R, 0);
+  Dwqb_Add_Node(2, 0, R);
+  Dwqb_Add_Node(3, -R, 0);
+  Dwqb_Add_Node(4, 0, -R);
+  const DwqbLineParams p = {1, 1, -f, 0, 0, 0, 0, 0, 0};
+  for (int i = 1; i <= 4; ++i) Dwqb_Add_Line(i, DWQB_LINE_PLATE, i, i % 4 + 1, &p);
+  testing::internal::CaptureStdout();
+  ASSERT_EQ(Dwqb_Calculate(), DWQB_OK);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");  // every face met its neighbour
+  EXPECT_NEAR(V(0), kPi * 20, 2e-3 * kPi * 20);
+  const double I = kPi * (std::pow(10.5, 4) - std::pow(9.5, 4)) / 4;
+  EXPECT_NEAR(V(9), I, 3e-3 * I);
+  EXPECT_NEAR(V(10), I, 3e-3 * I);
+  EXPECT_NEAR(V(8), 2 * kPi * 1000 + 2 * kPi * R / 3, 1e-9 * V(8));
+  EXPECT_NEAR(V(32), 2.0, 1e-4);
+  EXPECT_EQ(V(29), 0.0);
+  EXPECT_NEAR(V(22), 0.0, 1e-12);
+}
+
 TEST_F(DwqbOutlineValuesTest, TwoCellBoxCorrectsBothCells) {
   // Two 10 x 10 cells, t 1 (hand, Bredt for two cells: I_T = 2690 with the
   // strips' 70 / 3).
