@@ -185,7 +185,7 @@ TEST_F(DwqbOutlineValuesTest, FilletHaunchesBringTheTorsionConstantToTheTable) {
   ASSERT_EQ(Dwqb_Calculate(), DWQB_OK);
   EXPECT_NEAR(V(8), 5.215, 1e-3);
   EXPECT_NEAR(Root()->torsion_fillet, 6.98, 0.02 * 6.98);
-  // HE 200 A: I_T = 21.0 cm^4 (the strips give 17.6).
+  // HE 200 A: I_T = 21.0 cm^4 (the strips give 15.0, the haunches 20.2).
   Dwqb_Reset();
   BuildRolledI(19, 20, 0.65, 1.0, 1.8);
   ASSERT_EQ(Dwqb_Calculate(), DWQB_OK);
