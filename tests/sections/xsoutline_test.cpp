@@ -8,6 +8,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "sections/catline.h"
 #include "sections/linemodel.h"
@@ -129,6 +130,27 @@ TEST_F(Outline, TrapezoidAndBoxAgainstTheirClosedForms) {
   // The closed form takes the inclined webs as vertical rectangles: 0.01 % apart.
   EXPECT_NEAR(V(0), 312.48, 0.001 * 312.48);
   EXPECT_NEAR(V(9), 505112.0, 0.001 * 505112.0);
+}
+
+TEST_F(Outline, ACatalogueProfileWithItsFillets) {
+  // IPE 300 of the catalogue with r = 1.5 cm: the tables (EN 10365) give
+  // A = 53.81 cm² and I_y = 8356 cm⁴.
+  std::vector<float> ipe(39, 0.0f);
+  ipe[0] = 30, ipe[1] = 15, ipe[2] = 0.71f, ipe[3] = 1.07f, ipe[26] = 1.5f;
+  Install_Catalogue({{0, "IPE 300", 5, ipe}});
+  g_dwqb_plastic_enabled = 1;
+  g_xsmodel_presets = 0;  // the computed values, not the catalogue's
+  float values[PROFIL_VALUE_COUNT];
+  char lookup[8];
+  SectionModelInput in = {5, Profil_Values_By_Name("IPE 300", values, lookup), XSMODEL_BY_NAME, 0};
+  char tag[XSMODEL_TAG_SIZE];
+  std::snprintf(tag, sizeof tag, "    %-35s", "IPE 300");
+  ASSERT_EQ(Xsmodel_Build_And_Evaluate(nullptr, &in, tag, nullptr, 2, nullptr, nullptr), 0);
+  EXPECT_NEAR(V(0), 53.81, 0.005 * 53.81);
+  EXPECT_NEAR(V(9), 8356.0, 0.005 * 8356.0);
+  // The plate parts from the calculator, reduced by the fillets at the supported ends.
+  EXPECT_EQ(P.part_support[2], XSMODEL_PART_INTERNAL);
+  EXPECT_NEAR(P.part_ct[2], (30 - 2 * 1.07 - 2 * 1.5) / 0.71, 0.05);
 }
 
 }  // namespace
