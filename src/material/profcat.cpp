@@ -257,6 +257,17 @@ int Profile_Manager_Installed(void) {
   return s_installed;
 }
 
+void Profile_Catalogue_Reset(void) {
+  s_enabled = 0;
+  s_installed = -1;
+  while (s_cache_head) {
+    ProfileCatalogueEntry* next = s_cache_head->next;
+    Profile_Catalogue_Free_Entry(s_cache_head);
+    s_cache_head = next;
+  }
+  s_cache_tail = nullptr;
+}
+
 int Profile_Catalogue_Read_Record(FILE* file, ProfileCatalogueEntry* entry) {
   if (!file || !entry) return 0;
   ProfilDataRecord rec;

@@ -63,6 +63,9 @@ void Profile_Catalogue_Enable(void);
 // 1 when the catalogue is in use: access switched on and the profile-manager
 // tool (EXEC/Qdbtool.exe) installed; tested once per run.
 int Profile_Manager_Installed(void);
+// Switches the catalogue off, forgets the test for the tool and empties the
+// cache, as at the start of a run (tests).
+void Profile_Catalogue_Reset(void);
 // Reads the next record of the open file into the entry, whose texts (null
 // or from an earlier read) are released first; 1 on success, 0 at the end of
 // the file or for a record outside the format (names longer than the text
