@@ -350,14 +350,64 @@ TEST_F(DamagedFile, ImpossibleValuesInsideRecords) {
   }
 }
 
-// A combination name longer than its field keeps 47 characters; the rest of
-// the token is skipped and the file reads on.
+// A combination name longer than its field (47 characters) is nothing a
+// writer wrote: the read stops at it, on the name's own line.
 TEST_F(DamagedFile, OverlongCombinationName) {
   size_t k = Token_Of("loads.at_cut_system_axes[1].name") + 1;
+  std::string field;
+  int line, reason;
+  for (int length : {48, 300}) {
+    EXPECT_EQ(Read_Damaged(Replace_Token(text_, tokens_[k], std::string(size_t(length), 'N')), &field, &line, &reason),
+              JOINT_READ_ERROR)
+        << length;
+    EXPECT_EQ(field, "loads.at_cut_system_axes[1].name");
+    EXPECT_EQ(reason, READ_STOP_TOO_LONG);
+    EXPECT_EQ(line, Line_At(text_, tokens_[k].start));
+    EXPECT_EQ(Joint_Read_Last_Stop()->high, 47.0);
+  }
+  // 47 characters fit.
   JointData* j = New_Joint();
-  ASSERT_EQ(Read_Text(Replace_Token(text_, tokens_[k], std::string(300, 'N')), j), JOINT_READ_OK);
+  ASSERT_EQ(Read_Text(Replace_Token(text_, tokens_[k], std::string(47, 'N')), j), JOINT_READ_OK);
   EXPECT_EQ(std::string(j->loads.at_cut_system_axes[1].name), std::string(47, 'N'));
   EXPECT_EQ(j->model.side[1].bolt_rows, 20);
+}
+
+// The stop keeps the token and the limit it broke, for the callers' messages.
+TEST_F(DamagedFile, StopKeepsValueAndLimits) {
+  struct Case {
+    const char* field;
+    const char* value;
+    const char* kept;
+    double low, high;
+  };
+  const Case cases[] = {
+      {"s0.bolt_rows", "500", "500", 1, 20},
+      {"loads.count", "1000000000", "1000000000", 1, 10000},
+      {"m.tension_strap_t", "inf", "inf", -1e15, 1e15},
+      {"format_version", "21", "21", 0, 20},
+      {"block_version", "53", "53", 0, 52},
+      {"s0.slip_class", "2.5", "2.5", 0, 0},
+  };
+  for (const Case& c : cases) {
+    size_t k = Token_Of(c.field);
+    std::string field;
+    int line, reason;
+    EXPECT_EQ(Read_Damaged(Replace_Token(text_, tokens_[k], c.value), &field, &line, &reason), JOINT_READ_ERROR)
+        << c.field;
+    const JointReadStop* stop = Joint_Read_Last_Stop();
+    EXPECT_EQ(field, c.field);
+    EXPECT_STREQ(stop->value, c.kept) << c.field;
+    EXPECT_EQ(stop->low, c.low) << c.field;
+    EXPECT_EQ(stop->high, c.high) << c.field;
+  }
+  // A value an embedded record's reader took shows as the number it became.
+  size_t plate = Token_Of("s0.end_plate");
+  std::string field;
+  int line, reason;
+  EXPECT_EQ(Read_Damaged(Replace_Token(text_, tokens_[plate + 1], "1e400"), &field, &line, &reason),
+            JOINT_READ_ERROR);
+  EXPECT_STREQ(Joint_Read_Last_Stop()->value, "inf");
+  EXPECT_EQ(Joint_Read_Last_Stop()->high, 1e15);
 }
 
 }  // namespace
