@@ -201,11 +201,14 @@ bool Joint_Read_Check_Version(FILE* file, const char* field, int v, int own, int
   return false;
 }
 
-bool Joint_Read_At_End(FILE* file, const char* field) {
+bool Joint_Read_At_End(FILE* file, const char* field, const char* const* may_follow) {
   char buf[kTokenSize];
   long start = -1;
   bool cut = false;
   if (!Next_Token(file, buf, kTokenSize, &start, &cut)) return true;
+  for (const char* const* key = may_follow; key && *key; ++key) {
+    if (!cut && std::strcmp(buf, *key) == 0 && start >= 0 && std::fseek(file, start, SEEK_SET) == 0) return true;
+  }
   Record(file, start, field, READ_STOP_TRAILING);
   return false;
 }

@@ -66,7 +66,9 @@ bool Joint_Read_Record(FILE* file, const char* field, int reader_result);
 // Finite values of magnitude at most READ_MAX_MAGNITUDE, as an embedded
 // record left them.
 bool Joint_Read_Check_Values(FILE* file, const char* field, const double* values, int n);
-// Nothing but white space up to the end of the stream.
-bool Joint_Read_At_End(FILE* file, const char* field);
+// Nothing but white space up to the end of the stream, or a token that
+// begins one of the blocks that may follow (a list ended by null); the stream
+// is then put back before that token.
+bool Joint_Read_At_End(FILE* file, const char* field, const char* const* may_follow = nullptr);
 // Records a stop where the stream stands.
 void Joint_Read_Stop(FILE* file, const char* field, int reason);

@@ -60,6 +60,37 @@ TEST_F(PositionFile, FullRecordRoundTrip) {
 }
 
 // The layout of the rows that the writer lays out itself.
+// A position file holds the annex link (or the annex block of older
+// versions) after the record; the record reads up to it and leaves the
+// stream there. Anything else after the record is a damaged file.
+TEST_F(PositionFile, AnnexBlockMayFollowTheRecord) {
+  JointData* j = Full_Record();
+  std::string text = Written(j);
+  struct Case {
+    const char* tail;
+    int result;
+  };
+  const Case cases[] = {
+      {"\n\nACTIV_NADNAME\n«Deutschland»\n", JOINT_READ_OK},
+      {"ACTIV_NAD_EC2\n 1 2 3\n", JOINT_READ_OK},
+      {"\n\nACTIV_NADNAMEX\n", JOINT_READ_ERROR},
+      {" 7\n", JOINT_READ_ERROR},
+  };
+  for (const Case& c : cases) {
+    JointData* back = New_Joint();
+    FILE* f = nadtest::Stream_With(text + c.tail);
+    EXPECT_EQ(Read_Joint_Data(f, back), c.result) << c.tail;
+    if (c.result == JOINT_READ_OK) {
+      char key[32] = "";
+      EXPECT_EQ(std::fscanf(f, "%31s", key), 1);
+      EXPECT_EQ(std::string(c.tail).find(key), std::string(c.tail).find_first_not_of('\n')) << c.tail;
+    } else {
+      EXPECT_EQ(Joint_Read_Last_Stop()->reason, READ_STOP_TRAILING);
+    }
+    std::fclose(f);
+  }
+}
+
 TEST_F(PositionFile, LineLayout) {
   JointData* j = New_Joint();
   Reset_Joint_Data(j);
