@@ -40,6 +40,9 @@ void Build_Example(JointData* j) {
   ConnectionModel* m = &j->model;
   m->connection_type = JOINT_BEAM_COLUMN;
   m->sides = SIDES_RIGHT;
+  // A beam-to-column joint has no corner variant; the reader of the
+  // application stores none either, so the file reads back as written.
+  m->corner_variant = 0;
   Profile_Set_Library_Name(&m->column.profile, "HE240B");
 
   ConnectionSide* s = &m->side[0];
