@@ -6,6 +6,10 @@
 #include <cmath>
 
 #include "sections/dwqb.h"
+#include "sections/dwqbowarp.h"
+#include "sections/dwqbres.h"
+#include "sections/dwqbshear.h"
+#include "sections/dwqbvals.h"
 #include "sections/xspoints.h"
 
 namespace {
@@ -76,6 +80,80 @@ int LineModelPoints(int n) {
   return 0;
 }
 
+
+// The outline model: stations at equal steps of the line's outline, the face
+// points on the true faces, the stresses from the outline stages.
+int OutlineModelPoints(int n) {
+  XsmodelPoints& p = g_xsmodel_points;
+  DwqbRunState* rs = Dwqb_Run_State();
+  const DwqbSectionBlock& b = g_dwqb_section;
+  const bool torsion_preset = (rs->options & DWQB_OPT_PRESET_TORSION) && rs->preset[8] > 0.0;
+  const bool warping_preset = (rs->options & DWQB_OPT_PRESET_WARPING) && rs->preset[29] > 0.0;
+  // The normal stresses of this stage take the section values with the presets.
+  const DwqbOutlineValues kept = rs->outline_values;
+  Dwqb_Outline_Values_With_Presets(&rs->outline_values);
+  int result = 0;
+  for (int l = 0; l < n && result == 0; ++l) {
+    DwqbLine* line = Dwqb_Find_Line(b.line_id[l]);
+    if (!line) {
+      result = DWQB_ERR_STRESS_POINTS;
+      break;
+    }
+    const bool connecting = line->element && line->element->kind == DWQB_NODE_CONNECTING;
+    const double a = line->segments[0].s_start, e = line->segments[4].s_end;
+    for (int k = 0; k < XSMODEL_STATIONS_PER_PART; ++k) {
+      const int st = XSMODEL_STATIONS_PER_PART * l + k;
+      const int i0 = XSMODEL_POINTS_PER_STATION * st;
+      const double s = 0.2 * k - 1.0;
+      double y[3], z[3];
+      Dwqb_Line_Point(((a + e) + s * (e - a)) / 2.0, 0.0, &line->geometry, &y[0], &z[0]);
+      Dwqb_Line_Side_Point(line, s, 1.0, &y[1], &z[1]);
+      Dwqb_Line_Side_Point(line, s, -1.0, &y[2], &z[2]);
+      for (int j = 0; j < 3; ++j) {
+        p.point_y[i0 + j] = y[j];
+        p.point_z[i0 + j] = z[j];
+        if (connecting) continue;
+        double u[3];
+        Dwqb_Unit_Normal_Stress(u, y[j], z[j]);
+        p.c_N[i0 + j] = u[0];
+        p.c_M1[i0 + j] = u[1];
+        p.c_M2[i0 + j] = u[2];
+      }
+      double w[5] = {0.0, 0.0, 0.0, 0.0, 0.0};
+      Dwqb_Line_Shear_Values(line, DWQB_REF_PRINCIPAL, w, s, 0.0, 0);
+      p.station_q1[st] = w[0];
+      p.station_q2[st] = w[1];
+      if (k == 0) p.part_torsion_flow[l] = w[2];
+      double v[5] = {0.0, 0.0, 0.0, 0.0, 0.0};
+      Dwqb_Line_Shear_Values(line, DWQB_REF_PRINCIPAL, v, s, 0.0, 1);
+      double w3 = v[3];
+      if (torsion_preset) {
+        const double d = rs->preset[8] * v[4];
+        w3 = d != 0.0 ? 1.0 / d : 0.0;
+      }
+      const double c_T[3] = {v[2], v[2] - w3, v[2] + w3};
+      double om[5] = {0.0, 0.0, 0.0, 0.0, 0.0}, nm[5] = {0.0, 0.0, 0.0, 0.0, 0.0};
+      Dwqb_Line_Warping_Point(line, DWQB_POLE_SHEAR_CENTRE, om, s, 0.0, 0.0, 0);
+      Dwqb_Line_Warping_Point(line, DWQB_POLE_SHEAR_CENTRE, nm, s, 0.0, 0.0, 1);
+      if (k == 0) line->omega_start = p.part_omega_start[l] = om[0];
+      if (k == XSMODEL_STATIONS_PER_PART - 1) line->omega_end = p.part_omega_end[l] = om[0];
+      p.station_q_omega[st] = om[3];
+      const double t = om[4] != 0.0 ? 1.0 / om[4] : 0.0;
+      for (int j = 0; j < 3; ++j) {
+        p.c_V1[i0 + j] = v[0];
+        p.c_V2[i0 + j] = v[1];
+        p.c_T[i0 + j] = c_T[j];
+        p.point_omega[i0 + j] = om[0];
+        p.point_t[i0 + j] = t;
+        p.c_B[i0 + j] = warping_preset ? om[0] / rs->preset[29] : nm[0];
+        p.c_T2[i0 + j] = nm[3];
+      }
+    }
+  }
+  rs->outline_values = kept;
+  return result;
+}
+
 }  // namespace
 
 int Dwqb_Fill_Stress_Points(void) {
@@ -93,17 +171,14 @@ int Dwqb_Fill_Stress_Points(void) {
   p.principal_angle = v[13];
   p.centroid_y = v[1];
   p.centroid_z = v[2];
-  // The plate outlines of the outline model are not part of this build; its
-  // points would need them.
-  if (OutlineModel()) return DWQB_ERR_INCOMPLETE;
-  return LineModelPoints(n);
+  return OutlineModel() ? OutlineModelPoints(n) : LineModelPoints(n);
 }
 
 int Dwqb_Fill_Plate_Parts(void) {
   XsmodelPoints& p = g_xsmodel_points;
   const DwqbSectionBlock& b = g_dwqb_section;
-  if (b.line_count <= 0) return 0;
   if (ListsCut()) return DWQB_ERR_PLATE_PARTS;
+  if (b.line_count <= 0) return 0;
   p.part_support[0] = XSMODEL_PART_NONE;
   p.part_ct[0] = 0.0;
   for (int l = 0; l < b.line_count; ++l) {

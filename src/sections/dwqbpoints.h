@@ -9,8 +9,7 @@
 inline constexpr int DWQB_ERR_STRESS_POINTS = 10;  // a listed line is not in the model, or the list was cut
 inline constexpr int DWQB_ERR_PLATE_PARTS = 11;
 
-// 0 on success; DWQB_ERR_STRESS_POINTS (the points filled so far stay), or
-// DWQB_ERR_INCOMPLETE while the outline model has no stress points in this build.
+// 0 on success; DWQB_ERR_STRESS_POINTS (the points filled so far stay).
 int Dwqb_Fill_Stress_Points(void);
 // 0 on success (also without lines), DWQB_ERR_PLATE_PARTS.
 int Dwqb_Fill_Plate_Parts(void);

@@ -294,15 +294,8 @@ int Xsmodel_Build_Shape(int profile_number, const char* name, const float* value
     case XSSHAPE_TWIN_WEBS: TwinWebs(s, v); break;
     case XSSHAPE_BOX_PLATE: BoxPlate(s, v); break;
     case XSSHAPE_MONO_I: MonoI(s, v); break;
-    case XSSHAPE_TRAPEZOID:
-      // A profile by name never takes these classes.
-      if (!by_letters) return 0;
-      Trapezoid(s, v);
-      break;
-    case XSSHAPE_BOX:
-      if (!by_letters) return 0;
-      Box(s, v);
-      break;
+    case XSSHAPE_TRAPEZOID: Trapezoid(s, v); break;
+    case XSSHAPE_BOX: Box(s, v); break;
     default: break;
   }
   DwqbSectionBlock& b = g_dwqb_section;
