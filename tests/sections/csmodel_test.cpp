@@ -419,6 +419,51 @@ TEST_F(SectionModel, ValuesOfRolledSectionsAgainstTheTables) {
   }
 }
 
+// On the plate outlines (as a run has them once the profile catalogue is
+// up) the fillets are in: IPE 300 A 53.8 cm², I_y 8360 cm⁴, I_z 604 cm⁴ and
+// HE 280 A 97.3 cm², 13700 cm⁴, 4760 cm⁴ of EN 10365 within 2 %; I_T 19.9 and
+// 63.5 cm⁴ within 10 % after the factor 1.3. The plastic moduli (W_pl,y 628
+// and 1110 cm³) are not offered by the calculator yet: asked for, the call
+// fails and leaves them 0 while the elastic values stand.
+TEST_F(SectionModel, ValuesOfRolledSectionsOnThePlateOutlines) {
+  Install_Profil();
+  g_dwqb_plastic_enabled = 1;
+  struct {
+    const char* name;
+    double A, I_y, I_z, I_T;
+  } rows[] = {{"IPE300", 53.8, 8360, 604, 19.9}, {"HE280A", 97.3, 13700, 4760, 63.5}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    ProfileRecord p;
+    Profile_Init(&p);
+    Material_Set_Defaults(&p.material);
+    ASSERT_EQ(Profile_Set_Library_Name(&p, row.name), 0);
+    ASSERT_EQ(Csclass_Compute_Section_Values(&p, nullptr, nullptr, 0, 0, nullptr), 0);
+    EXPECT_NEAR(p.A / 100.0 / row.A, 1.0, 0.02);
+    EXPECT_NEAR(p.I_y / 1e4 / row.I_y, 1.0, 0.02);
+    EXPECT_NEAR(p.I_z / 1e4 / row.I_z, 1.0, 0.02);
+    EXPECT_NEAR(p.I_T / 1e4 / row.I_T, 1.0, 0.10);
+    Csclass_Set_Plastic_Moduli_Flag(1);
+    EXPECT_EQ(Csclass_Compute_Section_Values(&p, nullptr, nullptr, 0, 0, nullptr), 1);
+    EXPECT_EQ(p.W_pl_y, 0.0);
+    EXPECT_NEAR(p.I_y / 1e4 / row.I_y, 1.0, 0.02);
+    Csclass_Set_Plastic_Moduli_Flag(0);
+  }
+  // The flat bar cut into pieces by its openings is one section here:
+  // 400 − 3·22 = 334 mm of plate, 3340 mm².
+  ProfileRecord f = Parametrised(PROFILE_FLAT, 400, 10, 0, 0, 0, 0, 1, 0);
+  Blocks b;
+  for (int k = 0; k < 3; ++k) {
+    b.openings[0].width[k] = 22;
+    b.openings[0].position[k] = 60.0 + 135.0 * k;
+  }
+  b.stiffeners[0].count = 2;
+  b.stiffeners[0].spacing[0] = 120;
+  b.stiffeners[0].spacing[1] = 150;
+  ASSERT_EQ(Compute(f, b), 0);
+  EXPECT_NEAR(f.A, 3340.0, 1e-6);
+}
+
 // Bad input: a profile of type 0 (no model), a zero thickness (a line of mean
 // thickness 0) and a dimension that is no number each fail with all
 // thirteen values 0.
