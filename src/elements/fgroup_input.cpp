@@ -44,7 +44,8 @@ void Anchor_Parts(const FastenerGroupRecord* g, OliDoc* report, int flags, int p
   Oli_Write_Text(report, "%sBetonquerschnitt", P());
   Oli_Write_Text(report, " mit ");
   Plate_Print(&g->plate2, report, kConcreteMember, parameters, "f");
-  Oli_Write_Text(report, "\n");
+  // With its values the concrete printout ends the line itself.
+  if (!parameters && !g->plate2.material.user_values) Oli_Write_Text(report, "\n");
   Oli_Write_Text(report, "%sHinweis: Querschnittsbreite > 3%súe", P(), dot);
   if (g->p1 > kLengthGiven) Oli_Write_Text(report, "+(n╬\\s1╬r-1)%sp╬\\1╬r", dot);
   Oli_Write_Text(report, " = %.1lf mm", g->plate2.width);
