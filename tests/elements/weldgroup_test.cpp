@@ -424,6 +424,19 @@ TEST_F(WeldgroupTest, NoWeldIsNeverAPass) {
   EXPECT_DOUBLE_EQ(g.u_w, -1.0);
 }
 
+TEST_F(WeldgroupTest, ResultsOfAnEarlierCheckDoNotStick) {
+  // A failed check leaves -1 per position; the next check of the record
+  // starts afresh.
+  WeldGroupRecord g = Ipe300_Group();
+  g.mode = 1;
+  g.u_position[0] = -1.0;
+  g.governing[WG_SIGMA_X] = 999.0;
+  g.m_y_ed = 50e6;
+  EXPECT_EQ(Weldgroup_Check(&g, nullptr, 0, 0, 0, 0), 0);
+  EXPECT_NEAR(g.u_position[0], g.u_w, 1e-12);
+  EXPECT_NEAR(g.governing[WG_SIGMA_X], -147.80, 0.01);
+}
+
 TEST_F(WeldgroupTest, FullPenetrationWorkFlagRestored) {
   WeldGroupRecord g = Ipe300_Group();
   g.kind = WELD_BUTT;
