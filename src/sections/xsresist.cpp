@@ -104,7 +104,8 @@ void Report(const Check& c, const char* format, ...) {
 // Plastic level after a method's utilisation.
 void Raise_Level(Check& c, double U, int plastic_options) {
   if (U > 0.999) {
-    if (plastic_options & XSCHECK_PLASTIC_CLASS_1) c.level = 2;
+    // A fully used plastic resistance needs at least class 2, class 1 when allowed.
+    c.level = (plastic_options & XSCHECK_PLASTIC_CLASS_1) ? 2 : std::max(c.level, 1);
   } else {
     c.level = c.sv > 1.001 * c.sRd ? 1 : 0;
   }
