@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "sections/dwqb.h"
+#include "sections/dwqbplast.h"
 #include "sections/profvalues.h"
 
 int g_csclass_plastic_moduli = 0;
@@ -319,9 +320,15 @@ int Csclass_Compute_Section_Values(ProfileRecord* p, const StiffenerBlock* stiff
   p->alpha = keep(v[V_ALPHA] * kRadToDeg);
   p->y_M = keep((v[V_Y_M] - v[V_Y_S]) * 10.0);
   p->z_M = keep((v[V_Z_M] - v[V_Z_S]) * 10.0);
-  // The plastic moduli of a model come from the plate outline as a general
-  // section, which the calculator does not offer yet: no W_pl, and the
-  // request fails.
-  if (plastic) return 1;
+  // The plastic moduli come from the plate outline as a general section; a
+  // failed entry (−1) is never stored.
+  if (plastic) {
+    DwqbPlasticBlock block;
+    if (!Dwqb_Get_Plastic_Values(&block)) return 1;
+    const double wy = block.v[0].modulus * 1000.0, wz = block.v[1].modulus * 1000.0;
+    if (!(wy > 0.0) || !(wz > 0.0)) return 1;
+    p->W_pl_y = keep(wy);
+    p->W_pl_z = keep(wz);
+  }
   return 0;
 }

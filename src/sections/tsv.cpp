@@ -118,7 +118,7 @@ void Plate_Section(const XsForces& F, double fy, const TsvSectionParams& p, doub
     const double a = p.z_u - p.z_o;
     const double T = Vz * (p.y_M - p.y0) + F.M_xs - Vy * (p.z_M - p.z0);
     const double k = -(A_o * (p.y_o - p.y0) * (p.z_o - p.z0) + A_u * (p.y_u - p.y0) * (p.z_u - p.z0)) / A;
-    const double B = F.M_omega + k * N + My * (p.y_M - p.y0) + Mz * (p.z_M - p.z0);
+    const double B = F.M_w + k * N + My * (p.y_M - p.y0) + Mz * (p.z_M - p.z0);
     if (a != 0.0) {
       r->V_o = (c_u * Vy + T) / a;
       r->V_u = -(c_o * Vy + T) / a;

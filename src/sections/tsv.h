@@ -22,7 +22,7 @@ struct XsForces {
   double M_xp;  // primary (St. Venant) torsion
   double M_y, M_z;
   double M_xs;     // secondary torsion
-  double M_omega;  // bimoment
+  double M_w;  // bimoment
 };
 
 // Material of a check: characteristic and design yield strength (kN/cm²);

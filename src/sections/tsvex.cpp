@@ -197,7 +197,7 @@ int Tsvex_Print_Result(OliDoc* doc, const void* /*unused*/, const char* prefix, 
   if (r->flags & TSVEX_COMPLETE) {
     Xscheck_Print(doc, "%smax. Lastfaktor (plast.): f╬\\pl╬r = %.3f\n", P, r->lambda);
     if (r->flags & TSVEX_WARPING_OPEN) {
-      const double Mw = forces ? forces->M_omega : 0.0;
+      const double Mw = forces ? forces->M_w : 0.0;
       Xscheck_Print(doc, "%sVerwölbungsungleichgewicht im Grenzzustand:  %sB = %.3f kNm╬/2╬r\n", P, kDelta,
                     (Mw * r->lambda - r->bimoment) * 0.0001);
       Xscheck_Print(doc, "%sAusnutzung", P);

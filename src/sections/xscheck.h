@@ -154,6 +154,14 @@ inline constexpr int XSCHECK_IA_ERR_M = 4;
 int Xscheck_Interaction_Check(const XscheckRequest* request, double N, double M, double V, const double inputs[6],
                               int type, double* M_gr, int* exceeded, double* U, double details[2]);
 
+// Shear force components, St. Venant torsion moment, governing shear stress
+// and its utilisation tau·sqrt(3)/limit (0 for a limit of 0) of one plate
+// line from the line's unit coefficients. 1, or 0 for a null argument.
+struct DwqbLineResultant;
+struct TsgLineRecord;
+int Xscheck_Line_Shear_Stress(const XsForces* forces, const DwqbLineResultant* line, double limit,
+                              TsgLineRecord* out);
+
 XsForces* Xscheck_Scale_Forces(XsForces* forces, double factor);
 double Xscheck_Copy_Sign(double a, double b);
 

@@ -116,7 +116,7 @@ void Raise_Level(Check& c, double U, int plastic_options) {
 XsForces Plastic_Forces(const double f[8]) {
   XsForces F{f[0], f[1], f[2], 100.0 * f[3], 100.0 * f[4], 100.0 * f[5], 100.0 * f[6], 10000.0 * f[7]};
   if (g_xsmodel_points.section_kind != XSMODEL_KIND_GIVEN)
-    Xsmodel_Transform_Forces(&F.N, &F.V_y, &F.V_z, &F.M_xp, &F.M_y, &F.M_z, &F.M_xs, &F.M_omega,
+    Xsmodel_Transform_Forces(&F.N, &F.V_y, &F.V_z, &F.M_xp, &F.M_y, &F.M_z, &F.M_xs, &F.M_w,
                              g_xsmodel_points.principal_angle, g_xsmodel_points.section_kind);
   return F;
 }
@@ -187,7 +187,7 @@ void Partial_Forces(Check& c, const double f[8], const XsmodelInput* input, Xsmo
     if (pm->alpha_pl_y > 1.25) F.M_y *= 0.8 * pm->alpha_pl_y;
     if (pm->alpha_pl_z > 1.25) {
       F.M_z *= 0.8 * pm->alpha_pl_z;
-      F.M_omega *= 0.8 * pm->alpha_pl_z;
+      F.M_w *= 0.8 * pm->alpha_pl_z;
     }
   }
   const TsvMaterial material = {c.fy / 10.0, c.sRd / 10.0};

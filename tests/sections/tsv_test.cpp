@@ -267,7 +267,9 @@ TEST_F(Tsv, LoadIncreaseSearchAroundTheLimit) {
     ASSERT_EQ(Tsv_Plate_Check(&G, &kSteel, &p, &at, nullptr), 1);
     // Below the limit U is the inverse factor; above it U may exceed it (the
     // check's own utilisation stays when larger), so 1/U is on the safe side.
-    if (r.U <= 1.0) EXPECT_GE(Tsv_Effective_Utilisation(&at), 0.995 - 1e-9) << k;
+    if (r.U <= 1.0) {
+      EXPECT_GE(Tsv_Effective_Utilisation(&at), 0.995 - 1e-9) << k;
+    }
     EXPECT_LE(Tsv_Effective_Utilisation(&at), 1.0 + 1e-9) << k;
     EXPECT_NE(r.flags & TSV_COMPLETE, 0);
   }
