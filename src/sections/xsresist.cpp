@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdarg>
+#include <cstddef>
 #include <cstring>
 
 #include "material/alguete.h"
@@ -15,10 +16,15 @@
 #include "nad/nad.h"
 #include "sections/dwqb.h"
 #include "sections/platelimits.h"
+#include "sections/plo.h"
 #include "sections/tsv.h"
 #include "sections/tsvex.h"
 #include "sections/ximport.h"
 #include "sections/xspoints.h"
+
+static_assert(offsetof(PloResult, M_w) - offsetof(PloResult, lambda) == (XSCHECK_PLO_DOUBLES - 1) * sizeof(double));
+static_assert(offsetof(TsvexResult, further_d) + 2 * sizeof(double) - offsetof(TsvexResult, lambda) ==
+              XSCHECK_EXT_DOUBLES * sizeof(double));
 
 namespace {
 
@@ -272,12 +278,61 @@ void Extended_Method(Check& c, const double f[8], const XsmodelInput* input, Xsm
   }
 }
 
-// The strain iteration on the triangulated outline is not part of this
-// build: it does not run, and the check goes on elastically.
-void Strain_Iteration(Check& c) {
-  c.status |= XSCHECK_ST_METHOD_FAILED;
-  Report(c, "%s╬bUnbekannter Fehler╬r im Verfahren der Dehnungsiteration !!!\n", c.P);
-  c.options = Drop(c.options, XSCHECK_OPT_STRAIN_ITERATION, c.m & ~XSCHECK_OPT_EL750);
+// The strain iteration on the triangulated outline (plastic limit state of
+// the plate outlines, the slot holding its tolerance, limit strain,
+// hardening and level).
+void Strain_Iteration(Check& c, const double f[8], const XsmodelInput* input, XsmodelValues* values,
+                      int plastic_options, XsCheckResult* result) {
+  const XsForces F = Plastic_Forces(f);
+  const float* slot = Xscheck_Plate_Model(input, values);
+  PloParams p{};
+  p.flags = Xscheck_Kind_Word(input, values);
+  p.alpha = g_dwqb_values[kVAlpha];
+  p.y_N = g_dwqb_values[kVYs];
+  p.z_N = g_dwqb_values[kVZs];
+  p.y_M = g_dwqb_values[kVYM];
+  p.z_M = g_dwqb_values[kVZM];
+  p.tolerance = slot[2];
+  p.length = 100.0;
+  p.further = 0.0;
+  const PloMaterial m = {c.fy / 10.0, c.sRd / 10.0, Stguete_Get_Row(c.grade)->E / 10.0, slot[3], slot[4], 0.0,
+                         slot[5]};
+  PloResult r{};
+  PloLineArray* lines = nullptr;
+  const bool want = c.rep || Xscheck_Get_Keep_Details();
+  const int ran = Plo_Calc_Limit_State(&F, &m, &p, &r, want ? &lines : nullptr);
+  const int fail_mask = c.m & ~XSCHECK_OPT_EL750;
+  if (!ran) {
+    Plo_Free_Line_Array(lines);
+    c.status |= XSCHECK_ST_METHOD_FAILED;
+    Report(c, "%s╬bUnbekannter Fehler╬r im Verfahren der Dehnungsiteration !!!\n", c.P);
+    c.options = Drop(c.options, XSCHECK_OPT_STRAIN_ITERATION, fail_mask);
+    return;
+  }
+  if (result) {
+    result->plo_flags = r.flags;
+    std::memcpy(result->plo, &r.lambda, sizeof result->plo);
+  }
+  if (c.rep) Plo_Print_Result(c.rep, nullptr, c.P, &F, &r, lines);
+  if (Xscheck_Get_Keep_Details())
+    Xscheck_Keep_Detail_Lists(lines, nullptr);
+  else
+    Plo_Free_Line_Array(lines);
+  if (r.U > 990000.0) Xscheck_Trace();
+  if (r.flags & PLO_SOLVED_BIT) {
+    Raise_Level(c, r.U, plastic_options);
+    c.status |= XSCHECK_ST_METHOD_DONE;
+    c.M_gr = std::fabs(r.M_y) / 100.0;
+    c.U = r.U;
+    c.U_plastic = r.U;
+    c.have_U = true;
+  } else {
+    // A method that ran without completing gave no utilisation: never a pass.
+    c.status |= XSCHECK_ST_METHOD_FAILED;
+    c.options = Drop(c.options, XSCHECK_OPT_STRAIN_ITERATION, fail_mask);
+    Report(c, "%s╬bUnbekannter Fehler╬r im Verfahren der Dehnungsiteration !!!\n", c.P);
+    Report(c, "%s╬bDer Nachweis wird elastisch geführt !!!\n", c.P);
+  }
 }
 
 struct El750 {
@@ -841,7 +896,7 @@ int Xscheck_Check_Core(const XscheckRequest* request, double N, double V_y, doub
 
   // 10 to 13: at most one plastic method.
   if (!spatial && (c.options & XSCHECK_OPT_INTERACTION)) Interaction(c, f, input, values, gamma_M, plastic_options);
-  if (c.options & XSCHECK_OPT_STRAIN_ITERATION) Strain_Iteration(c);
+  if (c.options & XSCHECK_OPT_STRAIN_ITERATION) Strain_Iteration(c, f, input, values, plastic_options, result);
   if (c.options & XSCHECK_OPT_EXTENDED_TSV) Extended_Method(c, f, input, values, plastic_options, result);
   if (c.options & XSCHECK_OPT_TSV) Partial_Forces(c, f, input, values, name, plastic_options, result);
 

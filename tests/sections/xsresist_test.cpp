@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "sections/plo.h"
 #include "sections/tsvex.h"
 #include "sections/xsresist.h"
 #include "xscheck_fixture.h"
@@ -186,6 +187,25 @@ TEST_F(Resist, MethodsThatDoNotRunFallBackToTheElasticGroup) {
   std::fclose(doc);
   EXPECT_NE(text.find("Unbekannter Fehler╬r im Verfahren der Dehnungsiteration !!!"), std::string::npos);
   EXPECT_NE(text.find("Unbekannter Fehler╬r im Teilschnittgrößen-Verfahren !!!"), std::string::npos);
+}
+
+TEST_F(Resist, StrainIterationOnThePlateOutline) {
+  // A section prepared for the strain iteration: tolerance, limit strain, hardening, level.
+  I300(&in_, &v_);
+  Options(&v_, 4, 0, 4, 0);
+  v_.kind_word = TSV_KIND_PREPARED;
+  v_.plate[2] = 0.001f;
+  v_.plate[3] = 150.0f;
+  v_.plate[4] = 0.001f;
+  v_.plate[5] = 1.0f;
+  g_dwqb_plastic_enabled = 1;
+  const int status = Check(&kEn, {0, 0, 0, 0, 100}, &in_, &v_);
+  ASSERT_EQ(status & XSCHECK_ST_METHOD_DONE, XSCHECK_ST_METHOD_DONE) << std::hex << status;
+  EXPECT_EQ(status & XSCHECK_ST_FAILED, 0);
+  // The outline without fillets: W_pl = 602.1 cm³, M_pl = 141.49 kNm (solver tolerance 0.1 %).
+  EXPECT_NEAR(U_, 100.0 / 141.49, 0.002);
+  EXPECT_DOUBLE_EQ(U_, result_.plo[3]);
+  EXPECT_NE(result_.plo_flags & PLO_SOLVED_BIT, 0);
 }
 
 // An extension that evaluates but leaves its result incomplete, or completes with U 0.8.
