@@ -380,6 +380,35 @@ int Dwqb_Section_Values_Record(DwqbSectionValues* out, const DwqbResultNode* roo
   return 1;
 }
 
+void Dwqb_Outline_Values_With_Presets(DwqbOutlineValues* out) {
+  if (!out) return;
+  const DwqbRunState* rs = Dwqb_Run_State();
+  *out = rs->outline_values;
+  if (!(rs->options & DWQB_OPT_PRESET_VALUES)) return;
+  const double* P = rs->preset;
+  double* V = out->v;
+  const double A = P[0], ys = P[1], zs = P[2], al = P[13], Ie = P[14], Iz = P[15];
+  V[DWQB_OV_A] = A;
+  V[DWQB_OV_Y_S] = ys;
+  V[DWQB_OV_Z_S] = zs;
+  V[DWQB_OV_SY] = A * ys;
+  V[DWQB_OV_SZ] = A * zs;
+  V[DWQB_OV_ALPHA] = al;
+  V[DWQB_OV_I_ETA] = Ie;
+  V[DWQB_OV_I_ZETA] = Iz;
+  V[DWQB_OV_W_ETA] = P[17];
+  V[DWQB_OV_W_ETA + 1] = P[16];
+  V[DWQB_OV_W_ZETA] = P[19];
+  V[DWQB_OV_W_ZETA + 1] = P[18];
+  const double s = std::sin(al), c = std::cos(al);
+  V[DWQB_OV_I_Y] = Iz * s * s + Ie * c * c;
+  V[DWQB_OV_I_Z] = Iz * c * c + Ie * s * s;
+  V[DWQB_OV_I_YZ] = s * c * (Iz - Ie);
+  V[DWQB_OV_ZZ0] = V[DWQB_OV_I_Y] + A * zs * zs;
+  V[DWQB_OV_YY0] = V[DWQB_OV_I_Z] + A * ys * ys;
+  V[DWQB_OV_YZ0] = V[DWQB_OV_I_YZ] + A * ys * zs;
+}
+
 int Dwqb_Update_Section_Values(void) {
   DwqbRunState* rs = Dwqb_Run_State();
   Dwqb_Export_Arrays();
@@ -388,30 +417,9 @@ int Dwqb_Update_Section_Values(void) {
   if (!R) return 0;
   const double* P = rs->preset;
   const int opt = rs->options;
-  DwqbOutlineValues work = rs->outline_values;
-  double* V = work.v;
-  if (opt & DWQB_OPT_PRESET_VALUES) {
-    const double A = P[0], ys = P[1], zs = P[2], al = P[13], Ie = P[14], Iz = P[15];
-    V[DWQB_OV_A] = A;
-    V[DWQB_OV_Y_S] = ys;
-    V[DWQB_OV_Z_S] = zs;
-    V[DWQB_OV_SY] = A * ys;
-    V[DWQB_OV_SZ] = A * zs;
-    V[DWQB_OV_ALPHA] = al;
-    V[DWQB_OV_I_ETA] = Ie;
-    V[DWQB_OV_I_ZETA] = Iz;
-    V[DWQB_OV_W_ETA] = P[17];
-    V[DWQB_OV_W_ETA + 1] = P[16];
-    V[DWQB_OV_W_ZETA] = P[19];
-    V[DWQB_OV_W_ZETA + 1] = P[18];
-    const double s = std::sin(al), c = std::cos(al);
-    V[DWQB_OV_I_Y] = Iz * s * s + Ie * c * c;
-    V[DWQB_OV_I_Z] = Iz * c * c + Ie * s * s;
-    V[DWQB_OV_I_YZ] = s * c * (Iz - Ie);
-    V[DWQB_OV_ZZ0] = V[DWQB_OV_I_Y] + A * zs * zs;
-    V[DWQB_OV_YY0] = V[DWQB_OV_I_Z] + A * ys * ys;
-    V[DWQB_OV_YZ0] = V[DWQB_OV_I_YZ] + A * ys * zs;
-  }
+  DwqbOutlineValues work;
+  Dwqb_Outline_Values_With_Presets(&work);
+  const double* V = work.v;
   DwqbSectionValues r;
   Dwqb_Section_Values_Record(&r, R, &work, &rs->torsion);
   double IT = r.I_T;
