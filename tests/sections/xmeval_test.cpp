@@ -95,6 +95,18 @@ TEST(Hull, SteelPlateHasNoPivot) {
   EXPECT_NEAR(Plane(s, 0, 0).v[1], -25.0, 1e-12);
   EXPECT_NEAR(Plane(s, 0, 33).v[1], 25.0, 1e-12);
   for (int i = 0; i < s->hull->count_1; ++i) EXPECT_NE(s->hull->lower[i].node, nullptr);
+  // A second steel of epsu 5 (BSt 420 S): uniform tension stops at its limit, the smallest upper bound.
+  XmasqueMaterial* low = Xmasque_Clone_Material(Xmasque_Find_Builtin_Material("BSt 420 S"));
+  low->header.refcount = 0;
+  Xmasque_Add_Material(s, low);
+  XmasqueNode* bar = Xmasque_New_Node(9, 0.15, 0.01);
+  Xmasque_Add_Node(s, bar);
+  XmasqueGroup* pg = Xmasque_New_Point_Group(2, low);
+  Xmasque_Point_Group_Add(pg, bar, 1e-4);
+  Xmasque_Add_Group(s, pg);
+  Xmasque_Invalidate(s, XMASQUE_CURVES_PREPARED);
+  EXPECT_NEAR(Plane(s, 0, 33).v[1], 5.0, 1e-12);
+  EXPECT_NEAR(Plane(s, 0, 0).v[1], -5.0, 1e-12);
   Xmasque_Free_Section(s);
 }
 
