@@ -802,11 +802,12 @@ int Csclass_Compute_Section_Values(ProfileRecord* p, const StiffenerBlock* stiff
     p->y_M = keep((v[V_Y_M] - v[V_Y_S]) * 10.0);
     p->z_M = keep((v[V_Z_M] - v[V_Z_S]) * 10.0);
     // The plastic moduli come from the plate outline as a general section; a
-    // failed entry (−1) is never stored. A closed form keeps its own.
-    if (plastic && !closed_form) {
+    // failed entry (−1) is never stored, and the elastic values stand.
+    result = 0;
+    if (plastic) {
       DwqbPlasticBlock block;
       const bool got = Dwqb_Get_Plastic_Values(&block) != 0;
-      const double wy = got ? block.v[0].modulus * 1000.0 : 0.0, wz = got ? block.v[1].modulus * 1000.0 : 0.0;
+      const double wy = block.v[0].modulus * 1000.0, wz = block.v[1].modulus * 1000.0;
       if (got && wy > 0.0 && wz > 0.0) {
         p->W_pl_y = keep(wy);
         p->W_pl_z = keep(wz);

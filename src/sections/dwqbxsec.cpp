@@ -85,8 +85,6 @@ void ExportSegment(DwqbExportContext* c, const DwqbOutlineSegment* s) {
   }
 }
 
-int WalkSteps(DwqbShearEntry* entry, void* user) { return Dwqb_Export_Line_Outline(entry, user); }
-
 }  // namespace
 
 int Dwqb_Export_Line_Outline(DwqbShearEntry* entry, void* user) {
@@ -212,7 +210,7 @@ int Dwqb_Build_Outline_Section(const double* material) {
   c.pole_y = rs->torsion.v[DWQB_TR_Y_M];
   c.pole_z = rs->torsion.v[DWQB_TR_Z_M];
   DwqbWalk walk = {};
-  walk.entry = WalkSteps;
+  walk.entry = Dwqb_Export_Line_Outline;
   walk.entry_user = &c;
   DwqbResultNode* root = rs->root;
   bool ok = HasStrength(law) && root && root->kind == DWQB_NODE_GROUP;
