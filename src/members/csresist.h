@@ -11,6 +11,8 @@
 
 #include "platform/olidocfwd.h"
 #include "sections/profile.h"
+#include "sections/xscheck.h"
+#include "sections/xsvalues.h"
 
 struct SectionDescriptor;
 
@@ -62,6 +64,16 @@ int Csresist_General_Section_Check(const SectionDescriptor* descriptor, const Se
                                    double* stress_utilisation, double* ct_utilisation, double* sigma_max,
                                    double* sigma_min, double* tau_max, double* sigma_v, double* plastic_moment,
                                    OliDoc* doc, int detail);
+
+// What the general route hands to the cross-section check: the request
+// (EN 1993, with the 2025 bit under the 2025 rules), and the model input of
+// the descriptor at mid-length with the four option words (method, second,
+// switch and fixed pair; for a plastic method the partial-internal-forces
+// method prepared). 1 when the descriptor was converted, else 0 with the
+// words unset.
+XscheckRequest Csresist_General_Request(void);
+int Csresist_General_Model_Input(const SectionDescriptor* descriptor, const SectionCheckOptions* options,
+                                 XsmodelInput* input, XsmodelValues* values, char* tag);
 
 // Results of the plastic check.
 inline constexpr int CSRESIST_PLASTIC_DONE = 0;          // the utilisations tell the outcome
