@@ -15,7 +15,9 @@
 #include "material/stguete.h"
 #include "members/csclass.h"
 #include "oli/olipara.h"
+#include "oli/olipoints.h"
 #include "oli/verdict.h"
+#include "sections/platelimits.h"
 #include "sections/profvalues.h"
 #include "sections/proflink.h"
 
@@ -214,6 +216,25 @@ int Closed_Form(ProfileRecord* p, double gamma_m0, int no_stress_relief, int pla
   return CSRESIST_CHECKED;
 }
 
+// The zero thresholds of the elastic check (kN, kNm, kNm²).
+constexpr double kThreshold[FORCE_COUNT] = {0.01, 0.0001, 0.0001, 0.01, 0.01, 0.0001, 0.0001, 1e-6};
+
+// Cleans the forces; true when all of them count as zero.
+bool Clean_Forces(double* f) {
+  bool all_zero = true;
+  for (int i = 0; i < FORCE_COUNT; ++i) {
+    if (std::fabs(f[i]) < kThreshold[i]) f[i] = 0.0;
+    if (std::fabs(f[i]) >= 0.001) all_zero = false;
+  }
+  return all_zero;
+}
+
+void Ct_Line(OliDoc* doc, const char* words, double u) {
+  Oli_Write_Text(doc, "╬t%sAusnutzung U╬\\c/t╬r", words);
+  Oli_Write_Text(doc, " = %.3lf", u);
+  Oli_Write_Text(doc, "  %s  1  %s╬r", Le(u, 1.0), u > 1.0 ? Verdict_Not_Ok_Mark() : Verdict_Ok_Mark());
+}
+
 int s_index = 0;
 char s_index_suffix[16];
 
@@ -240,12 +261,7 @@ int Csresist_Elastic_Check(ProfileRecord* p, double gamma_m0, int no_stress_reli
     }
   }
   // Step Z: small values count as none.
-  static const double kThreshold[FORCE_COUNT] = {0.01, 0.0001, 0.0001, 0.01, 0.01, 0.0001, 0.0001, 1e-6};
-  bool all_zero = true;
-  for (int i = 0; i < FORCE_COUNT; ++i) {
-    if (std::fabs(f[i]) < kThreshold[i]) f[i] = 0.0;
-    if (std::fabs(f[i]) >= 0.001) all_zero = false;
-  }
+  const bool all_zero = Clean_Forces(f);
   if (verify && all_zero) {
     if (doc && detail >= 1)
       Oli_Write_Text(doc, "%sSchnittgrößen = 0: Nachweis nicht erforderlich %s\n", pre, Verdict_Note_Mark());
@@ -291,6 +307,87 @@ int Csresist_Elastic_Check(ProfileRecord* p, double gamma_m0, int no_stress_reli
     return General_Route(p, orientation, gamma_m0, verify, method, f, s, doc, detail);
   }
   return General_Route(p, kSection, gamma_m0, verify, method, f, s, doc, detail);
+}
+
+int Csresist_Print_Ct_Check(ProfileRecord* p, double factor, int limit_switch, int fire, double fire_factor,
+                            int method, double n_ed_kN, double m_y_ed_kNm, double m_z_ed_kNm, double v_y_ed_kN,
+                            double v_z_ed_kN, double t_t_ed_kNm, double t_w_ed_kNm, double b_ed_kNm2,
+                            double* ct_utilisation, OliDoc* doc, int detail) {
+  if (ct_utilisation) *ct_utilisation = 0.0;
+  if (!p) return 1;
+  const char* pre = g_oli_line_prefix;
+  double f[FORCE_COUNT] = {n_ed_kN, m_y_ed_kNm, m_z_ed_kNm, v_y_ed_kN, v_z_ed_kN, t_t_ed_kNm, t_w_ed_kNm, b_ed_kNm2};
+  for (double v : f)
+    if (!std::isfinite(v)) return 1;
+  if (Clean_Forces(f)) {
+    if (doc && detail >= 1)
+      Oli_Write_Text(doc, "%sSchnittgrößen = 0: Nachweis nicht erforderlich %s\n", pre, Verdict_Note_Mark());
+    return 0;
+  }
+  if (Profile_Section_Stresses(p, f[N], f[MY], f[MZ], f[VY], f[VZ], f[TT], f[TW], f[B], nullptr, nullptr, nullptr,
+                               nullptr) != 0)
+    return 1;
+  const double fire_eps = fire_factor < 0.001 ? 0.85 : fire_factor;
+  SectionLimitRequest request{};
+  request.options = PLATELIM_EN | (g_ec3_edition == 1 ? PLATELIM_EDITION_2025 : 0);
+  request.flags = limit_switch;
+  request.f_y = p->material.yield_strength;
+  request.gamma = factor;
+  request.eps_factor = 1.0;
+  if (fire) {
+    request.flags |= PLATELIM_EPS_FACTOR;
+    request.eps_factor = fire_eps;
+  }
+  request.table = nullptr;
+  double ratios[9] = {};
+  if (!Calc_Section_Limit_Ratios(&request, ratios)) return 1;
+  const int reference = method < 1 ? 3 : 2;
+  const double outstand = ratios[reference - 1], internal = ratios[3 + reference - 1];
+  const double total = ratios[6 + reference - 1];
+  const double U = total > 0.001 ? Rounded_Utilisation(total) : 0.0;
+  if (ct_utilisation) *ct_utilisation = U;
+  if (!doc || U <= 0.001) return 0;
+  if (detail < 1) {
+    Oli_Write_Text(doc, "U╬\\c/t╬r = %.3lf", U);
+    Oli_Write_Text(doc, "  %s  1  %s╬r", Le(U, 1.0), U > 1.0 ? Verdict_Not_Ok_Mark() : Verdict_Ok_Mark());
+    return 0;
+  }
+  const bool tube = p->type == PROFILE_TUBE;
+  const double tab = 10.0;
+  Oli_Para_Set_Tabs(2, nullptr, &tab, 1);
+  if (detail >= 2) {
+    int section_class = 4;
+    for (int c = 1; c <= 3; ++c) {
+      if (ratios[6 + c - 1] <= 1.0) {
+        section_class = c;
+        break;
+      }
+    }
+    Oli_Write_Text(doc, "%sQuerschnitt in Klasse %d", pre, section_class);
+    Oli_Write_Text(doc, ",  Materialbeiwert ");
+    const double eps = Epsilon_Factor(p->material.yield_strength, fire ? p->material.modulus : 0.0, doc);
+    if (fire && std::fabs(fire_eps - 1.0) > 0.01)
+      Oli_Write_Text(doc, ",  Brandfall: %.2lf%s¥ = %.3lf", fire_eps, g_oli_mult_dot, fire_eps * eps);
+    Oli_Write_Text(doc, "\n");
+    Oli_Write_Text(doc, "%sc/t-Nachweis: ", pre);
+    const bool both = outstand > 0.001 && internal > 0.001;
+    if (outstand > 0.001) {
+      Ct_Line(doc, tube ? "" : "einseitig gestützt: ", outstand);
+      Oli_Write_Text(doc, "\n");
+    }
+    if (internal > 0.001) {
+      Ct_Line(doc, tube ? "" : "beidseitig gestützt: ", internal);
+      Oli_Write_Text(doc, "\n");
+    }
+    Ct_Line(doc, both && !tube ? "gesamt: " : "", U);
+  } else {
+    Oli_Write_Text(doc, "%sc/t-Nachweis: ", pre);
+    Ct_Line(doc, "", U);
+  }
+  if (detail != 1) Oli_Write_Text(doc, "  (bzgl. Querschnittsklasse %d)", reference);
+  Oli_Write_Text(doc, "\n");
+  Oli_Para_Clear_Tabs();
+  return 0;
 }
 
 int Csresist_Set_Index(int index) {

@@ -336,3 +336,32 @@ TEST_F(ElasticCheck, BadInput) {
 }
 
 }  // namespace
+
+namespace {
+
+// The c/t check with its printout (no caller in the system): zero forces
+// give the note; IPE 300 in S355 under compression has the all-parts ratio
+// of the model's plate parts to class 3 (web c/t ≈ 248.6/7.1 = 35 against
+// 42·ε = 34.2, EN 1993-1-1 Table 5.2: just above 1).
+TEST_F(ElasticCheck, CtCheckPrintout) {
+  ProfileRecord p = Ipe300(kS355);
+  double U = -1.0;
+  DocCapture zero;
+  EXPECT_EQ(Csresist_Print_Ct_Check(&p, 1.0, 0, 0, 0.0, 0, 0.005, 0, 0, 0, 0, 0, 0, 0, &U, zero.f, 1), 0);
+  EXPECT_EQ(U, 0.0);
+  EXPECT_EQ(Text_Of(zero), "Schnittgrößen = 0: Nachweis nicht erforderlich " + Note() + "\n");
+  DocCapture doc;
+  EXPECT_EQ(Csresist_Print_Ct_Check(&p, 1.0, 0, 0, 0.0, 0, -500, 0, 0, 0, 0, 0, 0, 0, &U, doc.f, 2), 0);
+  EXPECT_GT(U, 0.9);
+  EXPECT_LT(U, 1.2);
+  const std::string text = Text_Of(doc);
+  EXPECT_TRUE(Has(text, "c/t-Nachweis: ")) << text;
+  EXPECT_TRUE(Has(text, "  (bzgl. Querschnittsklasse 3)\n")) << text;
+  EXPECT_TRUE(Has(text, "Materialbeiwert ¥ = (235/355)╬/0.5╬r = 0.814")) << text;
+  // Class 2 as the reference of the plastic methods gives a larger ratio.
+  double U_2 = 0.0;
+  EXPECT_EQ(Csresist_Print_Ct_Check(&p, 1.0, 0, 0, 0.0, 1, -500, 0, 0, 0, 0, 0, 0, 0, &U_2, nullptr, 0), 0);
+  EXPECT_GT(U_2, U);
+}
+
+}  // namespace
