@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kTableFlags = 640;
-constexpr int kTextFlags = 896;
 constexpr int kTableColumns = 4;
 constexpr int kManyCombinations = 20;
 constexpr int kManyCombinationsValue = 2;
@@ -128,7 +126,7 @@ void Splice_Print_Utilisation(const JointData* j, const CombinationResults* resu
   }
   Oli_Write_Text(doc, "\n");
   Oli_End_Text_Block(doc);
-  OLI_setFlags(doc, kTableFlags);
+  OLI_setFlags(doc, OLI_FLAGS_BREAKABLE_TABLES);
   Oli_Stream_Printf(doc, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 %d", kTableColumns);
   if (count > kManyCombinations) Oli_Stream_Printf(doc, " 0 0 0 0 0 0 0 %d", kManyCombinationsValue);
   Oli_Stream_Printf(doc, "\n4.4 4.6 %.1lf %.1lf\n", w_0, w);
@@ -161,8 +159,8 @@ void Splice_Print_Utilisation(const JointData* j, const CombinationResults* resu
   }
 
   Oli_Write_End_Of_Text(doc);
-  OLI_setYPositionCM(doc, 1, kLegendShiftCm);
-  OLI_setFlags(doc, kTextFlags);
+  OLI_setYPositionCM(doc, OLI_YPOS_MOVE, kLegendShiftCm);
+  OLI_setFlags(doc, OLI_FLAGS_NORMAL);
   Oli_Para_Set_Mode(kParagraphTitle);
   Oli_Write_Text(doc, "%s", pre);
   int item = 0;
