@@ -35,9 +35,12 @@ const char* const kLegend[kKinds] = {"U╬\\l╬r: Ausnutzung der Laschen", "U�
 
 double Value(const SideResults& s, int kind) {
   switch (kind) {
-    case 0: return s.splice_U;
-    case 1: return s.splice_cut_U_sigma;
-    default: return s.splice_cut_U_ct;
+    case 0:
+      return s.splice_U;
+    case 1:
+      return s.splice_cut_U_sigma;
+    default:
+      return s.splice_cut_U_ct;
   }
 }
 

@@ -6,12 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <string>
 
 #include "elements/fastener.h"
-#include "material/steelgrade.h"
 #include "material/stbmat.h"
 #include "material/stbplate.h"
+#include "material/steelgrade.h"
 #include "oli/olipara.h"
 #include "oli/verdict.h"
 #include "platform/kvrowin.h"
@@ -24,15 +24,9 @@ constexpr double kZeroDistance = 0.01;
 constexpr double kSpaceCm = 0.3;
 constexpr int kPlateAll = PLATE_THICKNESS | PLATE_WIDTH | PLATE_LENGTH | PLATE_MATERIAL;
 
-// Texts are the arguments of "%s", never the format.
-void Box(int messages, const char* format_with_one_s, const char* text) {
-  if (!messages) return;
-  char buffer[600];
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-  std::snprintf(buffer, sizeof buffer, format_with_one_s, text ? text : "");
-#pragma GCC diagnostic pop
-  PrintMessage(buffer);
+// A name or prefix joined to the box's text, never read as a format.
+void Box(int messages, const char* name, const char* text) {
+  if (messages) PrintMessage((std::string(name ? name : "") + text).c_str());
 }
 
 void Clear_Computed(SplicePlateRecord* r) {
@@ -63,8 +57,8 @@ Beam Beam_For_Web(const ProfileRecord* p, bool chamfered) {
   return b;
 }
 
-int Check_Web(SplicePlateRecord* r, const ProfileRecord* beam_0, const ProfileRecord* beam_1, double dz,
-              double e_w, OliDoc* doc, int messages, const char* prefix) {
+int Check_Web(SplicePlateRecord* r, const ProfileRecord* beam_0, const ProfileRecord* beam_1, double dz, double e_w,
+              OliDoc* doc, int messages, const char* prefix) {
   const char* name = Is_Flat(beam_0) ? "L" : "Stegl";
   r->inner_on = 0;
   int result = Plate_Validate(&r->outer_plate, doc, messages, kPlateAll, prefix) ? 1 : 0;
@@ -82,7 +76,7 @@ int Check_Web(SplicePlateRecord* r, const ProfileRecord* beam_0, const ProfileRe
     if (doc)
       Oli_Write_Text(doc, "%sBreite der %sasche %.1lf mm > max b = %.1lf mm %s\n", g_oli_line_prefix, name, b, max_b,
                      Verdict_Failure_Mark());
-    Box(messages, "%sasche zu breit !", name);
+    Box(messages, name, "asche zu breit !");
     result = 1;
   }
   for (SpliceBoltGroup* g : {&r->bolts_left, &r->bolts_right}) g->e2_far = b - g->e2 - Lines_Width(*g);
@@ -91,20 +85,20 @@ int Check_Web(SplicePlateRecord* r, const ProfileRecord* beam_0, const ProfileRe
     if (doc)
       Oli_Write_Text(doc, "%s%sasche zu weit oben (úz = %.1lf mm) %s\n", g_oli_line_prefix, name, top - above,
                      Verdict_Failure_Mark());
-    Box(messages, "%sasche zu weit oben !", name);
+    Box(messages, name, "asche zu weit oben !");
   }
   if (below > bottom_0 + kFitTolerance || below > bottom_1 + kFitTolerance) {
     if (doc)
       Oli_Write_Text(doc, "%s%sasche zu weit unten (úz = %.1lf mm) %s\n", g_oli_line_prefix, name, bottom - below,
                      Verdict_Failure_Mark());
-    Box(messages, "%sasche zu weit unten !", name);
+    Box(messages, name, "asche zu weit unten !");
   }
   r->filler_outer = (b0.t_w - b1.t_w) / 2.0;
   return result;
 }
 
-int Check_Flange(SplicePlateRecord* r, const ProfileRecord* beam_0, const ProfileRecord* beam_1, double dz,
-                 int kind, OliDoc* doc, int messages, const char* prefix) {
+int Check_Flange(SplicePlateRecord* r, const ProfileRecord* beam_0, const ProfileRecord* beam_1, double dz, int kind,
+                 OliDoc* doc, int messages, const char* prefix) {
   const bool top = kind == SPLICE_TOP_FLANGE;
   const bool beams = beam_0 && beam_1;
   int result = Plate_Validate(&r->outer_plate, doc, messages, kPlateAll, "Außenlasche: ") ? 1 : 0;
@@ -113,9 +107,9 @@ int Check_Flange(SplicePlateRecord* r, const ProfileRecord* beam_0, const Profil
     const double max_b = top ? std::min(beam_0->b_fo, beam_1->b_fo) : std::min(beam_0->b_fu, beam_1->b_fu);
     if (b > max_b + kFitTolerance) {
       if (doc)
-        Oli_Write_Text(doc, "%s%sBreite der Außenlasche %.1lf mm > max b = %.1lf mm %s\n", g_oli_line_prefix, prefix,
-                       b, max_b, Verdict_Failure_Mark());
-      Box(messages, "%sAußenlasche zu breit !", prefix);
+        Oli_Write_Text(doc, "%s%sBreite der Außenlasche %.1lf mm > max b = %.1lf mm %s\n", g_oli_line_prefix, prefix, b,
+                       max_b, Verdict_Failure_Mark());
+      Box(messages, prefix, "Außenlasche zu breit !");
       result = 1;
     }
   }
@@ -143,9 +137,9 @@ int Check_Flange(SplicePlateRecord* r, const ProfileRecord* beam_0, const Profil
     const double max_b_i = (b - beam_0->t_w) / 2.0 - (top ? r_o : r_u);
     if (b_i > max_b_i + kFitTolerance) {
       if (doc)
-        Oli_Write_Text(doc, "%s%sBreite der Innenlaschen %.1lf mm > max b = %.1lf mm %s\n", g_oli_line_prefix,
-                       prefix, b_i, max_b_i, Verdict_Failure_Mark());
-      Box(messages, "%sInnenlasche zu breit !", prefix);
+        Oli_Write_Text(doc, "%s%sBreite der Innenlaschen %.1lf mm > max b = %.1lf mm %s\n", g_oli_line_prefix, prefix,
+                       b_i, max_b_i, Verdict_Failure_Mark());
+      Box(messages, prefix, "Innenlasche zu breit !");
       result = 1;
     }
   }
@@ -236,8 +230,8 @@ int Check_Group(SplicePlateRecord* r, SpliceBoltGroup* g, const char* side_name,
 
 }  // namespace
 
-int Splice_Check_Plate_Widths(SplicePlateRecord* r, const ProfileRecord* beam_0, const ProfileRecord* beam_1,
-                              double dz, double e_w, double gap, int kind, OliDoc* doc, int messages, int /*detail*/,
+int Splice_Check_Plate_Widths(SplicePlateRecord* r, const ProfileRecord* beam_0, const ProfileRecord* beam_1, double dz,
+                              double e_w, double gap, int kind, OliDoc* doc, int messages, int /*detail*/,
                               const char* prefix) {
   if (!r || !r->outer_on) return 0;
   if (!prefix) prefix = "";
@@ -257,11 +251,12 @@ int Splice_Check_Plate_Widths(SplicePlateRecord* r, const ProfileRecord* beam_0,
   return Check_Flange(r, beam_0, beam_1, dz, kind, doc, messages, prefix);
 }
 
-int Splice_Check_Bolt_Spacing(SplicePlateRecord* r, const ProfileRecord* beam_0, const ProfileRecord* beam_1,
-                              int kind, OliDoc* doc, int messages, int detail) {
+int Splice_Check_Bolt_Spacing(SplicePlateRecord* r, const ProfileRecord* beam_0, const ProfileRecord* beam_1, int kind,
+                              OliDoc* doc, int messages, int detail) {
   if (!r || !r->outer_on) return 0;
   const bool same = Splice_Equal_Bolt_Groups(&r->bolts_left, &r->bolts_right) != 0;
-  int result = Check_Group(r, &r->bolts_left, same ? nullptr : "linker", beam_0, beam_1, kind, doc, messages, detail, 0);
+  int result =
+      Check_Group(r, &r->bolts_left, same ? nullptr : "linker", beam_0, beam_1, kind, doc, messages, detail, 0);
   if (!same) result = Check_Group(r, &r->bolts_right, "rechter", beam_0, beam_1, kind, doc, messages, detail, result);
   return result;
 }

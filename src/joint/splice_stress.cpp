@@ -58,14 +58,15 @@ void Add_Point(StressSectionRecord* s, int part, double y, double z) {
 double Larger(double a, double b) { return std::fabs(b) > std::fabs(a) ? b : a; }
 
 int Fail(OliDoc* doc) {
-  if (doc) Oli_Write_Text(doc, "%sQuerschnittsspannungen nicht ermittelbar %s\n", g_oli_line_prefix, Verdict_Failure_Mark());
+  if (doc)
+    Oli_Write_Text(doc, "%sQuerschnittsspannungen nicht ermittelbar %s\n", g_oli_line_prefix, Verdict_Failure_Mark());
   return 1;
 }
 
 }  // namespace
 
-int Splice_Net_Section_Stresses(const ConnectionModel* m, int side, double out[3], double N, double M_y,
-                                int plate_mode, OliDoc* doc, int detail, int intermediate) {
+int Splice_Net_Section_Stresses(const ConnectionModel* m, int side, double out[3], double N, double M_y, int plate_mode,
+                                OliDoc* doc, int detail, int intermediate) {
   if (out) out[0] = out[1] = out[2] = 0.0;
   if (!m || !out || (side != 0 && side != 1)) return 1;
   if (std::fabs(N) < kNoForce && std::fabs(M_y) < kNoForce) return 0;
@@ -110,7 +111,8 @@ int Splice_Net_Section_Stresses(const ConnectionModel* m, int side, double out[3
     }
     // Each flange half is measured from its tip.
     if (top_plates && !top_compressed)
-      room = room && Add_Hole_Row(s, CSCLASS_BLOCK_TOP, Group_Of(m->splice_top, side), Group_Of(m->splice_top, side).e2, 0.0);
+      room = room &&
+             Add_Hole_Row(s, CSCLASS_BLOCK_TOP, Group_Of(m->splice_top, side), Group_Of(m->splice_top, side).e2, 0.0);
     if (bottom_plates && !bottom_compressed)
       room = room && Add_Hole_Row(s, CSCLASS_BLOCK_BOTTOM, Group_Of(m->splice_bottom, side),
                                   Group_Of(m->splice_bottom, side).e2, 0.0);

@@ -21,5 +21,5 @@ inline constexpr int SPLICE_STRESS_WEB_PLATE = 1;
 // (also with N and M_y both zero: then all outputs 0), 1 for an unsupported
 // profile (silently) or a net section that cannot be had. The model's
 // profiles are not changed.
-int Splice_Net_Section_Stresses(const ConnectionModel* m, int side, double out[3], double N, double M_y,
-                                int plate_mode, OliDoc* doc, int detail, int intermediate);
+int Splice_Net_Section_Stresses(const ConnectionModel* m, int side, double out[3], double N, double M_y, int plate_mode,
+                                OliDoc* doc, int detail, int intermediate);

@@ -25,7 +25,8 @@ class SplicePrint : public JointTest {
     j = New_Joint();
     Init_Connection_Model(&j->model);
     ConnectionModel& m = j->model;
-    for (ConnectionSide& s : m.side) s.member.beam_profile = Parametrised(PROFILE_I, 300, 7.1, 150, 10.7, 150, 10.7, 1, 15);
+    for (ConnectionSide& s : m.side)
+      s.member.beam_profile = Parametrised(PROFILE_I, 300, 7.1, 150, 10.7, 150, 10.7, 1, 15);
     Splice_Set_Defaults(&m.splice_top, SPLICE_TOP_FLANGE);
     Splice_Set_Defaults(&m.splice_web, SPLICE_WEB);
     Splice_Set_Defaults(&m.splice_bottom, SPLICE_BOTTOM_FLANGE);
@@ -75,8 +76,7 @@ TEST_F(SplicePrint, SymmetricSpliceShowsOneSide) {
   const std::string text = Table();
   EXPECT_EQ(text.find("links"), std::string::npos) << text;
   EXPECT_NE(text.find("╬HAusnutzungen\n"), std::string::npos) << text;
-  EXPECT_NE(text.find("#OLI_FLAGS 640\n#SHOWTABLE\n0 0 0\n1 1 -1 -1 4\n4.4 4.6 4.5 28.5\n"), std::string::npos)
-      << text;
+  EXPECT_NE(text.find("#OLI_FLAGS 640\n#SHOWTABLE\n0 0 0\n1 1 -1 -1 4\n4.4 4.6 4.5 28.5\n"), std::string::npos) << text;
   EXPECT_NE(text.find(" Lk     U╬\\l╬r      U╬\\╠╬r      U╬\\c/t╬r    U    \n --     ---     ---     ---    ---   \n"),
             std::string::npos)
       << text;
@@ -149,8 +149,7 @@ TEST_F(SplicePrint, MarksOfTheRows) {
   results[2].side[1].components_mask = COMPONENTS_METHOD_NOT_APPLICABLE;
   const std::string text = Table();
   EXPECT_EQ(Row(text, 1).substr(Row(text, 1).find(blue)), blue + "  0.900╬H*╬r" + reset) << text;
-  EXPECT_EQ(Row(text, 2).substr(Row(text, 2).size() - (red.size() + 12 + reset.size())),
-            red + "  1.002╬H!╬r" + reset)
+  EXPECT_EQ(Row(text, 2).substr(Row(text, 2).size() - (red.size() + 12 + reset.size())), red + "  1.002╬H!╬r" + reset)
       << text;
   EXPECT_NE(text.find(" " + red + "3     Verfahren nicht anwendbar" + reset + "\n"), std::string::npos) << text;
   // The flag on side 0 alone says the same.

@@ -123,8 +123,8 @@ TEST_F(SpliceCheck, PackingsBetweenDifferentBeams) {
     int kind;
     double outer, inner;
   };
-  for (Case c : {Case{SPLICE_TOP_FLANGE, -5.0, 4.0}, Case{SPLICE_BOTTOM_FLANGE, -15.0, 14.0},
-                 Case{SPLICE_WEB, -0.25, 0.0}}) {
+  for (Case c :
+       {Case{SPLICE_TOP_FLANGE, -5.0, 4.0}, Case{SPLICE_BOTTOM_FLANGE, -15.0, 14.0}, Case{SPLICE_WEB, -0.25, 0.0}}) {
     SplicePlateRecord r = Defaults(c.kind);
     r.bolts_right.rows = 2;
     r.inner_on = c.kind == SPLICE_WEB ? 1 : 0;  // the inner packing is set all the same
@@ -283,7 +283,8 @@ TEST_F(SpliceCheck, ZeroAndTooSmallDistances) {
       EXPECT_NE(text.find("Schraubenabstand p╬\\1╬r = 0"), std::string::npos) << text;
     }
     if (c.e1 == 20.0) {
-      EXPECT_NE(text.find("╬SMinimale Rand- und Lochabstände müssen immer eingehalten werden " + fail), std::string::npos);
+      EXPECT_NE(text.find("╬SMinimale Rand- und Lochabstände müssen immer eingehalten werden " + fail),
+                std::string::npos);
       EXPECT_NE(text.find("Schraubenabstände überprüfen " + fail), std::string::npos);
     }
   }

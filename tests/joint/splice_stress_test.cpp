@@ -82,8 +82,8 @@ class SpliceStress : public JointTest {
     size_t at = 0;
     while ((at = text.find("Pkt.", at)) != std::string::npos) {
       PrintedPoint p{};
-      if (std::sscanf(text.c_str() + at, "Pkt. %d: ╬ty = %lf mm  ╬tz = %lf mm  ╬t╠╬\\x╬r = %lf", &p.number, &p.y,
-                      &p.z, &p.sigma) == 4)
+      if (std::sscanf(text.c_str() + at, "Pkt. %d: ╬ty = %lf mm  ╬tz = %lf mm  ╬t╠╬\\x╬r = %lf", &p.number, &p.y, &p.z,
+                      &p.sigma) == 4)
         out.push_back(p);
       ++at;
     }
@@ -117,8 +117,8 @@ TEST_F(SpliceStress, BendingDeductsOnlyTheTensionFlange) {
     double N, M;
     bool top_holes;
   };
-  for (Case c : {Case{0.0, 100e6, false}, Case{500e3, 100e6, false}, Case{500e3, -100e6, true},
-                 Case{-300e3, -100e6, true}}) {
+  for (Case c :
+       {Case{0.0, 100e6, false}, Case{500e3, 100e6, false}, Case{500e3, -100e6, true}, Case{-300e3, -100e6, true}}) {
     const double z_hole = c.top_holes ? kTf / 2 : kH - kTf / 2;
     const Net net = Less_Holes({z_hole, z_hole}, kTf);
     const double M_net = c.M + c.N * (gross.z_s - net.z_s);
