@@ -250,6 +250,9 @@ void Joint_Derive_Welds(ConnectionModel* m, int side) {
     if (bottom.throat > kGiven) bottom.angle = 180.0 - (alpha_b + theta);
   } else if (welded || s.side_kind == SIDE_END_PLATE) {
     for (WeldGeometry* w : {&top, &web, &bottom}) Reset_Fillet(w);
+    // A welded frame corner of variant 1 or 2 has no top flange weld; it
+    // goes first so that the weld's angle is not set on the way.
+    if (welded && (Is_Frame_Corner(m, 1) || Is_Frame_Corner(m, 2))) top.throat = 0.0;
     if (top.throat > kGiven) {
       if (b.beam_inclined) top.angle = m->tension_strap_on ? kRightAngle + alpha_b : kRightAngle - alpha_b;
       double ref = beam.t_fo;
@@ -269,7 +272,6 @@ void Joint_Derive_Welds(ConnectionModel* m, int side) {
       Butt_When_Through(&bottom, ref);
     }
     if (web.throat > kGiven && beam.t_w > kGiven) Butt_When_Through(&web, beam.t_w);
-    if (welded && (Is_Frame_Corner(m, 1) || Is_Frame_Corner(m, 2))) top.throat = 0.0;
   } else if (s.side_kind == SIDE_FLANGE_ANGLE) {
     for (WeldGeometry* w : {&top, &web, &bottom}) {
       w->kind = WELD_FILLET;
