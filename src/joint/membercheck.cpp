@@ -80,12 +80,13 @@ double Web_Depth(const ProfileRecord& p) { return p.h - (p.t_fo + p.t_fu); }
 // flanges; returns the full-height flag.
 int Stiffener_Geometry(PlateRecord* st, double cutout, const ProfileRecord& member) {
   double h_w = Web_Depth(member);
-  int full_height = 1;
   if (st->length > kGiven) {
     if (st->length > h_w - cutout + kTolerance) st->length = h_w;
     if (st->length < 2.0 * cutout) st->length = 0.0;
-    full_height = st->length > h_w - kGiven ? 1 : 0;
   }
+  // A length taken away is no length given: the stiffener runs the full
+  // height, as the next check would find.
+  int full_height = st->length > kGiven ? (st->length > h_w - kGiven ? 1 : 0) : 1;
   if (st->width > kGiven) {
     double outstand = Joint_Flange_Outstand(&member);
     if (outstand < st->width + kTolerance - cutout) st->width = outstand;
