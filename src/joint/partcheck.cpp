@@ -322,8 +322,11 @@ void Part_Check_Haunch_Width(CheckRun* run, ConnectionModel* m, int side) {
   const ConnectionSide& s = m->side[side];
   const SideMemberBlock& b = s.member;
   if ((s.side_kind != SIDE_WELDED && s.side_kind != SIDE_END_PLATE) || !b.haunch) return;
-  const ProfileRecord& sec = b.connection_section;
-  double b_max = std::max(sec.b_fo, sec.b_fu);
+  // The flanges of the beam itself: in the section at the connection the
+  // haunch's flange has taken the bottom flange's place, and against itself
+  // it would never be too wide.
+  const ProfileRecord& beam = b.beam_profile;
+  double b_max = std::max(beam.b_fo, beam.b_fu);
   if (Has_Column(m)) b_max = std::max(b_max, side == 0 ? m->column.profile.b_fu : m->column.profile.b_fo);
   if (s.side_kind == SIDE_END_PLATE) b_max = std::max(b_max, s.end_plate.width);
   if (b.haunch_flange_b > b_max + kTolerance) {
