@@ -11,9 +11,15 @@
 #include "core/memory.h"
 #include "sections/dwqb.h"
 #include "sections/dwqbcells.h"
+#include "sections/dwqbovals.h"
+#include "sections/dwqboutl.h"
+#include "sections/dwqbowarp.h"
 #include "sections/dwqbparts.h"
+#include "sections/dwqbrbuf.h"
+#include "sections/dwqbstage.h"
 #include "sections/dwqbvals.h"
 #include "sections/dwqbwarp.h"
+#include "sections/dwqbwing.h"
 #include "sections/xsmodel.h"
 
 const int g_dwqb_preset_numbers[DWQB_PRESET_COUNT] = {0,  1,  2,  8,  13, 14, 15, 16, 17, 18,
@@ -416,6 +422,43 @@ int LineModel() {
   return g_dwqb_section.error == DWQB_ERR_DEGENERATE ? DWQB_ERR_DEGENERATE : DWQB_OK;
 }
 
+// An outline run that cannot finish leaves no tree behind either.
+int OutlineIncomplete() {
+  run.root = run.line_list = nullptr;
+  return Incomplete();
+}
+
+int OutlineModel() {
+  for (DwqbLine* l = Dwqb_First_Line(); l; l = l->next) l->area = l->t_mean * l->length;
+  Winged_Edge_Structure();
+  Set_Line_Outlines();
+  run.outline_values = DwqbOutlineValues{};
+  run.strip_values = DwqbStripValues{};
+  run.torsion = DwqbTorsionRecord{};
+  run.outline_incomplete = 0;
+  run.root = run.line_list = nullptr;
+  for (DwqbNode* n = Dwqb_First_Node(); n; n = n->next) {
+    n->mark = n->line_count;
+    n->work = 0;
+    for (double& d : n->work_d) d = 0.0;
+  }
+  // A buffer that cannot be grown, a line left out of the shear chains or
+  // miscounted parts would leave the previous section's values in place.
+  if (Init_Result_Buffer() != DWQB_RBUF_OK) return OutlineIncomplete();
+  Dwqb_Element_Values();
+  Dwqb_Aggregate_Tree(run.root);
+  double raw[DWQB_RAW_SUMS];
+  Dwqb_Node_Raw_Sums(run.root, raw);
+  Dwqb_Derive_Outline_Values(&run.outline_values, raw, run.root);
+  Dwqb_Strip_Values(run.root, &run.strip_values);
+  Dwqb_Outline_Stages();
+  Dwqb_Torsion_Stage();
+  if (run.outline_incomplete) return OutlineIncomplete();
+  if (!Dwqb_Update_Section_Values()) return OutlineIncomplete();
+  if (Dwqb_Plate_Parts(1, 0) == 2 && run.root->count == 1) Dwqb_Plate_Parts(1, 1);
+  return DWQB_OK;
+}
+
 }  // namespace
 
 DwqbRunState* Dwqb_Run_State(void) { return &run; }
@@ -429,13 +472,7 @@ int Dwqb_Calculate_Model(void) {
 
   const int check = StartChecks();
   if (check != DWQB_OK) return check;
-  if (run.outline_mode) {
-    // The outline model is not available in this build: no values rather
-    // than line-model values in their place.
-    ClearValues();
-    return DWQB_ERR_INCOMPLETE;
-  }
-  return LineModel();
+  return run.outline_mode ? OutlineModel() : LineModel();
 }
 
 void Dwqb_Free_Work_Buffers(void) {
@@ -445,8 +482,8 @@ void Dwqb_Free_Work_Buffers(void) {
   Dwqb_Free_Cell_List();
   Mem_Free(__FILE__, __LINE__, "dwqb cell matrix", run.cell_matrix);
   Mem_Free(__FILE__, __LINE__, "dwqb cell twist", run.cell_twist);
-  Mem_Free(__FILE__, __LINE__, "dwqb", run.result_buffer);
-  Mem_Free(__FILE__, __LINE__, "dwqb", run.shear);
+  Mem_Free(__FILE__, __LINE__, "dwqb result buffer", run.result_buffer);
+  Mem_Free(__FILE__, __LINE__, "dwqb shear array", run.shear);
   run.cell_matrix = run.cell_twist = nullptr;
   run.cell_matrix_capacity = run.cell_twist_capacity = 0;
   run.result_buffer = nullptr;

@@ -44,6 +44,40 @@ struct DwqbResultNode {
   double slot[DWQB_ELEMENT_SLOTS];  // element only
 };
 
+// Element slots of the outline stages.
+inline constexpr int DWQB_SLOT_OMEGA_START = 0;  // sectorial ordinate at the line's start
+inline constexpr int DWQB_SLOT_OMEGA_END = 1;
+inline constexpr int DWQB_SLOT_OMEGA_REF_Y = 2;  // point to which the ordinates are referred
+inline constexpr int DWQB_SLOT_OMEGA_REF_Z = 3;
+inline constexpr int DWQB_SLOT_QY = 4;        // 6: first moment, then unit shear flow q_y
+inline constexpr int DWQB_SLOT_QZ = 10;       // 6: the same for q_z
+inline constexpr int DWQB_SLOT_S_OMEGA = 16;  // 6: sectorial first moment, then warping shear flow
+inline constexpr int DWQB_SLOT_QT = 22;       // torsion flow of the cells, per unit torque at the end
+inline constexpr int DWQB_SLOT_PSI = 23;      // the same per unit rate of twist (enters omega)
+inline constexpr int DWQB_SLOT_INT_DS_T = 24;
+inline constexpr int DWQB_SLOT_INT_QY_T = 25;
+inline constexpr int DWQB_SLOT_INT_QZ_T = 26;
+inline constexpr int DWQB_SLOT_CIRCULATION = 27;  // of the warping shear flow
+// A six-slot flow: the values at xi = -1 and +1, then the deviations from
+// the straight line between them at -0.6, -0.2, 0.2, 0.6.
+inline constexpr int DWQB_FLOW_SLOTS = 6;
+
+// Value slots (elements and groups).
+inline constexpr int DWQB_VAL_SECTORIAL = 0;  // 7: int w, w y, w z, w^2, w y^2, w yz, w z^2 dA
+inline constexpr int DWQB_VAL_VY_Y = 7;       // int q_y dy
+inline constexpr int DWQB_VAL_VZ_Y = 8;       // int q_z dy
+inline constexpr int DWQB_VAL_VY_Z = 9;       // int q_y dz
+inline constexpr int DWQB_VAL_VZ_Z = 10;      // int q_z dz
+inline constexpr int DWQB_VAL_VY_OMEGA = 11;  // resultants of the warping shear flow
+inline constexpr int DWQB_VAL_VZ_OMEGA = 12;
+inline constexpr int DWQB_VAL_K_YY = 13;  // strip area times int q_y^2 / t ds
+inline constexpr int DWQB_VAL_K_YZ = 14;
+inline constexpr int DWQB_VAL_K_ZZ = 15;
+inline constexpr int DWQB_VAL_SHEAR_ENERGY = 16;  // int S_w^2 / t ds times the torsion constant
+// The extremes of omega about the shear centre sit in extra[0] and extra[1].
+inline constexpr int DWQB_EXTRA_OMEGA_MIN = 0;
+inline constexpr int DWQB_EXTRA_OMEGA_MAX = 1;
+
 // Shear-entry flag bits.
 inline constexpr int DWQB_SHEAR_FORWARD = 0x1;
 inline constexpr int DWQB_SHEAR_BACKWARD = 0x2;
@@ -57,16 +91,24 @@ struct DwqbShearEntry {
 };
 
 // Section record of an outline-model run, by index (filled by the outline
-// section values; index 11 is the principal angle).
+// section values, sections/dwqbovals.h, which names the entries).
 struct DwqbOutlineValues {
   double v[38];
 };
 
-// Torsion record of an outline-model run: y_M, z_M, omega_min, omega_max,
-// I_omega, I_omega referred to the centroid, P_z, P_y, beta_omega.
+// Torsion record of an outline-model run, by index.
 struct DwqbTorsionRecord {
   double v[9];
 };
+inline constexpr int DWQB_TR_Y_M = 0;  // shear centre
+inline constexpr int DWQB_TR_Z_M = 1;
+inline constexpr int DWQB_TR_OMEGA_MIN = 2;
+inline constexpr int DWQB_TR_OMEGA_MAX = 3;
+inline constexpr int DWQB_TR_I_OMEGA = 4;    // about the shear centre
+inline constexpr int DWQB_TR_I_OMEGA_C = 5;  // referred to the centroid
+inline constexpr int DWQB_TR_P_Z = 6;        // sectorial products
+inline constexpr int DWQB_TR_P_Y = 7;
+inline constexpr int DWQB_TR_BETA_OMEGA = 8;
 
 // Number of the public values a caller may preset (copied at every run start).
 inline constexpr int DWQB_PRESET_COUNT = 20;
@@ -94,6 +136,9 @@ struct DwqbRunState {
   DwqbOutlineValues outline_values;
   DwqbStripValues strip_values;
   DwqbTorsionRecord torsion;
+  // Outline model: a stage could not finish (a work buffer failed); the run
+  // ends incomplete.
+  int outline_incomplete;
 };
 
 DwqbRunState* Dwqb_Run_State(void);

@@ -6,6 +6,9 @@
 #include <initializer_list>
 
 #include "sections/dwqb.h"
+#include "sections/dwqboutl.h"
+#include "sections/dwqbovals.h"
+#include "sections/dwqbwing.h"
 
 int Dwqb_Place_Model(const double* placement) {
   const double dy = placement ? placement[0] : 0.0;
@@ -28,6 +31,29 @@ int Dwqb_Place_Model(const double* placement) {
   return 1;
 }
 
+namespace {
+
+struct Extent {
+  double* e;
+  bool first;
+};
+
+void ExtentPoint(double y, double z, void* user) {
+  Extent& x = *static_cast<Extent*>(user);
+  if (x.first) {
+    x.e[0] = x.e[2] = y;
+    x.e[1] = x.e[3] = z;
+    x.first = false;
+    return;
+  }
+  x.e[0] = std::fmin(x.e[0], y);
+  x.e[2] = std::fmax(x.e[2], y);
+  x.e[1] = std::fmin(x.e[1], z);
+  x.e[3] = std::fmax(x.e[3], z);
+}
+
+}  // namespace
+
 int Dwqb_Model_Extent(double* y_min_out, double* z_min_out, double* y_max_out, double* z_max_out) {
   const double* v = g_dwqb_values;
   double e[4] = {0.0, 0.0, 0.0, 0.0};  // y_min, z_min, y_max, z_max
@@ -39,8 +65,14 @@ int Dwqb_Model_Extent(double* y_min_out, double* z_min_out, double* y_max_out, d
     e[3] = v[47];
     result = DWQB_EXTENT_STORED;
   } else if ((g_dwqb_section.options & DWQB_OPT_OUTLINE_MODEL) || g_dwqb_plastic_enabled) {
-    // The plate outlines come with the outline model.
-    result = DWQB_EXTENT_UNAVAILABLE;
+    // The plate outlines; the chords the outline stage measures are the
+    // calculation's, which may not have run yet.
+    for (DwqbLine* l = Dwqb_First_Line(); l; l = l->next)
+      if (l->start && l->end) l->length = std::hypot(l->end->y - l->start->y, l->end->z - l->start->z);
+    Winged_Edge_Structure();
+    Set_Line_Outlines();
+    Extent x = {e, true};
+    for (const DwqbLine* l = Dwqb_First_Line(); l; l = l->next) Dwqb_Line_Outline_Points(l, ExtentPoint, &x);
   } else if (const DwqbLine* f = Dwqb_First_Line(); f && f->start) {
     e[0] = e[2] = f->start->y;
     e[1] = e[3] = f->start->z;
@@ -76,32 +108,7 @@ void Dwqb_Line_Centre_Point_Of_Line(const DwqbLine* line, double s, double* y_ou
 }
 
 void Dwqb_Line_Local_Coordinates(const DwqbLine* line, double y, double z, double* s_out, double* n_out) {
-  double s = 0.0, n = 0.0;
-  if (line) {
-    const DwqbLineGeometry& g = line->geometry;
-    const double py = y - g.centre_y, pz = z - g.centre_z;
-    const double ca = g.cos_dir, sa = g.sin_dir;
-    if (g.subdivisions <= 0) {
-      s = g.half_length > 0.0 ? (pz * sa + py * ca) / g.half_length : 0.0;
-      const double h = g.half_t_mean + s * g.half_t_slope;
-      n = h != 0.0 ? (pz * ca - py * sa) / h : 0.0;
-    } else {
-      double rho = std::sqrt(py * py + pz * pz);
-      double a = pz * sa + py * ca;
-      double b = pz * ca - py * sa;
-      if (g.radius < 0.0) {
-        rho = -rho;
-        a = -a;
-        b = -b;
-      }
-      const double beta = (a == 0.0 && b == 0.0) ? 0.0 : std::atan2(a, b);
-      s = g.half_angle != 0.0 ? beta / g.half_angle : 0.0;
-      const double h = g.half_t_mean + s * g.half_t_slope;
-      n = h != 0.0 ? (rho - g.radius) / h : 0.0;
-    }
-  }
-  if (s_out) *s_out = s;
-  if (n_out) *n_out = n;
+  Dwqb_Line_Point_Inverse(y, z, line ? &line->geometry : nullptr, s_out, n_out);
 }
 
 int Dwqb_Walk_Outline_Segment(const DwqbOutlineSegment* segment, int pieces, DwqbPieceCallback callback,

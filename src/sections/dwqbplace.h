@@ -11,7 +11,6 @@ int Dwqb_Place_Model(const double* placement);
 // Results of Dwqb_Model_Extent.
 inline constexpr int DWQB_EXTENT_STORED = 0;    // from the last calculation
 inline constexpr int DWQB_EXTENT_COMPUTED = 1;  // from the lines now
-inline constexpr int DWQB_EXTENT_UNAVAILABLE = 2;  // outline model: not in this build; all 0
 
 int Dwqb_Model_Extent(double* y_min_out, double* z_min_out, double* y_max_out, double* z_max_out);
 

@@ -7,6 +7,8 @@
 #include <cstring>
 
 #include "sections/dwqb.h"
+#include "sections/dwqbovals.h"
+#include "sections/dwqbtree.h"
 
 namespace {
 
@@ -375,5 +377,121 @@ int Dwqb_Section_Values_Record(DwqbSectionValues* out, const DwqbResultNode* roo
   o.wagner_eta = V[14] - 2.0 * o.eta_M;
   o.wagner_zeta = V[15] - 2.0 * o.zeta_M;
   o.beta_omega = T[8];
+  return 1;
+}
+
+void Dwqb_Outline_Values_With_Presets(DwqbOutlineValues* out) {
+  if (!out) return;
+  const DwqbRunState* rs = Dwqb_Run_State();
+  *out = rs->outline_values;
+  if (!(rs->options & DWQB_OPT_PRESET_VALUES)) return;
+  const double* P = rs->preset;
+  double* V = out->v;
+  const double A = P[0], ys = P[1], zs = P[2], al = P[13], Ie = P[14], Iz = P[15];
+  V[DWQB_OV_A] = A;
+  V[DWQB_OV_Y_S] = ys;
+  V[DWQB_OV_Z_S] = zs;
+  V[DWQB_OV_SY] = A * ys;
+  V[DWQB_OV_SZ] = A * zs;
+  V[DWQB_OV_ALPHA] = al;
+  V[DWQB_OV_I_ETA] = Ie;
+  V[DWQB_OV_I_ZETA] = Iz;
+  V[DWQB_OV_W_ETA] = P[17];
+  V[DWQB_OV_W_ETA + 1] = P[16];
+  V[DWQB_OV_W_ZETA] = P[19];
+  V[DWQB_OV_W_ZETA + 1] = P[18];
+  const double s = std::sin(al), c = std::cos(al);
+  V[DWQB_OV_I_Y] = Iz * s * s + Ie * c * c;
+  V[DWQB_OV_I_Z] = Iz * c * c + Ie * s * s;
+  V[DWQB_OV_I_YZ] = s * c * (Iz - Ie);
+  V[DWQB_OV_ZZ0] = V[DWQB_OV_I_Y] + A * zs * zs;
+  V[DWQB_OV_YY0] = V[DWQB_OV_I_Z] + A * ys * ys;
+  V[DWQB_OV_YZ0] = V[DWQB_OV_I_YZ] + A * ys * zs;
+}
+
+int Dwqb_Update_Section_Values(void) {
+  DwqbRunState* rs = Dwqb_Run_State();
+  Dwqb_Export_Arrays();
+  g_dwqb_section.cell_count = 0;
+  const DwqbResultNode* R = rs->root;
+  if (!R) return 0;
+  const double* P = rs->preset;
+  const int opt = rs->options;
+  DwqbOutlineValues work;
+  Dwqb_Outline_Values_With_Presets(&work);
+  const double* V = work.v;
+  DwqbSectionValues r;
+  Dwqb_Section_Values_Record(&r, R, &work, &rs->torsion);
+  double IT = r.I_T;
+  if ((opt & DWQB_OPT_PRESET_TORSION) && P[8] > 0.0) IT = P[8];
+  if ((opt & DWQB_OPT_PRESET_WARPING) && P[29] > 0.0) {
+    r.I_omega = P[29];
+    r.I_omega_c = std::fmax(P[29] + (r.y_M - r.y_s) * r.I_omega_z + (r.z_s - r.z_M) * r.I_omega_y, P[29]);
+  }
+  if (opt & DWQB_OPT_PRESET_SHEAR_CENTRE) {
+    r.y_M = P[22];
+    r.z_M = P[23];
+    r.I_omega_c = P[28];
+    r.I_omega_z = P[26];
+    r.I_omega_y = P[27];
+    r.beta_omega = P[25];
+  }
+  double* v = g_dwqb_values;
+  for (int k = 0; k < DWQB_VALUE_COUNT; ++k) v[k] = 0.0;
+  v[0] = r.A;
+  v[1] = r.y_s;
+  v[2] = r.z_s;
+  v[3] = r.A * r.y_s;
+  v[4] = r.A * r.z_s;
+  v[5] = r.S_zz0;
+  v[6] = r.S_yy0;
+  v[7] = r.S_yz0;
+  v[8] = IT;
+  v[9] = r.I_y;
+  v[10] = r.I_z;
+  v[11] = r.I_yz;
+  v[12] = r.I_p;
+  v[13] = r.alpha;
+  v[14] = r.I_eta;
+  v[15] = r.I_zeta;
+  // The moduli keep their signs, negative on the minimum side.
+  v[16] = V[DWQB_OV_W_ETA + 1];
+  v[17] = V[DWQB_OV_W_ETA];
+  v[18] = V[DWQB_OV_W_ZETA + 1];
+  v[19] = V[DWQB_OV_W_ZETA];
+  v[20] = V[DWQB_OV_WAGNER_ZETA];
+  v[21] = V[DWQB_OV_WAGNER_ETA];
+  v[22] = r.y_M;
+  v[23] = r.z_M;
+  v[24] = std::fabs(r.A) > 0.001 ? (r.I_eta + r.I_zeta) / r.A : 0.0;
+  v[25] = r.beta_omega;
+  v[26] = r.I_omega_z;
+  v[27] = r.I_omega_y;
+  v[28] = r.I_omega_c;
+  v[29] = r.I_omega;
+  v[32] = r.shear_X;
+  v[33] = r.shear_Y;
+  v[36] = r.omega_1;
+  v[37] = r.omega_2;
+  double smin[5], smax[5], fmin[5], fmax[5];
+  Dwqb_Line_Value_Extremes(2, 11, smin, 0.0, smax, 1);
+  Dwqb_Line_Value_Extremes(2, 11, fmin, 0.0, fmax, 0);
+  v[38] = smin[2];
+  v[39] = smax[2];
+  v[40] = -std::fmax(fmax[0], fmax[1]);
+  v[41] = -std::fmin(fmin[0], fmin[1]);
+  v[42] = -std::fmax(smax[0], smax[1]);
+  v[43] = -std::fmin(smin[0], smin[1]);
+  v[44] = R->y_min;
+  v[45] = R->y_max;
+  v[46] = R->z_min;
+  v[47] = R->z_max;
+  v[48] = R->t_max;
+  g_dwqb_section.cell_count = R->tag;
+  Dwqb_Plastic_Axes(r.A, r.y_s, r.z_s);
+  if ((opt & DWQB_OPT_PRESET_PLASTIC) && P[34] != 0.0 && P[35] != 0.0) {
+    v[34] = P[34];
+    v[35] = P[35];
+  }
   return 1;
 }

@@ -56,3 +56,11 @@ void Dwqb_Plastic_Axes(double A, double y_s, double z_s);
 int Dwqb_Regularise_Inertia(double* I_yy, double* I_zz, double* I_yz, double* inverse);
 int Dwqb_Section_Values_Record(DwqbSectionValues* out, const DwqbResultNode* root,
                                const DwqbOutlineValues* outline_values, const DwqbTorsionRecord* torsion);
+
+// The outline section record of the last run with the presets of option bit 1
+// in place of its area, centroid and principal values.
+void Dwqb_Outline_Values_With_Presets(DwqbOutlineValues* out);
+// The last stage of an outline-model run: g_dwqb_values from the result tree,
+// the outline section record, the torsion record and the presets. 0 when no
+// result root exists (nothing is written), else 1.
+int Dwqb_Update_Section_Values(void);

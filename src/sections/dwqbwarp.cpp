@@ -170,3 +170,86 @@ void Dwqb_Line_Model_Warping(void) {
   }
   v[24] = std::fabs(A) > 0.001 ? (v[14] + v[15]) / A : 0.0;
 }
+
+namespace {
+
+constexpr int kOmegaKnown = 0x2000;        // node work bit: its omega is known
+constexpr int kEntryDone = 0x100000;       // shear entry bit: ordinates matched
+
+void Know(DwqbNode* n, double omega) {
+  n->work |= kOmegaKnown;
+  n->work_d[0] = omega;
+}
+
+bool Known(const DwqbNode* n) { return n && (n->work & kOmegaKnown); }
+
+void Shift(DwqbResultNode* E, double by) {
+  E->slot[DWQB_SLOT_OMEGA_START] += by;
+  E->slot[DWQB_SLOT_OMEGA_END] += by;
+}
+
+}  // namespace
+
+void Calc_Part_Warping(DwqbResultNode* part, int) {
+  if (!part || part->kind != DWQB_NODE_GROUP || !part->shear) return;
+  for (DwqbNode* n = Dwqb_First_Node(); n; n = n->next) {
+    n->work &= ~kOmegaKnown;
+    n->work_d[0] = 0.0;
+  }
+  const int count = part->shear_count;
+  DwqbShearEntry* entries = part->shear;
+  for (int i = 0; i < count; ++i) entries[i].flags &= ~kEntryDone;
+
+  for (int i = 0; i < count; ++i) {
+    const DwqbLine* l = entries[i].line;
+    const DwqbResultNode* E = l ? l->element : nullptr;
+    if (!E || (!l->start && !l->end)) continue;
+    const int f = entries[i].flags;
+    if (f & DWQB_SHEAR_CELL_START) {
+      if (f & DWQB_SHEAR_BACKWARD)
+        Know(l->start, E->slot[DWQB_SLOT_OMEGA_START]);
+      else
+        Know(l->end, E->slot[DWQB_SLOT_OMEGA_END]);
+    } else if (l->start) {
+      Know(l->start, E->slot[DWQB_SLOT_OMEGA_START]);
+    } else {
+      Know(l->end, E->slot[DWQB_SLOT_OMEGA_END]);
+    }
+    break;
+  }
+
+  int done = 0;
+  for (bool progress = true; progress;) {
+    progress = false;
+    for (int i = 0; i < count; ++i) {
+      DwqbShearEntry& e = entries[i];
+      DwqbLine* l = e.line;
+      DwqbResultNode* E = l ? l->element : nullptr;
+      if ((e.flags & kEntryDone) || !E || !l->start || !l->end) continue;
+      double& ws = E->slot[DWQB_SLOT_OMEGA_START];
+      double& we = E->slot[DWQB_SLOT_OMEGA_END];
+      if (e.flags & DWQB_SHEAR_CELL_START) {
+        if ((e.flags & DWQB_SHEAR_BACKWARD) && Known(l->start)) {
+          Shift(E, l->start->work_d[0] - ws);
+        } else if (!(e.flags & DWQB_SHEAR_BACKWARD) && Known(l->end)) {
+          Shift(E, l->end->work_d[0] - we);
+        } else {
+          continue;
+        }
+      } else if (Known(l->start) && !Known(l->end)) {
+        Shift(E, l->start->work_d[0] - ws);
+        Know(l->end, we);
+      } else if (Known(l->end) && !Known(l->start)) {
+        Shift(E, l->end->work_d[0] - we);
+        Know(l->start, ws);
+      } else {
+        continue;
+      }
+      e.flags |= kEntryDone;
+      ++done;
+      progress = true;
+    }
+  }
+  for (int i = 0; i < count; ++i) entries[i].flags &= ~kEntryDone;  // a work bit only
+  if (done != count) Dwqb_Print("_Calc_Part_Warping: mlines(=%d) != nlines(=%d)\n", done, count);
+}

@@ -13,6 +13,7 @@
 
 #include "profile_fixture.h"
 #include "sections/profcheck.h"
+#include "sections/proflink.h"
 
 namespace {
 
@@ -92,31 +93,24 @@ TEST_F(SectionValues, RoundBarInClosedForm) {
   EXPECT_NEAR(p.A, PI * 100.0, 1e-9);
 }
 
-// No profile, and the blocks of the stress-analysis section that is not
-// built yet: refused, and no field changes.
+// A section without plate dimensions: only its descriptor is asked for, and
+// with none to be had the call fails without touching a field; its model
+// build leaves the calculator alone. No profile at all fails too.
 TEST_F(SectionValues, RefusedCallsTouchNothing) {
+  Profile_Link_Reset();
   ProfileRecord p = Ipe200();
   p.A = 1.0;
   p.I_T = 2.0;
   p.status = PROFILE_NONE;
   ProfileRecord before = p;
-  Dwqb_Reset();
-  Dwqb_Add_Node(1, 0.0, 0.0);
   EXPECT_NE(Csclass_Compute_Section_Values(&p, nullptr, nullptr, 0, 0, nullptr), 0);
   EXPECT_EQ(std::memcmp(&p, &before, sizeof p), 0);
+  Dwqb_Reset();
+  Dwqb_Add_Node(1, 0.0, 0.0);
+  Build(p);
   EXPECT_EQ(Dwqb_Node_Count(), 1);  // the calculator is left alone
-  p.status = PROFILE_PARAMETRISED;
-  before = p;
-  int blocks[64] = {};
-  EXPECT_EQ(Csclass_Compute_Section_Values(&p, reinterpret_cast<const StiffenerBlock*>(blocks), nullptr, 0, 0,
-                                           nullptr),
-            1);
-  EXPECT_EQ(Csclass_Compute_Section_Values(&p, nullptr, reinterpret_cast<const OpeningBlock*>(blocks), 0, 0,
-                                           nullptr),
-            1);
-  EXPECT_EQ(Csclass_Compute_Section_Values(&p, nullptr, nullptr, 0, 1, reinterpret_cast<StressPoint*>(blocks)), 1);
-  EXPECT_EQ(std::memcmp(&p, &before, sizeof p), 0);
   EXPECT_NE(Csclass_Compute_Section_Values(nullptr, nullptr, nullptr, 0, 0, nullptr), 0);
+  Profile_Link_Reset();
 }
 
 TEST_F(SectionValues, PlasticSwitch) {

@@ -103,7 +103,7 @@ TEST_F(DwqbModel, ErrorRunStillRefreshesThePresetsAndTheBuildUpForgets) {
   EXPECT_EQ(g_xsmodel_current_key.fixed.model_type, XSMODEL_NO_SECTION);
 }
 
-TEST_F(DwqbModel, OutlineModeAnswersIncompleteWithoutValues) {
+TEST_F(DwqbModel, EitherSwitchRunsTheOutlineModel) {
   Dwqb_Add_Node(1, 0, 0);
   Dwqb_Add_Node(2, 10, 0);
   Dwqb_Add_Plain_Line(1, 1, 2, 1.0);
@@ -112,9 +112,12 @@ TEST_F(DwqbModel, OutlineModeAnswersIncompleteWithoutValues) {
     g_dwqb_section.options = mode ? 0 : DWQB_OPT_OUTLINE_MODEL;
     g_dwqb_plastic_enabled = mode;
     g_dwqb_values[0] = 99.0;  // an earlier section's area
-    EXPECT_EQ(Dwqb_Calculate(), DWQB_ERR_INCOMPLETE);
-    for (double v : g_dwqb_values) EXPECT_EQ(v, 0.0);
-    EXPECT_EQ(g_dwqb_section.error, DWQB_OK);  // not pending
+    EXPECT_EQ(Dwqb_Calculate(), DWQB_OK);
+    // Hand: plate 10 x 1 with square ends, A = 10, I_y = 10 * 1^3 / 12.
+    EXPECT_NEAR(V(0), 10.0, 1e-12);
+    EXPECT_NEAR(V(9), 10.0 / 12.0, 1e-12);
+    ASSERT_NE(Dwqb_Run_State()->root, nullptr);
+    EXPECT_EQ(Dwqb_Run_State()->root->count, 1);
   }
 }
 

@@ -71,8 +71,12 @@ TEST_F(DwqbPlacement, ExtentOfTheLinesAndTheStoredExtent) {
   EXPECT_EQ(z1, 4.0);
   g_dwqb_values[45] = -1;  // not a valid box
   g_dwqb_plastic_enabled = 1;
-  EXPECT_EQ(Dwqb_Model_Extent(&y0, &z0, &y1, &z1), DWQB_EXTENT_UNAVAILABLE);
-  EXPECT_EQ(y1, 0.0);
+  // Outline model: the square-ended plate outline bounds the same box.
+  EXPECT_EQ(Dwqb_Model_Extent(&y0, &z0, &y1, &z1), DWQB_EXTENT_COMPUTED);
+  EXPECT_NEAR(y0, 0.0, 1e-12);
+  EXPECT_NEAR(y1, 100.0, 1e-12);
+  EXPECT_NEAR(z0, -5.0, 1e-12);
+  EXPECT_NEAR(z1, 5.0, 1e-12);
   g_dwqb_plastic_enabled = 0;
   Dwqb_Reset();
   EXPECT_EQ(Dwqb_Model_Extent(&y0, &z0, &y1, &z1), DWQB_EXTENT_COMPUTED);
