@@ -1,6 +1,7 @@
-// The splice checks as the data check of the connection calls them once they
-// are registered: a new splice-plate position passes, a web plate wider than
-// the room between the flanges makes the data check fail.
+// The splice checks as the data check of the connection calls them: a new
+// splice-plate position passes, a web plate wider than the room between the
+// flanges makes the data check fail. Unless a test installs others, the data
+// check uses the splice checks themselves.
 
 #include <gtest/gtest.h>
 
@@ -19,11 +20,13 @@ class SpliceDataCheck : public DataCheckTest {
   }
 };
 
-TEST_F(SpliceDataCheck, RegisteredChecksRunInTheDataCheck) {
+TEST_F(SpliceDataCheck, SpliceChecksRunInTheDataCheck) {
   JointData* j = Default_Joint(165);
   ConnectionModel& m = j->model;
   ASSERT_EQ(m.side[0].side_kind, SIDE_SPLICE_PLATES);
-  Joint_Register_Splice_Checks(Splice_Check_Plate_Widths, Splice_Check_Bolt_Spacing);
+  Joint_Reset_Splice_Checks();
+  EXPECT_EQ(Joint_Splice_Widths_Check(), &Splice_Check_Plate_Widths);
+  EXPECT_EQ(Joint_Splice_Spacing_Check(), &Splice_Check_Bolt_Spacing);
   DocCapture report;
   EXPECT_EQ(Check(&m, report.f, 0), 0) << Lines_Of(report.Bytes());
   // The computed distances are there for the design.
