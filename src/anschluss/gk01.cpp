@@ -189,6 +189,12 @@ int Gk01_Calc_Resistance(Gk01Record* r, OliDoc* report, int detail) {
   const double t_s = r->web_plate.thickness;
   const double b_s = r->web_plate.width;
 
+  // A record the preparation refused has no resistance.
+  if (d_c < kMissing || t_wc < kMissing || r->A_vc < kMissing || f_y < kMissing) {
+    if (report) Oli_Write_Text(report, "%s╬HWiderstand = 0 %s\n", p, Verdict_Note_Mark());
+    return GK01_NO_RESISTANCE;
+  }
+
   // 1.
   if (full) {
     Oli_Write_Text(report, "%s╬HVoraussetzung\n", p);

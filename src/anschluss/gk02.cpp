@@ -767,6 +767,9 @@ int Gk02_Calc_Resistance(Gk02Record* r, OliDoc* report, int detail) {
           OliDoc* weld_report = detail >= 1 ? report : nullptr;
           // A throat of the stiffener's own thickness is a full-penetration weld.
           const bool butt = r->a_st > t_st - kTol;
+          if (report)
+            Oli_Write_Text(report, "%s%sTragfähigkeit der Schweißnähte%s", p, full ? "╬H" : "",
+                           full ? "\n" : (detail == 1 ? ":\n" : ":  "));
           double F_w;
           if (butt)
             F_w = l_w * r->a_st * Weld_Butt_Strength(st, &flange, f_u_fm, r->gamma_M2, weld_report, detail);
@@ -786,8 +789,6 @@ int Gk02_Calc_Resistance(Gk02Record* r, OliDoc* report, int detail) {
             F = F_w;
           }
           if (report) {
-            Oli_Write_Text(report, "%s%sTragfähigkeit der Schweißnähte%s", p, full ? "╬H" : "",
-                           full ? "\n" : (detail == 1 ? ":\n" : ":  "));
             if (formulas) {
               Oli_Write_Text(report, "%sDrucktragfähigkeit:  F╬\\c,f,w,Rd╬r", p);
               if (butt)

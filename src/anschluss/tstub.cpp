@@ -226,17 +226,17 @@ double Tstub_Alpha_Factor(OliDoc* report, int detail, double m, double e, double
     }
     double I = 4.0 + 1.25 * e / m;
     double J = 4.0 + 1.67 * (e / m) * std::pow(m / m2, 2.0 / 3.0);
-    double alpha = I > J ? I : (J > 8.0 ? 8.0 : J);
+    // J is capped at 8; alpha is never below I, the value of a row away from
+    // any stiffener, so an I above 8 stays.
+    double alpha = std::max(I, std::min(J, 8.0));
     if (report && detail >= 1) {
       Oli_Write_Text(report, "%sBeiwert für ausgesteifte Stützenflansche/Stirnbleche", p);
       if (detail >= 2) {
         Oli_Write_Text(report, ":\n");
         Indent(0.3);
         Oli_Write_Text(report, "%s║ = 4+1.67%se/m%s(m/m╬\\2╬r)╬/2/3╬r = %.2lf", p, dot, dot, J);
-        if (I > J && J < I - kGiven)
-          Oli_Write_Text(report, " < 4+1.25%se/m = %.2lf  ê  ║ = %.2lf", dot, I, I);
-        else if (J > 8.0 + kGiven)
-          Oli_Write_Text(report, " > %.0lf  ê  ║ = %.0lf", 8.0, 8.0);
+        if (J > 8.0 + kGiven) Oli_Write_Text(report, " > %.0lf  ê  ║ = %.0lf", 8.0, 8.0);
+        if (I > std::min(J, 8.0) + kGiven) Oli_Write_Text(report, " < 4+1.25%se/m = %.2lf  ê  ║ = %.2lf", dot, I, I);
         Oli_Write_Text(report, ", e = %.1lf mm, m = %.1lf mm, m╬\\2╬r = %.1lf mm\n", e, m, m2);
         Indent(-0.3);
       } else {
