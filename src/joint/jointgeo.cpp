@@ -6,6 +6,7 @@
 
 #include "core/textutil.h"
 #include "material/steelgrade.h"
+#include "members/csclass.h"
 #include "oli/verdict.h"
 
 namespace {
@@ -136,7 +137,7 @@ void Joint_Get_Tension_Plate_For_Side(const ConnectionModel* m, int side, int fl
     const ProfileRecord& model_beam = b.connection_section;
     Plate_Copy(&b.stiffener, plate);
     *present = b.stiffener_count > 0;
-    Default_If_Missing(&plate->width, Joint_Flange_Outstand(&b.beam_profile));
+    Default_If_Missing(&plate->width, Csclass_Flange_Outstand(&b.beam_profile));
     Default_If_Missing(&plate->length, model_beam.h - model_beam.t_fo - model_beam.t_fu);
     Set_Values(o, b.stiffener_cutout, b.stiffener_weld_flange, b.stiffener_weld_web);
     return;
@@ -147,7 +148,7 @@ void Joint_Get_Tension_Plate_For_Side(const ConnectionModel* m, int side, int fl
   }
   Plate_Copy(&c.stiffener, plate);
   *present = c.stiffener_count > 0;
-  Default_If_Missing(&plate->width, Joint_Flange_Outstand(&col));
+  Default_If_Missing(&plate->width, Csclass_Flange_Outstand(&col));
   Default_If_Missing(&plate->length, col.h - col.t_fo - col.t_fu);
   Set_Values(o, c.stiffener_cutout, c.stiffener_weld_flange, c.stiffener_weld_web);
 }
@@ -309,11 +310,6 @@ double Beam_Web_Plate_Length(const ConnectionModel* m, int haunch, int flag) {
 }
 
 }  // namespace
-
-double Joint_Flange_Outstand(const ProfileRecord* p) {
-  if (!p) return 0.0;
-  return std::max(0.0, 0.5 * (std::min(p->b_fo, p->b_fu) - p->t_w));
-}
 
 int Joint_Side_Has_High_Strength_Steel(const ConnectionModel* m, int side) {
   if (!m || side < 0 || side > 1 || g_ec3_edition == 0) return 0;

@@ -22,11 +22,6 @@ void Joint_Get_Tension_Plate(const ConnectionModel* model, int side, int flag, i
 void Joint_Get_Tension_Plate_For_Side(const ConnectionModel* model, int side, int flag, int* present,
                                       double* value_1, double* value_2, double* value_3, PlateRecord* plate);
 
-// The outstand of the narrower flange beside the web, (min(b_fo, b_fu) −
-// t_w)/2, not below 0. It stands in for the classification's
-// Csclass_Flange_Outstand until that module offers it.
-double Joint_Flange_Outstand(const ProfileRecord* profile);
-
 // 1 under the 2025 rules when f_y > 459.999 N/mm² holds for the side's beam,
 // the column (not in a beam splice), or the side's end plate or cleat angle.
 int Joint_Side_Has_High_Strength_Steel(const ConnectionModel* model, int side);

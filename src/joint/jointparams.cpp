@@ -12,6 +12,7 @@
 #include "joint/jointgeo.h"
 #include "joint/splice.h"
 #include "material/stbplate.h"
+#include "members/csclass.h"
 #include "oli/olipara.h"
 #include "oli/verdict.h"
 #include "sections/profprint.h"
@@ -118,7 +119,7 @@ void Print_Web_Plates(const Out& o, Reinforcement r) {
 void Print_Stiffener_Body(const Out& o, const Reinforcement& r) {
   const ProfileRecord& p = *r.profile;
   PlateRecord st = r.stiffener;
-  if (st.width < kGiven) st.width = Joint_Flange_Outstand(&p);
+  if (st.width < kGiven) st.width = Csclass_Flange_Outstand(&p);
   if (st.length < kGiven) st.length = p.h - p.t_fo - p.t_fu;
   o.Plate(st, "st");
   double cutout = Default_Cutout(p, r.cutout);
@@ -141,7 +142,7 @@ void Print_Diagonal(const Out& o, const Reinforcement& r) {
   if (welds)
     Oli_Write_Text(o.doc, "%sSchweißnähte a╬\\dg,f╬r = %.1lf mm%s, a╬\\dg,w╬r = %.1lf mm%s\n", o.p, r.diagonal_flange,
                    Remark(r.diagonal_flange, t), r.diagonal_web, Remark(r.diagonal_web, t));
-  double width = r.stiffener.width < kGiven ? Joint_Flange_Outstand(&p) : r.stiffener.width;
+  double width = r.stiffener.width < kGiven ? Csclass_Flange_Outstand(&p) : r.stiffener.width;
   double cutout = Default_Cutout(p, r.cutout);
   std::string taken = welds ? "" : "Schweißnähte";
   auto add = [&](const char* what) {
@@ -213,7 +214,7 @@ void Print_Intermediate_Stiffeners(const Out& o, const ConnectionModel* m) {
     if (!Joint_Side_Takes_Part(m, i) || !s.intermediate_stiffener_in_use) continue;
     if (two) Oli_Write_Text(o.doc, "%s%s", o.p, i == 0 ? "rechts" : "links");
     Oli_Write_Text(o.doc, ": Achsabstand von oben d╬\\st,z╬r = %.1lf mm\n", s.intermediate_stiffener_distance);
-    double width = c.stiffener.width < kGiven ? Joint_Flange_Outstand(&col) : c.stiffener.width;
+    double width = c.stiffener.width < kGiven ? Csclass_Flange_Outstand(&col) : c.stiffener.width;
     double length = c.stiffener.length < kGiven ? col.h - col.t_fo - col.t_fu : c.stiffener.length;
     Oli_Write_Text(o.doc, "%sSchweißnähte", o.p);
     if (width > kGiven) Oli_Write_Text(o.doc, ", Breite");

@@ -10,6 +10,7 @@
 #include "joint/jointgeo.h"
 #include "material/stbmat.h"
 #include "material/stbplate.h"
+#include "members/csclass.h"
 #include "oli/verdict.h"
 #include "platform/kvrowin.h"
 #include "sections/profcheck.h"
@@ -88,7 +89,7 @@ int Stiffener_Geometry(PlateRecord* st, double cutout, const ProfileRecord& memb
   // height, as the next check would find.
   int full_height = st->length > kGiven ? (st->length > h_w - kGiven ? 1 : 0) : 1;
   if (st->width > kGiven) {
-    double outstand = Joint_Flange_Outstand(&member);
+    double outstand = Csclass_Flange_Outstand(&member);
     if (outstand < st->width + kTolerance - cutout) st->width = outstand;
     if (st->width < 2.0 * cutout) st->width = 0.0;
   }

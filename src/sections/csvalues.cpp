@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "sections/dwqb.h"
+#include "sections/dwqbplast.h"
 #include "sections/proflink.h"
 #include "sections/profvalues.h"
 
@@ -800,10 +801,20 @@ int Csclass_Compute_Section_Values(ProfileRecord* p, const StiffenerBlock* stiff
     p->alpha = keep(v[V_ALPHA] * kRadToDeg);
     p->y_M = keep((v[V_Y_M] - v[V_Y_S]) * 10.0);
     p->z_M = keep((v[V_Z_M] - v[V_Z_S]) * 10.0);
-    // The plastic moduli of a model come from the plate outline as a general
-    // section, which the calculator does not offer yet: the request fails and
-    // the elastic values stand.
-    result = plastic ? 1 : 0;
+    // The plastic moduli come from the plate outline as a general section; a
+    // failed entry (−1) is never stored, and the elastic values stand.
+    result = 0;
+    if (plastic) {
+      DwqbPlasticBlock block;
+      const bool got = Dwqb_Get_Plastic_Values(&block) != 0;
+      const double wy = block.v[0].modulus * 1000.0, wz = block.v[1].modulus * 1000.0;
+      if (got && wy > 0.0 && wz > 0.0) {
+        p->W_pl_y = keep(wy);
+        p->W_pl_z = keep(wz);
+      } else {
+        result = 1;
+      }
+    }
   }
   for (int i = 0; i < point_count; ++i)
     if (points[i].id >= 0 && points[i].line == 0) return 1;

@@ -149,10 +149,11 @@ TEST_F(Forces, SketchByConnection) {
     j->print_control.sketches = 1;
     Loads(j, 2, c.kind);
     std::string text = Print(j);
-    if (*c.name)
+    if (*c.name) {
       EXPECT_TRUE(Has(text, std::string(c.name) + ".ocm")) << c.name << text;
-    else
+    } else {
       EXPECT_FALSE(Has(text, ".ocm")) << text;
+    }
     EXPECT_TRUE(Has(text, "#OLI_MARGINS")) << text;  // the margins are set all the same
   }
   // Two beams and five combinations: no sketch; the sketches off: none.

@@ -167,9 +167,10 @@ TEST_F(MemberCheck, HaunchSlopeNote) {
     Check_Beam(out.f);
     EXPECT_EQ(Has(out.Bytes(), "Voutenneigung"), c.note) << c.alpha_v << out.Bytes();
     EXPECT_EQ(g_ec3_condition_note_pending, c.note ? 1 : 0);
-    if (c.note)
+    if (c.note) {
       EXPECT_TRUE(Has(out.Bytes(), std::string("Voutenneigung ú║╬\\v╬r = ║╬\\v╬r-║╬\\b╬r = 45.1° > 45°  ") +
                                        Verdict_Ec3_Condition_Mark()));
+    }
   }
   // A thin haunch flange against the beam's: the member word in the note.
   beam.haunch_angle = 10.0;

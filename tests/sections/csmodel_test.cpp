@@ -422,16 +422,16 @@ TEST_F(SectionModel, ValuesOfRolledSectionsAgainstTheTables) {
 // On the plate outlines (as a run has them once the profile catalogue is
 // up) the fillets are in: IPE 300 A 53.8 cm², I_y 8360 cm⁴, I_z 604 cm⁴ and
 // HE 280 A 97.3 cm², 13700 cm⁴, 4760 cm⁴ of EN 10365 within 2 %; I_T 19.9 and
-// 63.5 cm⁴ within 10 % after the factor 1.3. The plastic moduli (W_pl,y 628
-// and 1110 cm³) are not offered by the calculator yet: asked for, the call
-// fails and leaves them 0 while the elastic values stand.
+// 63.5 cm⁴ within 10 % after the factor 1.3. Asked for, the plastic moduli
+// come from the plate outlines: W_pl,y 628 and 1110 cm³, W_pl,z 125 and 518
+// cm³ (the same tables), within 0.5 %, and the elastic values stand.
 TEST_F(SectionModel, ValuesOfRolledSectionsOnThePlateOutlines) {
   Install_Profil();
   g_dwqb_plastic_enabled = 1;
   struct {
     const char* name;
-    double A, I_y, I_z, I_T;
-  } rows[] = {{"IPE300", 53.8, 8360, 604, 19.9}, {"HE280A", 97.3, 13700, 4760, 63.5}};
+    double A, I_y, I_z, I_T, W_pl_y, W_pl_z;
+  } rows[] = {{"IPE300", 53.8, 8360, 604, 19.9, 628, 125}, {"HE280A", 97.3, 13700, 4760, 63.5, 1110, 518}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     ProfileRecord p;
@@ -444,8 +444,9 @@ TEST_F(SectionModel, ValuesOfRolledSectionsOnThePlateOutlines) {
     EXPECT_NEAR(p.I_z / 1e4 / row.I_z, 1.0, 0.02);
     EXPECT_NEAR(p.I_T / 1e4 / row.I_T, 1.0, 0.10);
     Csclass_Set_Plastic_Moduli_Flag(1);
-    EXPECT_EQ(Csclass_Compute_Section_Values(&p, nullptr, nullptr, 0, 0, nullptr), 1);
-    EXPECT_EQ(p.W_pl_y, 0.0);
+    EXPECT_EQ(Csclass_Compute_Section_Values(&p, nullptr, nullptr, 0, 0, nullptr), 0);
+    EXPECT_NEAR(p.W_pl_y / 1e3 / row.W_pl_y, 1.0, 0.005);
+    EXPECT_NEAR(p.W_pl_z / 1e3 / row.W_pl_z, 1.0, 0.005);
     EXPECT_NEAR(p.I_y / 1e4 / row.I_y, 1.0, 0.02);
     Csclass_Set_Plastic_Moduli_Flag(0);
   }

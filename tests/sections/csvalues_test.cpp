@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "profile_fixture.h"
+#include "sections/dwqbplast.h"
 #include "sections/profcheck.h"
 #include "sections/proflink.h"
 
@@ -160,10 +161,27 @@ TEST_F(SectionValues, Ipe200ThroughTheModel) {
   EXPECT_NEAR(w.I_T, it / 1.3, 1e-6);
 }
 
-// The plastic moduli of a model come from the plate outlines, which the
-// calculator does not compute yet: no W_pl, and the call fails while the
-// elastic values stand.
-TEST_F(SectionValues, PlasticModuliOfAModelAreNotThereYet) {
+// The plastic moduli of a model come from its plate outlines through the
+// general section (the outline model a run switches on with the first
+// profile): IPE 200, tables of EN 10365 W_pl,y 220.6 cm³ and W_pl,z 44.61 cm³.
+TEST_F(SectionValues, PlasticModuliOfAModelFromThePlateOutlines) {
+  Csclass_Set_Plastic_Moduli_Flag(1);
+  g_dwqb_plastic_enabled = 1;
+  ProfileRecord p = Ipe200();
+  EXPECT_EQ(Csclass_Compute_Section_Values(&p, nullptr, nullptr, 0, 0, nullptr), 0);
+  EXPECT_NEAR(p.W_pl_y, 220.6e3, 0.005 * 220.6e3);
+  EXPECT_NEAR(p.W_pl_z, 44.61e3, 0.005 * 44.61e3);
+  EXPECT_GT(p.I_T, 0.0);
+  // Without the switch no W_pl.
+  Csclass_Set_Plastic_Moduli_Flag(0);
+  ProfileRecord q = Ipe200();
+  EXPECT_EQ(Csclass_Compute_Section_Values(&q, nullptr, nullptr, 0, 0, nullptr), 0);
+  EXPECT_EQ(q.W_pl_y, 0.0);
+}
+
+// Along the centre lines alone there is no outline to give W_pl: the call
+// fails while the elastic values stand.
+TEST_F(SectionValues, PlasticModuliNeedTheOutlineModel) {
   Csclass_Set_Plastic_Moduli_Flag(1);
   ProfileRecord p = Ipe200();
   EXPECT_EQ(Csclass_Compute_Section_Values(&p, nullptr, nullptr, 0, 0, nullptr), 1);
@@ -171,6 +189,34 @@ TEST_F(SectionValues, PlasticModuliOfAModelAreNotThereYet) {
   EXPECT_EQ(p.W_pl_z, 0.0);
   EXPECT_GT(p.I_T, 0.0);
   EXPECT_GT(p.I_w, 0.0);
+}
+
+// A failed solve for W_pl,y leaves no −1 cm³ behind: the profile keeps W_pl
+// 0 and the pass fails; a failed solve of another entry changes nothing.
+int FailBendingAboutY(XmasqueSection* s, const XsintegVector4* t, double f, const XsintegSolverControl* c,
+                      XsintegLimitResult* r, int mode) {
+  if (mode == XSSOLVE_WARM_START && s->frame[2] == 0.0) return 0;
+  return Xsinteg_Solve_Limit_State(s, t, f, c, r, mode);
+}
+int FailSecondVariant(XmasqueSection* s, const XsintegVector4* t, double f, const XsintegSolverControl* c,
+                      XsintegLimitResult* r, int mode) {
+  if (mode == 0) return 0;
+  return Xsinteg_Solve_Limit_State(s, t, f, c, r, mode);
+}
+
+TEST_F(SectionValues, FailedPlasticSolveStoresNoModulus) {
+  Csclass_Set_Plastic_Moduli_Flag(1);
+  g_dwqb_plastic_enabled = 1;
+  Dwqb_Set_Plastic_Solve_Hook(FailBendingAboutY);
+  ProfileRecord p = Ipe200();
+  EXPECT_EQ(Csclass_Compute_Section_Values(&p, nullptr, nullptr, 0, 0, nullptr), 1);
+  EXPECT_EQ(p.W_pl_y, 0.0);
+  EXPECT_EQ(p.W_pl_z, 0.0);
+  Dwqb_Set_Plastic_Solve_Hook(FailSecondVariant);
+  ProfileRecord q = Ipe200();
+  EXPECT_EQ(Csclass_Compute_Section_Values(&q, nullptr, nullptr, 0, 0, nullptr), 0);
+  EXPECT_NEAR(q.W_pl_y, 220.6e3, 0.005 * 220.6e3);
+  Dwqb_Set_Plastic_Solve_Hook(nullptr);
 }
 
 // Flat bar 100 × 10 (side ratio 10) through the model: one plate on the
