@@ -45,12 +45,11 @@ int Model_Rows(const ConnectionModel* m, const SideResults* r) {
 }
 
 // The bolts of row i from the side's row flags: with four bolts per row the
-// count of the row (2 or 4), with two the pair unless it is marked empty.
+// count of the row (4 or 2), with two the pair; none where the row is
+// marked empty.
 int Record_Row_Bolts(const ConnectionSide& s, int i) {
-  int a = s.row_flag_a[i];
-  int b = s.row_flag_b[i];
-  if (s.bolts_per_row == 4 && a == 4) return b == 2 ? 0 : 4;
-  return b == 2 ? 0 : a;
+  if (s.row_flag_b[i] == 2) return 0;
+  return s.bolts_per_row == 4 ? s.row_flag_a[i] : 2;
 }
 
 // The column has a web plate in the model of the connection.
