@@ -9,8 +9,8 @@ constexpr int kMaxPositions = 4;
 
 }  // namespace
 
-int Joint_Column_Stiffener_Spacing(const ColumnBlock* c, const ProfileRecord* beam, int side, int turned,
-                                   double* t_s, double lengths[4], int* index) {
+int Joint_Column_Stiffener_Spacing(const ColumnBlock* c, const ProfileRecord* beam, int side, int turned, double* t_s,
+                                   double lengths[4], int* index) {
   if (index) *index = -1;
   if (lengths)
     for (int i = 0; i < 4; ++i) lengths[i] = 0.0;

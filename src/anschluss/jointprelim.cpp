@@ -127,10 +127,11 @@ void Column_Web_Stress(const ConnectionModel* m, SideResults* r, OliDoc* doc, in
     return;
   }
   Oli_Write_Text(doc, " = N╬\\c╬r/A╬\\c╬r + M╬\\c╬r/W╬\\w,c╬r = %.2lf N/mm²\n", sigma);
-  Oli_Write_Text(doc,
-                 "%s  N╬\\c╬r = %.1lf kN,  A╬\\c╬r = %.1lf cm²,  M╬\\c╬r = %.1lf kNm,  W╬\\w,c╬r = I╬\\y,c╬r/z╬\\w,c╬r = "
-                 "%.1lf cm·,  z╬\\w,c╬r = %.1lf mm\n",
-                 P(), r->N_c * kN, col.A * 0.01, r->M_c * kNm, W * 0.001, z_w);
+  Oli_Write_Text(
+      doc,
+      "%s  N╬\\c╬r = %.1lf kN,  A╬\\c╬r = %.1lf cm²,  M╬\\c╬r = %.1lf kNm,  W╬\\w,c╬r = I╬\\y,c╬r/z╬\\w,c╬r = "
+      "%.1lf cm·,  z╬\\w,c╬r = %.1lf mm\n",
+      P(), r->N_c * kN, col.A * 0.01, r->M_c * kNm, W * 0.001, z_w);
 }
 
 void Beam_Web_Stress(SideResults* r, OliDoc* doc, int detail) {
@@ -152,10 +153,11 @@ void Beam_Web_Stress(SideResults* r, OliDoc* doc, int detail) {
     return;
   }
   Oli_Write_Text(doc, " = N╬\\v,d╬r/A╬\\b╬r + M╬\\v,d╬r/W╬\\w,b╬r = %.2lf N/mm²\n", sigma);
-  Oli_Write_Text(doc,
-                 "%s  N╬\\v,d╬r = %.1lf kN,  A╬\\b╬r = %.1lf cm²,  M╬\\v,d╬r = %.1lf kNm,  W╬\\w,b╬r = I╬\\y,b╬r/z╬\\w,b╬r = "
-                 "%.1lf cm·,  z╬\\w,b╬r = %.1lf mm\n",
-                 P(), r->N_vd * kN, b.A * 0.01, r->M_vd * kNm, W * 0.001, z_w);
+  Oli_Write_Text(
+      doc,
+      "%s  N╬\\v,d╬r = %.1lf kN,  A╬\\b╬r = %.1lf cm²,  M╬\\v,d╬r = %.1lf kNm,  W╬\\w,b╬r = I╬\\y,b╬r/z╬\\w,b╬r = "
+      "%.1lf cm·,  z╬\\w,b╬r = %.1lf mm\n",
+      P(), r->N_vd * kN, b.A * 0.01, r->M_vd * kNm, W * 0.001, z_w);
 }
 
 void Beam_Class(int n, SideResults* r, double gamma_M0, OliDoc* doc, int detail) {
@@ -214,6 +216,7 @@ void Joint_Preliminary_Values(const ConnectionModel* m, int side, int n, Combina
     if (V <= kTol) V = 0.0;
     r->components.V_Ed_beam = V;
     if (print)
-      Oli_Write_Text(doc, "%sZur Berücksichtigung der Momenten-Querkraft-Interaktion V╬\\Ed╬r = %.1lf kN\n", P(), V * kN);
+      Oli_Write_Text(doc, "%sZur Berücksichtigung der Momenten-Querkraft-Interaktion V╬\\Ed╬r = %.1lf kN\n", P(),
+                     V * kN);
   }
 }

@@ -21,8 +21,8 @@ constexpr double kNoMoment = 1e5;
 constexpr double kSomeMoment = 0.1;
 constexpr double kNoRotation = 1e-8;
 constexpr double kNoForce = 0.1;
-constexpr double kN = 0.001;   // N to kN
-constexpr double kNm = 1e-6;   // Nmm to kNm, Nmm/rad to kNm/rad
+constexpr double kN = 0.001;  // N to kN
+constexpr double kNm = 1e-6;  // Nmm to kNm, Nmm/rad to kNm/rad
 
 const char* P() { return g_oli_line_prefix; }
 const char* Dot() { return g_oli_mult_dot; }
@@ -104,9 +104,7 @@ int Joint_Rotational_Stiffness(const JointData* joint, int side, CombinationResu
   auto Panel = [&]() {
     if (panel) sum.Add(sum.K(1));
   };
-  auto Panel_Text = [&]() {
-    return panel && panel_computed ? "1/k╬\\1╬r + 1/k╬\\2╬r" : "1/k╬\\2╬r";
-  };
+  auto Panel_Text = [&]() { return panel && panel_computed ? "1/k╬\\1╬r + 1/k╬\\2╬r" : "1/k╬\\2╬r"; };
   bool rigid_kind = false;
   switch (s.side_kind) {
     case SIDE_END_PLATE:
@@ -117,10 +115,11 @@ int Joint_Rotational_Stiffness(const JointData* joint, int side, CombinationResu
         if (four && (m->four_bolt_method != 1 || r->e_o < r->h_po)) {
           sum.Add(k10, 0.5);
           if (full)
-            Oli_Write_Text(doc,
-                           "%sSumme der Steifigkeitskoeffizienten ▓(1/k╬\\i╬r) = 1/k╬\\5╬r + 1/k╬\\5╬r + 1/(2%sk╬\\10╬r) "
-                           "= %.3lf mm╬/-1╬r\n",
-                           P(), Dot(), sum.total);
+            Oli_Write_Text(
+                doc,
+                "%sSumme der Steifigkeitskoeffizienten ▓(1/k╬\\i╬r) = 1/k╬\\5╬r + 1/k╬\\5╬r + 1/(2%sk╬\\10╬r) "
+                "= %.3lf mm╬/-1╬r\n",
+                P(), Dot(), sum.total);
         } else if (four) {
           double k5F = sum.K(STIFFNESS_END_PLATE_OUTER);
           sum.Add(k10, 0.0);
@@ -161,14 +160,16 @@ int Joint_Rotational_Stiffness(const JointData* joint, int side, CombinationResu
           sum.Add(sum.K(5));
           sum.Add(sum.K(10));
           if (full)
-            Oli_Write_Text(doc,
-                           "%sSumme der Steifigkeitskoeffizienten ▓(1/k╬\\i╬r) = %s + 1/k╬\\3╬r + 1/k╬\\4╬r + 1/k╬\\5╬r + "
-                           "1/k╬\\10╬r = %.3lf mm╬/-1╬r\n",
-                           P(), Panel_Text(), sum.total);
+            Oli_Write_Text(
+                doc,
+                "%sSumme der Steifigkeitskoeffizienten ▓(1/k╬\\i╬r) = %s + 1/k╬\\3╬r + 1/k╬\\4╬r + 1/k╬\\5╬r + "
+                "1/k╬\\10╬r = %.3lf mm╬/-1╬r\n",
+                P(), Panel_Text(), sum.total);
         } else {
           sum.Add(Joint_Equivalent_Stiffness(m, side, r, doc, detail));
           if (full)
-            Oli_Write_Text(doc, "%sSumme der Steifigkeitskoeffizienten ▓(1/k╬\\i╬r) = %s + 1/k╬\\eq╬r = %.3lf mm╬/-1╬r\n",
+            Oli_Write_Text(doc,
+                           "%sSumme der Steifigkeitskoeffizienten ▓(1/k╬\\i╬r) = %s + 1/k╬\\eq╬r = %.3lf mm╬/-1╬r\n",
                            P(), Panel_Text(), sum.total);
         }
       }
@@ -193,8 +194,8 @@ int Joint_Rotational_Stiffness(const JointData* joint, int side, CombinationResu
       sum.Add(sum.K(2));
       sum.Add(sum.K(3));
       if (full)
-        Oli_Write_Text(doc, "%sSumme der Steifigkeitskoeffizienten ▓(1/k╬\\i╬r) = %s + 1/k╬\\3╬r = %.3lf mm╬/-1╬r\n", P(),
-                       Panel_Text(), sum.total);
+        Oli_Write_Text(doc, "%sSumme der Steifigkeitskoeffizienten ▓(1/k╬\\i╬r) = %s + 1/k╬\\3╬r = %.3lf mm╬/-1╬r\n",
+                       P(), Panel_Text(), sum.total);
       break;
     default: rigid_kind = true; break;
   }
@@ -206,8 +207,8 @@ int Joint_Rotational_Stiffness(const JointData* joint, int side, CombinationResu
 
   if (print) Oli_Write_Text(doc, "%s╬HRotationssteifigkeit\n", P());
   if (sum.total < kTol) {
-    Oli_Write_Text(doc, "%sS╬\\j,Rd╬r = S╬\\j,ini╬r = (E%sz²) / (ã %s ▓(1/k╬\\i╬r)) = ý,  ▓(1/k╬\\i╬r) = 0\n", P(), Dot(),
-                   Dot());
+    Oli_Write_Text(doc, "%sS╬\\j,Rd╬r = S╬\\j,ini╬r = (E%sz²) / (ã %s ▓(1/k╬\\i╬r)) = ý,  ▓(1/k╬\\i╬r) = 0\n", P(),
+                   Dot(), Dot());
     Store(r, STIFFNESS_INFINITE, STIFFNESS_INFINITE, 0.0);
     return 0;
   }
@@ -269,7 +270,8 @@ int Joint_Rotational_Stiffness(const JointData* joint, int side, CombinationResu
       else
         Oli_Write_Text(doc, "  ê  Rotationssteifigkeit ggf. ungenau %s", Verdict_Note_Mark());
       Oli_Write_Text(doc, "\n");
-      if (full) Oli_Write_Text(doc, "%s  mit  N╬\\pl,Rd╬r = A╬\\b╬r%sf╬\\yb╬r / └╬\\M0╬r = %.2lf kN\n", P(), Dot(), N_pl * kN);
+      if (full)
+        Oli_Write_Text(doc, "%s  mit  N╬\\pl,Rd╬r = A╬\\b╬r%sf╬\\yb╬r / └╬\\M0╬r = %.2lf kN\n", P(), Dot(), N_pl * kN);
     }
   }
 

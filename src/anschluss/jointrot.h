@@ -14,5 +14,5 @@
 // skipped (a side not in bending, a thermal separation layer: nothing
 // stored) and for null results; 1 after a calculation error (nothing
 // stored).
-int Joint_Rotational_Stiffness(const JointData* joint, int side, CombinationResults* results, int unused,
-                               OliDoc* doc, int detail);
+int Joint_Rotational_Stiffness(const JointData* joint, int side, CombinationResults* results, int unused, OliDoc* doc,
+                               int detail);

@@ -63,13 +63,12 @@ bool Column_Web_Plate_In_Model(const ConnectionModel* m) {
 
 bool Stiffeners_At_Flanges(const ColumnBlock& c) { return c.stiffener_count > 0 && c.stiffener_full_height; }
 
-void Print_Infinite(OliDoc* doc, int n, const char* note) {
-  Oli_Write_Text(doc, "%sk╬\\%d╬r = ý %s\n", P(), n, note);
-}
+void Print_Infinite(OliDoc* doc, int n, const char* note) { Oli_Write_Text(doc, "%sk╬\\%d╬r = ý %s\n", P(), n, note); }
 
 double Coefficient_Error(OliDoc* doc, int line, int n, const std::string& value) {
-  if (line) Oli_Write_Text(doc, "%s%s:  Fehler bei der Bestimmung des Steifigkeitskoeffizienten k╬\\%d╬r!\n", P(),
-                           value.c_str(), n);
+  if (line)
+    Oli_Write_Text(doc, "%s%s:  Fehler bei der Bestimmung des Steifigkeitskoeffizienten k╬\\%d╬r!\n", P(),
+                   value.c_str(), n);
   return STIFFNESS_ERROR;
 }
 
@@ -92,8 +91,7 @@ double Effective_Web_Thickness(const ColumnBlock& c, bool tension) {
   if (a_s > t_s - kTol) return t_wc * (1.0 + 0.5 * n);
   if (a_s > 0.7071 * t_s - kTol) {
     int g = c.web_plate.material.reference_grade;
-    if (Steel_Grade_Is_S235_Class(g) || Steel_Grade_Is_S275_Class(g) || Steel_Grade_Is_S355_Class(g))
-      return 1.4 * t_wc;
+    if (Steel_Grade_Is_S235_Class(g) || Steel_Grade_Is_S275_Class(g) || Steel_Grade_Is_S355_Class(g)) return 1.4 * t_wc;
     if (Steel_Grade_Is_S420_Class(g) || Steel_Grade_Is_S460_Class(g)) return 1.3 * t_wc;
   }
   return t_wc;
@@ -359,8 +357,8 @@ struct Coefficient {
     double k_t = std::min(1.5 * t_j / kDiameterM16, 2.5);
     double k = 24.0 * r->n_b * k_b * k_t * d * mat.tensile_strength / mat.modulus;
     if (line) {
-      Oli_Write_Text(doc, "%sk╬\\%d╬r = 24%sn╬\\b╬r%sk╬\\b╬r%sk╬\\t╬r%sd%sf╬\\u╬r / E = %.2lf mm", P(), 12, Dot(), Dot(),
-                     Dot(), Dot(), Dot(), k);
+      Oli_Write_Text(doc, "%sk╬\\%d╬r = 24%sn╬\\b╬r%sk╬\\b╬r%sk╬\\t╬r%sd%sf╬\\u╬r / E = %.2lf mm", P(), 12, Dot(),
+                     Dot(), Dot(), Dot(), Dot(), k);
       if (full) Oli_Write_Text(doc, ",  k╬\\b╬r = %.3lf,  k╬\\t╬r = %.3lf", k_b, k_t);
       Oli_Write_Text(doc, "\n");
     }
@@ -377,8 +375,8 @@ struct Coefficient {
     double k = A_eff * E_e / (t_e * E_p);
     if (line) {
       Oli_Write_Text(doc, "%sk╬\\%d╬r = A╬\\eff╬r%sE╬\\e╬r / (t╬\\e╬r%sE╬\\p╬r) = %.2lf mm", P(), 15, Dot(), Dot(), k);
-      Oli_Write_Text(doc, ",  A╬\\eff╬r = %.2lf cm²,  E╬\\e╬r = %.1lf N/mm²,  E╬\\p╬r = %.1lf N/mm²", A_eff * 0.01,
-                     E_e, E_p);
+      Oli_Write_Text(doc, ",  A╬\\eff╬r = %.2lf cm²,  E╬\\e╬r = %.1lf N/mm²,  E╬\\p╬r = %.1lf N/mm²", A_eff * 0.01, E_e,
+                     E_p);
       Oli_Write_Text(doc, "\n");
     }
     return k;
@@ -421,8 +419,7 @@ double Joint_Inner_Lever_Arm(const ConnectionModel* m, int side, const SideResul
     case SIDE_WELDED:
       z = h - 0.5 * b.t_fo - 0.5 * b.t_fu;
       c = h - e_s - 0.5 * b.t_fu;
-      if (print)
-        Oli_Write_Text(doc, "%sInnerer Hebelarm für einen geschweißten Anschluss: z = %.1lf mm\n", P(), z);
+      if (print) Oli_Write_Text(doc, "%sInnerer Hebelarm für einen geschweißten Anschluss: z = %.1lf mm\n", P(), z);
       break;
     case SIDE_FLANGE_ANGLE: {
       // Leg 2 of the cleat lies against the column.
@@ -431,9 +428,8 @@ double Joint_Inner_Lever_Arm(const ConnectionModel* m, int side, const SideResul
       z = h + l_a - e_a + 0.5 * t_a;
       c = h + 0.5 * t_a - e_s;
       if (print)
-        Oli_Write_Text(doc,
-                       "%sInnerer Hebelarm für einen geschraubten Anschluss mit Flanschwinkeln: z = %.1lf mm\n", P(),
-                       z);
+        Oli_Write_Text(doc, "%sInnerer Hebelarm für einen geschraubten Anschluss mit Flanschwinkeln: z = %.1lf mm\n",
+                       P(), z);
       break;
     }
     case SIDE_END_PLATE: {
@@ -511,8 +507,8 @@ double Joint_Inner_Lever_Arm(const ConnectionModel* m, int side, const SideResul
   return z;
 }
 
-double Joint_Stiffness_Coefficient(const ConnectionModel* m, int side, int row, int selector,
-                                   const SideResults* r, OliDoc* doc, int detail) {
+double Joint_Stiffness_Coefficient(const ConnectionModel* m, int side, int row, int selector, const SideResults* r,
+                                   OliDoc* doc, int detail) {
   if (!Valid(m, side, r) || row < 0 || row >= RESULT_ROWS) return 0.0;
   int component = Selector_Component(selector);
   if (component == 0) return 0.0;
@@ -644,8 +640,7 @@ double Joint_Row_Effective_Stiffness(const ConnectionModel* m, int side, int row
   return k_eff;
 }
 
-double Joint_Equivalent_Lever_Arm(const ConnectionModel* m, int side, const SideResults* r, OliDoc* doc,
-                                  int detail) {
+double Joint_Equivalent_Lever_Arm(const ConnectionModel* m, int side, const SideResults* r, OliDoc* doc, int detail) {
   if (!Valid(m, side, r)) return STIFFNESS_ERROR;
   const int n = Joint_Lever_Arm_Rows(m, r);
   const bool print = doc && detail >= 1;
@@ -684,8 +679,7 @@ double Joint_Equivalent_Lever_Arm(const ConnectionModel* m, int side, const Side
   return z;
 }
 
-double Joint_Equivalent_Stiffness(const ConnectionModel* m, int side, const SideResults* r, OliDoc* doc,
-                                  int detail) {
+double Joint_Equivalent_Stiffness(const ConnectionModel* m, int side, const SideResults* r, OliDoc* doc, int detail) {
   if (!Valid(m, side, r) || m->side[side].side_kind != SIDE_END_PLATE) return 0.0;
   const int n = Joint_Lever_Arm_Rows(m, r);
   const bool print = doc && detail >= 1;

@@ -42,8 +42,7 @@ double Compression_Fallback(const SideResults* r) {
 }
 
 // One flange force of a bolted side; tension: N'_b,t, else N'_b,c.
-double Flange_Force(const ConnectionModel* m, int side, const SideResults* r, OliDoc* doc, int detail,
-                    bool tension) {
+double Flange_Force(const ConnectionModel* m, int side, const SideResults* r, OliDoc* doc, int detail, bool tension) {
   const ConnectionSide& s = m->side[side];
   auto fallback = [&] { return tension ? Tension_Fallback(m, r) : Compression_Fallback(r); };
   if (!Bolted(s)) return fallback();
@@ -52,8 +51,8 @@ double Flange_Force(const ConnectionModel* m, int side, const SideResults* r, Ol
   double N = r->N_d, M = r->M_d;
   double z_o = 0.0, z_u = 0.0;
   double z = Joint_Inner_Lever_Arm(m, side, r, &z_o, &z_u, nullptr, 0);
-  double shift = s.side_kind == SIDE_END_PLATE ? std::tan(r->member.system_angle * kDegree) * s.end_plate.thickness
-                                               : 0.0;
+  double shift =
+      s.side_kind == SIDE_END_PLATE ? std::tan(r->member.system_angle * kDegree) * s.end_plate.thickness : 0.0;
   double lever = tension ? z_u - shift : z_o + shift;
   double F = 0.0;
   if (z > kTol) {
@@ -103,9 +102,9 @@ double Nchw_Column_Web_Shear_Force(const ConnectionModel* m, int side, const Sid
   if (m->connection_type == JOINT_BEAM_SPLICE) return 0.0;
   const SideResults* r = &sides[side];
   const ConnectionSide& s = m->side[side];
-  double z = s.side_kind == SIDE_WELDED
-                 ? Joint_Lever_Arm_Between_Flanges(&r->member.connection_section, 0.0, 0.0, nullptr, nullptr, nullptr, 0)
-                 : Joint_Inner_Lever_Arm(m, side, r, nullptr, nullptr, nullptr, 0);
+  double z = s.side_kind == SIDE_WELDED ? Joint_Lever_Arm_Between_Flanges(&r->member.connection_section, 0.0, 0.0,
+                                                                          nullptr, nullptr, nullptr, 0)
+                                        : Joint_Inner_Lever_Arm(m, side, r, nullptr, nullptr, nullptr, 0);
   double V = z > kTol ? (r->M_d - r->M_d2) / z : 0.0;
   V += 0.5 * (r->V_c2 - r->V_c);
   if (std::fabs(V) < kTol) return 0.0;
@@ -137,8 +136,7 @@ double Nchw_Column_Web_Shear_Force(const ConnectionModel* m, int side, const Sid
   return V;
 }
 
-double Nchw_Tension_Flange_Force(const ConnectionModel* m, int side, const SideResults* r, OliDoc* doc,
-                                 int detail) {
+double Nchw_Tension_Flange_Force(const ConnectionModel* m, int side, const SideResults* r, OliDoc* doc, int detail) {
   if (!m || !r || side < 0 || side > 1) return 0.0;
   return Flange_Force(m, side, r, doc, detail, true);
 }

@@ -21,8 +21,8 @@ double Nchw_Tension_Flange_Force(const ConnectionModel* model, int side, const S
                                  int detail);
 // N'_b,c = (N_d·z_bo + M_d)/z of a bolted side, else (and where it cancels)
 // the model's compression-flange force along the beam or haunch flange.
-double Nchw_Compression_Flange_Force(const ConnectionModel* model, int side, const SideResults* results,
-                                     OliDoc* doc, int detail);
+double Nchw_Compression_Flange_Force(const ConnectionModel* model, int side, const SideResults* results, OliDoc* doc,
+                                     int detail);
 
 // The five shear checks of a side: V_c,w,Ed against V_wp,Rd, V_Ed against
 // V_pl,Rd, V_b,w,Ed against V_bw,Rd, V_ep,Rd and V_cf,Rd. A check without
@@ -30,5 +30,5 @@ double Nchw_Compression_Flange_Force(const ConnectionModel* model, int side, con
 // field; above 1 and below 1.001 counts as 1. The utilisations go into
 // U_wp, U_pl, U_bw, U_ep, U_cf and raise the side's U (an error mark there
 // stays). member: the word of the member webs ("Träger" when null).
-void Nchw_Check_Web_Panel_Shear(SideResults* results, const char* member, OliDoc* doc, double V_Ed,
-                                double V_c_w_Ed, double V_b_w_Ed, int detail);
+void Nchw_Check_Web_Panel_Shear(SideResults* results, const char* member, OliDoc* doc, double V_Ed, double V_c_w_Ed,
+                                double V_b_w_Ed, int detail);

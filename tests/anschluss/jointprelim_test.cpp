@@ -3,12 +3,13 @@
 // flanges, the longitudinal stresses in the column and beam webs, the beam's
 // class and V_Ed of an inclined beam.
 
+#include "anschluss/jointprelim.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "anschluss/jointprelim.h"
 #include "sections/profcheck.h"
 #include "stiffness_fixture.h"
 
@@ -28,14 +29,13 @@ TEST_F(Preliminary, TransformationParameter) {
     double beta;
   };
   const Case cases[] = {
-      {100.0, -100.0, 2.0},      // |1 − (−1)|
-      {100.0, 250.0, 1.5},       // |1 − 2.5|
-      {100.0, 100.0, 0.0},       // M_j2 = M_j1
-      {100.0, 99.95, 0.0},       // 0.0005 below 0.001
-      {100.0, -99.95, 2.0},      // 1.9995: within 0.001 of 2
-      {100.0, 0.0, 1.0},         // one moment
-      {0.0, 50.0, 1.0},
-      {0.00005e-6, 0.0, 1.0},    // no panel moments: Table 5.4 from M_d (200 kNm)
+      {100.0, -100.0, 2.0},                          // |1 − (−1)|
+      {100.0, 250.0, 1.5},                           // |1 − 2.5|
+      {100.0, 100.0, 0.0},                           // M_j2 = M_j1
+      {100.0, 99.95, 0.0},                           // 0.0005 below 0.001
+      {100.0, -99.95, 2.0},                          // 1.9995: within 0.001 of 2
+      {100.0, 0.0, 1.0},                             // one moment
+      {0.0, 50.0, 1.0},     {0.00005e-6, 0.0, 1.0},  // no panel moments: Table 5.4 from M_d (200 kNm)
   };
   for (const Case& c : cases) {
     r->M_j1 = c.M_j1 * 1e6;

@@ -2,13 +2,14 @@
 // Table 6.8): S_j,ini = E z²/Σ(1/k_i), the stiffness ratio mu and the
 // rotation, checked by hand; members and bolts of stiffness_fixture.h.
 
+#include "anschluss/jointrot.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
 #include "anschluss/gk02.h"
-#include "anschluss/jointrot.h"
 #include "anschluss/jointstiff.h"
 #include "stiffness_fixture.h"
 
@@ -145,8 +146,9 @@ TEST_F(Rotation, WeldedIpe300OnHeb240) {
   EXPECT_NEAR(r->S_j_ini * 1e-9, 39.80, 0.005);
   EXPECT_NEAR(r->S_j * 1e-9, 13.32, 0.005);
   std::string text = Text();
-  EXPECT_NE(text.find("k╬\\1╬r = 0.38╬/.╬rA╬\\vc╬r / (╗╬/.╬rz) = 4.36 mm,  A╬\\vc╬r = 33.23 cm²,  ╗ = 1.0,  z = 289.3 mm\n"),
-            std::string::npos)
+  EXPECT_NE(
+      text.find("k╬\\1╬r = 0.38╬/.╬rA╬\\vc╬r / (╗╬/.╬rz) = 4.36 mm,  A╬\\vc╬r = 33.23 cm²,  ╗ = 1.0,  z = 289.3 mm\n"),
+      std::string::npos)
       << text;
   // The same joint with M_d = M_d2 leaves the panel out.
   r->M_d2 = r->M_d;
@@ -234,8 +236,9 @@ TEST_F(Rotation, NormalForceNote) {
   r->M_d = 200e6 + r->N_d * (150.0 - 5.35);  // M_j,Ed = M_d − N_d·e_c = 200 kNm
   ASSERT_EQ(Run(), 0);
   std::string text = Text();
-  EXPECT_NE(text.find("|N╬\\b,Ed╬r| = 100.00 kN  >  5%╬/.╬rN╬\\pl,Rd╬r = 95.51 kN  ê  Rotationssteifigkeit ggf. ungenau"),
-            std::string::npos)
+  EXPECT_NE(
+      text.find("|N╬\\b,Ed╬r| = 100.00 kN  >  5%╬/.╬rN╬\\pl,Rd╬r = 95.51 kN  ê  Rotationssteifigkeit ggf. ungenau"),
+      std::string::npos)
       << text;
   EXPECT_NE(text.find("M╬\\j,Ed╬r = 200.00 kNm,  M╬\\j,Rd╬r = 200.00 kNm\n"), std::string::npos) << text;
   EXPECT_NEAR(r->S_j, 1.89e11 / std::pow(1.5, 2.7), 1e3);

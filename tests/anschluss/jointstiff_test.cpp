@@ -3,13 +3,14 @@
 // in stiffness_fixture.h); the column stiffener at a beam flange of a
 // two-sided joint.
 
+#include "anschluss/jointstiff.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
 #include "anschluss/colstiff.h"
-#include "anschluss/jointstiff.h"
 #include "stiffness_fixture.h"
 
 namespace {
@@ -57,7 +58,7 @@ TEST_F(LeverArm, EndPlateRowsAndApproximations) {
   const Case cases[] = {
       {1, 0, 1, kOneRow, "mit 1 Zug-Schraubenreihe:"},  // one row even with the switch set
       {2, 0, 0, kOneRow - 45.0, "mit Überstand und 2 Zug-Schraubenreihen:"},
-      {3, 0, 1, kOneRow - 45.0, "näherungsweise mit 2 Zug-Schraubenreihen: "},   // 2010: p_1-2/2
+      {3, 0, 1, kOneRow - 45.0, "näherungsweise mit 2 Zug-Schraubenreihen: "},  // 2010: p_1-2/2
       {5, 0, 1, kOneRow - 45.0, "näherungsweise mit 2 Zug-Schraubenreihen: "},
       {5, 1, 1, kOneRow - 130.0, "näherungsweise mit Überstand und 3 Zug-Schraubenreihen: "},  // (90 + 170)/2
       {3, 1, 1, kOneRow - 45.0, "näherungsweise mit 2 Zug-Schraubenreihen: "},
@@ -154,8 +155,9 @@ TEST_F(Coefficients, PrintedDerivation) {
   EXPECT_NE(text.find("k╬\\10╬r = 1.6╬/.╬rA╬\\s╬r / L╬\\b╬r = 6.50 mm,  L╬\\b╬r = t╬\\ges╬r + 2╬/.╬rt╬\\p╬r"),
             std::string::npos)
       << text;
-  EXPECT_NE(text.find("k╬\\4╬r = 0.9╬/.╬rl╬\\eff╬r╬/.╬rt╬\\tc╬r· / m· = 36.03 mm,  l╬\\eff╬r = 220.0 mm,  m = 30.0 mm\n"),
-            std::string::npos)
+  EXPECT_NE(
+      text.find("k╬\\4╬r = 0.9╬/.╬rl╬\\eff╬r╬/.╬rt╬\\tc╬r· / m· = 36.03 mm,  l╬\\eff╬r = 220.0 mm,  m = 30.0 mm\n"),
+      std::string::npos)
       << text;
   EXPECT_NE(text.find("äquivalenter Steifigkeitskoeffizient für 2 Zug-Schraubenreihen:\n"), std::string::npos);
   EXPECT_NE(text.find("wirksamer Steifigkeitskoeffizient für Schraubenreihe 2:\n"), std::string::npos);
@@ -196,10 +198,7 @@ TEST_F(Coefficients, BoltsInTensionByRulesAndPreload) {
   const Case cases[] = {
       {0, 1, 1, 40.6307},  // 10·244.8/60.25: the preloaded bolt lengthens once the contact opens
       {0, 1, 0, 6.50091},  // 1.6·244.8/60.25
-      {0, 0, 0, 6.50091},
-      {1, 0, 0, 6.50091},
-      {1, 1, 0, STIFFNESS_INFINITE},
-      {1, 1, 1, STIFFNESS_INFINITE},
+      {0, 0, 0, 6.50091}, {1, 0, 0, 6.50091}, {1, 1, 0, STIFFNESS_INFINITE}, {1, 1, 1, STIFFNESS_INFINITE},
   };
   for (const Case& c : cases) {
     Set_Ec3_Edition(c.edition);

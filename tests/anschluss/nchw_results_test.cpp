@@ -3,6 +3,8 @@
 // reprint, the copy of the record into a working copy, the reader of U for
 // the internal-force printout, and the names of the basic components.
 
+#include "anschluss/nchw_results.h"
+
 #include <gtest/gtest.h>
 #include <malloc.h>
 
@@ -11,7 +13,6 @@
 
 #include "../joint/datacheck_fixture.h"
 #include "anschluss/gkname.h"
-#include "anschluss/nchw_results.h"
 #include "core/memory.h"
 #include "core/runmode.h"
 #include "joint/jointforces.h"

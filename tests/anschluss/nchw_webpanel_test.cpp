@@ -2,12 +2,13 @@
 // 5.3(3): V_wp,Ed = (M_b1 − M_b2)/z − (V_c1 − V_c2)/2) and the five shear
 // checks of the web panel, the webs, the end plate and the column flange.
 
+#include "anschluss/nchw_webpanel.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "anschluss/nchw_webpanel.h"
 #include "stiffness_fixture.h"
 
 namespace {

@@ -27,7 +27,7 @@ TEST_F(Queries, ShearLagFactor) {
     double beta;
   };
   const Case cases[] = {
-      {SHEAR_LAG_SAGGING, 2.0, 100.0, 1.0},                         // kappa 0.02 <= 0.02: no shear lag
+      {SHEAR_LAG_SAGGING, 2.0, 100.0, 1.0},  // kappa 0.02 <= 0.02: no shear lag
       {SHEAR_LAG_HOGGING, 2.0, 100.0, 1.0},
       {SHEAR_LAG_SAGGING, 70.0, 100.0, 1.0 / (1.0 + 6.4 * 0.49)},  // kappa 0.70: 0.24213
       {SHEAR_LAG_HOGGING, 70.0, 100.0, 1.0 / (1.0 + 6.0 * (0.7 - 1.0 / 1750.0) + 1.6 * 0.49)},
