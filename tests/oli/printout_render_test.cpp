@@ -14,6 +14,7 @@
 #include "oli/olidim.h"
 #include "oli/olilines.h"
 #include "oli/olipara.h"
+#include "oli/olicollect.h"
 #include "oli/olitext.h"
 #include "oli/uoliplot.h"
 #include "oli/uoliwrt.h"
