@@ -388,138 +388,129 @@ bool Read_Embedded_Bytes(Reader& r, std::string* bytes, bool* truncated, bool* t
   return false;
 }
 
-void Gfx_Record(Reader& r, Gfx& g, const std::string& line, bool* truncated) {
-  std::vector<std::string_view>& w = g.words;
-  Words(line, &w);
-  long rec = 0;
-  if (w.empty() || !To_Int(w[0], &rec)) {
-    Gfx_Note(g, r.Line_No(), "Zeichnungssatz nicht lesbar", line);
-    return;
-  }
-  std::vector<double>& v = g.v;  // the numbers after the record number, up to a text
-  v.clear();
-  for (size_t i = 1; i < w.size(); ++i) {
-    double x = 0;
-    if (!To_Double(w[i], &x)) break;
-    v.push_back(x);
-  }
-  auto need = [&](size_t n) {
-    if (v.size() >= n) return true;
-    Gfx_Note(g, r.Line_No(), "Zeichnungssatz unvollständig", line);
-    return false;
-  };
-  // A count, code or flag word out of all range makes the record unreadable.
-  auto whole = [&](double x) {
-    if (Fits_Int(x)) return true;
-    Gfx_Note(g, r.Line_No(), "Zeichnungssatz nicht lesbar", line);
-    return false;
-  };
-  std::string_view text;
-  switch (rec) {
+// One record line of a drawing as read: its number, the numbers after it up
+// to a text, the line itself and its number for the notes.
+struct Gfx_Values {
+  long number;
+  const std::vector<double>& v;
+  const std::string& line;
+  size_t line_no;
+};
+
+// True when the record holds at least n numbers; else it is noted as incomplete.
+bool Has_Values(Gfx& g, const Gfx_Values& rec, size_t n) {
+  if (rec.v.size() >= n) return true;
+  Gfx_Note(g, rec.line_no, "Zeichnungssatz unvollständig", rec.line);
+  return false;
+}
+
+// A count, code or flag word out of all range makes the record unreadable.
+bool Is_Whole(Gfx& g, const Gfx_Values& rec, double x) {
+  if (Fits_Int(x)) return true;
+  Gfx_Note(g, rec.line_no, "Zeichnungssatz nicht lesbar", rec.line);
+  return false;
+}
+
+// 1 a line, 18 an area of n corners, 24 a rectangle by two corners.
+void Gfx_Shape_Record(Gfx& g, const Gfx_Values& rec) {
+  const std::vector<double>& v = rec.v;
+  switch (rec.number) {
     case 1:
-      if (need(4)) Gfx_Line(g, v[0], v[1], v[2], v[3]);
-      break;
-    case 2:
-    case 3:
-      if (need(2) && Delimited_Text(line, &text)) Gfx_Text(g, v[0], v[1], 200 + 1 + 24, rec == 3 ? g.st.angle : 0, text);
-      else if (v.size() >= 2) Gfx_Note(g, r.Line_No(), "Text ohne Begrenzer", line);
-      break;
-    case 9:
-    case 10:
-      if (need(5) && Delimited_Text(line, &text)) {
-        if (whole(v[4])) Gfx_Text(g, v[0], v[1], int(v[4]), rec == 10 ? g.st.angle : 0, text);
-      } else if (v.size() >= 5) {
-        Gfx_Note(g, r.Line_No(), "Text ohne Begrenzer", line);
-      }
-      break;
-    case 4:
-      if (need(1)) g.st.width = 0.006 + 0.007 * std::clamp(v[0], 1.0, 20.0);
-      break;
-    case 6:
-      if (need(1)) g.st.width = v[0] > 0.0005 ? std::min(v[0], 1.0) : 0.01;
-      break;
-    case 7:
-      // Text style of sketches and headings: 3 is the small index of a label;
-      // 4 and above give the heading sizes while no height was set.
-      if (need(1)) {
-        g.st.text_scale = v[0] == 3 ? 0.7 : 1;
-        if (!g.st.text_h_set && v[0] >= 4 && v[0] <= 9) g.st.text_h = 0.08 * v[0];
-      }
-      break;
-    case 13:
-      if (need(1)) {
-        g.st.text_h = std::clamp(v[0], 0.01, 20.0);
-        g.st.text_h_set = true;
-      }
-      break;
-    case 14:
-      if (need(1)) g.st.angle = v[0];
+      if (Has_Values(g, rec, 4)) Gfx_Line(g, v[0], v[1], v[2], v[3]);
       break;
     case 18:
-      if (need(1)) {
+      if (Has_Values(g, rec, 1)) {
         double n = v[0];
         if (!(n >= 0) || n != std::floor(n) || 2 * n + 1 > double(v.size())) {
-          Gfx_Note(g, r.Line_No(), "Fläche unvollständig", line);
+          Gfx_Note(g, rec.line_no, "Fläche unvollständig", rec.line);
         } else if (n >= 2) {
           Gfx_Polygon(g, v.data() + 1, 2 * size_t(n));
         }
       }
       break;
-    case 20:
-      if (need(1)) g.st.pattern = int(std::clamp(v[0], -1.0, 100000.0));
-      break;
     case 24:
-      if (need(4)) Gfx_Rect(g, v[0], v[1], v[2], v[3]);
+      if (Has_Values(g, rec, 4)) Gfx_Rect(g, v[0], v[1], v[2], v[3]);
       break;
-    case 27: {
-      // " 27 X Y path": the picture's upper left corner at the point.
-      if (!need(2)) break;
-      size_t at = line.find_first_not_of(" \t");
-      for (int k = 0; k < 3 && at != std::string::npos; ++k) {
-        at = line.find_first_of(" \t", at);
-        if (at != std::string::npos) at = line.find_first_not_of(" \t", at);
-      }
-      std::string path = at == std::string::npos ? std::string() : std::string(Trim(std::string_view(line).substr(at)));
-      Gfx_Picture(g, r.Line_No(), v[0], v[1], 0, 0, path, nullptr);
-      break;
+    default: break;
+  }
+}
+
+// 2 and 3 a text standing on its point (3 at the text angle), 9 and 10 a text
+// with its alignment code (10 at the text angle).
+void Gfx_Text_Record(Gfx& g, const Gfx_Values& rec) {
+  const std::vector<double>& v = rec.v;
+  std::string_view text;
+  const long n = rec.number;
+  if (n == 2 || n == 3) {
+    if (Has_Values(g, rec, 2) && Delimited_Text(rec.line, &text))
+      Gfx_Text(g, v[0], v[1], 200 + 1 + 24, n == 3 ? g.st.angle : 0, text);
+    else if (v.size() >= 2)
+      Gfx_Note(g, rec.line_no, "Text ohne Begrenzer", rec.line);
+  } else {
+    if (Has_Values(g, rec, 5) && Delimited_Text(rec.line, &text)) {
+      if (Is_Whole(g, rec, v[4])) Gfx_Text(g, v[0], v[1], int(v[4]), n == 10 ? g.st.angle : 0, text);
+    } else if (v.size() >= 5) {
+      Gfx_Note(g, rec.line_no, "Text ohne Begrenzer", rec.line);
     }
-    case 75: {
-      // "75 flags x y [resolution] [scale pair] [size pair] «name»", the bytes
-      // in braces on the following lines when the flags hold 0x1000.
-      if (!need(3) || !Delimited_Text(line, &text)) {
-        if (v.size() >= 3) Gfx_Note(g, r.Line_No(), "Bildsatz nicht lesbar", line);
-        break;
-      }
-      if (!whole(v[0])) break;
-      long flags = long(v[0]);
-      size_t i = 3;
-      if (flags & 0x30) ++i;
-      if (flags & 0x1) i += 2;
-      double pw = 0, ph = 0;
-      if ((flags & 0xE) && i + 1 < v.size()) pw = v[i], ph = v[i + 1];
-      double px = v[1], py = v[2];
-      size_t record_line = r.Line_No();
-      std::string name(text);
-      if (flags & 0x1000) {
-        std::string bytes;
-        bool cut = false, too_large = false;
-        if (Read_Embedded_Bytes(r, &bytes, &cut, &too_large)) {
-          if (too_large) {
-            Gfx_Note(g, record_line, "Bild größer als 16 MiB nicht gezeigt", name);
-            Gfx_Picture(g, record_line, px, py, pw, ph, name, nullptr, true);
-          } else {
-            Gfx_Picture(g, record_line, px, py, pw, ph, name, &bytes);
-          }
-        } else if (cut) {
-          *truncated = true;
-        } else {
-          Gfx_Note(g, r.Line_No(), "Bilddaten nicht lesbar", std::string_view());
-        }
-      } else {
-        Gfx_Picture(g, record_line, px, py, pw, ph, name, nullptr);
+  }
+}
+
+// The records that set the look of what follows: line widths (4 by number,
+// 6 in cm), text style, height and angle (7, 13, 14), fill pattern (20), dash
+// pattern (38), line and fill colours (50, 51).
+void Gfx_Style_Record(Gfx& g, const Gfx_Values& rec) {
+  const std::vector<double>& v = rec.v;
+  switch (rec.number) {
+    case 4:
+      if (Has_Values(g, rec, 1)) g.st.width = 0.006 + 0.007 * std::clamp(v[0], 1.0, 20.0);
+      break;
+    case 6:
+      if (Has_Values(g, rec, 1)) g.st.width = v[0] > 0.0005 ? std::min(v[0], 1.0) : 0.01;
+      break;
+    case 7:
+      // Text style of sketches and headings: 3 is the small index of a label;
+      // 4 and above give the heading sizes while no height was set.
+      if (Has_Values(g, rec, 1)) {
+        g.st.text_scale = v[0] == 3 ? 0.7 : 1;
+        if (!g.st.text_h_set && v[0] >= 4 && v[0] <= 9) g.st.text_h = 0.08 * v[0];
       }
       break;
-    }
+    case 13:
+      if (Has_Values(g, rec, 1)) {
+        g.st.text_h = std::clamp(v[0], 0.01, 20.0);
+        g.st.text_h_set = true;
+      }
+      break;
+    case 14:
+      if (Has_Values(g, rec, 1)) g.st.angle = v[0];
+      break;
+    case 20:
+      if (Has_Values(g, rec, 1)) g.st.pattern = int(std::clamp(v[0], -1.0, 100000.0));
+      break;
+    case 38:
+      if (Has_Values(g, rec, 1)) {
+        long n = Clamp_Long(v[0], -1, 1L << 30);
+        g.st.dash.clear();
+        for (long i = 0; n > 0 && i < n && size_t(i + 1) < v.size(); ++i) g.st.dash.push_back(v[size_t(i + 1)]);
+        if (g.st.dash.size() % 2) g.st.dash.push_back(g.st.dash.back());
+      }
+      break;
+    case 50:
+    case 51:
+      if (Has_Values(g, rec, 3)) {
+        int rgb = Clamp_Byte(v[0]) << 16 | Clamp_Byte(v[1]) << 8 | Clamp_Byte(v[2]);
+        // A line colour also fills until a fill colour of its own is given.
+        if (rec.number == 50) g.st.line_rgb = rgb;
+        g.st.fill_rgb = rgb;
+      }
+      break;
+    default: break;
+  }
+}
+
+// 30 and 31 keep and take back the look of a group, 52 and 53 its colours.
+void Gfx_Stack_Record(Gfx& g, long number) {
+  switch (number) {
     case 30:
       if (g.groups.size() < 1000) g.groups.push_back(g.st);
       break;
@@ -542,23 +533,101 @@ void Gfx_Record(Reader& r, Gfx& g, const std::string& line, bool* truncated) {
         g.colors.pop_back();
       }
       break;
+    default: break;
+  }
+}
+
+// " 27 X Y path": the picture's upper left corner at the point.
+void Gfx_Font_Picture_Record(Gfx& g, const Gfx_Values& rec) {
+  if (!Has_Values(g, rec, 2)) return;
+  const std::string& line = rec.line;
+  size_t at = line.find_first_not_of(" \t");
+  for (int k = 0; k < 3 && at != std::string::npos; ++k) {
+    at = line.find_first_of(" \t", at);
+    if (at != std::string::npos) at = line.find_first_not_of(" \t", at);
+  }
+  std::string path = at == std::string::npos ? std::string() : std::string(Trim(std::string_view(line).substr(at)));
+  Gfx_Picture(g, rec.line_no, rec.v[0], rec.v[1], 0, 0, path, nullptr);
+}
+
+// "75 flags x y [resolution] [scale pair] [size pair] «name»", the bytes in
+// braces on the following lines when the flags hold 0x1000.
+void Gfx_Image_Record(Reader& r, Gfx& g, const Gfx_Values& rec, bool* truncated) {
+  const std::vector<double>& v = rec.v;
+  std::string_view text;
+  if (!Has_Values(g, rec, 3) || !Delimited_Text(rec.line, &text)) {
+    if (v.size() >= 3) Gfx_Note(g, rec.line_no, "Bildsatz nicht lesbar", rec.line);
+    return;
+  }
+  if (!Is_Whole(g, rec, v[0])) return;
+  long flags = long(v[0]);
+  size_t i = 3;
+  if (flags & 0x30) ++i;
+  if (flags & 0x1) i += 2;
+  double pw = 0, ph = 0;
+  if ((flags & 0xE) && i + 1 < v.size()) pw = v[i], ph = v[i + 1];
+  double px = v[1], py = v[2];
+  std::string name(text);
+  if (!(flags & 0x1000)) {
+    Gfx_Picture(g, rec.line_no, px, py, pw, ph, name, nullptr);
+    return;
+  }
+  std::string bytes;
+  bool cut = false, too_large = false;
+  if (Read_Embedded_Bytes(r, &bytes, &cut, &too_large)) {
+    if (too_large) {
+      Gfx_Note(g, rec.line_no, "Bild größer als 16 MiB nicht gezeigt", name);
+      Gfx_Picture(g, rec.line_no, px, py, pw, ph, name, nullptr, true);
+    } else {
+      Gfx_Picture(g, rec.line_no, px, py, pw, ph, name, &bytes);
+    }
+  } else if (cut) {
+    *truncated = true;
+  } else {
+    Gfx_Note(g, r.Line_No(), "Bilddaten nicht lesbar", std::string_view());
+  }
+}
+
+// One record line of a drawing, by its number.
+void Gfx_Record(Reader& r, Gfx& g, const std::string& line, bool* truncated) {
+  std::vector<std::string_view>& w = g.words;
+  Words(line, &w);
+  long number = 0;
+  if (w.empty() || !To_Int(w[0], &number)) {
+    Gfx_Note(g, r.Line_No(), "Zeichnungssatz nicht lesbar", line);
+    return;
+  }
+  std::vector<double>& v = g.v;  // the numbers after the record number, up to a text
+  v.clear();
+  for (size_t i = 1; i < w.size(); ++i) {
+    double x = 0;
+    if (!To_Double(w[i], &x)) break;
+    v.push_back(x);
+  }
+  const Gfx_Values rec{number, v, line, r.Line_No()};
+  switch (number) {
+    case 1:
+    case 18:
+    case 24: Gfx_Shape_Record(g, rec); break;
+    case 2:
+    case 3:
+    case 9:
+    case 10: Gfx_Text_Record(g, rec); break;
+    case 4:
+    case 6:
+    case 7:
+    case 13:
+    case 14:
+    case 20:
     case 38:
-      if (need(1)) {
-        long n = Clamp_Long(v[0], -1, 1L << 30);
-        g.st.dash.clear();
-        for (long i = 0; n > 0 && i < n && size_t(i + 1) < v.size(); ++i) g.st.dash.push_back(v[size_t(i + 1)]);
-        if (g.st.dash.size() % 2) g.st.dash.push_back(g.st.dash.back());
-      }
-      break;
     case 50:
-    case 51:
-      if (need(3)) {
-        int rgb = Clamp_Byte(v[0]) << 16 | Clamp_Byte(v[1]) << 8 | Clamp_Byte(v[2]);
-        // A line colour also fills until a fill colour of its own is given.
-        if (rec == 50) g.st.line_rgb = rgb;
-        g.st.fill_rgb = rgb;
-      }
-      break;
+    case 51: Gfx_Style_Record(g, rec); break;
+    case 27: Gfx_Font_Picture_Record(g, rec); break;
+    case 75: Gfx_Image_Record(r, g, rec, truncated); break;
+    case 30:
+    case 31:
+    case 52:
+    case 53: Gfx_Stack_Record(g, number); break;
     case 8:
     case 16:
     case 23:
