@@ -17,6 +17,7 @@
 #include "oli/olipara.h"
 #include "oli/uoliplot.h"
 #include "platform/kvrogrft.h"
+#include "render/oliblocks.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ struct HeadingState {
 };
 
 struct TabLineState {
-  int mode = 7;
+  int mode = OLI_PARA_MODE_FORMULA;
   int count = 0;
   int column = -1;
   int open = 0;
@@ -57,7 +58,7 @@ struct WriterModule {
   float right_margin = 0.0f;
   int slots[kSlots] = {};
   HeadingState heading;
-  int formula_mode = 7;
+  int formula_mode = OLI_PARA_MODE_FORMULA;
   int trim_zeros = 0;
   int formula_write = 1;
   int title_write = 1;
@@ -123,7 +124,7 @@ int Write_Numbered_Heading(OliDoc* stream, int n, HeadingKind how, int caller_ki
   ++h.counters[n - 1];
   for (int i = n; i < kLevels; ++i) h.counters[i] = 0;
   const bool level_one = n == 1;
-  const int mode = level_one ? 5 : 4;
+  const int mode = level_one ? OLI_PARA_MODE_HEADING : OLI_PARA_MODE_TEXT;
   const bool emphasis = !level_one;
 
   std::string number;
@@ -215,10 +216,10 @@ int Write_Level_Zero(OliDoc* stream, const std::string& title) {
   if (!stream) return -1;
   OLI_setYPositionCM(stream, OLI_YPOS_MOVE, 0.114);
   const int previous = Oli_Para_Get_Mode();
-  Oli_Para_Set_Mode(4);
+  Oli_Para_Set_Mode(OLI_PARA_MODE_TEXT);
   int r = Oli_Write_Text(stream, "╬H%s╬r\n", title.c_str());
   Oli_End_Text_Block(stream);
-  if (previous != 4) Oli_Para_Set_Mode(previous);
+  if (previous != OLI_PARA_MODE_TEXT) Oli_Para_Set_Mode(previous);
   return r;
 }
 
@@ -282,8 +283,8 @@ void Oli_Init_Heading_Numbering(int depth, int width_kind, int mode) {
     h.widths[i] = Width_For_Kind(width_kind);
   }
   h.deepest = depth < kLevels ? depth : kLevels;
-  h.inline_number = mode & 1;
-  h.suppress = (mode >> 1) & 1;
+  h.inline_number = (mode & OLI_HEADINGS_INLINE) ? 1 : 0;
+  h.suppress = (mode & OLI_HEADINGS_UNNUMBERED) ? 1 : 0;
   h.open_depth = -1;
 }
 
@@ -471,14 +472,14 @@ int Title_Text(OliDoc* stream, const std::string& text, int mode, bool forced) {
     Oli_End_Text_Block(stream);
     return r;
   }
-  if (mode == 5) {
+  if (mode == OLI_PARA_MODE_HEADING) {
     Oli_Stream_Printf(stream, "#SHOWTABLE\n 1 0 0\n");
   } else {
     Oli_Stream_Printf(stream, "#SHOWTABLE\n 0 0 1\n");
   }
   Oli_Stream_Printf(stream, " %s%s", text.c_str(), end);
   int r = Oli_Stream_Printf(stream, " 0 0 0 0\n");
-  OLI_setYPositionCM(stream, OLI_YPOS_MOVE, mode == 5 ? -0.9 : -0.85);
+  OLI_setYPositionCM(stream, OLI_YPOS_MOVE, mode == OLI_PARA_MODE_HEADING ? -0.9 : -0.85);
   return r;
 }
 
@@ -532,7 +533,7 @@ int Oli_Write_Title_Line(OliDoc* stream, const char* format, ...) {
   va_start(ap, format);
   std::string text = Format_Cut(format, ap);
   va_end(ap);
-  return Title_Text(stream, text, 3, false);
+  return Title_Text(stream, text, OLI_PARA_MODE_TITLE, false);
 }
 
 int Oli_Write_Title_Line_Forced(OliDoc* stream, const char* format, ...) {
@@ -540,7 +541,7 @@ int Oli_Write_Title_Line_Forced(OliDoc* stream, const char* format, ...) {
   va_start(ap, format);
   std::string text = Format_Cut(format, ap);
   va_end(ap);
-  return Title_Text(stream, text, 3, true);
+  return Title_Text(stream, text, OLI_PARA_MODE_TITLE, true);
 }
 
 int Oli_Write_Main_Title_Line(OliDoc* stream, const char* format, ...) {
@@ -548,7 +549,7 @@ int Oli_Write_Main_Title_Line(OliDoc* stream, const char* format, ...) {
   va_start(ap, format);
   std::string text = Format_Cut(format, ap);
   va_end(ap);
-  return Title_Text(stream, text, 5, false);
+  return Title_Text(stream, text, OLI_PARA_MODE_HEADING, false);
 }
 
 void Oli_Set_Title_Write_Flag(int flag) { s_mod.title_write = flag; }

@@ -20,7 +20,10 @@ int Oli_Write_Heading_Plain(OliDoc* stream, int level, const char* format, ...)
 int Oli_Count_Heading(OliDoc* stream, int level, const char* format, ...) __attribute__((format(printf, 3, 4)));
 void Oli_Close_Bookmarks(OliDoc* stream);
 
-// mode: bit 0 numbers inline, bit 1 suppresses the numbering.
+// Bits of the numbering mode: the number inline before the title (no number
+// column), and no numbering at all.
+inline constexpr int OLI_HEADINGS_INLINE = 0x1;
+inline constexpr int OLI_HEADINGS_UNNUMBERED = 0x2;
 void Oli_Init_Heading_Numbering(int depth, int width_kind, int mode);
 void Oli_Set_Numbered_Levels(int levels);
 void Oli_Set_Bookmark_Levels(int levels);

@@ -10,6 +10,7 @@
 #include <map>
 
 #include "core/codepage.h"
+#include "render/oliblocks.h"
 #include "render/viewfiles.h"
 #include "render/viewmarkup.h"
 #include "render/viewtext.h"
@@ -551,7 +552,7 @@ void Gfx_Font_Picture_Record(Gfx& g, const Gfx_Values& rec) {
 }
 
 // "75 flags x y [resolution] [scale pair] [size pair] «name»", the bytes in
-// braces on the following lines when the flags hold 0x1000.
+// braces on the following lines when the flags hold OLI_PICTURE_EMBEDDED.
 void Gfx_Image_Record(Reader& r, Gfx& g, const Gfx_Values& rec, bool* truncated) {
   const std::vector<double>& v = rec.v;
   std::string_view text;
@@ -562,13 +563,13 @@ void Gfx_Image_Record(Reader& r, Gfx& g, const Gfx_Values& rec, bool* truncated)
   if (!Is_Whole(g, rec, v[0])) return;
   long flags = long(v[0]);
   size_t i = 3;
-  if (flags & 0x30) ++i;
-  if (flags & 0x1) i += 2;
+  if (flags & OLI_PICTURE_RESOLUTION) ++i;
+  if (flags & OLI_PICTURE_SCALE) i += 2;
   double pw = 0, ph = 0;
-  if ((flags & 0xE) && i + 1 < v.size()) pw = v[i], ph = v[i + 1];
+  if ((flags & OLI_PICTURE_SIZE) && i + 1 < v.size()) pw = v[i], ph = v[i + 1];
   double px = v[1], py = v[2];
   std::string name(text);
-  if (!(flags & 0x1000)) {
+  if (!(flags & OLI_PICTURE_EMBEDDED)) {
     Gfx_Picture(g, rec.line_no, px, py, pw, ph, name, nullptr);
     return;
   }
@@ -699,7 +700,7 @@ void Read_Graphic(Doc& d, Reader& r, const std::string& base_folder) {
     Words(line, &w);
     long a = 0;
     if (!w.empty() && To_Int(w[0], &a)) {
-      if (a == -999 && w.size() >= 3 && To_Int(w[1], &flags) && To_Int(w[2], &kind)) {
+      if (a == OLI_GRAPHIC_FLAGS_MARK && w.size() >= 3 && To_Int(w[1], &flags) && To_Int(w[2], &kind)) {
       } else {
         kind = a;
       }
@@ -708,7 +709,7 @@ void Read_Graphic(Doc& d, Reader& r, const std::string& base_folder) {
       Unread(r);
     }
   }
-  if (flags & 0x10000) {
+  if (flags & OLI_GRAPHIC_SECOND_BOX) {
     if (!Next_Line(r, &line)) return Mark_Truncated(d, r);
   }
   if (!Next_Line(r, &line)) return Mark_Truncated(d, r);
@@ -718,7 +719,7 @@ void Read_Graphic(Doc& d, Reader& r, const std::string& base_folder) {
     bad = true;
     Unread(r);
   }
-  if (kind == 3 && !Next_Line(r, &line)) return Mark_Truncated(d, r);
+  if (kind == OLI_GRAPHIC_KIND_VALUE && !Next_Line(r, &line)) return Mark_Truncated(d, r);
   if (bad) Gfx_Note(g, start, "Grafikkopf nicht lesbar", std::string_view());
   g.sx = g.x2 >= g.x1 ? 1 : -1;
   g.sy = g.y2 > g.y1 ? 1 : -1;

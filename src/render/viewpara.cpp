@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "render/oliblocks.h"
 #include "render/viewmarkup.h"
 #include "render/viewtext.h"
 
@@ -13,14 +14,19 @@ namespace oliview {
 
 namespace {
 
+// Tab stops of a paragraph format: none, explicit stops, one regular distance.
+constexpr int kNoTabs = 0;
+constexpr int kTabStops = 1;
+constexpr int kTabDistance = 2;
+
 // The format of a paragraph block, from its header.
 struct ParaFormat {
   long flags = 0;
-  long mode = 4;
+  long mode = OLI_PARA_MODE_TEXT;
   double space_before = 0;
   double left = 0, second = 0;
   double factor = 1;
-  int tab_kind = 0;  // 0 none, 1 explicit stops, 2 one regular distance
+  int tab_kind = kNoTabs;
   std::vector<double> stops;
   double distance = 0;
 };
@@ -36,10 +42,10 @@ void Mode_Metrics(long mode, double* font_pt, double* line_cm) {
 
 // Tab stops after a position (cm from the margin), in order.
 double Next_Stop(const ParaFormat& f, double from) {
-  if (f.tab_kind == 1) {
+  if (f.tab_kind == kTabStops) {
     for (double s : f.stops)
       if (s > from + 0.05) return s;
-  } else if (f.tab_kind == 2 && f.distance > 0.01) {
+  } else if (f.tab_kind == kTabDistance && f.distance > 0.01) {
     double k = std::floor((from + 0.05) / f.distance) + 1;
     return k * f.distance;
   }
@@ -63,7 +69,7 @@ int Heading_Level(const Line_Markup& m, long mode) {
     if (level) return std::min(level, 6);
     break;
   }
-  return mode == 5 ? 1 : 2;
+  return mode == OLI_PARA_MODE_HEADING ? 1 : 2;
 }
 
 // One text line of a paragraph block (p[n] is its terminator).
@@ -141,7 +147,7 @@ void Flush_Para(Doc& d, ParaBlock& b) {
   double indent = b.f.left + b.f.second;
   if (std::fabs(indent) > 0.0005) style += "padding-left:" + Num(indent) + "cm;";
   if (std::fabs(b.f.second) > 0.0005) style += "text-indent:" + Num(-b.f.second) + "cm;";
-  if (std::fabs(line_cm - kLine) > 0.0005 && (b.f.mode == 5 || std::fabs(b.f.factor - 1) > 1e-6))
+  if (std::fabs(line_cm - kLine) > 0.0005 && (b.f.mode == OLI_PARA_MODE_HEADING || std::fabs(b.f.factor - 1) > 1e-6))
     style += "line-height:" + Num(line_cm) + "cm;";
   // Written straight into the page: the lines can be many.
   Begin_Append(d);
@@ -202,33 +208,33 @@ bool Para_Header(Doc& d, Reader& r, ParaFormat* f) {
   long flags = 0;
   if (!To_Hex(Trim(line), &flags)) return fail(unreadable);
   f->flags = flags;
-  if (flags & 0x3) return fail("Absatzkopf mit unbekannten Zusatzzeilen");
+  if (flags & (OLI_PARA_WRITER_1 | OLI_PARA_WRITER_2)) return fail("Absatzkopf mit unbekannten Zusatzzeilen");
   if (!next()) return false;
   long mode = 0;
   if (!To_Int(Trim(line), &mode)) return fail(unreadable);
   f->mode = mode;
-  if (flags & 0x10) {
+  if (flags & OLI_PARA_SPACE_BEFORE) {
     if (!numbers(2, unreadable)) return result;
     f->space_before = v[1];
   }
-  if (flags & 0x20) {
+  if (flags & OLI_PARA_INDENTS) {
     if (!numbers(4, unreadable)) return result;
     f->left = v[1];
     f->second = v[3];
   }
-  if (flags & 0x40) {
+  if (flags & OLI_PARA_TABS) {
     if (!next()) return false;
     std::vector<std::string_view> w;
     Words(line, &w);
     long word = 0, count = 0;
     if (w.empty() || !To_Hex(w[0], &word)) return fail(bad_tabs);
-    if (word == 2 && w.size() == 1) {
+    if (word == OLI_TABS_DISTANCE && w.size() == 1) {
       if (!numbers(2, bad_tabs)) return result;
-      f->tab_kind = 2;
+      f->tab_kind = kTabDistance;
       f->distance = v[1];
     } else {
       if (w.size() != 2 || !To_Int(w[1], &count) || count < 0 || count > 100) return fail(bad_tabs);
-      f->tab_kind = count > 0 ? 1 : 0;
+      f->tab_kind = count > 0 ? kTabStops : kNoTabs;
       for (long i = 0; i < count; ++i) {
         if (!numbers(2, bad_tabs)) return result;
         f->stops.push_back(v[1]);
@@ -236,12 +242,12 @@ bool Para_Header(Doc& d, Reader& r, ParaFormat* f) {
       std::sort(f->stops.begin(), f->stops.end());
     }
   }
-  if (flags & 0x400) {
+  if (flags & OLI_PARA_LINE_FACTOR) {
     if (!numbers(1, unreadable)) return result;
     f->factor = v[0];
   }
-  if ((flags & 0x800) && !numbers(2, unreadable)) return result;
-  if ((flags & 0x200) && !numbers(2, unreadable)) return result;
+  if ((flags & OLI_PARA_EXTRA_DISTANCE) && !numbers(2, unreadable)) return result;
+  if ((flags & OLI_PARA_PAIR) && !numbers(2, unreadable)) return result;
   if (!next()) return false;
   if (Trim(line) != "-1") return fail("Absatzkopf ohne Ende");
   d.pending += f->space_before;
@@ -275,7 +281,7 @@ void Read_Paragraph(Doc& d, Reader& r) {
         Unread(r);
         return;
       }
-      if (word & 0x1000) {
+      if (word & OLI_BLOCK_END_DISTANCE) {
         if (!Next_Line(r, &line)) {
           Mark_Truncated(d, r);
           return;
@@ -288,7 +294,7 @@ void Read_Paragraph(Doc& d, Reader& r) {
           return;
         }
       }
-      if (word & 0x4) {
+      if (word & OLI_BLOCK_END_CONTINUES) {
         if (!Para_Header(d, r, &b.f)) return;
         b.st = Style();
         continue;

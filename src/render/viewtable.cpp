@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "render/olirecords.h"
 #include "render/viewmarkup.h"
 #include "render/viewtext.h"
 
@@ -116,7 +117,7 @@ void Read_Table(Doc& d, Reader& r) {
   std::vector<double>& v = d.numbers;
   size_t start = r.lines_read;
   std::string style = Block_Style(d, 0);
-  bool keep_whole = !(d.flags_set && !(d.flags & 0x100));
+  bool keep_whole = !(d.flags_set && !(d.flags & OLI_FLAGS_WHOLE_TABLES));
   bool plain = d.conversion != 0;
   std::string titles;
   double height = 0;
