@@ -1038,23 +1038,21 @@ __attribute__((format(printf, 1, 0))) std::string Format_Va_Text(const char* for
   return b;
 }
 
-std::string Symbol_From(const char* symbol_format, int number) {
-  char b[64];
+// A caller's format with one whole number, cut to size - 1 characters (size at
+// most 256).
+std::string Format_Number(const char* format, int number, size_t size) {
+  char b[256];
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
-  std::snprintf(b, sizeof b, symbol_format ? symbol_format : "", number);
+  std::snprintf(b, size, format ? format : "", number);
 #pragma GCC diagnostic pop
   return b;
 }
 
+std::string Symbol_From(const char* symbol_format, int number) { return Format_Number(symbol_format, number, 64); }
+
 std::string Cited_Note(const char* note_format, const char* literature) {
-  const int number = Oli_Cite(literature);
-  char b[256];
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-  std::snprintf(b, sizeof b, note_format ? note_format : "", number);
-#pragma GCC diagnostic pop
-  return b;
+  return Format_Number(note_format, Oli_Cite(literature), 256);
 }
 
 }  // namespace
@@ -1285,26 +1283,18 @@ int Oli_Print_Factor_Table(OliDoc* stream, OliFactorTable* table) {
   OliTableColumn& number = cols[n++];
   std::strcpy(number.unit, "LK");
   number.width = 3;
-  if (!table->skip_names) {
+  auto text_column = [&](const char* unit, const char* const* values) {
     OliTableColumn& c = cols[n++];
-    std::strcpy(c.unit, "Bezeichnung");
+    std::strcpy(c.unit, unit);
     std::strcpy(c.kind, "TXT");
-    c.values = table->combination_names;
-    c.width = widest(table->combination_names);
-  }
-  if (!table->skip_situations) {
-    OliTableColumn& c = cols[n++];
-    std::strcpy(c.unit, "Bemessungssit.");
-    std::strcpy(c.kind, "TXT");
-    c.values = table->situations;
-    c.width = widest(table->situations);
-  }
-  OliTableColumn& factors = cols[n++];
-  std::strcpy(factors.unit, "Faktorisierung");
-  std::strcpy(factors.kind, "TXT");
-  factors.values = texts.data();
-  factors.width = widest(texts.data());
-  int r = OliTabelle(stream, n, k, cols, nullptr, nullptr, 0, table->counter ? OLI_TABLE_COMPACT_HEAD | OLI_TABLE_COLUMN_OPTIONS : OLI_TABLE_COMPACT_HEAD, nullptr, nullptr, 0, nullptr);
+    c.values = values;
+    c.width = widest(values);
+  };
+  if (!table->skip_names) text_column("Bezeichnung", table->combination_names);
+  if (!table->skip_situations) text_column("Bemessungssit.", table->situations);
+  text_column("Faktorisierung", texts.data());
+  const int flags = table->counter ? OLI_TABLE_COMPACT_HEAD | OLI_TABLE_COLUMN_OPTIONS : OLI_TABLE_COMPACT_HEAD;
+  int r = OliTabelle(stream, n, k, cols, nullptr, nullptr, 0, flags, nullptr, nullptr, 0, nullptr);
   OLI_setFlags(stream, OLI_FLAGS_NORMAL);
   Free_Block(&cols);
   s_col.allocated_columns = 0;

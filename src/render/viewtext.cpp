@@ -82,21 +82,19 @@ void Put_Escaped(char (&text)[8], unsigned char& length, char32_t cp) {
   length = static_cast<unsigned char>(out.size());
 }
 
+Byte_Texts Texts_Of(char32_t (*code_point)(unsigned char)) {
+  Byte_Texts b{};
+  for (int c = 0; c < 256; ++c) Put_Escaped(b.text[c], b.length[c], code_point(static_cast<unsigned char>(c)));
+  return b;
+}
+
 const Byte_Texts& Doc_Texts() {
-  static const Byte_Texts t = [] {
-    Byte_Texts b{};
-    for (int c = 0; c < 256; ++c) Put_Escaped(b.text[c], b.length[c], Doc_Code_Point(static_cast<unsigned char>(c)));
-    return b;
-  }();
+  static const Byte_Texts t = Texts_Of(&Doc_Code_Point);
   return t;
 }
 
 const Byte_Texts& Cp850_Texts() {
-  static const Byte_Texts t = [] {
-    Byte_Texts b{};
-    for (int c = 0; c < 256; ++c) Put_Escaped(b.text[c], b.length[c], Cp850_Code_Point(static_cast<unsigned char>(c)));
-    return b;
-  }();
+  static const Byte_Texts t = Texts_Of(&Cp850_Code_Point);
   return t;
 }
 
@@ -204,16 +202,31 @@ bool Fits_Int(double v) { return v >= double(INT_MIN) && v <= double(INT_MAX); }
 // ---------------------------------------------------------------------------
 // Numbers and words of record lines (C locale, independent of setlocale).
 
-void Words(std::string_view s, std::vector<std::string_view>* w) {
-  w->clear();
+namespace {
+
+// Hands each word between blanks and tabs to take, until take returns false;
+// false then.
+template <class Take>
+bool Each_Word(std::string_view s, Take take) {
   size_t i = 0;
   while (i < s.size()) {
     while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
     size_t j = i;
     while (j < s.size() && s[j] != ' ' && s[j] != '\t') ++j;
-    if (j > i) w->push_back(s.substr(i, j - i));
+    if (j > i && !take(s.substr(i, j - i))) return false;
     i = j;
   }
+  return true;
+}
+
+}  // namespace
+
+void Words(std::string_view s, std::vector<std::string_view>* w) {
+  w->clear();
+  Each_Word(s, [w](std::string_view word) {
+    w->push_back(word);
+    return true;
+  });
 }
 
 bool To_Double(std::string_view w, double* v) {
@@ -243,19 +256,12 @@ bool To_Hex(std::string_view w, long* v) {
 
 bool Numbers(std::string_view line, std::vector<double>* out) {
   out->clear();
-  size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-    size_t j = i;
-    while (j < line.size() && line[j] != ' ' && line[j] != '\t') ++j;
-    if (j > i) {
-      double d = 0;
-      if (!To_Double(line.substr(i, j - i), &d)) return false;
-      out->push_back(d);
-    }
-    i = j;
-  }
-  return true;
+  return Each_Word(line, [out](std::string_view word) {
+    double d = 0;
+    if (!To_Double(word, &d)) return false;
+    out->push_back(d);
+    return true;
+  });
 }
 
 bool Delimited_Text(std::string_view line, std::string_view* text) {
