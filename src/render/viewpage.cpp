@@ -233,16 +233,6 @@ void Note(Doc& d, size_t line_no, const std::string& what_cp850, std::string_vie
 // ---------------------------------------------------------------------------
 // Reading lines.
 
-bool Next_Line(Reader& r, std::string* line) {
-  if (r.At_End()) return false;
-  size_t next = 0;
-  std::string_view l = r.Line_At(r.at, &next);
-  line->assign(l.data(), l.size());
-  r.at = next;
-  ++r.lines_read;
-  return true;
-}
-
 void Unread(Reader& r) {
   if (r.lines_read == 0) return;
   size_t end = r.at;

@@ -141,7 +141,16 @@ void Page_Break(Doc& d);
 void Note(Doc& d, size_t line_no, const std::string& what_cp850, std::string_view raw);
 
 // The next line without its line end; false at the end of the document.
-bool Next_Line(Reader& r, std::string* line);
+// Called for every line: kept inline.
+inline bool Next_Line(Reader& r, std::string* line) {
+  if (r.At_End()) return false;
+  size_t next = 0;
+  std::string_view l = r.Line_At(r.at, &next);
+  line->assign(l.data(), l.size());
+  r.at = next;
+  ++r.lines_read;
+  return true;
+}
 // Steps back over the line read last.
 void Unread(Reader& r);
 void Mark_Truncated(Doc& d, const Reader& r);
