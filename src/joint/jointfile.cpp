@@ -10,6 +10,7 @@
 #include "core/runmode.h"
 #include "elements/fastener_text.h"
 #include "elements/weld.h"
+#include "joint/jointcheck.h"
 #include "joint/jointdefaults.h"
 #include "joint/jointgeo.h"
 #include "material/stbgamma.h"
@@ -910,6 +911,7 @@ int Read_Joint_Data(FILE* file, JointData* j) {
   // A file without an edition is read under the rules of 2010.
   Set_Ec3_Edition(j->ec3_edition);
   int result = Read_Body(file, j);
-  // The data check of the model runs here, after every read.
+  // Whatever the read gave, the model leaves consistent.
+  Check_Connection_Data(&j->model, Joint_Frame_Corner_Geometry(&j->model), nullptr, 0, 0);
   return result;
 }

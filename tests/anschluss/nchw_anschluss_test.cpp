@@ -93,18 +93,34 @@ TEST_F(CalculationRun, HeadRemarksAndNote) {
   EXPECT_LT(text.find("Vorbemerkung zur Position"), text.find(NCHW_DESIGN_NOT_BUILT));
 }
 
-// Nothing of a check: no verdict, no utilisation, no force; and nothing at
-// all without a document or a record.
+// Nothing of a check: no verdict, no utilisation; the input record and the
+// data check come before the note; nothing at all without a document or a
+// record.
 TEST_F(CalculationRun, NoCheckIsPrinted) {
   JointData* j = Joint_Of(153, JOINT_BEAM_COLUMN, SIDE_END_PLATE);
   std::string text = Printout(j);
   for (const char* mark : {Verdict_Ok_Mark(), Verdict_Not_Ok_Mark(), Verdict_Failure_Mark(), Verdict_Proof_Ok_Text(),
-                           Verdict_Not_Assured_Text(), "Ausnutzung", "kN", "Lk "})
+                           Verdict_Not_Assured_Text(), "Ausnutzung"})
     EXPECT_EQ(text.find(mark), std::string::npos) << mark;
+  const size_t record = text.find("Eingabeprotokoll");
+  ASSERT_NE(record, std::string::npos) << text;
+  EXPECT_LT(record, text.find(NCHW_DESIGN_NOT_BUILT));
   std::string before = Written(j);
   Nchw_Run_Calculation(j, nullptr);
   Nchw_Run_Calculation(nullptr, nullptr);
   EXPECT_EQ(Written(j), before);
+}
+
+// Faulty input ends the run with the red input-error line instead of the
+// note.
+TEST_F(CalculationRun, FaultyInputEndsWithTheInputErrorLine) {
+  JointData* j = Joint_Of(153, JOINT_BEAM_COLUMN, SIDE_END_PLATE);
+  j->model.side[0].end_plate.thickness = 0.0;  // no end plate
+  std::string text = Printout(j);
+  const size_t error = text.find("Fehler in den Eingabedaten  ê  Nachweise werden nicht geführt !!");
+  ASSERT_NE(error, std::string::npos) << text;
+  EXPECT_NE(text.find(std::string(Verdict_Color_Red()) + "Fehler in den Eingabedaten"), std::string::npos);
+  EXPECT_EQ(text.find(NCHW_DESIGN_NOT_BUILT), std::string::npos) << text;
 }
 
 // The note goes to standard error at most once per program run.

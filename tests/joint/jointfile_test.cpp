@@ -99,6 +99,9 @@ TEST_F(PositionFile, LineLayout) {
   // One bolt row: row 35 ends with the count 1 and the pitch line is empty.
   for (ConnectionSide& s : j->model.side) s.bolt_rows = 1;
   j->model.tension_strap_rows = 1;
+  // As the program keeps a changed model: checked again, so that the row
+  // groups of the right side follow its one row.
+  Check_Connection_Data(&j->model, 0, nullptr, 0, 0);
   text = Written(j);
   EXPECT_NE(text.find(" 2 30.000000 70.000000 0 1 1\n\n 0\n"), std::string::npos);  // right side
   size_t right = text.find(" 2 30.000000 70.000000 0 1 1\n\n");

@@ -27,12 +27,12 @@ const std::vector<std::string> kRefresh = {"B001", "0", "1", "1", "-refresh"};
 class BatchRefresh : public shelltest::ShellTest {
  protected:
   // The printout holds no value of a check: no verdict mark or text, no
-  // utilisation.
+  // utilisation. The forces it shows are those of the input record.
   static void Expect_No_Verdict(const std::string& oli) {
     for (const char* text : {Verdict_Ok_Mark(), Verdict_Not_Ok_Mark(), Verdict_Failure_Mark(),
                              Verdict_Proof_Ok_Text(), Verdict_Not_Assured_Text(), Verdict_Not_Determinable_Text()})
       EXPECT_EQ(oli.find(text), std::string::npos) << text;
-    for (const char* text : {"Ausnutzung", "Nachweis erfüllt", " kN", "kNm", "U ="})
+    for (const char* text : {"Ausnutzung", "Nachweis erfüllt", "U ="})
       EXPECT_EQ(oli.find(text), std::string::npos) << text;
   }
   static std::string Note_Line() { return std::string("jointcalc: ") + Cp850_To_Utf8(NCHW_DESIGN_NOT_BUILT) + "\n"; }

@@ -249,13 +249,16 @@ TEST_F(Paste, ForcesOfAbsentCutsAreCleared) {
       {153, JOINT_BEAM_SPLICE, SIDES_RIGHT, 0, 0, Range({{3, 11}})},
       {154, JOINT_FRAME_CORNER, SIDES_RIGHT, 1, 0, Range({{3, 3}, {6, 11}})},
       {154, JOINT_FRAME_CORNER, SIDES_LEFT, 2, 0, Range({{0, 0}, {6, 11}})},
-      {154, JOINT_FRAME_CORNER, SIDES_BOTH, 1, 0, Range({{6, 11}})},
+      // The reader's data check makes a frame corner one-sided (its right
+      // side) and a T-joint of variant 3 one of variant 1 before the forces
+      // are cleared.
+      {154, JOINT_FRAME_CORNER, SIDES_BOTH, 1, 0, Range({{3, 3}, {6, 11}})},
       {154, JOINT_FRAME_CORNER, SIDES_RIGHT, 3, 0, Range({{3, 11}})},
       {154, JOINT_FRAME_CORNER, SIDES_LEFT, 3, 0, Range({{0, 2}, {6, 11}})},
-      {154, JOINT_FRAME_CORNER, SIDES_BOTH, 3, 0, Range({{6, 11}})},
+      {154, JOINT_FRAME_CORNER, SIDES_BOTH, 3, 0, Range({{3, 11}})},
       {154, JOINT_T_JOINT, SIDES_BOTH, 1, 0, Range({{9, 11}})},
       {154, JOINT_T_JOINT, SIDES_BOTH, 2, 1, Range({{6, 11}})},
-      {154, JOINT_T_JOINT, SIDES_BOTH, 3, 1, {}},
+      {154, JOINT_T_JOINT, SIDES_BOTH, 3, 1, Range({{6, 11}})},
   };
   for (const Case& c : cases) {
     Copy_From(c.app, c.type, c.sides, c.variant, c.equilibrium);

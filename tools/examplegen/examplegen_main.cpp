@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "joint/jointcheck.h"
 #include "joint/jointdata.h"
 #include "joint/jointdefaults.h"
 #include "joint/jointfile.h"
@@ -69,6 +70,9 @@ void Build_Example(JointData* j) {
   j->uniform_bolts = 1;
   Fastener_Defaults(&j->uniform_fastener);  // M20 10.9 with the HV set, preloadable
   Apply_Uniform_Settings(j);
+  // The model as the program keeps it: checked, so that reading and saving
+  // the example gives its bytes again.
+  Check_Connection_Data(m, Joint_Frame_Corner_Geometry(m), nullptr, 0, 0);
 
   LoadCaseSet* loads = &j->loads;
   Load_Set_Alloc(loads, 2, LOADS_AT_CUT_SYSTEM_AXES);
