@@ -398,8 +398,7 @@ void Oli_Set_Page_Width(double cm) { s_mod.page_width = cm; }
 double Oli_Get_Page_Width(void) { return s_mod.page_width; }
 
 int Oli_Chars_Per_Line(int font_index) {
-  static const int kChars[11] = {106, 106, 165, 125, 96, 73, 106, 106, 132, 132, 165};
-  int c = font_index >= 0 && font_index <= 10 ? kChars[font_index] : 96;
+  int c = Oli_Para_Mode_Line_Chars(font_index);
   if (s_mod.page_width <= 0.0) return 0;
   double v = c * (s_mod.page_width - s_mod.left_margin) / s_mod.page_width;
   return static_cast<int>(v < 0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5));

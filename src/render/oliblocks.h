@@ -31,6 +31,13 @@ inline constexpr int OLI_PARA_MODE_TEXT = 4;     // running text, the default
 inline constexpr int OLI_PARA_MODE_HEADING = 5;  // level-1 headings and main titles
 inline constexpr int OLI_PARA_MODE_FORMULA = 7;
 
+// The characters a full line (17 cm) of a paragraph mode holds; a mode
+// outside 0 to 10 holds as many as running text.
+constexpr int Oli_Para_Mode_Line_Chars(long mode) {
+  constexpr int kChars[11] = {106, 106, 165, 125, 96, 73, 106, 106, 132, 132, 165};
+  return mode >= 0 && mode <= 10 ? kChars[mode] : kChars[OLI_PARA_MODE_TEXT];
+}
+
 // Tab block of a paragraph header: "0x0 n" and n stops, or this word and one
 // regular distance.
 inline constexpr int OLI_TABS_DISTANCE = 0x2;

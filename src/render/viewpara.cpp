@@ -34,8 +34,7 @@ struct ParaFormat {
 // Font size (pt) and line height (cm) of a paragraph mode: the mode fixes how
 // many characters fill the 17 cm of a line.
 void Mode_Metrics(long mode, double* font_pt, double* line_cm) {
-  static const int kChars[11] = {106, 106, 165, 125, 96, 73, 106, 106, 132, 132, 165};
-  int c = (mode >= 0 && mode <= 10) ? kChars[mode] : 96;
+  int c = Oli_Para_Mode_Line_Chars(mode);
   *font_pt = 10.0 * 96.0 / c;
   *line_cm = *font_pt > 10.5 ? *font_pt * 0.03528 * 1.2 : kLine;
 }
