@@ -20,16 +20,20 @@
 #include "oli/uoliplot.h"
 #include "oli/uoliwrt.h"
 #include "platform/platform_test.h"
+#include "drawing_capture.h"
 
 namespace {
 
 class PrintoutRender : public ::testing::Test {
  protected:
   void SetUp() override {
-    Platform_Reset();
-    Platform_Log_Mute(1);
+    // The drawing state (with the layout version that gives text headings) and
+    // the write flags as a printout starts; other tests change them.
+    Reset_Drawing_State();
     Init_Platform_Stdio();
     Oli_End_Text_Block(nullptr);
+    Oli_Set_Heading_Write_Flag(1);
+    Oli_Set_Title_Write_Flag(1);
     Oli_Init_Heading_Numbering(6, 0, 0);
     Oli_Set_Table_Switch(1);
     path_ = ::testing::TempDir() + "printout_render_" +
