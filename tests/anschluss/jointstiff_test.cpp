@@ -324,6 +324,29 @@ TEST_F(Coefficients, BadInputStaysInItsBounds) {
   EXPECT_EQ(Joint_Equivalent_Stiffness(m, 0, r, nullptr, 0), 0.0);
 }
 
+TEST_F(Coefficients, SpliceRowsWithAThermalLayer) {
+  // An end-plate splice: 2/k5 + 1/k10 + 1/k15. Row 1: k5 = 30.2274,
+  // k10 = 1.6·244.8/(20 + 20 + 10 + 8 + 15.25) = 5.3464 (grip of both plates
+  // and the 10 mm layer), k15 = 20000·1000/(10·210000) = 9.5238:
+  // Σ = 0.066165 + 0.187042 + 0.105000 = 0.358207, k_eff = 2.79169 mm.
+  Two_Row_End_Plate();
+  m->connection_type = JOINT_BEAM_SPLICE;
+  ConnectionSide& s = m->side[0];
+  s.separation_layer_mode = LAYER_APPROVED_2029;
+  s.separation_layer.thickness = 10.0;
+  s.separation_layer.material.modulus = 1000.0;
+  r->components.A_eff = 20000.0;
+  r->components_mask = Bits({5, 10, 15});
+  double k10 = 1.6 * 244.8 / 73.25;
+  EXPECT_NEAR(Joint_Stiffness_Coefficient(m, 0, 0, 10, r, nullptr, 0), k10, 1e-9);
+  EXPECT_NEAR(Joint_Row_Effective_Stiffness(m, 0, 0, r, nullptr, 0),
+              1.0 / (2.0 / 30.22741 + 1.0 / k10 + 1.0 / 9.52381), 1e-4);
+  // A layer does not let a plate coefficient that cannot be formed into the
+  // sum: k5 of m = 0 is 0, and the row fails.
+  r->components.ep_m_row[0] = 0.0;
+  EXPECT_EQ(Joint_Row_Effective_Stiffness(m, 0, 0, r, nullptr, 0), STIFFNESS_ERROR);
+}
+
 TEST_F(Coefficients, MeanTensionRowPosition) {
   const double pitches[] = {90.0, 170.0};
   End_Plate_Side(3, pitches);
