@@ -326,6 +326,22 @@ double Gk04_Stiffener_Distance_M2(int i, int n, const double* r, const double* c
   return e_up > kTol ? e_up : e_dn;
 }
 
+void Gk04_Take_Group_Deficit(double* F, int first, int last, double group) {
+  if (!F || first < 0 || last >= GK04_MAX) return;
+  double sum = 0.0;
+  for (int i = first; i <= last; ++i) sum += F[i];
+  double deficit = sum - group;
+  for (int i = last; i >= first && deficit > 0.0; --i) {
+    if (F[i] >= deficit) {
+      F[i] -= deficit;
+      deficit = 0.0;
+    } else {
+      deficit -= F[i];
+      F[i] = 0.0;
+    }
+  }
+}
+
 int Gk04_Prepare_Input(Gk04Record* r, OliDoc* report, int detail, int message_flag) {
   if (!r) return 0;
   const char* p = g_oli_line_prefix;
@@ -868,20 +884,7 @@ int Gk04_Calc_Resistance(Gk04Record* r, OliDoc* report, int detail) {
               kept = g;
               kept_mean = mean;
             }
-            if (r->group_mode == GK04_GROUP_REDUCE) {
-              double sum = 0.0;
-              for (int i = a; i <= b; ++i) sum += r->F_t_fc_Rd[i];
-              double deficit = sum - r->F_g[g];
-              for (int i = b; i >= a && deficit > 0.0; --i) {
-                if (r->F_t_fc_Rd[i] >= deficit) {
-                  r->F_t_fc_Rd[i] -= deficit;
-                  deficit = 0.0;
-                } else {
-                  deficit -= r->F_t_fc_Rd[i];
-                  r->F_t_fc_Rd[i] = 0.0;
-                }
-              }
-            }
+            if (r->group_mode == GK04_GROUP_REDUCE) Gk04_Take_Group_Deficit(r->F_t_fc_Rd, a, b, r->F_g[g]);
             ++size;
           } else if (closed >= 0 && closed + 1 < group_rows - 1) {
             a = closed + 1;

@@ -120,6 +120,10 @@ double Gk04_Welded_Effective_Breadth(const PlateRecord* plate, int weld_method, 
                                      double t_w, double s, double f_yf, double a, double f_u_fm, double gamma_M0,
                                      double gamma_M2, int detail);
 
+// Group mode 1: the deficit of a group [first, last] below the sum of its
+// rows is taken from the rows, from the last row up.
+void Gk04_Take_Group_Deficit(double* row_resistances, int first, int last, double group_resistance);
+
 // Stand-alone operations.
 Gk04Record* Gk04_Clear_Result(Gk04Record* record);
 void Gk04_Update_Partial_Factors(Gk04Record* record);
