@@ -524,7 +524,7 @@ int Gk05_Prepare_Input(Gk05Record* r, OliDoc* report, int detail, int message_fl
     if (r->b_fc < limit) {
       if (report)
         Oli_Write_Text(report,
-                       "%sStützenflansch: Blechbreite b╬\\fc╬r = %.1lf mm < b╬\\ep╬r - 2%s(e╬\\2╬r-0.5%sd╬\\ep╬r) = %.1lf mm\n", p,
+                       "%sStützenflansch: Blechbreite b╬\\fc╬r = %.1lf mm < b╬\\ep╬r - 2%s(e╬\\2╬r-0.5%sd╬\\p╬r) = %.1lf mm\n", p,
                        r->b_fc, g_oli_mult_dot, g_oli_mult_dot, limit);
       if (message_flag) PrintMessage("Stützenflansch: Blechbreite bfc = %.1lf mm < %.1lf mm", r->b_fc, limit);
       error = 1;

@@ -254,7 +254,8 @@ int Tstub_Calc_Resistance(TstubRecord* r, OliDoc* report, int detail, int as_com
 
   // 2.
   int result = 0;
-  const bool refused = Tstub_Check_Input(r, report, g_batch_mode ? 0 : 1, 0) != 0;
+  // Boxes only for the stand-alone document outside batch mode; a joint run never shows one.
+  const bool refused = Tstub_Check_Input(r, report, as_component || g_batch_mode ? 0 : 1, 0) != 0;
   if (refused) {
     if (as_component) return 1;
     r->error_bits |= TSTUB_ERROR_BIT;

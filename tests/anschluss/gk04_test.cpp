@@ -222,6 +222,26 @@ TEST_F(Gk04Test, PrepareRefusals) {
   }
 }
 
+// A flange cleat on its own: one row, no groups, the row must lie at the cleat.
+TEST_F(Gk04Test, FlangeCleatRules) {
+  Gk04Record r = Bolted(3);
+  r.connection_kind = GK04_FLANGE_CLEAT;
+  r.pitches[0] = r.pitches[1] = 90.0;
+  r.e_fb = 45.0;
+  ASSERT_EQ(Gk04_Prepare_Input(&r, nullptr, 0, 0), 0);
+  EXPECT_EQ(r.rows, 1);
+  EXPECT_EQ(r.group_rows, 1);
+  EXPECT_EQ(r.stiffener_count, 2);
+  Gk04Record off = Bolted(1);
+  off.connection_kind = GK04_FLANGE_CLEAT;
+  off.e_fb = 0.0;
+  EXPECT_EQ(Gk04_Prepare_Input(&off, doc.f, 0, 0), 1);
+  EXPECT_TRUE(Printed_Has("Die erste Schraubenreihe befindet sich nicht am Flanschwinkel (e╬\\fb╬r ¾ 0)")) << Printed();
+  // The cleat's welds are not checked in its T-stub.
+  ASSERT_EQ(Gk04_Calc_Resistance(&r, nullptr, 0), 0);
+  EXPECT_NEAR(r.F_t_fc_Rd[0], 247933.7, 0.5);
+}
+
 TEST_F(Gk04Test, GroupsClosingAndDeficits) {
   // Rows 1-3 with pitches 80 and 130: p_min = 80, δ = 40; row 2's pitches
   // differ by 50 > 40.001 and close the group.
@@ -269,6 +289,35 @@ TEST_F(Gk04Test, BoltedGroupOfTwoRows) {
   EXPECT_GT(r.F_group, 0.0);
   EXPECT_EQ(r.group_first[0], 0);
   EXPECT_EQ(r.group_last[0], 1);
+}
+
+// Stiffeners 10 mm thick with 5 mm welds 50 mm above the first row and 300
+// mm below it: row 1 lies 50 - (5 + 0.8·√2·5) = 39.34 mm < 2m = 83.6 mm from
+// the upper one and counts as beside it (Table 6.4, α·m); the row at 330
+// lies beyond the lower stiffener's zone (300 - 5 - 5 - 18.5 = 271.5) and is
+// dropped.
+TEST_F(Gk04Test, BoltedWithStiffeners) {
+  Gk04Record r = Bolted(4);
+  r.pitches[0] = 100.0;
+  r.pitches[1] = 90.0;
+  r.pitches[2] = 140.0;
+  r.stiffeners = 1;
+  r.stiffener_count = 2;
+  r.stiffener = Plate(kGradeS235, 10.0, 130.0, 0.0);
+  r.a_st = r.a_st_1 = 5.0;
+  r.e_st = -50.0;
+  r.stiffener_pitches[0] = 350.0;
+  ASSERT_EQ(Gk04_Prepare_Input(&r, doc.f, 0, 0), 0) << Printable(Printed());
+  ASSERT_EQ(Gk04_Calc_Resistance(&r, doc.f, 1), 0) << Printable(Printed());
+  EXPECT_TRUE(Printed_Has("wirksame Anzahl Schraubenreihen n = 3")) << Printable(Printed());
+  EXPECT_NEAR(r.m_2[0], 50.0 - 5.0 - 0.8 * std::sqrt(2.0) * 5.0, 1e-9);
+  EXPECT_EQ(r.F_t_fc_Rd[3], 0.0);
+  EXPECT_EQ(r.l_eff_min[3], 0.0);
+  // Beside the stiffener the row carries more than the same row without it.
+  Gk04Record plain = Bolted(1);
+  ASSERT_EQ(Gk04_Prepare_Input(&plain, nullptr, 0, 0), 0);
+  ASSERT_EQ(Gk04_Calc_Resistance(&plain, nullptr, 0), 0);
+  EXPECT_GT(r.F_t_fc_Rd[0], plain.F_t_fc_Rd[0]);
 }
 
 TEST_F(Gk04Test, StiffenerDistanceM2) {

@@ -12,6 +12,7 @@
 #include "component_fixture.h"
 #include "elements/fastener.h"
 #include "elements/fastener_text.h"
+#include "platform/platform_test.h"
 
 namespace {
 
@@ -247,6 +248,24 @@ TEST_F(TstubTensionTest, RefusedAndNotComputable) {
   Clear_Doc();
   EXPECT_EQ(Tstub_Calc_Resistance(&t, doc.f, 1, 0), 1);
   EXPECT_EQ(t.U_max, -1.0);
+}
+
+// A component never opens a message box; the stand-alone document does.
+TEST_F(TstubTensionTest, MessageBoxesOnlyStandAlone) {
+  auto boxes = [] {
+    int n = 0;
+    for (const std::string& line : Platform_Log_Lines()) n += line.rfind("MSG", 0) == 0 ? 1 : 0;
+    return n;
+  };
+  TstubRecord r = Two_Bolts(200.0, 200.0, 20.0, 40.0, 60.0);
+  r.flange.thickness = 0.0;
+  Platform_Log_Clear();
+  EXPECT_EQ(Tstub_Calc_Resistance(&r, nullptr, 0, 1), 1);
+  EXPECT_EQ(boxes(), 0);
+  TstubRecord s = Two_Bolts(200.0, 200.0, 20.0, 40.0, 60.0);
+  s.flange.thickness = 0.0;
+  EXPECT_EQ(Tstub_Calc_Resistance(&s, nullptr, 0, 0), 1);
+  EXPECT_GT(boxes(), 0);
 }
 
 // The utilisation of the stand-alone document, and its final verdict.
