@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "anschluss/gk04.h"
 #include "anschluss/tstub.h"
@@ -168,6 +169,30 @@ TEST_F(Gk04Test, BoltedSingleRow) {
   ASSERT_EQ(Gk04_Prepare_Input(&silent, nullptr, 0, 0), 0);
   ASSERT_EQ(Gk04_Calc_Resistance(&silent, nullptr, 2), 0);
   EXPECT_DOUBLE_EQ(silent.F_t_fc_Rd[0], r.F_t_fc_Rd[0]);
+}
+
+// The HEB 240 S355 column flange row (t_w 10, r 21, t_f 17, b 240) at e_2s
+// = 70: m = 0.5·(240 - 10) - 0.8·21 - 70 = 28.2 mm (Figure 6.8), l_eff,1 =
+// 2πm = 177.19, l_eff,2 = 4m + 1.25e = 200.30 mm (Table 6.4), L_b* = 55.50 mm.
+// An end plate of 15 mm: L_b = 32 + 18.75 = 50.75 mm, prying, mode 3 352.51
+// kN; of 20 mm: L_b = 55.75 mm > L_b*, no prying, 2·M_pl,1/m = 322.31 kN
+// (6.2.4.1, Table 6.2).
+TEST_F(Gk04Test, BoltedHeb240Row) {
+  for (auto [t_ep, F] : {std::pair{15.0, 352512.0}, std::pair{20.0, 322311.0}}) {
+    Gk04Record r = Bolted(1);
+    r.profile_given = 0;
+    r.column_flange = Plate(kGradeS355, 17.0, 240.0, 0.0);
+    r.t_wc = 10.0;
+    r.s_c = 21.0;
+    r.e_2s = 70.0;
+    r.b_ep = 240.0;
+    r.t_ep = t_ep;
+    ASSERT_EQ(Gk04_Prepare_Input(&r, nullptr, 0, 0), 0) << t_ep;
+    ASSERT_EQ(Gk04_Calc_Resistance(&r, nullptr, 0), 0) << t_ep;
+    EXPECT_NEAR(r.m[0], 28.2, 1e-9);
+    EXPECT_NEAR(r.l_eff_min[0], 2.0 * 3.14159265358979323846 * 28.2, 1e-9);
+    EXPECT_NEAR(r.F_t_fc_Rd[0], F, 2.0) << t_ep;
+  }
 }
 
 TEST_F(Gk04Test, PrepareRefusals) {
