@@ -382,10 +382,12 @@ int Gk01_Calc_Resistance(Gk01Record* r, OliDoc* report, int detail) {
     if (full) Gk_Indent(-0.3);
   }
 
-  // 8. The column flanges, 2025 rules.
+  // 8. The column flanges, 2025 rules. With transverse stiffeners their
+  // term is part of the stiffened panel's contribution (step 9), so the
+  // same flange hinges are not counted twice.
   const double W_fc = Gk_Rect_Plastic_Modulus(r->b_fc, r->t_fc);
   const double M_fc = Over(f_y * W_fc, r->gamma_M0);
-  if (rules_2025) {
+  if (rules_2025 && !r->stiffeners) {
     double z = r->bolted ? r->h_r : r->h_b - r->t_fb;
     double V_add = z > kTol ? 4.0 * M_fc / z : 0.0;
     V += V_add;

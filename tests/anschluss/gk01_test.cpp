@@ -168,15 +168,16 @@ TEST_F(Gk01Test, StiffenersUnderThe2010Rules) {
 }
 
 // 2025 rules, bolted with stiffeners: the stiffener term is not added and
-// not printed; the flange term 4·M_pl,fc,Rd/h_r comes with the flange
-// contribution and again with the stiffeners.
+// not printed; the flange term 4·M_pl,fc,Rd/h_r counts once, with the
+// stiffeners (the flange hinges of the frame action are the same ones).
 TEST_F(Gk01Test, BoltedStiffenedPanelUnderThe2025Rules) {
   Set_Ec3_Edition(1);
   gk.A_vc = 2160.0;
   Stiffeners(10.0, 100.0, 190.0);
   EXPECT_EQ(Compute(doc.f, 2), GK01_OK);
   const double flange = 4.0 * 2780050.0 / 200.0;  // 55.60 kN
-  EXPECT_NEAR(gk.V_wp_Rd, kShear * 235.0 * 2160.0 + 2.0 * flange, 1e-6);
+  EXPECT_NEAR(gk.V_wp_Rd, kShear * 235.0 * 2160.0 + flange, 1e-6);
+  EXPECT_FALSE(Printed_Has("zzgl. Beitrag des Stützenflanschs")) << Printed();
   const std::string dot = g_oli_mult_dot;
   EXPECT_TRUE(Printed_Has("V╬\\wp,add,Rd╬r = 4" + dot + "M╬\\pl,fc,Rd╬r/h╬\\r╬r = 55.60 kN")) << Printed();
   EXPECT_FALSE(Printed_Has("M╬\\pl,st,Rd╬r)/h")) << Printed();
@@ -186,8 +187,9 @@ TEST_F(Gk01Test, BoltedStiffenedPanelUnderThe2025Rules) {
   EXPECT_TRUE(Printed_Has("h╬\\wc╬r/t╬\\wc╬r = 30.50")) << Printed();
 }
 
-// 2025 rules, welded, stiffeners in both zones, one-sided: (4·M_pl,fc +
-// min(2·M_pl,fb, 4·M_pl,st))/d_st; M_pl,fb = 235·100·8.5²/4 = 0.4245 kNm.
+// 2025 rules, welded, stiffeners in both zones, one-sided: V_wp,add,Rd =
+// (4·M_pl,fc + min(2·M_pl,fb, 4·M_pl,st))/d_st, which holds the flange term;
+// M_pl,fb = 235·100·8.5²/4 = 0.4245 kNm.
 TEST_F(Gk01Test, WeldedStiffenedPanelUnderThe2025Rules) {
   Set_Ec3_Edition(1);
   gk.A_vc = 2160.0;
@@ -196,14 +198,14 @@ TEST_F(Gk01Test, WeldedStiffenedPanelUnderThe2025Rules) {
   EXPECT_EQ(Compute(doc.f, 2), GK01_OK);
   const double z = 200.0 - 8.5;
   const double M_fb = 235.0 * 100.0 * 8.5 * 8.5 / 4.0;
-  const double expected = kShear * 235.0 * 2160.0 + 4.0 * 2780050.0 / z + (4.0 * 2780050.0 + 2.0 * M_fb) / z;
+  const double expected = kShear * 235.0 * 2160.0 + (4.0 * 2780050.0 + 2.0 * M_fb) / z;
   EXPECT_NEAR(gk.V_wp_Rd, expected, 1e-6);
   const std::string dot = g_oli_mult_dot;
   EXPECT_TRUE(Printed_Has("+min(2" + dot + "M╬\\pl,fb,Rd╬r,4" + dot + "M╬\\pl,st,Rd╬r)/d╬\\st╬r")) << Printed();
   // One stiffener only: k_fb 1 one-sided, k_st 2, and the line shows them.
   gk.stiffener_zone = 1;
   EXPECT_EQ(Compute(doc.f, 1), GK01_OK);
-  EXPECT_NEAR(gk.V_wp_Rd, kShear * 235.0 * 2160.0 + 4.0 * 2780050.0 / z + (4.0 * 2780050.0 + M_fb) / z, 1e-6);
+  EXPECT_NEAR(gk.V_wp_Rd, kShear * 235.0 * 2160.0 + (4.0 * 2780050.0 + M_fb) / z, 1e-6);
   EXPECT_TRUE(Printed_Has("+min(1" + dot + "M╬\\pl,fb,Rd╬r,2" + dot + "M╬\\pl,st,Rd╬r)/d╬\\st╬r")) << Printed();
   EXPECT_TRUE(Printed_Has("nur eine Steife in der Zugzone\n")) << Printed();
 }
