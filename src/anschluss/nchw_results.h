@@ -177,3 +177,29 @@ struct CombinationResults {
   double U;             // of the combination; at or below -0.001 its computation failed
   int components;       // union of both sides' computed-components masks
 };
+
+// A fresh array of result blocks for the record: the old array is freed, a
+// combination count below 1 becomes 1 in the load set itself, one zeroed
+// block per combination is allocated (out of memory ends the session through
+// Abort_Out_Of_Memory) and the governing values are reset to none. Returns
+// the new array; null only for a null record.
+CombinationResults* Nchw_Alloc_Combination_Results(JointData* joint);
+
+// Every field of the side's component results to zero.
+void Clear_Component_Results(ComponentResults* components);
+
+// The target becomes a copy of the source: the edition, options, partial
+// factors, uniform
+// material and fastener, the 22 option words from the component mask on (the
+// sheet's graphics-window switch after them keeps its cleared value), the
+// connection model, the load set and the printout control; then the target
+// gets its own result blocks, one per copied combination. Nothing for a null
+// record or a record copied onto itself.
+void Copy_Joint_Data(const JointData* source, JointData* target);
+
+// The utilisation U of combination i (0-based) from the record's result
+// blocks: 1 with *u set when the record has a block for it, else 0.
+int Nchw_Combination_Utilisation(const JointData* joint, int combination, double* u);
+// Installs the reader of U into the internal-force printout; the calculation
+// run calls it at start-up.
+void Nchw_Register_Result_Readers(void);
