@@ -95,10 +95,40 @@ void Indent(const Call& c, double cm) {
   if (c.report) Oli_Para_Set_Left_Indent(Oli_Para_Get_Left_Indent() + cm);
 }
 
-namespace {
-
 const ProfileRecord& Column(const Call& c) { return c.model->column.profile; }
 const ProfileRecord& Beam(const Call& c) { return c.S->member.connection_section; }
+const ProfileRecord& Member(const Call& c) { return c.S->member.beam_profile; }
+
+double Flange_Throat(const WeldGeometry& w, double t) { return Full_Penetration(w) ? t : w.throat; }
+
+bool Uniform_Four_Bolt(const Call& c, int rows) {
+  if (c.cs->bolts_per_row != 4) return false;
+  int layout = -1;
+  for (int i = 0; i < rows && i < RESULT_ROWS; ++i) {
+    if (c.S->tension_bolts_row[i] == 0) continue;
+    if (c.S->tension_bolts_row[i] != 2) return false;
+    if (layout < 0) layout = c.S->row_layout[i];
+    if (c.S->row_layout[i] != layout) return false;
+  }
+  return true;
+}
+
+bool Column_Flange_Weaker(const Call& c, bool ultimate) {
+  if (c.splice) return false;
+  const PlateRecord& ep = c.cs->end_plate;
+  const ProfileRecord& col = Column(c);
+  const double f_p = ultimate ? ep.material.tensile_strength : ep.material.yield_strength;
+  const double f_c = ultimate ? col.material.tensile_strength : col.material.yield_strength;
+  return ep.thickness * f_p >= col.t_fu * f_c;
+}
+
+int Largest_Row_Bolts(const Call& c, int rows) {
+  int n = 0;
+  for (int i = 0; i < rows && i < RESULT_ROWS; ++i) n = std::max(n, c.S->tension_bolts_row[i]);
+  return n;
+}
+
+namespace {
 
 // The shear area of components 1 to 3.
 double Column_Shear_Area(const Call& c) {
@@ -158,9 +188,6 @@ double Lever_Arm_h_r(const Call& c) {
   if (rows == 2) return upper ? z - 0.5 * p_1 : z;
   return z;
 }
-
-// The weld throat of a flange, 0 for a full-penetration butt weld.
-double Flange_Throat(const WeldGeometry& w) { return Full_Penetration(w) ? 0.0 : w.throat; }
 
 // s_p of EN 1993-1-8 (6.11): dispersion through the end plate below (above)
 // the flange weld a over the projection h; phi the angle of an inclined or
@@ -541,16 +568,7 @@ int Component_3(Call& c) {
     }
     // Groups of rows.
     const int evaluation = c.model->group_consideration;
-    bool uniform_four = c.cs->bolts_per_row == 4;
-    if (uniform_four) {
-      int layout = -1;
-      for (int i = 0; i < rows && uniform_four; ++i) {
-        if (s.tension_bolts_row[i] == 0) continue;
-        if (s.tension_bolts_row[i] != 2) uniform_four = false;
-        if (layout < 0) layout = s.row_layout[i];
-        if (s.row_layout[i] != layout) uniform_four = false;
-      }
-    }
+    const bool uniform_four = Uniform_Four_Bolt(c, rows);
     const bool groups = c.model->auto_bolt_groups && evaluation >= 1 && rows >= 2 &&
                         (c.cs->bolts_per_row == 2 || uniform_four);
     if (groups) {

@@ -18,13 +18,7 @@ int Not_Available(const Call& c) {
 
 }  // namespace
 
-int Component_4(Call& c) { return Not_Available(c); }
-int Component_5(Call& c) { return Not_Available(c); }
 int Component_6(Call& c) { return Not_Available(c); }
-int Component_7(Call& c) { return Not_Available(c); }
-int Component_8(Call& c) { return Not_Available(c); }
-int Component_9(Call& c) { return Not_Available(c); }
-int Component_10(Call& c) { return Not_Available(c); }
 int Component_11(Call& c) { return Not_Available(c); }
 int Component_12(Call& c) { return Not_Available(c); }
 int Component_15(Call& c) { return Not_Available(c); }

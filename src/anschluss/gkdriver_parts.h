@@ -77,3 +77,38 @@ int Component_19(Call& c);
 int Component_20(Call& c);
 
 }  // namespace gkdriver
+
+namespace gkdriver {
+
+// Four bolts per row where every tension row with bolts holds 2 of the
+// same layout code as the first such row.
+bool Uniform_Four_Bolt(const Call& c, int rows);
+// The largest number of tension bolts of a row.
+int Largest_Row_Bolts(const Call& c, int rows);
+// The column block's profile and the beam in the connection plane (the
+// model beam); the member's own profile.
+const ProfileRecord& Column(const Call& c);
+const ProfileRecord& Beam(const Call& c);
+const ProfileRecord& Member(const Call& c);
+// The weld throat of a flange, 0 for a full-penetration butt weld, or the
+// plate thickness t for it when t is given.
+double Flange_Throat(const WeldGeometry& w, double t = 0.0);
+// The filler triple of the 2025 rules.
+template <class R>
+void Set_Filler(const Call& c, R& r) {
+  if (!c.filler) return;
+  r.filler_flag = 1;
+  r.filler_user = 1;
+  r.f_u_fm = c.model->filler_metal_fu;
+}
+
+}  // namespace gkdriver
+
+namespace gkdriver {
+
+// On an end plate of a joint with a column: the column flange is the
+// weaker part, t_p·f_p >= t_fc·f_c with f the tensile strength (ultimate)
+// or the yield strength.
+bool Column_Flange_Weaker(const Call& c, bool ultimate);
+
+}  // namespace gkdriver
