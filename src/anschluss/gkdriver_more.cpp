@@ -19,10 +19,7 @@ int Not_Available(const Call& c) {
 }  // namespace
 
 int Component_6(Call& c) { return Not_Available(c); }
-int Component_11(Call& c) { return Not_Available(c); }
-int Component_12(Call& c) { return Not_Available(c); }
 int Component_15(Call& c) { return Not_Available(c); }
-int Component_19(Call& c) { return Not_Available(c); }
 int Component_20(Call& c) { return Not_Available(c); }
 
 }  // namespace gkdriver
