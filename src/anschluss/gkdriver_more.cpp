@@ -19,7 +19,5 @@ int Not_Available(const Call& c) {
 }  // namespace
 
 int Component_6(Call& c) { return Not_Available(c); }
-int Component_15(Call& c) { return Not_Available(c); }
-int Component_20(Call& c) { return Not_Available(c); }
 
 }  // namespace gkdriver
