@@ -51,6 +51,7 @@ class Catalogue : public ::testing::Test {
  protected:
   void SetUp() override {
     Platform_Reset();
+    Reset_Profile_Modules();
     Platform_Log_Mute(1);
     dir_ = Make_Temp_Folder("profcat");
     setenv("DATA", dir_.c_str(), 1);

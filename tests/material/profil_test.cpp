@@ -23,6 +23,7 @@ class ProfilFile : public ::testing::Test {
  protected:
   void SetUp() override {
     Platform_Reset();
+    Reset_Profile_Modules();
     Platform_Log_Mute(1);
     setenv("DATA", kGenerated.c_str(), 1);
     unsetenv("EXEC");
@@ -158,6 +159,7 @@ TEST_F(ProfilFile, WithoutDataFolderNothingIsFound) {
 }
 
 TEST(ProfilSectionClass, ByTheFirstLetters) {
+  Reset_Profile_Modules();
   unsetenv("EXEC");
   struct Case {
     const char* name;

@@ -1,6 +1,6 @@
 #pragma once
 // A printout stream in a temporary file for the text writers' tests, and the
-// reset of the writer state that every such test starts from.
+// reset of the writer and verdict state that every such test starts from.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "oli/olipara.h"
+#include "oli/verdict.h"
 #include "platform/platform_test.h"
 
 struct DocCapture {
@@ -33,8 +34,11 @@ class OliTextTest : public ::testing::Test {
   void SetUp() override {
     Platform_Reset();
     Platform_Log_Mute(1);
-    // Back to "no block open" with the default format.
+    // Back to "no block open" with the default format, coloured verdicts.
     Oli_End_Text_Block(nullptr);
+    Verdict_Set_Plain_Mode(0);
+    Verdict_Begin_Run();
+    g_ec3_condition_note_pending = 0;
   }
   DocCapture doc;
 };
