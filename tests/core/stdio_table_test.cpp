@@ -10,6 +10,7 @@
 #include "core/stdio_table.h"
 #include "platform/kvrogrft.h"
 #include "platform/kvrowin.h"
+#include "../test_folder.h"
 
 namespace {
 
@@ -52,7 +53,8 @@ TEST(StdioTable, VariadicForwarders) {
   EXPECT_EQ(a, 7);
   EXPECT_EQ(b, 2.5);
 
-  std::string path = ::testing::TempDir() + "stdio_" + std::to_string(getpid()) + ".txt";
+  TestFolder folder("stdio");
+  std::string path = folder / "table.txt";
   FILE* f = g_stdio_table.fopen_fn(path.c_str(), "w+");
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(g_stdio_table.fprintf_fn(f, "Zeile %d", 1), 7);
@@ -66,7 +68,6 @@ TEST(StdioTable, VariadicForwarders) {
   g_stdio_table.fgets_fn(line, sizeof line, f);
   EXPECT_STREQ(line, "#OLI_FLAGS 896\n");
   g_stdio_table.fclose_fn(f);
-  std::remove(path.c_str());
 }
 
 TEST(Umlauts, HtmlEntities) {

@@ -10,6 +10,7 @@
 #include "oli/olipara.h"
 #include "olitext_fixture.h"
 #include "platform/kvrogrft.h"
+#include "../test_folder.h"
 
 using ParaTest = OliTextTest;
 
@@ -152,7 +153,8 @@ TEST(ParaRecords, PictureRecordWithOptionsAndEmbeddedBytes) {
   Oli_Write_Picture_Record(d.f, 1, 2.5, "C:/bilder/logo.bmp", &o);
   EXPECT_EQ(d.Bytes(), "75 49 1 2.5 150 0.5 0.5 «C:/bilder/logo.bmp»\n");
 
-  std::string path = ::testing::TempDir() + "olipara_picture_" + std::to_string(::getpid()) + ".bin";
+  TestFolder folder("olipara");
+  std::string path = folder / "picture.bin";
   FILE* f = std::fopen(path.c_str(), "wb");
   for (int i = 0; i < 65; ++i) std::fputc(i == 64 ? 0xAB : 0x01, f);
   std::fclose(f);
@@ -162,7 +164,6 @@ TEST(ParaRecords, PictureRecordWithOptionsAndEmbeddedBytes) {
   std::string ones;
   for (int i = 0; i < 64; ++i) ones += "01";
   EXPECT_EQ(e.Bytes(), "75 4096 0 0 «.bin»\n{" + ones + "\nab}\n");
-  std::remove(path.c_str());
 
   DocCapture g;
   EXPECT_EQ(Oli_Write_Picture_Record(g.f, 0, 0, "/nicht/da.bin", &embed), -1);

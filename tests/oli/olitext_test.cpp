@@ -18,6 +18,7 @@
 #include "oli/olipara.h"
 #include "oli/plotexp.h"
 #include "oli/uoliplot.h"
+#include "../test_folder.h"
 
 namespace {
 
@@ -236,7 +237,8 @@ TEST_F(DrawTextTest, FillPatternSheetShowsAllPatternsInRowsOfSix) {
 }
 
 TEST_F(DrawTextTest, ShownSheetIsWrittenBesideThePositionFiles) {
-  const std::string base = ::testing::TempDir() + "olitext_" + std::to_string(getpid());
+  TestFolder folder("olitext");
+  const std::string base = folder / "P0001";
   Set_File_Prefix(base.c_str());
   Oli_Begin_Graphic(doc.file, 0, 0, 1, 1, 1, 1, 0, nullptr);
   Oli_Show_Fill_Pattern_Sheet();
@@ -248,7 +250,6 @@ TEST_F(DrawTextTest, ShownSheetIsWrittenBesideThePositionFiles) {
   content << in.rdbuf();
   EXPECT_NE(content.str().find("#SHOWGRAFIC\n"), std::string::npos);
   EXPECT_EQ(content.str().substr(content.str().size() - 4), " -1\n");
-  std::remove((base + ".TMP").c_str());
 
   Set_File_Prefix((base + "/missing/P").c_str());
   EXPECT_EQ(Oli_Show_Fill_Pattern_Sheet(), 0);

@@ -18,6 +18,7 @@
 #include "oli/uoliplot.h"
 #include "oli/uoliwrt.h"
 #include "platform/platform_test.h"
+#include "../test_folder.h"
 
 namespace {
 
@@ -30,15 +31,12 @@ class PrintoutRender : public ::testing::Test {
     Oli_End_Text_Block(nullptr);
     Oli_Init_Heading_Numbering(6, 0, 0);
     Oli_Set_Table_Switch(1);
-    path_ = ::testing::TempDir() + "printout_render_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".OLI";
+    path_ = folder_ / "P0001_01.OLI";
     doc_ = std::fopen(path_.c_str(), "w");
     ASSERT_NE(doc_, nullptr);
   }
   void TearDown() override {
     if (doc_) std::fclose(doc_);
-    std::remove(path_.c_str());
-    std::remove((path_ + ".html").c_str());
   }
   OliPage Render() {
     Oli_End_Text_Block(doc_);
@@ -46,6 +44,7 @@ class PrintoutRender : public ::testing::Test {
     doc_ = nullptr;
     return Oli_Page_From_File(path_);
   }
+  TestFolder folder_{"printout_render"};
   std::string path_;
   FILE* doc_ = nullptr;
 };

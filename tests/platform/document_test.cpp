@@ -8,6 +8,7 @@
 
 #include "platform/kvrogrft.h"
 #include "platform/kvrowin.h"
+#include "../test_folder.h"
 
 namespace {
 
@@ -38,15 +39,13 @@ class DocumentCalls : public ::testing::Test {
     table_.count = 18;
     table_.fprintf_fn = &Test_Fprintf;
     QVXSetStdioFctPtr(&table_);
-    path_ = ::testing::TempDir() + "document_test_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".OLI";
+    path_ = folder_ / "P0001_01.OLI";
     doc_ = std::fopen(path_.c_str(), "w");
     ASSERT_NE(doc_, nullptr);
   }
   void TearDown() override {
     if (doc_) std::fclose(doc_);
     QVXSetStdioFctPtr(nullptr);
-    std::remove(path_.c_str());
   }
   std::string Close_And_Read() {
     std::fclose(doc_);
@@ -54,6 +53,7 @@ class DocumentCalls : public ::testing::Test {
     return Read_File(path_);
   }
   StdioFunctionTable table_;
+  TestFolder folder_{"document"};
   std::string path_;
   FILE* doc_ = nullptr;
 };
