@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -36,6 +38,37 @@ TEST(StdioTable, EighteenSlotsInTheFixedOrder) {
   EXPECT_NE(t.fprintf_fn, nullptr);
   EXPECT_NE(t.sscanf_fn, nullptr);
   EXPECT_NE(t.sprintf_fn, nullptr);
+}
+
+// The platform reads the table by position: the count, then the 18 pointers
+// in the order fopen, fclose, fread, fwrite, ferror, fscanf, fprintf, fseek,
+// ftell, fsetpos, fgetpos, fgets, fgetc, fputs, fputc, ungetc, sscanf,
+// sprintf, one pointer apart.
+TEST(StdioTable, SlotsStandAtTheirOffsets) {
+  using T = StdioFunctionTable;
+  struct Slot {
+    const char* name;
+    size_t offset;
+  };
+  const Slot slots[] = {
+      {"fopen", offsetof(T, fopen_fn)},     {"fclose", offsetof(T, fclose_fn)},
+      {"fread", offsetof(T, fread_fn)},     {"fwrite", offsetof(T, fwrite_fn)},
+      {"ferror", offsetof(T, ferror_fn)},   {"fscanf", offsetof(T, fscanf_fn)},
+      {"fprintf", offsetof(T, fprintf_fn)}, {"fseek", offsetof(T, fseek_fn)},
+      {"ftell", offsetof(T, ftell_fn)},     {"fsetpos", offsetof(T, fsetpos_fn)},
+      {"fgetpos", offsetof(T, fgetpos_fn)}, {"fgets", offsetof(T, fgets_fn)},
+      {"fgetc", offsetof(T, fgetc_fn)},     {"fputs", offsetof(T, fputs_fn)},
+      {"fputc", offsetof(T, fputc_fn)},     {"ungetc", offsetof(T, ungetc_fn)},
+      {"sscanf", offsetof(T, sscanf_fn)},   {"sprintf", offsetof(T, sprintf_fn)},
+  };
+  ASSERT_EQ(std::size(slots), 18u);
+  EXPECT_EQ(offsetof(T, count), 0u);
+  const size_t first = offsetof(T, fopen_fn);
+  EXPECT_GE(first, sizeof(int));
+  EXPECT_LE(first, sizeof(void*));  // right after the count, at the pointer alignment
+  for (size_t i = 0; i < std::size(slots); ++i)
+    EXPECT_EQ(slots[i].offset, first + i * sizeof(void*)) << "slot " << i + 1 << " " << slots[i].name;
+  EXPECT_EQ(sizeof(T), first + 18 * sizeof(void*));
 }
 
 TEST(StdioTable, RegisteredWithThePlatform) {

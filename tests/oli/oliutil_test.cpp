@@ -65,6 +65,9 @@ TEST_F(UtilTest, PositionLabelLayouts) {
     EXPECT_STREQ(g_position_label.number, c.number) << c.content;
     EXPECT_STREQ(g_position_label.title, c.title) << c.content;
   }
+  // A missing file empties what an earlier read left.
+  ASSERT_EQ(Read_Position_Label_File(Write("label.txt", "12:Rahmenecke links\n").c_str()), 0);
+  ASSERT_STREQ(g_position_label.number, "12");
   EXPECT_EQ(Read_Position_Label_File(Temp("fehlt.txt").c_str()), 1);
   EXPECT_STREQ(g_position_label.number, "");
   EXPECT_STREQ(g_position_label.title, "");

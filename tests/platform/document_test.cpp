@@ -12,8 +12,15 @@
 
 namespace {
 
+// Calls of the forwarder without a stream.
+int g_null_stream_calls = 0;
+
 // A stand-in for the program's fprintf forwarder: formats, writes and reports.
 int Test_Fprintf(FILE* f, const char* format, ...) {
+  if (!f) {
+    ++g_null_stream_calls;
+    return -1;
+  }
   char buf[2000];
   va_list ap;
   va_start(ap, format);
@@ -107,12 +114,18 @@ TEST_F(DocumentCalls, WithoutARegisteredTableRecordsAreWrittenDirectly) {
   EXPECT_EQ(Close_And_Read(), "#OLI_FLAGS 640\n");
 }
 
-TEST(DocumentCallsNull, NullDocumentWritesNothingAndDoesNotCrash) {
+TEST_F(DocumentCalls, NullDocumentWritesNothing) {
+  g_null_stream_calls = 0;
+  testing::internal::CaptureStdout();
   OLI_setYPositionCM(nullptr, 1, 1.0);
   OLI_setBookmark(nullptr, 16, "x");
   OLI_setBookmark(nullptr, 17, 0);
   OLI_setFlags(nullptr, 896);
-  SUCCEED();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(g_null_stream_calls, 0);  // nothing went to the forwarder
+  // The open printout is untouched: the next record is its first line.
+  OLI_setFlags(doc_, 640);
+  EXPECT_EQ(Close_And_Read(), "#OLI_FLAGS 640\n");
 }
 
 TEST(StringLength, MarkupIsNotCounted) {
