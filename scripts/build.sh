@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, configures and builds into build/ (or $BUILD_DIR).
+# Installs what is missing, configures and builds into build/ (or $BUILD_DIR),
+# and prints the wall time of both steps. BUILD_TYPE, JC_WERROR and CMAKE_ARGS
+# pass on to the configuration.
 set -euo pipefail
-ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+ROOT="$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 "$ROOT/scripts/install-deps.sh"
+start=$SECONDS
 # JC_WERROR=ON (the test command) turns warnings into errors; by default they only show.
+# shellcheck disable=SC2086  # CMAKE_ARGS holds several words
 cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" -DJC_WERROR="${JC_WERROR:-OFF}" \
   ${CMAKE_ARGS:-} >/dev/null
-cmake --build "$BUILD_DIR" -j"$(nproc)"
+configured=$SECONDS
+cmake --build "$BUILD_DIR" -j"${JOBS:-$(nproc)}"
+echo "build.sh: configure $((configured - start)) s, build $((SECONDS - configured)) s wall time ($BUILD_DIR)"
