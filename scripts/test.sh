@@ -30,11 +30,12 @@ jobs="${JOBS:-$(nproc)}"
 # readers and writers of files (core, platform, oli, nad, material) and the
 # renderer.
 FOCUS_FOLDERS=(render platform core oli nad material)
-# How much longer the sanitizer pass takes than the plain one, measured on
-# this code (build about 1.2 times, tests about 3 times); the estimate errs
-# on the long side.
-BUILD_FACTOR=1.5
-TEST_FACTOR=4
+# How long the sanitizer pass takes against the plain one, measured on a
+# fresh clone (configure and build 1.4 times, the CTest run half the plain
+# tests phase with its whole-program runs); the estimate errs on the long
+# side. It holds for fresh build folders, as in CI.
+BUILD_FACTOR=1.6
+TEST_FACTOR=1
 
 phases=()
 summaries=()

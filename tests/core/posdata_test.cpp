@@ -371,6 +371,7 @@ TEST_F(Companions, AnUnreadableBackupIsReportedAndKept) {
   g_current.count = 1;
   g_reader_result = 1;
   EXPECT_EQ(Posdata_Recover_Backup(), 1);
+  ASSERT_FALSE(Platform_Log_Lines().empty());
   EXPECT_EQ(Platform_Log_Lines().back(), "MSG FEHLER: Datensatz der temporären Sicherung nicht lesbar!");
   EXPECT_TRUE(Exists(Bak()));
 }
