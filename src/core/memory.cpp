@@ -10,13 +10,34 @@
 #include "platform/kvrowin.h"
 #include "core/runmode.h"
 
-void* Mem_Malloc(const char*, int, const char*, size_t size) { return std::malloc(size); }
+namespace {
+MemFailHook fail_hook = nullptr;
 
-void* Mem_Calloc(const char*, int, const char*, size_t count, size_t size) { return std::calloc(count, size); }
+bool Refused(const char* tag, size_t size) { return fail_hook && fail_hook(tag ? tag : "", size) != 0; }
+}  // namespace
 
-void* Mem_Realloc(const char*, int, const char*, void* block, size_t size) { return std::realloc(block, size); }
+MemFailHook Mem_Set_Fail_Hook(MemFailHook hook) {
+  MemFailHook old = fail_hook;
+  fail_hook = hook;
+  return old;
+}
 
-char* Mem_Strdup(const char*, int, const char*, const char* text) { return text ? strdup(text) : nullptr; }
+void* Mem_Malloc(const char*, int, const char* tag, size_t size) {
+  return Refused(tag, size) ? nullptr : std::malloc(size);
+}
+
+void* Mem_Calloc(const char*, int, const char* tag, size_t count, size_t size) {
+  return Refused(tag, count * size) ? nullptr : std::calloc(count, size);
+}
+
+void* Mem_Realloc(const char*, int, const char* tag, void* block, size_t size) {
+  return Refused(tag, size) ? nullptr : std::realloc(block, size);
+}
+
+char* Mem_Strdup(const char*, int, const char* tag, const char* text) {
+  if (!text || Refused(tag, std::strlen(text) + 1)) return nullptr;
+  return strdup(text);
+}
 
 void Mem_Free(const char*, int, const char*, void* block) { std::free(block); }
 

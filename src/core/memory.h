@@ -13,6 +13,12 @@ char* Mem_Strdup(const char* source, int line, const char* tag, const char* text
 // A null block is accepted.
 void Mem_Free(const char* source, int line, const char* tag, void* block);
 
+// Test hook: while set, every request for which it returns non-zero fails as
+// if the runtime had no memory (Realloc keeps the old block). Returns the hook
+// it replaces; null switches it off.
+using MemFailHook = int (*)(const char* tag, size_t size);
+MemFailHook Mem_Set_Fail_Hook(MemFailHook hook);
+
 // Exit code of a session that ran out of memory.
 inline constexpr int MEM_EXIT_OUT_OF_MEMORY = 2;
 

@@ -2,8 +2,6 @@
 
 #include "elements/gk19.h"
 
-#ifdef JC_HAVE_GK19
-
 #include <cmath>
 #include <cstring>
 
@@ -264,5 +262,3 @@ void Gk19_Print(const Gk19Record* r, OliDoc* report, int detail) {
   Oli_Write_Text(report, "%s", r->gamma_m2_from_annex ? "  (genormt)" : "  (benutzerdefiniert)");
   Oli_Write_Text(report, "\n");
 }
-
-#endif

@@ -5,11 +5,6 @@
 // directional method of EN 1993-1-8 4.5.3. Initialise, prepare and calculate
 // as every basic component; text form and input printout.
 
-// The angle of the record is a profile record; until that is part of the build
-// this component is left out of it.
-#if __has_include("sections/proflib.h")
-#define JC_HAVE_GK19 1
-
 #include <cstdio>
 
 #include "elements/weld.h"
@@ -51,5 +46,3 @@ int Gk19_Calc_Resistance(Gk19Record* record, OliDoc* report, int detail);
 int Gk19_Save(FILE* file, const Gk19Record* record);
 int Gk19_Load(FILE* file, Gk19Record* record);
 void Gk19_Print(const Gk19Record* record, OliDoc* report, int detail);
-
-#endif

@@ -1,11 +1,17 @@
 // Profile catalogue "ProfilData.bin": 200-byte records sorted by name (case
 // ignored), each a 5-byte header, 39 bytes of rotated name text and 39
-// little-endian floats.
+// little-endian floats. The file is read once into memory and searched there.
 
 #include "material/profcat.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <ctime>
 #include <initializer_list>
 #include <string>
 
@@ -62,29 +68,111 @@ void Report_Damage(const std::string& path, const char* what) {
   PrintMessage("Der Profilkatalog %s ist beschädigt:\n%s", path.c_str(), what);
 }
 
-// Opens the catalogue and gives its number of whole records; null when it
-// cannot be opened or holds no record.
-FILE* Open_Catalogue(long* count, std::string* path) {
+// The catalogue as last read.
+ProfileDataFile s_catalogue;
+
+// The catalogue held in memory and its number of whole records; null when it
+// cannot be read or holds no record.
+const unsigned char* Catalogue_Bytes(long* count, std::string* path) {
   *count = 0;
-  long size;
-  FILE* f = Profile_Data_Open(QVXGetEnv("DATA"), "ProfilData.bin", &size, path);
-  if (!f) return nullptr;
-  if (size < PROFCAT_RECORD_SIZE) {
-    std::fclose(f);
+  if (!Profile_Data_Load(QVXGetEnv("DATA"), "ProfilData.bin", &s_catalogue)) return nullptr;
+  *path = s_catalogue.path;
+  if (s_catalogue.bytes.size() < PROFCAT_RECORD_SIZE) {
     Report_Damage(*path, "Die Datei ist kürzer als ein Satz von 200 Bytes.");
     return nullptr;
   }
-  *count = size / PROFCAT_RECORD_SIZE;
-  return f;
+  *count = static_cast<long>(s_catalogue.bytes.size() / PROFCAT_RECORD_SIZE);
+  return reinterpret_cast<const unsigned char*>(s_catalogue.bytes.data());
 }
 
-// Reads record `index` (0-based) into the entry; 0 when it cannot be read or
-// lies outside the format (then the file is reported as damaged).
-int Read_At(FILE* f, long index, ProfileCatalogueEntry* e, const std::string& path) {
-  if (std::fseek(f, index * PROFCAT_RECORD_SIZE, SEEK_SET) != 0) return 0;
-  if (Profile_Catalogue_Read_Record(f, e)) return 1;
+// Decodes a record of the format into the entry, whose texts are released
+// first; `got` bytes of its values are there. 0 for a record outside the
+// format (names longer than the text area, a rotation beyond 8 bits).
+int Decode_Record(const unsigned char* head, const unsigned char* values, size_t got, ProfileCatalogueEntry* entry) {
+  ProfilDataRecord rec;
+  std::memcpy(&rec, head, HEADER_SIZE + PROFCAT_TEXT_SIZE);
+  int n = rec.shape_rotation & 0x0F, l1 = rec.name_length, l2 = rec.alt_length;
+  // Both names must fit the text area; a rotation beyond a byte is no format.
+  if (l1 + l2 > PROFCAT_TEXT_SIZE || n > 8) return 0;
+  int cls = rec.shape_rotation >> 4;
+  Release_Texts(entry);
+  entry->shape = cls < 10 ? kShapeLetters[cls] : 0;
+  entry->series = rec.series;
+  entry->flag_a = (rec.flags >> 7) & 1;
+  entry->flag_b = (rec.flags >> 6) & 1;
+  entry->field_c = (rec.flags >> 3) & 7;
+  entry->field_d = rec.flags & 7;
+  int r = n % 8;  // rotated right by n bits within the byte
+  for (int i = 0; i < l1 + l2; ++i)
+    rec.text[i] = static_cast<unsigned char>(r ? (rec.text[i] >> r | rec.text[i] << (8 - r)) : rec.text[i]);
+  entry->name = Copy_Text(rec.text, l1);
+  entry->alt_name = Copy_Text(rec.text + l1, l2);
+  for (int i = 0; i < PROFCAT_VALUE_COUNT; ++i)
+    entry->values[i] = (static_cast<size_t>(4 * i + 4) <= got) ? Profile_Data_Float(values + 4 * i) : 0.0f;
+  entry->values[12] *= 0.1f;
+  entry->values[13] *= 0.1f;
+  if (entry->shape == 'Z') entry->values[1] = 2.0f * entry->values[1] - entry->values[2];
+  return 1;
+}
+
+// Decodes record `index` (0-based) into the entry; 0 when it lies outside the
+// format (then the file is reported as damaged).
+int Read_At(const unsigned char* bytes, long index, ProfileCatalogueEntry* e, const std::string& path) {
+  const unsigned char* rec = bytes + static_cast<size_t>(index) * PROFCAT_RECORD_SIZE;
+  if (Decode_Record(rec, rec + HEADER_SIZE + PROFCAT_TEXT_SIZE, 4 * PROFCAT_VALUE_COUNT, e)) return 1;
   Report_Damage(path, "Ein Satz hat ungültige Namenslängen.");
   return 0;
+}
+
+// The two names of a record, decoded without allocating: for the search.
+struct RecordNames {
+  char name[PROFCAT_TEXT_SIZE + 1];
+  char alt[PROFCAT_TEXT_SIZE + 1];
+  int has_alt;  // 0 when the record has no alternative name
+};
+
+int Names_At(const unsigned char* bytes, long index, RecordNames* out) {
+  const unsigned char* rec = bytes + static_cast<size_t>(index) * PROFCAT_RECORD_SIZE;
+  int n = rec[0] & 0x0F, l1 = rec[1], l2 = rec[2];
+  if (l1 + l2 > PROFCAT_TEXT_SIZE || n > 8) return 0;
+  int r = n % 8;
+  const unsigned char* text = rec + HEADER_SIZE;
+  auto plain = [&](int i) {
+    unsigned char c = text[i];
+    return static_cast<char>(r ? (c >> r | c << (8 - r)) : c);
+  };
+  for (int i = 0; i < l1; ++i) out->name[i] = plain(i);
+  out->name[l1] = '\0';
+  for (int i = 0; i < l2; ++i) out->alt[i] = plain(l1 + i);
+  out->alt[l2] = '\0';
+  out->has_alt = l2 > 0;
+  return 1;
+}
+
+long long Now_Ns() {
+  struct timespec ts;
+  clock_gettime(CLOCK_REALTIME, &ts);
+  return static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
+}
+
+// A file changed this long before it was read may change again without a
+// new time stamp (coarse clocks, file systems with two-second times).
+constexpr long long kRacyNs = 2000000000LL;
+// Larger than any profile file; such a file is not read.
+constexpr long long kMaxDataBytes = 256LL << 20;
+
+bool Same_File(const ProfileDataFile* f, const struct stat& st) {
+  return f->size == static_cast<long long>(st.st_size) &&
+         f->mtime_ns == static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec &&
+         f->device == static_cast<unsigned long long>(st.st_dev) &&
+         f->inode == static_cast<unsigned long long>(st.st_ino);
+}
+
+void Forget(ProfileDataFile* f) {
+  f->path.clear();
+  std::string().swap(f->bytes);
+  f->readable = 0;
+  f->size = -1;
 }
 
 }  // namespace
@@ -101,6 +189,50 @@ FILE* Profile_Data_Open(const char* data_folder, const char* name, long* size, s
   if (std::fseek(f, 0, SEEK_END) == 0) *size = std::ftell(f);
   std::rewind(f);
   return f;
+}
+
+int Profile_Data_Load(const char* data_folder, const char* name, ProfileDataFile* file) {
+  if (!file) return 0;
+  if (!data_folder || !name) {
+    Forget(file);
+    return 0;
+  }
+  struct stat st;
+  if (file->readable && file->folder == data_folder && stat(file->path.c_str(), &st) == 0 && Same_File(file, st) &&
+      file->loaded_ns - file->mtime_ns >= kRacyNs)
+    return 1;
+  Forget(file);
+  file->folder = data_folder;
+  std::string joined = std::string(data_folder) + "/" + name;
+  char mapped[4096];
+  if (!Os_Map_Path(joined.c_str(), mapped, sizeof mapped)) return 0;
+  file->path = mapped;
+  int fd = open(mapped, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return 0;
+  bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kMaxDataBytes;
+  if (ok) {
+    file->bytes.resize(static_cast<size_t>(st.st_size));
+    size_t got = 0;
+    while (ok && got < file->bytes.size()) {
+      ssize_t n = read(fd, file->bytes.data() + got, file->bytes.size() - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) ok = false;
+      else got += static_cast<size_t>(n);
+    }
+  }
+  close(fd);
+  if (!ok) {
+    Forget(file);
+    file->path = mapped;
+    return 0;
+  }
+  file->readable = 1;
+  file->size = static_cast<long long>(st.st_size);
+  file->mtime_ns = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+  file->device = static_cast<unsigned long long>(st.st_dev);
+  file->inode = static_cast<unsigned long long>(st.st_ino);
+  file->loaded_ns = Now_Ns();
+  return 1;
 }
 
 float Profile_Data_Float(const unsigned char* p) {
@@ -125,65 +257,54 @@ int Profile_Manager_Installed(void) {
   return s_installed;
 }
 
+void Profile_Catalogue_Reset(void) {
+  s_enabled = 0;
+  s_installed = -1;
+  while (s_cache_head) {
+    ProfileCatalogueEntry* next = s_cache_head->next;
+    Profile_Catalogue_Free_Entry(s_cache_head);
+    s_cache_head = next;
+  }
+  s_cache_tail = nullptr;
+}
+
 int Profile_Catalogue_Read_Record(FILE* file, ProfileCatalogueEntry* entry) {
   if (!file || !entry) return 0;
   ProfilDataRecord rec;
   if (std::fread(&rec, 1, HEADER_SIZE, file) != HEADER_SIZE) return 0;
   if (std::fread(rec.text, 1, PROFCAT_TEXT_SIZE, file) != PROFCAT_TEXT_SIZE) return 0;
-  int n = rec.shape_rotation & 0x0F, l1 = rec.name_length, l2 = rec.alt_length;
-  // Both names must fit the text area; a rotation beyond a byte is no format.
-  if (l1 + l2 > PROFCAT_TEXT_SIZE || n > 8) return 0;
-  int cls = rec.shape_rotation >> 4;
-  Release_Texts(entry);
-  entry->shape = cls < 10 ? kShapeLetters[cls] : 0;
-  entry->series = rec.series;
-  entry->flag_a = (rec.flags >> 7) & 1;
-  entry->flag_b = (rec.flags >> 6) & 1;
-  entry->field_c = (rec.flags >> 3) & 7;
-  entry->field_d = rec.flags & 7;
-  int r = n % 8;  // rotated right by n bits within the byte
-  for (int i = 0; i < l1 + l2; ++i)
-    rec.text[i] = static_cast<unsigned char>(r ? (rec.text[i] >> r | rec.text[i] << (8 - r)) : rec.text[i]);
-  entry->name = Copy_Text(rec.text, l1);
-  entry->alt_name = Copy_Text(rec.text + l1, l2);
+  unsigned char head[HEADER_SIZE + PROFCAT_TEXT_SIZE];
+  std::memcpy(head, &rec, sizeof head);
   size_t got = std::fread(rec.values, 1, sizeof rec.values, file);
-  for (int i = 0; i < PROFCAT_VALUE_COUNT; ++i)
-    entry->values[i] = (static_cast<size_t>(4 * i + 4) <= got) ? Profile_Data_Float(rec.values + 4 * i) : 0.0f;
-  entry->values[12] *= 0.1f;
-  entry->values[13] *= 0.1f;
-  if (entry->shape == 'Z') entry->values[1] = 2.0f * entry->values[1] - entry->values[2];
-  return 1;
+  return Decode_Record(head, rec.values, got, entry);
 }
 
 ProfileCatalogueEntry* Profile_Catalogue_Load_Entry(const char* name) {
   if (!name) return nullptr;
   long count;
   std::string path;
-  FILE* f = Open_Catalogue(&count, &path);
+  const unsigned char* f = Catalogue_Bytes(&count, &path);
   if (!f) return nullptr;
-  auto* e = static_cast<ProfileCatalogueEntry*>(Mem_Calloc(__FILE__, __LINE__, "ProfCatEntry", 1, sizeof(ProfileCatalogueEntry)));
-  if (!e) {
-    std::fclose(f);
-    return nullptr;
-  }
-  bool found = false, damaged = false;
+  bool damaged = false;
+  RecordNames r;
+  // The names of record i; a record outside the format ends the search.
+  auto names_at = [&](long i) {
+    if (Names_At(f, i, &r)) return true;
+    Report_Damage(path, "Ein Satz hat ungültige Namenslängen.");
+    damaged = true;
+    return false;
+  };
+  long found = -1;
   // First and last record, then the bisection over the primary names.
   long last = count - 1;
-  if (!Read_At(f, 0, e, path)) damaged = true;
-  else if (Compare_Names(e->name, name) == 0) found = true;
-  if (!found && !damaged) {
-    if (!Read_At(f, last, e, path)) damaged = true;
-    else if (Compare_Names(e->name, name) == 0) found = true;
-  }
+  if (names_at(0) && Compare_Names(r.name, name) == 0) found = 0;
+  if (found < 0 && !damaged && names_at(last) && Compare_Names(r.name, name) == 0) found = last;
   long lo = 0, hi = last, m = last / 2;
-  while (!found && !damaged && m != 0) {
-    if (!Read_At(f, m, e, path)) {
-      damaged = true;
-      break;
-    }
-    int c = Compare_Names(e->name, name);
+  while (found < 0 && !damaged && m != 0) {
+    if (!names_at(m)) break;
+    int c = Compare_Names(r.name, name);
     if (c == 0) {
-      found = true;
+      found = m;
       break;
     }
     long next;
@@ -198,12 +319,13 @@ ProfileCatalogueEntry* Profile_Catalogue_Load_Entry(const char* name) {
     m = next;
   }
   // Alternative names are not in order: read them all, first match wins.
-  for (long i = 0; !found && !damaged && i < count; ++i) {
-    if (!Read_At(f, i, e, path)) damaged = true;
-    else if (e->alt_name && Compare_Names(e->alt_name, name) == 0) found = true;
-  }
-  std::fclose(f);
-  if (!found) {
+  for (long i = 0; found < 0 && !damaged && i < count; ++i)
+    if (names_at(i) && r.has_alt && Compare_Names(r.alt, name) == 0) found = i;
+  if (found < 0) return nullptr;
+  auto* e = static_cast<ProfileCatalogueEntry*>(
+      Mem_Calloc(__FILE__, __LINE__, "ProfCatEntry", 1, sizeof(ProfileCatalogueEntry)));
+  if (!e) return nullptr;
+  if (!Read_At(f, found, e, path)) {
     Profile_Catalogue_Free_Entry(e);
     return nullptr;
   }

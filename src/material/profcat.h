@@ -1,7 +1,8 @@
 #pragma once
 // Profile catalogue "ProfilData.bin" of the profile-manager tool: single
-// records read by name and kept in a cache for the rest of the run, and the
-// switch that decides whether the catalogue serves at all.
+// records read by name from the file held in memory and kept in a cache for
+// the rest of the run, and the switch that decides whether the catalogue
+// serves at all.
 
 #include <cstdio>
 #include <string>
@@ -39,6 +40,20 @@ struct ProfileCatalogueEntry {
 // length and its path as opened. Null when the folder is null or the file
 // cannot be opened.
 FILE* Profile_Data_Open(const char* data_folder, const char* name, long* size, std::string* path);
+// A file of the data folder held whole in memory: read again only when its
+// size, time or identity changes, or while it is younger than the time
+// stamps can tell apart (two writes in one tick keep the time).
+struct ProfileDataFile {
+  std::string folder;  // the data folder it was read from
+  std::string path;    // as opened
+  std::string bytes;   // the contents; empty when it could not be read
+  int readable = 0;    // 1 when bytes hold the file
+  long long size = -1, mtime_ns = 0, loaded_ns = 0;
+  unsigned long long device = 0, inode = 0;
+};
+// Brings the copy of the file `name` of the data folder up to date; 1 when it
+// holds the file, 0 when the folder is null or the file cannot be read.
+int Profile_Data_Load(const char* data_folder, const char* name, ProfileDataFile* file);
 // A little-endian IEEE single as the profile files store it.
 float Profile_Data_Float(const unsigned char* bytes);
 
@@ -48,6 +63,9 @@ void Profile_Catalogue_Enable(void);
 // 1 when the catalogue is in use: access switched on and the profile-manager
 // tool (EXEC/Qdbtool.exe) installed; tested once per run.
 int Profile_Manager_Installed(void);
+// Switches the catalogue off, forgets the test for the tool and empties the
+// cache, as at the start of a run (tests).
+void Profile_Catalogue_Reset(void);
 // Reads the next record of the open file into the entry, whose texts (null
 // or from an earlier read) are released first; 1 on success, 0 at the end of
 // the file or for a record outside the format (names longer than the text

@@ -1,10 +1,10 @@
 // Section values by profile name: the profile catalogue when it is in use,
 // else the profile file "PROFIL" (160-byte records sorted by upper-case name:
-// 16 name bytes, 35 little-endian floats in cm units, 4 tag bytes).
+// 16 name bytes, 35 little-endian floats in cm units, 4 tag bytes), read once
+// into memory and searched there.
 
 #include "material/profil.h"
 
-#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -35,7 +35,8 @@ LastLookup s_last;
 // The damaged file last reported, so that a loop of look-ups tells it once.
 std::string s_reported_damage;
 
-char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+// Letters as the C locale, in which the program runs, has them.
+char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // Key of the look-ups in the file: trimmed, every blank removed ("HE 200A"
 // is HE200A), upper case. 0 when nothing is left or the key is longer than
@@ -61,16 +62,50 @@ void Record_Name(const unsigned char field[PROFIL_NAME_SIZE], char name[NAME_CHA
   name[n] = '\0';
 }
 
-int Read_Record(FILE* f, long number, ProfilFileRecord* rec) {
-  if (std::fseek(f, (number - 1) * PROFIL_RECORD_SIZE, SEEK_SET) != 0) return 0;
-  return std::fread(rec, 1, PROFIL_RECORD_SIZE, f) == PROFIL_RECORD_SIZE;
+// The profile file as last read, and its records when its length is whole.
+ProfileDataFile s_file;
+
+struct ProfilRecords {
+  const unsigned char* bytes;
+  long count;
+};
+
+// Record `number` (1 …) of the file held in memory.
+const ProfilFileRecord* Record_At(const ProfilRecords& t, long number) {
+  if (number < 1 || number > t.count) return nullptr;
+  return reinterpret_cast<const ProfilFileRecord*>(t.bytes + (number - 1) * PROFIL_RECORD_SIZE);
 }
 
-int Read_Name(FILE* f, long number, char name[NAME_CHARS + 1]) {
-  ProfilFileRecord rec;
-  if (!Read_Record(f, number, &rec)) return 0;
-  Record_Name(rec.name, name);
+int Read_Name(const ProfilRecords& t, long number, char name[NAME_CHARS + 1]) {
+  const ProfilFileRecord* rec = Record_At(t, number);
+  if (!rec) return 0;
+  Record_Name(rec->name, name);
   return 1;
+}
+
+void Report_Broken_Length(const std::string& path, long long size) {
+  std::string seen = path + "|" + std::to_string(size);
+  if (seen == s_reported_damage) return;
+  s_reported_damage = seen;
+  PrintMessage("Die Profildatei %s ist beschädigt:\nihre Länge von %lld Bytes ist kein Vielfaches von 160 Bytes.",
+               path.c_str(), size);
+}
+
+// The records of "PROFIL" in the data folder, read once and again only when
+// the file changes; false when there is none or its length is not a whole
+// number of records (told once).
+bool Profil_Records(const char* data_folder, ProfilRecords* t) {
+  t->bytes = nullptr;
+  t->count = 0;
+  if (!Profile_Data_Load(data_folder, "PROFIL", &s_file)) return false;
+  long long size = static_cast<long long>(s_file.bytes.size());
+  if (size <= 0 || size % PROFIL_RECORD_SIZE != 0) {
+    Report_Broken_Length(s_file.path, size);
+    return false;
+  }
+  t->bytes = reinterpret_cast<const unsigned char*>(s_file.bytes.data());
+  t->count = static_cast<long>(size / PROFIL_RECORD_SIZE);
+  return true;
 }
 
 bool Same_Name(const char* key, const char* name) {
@@ -93,7 +128,8 @@ bool Key_After(const char* key, const char* name) {
 
 // Bisection over records 1 … count. Each pass narrows the range to about a
 // quarter; eleven passes serve 2364 records, two more each fourfold.
-long Bisect(FILE* f, long count, const char* key) {
+long Bisect(const ProfilRecords& f, const char* key) {
+  const long count = f.count;
   long lo = 1, hi = count;
   int passes = 11;
   for (long n = 2364; n < count; n *= 4) passes += 1;
@@ -169,12 +205,7 @@ FILE* Profil_Open_File(const char* data_folder, long* record_count) {
   if (!f) return nullptr;
   if (size <= 0 || size % PROFIL_RECORD_SIZE != 0) {
     std::fclose(f);
-    std::string seen = path + "|" + std::to_string(size);
-    if (seen != s_reported_damage) {
-      s_reported_damage = seen;
-      PrintMessage("Die Profildatei %s ist beschädigt:\nihre Länge von %ld Bytes ist kein Vielfaches von 160 Bytes.",
-                   path.c_str(), size);
-    }
+    Report_Broken_Length(path, size);
     return nullptr;
   }
   if (record_count) *record_count = size / PROFIL_RECORD_SIZE;
@@ -203,23 +234,19 @@ ProfileLookupValues* Profile_Catalogue_Values(const char* name) {
   }
   char key[NAME_CHARS + 1];
   if (!File_Key(Trim_Copy(name), key)) return nullptr;
-  long count;
-  FILE* f = Profil_Open_File(QVXGetEnv("DATA"), &count);
-  if (!f) return nullptr;
+  ProfilRecords t;
+  if (!Profil_Records(QVXGetEnv("DATA"), &t)) return nullptr;
   // The whole name must match: a key that is only the start of a name finds nothing.
-  ProfilFileRecord rec;
-  for (long k = 1; k <= count; ++k) {
-    if (std::fread(&rec, 1, sizeof rec, f) != sizeof rec) break;
+  for (long k = 1; k <= t.count; ++k) {
+    const ProfilFileRecord* rec = Record_At(t, k);
     char stored[NAME_CHARS + 1];
-    Record_Name(rec.name, stored);
+    Record_Name(rec->name, stored);
     if (!Same_Name(key, stored)) continue;
-    std::fclose(f);
-    s_lookup.tag = static_cast<char>(rec.tag[3]);
+    s_lookup.tag = static_cast<char>(rec->tag[3]);
     Copy_String_Fitted(key, s_lookup.name, NAME_CHARS + 1, 4);
-    for (int i = 0; i < 27; ++i) s_lookup.values[i] = Profile_Data_Float(rec.values + 4 * i);
+    for (int i = 0; i < 27; ++i) s_lookup.values[i] = Profile_Data_Float(rec->values + 4 * i);
     return &s_lookup;
   }
-  std::fclose(f);
   return nullptr;
 }
 
@@ -246,22 +273,19 @@ int Profil_Values_By_Name(const char* name, float* values, char* tag) {
     result = PROFIL_FROM_CATALOGUE;
   } else {
     char file_key[NAME_CHARS + 1];
-    long count = 0;
-    FILE* f = File_Key(key, file_key) ? Profil_Open_File(std::getenv("DATA"), &count) : nullptr;
-    if (!f) {
+    ProfilRecords t;
+    if (!File_Key(key, file_key) || !Profil_Records(std::getenv("DATA"), &t)) {
       Not_Found(values, tag);
       return 0;
     }
-    long k = Bisect(f, count, file_key);
-    ProfilFileRecord rec;
-    if (k > 0 && !Read_Record(f, k, &rec)) k = 0;
-    std::fclose(f);
-    if (k == 0) {
+    long k = Bisect(t, file_key);
+    const ProfilFileRecord* rec = k > 0 ? Record_At(t, k) : nullptr;
+    if (!rec) {
       Not_Found(values, tag);
       return 0;
     }
-    for (int i = 0; i < PROFIL_VALUE_COUNT; ++i) values[i] = Profile_Data_Float(rec.values + 4 * i);
-    std::memcpy(tag, rec.tag, 4);
+    for (int i = 0; i < PROFIL_VALUE_COUNT; ++i) values[i] = Profile_Data_Float(rec->values + 4 * i);
+    std::memcpy(tag, rec->tag, 4);
     tag[4] = '\0';
     result = static_cast<int>(k);
   }

@@ -8,6 +8,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "core/codepage.h"
 #include "core/textutil.h"
@@ -74,6 +76,25 @@ void Report_Damage(const char* name, int damaged) {
   const char* lines[] = {first, second, "Fehlende Werte sind die EC-Standardwerte;",
                          "der Ausdruck kennzeichnet das NAD als beschädigt."};
   Nad_Report("Lesefehler", lines, 4);
+}
+
+// Partial factors of the set that were replaced or lie outside the usual
+// range, as the reader noted them.
+void Report_Factor_Notes(const char* name) {
+  const char* notes = Nad_Ec3_Factor_Notes();
+  if (!notes || !*notes) return;
+  char first[320];
+  std::snprintf(first, sizeof first, "Das NAD «%s» hat auffällige Teilsicherheitsbeiwerte:", name);
+  std::vector<std::string> texts = {first};
+  for (const char* p = notes; *p;) {
+    const char* end = std::strchr(p, '\n');
+    if (!end) end = p + std::strlen(p);
+    texts.emplace_back(p, size_t(end - p));
+    p = *end ? end + 1 : end;
+  }
+  std::vector<const char*> lines;
+  for (const std::string& t : texts) lines.push_back(t.c_str());
+  Nad_Report("Warnung", lines.data(), int(lines.size()));
 }
 
 void Warn_Not_Found(const char* requested, const char* active) {
@@ -183,8 +204,9 @@ int Nad_Prepare_Active_Set(void) {
     g_nad_active_id = NAD_ID_STANDARD;
     g_nad_prepare_outcome = NAD_PREPARED_LOAD_FAILED;
     Report_Load_Failure(requested);
-  } else if (g_nad_active.damaged) {
-    Report_Damage(requested, g_nad_active.damaged);
+  } else {
+    if (g_nad_active.damaged) Report_Damage(requested, g_nad_active.damaged);
+    Report_Factor_Notes(requested);
   }
   return loaded;
 }

@@ -21,6 +21,8 @@ static const int kPathCapacity = 1024;
 // Far beyond any table a sheet could show; guards the allocation against a
 // damaged definitions file.
 static const int kMaxTableCells = 100000;
+// Far beyond any sheet position or size.
+static const long long kMaxFrame = 1000000;
 
 static const char* kStandardSetName = "EC-Standardparameter";
 static const char* kEditedLabel = "benutzerdefiniert, editierbar";
@@ -71,24 +73,32 @@ bool Read_Definition(FILE* f, NadEc1Table* t) {
   if (!Nad_Read_Line(f, line, sizeof line)) return false;
   t->subtitle = Dup(line);
   if (t->title == nullptr || t->subtitle == nullptr) return false;
-  int a[4], b[4];
-  if (std::fscanf(f, "%d%d%d%d", &a[0], &a[1], &a[2], &a[3]) != 4) return false;
-  if (std::fscanf(f, "%d%d%d%d", &b[0], &b[1], &b[2], &b[3]) != 4) return false;
-  std::memcpy(t->frame_a, a, sizeof a);
-  std::memcpy(t->frame_b, b, sizeof b);
-  t->frame_b[0] -= a[0];
-  t->frame_b[1] -= a[1];
-  int columns, rows;
+  // Frames and shape are read wide and bounded, so that no number of a
+  // damaged file can overflow the sums below.
+  long long a[4], b[4];
+  if (std::fscanf(f, "%lld%lld%lld%lld", &a[0], &a[1], &a[2], &a[3]) != 4) return false;
+  if (std::fscanf(f, "%lld%lld%lld%lld", &b[0], &b[1], &b[2], &b[3]) != 4) return false;
+  for (int i = 0; i < 4; ++i)
+    if (a[i] < -kMaxFrame || a[i] > kMaxFrame || b[i] < -kMaxFrame || b[i] > kMaxFrame) return false;
+  for (int i = 0; i < 4; ++i) {
+    t->frame_a[i] = (int)a[i];
+    t->frame_b[i] = (int)b[i];
+  }
+  t->frame_b[0] -= t->frame_a[0];
+  t->frame_b[1] -= t->frame_a[1];
+  long long columns, rows;
   char tag[kDefinitionLine];
-  if (std::fscanf(f, "%d%d", &columns, &rows) != 2 || !Nad_Read_Word(f, tag, sizeof tag)) return false;
+  if (std::fscanf(f, "%lld%lld", &columns, &rows) != 2 || !Nad_Read_Word(f, tag, sizeof tag)) return false;
   t->tag = Dup(tag);
   if (t->tag == nullptr) return false;
   // A shape that cannot be a table leaves it without values.
-  if (columns <= 0 || rows <= 0 || (long)columns * rows > kMaxTableCells) return false;
+  if (columns <= 0 || rows <= 0 || columns > kMaxTableCells || rows > kMaxTableCells ||
+      columns * rows > kMaxTableCells)
+    return false;
   t->values = (double*)Mem_Calloc(__FILE__, __LINE__, kMemTag, (size_t)columns * rows, sizeof(double));
   if (t->values == nullptr) return false;
-  t->columns = columns;
-  t->rows = rows;
+  t->columns = (int)columns;
+  t->rows = (int)rows;
   return true;
 }
 

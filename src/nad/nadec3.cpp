@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "nad/nadio.h"
 
@@ -124,13 +125,85 @@ void Nad_Ec3_Write(FILE* file, const NadEc3Block* block) {
 
 namespace {
 
+// What the partial-factor checks found since the last Nad_Ec3_Read.
+std::string s_factor_notes;
+
+struct Factor {
+  const char* name;
+  double* value;
+  double recommended;
+};
+
+// A factor that is no finite number above 0 takes its recommended value
+// (a zero or negative one would make every design strength infinite or
+// negative); one outside the usual range is kept. Both are noted. False when
+// one was replaced.
+bool Check_Factors(const Factor* factors, size_t count) {
+  bool sound = true;
+  char line[160];
+  for (size_t i = 0; i < count; ++i) {
+    double v = *factors[i].value;
+    if (!std::isfinite(v) || v <= 0) {
+      std::snprintf(line, sizeof line, "%s = %g ist kein Teilsicherheitsbeiwert; es gilt %.2f.\n", factors[i].name, v,
+                    factors[i].recommended);
+      *factors[i].value = factors[i].recommended;
+      sound = false;
+    } else if (v < NAD_EC3_FACTOR_LOW || v > NAD_EC3_FACTOR_HIGH) {
+      std::snprintf(line, sizeof line, "%s = %g liegt außerhalb von %.1f bis %.1f.\n", factors[i].name, v,
+                    NAD_EC3_FACTOR_LOW, NAD_EC3_FACTOR_HIGH);
+    } else {
+      continue;
+    }
+    s_factor_notes += line;
+  }
+  return sound;
+}
+
+bool Check_Part1(NadEc3Part1Block* b) {
+  NadEc3Part1Block r;
+  Nad_Ec3_1_Defaults(&r);
+  const Factor f[] = {{"gamma_M0", &b->gamma_M0, r.gamma_M0},
+                      {"gamma_M1", &b->gamma_M1, r.gamma_M1},
+                      {"gamma_M2", &b->gamma_M2, r.gamma_M2},
+                      {"gamma_M0,acc", &b->gamma_M0_acc, r.gamma_M0_acc},
+                      {"gamma_M1,acc", &b->gamma_M1_acc, r.gamma_M1_acc},
+                      {"gamma_M2,acc", &b->gamma_M2_acc, r.gamma_M2_acc},
+                      {"gamma_M,fi", &b->gamma_M_fi, r.gamma_M_fi}};
+  return Check_Factors(f, sizeof f / sizeof f[0]);
+}
+
+bool Check_Part8(NadEc3Part8Block* b) {
+  NadEc3Part8Block r;
+  Nad_Ec3_8_Defaults(&r);
+  const Factor f[] = {{"gamma_M3", &b->gamma_M3, r.gamma_M3},
+                      {"gamma_M4", &b->gamma_M4, r.gamma_M4},
+                      {"gamma_M5", &b->gamma_M5, r.gamma_M5},
+                      {"gamma_M6,ser", &b->gamma_M6_ser, r.gamma_M6_ser},
+                      {"gamma_M7", &b->gamma_M7, r.gamma_M7},
+                      {"gamma_M3,ser", &b->gamma_M3_ser, r.gamma_M3_ser},
+                      {"gamma_Mf1", &b->gamma_Mf[0], r.gamma_Mf[0]},
+                      {"gamma_Mf2", &b->gamma_Mf[1], r.gamma_Mf[1]},
+                      {"gamma_Mf3", &b->gamma_Mf[2], r.gamma_Mf[2]},
+                      {"gamma_Mf4", &b->gamma_Mf[3], r.gamma_Mf[3]},
+                      {"gamma_M,ser", &b->gamma_M_ser, r.gamma_M_ser},
+                      {"gamma_Mu", &b->gamma_Mu, r.gamma_Mu}};
+  return Check_Factors(f, sizeof f / sizeof f[0]);
+}
+
+// Result of a part read from what the reading and the check found.
+int Part_Result(int read, bool sound) {
+  if (read != 0) return NAD_EC3_PART_UNREADABLE;
+  return sound ? NAD_EC3_PART_READ : NAD_EC3_PART_BAD_FACTOR;
+}
+
 bool Read_Double(FILE* file, double* v) { return std::fscanf(file, "%lf", v) == 1; }
 bool Read_Int(FILE* file, int* v) { return std::fscanf(file, "%d", v) == 1; }
 
 }  // namespace
 
-int Nad_Ec3_1_Read(FILE* file, NadEc3Part1Block* b) {
-  if (file == nullptr || b == nullptr) return 1;
+namespace {
+
+int Read_Part1(FILE* file, NadEc3Part1Block* b) {
   Nad_Ec3_1_Defaults(b);
   b->version = 0;
   int version;
@@ -166,6 +239,15 @@ int Nad_Ec3_1_Read(FILE* file, NadEc3Part1Block* b) {
   return 0;
 }
 
+}  // namespace
+
+int Nad_Ec3_1_Read(FILE* file, NadEc3Part1Block* b) {
+  if (file == nullptr || b == nullptr) return NAD_EC3_PART_UNREADABLE;
+  int read = Read_Part1(file, b);
+  // What was read before a failure stays, so it is checked as well.
+  return Part_Result(read, Check_Part1(b));
+}
+
 namespace {
 
 // The six EN 1993-1-8 factors, in the order of the text form.
@@ -176,10 +258,7 @@ bool Read_Joint_Factors(FILE* file, NadEc3Part8Block* b) {
   return true;
 }
 
-}  // namespace
-
-int Nad_Ec3_8_Read(FILE* file, NadEc3Part8Block* b) {
-  if (file == nullptr || b == nullptr) return 1;
+int Read_Part8(FILE* file, NadEc3Part8Block* b) {
   Nad_Ec3_8_Defaults(b);
   b->version = 0;
   int version;
@@ -202,6 +281,17 @@ int Nad_Ec3_8_Read(FILE* file, NadEc3Part8Block* b) {
   return 0;
 }
 
+}  // namespace
+
+int Nad_Ec3_8_Read(FILE* file, NadEc3Part8Block* b) {
+  if (file == nullptr || b == nullptr) return NAD_EC3_PART_UNREADABLE;
+  int read = Read_Part8(file, b);
+  return Part_Result(read, Check_Part8(b));
+}
+
+const char* Nad_Ec3_Factor_Notes(void) { return s_factor_notes.c_str(); }
+void Nad_Ec3_Forget_Factor_Notes(void) { s_factor_notes.clear(); }
+
 namespace {
 
 // Result of a sub-block search that found nothing.
@@ -211,6 +301,7 @@ int Missing(int search_result) { return search_result == 2 ? NAD_EC3_READ_STOPPE
 
 int Nad_Ec3_Read(FILE* file, NadEc3Block* block, int set_file_form) {
   if (file == nullptr || block == nullptr) return set_file_form;
+  s_factor_notes.clear();
   block->group = 0;
   Nad_Ec3_1_Defaults(&block->part1);
   Nad_Ec3_8_Defaults(&block->part8);
@@ -229,16 +320,23 @@ int Nad_Ec3_Read(FILE* file, NadEc3Block* block, int set_file_form) {
       found = Nad_Find_Section(file, " EC3-8 Parameter", stop, nullptr);
       if (found != 1) return Missing(found);
       if (!Read_Int(file, &block->group)) return NAD_EC3_READ_FAILED;
-      if (Nad_Ec3_1_Read(file, &block->part1) != 0) return NAD_EC3_READ_FAILED;
-      return Read_Joint_Factors(file, &block->part8) ? NAD_EC3_READ_OK : NAD_EC3_READ_FAILED;
+      int part1 = Nad_Ec3_1_Read(file, &block->part1);
+      if (part1 == NAD_EC3_PART_UNREADABLE) return NAD_EC3_READ_FAILED;
+      bool read = Read_Joint_Factors(file, &block->part8);
+      bool sound = Check_Part8(&block->part8);
+      if (!read) return NAD_EC3_READ_FAILED;
+      return part1 == NAD_EC3_PART_READ && sound ? NAD_EC3_READ_OK : NAD_EC3_READ_BAD_FACTOR;
     }
   }
   int found = Nad_Find_Section(file, " EC3-1 Parameter", stop, nullptr);
   if (found != 1) return Missing(found);
-  if (Nad_Ec3_1_Read(file, &block->part1) != 0) return NAD_EC3_READ_FAILED;
+  int part1 = Nad_Ec3_1_Read(file, &block->part1);
+  if (part1 == NAD_EC3_PART_UNREADABLE) return NAD_EC3_READ_FAILED;
   found = Nad_Find_Section(file, " EC3-8 Parameter", stop, nullptr);
   if (found != 1) return Missing(found);
-  return Nad_Ec3_8_Read(file, &block->part8) == 0 ? NAD_EC3_READ_OK : NAD_EC3_READ_FAILED;
+  int part8 = Nad_Ec3_8_Read(file, &block->part8);
+  if (part8 == NAD_EC3_PART_UNREADABLE) return NAD_EC3_READ_FAILED;
+  return part1 == NAD_EC3_PART_READ && part8 == NAD_EC3_PART_READ ? NAD_EC3_READ_OK : NAD_EC3_READ_BAD_FACTOR;
 }
 
 int Nad_Ec3_1_Compare(const NadEc3Part1Block* a, const NadEc3Part1Block* b) {

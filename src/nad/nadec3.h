@@ -53,6 +53,17 @@ inline constexpr int NAD_EC3_READ_OK = 0;
 inline constexpr int NAD_EC3_READ_FAILED = 1;   // a value could not be read
 inline constexpr int NAD_EC3_READ_STOPPED = 2;  // a sub-block missing before the next entry or section
 inline constexpr int NAD_EC3_READ_END = 3;      // a sub-block missing before the end of the file
+inline constexpr int NAD_EC3_READ_BAD_FACTOR = 4;  // read, but a partial factor was no number above 0
+
+// Results of Nad_Ec3_1_Read and Nad_Ec3_8_Read.
+inline constexpr int NAD_EC3_PART_READ = 0;
+inline constexpr int NAD_EC3_PART_UNREADABLE = 1;  // a value could not be read
+inline constexpr int NAD_EC3_PART_BAD_FACTOR = 2;  // a partial factor not finite or not above 0: the
+                                                   // recommended value stands in for it
+
+// Partial factors outside this range are used as read but reported.
+inline constexpr double NAD_EC3_FACTOR_LOW = 1.0;
+inline constexpr double NAD_EC3_FACTOR_HIGH = 2.0;
 
 void Nad_Ec3_Defaults(NadEc3Block* block);
 void Nad_Ec3_Defaults_Preset1(NadEc3Block* block);
@@ -70,6 +81,10 @@ void Nad_Ec3_1_Write(FILE* file, const NadEc3Part1Block* block);
 void Nad_Ec3_8_Write(FILE* file, const NadEc3Part8Block* block);
 int Nad_Ec3_1_Read(FILE* file, NadEc3Part1Block* block);
 int Nad_Ec3_8_Read(FILE* file, NadEc3Part8Block* block);
+// The partial factors the reads since the last Nad_Ec3_Read found replaced or
+// outside NAD_EC3_FACTOR_LOW … HIGH, one line each (code page 850); "" when none.
+const char* Nad_Ec3_Factor_Notes(void);
+void Nad_Ec3_Forget_Factor_Notes(void);
 int Nad_Ec3_1_Compare(const NadEc3Part1Block* a, const NadEc3Part1Block* b);
 int Nad_Ec3_8_Compare(const NadEc3Part8Block* a, const NadEc3Part8Block* b);
 void Nad_Ec3_1_Copy(NadEc3Part1Block* dst, const NadEc3Part1Block* src);

@@ -140,6 +140,7 @@ namespace {
 // EN 1991 values are found by it).
 int Read_Set(FILE* file, NadSet* set, char* full_name, int capacity) {
   if (file == nullptr || set == nullptr) return 0;
+  Nad_Ec3_Forget_Factor_Notes();
   int version;
   if (std::fscanf(file, "NAD/Version %d", &version) != 1) return 0;
   // Without its full header a set has no trustworthy name or group.

@@ -2,6 +2,11 @@
 
 #include "oli/olidoc.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -222,31 +227,56 @@ int Oli_Cell_6_1(OliDoc* stream, double v) { return Plain_Cell(stream, " %6.1lf"
 int Oli_Cell_4_1(OliDoc* stream, double v) { return Plain_Cell(stream, " %4.1lf", v); }
 int Oli_Cell_9_2(OliDoc* stream, double v) { return Plain_Cell(stream, " %9.2lf", v); }
 
+namespace {
+
+// Mode of a file created now: what the umask leaves of 0666.
+mode_t Created_Mode() {
+  mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+bool Write_All(int fd, const char* bytes, size_t n) {
+  while (n > 0) {
+    ssize_t w = write(fd, bytes, n);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) return false;
+    bytes += w;
+    n -= size_t(w);
+  }
+  return true;
+}
+
+}  // namespace
+
 int Copy_File_Bytes(const char* source, const char* target) {
-  if (!source || !target || Os_Access(source, 0) != 0) return 1;
-  FILE* in = std::fopen(source, "r");
-  if (!in) return 1;
-  // Written beside the target and renamed over it, so that a failed copy
-  // leaves the old target as it was.
-  std::string temp = std::string(target) + ".tmp";
-  FILE* out = std::fopen(temp.c_str(), "w");
-  if (!out) {
-    std::fclose(in);
+  if (!source || !target || !*target || Os_Access(source, 0) != 0) return 1;
+  int in = open(source, O_RDONLY | O_CLOEXEC);
+  if (in < 0) return 1;
+  // Written to a fresh file of our own beside the target and renamed over it:
+  // a failed copy leaves the old target as it was, and nothing planted under
+  // a temporary name is followed.
+  std::string temp = std::string(target) + ".tmpXXXXXX";
+  int out = mkstemp(temp.data());
+  if (out < 0) {
+    close(in);
     return 1;
   }
-  int c;
+  struct stat old_target;
+  mode_t mode = stat(target, &old_target) == 0 ? (old_target.st_mode & 07777) : Created_Mode();
   bool ok = true;
-  while ((c = std::fgetc(in)) != EOF) {
-    if (std::fputc(c, out) == EOF) {
-      ok = false;
-      break;
-    }
+  char buf[65536];
+  while (ok) {
+    ssize_t n = read(in, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n == 0) break;
+    ok = n > 0 && Write_All(out, buf, size_t(n));
   }
-  if (std::ferror(in)) ok = false;
-  std::fclose(in);
-  if (std::fclose(out) != 0) ok = false;
+  close(in);
+  if (ok && (fchmod(out, mode) != 0 || fsync(out) != 0)) ok = false;
+  if (close(out) != 0) ok = false;
   if (!ok || std::rename(temp.c_str(), target) != 0) {
-    std::remove(temp.c_str());
+    unlink(temp.c_str());
     return 1;
   }
   return 0;

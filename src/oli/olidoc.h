@@ -32,7 +32,9 @@ int Oli_Cell_4_1(OliDoc* stream, double v);
 int Oli_Cell_9_2(OliDoc* stream, double v);
 
 // Copies a text file; 0 on success, 1 when the source is missing or a file
-// cannot be opened or written. The target is replaced as a whole.
+// cannot be opened or written. The target is replaced as a whole, through a
+// fresh temporary file beside it, and keeps its permissions (a new one gets
+// those of the umask); on failure it is left as it was.
 int Copy_File_Bytes(const char* source, const char* target);
 
 // Two characters each (no terminator is written); "??" outside the known range.

@@ -24,11 +24,29 @@ const char* OliView_Find_Browser(void);
 
 // Runs the headless browser on a page, with a fresh profile in a temporary
 // folder and nothing that reaches the network. what: "pdf" prints the page to
-// out, "png" takes a screenshot into out, "dom" writes the page's DOM to out.
-// 0 on success, -1 when no browser is installed, otherwise a positive failure.
+// out, "png" takes a screenshot into out, "dom" writes the page's DOM to out;
+// the result gets the permissions of the umask. The browser's own output is
+// kept and told only when it fails. 0 on success, -1 when no browser is
+// installed, otherwise a positive failure (OLIVIEW_BROWSER_...).
 int OliView_Browser_Run(const char* page, const char* what, const char* out);
+inline constexpr int OLIVIEW_BROWSER_CALL = 1;       // a wrong call: no page, kind or result name
+inline constexpr int OLIVIEW_BROWSER_NO_ROOM = 2;    // the temporary folder or the result cannot be made
+inline constexpr int OLIVIEW_BROWSER_FAILED = 3;     // the browser failed or wrote nothing
+// Why the last OliView_Browser_Run failed: the path and the system's reason,
+// or the browser's status and its own output (code page 850; the browser's
+// words as it wrote them); "" after a success.
+const char* OliView_Browser_Last_Error(void);
 
-// The command "oliview FILE.OLI [-o OUT.html] [--pdf OUT.pdf]". Exit status:
-// 0 rendered, 1 usage or no document, 2 the document is truncated, 3 it holds
-// records that cannot be read (the page shows them as notes), 4 no PDF.
+// The command "oliview FILE.OLI [-o OUT.html] [--pdf OUT.pdf]", "oliview
+// --help" for its usage on standard output. Quiet when it succeeds except for
+// the names of what it wrote; every failure names the file and the reason.
+// Exit status (OLIVIEW_EXIT_...).
 int OliView_Command(int argc, const char* const argv[]);
+inline constexpr int OLIVIEW_EXIT_OK = 0;          // the page (and the PDF) written
+inline constexpr int OLIVIEW_EXIT_UNREADABLE = 1;  // the document cannot be read
+inline constexpr int OLIVIEW_EXIT_TRUNCATED = 2;   // the document ends inside a block (page written)
+inline constexpr int OLIVIEW_EXIT_DAMAGED = 3;     // it holds records that cannot be read (page written)
+inline constexpr int OLIVIEW_EXIT_NO_PDF = 4;      // the page written, the PDF not
+inline constexpr int OLIVIEW_EXIT_EMPTY = 5;       // the document is empty (page written, saying so)
+inline constexpr int OLIVIEW_EXIT_UNWRITABLE = 6;  // the page cannot be written
+inline constexpr int OLIVIEW_EXIT_USAGE = 64;      // a wrong call

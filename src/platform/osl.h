@@ -24,6 +24,9 @@ long long Os_Clock_Ms(void);
 // Starts a program from an argument vector, waits for it and returns its exit
 // status; standard output goes to stdout_path when given. -1 when it cannot start.
 int Os_Run_Wait(const char* path, const char* const argv[], const char* stdout_path);
+// The same with standard error into stderr_path when given (it may name the
+// same file as stdout_path: both then go there in order).
+int Os_Run_Wait_Output(const char* path, const char* const argv[], const char* stdout_path, const char* stderr_path);
 // Maps a path of the original platform to this system: '\' becomes '/', and a
 // component that does not exist is matched case-insensitively. Returns dest,
 // or null when the result does not fit.

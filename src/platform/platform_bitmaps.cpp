@@ -20,6 +20,12 @@
 namespace {
 
 constexpr int kMaxSide = 16384;
+// Largest picture in memory (4 bytes a pixel), and so the largest file: its
+// pixels, a palette and the headers.
+constexpr size_t kMaxDecodedBytes = size_t(64) << 20;
+constexpr size_t kMaxFileBytes = kMaxDecodedBytes + (size_t(64) << 10);
+
+enum DecodeResult { BMP_DECODED, BMP_NOT_READABLE, BMP_TOO_LARGE };
 
 struct Picture {
   int width = 0, height = 0;
@@ -46,9 +52,10 @@ uint32_t Le(const unsigned char* p, int bytes) {
 }
 
 // Decodes an uncompressed BMP (1, 4, 8, 24 or 32 bit, bottom-up or top-down).
-// False for anything else or a file too short for what its header says.
-bool Decode_Bmp(const std::vector<unsigned char>& f, Picture* out) {
-  if (f.size() < 26 || f[0] != 'B' || f[1] != 'M') return false;
+// Not readable for anything else or a file too short for what its header
+// says; too large when its pixels would take more than kMaxDecodedBytes.
+DecodeResult Decode_Bmp(const std::vector<unsigned char>& f, Picture* out) {
+  if (f.size() < 26 || f[0] != 'B' || f[1] != 'M') return BMP_NOT_READABLE;
   uint32_t offset = Le(&f[10], 4);
   uint32_t header = Le(&f[14], 4);
   long long w, h;
@@ -68,23 +75,24 @@ bool Decode_Bmp(const std::vector<unsigned char>& f, Picture* out) {
     compression = int(Le(&f[30], 4));
     colours = Le(&f[46], 4);
   } else {
-    return false;
+    return BMP_NOT_READABLE;
   }
   bool top_down = h < 0;
   if (top_down) h = -h;
-  if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return false;
-  if (compression != 0 || (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 24 && bpp != 32)) return false;
+  if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return BMP_NOT_READABLE;
+  if (size_t(w) * size_t(h) * sizeof(uint32_t) > kMaxDecodedBytes) return BMP_TOO_LARGE;
+  if (compression != 0 || (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 24 && bpp != 32)) return BMP_NOT_READABLE;
   std::vector<uint32_t> palette;
   if (bpp <= 8) {
     size_t n = colours ? colours : (size_t(1) << bpp);
-    if (n > 256 || palette_at + n * size_t(entry) > f.size()) return false;
+    if (n > 256 || palette_at + n * size_t(entry) > f.size()) return BMP_NOT_READABLE;
     for (size_t i = 0; i < n; ++i) {
       const unsigned char* p = &f[palette_at + i * size_t(entry)];
       palette.push_back(uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0]);
     }
   }
   size_t stride = ((size_t(w) * size_t(bpp) + 31) / 32) * 4;
-  if (offset > f.size() || stride * size_t(h) > f.size() - offset) return false;
+  if (offset > f.size() || stride * size_t(h) > f.size() - offset) return BMP_NOT_READABLE;
   out->width = int(w);
   out->height = int(h);
   out->rgb.assign(size_t(w) * size_t(h), 0);
@@ -104,7 +112,7 @@ bool Decode_Bmp(const std::vector<unsigned char>& f, Picture* out) {
       dest[x] = v;
     }
   }
-  return true;
+  return BMP_DECODED;
 }
 
 void Report_Missing(const std::string& name, const char* why) {
@@ -146,16 +154,23 @@ const Picture* Load(const char* file) {
       it->second.size == (long long)st.st_size)
     return &it->second;
   std::vector<unsigned char> bytes;
-  if (FILE* f = std::fopen(path.c_str(), "rb")) {
+  // Only a regular file is opened: a pipe under the name would block.
+  bool regular = S_ISREG(st.st_mode);
+  bool too_large = regular && size_t(st.st_size) > kMaxFileBytes;
+  if (FILE* f = !regular || too_large ? nullptr : std::fopen(path.c_str(), "rb")) {
     unsigned char buf[65536];
     size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.insert(bytes.end(), buf, buf + n);
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0 && !too_large) {
+      bytes.insert(bytes.end(), buf, buf + n);
+      too_large = bytes.size() > kMaxFileBytes;  // grown since it was measured
+    }
     std::fclose(f);
   }
   Picture pic;
-  if (!Decode_Bmp(bytes, &pic)) {
+  DecodeResult decoded = too_large ? BMP_TOO_LARGE : Decode_Bmp(bytes, &pic);
+  if (decoded != BMP_DECODED) {
     g_pictures.erase(path);
-    Report_Missing(file, ": not an uncompressed BMP");
+    Report_Missing(file, decoded == BMP_TOO_LARGE ? ": larger than 64 MiB decoded" : ": not an uncompressed BMP");
     return nullptr;
   }
   pic.mtime = (long long)st.st_mtime;

@@ -5,6 +5,9 @@
 
 // Appends one line to the platform log (code page 850 bytes).
 void Platform_Log(const std::string& line);
+// Keeps the log off standard error (quiet non-zero) or lets it show it again;
+// the previous setting. The lines are collected all the same.
+int Platform_Log_Quiet(int quiet);
 // Ends the process, through the test hook when one is set.
 void Platform_Exit(int code);  // returns only when a test hook returns
 // Adds to the virtual clock.

@@ -44,6 +44,13 @@ void Platform_Log(const std::string& line) {
 
 const std::vector<std::string>& Platform_Log_Lines() { return g_log; }
 
+int Platform_Log_Quiet(int quiet) {
+  std::lock_guard<std::recursive_mutex> lock(g_log_mutex);
+  int was = Log_Muted() ? 1 : 0;
+  g_mute = quiet ? 1 : 0;
+  return was;
+}
+
 void Platform_Log_Clear() {
   std::lock_guard<std::recursive_mutex> lock(g_log_mutex);
   g_log.clear();

@@ -70,7 +70,7 @@ std::string Join_Args(const char* const argv[]) {
 }
 
 int Spawn(const std::string& program, const char* const argv[], int app_number, const char* stdout_path,
-          pid_t* pid) {
+          const char* stderr_path, pid_t* pid) {
   std::vector<std::string> env_store;
   std::vector<char*> envp;
   for (char** e = environ; e && *e; ++e) {
@@ -100,6 +100,17 @@ int Spawn(const std::string& program, const char* const argv[], int app_number, 
     }
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, mapped, O_WRONLY | O_CREAT | O_TRUNC, 0644);
   }
+  if (stderr_path) {
+    char mapped[PATH_MAX];
+    if (!Os_Map_Path(stderr_path, mapped, sizeof mapped)) {
+      posix_spawn_file_actions_destroy(&actions);
+      return -1;
+    }
+    if (stdout_path && std::strcmp(stdout_path, stderr_path) == 0)
+      posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    else
+      posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, mapped, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  }
   int rc = posix_spawn(pid, program.c_str(), &actions, nullptr, args.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   return rc == 0 ? 0 : -1;
@@ -116,7 +127,8 @@ int Wait_Status(pid_t pid) {
 
 // Starts the program of a path, logs the start; the process id, or -1 when the
 // program does not exist here or cannot be started.
-pid_t Start(int mode, const char* path, const char* const argv[], const char* stdout_path) {
+pid_t Start(int mode, const char* path, const char* const argv[], const char* stdout_path,
+            const char* stderr_path = nullptr) {
   int app_number = -1;
   std::string program = Resolve_Program(path, &app_number);
   std::string what = std::string("SPAWN ") + path + " " + Join_Args(argv);
@@ -125,7 +137,7 @@ pid_t Start(int mode, const char* path, const char* const argv[], const char* st
     return -1;
   }
   pid_t pid = 0;
-  if (Spawn(program, argv, app_number, stdout_path, &pid) != 0) {
+  if (Spawn(program, argv, app_number, stdout_path, stderr_path, &pid) != 0) {
     Platform_Log(what + " -> cannot start");
     return -1;
   }
@@ -152,7 +164,11 @@ int CheckQVXProcess(int handle, void* /*info*/) {
 }
 
 int Os_Run_Wait(const char* path, const char* const argv[], const char* stdout_path) {
+  return Os_Run_Wait_Output(path, argv, stdout_path, nullptr);
+}
+
+int Os_Run_Wait_Output(const char* path, const char* const argv[], const char* stdout_path, const char* stderr_path) {
   if (!path) return -1;
-  pid_t pid = Start(0, path, argv, stdout_path);
+  pid_t pid = Start(0, path, argv, stdout_path, stderr_path);
   return pid < 0 ? -1 : Wait_Status(pid);
 }

@@ -2,6 +2,7 @@
 // cells, and showing it writes it to the platform log.
 
 #include <array>
+#include <initializer_list>
 #include <cstring>
 #include <mutex>
 #include <sstream>
@@ -44,12 +45,16 @@ std::vector<std::string> Split_Cells(const std::string& line) {
   return cells;
 }
 
+// Lines of the three title kinds; 0 for counts no table has (they come from
+// the file and are bounded before they are added).
 int Count_Header_Lines(const std::string& counts) {
   std::istringstream in(counts);
-  int a = 0, b = 0, c = 0;
+  long long a = 0, b = 0, c = 0;
   in >> a >> b >> c;
-  int n = a + b + c;
-  return n > 0 && n < 1000 ? n : 0;
+  for (long long v : {a, b, c})
+    if (v < -1000 || v > 1000) return 0;
+  long long n = a + b + c;
+  return n > 0 && n < 1000 ? static_cast<int>(n) : 0;
 }
 
 // The column line " d d -1 -1 [m ...]": a positions line follows when it

@@ -76,6 +76,36 @@ std::string File_Url(const std::string& path) {
 }
 
 std::string g_browser;
+std::string g_browser_error;  // code page 850
+
+// The report's message with the path and the reason, code page 850.
+std::string Failure_Text(const OliViewReport& rep) {
+  std::string text = rep.message;
+  if (!rep.path.empty()) text = rep.path + ": " + text;
+  if (rep.error) text += std::string(": ") + std::strerror(rep.error);
+  return text;
+}
+
+// The end of a file the browser wrote its chatter into, for a message.
+std::string Kept_Output(const std::string& path) {
+  std::string text;
+  if (FILE* f = std::fopen(path.c_str(), "rb")) {
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) {
+      text.append(buf, n);
+      if (text.size() > 8192) text.erase(0, text.size() - 4096);
+    }
+    std::fclose(f);
+  }
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) text.pop_back();
+  return text;
+}
+
+int Browser_Failure(int code, const std::string& message) {
+  g_browser_error = message;
+  return code;
+}
 
 // Renders the document beside itself; the log line's family tag comes first.
 bool Render_Beside(const char* tag, const char* key, const char* path, std::string* html_path, int* status) {
@@ -91,8 +121,8 @@ bool Render_Beside(const char* tag, const char* key, const char* path, std::stri
   // The renderer opens the document's pictures through the platform's names.
   OliView_Set_Path_Map(&Os_Map_Path);
   *status = OliView_Render_File(doc.c_str(), html_path->c_str(), &rep);
-  if (*status == OLIVIEW_UNREADABLE) {
-    Platform_Log(std::string(tag) + " " + k + " " + path + " -> " + rep.message);
+  if (*status == OLIVIEW_UNREADABLE || *status == OLIVIEW_UNWRITABLE) {
+    Platform_Log(std::string(tag) + " " + k + " " + path + " -> " + Failure_Text(rep));
     return false;
   }
   return true;
@@ -123,23 +153,28 @@ const char* OliView_Find_Browser(void) {
 }
 
 int OliView_Browser_Run(const char* page, const char* what, const char* out) {
+  g_browser_error.clear();
   const char* browser = OliView_Find_Browser();
   if (!browser) return -1;
-  if (!page || !what || !out) return 1;
+  if (!page || !what || !out || !*out) return Browser_Failure(OLIVIEW_BROWSER_CALL, "kein Seiten- oder Ergebnisname");
   std::string kind = what;
   const char* suffix = kind == "pdf" ? ".pdf" : kind == "png" ? ".png" : kind == "dom" ? ".html" : nullptr;
-  if (!suffix) return 1;
+  if (!suffix) return Browser_Failure(OLIVIEW_BROWSER_CALL, "unbekannte Ausgabe " + kind);
   char full[PATH_MAX];
-  if (!Os_Fullpath(full, page, sizeof full)) return 1;
+  if (!Os_Fullpath(full, page, sizeof full))
+    return Browser_Failure(OLIVIEW_BROWSER_CALL, std::string(page) + ": Pfad zu lang");
 
   std::string folder = Temp_Folder() + "/jointcalc-browser-XXXXXX";
-  if (!mkdtemp(folder.data())) return 1;
+  if (!mkdtemp(folder.data()))
+    return Browser_Failure(OLIVIEW_BROWSER_NO_ROOM, Temp_Folder() + ": " + std::strerror(errno));
   // The result goes to a temporary name beside its target first.
   std::string temp = std::string(out) + ".tmp-XXXXXX" + suffix;
   int fd = mkstemps(temp.data(), int(std::strlen(suffix)));
   if (fd < 0) {
+    int error = errno;
     nftw(folder.c_str(), Remove_Entry, 16, FTW_DEPTH | FTW_PHYS);
-    return 1;
+    return Browser_Failure(OLIVIEW_BROWSER_NO_ROOM,
+                           std::string(out) + ": kann nicht geschrieben werden: " + std::strerror(error));
   }
   close(fd);
 
@@ -154,7 +189,9 @@ int OliView_Browser_Run(const char* page, const char* what, const char* out) {
                                    "--disable-sync",
                                    "--user-data-dir=" + folder + "/profile",
                                    "--log-level=3"};
-  std::string stdout_path = folder + "/stdout.txt";
+  // What the browser says goes into a file of its own, told only on failure.
+  std::string chatter = folder + "/output.txt";
+  std::string stdout_path = chatter;
   if (kind == "pdf") {
     args.push_back("--no-pdf-header-footer");
     args.push_back("--print-to-pdf=" + temp);
@@ -170,17 +207,26 @@ int OliView_Browser_Run(const char* page, const char* what, const char* out) {
   for (const std::string& a : args) argv.push_back(a.c_str());
   argv.push_back(nullptr);
 
-  int rc = Os_Run_Wait(browser, argv.data(), stdout_path.c_str());
+  int rc = Os_Run_Wait_Output(browser, argv.data(), stdout_path.c_str(), chatter.c_str());
+  std::string said = Kept_Output(chatter);
   nftw(folder.c_str(), Remove_Entry, 16, FTW_DEPTH | FTW_PHYS);
 
   struct stat st;
   bool written = stat(temp.c_str(), &st) == 0 && st.st_size > 0;
-  if (rc != 0 || !written || std::rename(temp.c_str(), out) != 0) {
+  std::string failure;
+  if (rc != 0) failure = "Chromium endete mit " + std::to_string(rc);
+  else if (!written) failure = "Chromium hat nichts geschrieben";
+  else if (chmod(temp.c_str(), mode_t(OliView_Created_Mode())) != 0 || std::rename(temp.c_str(), out) != 0)
+    failure = std::string(out) + ": kann nicht geschrieben werden: " + std::strerror(errno);
+  if (!failure.empty()) {
     unlink(temp.c_str());
-    return rc > 0 ? rc : 2;
+    if (!said.empty()) failure += ":\n" + said;
+    return Browser_Failure(OLIVIEW_BROWSER_FAILED, failure);
   }
   return 0;
 }
+
+const char* OliView_Browser_Last_Error(void) { return g_browser_error.c_str(); }
 
 int Quick_OLI_View(const char* key, const char* path) {
   std::string html;
@@ -215,7 +261,9 @@ int Quick_OLI_Print(const char* key, const char* path) {
   std::string pdf = html.substr(0, html.size() - 5) + ".pdf";
   int rc = OliView_Browser_Run(html.c_str(), "pdf", pdf.c_str());
   if (rc != 0) {
-    Platform_Log(head + html + ": kein PDF, Chromium endete mit " + std::to_string(rc));
+    std::string why = OliView_Browser_Last_Error();
+    for (char& c : why) c = c == '\n' ? ' ' : c;  // one log line
+    Platform_Log(head + html + ": kein PDF, " + why);
     return 0;
   }
   std::string line = head + pdf;
@@ -224,53 +272,94 @@ int Quick_OLI_Print(const char* key, const char* path) {
   return 1;
 }
 
-int OliView_Command(int argc, const char* const argv[]) {
-  const char* usage = "usage: oliview FILE.OLI [-o OUT.html] [--pdf OUT.pdf]\n";
+namespace {
+
+const char kUsage[] =
+    "usage: oliview FILE.OLI [-o OUT.html] [--pdf OUT.pdf]\n"
+    "       oliview --help\n"
+    "Renders a printout (OLI document) to an HTML page, by default FILE.OLI.html,\n"
+    "and with --pdf to PDF through headless Chromium.\n"
+    "Exit status: 0 done, 1 the document cannot be read, 2 it is truncated,\n"
+    "3 it holds records that cannot be read, 4 no PDF, 5 the document is empty,\n"
+    "6 the page cannot be written, 64 a wrong call.\n";
+
+// "oliview: " and the text (code page 850) on standard error.
+void Complain(const std::string& text_cp850) {
+  std::fprintf(stderr, "oliview: %s\n", Cp850_To_Utf8(text_cp850).c_str());
+}
+
+int Command(int argc, const char* const argv[]) {
   const char* input = nullptr;
   const char* html = nullptr;
   const char* pdf = nullptr;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i] ? argv[i] : "";
-    if ((a == "-o" || a == "--pdf") && i + 1 < argc) {
+    if (a == "--help" || a == "-h") {
+      std::fputs(kUsage, stdout);
+      std::fflush(stdout);
+      return OLIVIEW_EXIT_OK;
+    }
+  }
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i] ? argv[i] : "";
+    if ((a == "-o" || a == "--pdf") && i + 1 < argc && argv[i + 1] && *argv[i + 1]) {
       (a == "-o" ? html : pdf) = argv[++i];
-    } else if (!a.empty() && a[0] == '-') {
-      std::fputs(usage, stderr);
-      return 1;
-    } else if (!input) {
-      input = argv[i];
+    } else if (a.empty() || a[0] == '-' || input) {
+      std::fputs(kUsage, stderr);
+      return OLIVIEW_EXIT_USAGE;
     } else {
-      std::fputs(usage, stderr);
-      return 1;
+      input = argv[i];
     }
   }
   if (!input) {
-    std::fputs(usage, stderr);
-    return 1;
+    std::fputs(kUsage, stderr);
+    return OLIVIEW_EXIT_USAGE;
   }
   std::string page = html ? html : std::string(input) + ".html";
   OliViewReport rep;
   OliView_Set_Path_Map(&Os_Map_Path);
   int status = OliView_Render_File(input, page.c_str(), &rep);
   if (status == OLIVIEW_UNREADABLE) {
-    std::fprintf(stderr, "oliview: %s: %s\n", input, Cp850_To_Utf8(rep.message).c_str());
-    return 1;
+    if (rep.path.empty()) rep.path = input;
+    Complain(Failure_Text(rep));
+    return OLIVIEW_EXIT_UNREADABLE;
+  }
+  if (status == OLIVIEW_UNWRITABLE) {
+    Complain(Failure_Text(rep));
+    return OLIVIEW_EXIT_UNWRITABLE;
   }
   std::printf("%s\n", page.c_str());
-  if (status != OLIVIEW_OK)
-    std::fprintf(stderr, "oliview: %s: %s\n", input, Cp850_To_Utf8(rep.message).c_str());
+  std::fflush(stdout);
+  int exit = OLIVIEW_EXIT_OK;
+  if (status != OLIVIEW_OK) {
+    Complain(std::string(input) + ": " + rep.message);
+    exit = status == OLIVIEW_TRUNCATED ? OLIVIEW_EXIT_TRUNCATED
+           : status == OLIVIEW_EMPTY   ? OLIVIEW_EXIT_EMPTY
+                                       : OLIVIEW_EXIT_DAMAGED;
+  }
   if (pdf) {
     int rc = OliView_Browser_Run(page.c_str(), "pdf", pdf);
     if (rc == -1) {
-      std::fprintf(stderr, "oliview: %s\n",
-                   Cp850_To_Utf8("kein PDF: Chromium ist nicht installiert (Debian-Paket chromium)").c_str());
-      return 4;
+      Complain(std::string(pdf) + ": kein PDF: Chromium ist nicht installiert (Debian-Paket chromium)");
+      return OLIVIEW_EXIT_NO_PDF;
     }
     if (rc != 0) {
-      std::fprintf(stderr, "oliview: %s %d\n", Cp850_To_Utf8("kein PDF: Chromium endete mit").c_str(), rc);
-      return 4;
+      Complain(std::string("kein PDF: ") + OliView_Browser_Last_Error());
+      return OLIVIEW_EXIT_NO_PDF;
     }
     std::printf("%s\n", pdf);
   }
   std::fflush(stdout);
-  return status;
+  return exit;
+}
+
+}  // namespace
+
+int OliView_Command(int argc, const char* const argv[]) {
+  // A command-line tool: the platform's own log of what it starts stays off
+  // the terminal.
+  int was = Platform_Log_Quiet(1);
+  int exit = Command(argc, argv);
+  Platform_Log_Quiet(was);
+  return exit;
 }

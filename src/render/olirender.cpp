@@ -1,23 +1,27 @@
 // Printout renderer: reads an OLI document block by block and writes one HTML
-// page. The page is built as a tree of lanes (flows of blocks), bands (lanes
-// laid over each other, for content side by side after a stored position) and
+// page. The page is a nesting of lanes (flows of blocks), bands (lanes laid
+// over each other, for content side by side after a stored position) and
 // keep groups (reserved space that must not be split by a page break), so that
-// the browser works out every height itself.
+// the browser works out every height itself. It is written out as it is read:
+// only the open elements are remembered, and a band's end waits until the next
+// thing after it shows that no further lane returns into it.
 
 #include "render/olirender.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <cctype>
+#include <cerrno>
+#include <charconv>
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +54,13 @@ constexpr double kTableTitleLine = 0.6;
 constexpr int kMaxNotesShown = 200;
 constexpr int kMaxNesting = 64;
 constexpr size_t kMaxFileBytes = size_t(256) << 20;
+// Page held before it is handed on, and the most a block of text or a table
+// holds before what it has is shown as a block of its own.
+constexpr size_t kFlushBytes = size_t(1) << 20;
+constexpr size_t kBlockBytes = size_t(4) << 20;
+// A drawing stops growing here; a picture may have at most this many bytes.
+constexpr size_t kMaxDrawingBytes = size_t(32) << 20;
+constexpr size_t kMaxPictureBytes = size_t(16) << 20;
 
 // ---------------------------------------------------------------------------
 // Text: code page 850 with the document font's symbols, to escaped UTF-8.
@@ -96,65 +107,166 @@ char32_t Doc_Code_Point(unsigned char c) {
   }
 }
 
-void Put_Code_Point(std::string& out, char32_t cp) {
+// Escaped UTF-8 of every byte, worked out once.
+struct Byte_Texts {
+  char text[256][8];
+  unsigned char length[256];
+};
+
+void Put_Escaped(char (&text)[8], unsigned char& length, char32_t cp) {
+  std::string out;
   switch (cp) {
-    case U'&': out += "&amp;"; return;
-    case U'<': out += "&lt;"; return;
-    case U'>': out += "&gt;"; return;
-    case U'"': out += "&quot;"; return;
-    default: break;
+    case U'&': out = "&amp;"; break;
+    case U'<': out = "&lt;"; break;
+    case U'>': out = "&gt;"; break;
+    case U'"': out = "&quot;"; break;
+    default:
+      // Control bytes have no place in a page; they only come from broken files.
+      if ((cp < 0x20 && cp != U'\t') || cp == 0x7F) cp = U'\uFFFD';
+      Append_Utf8(out, cp);
+      break;
   }
-  // Control bytes have no place in a page; they only come from broken files.
-  if ((cp < 0x20 && cp != U'\t') || cp == 0x7F) cp = U'\uFFFD';
-  Append_Utf8(out, cp);
+  std::memcpy(text, out.data(), out.size());
+  length = static_cast<unsigned char>(out.size());
+}
+
+const Byte_Texts& Doc_Texts() {
+  static const Byte_Texts t = [] {
+    Byte_Texts b{};
+    for (int c = 0; c < 256; ++c) Put_Escaped(b.text[c], b.length[c], Doc_Code_Point(static_cast<unsigned char>(c)));
+    return b;
+  }();
+  return t;
+}
+
+const Byte_Texts& Cp850_Texts() {
+  static const Byte_Texts t = [] {
+    Byte_Texts b{};
+    for (int c = 0; c < 256; ++c) Put_Escaped(b.text[c], b.length[c], Cp850_Code_Point(static_cast<unsigned char>(c)));
+    return b;
+  }();
+  return t;
+}
+
+void Put_Texts(std::string& out, std::string_view text, const Byte_Texts& t) {
+  size_t i = 0;
+  while (i < text.size()) {
+    // Runs of plain printable ASCII go in one piece.
+    size_t j = i;
+    while (j < text.size()) {
+      unsigned char c = static_cast<unsigned char>(text[j]);
+      if (c < 0x20 || c >= 0x7F || c == '&' || c == '<' || c == '>' || c == '"') break;
+      ++j;
+    }
+    if (j > i) out.append(text.data() + i, j - i);
+    if (j == text.size()) break;
+    unsigned char c = static_cast<unsigned char>(text[j]);
+    out.append(t.text[c], t.length[c]);
+    i = j + 1;
+  }
 }
 
 // Document text (code page 850, document font) as escaped UTF-8.
-void Put_Doc_Text(std::string& out, std::string_view text) {
-  for (unsigned char c : text) Put_Code_Point(out, Doc_Code_Point(c));
-}
+void Put_Doc_Text(std::string& out, std::string_view text) { Put_Texts(out, text, Doc_Texts()); }
 
 // Plain code page 850 (our own texts and raw bytes) as escaped UTF-8.
 std::string Html_Cp850(std::string_view text) {
   std::string out;
-  for (unsigned char c : text) Put_Code_Point(out, Cp850_Code_Point(c));
+  Put_Texts(out, text, Cp850_Texts());
   return out;
 }
 
+// A number with at most four decimals, trailing zeros dropped, never "-0";
+// 0 for what is not finite. The same digits as "%.4f" gives.
+void Put_Num(std::string& out, double v) {
+  if (!std::isfinite(v) || std::fabs(v) < 5e-5) {
+    out += '0';
+    return;
+  }
+  char buf[400];
+  char* end = buf;
+  double t = v * 10000.0;
+  double frac = t - std::floor(t);
+  if (std::fabs(t) < 1e12 && std::fabs(frac - 0.5) > 1e-3) {
+    // Far from a tie the product rounds as the exact value does.
+    long long r = std::llround(t);
+    if (r == 0) {
+      out += '0';
+      return;
+    }
+    unsigned long long u = r < 0 ? static_cast<unsigned long long>(-r) : static_cast<unsigned long long>(r);
+    if (r < 0) *end++ = '-';
+    auto whole = std::to_chars(end, buf + sizeof buf, u / 10000);
+    end = whole.ptr;
+    unsigned f = static_cast<unsigned>(u % 10000);
+    if (f) {
+      *end++ = '.';
+      char d[4] = {char('0' + f / 1000), char('0' + f / 100 % 10), char('0' + f / 10 % 10), char('0' + f % 10)};
+      int n = 4;
+      while (d[n - 1] == '0') --n;
+      std::memcpy(end, d, size_t(n));
+      end += n;
+    }
+    out.append(buf, size_t(end - buf));
+    return;
+  }
+  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 4);
+  end = r.ptr;
+  while (end > buf && end[-1] == '0') --end;
+  if (end > buf && end[-1] == '.') --end;
+  if (end - buf == 2 && buf[0] == '-' && buf[1] == '0') {
+    out += '0';
+    return;
+  }
+  out.append(buf, size_t(end - buf));
+}
+
 std::string Num(double v) {
-  if (!std::isfinite(v)) v = 0;
-  if (std::fabs(v) < 5e-5) v = 0;
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%.4f", v);
-  std::string s(buf);
-  while (!s.empty() && s.back() == '0') s.pop_back();
-  if (!s.empty() && s.back() == '.') s.pop_back();
-  if (s == "-0") s = "0";
+  std::string s;
+  Put_Num(s, v);
   return s;
 }
 
+void Put_Hex_Color(std::string& out, int rgb) {
+  static const char* hex = "0123456789abcdef";
+  char buf[7] = {'#'};
+  unsigned v = static_cast<unsigned>(rgb) & 0xFFFFFF;
+  for (int i = 6; i >= 1; --i, v >>= 4) buf[i] = hex[v & 15];
+  out.append(buf, 7);
+}
+
 std::string Hex_Color(int rgb) {
-  char buf[8];
-  std::snprintf(buf, sizeof buf, "#%06x", rgb & 0xFFFFFF);
-  return buf;
+  std::string s;
+  Put_Hex_Color(s, rgb);
+  return s;
 }
 
 int Clamp_Byte(double v) { return v < 0 ? 0 : v > 255 ? 255 : int(v + 0.5); }
 
+// A number of the document as a whole number within lo … hi: values outside
+// (and NaN) take the nearer end, so that no conversion leaves the range.
+long Clamp_Long(double v, long lo, long hi) {
+  if (!(v >= double(lo))) return lo;
+  if (v >= double(hi)) return hi;
+  return long(v);
+}
+
+// True when v lies within the range of an int.
+bool Fits_Int(double v) { return v >= double(INT_MIN) && v <= double(INT_MAX); }
+
 // ---------------------------------------------------------------------------
 // Numbers and words of record lines (C locale, independent of setlocale).
 
-std::vector<std::string_view> Words(std::string_view s) {
-  std::vector<std::string_view> w;
+void Words(std::string_view s, std::vector<std::string_view>* w) {
+  w->clear();
   size_t i = 0;
   while (i < s.size()) {
     while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
     size_t j = i;
     while (j < s.size() && s[j] != ' ' && s[j] != '\t') ++j;
-    if (j > i) w.push_back(s.substr(i, j - i));
+    if (j > i) w->push_back(s.substr(i, j - i));
     i = j;
   }
-  return w;
 }
 
 bool To_Double(std::string_view w, double* v) {
@@ -185,10 +297,17 @@ bool To_Hex(std::string_view w, long* v) {
 // All words of the line as numbers; false when one is not a number.
 bool Numbers(std::string_view line, std::vector<double>* out) {
   out->clear();
-  for (std::string_view w : Words(line)) {
-    double d = 0;
-    if (!To_Double(w, &d)) return false;
-    out->push_back(d);
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    size_t j = i;
+    while (j < line.size() && line[j] != ' ' && line[j] != '\t') ++j;
+    if (j > i) {
+      double d = 0;
+      if (!To_Double(line.substr(i, j - i), &d)) return false;
+      out->push_back(d);
+    }
+    i = j;
   }
   return true;
 }
@@ -244,18 +363,22 @@ enum TokenKind { TOK_TEXT, TOK_TAB, TOK_ART };
 struct Token {
   TokenKind kind = TOK_TEXT;
   Style st;
-  std::string text;  // code page 850
+  size_t at = 0, length = 0;  // the text in the markup's characters (code page 850)
   Art art;
 };
 
+// The tokens of one line; kept from line to line so that its room is reused.
 struct Line_Markup {
   std::vector<Token> tokens;
+  std::string chars;
+  std::vector<double> numbers;
   bool heading = false;  // the line carries the numbered-heading marker
+  std::string_view Text(const Token& t) const { return std::string_view(chars).substr(t.at, t.length); }
 };
 
 void Parse_Group(std::string_view body, Style& st, Line_Markup& out) {
+  std::vector<double>& v = out.numbers;
   if (!body.empty() && body[0] == 'C') {
-    std::vector<double> v;
     if (!Numbers(body.substr(1), &v) || v.empty()) return;
     if (v[0] == 768) {
       st.color = -1;
@@ -265,7 +388,6 @@ void Parse_Group(std::string_view body, Style& st, Line_Markup& out) {
     return;
   }
   if (body.size() >= 2 && static_cast<unsigned char>(body[0]) == CP_OLI_ESCAPE && (body[1] == 'L' || body[1] == 'R')) {
-    std::vector<double> v;
     if (!Numbers(body.substr(2), &v)) return;
     Token t;
     t.kind = TOK_ART;
@@ -278,26 +400,31 @@ void Parse_Group(std::string_view body, Style& st, Line_Markup& out) {
   }
 }
 
-// Splits one text line into styled text, tab jumps and cell drawings. The
-// style carries over from line to line; emphasis and the underlined sub-title
-// end with the line.
-Line_Markup Scan_Line(const std::string& line, Style& st, bool plain) {
-  Line_Markup out;
-  auto add_text = [&](char c) {
-    if (out.tokens.empty() || out.tokens.back().kind != TOK_TEXT || !(out.tokens.back().st == st)) {
-      Token t;
-      t.st = st;
-      out.tokens.push_back(t);
-    }
-    out.tokens.back().text += c;
-  };
-  const char* p = line.c_str();
-  size_t n = line.size();
+// Splits one text line (p[n] must be its terminator) into styled text, tab
+// jumps and cell drawings. The style carries over from line to line; emphasis
+// and the underlined sub-title end with the line.
+void Scan_Line(const char* p, size_t n, Style& st, bool plain, Line_Markup& out) {
+  out.tokens.clear();
+  out.chars.clear();
+  out.heading = false;
   for (size_t i = 0; i < n;) {
     size_t m = plain ? 0 : Oli_Markup_Length(p + i);
     if (m == 0) {
-      add_text(p[i]);
-      ++i;
+      // A run of text up to the next escape byte, in the current style.
+      size_t j = i + 1;
+      if (!plain)
+        while (j < n && static_cast<unsigned char>(p[j]) != CP_OLI_ESCAPE) ++j;
+      else
+        j = n;
+      if (out.tokens.empty() || out.tokens.back().kind != TOK_TEXT || !(out.tokens.back().st == st)) {
+        Token t;
+        t.st = st;
+        t.at = out.chars.size();
+        out.tokens.push_back(t);
+      }
+      out.chars.append(p + i, j - i);
+      out.tokens.back().length += j - i;
+      i = j;
       continue;
     }
     char code = m >= 2 ? p[i + 1] : '\0';
@@ -333,11 +460,20 @@ Line_Markup Scan_Line(const std::string& line, Style& st, bool plain) {
     i += m;
   }
   st.emph = st.subtitle = st.verdict = 0;
-  return out;
+}
+
+// The same for a piece of a line that does not end with the line.
+void Scan_Text(std::string_view text, Style& st, bool plain, Line_Markup& out, std::string& scratch) {
+  scratch.assign(text.data(), text.size());
+  Scan_Line(scratch.c_str(), scratch.size(), st, plain, out);
 }
 
 void Open_Wrappers(std::string& out, const Style& st) {
-  if (st.color >= 0) out += "<span style=\"color:" + Hex_Color(st.color) + "\">";
+  if (st.color >= 0) {
+    out += "<span style=\"color:";
+    Put_Hex_Color(out, st.color);
+    out += "\">";
+  }
   if (st.bold || st.emph || st.verdict) out += "<b>";
   if (st.under || st.subtitle) out += "<u>";
   if (st.small) out += "<small>";
@@ -361,6 +497,12 @@ void Put_Run(std::string& out, const Style& st, std::string_view text) {
   Close_Wrappers(out, st);
 }
 
+// Every text token of the line in its style.
+void Put_Text_Tokens(std::string& out, const Line_Markup& m) {
+  for (const Token& t : m.tokens)
+    if (t.kind == TOK_TEXT) Put_Run(out, t.st, m.Text(t));
+}
+
 // ---------------------------------------------------------------------------
 // Fill patterns of filled areas (looks ours): 0 blank (white), 1 to 9 tints,
 // 10, 55, 64 and above solid, 11 to 20 and 21 to 30 hatches in the two
@@ -379,15 +521,24 @@ struct Fill_Defs {
 };
 
 // The value of a fill attribute for the pattern in the colour.
-std::string Fill_Value(Fill_Defs& d, int pattern, int rgb) {
+void Put_Fill_Value(std::string& out, Fill_Defs& d, int pattern, int rgb) {
   if (pattern > 64) pattern &= 0xFF;
-  if (pattern == 0) return "#ffffff";
-  if (pattern >= 1 && pattern <= 9) return Hex_Color(Mix_White(rgb, pattern / 10.0));
-  if (pattern < 0) return "#ffffff";
-  if (pattern == 10 || pattern == 55 || pattern >= 64) return Hex_Color(rgb);
+  if (pattern == 0) {
+    out += "#ffffff";
+    return;
+  }
+  if (pattern >= 1 && pattern <= 9) return Put_Hex_Color(out, Mix_White(rgb, pattern / 10.0));
+  if (pattern < 0) {
+    out += "#ffffff";
+    return;
+  }
+  if (pattern == 10 || pattern == 55 || pattern >= 64) return Put_Hex_Color(out, rgb);
   long long key = (long long)pattern << 24 | rgb;
   auto it = d.ids.find(key);
-  if (it != d.ids.end()) return "url(#" + it->second + ")";
+  if (it != d.ids.end()) {
+    out += "url(#" + it->second + ")";
+    return;
+  }
   std::string id = d.prefix + "p" + std::to_string(d.ids.size());
   d.ids[key] = id;
   std::string c = Hex_Color(rgb);
@@ -413,24 +564,19 @@ std::string Fill_Value(Fill_Defs& d, int pattern, int rgb) {
   }
   d.defs += "<pattern id=\"" + id + "\" patternUnits=\"userSpaceOnUse\" width=\"" + Num(s) + "\" height=\"" + Num(s) +
             "\" patternTransform=\"rotate(" + rot + ")\">" + body + "</pattern>";
-  return "url(#" + id + ")";
+  out += "url(#" + id + ")";
 }
 
 // ---------------------------------------------------------------------------
-// The page tree.
+// The page as it is written: the open lanes and the groups they belong to.
 
-enum NodeKind { NODE_LANE, NODE_BAND, NODE_KEEP, NODE_LEAF };
-
-struct Node {
-  NodeKind kind = NODE_LEAF;
-  std::string html;  // a leaf's element, or the style of a band
-  std::vector<Node*> kids;
-};
+enum OwnerKind { OWNER_PAGE, OWNER_BAND, OWNER_KEEP };
 
 struct Frame {
-  Node* lane = nullptr;
-  Node* owner = nullptr;  // the band or keep group this lane belongs to; null for the page
-  double need = 0, have = 0;  // keep groups: reserved and placed height
+  OwnerKind kind = OWNER_PAGE;  // what this lane belongs to
+  long owner = 0;               // the band or keep group (numbered from 1); 0 for the page
+  bool lane_empty = true;       // nothing written into the lane yet
+  double need = 0, have = 0;    // keep groups: reserved and placed height
 };
 
 struct ParaFormat {
@@ -451,24 +597,67 @@ struct TocEntry {
   bool combination = false;
 };
 
+// The lines of the document, read in place.
 struct Reader {
-  std::vector<std::string> lines;
-  size_t pos = 0;
+  const char* data = nullptr;
+  size_t size = 0;
+  size_t at = 0;          // where the next line starts
+  size_t lines_read = 0;  // 1-based number of the line read last
   bool last_unterminated = false;
-  bool At_End() const { return pos >= lines.size(); }
-  size_t Line_No() const { return pos; }  // 1-based number of the line read last
+  size_t Line_No() const { return lines_read; }
+  bool At_End() const { return at >= size; }
+  // The line that starts at `from` without its line end, and where the next starts.
+  std::string_view Line_At(size_t from, size_t* next) const {
+    const void* nl = std::memchr(data + from, '\n', size - from);
+    size_t end = nl ? size_t(static_cast<const char*>(nl) - data) : size;
+    *next = nl ? end + 1 : size;
+    std::string_view l(data + from, end - from);
+    if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
+    return l;
+  }
+  size_t Line_Count() const {
+    size_t n = size_t(std::count(data, data + size, '\n'));
+    return last_unterminated ? n + 1 : n;
+  }
+};
+
+// Where the page goes: into a string, handed on in pieces when a sink is set.
+struct Page_Out {
+  std::string s;
+  int fd = -1;       // the sink, or -1: everything stays in s
+  bool failed = false;
+  int error = 0;
+  void Flush() {
+    if (fd < 0 || s.empty()) return;
+    size_t off = 0;
+    while (!failed && off < s.size()) {
+      ssize_t w = write(fd, s.data() + off, s.size() - off);
+      if (w < 0 && errno == EINTR) continue;
+      if (w <= 0) {
+        failed = true;
+        error = w < 0 ? errno : ENOSPC;
+      } else {
+        off += size_t(w);
+      }
+    }
+    s.clear();
+  }
+  void Maybe_Flush() {
+    if (s.size() >= kFlushBytes) Flush();
+  }
 };
 
 struct Doc {
-  std::vector<std::unique_ptr<Node>> arena;
-  Node* root = nullptr;
+  Page_Out out;
   std::vector<Frame> frames;
+  long owners = 0;            // bands and keep groups opened so far
+  long band_to_close = 0;     // a band whose end is not written yet, 0 when none
   double pending = 0;  // vertical move waiting for the next block, cm
   double left = 0, right = 0;
   double before_left = 0, before_right = 0;  // margins before the last non-negative set
   std::vector<std::pair<double, double>> margin_stack;
-  Node* slot[10] = {};
-  Node* last_store = nullptr;
+  long slot[10] = {};
+  long last_store = 0;
   long flags = 0;
   bool flags_set = false;
   long conversion = 0;
@@ -486,40 +675,54 @@ struct Doc {
   size_t truncated_line = 0;
   std::string title;       // escaped for the page
   std::string title_text;  // UTF-8
+  Line_Markup markup;
+  std::string scratch;
+  std::vector<std::string_view> words;
+  std::vector<double> numbers;
 };
-
-Node* New_Node(Doc& d, NodeKind kind) {
-  d.arena.push_back(std::make_unique<Node>());
-  d.arena.back()->kind = kind;
-  return d.arena.back().get();
-}
 
 Frame& Top(Doc& d) { return d.frames.back(); }
 
-void Append(Doc& d, Node* n) { Top(d).lane->kids.push_back(n); }
+// Writes the end of a band that is done: something else follows it.
+void Settle(Doc& d) {
+  if (!d.band_to_close) return;
+  d.out.s += "</div>";
+  d.band_to_close = 0;
+}
 
-void Flush_Pending_Spacer(Doc& d, Node* lane) {
+// The start of an element in the innermost lane.
+void Begin_Append(Doc& d) {
+  Settle(d);
+  Top(d).lane_empty = false;
+}
+
+void Flush_Pending_Spacer(Doc& d) {
   if (d.pending > 0.0005) {
-    Node* s = New_Node(d, NODE_LEAF);
-    s->html = "<div class=\"mv\" style=\"height:" + Num(d.pending) + "cm\"></div>";
-    lane->kids.push_back(s);
+    Begin_Append(d);
+    d.out.s += "<div class=\"mv\" style=\"height:";
+    Put_Num(d.out.s, d.pending);
+    d.out.s += "cm\"></div>";
   }
   d.pending = 0;
 }
 
 // Ends the innermost frame. A band's lane keeps its trailing space, so that the
 // band reaches down to the lowest content written in it; a keep group hands its
-// pending move on to the flow around it.
+// pending move on to the flow around it. The band itself stays open until
+// something follows it, for a later lane of it.
 void Pop_Frame(Doc& d) {
   if (d.frames.size() <= 1) return;
   Frame f = d.frames.back();
-  if (f.owner && f.owner->kind == NODE_BAND) Flush_Pending_Spacer(d, f.lane);
+  if (f.kind == OWNER_BAND) Flush_Pending_Spacer(d);
+  Settle(d);
+  d.out.s += "</div>";  // the lane
   d.frames.pop_back();
+  if (f.kind == OWNER_BAND) d.band_to_close = f.owner;
+  else d.out.s += "</div>";
 }
 
 void Close_Satisfied_Keeps(Doc& d) {
-  while (d.frames.size() > 1 && Top(d).owner && Top(d).owner->kind == NODE_KEEP && Top(d).have >= Top(d).need - 1e-9)
-    Pop_Frame(d);
+  while (d.frames.size() > 1 && Top(d).kind == OWNER_KEEP && Top(d).have >= Top(d).need - 1e-9) Pop_Frame(d);
 }
 
 // The style of a block placed now: the waiting vertical move and the margins.
@@ -538,62 +741,67 @@ double Free_Width(const Doc& d) { return kPageWidth - d.left - d.right; }
 
 // Places a finished block; height is our estimate of what it takes on paper,
 // slack the room below it that the next move may take back.
-void Place(Doc& d, std::string html, double height, double slack) {
-  Node* n = New_Node(d, NODE_LEAF);
-  n->html = std::move(html);
-  Append(d, n);
+void Place(Doc& d, std::string_view html, double height, double slack) {
+  Begin_Append(d);
+  d.out.s += html;
   d.pending = slack;
   d.content = true;
   for (Frame& f : d.frames)
-    if (f.owner && f.owner->kind == NODE_KEEP) f.have += height + slack;
+    if (f.kind == OWNER_KEEP) f.have += height + slack;
   Close_Satisfied_Keeps(d);
+  d.out.Maybe_Flush();
 }
 
-void Place_Marker(Doc& d, std::string html) {
-  Node* n = New_Node(d, NODE_LEAF);
-  n->html = std::move(html);
-  Append(d, n);
+void Place_Marker(Doc& d, std::string_view html) {
+  Begin_Append(d);
+  d.out.s += html;
 }
 
 // A band or keep group with its first lane at the current place; what follows
-// goes into that lane.
-Node* Open_Frame(Doc& d, NodeKind kind, double need) {
-  Node* owner = New_Node(d, kind);
-  Node* lane = New_Node(d, NODE_LANE);
-  owner->kids.push_back(lane);
-  Append(d, owner);
+// goes into that lane. style: the band's own style.
+long Open_Frame(Doc& d, OwnerKind kind, double need, const std::string& style) {
+  Begin_Append(d);
+  if (kind == OWNER_BAND) {
+    d.out.s += "<div class=\"band\"";
+    if (!style.empty()) d.out.s += " style=\"" + style + "\"";
+    d.out.s += ">";
+  } else {
+    d.out.s += "<div class=\"keep\">";
+  }
+  d.out.s += "<div class=\"lane\">";
   Frame f;
-  f.lane = lane;
-  f.owner = owner;
+  f.kind = kind;
+  f.owner = ++d.owners;
   f.need = need;
   d.frames.push_back(f);
-  return owner;
+  return f.owner;
 }
 
 void Open_Keep(Doc& d, double need) {
   if (need <= 0.0005) return;
-  if (d.frames.size() > 1 && Top(d).owner && Top(d).owner->kind == NODE_KEEP && Top(d).lane->kids.empty()) {
+  if (d.frames.size() > 1 && Top(d).kind == OWNER_KEEP && Top(d).lane_empty) {
     Top(d).need = std::max(Top(d).need, need);
     return;
   }
   if (d.frames.size() >= size_t(kMaxNesting)) return;
-  Open_Frame(d, NODE_KEEP, need);
+  Open_Frame(d, OWNER_KEEP, need, std::string());
 }
 
 void Store_Position(Doc& d, long slot) {
   if (slot < 0 || slot > 9) return;
   if (d.frames.size() >= size_t(kMaxNesting)) {
-    d.slot[slot] = nullptr;
+    d.slot[slot] = 0;
     return;
   }
-  Node* band = Open_Frame(d, NODE_BAND, 0);
-  if (std::fabs(d.pending) > 0.0005) band->html = "margin-top:" + Num(d.pending) + "cm";
+  std::string style;
+  if (std::fabs(d.pending) > 0.0005) style = "margin-top:" + Num(d.pending) + "cm";
+  long band = Open_Frame(d, OWNER_BAND, 0, style);
   d.pending = 0;
   d.slot[slot] = band;
   d.last_store = band;
 }
 
-int Frame_Of(const Doc& d, const Node* owner) {
+int Frame_Of(const Doc& d, long owner) {
   for (size_t i = d.frames.size(); i-- > 1;)
     if (d.frames[i].owner == owner) return int(i);
   return -1;
@@ -603,34 +811,33 @@ int Frame_Of(const Doc& d, const Node* owner) {
 // store, in a new lane of the same band.
 void Restore_Position(Doc& d, long slot) {
   if (slot < 0 || slot > 9 || !d.slot[slot]) return;
-  Node* band = d.slot[slot];
+  long band = d.slot[slot];
   int j = Frame_Of(d, band);
   if (j < 0) {
     // A band already ended may take another lane while nothing follows it.
-    Node* lane_of_band = Top(d).lane;
-    if (lane_of_band->kids.empty() || lane_of_band->kids.back() != band) return;
+    if (d.band_to_close != band) return;
     if (d.frames.size() >= size_t(kMaxNesting)) return;
-    Node* lane = New_Node(d, NODE_LANE);
-    band->kids.push_back(lane);
+    d.band_to_close = 0;
+    d.out.s += "<div class=\"lane\">";
     Frame f;
-    f.lane = lane;
+    f.kind = OWNER_BAND;
     f.owner = band;
     d.frames.push_back(f);
     d.pending = 0;
     return;
   }
   while (int(d.frames.size()) - 1 > j) Pop_Frame(d);
-  Flush_Pending_Spacer(d, Top(d).lane);
-  Node* lane = New_Node(d, NODE_LANE);
-  band->kids.push_back(lane);
-  Top(d).lane = lane;
+  Flush_Pending_Spacer(d);
+  Settle(d);
+  d.out.s += "</div><div class=\"lane\">";
+  Top(d).lane_empty = true;
   d.pending = 0;
 }
 
 // Mode 4: below the lowest content since the last store (the end of a band).
 void Move_Below_Band(Doc& d, double cm) {
   int j = d.last_store ? Frame_Of(d, d.last_store) : -1;
-  d.last_store = nullptr;
+  d.last_store = 0;
   if (j < 0) {
     d.pending = std::max(d.pending, 0.0) + cm;
     return;
@@ -640,7 +847,7 @@ void Move_Below_Band(Doc& d, double cm) {
 }
 
 void Page_Break(Doc& d) {
-  while (d.frames.size() > 1 && Top(d).owner && Top(d).owner->kind == NODE_KEEP) Pop_Frame(d);
+  while (d.frames.size() > 1 && Top(d).kind == OWNER_KEEP) Pop_Frame(d);
   d.pending = 0;
   if (!d.content) return;  // a break before the first content makes no empty page
   Place_Marker(d, "<div class=\"pb\"></div>");
@@ -668,16 +875,27 @@ void Note(Doc& d, size_t line_no, const std::string& what_cp850, std::string_vie
 
 bool Next_Line(Reader& r, std::string* line) {
   if (r.At_End()) return false;
-  *line = r.lines[r.pos++];
+  size_t next = 0;
+  std::string_view l = r.Line_At(r.at, &next);
+  line->assign(l.data(), l.size());
+  r.at = next;
+  ++r.lines_read;
   return true;
 }
 
+// Steps back over the line read last.
 void Unread(Reader& r) {
-  if (r.pos > 0) --r.pos;
+  if (r.lines_read == 0) return;
+  size_t end = r.at;
+  if (end > 0 && r.data[end - 1] == '\n') --end;
+  size_t start = end;
+  while (start > 0 && r.data[start - 1] != '\n') --start;
+  r.at = start;
+  --r.lines_read;
 }
 
 void Mark_Truncated(Doc& d, const Reader& r) {
-  if (!d.truncated) d.truncated_line = r.lines.size();
+  if (!d.truncated) d.truncated_line = r.Line_Count();
   d.truncated = 1;
 }
 
@@ -689,12 +907,11 @@ bool Is_Record_Line(std::string_view line) {
          Starts_With(line, "#SETMARGINS");
 }
 
-std::string Bookmark_Html(std::string_view text) {
+std::string Bookmark_Html(Doc& d, std::string_view text) {
   Style st;
-  Line_Markup m = Scan_Line(std::string(text), st, false);
+  Scan_Text(text, st, false, d.markup, d.scratch);
   std::string out;
-  for (const Token& t : m.tokens)
-    if (t.kind == TOK_TEXT) Put_Run(out, t.st, t.text);
+  Put_Text_Tokens(out, d.markup);
   return out;
 }
 
@@ -702,12 +919,12 @@ void Bookmark(Doc& d, long kind, bool has_text, std::string_view text) {
   if (kind == OLI_BOOKMARK_OPEN_LEVEL || (kind == OLI_BOOKMARK_HEADING && has_text && !Trim(text).empty())) {
     TocEntry e;
     e.depth = d.toc_depth;
-    e.html = Bookmark_Html(text);
+    e.html = Bookmark_Html(d, text);
     e.id = "bm" + std::to_string(++d.anchors);
     e.combination = d.next_combination && kind == OLI_BOOKMARK_OPEN_LEVEL;
     if (kind == OLI_BOOKMARK_OPEN_LEVEL) d.next_combination = false;
     Place_Marker(d, "<div class=\"anchor\" id=\"" + e.id + "\"></div>");
-    d.toc.push_back(e);
+    d.toc.push_back(std::move(e));
     if (kind == OLI_BOOKMARK_OPEN_LEVEL && d.toc_depth < 20) ++d.toc_depth;
   } else if (kind == OLI_BOOKMARK_CLOSE_LEVEL) {
     if (d.toc_depth > 0) --d.toc_depth;
@@ -730,7 +947,8 @@ void Set_Margins(Doc& d, long mode, double left, double right) {
 }
 
 void Layout_Record(Doc& d, std::string_view line, size_t line_no) {
-  std::vector<std::string_view> w = Words(line);
+  std::vector<std::string_view>& w = d.words;
+  Words(line, &w);
   std::string_view key = w.empty() ? std::string_view() : w[0];
   auto num = [&](size_t i, double* v) { return i < w.size() && To_Double(w[i], v); };
   auto inum = [&](size_t i, long* v) { return i < w.size() && To_Int(w[i], v); };
@@ -835,7 +1053,7 @@ double Next_Stop(const ParaFormat& f, double from) {
 int Heading_Level(const Line_Markup& m, long mode) {
   for (const Token& t : m.tokens) {
     if (t.kind != TOK_TEXT) continue;
-    std::string_view s = Trim(t.text);
+    std::string_view s = Trim(m.Text(t));
     if (s.empty()) continue;
     int level = 0;
     size_t i = 0;
@@ -852,11 +1070,13 @@ int Heading_Level(const Line_Markup& m, long mode) {
   return mode == 5 ? 1 : 2;
 }
 
-std::string Art_Svg(const std::vector<const Art*>& arts) {
-  if (arts.empty()) return std::string();
-  std::string s = "<svg class=\"art\" viewBox=\"0 0 100 100\" preserveAspectRatio=\"none\">";
+// Pattern number of a cell bar: the low byte of its first value.
+int Art_Pattern(const Art& a) { return a.n > 0 ? int(Clamp_Long(a.v[0], INT_MIN, INT_MAX)) & 0xFF : 0; }
+
+void Put_Art_Svg(std::string& s, const std::vector<const Art*>& arts) {
+  if (arts.empty()) return;
+  s += "<svg class=\"art\" viewBox=\"0 0 100 100\" preserveAspectRatio=\"none\">";
   for (const Art* a : arts) {
-    std::string color = a->color >= 0 ? Hex_Color(a->color) : "#000000";
     double x1 = a->n > 1 ? a->v[1] : -1, y1 = a->n > 2 ? a->v[2] : -1;
     double p = a->n > 3 ? a->v[3] : -1, q = a->n > 4 ? a->v[4] : -1;
     auto f = [](double v) { return std::clamp(v, 0.0, 1.0) * 100.0; };
@@ -867,66 +1087,97 @@ std::string Art_Svg(const std::vector<const Art*>& arts) {
       } else {
         ax = f(x1), ay = f(y1), bx = f(p), by = f(q);
       }
-      s += "<line x1=\"" + Num(ax) + "\" y1=\"" + Num(ay) + "\" x2=\"" + Num(bx) + "\" y2=\"" + Num(by) +
-           "\" stroke=\"" + color + "\" stroke-width=\"1\" vector-effect=\"non-scaling-stroke\"/>";
+      s += "<line x1=\"";
+      Put_Num(s, ax);
+      s += "\" y1=\"";
+      Put_Num(s, ay);
+      s += "\" x2=\"";
+      Put_Num(s, bx);
+      s += "\" y2=\"";
+      Put_Num(s, by);
+      s += "\" stroke=\"";
+      Put_Hex_Color(s, a->color >= 0 ? a->color : 0);
+      s += "\" stroke-width=\"1\" vector-effect=\"non-scaling-stroke\"/>";
     } else {
-      int pattern = a->n > 0 ? int(a->v[0]) & 0xFF : 0;
+      int pattern = Art_Pattern(*a);
       double xa = 0, xb = 100, ya = 15, yb = 85;
       if (p >= 0 && q >= 0) xa = f(std::min(p, q)), xb = f(std::max(p, q));
       if (x1 >= 0 && y1 >= 0 && x1 <= 1 && y1 <= 1 && std::fabs(x1 - y1) > 1e-6)
         ya = f(std::min(x1, y1)), yb = f(std::max(x1, y1));
       if (p < 0 && q < 0) ya = 0, yb = 100;
       int rgb = a->color >= 0 ? a->color : 0x808080;
-      std::string fill = pattern == 0 ? "#ffffff" : Hex_Color(pattern < 10 ? Mix_White(rgb, pattern / 10.0) : rgb);
-      s += "<rect x=\"" + Num(xa) + "\" y=\"" + Num(ya) + "\" width=\"" + Num(xb - xa) + "\" height=\"" +
-           Num(yb - ya) + "\" fill=\"" + fill + "\"/>";
+      s += "<rect x=\"";
+      Put_Num(s, xa);
+      s += "\" y=\"";
+      Put_Num(s, ya);
+      s += "\" width=\"";
+      Put_Num(s, xb - xa);
+      s += "\" height=\"";
+      Put_Num(s, yb - ya);
+      s += "\" fill=\"";
+      if (pattern == 0) s += "#ffffff";
+      else Put_Hex_Color(s, pattern < 10 ? Mix_White(rgb, pattern / 10.0) : rgb);
+      s += "\"/>";
     }
   }
   s += "</svg>";
-  return s;
 }
 
-// One text line of a paragraph block.
-std::string Para_Line(const ParaFormat& f, Style& st, const std::string& text, bool plain) {
-  Line_Markup m = Scan_Line(text, st, plain);
+// One text line of a paragraph block (p[n] is its terminator).
+void Put_Para_Line(std::string& out, Doc& d, const ParaFormat& f, Style& st, const char* p, size_t n, bool plain) {
+  Line_Markup& m = d.markup;
+  Scan_Line(p, n, st, plain, m);
   std::vector<const Art*> arts;
   bool tabs = false;
   for (const Token& t : m.tokens) {
     if (t.kind == TOK_ART) arts.push_back(&t.art);
     if (t.kind == TOK_TAB) tabs = true;
   }
-  std::string tag = "div";
-  if (m.heading) tag = "h" + std::to_string(Heading_Level(m, f.mode));
-  std::string out = "<" + tag + " class=\"l";
+  char tag[3] = {'d', 'i', 'v'};
+  size_t tag_len = 3;
+  if (m.heading) {
+    tag[0] = 'h';
+    tag[1] = char('0' + Heading_Level(m, f.mode));
+    tag_len = 2;
+  }
+  out += '<';
+  out.append(tag, tag_len);
+  out += " class=\"l";
   if (tabs) out += " tl";
   out += "\"";
-  if (tabs && std::fabs(f.second) > 0.0005) out += " style=\"margin-left:" + Num(-f.second) + "cm;text-indent:0\"";
+  if (tabs && std::fabs(f.second) > 0.0005) {
+    out += " style=\"margin-left:";
+    Put_Num(out, -f.second);
+    out += "cm;text-indent:0\"";
+  }
   out += ">";
   if (!tabs) {
-    for (const Token& t : m.tokens)
-      if (t.kind == TOK_TEXT) Put_Run(out, t.st, t.text);
+    Put_Text_Tokens(out, m);
   } else {
     // Each piece after a tab jump starts at the next stop; a longer piece
     // pushes the rest to the right instead of overwriting it.
     std::vector<std::string> pieces(1);
     for (const Token& t : m.tokens) {
       if (t.kind == TOK_TAB) pieces.emplace_back();
-      if (t.kind == TOK_TEXT) Put_Run(pieces.back(), t.st, t.text);
+      if (t.kind == TOK_TEXT) Put_Run(pieces.back(), t.st, m.Text(t));
     }
     double pos = f.left;
     for (size_t i = 0; i < pieces.size(); ++i) {
       if (i + 1 < pieces.size()) {
         double next = Next_Stop(f, pos);
-        out += "<span class=\"tc\" style=\"min-width:" + Num(next - pos) + "cm\">" + pieces[i] + "</span>";
+        out += "<span class=\"tc\" style=\"min-width:";
+        Put_Num(out, next - pos);
+        out += "cm\">" + pieces[i] + "</span>";
         pos = next;
       } else {
         out += "<span class=\"tc\">" + pieces[i] + "</span>";
       }
     }
   }
-  out += Art_Svg(arts);
-  out += "</" + tag + ">";
-  return out;
+  Put_Art_Svg(out, arts);
+  out += "</";
+  out.append(tag, tag_len);
+  out += ">";
 }
 
 struct ParaBlock {
@@ -949,10 +1200,15 @@ void Flush_Para(Doc& d, ParaBlock& b) {
   if (std::fabs(b.f.second) > 0.0005) style += "text-indent:" + Num(-b.f.second) + "cm;";
   if (std::fabs(line_cm - kLine) > 0.0005 && (b.f.mode == 5 || std::fabs(b.f.factor - 1) > 1e-6))
     style += "line-height:" + Num(line_cm) + "cm;";
-  std::string html = "<div class=\"" + cls + "\"";
-  if (!style.empty()) html += " style=\"" + style + "\"";
-  html += ">" + b.lines + "</div>";
-  Place(d, html, b.count * line_cm, 0);
+  // Written straight into the page: the lines can be many.
+  Begin_Append(d);
+  std::string& out = d.out.s;
+  out += "<div class=\"" + cls + "\"";
+  if (!style.empty()) out += " style=\"" + style + "\"";
+  out += ">";
+  out += b.lines;
+  out += "</div>";
+  Place(d, std::string_view(), b.count * line_cm, 0);
   b.lines.clear();
   b.count = 0;
 }
@@ -962,8 +1218,8 @@ void Flush_Para(Doc& d, ParaBlock& b) {
 bool Para_Header(Doc& d, Reader& r, ParaFormat* f) {
   *f = ParaFormat();
   std::string line;
-  std::vector<double> v;
-  size_t start = r.pos + 1;
+  std::vector<double>& v = d.numbers;
+  size_t start = r.lines_read + 1;
   auto fail = [&](const char* what) {
     Note(d, start, what, line);
     // Resynchronise at the header's end line or the next block command.
@@ -1019,7 +1275,8 @@ bool Para_Header(Doc& d, Reader& r, ParaFormat* f) {
   }
   if (flags & 0x40) {
     if (!next()) return false;
-    std::vector<std::string_view> w = Words(line);
+    std::vector<std::string_view> w;
+    Words(line, &w);
     long word = 0, count = 0;
     if (w.empty() || !To_Hex(w[0], &word)) return fail(bad_tabs);
     if (word == 2 && w.size() == 1) {
@@ -1052,6 +1309,7 @@ void Read_Paragraph(Doc& d, Reader& r) {
   ParaBlock b;
   if (!Para_Header(d, r, &b.f)) return;
   std::string line;
+  std::vector<double>& v = d.numbers;
   for (;;) {
     if (!Next_Line(r, &line)) {
       Flush_Para(d, b);
@@ -1073,7 +1331,6 @@ void Read_Paragraph(Doc& d, Reader& r) {
         return;
       }
       if (word & 0x1000) {
-        std::vector<double> v;
         if (!Next_Line(r, &line)) {
           Mark_Truncated(d, r);
           return;
@@ -1122,8 +1379,10 @@ void Read_Paragraph(Doc& d, Reader& r) {
       Page_Break(d);
       continue;
     }
-    b.lines += Para_Line(b.f, b.st, std::string(text), false);
+    Put_Para_Line(b.lines, d, b.f, b.st, text.data(), text.size(), false);
     ++b.count;
+    // A long block is shown as blocks of the same format one below the other.
+    if (b.lines.size() > kBlockBytes) Flush_Para(d, b);
   }
 }
 
@@ -1136,11 +1395,18 @@ struct TableCell {
   bool has_text = false;
 };
 
-// Cuts one row into cells at the column positions (printed characters, markup
-// not counted) and writes it.
-std::string Table_Row(const std::vector<int>& bounds, Style& st, const std::string& text, bool plain, bool head) {
-  Line_Markup m = Scan_Line(text, st, plain);
-  std::vector<TableCell> cells(bounds.size() + 1);
+// Cuts one row (p[n] its terminator) into cells at the column positions
+// (printed characters, markup not counted) and writes it.
+void Put_Table_Row(std::string& out, Doc& d, const std::vector<int>& bounds, Style& st, const char* p, size_t n,
+                   bool plain, bool head, std::vector<TableCell>& cells) {
+  Line_Markup& m = d.markup;
+  Scan_Line(p, n, st, plain, m);
+  cells.resize(bounds.size() + 1);
+  for (TableCell& c : cells) {
+    c.html.clear();
+    c.arts.clear();
+    c.has_text = false;
+  }
   size_t cell = 0;
   int pos = 0;
   bool only_art = true;
@@ -1151,12 +1417,13 @@ std::string Table_Row(const std::vector<int>& bounds, Style& st, const std::stri
       continue;
     }
     if (t.kind == TOK_TAB) continue;
+    std::string_view text = m.Text(t);
     size_t from = 0;
-    while (from < t.text.size()) {
+    while (from < text.size()) {
       while (cell < bounds.size() && pos >= bounds[cell]) ++cell;
-      size_t take = t.text.size() - from;
+      size_t take = text.size() - from;
       if (cell < bounds.size()) take = std::min(take, size_t(bounds[cell] - pos));
-      std::string_view piece(t.text.data() + from, take);
+      std::string_view piece = text.substr(from, take);
       Put_Run(cells[cell].html, t.st, piece);
       if (Trim(piece).size()) {
         cells[cell].has_text = true;
@@ -1172,51 +1439,63 @@ std::string Table_Row(const std::vector<int>& bounds, Style& st, const std::stri
     // A row of nothing but lines: a thin rule across the table.
     std::vector<const Art*> all;
     for (const TableCell& c : cells) all.insert(all.end(), c.arts.begin(), c.arts.end());
-    return "<tr class=\"rule\"><td colspan=\"" + std::to_string(cells.size()) + "\">" + Art_Svg(all) + "</td></tr>";
+    out += "<tr class=\"rule\"><td colspan=\"" + std::to_string(cells.size()) + "\">";
+    Put_Art_Svg(out, all);
+    out += "</td></tr>";
+    return;
   }
-  std::string out = "<tr>";
   const char* tag = head ? "th" : "td";
+  out += "<tr>";
   for (size_t i = 0; i < cells.size(); ++i) {
-    std::string html = cells[i].html;
+    std::string& html = cells[i].html;
     if (i + 1 == cells.size()) {
       // Trailing blanks of the last cell are padding only.
       while (html.size() && html.back() == ' ') html.pop_back();
     }
-    out += std::string("<") + tag + ">" + html + Art_Svg(cells[i].arts) + "</" + tag + ">";
+    out += '<';
+    out += tag;
+    out += '>';
+    out += html;
+    Put_Art_Svg(out, cells[i].arts);
+    out += "</";
+    out += tag;
+    out += '>';
   }
   out += "</tr>";
-  return out;
 }
 
 // Whether rows and an end line follow a table whose column line announces none.
 bool Rows_Follow(const Reader& r) {
-  size_t i = r.pos;
-  if (i >= r.lines.size() || r.lines[i].empty() || r.lines[i][0] == '#') return false;
-  for (; i < r.lines.size(); ++i) {
-    const std::string& l = r.lines[i];
+  size_t at = r.at;
+  if (at >= r.size) return false;
+  size_t next = 0;
+  std::string_view l = r.Line_At(at, &next);
+  if (l.empty() || l[0] == '#') return false;
+  while (at < r.size) {
+    l = r.Line_At(at, &next);
     if (l.empty()) return false;
     if (l[0] == '#') return l == "#END_OF_TEXT";
+    at = next;
   }
   return false;
 }
 
 void Read_Table(Doc& d, Reader& r) {
   std::string line;
-  std::vector<double> v;
-  size_t start = r.pos;
+  std::vector<double>& v = d.numbers;
+  size_t start = r.lines_read;
   std::string style = Block_Style(d, 0);
   bool keep_whole = !(d.flags_set && !(d.flags & 0x100));
   bool plain = d.conversion != 0;
   std::string titles;
   double height = 0;
-  auto truncated = [&]() {
-    Mark_Truncated(d, r);
-  };
+  auto truncated = [&]() { Mark_Truncated(d, r); };
   // Title lines of the three kinds: main title, heading, title.
   long groups[3] = {0, 0, 0};
   if (!Next_Line(r, &line)) return truncated();
   {
-    std::vector<std::string_view> w = Words(line);
+    std::vector<std::string_view> w;
+    Words(line, &w);
     bool ok = w.size() == 3;
     for (size_t i = 0; ok && i < 3; ++i) ok = To_Int(w[i], &groups[i]) && groups[i] >= 0 && groups[i] <= 1000;
     if (!ok) {
@@ -1233,11 +1512,11 @@ void Read_Table(Doc& d, Reader& r) {
         Unread(r);
         break;
       }
-      Line_Markup m = Scan_Line(std::string(Strip_Record_Blank(line)), title_style, plain);
-      std::string html;
-      for (const Token& t : m.tokens)
-        if (t.kind == TOK_TEXT) Put_Run(html, t.st, t.text);
-      titles += "<div class=\"tt" + std::to_string(g + 1) + "\">" + html + "</div>";
+      std::string_view text = Strip_Record_Blank(line);
+      Scan_Line(text.data(), text.size(), title_style, plain, d.markup);
+      titles += "<div class=\"tt" + std::to_string(g + 1) + "\">";
+      Put_Text_Tokens(titles, d.markup);
+      titles += "</div>";
       height += kTableTitleLine;
     }
   }
@@ -1248,15 +1527,16 @@ void Read_Table(Doc& d, Reader& r) {
   bool rows = true;
   if (!Next_Line(r, &line)) return truncated();
   if (Numbers(line, &v) && v.size() >= 4) {
-    head_rows = std::clamp(long(v[0]), 0L, 100L);
-    unit_rows = std::clamp(long(v[1]), 0L, 100L);
-    long k = v.size() >= 5 ? std::clamp(long(v[4]), 0L, 200L) : 0;
+    head_rows = Clamp_Long(v[0], 0, 100);
+    unit_rows = Clamp_Long(v[1], 0, 100);
+    long k = v.size() >= 5 ? Clamp_Long(v[4], 0, 200) : 0;
     rows = !(v[2] == 0 && v[3] == 0) || Rows_Follow(r);
     if (k > 0) {
       if (r.At_End()) return truncated();
+      size_t next = 0;
       std::vector<double> pos;
-      if (Numbers(r.lines[r.pos], &pos) && !pos.empty()) {
-        ++r.pos;
+      if (Numbers(r.Line_At(r.at, &next), &pos) && !pos.empty()) {
+        Next_Line(r, &line);
         for (double p : pos) {
           int b = int(std::lround(std::clamp(p, 0.0, 10000.0)));
           if (b > 0 && (bounds.empty() || b > bounds.back())) bounds.push_back(b);
@@ -1269,8 +1549,21 @@ void Read_Table(Doc& d, Reader& r) {
   }
   std::string body;
   int row_count = 0;
+  // Places the table read so far; a long table is shown in consecutive
+  // pieces, only the last with the room below it.
+  auto place = [&](bool last) {
+    std::string html = "<div class=\"blk tbl";
+    if (keep_whole) html += " whole";
+    html += "\"";
+    if (!style.empty()) html += " style=\"" + style + "\"";
+    html += " data-line=\"" + std::to_string(start) + "\">" + titles;
+    if (row_count) html += "<table class=\"ot\"><tbody>" + body + "</tbody></table>";
+    html += "</div>";
+    Place(d, html, height, last ? kTableSlack : 0);
+  };
   if (rows) {
     Style st;
+    std::vector<TableCell> cells;
     for (;;) {
       if (!Next_Line(r, &line)) {
         truncated();
@@ -1284,21 +1577,24 @@ void Read_Table(Doc& d, Reader& r) {
         break;
       }
       bool head = row_count < head_rows + unit_rows;
-      std::string row = Table_Row(bounds, st, std::string(Strip_Record_Blank(line)), plain, head);
-      if (head && row_count >= head_rows && Starts_With(row, "<tr>")) row.insert(3, " class=\"u\"");
-      body += row;
+      size_t row_at = body.size();
+      std::string_view text = Strip_Record_Blank(line);
+      Put_Table_Row(body, d, bounds, st, text.data(), text.size(), plain, head, cells);
+      if (head && row_count >= head_rows && body.compare(row_at, 4, "<tr>") == 0)
+        body.insert(row_at + 3, " class=\"u\"");
       ++row_count;
       height += kLine;
+      if (body.size() > kBlockBytes) {
+        place(false);
+        body.clear();
+        titles.clear();
+        row_count = 0;
+        height = 0;
+        style = Block_Style(d, 0);
+      }
     }
   }
-  std::string html = "<div class=\"blk tbl";
-  if (keep_whole) html += " whole";
-  html += "\"";
-  if (!style.empty()) html += " style=\"" + style + "\"";
-  html += " data-line=\"" + std::to_string(start) + "\">" + titles;
-  if (row_count) html += "<table class=\"ot\"><tbody>" + body + "</tbody></table>";
-  html += "</div>";
-  Place(d, html, height, kTableSlack);
+  place(true);
 }
 
 // ---------------------------------------------------------------------------
@@ -1327,6 +1623,11 @@ struct Gfx {
   Fill_Defs defs;
   std::vector<std::string> notes;  // code page 850
   std::string base_folder;
+  bool full = false;  // the drawing reached its limit
+  Line_Markup markup;
+  std::string scratch;
+  std::vector<std::string_view> words;
+  std::vector<double> v;
   double PX(double X) const { return sx * (X - x1); }
   double PY(double Y) const { return sy * (y2 - Y); }
   void Extent(double x, double y) {
@@ -1335,40 +1636,69 @@ struct Gfx {
   }
 };
 
-std::string Stroke_Attrs(const Gfx& g) {
-  std::string s = " stroke=\"" + Hex_Color(g.st.line_rgb) + "\" stroke-width=\"" + Num(g.st.width) + "\"";
+void Put_Stroke_Attrs(std::string& s, const Gfx& g) {
+  s += " stroke=\"";
+  Put_Hex_Color(s, g.st.line_rgb);
+  s += "\" stroke-width=\"";
+  Put_Num(s, g.st.width);
+  s += "\"";
   if (!g.st.dash.empty()) {
     s += " stroke-dasharray=\"";
-    for (size_t i = 0; i < g.st.dash.size(); ++i) s += (i ? " " : "") + Num(std::max(g.st.dash[i], 0.001));
+    for (size_t i = 0; i < g.st.dash.size(); ++i) {
+      if (i) s += ' ';
+      Put_Num(s, std::max(g.st.dash[i], 0.001));
+    }
     s += "\"";
   }
-  return s;
+}
+
+// x="…" y="…" and the like: the name with its number.
+void Put_Attr(std::string& s, const char* name, double v) {
+  s += name;
+  Put_Num(s, v);
+  s += '"';
 }
 
 void Gfx_Line(Gfx& g, double X1, double Y1, double X2, double Y2) {
   double a = g.PX(X1), b = g.PY(Y1), c = g.PX(X2), e = g.PY(Y2);
   g.Extent(a, b), g.Extent(c, e);
-  g.body += "<line x1=\"" + Num(a) + "\" y1=\"" + Num(b) + "\" x2=\"" + Num(c) + "\" y2=\"" + Num(e) + "\"" +
-            Stroke_Attrs(g) + "/>";
+  std::string& s = g.body;
+  Put_Attr(s, "<line x1=\"", a);
+  Put_Attr(s, " y1=\"", b);
+  Put_Attr(s, " x2=\"", c);
+  Put_Attr(s, " y2=\"", e);
+  Put_Stroke_Attrs(s, g);
+  s += "/>";
 }
 
-void Gfx_Polygon(Gfx& g, const std::vector<double>& xy) {
-  std::string pts;
-  for (size_t i = 0; i + 1 < xy.size(); i += 2) {
+void Gfx_Polygon(Gfx& g, const double* xy, size_t n) {
+  std::string& s = g.body;
+  s += "<polygon points=\"";
+  for (size_t i = 0; i + 1 < n; i += 2) {
     double a = g.PX(xy[i]), b = g.PY(xy[i + 1]);
     g.Extent(a, b);
-    if (!pts.empty()) pts += ' ';
-    pts += Num(a) + "," + Num(b);
+    if (i) s += ' ';
+    Put_Num(s, a);
+    s += ',';
+    Put_Num(s, b);
   }
-  g.body += "<polygon points=\"" + pts + "\" fill=\"" + Fill_Value(g.defs, g.st.pattern, g.st.fill_rgb) + "\"/>";
+  s += "\" fill=\"";
+  Put_Fill_Value(s, g.defs, g.st.pattern, g.st.fill_rgb);
+  s += "\"/>";
 }
 
 void Gfx_Rect(Gfx& g, double X1, double Y1, double X2, double Y2) {
   double a = g.PX(X1), b = g.PY(Y1), c = g.PX(X2), e = g.PY(Y2);
   double x = std::min(a, c), y = std::min(b, e), w = std::fabs(c - a), h = std::fabs(e - b);
   g.Extent(x, y), g.Extent(x + w, y + h);
-  g.body += "<rect x=\"" + Num(x) + "\" y=\"" + Num(y) + "\" width=\"" + Num(w) + "\" height=\"" + Num(h) +
-            "\" fill=\"" + Fill_Value(g.defs, g.st.pattern, g.st.fill_rgb) + "\"/>";
+  std::string& s = g.body;
+  Put_Attr(s, "<rect x=\"", x);
+  Put_Attr(s, " y=\"", y);
+  Put_Attr(s, " width=\"", w);
+  Put_Attr(s, " height=\"", h);
+  s += " fill=\"";
+  Put_Fill_Value(s, g.defs, g.st.pattern, g.st.fill_rgb);
+  s += "\"/>";
 }
 
 // A text at (X, Y) with the alignment code 200 + horizontal (1 start, 2 centre,
@@ -1393,40 +1723,50 @@ void Gfx_Text(Gfx& g, double X, double Y, int code, double angle, std::string_vi
   double dy = v == 0 ? 0.8 * size : v == 8 ? 0.35 * size : 0;
   const char* anchor = h == 2 ? "middle" : h == 4 ? "end" : "start";
   g.Extent(x, y);
-  std::string s = "<text x=\"" + Num(x) + "\" y=\"" + Num(y + dy) + "\" font-size=\"" + Num(size) + "\"";
+  std::string& s = g.body;
+  Put_Attr(s, "<text x=\"", x);
+  Put_Attr(s, " y=\"", y + dy);
+  Put_Attr(s, " font-size=\"", size);
   if (h == 2 || h == 4) s += std::string(" text-anchor=\"") + anchor + "\"";
   if (std::fabs(angle) > 0.01) s += " transform=\"rotate(" + Num(-angle) + " " + Num(x) + " " + Num(y) + ")\"";
-  s += " fill=\"" + Hex_Color(g.st.line_rgb) + "\">";
+  s += " fill=\"";
+  Put_Hex_Color(s, g.st.line_rgb);
+  s += "\">";
   Style st;
-  Line_Markup m = Scan_Line(std::string(text), st, false);
+  Scan_Text(text, st, false, g.markup, g.scratch);
+  const Line_Markup& m = g.markup;
   for (const Token& t : m.tokens) {
     if (t.kind == TOK_TAB) {
       s += "<tspan> </tspan>";
       continue;
     }
-    if (t.kind != TOK_TEXT || t.text.empty()) continue;
+    if (t.kind != TOK_TEXT || t.length == 0) continue;
     s += "<tspan";
     if (t.st.bold || t.st.emph || t.st.verdict) s += " font-weight=\"bold\"";
     if (t.st.under || t.st.subtitle) s += " text-decoration=\"underline\"";
-    if (t.st.color >= 0) s += " fill=\"" + Hex_Color(t.st.color) + "\"";
+    if (t.st.color >= 0) {
+      s += " fill=\"";
+      Put_Hex_Color(s, t.st.color);
+      s += "\"";
+    }
     if (t.st.script) s += std::string(" font-size=\"70%\" baseline-shift=\"") + (t.st.script == 1 ? "sub" : "super") + "\"";
     else if (t.st.small) s += " font-size=\"80%\"";
     s += ">";
-    Put_Doc_Text(s, t.text);
+    Put_Doc_Text(s, m.Text(t));
     s += "</tspan>";
   }
   s += "</text>";
-  g.body += s;
 }
 
-std::string Base64(const std::string& bytes) {
+void Put_Base64(std::string& out, const std::string& bytes) {
   static const char* k = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string out;
+  out.reserve(out.size() + (bytes.size() + 2) / 3 * 4);
   size_t i = 0;
   for (; i + 2 < bytes.size(); i += 3) {
     unsigned v = unsigned((unsigned char)bytes[i]) << 16 | unsigned((unsigned char)bytes[i + 1]) << 8 |
                  unsigned((unsigned char)bytes[i + 2]);
-    out += k[v >> 18], out += k[v >> 12 & 63], out += k[v >> 6 & 63], out += k[v & 63];
+    char q[4] = {k[v >> 18], k[v >> 12 & 63], k[v >> 6 & 63], k[v & 63]};
+    out.append(q, 4);
   }
   if (i + 1 == bytes.size()) {
     unsigned v = unsigned((unsigned char)bytes[i]) << 16;
@@ -1435,7 +1775,6 @@ std::string Base64(const std::string& bytes) {
     unsigned v = unsigned((unsigned char)bytes[i]) << 16 | unsigned((unsigned char)bytes[i + 1]) << 8;
     out += k[v >> 18], out += k[v >> 12 & 63], out += k[v >> 6 & 63], out += '=';
   }
-  return out;
 }
 
 // Media type of a picture from its name; empty for kinds a page cannot show.
@@ -1451,26 +1790,95 @@ std::string Picture_Type(std::string_view name) {
   return std::string();
 }
 
-bool Read_Small_File(const std::string& path, std::string* bytes) {
-  char mapped[4096];
-  if (!Map_Path(path.c_str(), mapped, sizeof mapped)) return false;
-  FILE* f = std::fopen(mapped, "rb");
-  if (!f) return false;
-  bytes->clear();
-  char buf[65536];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) {
-    bytes->append(buf, n);
-    if (bytes->size() > (size_t(32) << 20)) break;
-  }
-  std::fclose(f);
-  return true;
+void Gfx_Note(Gfx& g, size_t line_no, const char* what, std::string_view raw) {
+  std::string n = "Zeile " + std::to_string(line_no) + ": " + what;
+  if (!raw.empty()) n += std::string(": ") + CP_STRING_OPEN_STR + std::string(raw.substr(0, 160)) + CP_STRING_CLOSE_STR;
+  g.notes.push_back(n);
 }
 
-// A picture of the installation: "%FONT%" names the program's font folder,
-// which holds pictures of the maker's own format; a picture a page can show
-// is embedded, any other gets a framed place with its name.
-void Gfx_Picture(Gfx& g, double X, double Y, double w, double h, std::string name, const std::string* data) {
+// How reading a picture of a folder ended.
+enum PictureRead { PICTURE_READ, PICTURE_MISSING, PICTURE_REFUSED, PICTURE_NO_FILE, PICTURE_TOO_LARGE };
+
+// The real path of an existing folder, with a slash at its end; empty when
+// there is none.
+std::string Real_Folder(const std::string& folder) {
+  if (folder.empty()) return std::string();
+  char* real = realpath(folder.c_str(), nullptr);
+  if (!real) return std::string();
+  std::string s = real;
+  std::free(real);
+  if (s.empty() || s.back() != '/') s += '/';
+  return s;
+}
+
+// Reads the picture `name` (a relative name, '/' as separator) of the folder:
+// it must lie inside the folder after every link is followed, be a regular
+// file and not larger than kMaxPictureBytes. A pipe is never waited for.
+PictureRead Read_Folder_Picture(const std::string& folder, const std::string& name, std::string* bytes) {
+  std::string root = Real_Folder(folder);
+  if (root.empty()) return PICTURE_MISSING;
+  char mapped[4096];
+  if (!Map_Path((root + name).c_str(), mapped, sizeof mapped)) return PICTURE_MISSING;
+  char* real = realpath(mapped, nullptr);
+  if (!real) return PICTURE_MISSING;
+  std::string path = real;
+  std::free(real);
+  if (path.compare(0, root.size(), root) != 0) return PICTURE_REFUSED;  // a link out of the folder
+  int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT ? PICTURE_MISSING : PICTURE_NO_FILE;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return PICTURE_NO_FILE;
+  }
+  if (size_t(st.st_size) > kMaxPictureBytes) {
+    close(fd);
+    return PICTURE_TOO_LARGE;
+  }
+  bytes->clear();
+  char buf[65536];
+  for (;;) {
+    ssize_t n = read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    bytes->append(buf, size_t(n));
+    if (bytes->size() > kMaxPictureBytes) {
+      close(fd);
+      return PICTURE_TOO_LARGE;
+    }
+  }
+  close(fd);
+  return PICTURE_READ;
+}
+
+// The name as a relative path inside its folder: '\' as '/', no empty
+// leading part; false for an absolute name, a drive or a ".." step.
+bool Relative_Picture_Name(std::string name, std::string* out) {
+  for (char& c : name) c = c == '\\' ? '/' : c;
+  if (name.empty() || name[0] == '/') return false;
+  if (name.size() >= 2 && name[1] == ':') return false;  // a drive of the original platform
+  size_t i = 0;
+  out->clear();
+  while (i <= name.size()) {
+    size_t j = name.find('/', i);
+    if (j == std::string::npos) j = name.size();
+    std::string_view part(name.data() + i, j - i);
+    if (part == "..") return false;
+    if (!part.empty() && part != ".") {
+      if (!out->empty()) *out += '/';
+      *out += part;
+    }
+    i = j + 1;
+  }
+  return !out->empty();
+}
+
+// A picture of the installation or of the document: "%FONT%\name" names the
+// program's picture folder (the data folder), any other name one of the
+// document's folder. A picture a page can show is embedded, any other gets a
+// framed place with its name.
+void Gfx_Picture(Gfx& g, size_t line_no, double X, double Y, double w, double h, std::string name,
+                 const std::string* data, bool refused = false) {
   double x = g.PX(X), y = g.PY(Y);
   std::string base = name;
   size_t slash = base.find_last_of("\\/");
@@ -1485,20 +1893,30 @@ void Gfx_Picture(Gfx& g, double X, double Y, double w, double h, std::string nam
   std::string type = Picture_Type(data ? name : base);
   std::string bytes;
   bool have = false;
-  if (data) {
+  if (refused) {
+    have = false;
+  } else if (data) {
     have = !type.empty();
-    bytes = *data;
+    if (have) bytes = *data;
   } else if (!type.empty()) {
-    std::string path = name;
     const std::string marker = "%FONT%";
-    size_t at = path.find(marker);
-    if (at != std::string::npos) {
-      const char* folder = std::getenv("DATA");
-      path.replace(at, marker.size(), folder ? folder : ".");
+    std::string folder = g.base_folder, rest = name;
+    if (name.compare(0, marker.size(), marker) == 0) {
+      const char* data_folder = std::getenv("DATA");
+      folder = data_folder && *data_folder ? data_folder : "";
+      rest = name.substr(marker.size());
+      while (!rest.empty() && (rest[0] == '\\' || rest[0] == '/')) rest.erase(0, 1);
     }
-    for (char& c : path) c = c == '\\' ? '/' : c;
-    if (!path.empty() && path[0] != '/') path = g.base_folder + path;
-    have = Read_Small_File(path, &bytes);
+    std::string relative;
+    PictureRead got = PICTURE_REFUSED;
+    if (Relative_Picture_Name(rest, &relative)) got = Read_Folder_Picture(folder, relative, &bytes);
+    have = got == PICTURE_READ;
+    if (got == PICTURE_REFUSED)
+      Gfx_Note(g, line_no, "Bild außerhalb des Dokument- und des Bildordners nicht gezeigt", name);
+    else if (got == PICTURE_NO_FILE)
+      Gfx_Note(g, line_no, "Bild ist keine Datei", name);
+    else if (got == PICTURE_TOO_LARGE)
+      Gfx_Note(g, line_no, "Bild größer als 16 MiB nicht gezeigt", name);
   }
   if (w <= 0.01 || h <= 0.01) {
     // Without a stated size the picture fills the block from its corner.
@@ -1506,45 +1924,55 @@ void Gfx_Picture(Gfx& g, double X, double Y, double w, double h, std::string nam
     h = std::max(0.5, std::fabs(g.y2 - g.y1) - y);
   }
   g.Extent(x, y), g.Extent(x + w, y + h);
+  std::string& s = g.body;
   if (have) {
-    g.body += "<image x=\"" + Num(x) + "\" y=\"" + Num(y) + "\" width=\"" + Num(w) + "\" height=\"" + Num(h) +
-              "\" href=\"data:" + type + ";base64," + Base64(bytes) + "\"/>";
+    Put_Attr(s, "<image x=\"", x);
+    Put_Attr(s, " y=\"", y);
+    Put_Attr(s, " width=\"", w);
+    Put_Attr(s, " height=\"", h);
+    s += " href=\"data:" + type + ";base64,";
+    Put_Base64(s, bytes);
+    s += "\"/>";
     return;
   }
-  g.body += "<g class=\"pic\"><rect x=\"" + Num(x) + "\" y=\"" + Num(y) + "\" width=\"" + Num(w) + "\" height=\"" +
-            Num(h) + "\" fill=\"none\" stroke=\"#999999\" stroke-width=\"0.01\" stroke-dasharray=\"0.1 0.05\"/>";
-  g.body += "<text x=\"" + Num(x + w / 2) + "\" y=\"" + Num(y + h / 2) +
-            "\" font-size=\"0.2\" text-anchor=\"middle\" fill=\"#999999\">";
-  Put_Doc_Text(g.body, base);
-  g.body += "</text></g>";
+  Put_Attr(s, "<g class=\"pic\"><rect x=\"", x);
+  Put_Attr(s, " y=\"", y);
+  Put_Attr(s, " width=\"", w);
+  Put_Attr(s, " height=\"", h);
+  s += " fill=\"none\" stroke=\"#999999\" stroke-width=\"0.01\" stroke-dasharray=\"0.1 0.05\"/>";
+  Put_Attr(s, "<text x=\"", x + w / 2);
+  Put_Attr(s, " y=\"", y + h / 2);
+  s += " font-size=\"0.2\" text-anchor=\"middle\" fill=\"#999999\">";
+  Put_Doc_Text(s, base);
+  s += "</text></g>";
 }
 
-void Gfx_Note(Gfx& g, size_t line_no, const char* what, std::string_view raw) {
-  std::string n = "Zeile " + std::to_string(line_no) + ": " + what;
-  if (!raw.empty()) n += std::string(": ") + CP_STRING_OPEN_STR + std::string(raw.substr(0, 160)) + CP_STRING_CLOSE_STR;
-  g.notes.push_back(n);
-}
-
-// Reads "{hex...}" picture bytes that follow a picture record.
-bool Read_Embedded_Bytes(Reader& r, std::string* bytes, bool* truncated) {
-  std::string hex;
+// Reads "{hex...}" picture bytes that follow a picture record. too_large:
+// the bytes passed kMaxPictureBytes (the rest up to the brace is skipped).
+bool Read_Embedded_Bytes(Reader& r, std::string* bytes, bool* truncated, bool* too_large) {
   std::string line;
   bool open = false;
+  int high = -1;  // the first digit of a pair
+  bytes->clear();
+  auto nib = [](char h) { return h <= '9' ? h - '0' : (h | 0x20) - 'a' + 10; };
   while (Next_Line(r, &line)) {
     for (char c : line) {
       if (!open) {
         if (c == '{') open = true;
         continue;
       }
-      if (c == '}') {
-        bytes->clear();
-        for (size_t i = 0; i + 1 < hex.size(); i += 2) {
-          auto nib = [](char h) { return h <= '9' ? h - '0' : (h | 0x20) - 'a' + 10; };
-          bytes->push_back(char(nib(hex[i]) << 4 | nib(hex[i + 1])));
+      if (c == '}') return true;
+      if (!std::isxdigit((unsigned char)c) || *too_large) continue;
+      if (high < 0) {
+        high = nib(c);
+      } else {
+        bytes->push_back(char(high << 4 | nib(c)));
+        high = -1;
+        if (bytes->size() > kMaxPictureBytes) {
+          *too_large = true;
+          std::string().swap(*bytes);
         }
-        return true;
       }
-      if (std::isxdigit((unsigned char)c)) hex += c;
     }
     if (!open) return false;
   }
@@ -1553,13 +1981,15 @@ bool Read_Embedded_Bytes(Reader& r, std::string* bytes, bool* truncated) {
 }
 
 void Gfx_Record(Reader& r, Gfx& g, const std::string& line, bool* truncated) {
-  std::vector<std::string_view> w = Words(line);
+  std::vector<std::string_view>& w = g.words;
+  Words(line, &w);
   long rec = 0;
   if (w.empty() || !To_Int(w[0], &rec)) {
     Gfx_Note(g, r.Line_No(), "Zeichnungssatz nicht lesbar", line);
     return;
   }
-  std::vector<double> v;  // the numbers after the record number, up to a text
+  std::vector<double>& v = g.v;  // the numbers after the record number, up to a text
+  v.clear();
   for (size_t i = 1; i < w.size(); ++i) {
     double x = 0;
     if (!To_Double(w[i], &x)) break;
@@ -1568,6 +1998,12 @@ void Gfx_Record(Reader& r, Gfx& g, const std::string& line, bool* truncated) {
   auto need = [&](size_t n) {
     if (v.size() >= n) return true;
     Gfx_Note(g, r.Line_No(), "Zeichnungssatz unvollständig", line);
+    return false;
+  };
+  // A count, code or flag word out of all range makes the record unreadable.
+  auto whole = [&](double x) {
+    if (Fits_Int(x)) return true;
+    Gfx_Note(g, r.Line_No(), "Zeichnungssatz nicht lesbar", line);
     return false;
   };
   std::string_view text;
@@ -1582,8 +2018,11 @@ void Gfx_Record(Reader& r, Gfx& g, const std::string& line, bool* truncated) {
       break;
     case 9:
     case 10:
-      if (need(5) && Delimited_Text(line, &text)) Gfx_Text(g, v[0], v[1], int(v[4]), rec == 10 ? g.st.angle : 0, text);
-      else if (v.size() >= 5) Gfx_Note(g, r.Line_No(), "Text ohne Begrenzer", line);
+      if (need(5) && Delimited_Text(line, &text)) {
+        if (whole(v[4])) Gfx_Text(g, v[0], v[1], int(v[4]), rec == 10 ? g.st.angle : 0, text);
+      } else if (v.size() >= 5) {
+        Gfx_Note(g, r.Line_No(), "Text ohne Begrenzer", line);
+      }
       break;
     case 4:
       if (need(1)) g.st.width = 0.006 + 0.007 * std::clamp(v[0], 1.0, 20.0);
@@ -1610,11 +2049,11 @@ void Gfx_Record(Reader& r, Gfx& g, const std::string& line, bool* truncated) {
       break;
     case 18:
       if (need(1)) {
-        long n = long(v[0]);
-        if (n < 0 || v[0] != double(n) || size_t(2 * n + 1) > v.size()) {
+        double n = v[0];
+        if (!(n >= 0) || n != std::floor(n) || 2 * n + 1 > double(v.size())) {
           Gfx_Note(g, r.Line_No(), "Fläche unvollständig", line);
         } else if (n >= 2) {
-          Gfx_Polygon(g, std::vector<double>(v.begin() + 1, v.begin() + 1 + 2 * n));
+          Gfx_Polygon(g, v.data() + 1, 2 * size_t(n));
         }
       }
       break;
@@ -1632,8 +2071,8 @@ void Gfx_Record(Reader& r, Gfx& g, const std::string& line, bool* truncated) {
         at = line.find_first_of(" \t", at);
         if (at != std::string::npos) at = line.find_first_not_of(" \t", at);
       }
-      std::string path = at == std::string::npos ? std::string() : std::string(Trim(line.substr(at)));
-      Gfx_Picture(g, v[0], v[1], 0, 0, path, nullptr);
+      std::string path = at == std::string::npos ? std::string() : std::string(Trim(std::string_view(line).substr(at)));
+      Gfx_Picture(g, r.Line_No(), v[0], v[1], 0, 0, path, nullptr);
       break;
     }
     case 75: {
@@ -1643,25 +2082,33 @@ void Gfx_Record(Reader& r, Gfx& g, const std::string& line, bool* truncated) {
         if (v.size() >= 3) Gfx_Note(g, r.Line_No(), "Bildsatz nicht lesbar", line);
         break;
       }
+      if (!whole(v[0])) break;
       long flags = long(v[0]);
       size_t i = 3;
       if (flags & 0x30) ++i;
       if (flags & 0x1) i += 2;
       double pw = 0, ph = 0;
       if ((flags & 0xE) && i + 1 < v.size()) pw = v[i], ph = v[i + 1];
+      double px = v[1], py = v[2];
+      size_t record_line = r.Line_No();
       std::string name(text);
       if (flags & 0x1000) {
         std::string bytes;
-        bool cut = false;
-        if (Read_Embedded_Bytes(r, &bytes, &cut)) {
-          Gfx_Picture(g, v[1], v[2], pw, ph, name, &bytes);
+        bool cut = false, too_large = false;
+        if (Read_Embedded_Bytes(r, &bytes, &cut, &too_large)) {
+          if (too_large) {
+            Gfx_Note(g, record_line, "Bild größer als 16 MiB nicht gezeigt", name);
+            Gfx_Picture(g, record_line, px, py, pw, ph, name, nullptr, true);
+          } else {
+            Gfx_Picture(g, record_line, px, py, pw, ph, name, &bytes);
+          }
         } else if (cut) {
           *truncated = true;
         } else {
           Gfx_Note(g, r.Line_No(), "Bilddaten nicht lesbar", std::string_view());
         }
       } else {
-        Gfx_Picture(g, v[1], v[2], pw, ph, name, nullptr);
+        Gfx_Picture(g, record_line, px, py, pw, ph, name, nullptr);
       }
       break;
     }
@@ -1689,7 +2136,7 @@ void Gfx_Record(Reader& r, Gfx& g, const std::string& line, bool* truncated) {
       break;
     case 38:
       if (need(1)) {
-        long n = long(v[0]);
+        long n = Clamp_Long(v[0], -1, 1L << 30);
         g.st.dash.clear();
         for (long i = 0; n > 0 && i < n && size_t(i + 1) < v.size(); ++i) g.st.dash.push_back(v[size_t(i + 1)]);
         if (g.st.dash.size() % 2) g.st.dash.push_back(g.st.dash.back());
@@ -1719,10 +2166,11 @@ void Gfx_Record(Reader& r, Gfx& g, const std::string& line, bool* truncated) {
 }
 
 // Reads a caption group: its presence counts and the captions.
-bool Read_Captions(Reader& r, std::string* captions, bool* bad) {
+bool Read_Captions(Doc& d, Reader& r, std::string* captions, bool* bad) {
   std::string line;
   if (!Next_Line(r, &line)) return false;
-  std::vector<std::string_view> w = Words(line);
+  std::vector<std::string_view> w;
+  Words(line, &w);
   long n[3] = {0, 0, 0};
   bool ok = w.size() >= 3;
   for (size_t i = 0; ok && i < 3; ++i) ok = To_Int(w[i], &n[i]) && n[i] >= 0 && n[i] <= 20;
@@ -1735,20 +2183,20 @@ bool Read_Captions(Reader& r, std::string* captions, bool* bad) {
     // Captions written on the same line as their flags.
     std::string_view rest(line);
     rest = rest.substr(size_t(w[3].data() - line.data()));
-    std::string h;
-    Put_Doc_Text(h, rest);
-    *captions += "<div class=\"cap\">" + h + "</div>";
+    *captions += "<div class=\"cap\">";
+    Put_Doc_Text(*captions, rest);
+    *captions += "</div>";
     return true;
   }
   long total = n[0] + n[1] + n[2];
   for (long i = 0; i < total; ++i) {
     if (!Next_Line(r, &line)) return false;
     Style st;
-    Line_Markup m = Scan_Line(std::string(Strip_Record_Blank(line)), st, false);
-    std::string h;
-    for (const Token& t : m.tokens)
-      if (t.kind == TOK_TEXT) Put_Run(h, t.st, t.text);
-    *captions += "<div class=\"cap\">" + h + "</div>";
+    std::string_view text = Strip_Record_Blank(line);
+    Scan_Line(text.data(), text.size(), st, false, d.markup);
+    *captions += "<div class=\"cap\">";
+    Put_Text_Tokens(*captions, d.markup);
+    *captions += "</div>";
   }
   return true;
 }
@@ -1759,16 +2207,17 @@ void Read_Graphic(Doc& d, Reader& r, const std::string& base_folder) {
   g.base_folder = base_folder;
   std::string style = Block_Style(d, 0);
   std::string line;
-  std::vector<double> v;
+  std::vector<double>& v = d.numbers;
   std::string cap_above, cap_below;
   bool bad = false;
-  size_t start = r.pos;
-  if (!Read_Captions(r, &cap_above, &bad) || !Read_Captions(r, &cap_below, &bad)) return Mark_Truncated(d, r);
+  size_t start = r.lines_read;
+  if (!Read_Captions(d, r, &cap_above, &bad) || !Read_Captions(d, r, &cap_below, &bad)) return Mark_Truncated(d, r);
   // The kind, with "-999 flags kind" when the header carries flags.
   long flags = 0, kind = 1;
   if (!Next_Line(r, &line)) return Mark_Truncated(d, r);
   {
-    std::vector<std::string_view> w = Words(line);
+    std::vector<std::string_view> w;
+    Words(line, &w);
     long a = 0;
     if (!w.empty() && To_Int(w[0], &a)) {
       if (a == -999 && w.size() >= 3 && To_Int(w[1], &flags) && To_Int(w[2], &kind)) {
@@ -1809,8 +2258,14 @@ void Read_Graphic(Doc& d, Reader& r, const std::string& base_folder) {
       Gfx_Note(g, no, "Grafik ohne Ende", std::string_view());
       break;
     }
+    if (g.full) continue;
     Gfx_Record(r, g, line, &truncated);
     if (truncated) break;
+    if (g.body.size() > kMaxDrawingBytes) {
+      g.full = true;
+      Gfx_Note(g, r.Line_No(), "Zeichnung größer als 32 MiB: die weiteren Zeichnungssätze sind nicht gezeigt",
+               std::string_view());
+    }
   }
   double w = std::fabs(g.x2 - g.x1), h = std::fabs(g.y2 - g.y1);
   double vx = 0, vy = 0;
@@ -1820,14 +2275,22 @@ void Read_Graphic(Doc& d, Reader& r, const std::string& base_folder) {
     w = std::max(w, g.max_x - vx), h = std::max(h, g.max_y - vy);
   }
   w = std::min(w, 1000.0), h = std::min(h, 1000.0);
-  std::string html = "<div class=\"blk gfx\"";
+  // Written straight into the page: the drawing can be large.
+  Begin_Append(d);
+  std::string& html = d.out.s;
+  html += "<div class=\"blk gfx\"";
   if (!style.empty()) html += " style=\"" + style + "\"";
   html += " data-line=\"" + std::to_string(start) + "\">" + cap_above;
-  html += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Num(w) + "cm\" height=\"" + Num(h) +
-          "cm\" viewBox=\"" + Num(vx) + " " + Num(vy) + " " + Num(w) + " " + Num(h) + "\">";
+  html += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"";
+  Put_Num(html, w);
+  html += "cm\" height=\"";
+  Put_Num(html, h);
+  html += "cm\" viewBox=\"" + Num(vx) + " " + Num(vy) + " " + Num(w) + " " + Num(h) + "\">";
   if (!g.defs.defs.empty()) html += "<defs>" + g.defs.defs + "</defs>";
-  html += g.body + "</svg>" + cap_below + "</div>";
-  Place(d, html, h, kGraphicSlack);
+  html += g.body;
+  std::string().swap(g.body);
+  html += "</svg>" + cap_below + "</div>";
+  Place(d, std::string_view(), h, kGraphicSlack);
   for (const std::string& n : g.notes) Note(d, 0, n, std::string_view());
   if (truncated) Mark_Truncated(d, r);
 }
@@ -1868,21 +2331,6 @@ std::string Toc_Html(const Doc& d) {
   while (depth >= 0) s += "</li></ul>", --depth;
   s += "</nav>";
   return s;
-}
-
-void Serialize(const Node* n, std::string& out) {
-  switch (n->kind) {
-    case NODE_LEAF: out += n->html; return;
-    case NODE_LANE: out += "<div class=\"lane\">"; break;
-    case NODE_BAND:
-      out += "<div class=\"band\"";
-      if (!n->html.empty()) out += " style=\"" + n->html + "\"";
-      out += ">";
-      break;
-    case NODE_KEEP: out += "<div class=\"keep\">"; break;
-  }
-  for (const Node* k : n->kids) Serialize(k, out);
-  out += "</div>";
 }
 
 const char kStyleSheet[] =
@@ -1935,27 +2383,30 @@ std::string Folder_Of(const char* path) {
   return slash == std::string::npos ? std::string() : p.substr(0, slash + 1);
 }
 
-int Render(const std::string& bytes, const char* name, const std::string& base_folder, std::string* html,
-           OliViewReport* report) {
-  Doc d;
-  d.root = New_Node(d, NODE_LANE);
-  Frame page;
-  page.lane = d.root;
-  d.frames.push_back(page);
+// The page before and after the body.
+std::string Page_Head(const Doc& d, const char* name) {
+  std::string title = d.title;
+  if (title.empty()) title = Html_Cp850(name ? name : "");
+  std::string out = "<!DOCTYPE html>\n<html lang=\"de\"><head><meta charset=\"utf-8\"/>"
+                    "<meta name=\"generator\" content=\"jointcalc oliview\"/><title>" +
+                    title + "</title><style>" + kStyleSheet + "</style></head><body>";
+  out += Toc_Html(d);
+  out += "<main class=\"page\">";
+  return out;
+}
+
+const char kPageTail[] = "</main></body></html>\n";
+
+// Renders the document into d.out (the body of the page, from its first lane
+// to the last); the head comes from Page_Head afterwards.
+OliViewReport Render_Body(Doc& d, const std::string& bytes, const std::string& base_folder) {
+  d.frames.push_back(Frame());
+  d.out.s += "<div class=\"lane\">";
 
   Reader r;
-  size_t i = 0;
-  while (i < bytes.size()) {
-    size_t j = bytes.find('\n', i);
-    if (j == std::string::npos) {
-      r.last_unterminated = true;
-      j = bytes.size();
-    }
-    std::string l = bytes.substr(i, j - i);
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    r.lines.push_back(std::move(l));
-    i = j + 1;
-  }
+  r.data = bytes.data();
+  r.size = bytes.size();
+  r.last_unterminated = !bytes.empty() && bytes.back() != '\n';
   bool any_text = false;
   std::string line;
   while (Next_Line(r, &line)) {
@@ -1995,6 +2446,12 @@ int Render(const std::string& bytes, const char* name, const std::string& base_f
     --d.notes;  // counted as the truncation, not as a further note
     d.first_message = text;
   }
+  const char* empty = "Das Dokument ist leer";
+  if (!any_text) {
+    Note(d, 0, empty, std::string_view());
+    --d.notes;  // the status says it
+    d.first_message = empty;
+  }
   if (any_text && !d.recognised) {
     Note(d, 0, "Die Datei ist kein lesbares Druckdokument", std::string_view());
     d.first_message = "Die Datei ist kein lesbares Druckdokument";
@@ -2004,106 +2461,172 @@ int Render(const std::string& bytes, const char* name, const std::string& base_f
                         Html_Cp850("weitere " + std::to_string(d.notes - d.notes_shown) + " Hinweise") + "</div>");
   }
   while (d.frames.size() > 1) Pop_Frame(d);
-  Flush_Pending_Spacer(d, d.root);
-
-  std::string title = d.title;
-  if (title.empty()) title = Html_Cp850(name ? name : "");
-  std::string out;
-  out.reserve(bytes.size() * 2 + 8192);
-  out += "<!DOCTYPE html>\n<html lang=\"de\"><head><meta charset=\"utf-8\"/>"
-         "<meta name=\"generator\" content=\"jointcalc oliview\"/><title>" +
-         title + "</title><style>" + kStyleSheet + "</style></head><body>";
-  out += Toc_Html(d);
-  out += "<main class=\"page\">";
-  Serialize(d.root, out);
-  out += "</main></body></html>\n";
-  *html = std::move(out);
+  Flush_Pending_Spacer(d);
+  Settle(d);
+  d.out.s += "</div>";
 
   OliViewReport rep;
   rep.truncated = d.truncated;
   rep.notes = d.notes;
   rep.message = d.first_message;
   rep.title = d.title_text;
-  if (any_text && !d.recognised) rep.status = OLIVIEW_DAMAGED;
+  if (!any_text) rep.status = OLIVIEW_EMPTY;
+  else if (!d.recognised) rep.status = OLIVIEW_DAMAGED;
   else if (d.truncated) rep.status = OLIVIEW_TRUNCATED;
   else if (d.notes) rep.status = OLIVIEW_DAMAGED;
-  if (report) *report = rep;
-  return rep.status;
+  return rep;
+}
+
+bool Write_All(int fd, const char* data, size_t n, int* error) {
+  while (n > 0) {
+    ssize_t w = write(fd, data, n);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) {
+      *error = w < 0 ? errno : ENOSPC;
+      return false;
+    }
+    data += w;
+    n -= size_t(w);
+  }
+  return true;
+}
+
+// Copies the whole of `from` (read from its start) to the end of `to`.
+bool Copy_Fd(int from, int to, int* error) {
+  if (lseek(from, 0, SEEK_SET) != 0) {
+    *error = errno;
+    return false;
+  }
+  std::vector<char> buf(size_t(1) << 20);
+  for (;;) {
+    ssize_t n = read(from, buf.data(), buf.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      *error = errno;
+      return false;
+    }
+    if (n == 0) return true;
+    if (!Write_All(to, buf.data(), size_t(n), error)) return false;
+  }
+}
+
+// The template of a temporary file beside the target.
+std::string Temp_Beside(const std::string& target) { return target + ".XXXXXX"; }
+
+OliViewReport Failure(int status, const char* message, const std::string& path, int error) {
+  OliViewReport fail;
+  fail.status = status;
+  fail.message = message;
+  fail.path = path;
+  fail.error = error;
+  return fail;
 }
 
 }  // namespace
 
 void OliView_Set_Path_Map(OliViewPathMap map) { s_path_map = map ? map : &Same_Path; }
 
+unsigned OliView_Created_Mode(void) {
+  mode_t mask = umask(0);
+  umask(mask);
+  return unsigned(0666 & ~mask);
+}
+
 int OliView_Render(const std::string& bytes, const char* name, std::string* html, OliViewReport* report) {
-  std::string dummy;
-  return Render(bytes, name, std::string(), html ? html : &dummy, report);
+  Doc d;
+  d.out.s.reserve(bytes.size() * 2 + 8192);
+  OliViewReport rep = Render_Body(d, bytes, std::string());
+  if (html) {
+    std::string head = Page_Head(d, name);
+    html->clear();
+    html->reserve(head.size() + d.out.s.size() + sizeof kPageTail);
+    *html += head;
+    *html += d.out.s;
+    *html += kPageTail;
+  }
+  if (report) *report = rep;
+  return rep.status;
 }
 
 int OliView_Render_File(const char* oli_path, const char* html_path, OliViewReport* report) {
   OliViewReport fail;
-  fail.status = OLIVIEW_UNREADABLE;
   char mapped[4096];
-  if (!oli_path || !html_path || !Map_Path(oli_path, mapped, sizeof mapped)) {
-    fail.message = "Kein Dokument angegeben";
-    if (report) *report = fail;
-    return fail.status;
+  auto give = [&](const OliViewReport& rep) {
+    if (report) *report = rep;
+    return rep.status;
+  };
+  if (!oli_path || !html_path || !*html_path || !Map_Path(oli_path, mapped, sizeof mapped))
+    return give(Failure(OLIVIEW_UNREADABLE, "Kein Dokument angegeben", oli_path ? oli_path : "", 0));
+  // Opened without waiting: a pipe under the name is refused, not read.
+  int in = open(mapped, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (in < 0) return give(Failure(OLIVIEW_UNREADABLE, "Das Dokument kann nicht gelesen werden", mapped, errno));
+  struct stat sb;
+  if (fstat(in, &sb) != 0) {
+    int error = errno;
+    close(in);
+    return give(Failure(OLIVIEW_UNREADABLE, "Das Dokument kann nicht gelesen werden", mapped, error));
+  }
+  if (!S_ISREG(sb.st_mode)) {
+    close(in);
+    if (S_ISDIR(sb.st_mode))
+      return give(Failure(OLIVIEW_UNREADABLE, "Das Dokument kann nicht gelesen werden", mapped, EISDIR));
+    return give(Failure(OLIVIEW_UNREADABLE, "Das Dokument ist keine gewöhnliche Datei", mapped, 0));
+  }
+  if (size_t(sb.st_size) > kMaxFileBytes) {
+    close(in);
+    return give(Failure(OLIVIEW_UNREADABLE, "Das Dokument ist zu groß", mapped, EFBIG));
   }
   std::string bytes;
-  FILE* f = std::fopen(mapped, "rb");
-  struct stat sb;
-  if (!f || fstat(fileno(f), &sb) != 0 || !S_ISREG(sb.st_mode)) {
-    if (f) std::fclose(f);
-    fail.message = "Das Dokument kann nicht gelesen werden";
-    if (report) *report = fail;
-    return fail.status;
+  bytes.resize(size_t(sb.st_size));
+  size_t got = 0;
+  int read_error = 0;
+  while (got < bytes.size()) {
+    ssize_t n = read(in, bytes.data() + got, bytes.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) read_error = errno;
+    if (n <= 0) break;
+    got += size_t(n);
   }
-  char buf[65536];
-  size_t n;
-  bool too_big = false;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) {
-    bytes.append(buf, n);
-    if (bytes.size() > kMaxFileBytes) {
-      too_big = true;
-      break;
-    }
-  }
-  bool read_error = std::ferror(f) != 0;
-  std::fclose(f);
-  if (read_error || too_big) {
-    fail.message = too_big ? "Das Dokument ist zu groß" : "Lesefehler im Dokument";
-    if (report) *report = fail;
-    return fail.status;
-  }
-  const char* slash = std::strrchr(mapped, '/');
-  std::string html;
-  OliViewReport rep;
-  Render(bytes, slash ? slash + 1 : mapped, Folder_Of(mapped), &html, &rep);
+  // A file that grew while it was read is taken as it was measured.
+  bytes.resize(got);
+  close(in);
+  if (read_error) return give(Failure(OLIVIEW_UNREADABLE, "Lesefehler im Dokument", mapped, read_error));
 
-  // The page replaces an older one only once it is written completely.
+  // The page replaces an older one only once it is written completely; its
+  // body waits in a nameless file of the same folder while the contents are
+  // gathered.
   std::string target = html_path;
-  std::string temp = target + ".XXXXXX";
-  int fd = mkstemp(temp.data());
-  bool ok = fd >= 0;
+  std::string body_name = Temp_Beside(target), page_name = Temp_Beside(target);
+  int body = mkstemp(body_name.data());
+  if (body < 0) return give(Failure(OLIVIEW_UNWRITABLE, "Die Seite kann nicht geschrieben werden", target, errno));
+  unlink(body_name.c_str());
+  const char* slash = std::strrchr(mapped, '/');
+  Doc d;
+  d.out.fd = body;
+  OliViewReport rep = Render_Body(d, bytes, Folder_Of(mapped));
+  std::string().swap(bytes);
+  d.out.Flush();
+  int error = d.out.error;
+  bool ok = !d.out.failed;
+  int page = ok ? mkstemp(page_name.data()) : -1;
+  if (ok && page < 0) {
+    ok = false;
+    error = errno;
+  }
   if (ok) {
-    fchmod(fd, 0644);
-    size_t off = 0;
-    while (ok && off < html.size()) {
-      ssize_t w = write(fd, html.data() + off, html.size() - off);
-      if (w <= 0) ok = false;
-      else off += size_t(w);
-    }
-    if (close(fd) != 0) ok = false;
-    if (ok && std::rename(temp.c_str(), target.c_str()) != 0) ok = false;
-    if (!ok) unlink(temp.c_str());
+    std::string head = Page_Head(d, slash ? slash + 1 : mapped);
+    ok = Write_All(page, head.data(), head.size(), &error) && Copy_Fd(body, page, &error) &&
+         Write_All(page, kPageTail, sizeof kPageTail - 1, &error);
+    if (ok && fchmod(page, mode_t(OliView_Created_Mode())) != 0) ok = false, error = errno;
   }
-  if (!ok) {
-    fail.message = "Die Seite kann nicht geschrieben werden";
-    if (report) *report = fail;
-    return fail.status;
+  close(body);
+  if (page >= 0) {
+    if (close(page) != 0 && ok) ok = false, error = errno;
+    if (ok && std::rename(page_name.c_str(), target.c_str()) != 0) ok = false, error = errno;
+    if (!ok) unlink(page_name.c_str());
   }
-  if (report) *report = rep;
-  return rep.status;
+  if (!ok) return give(Failure(OLIVIEW_UNWRITABLE, "Die Seite kann nicht geschrieben werden", target, error));
+  return give(rep);
 }
 
 const char* OliView_Status_Text(int status) {
@@ -2111,6 +2634,8 @@ const char* OliView_Status_Text(int status) {
     case OLIVIEW_OK: return "vollständig";
     case OLIVIEW_UNREADABLE: return "nicht lesbar";
     case OLIVIEW_TRUNCATED: return "abgeschnitten";
+    case OLIVIEW_EMPTY: return "leer";
+    case OLIVIEW_UNWRITABLE: return "nicht geschrieben";
     default: return "beschädigt";
   }
 }

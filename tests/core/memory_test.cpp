@@ -57,4 +57,24 @@ TEST(AbortOutOfMemoryDeathTest, BatchRunOnlyLogsAndStillFails) {
       ::testing::ExitedWithCode(MEM_EXIT_OUT_OF_MEMORY), "^$");  // no box on standard error
 }
 
+int RefuseTagged(const char* tag, size_t) { return std::strcmp(tag, "refuse") == 0; }
+
+TEST(AllocationLayer, FailHookRefusesChosenRequestsOnly) {
+  EXPECT_EQ(Mem_Set_Fail_Hook(RefuseTagged), nullptr);
+  char* kept = static_cast<char*>(Mem_Malloc(__FILE__, __LINE__, "keep", 8));
+  ASSERT_NE(kept, nullptr);
+  std::strcpy(kept, "Steg");
+  EXPECT_EQ(Mem_Malloc(__FILE__, __LINE__, "refuse", 8), nullptr);
+  EXPECT_EQ(Mem_Calloc(__FILE__, __LINE__, "refuse", 2, 8), nullptr);
+  EXPECT_EQ(Mem_Strdup(__FILE__, __LINE__, "refuse", "Gurt"), nullptr);
+  // A refused growth leaves the old block as it was.
+  EXPECT_EQ(Mem_Realloc(__FILE__, __LINE__, "refuse", kept, 4096), nullptr);
+  EXPECT_STREQ(kept, "Steg");
+  EXPECT_EQ(Mem_Set_Fail_Hook(nullptr), RefuseTagged);
+  char* grown = static_cast<char*>(Mem_Realloc(__FILE__, __LINE__, "refuse", kept, 4096));
+  ASSERT_NE(grown, nullptr);
+  EXPECT_STREQ(grown, "Steg");
+  Mem_Free(__FILE__, __LINE__, "keep", grown);
+}
+
 }  // namespace

@@ -8,7 +8,6 @@
 #include "elements/gk19.h"
 #include "weld_fixture.h"
 
-#ifdef JC_HAVE_GK19
 #include "sections/proflib.h"
 
 #ifndef JC_BINARY_DIR
@@ -156,9 +155,3 @@ TEST_F(Gk19Test, Printout) {
   EXPECT_NE(text.find("vereinfachtes Verfahren\n"), std::string::npos) << text;
   EXPECT_NE(text.find("Materialsicherheitsbeiwert:  └╬\\M2╬r = 1.25  (genormt)\n"), std::string::npos) << text;
 }
-
-#else
-
-TEST(Gk19Test, NeedsTheProfileRecord) { GTEST_SKIP() << "the profile record is not part of this build yet"; }
-
-#endif

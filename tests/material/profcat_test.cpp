@@ -53,6 +53,9 @@ class Catalogue : public ::testing::Test {
     Platform_Reset();
     Reset_Profile_Modules();
     Platform_Log_Mute(1);
+    // The catalogue switch and the test for the tool hold for a run; each
+    // test starts as a run does.
+    Profile_Catalogue_Reset();
     dir_ = Make_Temp_Folder("profcat");
     setenv("DATA", dir_.c_str(), 1);
     path_ = dir_ + "/ProfilData.bin";

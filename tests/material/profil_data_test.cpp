@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "material/profil.h"
+#include "material/profcat.h"
 #include "material_fixtures.h"
 #include "platform/platform_test.h"
 
@@ -27,6 +28,9 @@ class GeneratedFile : public ::testing::Test {
     Platform_Reset();
     Reset_Profile_Modules();
     Platform_Log_Mute(1);
+    // The catalogue switch and the test for the tool hold for a run; each
+    // test starts as a run does.
+    Profile_Catalogue_Reset();
     unsetenv("EXEC");
     setenv("DATA", (std::string(JC_BINARY_DIR) + "/data").c_str(), 1);
   }
@@ -99,10 +103,6 @@ const Allowance kAllowances[] = {
      "of all equal angles only these two tabulate Iv as for an angle without root fillet"},
     {"angles_equal.csv", "L200X18", "Iv", 0.02, "as L180X16"},
     {"upn.csv", "U350", "Wply", 0.025, "918 cm3 gives the shape factor 1.25 where every other UPN has 1.21 to 1.22"},
-    {"upn.csv", "", "Iw", 0.20,
-     "the tables' warping constants of sloped-flange channels follow a method we could not identify; the file "
-     "holds the thin-walled closed form on the centre lines (5 to 17 % above the tables)"},
-    {"upn.csv", "", "It", 0.025, "the SCI torsion formula of channels is made for parallel flanges"},
     {"upn.csv", "", "Wply", 0.02, "small UPN (50 to 80 mm) come out 1.1 to 1.7 % off; cause not found"},
     {"upn.csv", "", "Wplz", 0.02, "as Wply"},
 };
@@ -110,7 +110,7 @@ const Allowance kAllowances[] = {
 // Rows whose dimensions are known to be approximate (README of data/profiles).
 const char* kAstmReason =
     "ASTM shapes: the metric AISC dimensions are rounded to three figures, the fillet radius is derived "
-    "from kdes, S and C shapes have no toe radius, and AISC's J follows its own formula";
+    "from kdes, and S and C shapes have no toe radius";
 const char* kNoRadiusReason = "the table gives no root radius: the fillets are missing from the section";
 
 struct Verdict {
@@ -128,7 +128,7 @@ Verdict Bound_For(const std::string& table, const std::map<std::string, std::str
     auto it = row.find(k);
     return it == row.end() ? std::string() : it->second;
   };
-  if (field("src_dims").find("AISC") != std::string::npos) return {q == "It" ? 0.15 : 0.04, kAstmReason};
+  if (field("src_dims").find("AISC") != std::string::npos) return {0.04, kAstmReason};
   if (field("flags").find("no_root_radius") != std::string::npos && (q == "A" || q == "mass"))
     return {0.05, kNoRadiusReason};
   return {0.01, ""};
@@ -200,6 +200,23 @@ TEST_F(GeneratedFile, FourProfilesMatchThePublishedTablesWithinOnePercent) {
   std::vector<float> angle = Values("L100X10");
   ASSERT_FALSE(angle.empty());
   EXPECT_NEAR(angle[17], 45.475, 0.015 * 45.475);
+}
+
+// Where a table gives the torsion and warping constants, the file carries
+// them: UPN 200 I_t 11.9 cm⁴, I_w 9070 cm⁶ (the centre-line closed form gave
+// 10 500 cm⁶); HE 300 B I_t 189 cm⁴; IPE 200 I_t 6.92 cm⁴, I_w 13 000 cm⁶
+// (steelsnakesEU, the tables of data/profiles).
+TEST_F(GeneratedFile, TorsionAndWarpingConstantsAreTheTables) {
+  struct Case {
+    const char* name;
+    double It, Iw;
+  } cases[] = {{"U200", 11.9, 9070}, {"HE300B", 189, 1690000}, {"IPE200", 6.92, 13000}};
+  for (const Case& c : cases) {
+    std::vector<float> v = Values(c.name);
+    ASSERT_FALSE(v.empty()) << c.name;
+    EXPECT_NEAR(v[23], c.It, 1e-6 * c.It) << c.name;
+    EXPECT_NEAR(v[24], c.Iw, 1e-6 * c.Iw) << c.name;
+  }
 }
 
 TEST_F(GeneratedFile, NamesWithDataAreInTheFileAndTheOthersAreNot) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "material/profcat.h"
 #include "material/profser.h"
 #include "material_fixtures.h"
 #include "platform/platform_test.h"
@@ -25,6 +26,9 @@ class ProfilFile : public ::testing::Test {
     Platform_Reset();
     Reset_Profile_Modules();
     Platform_Log_Mute(1);
+    // The catalogue switch and the test for the tool hold for a run; each
+    // test starts as a run does.
+    Profile_Catalogue_Reset();
     setenv("DATA", kGenerated.c_str(), 1);
     unsetenv("EXEC");
   }

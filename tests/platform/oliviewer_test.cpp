@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <random>
 #include <string>
@@ -15,6 +16,7 @@
 
 #include "../render/olihtml_check.h"
 #include "platform/kvrowin.h"
+#include "platform/platform_internal.h"
 #include "platform/platform_test.h"
 
 namespace {
@@ -78,10 +80,12 @@ class Viewer : public ::testing::Test {
     Write_File(doc_, Document_Bytes());
   }
   void TearDown() override {
-    std::string cmd_free_cleanup[] = {doc_, doc_ + ".html", doc_ + ".pdf", dir_ + "/out.html", dir_ + "/cut.OLI",
-                                      dir_ + "/cut.OLI.html", dir_ + "/noise.OLI", dir_ + "/noise.OLI.html",
-                                      dir_ + "/opened.txt", dir_ + "/xdg-open"};
-    for (const std::string& f : cmd_free_cleanup) std::remove(f.c_str());
+    if (DIR* d = opendir(dir_.c_str())) {
+      while (dirent* e = readdir(d))
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+          std::remove((dir_ + "/" + e->d_name).c_str());
+      closedir(d);
+    }
     rmdir(dir_.c_str());
   }
   int Command(std::vector<std::string> args) {
@@ -140,14 +144,24 @@ TEST_F(Viewer, CommandFailsWithAMessageAndItsStatus) {
   std::string noise;
   for (int i = 0; i < 5000; ++i) noise += char(gen() & 0xFF);
   Write_File(dir_ + "/noise.OLI", noise);
+  Write_File(dir_ + "/empty.OLI", "");
+  Write_File(dir_ + "/blank.OLI", "\n \n\n");
+  ASSERT_EQ(mkfifo((dir_ + "/pipe.OLI").c_str(), 0644), 0);
+  const std::string none = dir_ + "/none.OLI", pipe = dir_ + "/pipe.OLI";
   const std::vector<CommandCase> cases = {
-      {"no arguments", {}, 1, u8"usage: oliview"},
-      {"unknown option", {"$DOC", "--fast"}, 1, u8"usage: oliview"},
-      {"two documents", {"$DOC", "$DOC"}, 1, u8"usage: oliview"},
-      {"missing document", {dir_ + "/none.OLI"}, 1, u8"kann nicht gelesen werden"},
-      {"a folder", {dir_}, 1, u8"kann nicht gelesen werden"},
-      {"truncated document", {dir_ + "/cut.OLI"}, 2, u8"unvollständig"},
-      {"random bytes", {dir_ + "/noise.OLI"}, 3, u8"kein lesbares Druckdokument"},
+      {"no arguments", {}, OLIVIEW_EXIT_USAGE, u8"usage: oliview"},
+      {"unknown option", {"$DOC", "--fast"}, OLIVIEW_EXIT_USAGE, u8"usage: oliview"},
+      {"two documents", {"$DOC", "$DOC"}, OLIVIEW_EXIT_USAGE, u8"usage: oliview"},
+      {"-o without its name", {"$DOC", "-o"}, OLIVIEW_EXIT_USAGE, u8"usage: oliview"},
+      {"missing document", {none}, OLIVIEW_EXIT_UNREADABLE, u8"kann nicht gelesen werden: No such file or directory"},
+      {"a folder", {dir_}, OLIVIEW_EXIT_UNREADABLE, u8"kann nicht gelesen werden: Is a directory"},
+      {"a pipe, not waited for", {pipe}, OLIVIEW_EXIT_UNREADABLE, u8"ist keine gewöhnliche Datei"},
+      {"truncated document", {dir_ + "/cut.OLI"}, OLIVIEW_EXIT_TRUNCATED, u8"unvollständig"},
+      {"random bytes", {dir_ + "/noise.OLI"}, OLIVIEW_EXIT_DAMAGED, u8"kein lesbares Druckdokument"},
+      {"empty file", {dir_ + "/empty.OLI"}, OLIVIEW_EXIT_EMPTY, u8"empty.OLI: Das Dokument ist leer"},
+      {"blank lines only", {dir_ + "/blank.OLI"}, OLIVIEW_EXIT_EMPTY, u8"Das Dokument ist leer"},
+      {"page in a missing folder", {"$DOC", "-o", dir_ + "/nicht/da.html"}, OLIVIEW_EXIT_UNWRITABLE,
+       u8"/nicht/da.html: Die Seite kann nicht geschrieben werden: No such file or directory"},
   };
   for (const CommandCase& c : cases) {
     std::vector<std::string> args;
@@ -159,7 +173,20 @@ TEST_F(Viewer, CommandFailsWithAMessageAndItsStatus) {
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(status, c.status) << c.name;
     EXPECT_NE(err.find(Oli_U8(c.message)), std::string::npos) << c.name << ": " << err;
+    // The message names the path that failed.
+    if (c.status == OLIVIEW_EXIT_UNREADABLE || c.status == OLIVIEW_EXIT_UNWRITABLE) {
+      EXPECT_NE(err.find(args.back()), std::string::npos) << c.name << ": " << err;
+    }
   }
+  // The empty document still got a page that says so.
+  OliPage empty;
+  empty.html = Oli_Read_File(dir_ + "/empty.OLI.html");
+  empty.root = Html_Parse(empty.html);
+  ASSERT_NE(empty.root, nullptr);
+  auto notes = Oli_Page_Notes(empty);
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes[0], "Das Dokument ist leer");
+  EXPECT_FALSE(Exists(dir_ + "/nicht"));
   // The broken documents still got their page, with what could be read.
   OliPage cut;
   cut.html = Oli_Read_File(dir_ + "/cut.OLI.html");
@@ -225,6 +252,123 @@ TEST_F(Viewer, PrintWithoutABrowserSaysWhatIsMissing) {
   EXPECT_EQ(Command({doc_, "--pdf", dir_ + "/x.pdf"}), 4);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), doc_ + ".html\n");
   EXPECT_NE(testing::internal::GetCapturedStderr().find("Chromium ist nicht installiert"), std::string::npos);
+}
+
+TEST_F(Viewer, HelpGoesToStandardOutputAndAWrongCallToStandardError) {
+  for (const char* help : {"--help", "-h"}) {
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Command({help}), OLIVIEW_EXIT_OK) << help;
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << help;
+    EXPECT_EQ(out.rfind("usage: oliview FILE.OLI", 0), 0u) << out;
+    EXPECT_NE(out.find("64 a wrong call"), std::string::npos) << out;
+  }
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Command({"--fast"}), OLIVIEW_EXIT_USAGE);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(testing::internal::GetCapturedStderr().rfind("usage: oliview", 0), 0u);
+}
+
+TEST_F(Viewer, CommandIsQuietWhenItSucceedsEvenWithTheLogShown) {
+  // The platform log shows on standard error outside the tests; the command
+  // keeps it off, and turns it back on after.
+  Platform_Log_Quiet(0);
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Command({doc_}), OLIVIEW_EXIT_OK);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), doc_ + ".html\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  testing::internal::CaptureStderr();
+  Platform_Log("after");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "after\n");
+  Platform_Log_Quiet(1);
+}
+
+TEST_F(Viewer, ThePageTakesThePermissionsOfTheUmask) {
+  for (mode_t mask : {mode_t(022), mode_t(077), mode_t(002)}) {
+    mode_t old = umask(mask);
+    testing::internal::CaptureStdout();
+    int status = Command({doc_});
+    testing::internal::GetCapturedStdout();
+    umask(old);
+    EXPECT_EQ(status, OLIVIEW_EXIT_OK);
+    struct stat st;
+    ASSERT_EQ(stat((doc_ + ".html").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask) << std::oct << mask;
+  }
+}
+
+// A stand-in for Chromium: it chatters on both outputs, writes the PDF it is
+// asked for and ends with the given status.
+std::string Fake_Browser(const std::string& dir, int status) {
+  std::string path = dir + "/fake-chromium-" + std::to_string(status);
+  Write_File(path, "#!/bin/sh\n"
+                   "for a in \"$@\"; do case \"$a\" in\n"
+                   "  --print-to-pdf=*) printf '%%PDF-1.4 fake' > \"${a#--print-to-pdf=}\";;\n"
+                   "esac; done\n"
+                   "echo 'Fontconfig chatter on stdout'\n"
+                   "echo '[0101/ERROR:gpu_init.cc] chatter on stderr' >&2\n"
+                   "exit " + std::to_string(status) + "\n");
+  chmod(path.c_str(), 0755);
+  return path;
+}
+
+TEST_F(Viewer, PrintIsQuietWhenTheBrowserSucceedsAndThePdfTakesTheUmask) {
+  Env c("JOINTCALC_CHROMIUM", Fake_Browser(dir_, 0).c_str());
+  Platform_Log_Quiet(0);
+  std::string pdf = dir_ + "/out.pdf";
+  mode_t old = umask(027);
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  int status = Command({doc_, "--pdf", pdf});
+  std::string out = testing::internal::GetCapturedStdout();
+  std::string err = testing::internal::GetCapturedStderr();
+  umask(old);
+  Platform_Log_Quiet(1);
+  EXPECT_EQ(status, OLIVIEW_EXIT_OK);
+  EXPECT_EQ(out, doc_ + ".html\n" + pdf + "\n");
+  EXPECT_EQ(err, "");  // neither the SPAWN line nor the browser's chatter
+  EXPECT_EQ(Oli_Read_File(pdf), "%PDF-1.4 fake");
+  struct stat st;
+  ASSERT_EQ(stat(pdf.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  ASSERT_EQ(stat((doc_ + ".html").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+TEST_F(Viewer, PrintShowsTheBrowsersOwnOutputWhenItFails) {
+  Env c("JOINTCALC_CHROMIUM", Fake_Browser(dir_, 3).c_str());
+  std::string pdf = dir_ + "/out.pdf";
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Command({doc_, "--pdf", pdf}), OLIVIEW_EXIT_NO_PDF);
+  testing::internal::GetCapturedStdout();
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("kein PDF: Chromium endete mit 3"), std::string::npos) << err;
+  EXPECT_NE(err.find("chatter on stderr"), std::string::npos) << err;
+  EXPECT_NE(err.find("chatter on stdout"), std::string::npos) << err;
+  EXPECT_FALSE(Exists(pdf));
+  // Neither the result's temporary file nor the browser's folder is left.
+  int left = 0;
+  if (DIR* d = opendir(dir_.c_str())) {
+    while (dirent* e = readdir(d)) left += std::strstr(e->d_name, ".tmp-") != nullptr;
+    closedir(d);
+  }
+  EXPECT_EQ(left, 0);
+}
+
+TEST_F(Viewer, PrintNamesThePdfPathThatCannotBeWritten) {
+  Env c("JOINTCALC_CHROMIUM", Fake_Browser(dir_, 0).c_str());
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  std::string pdf = dir_ + "/nicht/da.pdf";
+  EXPECT_EQ(Command({doc_, "--pdf", pdf}), OLIVIEW_EXIT_NO_PDF);
+  testing::internal::GetCapturedStdout();
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find(pdf + ": kann nicht geschrieben werden: No such file or directory"), std::string::npos) << err;
+  EXPECT_EQ(err.find("Chromium endete"), std::string::npos) << err;
 }
 
 }  // namespace

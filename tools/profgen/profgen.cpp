@@ -167,6 +167,20 @@ void Add_Checks(const Table& t, const std::vector<std::string>& row, const Profg
   }
 }
 
+// The torsion and warping constants of a table stand in the file where the
+// table gives them; the closed forms only fill what it lacks. Their formulas
+// (SCI P363 for torsion, the centre-line forms for warping) miss the tables by
+// up to 16 % for sloped-flange channels, which would overstate the critical
+// moment of every channel.
+void Take_Tabulated_Constants(const Table& t, const std::vector<std::string>& row, ProfileRecordValues* v) {
+  int given = 0;
+  double it = Csv_Number(t.csv, row, "It", &given);
+  if (given && it > 0.0) v->p[23] = it;
+  given = 0;
+  double iw = Csv_Number(t.csv, row, "Iw", &given);
+  if (given && iw > 0.0) v->p[24] = iw;
+}
+
 void Put_Float(unsigned char* p, double v) {
   float f = static_cast<float>(v);
   uint32_t u;
@@ -223,6 +237,7 @@ int Profgen_Build(const std::string& folder, std::vector<ProfgenRecord>* records
       *error = file + ": " + table_name + ": the dimensions give no section";
       return 0;
     }
+    Take_Tabulated_Constants(t, fields, &r.values);
     if (with_checks) Add_Checks(t, fields, r, checks);
     records->push_back(r);
     return 1;

@@ -1,0 +1,31 @@
+#pragma once
+// The position input file: the joint record as text, written byte for byte in
+// the current layout and read from every earlier layout, which is brought up
+// to the current record with notices where results of older files can
+// change. The same layout serves the position's own file, the viewer's
+// hand-over file and the copy-and-paste file (g_import_mode).
+
+#include <cstdio>
+
+#include "joint/jointdata.h"
+#include "joint/jointread.h"
+
+// The format version (first value of the file) and the joint-block version.
+inline constexpr int JOINT_FILE_FORMAT_VERSION = 20;
+inline constexpr int JOINT_BLOCK_VERSION = 52;
+
+// Results of Read_Joint_Data.
+inline constexpr int JOINT_READ_OK = 0;
+inline constexpr int JOINT_READ_ERROR = 1;    // the record holds what was read, on the defaults
+inline constexpr int JOINT_READ_NO_DATA = 2;  // negative format version: the record is reset
+
+// 0, or 1 at the first failed write (also for row counts the record cannot
+// hold). Each load-combination name is left trimmed and cut as written.
+int Write_Joint_Data(FILE* file, JointData* joint);
+// Where a failed read stopped: Joint_Read_Last_Stop.
+int Read_Joint_Data(FILE* file, JointData* joint);
+// The member block of a side as the joint-block version lays it out, with the
+// migrations of older blocks; 1 on a read error, else 0. prefix names the
+// side's fields in the stop ("s0.member.").
+int Read_Side_Member_Block(FILE* file, SideMemberBlock* block, int block_version,
+                           const char* prefix = "member.");

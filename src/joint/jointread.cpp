@@ -1,0 +1,208 @@
+#include "joint/jointread.h"
+
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/textutil.h"
+
+int g_import_mode = 0;
+
+namespace {
+
+JointReadStop g_stop = {READ_STOP_NONE, 0, ""};
+
+// Longest token taken as a number; longer ones are not numbers.
+constexpr int kTokenSize = 64;
+
+// Versions above this are the hand-over sentinel.
+constexpr int kSentinelVersion = 9998;
+
+// 1-based line of a byte offset: the lines ended before it, plus one; an
+// offset at the very end after a final line end counts to the last line.
+int Line_Of_Offset(FILE* f, long offset) {
+  if (offset < 0) return 0;
+  long here = std::ftell(f);
+  if (here < 0 || std::fseek(f, 0, SEEK_SET) != 0) return 0;
+  int ends = 0;
+  int last = -1;
+  for (long i = 0; i < offset; ++i) {
+    int c = std::getc(f);
+    if (c == EOF) break;
+    if (c == '\n') ++ends;
+    last = c;
+  }
+  bool at_end = std::getc(f) == EOF;
+  std::fseek(f, here, SEEK_SET);
+  return (at_end && last == '\n') ? ends : ends + 1;
+}
+
+void Record(FILE* f, long offset, const char* field, int reason) {
+  if (g_stop.reason != READ_STOP_NONE) return;
+  g_stop.reason = reason;
+  g_stop.line = f ? Line_Of_Offset(f, offset) : 0;
+  Copy_String_Bounded(g_stop.field, field ? field : "", READ_FIELD_SIZE);
+}
+
+// The next token; false at the end of the stream. *start is its offset, *cut
+// tells that it was longer than the buffer (the rest is consumed).
+bool Next_Token(FILE* f, char* buf, int size, long* start, bool* cut) {
+  *cut = false;
+  int c;
+  do {
+    c = std::getc(f);
+  } while (c != EOF && std::isspace(c));
+  if (c == EOF) {
+    *start = std::ftell(f);
+    return false;
+  }
+  long after = std::ftell(f);
+  *start = after < 0 ? -1 : after - 1;
+  int n = 0;
+  while (c != EOF && !std::isspace(c)) {
+    if (n < size - 1)
+      buf[n++] = static_cast<char>(c);
+    else
+      *cut = true;
+    c = std::getc(f);
+  }
+  if (c != EOF) std::ungetc(c, f);
+  buf[n] = '\0';
+  return true;
+}
+
+}  // namespace
+
+void Joint_Read_Clear_Stop(void) {
+  g_stop.reason = READ_STOP_NONE;
+  g_stop.line = 0;
+  g_stop.field[0] = '\0';
+}
+
+const JointReadStop* Joint_Read_Last_Stop(void) { return &g_stop; }
+
+const char* Joint_Read_Reason_Text(int reason) {
+  switch (reason) {
+    case READ_STOP_SHORT: return "short";
+    case READ_STOP_NOT_A_NUMBER: return "not a number";
+    case READ_STOP_OUT_OF_RANGE: return "out of range";
+    case READ_STOP_NEWER_VERSION: return "newer version";
+    case READ_STOP_REFUSED: return "refused";
+    case READ_STOP_RECORD: return "record not readable";
+    case READ_STOP_TRAILING: return "data after the end";
+    default: return "";
+  }
+}
+
+void Joint_Read_Stop(FILE* file, const char* field, int reason) {
+  Record(file, file ? std::ftell(file) : -1, field, reason);
+}
+
+bool Joint_Read_Int(FILE* file, const char* field, int* out, int lo, int hi) {
+  if (!file || !out) return false;
+  char buf[kTokenSize];
+  long start = -1;
+  bool cut = false;
+  if (!Next_Token(file, buf, kTokenSize, &start, &cut)) {
+    Record(file, start, field, READ_STOP_SHORT);
+    return false;
+  }
+  char* end = nullptr;
+  errno = 0;
+  long long v = std::strtoll(buf, &end, 10);
+  if (cut || end == buf || *end != '\0') {
+    Record(file, start, field, READ_STOP_NOT_A_NUMBER);
+    return false;
+  }
+  if (errno == ERANGE || v < lo || v > hi) {
+    Record(file, start, field, READ_STOP_OUT_OF_RANGE);
+    return false;
+  }
+  *out = static_cast<int>(v);
+  return true;
+}
+
+bool Joint_Read_Int(FILE* file, const char* field, int* out) {
+  return Joint_Read_Int(file, field, out, INT_MIN, INT_MAX);
+}
+
+bool Joint_Read_Double(FILE* file, const char* field, double* out) {
+  if (!file || !out) return false;
+  char buf[kTokenSize];
+  long start = -1;
+  bool cut = false;
+  if (!Next_Token(file, buf, kTokenSize, &start, &cut)) {
+    Record(file, start, field, READ_STOP_SHORT);
+    return false;
+  }
+  char* end = nullptr;
+  errno = 0;
+  double v = std::strtod(buf, &end);
+  if (cut || end == buf || *end != '\0' || std::isnan(v)) {
+    Record(file, start, field, READ_STOP_NOT_A_NUMBER);
+    return false;
+  }
+  // An underflow to (nearly) zero is a value of zero.
+  bool underflow = errno == ERANGE && std::fabs(v) < 1.0;
+  if (!std::isfinite(v) || (errno == ERANGE && !underflow) || std::fabs(v) > READ_MAX_MAGNITUDE) {
+    Record(file, start, field, READ_STOP_OUT_OF_RANGE);
+    return false;
+  }
+  *out = underflow ? 0.0 : v;
+  return true;
+}
+
+bool Joint_Read_Name(FILE* file, const char* field, char* out, int size) {
+  if (!file || !out || size < 1) return false;
+  long start = -1;
+  bool cut = false;
+  if (!Next_Token(file, out, size, &start, &cut)) {
+    out[0] = '\0';
+    Record(file, start, field, READ_STOP_SHORT);
+    return false;
+  }
+  return true;
+}
+
+bool Joint_Read_Version(FILE* file, const char* field, int* version, int own, int pass_sentinel) {
+  int v = 0;
+  if (!Joint_Read_Int(file, field, &v)) return false;
+  *version = v;
+  return Joint_Read_Check_Version(file, field, v, own, pass_sentinel);
+}
+
+bool Joint_Read_Check_Version(FILE* file, const char* field, int v, int own, int pass_sentinel) {
+  if (v <= own || (pass_sentinel && v > kSentinelVersion)) return true;
+  // The sentinel is refused with the message of any newer file.
+  Check_Data_Version(v > kSentinelVersion ? own + 1 : v, own, g_import_mode);
+  Joint_Read_Stop(file, field, READ_STOP_NEWER_VERSION);
+  return false;
+}
+
+bool Joint_Read_At_End(FILE* file, const char* field) {
+  char buf[kTokenSize];
+  long start = -1;
+  bool cut = false;
+  if (!Next_Token(file, buf, kTokenSize, &start, &cut)) return true;
+  Record(file, start, field, READ_STOP_TRAILING);
+  return false;
+}
+
+bool Joint_Read_Record(FILE* file, const char* field, int reader_result) {
+  if (reader_result == 0) return true;
+  Joint_Read_Stop(file, field, READ_STOP_RECORD);
+  return false;
+}
+
+bool Joint_Read_Check_Values(FILE* file, const char* field, const double* values, int n) {
+  for (int i = 0; i < n; ++i) {
+    if (!std::isfinite(values[i]) || std::fabs(values[i]) > READ_MAX_MAGNITUDE) {
+      Joint_Read_Stop(file, field, READ_STOP_OUT_OF_RANGE);
+      return false;
+    }
+  }
+  return true;
+}

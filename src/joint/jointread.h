@@ -1,0 +1,62 @@
+#pragma once
+// Reading of the position input file value by value: each value is one token
+// of the stream, checked for its kind and range; the first value that cannot
+// be taken ends the read, and where that was (line, field, reason) is kept for
+// the callers' messages.
+
+#include <cstdio>
+
+// 1 while the copy-and-paste file is read, 0 for the position's own file; the
+// readers word their version messages by it.
+extern int g_import_mode;
+
+// Why a read stopped.
+inline constexpr int READ_STOP_NONE = 0;
+inline constexpr int READ_STOP_SHORT = 1;          // the file ends before the value
+inline constexpr int READ_STOP_NOT_A_NUMBER = 2;
+inline constexpr int READ_STOP_OUT_OF_RANGE = 3;
+inline constexpr int READ_STOP_NEWER_VERSION = 4;
+inline constexpr int READ_STOP_REFUSED = 5;        // data of the wrong program
+inline constexpr int READ_STOP_RECORD = 6;         // an embedded record's own reader failed
+inline constexpr int READ_STOP_TRAILING = 7;       // values after the end of the data
+
+// Largest magnitude of a real value taken from a file; no input in mm, N or
+// Nmm comes near it.
+inline constexpr double READ_MAX_MAGNITUDE = 1e15;
+
+inline constexpr int READ_FIELD_SIZE = 64;
+
+struct JointReadStop {
+  int reason;  // READ_STOP_*
+  int line;    // 1-based line of the file, 0 when unknown
+  char field[READ_FIELD_SIZE];
+};
+
+void Joint_Read_Clear_Stop(void);
+// The first stop since the last clear (reason READ_STOP_NONE when none).
+const JointReadStop* Joint_Read_Last_Stop(void);
+// "short", "not a number", "out of range", "newer version", "refused",
+// "record not readable", "data after the end"; "" for none.
+const char* Joint_Read_Reason_Text(int reason);
+
+// One value into *out (unchanged on failure); false after recording the stop.
+bool Joint_Read_Int(FILE* file, const char* field, int* out, int lo, int hi);
+bool Joint_Read_Int(FILE* file, const char* field, int* out);
+// Finite, of magnitude at most READ_MAX_MAGNITUDE.
+bool Joint_Read_Double(FILE* file, const char* field, double* out);
+// One token of at most size - 1 bytes; the rest of a longer token is skipped.
+bool Joint_Read_Name(FILE* file, const char* field, char* out, int size);
+// A version: a newer one than own is refused with the program's message,
+// worded by g_import_mode; with pass_sentinel a version above 9998 passes.
+bool Joint_Read_Version(FILE* file, const char* field, int* version, int own, int pass_sentinel);
+// The same check of a version already read.
+bool Joint_Read_Check_Version(FILE* file, const char* field, int version, int own, int pass_sentinel);
+// The result of an embedded record's reader (non-zero: failed) for the field.
+bool Joint_Read_Record(FILE* file, const char* field, int reader_result);
+// Finite values of magnitude at most READ_MAX_MAGNITUDE, as an embedded
+// record left them.
+bool Joint_Read_Check_Values(FILE* file, const char* field, const double* values, int n);
+// Nothing but white space up to the end of the stream.
+bool Joint_Read_At_End(FILE* file, const char* field);
+// Records a stop where the stream stands.
+void Joint_Read_Stop(FILE* file, const char* field, int reason);
