@@ -2175,3 +2175,5 @@ int Oli_Print_Factor_Table(OliDoc* stream, OliFactorTable* table) {
   s_col.allocated_columns = 0;
   return r;
 }
+
+void Oli_Writer_Reset_Module_State(void) { s_mod = WriterModule{}; }

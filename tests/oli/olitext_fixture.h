@@ -8,6 +8,8 @@
 #include <string>
 
 #include "oli/olipara.h"
+#include "oli/uoliplot.h"
+#include "oli/uoliwrt.h"
 #include "oli/verdict.h"
 #include "platform/platform_test.h"
 
@@ -34,8 +36,11 @@ class OliTextTest : public ::testing::Test {
   void SetUp() override {
     Platform_Reset();
     Platform_Log_Mute(1);
-    // Back to "no block open" with the default format, coloured verdicts.
+    // Back to "no block open" with the default format, the drawing and writer
+    // settings of a new run, coloured verdicts.
     Oli_End_Text_Block(nullptr);
+    g_oli_graphic = OliGraphicState{};
+    Oli_Writer_Reset_Module_State();
     Verdict_Set_Plain_Mode(0);
     Verdict_Begin_Run();
     g_ec3_condition_note_pending = 0;

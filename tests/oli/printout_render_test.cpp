@@ -28,7 +28,11 @@ class PrintoutRender : public ::testing::Test {
     Platform_Reset();
     Platform_Log_Mute(1);
     Init_Platform_Stdio();
+    // The writer as at the start of a run, whatever a test before left.
     Oli_End_Text_Block(nullptr);
+    Oli_Para_Reset();
+    g_oli_graphic = OliGraphicState{};
+    Oli_Writer_Reset_Module_State();
     Oli_Init_Heading_Numbering(6, 0, 0);
     Oli_Set_Table_Switch(1);
     path_ = folder_ / "P0001_01.OLI";
