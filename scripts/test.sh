@@ -61,6 +61,9 @@ print_phases() {
 # temporary folder (TEMP, TMPDIR and GoogleTest's folder) and user data
 # folder, removed at the end, and none of the caller's program settings.
 run_dir="$(mktemp -d "${TMPDIR:-/tmp}/jc-test.XXXXXX" 2>/dev/null || mktemp -d /tmp/jc-test.XXXXXX)"
+# Passable for every user, as /tmp is: a test may drop root in a child to try
+# a folder it may not write in. The test folders inside are private.
+chmod 711 "$run_dir"
 trap 'rm -rf "$run_dir"; print_phases' EXIT
 for v in $(compgen -e | grep -E '^JOINTCALC_(SETTING_|SCREEN$|PRIVATE_DATA$|APP$)' || true); do unset "$v"; done
 unset EXEC DATA
