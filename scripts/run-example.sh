@@ -1,12 +1,24 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the batch refresh of the shipped
-# example position.
+# Installs what is missing, builds, runs the batch refresh of the shipped
+# example position in a copy under the build folder, and renders its printout
+# as a page.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 export BUILD_DIR
 "$ROOT/scripts/build.sh"
 source "$ROOT/scripts/env.sh"
-# The start-up of a position comes with the main program; until then the
-# program shows its usage text.
-"$BUILD_DIR/jointcalc" --help
+WORK="$BUILD_DIR/example"
+mkdir -p "$WORK"
+cp "$ROOT"/examples/B001_01.* "$WORK"/
+cd "$WORK"
+# Exit code 1 is the batch refresh done with its printout written; every
+# other code is a failure.
+status=0
+"$BUILD_DIR/jointcalc" B001 0 1 1 -refresh || status=$?
+if [ "$status" -ne 1 ]; then
+  echo "run-example: jointcalc ended with $status instead of 1" >&2
+  exit 1
+fi
+"$BUILD_DIR/oliview" B001_01.OLI -o B001_01.html
+echo "run-example: printout $WORK/B001_01.OLI, page $WORK/B001_01.html"

@@ -7,6 +7,8 @@
 #include "core/textutil.h"
 #include "elements/fastener.h"
 #include "elements/weld.h"
+#include "joint/jointcheck.h"
+#include "joint/membercheck.h"
 #include "material/stbgamma.h"
 #include "material/stbmat.h"
 #include "nad/nad.h"
@@ -117,6 +119,7 @@ void Bolt_Rows_Defaults(ConnectionSide* s, bool frame_corner) {
 void Side_Defaults(ConnectionModel* m, ConnectionSide* s) {
   Init_Side_Member_Block(&s->member);
   Profile_Default_HE280A(&s->member.beam_profile);
+  Check_Side_Member_Data(&s->member, m->check_dimensions, 0, 0, &m->column.profile, nullptr, 0, 0);
   s->side_kind = SIDE_END_PLATE;
   for (WeldGeometry& w : s->welds) Weld_Defaults(&w);
   Fastener_Defaults(&s->bolts);
@@ -315,6 +318,7 @@ void Default_Connection_Model(ConnectionModel* m) {
   Init_Connection_Model(m);
   ColumnBlock& c = m->column;
   Profile_Default_HE280A(&c.profile);
+  Check_Column_Data(&c, m->check_dimensions, nullptr, 0, 0);
   for (ConnectionSide& s : m->side) Side_Defaults(m, &s);
   if (m->connection_type == JOINT_FRAME_CORNER) {
     c.stiffener_count = 1;
@@ -341,6 +345,7 @@ void Default_Connection_Model(ConnectionModel* m) {
   m->auto_bolt_groups = 1;
   m->rows_individually = 1;
   Restrict_Connection_Types(m);
+  Check_Connection_Data(m, Joint_Frame_Corner_Geometry(m), nullptr, 0, 0);
 }
 
 void Default_Connection_Options(ConnectionModel* m, int keep) {

@@ -10,12 +10,14 @@
 #include "core/runmode.h"
 #include "elements/fastener_text.h"
 #include "elements/weld.h"
+#include "joint/jointcheck.h"
 #include "joint/jointdefaults.h"
 #include "joint/jointgeo.h"
 #include "material/stbgamma.h"
 #include "material/stbmat.h"
 #include "material/stbplate.h"
 #include "nad/nad.h"
+#include "nad/nadpos.h"
 #include "oli/oliprops.h"
 #include "platform/kvrowin.h"
 #include "sections/profile.h"
@@ -757,12 +759,23 @@ void After_Application_Defaults(JointData* j) {
   if (m->connection_type == JOINT_T_JOINT && !j->equilibrium_column_forces) j->custom_settings = 1;
 }
 
+JointFileConnection s_as_written = {-1, 0, 0, 0, 0};
+
+void Keep_As_Written(const ConnectionModel& m) {
+  s_as_written.connection_type = m.connection_type;
+  s_as_written.sides = m.sides;
+  s_as_written.corner_variant = m.corner_variant;
+  s_as_written.right_side_kind = m.side[0].side_kind;
+  s_as_written.right_separation_layer_mode = m.side[0].separation_layer_mode;
+}
+
 // Everything after the preset; the result of the read.
 int Read_Body(FILE* f, JointData* j) {
   int fv = 0;
   if (!Joint_Read_Int(f, "format_version", &fv)) return JOINT_READ_ERROR;
   if (fv < 0) {
     Reset_Joint_Data(j);
+    Keep_As_Written(j->model);
     return JOINT_READ_NO_DATA;
   }
   // The hand-over sentinel passes here and fails at the next value.
@@ -808,12 +821,15 @@ int Read_Body(FILE* f, JointData* j) {
   }
   if (!Read_Strap_And_Filler(f, m, v)) return JOINT_READ_ERROR;
   if (!Read_Options(f, j, fv)) return JOINT_READ_ERROR;
-  // Every layout ends here; values left over mean that the file was not
-  // read as it was written (a damaged file), and nothing of it is sound.
-  if (!Joint_Read_At_End(f, "end")) return JOINT_READ_ERROR;
+  // Every layout ends here, before the annex block of a position file;
+  // values left over mean that the file was not read as it was written (a
+  // damaged file), and nothing of it is sound.
+  static const char* const kAnnexBlocks[] = {NAD_POSITION_LINK_KEY, NAD_LEGACY_LINK_KEY, nullptr};
+  if (!Joint_Read_At_End(f, "end", kAnnexBlocks)) return JOINT_READ_ERROR;
 
   Migrate_By_Block_Version(j, v, retired);
   Migrate_By_Format_Version(j, fv, v);
+  Keep_As_Written(*m);
   Apply_Application_Defaults(j);
   After_Application_Defaults(j);
   return JOINT_READ_OK;
@@ -885,13 +901,17 @@ int Read_Side_Member_Block(FILE* f, SideMemberBlock* b, int v, const char* p) {
   return 0;
 }
 
+const JointFileConnection* Joint_File_Connection(void) { return &s_as_written; }
+
 int Read_Joint_Data(FILE* file, JointData* j) {
+  s_as_written.connection_type = -1;
   if (!file || !j) return JOINT_READ_ERROR;
   Joint_Read_Clear_Stop();
   Clear_Joint_Data(j);
   // A file without an edition is read under the rules of 2010.
   Set_Ec3_Edition(j->ec3_edition);
   int result = Read_Body(file, j);
-  // The data check of the model runs here, after every read.
+  // Whatever the read gave, the model leaves consistent.
+  Check_Connection_Data(&j->model, Joint_Frame_Corner_Geometry(&j->model), nullptr, 0, 0);
   return result;
 }

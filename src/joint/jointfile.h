@@ -19,6 +19,19 @@ inline constexpr int JOINT_READ_OK = 0;
 inline constexpr int JOINT_READ_ERROR = 1;    // the record holds what was read, on the defaults
 inline constexpr int JOINT_READ_NO_DATA = 2;  // negative format version: the record is reset
 
+// The connection of the file last read, as its file held it: after the
+// migrations of older layouts, before the running application's rules change
+// it (a paste is judged by what it holds). After a file without data, the
+// defaults it got; connection_type -1 after a read error.
+struct JointFileConnection {
+  int connection_type;
+  int sides;
+  int corner_variant;
+  int right_side_kind;
+  int right_separation_layer_mode;
+};
+const JointFileConnection* Joint_File_Connection(void);
+
 // 0, or 1 at the first failed write (also for row counts the record cannot
 // hold). Each load-combination name is left trimmed and cut as written.
 int Write_Joint_Data(FILE* file, JointData* joint);

@@ -1,6 +1,13 @@
 #include "joint/jointgeo.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "core/textutil.h"
+#include "material/steelgrade.h"
+#include "members/csclass.h"
+#include "oli/verdict.h"
 
 namespace {
 
@@ -33,11 +40,6 @@ void Set_Values(const Out& o, double v1, double v2, double v3) {
 
 void Default_If_Missing(double* dimension, double value) {
   if (*dimension < kGiven) *dimension = value;
-}
-
-// The outstand of the narrower flange beside the web, not below 0.
-double Flange_Outstand(const ProfileRecord& p) {
-  return std::max(0.0, 0.5 * (std::min(p.b_fo, p.b_fu) - p.t_w));
 }
 
 bool Without_Plates(const ConnectionModel* m) {
@@ -135,7 +137,7 @@ void Joint_Get_Tension_Plate_For_Side(const ConnectionModel* m, int side, int fl
     const ProfileRecord& model_beam = b.connection_section;
     Plate_Copy(&b.stiffener, plate);
     *present = b.stiffener_count > 0;
-    Default_If_Missing(&plate->width, Flange_Outstand(b.beam_profile));
+    Default_If_Missing(&plate->width, Csclass_Flange_Outstand(&b.beam_profile));
     Default_If_Missing(&plate->length, model_beam.h - model_beam.t_fo - model_beam.t_fu);
     Set_Values(o, b.stiffener_cutout, b.stiffener_weld_flange, b.stiffener_weld_web);
     return;
@@ -146,7 +148,236 @@ void Joint_Get_Tension_Plate_For_Side(const ConnectionModel* m, int side, int fl
   }
   Plate_Copy(&c.stiffener, plate);
   *present = c.stiffener_count > 0;
-  Default_If_Missing(&plate->width, Flange_Outstand(col));
+  Default_If_Missing(&plate->width, Csclass_Flange_Outstand(&col));
   Default_If_Missing(&plate->length, col.h - col.t_fo - col.t_fu);
   Set_Values(o, c.stiffener_cutout, c.stiffener_weld_flange, c.stiffener_weld_web);
+}
+
+namespace {
+
+constexpr double kDegree = 0.017453292519943295;
+constexpr double kSqrt2 = 1.4142135623730951;
+// An angle difference below this is no inclination, no haunch.
+constexpr double kAngleTolerance = 0.1;
+constexpr double kOffsetTolerance = -0.1;
+constexpr double kWeldTolerance = 0.001;
+constexpr double kWidthTolerance = 0.01;
+
+// The side the look-ups of a one-sided joint read; a two-sided joint reads
+// side 0 where the formulas name only one side.
+int Sides_Index(const ConnectionModel* m) { return m->sides == SIDES_LEFT ? 1 : 0; }
+
+double Positive_Overhang(const ConnectionSide& s) {
+  return s.side_kind == SIDE_END_PLATE && s.end_plate_overhang_top > 0.0 ? s.end_plate_overhang_top : 0.0;
+}
+
+// The fillet weld of a web plate at the edge of the web: √2·a when the throat
+// fits the plate (t, or the web's t_w) and the plate is not wider than the
+// clear web depth d.
+double Web_Plate_Weld_Allowance(double a, const PlateRecord& plate, double t_w, double d) {
+  double t = plate.thickness < kGiven ? t_w : plate.thickness;
+  if (a >= kWeldTolerance && a <= t - kWeldTolerance && plate.width <= d + kWidthTolerance) return kSqrt2 * a;
+  return 0.0;
+}
+
+double Plate_Thickness(void (*query)(const ConnectionModel*, int, int, int*, double*, double*, double*, PlateRecord*),
+                       const ConnectionModel* m, int side, int flag, int* found = nullptr) {
+  int present = 0;
+  PlateRecord plate;
+  query(m, side, flag, &present, nullptr, nullptr, nullptr, &plate);
+  if (found) *found = present;
+  return present ? plate.thickness : 0.0;
+}
+
+double Column_Web_Plate_Length(const ConnectionModel* m, int haunch, int flag) {
+  const ColumnBlock& c = m->column;
+  if (c.web_plate_count < 1) return 0.0;
+  const ProfileRecord& col = c.profile;
+  int type = m->connection_type;
+  int variant = m->corner_variant;
+  int j = Sides_Index(m);
+  const ConnectionSide& sj = m->side[j];
+  double h_j = sj.member.connection_section.h;
+  double h_0 = m->side[0].member.connection_section.h;
+  double h_1 = m->side[1].member.connection_section.h;
+  double H = col.h - col.t_fo - col.t_fu;
+  double g = m->beam_level_offset;
+  double t_k = m->tension_strap_t;
+  double w = Web_Plate_Weld_Allowance(c.web_plate_weld, c.web_plate, col.t_w, col.d_w);
+  bool strap = m->tension_strap_on != 0;
+  bool head = m->head_plate_effective != 0;
+  bool corner_or_t = type == JOINT_FRAME_CORNER || type == JOINT_T_JOINT;
+  double theta = sj.member.beam_inclined ? sj.member.beam_angle * kDegree : 0.0;
+
+  if (c.stiffener_count > 0) {
+    double tp = 0.5 * Plate_Thickness(Joint_Get_Tension_Plate_For_Side, m, j, flag);
+    if (type == JOINT_BEAM_COLUMN || (corner_or_t && variant == 1 && flag)) {
+      double L = c.stiffener_spacing - 2.0 * w - tp;
+      if (!strap) L -= tp;
+      return L;
+    }
+    double cs = std::cos(theta);
+    double tn = std::tan(theta);
+    double c2 = 1.0, t2 = 0.0, w1 = w;
+    if (type == JOINT_FRAME_CORNER && variant == 1 && c.stiffener_inclination_on) {
+      c2 = cs;
+      t2 = tn;
+      w1 = w / cs;
+    } else if (type == JOINT_T_JOINT) {
+      double head_angle = Joint_Column_Head_Angle(m, flag);
+      c2 = std::cos(head_angle);
+      t2 = std::fabs(std::tan(head_angle));
+      w1 = w / c2;
+    }
+    double tp2 = tp;
+    if (!strap && !head) {
+      int found = 0;
+      double t = Plate_Thickness(Joint_Get_Tension_Plate, m, j, flag, &found);
+      if (found) tp2 = 0.5 * t;
+    }
+    double L = c.stiffener_spacing - w1 - tp2 / c2;
+    if (!c.stiffener_allowance_on || haunch || flag)
+      L -= t2 * H / 2.0 + w + tp;
+    else
+      L += H / 2.0 * (tn - t2) - (w + tp) / cs;
+    return L;
+  }
+  if (type == JOINT_T_JOINT && variant == 1) {
+    double p_0 = Positive_Overhang(m->side[0]);
+    double p_1 = Positive_Overhang(m->side[1]);
+    return std::max(g + h_1, h_0) - (g - p_0 - p_1) / 2.0;
+  }
+  if (type == JOINT_FRAME_CORNER && !(variant == 1 && flag)) {
+    double cs = 1.0, d = w, tn = 0.0;
+    if (variant == 1 && c.stiffener_inclination_on) {
+      cs = std::cos(theta);
+      d = w / cs;
+      tn = std::tan(theta);
+    }
+    double q = H / 2.0 * tn;
+    int found = 0;
+    double T = Plate_Thickness(Joint_Get_Tension_Plate, m, j, flag, &found);
+    double L = 0.0;
+    bool deduct_head = false;
+    if (!strap && !head && found) {
+      if (t_k <= kGiven) {
+        L = h_j - d - T / cs - q;
+      } else {
+        L = h_j - (w + T) / cs - q;
+        deduct_head = T < kGiven;
+      }
+    } else {
+      L = h_j - d - q;
+      deduct_head = t_k > kGiven;
+    }
+    if (deduct_head) {
+      double overhang = Positive_Overhang(sj);
+      L -= overhang > 0.0 ? t_k / cs - overhang : t_k / cs;
+    }
+    return L;
+  }
+  if (m->sides == SIDES_BOTH) return std::max(h_1 + g, h_0) - std::min(g, 0.0);
+  return h_j;
+}
+
+double Beam_Web_Plate_Length(const ConnectionModel* m, int haunch, int flag) {
+  int j = Sides_Index(m);
+  const ConnectionSide& s = m->side[j];
+  const SideMemberBlock& b = s.member;
+  if (b.web_plate_count < 1) return 0.0;
+  double length = b.web_plate.length;
+  if (b.stiffener_count == 0) return length;
+  const ProfileRecord& beam = b.beam_profile;
+  double tb = Plate_Thickness(Joint_Get_Tension_Plate_For_Side, m, j, flag);
+  double w = Web_Plate_Weld_Allowance(b.web_plate_weld, b.web_plate, beam.t_w, beam.d_w);
+  if (m->connection_type == JOINT_FRAME_CORNER && m->corner_variant == 2) {
+    if (s.side_kind == SIDE_WELDED) {
+      if (!m->head_plate_effective) tb += Plate_Thickness(Joint_Get_Tension_Plate, m, j, flag);
+      return length - 2.0 * w - tb / 2.0;
+    }
+    if ((s.geometry_mode == 0 || s.geometry_mode == 2) && !haunch) return length - tb - 2.0 * w;
+    double sw = tb / 2.0 + w;
+    double cs = 1.0, tn = 0.0;
+    if (haunch) {
+      cs = std::cos(b.beam_angle * kDegree);
+      tn = std::tan(b.beam_angle * kDegree);
+    }
+    double corner = 0.0;
+    Profile_Fillet_Sizes(&beam, nullptr, &corner, nullptr, nullptr);
+    return length - sw - sw / cs - (0.5 * beam.d_w + beam.t_fu + corner) * tn;
+  }
+  return length - tb - 2.0 * w;
+}
+
+}  // namespace
+
+int Joint_Side_Has_High_Strength_Steel(const ConnectionModel* m, int side) {
+  if (!m || side < 0 || side > 1 || g_ec3_edition == 0) return 0;
+  const ConnectionSide& s = m->side[side];
+  if (Is_High_Strength_Steel(s.member.beam_profile.material.yield_strength)) return 1;
+  if (m->connection_type != JOINT_BEAM_SPLICE && Is_High_Strength_Steel(m->column.profile.material.yield_strength))
+    return 1;
+  if (s.side_kind == SIDE_END_PLATE && Is_High_Strength_Steel(s.end_plate.material.yield_strength)) return 1;
+  if (s.side_kind == SIDE_FLANGE_ANGLE && Is_High_Strength_Steel(s.angle_profile.material.yield_strength)) return 1;
+  return 0;
+}
+
+double Half_Thickness_With_Offset(double t, double offset) {
+  return offset < kOffsetTolerance ? 0.5 * (t - offset) : 0.5 * t;
+}
+
+double Joint_Column_Head_Angle(const ConnectionModel* m, int side) {
+  if (!m || side != 0 || m->connection_type != JOINT_T_JOINT || m->corner_variant != 1 || m->sides != SIDES_BOTH)
+    return 0.0;
+  double h_c = m->column.profile.h;
+  if (!(std::fabs(h_c) > 0.0)) return 0.0;
+  double rise = m->beam_level_offset + Positive_Overhang(m->side[0]) - Positive_Overhang(m->side[1]);
+  return std::atan(rise / h_c);
+}
+
+double Member_Vertical_Height(const SideMemberBlock* b) {
+  if (!b) return 0.0;
+  const ProfileRecord& p = b->beam_profile;
+  if (p.status == PROFILE_NONE) return 0.0;
+  double h = 0.0;
+  switch (p.type) {
+    case PROFILE_FLAT:
+    case PROFILE_I:
+    case PROFILE_H:
+    case PROFILE_DIL:
+    case PROFILE_S:
+    case PROFILE_T:
+    case PROFILE_W:
+    case PROFILE_HALF_I: h = p.h; break;
+    case PROFILE_ANGLE: h = p.b_fo; break;
+    default: return 0.0;
+  }
+  if (std::fabs(b->beam_angle) > kAngleTolerance) h /= std::cos(b->beam_angle * kDegree);
+  return h;
+}
+
+double Haunch_Height_At_Connection(double L_v, double alpha_b, double alpha_v, char* text, size_t text_size) {
+  if (text && text_size > 0) text[0] = '\0';
+  if (!(std::fabs(alpha_v - alpha_b) > kAngleTolerance) || !(L_v > kGiven)) return 0.0;
+  double h_v = L_v * (std::tan(alpha_v * kDegree) - std::tan(alpha_b * kDegree));
+  if (text && text_size > 0)
+    std::snprintf(text, text_size,
+                  "Voutenhöhe im Anschluss h╬\\v╬r = L╬\\v╬r%s(tan(║╬\\v╬r) - tan(║╬\\b╬r)) = %.1lf mm", g_oli_mult_dot,
+                  h_v);
+  return h_v;
+}
+
+double Member_Clear_Web_Depth(const ProfileRecord* p, double a, double t) {
+  if (!p) return 0.0;
+  double t_ref = t < kGiven ? p->t_w : t;
+  double s = a >= kWeldTolerance && a <= t_ref - kWeldTolerance ? kSqrt2 * a : 0.0;
+  double r_o = 0.0, r_u = 0.0;
+  Profile_Fillet_Sizes(p, &r_o, &r_u, nullptr, nullptr);
+  return p->h - p->t_fo - p->t_fu - std::max(r_o, s) - std::max(r_u, s);
+}
+
+double Joint_Web_Plate_Length(const ConnectionModel* m, int haunch, int flag, int plate) {
+  if (!m || Without_Plates(m)) return 0.0;
+  double L = plate == 0 ? Column_Web_Plate_Length(m, haunch, flag) : Beam_Web_Plate_Length(m, haunch, flag);
+  return L > 0.0 ? L : 0.0;
 }

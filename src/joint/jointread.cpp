@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -13,7 +14,7 @@ int g_import_mode = 0;
 
 namespace {
 
-JointReadStop g_stop = {READ_STOP_NONE, 0, ""};
+JointReadStop g_stop = {READ_STOP_NONE, 0, "", "", 0.0, 0.0};
 
 // Longest token taken as a number; longer ones are not numbers.
 constexpr int kTokenSize = 64;
@@ -40,12 +41,20 @@ int Line_Of_Offset(FILE* f, long offset) {
   return (at_end && last == '\n') ? ends : ends + 1;
 }
 
-void Record(FILE* f, long offset, const char* field, int reason) {
+// The first stop only; value and limits as JointReadStop describes them.
+void Record(FILE* f, long offset, const char* field, int reason, const char* value = nullptr, double low = 0.0,
+            double high = 0.0) {
   if (g_stop.reason != READ_STOP_NONE) return;
   g_stop.reason = reason;
   g_stop.line = f ? Line_Of_Offset(f, offset) : 0;
   Copy_String_Bounded(g_stop.field, field ? field : "", READ_FIELD_SIZE);
+  Copy_String_Bounded(g_stop.value, value ? value : "", READ_FIELD_SIZE);
+  g_stop.low = low;
+  g_stop.high = high;
 }
+
+// A value as the stop shows it.
+void Value_Text(double v, char (&out)[kTokenSize]) { std::snprintf(out, sizeof out, "%g", v); }
 
 // The next token; false at the end of the stream. *start is its offset, *cut
 // tells that it was longer than the buffer (the rest is consumed).
@@ -80,6 +89,9 @@ void Joint_Read_Clear_Stop(void) {
   g_stop.reason = READ_STOP_NONE;
   g_stop.line = 0;
   g_stop.field[0] = '\0';
+  g_stop.value[0] = '\0';
+  g_stop.low = 0.0;
+  g_stop.high = 0.0;
 }
 
 const JointReadStop* Joint_Read_Last_Stop(void) { return &g_stop; }
@@ -93,6 +105,7 @@ const char* Joint_Read_Reason_Text(int reason) {
     case READ_STOP_REFUSED: return "refused";
     case READ_STOP_RECORD: return "record not readable";
     case READ_STOP_TRAILING: return "data after the end";
+    case READ_STOP_TOO_LONG: return "too long";
     default: return "";
   }
 }
@@ -114,11 +127,11 @@ bool Joint_Read_Int(FILE* file, const char* field, int* out, int lo, int hi) {
   errno = 0;
   long long v = std::strtoll(buf, &end, 10);
   if (cut || end == buf || *end != '\0') {
-    Record(file, start, field, READ_STOP_NOT_A_NUMBER);
+    Record(file, start, field, READ_STOP_NOT_A_NUMBER, cut ? "" : buf);
     return false;
   }
   if (errno == ERANGE || v < lo || v > hi) {
-    Record(file, start, field, READ_STOP_OUT_OF_RANGE);
+    Record(file, start, field, READ_STOP_OUT_OF_RANGE, buf, lo, hi);
     return false;
   }
   *out = static_cast<int>(v);
@@ -142,13 +155,13 @@ bool Joint_Read_Double(FILE* file, const char* field, double* out) {
   errno = 0;
   double v = std::strtod(buf, &end);
   if (cut || end == buf || *end != '\0' || std::isnan(v)) {
-    Record(file, start, field, READ_STOP_NOT_A_NUMBER);
+    Record(file, start, field, READ_STOP_NOT_A_NUMBER, cut ? "" : buf);
     return false;
   }
   // An underflow to (nearly) zero is a value of zero.
   bool underflow = errno == ERANGE && std::fabs(v) < 1.0;
   if (!std::isfinite(v) || (errno == ERANGE && !underflow) || std::fabs(v) > READ_MAX_MAGNITUDE) {
-    Record(file, start, field, READ_STOP_OUT_OF_RANGE);
+    Record(file, start, field, READ_STOP_OUT_OF_RANGE, buf, -READ_MAX_MAGNITUDE, READ_MAX_MAGNITUDE);
     return false;
   }
   *out = underflow ? 0.0 : v;
@@ -162,6 +175,10 @@ bool Joint_Read_Name(FILE* file, const char* field, char* out, int size) {
   if (!Next_Token(file, out, size, &start, &cut)) {
     out[0] = '\0';
     Record(file, start, field, READ_STOP_SHORT);
+    return false;
+  }
+  if (cut) {
+    Record(file, start, field, READ_STOP_TOO_LONG, "", 0.0, size - 1);
     return false;
   }
   return true;
@@ -178,15 +195,20 @@ bool Joint_Read_Check_Version(FILE* file, const char* field, int v, int own, int
   if (v <= own || (pass_sentinel && v > kSentinelVersion)) return true;
   // The sentinel is refused with the message of any newer file.
   Check_Data_Version(v > kSentinelVersion ? own + 1 : v, own, g_import_mode);
-  Joint_Read_Stop(file, field, READ_STOP_NEWER_VERSION);
+  char value[kTokenSize];
+  std::snprintf(value, sizeof value, "%d", v);
+  Record(file, file ? std::ftell(file) : -1, field, READ_STOP_NEWER_VERSION, value, 0.0, own);
   return false;
 }
 
-bool Joint_Read_At_End(FILE* file, const char* field) {
+bool Joint_Read_At_End(FILE* file, const char* field, const char* const* may_follow) {
   char buf[kTokenSize];
   long start = -1;
   bool cut = false;
   if (!Next_Token(file, buf, kTokenSize, &start, &cut)) return true;
+  for (const char* const* key = may_follow; key && *key; ++key) {
+    if (!cut && std::strcmp(buf, *key) == 0 && start >= 0 && std::fseek(file, start, SEEK_SET) == 0) return true;
+  }
   Record(file, start, field, READ_STOP_TRAILING);
   return false;
 }
@@ -200,7 +222,10 @@ bool Joint_Read_Record(FILE* file, const char* field, int reader_result) {
 bool Joint_Read_Check_Values(FILE* file, const char* field, const double* values, int n) {
   for (int i = 0; i < n; ++i) {
     if (!std::isfinite(values[i]) || std::fabs(values[i]) > READ_MAX_MAGNITUDE) {
-      Joint_Read_Stop(file, field, READ_STOP_OUT_OF_RANGE);
+      char value[kTokenSize];
+      Value_Text(values[i], value);
+      Record(file, file ? std::ftell(file) : -1, field, READ_STOP_OUT_OF_RANGE, value, -READ_MAX_MAGNITUDE,
+             READ_MAX_MAGNITUDE);
       return false;
     }
   }

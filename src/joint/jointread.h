@@ -19,6 +19,7 @@ inline constexpr int READ_STOP_NEWER_VERSION = 4;
 inline constexpr int READ_STOP_REFUSED = 5;        // data of the wrong program
 inline constexpr int READ_STOP_RECORD = 6;         // an embedded record's own reader failed
 inline constexpr int READ_STOP_TRAILING = 7;       // values after the end of the data
+inline constexpr int READ_STOP_TOO_LONG = 8;       // a text longer than its field
 
 // Largest magnitude of a real value taken from a file; no input in mm, N or
 // Nmm comes near it.
@@ -30,13 +31,20 @@ struct JointReadStop {
   int reason;  // READ_STOP_*
   int line;    // 1-based line of the file, 0 when unknown
   char field[READ_FIELD_SIZE];
+  // The token or value that stopped the read ("" when none or too long to
+  // show), and the limits it broke: the range of an out-of-range value, the
+  // program's own version (high) of a newer one, the field's length (high) of
+  // a text too long.
+  char value[READ_FIELD_SIZE];
+  double low;
+  double high;
 };
 
 void Joint_Read_Clear_Stop(void);
 // The first stop since the last clear (reason READ_STOP_NONE when none).
 const JointReadStop* Joint_Read_Last_Stop(void);
 // "short", "not a number", "out of range", "newer version", "refused",
-// "record not readable", "data after the end"; "" for none.
+// "record not readable", "data after the end", "too long"; "" for none.
 const char* Joint_Read_Reason_Text(int reason);
 
 // One value into *out (unchanged on failure); false after recording the stop.
@@ -44,7 +52,9 @@ bool Joint_Read_Int(FILE* file, const char* field, int* out, int lo, int hi);
 bool Joint_Read_Int(FILE* file, const char* field, int* out);
 // Finite, of magnitude at most READ_MAX_MAGNITUDE.
 bool Joint_Read_Double(FILE* file, const char* field, double* out);
-// One token of at most size - 1 bytes; the rest of a longer token is skipped.
+// One token of at most size - 1 bytes. A longer token is not what any writer
+// wrote: its rest is skipped, so that the stream stays on the next token, and
+// the read stops (READ_STOP_TOO_LONG) with the cut token in out.
 bool Joint_Read_Name(FILE* file, const char* field, char* out, int size);
 // A version: a newer one than own is refused with the program's message,
 // worded by g_import_mode; with pass_sentinel a version above 9998 passes.
@@ -56,7 +66,9 @@ bool Joint_Read_Record(FILE* file, const char* field, int reader_result);
 // Finite values of magnitude at most READ_MAX_MAGNITUDE, as an embedded
 // record left them.
 bool Joint_Read_Check_Values(FILE* file, const char* field, const double* values, int n);
-// Nothing but white space up to the end of the stream.
-bool Joint_Read_At_End(FILE* file, const char* field);
+// Nothing but white space up to the end of the stream, or a token that
+// begins one of the blocks that may follow (a list ended by null); the stream
+// is then put back before that token.
+bool Joint_Read_At_End(FILE* file, const char* field, const char* const* may_follow = nullptr);
 // Records a stop where the stream stands.
 void Joint_Read_Stop(FILE* file, const char* field, int reason);

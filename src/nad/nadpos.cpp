@@ -16,8 +16,8 @@
 #include "platform/osl.h"
 #include "core/runmode.h"
 
-static const char* const kLinkKey = "ACTIV_NADNAME";
-static const char* const kLegacyKey = "ACTIV_NAD_EC2";
+static const char* const kLinkKey = NAD_POSITION_LINK_KEY;
+static const char* const kLegacyKey = NAD_LEGACY_LINK_KEY;
 static const char* const kLoadFactorWord = "Lastfaktoren";
 static const char* const kUnknownName = "*** unbekannt ***";
 static const double kTolerance = 0.0001;

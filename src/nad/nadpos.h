@@ -8,6 +8,11 @@
 
 #include "nad/nad.h"
 
+// The keys that begin the link block and the block of older versions in a
+// position file, after the position's own data.
+inline constexpr const char* NAD_POSITION_LINK_KEY = "ACTIV_NADNAME";
+inline constexpr const char* NAD_LEGACY_LINK_KEY = "ACTIV_NAD_EC2";
+
 // One set known to the import of old positions.
 struct NadLegacySet {
   int id;    // flag index: 19 built-in standard, 17 local definitions, else from the old file

@@ -13,6 +13,7 @@
 #include "platform/osl.h"
 
 char g_oli_file_path[64] = "";
+char g_spf_path[PREFIX_BUFFER_SIZE] = "";
 char g_position_text_suffix[64] = "";
 PositionLabel g_position_label = {"", ""};
 

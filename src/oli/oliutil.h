@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "core/prefix.h"
 #include "platform/olidocfwd.h"
 
 // The name part of the position's printout file ("_%02d.OLI" with the file
@@ -13,6 +14,9 @@ extern char g_oli_file_path[64];
 // The suffix of the position text file ("_%02d.TXT" with the file id), set by
 // the main program at start.
 extern char g_position_text_suffix[64];
+// The plot file of the position's detail drawing ("%s%04d.SPF" with the
+// component path and the position number), set by the main program at start.
+extern char g_spf_path[PREFIX_BUFFER_SIZE];
 
 struct PositionLabel {
   char number[7];  // at most 6 characters

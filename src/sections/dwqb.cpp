@@ -10,6 +10,7 @@
 #include "core/memory.h"
 #include "sections/dwqbhook.h"
 #include "sections/dwqbvals.h"
+#include "sections/dwqbxsec.h"
 
 double (&g_dwqb_values)[49] = g_dwqb_section.g_dwqb_values;
 
@@ -83,8 +84,10 @@ void Dwqb_Clear_Model(void) {
   model.node_count = model.line_count = 0;
   model.cached_line = nullptr;
   model.cached_id = 0;
-  // No outline sections are cached before the plastic values exist; the hook
-  // handle goes back to its table.
+  // The cached outline sections and the result tree belong to the lines just
+  // pooled; the hook handle goes back to its table.
+  Dwqb_Drop_Outline_Sections();
+  Dwqb_Run_State()->root = Dwqb_Run_State()->line_list = nullptr;
   Dwqb_Drop_Hook_Handle();
 }
 

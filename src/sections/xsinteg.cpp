@@ -3,6 +3,7 @@
 // states, strain utilisation, section values and partial resultants.
 
 #include "sections/xsinteg.h"
+#include "sections/xmhull.h"
 
 #include <cmath>
 #include <cstring>
@@ -1066,8 +1067,8 @@ int Xsinteg_Group_Point_Stress(const XmasqueGroup* group, const XsintegVector4* 
 
 int Xsinteg_Limit_Strain_State(XmasqueSection* section, const double limit[2], XsintegVector4* out) {
   if (!section || !limit || !out) return 0;
-  // The limit planes of the convex hull are not built here.
-  if (section->flags & XMASQUE_HULL_MODE) return 0;
+  // The convex-hull variant of the family.
+  if (section->flags & XMASQUE_HULL_MODE) return Xmasque_Limit_Strain_Plane(section, limit, out);
   const double theta = limit[XSINTEG_LIMIT_THETA];
   XsintegVector4 probe = {{theta, 0.0, 1.0, 0.0}};
   double x[9];

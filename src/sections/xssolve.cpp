@@ -1073,11 +1073,24 @@ int Xsinteg_Solve_Equilibrium(XmasqueSection* section, const XsintegVector4* tar
   return ok;
 }
 
-int Xsinteg_Solve_Required_Factor(XmasqueSection*, const XsintegVector4*, const XsintegFactorControl*,
-                                  const XsintegSolverControl*, XsintegFactorResult* result) {
-  if (!result) return 0;
-  result->limit.status = XSSOLVE_NOT_SOLVED;
-  return 0;
+int Xsinteg_Energy_Scales_Of(XmasqueSection* section, const XsintegVector4* target, double scales[4]) {
+  if (!section || !target || !scales) return 0;
+  XmasqueSection* saved_section = solver.section;
+  double saved_scales[4];
+  std::memcpy(saved_scales, solver.scales, sizeof saved_scales);
+  solver.section = section;
+  const int ok = Xsinteg_Energy_Scales(target);
+  std::memcpy(scales, solver.scales, sizeof solver.scales);
+  solver.section = saved_section;
+  std::memcpy(solver.scales, saved_scales, sizeof saved_scales);
+  return ok;
+}
+
+void Xsinteg_Count_Evaluation(int jacobian) {
+  if (jacobian)
+    count_jacobian();
+  else
+    count_function();
 }
 
 // ---- diagnostics ----

@@ -89,7 +89,8 @@ int Xsinteg_Solve_Utilisation_State(XmasqueSection* section, const XsintegVector
                                     double level);
 int Xsinteg_Solve_Equilibrium(XmasqueSection* section, const XsintegVector4* target, double factor,
                               const XsintegSolverControl* control, XsintegStateResult* result, int mode);
-// Comes with the general-section periphery; until then status 1 and 0.
+// The factor at which the load ratio of the limit state along the target
+// equals the required safety factor (sections/xsfactor.h).
 int Xsinteg_Solve_Required_Factor(XmasqueSection* section, const XsintegVector4* target,
                                   const XsintegFactorControl* factor_control, const XsintegSolverControl* control,
                                   XsintegFactorResult* result);
@@ -131,6 +132,12 @@ void Xsinteg_Residual_Ultimate4(int* n, double* x, double* fvec, double* fjac, i
 void Xsinteg_Residual_Limit_Parameters(int* n, double* x, double* fvec, double* fjac, int* ldfjac, int* iflag);
 void Xsinteg_Residual_Equilibrium(int* n, double* x, double* fvec, double* fjac, int* ldfjac, int* iflag);
 void Xsinteg_Residual_Equilibrium4(int* n, double* x, double* fvec, double* fjac, int* ldfjac, int* iflag);
+
+// The residual scales of a target on a section outside a solve in progress;
+// the module's own working state is left as it was.
+int Xsinteg_Energy_Scales_Of(XmasqueSection* section, const XsintegVector4* target, double scales[4]);
+// Counts one residual (0) or Jacobian (1) evaluation of a solver outside this module.
+void Xsinteg_Count_Evaluation(int jacobian);
 
 // Diagnostics: evaluation counters, counted only while the switch is on.
 void Xsinteg_Reset_Counters();

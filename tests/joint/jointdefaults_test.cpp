@@ -77,7 +77,9 @@ TEST_F(Defaults, NewPositionPerApplication) {
     EXPECT_EQ(s.end_plate_overhang_top, 20.0);
     EXPECT_EQ(s.end_plate_overhang_bottom, 20.0);
     EXPECT_EQ(s.bolt_rows, 2);
-    EXPECT_EQ(s.tension_rows_top, 1);
+    // Rows taken one by one in automatic groups: the data check of the new
+    // model gives every row group all rows.
+    EXPECT_EQ(s.tension_rows_top, 2);
     EXPECT_EQ(s.shear_rows_top, 2);
     EXPECT_EQ(s.bolt_e_top, 70.0);
     EXPECT_EQ(s.row_pitch[0], 170.0);
@@ -128,7 +130,7 @@ TEST_F(Defaults, NewPositionPerApplication) {
     EXPECT_EQ(m.connection_type, JOINT_BEAM_COLUMN);
     EXPECT_EQ(s.end_plate_overhang_top, 80.0);
     EXPECT_EQ(s.bolt_rows, 3);
-    EXPECT_EQ(s.tension_rows_top, 2);
+    EXPECT_EQ(s.tension_rows_top, 3);  // all rows, as above
     EXPECT_EQ(s.row_pitch[0], 90.0);
     EXPECT_EQ(s.row_pitch[1], 170.0);
     EXPECT_EQ(s.bolt_e2, 50.0);
@@ -140,7 +142,7 @@ TEST_F(Defaults, NewPositionPerApplication) {
     EXPECT_EQ(s.bolts_thread_in_shear_plane, 0);
     EXPECT_EQ(m.column.stiffener_count, 0);
     EXPECT_EQ(m.tension_strap_rows, 2);
-    EXPECT_EQ(m.tension_strap_t, 15.0);
+    EXPECT_EQ(m.tension_strap_t, 0.0);  // a beam-to-column joint has no strap: the check clears the 15 mm
     EXPECT_NEAR(m.tension_strap_l, 470.0, 1e-4);  // column height + 200
     EXPECT_EQ(m.tension_strap_pitch[0], 80.0);
     EXPECT_EQ(m.web_splice_centring, 1);

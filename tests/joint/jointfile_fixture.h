@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/memory.h"
+#include "joint/jointcheck.h"
 #include "joint_fixture.h"
 
 class JointFileTest : public JointTest {
@@ -202,6 +203,9 @@ class JointFileTest : public JointTest {
     m.filler_metal_class = 2;
     m.filler_metal_user = 1;
     m.filler_metal_fu = 612.5;
+    // The reader checks every model it reads; the record is made as the
+    // check leaves it, so that it reads back byte for byte.
+    Check_Connection_Data(&m, Joint_Frame_Corner_Geometry(&m), nullptr, 0, 0);
 
     Load_Set_Alloc(&j->loads, 3, LOADS_AT_CUT_SYSTEM_AXES);
     j->loads.include_upper_column = 1;

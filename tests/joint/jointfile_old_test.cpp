@@ -111,7 +111,6 @@ TEST_F(OldLayout, ItemsOfTheGates) {
          EXPECT_EQ(b.model.side[0].member.haunch_angle, 3.0);  // the beam's angle
          EXPECT_EQ(b.model.side[0].bolts_per_row, 2);
        }},
-      {5, [](const JointData& b) { EXPECT_EQ(b.model.side[0].member.haunch_angle, 0.0); }},
       {6, [](const JointData& b) { EXPECT_EQ(b.model.four_bolt_method, 2); }},
       {7, [](const JointData& b) { EXPECT_EQ(b.model.four_bolt_method, 1); }},
       {8, [](const JointData& b) { EXPECT_EQ(b.model.side[0].member.stiffener_cutout, 0.0); }},
@@ -142,6 +141,17 @@ TEST_F(OldLayout, ItemsOfTheGates) {
     ASSERT_EQ(result, JOINT_READ_OK) << g.v;
     SCOPED_TRACE(g.v);
     g.expect(*back);
+  }
+  // The haunch angle of blocks up to 4, seen in the member block itself: the
+  // data check after the read gives a haunch of no length the beam's angle
+  // in any version.
+  for (int v : {4, 5}) {
+    SideMemberBlock b;
+    Init_Side_Member_Block(&b);
+    FILE* f = nadtest::Stream_With(nadtest::Written([&](FILE* out) { layouts::Member(out, j->model.side[0].member, v); }));
+    ASSERT_EQ(Read_Side_Member_Block(f, &b, v), 0) << v;
+    std::fclose(f);
+    EXPECT_EQ(b.haunch_angle, v == 4 ? 3.0 : 0.0) << v;
   }
 }
 
@@ -292,8 +302,13 @@ TEST_F(OldLayout, IntermediateStiffenersOfOldJoints) {
   EXPECT_EQ(back->model.column.stiffener.length, 0.0);
   EXPECT_EQ(Log_With("MSG Bei zweiseitigen Anschlussknoten können Zwischensteifen nicht berücksichtigt werden!"), 2);
   EXPECT_EQ(Log_With("MSG Bei zweiseitigen Anschlussknoten sind Stegsteifen stets zwischenliegend anzuordnen!"), 1);
+  // From block 43 on the reader keeps them without a notice; the data check
+  // after the read removes them from a two-sided joint all the same.
+  Platform_Log_Clear();
   back = Read_Layout(k, 20, 43, &result);
-  EXPECT_EQ(back->model.side[1].intermediate_stiffeners, 1);
+  ASSERT_EQ(result, JOINT_READ_OK);
+  EXPECT_EQ(Log_With("Zwischensteifen"), 0);
+  EXPECT_EQ(back->model.side[1].intermediate_stiffeners, 0);
 }
 
 // The question about the local shear resistance of files before version 50.

@@ -60,6 +60,37 @@ TEST_F(PositionFile, FullRecordRoundTrip) {
 }
 
 // The layout of the rows that the writer lays out itself.
+// A position file holds the annex link (or the annex block of older
+// versions) after the record; the record reads up to it and leaves the
+// stream there. Anything else after the record is a damaged file.
+TEST_F(PositionFile, AnnexBlockMayFollowTheRecord) {
+  JointData* j = Full_Record();
+  std::string text = Written(j);
+  struct Case {
+    const char* tail;
+    int result;
+  };
+  const Case cases[] = {
+      {"\n\nACTIV_NADNAME\n«Deutschland»\n", JOINT_READ_OK},
+      {"ACTIV_NAD_EC2\n 1 2 3\n", JOINT_READ_OK},
+      {"\n\nACTIV_NADNAMEX\n", JOINT_READ_ERROR},
+      {" 7\n", JOINT_READ_ERROR},
+  };
+  for (const Case& c : cases) {
+    JointData* back = New_Joint();
+    FILE* f = nadtest::Stream_With(text + c.tail);
+    EXPECT_EQ(Read_Joint_Data(f, back), c.result) << c.tail;
+    if (c.result == JOINT_READ_OK) {
+      char key[32] = "";
+      EXPECT_EQ(std::fscanf(f, "%31s", key), 1);
+      EXPECT_EQ(std::string(c.tail).find(key), std::string(c.tail).find_first_not_of('\n')) << c.tail;
+    } else {
+      EXPECT_EQ(Joint_Read_Last_Stop()->reason, READ_STOP_TRAILING);
+    }
+    std::fclose(f);
+  }
+}
+
 TEST_F(PositionFile, LineLayout) {
   JointData* j = New_Joint();
   Reset_Joint_Data(j);
@@ -68,6 +99,9 @@ TEST_F(PositionFile, LineLayout) {
   // One bolt row: row 35 ends with the count 1 and the pitch line is empty.
   for (ConnectionSide& s : j->model.side) s.bolt_rows = 1;
   j->model.tension_strap_rows = 1;
+  // As the program keeps a changed model: checked again, so that the row
+  // groups of the right side follow its one row.
+  Check_Connection_Data(&j->model, 0, nullptr, 0, 0);
   text = Written(j);
   EXPECT_NE(text.find(" 2 30.000000 70.000000 0 1 1\n\n 0\n"), std::string::npos);  // right side
   size_t right = text.find(" 2 30.000000 70.000000 0 1 1\n\n");
@@ -350,14 +384,64 @@ TEST_F(DamagedFile, ImpossibleValuesInsideRecords) {
   }
 }
 
-// A combination name longer than its field keeps 47 characters; the rest of
-// the token is skipped and the file reads on.
+// A combination name longer than its field (47 characters) is nothing a
+// writer wrote: the read stops at it, on the name's own line.
 TEST_F(DamagedFile, OverlongCombinationName) {
   size_t k = Token_Of("loads.at_cut_system_axes[1].name") + 1;
+  std::string field;
+  int line, reason;
+  for (int length : {48, 300}) {
+    EXPECT_EQ(Read_Damaged(Replace_Token(text_, tokens_[k], std::string(size_t(length), 'N')), &field, &line, &reason),
+              JOINT_READ_ERROR)
+        << length;
+    EXPECT_EQ(field, "loads.at_cut_system_axes[1].name");
+    EXPECT_EQ(reason, READ_STOP_TOO_LONG);
+    EXPECT_EQ(line, Line_At(text_, tokens_[k].start));
+    EXPECT_EQ(Joint_Read_Last_Stop()->high, 47.0);
+  }
+  // 47 characters fit.
   JointData* j = New_Joint();
-  ASSERT_EQ(Read_Text(Replace_Token(text_, tokens_[k], std::string(300, 'N')), j), JOINT_READ_OK);
+  ASSERT_EQ(Read_Text(Replace_Token(text_, tokens_[k], std::string(47, 'N')), j), JOINT_READ_OK);
   EXPECT_EQ(std::string(j->loads.at_cut_system_axes[1].name), std::string(47, 'N'));
   EXPECT_EQ(j->model.side[1].bolt_rows, 20);
+}
+
+// The stop keeps the token and the limit it broke, for the callers' messages.
+TEST_F(DamagedFile, StopKeepsValueAndLimits) {
+  struct Case {
+    const char* field;
+    const char* value;
+    const char* kept;
+    double low, high;
+  };
+  const Case cases[] = {
+      {"s0.bolt_rows", "500", "500", 1, 20},
+      {"loads.count", "1000000000", "1000000000", 1, 10000},
+      {"m.tension_strap_t", "inf", "inf", -1e15, 1e15},
+      {"format_version", "21", "21", 0, 20},
+      {"block_version", "53", "53", 0, 52},
+      {"s0.slip_class", "2.5", "2.5", 0, 0},
+  };
+  for (const Case& c : cases) {
+    size_t k = Token_Of(c.field);
+    std::string field;
+    int line, reason;
+    EXPECT_EQ(Read_Damaged(Replace_Token(text_, tokens_[k], c.value), &field, &line, &reason), JOINT_READ_ERROR)
+        << c.field;
+    const JointReadStop* stop = Joint_Read_Last_Stop();
+    EXPECT_EQ(field, c.field);
+    EXPECT_STREQ(stop->value, c.kept) << c.field;
+    EXPECT_EQ(stop->low, c.low) << c.field;
+    EXPECT_EQ(stop->high, c.high) << c.field;
+  }
+  // A value an embedded record's reader took shows as the number it became.
+  size_t plate = Token_Of("s0.end_plate");
+  std::string field;
+  int line, reason;
+  EXPECT_EQ(Read_Damaged(Replace_Token(text_, tokens_[plate + 1], "1e400"), &field, &line, &reason),
+            JOINT_READ_ERROR);
+  EXPECT_STREQ(Joint_Read_Last_Stop()->value, "inf");
+  EXPECT_EQ(Joint_Read_Last_Stop()->high, 1e15);
 }
 
 }  // namespace

@@ -261,13 +261,15 @@ TEST_F(LoadSet, RefusedAndDamagedForms) {
   g_import_mode = 1;
   Read(" 9999" + text.substr(2), &b_);
   EXPECT_EQ(Log_With("Die Importdatei ist aktueller"), 1);
-  // A name longer than its field keeps 47 characters; the rest is skipped.
-  std::string long_name(300, 'x');
-  ASSERT_EQ(Read(Old_Text(6, 0, " 1 2 3 4 5 6 7 8 9 10 11 12", " 1 2 3 4 5 6 7 8 9 10 11 12",
-                          " 1 2 3 4 5 6 7 8 9 10 11 12")
-                     .replace(std::string(" 6\n 0 1 0 0\n 0 ").size(), 1, long_name),
-                 &b_),
-            0);
+  // A name longer than its field (47 characters) stops the read there; one
+  // of 47 fits.
+  std::string text_of_names = Old_Text(6, 0, " 1 2 3 4 5 6 7 8 9 10 11 12", " 1 2 3 4 5 6 7 8 9 10 11 12",
+                                       " 1 2 3 4 5 6 7 8 9 10 11 12");
+  size_t name_at = std::string(" 6\n 0 1 0 0\n 0 ").size();
+  EXPECT_EQ(Read(std::string(text_of_names).replace(name_at, 1, std::string(300, 'x')), &b_), 1);
+  EXPECT_EQ(Joint_Read_Last_Stop()->reason, READ_STOP_TOO_LONG);
+  EXPECT_STREQ(Joint_Read_Last_Stop()->field, "loads.at_cut_system_axes[0].name");
+  ASSERT_EQ(Read(std::string(text_of_names).replace(name_at, 1, std::string(47, 'x')), &b_), 0);
   EXPECT_EQ(std::string(b_.at_cut_system_axes[0].name), std::string(47, 'x'));
   EXPECT_EQ(b_.at_axes_intersection[0].values[0], 1.0);
   EXPECT_EQ(Load_Set_Write(nullptr, &a_), 1);

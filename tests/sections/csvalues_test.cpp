@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "profile_fixture.h"
+#include "sections/dwqbplast.h"
 #include "sections/profcheck.h"
+#include "sections/proflink.h"
 
 namespace {
 
@@ -92,31 +94,24 @@ TEST_F(SectionValues, RoundBarInClosedForm) {
   EXPECT_NEAR(p.A, PI * 100.0, 1e-9);
 }
 
-// No profile, and the blocks of the stress-analysis section that is not
-// built yet: refused, and no field changes.
+// A section without plate dimensions: only its descriptor is asked for, and
+// with none to be had the call fails without touching a field; its model
+// build leaves the calculator alone. No profile at all fails too.
 TEST_F(SectionValues, RefusedCallsTouchNothing) {
+  Profile_Link_Reset();
   ProfileRecord p = Ipe200();
   p.A = 1.0;
   p.I_T = 2.0;
   p.status = PROFILE_NONE;
   ProfileRecord before = p;
-  Dwqb_Reset();
-  Dwqb_Add_Node(1, 0.0, 0.0);
   EXPECT_NE(Csclass_Compute_Section_Values(&p, nullptr, nullptr, 0, 0, nullptr), 0);
   EXPECT_EQ(std::memcmp(&p, &before, sizeof p), 0);
+  Dwqb_Reset();
+  Dwqb_Add_Node(1, 0.0, 0.0);
+  Build(p);
   EXPECT_EQ(Dwqb_Node_Count(), 1);  // the calculator is left alone
-  p.status = PROFILE_PARAMETRISED;
-  before = p;
-  int blocks[64] = {};
-  EXPECT_EQ(Csclass_Compute_Section_Values(&p, reinterpret_cast<const StiffenerBlock*>(blocks), nullptr, 0, 0,
-                                           nullptr),
-            1);
-  EXPECT_EQ(Csclass_Compute_Section_Values(&p, nullptr, reinterpret_cast<const OpeningBlock*>(blocks), 0, 0,
-                                           nullptr),
-            1);
-  EXPECT_EQ(Csclass_Compute_Section_Values(&p, nullptr, nullptr, 0, 1, reinterpret_cast<StressPoint*>(blocks)), 1);
-  EXPECT_EQ(std::memcmp(&p, &before, sizeof p), 0);
   EXPECT_NE(Csclass_Compute_Section_Values(nullptr, nullptr, nullptr, 0, 0, nullptr), 0);
+  Profile_Link_Reset();
 }
 
 TEST_F(SectionValues, PlasticSwitch) {
@@ -166,10 +161,27 @@ TEST_F(SectionValues, Ipe200ThroughTheModel) {
   EXPECT_NEAR(w.I_T, it / 1.3, 1e-6);
 }
 
-// The plastic moduli of a model come from the plate outlines, which the
-// calculator does not compute yet: no W_pl, and the call fails while the
-// elastic values stand.
-TEST_F(SectionValues, PlasticModuliOfAModelAreNotThereYet) {
+// The plastic moduli of a model come from its plate outlines through the
+// general section (the outline model a run switches on with the first
+// profile): IPE 200, tables of EN 10365 W_pl,y 220.6 cm³ and W_pl,z 44.61 cm³.
+TEST_F(SectionValues, PlasticModuliOfAModelFromThePlateOutlines) {
+  Csclass_Set_Plastic_Moduli_Flag(1);
+  g_dwqb_plastic_enabled = 1;
+  ProfileRecord p = Ipe200();
+  EXPECT_EQ(Csclass_Compute_Section_Values(&p, nullptr, nullptr, 0, 0, nullptr), 0);
+  EXPECT_NEAR(p.W_pl_y, 220.6e3, 0.005 * 220.6e3);
+  EXPECT_NEAR(p.W_pl_z, 44.61e3, 0.005 * 44.61e3);
+  EXPECT_GT(p.I_T, 0.0);
+  // Without the switch no W_pl.
+  Csclass_Set_Plastic_Moduli_Flag(0);
+  ProfileRecord q = Ipe200();
+  EXPECT_EQ(Csclass_Compute_Section_Values(&q, nullptr, nullptr, 0, 0, nullptr), 0);
+  EXPECT_EQ(q.W_pl_y, 0.0);
+}
+
+// Along the centre lines alone there is no outline to give W_pl: the call
+// fails while the elastic values stand.
+TEST_F(SectionValues, PlasticModuliNeedTheOutlineModel) {
   Csclass_Set_Plastic_Moduli_Flag(1);
   ProfileRecord p = Ipe200();
   EXPECT_EQ(Csclass_Compute_Section_Values(&p, nullptr, nullptr, 0, 0, nullptr), 1);
@@ -177,6 +189,34 @@ TEST_F(SectionValues, PlasticModuliOfAModelAreNotThereYet) {
   EXPECT_EQ(p.W_pl_z, 0.0);
   EXPECT_GT(p.I_T, 0.0);
   EXPECT_GT(p.I_w, 0.0);
+}
+
+// A failed solve for W_pl,y leaves no −1 cm³ behind: the profile keeps W_pl
+// 0 and the pass fails; a failed solve of another entry changes nothing.
+int FailBendingAboutY(XmasqueSection* s, const XsintegVector4* t, double f, const XsintegSolverControl* c,
+                      XsintegLimitResult* r, int mode) {
+  if (mode == XSSOLVE_WARM_START && s->frame[2] == 0.0) return 0;
+  return Xsinteg_Solve_Limit_State(s, t, f, c, r, mode);
+}
+int FailSecondVariant(XmasqueSection* s, const XsintegVector4* t, double f, const XsintegSolverControl* c,
+                      XsintegLimitResult* r, int mode) {
+  if (mode == 0) return 0;
+  return Xsinteg_Solve_Limit_State(s, t, f, c, r, mode);
+}
+
+TEST_F(SectionValues, FailedPlasticSolveStoresNoModulus) {
+  Csclass_Set_Plastic_Moduli_Flag(1);
+  g_dwqb_plastic_enabled = 1;
+  Dwqb_Set_Plastic_Solve_Hook(FailBendingAboutY);
+  ProfileRecord p = Ipe200();
+  EXPECT_EQ(Csclass_Compute_Section_Values(&p, nullptr, nullptr, 0, 0, nullptr), 1);
+  EXPECT_EQ(p.W_pl_y, 0.0);
+  EXPECT_EQ(p.W_pl_z, 0.0);
+  Dwqb_Set_Plastic_Solve_Hook(FailSecondVariant);
+  ProfileRecord q = Ipe200();
+  EXPECT_EQ(Csclass_Compute_Section_Values(&q, nullptr, nullptr, 0, 0, nullptr), 0);
+  EXPECT_NEAR(q.W_pl_y, 220.6e3, 0.005 * 220.6e3);
+  Dwqb_Set_Plastic_Solve_Hook(nullptr);
 }
 
 // Flat bar 100 × 10 (side ratio 10) through the model: one plate on the

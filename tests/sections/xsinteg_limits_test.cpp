@@ -109,11 +109,14 @@ TEST_F(ReinforcedSection, ResultantsExtremesAndFibres) {
   ASSERT_EQ(Xsinteg_State_From_Fibre_Strains(section, in2, XSINTEG_FIBRE2_CONCRETE, &f), 1);
   Expect_State(f, 0, -3.5, 2.5 / 0.5);
 
-  // The hull route is not built: no limit state from it.
+  // The hull route gives the same uniform compression at t = 0 (the pivot strain -2).
   Xmasque_Set_Hull_Mode(section, 1);
-  XsintegVector4 s;
-  EXPECT_EQ(Xsinteg_Limit_Strain_State(section, lp, &s), 0);
-  EXPECT_EQ(Xsinteg_Limit_State_Resultants(section, lp, 1.0, &r), 0);
+  XsintegVector4 s, rh;
+  ASSERT_EQ(Xsinteg_Limit_Strain_State(section, lp, &s), 1);
+  EXPECT_NEAR(s.v[1], -2.0, 1e-12);
+  EXPECT_EQ(s.v[2], 0.0);
+  ASSERT_EQ(Xsinteg_Limit_State_Resultants(section, lp, 1.0, &rh), 1);
+  EXPECT_NEAR(rh.v[0], r.v[0], 1e-8);
   Xmasque_Set_Hull_Mode(section, 0);
   EXPECT_EQ(Xsinteg_Limit_Strain_State(section, nullptr, &s), 0);
 }

@@ -547,17 +547,17 @@ TEST_F(XssolveTest, BadInputReturnsBeforeAnySolve) {
   Xsinteg_Set_Counting(was);
 }
 
-TEST_F(XssolveTest, RequiredFactorWaitsForThePeriphery) {
+TEST_F(XssolveTest, RequiredFactorRefusesMissingArguments) {
   Plate();
   const XsintegVector4 t = vec(0, 1, 0);
   const XsintegFactorControl fc{0.0, 1.0, 0.0, 1.75};
   XsintegFactorResult r{};
-  std::memset(&r, 0x5a, sizeof r);
-  XsintegFactorResult before = r;
-  EXPECT_EQ(Xsinteg_Solve_Required_Factor(section, &t, &fc, nullptr, &r), 0);
+  EXPECT_EQ(Xsinteg_Solve_Required_Factor(section, &t, nullptr, nullptr, &r), 0);
   EXPECT_EQ(r.limit.status, XSSOLVE_NOT_SOLVED);
-  before.limit.status = XSSOLVE_NOT_SOLVED;
-  EXPECT_EQ(std::memcmp(&r, &before, sizeof r), 0);
+  r.limit.status = XSSOLVE_CONVERGED;
+  EXPECT_EQ(Xsinteg_Solve_Required_Factor(nullptr, &t, &fc, nullptr, &r), 0);
+  EXPECT_EQ(r.limit.status, XSSOLVE_NOT_SOLVED);
+  EXPECT_EQ(Xsinteg_Solve_Required_Factor(section, nullptr, &fc, nullptr, &r), 0);
   EXPECT_EQ(Xsinteg_Solve_Required_Factor(section, &t, &fc, nullptr, nullptr), 0);
 }
 

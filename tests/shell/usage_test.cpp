@@ -1,5 +1,6 @@
 // The command lines of jointcalc and grview: the usage on request, a wrong
-// call and an application number the program does not know.
+// call and an application number the program does not know (jointcalc refuses
+// the start with 4, grview ends with 2).
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
@@ -99,7 +100,7 @@ TEST(CommandLine, AWrongCallPrintsTheUsageToStandardErrorAndFails) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.program << " with " << c.args.size() << " arguments");
     Outcome o = Run_Program(folder, c.program, c.args);
-    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.status, std::string(c.program) == "jointcalc" ? 4 : 2);  // jointcalc: a refused start
     EXPECT_EQ(o.out, "");
     EXPECT_EQ(o.err, "usage: " + std::string(JC_BINARY_DIR) + "/" + c.program + c.usage_tail);
   }
@@ -136,7 +137,7 @@ TEST(CommandLine, AnUnknownApplicationNumberIsNamedWithTheValidOnes) {
     if (c.err.empty()) {
       EXPECT_EQ(o.err.find("JOINTCALC_APP"), std::string::npos) << o.err;
     } else {
-      EXPECT_EQ(o.status, 2);
+      EXPECT_EQ(o.status, std::string(c.program) == "jointcalc" ? 4 : 2);
       EXPECT_EQ(o.err, c.err);
     }
   }

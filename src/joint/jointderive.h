@@ -1,0 +1,39 @@
+#pragma once
+// The values the data check derives from the entered geometry of the joint,
+// so that the design and the drawings find one consistent model: end-plate
+// length and overhangs, the bottom edge distance and gauge of the bolts, the
+// row counts and row flags, the packing plate, the three beam welds, the
+// flange reinforcement, the preload of slip-resistant bolts, and the levels
+// of the column stiffeners with the stiffener distances of the beams. All of
+// it is silent. side is 0 (right) or 1 (left); other values do nothing.
+
+#include "joint/jointdata.h"
+
+// The end-plate inclination φ and θ of a mitred frame corner, radians.
+struct MitreAngles {
+  double phi;
+  double theta;
+};
+MitreAngles Joint_Mitre_Angles(const ConnectionModel* model, int side);
+
+// The overhangs limited from below and the end-plate length (side kind 1).
+void Joint_Derive_End_Plate(ConnectionModel* model, int side, int frame_corner_geometry);
+// Row counts, pitches, the bottom edge distance e_u and the gauge (side
+// kind 1).
+void Joint_Derive_Bolt_Pattern(ConnectionModel* model, int side);
+// The pitches beyond the rows and the row flags (side kinds 1 to 3).
+void Joint_Derive_Row_Flags(ConnectionSide* side);
+// Packing plate of a welded beam splice or a welded mitred frame corner.
+void Joint_Derive_Packing_Plate(ConnectionModel* model, int side);
+// Kinds, throats and opening angles of the top flange, web and bottom flange
+// welds, each validated silently.
+void Joint_Derive_Welds(ConnectionModel* model, int side);
+// At least the washer diameter, 4 d where nothing is given.
+void Joint_Derive_Flange_Reinforcement(ConnectionSide* side);
+// F_p,C of slip-resistant bolts (sides with end plate or angles).
+void Joint_Derive_Preload(ConnectionSide* side);
+// After the sides: the column stiffeners at the beam flange levels, the
+// intermediate stiffeners moved clear of them, the column's diagonal
+// stiffener, the stiffener level flags of the sides, and the beam-side
+// stiffener distance with the beam diagonal stiffener of each side.
+void Joint_Derive_Stiffener_Levels(ConnectionModel* model);

@@ -1,0 +1,411 @@
+#include "shell/posfiles.h"
+
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "anschluss/nchw_anschluss.h"
+#include "core/codepage.h"
+#include "core/memory.h"
+#include "core/msg.h"
+#include "core/runmode.h"
+#include "core/textutil.h"
+#include "joint/jointdata.h"
+#include "joint/jointdefaults.h"
+#include "joint/jointfile.h"
+#include "joint/jointread.h"
+#include "joint/last_anschluss.h"
+#include "nad/nad.h"
+#include "nad/nadpos.h"
+#include "oli/olidoc.h"
+#include "oli/oliprops.h"
+#include "oli/oliutil.h"
+#include "platform/kvrowin.h"
+#include "platform/osl.h"
+#include "shell/jointcalc.h"
+
+char g_handover_path[PREFIX_BUFFER_SIZE] = "";
+char g_viewer_title[80] = "";
+
+namespace {
+
+constexpr const char* kSource = "posfiles";
+
+// Extensions after "_NN" of the per-position files.
+constexpr const char* kExpExtension = ".EXP";
+constexpr const char* kExpBackupExtension = "_TMP.EXP";
+constexpr const char* kHandoverExtension = ".tmp";
+// The printout while a run writes it.
+constexpr const char* kPrintoutPartExtension = "_TMP.OLI";
+
+// Reserved height at the start of the printout, with and without drawings.
+constexpr double kReserveWithGraphicsCm = 16.0;
+constexpr double kReserveCm = 6.0;
+// Results mode of the results register's printout: the governing combination.
+constexpr int kDetailGoverning = 4;
+
+constexpr const char* kReadFailed = "Die Daten können nicht gelesen werden!";
+constexpr const char* kDataKept = "Die bisherigen Daten bleiben erhalten.";
+
+// The twelve values of a combination: N, M, V of the first beam, the second
+// beam, the lower and the upper column.
+constexpr int kFirstBeam = 0;
+constexpr int kSecondBeam = 3;
+constexpr int kLowerColumn = 6;
+constexpr int kUpperColumn = 9;
+
+std::string Suffixed(const char* extension) { return std::string(Get_File_Id_Suffix()) + extension; }
+
+// The per-position file as the prefix forms it; empty when it does not fit.
+std::string Prefixed_Path(const std::string& name) {
+  char joined[PREFIX_BUFFER_SIZE];
+  return Build_Prefixed_Name(joined, name.c_str(), sizeof joined) ? std::string(joined) : std::string();
+}
+
+// The same as this system's path (the file's own spelling where it exists).
+std::string System_Path(const std::string& name) {
+  std::string joined = Prefixed_Path(name);
+  if (joined.empty()) return joined;
+  char mapped[PATH_MAX];
+  return Os_Map_Path(joined.c_str(), mapped, sizeof mapped) ? std::string(mapped) : joined;
+}
+
+// A path as messages show it: absolute.
+std::string Shown_Path(const std::string& path) {
+  char full[PATH_MAX];
+  return Os_Fullpath(full, path.c_str(), sizeof full) ? std::string(full) : path;
+}
+
+// One line "jointcalc: " on standard error, also while the platform log is
+// muted. The texts are code page 850; the path goes out as the system gave it.
+void Tell_Stderr(const std::string& before, const std::string& path, const std::string& after) {
+  std::fprintf(stderr, "jointcalc: %s%s%s\n", Cp850_To_Utf8(before).c_str(), path.c_str(),
+               Cp850_To_Utf8(after).c_str());
+}
+
+std::string Stop_Reason(const JointReadStop& s) {
+  char text[128];
+  switch (s.reason) {
+    case READ_STOP_SHORT: return "Datei endet vorzeitig";
+    case READ_STOP_NOT_A_NUMBER: return "keine Zahl";
+    case READ_STOP_OUT_OF_RANGE: std::snprintf(text, sizeof text, "außerhalb %.15g ... %.15g", s.low, s.high); return text;
+    case READ_STOP_NEWER_VERSION:
+      std::snprintf(text, sizeof text, "Version %s ist neuer als %.15g", s.value, s.high);
+      return text;
+    case READ_STOP_REFUSED: return "Daten eines anderen Programms";
+    case READ_STOP_RECORD: return "Datensatz nicht lesbar";
+    case READ_STOP_TRAILING: return "Daten nach dem Ende der Eingabe";
+    case READ_STOP_TOO_LONG: std::snprintf(text, sizeof text, "länger als %.15g Zeichen", s.high); return text;
+    default: return "";
+  }
+}
+
+// Where and why the last read of the file stopped, after its path.
+std::string Stop_Text(void) {
+  const JointReadStop& s = *Joint_Read_Last_Stop();
+  std::string text;
+  if (s.line > 0) text += ", Zeile " + std::to_string(s.line);
+  if (s.field[0]) {
+    text += std::string(", ") + s.field;
+    if (s.value[0] && s.reason != READ_STOP_NEWER_VERSION) text += std::string(" = ") + s.value;
+  }
+  std::string reason = Stop_Reason(s);
+  if (!reason.empty()) text += ": " + reason;
+  return text;
+}
+
+void Show_Box(const char* title, const char* const* lines, int n) {
+  Init_Message();
+  if (title) Set_Message_Title(title);
+  for (int i = 0; i < n; ++i) Fill_Message(lines[i]);
+  Draw_Message();
+}
+
+// The backup of the internal-force file as it is now. Without the file a
+// backup left over from an earlier run goes, so that no restore can bring
+// back what is not there now.
+void Back_Up_Exp(void) {
+  std::string exp = System_Path(Suffixed(kExpExtension));
+  if (!exp.empty() && Os_Access(exp.c_str(), 0) == 0) {
+    std::string backup = System_Path(Suffixed(kExpBackupExtension));
+    if (!backup.empty()) Copy_File_Bytes(exp.c_str(), backup.c_str());
+  } else {
+    Remove_Prefixed_File(Suffixed(kExpBackupExtension).c_str());
+  }
+}
+
+// The printout of one run. The document is written under a name of its own
+// and renamed over the printout only when it is complete.
+int Write_Printout(double reserve_cm) {
+  char final_name[sizeof g_oli_file_path];
+  Copy_String_Bounded(final_name, g_oli_file_path, sizeof final_name);
+  std::string part = Suffixed(kPrintoutPartExtension);
+  Copy_String_Bounded(g_oli_file_path, part.c_str(), sizeof g_oli_file_path);
+  const Oliprops& pc = g_joint.print_control;
+  OliDoc* doc = Oli_Open_Document(g_position_label.number, g_position_label.title, 1, reserve_cm,
+                                  pc.suppress_numbering);
+  Copy_String_Bounded(g_oli_file_path, final_name, sizeof g_oli_file_path);
+
+  bool ok = doc != nullptr;
+  if (doc) {
+    Nchw_Run_Calculation(&g_joint, doc);
+    ok = std::fflush(doc) == 0 && !std::ferror(doc);
+    Oli_Close_Document(doc);
+  }
+  ok = ok && Rename_Prefixed_File(part.c_str(), final_name);
+  if (ok) return 0;
+  Remove_Prefixed_File(part.c_str());
+  std::string path = Shown_Path(System_Path(final_name));
+  if (g_batch_mode) {
+    Tell_Stderr("Der Ausdruck ", path, " kann nicht geschrieben werden!");
+  } else {
+    std::string text = "Der Ausdruck " + path + " kann nicht geschrieben werden!";
+    PrintMessage(text.c_str());
+  }
+  return 1;
+}
+
+// Acceptance of a pasted connection, as its file held it, by the running
+// application.
+bool Paste_Accepted(const JointFileConnection& c) {
+  switch (CurOb_Application_Number()) {
+    case APP_THERMAL:
+      return c.connection_type == JOINT_BEAM_SPLICE && c.right_side_kind == SIDE_END_PLATE &&
+             c.right_separation_layer_mode > LAYER_NONE;
+    case APP_SPLICE_PLATES:
+      return c.connection_type == JOINT_BEAM_SPLICE && c.right_side_kind == SIDE_SPLICE_PLATES;
+    default: return true;
+  }
+}
+
+// Bit k set: value k of every combination belongs to a cut the connection
+// does not have.
+unsigned Absent_Cut_Values(const JointData& j) {
+  auto bits = [](int first, int last) {
+    unsigned b = 0;
+    for (int k = first; k <= last; ++k) b |= 1u << k;
+    return b;
+  };
+  const ConnectionModel& m = j.model;
+  const unsigned upper = j.equilibrium_column_forces ? bits(kUpperColumn, kUpperColumn + 2) : 0u;
+  const int variant = m.corner_variant;
+  switch (m.connection_type) {
+    case JOINT_BEAM_COLUMN:
+      if (m.sides == SIDES_RIGHT) return bits(kSecondBeam, kSecondBeam + 2) | upper;
+      if (m.sides == SIDES_LEFT) return bits(kFirstBeam, kFirstBeam + 2) | upper;
+      return 0u;
+    case JOINT_BEAM_SPLICE: return bits(kSecondBeam, kUpperColumn + 2);
+    case JOINT_FRAME_CORNER: {
+      const unsigned columns = bits(kLowerColumn, kUpperColumn + 2);
+      if (variant == 1 || variant == 2) {
+        if (m.sides == SIDES_RIGHT) return bits(kSecondBeam, kSecondBeam) | columns;
+        if (m.sides == SIDES_LEFT) return bits(kFirstBeam, kFirstBeam) | columns;
+        return columns;
+      }
+      if (variant == 3) {
+        if (m.sides == SIDES_RIGHT) return bits(kSecondBeam, kUpperColumn + 2);
+        if (m.sides == SIDES_LEFT) return bits(kFirstBeam, kFirstBeam + 2) | columns;
+        return columns;
+      }
+      return 0u;
+    }
+    case JOINT_T_JOINT:
+      if (variant == 1 || variant == 2)
+        return bits(kUpperColumn, kUpperColumn + 2) |
+               (j.equilibrium_column_forces ? bits(kLowerColumn, kLowerColumn + 2) : 0u);
+      return 0u;
+    default: return 0u;
+  }
+}
+
+void Clear_Absent_Cut_Values(JointData* j) {
+  unsigned absent = Absent_Cut_Values(*j);
+  LoadCaseSet& loads = j->loads;
+  LoadCaseEntry* arrays[] = {loads.at_cut_system_axes, loads.at_axes_intersection, loads.at_cut_normal};
+  for (LoadCaseEntry* a : arrays) {
+    if (!a) continue;
+    for (int i = 0; i < loads.count; ++i)
+      for (int k = 0; k < LOAD_VALUE_COUNT; ++k)
+        if (absent & (1u << k)) a[i].values[k] = 0.0;
+  }
+}
+
+// The copy-and-paste file, or "" without TEMP.
+std::string Exchange_Path(void) {
+  const char* temp = QVXGetEnv("TEMP");
+  if (!temp || !*temp) return std::string();
+  return std::string(temp) + "/" + POSITION_EXCHANGE_FILE;
+}
+
+// The record and its annex link through a replacement of the file; 1 when
+// written.
+int Write_Record_File(const std::string& path, JointData* j) {
+  char tmp[PATH_MAX];
+  FILE* f = Open_Replacement(path.c_str(), tmp, sizeof tmp);
+  if (!f) return 0;
+  bool ok = Write_Joint_Data(f, j) == 0;
+  Nad_Write_Position_Link(f);
+  ok = ok && !std::ferror(f);
+  return Finish_Replacement(f, tmp, path.c_str(), ok ? 1 : 0);
+}
+
+}  // namespace
+
+const char* Get_File_Id_Suffix(void) {
+  static char suffix[16];
+  std::snprintf(suffix, sizeof suffix, "_%02d", g_file_id);
+  return suffix;
+}
+
+int Load_Position(void) {
+  g_import_mode = 0;
+  Back_Up_Exp();
+  FILE* f = Open_Prefixed_File(g_input_file_name, "r");
+  if (!f) {
+    // A new position starts with the defaults of its application.
+    Reset_Joint_Data(&g_joint);
+    if (g_batch_mode)
+      Tell_Stderr("", Shown_Path(System_Path(g_input_file_name)),
+                  " fehlt - es werden die Voreinstellungen berechnet.");
+    return 0;
+  }
+  int result = Read_Joint_Data(f, &g_joint);
+  if (result == JOINT_READ_ERROR) {
+    if (g_batch_mode) {
+      std::fclose(f);
+      Tell_Stderr("", Shown_Path(System_Path(g_input_file_name)), Stop_Text() + " - " + kReadFailed);
+      return 1;
+    }
+    const char* lines[] = {kReadFailed, "Der Datenzustand wird auf", "voreingestellte Werte gesetzt!"};
+    Show_Box("Lesefehler", lines, 3);
+    Reset_Joint_Data(&g_joint);
+  }
+  Nad_Activate_Position_Set(f);
+  std::fclose(f);
+  return result == JOINT_READ_ERROR ? 1 : 0;
+}
+
+int Save_Position(int confirm) {
+  std::string path = System_Path(g_input_file_name);
+  if (path.empty() || !Write_Record_File(path, &g_joint)) {
+    std::string shown = Shown_Path(path.empty() ? Prefixed_Path(g_input_file_name) : path);
+    const char* lines[] = {"Die Daten konnten nicht gesichert werden!", shown.c_str()};
+    Msg_Show_Lines_Box(lines, 2, -1);
+    return 1;
+  }
+  if (confirm) PrintMessage("Der aktuelle Datenzustand wurde gesichert.");
+  return 0;
+}
+
+int Write_Printout_File(void) {
+  return Write_Printout(g_joint.print_control.graphics ? kReserveWithGraphicsCm : kReserveCm);
+}
+
+void Show_Results_Printout(void) {
+  Oliprops& pc = g_joint.print_control;
+  Oliprops kept{};
+  Oliprops_Copy(&pc, &kept);
+  pc.graphics = 0;
+  pc.additional_info = 0;
+  pc.safety_factors = 0;
+  pc.input_parameters = 0;
+  pc.annex_parameters = 0;
+  pc.codes = 0;
+  pc.design_values = 1;
+  pc.intermediate_results = 1;
+  const ConnectionModel& m = g_joint.model;
+  pc.sketches = m.connection_type == JOINT_BEAM_SPLICE && m.side[0].side_kind == SIDE_SPLICE_PLATES ? 0 : 1;
+  pc.detail_mode = kDetailGoverning;
+  int result = Write_Printout(kReserveCm);
+  Oliprops_Copy(&kept, &pc);
+  Oliprops_Set_Defaults(&kept);
+  // A printout that was not written is not shown: the file there is an older one.
+  if (result == 0) Quick_OLI_View(g_component_key, Prefixed_Path(g_oli_file_path).c_str());
+}
+
+void Restore_Exp_Backup(void) {
+  std::string backup = Suffixed(kExpBackupExtension);
+  // The rename replaces the file in one step.
+  if (Prefixed_File_Exists(backup.c_str())) Rename_Prefixed_File(backup.c_str(), Suffixed(kExpExtension).c_str());
+}
+
+void Remove_Temporary_Files(void) {
+  Remove_Prefixed_File(Suffixed(kExpBackupExtension).c_str());
+  Remove_Prefixed_File(Suffixed(kHandoverExtension).c_str());
+  Remove_Prefixed_File(Suffixed(kPrintoutPartExtension).c_str());
+}
+
+void Write_Viewer_Handover(void) {
+  std::string name = Suffixed(kHandoverExtension);
+  Copy_String_Bounded(g_handover_path, Prefixed_Path(name).c_str(), sizeof g_handover_path);
+  std::string path = System_Path(name);
+  char tmp[PATH_MAX];
+  // Written beside the file and renamed over it: the viewer never reads half a record.
+  FILE* f = path.empty() ? nullptr : Open_Replacement(path.c_str(), tmp, sizeof tmp);
+  if (!f) return;
+  bool ok = g_joint.separate_graphics_window ? Write_Joint_Data(f, &g_joint) == 0
+                                             : std::fputs(VIEWER_HANDOVER_END, f) >= 0;
+  Finish_Replacement(f, tmp, path.c_str(), ok ? 1 : 0);
+  std::snprintf(g_viewer_title, sizeof g_viewer_title, "Position %s: %s", g_position_label.number,
+                g_position_label.title);
+  Blank_To_Tilde(g_viewer_title);
+}
+
+int Export_Position_Data(void) {
+  std::string path = Exchange_Path();
+  if (path.empty()) {
+    PrintMessage("Die Daten können nicht exportiert werden!");
+    return 1;
+  }
+  if (!Write_Record_File(path, &g_joint)) {
+    PrintMessage("Fehler bei der Dateiöffnung\nDie Daten können nicht exportiert werden!");
+    return 1;
+  }
+  PrintMessage("Die Daten wurden erfolgreich exportiert.");
+  return 0;
+}
+
+int Import_Position_Data(void) {
+  std::string path = Exchange_Path();
+  if (path.empty()) {
+    PrintMessage("Die Daten können nicht importiert werden!");
+    return 1;
+  }
+  FILE* f = std::fopen(path.c_str(), "r");
+  if (!f) {
+    PrintMessage("Fehler bei der Dateiöffnung\nDie Daten können nicht importiert werden!");
+    return 1;
+  }
+  // Read beside the open position, which is replaced only by a paste that
+  // is read and accepted.
+  auto* pasted = static_cast<JointData*>(Mem_Calloc(kSource, __LINE__, "JointData", 1, sizeof(JointData)));
+  if (!pasted) Abort_Out_Of_Memory();
+  g_import_mode = 1;
+  int result = Read_Joint_Data(f, pasted);
+  g_import_mode = 0;
+  bool read = result != JOINT_READ_ERROR;
+  if (!read || !Paste_Accepted(*Joint_File_Connection())) {
+    std::fclose(f);
+    Free_Joint_Data(pasted);
+    Mem_Free(kSource, __LINE__, "JointData", pasted);
+    // The reader set the edition of what it read.
+    Set_Ec3_Edition(g_joint.ec3_edition);
+    if (read) {
+      const char* lines[] = {"Die Daten konnten nicht importiert werden.", kDataKept};
+      Show_Box(nullptr, lines, 2);
+    } else {
+      const char* lines[] = {kReadFailed, kDataKept};
+      Show_Box("Lesefehler", lines, 2);
+    }
+    return 1;
+  }
+  Clear_Absent_Cut_Values(pasted);
+  Free_Joint_Data(&g_joint);
+  g_joint = *pasted;  // the pasted record's blocks now belong to g_joint
+  Mem_Free(kSource, __LINE__, "JointData", pasted);
+  PrintMessage("Die Daten wurden erfolgreich importiert.");
+  Nad_Activate_Position_Set(f);
+  std::fclose(f);
+  return 0;
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The files of the open position and what the program does with them: its
+// input file read at start and saved, the backup of the internal-force file
+// of the frame programs, the printout written by a calculation run, the
+// reduced results printout, the hand-over file of the viewer, and copy and
+// paste of a whole position through a file in the TEMP folder. Every file the
+// program writes is written under a temporary name and renamed when complete,
+// so a failure leaves the old file as it was.
+
+#include "core/prefix.h"
+
+// The copy-and-paste file in the TEMP folder.
+inline constexpr const char* POSITION_EXCHANGE_FILE = "7V-OR3RQ#export.dat";
+// The hand-over line that ends the viewer (a version that passes, a record that fails).
+inline constexpr const char* VIEWER_HANDOVER_END = " 9999\n";
+
+// The hand-over file and the viewer's title (blanks as '~'), kept for the
+// viewer's start.
+extern char g_handover_path[PREFIX_BUFFER_SIZE];
+extern char g_viewer_title[80];
+
+// "_NN" of the File-Id, in a static buffer.
+const char* Get_File_Id_Suffix(void);
+
+// Reads the input file into g_joint (the defaults of the application when
+// there is none) and activates its annex set; backs the internal-force file
+// up whenever it exists. 0 when g_joint holds the file's data or the
+// defaults of a new position; 1 after a read error: in batch mode one line on
+// standard error names the file, line, field and reason and g_joint is as the
+// reader left it, otherwise the user is told and g_joint holds the defaults.
+int Load_Position(void);
+// Writes g_joint and its annex link to the input file; with confirm the user
+// is told. 0 when written, 1 otherwise (the old file is kept and the user is
+// told).
+int Save_Position(int confirm);
+// Runs the calculation with the printout file attached. 0 when the printout
+// was written, 1 otherwise (the old printout is kept; the user is told, in
+// batch mode on standard error).
+int Write_Printout_File(void);
+// The printout of the results register (governing combination, design
+// values, no graphics), shown by the platform's viewer; the print control is
+// left as it was.
+void Show_Results_Printout(void);
+// Puts back the internal-force file as it was when the position was read;
+// without a backup the file is left alone.
+void Restore_Exp_Backup(void);
+// Removes the backup of the internal-force file and the viewer's hand-over.
+void Remove_Temporary_Files(void);
+// Writes the hand-over file (the record while the separate graphics window
+// is on, else VIEWER_HANDOVER_END) and forms the viewer's title.
+void Write_Viewer_Handover(void);
+// Copy: g_joint and its annex link to the copy-and-paste file; 0 when
+// written, else 1; the user is told either way.
+int Export_Position_Data(void);
+// Paste: the copy-and-paste file into g_joint when it reads and the running
+// application accepts its connection; then the internal forces of cuts the
+// connection does not have are cleared and its annex set activated. On a
+// read error or a refusal g_joint and the annex set are kept. 0 when pasted,
+// else 1; the user is told either way.
+int Import_Position_Data(void);

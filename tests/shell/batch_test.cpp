@@ -1,0 +1,205 @@
+// The batch refresh ("-refresh"): the position read, its printout written,
+// the temporary files removed, exit code 1; a missing input file computes the
+// application's defaults; a damaged input file or a printout that cannot be
+// written ends with a code of its own and leaves every file as it was.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "anschluss/nchw_anschluss.h"
+#include "core/codepage.h"
+#include "oli/verdict.h"
+#include "shell_fixture.h"
+
+namespace {
+
+using shelltest::Names_In;
+using shelltest::Read_File;
+using shelltest::RunResult;
+using shelltest::Same;
+using shelltest::Snapshot;
+using shelltest::Write_File;
+
+const std::vector<std::string> kRefresh = {"B001", "0", "1", "1", "-refresh"};
+
+class BatchRefresh : public shelltest::ShellTest {
+ protected:
+  // The printout holds no value of a check: no verdict mark or text, no
+  // utilisation. The forces it shows are those of the input record.
+  static void Expect_No_Verdict(const std::string& oli) {
+    for (const char* text : {Verdict_Ok_Mark(), Verdict_Not_Ok_Mark(), Verdict_Failure_Mark(),
+                             Verdict_Proof_Ok_Text(), Verdict_Not_Assured_Text(), Verdict_Not_Determinable_Text()})
+      EXPECT_EQ(oli.find(text), std::string::npos) << text;
+    for (const char* text : {"Ausnutzung", "Nachweis erfüllt", "U ="})
+      EXPECT_EQ(oli.find(text), std::string::npos) << text;
+  }
+  static std::string Note_Line() { return std::string("jointcalc: ") + Cp850_To_Utf8(NCHW_DESIGN_NOT_BUILT) + "\n"; }
+};
+
+TEST_F(BatchRefresh, ExampleWithInternalForceFile) {
+  Install_Example();
+  const std::string exp = "Schnittgrößen der Rahmenprogramme\n 1 2 3\n";
+  Write_File(Pos("B001_01.EXP"), exp);
+  shelltest::FolderState before = Snapshot(pos_);
+  RunResult r = Run(kRefresh);
+  EXPECT_EQ(r.code, JC_EXIT_SAVED) << r.err;
+  EXPECT_EQ(r.err, Note_Line());
+  EXPECT_EQ(Names_In(pos_), (std::vector<std::string>{"B001_01.EXP", "B001_01.INP", "B001_01.OLI", "B001_01.TXT"}));
+  shelltest::FolderState after = Snapshot(pos_);
+  for (const char* name : {"B001_01.EXP", "B001_01.INP", "B001_01.TXT"}) {
+    EXPECT_EQ(after[name].bytes, before[name].bytes) << name;
+    EXPECT_EQ(after[name].mtime_ns, before[name].mtime_ns) << name;
+  }
+  std::string oli = Read_File(Pos("B001_01.OLI"));
+  EXPECT_NE(oli.find("#CONTENTS\n POS. 1: Träger-Stützenanschluss IPE 300 an HEB 240\n"), std::string::npos);
+  EXPECT_NE(oli.find("\n Biegesteifer Trägeranschluss  ╬SEN 1993-1-8 (EC 3, Anschlüsse, 04.25), NA: Deutschland\n"),
+            std::string::npos)
+      << oli;
+  EXPECT_NE(oli.find(NCHW_DESIGN_NOT_BUILT), std::string::npos);
+  Expect_No_Verdict(oli);
+}
+
+// A new position computes the defaults of its application, says so, and
+// creates no input file.
+TEST_F(BatchRefresh, MissingInputFileGivesTheApplicationsDefaults) {
+  struct Case {
+    const char* app;
+    const char* title;
+  };
+  const Case cases[] = {{"153", "Biegesteifer Trägeranschluss"},
+                        {"154", "Rahmenecke"},
+                        {"161", "Biegestoß mit thermischer Trennschicht"},
+                        {"165", "Biegesteifer Laschenstoß"}};
+  for (const Case& c : cases) {
+    std::filesystem::remove(Pos("B001_01.OLI"));
+    RunResult r = Run(kRefresh, {{"JOINTCALC_APP", c.app}});
+    EXPECT_EQ(r.code, JC_EXIT_SAVED) << c.app << r.err;
+    EXPECT_EQ(r.err, "jointcalc: " + pos_ + "/B001_01.INP" +
+                         Cp850_To_Utf8(" fehlt - es werden die Voreinstellungen berechnet.\n") + Note_Line())
+        << c.app;
+    EXPECT_EQ(Names_In(pos_), std::vector<std::string>{"B001_01.OLI"}) << c.app;
+    std::string oli = Read_File(Pos("B001_01.OLI"));
+    EXPECT_NE(oli.find(std::string("\n ") + c.title + "  ╬SEN 1993-1-8"), std::string::npos) << c.app << oli;
+    // Without a text file the head has neither number nor title.
+    EXPECT_NE(oli.find("#CONTENTS\n\n"), std::string::npos) << c.app;
+    Expect_No_Verdict(oli);
+  }
+}
+
+// A file without data (a first value below 0) keeps the reader's defaults
+// without the line of a missing file.
+TEST_F(BatchRefresh, FileWithoutDataKeepsTheReadersDefaults) {
+  Write_File(Pos("B001_01.INP"), " -1\n");
+  RunResult r = Run(kRefresh);
+  EXPECT_EQ(r.code, JC_EXIT_SAVED);
+  EXPECT_EQ(r.err, Note_Line());
+  EXPECT_EQ(Read_File(Pos("B001_01.INP")), " -1\n");
+}
+
+// Damaged input files made from the example: the read stops where the file
+// is damaged; one line names file, line, field and reason; every file stays
+// as it was and no temporary file is left.
+class DamagedInput : public BatchRefresh {
+ protected:
+  void SetUp() override {
+    BatchRefresh::SetUp();
+    text_ = Read_File(shelltest::Example_File("B001_01.INP"));
+    tokens_ = Tokens(text_);
+    // The field of each token: where a file cut before it stops.
+    for (size_t k = 0; k < tokens_.size(); ++k) {
+      JointData j{};
+      Read_Text(text_.substr(0, k == 0 ? 0 : tokens_[k - 1].end), &j);
+      fields_.emplace_back(Joint_Read_Last_Stop()->field);
+      Free_Joint_Data(&j);
+    }
+  }
+  // The first token of the field.
+  size_t Token_Of(const std::string& field) {
+    for (size_t k = 0; k < fields_.size(); ++k)
+      if (fields_[k] == field) return k;
+    ADD_FAILURE() << "no token for " << field;
+    return 0;
+  }
+  // The line the program writes for the damaged text, as the reader tells
+  // where it stopped.
+  std::string Expected_Line(const std::string& damaged) {
+    JointData j{};
+    g_batch_mode = 1;
+    EXPECT_EQ(Read_Text(damaged, &j), JOINT_READ_ERROR);
+    g_batch_mode = 0;
+    Free_Joint_Data(&j);
+    const JointReadStop& s = *Joint_Read_Last_Stop();
+    EXPECT_GT(s.line, 0);
+    EXPECT_STRNE(s.field, "");
+    return "jointcalc: " + pos_ + "/B001_01.INP, Zeile " + std::to_string(s.line) + ", " + s.field;
+  }
+  std::string Replaced(const std::string& field, const std::string& value, int after = 0) {
+    return Replace_Token(text_, tokens_[Token_Of(field) + size_t(after)], value);
+  }
+  std::string text_;
+  std::vector<Token> tokens_;
+  std::vector<std::string> fields_;
+};
+
+TEST_F(DamagedInput, EachDamageIsNamedAndNothingChanges) {
+  // The line that holds the right side's row count.
+  size_t rows = tokens_[Token_Of("s0.bolt_rows")].start;
+  size_t line_start = text_.rfind('\n', rows) + 1;
+  size_t line_end = text_.find('\n', rows) + 1;
+  // Inside the load block: after the first value of the second combination.
+  size_t load_cut = tokens_[Token_Of("loads.at_cut_system_axes[1].values[1]")].start;
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* tail;  // after "Zeile N, field", or null for the reader's own
+  };
+  const Case cases[] = {
+      {"cut in the load block", text_.substr(0, load_cut), ": Datei endet vorzeitig"},
+      {"format 21", Replaced("format_version", "21"), ": Version 21 ist neuer als 20"},
+      {"joint block 53", Replaced("block_version", "53"), ": Version 53 ist neuer als 52"},
+      {"bolt_rows 500", Replaced("s0.bolt_rows", "500"), " = 500: außerhalb 1 ... 20"},
+      {"load count 10^9", Replaced("loads.count", "1000000000"), " = 1000000000: außerhalb 1 ... 10000"},
+      {"inf in the plate", Replaced("s0.end_plate", "inf", 1), " = inf: außerhalb -1e+15 ... 1e+15"},
+      {"1e400 in the plate", Replaced("s0.end_plate", "1e400", 1), " = inf: außerhalb -1e+15 ... 1e+15"},
+      {"line removed", text_.substr(0, line_start) + text_.substr(line_end), nullptr},
+      {"name of 300", Replaced("loads.at_cut_system_axes[0].name", std::string(300, 'N'), 1),
+       ": länger als 47 Zeichen"},
+  };
+  for (const Case& c : cases) {
+    std::string expected = Expected_Line(c.text);
+    Write_File(Pos("B001_01.INP"), c.text);
+    Write_File(Pos("B001_01.OLI"), "alter Ausdruck\n");
+    Write_File(Pos("B001_01.EXP"), "Schnittgrößen\n");
+    shelltest::FolderState before = Snapshot(pos_);
+    RunResult r = Run(kRefresh);
+    EXPECT_EQ(r.code, JC_EXIT_INPUT_UNREADABLE) << c.what;
+    ASSERT_EQ(r.err.rfind(expected, 0), 0u) << c.what << "\n" << r.err << "\n" << expected;
+    std::string tail = r.err.substr(expected.size());
+    if (c.tail) {
+      EXPECT_EQ(tail.rfind(Cp850_To_Utf8(c.tail), 0), 0u) << c.what << ": " << tail;
+    }
+    EXPECT_NE(tail.find(Cp850_To_Utf8(" - Die Daten können nicht gelesen werden!\n")), std::string::npos) << c.what;
+    // One line: no note of a run, nothing else.
+    EXPECT_EQ(tail.find('\n'), tail.size() - 1) << c.what << ": " << r.err;
+    EXPECT_TRUE(Same(before, Snapshot(pos_))) << c.what;
+  }
+}
+
+// A printout that cannot be created (a folder of its name) ends with its
+// own code and message; the temporary files go.
+TEST_F(BatchRefresh, PrintoutThatCannotBeWritten) {
+  Install_Example();
+  Write_File(Pos("B001_01.EXP"), "Schnittgrößen\n");
+  std::filesystem::create_directory(Pos("B001_01.OLI"));
+  RunResult r = Run(kRefresh);
+  EXPECT_EQ(r.code, JC_EXIT_PRINTOUT_FAILED);
+  EXPECT_NE(r.err.find("jointcalc: Der Ausdruck " + pos_ + "/B001_01.OLI kann nicht geschrieben werden!\n"),
+            std::string::npos)
+      << r.err;
+  EXPECT_TRUE(std::filesystem::is_directory(Pos("B001_01.OLI")));
+  EXPECT_EQ(Names_In(pos_), (std::vector<std::string>{"B001_01.EXP", "B001_01.INP", "B001_01.OLI", "B001_01.TXT"}));
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+// The shipped example position: what it holds (checked against the published
+// section and bolt tables), that it reads back to the same bytes, and its
+// batch refresh end to end up to the rendered page.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "anschluss/nchw_anschluss.h"
+#include "core/codepage.h"
+#include "platform/kvrowin.h"
+#include "shell_fixture.h"
+
+namespace {
+
+using shelltest::Read_File;
+using shelltest::RunResult;
+
+class Example : public shelltest::ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    Install_Example();
+    Form_Names();
+  }
+};
+
+TEST_F(Example, PublishedValuesReachTheRecord) {
+  ASSERT_EQ(Load_Position(), 0);
+  const ConnectionModel& m = g_joint.model;
+  EXPECT_EQ(m.connection_type, JOINT_BEAM_COLUMN);
+  EXPECT_EQ(m.sides, SIDES_RIGHT);
+  const double tol = 1e-4;  // the profile file keeps its values as floats
+  // EN 10365, IPE 300: h 300, b 150, t_w 7.1, t_f 10.7, r 15 mm.
+  const ProfileRecord& beam = m.side[0].member.beam_profile;
+  EXPECT_EQ(ProfileTest::Name_Of(beam), "IPE300");
+  EXPECT_NEAR(beam.h, 300.0, tol);
+  EXPECT_NEAR(beam.b_fo, 150.0, tol);
+  EXPECT_NEAR(beam.b_fu, 150.0, tol);
+  EXPECT_NEAR(beam.t_w, 7.1, tol);
+  EXPECT_NEAR(beam.t_fo, 10.7, tol);
+  EXPECT_NEAR(beam.t_fu, 10.7, tol);
+  EXPECT_NEAR(beam.r_o, 15.0, tol);
+  // EN 10365, HE 240 B: h 240, b 240, t_w 10, t_f 17, r 21 mm.
+  const ProfileRecord& column = m.column.profile;
+  EXPECT_EQ(ProfileTest::Name_Of(column), "HE240B");
+  EXPECT_NEAR(column.h, 240.0, tol);
+  EXPECT_NEAR(column.b_fo, 240.0, tol);
+  EXPECT_NEAR(column.t_w, 10.0, tol);
+  EXPECT_NEAR(column.t_fo, 17.0, tol);
+  EXPECT_NEAR(column.r_o, 21.0, tol);
+  // EN 1993-1-1 Table 3.1, S355 up to 40 mm: f_y 355, f_u 490 N/mm².
+  EXPECT_EQ(g_joint.uniform_grade, 1);
+  for (const MaterialRecord* mat : {&beam.material, &column.material, &m.side[0].end_plate.material}) {
+    EXPECT_EQ(mat->fy_40, 355.0);
+    EXPECT_EQ(mat->fu_40, 490.0);
+  }
+  // M20 10.9: d 20, normal hole d0 = d + 2 = 22 mm (EN 1090-2 Table 11),
+  // f_ub 1000 N/mm² (EN 1993-1-8 Table 3.1), on the side and the uniform bolt.
+  const FastenerRecord* bolts[] = {&m.side[0].bolts, &g_joint.uniform_fastener};
+  for (const FastenerRecord* b : bolts) {
+    EXPECT_EQ(b->diameter, 20.0);
+    EXPECT_EQ(b->diameter + b->clearance, 22.0);
+    EXPECT_EQ(b->tensile_strength, 1000.0);
+    EXPECT_EQ(b->hv_set, 1);
+  }
+  // End plate 20 × 180, overhangs 80 / 20, rows at 40, 40 + 90 and
+  // 40 + 90 + 170 mm; gauge 180 - 2 · 40 = 100 mm; welds 6 and 4 mm.
+  const ConnectionSide& s = m.side[0];
+  EXPECT_EQ(s.side_kind, SIDE_END_PLATE);
+  EXPECT_EQ(s.end_plate.thickness, 20.0);
+  EXPECT_EQ(s.end_plate.width, 180.0);
+  EXPECT_EQ(s.end_plate_overhang_top, 80.0);
+  EXPECT_EQ(s.end_plate_overhang_bottom, 20.0);
+  EXPECT_EQ(s.bolt_rows, 3);
+  EXPECT_EQ(s.bolts_per_row, 2);
+  EXPECT_EQ(s.bolt_e_top, 40.0);
+  EXPECT_EQ(s.row_pitch[0], 90.0);
+  EXPECT_EQ(s.row_pitch[1], 170.0);
+  EXPECT_EQ(s.end_plate.width - 2.0 * s.bolt_e2, 100.0);
+  EXPECT_EQ(s.welds[WELD_TOP_FLANGE].throat, 6.0);
+  EXPECT_EQ(s.welds[WELD_BOTTOM_FLANGE].throat, 6.0);
+  EXPECT_EQ(s.welds[WELD_WEB].throat, 4.0);
+  // Forces in N and Nmm at the cut, EN 1993-1-8 signs.
+  const LoadCaseSet& loads = g_joint.loads;
+  EXPECT_EQ(loads.kind, LOADS_AT_CUT_SYSTEM_AXES);
+  ASSERT_EQ(loads.count, 2);
+  const LoadCaseEntry* e = loads.at_cut_system_axes;
+  EXPECT_STREQ(e[0].name, "Grundkombination 1");
+  EXPECT_EQ(e[0].values[0], 0.0);
+  EXPECT_EQ(e[0].values[1], 120e6);
+  EXPECT_EQ(e[0].values[2], 80e3);
+  EXPECT_STREQ(e[1].name, "Grundkombination 2");
+  EXPECT_EQ(e[1].values[0], 40e3);
+  EXPECT_EQ(e[1].values[1], 90e6);
+  EXPECT_EQ(e[1].values[2], 60e3);
+  EXPECT_STREQ(Nad_Active_Name(), NAD_NAME_GERMANY);
+}
+
+// Read and saved again, the example is the same file.
+TEST_F(Example, ReadAndSavedGivesTheSameBytes) {
+  const std::string example = Read_File(shelltest::Example_File("B001_01.INP"));
+  ASSERT_EQ(Load_Position(), 0);
+  ASSERT_EQ(Save_Position(0), 0);
+  EXPECT_EQ(Read_File(Pos("B001_01.INP")), example);
+}
+
+// As scripts/run-example.sh runs it: the batch refresh in a copy of the
+// example, accepted only with exit code 1, then the page of the printout.
+TEST_F(Example, BatchRefreshEndToEnd) {
+  RunResult r = Run({"B001", "0", "1", "1", "-refresh"});
+  ASSERT_EQ(r.code, JC_EXIT_SAVED) << r.err;
+  std::string oli = Pos("B001_01.OLI");
+  std::string html = Pos("B001_01.html");
+  const char* argv[] = {"oliview", oli.c_str(), "-o", html.c_str(), nullptr};
+  ASSERT_EQ(OliView_Command(4, argv), 0);
+  std::string page = Read_File(html);
+  EXPECT_NE(page.find("POS. 1: " + Cp850_To_Utf8("Träger-Stützenanschluss IPE 300 an HEB 240")), std::string::npos);
+  EXPECT_NE(page.find(Cp850_To_Utf8("Biegesteifer Trägeranschluss")), std::string::npos);
+  EXPECT_NE(page.find(Cp850_To_Utf8(NCHW_DESIGN_NOT_BUILT)), std::string::npos);
+  for (const char* verdict : {">ok<", "nicht ok", "erfüllt", "Ausnutzung"})
+    EXPECT_EQ(page.find(Cp850_To_Utf8(verdict)), std::string::npos) << verdict;
+  // The shipped files are what the generator writes; the run used a copy.
+  EXPECT_EQ(Read_File(Pos("B001_01.INP")), Read_File(shelltest::Example_File("B001_01.INP")));
+}
+
+}  // namespace
