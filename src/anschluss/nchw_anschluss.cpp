@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "anschluss/nchw_frame.h"
+#include "anschluss/nchw_results.h"
 #include "core/codepage.h"
 #include "core/runmode.h"
 #include "joint/jointcheck.h"
@@ -13,6 +14,8 @@
 #include "oli/uoliwrt.h"
 #include "oli/verdict.h"
 #include "platform/kvrogrft.h"
+
+JointData g_joint_work;
 
 namespace {
 
@@ -40,12 +43,10 @@ void Nchw_Run_Calculation(JointData* joint, OliDoc* doc) {
   const int corner_geometry = Joint_Frame_Corner_Geometry(&joint->model);
   Check_Connection_Data(&joint->model, corner_geometry, nullptr, 0, 0);
 
-  // The working copy: the model is a plain value record; the load set is
-  // shared, since nothing here changes it.
-  static JointData work;
-  work = *joint;
-  Init_Connection_Model(&work.model);
-  Copy_Connection_Model(&joint->model, &work.model);
+  // The caller's result blocks, then the working copy with blocks of its own.
+  Nchw_Alloc_Combination_Results(joint);
+  JointData& work = g_joint_work;
+  Copy_Joint_Data(joint, &work);
   const int mode = Working_Results_Mode(joint->print_control.detail_mode);
 
   int parameters_failed = 0;

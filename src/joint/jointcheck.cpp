@@ -12,14 +12,15 @@
 #include "joint/jointgeo.h"
 #include "joint/membercheck.h"
 #include "joint/partcheck.h"
+#include "joint/splice_check.h"
 #include "nad/nad.h"
 #include "oli/olipara.h"
 #include "oli/verdict.h"
 
 namespace {
 
-SplicePlateWidthsCheck splice_widths = nullptr;
-SpliceBoltSpacingCheck splice_spacing = nullptr;
+SplicePlateWidthsCheck splice_widths = Splice_Check_Plate_Widths;
+SpliceBoltSpacingCheck splice_spacing = Splice_Check_Bolt_Spacing;
 
 constexpr double kGiven = 0.1;
 constexpr double kTolerance = 0.001;
@@ -372,6 +373,11 @@ void Check_Side(CheckRun* run, ConnectionModel* m, int i, int frame_corner_geome
 void Joint_Register_Splice_Checks(SplicePlateWidthsCheck widths, SpliceBoltSpacingCheck spacing) {
   splice_widths = widths;
   splice_spacing = spacing;
+}
+
+void Joint_Reset_Splice_Checks(void) {
+  splice_widths = Splice_Check_Plate_Widths;
+  splice_spacing = Splice_Check_Bolt_Spacing;
 }
 
 SplicePlateWidthsCheck Joint_Splice_Widths_Check(void) { return splice_widths; }

@@ -25,9 +25,9 @@ int Joint_Frame_Corner_Geometry(const ConnectionModel* model);
 // run clears it at its start and its summary reads it.
 extern int g_method_validity_note_pending;
 
-// The checks of the cover plates of a splice-plate joint belong to the
-// splice design above this level; it registers them at start-up. Without
-// them the data check leaves the cover plates unchecked.
+// The checks of the cover plates of a splice-plate joint: the splice
+// checks of this level unless others are installed (tests record the calls
+// through them); null leaves the cover plates unchecked.
 using SplicePlateWidthsCheck = int (*)(SplicePlateRecord* record, const ProfileRecord* beam_0,
                                        const ProfileRecord* beam_1, double dz, double e_w, double gap, int kind,
                                        OliDoc* doc, int message_flag, int detail, const char* prefix);
@@ -35,5 +35,7 @@ using SpliceBoltSpacingCheck = int (*)(SplicePlateRecord* record, const ProfileR
                                        const ProfileRecord* beam_1, int kind, OliDoc* doc, int message_flag,
                                        int detail);
 void Joint_Register_Splice_Checks(SplicePlateWidthsCheck widths, SpliceBoltSpacingCheck spacing);
+// Back to the splice checks of this level.
+void Joint_Reset_Splice_Checks(void);
 SplicePlateWidthsCheck Joint_Splice_Widths_Check(void);
 SpliceBoltSpacingCheck Joint_Splice_Spacing_Check(void);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/memory.h"
 #include "joint/jointdefaults.h"
 
 JointData g_joint;
@@ -167,5 +168,6 @@ void Free_Joint_Data(JointData* j) {
   if (!j) return;
   Load_Set_Free(&j->loads);
   Oliprops_Set_Defaults(&j->print_control);
+  Mem_Free("jointdata", __LINE__, "CombinationResults", j->results);
   std::memset(static_cast<void*>(j), 0, sizeof *j);
 }

@@ -50,6 +50,10 @@ inline constexpr int JOINT_MAX_ROWS = 20;
 // Basic components 1 to 8, 10 to 12, 19 and 20 (bit n-1 = component n).
 inline constexpr int JOINT_DEFAULT_COMPONENT_MASK = 0xC0EFF;
 
+// The result block of one load combination (anschluss/nchw_results.h); the
+// record only holds the calculation run's array of them.
+struct CombinationResults;
+
 // The beam and its reinforcements.
 struct SideMemberBlock {
   ProfileRecord beam_profile;
@@ -283,6 +287,21 @@ struct JointData {
   ConnectionModel model;
   LoadCaseSet loads;
   Oliprops print_control;
+  // Working: the calculation run's result blocks, one per load combination
+  // (owned; results_count of them), and the governing values it found. The
+  // position file never holds them, the clear operations leave them alone,
+  // the run's allocation replaces and resets them.
+  CombinationResults* results;
+  int results_count;
+  double governing_U;
+  double governing_S_j[2];          // per side the smallest S_j,
+  double governing_S_j_ini[2];      // the S_j,ini and
+  double governing_phi_j[2];        // the phi_j of the same combination,
+  double governing_min_S_j_ini[2];  // and the smallest S_j,ini on its own
+  int governing_combination;        // 1-based; -1 none
+  int proof_failed;                 // the proof could not be provided
+  int checks_performed;
+  int loaded_combinations;
 };
 
 // The record of the open position. A JointData holds owned blocks (the load
@@ -311,5 +330,6 @@ void Copy_Connection_Side(const ConnectionSide* source, ConnectionSide* target);
 // Nothing when either is null; the strap pitches only for the strap's rows.
 void Copy_Connection_Model(const ConnectionModel* source, ConnectionModel* target);
 
-// Frees the owned blocks; the record is zero afterwards.
+// Frees the owned blocks (the result blocks too); the record is zero
+// afterwards.
 void Free_Joint_Data(JointData* joint);

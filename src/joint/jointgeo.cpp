@@ -7,6 +7,7 @@
 #include "core/textutil.h"
 #include "material/steelgrade.h"
 #include "members/csclass.h"
+#include "oli/olipara.h"
 #include "oli/verdict.h"
 
 namespace {
@@ -380,4 +381,167 @@ double Joint_Web_Plate_Length(const ConnectionModel* m, int haunch, int flag, in
   if (!m || Without_Plates(m)) return 0.0;
   double L = plate == 0 ? Column_Web_Plate_Length(m, haunch, flag) : Beam_Web_Plate_Length(m, haunch, flag);
   return L > 0.0 ? L : 0.0;
+}
+
+namespace {
+
+constexpr double kFormed = 0.001;
+// EN 1993-1-5 Table 3.1: the limits of kappa.
+constexpr double kKappaFull = 0.021;
+constexpr double kKappaMiddle = 0.701;
+// An angle of the mean beam direction below this (radians) is no slope.
+constexpr double kSlope = 0.001;
+
+double Tan_Deg(double a) { return std::tan(a * kDegree); }
+double Cos_Deg(double a) { return std::cos(a * kDegree); }
+
+// The corner size at the web-flange junction of the plate's web: √2·a when
+// the throat fits the plate (t, or the web's t_w when not given), else 0.
+double Web_Plate_Throat_Allowance(double a, double t_plate, double t_w) {
+  double t = t_plate < kGiven ? t_w : t_plate;
+  return a >= kWeldTolerance && a <= t - kWeldTolerance ? kSqrt2 * a : 0.0;
+}
+
+// Missing dimensions of a web plate on the web of profile p.
+void Fill_Web_Plate(PlateRecord* plate, const ProfileRecord& p, double a) {
+  double w = Web_Plate_Throat_Allowance(a, plate->thickness, p.t_w);
+  if (plate->thickness < kGiven) plate->thickness = p.t_w;
+  if (plate->width < kGiven) {
+    double r_o = 0.0, r_u = 0.0;
+    Profile_Fillet_Sizes(&p, &r_o, &r_u, nullptr, nullptr);
+    plate->width = p.h - (std::max(r_o, w) + std::max(r_u, w) + p.t_fo + p.t_fu);
+  }
+}
+
+}  // namespace
+
+double Shear_Lag_Factor(int kind, double* kappa, double alpha0, double b0, double check, double L_e) {
+  if (kappa) *kappa = 0.0;
+  if (check < kFormed || L_e < kFormed || b0 < kFormed) return 0.0;
+  double k = (alpha0 < kFormed ? 1.0 : alpha0) * b0 / L_e;
+  if (kappa) *kappa = k;
+  double beta_1 = 1.0, beta_2 = 1.0;
+  if (k < kKappaFull) {
+    beta_1 = beta_2 = 1.0;
+  } else if (k < kKappaMiddle) {
+    beta_1 = 1.0 / (1.0 + 6.4 * k * k);
+    beta_2 = 1.0 / (1.0 + 6.0 * (k - 1.0 / (2500.0 * k)) + 1.6 * k * k);
+  } else {
+    beta_1 = 1.0 / (5.9 * k);
+    beta_2 = 1.0 / (8.6 * k);
+  }
+  switch (kind) {
+    case SHEAR_LAG_SAGGING: return beta_1;
+    case SHEAR_LAG_HOGGING: return beta_2;
+    case SHEAR_LAG_END_SUPPORT: {
+      double f = 0.025 / k;
+      return f <= 0.45 ? (0.55 + f) * beta_1 : beta_1;
+    }
+    default: return 0.0;
+  }
+}
+
+double Joint_Lever_Arm_Between_Flanges(const ProfileRecord* p, double top_offset, double bottom_offset,
+                                       double* top, double* bottom, OliDoc* report, int detail) {
+  if (top) *top = 0.0;
+  if (bottom) *bottom = 0.0;
+  if (!p) return 0.0;
+  double m_o = Half_Thickness_With_Offset(p->t_fo, top_offset);
+  double m_u = Half_Thickness_With_Offset(p->t_fu, bottom_offset);
+  double z = p->h - m_o - m_u;
+  if (top) *top = p->z_s - m_o;
+  if (bottom) *bottom = p->h - p->z_s - m_u;
+  if (report && detail >= 2) Oli_Write_Text(report, "%sInnerer Hebelarm z = %.1lf mm\n", g_oli_line_prefix, z);
+  return z;
+}
+
+double Member_Haunch_Flange_Offset(const SideMemberBlock* b, double x) {
+  if (!b) return 0.0;
+  const ProfileRecord& p = b->beam_profile;
+  if ((b->haunch && !b->haunch_both_sides) || b->beam_inclined)
+    return b->haunch_length * (Tan_Deg(b->haunch_angle) - Tan_Deg(b->beam_angle)) + (p.h + x) / Cos_Deg(b->beam_angle) -
+           0.5 * b->haunch_flange_t / Cos_Deg(b->haunch_angle);
+  return p.h;
+}
+
+double Member_Haunch_Adjusted_Depth(const SideMemberBlock* b, int flag) {
+  if (!b) return 0.0;
+  const ProfileRecord& p = b->beam_profile;
+  double z = p.z_s;
+  if (b->beam_inclined) z /= Cos_Deg(b->beam_angle);
+  if (b->haunch && !b->haunch_both_sides && !flag) {
+    double m = 0.5 * (b->haunch_angle + b->beam_angle) * kDegree;
+    double d = 0.5 * (b->haunch_angle - b->beam_angle) * kDegree;
+    z += (b->haunch_length - (p.h - p.z_s) * std::sin(m) / std::cos(d)) * (std::tan(m) - Tan_Deg(b->beam_angle));
+  }
+  return z;
+}
+
+double Inclination_With_Rise(double a, double alpha, double b) {
+  if (!(a > kGiven) || !(b > kGiven)) return 0.0;
+  return std::atan(Tan_Deg(alpha) + b / a) / kDegree;
+}
+
+double Joint_Beam_Level_Difference(const ConnectionModel* m) {
+  if (!m || m->sides != SIDES_BOTH) return 0.0;
+  const ProfileRecord& col = m->column.profile;
+  int flag = m->connection_type == JOINT_FRAME_CORNER && m->corner_variant == 2;
+  double level[2] = {0.0, 0.0};
+  for (int i = 0; i < 2; ++i) {
+    const ConnectionSide& s = m->side[i];
+    const SideMemberBlock& b = s.member;
+    level[i] = Member_Haunch_Adjusted_Depth(&b, flag);
+    if (i == 1) level[i] += m->beam_level_offset;
+    if (!(b.haunch && b.haunch_both_sides)) {
+      double a = 0.5 * (b.beam_angle + b.haunch_angle) * kDegree;
+      if (std::fabs(a) > kSlope) {
+        if (s.side_kind == SIDE_END_PLATE) level[i] += s.end_plate.thickness * std::tan(a);
+        level[i] += (i == 0 ? col.h - col.z_s : col.z_s) * std::tan(a);
+      }
+    } else if (std::fabs(b.haunch_angle - b.beam_angle) > kAngleTolerance && b.haunch_length > kGiven) {
+      level[i] += b.haunch_length * (Tan_Deg(b.haunch_angle) - Tan_Deg(b.beam_angle));
+    }
+  }
+  return level[1] - level[0];
+}
+
+void Joint_Get_Web_Plate(const ConnectionModel* m, int side, int turned, int* present, double, PlateRecord* plate,
+                         int beam) {
+  if (!present || !plate) return;
+  *present = 0;
+  Plate_Init(plate);
+  if (!m || side < 0 || side > 1) return;
+  int type = m->connection_type;
+  int variant = m->corner_variant;
+  if (type == JOINT_BEAM_SPLICE) return;
+  if (type == JOINT_FRAME_CORNER) {
+    if (!beam && (variant == 2 || variant == 3)) return;
+    if (beam && (variant == 1 || variant == 3)) return;
+  } else if (type == JOINT_T_JOINT) {
+    if (!beam && variant == 2) return;
+    if (beam && variant == 1) return;
+  }
+  const ConnectionSide& s = m->side[side];
+  if (!beam) {
+    const ColumnBlock& c = m->column;
+    if (c.web_plate_count < 1) return;
+    *present = c.web_plate_count;
+    Plate_Copy(&c.web_plate, plate);
+    Fill_Web_Plate(plate, c.profile, c.web_plate_weld);
+    if (plate->length < kGiven) {
+      double L = Joint_Web_Plate_Length(m, s.member.haunch, turned, 0);
+      if (type == JOINT_T_JOINT && variant == 1 && turned && side == 1) {
+        double theta = Joint_Column_Head_Angle(m, 0);
+        if (theta > 0.0) L -= std::tan(theta) * c.profile.h;
+      }
+      plate->length = L;
+    }
+    return;
+  }
+  const SideMemberBlock& b = s.member;
+  if (b.web_plate_count < 1) return;
+  *present = b.web_plate_count;
+  Plate_Copy(&b.web_plate, plate);
+  Fill_Web_Plate(plate, b.beam_profile, b.web_plate_weld);
+  if (plate->length < kGiven) plate->length = Joint_Web_Plate_Length(m, b.haunch, 0, 1);
 }

@@ -6,6 +6,7 @@
 
 #include "joint/jointdata.h"
 #include "material/stbplate.h"
+#include "platform/olidocfwd.h"
 #include "sections/profile.h"
 
 // The plate that takes the beam flange's tension at the column: the joint's
@@ -48,3 +49,45 @@ double Member_Clear_Web_Depth(const ProfileRecord* profile, double a, double t);
 // the side the model's sides value names (plate 1); never negative, 0 for a
 // beam splice and a frame corner of variant 3.
 double Joint_Web_Plate_Length(const ConnectionModel* model, int haunch, int flag, int plate);
+
+// The shear-lag factor of EN 1993-1-5 Table 3.1 for kind 0 (end support,
+// beta_0), 1 (sagging, beta_1) or 2 (hogging, beta_2), with
+// kappa = alpha0·b0/L_e (alpha0 below 0.001 taken as 1). 0 when the check
+// value, L_e or b0 is below 0.001, and for another kind; kappa (may be null)
+// receives kappa (0 where none is formed).
+inline constexpr int SHEAR_LAG_END_SUPPORT = 0;
+inline constexpr int SHEAR_LAG_SAGGING = 1;
+inline constexpr int SHEAR_LAG_HOGGING = 2;
+double Shear_Lag_Factor(int kind, double* kappa, double alpha0, double b0, double check, double L_e);
+
+// z = h - m_o - m_u between the flange centres of the profile, m the half
+// flange thicknesses enlarged by a negative offset (Half_Thickness_With_Offset).
+// top and bottom (may be null) receive the distances of the top and bottom
+// flange centres from the centroid. 0 for a null profile. With a report and
+// detail >= 2 the line of z.
+double Joint_Lever_Arm_Between_Flanges(const ProfileRecord* profile, double top_offset, double bottom_offset,
+                                       double* top, double* bottom, OliDoc* report, int detail);
+
+// The depth of a haunched or inclined member at the connection to the centre
+// of its haunch flange, x added to the depth; h otherwise. Angles in degrees.
+double Member_Haunch_Flange_Offset(const SideMemberBlock* block, double x);
+// The centroid's distance below the member's top edge at the connection:
+// over cos alpha_b when inclined, with the shift of a haunch at one flange
+// unless flag (a frame corner of variant 2).
+double Member_Haunch_Adjusted_Depth(const SideMemberBlock* block, int flag);
+// atan(tan alpha + b/a) in degrees for a run a and a rise b above 0.1 mm;
+// else 0.
+double Inclination_With_Rise(double a, double alpha, double b);
+// Of a two-sided joint: the reference level of side 1 less that of side 0
+// (haunch-adjusted depths, the beam offset, the inclination across the end
+// plate and the column); 0 for one-sided joints.
+double Joint_Beam_Level_Difference(const ConnectionModel* model);
+
+// The supplementary web plate of the column (beam 0) or of the side's beam
+// (beam 1), as far as the connection has one in its model, with missing
+// dimensions filled in: thickness the web's, width the depth between the
+// corner sizes and the welds, length Joint_Web_Plate_Length. *present is the
+// plate count (0 none); the weld throat argument is not read. Nothing for a
+// null present or plate.
+void Joint_Get_Web_Plate(const ConnectionModel* model, int side, int turned, int* present, double weld_throat,
+                         PlateRecord* plate, int beam);

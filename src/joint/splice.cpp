@@ -13,7 +13,9 @@ namespace {
 constexpr double kLengthTolerance = 0.01;
 constexpr double kDecimalAllowance = 1e-9;
 
-// First joint-block versions that carry the chamfer flag and the thread flags.
+// First joint-block versions that carry the records, the chamfer flag and the
+// thread flags.
+constexpr int kVersionRecords = 29;
 constexpr int kVersionChamfer = 30;
 constexpr int kVersionThreads = 32;
 
@@ -183,6 +185,8 @@ int Splice_Write(FILE* file, const SplicePlateRecord* r) {
 
 int Splice_Read(FILE* file, SplicePlateRecord* r, int version) {
   if (!file || !r) return 1;
+  // An older joint block has no splice plates: nothing to read.
+  if (version < kVersionRecords) return 0;
   if (!Read_Int(file, &r->outer_on) || !Read_Int(file, &r->inner_on)) return 1;
   if (Plate_Read(file, &r->outer_plate) || Plate_Read(file, &r->inner_plate)) return 1;
   if (!Read_Group(file, &r->bolts_left, version) || !Read_Group(file, &r->bolts_right, version)) return 1;

@@ -61,8 +61,9 @@ int Splice_Equal_Bolt_Groups(const SpliceBoltGroup* a, const SpliceBoltGroup* b)
 
 // The text form inside the joint block of the position input file; 0 on
 // success, 1 on a null argument or the first failed write or read. The reader
-// follows the joint-block version: thread flags from 32, the chamfer flag from
-// 30; what an older version lacks keeps the caller's values. Negative counts
+// follows the joint-block version: the records from 29 (before, it reads
+// nothing), thread flags from 32, the chamfer flag from 30; what an older
+// version lacks keeps the caller's values. Negative counts
 // and groups of more than SPLICE_MAX_GROUP_BOLTS bolts are refused; a refused
 // group's counts are not stored.
 int Splice_Write(FILE* file, const SplicePlateRecord* record);

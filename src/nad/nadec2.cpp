@@ -442,6 +442,169 @@ int Failed(FILE* f, long start) {
   return NAD_EC2_READ_FAILED;
 }
 
+// Lines 1 to 7, in every layout: the modes, the values of EN 1992-1-1, the
+// token of line 4 (a number, or a word of layout 12), the interface values and
+// the cover tables.
+void Scan_Common_Lines(FILE* f, bool* ok, NadEc2Block* b) {
+  Nad_Scan_Int(f, ok, &b->k2_mode);
+  Nad_Scan_Int(f, ok, &b->k4_mode);
+  Nad_Scan_Int(f, ok, &b->as_min_beam_mode);
+  Nad_Scan_Int(f, ok, &b->v_min_mode);
+  Nad_Scan_Int(f, ok, &b->nu_mode);
+  Nad_Scan_Int(f, ok, &b->v_l_min_mode);
+  Nad_Scan_Int(f, ok, &b->nu_l_mode);
+  Nad_Scan_Int(f, ok, &b->nu_1_mode);
+  Nad_Scan_Int(f, ok, &b->rho_w_min_mode);
+  Nad_Scan_Double(f, ok, &b->dc_dev);
+  Nad_Scan_Double(f, ok, &b->dc_dur_st);
+  Nad_Scan_Double(f, ok, &b->dc_dur_add);
+  Nad_Scan_Double(f, ok, &b->gamma_f_fat);
+  Nad_Scan_Double(f, ok, &b->alpha_ct);
+  Nad_Scan_Double(f, ok, &b->as_min_beam);
+  Nad_Scan_Double(f, ok, &b->rho_w_min);
+  Nad_Scan_Double(f, ok, &b->cot_theta_f_tension);
+  Nad_Scan_Double(f, ok, &b->cot_theta_f_compression);
+  Nad_Scan_Double(f, ok, &b->k1_redistribution);
+  Nad_Scan_Double(f, ok, &b->k2_redistribution);
+  Nad_Scan_Double(f, ok, &b->k3_redistribution);
+  Nad_Scan_Double(f, ok, &b->k4_redistribution);
+  Nad_Scan_Double(f, ok, &b->k5_redistribution);
+  Nad_Scan_Double(f, ok, &b->k6_redistribution);
+  Nad_Scan_Double(f, ok, &b->nu_torsion);
+  Nad_Scan_Double(f, ok, &b->c_rd_c);
+  Nad_Scan_Double(f, ok, &b->v_min);
+  Nad_Scan_Double(f, ok, &b->k1_shear);
+  Nad_Scan_Double(f, ok, &b->nu_shear);
+  Nad_Scan_Double(f, ok, &b->c_lrd_c);
+  Nad_Scan_Double(f, ok, &b->v_l_min);
+  Nad_Scan_Double(f, ok, &b->k_l1);
+  Nad_Scan_Double(f, ok, &b->nu_l_shear);
+  Nad_Scan_Double(f, ok, &b->cot_theta_min);
+  Nad_Scan_Double(f, ok, &b->cot_theta_max);
+  Nad_Scan_Word(f, ok, g_nad_ec2_token, sizeof g_nad_ec2_token);
+  Nad_Scan_Double(f, ok, &b->nu_1);
+  Nad_Scan_Double(f, ok, &b->alpha_cw);
+  Nad_Scan_Double(f, ok, &b->k_flange);
+  Nad_Scan_Double(f, ok, &b->k1_fatigue);
+  Nad_Scan_Double(f, ok, &b->k3_crack);
+  Nad_Scan_Double(f, ok, &b->k4_crack);
+  for (int i = 0; i < 4; ++i) {
+    Nad_Scan_Double(f, ok, &b->interface_c[i]);
+    Nad_Scan_Double(f, ok, &b->interface_mu[i]);
+  }
+  Nad_Scan_Doubles(f, ok, b->c_min_dur, 12);
+  Nad_Scan_Doubles(f, ok, b->dc_dur_gamma, 12);
+}
+
+// Layouts 1 to 6: nu_1l, the minimum reinforcement of columns and walls, the
+// slenderness and fire values, the span factors, the alpha values of plain
+// concrete and k_p.
+void Scan_Layouts_1_To_6(FILE* f, bool* ok, NadEc2Block* b, int v) {
+  char skipped[sizeof g_nad_ec2_token];
+  if (v >= 1) {
+    Nad_Scan_Int(f, ok, &b->nu_1l_mode);
+    Nad_Scan_Double(f, ok, &b->nu_1l);
+    if (v == 12) {
+      Nad_Scan_Word(f, ok, skipped, sizeof skipped);
+    } else {
+      Nad_Scan_Double(f, ok, &b->reserved_a);
+    }
+  }
+  if (v >= 2) {
+    Nad_Scan_Int(f, ok, &b->as_min_column_mode);
+    Nad_Scan_Double(f, ok, &b->as_min_column);
+    Nad_Scan_Int(f, ok, &b->as_vmin_wall_mode);
+    Nad_Scan_Double(f, ok, &b->as_vmin_wall);
+  }
+  if (v >= 3) {
+    Nad_Scan_Int(f, ok, &b->lambda_c_mode);
+    Nad_Scan_Double(f, ok, &b->lambda_c_factor);
+    Nad_Scan_Int(f, ok, &b->steel_class_fire);
+    if (v == 19) Nad_Scan_Double(f, ok, &b->gamma_m_fi);
+  }
+  if (v >= 4) Nad_Scan_Doubles(f, ok, b->k_span, 5);
+  if (v >= 5) {
+    Nad_Scan_Double(f, ok, &b->alpha_cc);
+    Nad_Scan_Double(f, ok, &b->alpha_cc_pl);
+    Nad_Scan_Double(f, ok, &b->alpha_ct_pl);
+  }
+  if (v >= 6) Nad_Scan_Double(f, ok, &b->k_p);
+}
+
+// Layouts 7 to 12: the partial factors of the design situations, the group,
+// the interface values, high-strength concrete, the slenderness limit.
+void Scan_Layouts_7_To_12(FILE* f, bool* ok, NadEc2Block* b, int v) {
+  char skipped[sizeof g_nad_ec2_token];
+  if (v >= 7) {
+    Nad_Scan_Double(f, ok, &b->beta1);
+    Nad_Scan_Double(f, ok, &b->nu_l_torsion);
+    Nad_Scan_Double(f, ok, &b->k1_spacing);
+    Nad_Scan_Double(f, ok, &b->beta2);
+    if (v == 12) {
+      Nad_Scan_Word(f, ok, skipped, sizeof skipped);
+      Nad_Scan_Word(f, ok, skipped, sizeof skipped);
+    } else {
+      Nad_Scan_Double(f, ok, &b->gamma_c_sls);
+      Nad_Scan_Double(f, ok, &b->gamma_s_sls);
+    }
+    Nad_Scan_Double(f, ok, &b->as_min_column_floor);
+    Nad_Scan_Double(f, ok, &b->as_min_beam_floor);
+    for (int i = 0; i < 4; ++i) {
+      Nad_Scan_Double(f, ok, &b->gamma_c[i]);
+      Nad_Scan_Double(f, ok, &b->gamma_s[i]);
+    }
+    Nad_Scan_Int(f, ok, &b->reserved_selector);
+    Nad_Scan_Int(f, ok, &b->group);
+    Nad_Scan_Doubles(f, ok, b->interface_nu, 4);
+    Nad_Scan_Double(f, ok, &b->alpha_lcc);
+    Nad_Scan_Double(f, ok, &b->alpha_lct);
+  }
+  if (v >= 8) {
+    Nad_Scan_Int(f, ok, &b->hsc_class_fire);
+    Nad_Scan_Double(f, ok, &b->k_hsc_column);
+  }
+  if (v >= 9) Nad_Scan_Double(f, ok, &b->gamma_ce);
+  if (v >= 10) Nad_Scan_Double(f, ok, &b->k_m_hsc);
+  if (v >= 11) {
+    Nad_Scan_Int(f, ok, &b->lambda_lim_mode);
+    Nad_Scan_Double(f, ok, &b->lambda_lim);
+  }
+  if (v >= 12) Nad_Scan_Double(f, ok, &b->reserved_factor);
+}
+
+// Layouts 15 to 20: the values of EN 1992-2 and the fire factor.
+void Scan_Layouts_15_To_20(FILE* f, bool* ok, NadEc2Block* b, int v) {
+  if (v >= 15) {
+    double* bridge[12] = {&b->ec2_alpha_cc,      &b->ec2_alpha_ct,      &b->ec2_c_rd_c,   &b->ec2_v_min,
+                          &b->ec2_k1_shear,      &b->ec2_cot_theta_min, &b->ec2_cot_theta_max,
+                          &b->ec2_alpha_cw,      &b->ec2_nu_1,          &b->ec2_k1_fatigue,
+                          &b->ec2_as_min_column, &b->ec2_as_min_column_floor};
+    for (double* p : bridge) Nad_Scan_Double(f, ok, p);
+    Nad_Scan_Int(f, ok, &b->ec2_as_min_column_mode);
+    Nad_Scan_Int(f, ok, &b->ec2_v_min_mode);
+    Nad_Scan_Int(f, ok, &b->ec2_nu_1_mode);
+  }
+  if (v >= 16) {
+    Nad_Scan_Double(f, ok, &b->ec2_k1_stress);
+    Nad_Scan_Double(f, ok, &b->ec2_k2_stress);
+    Nad_Scan_Double(f, ok, &b->ec2_k3_stress);
+    Nad_Scan_Double(f, ok, &b->ec2_k4_stress);
+    Nad_Scan_Double(f, ok, &b->ec2_k5_stress);
+  }
+  if (v >= 17) {
+    for (int i = 0; i < 4; ++i) {
+      Nad_Scan_Double(f, ok, &b->ec2_gamma_c[i]);
+      Nad_Scan_Double(f, ok, &b->ec2_gamma_s[i]);
+    }
+    Nad_Scan_Double(f, ok, &b->r_sup[0]);
+    Nad_Scan_Double(f, ok, &b->r_inf[0]);
+    Nad_Scan_Double(f, ok, &b->r_sup[1]);
+    Nad_Scan_Double(f, ok, &b->r_inf[1]);
+  }
+  if (v >= 18) Nad_Scan_Double(f, ok, &b->theta0_denominator);
+  if (v >= 20) Nad_Scan_Double(f, ok, &b->gamma_m_fi);
+}
+
 }  // namespace
 
 int Nad_Ec2_Read(FILE* f, NadEc2Block* b) {
@@ -449,154 +612,15 @@ int Nad_Ec2_Read(FILE* f, NadEc2Block* b) {
   Nad_Ec2_Init(b);
   long start = std::ftell(f);
   bool ok = true;
-  // Lines 1 to 7, in every layout.
-  Nad_Scan_Int(f, &ok, &b->k2_mode);
-  Nad_Scan_Int(f, &ok, &b->k4_mode);
-  Nad_Scan_Int(f, &ok, &b->as_min_beam_mode);
-  Nad_Scan_Int(f, &ok, &b->v_min_mode);
-  Nad_Scan_Int(f, &ok, &b->nu_mode);
-  Nad_Scan_Int(f, &ok, &b->v_l_min_mode);
-  Nad_Scan_Int(f, &ok, &b->nu_l_mode);
-  Nad_Scan_Int(f, &ok, &b->nu_1_mode);
-  Nad_Scan_Int(f, &ok, &b->rho_w_min_mode);
-  Nad_Scan_Double(f, &ok, &b->dc_dev);
-  Nad_Scan_Double(f, &ok, &b->dc_dur_st);
-  Nad_Scan_Double(f, &ok, &b->dc_dur_add);
-  Nad_Scan_Double(f, &ok, &b->gamma_f_fat);
-  Nad_Scan_Double(f, &ok, &b->alpha_ct);
-  Nad_Scan_Double(f, &ok, &b->as_min_beam);
-  Nad_Scan_Double(f, &ok, &b->rho_w_min);
-  Nad_Scan_Double(f, &ok, &b->cot_theta_f_tension);
-  Nad_Scan_Double(f, &ok, &b->cot_theta_f_compression);
-  Nad_Scan_Double(f, &ok, &b->k1_redistribution);
-  Nad_Scan_Double(f, &ok, &b->k2_redistribution);
-  Nad_Scan_Double(f, &ok, &b->k3_redistribution);
-  Nad_Scan_Double(f, &ok, &b->k4_redistribution);
-  Nad_Scan_Double(f, &ok, &b->k5_redistribution);
-  Nad_Scan_Double(f, &ok, &b->k6_redistribution);
-  Nad_Scan_Double(f, &ok, &b->nu_torsion);
-  Nad_Scan_Double(f, &ok, &b->c_rd_c);
-  Nad_Scan_Double(f, &ok, &b->v_min);
-  Nad_Scan_Double(f, &ok, &b->k1_shear);
-  Nad_Scan_Double(f, &ok, &b->nu_shear);
-  Nad_Scan_Double(f, &ok, &b->c_lrd_c);
-  Nad_Scan_Double(f, &ok, &b->v_l_min);
-  Nad_Scan_Double(f, &ok, &b->k_l1);
-  Nad_Scan_Double(f, &ok, &b->nu_l_shear);
-  Nad_Scan_Double(f, &ok, &b->cot_theta_min);
-  Nad_Scan_Double(f, &ok, &b->cot_theta_max);
-  Nad_Scan_Word(f, &ok, g_nad_ec2_token, sizeof g_nad_ec2_token);
-  Nad_Scan_Double(f, &ok, &b->nu_1);
-  Nad_Scan_Double(f, &ok, &b->alpha_cw);
-  Nad_Scan_Double(f, &ok, &b->k_flange);
-  Nad_Scan_Double(f, &ok, &b->k1_fatigue);
-  Nad_Scan_Double(f, &ok, &b->k3_crack);
-  Nad_Scan_Double(f, &ok, &b->k4_crack);
-  for (int i = 0; i < 4; ++i) {
-    Nad_Scan_Double(f, &ok, &b->interface_c[i]);
-    Nad_Scan_Double(f, &ok, &b->interface_mu[i]);
-  }
-  Nad_Scan_Doubles(f, &ok, b->c_min_dur, 12);
-  Nad_Scan_Doubles(f, &ok, b->dc_dur_gamma, 12);
+  Scan_Common_Lines(f, &ok, b);
   int v = 0;
   Nad_Scan_Int(f, &ok, &v);
   if (!ok) return Failed(f, start);
   // Layout 12 kept words in three places.
   if (v != 12 && !Parse_Number(g_nad_ec2_token, &b->reserved_b)) return Failed(f, start);
-
-  char skipped[sizeof g_nad_ec2_token];
-  if (v >= 1) {
-    Nad_Scan_Int(f, &ok, &b->nu_1l_mode);
-    Nad_Scan_Double(f, &ok, &b->nu_1l);
-    if (v == 12) {
-      Nad_Scan_Word(f, &ok, skipped, sizeof skipped);
-    } else {
-      Nad_Scan_Double(f, &ok, &b->reserved_a);
-    }
-  }
-  if (v >= 2) {
-    Nad_Scan_Int(f, &ok, &b->as_min_column_mode);
-    Nad_Scan_Double(f, &ok, &b->as_min_column);
-    Nad_Scan_Int(f, &ok, &b->as_vmin_wall_mode);
-    Nad_Scan_Double(f, &ok, &b->as_vmin_wall);
-  }
-  if (v >= 3) {
-    Nad_Scan_Int(f, &ok, &b->lambda_c_mode);
-    Nad_Scan_Double(f, &ok, &b->lambda_c_factor);
-    Nad_Scan_Int(f, &ok, &b->steel_class_fire);
-    if (v == 19) Nad_Scan_Double(f, &ok, &b->gamma_m_fi);
-  }
-  if (v >= 4) Nad_Scan_Doubles(f, &ok, b->k_span, 5);
-  if (v >= 5) {
-    Nad_Scan_Double(f, &ok, &b->alpha_cc);
-    Nad_Scan_Double(f, &ok, &b->alpha_cc_pl);
-    Nad_Scan_Double(f, &ok, &b->alpha_ct_pl);
-  }
-  if (v >= 6) Nad_Scan_Double(f, &ok, &b->k_p);
-  if (v >= 7) {
-    Nad_Scan_Double(f, &ok, &b->beta1);
-    Nad_Scan_Double(f, &ok, &b->nu_l_torsion);
-    Nad_Scan_Double(f, &ok, &b->k1_spacing);
-    Nad_Scan_Double(f, &ok, &b->beta2);
-    if (v == 12) {
-      Nad_Scan_Word(f, &ok, skipped, sizeof skipped);
-      Nad_Scan_Word(f, &ok, skipped, sizeof skipped);
-    } else {
-      Nad_Scan_Double(f, &ok, &b->gamma_c_sls);
-      Nad_Scan_Double(f, &ok, &b->gamma_s_sls);
-    }
-    Nad_Scan_Double(f, &ok, &b->as_min_column_floor);
-    Nad_Scan_Double(f, &ok, &b->as_min_beam_floor);
-    for (int i = 0; i < 4; ++i) {
-      Nad_Scan_Double(f, &ok, &b->gamma_c[i]);
-      Nad_Scan_Double(f, &ok, &b->gamma_s[i]);
-    }
-    Nad_Scan_Int(f, &ok, &b->reserved_selector);
-    Nad_Scan_Int(f, &ok, &b->group);
-    Nad_Scan_Doubles(f, &ok, b->interface_nu, 4);
-    Nad_Scan_Double(f, &ok, &b->alpha_lcc);
-    Nad_Scan_Double(f, &ok, &b->alpha_lct);
-  }
-  if (v >= 8) {
-    Nad_Scan_Int(f, &ok, &b->hsc_class_fire);
-    Nad_Scan_Double(f, &ok, &b->k_hsc_column);
-  }
-  if (v >= 9) Nad_Scan_Double(f, &ok, &b->gamma_ce);
-  if (v >= 10) Nad_Scan_Double(f, &ok, &b->k_m_hsc);
-  if (v >= 11) {
-    Nad_Scan_Int(f, &ok, &b->lambda_lim_mode);
-    Nad_Scan_Double(f, &ok, &b->lambda_lim);
-  }
-  if (v >= 12) Nad_Scan_Double(f, &ok, &b->reserved_factor);
-  if (v >= 15) {
-    double* bridge[12] = {&b->ec2_alpha_cc,      &b->ec2_alpha_ct,      &b->ec2_c_rd_c,   &b->ec2_v_min,
-                          &b->ec2_k1_shear,      &b->ec2_cot_theta_min, &b->ec2_cot_theta_max,
-                          &b->ec2_alpha_cw,      &b->ec2_nu_1,          &b->ec2_k1_fatigue,
-                          &b->ec2_as_min_column, &b->ec2_as_min_column_floor};
-    for (double* p : bridge) Nad_Scan_Double(f, &ok, p);
-    Nad_Scan_Int(f, &ok, &b->ec2_as_min_column_mode);
-    Nad_Scan_Int(f, &ok, &b->ec2_v_min_mode);
-    Nad_Scan_Int(f, &ok, &b->ec2_nu_1_mode);
-  }
-  if (v >= 16) {
-    Nad_Scan_Double(f, &ok, &b->ec2_k1_stress);
-    Nad_Scan_Double(f, &ok, &b->ec2_k2_stress);
-    Nad_Scan_Double(f, &ok, &b->ec2_k3_stress);
-    Nad_Scan_Double(f, &ok, &b->ec2_k4_stress);
-    Nad_Scan_Double(f, &ok, &b->ec2_k5_stress);
-  }
-  if (v >= 17) {
-    for (int i = 0; i < 4; ++i) {
-      Nad_Scan_Double(f, &ok, &b->ec2_gamma_c[i]);
-      Nad_Scan_Double(f, &ok, &b->ec2_gamma_s[i]);
-    }
-    Nad_Scan_Double(f, &ok, &b->r_sup[0]);
-    Nad_Scan_Double(f, &ok, &b->r_inf[0]);
-    Nad_Scan_Double(f, &ok, &b->r_sup[1]);
-    Nad_Scan_Double(f, &ok, &b->r_inf[1]);
-  }
-  if (v >= 18) Nad_Scan_Double(f, &ok, &b->theta0_denominator);
-  if (v >= 20) Nad_Scan_Double(f, &ok, &b->gamma_m_fi);
+  Scan_Layouts_1_To_6(f, &ok, b, v);
+  Scan_Layouts_7_To_12(f, &ok, b, v);
+  Scan_Layouts_15_To_20(f, &ok, b, v);
   if (!ok) return Failed(f, start);
 
   Complete_Older_Layout(b, v);

@@ -88,7 +88,8 @@ OliDoc* Oli_Open_Document(const char* number, const char* title, int continue_fl
   if (!stream) return nullptr;
   const int app = CurOb_Application_Number();
 
-  Oli_Init_Heading_Numbering(0, 0, suppress_numbering ? 3 : 1);
+  Oli_Init_Heading_Numbering(0, 0,
+                             suppress_numbering ? OLI_HEADINGS_INLINE | OLI_HEADINGS_UNNUMBERED : OLI_HEADINGS_INLINE);
   Oli_Set_Numbered_Levels(6);
   Oli_Set_Bookmark_Levels(1);
   if (!continue_flag) Oli_Write_Text(stream, "#NEWPAGE\n");

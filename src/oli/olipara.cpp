@@ -82,15 +82,15 @@ bool Same_Format(const OliParaFormat& a, const OliParaFormat& b) {
 bool Differs(double x, double v) { return !std::isnan(x) && x != v; }
 
 int Header_Flag_Word(const OliParaFormat& f) {
-  int w = f.flags & ~(0x1 | 0x2 | 0x10 | 0x20 | 0x40 | 0x200 | 0x400 | 0x800);
-  if (f.writer_1) w |= 0x1;
-  if (f.writer_2) w |= 0x2;
-  if (Differs(f.space_before, 0.0)) w |= 0x10;
-  if (Differs(f.left_indent, 0.0) || Differs(f.second_indent, 0.0)) w |= 0x20;
-  if (f.tab_writer) w |= 0x40;
-  if (f.pair_a != 0 || f.pair_b != 0) w |= 0x200;
-  if (Differs(f.line_factor, 1.0)) w |= 0x400;
-  if (Differs(f.extra_distance, 0.0)) w |= 0x800;
+  int w = f.flags & ~OLI_PARA_COMPUTED;
+  if (f.writer_1) w |= OLI_PARA_WRITER_1;
+  if (f.writer_2) w |= OLI_PARA_WRITER_2;
+  if (Differs(f.space_before, 0.0)) w |= OLI_PARA_SPACE_BEFORE;
+  if (Differs(f.left_indent, 0.0) || Differs(f.second_indent, 0.0)) w |= OLI_PARA_INDENTS;
+  if (f.tab_writer) w |= OLI_PARA_TABS;
+  if (f.pair_a != 0 || f.pair_b != 0) w |= OLI_PARA_PAIR;
+  if (Differs(f.line_factor, 1.0)) w |= OLI_PARA_LINE_FACTOR;
+  if (Differs(f.extra_distance, 0.0)) w |= OLI_PARA_EXTRA_DISTANCE;
   return w;
 }
 
@@ -100,20 +100,22 @@ int Write_Header(OliDoc* stream, const OliParaFormat* format, bool with_showpara
   int w = Header_Flag_Word(f);
   if (with_showpara && Oli_Stream_Write(stream, "\n#SHOWPARA\n") < 0) return -1;
   if (Oli_Stream_Printf(stream, "0x%x\n", static_cast<unsigned>(w)) < 0) return -1;
-  if ((w & 0x1) && !f.writer_1(stream, f.writer_data)) return -1;
-  if ((w & 0x2) && !f.writer_2(stream, f.writer_data)) return -1;
+  if ((w & OLI_PARA_WRITER_1) && !f.writer_1(stream, f.writer_data)) return -1;
+  if ((w & OLI_PARA_WRITER_2) && !f.writer_2(stream, f.writer_data)) return -1;
   if (Oli_Stream_Printf(stream, "%d\n", f.mode) < 0) return -1;
-  if ((w & 0x10) && Oli_Stream_Printf(stream, "%d %.6g\n", Oli_Unit_Code(f.space_before_unit), f.space_before) < 0)
+  if ((w & OLI_PARA_SPACE_BEFORE) &&
+      Oli_Stream_Printf(stream, "%d %.6g\n", Oli_Unit_Code(f.space_before_unit), f.space_before) < 0)
     return -1;
-  if ((w & 0x20) && Oli_Stream_Printf(stream, "%d %.6g %d %.6g\n", Oli_Unit_Code(f.left_indent_unit), f.left_indent,
-                                      Oli_Unit_Code(f.second_indent_unit), f.second_indent) < 0)
+  if ((w & OLI_PARA_INDENTS) && Oli_Stream_Printf(stream, "%d %.6g %d %.6g\n", Oli_Unit_Code(f.left_indent_unit),
+                                                  f.left_indent, Oli_Unit_Code(f.second_indent_unit),
+                                                  f.second_indent) < 0)
     return -1;
-  if ((w & 0x40) && !f.tab_writer(stream, f.writer_data)) return -1;
-  if ((w & 0x400) && Oli_Stream_Printf(stream, "%.6g\n", f.line_factor) < 0) return -1;
-  if ((w & 0x800) &&
+  if ((w & OLI_PARA_TABS) && !f.tab_writer(stream, f.writer_data)) return -1;
+  if ((w & OLI_PARA_LINE_FACTOR) && Oli_Stream_Printf(stream, "%.6g\n", f.line_factor) < 0) return -1;
+  if ((w & OLI_PARA_EXTRA_DISTANCE) &&
       Oli_Stream_Printf(stream, "%d %.6g\n", Oli_Unit_Code(f.extra_distance_unit), f.extra_distance) < 0)
     return -1;
-  if ((w & 0x200) && Oli_Stream_Printf(stream, "%d %d\n", f.pair_a, f.pair_b) < 0) return -1;
+  if ((w & OLI_PARA_PAIR) && Oli_Stream_Printf(stream, "%d %d\n", f.pair_a, f.pair_b) < 0) return -1;
   return 0;
 }
 
@@ -121,19 +123,19 @@ int Write_Header(OliDoc* stream, const OliParaFormat* format, bool with_showpara
 // next block.
 OliBlockEnd Closing_Record(double x) {
   int word = 0;
-  int c = 0x3000;
-  if ((s_writer.current.flags & 0x80) && (s_writer.written.flags & 0x80)) {
-    word = 0x100;
-    c = 0x3100;
+  int c = OLI_BLOCK_END_CLOSED | OLI_BLOCK_END_DISTANCE;
+  if ((s_writer.current.flags & OLI_PARA_ALIGN_REPEATED) && (s_writer.written.flags & OLI_PARA_ALIGN_REPEATED)) {
+    word = OLI_BLOCK_END_ALIGNED;
+    c |= OLI_BLOCK_END_ALIGNED;
   }
   double distance = 0.0;
   if (Differs(x, 0.0)) {
-    word = c - 0x2000;
+    word = c & ~OLI_BLOCK_END_CLOSED;
     distance = x;
   } else {
-    c -= 0x1000;
+    c &= ~OLI_BLOCK_END_DISTANCE;
   }
-  if (s_writer.written.flags & 0x2000) word = c;
+  if (s_writer.written.flags & OLI_PARA_CLOSE_FLAG) word = c;
   return OliBlockEnd{word, distance, 2};
 }
 
@@ -187,7 +189,7 @@ OliParaFormat Oli_Para_Default_Format(void) {
   f.flags = 0;
   f.writer_1 = nullptr;
   f.writer_2 = nullptr;
-  f.mode = 4;
+  f.mode = OLI_PARA_MODE_TEXT;
   f.space_before = 0.0;
   f.extra_distance = 0.0;
   f.space_before_unit = 2;
@@ -241,12 +243,12 @@ double Oli_Para_Get_Line_Factor(void) { return Current().line_factor; }
 
 void Oli_Para_Set_Alignment(int bits) {
   OliParaFormat& f = Current();
-  f.flags = (f.flags & ~0x188) | (bits & 0x188);
+  f.flags = (f.flags & ~OLI_PARA_ALIGNMENT) | (bits & OLI_PARA_ALIGNMENT);
 }
 
 void Oli_Para_Set_Close_Flag(void) {
   Ensure_Initialised();
-  s_writer.written.flags |= 0x2000;
+  s_writer.written.flags |= OLI_PARA_CLOSE_FLAG;
 }
 
 void Oli_Para_Clear_Tabs(void) {
@@ -294,14 +296,15 @@ int Oli_Write_Block_End_Record(OliDoc* stream, const OliBlockEnd* end, int conti
   if (!stream) return -1;
   OliBlockEnd e = end ? *end : OliBlockEnd{0, 0.0, 0};
   int word = e.flags;
-  if (Differs(e.distance, 0.0)) word |= 0x1000;
+  if (Differs(e.distance, 0.0)) word |= OLI_BLOCK_END_DISTANCE;
   if (continuing) {
-    word |= 0x4;
+    word |= OLI_BLOCK_END_CONTINUES;
   } else {
-    word &= ~0x4;
+    word &= ~OLI_BLOCK_END_CONTINUES;
   }
   if (Oli_Stream_Printf(stream, "0x%x\n", static_cast<unsigned>(word)) < 0) return -1;
-  if ((word & 0x1000) && Oli_Stream_Printf(stream, "%d %.6g\n", Oli_Unit_Code(e.unit_kind), e.distance) < 0)
+  if ((word & OLI_BLOCK_END_DISTANCE) &&
+      Oli_Stream_Printf(stream, "%d %.6g\n", Oli_Unit_Code(e.unit_kind), e.distance) < 0)
     return -1;
   if (!continuing && Oli_Write_End_Marker(stream) < 0) return -1;
   return 0;
@@ -331,7 +334,7 @@ int Oli_Write_Tab_Stops(OliDoc* stream, int unit_kind, const int* unit_kinds, co
 
 int Oli_Write_Tab_Distance(OliDoc* stream, int unit_kind, double distance) {
   if (!stream) return 0;
-  if (Oli_Stream_Printf(stream, "0x%x\n", 2u) < 0) return 0;
+  if (Oli_Stream_Printf(stream, "0x%x\n", static_cast<unsigned>(OLI_TABS_DISTANCE)) < 0) return 0;
   if (Oli_Stream_Printf(stream, "%d %.6g\n", Oli_Unit_Code(unit_kind), distance) < 0) return 0;
   return 1;
 }
@@ -445,14 +448,15 @@ int Oli_Write_Graphic_Header(OliDoc* stream, const OliGraphicHeader* header) {
     }
   }
   if (h.flags != 0) {
-    if (Oli_Stream_Printf(stream, "-999 %d %d\n", h.flags, h.kind) < 0) return -1;
+    if (Oli_Stream_Printf(stream, "%d %d %d\n", OLI_GRAPHIC_FLAGS_MARK, h.flags, h.kind) < 0) return -1;
   } else if (Oli_Stream_Printf(stream, "%d\n", h.kind) < 0) {
     return -1;
   }
-  if ((h.flags & 0x10000) && Oli_Stream_Printf(stream, "%.6g %.6g %.6g %.6g\n", h.s1, h.s2, h.s3, h.s4) < 0)
+  if ((h.flags & OLI_GRAPHIC_SECOND_BOX) &&
+      Oli_Stream_Printf(stream, "%.6g %.6g %.6g %.6g\n", h.s1, h.s2, h.s3, h.s4) < 0)
     return -1;
   if (Oli_Stream_Printf(stream, "%.6g %.6g %.6g %.6g\n", h.b1, h.b2, h.b3, h.b4) < 0) return -1;
-  if (h.kind == 3 && Oli_Stream_Printf(stream, "%.6g\n", h.kind3_value) < 0) return -1;
+  if (h.kind == OLI_GRAPHIC_KIND_VALUE && Oli_Stream_Printf(stream, "%.6g\n", h.kind3_value) < 0) return -1;
   return 0;
 }
 
@@ -461,7 +465,7 @@ int Oli_Write_Graphic_End(OliDoc* stream) { return Oli_Stream_Write(stream, "0\n
 int Oli_Write_Picture_Record(OliDoc* stream, double x, double y, const char* path, const OliPictureOptions* options) {
   if (!stream || !path) return -1;
   OliPictureOptions o = options ? *options : OliPictureOptions{0, 300, 1.0, 1.0, 10.0, 10.0};
-  const bool embed = (o.flags & 0x1000) != 0;
+  const bool embed = (o.flags & OLI_PICTURE_EMBEDDED) != 0;
   FILE* picture = nullptr;
   if (embed) {
     // Opened first, so that a missing file leaves no half record behind.
@@ -470,15 +474,15 @@ int Oli_Write_Picture_Record(OliDoc* stream, double x, double y, const char* pat
   }
   std::string line = Format_Static_Text("75 %d %.6g %.6g", o.flags, x, y);
   char part[128];
-  if (o.flags & 0x30) {
+  if (o.flags & OLI_PICTURE_RESOLUTION) {
     std::snprintf(part, sizeof part, " %d", o.resolution);
     line += part;
   }
-  if (o.flags & 0x1) {
+  if (o.flags & OLI_PICTURE_SCALE) {
     std::snprintf(part, sizeof part, " %.6g %.6g", o.scale_a, o.scale_b);
     line += part;
   }
-  if (o.flags & 0xE) {
+  if (o.flags & OLI_PICTURE_SIZE) {
     std::snprintf(part, sizeof part, " %.6g %.6g", o.size_a, o.size_b);
     line += part;
   }

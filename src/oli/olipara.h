@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "platform/olidocfwd.h"
+#include "render/oliblocks.h"
 
 // Writer of extra header lines or of the tab block; non-zero on success.
 using OliParaWriter = int (*)(OliDoc* stream, void* writer_data);
@@ -14,10 +15,10 @@ using OliParaWriter = int (*)(OliDoc* stream, void* writer_data);
 // The paragraph format. Every field (the three writer pointers included)
 // takes part in the test whether the format changed.
 struct OliParaFormat {
-  int flags;  // bits 0x188 alignment, 0x2000 close flag of the last block
+  int flags;  // OLI_PARA_ALIGNMENT bits and OLI_PARA_CLOSE_FLAG (render/oliblocks.h); the rest is computed
   OliParaWriter writer_1;
   OliParaWriter writer_2;
-  int mode;  // 4 running text, 5 level-1 headings, 3 titles, 7 formulas
+  int mode;  // OLI_PARA_MODE_...
   double space_before;
   double extra_distance;
   int space_before_unit;
@@ -53,7 +54,7 @@ struct OliGraphicHeader {
 };
 
 struct OliPictureOptions {
-  int flags;  // 0x30 resolution, 0x1 scale, 0xE size, 0x1000 embedded bytes
+  int flags;  // OLI_PICTURE_... (render/oliblocks.h): resolution, scale, size, embedded bytes
   int resolution;
   double scale_a, scale_b;
   double size_a, size_b;
@@ -123,7 +124,7 @@ int Oli_Unit_Code(int unit_kind);
 int Oli_Write_Graphic_Header(OliDoc* stream, const OliGraphicHeader* header);
 int Oli_Write_Graphic_End(OliDoc* stream);
 
-// Picture record 75; with flag 0x1000 the file's bytes are embedded.
+// Picture record 75; with OLI_PICTURE_EMBEDDED the file's bytes are embedded.
 int Oli_Write_Picture_Record(OliDoc* stream, double x, double y, const char* path,
                              const OliPictureOptions* options);
 // Picture description: 1 on success, 0 on failure (reading: non-zero when all

@@ -15,9 +15,12 @@ inline constexpr int OLI_MARGINS_CM = 1;
 inline constexpr int OLI_MARGINS_SIDE_COLUMN = 0x10000;
 
 // OLI_setFlags (#OLI_FLAGS): normal writing, and raw or long tables that may
-// break across pages.
+// break across pages. While flags are set, tables are kept whole on a page
+// only with the bit OLI_FLAGS_WHOLE_TABLES.
 inline constexpr int OLI_FLAGS_NORMAL = 896;
 inline constexpr int OLI_FLAGS_BREAKABLE_TABLES = 640;
+inline constexpr int OLI_FLAGS_WHOLE_TABLES = 0x100;
+static_assert((OLI_FLAGS_NORMAL & OLI_FLAGS_WHOLE_TABLES) && !(OLI_FLAGS_BREAKABLE_TABLES & OLI_FLAGS_WHOLE_TABLES));
 
 // OLI_setLayout (#OLI_LAYOUT): a plain document.
 inline constexpr int OLI_LAYOUT_PLAIN = 4115;

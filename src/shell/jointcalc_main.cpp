@@ -1,5 +1,6 @@
 // Start of jointcalc: "Bauteilkennung Icon-Id File-Id Pos-Id" [-refresh].
 
+#include "anschluss/nchw_results.h"
 #include "core/msg.h"
 #include "core/ulmo.h"
 #include "nad/nadprog.h"
@@ -10,5 +11,7 @@ int main(int argc, char** argv) {
   Set_Program_Message_Hook(&Msg_Print);
   // The annex's rule counters ask this program which rules it uses.
   Nad_Set_Rule_Predicate(&Nad_Rule_Used_Always);
+  // The internal-force table shows the utilisation of each combination.
+  Nchw_Register_Result_Readers();
   return Jointcalc_Run(argc, argv);
 }

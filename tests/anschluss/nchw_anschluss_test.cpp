@@ -105,6 +105,11 @@ TEST_F(CalculationRun, NoCheckIsPrinted) {
   const size_t record = text.find("Eingabeprotokoll");
   ASSERT_NE(record, std::string::npos) << text;
   EXPECT_LT(record, text.find(NCHW_DESIGN_NOT_BUILT));
+  // The run gives the caller one result block per combination and the
+  // working copy blocks of its own.
+  ASSERT_NE(j->results, nullptr);
+  EXPECT_EQ(j->results_count, j->loads.count);
+  EXPECT_NE(g_joint_work.results, j->results);
   std::string before = Written(j);
   Nchw_Run_Calculation(j, nullptr);
   Nchw_Run_Calculation(nullptr, nullptr);

@@ -197,6 +197,21 @@ TEST_F(Splice, VersionGatesOfTheThreadAndChamferFlags) {
   }
 }
 
+// A joint block older than 29 has no splice records: the reader takes nothing
+// and the record stays as Splice_Init left it.
+TEST_F(Splice, VersionBeforeTheRecordsReadsNothing) {
+  const std::string text = Text_Of(Filled(SPLICE_TOP_FLANGE));
+  FILE* f = nadtest::Stream_With(text);
+  SplicePlateRecord back, init;
+  Splice_Init(&back);
+  Splice_Init(&init);
+  EXPECT_EQ(Splice_Read(f, &back, 28), 0);
+  EXPECT_EQ(std::ftell(f), 0L);
+  std::fclose(f);
+  EXPECT_TRUE(Splice_Equal(&back, &init));
+  EXPECT_EQ(back.outer_plate.thickness, 0.0);
+}
+
 TEST_F(Splice, ImpossibleGroupsAndShortRecordsAreReadErrors) {
   SplicePlateRecord r = Defaults(SPLICE_WEB);
   struct Case {

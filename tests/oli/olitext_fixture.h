@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "oli/olicollect.h"
 #include "oli/olipara.h"
 #include "oli/uoliplot.h"
 #include "oli/uoliwrt.h"
@@ -41,6 +42,7 @@ class OliTextTest : public ::testing::Test {
     Oli_End_Text_Block(nullptr);
     g_oli_graphic = OliGraphicState{};
     Oli_Writer_Reset_Module_State();
+    Oli_Collect_Reset_Module_State();
     Verdict_Set_Plain_Mode(0);
     Verdict_Begin_Run();
     g_ec3_condition_note_pending = 0;

@@ -1,6 +1,7 @@
 // A printout written through the printout writers is what the renderer shows:
 // text with its markup, the heading tree with its contents, a result table and
-// a drawing with every kind of primitive and a dimension line.
+// a drawing with every kind of primitive and a dimension line; and every
+// optional header line the writers put down is read back.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "core/codepage.h"
 #include "core/ulmo.h"
 #include "oli/oliarcs.h"
+#include "oli/olicollect.h"
 #include "oli/olidim.h"
 #include "oli/olilines.h"
 #include "oli/olipara.h"
@@ -19,20 +21,23 @@
 #include "oli/uoliwrt.h"
 #include "platform/platform_test.h"
 #include "../test_folder.h"
+#include "drawing_capture.h"
 
 namespace {
 
 class PrintoutRender : public ::testing::Test {
  protected:
   void SetUp() override {
-    Platform_Reset();
-    Platform_Log_Mute(1);
+    // The drawing state (with the layout version that gives text headings) and
+    // the write flags as a printout starts; other tests change them.
+    Reset_Drawing_State();
     Init_Platform_Stdio();
-    // The writer as at the start of a run, whatever a test before left.
+    // The writer and its collections as at the start of a run (heading and
+    // title write flags on), whatever a test before left.
     Oli_End_Text_Block(nullptr);
     Oli_Para_Reset();
-    g_oli_graphic = OliGraphicState{};
     Oli_Writer_Reset_Module_State();
+    Oli_Collect_Reset_Module_State();
     Oli_Init_Heading_Numbering(6, 0, 0);
     Oli_Set_Table_Switch(1);
     path_ = folder_ / "P0001_01.OLI";
@@ -168,6 +173,90 @@ TEST_F(PrintoutRender, TextMarkupHeadingsTableAndDrawingAreShown) {
   }
   EXPECT_TRUE(label);
   EXPECT_TRUE(dimension);
+}
+
+// The flag words name the optional lines of a paragraph header, a block end, a
+// graphic header and a picture record on both sides (render/oliblocks.h): the
+// renderer reads every line the writers put down, with nothing left over.
+TEST_F(PrintoutRender, EveryOptionalHeaderLineOfTheWritersIsReadBack) {
+  const std::string picture = path_ + ".png";
+  FILE* png = std::fopen(picture.c_str(), "wb");
+  ASSERT_NE(png, nullptr);
+  std::fputs("\x89PNG-Bytes", png);
+  std::fclose(png);
+
+  // Space before, both indents, line factor, extra distance, an alignment bit
+  // that the block end repeats, two tab stops; then one regular tab distance
+  // and the close flag in the block change.
+  Oli_Para_Add_Space_Before(0.3);
+  Oli_Para_Set_Left_Indent(0.6);
+  Oli_Para_Set_Second_Indent(0.3);
+  Oli_Para_Set_Line_Factor(1.5);
+  Oli_Para_Set_Extra_Distance(0.2);
+  Oli_Para_Set_Alignment(OLI_PARA_ALIGN_REPEATED);
+  const double stops[2] = {2.0, 5.0};
+  Oli_Para_Set_Tabs(2, nullptr, stops, 2);
+  ASSERT_EQ(Oli_Write_Text(doc_, "eins╬tzwei╬tdrei\n"), 0);
+  Oli_Para_Set_Tab_Distance(2, 1.5);
+  Oli_Para_Set_Close_Flag();
+  Oli_Para_Add_Space_Before(0.1);
+  ASSERT_EQ(Oli_Write_Text(doc_, "vier╬tfünf\n"), 0);
+  Oli_End_Text_Block(doc_);
+  // The pair line has no setter: a block of its own format, with a distance
+  // in its end record.
+  OliParaFormat pair = Oli_Para_Default_Format();
+  pair.pair_a = 1;
+  pair.pair_b = 2;
+  ASSERT_EQ(Oli_Open_Paragraph(doc_, &pair), 0);
+  Oli_Write_End_Marker(doc_);
+  Oli_Stream_Write(doc_, " sechs\n");
+  Oli_Write_End_Of_Text(doc_);
+  const OliBlockEnd end{0, 0.4, 2};
+  ASSERT_EQ(Oli_Write_Block_End(doc_, &end), 0);
+
+  // A graphic header with the second box and the kind that carries one more
+  // value; a picture by name with resolution, scale and size, and one with its
+  // bytes embedded.
+  const OliGraphicHeader header{OLI_GRAPHIC_SECOND_BOX, nullptr, nullptr, OLI_GRAPHIC_KIND_VALUE, 0, 8, 0, 4, 25,
+                                0, 8, 0, 4, nullptr};
+  ASSERT_EQ(Oli_Write_Graphic_Header(doc_, &header), 0);
+  const OliPictureOptions named{OLI_PICTURE_RESOLUTION | OLI_PICTURE_SCALE | OLI_PICTURE_SIZE, 150, 1, 1, 3, 2};
+  ASSERT_EQ(Oli_Write_Picture_Record(doc_, 1, 3, "fehlt.png", &named), 0);
+  const OliPictureOptions embedded{OLI_PICTURE_EMBEDDED | OLI_PICTURE_SIZE, 300, 1, 1, 2, 1};
+  ASSERT_EQ(Oli_Write_Picture_Record(doc_, 5, 3, picture.c_str(), &embedded), 0);
+  ASSERT_EQ(Oli_Write_Graphic_End(doc_), 0);
+
+  OliPage page = Render();
+  std::remove(picture.c_str());
+  ASSERT_NE(page.root, nullptr);
+  EXPECT_EQ(page.report.status, OLIVIEW_OK) << page.report.message;
+  EXPECT_TRUE(Oli_Page_Notes(page).empty());
+
+  const HtmlNode& main = Oli_Page_Main(page);
+  const std::string text = Html_Text(main);
+  for (const char8_t* t : {u8"eins", u8"zwei", u8"drei", u8"vier", u8"fünf", u8"sechs"}) {
+    EXPECT_NE(text.find(Oli_U8(t)), std::string::npos) << Oli_U8(t);
+  }
+  // Indents 0.6 + 0.3 cm, the second line 0.3 cm out; 1.5 x 0.38 cm lines.
+  auto paras = Html_By_Tag(main, "div", "para");
+  ASSERT_GE(paras.size(), 3u);
+  const std::string style = Html_Attr(*paras[0], "style");
+  EXPECT_NE(style.find("padding-left:0.9cm"), std::string::npos) << style;
+  EXPECT_NE(style.find("text-indent:-0.3cm"), std::string::npos) << style;
+  EXPECT_NE(style.find("line-height:0.57cm"), std::string::npos) << style;
+
+  // The box of 8 x 4 cm; the named picture (missing) as a framed place, the
+  // embedded one from its bytes at 2 x 1 cm.
+  auto graphics = Oli_Page_Graphics(page);
+  ASSERT_EQ(graphics.size(), 1u);
+  EXPECT_EQ(Html_Attr(*graphics[0], "width"), "8cm");
+  EXPECT_EQ(Html_Attr(*graphics[0], "height"), "4cm");
+  EXPECT_EQ(Html_By_Tag(*graphics[0], "g", "pic").size(), 1u);
+  auto images = Html_By_Tag(*graphics[0], "image");
+  ASSERT_EQ(images.size(), 1u);
+  EXPECT_EQ(Html_Attr(*images[0], "href").rfind("data:image/png;base64,", 0), 0u);
+  EXPECT_DOUBLE_EQ(Html_Num(*images[0], "width"), 2);
+  EXPECT_DOUBLE_EQ(Html_Num(*images[0], "height"), 1);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "core/codepage.h"
 #include "core/ulmo.h"
+#include "oli/olicollect.h"
 #include "oli/uoliplot.h"
 #include "oli/uoliwrt.h"
 #include "olitext_fixture.h"

@@ -23,6 +23,8 @@ class VerdictTest : public OliTextTest {
     Verdict_Begin_Run();
     g_ec3_condition_note_pending = 0;
   }
+  // The plain mode is the program's: the tests of other writers expect marks.
+  void TearDown() override { Verdict_Set_Plain_Mode(0); }
 };
 
 }  // namespace

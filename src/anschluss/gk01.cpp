@@ -1,0 +1,694 @@
+#include "anschluss/gk01.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "anschluss/gkcommon.h"
+#include "core/textutil.h"
+#include "elements/weld.h"
+#include "joint/gkshared.h"
+#include "material/stbgamma.h"
+#include "oli/olipara.h"
+#include "oli/olipoints.h"
+#include "oli/verdict.h"
+#include "sections/profcheck.h"
+#include "sections/proflib.h"
+#include "sections/profprint.h"
+
+namespace {
+
+constexpr double kMissing = 0.01;  // inputs below this are not given
+constexpr double kTol = 0.001;
+constexpr double kGiven = 0.1;
+constexpr double kSqrt2 = 1.4142135623730951;
+// 0.9/sqrt(3) of (6.7).
+constexpr double kShearFactor = 0.5196152422706632;
+constexpr double kInvSqrt3 = 0.5773502691896258;
+// 2025 rules: the slenderness limit 72·epsilon/eta with eta = 1.2.
+constexpr double kEta = 1.2;
+
+// The arrangement of the supplementary web plates as the rules count them.
+enum class PlateCase { None, WebWelded, Contact, NoContact };
+
+// The printout's indent as it was when the calculation started.
+struct IndentKeeper {
+  double base = Oli_Para_Get_Left_Indent();
+  ~IndentKeeper() { Oli_Para_Set_Left_Indent(base); }
+};
+
+double Mean(double a, double b) { return 0.5 * (a + b); }
+
+// The modulus and moment lines of a plate part ("s Stützenflanschs"/"fc").
+void Moment_Lines(OliDoc* report, const char* who, const char* sub, double W, double M) {
+  const char* p = g_oli_line_prefix;
+  const char* dot = g_oli_mult_dot;
+  Oli_Write_Text(report, "%splastisches Widerstandsmoment eine%s W╬\\pl,%s╬r = b╬\\%s╬r%st╬\\%s╬r²/4 = %.2lf cm·\n", p,
+                 who, sub, sub, dot, sub, W * 0.001);
+  Oli_Write_Text(report,
+                 "%splastische Biegetragfähigkeit de%s M╬\\pl,%s,Rd╬r = (W╬\\pl,%s╬r%sf╬\\y,%s╬r) / └╬\\M0╬r = %.2lf kNm\n",
+                 p, who, sub, sub, dot, sub, M * 1e-6);
+}
+
+// The partial factor as a design value; 0 when it is missing.
+double Over(double value, double gamma) { return gamma > kTol ? value / gamma : 0.0; }
+
+}  // namespace
+
+void Gk01_Init_Record(Gk01Record* r) {
+  if (!r) return;
+  std::memset(static_cast<void*>(r), 0, sizeof *r);
+  r->factors_from_annex = 1;
+  Material_Init(&r->column_material);
+  Plate_Init(&r->stiffener);
+  Plate_Init(&r->web_plate);
+  Profile_Init(&r->column_profile);
+  r->column_profile.status = PROFILE_LIBRARY;
+  Profile_Init(&r->beam_profile);
+  r->beam_profile.status = PROFILE_LIBRARY;
+  r->weld_method = 1;
+}
+
+int Gk01_Prepare_Input(Gk01Record* r, OliDoc* report, int detail_flag, int message_flag) {
+  if (!r) return 0;
+  const bool rules_2025 = g_ec3_edition != 0;
+  int error = 0;
+
+  // 1. Section values of the profiles.
+  if (r->profiles_given) {
+    ProfileRecord* c = &r->column_profile;
+    Profile_Validate(c, nullptr, 0, "");
+    r->t_wc = c->t_w;
+    r->t_fc = Mean(c->t_fo, c->t_fu);
+    r->b_fc = Mean(c->b_fo, c->b_fu);
+    r->d_c = c->d_w;
+    r->h_c = c->h;
+    r->A_vc = Gk_Web_Panel_Area(c->A_vz, c->rolled, c->h, c->t_fo, c->t_fu, c->t_w, detail_flag ? report : nullptr, 2);
+    r->s_c = 0.5 * (c->h - c->d_w - c->t_fo - c->t_fu);
+    Material_Copy(&c->material, &r->column_material);
+    ProfileRecord* b = &r->beam_profile;
+    Profile_Validate(b, nullptr, 0, "");
+    r->h_b = b->h;
+    r->t_fb = Mean(b->t_fo, b->t_fu);
+    r->b_fb = Mean(b->b_fo, b->b_fu);
+    r->f_yb = b->material.yield_strength;
+  } else {
+    r->s_c = 0.5 * (r->h_c - r->d_c - 2.0 * r->t_fc);
+  }
+
+  // 2. Welded connections: the stiffeners sit at the beam flanges.
+  if (!r->bolted) r->d_st = r->h_b - r->t_fb;
+  if (!r->filler_given) r->f_u_fm = Weld_Filler_Metal_Strength(0, r->filler_class, r->f_u_fm);
+
+  // 3.
+  r->web_plate.length = 0.0;
+
+  // 4. The column.
+  if (r->d_c < kMissing || r->t_wc < kMissing || r->A_vc < kMissing) {
+    Gk_Input_Error(report, message_flag, "Stützensteg: Steghöhe d_c, Stegdicke t_wc oder Schubfläche nicht gegeben");
+    error = 1;
+  }
+  if (Material_Validate(&r->column_material, r->t_wc, report, message_flag, "Stützensteg: ")) error = 1;
+  if (r->h_c < kMissing || r->t_fc < kMissing || r->b_fc < kMissing) {
+    Gk_Input_Error(report, message_flag, "Stütze: Profilhöhe h_c, Flanschdicke t_fc oder Flanschbreite b_fc nicht gegeben");
+    error = 1;
+  }
+  if (r->bolted && r->h_r < kMissing) {
+    Gk_Input_Error(report, message_flag, "Geschraubte Verbindung: Hebelarm h_r nicht gegeben");
+    error = 1;
+  }
+  // The flange contribution of the 2025 rules divides by the lever arm of a
+  // welded connection as well.
+  if (rules_2025 && !r->bolted && r->h_b - r->t_fb < kMissing) {
+    Gk_Input_Error(report, message_flag, "Geschweißte Verbindung: Hebelarm z = h_b - t_fb nicht gegeben");
+    error = 1;
+  }
+
+  // 5. Supplementary web plates.
+  double h_wc = r->d_c + 2.0 * r->s_c;
+  if (r->n_wp >= 1) {
+    PlateRecord* s = &r->web_plate;
+    Material_Copy(&r->column_material, &s->material);
+    if (s->thickness < kMissing) s->thickness = r->t_wc;
+    if (s->width < kMissing) {
+      s->width = r->d_c;
+    } else if (!rules_2025) {
+      s->width = std::min(s->width, r->d_c);
+    } else if (s->width > r->d_c + kMissing) {
+      s->width = h_wc;  // the plate spans between the flanges
+    } else if (s->width > r->d_c - kMissing) {
+      s->width = r->d_c;
+    }
+    if (r->a_s > s->thickness - kMissing) r->a_s = s->thickness;
+    if (rules_2025 && r->a_s > kMissing && s->width < h_wc - kTol) {
+      double at_least = r->a_s < s->thickness - kTol ? r->d_c - 2.0 * kSqrt2 * r->a_s : r->d_c;
+      s->width = std::max(s->width, at_least);
+    }
+    if (Plate_Validate(s, report, message_flag, PLATE_THICKNESS | PLATE_WIDTH, "Stegblech: ")) error = 1;
+    if (Gk_Check_Web_Plates(s, r->a_s, r->t_wc, r->d_c, h_wc, &r->column_material, 1, report, detail_flag)) error = 1;
+  }
+
+  // 6. Stiffeners.
+  if (r->stiffeners) {
+    if (r->t_fb < kMissing || r->b_fb < kMissing) {
+      Gk_Input_Error(report, message_flag, "Träger: Flanschdicke t_fb oder Flanschbreite b_fb nicht gegeben");
+      error = 1;
+    }
+    if (r->stiffener.thickness < kMissing) r->stiffener.thickness = r->t_fb;
+    if (r->t_fc < kMissing || r->b_fc < kMissing || r->f_yb < kMissing) {
+      Gk_Input_Error(report, message_flag, "Träger: Streckgrenze f_yb nicht gegeben");
+      error = 1;
+    }
+    double b_max = 0.5 * (r->b_fc - r->t_wc);
+    if (r->stiffener.width < kMissing || r->stiffener.width > b_max) r->stiffener.width = b_max;
+    if (Plate_Validate(&r->stiffener, report, message_flag, PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL,
+                       "Stegsteifen: "))
+      error = 1;
+    if (r->d_st < kMissing) {
+      Gk_Input_Error(report, message_flag, "Stegsteifen: Abstand der Steifen d_st nicht gegeben");
+      error = 1;
+    }
+  }
+  return error;
+}
+
+int Gk01_Calc_Resistance(Gk01Record* r, OliDoc* report, int detail) {
+  if (!r) return GK01_NO_RESISTANCE;
+  r->V_wp_Rd = 0.0;
+  IndentKeeper keep;
+  const bool rules_2025 = g_ec3_edition != 0;
+  const bool full = report && detail >= 2;
+  const bool formulas = report && detail >= 1;
+  const char* p = g_oli_line_prefix;
+  const char* dot = g_oli_mult_dot;
+  const char* sub = rules_2025 ? "wp" : "v";
+  const double f_y = r->column_material.yield_strength;
+  const double eps = Epsilon_Factor(f_y, 0.0, nullptr);
+  const double t_wc = r->t_wc;
+  const double d_c = r->d_c;
+  const double t_s = r->web_plate.thickness;
+  const double b_s = r->web_plate.width;
+
+  // A record the preparation refused has no resistance.
+  if (d_c < kMissing || t_wc < kMissing || r->A_vc < kMissing || f_y < kMissing) {
+    if (report) Oli_Write_Text(report, "%s╬HWiderstand = 0 %s\n", p, Verdict_Note_Mark());
+    return GK01_NO_RESISTANCE;
+  }
+
+  // 1.
+  if (full) {
+    Oli_Write_Text(report, "%s╬HVoraussetzung\n", p);
+    Gk_Indent(0.3);
+  }
+
+  // 2. The effective web.
+  PlateCase plates = PlateCase::None;
+  int counted = 0;
+  double dt_s = 0.0;
+  if (r->n_wp >= 1) {
+    if (!rules_2025) {
+      plates = PlateCase::WebWelded;
+    } else if (b_s < d_c + kTol) {
+      plates = PlateCase::Contact;
+    } else {
+      plates = PlateCase::NoContact;
+    }
+    if (plates != PlateCase::NoContact) {
+      dt_s = std::min(t_s, t_wc);
+      counted = 1;
+    } else if (r->n_wp >= 2 && r->stiffeners) {
+      dt_s = 2.0 * t_s;
+      counted = 2;
+    }
+  }
+  const double t_w = t_wc + dt_s;
+  if (report && plates != PlateCase::None) {
+    if (full) {
+      Oli_Write_Text(report, "%sAnordnung von zusätzlichen Stegblechen:\n", p);
+      Gk_Indent(0.3);
+      if (plates == PlateCase::WebWelded)
+        Oli_Write_Text(report, "%sStegblech an den Stützensteg geschweißt", p);
+      else if (plates == PlateCase::Contact)
+        Oli_Write_Text(report, "%sStegblech an den Stützensteg geschweißt (Kontakt)", p);
+      else
+        Oli_Write_Text(report, "%sStegblech an Flansche und Steifen geschweißt (kein Kontakt)", p);
+      if (plates != PlateCase::NoContact && r->n_wp > 1)
+        Oli_Write_Text(report, ", nur ein Stegblech wird berücksichtigt %s", Verdict_Note_Mark());
+      else if (plates == PlateCase::NoContact && r->n_wp < 2)
+        Oli_Write_Text(report, ", 2 Stegbleche erforderlich %s", Verdict_Note_Mark());
+      else if (plates == PlateCase::NoContact && !r->stiffeners)
+        Oli_Write_Text(report, "  ê Stegsteifen erforderlich");
+      Oli_Write_Text(report, "\n");
+      if (plates != PlateCase::NoContact && t_s > t_wc + kGiven)
+        Oli_Write_Text(report, "%sStegblechdicke t╬\\s╬r > t╬\\wc╬r  ê  t╬\\s╬r = t╬\\wc╬r = %.1lf mm\n", p, t_wc);
+    }
+    if (rules_2025 && detail >= 1) {
+      if (plates == PlateCase::Contact)
+        Oli_Write_Text(report, "%sVerstärkung út╬\\s╬r = t╬\\s╬r = %.1lf mm\n", p, dt_s);
+      else if (counted)
+        Oli_Write_Text(report, "%sVerstärkung út╬\\s╬r = 2%st╬\\s╬r = %.1lf mm\n", p, dot, dt_s);
+      else
+        Oli_Write_Text(report, "%sStegblech wird nicht berücksichtigt %s\n", p, Verdict_Note_Mark());
+    }
+    if (formulas && dt_s > kTol) {
+      Oli_Write_Text(report, "%sStegdicke einschl. Verstärkung t╬\\wc╬r", p);
+      if (detail == 1)
+        Oli_Write_Text(report, " = %.1lf mm\n", t_w);
+      else
+        Oli_Write_Text(report, " = t╬\\wc╬r'+út╬\\s╬r = %.1lf mm,  t╬\\wc╬r' = %.1lf mm\n", t_w, t_wc);
+    }
+    if (full) Gk_Indent(-0.3);
+  }
+
+  // 3. Slenderness of the web.
+  double slenderness = 0.0;
+  double limit = 0.0;
+  if (!rules_2025) {
+    slenderness = t_w > kTol ? d_c / t_w : 0.0;
+    limit = 69.0 * eps;
+  } else {
+    slenderness = t_w > kTol ? (d_c + 2.0 * r->s_c) / t_w : 0.0;
+    limit = 72.0 * eps / kEta;
+  }
+  if (report) {
+    const char* sign = Oli_Sign_Le(static_cast<float>(slenderness), static_cast<float>(limit));
+    if (!rules_2025) {
+      Oli_Write_Text(report, "%sSchlankheit des Stützenstegs d╬\\c╬r/t╬\\wc╬r = %.2lf  %s  69%s¥ = %.2lf", p, slenderness,
+                     sign, dot, limit);
+      if (full) Oli_Write_Text(report, ",  ¥ = %.2lf", eps);
+    } else {
+      Oli_Write_Text(report, "%sSchlankheit des Stützenstegs h╬\\wc╬r/t╬\\wc╬r = %.2lf  %s  72%s¥/┴ = %.2lf", p,
+                     slenderness, sign, dot, limit);
+      if (full) Oli_Write_Text(report, ",  ¥ = %.2lf,  ┴ = %.1lf", eps, kEta);
+    }
+  }
+  // A web exactly at the limit plus the tolerance still counts (1e-9 for the
+  // rounding of the quotient).
+  if (slenderness > limit + kTol + 1e-9) {
+    if (report) Oli_Write_Text(report, "  ê  Verfahren nicht anwendbar %s\n", Verdict_Failure_Mark());
+    return GK01_NOT_APPLICABLE;
+  }
+  if (report) Oli_Write_Text(report, "  ê  Verfahren anwendbar\n");
+
+  // 4.-5. The shear area.
+  if (full) {
+    Gk_Indent(-0.3);
+    Oli_Write_Text(report, "%s╬H%sfläche\n", p, rules_2025 ? "Steg" : "Schub");
+    Gk_Indent(0.3);
+  }
+  double t_one = plates == PlateCase::NoContact ? t_s : std::min(t_s, t_wc);
+  double A = Gk_Shear_Area_With_Web_Plates(r->A_vc, counted, b_s, t_one, d_c, t_wc, r->stiffeners, report, detail);
+
+  // 6. Plastic shear resistance, (6.7).
+  if (full) {
+    Gk_Indent(-0.3);
+    Oli_Write_Text(report, "%s╬Hplastische Schubtragfähigkeit\n", p);
+    Gk_Indent(0.3);
+  }
+  double V = Over(A * f_y * kShearFactor, r->gamma_M0);
+  if (report && !(r->stiffeners && detail < 1))
+    Oli_Write_Text(report,
+                   "%splastische Schubtragfähigkeit%s V╬\\wp,Rd╬r = (0.9%sf╬\\y,w╬r%sA╬\\%s╬r) / (3╬/1/2╬r%s└╬\\M0╬r) = "
+                   "%.2lf kN\n",
+                   p, r->stiffeners ? " ohne Stegsteifen" : "", dot, dot, sub, dot, V * 0.001);
+
+  // 7. The welds of the web plates.
+  if (counted >= 1 && r->weld_check && r->a_s > kGiven) {
+    const bool to_flanges = b_s > d_c + kTol;
+    if (formulas) {
+      if (to_flanges && !r->stiffeners)
+        Oli_Write_Text(report, "%sTragfähigkeit der Schweißnähte Stegblech-Stützenflansch:\n", p);
+      else
+        Oli_Write_Text(report, "%sTragfähigkeit der umlaufenden Schweißnaht am Stegblech:\n", p);
+    }
+    if (full) Gk_Indent(0.3);
+    double l_eff = rules_2025 ? std::min(r->h_b, b_s) : b_s;
+    if (l_eff > kTol) {
+      PlateRecord web;
+      Plate_Init(&web);
+      Material_Copy(&r->column_material, &web.material);
+      web.thickness = t_wc;
+      web.material.yield_strength = r->column_material.yield_strength;
+      web.material.tensile_strength = r->column_material.tensile_strength;
+      double f_u_fm = rules_2025 && r->filler_rule ? r->f_u_fm : 0.0;
+      OliDoc* weld_report = detail >= 1 ? report : nullptr;
+      const bool butt = r->a_s > t_s - kTol;
+      double F_w = 0.0;
+      if (butt) {
+        F_w = Weld_Butt_Strength(&web, &r->web_plate, f_u_fm, r->gamma_M2, weld_report, detail) * r->a_s * l_eff;
+      } else if (r->weld_method == 1) {
+        F_w = Weld_Shear_Strength(&web, &r->web_plate, f_u_fm, r->gamma_M2, weld_report, detail) * r->a_s * l_eff;
+      } else {
+        F_w = Weld_Fillet_Strength(&web, &r->web_plate, f_u_fm, r->gamma_M2, weld_report, detail) * r->a_s * l_eff *
+              kInvSqrt3;
+      }
+      if (to_flanges) F_w *= 2.0;
+      double share = A > kTol ? V * (A - r->A_vc) / A : 0.0;
+      const bool governs = std::fabs(F_w - share) >= 0.01 && F_w < share;
+      if (governs) {
+        g_weld_governs = 1;
+        V += F_w - share;
+      }
+      if (report) {
+        Oli_Write_Text(report, "%sTragfähigkeit der Schweißnähte:  F╬\\w,Rd╬r = ", p);
+        if (to_flanges) Oli_Write_Text(report, "2%s", dot);
+        if (detail < 1) {
+          Oli_Write_Text(report, "%.2lf kN\n", F_w * 0.001);
+        } else {
+          if (butt)
+            Oli_Write_Text(report, "f╬\\sw,d╬r%sa%sl╬\\eff╬r = ", dot, dot);
+          else if (r->weld_method == 1)
+            Oli_Write_Text(report, "f╬\\vw,d╬r%sa%sl╬\\eff╬r = ", dot, dot);
+          else
+            Oli_Write_Text(report, "f╬\\1w,d╬r%sa%sl╬\\eff╬r/3╬/1/2╬r = ", dot, dot);
+          Oli_Write_Text(report, "%.2lf kN", F_w * 0.001);
+          if (detail == 1)
+            Oli_Write_Text(report, "\n");
+          else
+            Oli_Write_Text(report, ",  a = %.1lf mm,  l╬\\eff╬r = %.1lf mm\n", r->a_s, l_eff);
+        }
+        Oli_Write_Text(report, "%santeilige Schubtragfähigkeit V╬\\wp,Rd╬r'", p);
+        if (detail >= 2) Oli_Write_Text(report, " = V╬\\wp,Rd╬r%súA╬\\%s╬r/A╬\\%s╬r", dot, sub, sub);
+        Oli_Write_Text(report, " = %.2lf kN", share * 0.001);
+        if (governs)
+          Oli_Write_Text(report, "  >  %.2lf kN  ê  úV╬\\wp,Rd╬r = %.2lf kN %s\n", F_w * 0.001, (F_w - share) * 0.001,
+                         Verdict_Note_Mark());
+        else
+          Oli_Write_Text(report, "  (¾ %.2lf kN, nicht maßgebend)\n", F_w * 0.001);
+        Oli_Write_Text(report, "%splastische Schubtragfähigkeit einschl. Schweißnähte:  V╬\\wp,Rd╬r = %.2lf kN\n", p,
+                       V * 0.001);
+      }
+    }
+    if (full) Gk_Indent(-0.3);
+  }
+
+  // 8. The column flanges, 2025 rules. With transverse stiffeners their
+  // term is part of the stiffened panel's contribution (step 9), so the
+  // same flange hinges are not counted twice.
+  const double W_fc = Gk_Rect_Plastic_Modulus(r->b_fc, r->t_fc);
+  const double M_fc = Over(f_y * W_fc, r->gamma_M0);
+  if (rules_2025 && !r->stiffeners) {
+    double z = r->bolted ? r->h_r : r->h_b - r->t_fb;
+    double V_add = z > kTol ? 4.0 * M_fc / z : 0.0;
+    V += V_add;
+    if (formulas) Oli_Write_Text(report, "%sBeitrag des Stützenflanschs:\n", p);
+    if (full) {
+      Gk_Indent(0.3);
+      Moment_Lines(report, "s Stützenflanschs", "fc", W_fc, M_fc);
+    }
+    if (formulas)
+      Oli_Write_Text(report, "%szusätzliche Tragfähigkeit V╬\\wp,add,Rd╬r = 4%sM╬\\pl,fc,Rd╬r/z╬\\wp╬r = %.1lf kN,  z╬\\wp╬r%s = %.1lf mm\n",
+                     p, dot, V_add * 0.001, r->bolted ? " = h╬\\r╬r" : " = h╬\\b╬r-t╬\\fb╬r", z);
+    if (report)
+      Oli_Write_Text(report, "%splastische Schubtragfähigkeit zzgl. Beitrag des Stützenflanschs V╬\\wp,Rd╬r = %.1lf kN\n", p,
+                     V * 0.001);
+    if (full) Gk_Indent(-0.3);
+  }
+
+  // 9. Transverse stiffeners.
+  if (r->stiffeners) {
+    if (formulas) Oli_Write_Text(report, "%sAnordnung von zwischenliegenden Stegsteifen:\n", p);
+    if (full) Gk_Indent(0.3);
+    const double t_st = r->stiffener.thickness;
+    const double W_st = (2.0 * r->stiffener.width + t_wc) * t_st * t_st / 4.0;
+    const double M_st = Over(r->stiffener.material.yield_strength * W_st, r->gamma_M0);
+    double V_add = 0.0;
+    if (!rules_2025) {
+      double V_a = r->d_st > kTol ? 4.0 * M_fc / r->d_st : 0.0;
+      double V_b = r->d_st > kTol ? 2.0 * (M_fc + M_st) / r->d_st : 0.0;
+      V_add = V_a <= V_b - kTol ? V_a : V_b;
+      if (full) {
+        Moment_Lines(report, "s Stützenflanschs", "fc", W_fc, M_fc);
+        Moment_Lines(report, "r Stegsteife", "st", W_st, M_st);
+      }
+      if (formulas) {
+        Oli_Write_Text(report, "%szusätzliche Tragfähigkeit V╬\\wp,add,Rd╬r = 4%sM╬\\pl,fc,Rd╬r/d╬\\st╬r = %.2lf kN", p,
+                       dot, V_a * 0.001);
+        if (V_a < V_b + 10.0)
+          Oli_Write_Text(report, "  ¾  2%s(M╬\\pl,fc,Rd╬r+M╬\\pl,st,Rd╬r)/d╬\\st╬r = %.2lf kN  %s", dot, V_b * 0.001,
+                         Verdict_Ok_Violet_Mark());
+        Oli_Write_Text(report, "\n");
+        if (V_a > V_b + 10.0) {
+          Oli_Write_Text(report,
+                         "%s  V╬\\wp,add,Rd╬r  >  2%s(M╬\\pl,fc,Rd╬r+M╬\\pl,st,Rd╬r)/d╬\\st╬r = %.2lf kN  ê  "
+                         "V╬\\wp,add,Rd╬r = %.2lf kN",
+                         p, dot, V_b * 0.001, V_b * 0.001);
+          if (detail >= 2) Oli_Write_Text(report, ",  d╬\\st╬r = %.1lf mm", r->d_st);
+          Oli_Write_Text(report, "\n");
+        }
+      }
+    } else {
+      const char* label = r->bolted ? "h╬\\r╬r" : "d╬\\st╬r";
+      double z = r->bolted ? r->h_r : r->d_st;
+      double k_fb = 0.0;
+      double k_st = 0.0;
+      double M_fb = 0.0;
+      if (!r->bolted) {
+        // EN 1993-1-8 (2025) table of k_fb and k_st.
+        if (r->stiffener_zone == 0) {
+          k_fb = r->two_sided ? 4.0 : 2.0;
+          k_st = 4.0;
+        } else {
+          k_fb = r->two_sided ? 2.0 : 1.0;
+          k_st = 2.0;
+        }
+        M_fb = Over(r->f_yb * r->b_fb * r->t_fb * r->t_fb / 4.0, r->gamma_M0);
+        V_add = z > kTol ? (4.0 * M_fc + std::min(k_fb * M_fb, k_st * M_st)) / z : 0.0;
+      } else {
+        // Bolted: only the column flanges are counted.
+        V_add = z > kTol ? 4.0 * M_fc / z : 0.0;
+      }
+      if (formulas && r->stiffener_zone != 0) {
+        Oli_Write_Text(report, "%snur eine Steife in der %szone", p, r->stiffener_zone > 0 ? "Zug" : "Druck");
+        if (detail >= 2) Oli_Write_Text(report, " (d╬\\st╬r = %.1lf mm)", r->d_st);
+        Oli_Write_Text(report, "\n");
+      }
+      if (full) {
+        Moment_Lines(report, "s Stützenflanschs", "fc", W_fc, M_fc);
+        if (!r->bolted) Moment_Lines(report, "s Trägerflanschs", "fb", r->b_fb * r->t_fb * r->t_fb / 4.0, M_fb);
+        Moment_Lines(report, "r Stegsteife", "st", W_st, M_st);
+      }
+      if (formulas) {
+        Oli_Write_Text(report, "%szusätzliche Tragfähigkeit V╬\\wp,add,Rd╬r = 4%sM╬\\pl,fc,Rd╬r/%s", p, dot, label);
+        if (!r->bolted)
+          Oli_Write_Text(report, "+min(%.0lf%sM╬\\pl,fb,Rd╬r,%.0lf%sM╬\\pl,st,Rd╬r)/%s", k_fb, dot, k_st, dot, label);
+        Oli_Write_Text(report, " = %.2lf kN", V_add * 0.001);
+        if (detail >= 2) Oli_Write_Text(report, ",  %s = %.1lf mm", label, z);
+        Oli_Write_Text(report, "\n");
+      }
+    }
+    V += V_add;
+    if (report) Oli_Write_Text(report, "%splastische Schubtragfähigkeit mit Quersteifen V╬\\wp,Rd╬r = %.2lf kN\n", p, V * 0.001);
+    if (full) Gk_Indent(-0.3);
+  }
+
+  // 10.
+  r->V_wp_Rd = V;
+  if (V < -kTol) {
+    if (report) Oli_Write_Text(report, "%s╬HWiderstand < 0 %s\n", p, Verdict_Failure_Mark());
+    return GK01_NO_RESISTANCE;
+  }
+  if (V < kTol) {
+    if (report) Oli_Write_Text(report, "%s╬HWiderstand = 0 %s\n", p, Verdict_Note_Mark());
+    return GK01_NO_RESISTANCE;
+  }
+  return GK01_OK;
+}
+
+Gk01Record* Gk01_Clear_Result(Gk01Record* r) {
+  if (r) r->V_wp_Rd = 0.0;
+  return r;
+}
+
+void Gk01_Update_Partial_Factors(Gk01Record* r) {
+  if (!r) return;
+  if (r->factors_from_annex) {
+    double nine[PARTIAL_FACTOR_COUNT] = {};
+    Partial_Factors_Get(0, nine);
+    r->gamma_M0 = nine[0];
+    r->gamma_M2 = nine[2];
+  }
+  Material_Copy(&r->column_material, &r->web_plate.material);
+}
+
+void Gk01_Set_Demo_Values(Gk01Record* r) {
+  if (!r) return;
+  Gk01_Init_Record(r);
+  Material_Set_Defaults(&r->column_material);
+  r->profiles_given = 1;
+  Profile_Default_HE280A(&r->column_profile);
+  r->bolted = 1;
+  r->two_sided = 0;
+  r->h_c = r->column_profile.h;
+  Profile_Default_IPE200(&r->beam_profile);
+  Gk01_Prepare_Input(r, nullptr, 0, 0);
+  r->h_r = 0.7 * r->h_b;
+  Gk01_Update_Partial_Factors(r);
+}
+
+void Gk01_Copy_Record(const Gk01Record* source, Gk01Record* target) {
+  if (!target || source == target) return;
+  Gk01_Init_Record(target);
+  if (!source) return;
+  *target = *source;
+  Material_Copy(&source->column_material, &target->column_material);
+  Plate_Copy(&source->stiffener, &target->stiffener);
+  Plate_Copy(&source->web_plate, &target->web_plate);
+  Profile_Copy(&source->column_profile, &target->column_profile);
+  Profile_Copy(&source->beam_profile, &target->beam_profile);
+  target->V_wp_Rd = 0.0;
+}
+
+int Gk01_Save_Record(FILE* f, const Gk01Record* r) {
+  if (!f || !r) return 1;
+  bool ok = std::fprintf(f, " %d\n", GK01_TEXT_VERSION) > 0;
+  ok = ok && std::fprintf(f, " %lf %lf %lf %lf %lf %lf\n", r->d_c, r->t_wc, r->t_fc, r->b_fc, r->A_vc, r->gamma_M0) > 0;
+  ok = ok && std::fprintf(f, " %d %d %lf %lf %lf %lf\n", r->stiffeners, r->n_wp, r->d_st, r->a_s, 0.0, 0.0) > 0;
+  ok = ok && Material_Write(f, &r->column_material) == 0;
+  ok = ok && Plate_Write(f, &r->stiffener) == 0;
+  ok = ok && Plate_Write(f, &r->web_plate) == 0;
+  ok = ok && std::fprintf(f, " %d", r->factors_from_annex) > 0;
+  ok = ok && std::fprintf(f, " %d\n", r->profiles_given) > 0;
+  ok = ok && Profile_Write(f, &r->column_profile) == 0;
+  ok = ok && std::fprintf(f, " %lf %lf %lf %lf %lf %lf %d %d\n", r->h_c, r->h_r, r->f_yb, r->t_fb, r->b_fb, r->h_b,
+                          r->bolted, r->two_sided) > 0;
+  ok = ok && Profile_Write(f, &r->beam_profile) == 0;
+  ok = ok && std::fprintf(f, " %d %lf\n", r->weld_check, r->gamma_M2) > 0;
+  ok = ok && std::fprintf(f, " %d %d %d %lf\n", r->filler_rule, r->filler_class, r->filler_given, r->f_u_fm) > 0;
+  return ok && !std::ferror(f) ? 0 : 1;
+}
+
+int Gk01_Load_Record(FILE* f, Gk01Record* r) {
+  if (!f || !r) return 1;
+  int version = 0;
+  if (!Gk_Read_Int(f, &version) || Gk_Version_Refused(version, GK01_TEXT_VERSION)) return 1;
+  if (version >= 1) {
+    double unused = 0.0;
+    if (!(Gk_Read_Double(f, &r->d_c) && Gk_Read_Double(f, &r->t_wc) && Gk_Read_Double(f, &r->t_fc) &&
+          Gk_Read_Double(f, &r->b_fc) && Gk_Read_Double(f, &r->A_vc) && Gk_Read_Double(f, &r->gamma_M0)))
+      return 1;
+    if (!(Gk_Read_Int(f, &r->stiffeners) && Gk_Read_Int(f, &r->n_wp) && Gk_Read_Double(f, &r->d_st) &&
+          Gk_Read_Double(f, &r->a_s) && Gk_Read_Double(f, &unused) && Gk_Read_Double(f, &unused)))
+      return 1;
+    if (Material_Read(f, &r->column_material) || Plate_Read(f, &r->stiffener) || Plate_Read(f, &r->web_plate)) return 1;
+  }
+  if (version >= 2 && !Gk_Read_Int(f, &r->factors_from_annex)) return 1;
+  if (version >= 3 && (!Gk_Read_Int(f, &r->profiles_given) || Profile_Read(f, &r->column_profile))) return 1;
+  if (version >= 4) {
+    if (!(Gk_Read_Double(f, &r->h_c) && Gk_Read_Double(f, &r->h_r) && Gk_Read_Double(f, &r->f_yb) &&
+          Gk_Read_Double(f, &r->t_fb) && Gk_Read_Double(f, &r->b_fb) && Gk_Read_Double(f, &r->h_b) &&
+          Gk_Read_Int(f, &r->bolted) && Gk_Read_Int(f, &r->two_sided)))
+      return 1;
+    if (Profile_Read(f, &r->beam_profile)) return 1;
+    if (!(Gk_Read_Int(f, &r->weld_check) && Gk_Read_Double(f, &r->gamma_M2))) return 1;
+  }
+  if (version >= 5 && !(Gk_Read_Int(f, &r->filler_rule) && Gk_Read_Int(f, &r->filler_class) &&
+                        Gk_Read_Int(f, &r->filler_given) && Gk_Read_Double(f, &r->f_u_fm)))
+    return 1;
+  if (version < 4) {
+    // Older forms knew no beam and no welds: a bolted panel of the beam's flange size.
+    r->weld_check = 0;
+    r->bolted = 0;
+    r->two_sided = 0;
+    r->gamma_M2 = 1.25;
+    if (r->profiles_given) {
+      ProfileRecord* c = &r->column_profile;
+      Profile_Validate(c, nullptr, 0, "");
+      r->t_wc = c->t_w;
+      r->t_fc = Mean(c->t_fo, c->t_fu);
+      r->b_fc = Mean(c->b_fo, c->b_fu);
+      r->d_c = c->d_w;
+      r->h_c = c->h;
+      r->A_vc = c->rolled ? r->t_wc * r->h_c : r->t_wc * (r->h_c - c->t_fo - c->t_fu);
+      Material_Copy(&c->material, &r->column_material);
+    } else {
+      r->h_c = 1.2 * r->d_c + 2.0 * r->t_fc;
+    }
+    Material_Validate(&r->column_material, r->t_wc, nullptr, 0, "");
+    Profile_Default_IPE200(&r->beam_profile);
+    r->t_fb = r->t_fc;
+    r->b_fb = r->b_fc;
+    r->f_yb = r->column_material.yield_strength;
+    r->h_b = r->t_fc + r->d_st;
+    r->h_r = 0.7 * r->h_b;
+  }
+  return 0;
+}
+
+void Gk01_Print_Input(const Gk01Record* r, OliDoc* report, int flags, int flange) {
+  if (!r || !report) return;
+  const bool rules_2025 = g_ec3_edition != 0;
+  const char* p = g_oli_line_prefix;
+  Oli_Write_Text(report, "%sStütze:\n", p);
+  Gk_Indent(0.3);
+  if (r->profiles_given) {
+    ProfileRecord column = r->column_profile;
+    Profile_Print(&column, report, 1, 0, 0);
+  } else {
+    Oli_Write_Text(report, "%sProfilhöhe h╬\\c╬r = %.1lf mm, Steghöhe zwischen den Ausrundungen d╬\\c╬r = %.1lf mm, "
+                   "Stegdicke t╬\\wc╬r = %.1lf mm\n",
+                   p, r->h_c, r->d_c, r->t_wc);
+    if (r->n_wp >= 1 || flange)
+      Oli_Write_Text(report, "%sFlanschdicke t╬\\fc╬r = %.1lf mm, Flanschbreite b╬\\fc╬r = %.1lf mm\n", p, r->t_fc,
+                     r->b_fc);
+    Material_Print(&r->column_material, report, 0, 0, "");
+    Oli_Write_Text(report, "%s%sfläche %sA╬\\%s╬r = %.1lf mm²\n", p, rules_2025 ? "Steg" : "Schub",
+                   r->n_wp >= 1 ? "(ohne Verstärkung) " : "", rules_2025 ? "wp" : "vc", r->A_vc);
+  }
+  Gk_Indent(-0.3);
+  if (r->n_wp >= 1) {
+    Oli_Write_Text(report, "%sVerstärkung des Stützenstegs durch %d Stegblech%s:\n", p, r->n_wp, r->n_wp > 1 ? "e" : "");
+    Gk_Indent(0.3);
+    Plate_Print(&r->web_plate, report, PLATE_THICKNESS | PLATE_WIDTH, 0, "");
+    if (r->a_s > kGiven) {
+      if (r->a_s < r->web_plate.thickness - kTol)
+        Oli_Write_Text(report, "%sumlaufende Kehlnaht, Nahtdicke a╬\\s╬r = %.1lf mm", p, r->a_s);
+      else
+        Oli_Write_Text(report, "%sdurchgeschweißte Stumpfnaht", p);
+      Oli_Write_Text(report, ", Tragfähigkeit wird %sberücksichtigt\n", r->weld_check ? "" : "nicht ");
+      if (rules_2025 && r->weld_check && r->filler_rule) {
+        Oli_Write_Text(report, "%sSchweißzusatzwerkstoff bei hochfesten Blechen", p);
+        if (r->filler_given)
+          Oli_Write_Text(report, ": Zugfestigkeit f╬\\u,FM╬r = %.1lf N/mm²", r->f_u_fm);
+        else {
+          Oli_Write_Text(report, " %s", Weld_Filler_Metal_Name(r->filler_class));
+          if (flags & 1) Oli_Write_Text(report, ": Zugfestigkeit f╬\\u,FM╬r = %.1lf N/mm²", r->f_u_fm);
+        }
+        Oli_Write_Text(report, "\n");
+      }
+    }
+    Gk_Indent(-0.3);
+  }
+  if (r->stiffeners) {
+    Oli_Write_Text(report, "%sVerstärkung des Stützenstegs durch Stegsteifen:\n", p);
+    Gk_Indent(0.3);
+    Plate_Print(&r->stiffener, report, PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL, 0, "");
+    Oli_Write_Text(report, "%sAbstand der Stegsteifen d╬\\st╬r = %.1lf mm\n", p, r->d_st);
+    Gk_Indent(-0.3);
+    if (rules_2025) {
+      Oli_Write_Text(report, "%sTräger:\n", p);
+      Gk_Indent(0.3);
+      if (r->profiles_given) {
+        ProfileRecord beam = r->beam_profile;
+        Profile_Print(&beam, report, 1, 0, 0);
+      } else {
+        Oli_Write_Text(report,
+                       "%sProfilhöhe h╬\\b╬r = %.1lf mm, Flanschdicke t╬\\fb╬r = %.1lf mm, Flanschbreite b╬\\fb╬r = %.1lf "
+                       "mm, char. Streckgrenze f╬\\yb╬r = %.1lf N/mm²\n",
+                       p, r->h_b, r->t_fb, r->b_fb, r->f_yb);
+      }
+      Gk_Indent(-0.3);
+    }
+  }
+  if (rules_2025) {
+    if (r->bolted)
+      Oli_Write_Text(report, "%sgeschraubte Verbindung: Hebelarm h╬\\r╬r = %.1lf mm\n", p, r->h_r);
+    else
+      Oli_Write_Text(report, "%sgeschweißte Verbindung: Hebelarm z╬\\wp╬r = %.1lf mm\n", p, r->d_st);
+    if (r->stiffeners) Oli_Write_Text(report, "%s%sseitige Anschlusskonfiguration\n", p, r->two_sided ? "zwei" : "ein");
+  }
+  Oli_Write_Text(report, "%sSicherheitsbeiwert:  └╬\\M0╬r = %.2lf", p, r->gamma_M0);
+  if (rules_2025 && r->n_wp >= 1 && r->weld_check && r->a_s > kMissing)
+    Oli_Write_Text(report, ",  └╬\\M2╬r = %.2lf", r->gamma_M2);
+  Oli_Write_Text(report, "  %s\n", r->factors_from_annex ? "(genormt)" : "(benutzerdefiniert)");
+}

@@ -1,0 +1,1050 @@
+#include "anschluss/gk02.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "anschluss/gkcommon.h"
+#include "core/textutil.h"
+#include "elements/weld.h"
+#include "joint/gkshared.h"
+#include "material/stbgamma.h"
+#include "members/csclass.h"
+#include "nad/nad.h"
+#include "oli/olipara.h"
+#include "oli/verdict.h"
+#include "sections/profcheck.h"
+#include "sections/proflib.h"
+#include "sections/profprint.h"
+
+namespace {
+
+constexpr double kMissing = 0.01;
+constexpr double kTol = 0.001;
+constexpr double kGiven = 0.1;
+constexpr double kSqrt2 = 1.4142135623730951;
+constexpr double kInvSqrt2 = 0.7071067811865475;
+constexpr double kPi = 3.14159265358979323846;
+// Buckling curve c of the stiffener column.
+constexpr double kImperfectionC = 0.49;
+
+struct IndentKeeper {
+  double base = Oli_Para_Get_Left_Indent();
+  ~IndentKeeper() { Oli_Para_Set_Left_Indent(base); }
+};
+
+double Over(double value, double gamma) { return gamma > kTol ? value / gamma : 0.0; }
+
+// A plate standing for the column flange in a weld: the column's material at thickness t.
+PlateRecord Flange_Plate(const MaterialRecord* column, double t) {
+  PlateRecord plate;
+  Plate_Init(&plate);
+  Material_Copy(column, &plate.material);
+  plate.material.yield_strength = column->yield_strength;
+  plate.material.tensile_strength = column->tensile_strength;
+  plate.thickness = t;
+  return plate;
+}
+
+// The resistance of the welds of one web plate over l_eff (plate 1 the
+// column flange, plate 2 the web plate) with its lines.
+double Web_Plate_Weld(const Gk02Record* r, double l_eff, OliDoc* report, int detail) {
+  const bool rules_2025 = g_ec3_edition != 0;
+  const bool formulas = report && detail >= 1;
+  const char* p = g_oli_line_prefix;
+  const char* dot = g_oli_mult_dot;
+  const double t_s = r->web_plate.thickness;
+  PlateRecord flange = Flange_Plate(&r->column_material, std::min(r->t_fc, t_s));
+  double f_u_fm = rules_2025 && r->filler_rule ? r->f_u_fm : 0.0;
+  OliDoc* weld_report = detail >= 1 ? report : nullptr;
+  if (formulas) {
+    Oli_Write_Text(report, "%swirksame Länge der Schweißnaht am Stegblech l╬\\eff╬r", p);
+    if (detail >= 2) Oli_Write_Text(report, " = b╬\\eff,c╬r");
+    Oli_Write_Text(report, " = %.1lf mm\n", l_eff);
+  }
+  const bool butt = r->a_s > t_s - kTol;
+  double F_w;
+  if (butt)
+    F_w = Weld_Butt_Strength(&flange, &r->web_plate, f_u_fm, r->gamma_M2, weld_report, detail) * r->a_s * l_eff;
+  else if (r->weld_method == 1)
+    F_w = Weld_Shear_Strength(&flange, &r->web_plate, f_u_fm, r->gamma_M2, weld_report, detail) * r->a_s * l_eff;
+  else
+    F_w = Weld_Fillet_Strength(&flange, &r->web_plate, f_u_fm, r->gamma_M2, weld_report, detail) * r->a_s * l_eff *
+          kInvSqrt2;
+  if (formulas) {
+    Oli_Write_Text(report, "%sTragfähigkeit der Schweißnaht am Stegblech:  F╬\\w,Rd╬r = ", p);
+    if (butt)
+      Oli_Write_Text(report, "f╬\\sw,d╬r%sa%sl╬\\eff╬r = ", dot, dot);
+    else if (r->weld_method == 1)
+      Oli_Write_Text(report, "f╬\\vw,d╬r%sa%sl╬\\eff╬r = ", dot, dot);
+    else
+      Oli_Write_Text(report, "f╬\\1w,d╬r%sa%sl╬\\eff╬r/2╬/1/2╬r = ", dot, dot);
+    Oli_Write_Text(report, "%.2lf kN", F_w * 0.001);
+    if (detail >= 2) Oli_Write_Text(report, ",  a = %.1lf mm,  l╬\\eff╬r = %.1lf mm", r->a_s, l_eff);
+    Oli_Write_Text(report, "\n");
+  }
+  return F_w;
+}
+
+// The heading of the web-plate welds.
+void Weld_Heading(const Gk02Record* r, OliDoc* report) {
+  if (r->web_plate.width <= r->d_wc + kTol || r->stiffeners)
+    Oli_Write_Text(report, "%sTragfähigkeit der Schweißnaht am Stegblech:\n", g_oli_line_prefix);
+  else
+    Oli_Write_Text(report, "%sTragfähigkeit der Schweißnähte Stegblech-Stützenflansch:\n", g_oli_line_prefix);
+}
+
+// Result lines of the contract; 0 for a resistance of at least 0.001 N.
+int Result(double F, OliDoc* report) {
+  if (F < -kTol) {
+    if (report) Oli_Write_Text(report, "%s╬HWiderstand < 0 %s\n", g_oli_line_prefix, Verdict_Failure_Mark());
+    return 1;
+  }
+  if (F < kTol) {
+    if (report) Oli_Write_Text(report, "%s╬HWiderstand = 0 %s\n", g_oli_line_prefix, Verdict_Note_Mark());
+    return 1;
+  }
+  return 0;
+}
+
+// The "ok" or "nicht ok" end of a stiffener requirement.
+void Requirement_End(OliDoc* report, bool kept) {
+  Oli_Write_Text(report, "  %s\n", kept ? Verdict_Ok_Violet_Mark() : Verdict_Not_Ok_Mark());
+}
+
+}  // namespace
+
+void Gk02_Init_Record(Gk02Record* r) {
+  if (!r) return;
+  std::memset(static_cast<void*>(r), 0, sizeof *r);
+  r->factors_from_annex = 1;
+  Material_Init(&r->column_material);
+  Plate_Init(&r->stiffener);
+  Plate_Init(&r->web_plate);
+  Profile_Init(&r->column_profile);
+  r->column_profile.status = PROFILE_LIBRARY;
+  r->weld_method = 1;
+}
+
+int Gk02_Prepare_Input(Gk02Record* r, OliDoc* report, int detail_flag, int message_flag) {
+  if (!r) return 0;
+  const bool rules_2025 = g_ec3_edition != 0;
+  int error = 0;
+  // 1.
+  if (r->profiles_given) {
+    ProfileRecord* c = &r->column_profile;
+    Profile_Validate(c, nullptr, 0, "");
+    r->d_wc = c->d_w;
+    r->t_wc = c->t_w;
+    r->t_fc = c->t_fu;
+    r->s_c = c->rolled ? c->r_u : kSqrt2 * c->a_u;
+    r->A_vc = Gk_Web_Panel_Area(c->A_vz, c->rolled, c->h, c->t_fo, c->t_fu, c->t_w, detail_flag ? report : nullptr, 2);
+    Material_Copy(&c->material, &r->column_material);
+  }
+  // 2.
+  r->web_plate.length = 0.0;
+  // 3.
+  if (r->d_wc < kMissing || r->t_wc < kMissing || r->A_vc < kMissing) {
+    Gk_Input_Error(report, message_flag, "Steg: Steghöhe d_wc, Stegdicke t_wc oder Schubfläche nicht gegeben");
+    error = 1;
+  }
+  if (r->t_fb < kMissing) {
+    Gk_Input_Error(report, message_flag,
+                   r->kind == GK02_FLANGE_CLEAT ? "Winkel: Blechdicke t_a nicht gegeben"
+                                                : "Träger: Flanschdicke t_fb nicht gegeben");
+    error = 1;
+  }
+  if (r->t_fc < kMissing) {
+    Gk_Input_Error(report, message_flag, "Stütze: Flanschdicke t_fc nicht gegeben");
+    error = 1;
+  }
+  if (r->kind == GK02_END_PLATE && r->s_p < kMissing) {
+    Gk_Input_Error(report, message_flag, "Stirnblech: Ausbreitungsmaß s_p nicht gegeben");
+    error = 1;
+  }
+  if (Material_Validate(&r->column_material, r->t_wc, report, message_flag, "Steg: ")) error = 1;
+  // 4.
+  if ((r->kind == GK02_WELDED || r->kind == GK02_END_PLATE) && r->a_b > r->t_fb - kMissing) r->a_b = r->t_fb;
+  if (!r->filler_given) r->f_u_fm = Weld_Filler_Metal_Strength(0, r->filler_class, r->f_u_fm);
+  // 5.
+  if (r->kind == GK02_FLANGE_CLEAT || r->e_free < 0.0) r->e_free = 0.0;
+  // 6.
+  const double h_wc = r->d_wc + 2.0 * r->s_c;
+  if (r->n_wp >= 1) {
+    PlateRecord* s = &r->web_plate;
+    Material_Copy(&r->column_material, &s->material);
+    if (s->thickness < kMissing) s->thickness = r->t_wc;
+    if (s->width < kMissing) {
+      s->width = r->d_wc;
+    } else if (!rules_2025) {
+      if (s->width > r->d_wc - kMissing) s->width = r->d_wc;
+    } else if (s->width > h_wc - kMissing) {
+      s->width = h_wc;
+    } else if (s->width > r->d_wc - kMissing) {
+      s->width = r->d_wc;
+    }
+    if (r->a_s > s->thickness - kMissing) r->a_s = s->thickness;
+    if (rules_2025 && r->a_s > kMissing && s->width < h_wc - kTol) {
+      double at_least = r->a_s < s->thickness - kTol ? r->d_wc - 2.0 * kSqrt2 * r->a_s : r->d_wc;
+      s->width = std::max(s->width, at_least);
+    }
+    if (Plate_Validate(s, report, message_flag, PLATE_THICKNESS | PLATE_WIDTH, "Stegblech: ")) error = 1;
+    if (Gk_Check_Web_Plates(s, r->a_s, r->t_wc, r->d_wc, h_wc, &r->column_material, 1, report, detail_flag)) error = 1;
+  }
+  // 7.
+  if (r->stiffeners) {
+    PlateRecord* st = &r->stiffener;
+    double c = r->c_st > kMissing ? r->c_st : 1.5 * r->s_c;
+    double notch = std::max(r->s_c, c);
+    if (st->length > h_wc - kTol)
+      st->length = h_wc;
+    else if (st->length > h_wc - notch)
+      st->length = h_wc - notch;
+    if (r->profiles_given) {
+      double b_max = 0.5 * (r->column_profile.b_fu - r->t_wc);
+      if (st->width < kMissing || st->width > b_max) st->width = b_max;
+    }
+    if (Plate_Validate(st, report, message_flag, PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL, "Stegsteifen: "))
+      error = 1;
+    if (r->d_st < kMissing) {
+      Gk_Input_Error(report, message_flag, "Stegsteifen: Abstand der Steifen d_st nicht gegeben");
+      error = 1;
+    }
+  }
+  // 8.
+  if (r->contact_share < 0.0) r->contact_share = 0.0;
+  r->contact_share = std::min(r->contact_share, rules_2025 && Nad_Active_Group() ? 0.9 : 1.0);
+  return error;
+}
+
+int Gk02_Calc_Resistance(Gk02Record* r, OliDoc* report, int detail) {
+  if (!r) return 1;
+  r->b_eff_c_wc = 0.0;
+  r->F_c_wc_Rd = 0.0;
+  IndentKeeper keep;
+  const bool rules_2025 = g_ec3_edition != 0;
+  const bool full = report && detail >= 2;
+  const bool formulas = report && detail >= 1;
+  const char* p = g_oli_line_prefix;
+  const char* dot = g_oli_mult_dot;
+  const double f_y = r->column_material.yield_strength;
+  const double E = r->column_material.modulus;
+  const double h_wc = r->d_wc + 2.0 * r->s_c;
+  const double t_s = r->web_plate.thickness;
+  const double b_s = r->web_plate.width;
+  const double l_st = r->stiffener.length;
+  const bool full_height = l_st < kGiven || l_st > h_wc - kGiven;
+  const bool beta_in_range = r->beta > -kTol && r->beta < 2.0 + kTol;
+
+  // 1.-2. Supplementary web plates.
+  double t_w = r->t_wc;
+  double F_p = 0.0;
+  int plates = r->n_wp;  // the plates the web itself counts
+  if (r->n_wp >= 1) {
+    int indents = 0;
+    if (formulas) {
+      Oli_Write_Text(report, "%s%sVerstärkung des Stegs durch %d Stegblech%s", p, full ? "╬H" : "", r->n_wp,
+                     r->n_wp > 1 ? "e" : "");
+      if (full) {
+        Oli_Write_Text(report, "\n");
+        Gk_Indent(0.3);
+        ++indents;
+      } else {
+        Oli_Write_Text(report, ": ");
+      }
+    }
+    if (!rules_2025 || b_s < r->d_wc + kTol) {
+      if (!rules_2025 && full) Oli_Write_Text(report, "%sStegblech an den Stützensteg geschweißt\n", p);
+      if (rules_2025 && formulas) Oli_Write_Text(report, "%sStegblech an den Stützensteg geschweißt (Kontakt)\n", p);
+      t_w = r->t_wc + 0.5 * r->n_wp * std::min(t_s, r->t_wc);
+      if (full && t_s > r->t_wc + kGiven)
+        Oli_Write_Text(report, "%sStegblechdicke t╬\\s╬r > t╬\\wc╬r  ê  t╬\\s╬r = t╬\\wc╬r = %.1lf mm\n", p, r->t_wc);
+      if (formulas)
+        Oli_Write_Text(report, "%swirksame Stegdicke t╬\\w╬r = t╬\\w╬r+0.5%s%d%st╬\\s╬r = %.1lf mm\n", p, dot, r->n_wp, dot,
+                       t_w);
+    } else {
+      // Plates welded to the flanges carry as webs of their own.
+      plates = 0;
+      if (full) {
+        Oli_Write_Text(report, "%sStegblech an die Flansche geschweißt (kein Kontakt)", p);
+        if (r->n_wp < 2) Oli_Write_Text(report, ", 2 Stegbleche erforderlich %s", Verdict_Note_Mark());
+        Oli_Write_Text(report, "\n");
+      }
+      if (r->n_wp < 2) {
+        if (report) Oli_Write_Text(report, "%sStegblech wird nicht berücksichtigt  %s\n", p, Verdict_Note_Mark());
+      } else {
+        // The leg of the plate's weld at the flange.
+        const double s_w = kSqrt2 * r->a_s / 2.0;
+        if (formulas) {
+          Oli_Write_Text(report, "%sBerechnung als geschweißter Stützensteg", p);
+          if (full)
+            Oli_Write_Text(report,
+                           " mit d╬\\c╬r = b╬\\s╬r = %.1lf mm, t╬\\wc╬r = t╬\\s╬r = %.1lf mm, s╬\\c╬r = 2╬/1/2╬r%sa╬\\s╬r/2 = "
+                           "%.1lf mm",
+                           b_s, t_s, dot, s_w);
+          Oli_Write_Text(report, "\n");
+          if (full) {
+            Gk_Indent(0.3);
+            ++indents;
+          }
+        }
+        const bool weld_term = r->a_b <= r->t_fb - kTol;
+        double b_p = r->t_fb + (weld_term ? 2.0 * kSqrt2 * r->a_b : 0.0) + 5.0 * (r->t_fc + s_w);
+        if (formulas) {
+          Oli_Write_Text(report, "%swirksame Breite des Stegs für Querdruck b╬\\eff,c╬r", p);
+          if (weld_term && r->a_b > kGiven) {
+            Oli_Write_Text(report, " = t╬\\fb╬r + 2%s2╬/1/2╬r%sa╬\\b╬r + 5%s(t╬\\fc╬r+s╬\\c╬r) = %.1lf mm", dot, dot, dot,
+                           b_p);
+            if (full) Oli_Write_Text(report, ",  a╬\\b╬r = %.1lf mm", r->a_b);
+            Oli_Write_Text(report, "\n");
+          } else {
+            Oli_Write_Text(report, " = t╬\\fb╬r + 5%s(t╬\\fc╬r+s╬\\c╬r) = %.1lf mm\n", dot, b_p);
+          }
+        }
+        if (r->stiffeners) {
+          b_p *= 0.5;
+          if (full) Oli_Write_Text(report, "%sStegsteifen vorhanden: b╬\\eff,c╬r/2 = %.1lf mm\n", p, b_p);
+        }
+        double omega_p = 1.0;
+        if (beta_in_range) {
+          if (full)
+            Oli_Write_Text(report, "%s%sfläche A╬\\%s╬r = b╬\\s╬r%st╬\\s╬r = %.2lf cm²\n", p, rules_2025 ? "Steg" : "Schub",
+                           rules_2025 ? "wp" : "vc", dot, b_s * t_s * 0.01);
+          omega_p = Gk_Shear_Interaction_Omega(b_p, t_s, b_s * t_s, r->beta, report, detail);
+        }
+        const double f_y_s = r->web_plate.material.yield_strength;
+        double rho_p = Gk_Web_Buckling_Rho(b_p, b_s - 2.0 * s_w, r->web_plate.material.modulus, t_s, f_y_s, report,
+                                           detail);
+        double ratio = r->gamma_M1 > kTol ? std::min(rho_p * r->gamma_M0 / r->gamma_M1, 1.0) : 1.0;
+        if (ratio > 0.999) ratio = 1.0;
+        F_p = Over(omega_p * b_p * t_s * f_y_s * ratio, r->gamma_M0);
+        if (formulas) {
+          Oli_Write_Text(report, "%sTragfähigkeit eines Stegblechs úF╬\\c,w,Rd╬r", p);
+          // No k_wc enters the plate: the line shows what is computed.
+          if (full) {
+            if (ratio < 0.999)
+              Oli_Write_Text(report, " = ð %s (╦%sb╬\\eff,c╬r%st╬\\w╬r%sf╬\\y,w╬r) / └╬\\M1╬r", dot, dot, dot, dot);
+            else
+              Oli_Write_Text(report, " = ð %s (b╬\\eff,c╬r%st╬\\w╬r%sf╬\\y,w╬r) / └╬\\M0╬r", dot, dot, dot);
+          }
+          Oli_Write_Text(report, " = %.2lf kN\n", F_p * 0.001);
+        }
+        if (F_p > kTol && r->weld_check && r->a_s > kTol) {
+          if (formulas) Weld_Heading(r, report);
+          if (full) Gk_Indent(0.3);
+          if (r->a_s > kGiven && b_p > kTol) {
+            double F_w = Web_Plate_Weld(r, b_p, report, detail);
+            if (F_w > kTol && std::fabs(F_w - F_p) >= 0.01) {
+              if (formulas) {
+                if (F_w >= F_p + kTol)
+                  Oli_Write_Text(report, "%sSchweißnähte nicht maßgebend", p);
+                else
+                  Oli_Write_Text(report, "%sStegblechtragfähigkeit einschl. Schweißnähte:  úF╬\\c,w,Rd╬r = %.2lf kN", p,
+                                 std::min(F_w, F_p) * 0.001);
+                Oli_Write_Text(report, " (F╬\\w,Rd╬r %s F╬\\c,w,Rd╬r)",
+                               Oli_Sign_Ge(static_cast<float>(F_w), static_cast<float>(F_p)));
+                if (F_w < F_p) Oli_Write_Text(report, " %s", Verdict_Note_Mark());
+                Oli_Write_Text(report, "\n");
+              }
+              if (F_w < F_p) {
+                g_weld_governs = 1;
+                F_p = F_w;
+              }
+            }
+          }
+          if (full) Gk_Indent(-0.3);
+        }
+      }
+    }
+    if (indents) Gk_Indent(-0.3 * indents);
+  }
+  if (full) {
+    Oli_Write_Text(report, "%s╬Hwirksame Breite\n", p);
+    Gk_Indent(0.3);
+  }
+
+  // 3. Effective width, (6.10) to (6.12).
+  double b = 0.0;
+  if (r->kind == GK02_WELDED) {
+    const bool weld_term = r->a_b <= r->t_fb - kTol;
+    double u = (weld_term ? kSqrt2 * r->a_b : 0.0) + 2.5 * (r->t_fc + r->s_c);
+    if (r->bearing_mode || r->e_free < kTol)
+      b = r->t_fb + 2.0 * u;
+    else
+      b = r->t_fb + u + std::min(u, r->e_free);
+    if (formulas) {
+      Oli_Write_Text(report, "%swirksame Breite des Stegs für Querdruck b╬\\eff,c╬r", p);
+      if (r->bearing_mode) {
+        Oli_Write_Text(report, " = s╬\\s╬r + 5%s(t╬\\fb╬r+s) = %.1lf mm", dot, b);
+        if (full) Oli_Write_Text(report, ",  s╬\\s╬r = %.1lf mm", r->t_fb);
+        Oli_Write_Text(report, "\n");
+      } else {
+        const bool limited = r->e_free >= kTol && r->e_free < u - kTol;
+        if (weld_term && r->a_b > kGiven) {
+          if (limited)
+            Oli_Write_Text(report, " = t╬\\fb╬r + 2╬/1/2╬r%sa╬\\b╬r + 2.5%s(t╬\\fc╬r+s╬\\c╬r) + e' = %.1lf mm", dot, dot, b);
+          else
+            Oli_Write_Text(report, " = t╬\\fb╬r + 2%s2╬/1/2╬r%sa╬\\b╬r + 5%s(t╬\\fc╬r+s╬\\c╬r) = %.1lf mm", dot, dot, dot, b);
+          if (full) Oli_Write_Text(report, ",  a╬\\b╬r = %.1lf mm", r->a_b);
+          Oli_Write_Text(report, "\n");
+        } else if (limited) {
+          Oli_Write_Text(report, " = t╬\\fb╬r + 2.5%s(t╬\\fc╬r+s╬\\c╬r) + e' = %.1lf mm\n", dot, b);
+        } else {
+          Oli_Write_Text(report, " = t╬\\fb╬r + 5%s(t╬\\fc╬r+s╬\\c╬r) = %.1lf mm\n", dot, b);
+        }
+      }
+    }
+  } else if (r->kind == GK02_END_PLATE) {
+    const bool weld_term = r->a_b <= r->t_fb - kTol;
+    b = r->t_fb + (weld_term ? 2.0 * kSqrt2 * r->a_b : 0.0) + 5.0 * (r->t_fc + r->s_c) + r->s_p;
+    if (formulas) {
+      if (weld_term && r->a_b > kGiven) {
+        Oli_Write_Text(report,
+                       "%swirksame Breite des Stegs für Querdruck b╬\\eff,c╬r = t╬\\fb╬r + 2%s2╬/1/2╬r%sa╬\\p╬r + "
+                       "5%s(t╬\\fc╬r+s╬\\c╬r) + s╬\\p╬r = %.1lf mm",
+                       p, dot, dot, dot, b);
+        if (full)
+          Oli_Write_Text(report, ",\n%s  t╬\\fb╬r = %.1lf mm,  a╬\\p╬r = %.1lf mm,  s╬\\p╬r = %.1lf mm", p, r->t_fb, r->a_b,
+                         r->s_p);
+      } else {
+        Oli_Write_Text(report,
+                       "%swirksame Breite des Stegs für Querdruck b╬\\eff,c╬r = t╬\\fb╬r + 5%s(t╬\\fc╬r+s╬\\c╬r) + s╬\\p╬r = "
+                       "%.1lf mm",
+                       p, dot, b);
+        if (full) Oli_Write_Text(report, ",  s╬\\p╬r = %.1lf mm", r->s_p);
+      }
+      Oli_Write_Text(report, "\n");
+    }
+  } else if (r->kind == GK02_FLANGE_CLEAT) {
+    b = 2.0 * r->t_fb + 0.6 * r->a_b + 5.0 * (r->t_fc + r->s_c);
+    if (formulas)
+      Oli_Write_Text(report,
+                     "%swirksame Breite des Stegs für Querdruck b╬\\eff,c╬r = 2%st╬\\a╬r + 0.6%sr╬\\a╬r + "
+                     "5%s(t╬\\fc╬r+s╬\\c╬r) = %.1lf mm\n",
+                     p, dot, dot, dot, b);
+  }
+  r->b_eff_c_wc = b;
+  if (full) Gk_Indent(-0.3);
+  if (b < kTol) return 1;
+
+  // 4. Longitudinal stress, 6.2.6.2(2).
+  if (full) {
+    Oli_Write_Text(report, "%s╬HLängsdruckspannung im Steg\n", p);
+    Gk_Indent(0.3);
+  }
+  double k_wc = 1.0;
+  if (r->sigma_com_Ed > 0.7 * f_y) {
+    double k = 1.7 - r->sigma_com_Ed / f_y;
+    k_wc = k < 0.0 ? 0.0 : k;
+    if (formulas) {
+      Oli_Write_Text(report, "%sAbminderungsbeiwert", p);
+      if (full)
+        Oli_Write_Text(report, " für ╠╬\\com,Ed╬r = %.1lf N/mm² > 0.7%sf╬\\y,w╬r = %.1lf N/mm²:\n%s ", r->sigma_com_Ed, dot,
+                       0.7 * f_y, p);
+      Oli_Write_Text(report, " k╬\\w╬r = 1.7-╠╬\\com,Ed╬r/f╬\\y,w╬r = %.3lf", k);
+      if (k < 0.0) Oli_Write_Text(report, " < 0  ê  k╬\\w╬r = 0 %s", Verdict_Failure_Mark());
+      Oli_Write_Text(report, "\n");
+    }
+  } else if (formulas) {
+    if (r->sigma_com_Ed > kTol)
+      Oli_Write_Text(report,
+                     "%sAbminderungsbeiwert k╬\\w╬r = %.1lf  für ╠╬\\com,Ed╬r = %.1lf N/mm² ¾ 0.7%sf╬\\y,w╬r = %.1lf N/mm²\n",
+                     p, k_wc, r->sigma_com_Ed, dot, 0.7 * f_y);
+    else if (r->sigma_com_Ed <= -kTol)
+      Oli_Write_Text(report, "%sAbminderungsbeiwert k╬\\w╬r = %.1lf  (╠╬\\com,Ed╬r < 0 (Zugspannungen))\n", p, k_wc);
+    else
+      Oli_Write_Text(report, "%sAbminderungsbeiwert k╬\\w╬r = %.1lf  (╠╬\\com,Ed╬r = 0)\n", p, k_wc);
+  }
+
+  // 5. Plate buckling, (6.13).
+  if (full) {
+    Gk_Indent(-0.3);
+    Oli_Write_Text(report, "%s╬HPlattenbeulen\n", p);
+    Gk_Indent(0.3);
+  }
+  double rho = Gk_Web_Buckling_Rho(b, r->d_wc, E, t_w, f_y, report, detail);
+  if (full) Gk_Indent(-0.3);
+
+  // 6. Interaction with shear, Table 6.3.
+  double omega = 1.0;
+  if (beta_in_range) {
+    if (full) {
+      Oli_Write_Text(report, "%s╬H%sfläche\n", p, rules_2025 ? "Steg" : "Schub");
+      Gk_Indent(0.3);
+    }
+    double A = Gk_Shear_Area_With_Web_Plates(r->A_vc, plates, b_s, t_s, r->d_wc, r->t_wc, 0, full ? report : nullptr,
+                                             detail);
+    if (full) {
+      Gk_Indent(-0.3);
+      Oli_Write_Text(report, "%s╬HInteraktion mit der Schubbeanspruchung\n", p);
+      Gk_Indent(0.3);
+    }
+    omega = Gk_Shear_Interaction_Omega(b, t_w, A, r->beta, report, detail);
+    if (full) Gk_Indent(-0.3);
+    if (omega < kTol) return 1;
+  }
+
+  // 7. The unstiffened web, (6.9).
+  if (report) {
+    Oli_Write_Text(report, "%s%sTragfähigkeit eines nicht ausgesteiften Stegs mit Querdruckbeanspruchung%s\n", p,
+                   full ? "╬H" : "", full ? "" : ":");
+    Gk_Indent(0.3);
+    if (!beta_in_range)
+      Oli_Write_Text(report,
+                     "%s╬SDer lastabhängige Abminderungsbeiwert ð (Tab. 6.3) wird nicht berücksichtigt, d.h. ð = 1.\n", p);
+  }
+  const double X = omega * k_wc * f_y * b * t_w;
+  const double F_0 = Over(X, r->gamma_M0);
+  const double F_1 = Over(X * rho, r->gamma_M1);
+  double F = std::min(F_0, F_1);
+  if (report) {
+    const bool differ = std::fabs(F_0 - F_1) > kTol;
+    const bool first_governs = F_0 <= F_1;
+    if (detail >= 1 || first_governs) {
+      Oli_Write_Text(report, "%sF╬\\c,w,Rd╬r = ð %s (k╬\\w╬r%sb╬\\eff,c╬r%st╬\\w╬r%sf╬\\y,w╬r) / └╬\\M0╬r = %.2lf kN", p, dot,
+                     dot, dot, dot, F_0 * 0.001);
+      if (full) Oli_Write_Text(report, ",  f╬\\y,w╬r = %.1lf N/mm²", f_y);
+      if (differ && first_governs) Oli_Write_Text(report, " (maßgebend)");
+      Oli_Write_Text(report, "\n");
+    }
+    if ((detail >= 1 && differ) || (detail < 1 && !first_governs)) {
+      Oli_Write_Text(report, "%sF╬\\c,w,Rd╬r = ð %s (k╬\\w╬r%s╦%sb╬\\eff,c╬r%st╬\\w╬r%sf╬\\y,w╬r) / └╬\\M1╬r = %.2lf kN", p,
+                     dot, dot, dot, dot, dot, F_1 * 0.001);
+      if (differ && !first_governs) Oli_Write_Text(report, " (maßgebend)");
+      Oli_Write_Text(report, "\n");
+    }
+  }
+
+  // 8. Plates welded to the flanges.
+  if (F_p > kTol) {
+    F += 2.0 * F_p;
+    if (report)
+      Oli_Write_Text(report, "%sVergrößerung der Tragfähigkeit durch Stegbleche: F╬\\c,w,Rd╬r+2%súF╬\\c,w,Rd╬r = %.2lf kN\n",
+                     p, dot, F * 0.001);
+  }
+
+  // 9. Welds of plates welded to the web.
+  double weld_limit = -1.0;  // the welds' limit when they govern
+  if (F_p <= kTol && F > kTol && plates >= 1 && r->weld_check && r->a_s > kTol) {
+    if (formulas) Weld_Heading(r, report);
+    if (full) Gk_Indent(0.3);
+    if (r->a_s > kGiven && b > kTol) {
+      double F_w = plates * Web_Plate_Weld(r, b, report, detail);
+      if (F_w > kTol && std::fabs(F_w - F) >= 0.01) {
+        if (formulas) {
+          Oli_Write_Text(report, "%sSchweißnahttragfähigkeit %d%sF╬\\w,Rd╬r = %.2lf kN", p, plates, dot, F_w * 0.001);
+          if (F <= F_w)
+            Oli_Write_Text(report, "  ‗  %.2lf kN, nicht maßgebend\n", F * 0.001);
+          else
+            Oli_Write_Text(report, "  <  %.2lf kN  ê  F╬\\c,w,Rd╬r = %.2lf kN %s\n", F * 0.001, F_w * 0.001,
+                           Verdict_Note_Mark());
+        }
+        if (F_w < F) {
+          g_weld_governs = 1;
+          F = F_w;
+          weld_limit = F_w;
+        }
+      }
+    }
+    if (full) Gk_Indent(-0.3);
+  }
+
+  // 10. Short stiffeners.
+  if (r->stiffeners && !full_height) {
+    const PlateRecord* st = &r->stiffener;
+    if (report) {
+      Oli_Write_Text(report, "%s%sVerstärkung des Stegs durch kurze Stegsteifen%s", p, full ? "╬H" : "", full ? "\n" : ":\n");
+      if (formulas) Gk_Indent(0.3);
+    }
+    const double notch = 2.0 * std::max(r->s_c, r->c_st);
+    if (l_st <= notch - kGiven) {
+      if (formulas)
+        Oli_Write_Text(report, "%sLänge der Stegsteifen l╬\\st╬r < %.1lf mm: Stegsteifen nicht wirksam !\n", p, notch);
+    } else {
+      double c = r->c_st > kTol ? r->c_st : 1.5 * r->s_c;
+      if (report) Oli_Write_Text(report, "%sLänge der Steifen:  ", p);
+      double l_min = 0.0;
+      Gk_Check_Min_Length(1, st, c, t_w, F_0, f_y, r->gamma_M0, "wc", &l_min, report, detail);
+      if (l_st <= l_min - kGiven) {
+        if (formulas)
+          Oli_Write_Text(report, "%sLänge der Stegsteifen l╬\\st╬r < %.1lf mm: Stegsteifen nicht wirksam !\n", p, l_min);
+      } else if (!Csclass_Stiffener_Class_Check(st->width, st->thickness, &st->material, 0.0, r->gamma_M0, report,
+                                                detail)) {
+        // Web buckling between the stiffeners (EN 1993-1-5 6).
+        double k_F = r->d_st >= kGiven ? 6.0 + 2.0 * (h_wc / r->d_st) * (h_wc / r->d_st) : 6.0;
+        double F_cr = h_wc > kTol ? 0.9 * k_F * E * t_w * t_w * t_w / h_wc : 0.0;
+        double l_y = std::min(b, r->d_st);
+        double lambda_F = F_cr > kTol ? std::sqrt(l_y * t_w * f_y / F_cr) : 1e30;
+        if (formulas) {
+          Oli_Write_Text(report, "%sBeulwert k╬\\F╬r", p);
+          if (r->d_st > kGiven) {
+            Oli_Write_Text(report, " = %s+2%s(h╬\\wc╬r/d╬\\st╬r)² = %.3lf", "6", dot, k_F);
+            if (full) Oli_Write_Text(report, ",  h╬\\wc╬r = %.1lf mm,  d╬\\st╬r = %.1lf mm", h_wc, r->d_st);
+          } else {
+            Oli_Write_Text(report, " = %.3lf", k_F);
+          }
+          Oli_Write_Text(report, "\n");
+          Oli_Write_Text(report, "%sbezogener Schlankheitsgrad ┼╬\\F╬r = (l╬\\y╬r%st╬\\wc╬r%sf╬\\y,wc╬r/F╬\\cr╬r)╬/1/2╬r = %.3lf",
+                         p, dot, dot, lambda_F);
+          if (full)
+            Oli_Write_Text(report,
+                           ",  F╬\\cr╬r = 0.9%sk╬\\F╬r%sE%st╬\\wc╬r·/h╬\\wc╬r = %.1lf kN\n%s  l╬\\y╬r = "
+                           "min(b╬\\eff,c╬r,d╬\\st╬r) = %.1lf mm",
+                           dot, dot, dot, F_cr * 0.001, p, l_y);
+          Oli_Write_Text(report, "\n");
+        }
+        if (lambda_F < 0.501) {
+          if (formulas) {
+            Oli_Write_Text(report, "%s┼╬\\F╬r ¾ 0.5: Stegbeulen nicht relevant\n", p);
+            Gk_Indent(-0.3);
+            Oli_Write_Text(report, "%s%sTragfähigkeit eines ausgesteiften Stegs mit Querdruckbeanspruchung%s\n", p,
+                           full ? "╬H" : "", full ? "" : ":");
+            Gk_Indent(0.3);
+          }
+          // The stiffeners stop the web from buckling; the limit of weak
+          // plate welds still holds.
+          F = F_0;
+          if (weld_limit >= 0.0) F = std::min(F, weld_limit);
+          if (report) Oli_Write_Text(report, "%sF╬\\c,w,Rd╬r = %.2lf kN\n", p, F * 0.001);
+        } else if (formulas) {
+          Oli_Write_Text(report, "%s┼╬\\F╬r > 0.5: Stegsteifen nicht wirksam\n", p);
+        }
+      }
+    }
+    if (formulas) Gk_Indent(-0.3);
+  }
+
+  // 11. Full-height stiffeners.
+  if (r->stiffeners && full_height) {
+    const PlateRecord* st = &r->stiffener;
+    const double b_st = st->width;
+    const double t_st = st->thickness;
+    const double f_y_st = st->material.yield_strength;
+    const double E_st = st->material.modulus;
+    const double F_u = F;
+    if (report) {
+      if (formulas) Gk_Indent(-0.3);
+      Oli_Write_Text(report, "%s%sVerstärkung des Stegs durch zwischenliegende Quersteifen:\n", p, full ? "╬H" : "");
+    }
+    bool effective = !Csclass_Stiffener_Class_Check(b_st, t_st, &st->material, 0.0, r->gamma_M0, report, detail);
+
+    // Minimum second moment of area, EN 1993-1-5 9.3.3.
+    const double a = r->d_st;
+    const double ratio = a < kTol ? kSqrt2 : a / h_wc;
+    const bool short_field = ratio < kSqrt2 - kTol;
+    const double I_min = short_field ? 1.5 * std::pow(h_wc * t_w, 3.0) / (a * a) : 0.75 * h_wc * t_w * t_w * t_w;
+    const double I_st = std::pow(2.0 * b_st + t_w, 3.0) * t_st / 12.0;
+    const bool stiff_enough = I_st >= I_min - kTol;
+    if (report) {
+      Oli_Write_Text(report, "%s%sMindestanforderung an das Trägheitsmoment der Steifen%s", p, full ? "╬H" : "",
+                     full ? "\n" : ":\n");
+      if (formulas) {
+        Gk_Indent(0.3);
+        Oli_Write_Text(report, "%sLänge des Beulfelds (Abstand der Steifen) a = %.1lf mm\n", p, a);
+        Oli_Write_Text(report, "%sSteghöhe zwischen den Flanschen h╬\\wc╬r", p);
+        if (full) Oli_Write_Text(report, " = d╬\\c╬r+2%ss╬\\c╬r", dot);
+        Oli_Write_Text(report, " = %.1lf mm\n", h_wc);
+        Oli_Write_Text(report, "%sTrägheitsmoment der Steifen I╬\\st╬r", p);
+        if (full) Oli_Write_Text(report, " = (2%sb╬\\st╬r+t╬\\wc╬r)·%st╬\\st╬r / 12", dot, dot);
+        Oli_Write_Text(report, " = %.2lf cm╬/4╬r\n", I_st * 1e-4);
+        if (short_field) {
+          Oli_Write_Text(report, "%sMindestträgheitsmoment für a/h╬\\wc╬r = %.2lf < 2╬/1/2╬r:  I╬\\st,min╬r", p, ratio);
+          if (full) Oli_Write_Text(report, " = 1.5%s(h╬\\wc╬r%st╬\\wc╬r)· / a²", dot, dot);
+        } else {
+          Oli_Write_Text(report, "%sMindestträgheitsmoment für a/h╬\\wc╬r = %.2lf ‗ 2╬/1/2╬r:  I╬\\st,min╬r", p, ratio);
+          if (full) Oli_Write_Text(report, " = 0.75%sh╬\\wc╬r%st╬\\wc╬r·", dot, dot);
+        }
+        Oli_Write_Text(report, " = %.2lf cm╬/4╬r %s I╬\\st╬r", I_min * 1e-4,
+                       Oli_Sign_Le(static_cast<float>(I_min), static_cast<float>(I_st)));
+      } else {
+        Oli_Write_Text(report, "%sI╬\\st,min╬r = %.2lf cm╬/4╬r %s %.2lf cm╬/4╬r = I╬\\st╬r", p, I_min * 1e-4,
+                       Oli_Sign_Le(static_cast<float>(I_min), static_cast<float>(I_st)), I_st * 1e-4);
+      }
+      Requirement_End(report, stiff_enough);
+      if (formulas) Gk_Indent(-0.3);
+    }
+
+    // Torsional buckling, EN 1993-1-5 9.2.1.
+    const double I_T = b_st * t_st * t_st * t_st / 3.0;
+    const double I_p = (b_st * t_st * t_st * t_st + t_st * b_st * b_st * b_st) / 12.0;
+    const double torsion_ratio = I_p > kTol ? I_T / I_p : 0.0;
+    const double torsion_limit = E_st > kTol ? 5.3 * f_y_st / E_st : 0.0;
+    const bool torsion_ok = torsion_ratio >= torsion_limit - kTol;
+    if (report) {
+      Oli_Write_Text(report, "%s%sAnforderung an die Steifen zur Vermeidung von Drillknicken%s", p, full ? "╬H" : "",
+                     full ? "\n" : ":\n");
+      if (formulas) {
+        Gk_Indent(0.3);
+        Oli_Write_Text(report, "%sTorsionsträgheitsmoment der Steifen I╬\\T╬r", p);
+        if (full) Oli_Write_Text(report, " ¸ b╬\\st╬r%st╬\\st╬r· / 3", dot);
+        Oli_Write_Text(report, " = %.2lf cm╬/4╬r\n", I_T * 1e-4);
+        Oli_Write_Text(report, "%spolares Trägheitsmoment der Steifen I╬\\p╬r", p);
+        if (full) Oli_Write_Text(report, " = b╬\\st╬r%st╬\\st╬r· / 12 + t╬\\st╬r%sb╬\\st╬r· / 12", dot, dot);
+        Oli_Write_Text(report, " = %.2lf cm╬/4╬r\n", I_p * 1e-4);
+      }
+      Oli_Write_Text(report, "%sI╬\\T╬r / I╬\\p╬r ¸ %.3lf %s %.3lf = 5.3%sf╬\\y,st╬r/E╬\\st╬r", p, torsion_ratio,
+                     Oli_Sign_Ge(static_cast<float>(torsion_ratio), static_cast<float>(torsion_limit)), torsion_limit, dot);
+      Requirement_End(report, torsion_ok);
+      if (formulas) Gk_Indent(-0.3);
+    }
+    effective = effective && stiff_enough && torsion_ok;
+    if (!effective) {
+      if (report) Oli_Write_Text(report, "%s ê Quersteifen nicht wirksam !\n", p);
+      F = F_u;
+    } else {
+      // The stiffeners with the web as a column of length h_wc, curve c.
+      const double A_st = (2.0 * b_st + t_w) * t_st;
+      const double i = A_st > kTol ? std::sqrt(I_st / A_st) : 0.0;
+      const double lambda_1 = f_y_st > kTol ? kPi * std::sqrt(E_st / f_y_st) : 0.0;
+      const double lambda = i * lambda_1 > kTol ? h_wc / (i * lambda_1) : 1e30;
+      const bool class_4 = Csclass_Plate_Part_Class(PART_OUTSTAND, b_st, t_st, &st->material, 0.0, r->gamma_M0,
+                                                    nullptr, 0) >= 4;
+      double chi = 1.0;
+      double phi = 0.0;
+      if (lambda >= 0.201) {
+        phi = 0.5 * (1.0 + kImperfectionC * (lambda - 0.2) + lambda * lambda);
+        chi = std::min(1.0, 1.0 / (phi + std::sqrt(std::max(phi * phi - lambda * lambda, 0.0))));
+      }
+      const double F_st = Over(chi * A_st * f_y_st, r->gamma_M1);
+      if (report) {
+        Oli_Write_Text(report, "%s%sTragfähigkeit des ausgesteiften Stegs mit Querdruckbeanspruchung", p, full ? "╬H" : "");
+        if (full)
+          Oli_Write_Text(report, "\n");
+        else if (detail == 1)
+          Oli_Write_Text(report, ":\n");
+        else
+          Oli_Write_Text(report, ":  F╬\\c,w,Rd╬r = %.1lf kN\n", F_st * 0.001);
+      }
+      if (formulas) {
+        Gk_Indent(0.3);
+        Oli_Write_Text(report, "%sFläche der Steifen einschl. Steg A╬\\st╬r", p);
+        if (full) Oli_Write_Text(report, " = (2%sb╬\\st╬r+t╬\\wc╬r)%st╬\\st╬r", dot, dot);
+        Oli_Write_Text(report, " = %.2lf cm²\n", A_st * 0.01);
+        if (class_4) Oli_Write_Text(report, "%seffektive Fläche der Steifen A╬\\eff╬r = A╬\\st╬r = %.2lf cm²\n", p, A_st * 0.01);
+        if (full) {
+          Oli_Write_Text(report, "%sTrägheitsradius der Steifen i = (I╬\\st╬r / A╬\\st╬r)╬/1/2╬r = %.1lf mm\n", p, i);
+          Oli_Write_Text(report, "%sKnicklänge der Steifen L╬\\cr╬r = h╬\\wc╬r = %.1lf mm\n", p, h_wc);
+        }
+        Oli_Write_Text(report, "%sSchlankheitsgrad ┼", p);
+        if (full) {
+          if (class_4)
+            Oli_Write_Text(report, " = (A╬\\eff╬r/A╬\\st╬r)╬/1/2╬r%sL╬\\cr╬r / (i%s┼╬\\1╬r)", dot, dot);
+          else
+            Oli_Write_Text(report, " = L╬\\cr╬r / (i%s┼╬\\1╬r)", dot);
+        }
+        Oli_Write_Text(report, " = %.3lf", lambda);
+        if (full) Oli_Write_Text(report, "  mit ┼╬\\1╬r = ╔%s(E╬\\st╬r/f╬\\y,st╬r)╬/1/2╬r = %.1lf", dot, lambda_1);
+        Oli_Write_Text(report, "\n");
+        if (lambda >= 0.201) {
+          Oli_Write_Text(report, "%s┼ > 0.2  ê  Abminderungsfaktor für die maßgebende Biegeknickrichtung ╝", p);
+          if (full) Oli_Write_Text(report, " = 1 / (Ñ + (Ñ² - ┼²)╬/1/2╬r)");
+          Oli_Write_Text(report, " = %.3lf ¾ 1\n", chi);
+          if (full)
+            Oli_Write_Text(report, "  mit Ñ = 0.5%s(1 + ║%s(┼-0.2)+┼²) = %.3lf,  ║ = %.2lf für Knicklinie 'c'\n", dot, dot,
+                           phi, kImperfectionC);
+        } else {
+          Oli_Write_Text(report, "%s┼ ¾ 0.2  ê  keine Abminderung (╝ = %.1lf)\n", p, chi);
+        }
+        Oli_Write_Text(report, "%sBemessungswert für die Beanspruchbarkeit auf Biegeknicken F╬\\c,w,Rd╬r", p);
+        if (full) {
+          if (class_4)
+            Oli_Write_Text(report, " = ╝%sA╬\\eff╬r%sf╬\\y,st╬r / └╬\\M1╬r", dot, dot);
+          else
+            Oli_Write_Text(report, " = ╝%sA╬\\st╬r%sf╬\\y,st╬r / └╬\\M1╬r", dot, dot);
+        }
+        Oli_Write_Text(report, " = %.1lf kN\n", F_st * 0.001);
+        Gk_Indent(-0.3);
+      }
+      F = F_st;
+
+      // Welds between the stiffeners and the column flange.
+      if (r->weld_check && r->a_st > kGiven && r->gamma_M2 > kTol) {
+        double c = r->c_st > kTol ? r->c_st : 1.5 * r->s_c;
+        double l_w = 2.0 * (b_st - c);
+        if (l_w > kTol) {
+          PlateRecord flange = Flange_Plate(&r->column_material, r->t_fc);
+          double f_u_fm = rules_2025 && r->filler_rule ? r->f_u_fm : 0.0;
+          OliDoc* weld_report = detail >= 1 ? report : nullptr;
+          // A throat of the stiffener's own thickness is a full-penetration weld.
+          const bool butt = r->a_st > t_st - kTol;
+          if (report)
+            Oli_Write_Text(report, "%s%sTragfähigkeit der Schweißnähte%s", p, full ? "╬H" : "",
+                           full ? "\n" : (detail == 1 ? ":\n" : ":  "));
+          double F_w;
+          if (butt)
+            F_w = l_w * r->a_st * Weld_Butt_Strength(st, &flange, f_u_fm, r->gamma_M2, weld_report, detail);
+          else if (r->weld_method == 1)
+            F_w = 2.0 * r->a_st * l_w * Weld_Shear_Strength(st, &flange, f_u_fm, r->gamma_M2, weld_report, detail);
+          else
+            F_w = kSqrt2 * r->a_st * l_w * Weld_Fillet_Strength(st, &flange, f_u_fm, r->gamma_M2, weld_report, detail);
+          // The welds carry what contact does not transfer; with (nearly) all
+          // of it by contact they do not limit the stiffeners.
+          const double share = r->contact_share;
+          const bool divided = share > kTol && share < 0.999;
+          const bool limits = share < 0.999;
+          if (divided) F_w /= 1.0 - share;
+          const bool governs = limits && std::fabs(F_w - F) >= 0.01 && F_w < F;
+          if (governs) {
+            g_weld_governs = 1;
+            F = F_w;
+          }
+          if (report) {
+            if (formulas) {
+              Oli_Write_Text(report, "%sDrucktragfähigkeit:  F╬\\c,f,w,Rd╬r", p);
+              if (butt)
+                Oli_Write_Text(report, " = f╬\\sw,d╬r%sa╬\\st╬r%sb╬\\st╬r", dot, dot);
+              else if (r->weld_method == 1)
+                Oli_Write_Text(report, " = 2%sf╬\\vw,d╬r%sa╬\\st╬r%sb╬\\st╬r", dot, dot, dot);
+              else
+                Oli_Write_Text(report, " = 2╬/1/2%sf╬\\1w,d╬r%sa╬\\st╬r%sb╬\\st╬r", dot, dot, dot);
+              if (divided) Oli_Write_Text(report, "/(1-%.2lf)", share);
+              Oli_Write_Text(report, " = %.2lf kN", F_w * 0.001);
+            } else {
+              Oli_Write_Text(report, "F╬\\c,f,w,Rd╬r = %.2lf kN", F_w * 0.001);
+            }
+            if (!limits)
+              Oli_Write_Text(report, "  (Druckkontakt, nicht maßgebend)");
+            else if (!governs)
+              Oli_Write_Text(report, "  (‗ %.2lf kN, nicht maßgebend)", F * 0.001);
+            if (full) {
+              Oli_Write_Text(report, "%s  a╬\\st╬r = %.1lf mm", governs && share <= kMissing ? "," : "\n  mit", r->a_st);
+              if (share > kMissing) Oli_Write_Text(report, ",  %.0lf%% Spannungsabtrag über Druckkontakt", share * 100.0);
+            }
+            Oli_Write_Text(report, "\n");
+            if (governs) {
+              Oli_Write_Text(report, "%sGesamttragfähigkeit des Flanschs:  F╬\\c,w,Rd╬r = F╬\\c,f,w,Rd╬r = %.2lf kN", p,
+                             F * 0.001);
+              if (formulas) Oli_Write_Text(report, " %s", Verdict_Note_Mark());
+              Oli_Write_Text(report, "\n");
+            }
+          }
+        }
+      }
+
+      // The larger of the stiffened and the unstiffened web.
+      const double F_stiffened = F;
+      F = std::max(F, F_u);
+      if (report) {
+        Oli_Write_Text(report, "%s%sMaximale Tragfähigkeit%s", p, full ? "╬H" : "", full ? "\n" : ":\n");
+        Gk_Indent(0.3);
+        if (r->n_wp >= 1) {
+          if (formulas)
+            Oli_Write_Text(report, "%sStegsteifen F╬\\c,w,Rd╬r = %.2lf kN  %s  Stegblech%s F╬\\c,w,Rd╬r = %.2lf kN  ê  ", p,
+                           F_stiffened * 0.001, Oli_Sign_Ge(static_cast<float>(F_stiffened), static_cast<float>(F_u)),
+                           r->n_wp > 1 ? "e" : "", F_u * 0.001);
+          else
+            Oli_Write_Text(report, "%s", p);
+          Oli_Write_Text(report, "F╬\\c,w,Rd╬r = %.2lf kN\n", F * 0.001);
+        } else {
+          Oli_Write_Text(report, "%sF╬\\c,w,Rd╬r = %.1lf kN", p, F * 0.001);
+          if (F_stiffened < F_u - kGiven)
+            Oli_Write_Text(report, "  (Tragfähigkeit ohne Quersteifen)");
+          else if (F_stiffened > F_u + kGiven)
+            Oli_Write_Text(report, "  (Tragfähigkeit mit Quersteifen)");
+          Oli_Write_Text(report, "\n");
+        }
+        Gk_Indent(-0.3);
+      }
+    }
+  }
+
+  // 12.
+  r->F_c_wc_Rd = F;
+  return Result(F, report);
+}
+
+Gk02Record* Gk02_Clear_Result(Gk02Record* r) {
+  if (r) {
+    r->b_eff_c_wc = 0.0;
+    r->F_c_wc_Rd = 0.0;
+  }
+  return r;
+}
+
+void Gk02_Update_Partial_Factors(Gk02Record* r) {
+  if (!r) return;
+  if (r->factors_from_annex) {
+    double nine[PARTIAL_FACTOR_COUNT] = {};
+    Partial_Factors_Get(0, nine);
+    r->gamma_M0 = nine[0];
+    r->gamma_M1 = nine[1];
+    r->gamma_M2 = nine[2];
+  }
+  Material_Copy(&r->column_material, &r->web_plate.material);
+}
+
+void Gk02_Set_Demo_Values(Gk02Record* r) {
+  if (!r) return;
+  Gk02_Init_Record(r);
+  Material_Set_Defaults(&r->column_material);
+  r->profiles_given = 1;
+  Profile_Default_HE280A(&r->column_profile);
+  Gk02_Prepare_Input(r, nullptr, 0, 0);
+  r->kind = GK02_END_PLATE;
+  r->n_wp = 0;
+  r->stiffeners = 0;
+  r->t_fb = 10.0;
+  r->a_b = 7.0;
+  r->s_p = 40.0;
+  r->sigma_com_Ed = 0.8 * r->column_material.yield_strength;
+  r->beta = 1.0;
+  Gk02_Update_Partial_Factors(r);
+}
+
+void Gk02_Copy_Record(const Gk02Record* source, Gk02Record* target) {
+  if (!target || source == target) return;
+  Gk02_Init_Record(target);
+  if (!source) return;
+  *target = *source;
+  Material_Copy(&source->column_material, &target->column_material);
+  Plate_Copy(&source->stiffener, &target->stiffener);
+  Plate_Copy(&source->web_plate, &target->web_plate);
+  Profile_Copy(&source->column_profile, &target->column_profile);
+  target->b_eff_c_wc = 0.0;
+  target->F_c_wc_Rd = 0.0;
+}
+
+int Gk02_Save_Record(FILE* f, const Gk02Record* r) {
+  if (!f || !r) return 1;
+  bool ok = std::fprintf(f, " %d\n", GK02_TEXT_VERSION) > 0;
+  ok = ok && std::fprintf(f, " %lf %lf %lf %lf %lf %lf %lf %lf\n", r->A_vc, r->d_wc, r->t_wc, 0.0, r->sigma_com_Ed,
+                          r->gamma_M0, r->gamma_M1, r->beta) > 0;
+  ok = ok && std::fprintf(f, " %d %lf\n", r->n_wp, r->a_s) > 0;
+  ok = ok && std::fprintf(f, " %d %lf %lf %lf %lf %lf\n", r->kind, r->t_fb, r->a_b, r->t_fc, r->s_c, r->s_p) > 0;
+  ok = ok && Material_Write(f, &r->column_material) == 0;
+  ok = ok && Plate_Write(f, &r->web_plate) == 0;
+  ok = ok && std::fprintf(f, " %d", r->factors_from_annex) > 0;
+  ok = ok && std::fprintf(f, " %d\n", r->stiffeners) > 0;
+  ok = ok && Plate_Write(f, &r->stiffener) == 0;
+  ok = ok && std::fprintf(f, " %lf %d", r->d_st, 0) > 0;
+  ok = ok && std::fprintf(f, " %d\n", r->profiles_given) > 0;
+  ok = ok && Profile_Write(f, &r->column_profile) == 0;
+  ok = ok && std::fprintf(f, " %lf", r->c_st) > 0;
+  ok = ok && std::fprintf(f, " %d %lf", r->weld_check, r->gamma_M2) > 0;
+  ok = ok && std::fprintf(f, " %lf %lf\n", r->a_st, r->contact_share) > 0;
+  ok = ok && std::fprintf(f, " %d %d %d %lf\n", r->filler_rule, r->filler_class, r->filler_given, r->f_u_fm) > 0;
+  return ok && !std::ferror(f) ? 0 : 1;
+}
+
+int Gk02_Load_Record(FILE* f, Gk02Record* r) {
+  if (!f || !r) return 1;
+  int version = 0;
+  if (!Gk_Read_Int(f, &version) || Gk_Version_Refused(version, GK02_TEXT_VERSION)) return 1;
+  if (version <= 0) return 0;
+  double unused = 0.0;
+  int unused_int = 0;
+  if (!(Gk_Read_Double(f, &r->A_vc) && Gk_Read_Double(f, &r->d_wc) && Gk_Read_Double(f, &r->t_wc) &&
+        Gk_Read_Double(f, &unused) && Gk_Read_Double(f, &r->sigma_com_Ed) && Gk_Read_Double(f, &r->gamma_M0) &&
+        Gk_Read_Double(f, &r->gamma_M1) && Gk_Read_Double(f, &r->beta)))
+    return 1;
+  if (!(Gk_Read_Int(f, &r->n_wp) && Gk_Read_Double(f, &r->a_s))) return 1;
+  if (!(Gk_Read_Int(f, &r->kind) && Gk_Read_Double(f, &r->t_fb) && Gk_Read_Double(f, &r->a_b) &&
+        Gk_Read_Double(f, &r->t_fc) && Gk_Read_Double(f, &r->s_c) && Gk_Read_Double(f, &r->s_p)))
+    return 1;
+  if (Material_Read(f, &r->column_material) || Plate_Read(f, &r->web_plate)) return 1;
+  if (version >= 2 && !Gk_Read_Int(f, &r->factors_from_annex)) return 1;
+  if (version >= 3 && (!Gk_Read_Int(f, &r->stiffeners) || Plate_Read(f, &r->stiffener))) return 1;
+  if (version >= 4 && !(Gk_Read_Double(f, &r->d_st) && Gk_Read_Int(f, &unused_int))) return 1;
+  if (version >= 5 && (!Gk_Read_Int(f, &r->profiles_given) || Profile_Read(f, &r->column_profile))) return 1;
+  if (version >= 6 && !Gk_Read_Double(f, &r->c_st)) return 1;
+  if (version >= 7 && !(Gk_Read_Int(f, &r->weld_check) && Gk_Read_Double(f, &r->gamma_M2))) return 1;
+  if (version >= 8 && !(Gk_Read_Double(f, &r->a_st) && Gk_Read_Double(f, &r->contact_share))) return 1;
+  if (version >= 9 && !(Gk_Read_Int(f, &r->filler_rule) && Gk_Read_Int(f, &r->filler_class) &&
+                        Gk_Read_Int(f, &r->filler_given) && Gk_Read_Double(f, &r->f_u_fm)))
+    return 1;
+  return 0;
+}
+
+void Gk02_Print_Input(const Gk02Record* r, OliDoc* report, int flags) {
+  if (!r || !report) return;
+  const bool rules_2025 = g_ec3_edition != 0;
+  const char* p = g_oli_line_prefix;
+  const char* dot = g_oli_mult_dot;
+  Oli_Write_Text(report, "%sStütze:\n", p);
+  Gk_Indent(0.3);
+  if (r->profiles_given) {
+    ProfileRecord column = r->column_profile;
+    Profile_Print(&column, report, 1, 0, 0);
+  } else {
+    Oli_Write_Text(report, "%sSteghöhe zwischen den Ausrundungen d╬\\c╬r = %.1lf mm\n", p, r->d_wc);
+    Oli_Write_Text(report, "%sStegdicke t╬\\wc╬r = %.1lf mm\n", p, r->t_wc);
+    Oli_Write_Text(report, "%sFlanschdicke t╬\\fc╬r = %.1lf mm\n", p, r->t_fc);
+    Oli_Write_Text(report, "%sAusrundung bzw. Länge des Schweißnahtschenkels am Steg s╬\\c╬r = %.1lf mm\n", p, r->s_c);
+    Material_Print(&r->column_material, report, 0, 0, "");
+    Oli_Write_Text(report, "%s%sfläche %sA╬\\%s╬r = %.1lf mm²\n", p, rules_2025 ? "Steg" : "Schub",
+                   r->n_wp >= 1 ? "(ohne Verstärkung) " : "", rules_2025 ? "wp" : "vc", r->A_vc);
+  }
+  Gk_Indent(-0.3);
+  if (r->kind == GK02_END_PLATE) {
+    Oli_Write_Text(report, "%sTräger:\n", p);
+    Gk_Indent(0.3);
+    Oli_Write_Text(report, "%sFlanschdicke t╬\\fb╬r = %.1lf mm\n", p, r->t_fb);
+    Oli_Write_Text(report, "%sSchweißnaht zwischen Trägerdruckflansch und Stirnblech:  a╬\\p╬r = %.1lf mm\n", p, r->a_b);
+    Gk_Indent(-0.3);
+    Oli_Write_Text(report, "%sAusbreitungsmaß durch das Stirnblech:  s╬\\p╬r = 2%s%.1lf = %.1lf mm\n", p, dot, r->s_p / 2.0,
+                   r->s_p);
+  } else if (r->kind == GK02_FLANGE_CLEAT) {
+    Oli_Write_Text(report, "%sWinkel:\n", p);
+    Gk_Indent(0.3);
+    Oli_Write_Text(report, "%sBlechdicke t╬\\a╬r = %.1lf mm\n", p, r->t_fb);
+    Oli_Write_Text(report, "%sAusrundungsradius:  r╬\\a╬r = %.1lf mm\n", p, r->a_b);
+    Gk_Indent(-0.3);
+  } else if (r->kind == GK02_WELDED) {
+    Oli_Write_Text(report, "%sTräger:\n", p);
+    Gk_Indent(0.3);
+    Oli_Write_Text(report, "%sFlanschdicke t╬\\fb╬r = %.1lf mm\n", p, r->t_fb);
+    if (r->a_b > kGiven)
+      Oli_Write_Text(report, "%sSchweißnaht zwischen Trägerdruck- und Stützenflansch:  a╬\\b╬r = %.1lf mm\n", p, r->a_b);
+    Gk_Indent(-0.3);
+  }
+  if (r->n_wp >= 1) {
+    Oli_Write_Text(report, "%sVerstärkung des Stützenstegs durch %d Stegblech%s:\n", p, r->n_wp, r->n_wp > 1 ? "e" : "");
+    Gk_Indent(0.3);
+    Plate_Print(&r->web_plate, report, PLATE_THICKNESS | PLATE_WIDTH, 0, "");
+    if (r->a_s > kGiven) {
+      if (r->a_s < r->web_plate.thickness - kTol)
+        Oli_Write_Text(report, "%sKehlnaht, Nahtdicke a╬\\s╬r = %.1lf mm", p, r->a_s);
+      else
+        Oli_Write_Text(report, "%sdurchgeschweißte Stumpfnaht", p);
+      Oli_Write_Text(report, "\n");
+    }
+    Gk_Indent(-0.3);
+  }
+  if (r->stiffeners) {
+    Oli_Write_Text(report, "%sVerstärkung des Stützenstegs durch Stegsteifen%s:\n", p,
+                   r->stiffener.length < kGiven ? " (zwischenliegend)" : "");
+    Gk_Indent(0.3);
+    Plate_Print(&r->stiffener, report,
+                PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL | (r->stiffener.length > kGiven ? PLATE_LENGTH : 0), 0,
+                "");
+    Oli_Write_Text(report, "%sAbstand der Steifen d╬\\st╬r = %.1lf mm\n", p, r->d_st);
+    if (r->c_st > kGiven) Oli_Write_Text(report, "%sAussparung an den Steifen c╬\\st╬r = %.1lf mm\n", p, r->c_st);
+    if (r->a_st > kGiven) {
+      Oli_Write_Text(report, "%sNahtdicke an den Steifen a╬\\st╬r = %.1lf mm", p, r->a_st);
+      if (r->contact_share > kTol)
+        Oli_Write_Text(report, ",  %.0lf%% Spannungsabtrag über Druckkontakt", r->contact_share * 100.0);
+      Oli_Write_Text(report, "\n");
+    }
+    Gk_Indent(-0.3);
+  } else {
+    Oli_Write_Text(report, "%smaximale Längsdruckspannung im Stützensteg ╠╬\\com,Ed╬r = %.1lf N/mm²\n", p, r->sigma_com_Ed);
+    Oli_Write_Text(report, "%sÜbertragungsparameter ╗ = %.2lf\n", p, r->beta);
+  }
+  const bool welds = (r->n_wp >= 1 && r->a_s > kGiven) || (r->stiffeners && r->a_st > kGiven);
+  if (welds) {
+    Oli_Write_Text(report, "%sTragfähigkeit der Schweißnähte wird %sberücksichtigt\n", p, r->weld_check ? "" : "nicht ");
+    if (rules_2025 && r->weld_check && r->filler_rule) {
+      Oli_Write_Text(report, "%sSchweißzusatzwerkstoff bei hochfesten Blechen", p);
+      if (r->filler_given) {
+        Oli_Write_Text(report, ": Zugfestigkeit f╬\\u,FM╬r = %.1lf N/mm²", r->f_u_fm);
+      } else {
+        Oli_Write_Text(report, " %s", Weld_Filler_Metal_Name(r->filler_class));
+        if (flags & 1) Oli_Write_Text(report, ": Zugfestigkeit f╬\\u,FM╬r = %.1lf N/mm²", r->f_u_fm);
+      }
+      Oli_Write_Text(report, "\n");
+    }
+  }
+  Oli_Write_Text(report, "%sSicherheitsbeiwerte:  └╬\\M0╬r = %.2lf,  └╬\\M1╬r = %.2lf", p, r->gamma_M0, r->gamma_M1);
+  if (r->weld_check && welds) Oli_Write_Text(report, ",  └╬\\M2╬r = %.2lf", r->gamma_M2);
+  Oli_Write_Text(report, "  %s\n", r->factors_from_annex ? "(genormt)" : "(benutzerdefiniert)");
+}

@@ -1,0 +1,78 @@
+#pragma once
+// Formulas that the basic components share: the section moduli of a
+// rectangle, the shear interaction factor omega and the web buckling factor
+// rho of EN 1993-1-8 6.2.6.2, the web-panel area and the shear area with
+// supplementary web plates, the minimum length of a stiffener or rib, the
+// bolt rows above the last stiffener, and the two failure lines of the
+// equivalent T-stub. Lengths in mm, areas mm², forces N, strengths N/mm².
+// The helpers the data check of the joint uses as well (thin plates, row
+// positions, rows at stiffeners, web-plate checks) are in joint/gkshared.h.
+
+#include <cstdio>
+
+#include "material/stbplate.h"
+#include "platform/olidocfwd.h"
+
+// Set to 1 by a component or the T-stub when the resistance of its welds
+// reduces the resistance it gives; the components never clear it, the joint
+// resistance and report read and clear it.
+extern int g_weld_governs;
+
+// b·h²/6 and b·t²/4.
+double Gk_Rect_Elastic_Modulus(double b, double h);
+double Gk_Rect_Plastic_Modulus(double b, double t);
+
+// omega of EN 1993-1-8 Table 6.3 for the transformation parameter beta,
+// with x = b_eff·t_w/A; -1 for beta below 0 or above 2 (tolerance 0.001).
+double Gk_Shear_Interaction_Omega(double b_eff, double t_w, double A, double beta, OliDoc* report, int detail);
+
+// rho of EN 1993-1-8 (6.13) for the slenderness of a web of clear depth d_w
+// and thickness t_w loaded over the width b_eff_c (EN 1993-1-5 4.4 under the
+// 2025 rules).
+double Gk_Web_Buckling_Rho(double b_eff_c, double d_w, double E, double t_w, double f_y, OliDoc* report,
+                           int detail);
+
+// The shear area A_v under the 2010 rules; under the 2025 rules the area of
+// the web panel, h·t_w (whole_depth, rolled sections) or (h-t_fo-t_fu)·t_w.
+double Gk_Web_Panel_Area(double A_v, int whole_depth, double h, double t_fo, double t_fu, double t_w,
+                         OliDoc* report, int detail);
+
+// The shear area with supplementary web plates: arrangement 0 none, 1 one
+// plate, 2 one on each side of the web; t_s of one plate (below 0.1: t_wc).
+// A plate narrower than d_c + 0.001 is welded to the web ("Kontakt").
+double Gk_Shear_Area_With_Web_Plates(double A_v, int arrangement, double b_s, double t_s, double d_c,
+                                     double t_wc, int stiffeners, OliDoc* report, int detail);
+
+// l_min = 0.5·F_Ed/(t·tau_Rd) + r against the plate's length; subscript is
+// the index of t (and of r and f_y) in the printout; stiffener 1 prints
+// l_st,min, 0 l_R,min. 1 when the plate is too short or an input is missing
+// (gamma_M0, f_y or t below 0.001, nothing printed). A length within 0.001
+// of l_min passes and l_min becomes the length; l_min may be null.
+int Gk_Check_Min_Length(int stiffener, const PlateRecord* plate, double r, double t, double F_Ed, double f_y,
+                        double gamma_M0, const char* subscript, double* l_min, OliDoc* report, int detail);
+
+// With more than one row: the rows from the first one past the upper zone
+// edge of the last stiffener on are dropped from the count (positions as
+// for Gk_Check_Rows_At_Stiffeners, at most 20 rows and 20 stiffeners; at
+// least one stiffener). Null arrays count as zeros.
+void Gk_Rows_Above_Last_Stiffener(int* row_count, const double* row_pitches, double first_row,
+                                  int stiffener_count, const double* stiffener_pitches, double first_offset,
+                                  const double* thicknesses, const double* allowances, double d);
+
+// The red lines "... nicht ermittelbar !"; nothing without a report.
+void Gk_Print_Tstub_Length_Error(OliDoc* report);
+void Gk_Print_Tstub_Resistance_Error(OliDoc* report);
+
+// The text forms and preparations of the component records.
+// One number of a text form, stored only when it was read and is finite;
+// 1 on success, 0 otherwise.
+int Gk_Read_Double(FILE* file, double* value);
+int Gk_Read_Int(FILE* file, int* value);
+// 1 when a text form of this version is newer than the module's own (the
+// position file's 9999 included); the user is told once.
+int Gk_Version_Refused(int version, int own);
+// One input error: "prefix text !" in the report, "text!" in a box with
+// message_flag.
+void Gk_Input_Error(OliDoc* report, int message_flag, const char* text);
+// Moves the left indent of the printout by step cm (the blocks use 0.3).
+void Gk_Indent(double step);

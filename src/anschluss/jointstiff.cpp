@@ -1,0 +1,755 @@
+#include "anschluss/jointstiff.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "anschluss/gkcommon.h"
+#include "core/textutil.h"
+#include "elements/fastener.h"
+#include "joint/jointgeo.h"
+#include "material/steelgrade.h"
+#include "oli/olipara.h"
+#include "oli/verdict.h"
+#include "sections/profile.h"
+
+int g_lever_arm_approximate = 0;
+
+namespace {
+
+constexpr double kTol = 0.001;
+constexpr double kGiven = 0.1;
+constexpr double kSqrt2 = 1.4142135623730951;
+constexpr double kDegree = 0.017453292519943295;
+constexpr double kIndent = 0.3;
+// d of an M16 bolt, the reference of k11 and k12.
+constexpr double kDiameterM16 = 16.0;
+// A sum of 1/k at or below these is an infinitely stiff row.
+constexpr double kRigidSplice = 1e-8;
+constexpr double kRigid = 0.001;
+// z_eq prints its two sums below this.
+constexpr double kPrintedSums = 1e5;
+
+const char* P() { return g_oli_line_prefix; }
+const char* Dot() { return g_oli_mult_dot; }
+
+bool Finite(double k) { return k < STIFFNESS_INFINITE; }
+
+int Clamp_Rows(int n) { return std::clamp(n, 0, RESULT_ROWS); }
+
+bool Valid(const ConnectionModel* m, int side, const SideResults* r) { return m && r && side >= 0 && side <= 1; }
+
+// The model's row count without the tension rows taking over.
+int Model_Rows(const ConnectionModel* m, const SideResults* r) {
+  return Clamp_Rows(m->rows_individually ? r->individual_rows : r->combined_rows);
+}
+
+// The bolts of row i from the side's row flags: with four bolts per row the
+// count of the row (4 or 2), with two the pair; none where the row is
+// marked empty.
+int Record_Row_Bolts(const ConnectionSide& s, int i) {
+  if (s.row_flag_b[i] == 2) return 0;
+  return s.bolts_per_row == 4 ? s.row_flag_a[i] : 2;
+}
+
+// The column has a web plate in the model of the connection.
+bool Column_Web_Plate_In_Model(const ConnectionModel* m) {
+  int type = m->connection_type, variant = m->corner_variant;
+  if (type == JOINT_BEAM_SPLICE) return false;
+  if (type == JOINT_FRAME_CORNER && (variant == 2 || variant == 3)) return false;
+  if (type == JOINT_T_JOINT && variant == 2) return false;
+  return true;
+}
+
+bool Stiffeners_At_Flanges(const ColumnBlock& c) { return c.stiffener_count > 0 && c.stiffener_full_height; }
+
+void Print_Infinite(OliDoc* doc, int n, const char* note) { Oli_Write_Text(doc, "%sk╬\\%d╬r = ý %s\n", P(), n, note); }
+
+double Coefficient_Error(OliDoc* doc, int line, int n, const std::string& value) {
+  if (line)
+    Oli_Write_Text(doc, "%s%s:  Fehler bei der Bestimmung des Steifigkeitskoeffizienten k╬\\%d╬r!\n", P(),
+                   value.c_str(), n);
+  return STIFFNESS_ERROR;
+}
+
+std::string Value_Text(const char* format, double v) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, v);
+  return text;
+}
+
+// t_wc,eff of the column web in compression (k2) or in tension (k3) with
+// supplementary web plates (EN 1993-1-8 6.2.6.2(6), 6.2.6.3(8)).
+double Effective_Web_Thickness(const ColumnBlock& c, bool tension) {
+  double t_wc = c.profile.t_w;
+  int n = c.web_plate_count;
+  if (n < 1) return t_wc;
+  if (!tension) return t_wc * (1.0 + 0.5 * n);
+  double t_s = c.web_plate.thickness;
+  double a_s = c.web_plate_weld;
+  if (t_s <= kTol) return t_wc;
+  if (a_s > t_s - kTol) return t_wc * (1.0 + 0.5 * n);
+  if (a_s > 0.7071 * t_s - kTol) {
+    int g = c.web_plate.material.reference_grade;
+    if (Steel_Grade_Is_S235_Class(g) || Steel_Grade_Is_S275_Class(g) || Steel_Grade_Is_S355_Class(g)) return 1.4 * t_wc;
+    if (Steel_Grade_Is_S420_Class(g) || Steel_Grade_Is_S460_Class(g)) return 1.3 * t_wc;
+  }
+  return t_wc;
+}
+
+// A_vc of the column with the width of its web plate where the model has
+// one.
+double Column_Shear_Area(const ConnectionModel* m, OliDoc* doc, int detail) {
+  const ColumnBlock& c = m->column;
+  const ProfileRecord& col = c.profile;
+  double b_s = 0.0;
+  if (c.web_plate_count > 0 && Column_Web_Plate_In_Model(m)) {
+    b_s = c.web_plate.width;
+    if (b_s < kGiven) {
+      double t_s = c.web_plate.thickness < kGiven ? col.t_w : c.web_plate.thickness;
+      double a_s = c.web_plate_weld;
+      double w = a_s >= kTol && a_s <= t_s - kTol ? kSqrt2 * a_s : 0.0;
+      double r_o = 0.0, r_u = 0.0;
+      Profile_Fillet_Sizes(&col, &r_o, &r_u, nullptr, nullptr);
+      b_s = col.h - (std::max(r_o, w) + std::max(r_u, w) + col.t_fo + col.t_fu);
+    }
+  }
+  return Gk_Shear_Area_With_Web_Plates(col.A_vz, c.web_plate_count, b_s, c.web_plate.thickness, col.d_w, col.t_w,
+                                       c.stiffener_count > 0, detail >= 1 ? doc : nullptr, detail - 1);
+}
+
+// The row's distance below the top edge of the end plate in the model.
+double Row_From_Top(const SideResults* r, int row) {
+  double x = r->e_o;
+  for (int i = 0; i < row && i < RESULT_ROWS; ++i) x += r->row_pitch[i];
+  return x;
+}
+
+void Print_Row(OliDoc* doc, int full, int row) {
+  if (full) Oli_Write_Text(doc, "  (Schraubenreihe %d)", row + 1);
+}
+
+struct Coefficient {
+  const ConnectionModel* m;
+  int side;
+  int row;
+  const SideResults* r;
+  OliDoc* doc;
+  int line;  // the formula line
+  int full;  // heading and input values
+  int detail;
+
+  const ConnectionSide& S() const { return m->side[side]; }
+  const ColumnBlock& C() const { return m->column; }
+  const ComponentResults& R() const { return r->components; }
+
+  double Column_Web(bool tension) const {
+    const ColumnBlock& c = C();
+    const ProfileRecord& col = c.profile;
+    int n = tension ? 3 : 2;
+    double b = 0.0;
+    bool bolted = S().side_kind != SIDE_WELDED;
+    if (tension && bolted) {
+      if (R().fc_bolts_row[row] == 0) return 0.0;
+      b = R().fc_l_eff_row[row];
+    } else {
+      if (Stiffeners_At_Flanges(c)) {
+        if (line) Print_Infinite(doc, n, "(ausgesteift)");
+        return STIFFNESS_INFINITE;
+      }
+      b = tension ? R().b_eff_t_wc : R().b_eff_c_wc;
+    }
+    if (col.d_w < kTol) return Coefficient_Error(doc, line, n, Value_Text("d╬\\c╬r = %.1lf mm", col.d_w));
+    double k = 0.7 * b * Effective_Web_Thickness(c, tension) / col.d_w;
+    if (line) {
+      const char* sub = tension ? "t" : "c";
+      Oli_Write_Text(doc, "%sk╬\\%d╬r = 0.7%sb╬\\eff,%s,wc╬r%st╬\\wc╬r / d╬\\c╬r = %.2lf mm", P(), n, Dot(), sub, Dot(),
+                     k);
+      if (tension || full) Oli_Write_Text(doc, ",  b╬\\eff,%s,wc╬r = %.1lf mm", sub, b);
+      if (tension && bolted) Print_Row(doc, full, row);
+      Oli_Write_Text(doc, "\n");
+    }
+    return k;
+  }
+
+  // k4 or k5 of the row's inner part (the whole row with two bolts).
+  double Plate_Bending(int n) const {
+    bool column = n == 4;
+    int bolts = column ? R().fc_bolts_row[row] : R().ep_bolts_row[row];
+    if (bolts == 0) return 0.0;
+    double l = column ? R().fc_l_eff_row[row] : R().ep_l_eff_row[row];
+    double nu = column ? R().fc_outer_share_row[row] : R().ep_outer_share_row[row];
+    double mm = column ? R().fc_m_row[row] : R().ep_m_row[row];
+    double t = column ? C().profile.t_fu : S().end_plate.thickness;
+    if (mm <= kTol) return 0.0;
+    double k = 0.9 * (1.0 - nu) * l * t * t * t / (mm * mm * mm);
+    if (line) {
+      if (nu > kTol)
+        Oli_Write_Text(doc, "%sk╬\\%d,S╬r = 0.9%s¢╬\\S╬r%sl╬\\eff╬r%st╬\\p╬r· / m· = %.2lf mm", P(), n, Dot(), Dot(),
+                       Dot(), k);
+      else if (column)
+        Oli_Write_Text(doc, "%sk╬\\%d╬r = 0.9%sl╬\\eff╬r%st╬\\tc╬r· / m· = %.2lf mm", P(), n, Dot(), Dot(), k);
+      else
+        Oli_Write_Text(doc, "%sk╬\\%d╬r = 0.9%sl╬\\eff╬r%st╬\\p╬r· / m· = %.2lf mm", P(), n, Dot(), Dot(), k);
+      Oli_Write_Text(doc, ",  l╬\\eff╬r = %.1lf mm,  m = %.1lf mm", l, mm);
+      Print_Row(doc, full, row);
+      Oli_Write_Text(doc, "\n");
+    }
+    return k;
+  }
+
+  // The outer part of a row of four bolts (the split of the four-bolt
+  // method 1); the other rows as the inner part.
+  double Plate_Bending_Outer(int n) const {
+    bool column = n == 4;
+    const ConnectionSide& s = S();
+    int bolts = column ? R().fc_bolts_row[row] : R().ep_bolts_row[row];
+    bool applies = m->four_bolt_method == 1 && s.bolts_per_row == 4 && bolts == 4;
+    if (column) applies = applies && C().stiffener_count > 0;
+    if (!applies) return Plate_Bending(n);
+    // The first row lies in the extension of the end plate.
+    bool in_extension = column ? r->h_po - r->e_o + 0.5 * r->member.connection_section.t_fo > kTol : r->e_o < r->h_po;
+    if (row == 0 && in_extension) return Plate_Bending(n);
+    double c = row > 0 && in_extension ? 0.9 : 1.0 / 9.0;
+    double l = column ? R().fc_l_eff_row[row] : R().ep_l_eff_row[row];
+    double nu = column ? R().fc_outer_share_row[row] : R().ep_outer_share_row[row];
+    double m2 = column ? R().fc_m2_row[row] : R().ep_m2_row[row];
+    double t = s.end_plate.thickness;
+    if (m2 <= kTol) return 0.0;
+    double k = c * nu * l * t * t * t / (m2 * m2 * m2);
+    if (line) {
+      Oli_Write_Text(doc, "%sk╬\\%d,F╬r = %.1lf%s¢╬\\F╬r%sl╬\\eff╬r%st╬\\p╬r· / m╬\\2╬r· = %.2lf mm", P(), n, c, Dot(),
+                     Dot(), Dot(), k);
+      Oli_Write_Text(doc, ",  l╬\\eff╬r = %.1lf mm,  m╬\\2╬r = %.1lf mm", l, m2);
+      Print_Row(doc, full, row);
+      Oli_Write_Text(doc, "\n");
+    }
+    return k;
+  }
+
+  double Web_Panel() const {
+    const ColumnBlock& c = C();
+    if (c.stiffener_count > 0 && c.diagonal_stiffener_on) {
+      if (line) Print_Infinite(doc, 1, "(ausgesteift)");
+      return STIFFNESS_INFINITE;
+    }
+    double beta = R().beta;
+    if (beta < kTol) {
+      if (line) Print_Infinite(doc, 1, "(irrelevant, da M╬\\1╬r = M╬\\2╬r)");
+      return STIFFNESS_INFINITE;
+    }
+    double z = Joint_Inner_Lever_Arm(m, side, r, nullptr, nullptr, nullptr, 0);
+    if (z < kTol) return Coefficient_Error(doc, line, 1, Value_Text("z = %.1lf mm", z));
+    double A_vc = Column_Shear_Area(m, doc, detail);
+    double k = 0.38 * A_vc / (beta * z);
+    if (line) {
+      Oli_Write_Text(doc, "%sk╬\\%d╬r = 0.38%sA╬\\vc╬r / (╗%sz) = %.2lf mm", P(), 1, Dot(), Dot(), k);
+      if (full) Oli_Write_Text(doc, ",  A╬\\vc╬r = %.2lf cm²,  ╗ = %.1lf,  z = %.1lf mm", A_vc * 0.01, beta, z);
+      Oli_Write_Text(doc, "\n");
+    }
+    return k;
+  }
+
+  double Cleat() const {
+    const ConnectionSide& s = S();
+    const ProfileRecord& a = s.angle_profile;
+    // Leg 2 lies against the column, leg 1 on the beam flange.
+    double t_a = a.t_fo, l_a = a.b_fo, t_wa = a.t_w, r_a = a.r_o, e_a = s.bolt_e_top;
+    double mm = s.angle_gap > 0.4 * t_a ? t_a / 2.0 - t_wa + l_a - e_a : l_a - 0.8 * r_a - e_a - t_wa;
+    if (mm < kTol) return Coefficient_Error(doc, line, 6, Value_Text("m = %.1lf", mm));
+    double k = 0.45 * s.angle_length * t_a * t_a * t_a / (mm * mm * mm);
+    if (line) Oli_Write_Text(doc, "%sk╬\\%d╬r = 0.9%sl╬\\eff╬r%st╬\\a╬r· / m· = %.2lf mm\n", P(), 6, Dot(), Dot(), k);
+    return k;
+  }
+
+  double Grip() const {
+    const ConnectionSide& s = S();
+    double t = m->connection_type == JOINT_BEAM_SPLICE ? s.end_plate.thickness : C().profile.t_fu;
+    if (s.side_kind == SIDE_END_PLATE)
+      t += s.end_plate.thickness;
+    else if (s.side_kind == SIDE_FLANGE_ANGLE)
+      t += s.angle_profile.t_fo;
+    if (s.flange_reinforcement_on) t += s.flange_reinforcement.thickness;
+    if (s.separation_layer_mode != LAYER_NONE) t += s.separation_layer.thickness;
+    return t;
+  }
+
+  double Bolts_Tension() const {
+    const FastenerRecord& f = S().bolts;
+    if (g_ec3_edition && f.preloaded) {
+      if (line) Print_Infinite(doc, 10, "(vorgespannt, Kat. E)");
+      return STIFFNESS_INFINITE;
+    }
+    // A preloaded bolt lengthens only once the contact opens.
+    double c = !g_ec3_edition && f.preloaded && f.slip_resistant ? 10.0 : 1.6;
+    double t = Grip();
+    double L_b = Fastener_Elongation_Length(&f, t, nullptr, 0);
+    if (L_b < kTol) return Coefficient_Error(doc, line, 10, Value_Text("L╬\\b╬r = %.1lf", L_b));
+    double k = c * f.stress_area / L_b;
+    if (line) {
+      Oli_Write_Text(doc, "%sk╬\\%d╬r = %.1lf%sA╬\\s╬r / L╬\\b╬r = %.2lf mm", P(), 10, c, Dot(), k);
+      Oli_Write_Text(doc, ",  ");
+      Fastener_Elongation_Length(&f, t, doc, 1);
+      Oli_Write_Text(doc, "\n");
+    }
+    return k;
+  }
+
+  const MaterialRecord& Plate_Material() const {
+    return S().side_kind == SIDE_FLANGE_ANGLE ? S().angle_profile.material : S().end_plate.material;
+  }
+
+  double Bolts_Shear() const {
+    const FastenerRecord& f = S().bolts;
+    if (f.preloaded && f.slip_resistant) {
+      if (line) Print_Infinite(doc, 11, "(gleitfest)");
+      return STIFFNESS_INFINITE;
+    }
+    double E = Plate_Material().modulus;
+    if (E < kTol) return Coefficient_Error(doc, line, 11, Value_Text("E = %.1lf N/mm²", E));
+    double d = f.diameter;
+    double k = 16.0 * r->n_b * d * d * f.tensile_strength / (E * kDiameterM16);
+    if (line)
+      Oli_Write_Text(doc, "%sk╬\\%d╬r = 16%sn╬\\b╬r%sd²%sf╬\\ub╬r / (E%sd╬\\M16╬r) = %.2lf mm\n", P(), 11, Dot(), Dot(),
+                     Dot(), Dot(), k);
+    return k;
+  }
+
+  double Bearing() const {
+    const ConnectionSide& s = S();
+    const FastenerRecord& f = s.bolts;
+    if (f.preloaded && f.slip_resistant) {
+      if (line) Print_Infinite(doc, 12, "(gleitfest)");
+      return STIFFNESS_INFINITE;
+    }
+    double e_b = 0.0, p_b = 0.0, t_j = 0.0;
+    if (s.side_kind == SIDE_FLANGE_ANGLE) {
+      const ProfileRecord& a = s.angle_profile;
+      if (row == 0) {
+        e_b = s.bolt_e_top;
+        t_j = a.t_fo;
+      } else {
+        e_b = s.angle_e + (row - 1) * s.angle_pitch;
+        p_b = s.angle_pitch;
+        t_j = a.t_w;
+      }
+    } else {
+      double top = Row_From_Top(r, row);
+      e_b = std::min(top, s.end_plate.length - top);
+      int n = Model_Rows(m, r);
+      if (n >= 2) {
+        if (row == 0)
+          p_b = r->row_pitch[0];
+        else if (row >= n - 1)
+          p_b = r->row_pitch[row - 1];
+        else
+          p_b = 0.5 * (r->row_pitch[row - 1] + r->row_pitch[row]);
+      }
+      t_j = s.end_plate.thickness;
+    }
+    const MaterialRecord& mat = Plate_Material();
+    double d = f.diameter;
+    if (d < kTol) return Coefficient_Error(doc, line, 12, Value_Text("d = %.1lf mm", d));
+    if (mat.modulus < kTol) return Coefficient_Error(doc, line, 12, Value_Text("E = %.1lf N/mm²", mat.modulus));
+    double k_b1 = std::min(0.25 * e_b / d + 0.5, 1.25);
+    double k_b2 = std::min(0.25 * p_b / d + 0.375, 1.25);
+    double k_b = std::min(k_b1, k_b2);
+    double k_t = std::min(1.5 * t_j / kDiameterM16, 2.5);
+    double k = 24.0 * r->n_b * k_b * k_t * d * mat.tensile_strength / mat.modulus;
+    if (line) {
+      Oli_Write_Text(doc, "%sk╬\\%d╬r = 24%sn╬\\b╬r%sk╬\\b╬r%sk╬\\t╬r%sd%sf╬\\u╬r / E = %.2lf mm", P(), 12, Dot(),
+                     Dot(), Dot(), Dot(), Dot(), k);
+      if (full) Oli_Write_Text(doc, ",  k╬\\b╬r = %.3lf,  k╬\\t╬r = %.3lf", k_b, k_t);
+      Oli_Write_Text(doc, "\n");
+    }
+    return k;
+  }
+
+  double Layer() const {
+    const ConnectionSide& s = S();
+    double A_eff = R().A_eff;
+    double E_e = s.separation_layer.material.modulus;
+    double t_e = s.separation_layer.thickness;
+    double E_p = s.end_plate.material.modulus;
+    if (t_e * E_p < kTol) return Coefficient_Error(doc, line, 15, Value_Text("t╬\\e╬r = %.1lf mm", t_e));
+    double k = A_eff * E_e / (t_e * E_p);
+    if (line) {
+      Oli_Write_Text(doc, "%sk╬\\%d╬r = A╬\\eff╬r%sE╬\\e╬r / (t╬\\e╬r%sE╬\\p╬r) = %.2lf mm", P(), 15, Dot(), Dot(), k);
+      Oli_Write_Text(doc, ",  A╬\\eff╬r = %.2lf cm²,  E╬\\e╬r = %.1lf N/mm²,  E╬\\p╬r = %.1lf N/mm²", A_eff * 0.01, E_e,
+                     E_p);
+      Oli_Write_Text(doc, "\n");
+    }
+    return k;
+  }
+};
+
+// The component whose computed-components bit a selector tests; 0 unknown.
+int Selector_Component(int selector) {
+  switch (selector) {
+    case STIFFNESS_COLUMN_FLANGE_OUTER: return 4;
+    case STIFFNESS_END_PLATE_OUTER: return 5;
+    case 13:
+    case 14:
+    case 16:
+    case 17:
+    case 18: return 0;
+    default: return selector >= 1 && selector <= 20 ? selector : 0;
+  }
+}
+
+}  // namespace
+
+int Joint_Lever_Arm_Rows(const ConnectionModel* m, const SideResults* r) {
+  if (!m || !r) return 0;
+  if (r->tension_rows >= 1) return Clamp_Rows(r->tension_rows);
+  return Model_Rows(m, r);
+}
+
+double Joint_Inner_Lever_Arm(const ConnectionModel* m, int side, const SideResults* r, double* tension,
+                             double* compression, OliDoc* doc, int detail) {
+  if (tension) *tension = 0.0;
+  if (compression) *compression = 0.0;
+  if (!Valid(m, side, r)) return 0.0;
+  const ConnectionSide& s = m->side[side];
+  const ProfileRecord& b = r->member.connection_section;
+  const double h = b.h, e_s = b.z_s;
+  const bool print = doc && detail >= 2;
+  double z = 0.0, c = 0.0;
+  switch (s.side_kind) {
+    case SIDE_WELDED:
+      z = h - 0.5 * b.t_fo - 0.5 * b.t_fu;
+      c = h - e_s - 0.5 * b.t_fu;
+      if (print) Oli_Write_Text(doc, "%sInnerer Hebelarm für einen geschweißten Anschluss: z = %.1lf mm\n", P(), z);
+      break;
+    case SIDE_FLANGE_ANGLE: {
+      // Leg 2 of the cleat lies against the column.
+      const ProfileRecord& a = s.angle_profile;
+      double l_a = a.b_fo, t_a = a.t_fo, e_a = s.bolt_e_top;
+      z = h + l_a - e_a + 0.5 * t_a;
+      c = h + 0.5 * t_a - e_s;
+      if (print)
+        Oli_Write_Text(doc, "%sInnerer Hebelarm für einen geschraubten Anschluss mit Flanschwinkeln: z = %.1lf mm\n",
+                       P(), z);
+      break;
+    }
+    case SIDE_END_PLATE: {
+      const double v = Half_Thickness_With_Offset(b.t_fu, r->h_pu);
+      const double h_po = r->h_po, e_o = r->e_o;
+      const double p12 = r->row_pitch[0], p23 = r->row_pitch[1];
+      const int n = Joint_Lever_Arm_Rows(m, r);
+      const bool extended = h_po > e_o;
+      const char* head = "%sInnerer Hebelarm für einen geschraubten Stirnblechanschluss";
+      const double one_row = h + h_po - e_o - v;
+      if (r->flange_force_case == 1 || n == 0) {
+        z = Joint_Lever_Arm_Between_Flanges(&b, h_po, r->h_pu, nullptr, nullptr, doc, detail);
+      } else if (n == 1) {
+        z = one_row;
+        if (print) {
+          Oli_Write_Text(doc, head, P());
+          Oli_Write_Text(doc, " mit 1 Zug-Schraubenreihe:\n");
+          Gk_Indent(kIndent);
+          Oli_Write_Text(doc, "%sz = h╬\\b╬r + h╬\\po╬r - e╬\\o╬r - t╬\\b,fu╬r/2 = %.1lf mm\n", P(), z);
+          Gk_Indent(-kIndent);
+        }
+      } else if (n == 2 && extended) {
+        z = one_row - 0.5 * p12;
+        if (print) {
+          Oli_Write_Text(doc, head, P());
+          Oli_Write_Text(doc, " mit Überstand und 2 Zug-Schraubenreihen:\n");
+          Gk_Indent(kIndent);
+          Oli_Write_Text(doc, "%sz = h╬\\b╬r + h╬\\po╬r - e╬\\o╬r - t╬\\b,fu╬r/2 - p╬\\1-2╬r/2 = %.1lf mm\n", P(), z);
+          Gk_Indent(-kIndent);
+        }
+      } else {
+        double z_eq = g_lever_arm_approximate ? STIFFNESS_ERROR : Joint_Equivalent_Lever_Arm(m, side, r, nullptr, 0);
+        if (!g_lever_arm_approximate && z_eq >= kTol) {
+          z = z_eq;
+          if (print) {
+            Oli_Write_Text(doc, head, P());
+            Oli_Write_Text(doc, " mit %d Zug-Schraubenreihen:\n", n);
+            Gk_Indent(kIndent);
+            Joint_Equivalent_Lever_Arm(m, side, r, doc, detail);
+            Gk_Indent(-kIndent);
+          }
+        } else {
+          const char* label = nullptr;
+          const char* formula = nullptr;
+          if (g_ec3_edition && n > 3 && extended) {
+            z = one_row - 0.5 * (p12 + p23);
+            label = "%snäherungsweise mit Überstand und 3 Zug-Schraubenreihen: ";
+            formula = "z = h╬\\b╬r + h╬\\po╬r - e╬\\o╬r - t╬\\b,fu╬r/2 - p╬\\1-3╬r/2 = %.1lf mm\n";
+          } else if (n >= 3) {
+            z = one_row - 0.5 * p12;
+            label = "%snäherungsweise mit 2 Zug-Schraubenreihen: ";
+            formula = "z = h╬\\b╬r + h╬\\po╬r - e╬\\o╬r - t╬\\b,fu╬r/2 - p╬\\1-2╬r/2 = %.1lf mm\n";
+          } else {
+            z = one_row;
+            label = "%snäherungsweise mit 1 Zug-Schraubenreihe: ";
+            formula = "z = h╬\\b╬r + h╬\\po╬r - e╬\\o╬r - t╬\\b,fu╬r/2 = %.1lf mm\n";
+          }
+          if (print) {
+            Oli_Write_Text(doc, head, P());
+            Oli_Write_Text(doc, "\n");
+            Gk_Indent(kIndent);
+            Oli_Write_Text(doc, label, P());
+            Oli_Write_Text(doc, formula, z);
+            Gk_Indent(-kIndent);
+          }
+        }
+      }
+      c = h - e_s - v;
+      break;
+    }
+    default: return 0.0;
+  }
+  if (compression) *compression = c;
+  if (tension) *tension = z - c;
+  return z;
+}
+
+double Joint_Stiffness_Coefficient(const ConnectionModel* m, int side, int row, int selector, const SideResults* r,
+                                   OliDoc* doc, int detail) {
+  if (!Valid(m, side, r) || row < 0 || row >= RESULT_ROWS) return 0.0;
+  int component = Selector_Component(selector);
+  if (component == 0) return 0.0;
+  if (!(r->components_mask & (1 << (component - 1)))) return STIFFNESS_INFINITE;
+  Coefficient k{m, side, row, r, doc, doc && detail >= 1, doc && detail >= 2, detail};
+  if (k.full) Oli_Write_Text(doc, "%sSteifigkeitskoeffizient der Grundkomponente %d:\n", P(), component);
+  switch (selector) {
+    case 1: return k.Web_Panel();
+    case 2: return k.Column_Web(false);
+    case 3: return k.Column_Web(true);
+    case 4:
+    case 5: return k.Plate_Bending(selector);
+    case STIFFNESS_COLUMN_FLANGE_OUTER: return k.Plate_Bending_Outer(4);
+    case STIFFNESS_END_PLATE_OUTER: return k.Plate_Bending_Outer(5);
+    case 6: return k.Cleat();
+    case 10: return k.Bolts_Tension();
+    case 11: return k.Bolts_Shear();
+    case 12: return k.Bearing();
+    case 15: return k.Layer();
+    default:
+      // Beam flange and web in compression, beam web in tension, plates,
+      // welds and the haunched beam take no part in the deformation.
+      if (k.line) Oli_Write_Text(doc, "%sk╬\\%d╬r = ý\n", P(), selector);
+      return STIFFNESS_INFINITE;
+  }
+}
+
+double Joint_Row_Effective_Stiffness(const ConnectionModel* m, int side, int row, const SideResults* r, OliDoc* doc,
+                                     int detail) {
+  if (!Valid(m, side, r) || row < 0 || row >= RESULT_ROWS) return 0.0;
+  const ConnectionSide& s = m->side[side];
+  if (s.side_kind != SIDE_END_PLATE) return 0.0;
+  const int bolts = r->components.ep_bolts_row[row];
+  const bool full = doc && detail >= 2;
+  const bool line = doc && detail >= 1;
+  const int nr = row + 1;
+  if (bolts == 0) {
+    if (full) Oli_Write_Text(doc, "%sSchraubenreihe %d nicht aktiv\n", P(), nr);
+    return 0.0;
+  }
+  if (full) {
+    Oli_Write_Text(doc, "%swirksamer Steifigkeitskoeffizient für Schraubenreihe %d", P(), nr);
+    if (s.bolts_per_row == 4) Oli_Write_Text(doc, " ╬S(%d Schrauben)╬r", bolts);
+    Oli_Write_Text(doc, ":\n");
+  }
+  const int sub = detail - 1;
+  auto K = [&](int selector) { return Joint_Stiffness_Coefficient(m, side, row, selector, r, doc, sub); };
+  auto inv = [](double k) { return Finite(k) ? 1.0 / k : 0.0; };
+  const bool splice = m->connection_type == JOINT_BEAM_SPLICE;
+  double S = 0.0;
+  bool formed = true;
+  double shown[5] = {STIFFNESS_INFINITE, STIFFNESS_INFINITE, STIFFNESS_INFINITE, STIFFNESS_INFINITE,
+                     STIFFNESS_INFINITE};  // k3, k4, k5, k10, k15
+  std::string formula;
+  if (splice) {
+    const bool layer = s.separation_layer_mode != LAYER_NONE;
+    double k5 = K(5), k10 = K(10);
+    double k15 = layer ? K(15) : STIFFNESS_INFINITE;
+    shown[2] = k5;
+    shown[3] = k10;
+    shown[4] = k15;
+    // Every coefficient taken must be formed: a zero or negative one would
+    // turn the sum into an invented stiffness.
+    formed = k5 > kTol && k10 > kTol && (!layer || k15 > kTol);
+    const bool four = s.bolts_per_row == 4 && bolts == 4;
+    const bool first_extended = row == 0 && r->e_o < r->h_po;
+    if (four && (first_extended || m->four_bolt_method != 1)) {
+      S = 2.0 * inv(k5) + 0.5 * inv(k10);
+      formula = "▓(1/k╬\\i,%d╬r) = 1/k╬\\5╬r + 1/k╬\\5╬r + 1/(2%sk╬\\10╬r)";
+    } else if (four) {
+      double k5F = K(STIFFNESS_END_PLATE_OUTER);
+      formed = formed && k5F > kTol;
+      if (formed) {
+        double inner = 2.0 * inv(k5) + inv(k10);
+        double outer = 2.0 * inv(k5F) + inv(k10);
+        double sum = (inner > 0.0 ? 1.0 / inner : 0.0) + (outer > 0.0 ? 1.0 / outer : 0.0);
+        S = sum > 0.0 ? 1.0 / sum : 0.0;
+      }
+      formula = "▓(1/k╬\\i,%d╬r) = 1 / (1/(2/k╬\\5,S╬r+1/k╬\\10╬r) + 1/(2/k╬\\5,F╬r+1/k╬\\10╬r))";
+    } else {
+      S = 2.0 * inv(k5) + inv(k10);
+      formula = "▓(1/k╬\\i,%d╬r) = 1/k╬\\5╬r + 1/k╬\\5╬r + 1/k╬\\10╬r";
+    }
+    if (layer) {
+      S += inv(k15);
+      formula += " + 1/k╬\\15╬r";
+    }
+  } else {
+    double k3 = K(3), k4 = K(4), k5 = K(5), k10 = K(10);
+    shown[0] = k3;
+    shown[1] = k4;
+    shown[2] = k5;
+    shown[3] = k10;
+    formed = k3 > kTol && k4 > kTol && k5 > kTol && k10 > kTol;
+    S = inv(k3) + inv(k4) + inv(k5) + inv(k10);
+    formula = "▓(1/k╬\\i,%d╬r) = 1/k╬\\3╬r + 1/k╬\\4╬r + 1/k╬\\5╬r + 1/k╬\\10╬r";
+  }
+  if (line && !full) {
+    // The compact line of the finite coefficients.
+    static const char* const kLabels[] = {"k╬\\3╬r = %.2lf mm", "k╬\\4╬r = %.2lf mm", "k╬\\5╬r = %.2lf mm",
+                                          "k╬\\10╬r = %.2lf mm", "k╬\\15╬r = %.2lf mm"};
+    Oli_Write_Text(doc, "%s%2d: ", P(), nr);
+    int written = 0;
+    for (int i = 0; i < 5; ++i) {
+      if (!Finite(shown[i])) continue;
+      if (written++) Oli_Write_Text(doc, ",  ");
+      Oli_Write_Text(doc, kLabels[i], shown[i]);
+    }
+  }
+  if (!formed) {
+    if (line) Oli_Write_Text(doc, "  ê  k╬\\eff,%d╬r = ???\n", nr);
+    return STIFFNESS_ERROR;
+  }
+  if (full) {
+    std::string f = "%s" + formula;
+    if (formula.find("2%s") != std::string::npos)
+      Oli_Write_Text(doc, f.c_str(), P(), nr, Dot());
+    else
+      Oli_Write_Text(doc, f.c_str(), P(), nr);
+    Oli_Write_Text(doc, " = %.3lf", S);
+  }
+  const double rigid = splice ? kRigidSplice : kRigid;
+  if (S <= rigid) {
+    if (line) Oli_Write_Text(doc, "  ê  k╬\\eff,%d╬r = 1 / ▓(1/k╬\\i,%d╬r) = ý\n", nr, nr);
+    return STIFFNESS_INFINITE;
+  }
+  double k_eff = 1.0 / S;
+  if (line) Oli_Write_Text(doc, "  ê  k╬\\eff,%d╬r = 1 / ▓(1/k╬\\i,%d╬r) = %.3lf mm\n", nr, nr, k_eff);
+  return k_eff;
+}
+
+double Joint_Equivalent_Lever_Arm(const ConnectionModel* m, int side, const SideResults* r, OliDoc* doc, int detail) {
+  if (!Valid(m, side, r)) return STIFFNESS_ERROR;
+  const int n = Joint_Lever_Arm_Rows(m, r);
+  const bool print = doc && detail >= 1;
+  const bool full = doc && detail >= 2;
+  if (print) {
+    Oli_Write_Text(doc, "%s╬Häquivalenter innerer Hebelarm╬r ", P());
+    if (full) {
+      Oli_Write_Text(doc, "\n");
+      Gk_Indent(kIndent);
+    }
+  }
+  double num = 0.0, den = 0.0;
+  bool failed = false;
+  for (int i = 0; i < n; ++i) {
+    double k = Joint_Row_Effective_Stiffness(m, side, i, r, full ? doc : nullptr, detail);
+    if (k < -kTol) {
+      failed = true;
+      break;
+    }
+    if (!Finite(k)) continue;
+    num += k * r->h_r[i] * r->h_r[i];
+    den += k * r->h_r[i];
+  }
+  double z = !failed && den > kTol ? num / den : STIFFNESS_ERROR;
+  if (print) {
+    Oli_Write_Text(doc, "%sz╬\\eq╬r = ▓(k╬\\eff,r╬r%sh╬\\r╬r²) / ▓(k╬\\eff,r╬r%sh╬\\r╬r)", full ? P() : "", Dot(),
+                   Dot());
+    if (z <= kTol) {
+      Oli_Write_Text(doc, " = ???\n");
+    } else {
+      if (full && num < kPrintedSums && den < kPrintedSums) Oli_Write_Text(doc, " = %.1lf / %.1lf", num, den);
+      Oli_Write_Text(doc, " = %.2lf mm\n", z);
+    }
+    if (full) Gk_Indent(-kIndent);
+  }
+  return z;
+}
+
+double Joint_Equivalent_Stiffness(const ConnectionModel* m, int side, const SideResults* r, OliDoc* doc, int detail) {
+  if (!Valid(m, side, r) || m->side[side].side_kind != SIDE_END_PLATE) return 0.0;
+  const int n = Joint_Lever_Arm_Rows(m, r);
+  const bool print = doc && detail >= 1;
+  const bool full = doc && detail >= 2;
+  double z_eq = Joint_Equivalent_Lever_Arm(m, side, r, nullptr, 0);
+  if (print) {
+    Oli_Write_Text(doc, "%säquivalenter Steifigkeitskoeffizient für %d Zug-Schraubenreihen:\n", P(), n);
+    if (full) Gk_Indent(kIndent);
+    Joint_Equivalent_Lever_Arm(m, side, r, doc, detail);
+  }
+  double k_eq = 0.0;
+  if (z_eq > kTol) {
+    double sum = 0.0;
+    for (int i = 0; i < n; ++i) {
+      double k = Joint_Row_Effective_Stiffness(m, side, i, r, nullptr, 0);
+      if (k < -kTol) {
+        sum = 0.0;
+        break;
+      }
+      sum += k * r->h_r[i];
+    }
+    k_eq = sum / z_eq;
+    if (print) {
+      Oli_Write_Text(doc, "%säquivalenter Steifigkeitskoeffizient ", P());
+      if (k_eq >= STIFFNESS_INFINITE)
+        Oli_Write_Text(doc, "k╬\\eq╬r = ý");
+      else
+        Oli_Write_Text(doc, "k╬\\eq╬r = ▓(k╬\\eff,r╬r%sh╬\\r╬r) / z╬\\eq╬r = %.3lf mm", Dot(), k_eq);
+      Oli_Write_Text(doc, "\n");
+    }
+  } else if (doc) {
+    Oli_Write_Text(doc, "%säquivalenter Steifigkeitskoeffizient k╬\\eq╬r╬H nicht ermittelbar %s\n", P(),
+                   Verdict_Failure_Mark());
+  }
+  if (full) Gk_Indent(-kIndent);
+  return k_eq;
+}
+
+double Joint_Mean_Tension_Row_Position(const ConnectionModel* m, int side, const SideResults* r) {
+  if (!m || side < 0 || side > 1) return 0.0;
+  const ConnectionSide& s = m->side[side];
+  if (s.side_kind != SIDE_END_PLATE) return 0.0;
+  int n = 0;
+  double t_fu = 0.0, h_pu = 0.0, e_o = 0.0;
+  const double* pitch = nullptr;
+  int bolts[RESULT_ROWS] = {};
+  if (r) {
+    n = Model_Rows(m, r);
+    t_fu = r->member.connection_section.t_fu;
+    h_pu = r->h_pu;
+    e_o = r->e_o;
+    pitch = r->row_pitch;
+    for (int i = 0; i < n; ++i) bolts[i] = r->tension_bolts_row[i];
+  } else {
+    n = Clamp_Rows(s.bolt_rows);
+    t_fu = s.member.beam_profile.t_fu;
+    h_pu = s.end_plate_overhang_bottom;
+    e_o = s.bolt_e_top;
+    pitch = s.row_pitch;
+    for (int i = 0; i < n; ++i) bolts[i] = Record_Row_Bolts(s, i);
+  }
+  if (s.bolts_per_row <= 0) return 0.0;
+  double z = s.end_plate.length - Half_Thickness_With_Offset(t_fu, h_pu) - (h_pu + e_o);
+  double sum = 0.0, weights = 0.0;
+  for (int i = 0; i < n; ++i) {
+    if (i > 0) z -= pitch[i - 1];
+    if (bolts[i] <= 0) continue;
+    double w = static_cast<double>(bolts[i]) / s.bolts_per_row;
+    sum += z * w;
+    weights += w;
+  }
+  return weights > kTol ? sum / weights : 0.0;
+}

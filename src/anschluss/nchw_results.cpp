@@ -1,0 +1,108 @@
+#include "anschluss/nchw_results.h"
+
+#include <cstring>
+
+#include "core/memory.h"
+#include "elements/fastener.h"
+#include "joint/jointdefaults.h"
+#include "joint/jointforces.h"
+#include "joint/last_anschluss.h"
+#include "material/stbgamma.h"
+#include "material/stbmat.h"
+#include "oli/oliprops.h"
+
+namespace {
+
+constexpr const char* kSource = "nchw_results";
+constexpr const char* kTag = "CombinationResults";
+
+void Reset_Governing(JointData* j) {
+  j->governing_combination = -1;
+  j->governing_U = 0.0;
+  for (int i = 0; i < 2; ++i) {
+    j->governing_S_j[i] = 0.0;
+    j->governing_S_j_ini[i] = 0.0;
+    j->governing_phi_j[i] = 0.0;
+    j->governing_min_S_j_ini[i] = 0.0;
+  }
+  j->proof_failed = 0;
+  j->checks_performed = 0;
+  j->loaded_combinations = 0;
+}
+
+}  // namespace
+
+CombinationResults* Nchw_Alloc_Combination_Results(JointData* j) {
+  if (!j) return nullptr;
+  Mem_Free(kSource, __LINE__, kTag, j->results);
+  j->results = nullptr;
+  j->results_count = 0;
+  if (j->loads.count < 1) j->loads.count = 1;
+  const int count = j->loads.count;
+  void* block = Mem_Calloc(kSource, __LINE__, kTag, static_cast<size_t>(count), sizeof(CombinationResults));
+  if (!block) Abort_Out_Of_Memory();
+  j->results = static_cast<CombinationResults*>(block);
+  j->results_count = count;
+  Reset_Governing(j);
+  return j->results;
+}
+
+void Clear_Component_Results(ComponentResults* c) {
+  if (c) std::memset(static_cast<void*>(c), 0, sizeof *c);
+}
+
+void Copy_Joint_Data(const JointData* source, JointData* target) {
+  if (!source || !target || source == target) return;
+  Clear_Joint_Data(target);
+  // The clear state is the 2010 edition; a working copy computes under the
+  // position's own.
+  target->ec3_edition = source->ec3_edition;
+  target->custom_settings = source->custom_settings;
+  Partial_Factors_Copy(&source->partial_factors, &target->partial_factors);
+  target->uniform_grade = source->uniform_grade;
+  Material_Copy(&source->uniform_material, &target->uniform_material);
+  target->uniform_bolts = source->uniform_bolts;
+  Fastener_Copy(&source->uniform_fastener, &target->uniform_fastener);
+
+  target->component_mask = source->component_mask;
+  target->do_checks = source->do_checks;
+  target->section_check_method = source->section_check_method;
+  target->splice_load_split = source->splice_load_split;
+  target->check_cut_section = source->check_cut_section;
+  target->check_component_method = source->check_component_method;
+  target->check_welds = source->check_welds;
+  target->include_shear = source->include_shear;
+  target->partial_forces_method = source->partial_forces_method;
+  target->check_rotational_stiffness = source->check_rotational_stiffness;
+  target->check_additional = source->check_additional;
+  target->check_web_stiffeners = source->check_web_stiffeners;
+  target->check_buckling = source->check_buckling;
+  target->buckling_method = source->buckling_method;
+  target->check_shear_panel = source->check_shear_panel;
+  target->check_column_web_panel = source->check_column_web_panel;
+  target->check_members_too = source->check_members_too;
+  target->weld_method = source->weld_method;
+  target->neglect_deviation_forces = source->neglect_deviation_forces;
+  target->calc_scope = source->calc_scope;
+  target->equilibrium_column_forces = source->equilibrium_column_forces;
+  target->equilibrium_check = source->equilibrium_check;
+
+  Copy_Connection_Model(&source->model, &target->model);
+  Load_Set_Copy(&source->loads, &target->loads);
+  Oliprops_Copy(&source->print_control, &target->print_control);
+  // A target made by a plain struct copy still points at the source's
+  // blocks: they are the source's to free, not the target's.
+  if (target->results == source->results) {
+    target->results = nullptr;
+    target->results_count = 0;
+  }
+  Nchw_Alloc_Combination_Results(target);
+}
+
+int Nchw_Combination_Utilisation(const JointData* j, int combination, double* u) {
+  if (!j || !u || !j->results || combination < 0 || combination >= j->results_count) return 0;
+  *u = j->results[combination].U;
+  return 1;
+}
+
+void Nchw_Register_Result_Readers(void) { Joint_Register_Utilisation_Reader(Nchw_Combination_Utilisation); }

@@ -1,0 +1,1210 @@
+#include "anschluss/tstub.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "core/ctools.h"
+#include "core/textutil.h"
+#include "oli/olipara.h"
+#include "oli/verdict.h"
+#include "platform/kvrowin.h"
+
+namespace {
+
+constexpr double kTol = 0.001;
+constexpr double kGiven = 0.1;
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kInvSqrt2 = 0.7071067811865475;
+// 0.8·sqrt(2) of the weld leg at a stiffener.
+constexpr double kWeldLeg = 1.1313708498984762;
+
+// The curves of Figure 6.11 at their bounds alpha = 4.45 and alpha = 8.
+constexpr double kL1Lim445 = 0.7352941176470588;
+constexpr double kL1Span445 = 0.26470588235294124;
+constexpr double kL2Lim445 = 1.6360294117647058;
+constexpr double kInvL2Lim445 = 0.6112359550561798;
+constexpr double kExp445 = 3.1466251762801365;
+constexpr double kL1Lim8 = 0.23809523809523808;
+constexpr double kL1Span8 = 0.7619047619047619;
+constexpr double kL2Lim8 = 0.9523809523809523;
+constexpr double kInvL2Lim8 = 1.05;
+constexpr double kExp8 = 5.65685424949238;
+
+// Figure 6.11 digitised: lambda_1 on the curves of these alphas for lambda_2
+// = 0.0, 0.1, ... 1.4; -1 where a curve has no point.
+constexpr double kChartAlpha[9] = {8, 7, 6.2832, 6, 5.5, 5, 4.75, 4.5, 4.45};
+constexpr double kChart[15][9] = {
+    {-1, -1, -1, -1, -1, -1, -1, -1, -1},
+    {0.58, 0.68, 0.75, 0.82, 0.84, 0.88, -1, -1, -1},
+    {0.39, 0.50, 0.60, 0.68, 0.73, 0.80, 0.84, 0.90, -1},
+    {0.29, 0.40, 0.51, 0.58, 0.64, 0.73, 0.78, 0.84, 0.86},
+    {0.24, 0.34, 0.44, 0.51, 0.58, 0.68, 0.75, 0.81, 0.83},
+    {0.23, 0.30, 0.40, 0.46, 0.54, 0.63, 0.71, 0.79, 0.81},
+    {0.23, 0.29, 0.37, 0.43, 0.51, 0.61, 0.69, 0.77, 0.79},
+    {0.23, 0.29, 0.35, 0.40, 0.48, 0.59, 0.67, 0.76, 0.78},
+    {0.23, 0.29, 0.35, 0.39, 0.47, 0.57, 0.66, 0.74, 0.76},
+    {0.23, 0.29, 0.35, 0.39, 0.47, 0.56, 0.65, 0.73, 0.76},
+    {0.23, 0.29, 0.35, 0.39, 0.46, 0.56, 0.64, 0.72, 0.75},
+    {0.23, 0.29, 0.35, 0.39, 0.46, 0.56, 0.64, 0.72, 0.74},
+    {0.23, 0.29, 0.35, 0.39, 0.46, 0.55, 0.63, 0.71, 0.74},
+    {0.23, 0.29, 0.35, 0.39, 0.46, 0.55, 0.62, 0.71, 0.73},
+    {0.23, 0.29, 0.35, 0.39, 0.46, 0.55, 0.62, 0.70, 0.73},
+};
+
+// Labels of the three ways to alpha.
+constexpr const char* kLabelComputed = " (berechnet)";
+constexpr const char* kLabelChart = " (s. Bild 6.11)";
+constexpr const char* kLabelScan = " (Kurvengleichung nach Verfahren 2 (Fachbuch))";
+
+// The prefixes of the distance check, rebuilt by each check.
+char g_box_prefix[96];
+char g_report_prefix[64];
+
+void Indent(double step) { Oli_Para_Set_Left_Indent(Oli_Para_Get_Left_Indent() + step); }
+
+// lambda_1 on the curve alpha of Figure 6.11 at lambda_2; the power term
+// holds below lambda_2,lim - margin.
+double Curve_Lambda_1(double alpha, double lambda_2, double margin) {
+  double l1_lim = 1.25 / (alpha - 2.75);
+  double l2_lim = alpha * l1_lim / 2.0;
+  if (lambda_2 < l2_lim - margin)
+    return l1_lim + (1.0 - l1_lim) * std::pow((l2_lim - lambda_2) / l2_lim, alpha * kInvSqrt2);
+  return l1_lim;
+}
+
+// lambda_1 of a chart column at lambda_2 between rows row - 1 and row.
+double Chart_Value(int column, int row, double lambda_2) {
+  double y = 0.0;
+  Interpolate_On_Segment(0.1 * (row - 1), kChart[row - 1][column], 0.1 * row, kChart[row][column], lambda_2, &y);
+  return y;
+}
+
+// A formula line of a pattern, written when the patterns print.
+struct Lines {
+  OliDoc* report;
+  int detail;
+  bool indented = false;
+  bool On() const { return report && detail >= 1; }
+  void Label(const char* format) {
+    if (!On()) return;
+    Oli_Write_Text(report, format, g_oli_line_prefix);
+    if (detail >= 2) {
+      Indent(0.3);
+      indented = true;
+    }
+  }
+  ~Lines() {
+    if (indented) Indent(-0.3);
+  }
+};
+
+void Clear_Results(TstubRowLengths* L) {
+  L->alpha = 0.0;
+  L->l_nc_i = L->l_cp_i = 0.0;
+  L->l_nc_si = L->l_cp_si = 0.0;
+  L->l_nc_a = L->l_cp_a = 0.0;
+  L->l_nc_sa = L->l_cp_sa = 0.0;
+}
+
+double Min3(double a, double b, double c) { return std::min(a, std::min(b, c)); }
+
+}  // namespace
+
+void Tstub_Reset_Geometry(TstubRecord* r) {
+  if (!r) return;
+  std::memset(static_cast<void*>(r), 0, sizeof *r);
+  r->rows = 1;
+  r->four_bolt_method = TSTUB_FOUR_BOLTS_TEXTBOOK;
+  r->distance_check_mode = TSTUB_CHECK_REFUSE;
+}
+
+double Tstub_Bolt_Distance_M(int kind, double b_f, double t_w, double w_s, double e, double m1, double m_user,
+                             OliDoc* report, int detail) {
+  const char* p = g_oli_line_prefix;
+  if (kind == TSTUB_EXTENDED) {
+    if (report && detail >= 2)
+      Oli_Write_Text(report, "%sAbstand der Schraubenachse vom Stummelsteg m = m╬\\1╬r = %.1lf mm\n", p, m1);
+    return m1;
+  }
+  if (m_user >= kTol) return m_user;
+  double m = 0.5 * (b_f - t_w) - w_s - e;
+  if (std::fabs(m) < kTol) m = 0.0;
+  if (report && detail >= 1) {
+    Oli_Write_Text(report, "%sAbstand der Schraubenachse vom Stummelsteg m = ", p);
+    if (detail >= 2) Oli_Write_Text(report, "0.5%s(b╬\\f╬r-t╬\\w╬r)-w╬\\s╬r-e = ", g_oli_mult_dot);
+    Oli_Write_Text(report, "%.1lf mm", m);
+    if (detail >= 2) Oli_Write_Text(report, ",  e = %.1lf mm,  w╬\\s╬r = %.1lf mm", e, w_s);
+    Oli_Write_Text(report, "\n");
+    if (detail >= 2 && m < kTol) Oli_Write_Text(report, "%sAbstand m ¾ 0  ê  Fehler %s\n", p, Verdict_Failure_Mark());
+  }
+  return m;
+}
+
+double Tstub_Edge_Distance_Emin(int kind, double b_wide, double b_narrow, double e, double e1, OliDoc* report,
+                                int detail) {
+  const char* p = g_oli_line_prefix;
+  if (kind == TSTUB_EXTENDED) {
+    if (report && detail >= 2) {
+      Oli_Write_Text(report, "%sAbstand der Schraubenachse vom Stummelflanschrand e╬\\min╬r = e╬\\1╬r = %.1lf mm\n", p, e1);
+      if (e1 < kTol) Oli_Write_Text(report, "%sAbstand e╬\\min╬r ¾ 0  ê  Fehler %s\n", p, Verdict_Failure_Mark());
+    }
+    return e1;
+  }
+  double e_min = e;
+  // The narrower of two connected plates governs.
+  if (b_narrow >= kTol && b_narrow < b_wide) e_min = e - 0.5 * (b_wide - b_narrow);
+  if (std::fabs(e_min) < kTol) e_min = 0.0;
+  if (report && detail >= 1) {
+    Oli_Write_Text(report, "%sAbstand der Schraubenachse vom Stummelflanschrand e╬\\min╬r = %.1lf mm\n", p, e_min);
+    if (detail >= 2 && e_min < kTol)
+      Oli_Write_Text(report, "%sAbstand e╬\\min╬r = 0  ê  Fehler %s\n", p, Verdict_Failure_Mark());
+  }
+  return e_min;
+}
+
+double Tstub_Alpha_From_Chart(double lambda_1, double lambda_2) {
+  if (lambda_1 > 0.9 || lambda_2 < 0.02 || lambda_2 > 1.4) return -1.0;
+  int row = 14;
+  for (int r = 1; r <= 13; ++r) {
+    if (lambda_2 < 0.1 * r) {
+      row = r;
+      break;
+    }
+  }
+  const double l1 = std::max(lambda_1, 0.23);
+  double alpha = -1.0;
+  for (int c = 0; c < 9 && alpha < 0.0; ++c) {
+    if (kChart[row][c] < 0.0 || kChart[row - 1][c] < 0.0) continue;
+    double value = Chart_Value(c, row, lambda_2);
+    if (std::fabs(value - l1) <= 0.01) {
+      alpha = kChartAlpha[c];
+    } else if (l1 < value) {
+      if (c == 0) {
+        alpha = kChartAlpha[0];
+      } else {
+        double previous = Chart_Value(c - 1, row, lambda_2);
+        if (previous > 0.01) {
+          Interpolate_On_Segment(previous, kChartAlpha[c - 1], value, kChartAlpha[c], l1, &alpha);
+        }
+      }
+    }
+  }
+  if (alpha < 0.0) alpha = 4.45;
+  return std::clamp(alpha, 4.45, 8.0);
+}
+
+double Tstub_Alpha_Scan(double lambda_1, double lambda_2) {
+  double best = 1000.0;
+  double best_alpha = -1.0;
+  for (int k = 0; k < 100000; ++k) {
+    double alpha = 2.76 + 0.0001 * k;
+    double d = std::fabs(Curve_Lambda_1(alpha, lambda_2, kTol) - lambda_1);
+    if (d < best) {
+      best = d;
+      best_alpha = alpha;
+      if (d < 0.0001) return alpha;
+    }
+  }
+  return best < kTol ? best_alpha : -1.0;
+}
+
+double Tstub_Alpha_Factor(OliDoc* report, int detail, double m, double e, double m2) {
+  if (m < kTol || e < kTol) return -1.0;
+  const char* p = g_oli_line_prefix;
+  const char* dot = g_oli_mult_dot;
+  const double lambda_1 = m / (m + e);
+  const double lambda_2 = m2 / (m + e);
+
+  if (g_ec3_edition) {
+    // The closed form of the 2025 rules.
+    if (m2 <= kTol) {
+      if (report && detail >= 1)
+        Oli_Write_Text(report, "%sBeiwert ║ für ausgesteifte Stützenflansche/Stirnbleche nicht ermittelbar !\n", p);
+      return 0.0;
+    }
+    double I = 4.0 + 1.25 * e / m;
+    double J = 4.0 + 1.67 * (e / m) * std::pow(m / m2, 2.0 / 3.0);
+    // J is capped at 8; alpha is never below I, the value of a row away from
+    // any stiffener, so an I above 8 stays.
+    double alpha = std::max(I, std::min(J, 8.0));
+    if (report && detail >= 1) {
+      Oli_Write_Text(report, "%sBeiwert für ausgesteifte Stützenflansche/Stirnbleche", p);
+      if (detail >= 2) {
+        Oli_Write_Text(report, ":\n");
+        Indent(0.3);
+        Oli_Write_Text(report, "%s║ = 4+1.67%se/m%s(m/m╬\\2╬r)╬/2/3╬r = %.2lf", p, dot, dot, J);
+        if (J > 8.0 + kGiven) Oli_Write_Text(report, " > %.0lf  ê  ║ = %.0lf", 8.0, 8.0);
+        if (I > std::min(J, 8.0) + kGiven) Oli_Write_Text(report, " < 4+1.25%se/m = %.2lf  ê  ║ = %.2lf", dot, I, I);
+        Oli_Write_Text(report, ", e = %.1lf mm, m = %.1lf mm, m╬\\2╬r = %.1lf mm\n", e, m, m2);
+        Indent(-0.3);
+      } else {
+        Oli_Write_Text(report, " ║ = %.2lf\n", alpha);
+      }
+    }
+    return alpha;
+  }
+
+  // The chart of the 2010 rules through its curves.
+  double alpha = -1.0;
+  const char* label = kLabelComputed;
+  double bound_8 = kL1Lim8;
+  if (lambda_2 < kL2Lim445) {
+    double curve = kL1Lim445 + kL1Span445 * std::pow((kL2Lim445 - lambda_2) * kInvL2Lim445, kExp445);
+    if (lambda_1 >= curve) alpha = 4.45;
+    if (lambda_2 < kL2Lim8) bound_8 = kL1Lim8 + kL1Span8 * std::pow((kL2Lim8 - lambda_2) * kInvL2Lim8, kExp8);
+  } else if (lambda_1 >= kL1Lim445) {
+    alpha = 4.45;
+  }
+  if (alpha < 0.0 && lambda_1 <= bound_8) alpha = 8.0;
+  if (alpha < 0.0) {
+    double low = 4.45;
+    double high = 8.0;
+    for (int i = 0; i < 100; ++i) {
+      double mid = 0.5 * (low + high);
+      double on_curve = Curve_Lambda_1(mid, lambda_2, 0.0);
+      if (std::fabs(on_curve - lambda_1) / lambda_1 < kTol) {
+        alpha = mid;
+        break;
+      }
+      if (on_curve > lambda_1)
+        low = mid;
+      else
+        high = mid;
+    }
+  }
+  if (alpha < 0.0) {
+    alpha = Tstub_Alpha_From_Chart(lambda_1, lambda_2);
+    label = kLabelChart;
+  }
+  if (alpha < 0.0) {
+    alpha = Tstub_Alpha_Scan(lambda_1, lambda_2);
+    label = kLabelScan;
+  }
+
+  if (!report) return alpha;
+  if (alpha < 0.0) {
+    if (detail >= 1) {
+      Oli_Write_Text(report, "%sBeiwert für ausgesteifte Stützenflansche/Stirnbleche", p);
+      if (detail >= 2) {
+        Oli_Write_Text(report, ":\n");
+        Indent(0.3);
+        Oli_Write_Text(report, "%sEingabewerte ┼╬\\1╬r = m / (m+e) = %.3lf,  ┼╬\\2╬r = m╬\\2╬r / (m+e) = %.3lf", p,
+                       lambda_1, lambda_2);
+      }
+      Oli_Write_Text(report, "\n%sBeiwert ║ nicht ermittelbar !\n", p);
+      if (detail >= 2) Indent(-0.3);
+    } else {
+      Oli_Write_Text(report, "%sBeiwert ║ für ausgesteifte Stützenflansche/Stirnbleche nicht ermittelbar !\n", p);
+    }
+    return alpha;
+  }
+  if (detail >= 1) {
+    Oli_Write_Text(report, "%sBeiwert für ausgesteifte Stützenflansche/Stirnbleche", p);
+    if (detail >= 2) {
+      Oli_Write_Text(report, ":\n");
+      Indent(0.3);
+      Oli_Write_Text(report, "%sEingabewerte ┼╬\\1╬r = m / (m+e) = %.3lf,  ┼╬\\2╬r = m╬\\2╬r / (m+e) = %.3lf  ê ", p,
+                     lambda_1, lambda_2);
+    }
+    Oli_Write_Text(report, " ║ = %.2lf%s\n", alpha, label);
+    if (detail >= 2) Indent(-0.3);
+  }
+  return alpha;
+}
+
+int Tstub_Check_Distances(TstubRecord* r, int kind, double d_p, OliDoc* report, int message_boxes) {
+  if (!r) return 1;
+  // 1.-2. The bolt count and the flags the kind allows.
+  if (r->bolts_per_row != 2 && r->bolts_per_row != 4) r->bolts_per_row = 2;
+  if (kind == TSTUB_COLUMN_FLANGE) r->bolts_per_row = 2;
+  const bool four = r->bolts_per_row == 4;
+  if (kind == TSTUB_EXTENDED) {
+    r->rows = 1;
+    r->individual_row = 1;
+    r->inner_row = 0;
+    r->beside_stiffener = 1;
+    if (four) r->end_plate_stiffener = 0;
+  } else if (kind == TSTUB_END_PLATE && r->rows <= 1) {
+    // Only a single row is an end or an inner row; a group keeps its flag.
+    if (r->inner_row)
+      r->free_end = 0;
+    else
+      r->beside_stiffener = 0;
+  }
+  const bool group = r->rows > 1;
+  const int mode = r->distance_check_mode;
+  const bool boxes = message_boxes && mode == TSTUB_CHECK_REFUSE;
+
+  // 3. Prefixes.
+  g_box_prefix[0] = '\0';
+  g_report_prefix[0] = '\0';
+  if (boxes || report) {
+    std::snprintf(g_box_prefix, sizeof g_box_prefix, "%s",
+                  kind == TSTUB_COLUMN_FLANGE ? "Äquivalenter T-Stummel - Stützenflansch:\n"
+                  : kind == TSTUB_END_PLATE   ? "Äquivalenter T-Stummel - Stirnblech (zw. den Flanschen):\n"
+                                              : "Äquivalenter T-Stummel - Stirnblech (Überstand):\n");
+    std::snprintf(g_report_prefix, sizeof g_report_prefix, "%s", "Äquivalenter T-Stummel: ");
+  }
+  const char* p = g_oli_line_prefix;
+  const char* bp = g_box_prefix;
+  const char* rp = g_report_prefix;
+  int result = 0;
+
+  // 4. The four-bolt methods other than the textbook's take single rows beside a stiffener only.
+  if (four && r->four_bolt_method != TSTUB_FOUR_BOLTS_TEXTBOOK) {
+    if (group) {
+      if (boxes) PrintMessage("%s4 Schrauben je Schraubenreihe: Verfahren ist für Schraubengruppen nicht zugelassen!", bp);
+      if (report)
+        Oli_Write_Text(report, "%s%s4 Schrauben je Schraubenreihe: Verfahren ist für Schraubengruppen nicht zugelassen!\n",
+                       p, rp);
+      result = 1;
+    }
+    if (kind == TSTUB_END_PLATE && !group && !r->inner_row) {
+      if (boxes) PrintMessage("%s4 Schrauben je Schraubenreihe: nur innere Schraubenreihen sind zugelassen!", bp);
+      if (report)
+        Oli_Write_Text(report, "%s%s4 Schrauben je Schraubenreihe: nur innere Schraubenreihen sind zugelassen!\n", p, rp);
+      result = 1;
+    }
+    if (!r->beside_stiffener) {
+      if (boxes) PrintMessage("%s4 Schrauben je Schraubenreihe: die Schraubenreihe muss neben einer Steife liegen!", bp);
+      if (report)
+        Oli_Write_Text(report,
+                       "%s%s4 Schrauben je Schraubenreihe: die Schraubenreihe muss neben einer Steife liegen!\n", p, rp);
+      result = 1;
+    }
+  }
+  // 5. Given lengths.
+  if (r->lengths_given && (r->l_eff_1 < kTol || r->l_eff_2 < kTol)) {
+    if (boxes) PrintMessage("%swirksame Längen ▓leff,1 ¾ 0  oder  ▓leff,2 ¾ 0", bp);
+    if (report)
+      Oli_Write_Text(report, "%s%swirksame Längen ▓l╬\\eff,1╬r ¾ 0  oder  ▓l╬\\eff,2╬r ¾ 0\n", p, rp);
+    result = 1;
+  }
+  if (result) return 1;
+  // 6.
+  if (mode == TSTUB_CHECK_NONE) return 0;
+
+  const double half = 0.5 * d_p;
+  auto small = [](double value, double limit) { return value < limit - kTol; };
+  if (r->lengths_given) {
+    // 7. Only the distances to the edge and the web.
+    if (kind != TSTUB_EXTENDED) {
+      bool e_small = small(r->e, half);
+      bool m_small = small(r->m, half);
+      if (e_small || m_small) {
+        if (boxes)
+          PrintMessage("%sAbstand der Schraubenachse zum freien Rand oder Steganschnitt überprüfen:\nAbstand e < dp/2  "
+                       "oder  Abstand m < dp/2,  dp/2 = %.1lf mm",
+                       bp, half);
+        if (report && e_small)
+          Oli_Write_Text(report, "%s%sAbstand der Schraubenachse zum freien Rand e = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n", p,
+                         rp, r->e, half);
+        if (report && m_small)
+          Oli_Write_Text(report, "%s%sAbstand der Schraubenachse zum Steganschnitt m = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n", p,
+                         rp, r->m, half);
+        result = 1;
+      }
+    } else {
+      bool e_small = small(r->e1, half);
+      bool m_small = small(r->m1, half);
+      if (e_small || m_small) {
+        if (boxes)
+          PrintMessage("%sAbstand der Schraubenachse zum freien Rand oder Flanschanschnitt überprüfen:\nAbstand e1 < "
+                       "dp/2  oder  Abstand m1 < dp/2,  dp/2 = %.1lf mm",
+                       bp, half);
+        if (report && e_small)
+          Oli_Write_Text(report, "%s%sAbstand der Schraubenachse zum freien Rand e╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n",
+                         p, rp, r->e1, half);
+        if (report && m_small)
+          Oli_Write_Text(report,
+                         "%s%sAbstand der Schraubenachse zum Flanschanschnitt m╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n", p,
+                         rp, r->m1, half);
+        result = 1;
+      }
+    }
+    return mode == TSTUB_CHECK_REPORT ? 0 : result;
+  }
+
+  // 8. Every distance.
+  if (kind != TSTUB_EXTENDED) {
+    bool e_small = small(r->e, half);
+    bool m_small = small(r->m, half);
+    if (e_small || m_small) {
+      if (boxes)
+        PrintMessage("%sAbstand der Schraubenachse zum Rand oder Steganschnitt überprüfen:\nAbstand e < dp/2  oder  "
+                     "Abstand m < dp/2,  dp/2 = %.1lf mm",
+                     bp, half);
+      if (report && e_small)
+        Oli_Write_Text(report, "%s%sAbstand der Schraubenachse zum Rand e = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n", p, rp, r->e,
+                       half);
+      if (report && m_small)
+        Oli_Write_Text(report, "%s%sAbstand der Schraubenachse zum Steganschnitt m = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n", p, rp,
+                       r->m, half);
+      result = 1;
+    }
+    bool check_e1 = kind == TSTUB_COLUMN_FLANGE ? r->e1 > kTol
+                                                : (group ? r->e1 > kTol : (!r->inner_row && r->free_end));
+    if (check_e1 && small(r->e1, half)) {
+      if (boxes) PrintMessage("%sAbstand der Schraubenachse zum freien Rand e1 < dp/2 = %.1lf mm", bp, half);
+      if (report)
+        Oli_Write_Text(report, "%s%sAbstand der Schraubenachse zum freien Rand e╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n",
+                       p, rp, r->e1, half);
+      result = 1;
+    }
+    if (!group && r->beside_stiffener && small(r->m2, half)) {
+      if (boxes) PrintMessage("%sAbstand der Schraubenachse zur Steife m2 < dp/2 = %.1lf mm", bp, half);
+      if (report)
+        Oli_Write_Text(report, "%s%sAbstand der Schraubenachse zur Steife m╬\\2╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n", p, rp,
+                       r->m2, half);
+      result = 1;
+    }
+    if (group && small(r->p, d_p)) {
+      if (boxes) PrintMessage("%sAbstand der Schraubenachsen untereinander p < dp = %.1lf mm", bp, d_p);
+      if (report)
+        Oli_Write_Text(report, "%s%sAbstand der Schraubenachsen untereinander p = %.1lf mm < d╬\\p╬r = %.1lf mm\n", p, rp,
+                       r->p, d_p);
+      result = 1;
+    }
+  } else {
+    bool e_small = small(r->e1, half);
+    bool m_small = small(r->m1, half);
+    if (e_small || m_small) {
+      if (boxes)
+        PrintMessage("%sAbstand der Schraubenachse zum freien Rand oder Flansch überprüfen:\nAbstand e1 < dp/2  oder  "
+                     "Abstand m1 < dp/2,  dp/2 = %.1lf mm",
+                     bp, half);
+      if (report && e_small)
+        Oli_Write_Text(report, "%s%sAbstand der Schraubenachse zum freien Rand e╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n",
+                       p, rp, r->e1, half);
+      if (report && m_small)
+        Oli_Write_Text(report,
+                       "%s%sAbstand der Schraubenachse zum Flanschanschnitt m╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n", p,
+                       rp, r->m1, half);
+      result = 1;
+    }
+  }
+  if (four && small(r->w2, half)) {
+    if (boxes) PrintMessage("%sAbstand der Schraubenachsen nebeneinander w = %.1lf mm < dp/2 = %.1lf mm", bp, r->w2, half);
+    if (report)
+      Oli_Write_Text(report, "%s%sAbstand der Schraubenachsen nebeneinander w = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n", p, rp,
+                     r->w2, half);
+    result = 1;
+  }
+  return mode == TSTUB_CHECK_REPORT ? 0 : result;
+}
+
+void Tstub_Lengths_Column_Flange(TstubRowLengths* L, OliDoc* report, int detail) {
+  if (!L) return;
+  Clear_Results(L);
+  const bool rules_2025 = g_ec3_edition != 0;
+  const char* p = g_oli_line_prefix;
+  const char* dot = g_oli_mult_dot;
+  const double m = L->m, e = L->e, e1 = L->e1, pitch = L->p;
+  const bool e1_given = e1 > kGiven;
+  Lines out{report, detail};
+
+  if (L->individual_row) {
+    if (L->inner_row && L->beside_stiffener) {
+      out.Label(rules_2025 ? "%säußere Schraubenreihe neben einer Quersteife\n" : "%sinnere Schraubenreihe neben einer Steife\n");
+      L->alpha = Tstub_Alpha_Factor(report, detail, m, e, L->m2);
+      if (L->alpha < kTol) return;
+      L->l_cp_si = 2.0 * kPi * m;
+      L->l_nc_si = L->alpha * m;
+      if (out.On()) {
+        Oli_Write_Text(report, "%sl╬\\eff,cp,si╬r = 2%s╔%sm = %.1lf mm\n", p, dot, dot, L->l_cp_si);
+        Oli_Write_Text(report, "%sl╬\\eff,nc,si╬r = ║%sm = %.1lf mm\n", p, dot, L->l_nc_si);
+      }
+    } else if (L->inner_row) {
+      out.Label(rules_2025 ? "%s(äußere oder) innere Schraubenreihe\n" : "%s(andere) innere Schraubenreihe\n");
+      L->l_cp_i = 2.0 * kPi * m;
+      L->l_nc_i = 4.0 * m + 1.25 * e;
+      if (out.On()) {
+        Oli_Write_Text(report, "%sl╬\\eff,cp,i╬r = 2%s╔%sm = %.1lf mm\n", p, dot, dot, L->l_cp_i);
+        Oli_Write_Text(report, "%sl╬\\eff,nc,i╬r = 4%sm + 1.25%se = %.1lf mm\n", p, dot, dot, L->l_nc_i);
+      }
+    } else if (L->beside_stiffener) {
+      if (e1_given) {
+        out.Label(rules_2025 ? "%sSchraubenreihe am Ende der Stütze neben einer Quersteife\n"
+                             : "%säußere Schraubenreihe neben einer Steife\n");
+        L->alpha = Tstub_Alpha_Factor(report, detail, m, e, L->m2);
+        if (L->alpha < kTol) return;
+        L->l_cp_sa = std::min(2.0 * kPi * m, kPi * m + 2.0 * e1);
+        double nc = e1 + L->alpha * m - (2.0 * m + 0.625 * e);
+        L->l_nc_sa = rules_2025 ? std::min(L->alpha * m, nc) : nc;
+        if (out.On()) {
+          Oli_Write_Text(report, "%sl╬\\eff,cp,sa╬r = min(2%s╔%sm, ╔%sm+2%se╬\\1╬r) = %.1lf mm\n", p, dot, dot, dot, dot,
+                         L->l_cp_sa);
+          if (rules_2025)
+            Oli_Write_Text(report, "%sl╬\\eff,nc,sa╬r = min(║%sm, e╬\\1╬r+║%sm-(2%sm+0.625%se)) = %.1lf mm\n", p, dot, dot,
+                           dot, dot, L->l_nc_sa);
+          else
+            Oli_Write_Text(report, "%sl╬\\eff,nc,sa╬r = e╬\\1╬r+║%sm - (2%sm+0.625%se) = %.1lf mm\n", p, dot, dot, dot,
+                           L->l_nc_sa);
+        }
+      } else {
+        out.Label(rules_2025 ? "%säußere Schraubenreihe neben einer Quersteife\n"
+                             : "%säußere Schraubenreihe neben einer Steife\n");
+        if (rules_2025) {
+          L->alpha = Tstub_Alpha_Factor(report, detail, m, e, L->m2);
+          if (L->alpha < kTol) return;
+        }
+        L->l_cp_sa = 2.0 * kPi * m;
+        L->l_nc_sa = rules_2025 ? L->alpha * m : 2.0 * kPi * m;
+        if (out.On()) {
+          Oli_Write_Text(report, "%sl╬\\eff,cp,sa╬r = 2%s╔%sm = %.1lf mm\n", p, dot, dot, L->l_cp_sa);
+          if (rules_2025)
+            Oli_Write_Text(report, "%sl╬\\eff,nc,sa╬r = ║%sm = %.1lf mm\n", p, dot, L->l_nc_sa);
+          else
+            Oli_Write_Text(report, "%sl╬\\eff,nc,sa╬r ‗ l╬\\eff,cp,sa╬r\n", p);
+        }
+      }
+    } else if (e1_given) {
+      out.Label(rules_2025 ? "%sSchraubenreihe am Ende der Stütze\n" : "%s(andere) äußere Schraubenreihe\n");
+      L->l_cp_a = std::min(2.0 * kPi * m, kPi * m + 2.0 * e1);
+      L->l_nc_a = std::min(4.0 * m + 1.25 * e, 2.0 * m + 0.625 * e + e1);
+      if (out.On()) {
+        Oli_Write_Text(report, "%sl╬\\eff,cp,a╬r = min(2%s╔%sm, ╔%sm+2%se╬\\1╬r) = %.1lf mm\n", p, dot, dot, dot, dot,
+                       L->l_cp_a);
+        Oli_Write_Text(report, "%sl╬\\eff,nc,a╬r = min(4%sm+1.25%se, 2%sm+0.625%se+e╬\\1╬r) = %.1lf mm\n", p, dot, dot, dot,
+                       dot, L->l_nc_a);
+      }
+    } else {
+      out.Label(rules_2025 ? "%säußere (oder innere) Schraubenreihe\n" : "%s(andere) äußere Schraubenreihe\n");
+      L->l_cp_a = 2.0 * kPi * m;
+      L->l_nc_a = 4.0 * m + 1.25 * e;
+      if (out.On()) {
+        Oli_Write_Text(report, "%sl╬\\eff,cp,a╬r = 2%s╔%sm = %.1lf mm  (e╬\\1╬r = ý)\n", p, dot, dot, L->l_cp_a);
+        Oli_Write_Text(report, "%sl╬\\eff,nc,a╬r = 4%sm+1.25%se = %.1lf mm  (e╬\\1╬r = ý)\n", p, dot, dot, L->l_nc_a);
+      }
+    }
+    return;
+  }
+
+  // A row as part of a group.
+  if (L->inner_row && L->beside_stiffener) {
+    out.Label(rules_2025 ? "%säußere Schraubenreihe neben einer Quersteife\n" : "%sinnere Schraubenreihe neben einer Steife\n");
+    L->alpha = Tstub_Alpha_Factor(report, detail, m, e, L->m2);
+    if (L->alpha < kTol) return;
+    L->l_cp_si = kPi * m + pitch;
+    L->l_nc_si = 0.5 * pitch + L->alpha * m - (2.0 * m + 0.625 * e);
+    if (out.On()) {
+      Oli_Write_Text(report, "%sl╬\\eff,cp,si╬r = ╔%sm+p = %.1lf mm\n", p, dot, L->l_cp_si);
+      Oli_Write_Text(report, "%sl╬\\eff,nc,si╬r = 0.5%sp+║%sm-(2%sm+0.625%se) = %.1lf mm\n", p, dot, dot, dot, dot,
+                     L->l_nc_si);
+    }
+  } else if (L->beside_stiffener) {
+    out.Label("%säußere Schraubenreihe neben einer Steife\n");
+    if (out.On()) Oli_Write_Text(report, "%sl╬\\eff,cp,sa╬r, l╬\\eff,nc,sa╬r nicht relevant\n", p);
+  } else if (L->inner_row) {
+    out.Label(rules_2025 ? "%sinnere Schraubenreihe\n" : "%s(andere) innere Schraubenreihe\n");
+    L->l_cp_i = 2.0 * pitch;
+    L->l_nc_i = pitch;
+    if (out.On()) {
+      Oli_Write_Text(report, "%sl╬\\eff,cp,i╬r = 2%sp = %.1lf mm\n", p, dot, L->l_cp_i);
+      Oli_Write_Text(report, "%sl╬\\eff,nc,i╬r = p = %.1lf mm\n", p, L->l_nc_i);
+    }
+  } else if (e1_given) {
+    out.Label(rules_2025 ? "%sSchraubenreihe am Ende der Stütze\n" : "%säußere Schraubenreihe\n");
+    L->l_cp_a = std::min(kPi * m + pitch, 2.0 * e1 + pitch);
+    L->l_nc_a = std::min(2.0 * m + 0.625 * e + 0.5 * pitch, e1 + 0.5 * pitch);
+    if (out.On()) {
+      Oli_Write_Text(report, "%sl╬\\eff,cp,a╬r = min(╔%sm+p, 2%se╬\\1╬r+p) = %.1lf mm\n", p, dot, dot, L->l_cp_a);
+      Oli_Write_Text(report, "%sl╬\\eff,nc,a╬r = min(2%sm+0.625%se+0.5%sp, e╬\\1╬r+0.5%sp) = %.1lf mm\n", p, dot, dot, dot,
+                     dot, L->l_nc_a);
+    }
+  } else {
+    out.Label(rules_2025 ? "%säußere Schraubenreihe\n" : "%s(andere) äußere Schraubenreihe\n");
+    L->l_cp_a = kPi * m + pitch;
+    L->l_nc_a = 2.0 * m + 0.625 * e + 0.5 * pitch;
+    if (out.On()) {
+      Oli_Write_Text(report, "%sl╬\\eff,cp,a╬r = ╔%sm+p = %.1lf mm  (e╬\\1╬r = ý)\n", p, dot, L->l_cp_a);
+      Oli_Write_Text(report, "%sl╬\\eff,nc,a╬r = 2%sm+0.625%se+0.5%sp = %.1lf mm  (e╬\\1╬r = ý)\n", p, dot, dot, dot,
+                     L->l_nc_a);
+    }
+  }
+}
+
+void Tstub_Lengths_End_Plate(TstubRowLengths* L, OliDoc* report, int detail) {
+  if (!L) return;
+  Clear_Results(L);
+  const bool rules_2025 = g_ec3_edition != 0;
+  const char* p = g_oli_line_prefix;
+  const char* dot = g_oli_mult_dot;
+  const double m = L->m, e = L->e, e1 = L->e1, pitch = L->p;
+  const bool e1_given = e1 > kGiven;
+  Lines out{report, detail};
+  const char* beside_label = rules_2025 ? "%säußere Schraubenreihe zwischen den Trägerflanschen\n"
+                                        : "%sinnere Schraubenreihe neben dem Trägerzugflansch\n";
+
+  if (L->individual_row) {
+    if (L->inner_row && L->beside_stiffener) {
+      out.Label(beside_label);
+      L->alpha = Tstub_Alpha_Factor(report, detail, m, e, L->m2);
+      if (L->alpha < kTol) return;
+      L->l_cp_si = 2.0 * kPi * m;
+      L->l_nc_si = L->alpha * m;
+      if (out.On()) {
+        Oli_Write_Text(report, "%sl╬\\eff,cp,si╬r = 2%s╔%sm = %.1lf mm\n", p, dot, dot, L->l_cp_si);
+        Oli_Write_Text(report, "%sl╬\\eff,nc,si╬r = ║%sm = %.1lf mm\n", p, dot, L->l_nc_si);
+      }
+    } else if (L->beside_stiffener) {
+      // The extended part: m_x = m1, e_x = e1.
+      const double m_x = L->m1, e_x = L->e1;
+      const bool w_given = L->w > kGiven;
+      const double w = w_given ? L->w : L->b_p - 2.0 * e;
+      const bool stiffened = L->end_plate_stiffener != 0;
+      if (out.On() && detail >= 2) {
+        Oli_Write_Text(report, "%s╬Se╬\\x╬r╬S = e╬\\1╬r╬S = %.1lf mm,  m╬\\x╬r╬S = m╬\\1╬r╬S = %.1lf mm", p, e_x, m_x);
+        if (stiffened) {
+          Oli_Write_Text(report, ",  ausgesteift,  e = %.1lf mm,  m = %.1lf mm", e, m);
+        } else {
+          if (w_given)
+            Oli_Write_Text(report, ",  w = %.1lf mm,  ", w);
+          else
+            Oli_Write_Text(report, ",  w = b╬\\p╬r╬S-2%s╬Se = %.1lf mm  mit  ", dot, w);
+          Oli_Write_Text(report, "b╬\\p╬r╬S = %.1lf mm,  e = %.1lf mm", L->b_p, e);
+        }
+        Oli_Write_Text(report, "\n");
+      }
+      if (out.On()) {
+        Oli_Write_Text(report, "%säußere Schraubenreihe neben dem Trägerzugflansch, %s Stirnblechsteife%s\n", p,
+                       stiffened ? "mit" : "ohne", !rules_2025 && stiffened ? " (nicht genormt)" : "");
+        if (detail >= 2) {
+          Indent(0.3);
+          out.indented = true;
+        }
+      }
+      if (!stiffened) {
+        L->l_cp_sa = Min3(2.0 * kPi * m_x, kPi * m_x + w, kPi * m_x + 2.0 * e);
+        L->l_nc_sa = std::min(std::min(4.0 * m_x + 1.25 * e_x, e + 2.0 * m_x + 0.625 * e_x),
+                              std::min(0.5 * L->b_p, 0.5 * w + 2.0 * m_x + 0.625 * e_x));
+        if (out.On()) {
+          Oli_Write_Text(report, "%sl╬\\eff,cp,sa╬r = min(2%s╔%sm╬\\x╬r, ╔%sm╬\\x╬r+w, ╔%sm╬\\x╬r+2%se) = %.1lf mm\n", p,
+                         dot, dot, dot, dot, dot, L->l_cp_sa);
+          Oli_Write_Text(report,
+                         "%sl╬\\eff,nc,sa╬r = min(4%sm╬\\x╬r+1.25%se╬\\x╬r, e+2%sm╬\\x╬r+0.625%se╬\\x╬r, 0.5%sb╬\\p╬r, "
+                         "0.5%sw+2%sm╬\\x╬r+0.625%se╬\\x╬r) = %.1lf mm\n",
+                         p, dot, dot, dot, dot, dot, dot, dot, dot, L->l_nc_sa);
+        }
+      } else if (!rules_2025) {
+        L->l_cp_sa = std::min(2.0 * kPi * m_x, kPi * m_x + 2.0 * e);
+        L->l_nc_sa = std::min(4.0 * m_x + 1.25 * e_x, e + 2.0 * m_x + 0.625 * e_x);
+        if (out.On()) {
+          Oli_Write_Text(report, "%sl╬\\eff,cp,sa╬r = min(2%s╔%sm╬\\x╬r, ╔%sm╬\\x╬r+2%se) = %.1lf mm\n", p, dot, dot, dot, dot,
+                         L->l_cp_sa);
+          Oli_Write_Text(report, "%sl╬\\eff,nc,sa╬r = min(4%sm╬\\x╬r+1.25%se╬\\x╬r, e+2%sm╬\\x╬r+0.625%se╬\\x╬r) = %.1lf mm\n",
+                         p, dot, dot, dot, dot, L->l_nc_sa);
+        }
+      } else {
+        // The stiffened extension acts as a row beside a stiffener at m_x.
+        L->alpha = Tstub_Alpha_Factor(report, detail, m, e, m_x);
+        if (L->alpha < kTol) return;
+        L->l_cp_sa = std::min(2.0 * kPi * m, kPi * m + 2.0 * e_x);
+        L->l_nc_sa = std::min(L->alpha * m, L->alpha * m - (2.0 * m + 0.625 * e) + e_x);
+        if (out.On()) {
+          Oli_Write_Text(report, "%sl╬\\eff,cp,sa╬r = min(2%s╔%sm, ╔%sm+2%se╬\\x╬r) = %.1lf mm\n", p, dot, dot, dot, dot,
+                         L->l_cp_sa);
+          Oli_Write_Text(report, "%sl╬\\eff,nc,sa╬r = min(║%sm-(2%sm+0.625%se)+e╬\\x╬r, ║%sm) = %.1lf mm\n", p, dot, dot, dot,
+                         dot, L->l_nc_sa);
+        }
+      }
+    } else if (L->inner_row) {
+      out.Label(rules_2025 ? "%sinnere Schraubenreihe zwischen den Trägerflanschen\n" : "%s(andere) innere Schraubenreihe\n");
+      L->l_cp_i = 2.0 * kPi * m;
+      L->l_nc_i = 4.0 * m + 1.25 * e;
+      if (out.On()) {
+        Oli_Write_Text(report, "%sl╬\\eff,cp,i╬r = 2%s╔%sm = %.1lf mm\n", p, dot, dot, L->l_cp_i);
+        Oli_Write_Text(report, "%sl╬\\eff,nc,i╬r = 4%sm + 1.25%se = %.1lf mm\n", p, dot, dot, L->l_nc_i);
+      }
+    } else if (e1_given) {
+      out.Label("%sSchraubenreihe am freien Rand\n");
+      L->l_cp_a = std::min(2.0 * kPi * m, kPi * m + 2.0 * e1);
+      L->l_nc_a = std::min(4.0 * m + 1.25 * e, 2.0 * m + 0.625 * e + e1);
+      if (out.On()) {
+        Oli_Write_Text(report, "%sl╬\\eff,cp,a╬r = min(2%s╔%sm, ╔%sm+2%se╬\\1╬r) = %.1lf mm\n", p, dot, dot, dot, dot,
+                       L->l_cp_a);
+        Oli_Write_Text(report, "%sl╬\\eff,nc,a╬r = min(4%sm+1.25%se, 2%sm+0.625%se+e╬\\1╬r) = %.1lf mm\n", p, dot, dot, dot,
+                       dot, L->l_nc_a);
+      }
+    } else {
+      out.Label(rules_2025 ? "%sinnere Schraubenreihe zwischen den Trägerflanschen\n" : "%s(andere) äußere Schraubenreihe\n");
+      L->l_cp_a = 2.0 * kPi * m;
+      L->l_nc_a = 4.0 * m + 1.25 * e;
+      if (out.On()) {
+        Oli_Write_Text(report, "%sl╬\\eff,cp,a╬r = 2%s╔%sm = %.1lf mm\n", p, dot, dot, L->l_cp_a);
+        Oli_Write_Text(report, "%sl╬\\eff,nc,a╬r = 4%sm+1.25%se = %.1lf mm\n", p, dot, dot, L->l_nc_a);
+      }
+    }
+    return;
+  }
+
+  // A row as part of a group.
+  if (L->inner_row && L->beside_stiffener) {
+    out.Label(beside_label);
+    L->alpha = Tstub_Alpha_Factor(report, detail, m, e, L->m2);
+    if (L->alpha < kTol) return;
+    L->l_cp_si = kPi * m + pitch;
+    L->l_nc_si = 0.5 * pitch + L->alpha * m - (2.0 * m + 0.625 * e);
+    if (out.On()) {
+      Oli_Write_Text(report, "%sl╬\\eff,cp,si╬r = ╔%sm+p = %.1lf mm\n", p, dot, L->l_cp_si);
+      Oli_Write_Text(report, "%sl╬\\eff,nc,si╬r = 0.5%sp+║%sm-(2%sm+0.625%se) = %.1lf mm\n", p, dot, dot, dot, dot,
+                     L->l_nc_si);
+    }
+  } else if (L->beside_stiffener) {
+    out.Label("%säußere Schraubenreihe neben dem Trägerzugflansch\n");
+    if (out.On()) Oli_Write_Text(report, "%sl╬\\eff,cp,sa╬r, l╬\\eff,nc,sa╬r nicht relevant\n", p);
+  } else if (L->inner_row) {
+    out.Label(rules_2025 ? "%sinnere Schraubenreihe\n" : "%s(andere) innere Schraubenreihe\n");
+    L->l_cp_i = 2.0 * pitch;
+    L->l_nc_i = pitch;
+    if (out.On()) {
+      Oli_Write_Text(report, "%sl╬\\eff,cp,i╬r = 2%sp = %.1lf mm\n", p, dot, L->l_cp_i);
+      Oli_Write_Text(report, "%sl╬\\eff,nc,i╬r = p = %.1lf mm\n", p, L->l_nc_i);
+    }
+  } else if (e1_given) {
+    out.Label("%sSchraubenreihe am freien Rand\n");
+    L->l_cp_a = std::min(kPi * m + pitch, 2.0 * e1 + pitch);
+    L->l_nc_a = std::min(2.0 * m + 0.625 * e + 0.5 * pitch, e1 + 0.5 * pitch);
+    if (out.On()) {
+      Oli_Write_Text(report, "%sl╬\\eff,cp,a╬r = min(╔%sm+p, 2%se╬\\1╬r+p) = %.1lf mm\n", p, dot, dot, L->l_cp_a);
+      Oli_Write_Text(report, "%sl╬\\eff,nc,a╬r = min(2%sm+0.625%se+0.5%sp, e╬\\1╬r+0.5%sp) = %.1lf mm\n", p, dot, dot, dot,
+                     dot, L->l_nc_a);
+    }
+  } else if (rules_2025) {
+    out.Label("%sinnere Schraubenreihe\n");
+    L->l_cp_a = 2.0 * pitch;
+    L->l_nc_a = pitch;
+    if (out.On()) {
+      Oli_Write_Text(report, "%sl╬\\eff,cp,a╬r = 2%sp = %.1lf mm\n", p, dot, L->l_cp_a);
+      Oli_Write_Text(report, "%sl╬\\eff,nc,a╬r = p = %.1lf mm\n", p, L->l_nc_a);
+    }
+  } else {
+    out.Label("%s(andere) äußere Schraubenreihe\n");
+    L->l_cp_a = kPi * m + pitch;
+    L->l_nc_a = 2.0 * m + 0.625 * e + 0.5 * pitch;
+    if (out.On()) {
+      Oli_Write_Text(report, "%sl╬\\eff,cp,a╬r = ╔%sm+p = %.1lf mm\n", p, dot, L->l_cp_a);
+      Oli_Write_Text(report, "%sl╬\\eff,nc,a╬r = 2%sm+0.625%se+0.5%sp = %.1lf mm\n", p, dot, dot, dot, L->l_nc_a);
+    }
+  }
+}
+
+void Tstub_Lengths_Four_Bolts(TstubRowLengths* L, OliDoc* report, int detail, int method) {
+  if (!L) return;
+  Clear_Results(L);
+  const char* p = g_oli_line_prefix;
+  const char* dot = g_oli_mult_dot;
+  const double m = L->m, w2 = L->w2, w3 = L->e, e1 = L->e1, pitch = L->p;
+  const double w1 = L->b_p - 2.0 * (w2 + w3);
+  const double e_inner = w2 + w3;  // the inner bolt from the flange edge
+  Lines out{report, detail};
+  const bool full = report && detail >= 2;
+  const bool textbook = method == TSTUB_FOUR_BOLTS_TEXTBOOK;
+
+  // alpha of the inner bolts' edge distance; 0 without m and m2.
+  auto alpha_of = [&]() {
+    if (full) Oli_Write_Text(report, "%sAbstand der inneren Schraubenachse vom Flanschrand e = %.1lf mm\n", p, e_inner);
+    if (m <= 0.0 || L->m2 <= 0.0) return 0.0;
+    double a = Tstub_Alpha_Factor(report, detail, m, e_inner, L->m2);
+    return a > 0.0 ? a : 0.0;
+  };
+  const double cp_a = 4.0 * kPi * m;
+  const double cp_b = 2.0 * (kPi * m + w2);
+  const double cp_c = kPi * m + 2.0 * (w2 + w3);
+
+  if (L->individual_row) {
+    if (L->inner_row && L->beside_stiffener) {
+      out.Label("%sinnere Schraubenreihe neben dem Trägerzugflansch / der Zugsteife\n");
+      if (method == TSTUB_FOUR_BOLTS_REPORT) {
+        L->l_cp_si = cp_a;
+        if (out.On()) Oli_Write_Text(report, "%sl╬\\eff,cp,si╬r = 4%s╔%sm = %.1lf mm\n", p, dot, dot, L->l_cp_si);
+      } else if (method == TSTUB_FOUR_BOLTS_THESIS) {
+        L->l_cp_si = std::min(cp_b, cp_c);
+        if (out.On())
+          Oli_Write_Text(report, "%sl╬\\eff,cp,si╬r = min(2%s(╔%sm+w╬\\2╬r), ╔%sm+2%s(w╬\\2╬r+w╬\\3╬r)) = %.1lf mm\n", p, dot,
+                         dot, dot, dot, L->l_cp_si);
+      } else {
+        L->l_cp_si = Min3(cp_a, cp_b, cp_c);
+        if (out.On())
+          Oli_Write_Text(report,
+                         "%sl╬\\eff,cp,si╬r = min(4%s╔%sm, 2%s(╔%sm+w╬\\2╬r), ╔%sm+2%s(w╬\\2╬r+w╬\\3╬r)) = %.1lf mm\n", p,
+                         dot, dot, dot, dot, dot, dot, L->l_cp_si);
+      }
+      if (method == TSTUB_FOUR_BOLTS_THESIS) {
+        // The closed form of the dissertation's yield line.
+        const double m2 = L->m2;
+        const double S = 4.0 * (w2 + w3) + 3.0 * m;
+        const double T = m + w2 + w3;
+        const double U = 2.0 * (w2 + w3) + m;
+        double sin_b = 0.0, cos_a = 0.0, sin_g = 0.0;
+        if (S > 0.0 && T > 0.0) {
+          sin_b = 0.5 * std::sqrt(S / T);
+          cos_a = 0.5 * std::sqrt(S * m) / T;
+        }
+        if (m2 > kTol) sin_g = std::sin(std::atan(m / m2));
+        if (m > kTol && m2 > kTol && S > 0.0 && T > 0.0 && sin_g > 0.0 && sin_b > 0.0 && cos_a > 0.0) {
+          L->l_nc_si = 0.5 * m *
+                       (U / m2 + m2 / m + U * cos_a / (sin_b * sin_b * m) +
+                        std::sqrt(std::max(1.0 - sin_b * sin_b, 0.0)) / sin_b +
+                        std::sqrt(m * m + m2 * m2) * cos_a / (m * sin_g) +
+                        (1.0 + std::sqrt(std::max(1.0 - cos_a * cos_a, 0.0))) / cos_a);
+        }
+        if (out.On()) {
+          Oli_Write_Text(report, "%sl╬\\eff,nc,si╬r = %.1lf mm", p, L->l_nc_si);
+          if (full) Oli_Write_Text(report, ", sin(╗) = %.3lf,  cos(║) = %.3lf,  sin(└) = %.3lf", sin_b, cos_a, sin_g);
+          Oli_Write_Text(report, "\n");
+        }
+      } else {
+        L->alpha = alpha_of();
+        L->l_nc_si = L->alpha * m;
+        if (out.On()) {
+          Oli_Write_Text(report, "%sl╬\\eff,nc,si╬r", p);
+          if (full) Oli_Write_Text(report, " = l╬\\eff,nc╬r = ║%sm", dot);
+          Oli_Write_Text(report, " = %.1lf mm\n", L->l_nc_si);
+        }
+      }
+    } else if (L->beside_stiffener) {
+      // The extended part, always without an end-plate stiffener.
+      out.Label("%säußere Schraubenreihe neben dem Trägerzugflansch / der Zugsteife\n");
+      const double m_x = L->m1, e_x = L->e1;
+      if (full)
+        Oli_Write_Text(report,
+                       "%s╬Se╬\\x╬r╬S = %.1lf mm,  m╬\\x╬r╬S = %.1lf mm,  w╬\\3╬r╬S = %.1lf mm,  w╬\\2╬r╬S = %.1lf mm,  "
+                       "w╬\\1╬r╬S = b╬\\p╬r╬S-2%s╬S(w╬\\2╬r╬S+w╬\\3╬r╬S) = %.1lf mm  mit  b╬\\p╬r╬S = %.1lf mm,  b╬\\st╬r╬S = "
+                       "%.1lf mm\n",
+                       p, e_x, m_x, w3, w2, dot, w1, L->b_p, L->b_st);
+      double cp[7] = {};
+      bool cp_counts[7] = {};
+      cp[1] = 2.0 * (kPi * m_x + w2);
+      cp[2] = kPi * m_x + 2.0 * w2 + w1;
+      cp[3] = kPi * m_x + 2.0 * (w2 + w3);
+      if (method == TSTUB_FOUR_BOLTS_THESIS) {
+        cp[4] = 0.5 * kPi * m_x + w2 + w3 + e_x;
+        cp[5] = 0.5 * kPi * m_x + w2 + 0.5 * w1 + e_x;
+        cp[6] = kPi * m_x + w2 + 2.0 * e_x;
+      } else {
+        cp[4] = 4.0 * kPi * m_x;
+      }
+      const int cp_last = method == TSTUB_FOUR_BOLTS_THESIS ? 6 : 4;
+      for (int k = 1; k <= cp_last; ++k) cp_counts[k] = cp[k] > 0.0;
+      cp_counts[2] = cp[2] > 0.0 && cp[2] < cp[1];
+      double nc[6] = {};
+      bool nc_counts[6] = {};
+      nc[1] = 4.0 * m_x + 1.25 * e_x + w2;
+      nc[2] = 2.0 * m_x + 0.625 * e_x + w2 + 0.5 * w1;
+      nc[3] = 2.0 * m_x + 0.625 * e_x + w2 + w3;
+      if (method == TSTUB_FOUR_BOLTS_THESIS) {
+        nc[4] = std::min(0.5 * L->b_p, 0.5 * L->b_st + kWeldLeg * L->a_st);
+      } else {
+        nc[4] = 8.0 * m_x + 2.5 * e_x;
+        nc[5] = w2 + w3 + 0.5 * w1;
+      }
+      const int nc_last = method == TSTUB_FOUR_BOLTS_THESIS ? 4 : 5;
+      for (int k = 1; k <= nc_last; ++k) nc_counts[k] = nc[k] > 0.0;
+      nc_counts[2] = nc[2] > 0.0 && nc[2] < nc[1];
+      if (full) {
+        Oli_Write_Text(report, "%sl╬\\eff,cp,1╬r = 2%s(╔%sm╬\\x╬r + w╬\\2╬r) = %.1lf mm\n", p, dot, dot, cp[1]);
+        if (cp_counts[2])
+          Oli_Write_Text(report, "%sl╬\\eff,cp,2╬r = ╔%sm╬\\x╬r + 2%sw╬\\2╬r + w╬\\1╬r = %.1lf mm\n", p, dot, dot, cp[2]);
+        Oli_Write_Text(report, "%sl╬\\eff,cp,3╬r = ╔%sm╬\\x╬r + 2%s(w╬\\2╬r+w╬\\3╬r) = %.1lf mm\n", p, dot, dot, cp[3]);
+        if (method == TSTUB_FOUR_BOLTS_THESIS) {
+          Oli_Write_Text(report, "%sl╬\\eff,cp,4╬r = 0.5%s╔%sm╬\\x╬r + w╬\\2╬r + w╬\\3╬r + e╬\\x╬r = %.1lf mm\n", p, dot, dot,
+                         cp[4]);
+          Oli_Write_Text(report, "%sl╬\\eff,cp,5╬r = 0.5%s╔%sm╬\\x╬r + w╬\\2╬r + 0.5%sw╬\\1╬r + e╬\\x╬r = %.1lf mm\n", p, dot,
+                         dot, dot, cp[5]);
+          Oli_Write_Text(report, "%sl╬\\eff,cp,6╬r = ╔%sm╬\\x╬r + w╬\\2╬r + 2%se╬\\x╬r = %.1lf mm\n", p, dot, dot, cp[6]);
+        } else {
+          Oli_Write_Text(report, "%sl╬\\eff,cp,4╬r = 4%s╔%sm╬\\x╬r = %.1lf mm\n", p, dot, dot, cp[4]);
+        }
+        Oli_Write_Text(report, "%sl╬\\eff,nc,1╬r = 4%sm╬\\x╬r + 1.25%se╬\\x╬r + w╬\\2╬r = %.1lf mm\n", p, dot, dot, nc[1]);
+        if (nc_counts[2])
+          Oli_Write_Text(report, "%sl╬\\eff,nc,2╬r = 2%sm╬\\x╬r + 0.625%se╬\\x╬r + w╬\\2╬r + 0.5%sw╬\\1╬r = %.1lf mm\n", p,
+                         dot, dot, dot, nc[2]);
+        Oli_Write_Text(report, "%sl╬\\eff,nc,3╬r = 2%sm╬\\x╬r + 0.625%se╬\\x╬r + w╬\\2╬r + w╬\\3╬r = %.1lf mm\n", p, dot, dot,
+                       nc[3]);
+        if (method == TSTUB_FOUR_BOLTS_THESIS) {
+          Oli_Write_Text(report,
+                         "%sl╬\\eff,nc,4╬r = min(0.5%sb╬\\p╬r, 0.5%sb╬\\st╬r+0.8%s2╬/1/2╬r%sa╬\\st╬r) = %.1lf mm\n", p, dot,
+                         dot, dot, dot, nc[4]);
+        } else {
+          Oli_Write_Text(report, "%sl╬\\eff,nc,4╬r = 8%sm╬\\x╬r + 2.5%se╬\\x╬r = %.1lf mm\n", p, dot, dot, nc[4]);
+          Oli_Write_Text(report, "%sl╬\\eff,nc,5╬r = w╬\\2╬r + w╬\\3╬r + 0.5%sw╬\\1╬r = %.1lf mm\n", p, dot, nc[5]);
+        }
+      }
+      double cp_min = 0.0, nc_min = 0.0;
+      bool any = false;
+      for (int k = 1; k <= cp_last; ++k) {
+        if (!cp_counts[k]) continue;
+        cp_min = any ? std::min(cp_min, cp[k]) : cp[k];
+        any = true;
+      }
+      any = false;
+      for (int k = 1; k <= nc_last; ++k) {
+        if (!nc_counts[k]) continue;
+        nc_min = any ? std::min(nc_min, nc[k]) : nc[k];
+        any = true;
+      }
+      L->l_cp_sa = cp_min;
+      L->l_nc_sa = nc_min;
+      if (out.On()) {
+        Oli_Write_Text(report, "%sl╬\\eff,cp,sa╬r = min(l╬\\eff,cp,1╬r", p);
+        for (int k = 2; k <= cp_last; ++k)
+          if (cp_counts[k]) Oli_Write_Text(report, ", l╬\\eff,cp,%d╬r", k);
+        Oli_Write_Text(report, ") = %.1lf mm\n", cp_min);
+        Oli_Write_Text(report, "%sl╬\\eff,nc,sa╬r = min(l╬\\eff,nc,1╬r", p);
+        for (int k = 2; k <= nc_last; ++k)
+          if (nc_counts[k]) Oli_Write_Text(report, ", l╬\\eff,nc,%d╬r", k);
+        Oli_Write_Text(report, ") = %.1lf mm\n", nc_min);
+      }
+    } else if (!textbook) {
+      // The other rows have no pattern under these methods.
+    } else if (L->inner_row) {
+      out.Label("%sandere innere Schraubenreihe\n");
+      L->l_cp_i = Min3(cp_a, cp_b, cp_c);
+      L->l_nc_i = 4.0 * m + 1.25 * e_inner;
+      if (out.On()) {
+        Oli_Write_Text(report,
+                       "%sl╬\\eff,cp,i╬r = min(4%s╔%sm, 2%s(╔%sm+w╬\\2╬r), ╔%sm+2%s(w╬\\2╬r+w╬\\3╬r)) = %.1lf mm\n", p, dot,
+                       dot, dot, dot, dot, dot, L->l_cp_i);
+        Oli_Write_Text(report, "%sl╬\\eff,nc,i╬r = 4%sm + 1.25%s(w╬\\2╬r+w╬\\3╬r) = %.1lf mm\n", p, dot, dot, L->l_nc_i);
+      }
+    } else {
+      out.Label("%sandere äußere Schraubenreihe\n");
+      L->l_cp_a = std::min(cp_a, 2.0 * kPi * m + 2.0 * w2);
+      L->l_nc_a = std::min(4.0 * m + 1.25 * e_inner, 2.0 * m + 0.625 * e_inner + e1);
+      if (out.On()) {
+        Oli_Write_Text(report, "%sl╬\\eff,cp,a╬r = min(4%s╔%sm, 2%s╔%sm+2%sw╬\\2╬r) = %.1lf mm\n", p, dot, dot, dot, dot, dot,
+                       L->l_cp_a);
+        Oli_Write_Text(report,
+                       "%sl╬\\eff,nc,a╬r = min(4%sm+1.25%s(w╬\\2╬r+w╬\\3╬r), 2%sm+0.625%s(w╬\\2╬r+w╬\\3╬r)+e╬\\1╬r) = %.1lf "
+                       "mm\n",
+                       p, dot, dot, dot, dot, L->l_nc_a);
+      }
+    }
+    return;
+  }
+
+  // Rows of a group (textbook method only).
+  if (!textbook) return;
+  const double cp_group = std::min(2.0 * kPi * m + 2.0 * w2 + 2.0 * pitch, kPi * m + 2.0 * (w2 + w3) + pitch);
+  if (L->inner_row && L->beside_stiffener) {
+    out.Label("%sandere innere Schraubenreihe neben einer Steife\n");
+    L->l_cp_si = cp_group;
+    L->alpha = alpha_of();
+    L->l_nc_si = L->alpha * m + pitch;
+    if (out.On()) {
+      Oli_Write_Text(report, "%sl╬\\eff,cp,si╬r = min(2%s╔%sm+2%sw╬\\2╬r+2%sp, ╔%sm+2%s(w╬\\2╬r+w╬\\3╬r)+p) = %.1lf mm\n", p,
+                     dot, dot, dot, dot, dot, dot, L->l_cp_si);
+      Oli_Write_Text(report, "%sl╬\\eff,nc,i╬r = ║%sm + p = %.1lf mm\n", p, dot, L->l_nc_si);
+    }
+  } else if (L->inner_row) {
+    out.Label("%sandere innere Schraubenreihe\n");
+    L->l_cp_i = cp_group;
+    L->l_nc_i = 4.0 * m + 1.25 * e_inner + pitch;
+    if (out.On()) {
+      Oli_Write_Text(report, "%sl╬\\eff,cp,i╬r = min(2%s╔%sm+2%sw╬\\2╬r+2%sp, ╔%sm+2%s(w╬\\2╬r+w╬\\3╬r)+p) = %.1lf mm\n", p,
+                     dot, dot, dot, dot, dot, dot, L->l_cp_i);
+      Oli_Write_Text(report, "%sl╬\\eff,nc,i╬r = 4%sm + 1.25%s(w╬\\2╬r+w╬\\3╬r) + p = %.1lf mm\n", p, dot, dot, L->l_nc_i);
+    }
+  } else if (!L->beside_stiffener) {
+    out.Label("%sandere äußere Schraubenreihe\n");
+    L->l_cp_a = Min3(2.0 * kPi * m + 2.0 * w2 + 2.0 * pitch, 2.0 * kPi * m + 4.0 * e1 + 4.0 * pitch,
+                     kPi * m + 2.0 * e1 + 2.0 * pitch + w2);
+    L->l_nc_a = 2.0 * m + 0.625 * e_inner + e1;
+    if (out.On()) {
+      Oli_Write_Text(report,
+                     "%sl╬\\eff,cp,a╬r = min(2%s╔%sm+2%sw╬\\2╬r+2%sp, 2%s╔%sm+4%se╬\\1╬r+4%sp, ╔%sm+2%se╬\\1╬r+2%sp+w╬\\2╬r) "
+                     "= %.1lf mm\n",
+                     p, dot, dot, dot, dot, dot, dot, dot, dot, dot, dot, dot, L->l_cp_a);
+      Oli_Write_Text(report, "%sl╬\\eff,nc,a╬r = 2%sm + 0.625%s(w╬\\2╬r+w╬\\3╬r) + e╬\\1╬r = %.1lf mm\n", p, dot, dot,
+                     L->l_nc_a);
+    }
+  }
+}
+
+int Tstub_Effective_Lengths(TstubRecord* r, int kind, double d_p, OliDoc* report, int detail, int circular_only) {
+  if (!r) return 1;
+  // 1.-2.
+  if (r->lengths_given) return 1;
+  r->l_eff_1 = r->l_eff_2 = -1.0;
+  int refused = Tstub_Check_Distances(r, kind, d_p, nullptr, 0);
+  if (refused) return refused;
+
+  const char* p = g_oli_line_prefix;
+  const char* dot = g_oli_mult_dot;
+  const bool single = r->rows <= 1;
+  const bool four = r->bolts_per_row == 4;
+  const double indent = Oli_Para_Get_Left_Indent();
+  // 3.
+  if (report && detail >= 1 && !(single && circular_only)) {
+    const char* what = kind == TSTUB_COLUMN_FLANGE ? "irksame Länge des T-Stummelflanschs (Stützenflansch)"
+                                                   : "irksame Länge des T-Stummelflanschs (Stirnblech)";
+    if (detail == 1) {
+      Oli_Write_Text(report, "%sw%s:", p, what);
+    } else {
+      Oli_Write_Text(report, "%s╬HW%s\n", p, what);
+      Indent(0.3);
+    }
+  }
+  // 4. The patterns print at detail 2 or more only.
+  const int pattern_detail = detail >= 2 ? detail : 0;
+  TstubRowLengths L;
+  std::memset(static_cast<void*>(&L), 0, sizeof L);
+  L.m = r->m;
+  L.e = r->e;
+  L.e1 = r->e1;
+  L.m2 = r->m2;
+  L.p = r->p;
+  L.m1 = r->m1;
+  L.b_p = r->b_p;
+  L.w = r->w;
+  L.w2 = r->w2;
+  L.b_st = r->b_st;
+  L.a_st = r->a_st;
+  L.end_plate_stiffener = r->end_plate_stiffener;
+  L.free_end = r->free_end;
+  auto patterns = [&]() {
+    if (four)
+      Tstub_Lengths_Four_Bolts(&L, report, pattern_detail, r->four_bolt_method);
+    else if (kind == TSTUB_COLUMN_FLANGE)
+      Tstub_Lengths_Column_Flange(&L, report, pattern_detail);
+    else
+      Tstub_Lengths_End_Plate(&L, report, pattern_detail);
+  };
+
+  if (single) {
+    // 5.
+    L.individual_row = r->individual_row;
+    L.inner_row = r->inner_row;
+    L.beside_stiffener = r->beside_stiffener;
+    patterns();
+    double cp, nc;
+    if (r->inner_row && r->beside_stiffener) {
+      cp = L.l_cp_si;
+      nc = L.l_nc_si;
+    } else if (r->inner_row) {
+      cp = L.l_cp_i;
+      nc = L.l_nc_i;
+    } else if (r->beside_stiffener) {
+      cp = L.l_cp_sa;
+      nc = L.l_nc_sa;
+    } else {
+      cp = L.l_cp_a;
+      nc = L.l_nc_a;
+    }
+    r->l_eff_1 = circular_only ? cp : std::min(nc, cp);
+    r->l_eff_2 = nc;
+    if (report && detail >= 1 && !circular_only) {
+      Oli_Write_Text(report, "%sfür Modus 1:  ▓l╬\\eff,1╬r = l╬\\eff,1╬r = min(l╬\\eff,nc╬r, l╬\\eff,cp╬r) = %.1lf mm", p,
+                     r->l_eff_1);
+      if (detail == 1) Oli_Write_Text(report, ",  l╬\\eff,cp╬r = %.1lf mm", cp);
+      Oli_Write_Text(report, "\n%sfür Modus 2:  ▓l╬\\eff,2╬r = l╬\\eff,2╬r = l╬\\eff,nc╬r = %.1lf mm\n", p, r->l_eff_2);
+    }
+    Oli_Para_Set_Left_Indent(indent);
+    return 0;
+  }
+
+  // 8. Groups of four-bolt rows are not covered.
+  if (four) {
+    r->l_eff_1 = r->l_eff_2 = 0.0;
+    Oli_Para_Set_Left_Indent(indent);
+    return 0;
+  }
+
+  // 6. A group of n rows, each row counted once.
+  const int n = r->rows;
+  if (report && detail >= 2) {
+    Oli_Write_Text(report, "%sGruppe von %d Schraubenreihen:\n", p, n);
+    if (r->individual_row)
+      Oli_Write_Text(report,
+                     "%s╬SDie wirksame Länge einer Gruppe von Schraubenreihen wird mit den Werten für die einzelnen "
+                     "Schraubenreihen ermittelt.\n",
+                     p);
+  }
+  L.individual_row = r->individual_row;
+  L.inner_row = 0;
+  L.beside_stiffener = 0;
+  patterns();
+  const double cp_a = L.l_cp_a, nc_a = L.l_nc_a;
+  const bool beside = r->beside_stiffener != 0;
+  L.inner_row = 1;
+  L.beside_stiffener = beside ? 1 : 0;
+  patterns();
+  double cp_si = 0.0, nc_si = 0.0, cp_i = 0.0, nc_i = 0.0;
+  if (beside) {
+    cp_si = L.l_cp_si;
+    nc_si = L.l_nc_si;
+    if (n > 2) {
+      L.beside_stiffener = 0;
+      patterns();
+      cp_i = L.l_cp_i;
+      nc_i = L.l_nc_i;
+    }
+  } else {
+    cp_i = L.l_cp_i;
+    nc_i = L.l_nc_i;
+  }
+  const int inner = beside ? n - 2 : n - 1;
+  const double sum_cp = cp_a + cp_si + inner * cp_i;
+  const double sum_nc = nc_a + nc_si + inner * nc_i;
+  r->l_eff_1 = std::min(sum_nc, sum_cp);
+  r->l_eff_2 = sum_nc;
+
+  // 7.
+  if (report && detail >= 2) {
+    if (beside)
+      Oli_Write_Text(report, "%s╬SAnnahme: Eine innere Schraubenreihe befindet sich neben %s\n", p,
+                     kind == TSTUB_COLUMN_FLANGE ? "einer Steife" : "dem Trägerzugflansch");
+    const char* kinds[2] = {"cp", "nc"};
+    const double sums[2] = {sum_cp, sum_nc};
+    for (int k = 0; k < 2; ++k) {
+      Oli_Write_Text(report, "%s ê  ▓l╬\\eff,%s╬r = l╬\\eff,%s,a╬r", p, kinds[k], kinds[k]);
+      if (beside && kind == TSTUB_COLUMN_FLANGE) Oli_Write_Text(report, " + l╬\\eff,%s,si╬r", kinds[k]);
+      if (inner == 1)
+        Oli_Write_Text(report, " + l╬\\eff,%s,i╬r", kinds[k]);
+      else if (inner > 1)
+        Oli_Write_Text(report, " + %d%sl╬\\eff,%s,i╬r", inner, dot, kinds[k]);
+      if (beside && kind != TSTUB_COLUMN_FLANGE) Oli_Write_Text(report, " + l╬\\eff,%s,si╬r", kinds[k]);
+      Oli_Write_Text(report, " = %.1lf mm\n", sums[k]);
+    }
+  }
+  if (report && detail >= 1) {
+    Oli_Write_Text(report, "%sfür Modus 1:  ▓l╬\\eff,1╬r = min(▓l╬\\eff,nc╬r, ▓l╬\\eff,cp╬r) = %.1lf mm", p, r->l_eff_1);
+    if (detail == 1) Oli_Write_Text(report, ",  ▓l╬\\eff,cp╬r = %.1lf mm", sum_cp);
+    Oli_Write_Text(report, "\n%sfür Modus 2:  ▓l╬\\eff,2╬r = ▓l╬\\eff,nc╬r = %.1lf mm\n", p, r->l_eff_2);
+  }
+  Oli_Para_Set_Left_Indent(indent);
+  return 0;
+}
+
+void Tstub_Print_Four_Bolt_Note(int method, int variant, OliDoc* report, int detail) {
+  if (!report) return;
+  const char* p = g_oli_line_prefix;
+  const double stop = 12.0;
+  Oli_Para_Set_Tabs(2, nullptr, &stop, 1);
+  bool ih = false;
+  if (variant == 1) {
+    Oli_Write_Text(report, "%sIH2-Anschluss: ", p);
+    if (detail >= 2)
+      Oli_Write_Text(report,
+                     "╬tStirnblechverbindung ohne Überstand mit vier Schrauben in einer Schraubenreihe mit Zugbelastung\n");
+    ih = true;
+  } else if (variant == 0) {
+    Oli_Write_Text(report, "%sIH4-Anschluss: ", p);
+    if (detail >= 2)
+      Oli_Write_Text(report,
+                     "╬tStirnblechverbindung mit Überstand mit je vier Schrauben in zwei Schraubenreihen mit Zugbelastung\n");
+    ih = true;
+  }
+  char lead[64];
+  std::snprintf(lead, sizeof lead, "%s%s", p, ih ? "╬t" : "");
+  Oli_Write_Text(report, "%sVerbindungen mit 4 Schrauben je Schraubenreihe werden im EC 3-1-8 ╬_nicht╬r behandelt.\n",
+                 lead);
+  const char* source = method == TSTUB_FOUR_BOLTS_REPORT   ? "dem Schlussbericht des AIF-Projekts 15059"
+                       : method == TSTUB_FOUR_BOLTS_THESIS ? "Verfahren 1 (Dissertation)"
+                                                           : "Verfahren 2 (Fachbuch)";
+  Oli_Write_Text(report, "%sDie Bemessung erfolgt nach %s.\n", lead, source);
+  Oli_Para_Add_Space_Before(0.3);
+}

@@ -1,0 +1,267 @@
+// The result blocks of the load combinations on the joint record: their
+// allocation (and replacement), the reset of the component results before a
+// reprint, the copy of the record into a working copy, the reader of U for
+// the internal-force printout, and the names of the basic components.
+
+#include "anschluss/nchw_results.h"
+
+#include <gtest/gtest.h>
+#include <malloc.h>
+
+#include <cstring>
+#include <string>
+
+#include "../joint/datacheck_fixture.h"
+#include "anschluss/gkname.h"
+#include "core/memory.h"
+#include "core/runmode.h"
+#include "joint/jointforces.h"
+
+namespace {
+
+class Results : public DataCheckTest {
+ protected:
+  void TearDown() override {
+    Joint_Register_Utilisation_Reader(nullptr);
+    Mem_Set_Fail_Hook(nullptr);
+    DataCheckTest::TearDown();
+  }
+  static void Loads(JointData* j, int count) {
+    Load_Set_Free(&j->loads);
+    Load_Set_Alloc(&j->loads, count, LOADS_AT_AXES_INTERSECTION);
+  }
+  // Bytes the C runtime has handed out and not taken back.
+  static size_t In_Use() {
+    struct mallinfo2 mi = mallinfo2();
+    return mi.uordblks + mi.hblkhd;
+  }
+  static bool All_Zero(const void* p, size_t n) {
+    const unsigned char* b = static_cast<const unsigned char*>(p);
+    for (size_t i = 0; i < n; ++i)
+      if (b[i]) return false;
+    return true;
+  }
+};
+
+TEST_F(Results, AnEmptyLoadSetGetsOneZeroedBlock) {
+  for (int count : {0, -3}) {
+    JointData* j = Default_Joint();
+    j->loads.count = count;
+    j->governing_combination = 4;
+    j->governing_U = 0.8;
+    j->governing_S_j[1] = 5e9;
+    j->governing_min_S_j_ini[0] = 7e9;
+    j->proof_failed = j->checks_performed = j->loaded_combinations = 1;
+    CombinationResults* r = Nchw_Alloc_Combination_Results(j);
+    ASSERT_NE(r, nullptr) << count;
+    EXPECT_EQ(r, j->results);
+    EXPECT_EQ(j->loads.count, 1) << count;
+    EXPECT_EQ(j->results_count, 1);
+    EXPECT_TRUE(All_Zero(r, sizeof *r));
+    EXPECT_EQ(j->governing_combination, -1);
+    EXPECT_EQ(j->governing_U, 0.0);
+    EXPECT_EQ(j->governing_S_j[1], 0.0);
+    EXPECT_EQ(j->governing_min_S_j_ini[0], 0.0);
+    EXPECT_EQ(j->proof_failed + j->checks_performed + j->loaded_combinations, 0);
+  }
+  EXPECT_EQ(Nchw_Alloc_Combination_Results(nullptr), nullptr);
+}
+
+TEST_F(Results, ASecondAllocationFreesTheFirst) {
+  JointData* j = Default_Joint();
+  Loads(j, 40);
+  Nchw_Alloc_Combination_Results(j);
+  j->results[39].U = 0.7;
+  const size_t baseline = In_Use();
+  const size_t array = 40 * sizeof(CombinationResults);
+  for (int run = 0; run < 3; ++run) {
+    CombinationResults* r = Nchw_Alloc_Combination_Results(j);
+    ASSERT_EQ(j->results_count, 40);
+    EXPECT_EQ(r[39].U, 0.0);  // the new blocks hold nothing of the old run
+  }
+  // Three more runs leave one array in use, not four.
+  EXPECT_LT(In_Use(), baseline + array / 2);
+  Free_Joint_Data(j);
+  EXPECT_EQ(j->results, nullptr);
+  EXPECT_LT(In_Use(), baseline - array / 2);
+}
+
+TEST_F(Results, OutOfMemoryEndsTheSession) {
+  JointData* j = Default_Joint();
+  g_batch_mode = 1;
+  Mem_Set_Fail_Hook([](const char* tag, size_t) { return std::strcmp(tag, "CombinationResults") == 0 ? 1 : 0; });
+  EXPECT_EXIT(Nchw_Alloc_Combination_Results(j), testing::ExitedWithCode(MEM_EXIT_OUT_OF_MEMORY), "");
+  Mem_Set_Fail_Hook(nullptr);
+  g_batch_mode = 0;
+}
+
+TEST_F(Results, ClearComponentResultsKeepsTheRestOfTheSide) {
+  CombinationResults* block = new CombinationResults;
+  std::memset(static_cast<void*>(block), 0x5A, sizeof *block);
+  SideResults& s = block->side[1];
+  const CombinationResults before = *block;
+  Clear_Component_Results(&s.components);
+  EXPECT_TRUE(All_Zero(&s.components, sizeof s.components));
+  EXPECT_EQ(s.components.fc_group_first[RESULT_GROUPS - 1], 0);
+  EXPECT_EQ(s.components.fc_group_last[0], 0);
+  EXPECT_EQ(s.components.ep_group_first[7], 0);
+  EXPECT_EQ(s.components.ep_group_last[RESULT_GROUPS - 1], 0);
+  // Everything before and after the component results as it was: design
+  // forces, joint values, utilisations, the other side.
+  const char* a = reinterpret_cast<const char*>(&before);
+  const char* b = reinterpret_cast<const char*>(block);
+  size_t from = static_cast<size_t>(reinterpret_cast<const char*>(&s.components) - b);
+  size_t to = from + sizeof s.components;
+  EXPECT_EQ(std::memcmp(a, b, from), 0);
+  EXPECT_EQ(std::memcmp(a + to, b + to, sizeof *block - to), 0);
+  EXPECT_EQ(std::memcmp(&before.side[1].N_d, &s.N_d, sizeof(double)), 0);
+  EXPECT_EQ(std::memcmp(&before.side[1].U_wp, &s.U_wp, sizeof(double)), 0);
+  Clear_Component_Results(nullptr);
+  delete block;
+}
+
+TEST_F(Results, CopyGivesTheTargetItsOwnBlocksAndTheOptionWords) {
+  JointData* src = Default_Joint();
+  Loads(src, 3);
+  Nchw_Alloc_Combination_Results(src);
+  src->results[2].U = 0.9;
+  src->ec3_edition = 1;
+  src->custom_settings = 1;
+  src->partial_factors.gamma_M2 = 1.33;
+  int* words[] = {&src->component_mask,
+                  &src->do_checks,
+                  &src->section_check_method,
+                  &src->splice_load_split,
+                  &src->check_cut_section,
+                  &src->check_component_method,
+                  &src->check_welds,
+                  &src->include_shear,
+                  &src->partial_forces_method,
+                  &src->check_rotational_stiffness,
+                  &src->check_additional,
+                  &src->check_web_stiffeners,
+                  &src->check_buckling,
+                  &src->buckling_method,
+                  &src->check_shear_panel,
+                  &src->check_column_web_panel,
+                  &src->check_members_too,
+                  &src->weld_method,
+                  &src->neglect_deviation_forces,
+                  &src->calc_scope,
+                  &src->equilibrium_column_forces,
+                  &src->equilibrium_check,
+                  &src->separate_graphics_window};
+  ASSERT_EQ(sizeof words / sizeof *words, 23u);
+  for (int i = 0; i < 23; ++i) *words[i] = 100 + i;
+  src->model.side[0].bolt_rows = 3;
+  src->model.side[0].row_pitch[1] = 77.0;
+  std::strcpy(Load_Set_Array(&src->loads, src->loads.kind)[1].name, "LK 2");
+
+  JointData* dst = Default_Joint();
+  Copy_Joint_Data(src, dst);
+  ASSERT_NE(dst->results, nullptr);
+  EXPECT_NE(dst->results, src->results);
+  EXPECT_EQ(dst->results_count, 3);
+  EXPECT_EQ(dst->results[2].U, 0.0);
+  EXPECT_EQ(src->results[2].U, 0.9);
+  EXPECT_EQ(dst->governing_combination, -1);
+  const char* base = reinterpret_cast<const char*>(src);
+  for (int i = 0; i < 22; ++i) {
+    const int* w = reinterpret_cast<const int*>(reinterpret_cast<const char*>(dst) +
+                                                (reinterpret_cast<const char*>(words[i]) - base));
+    EXPECT_EQ(*w, 100 + i) << "word " << i + 1;
+  }
+  EXPECT_EQ(dst->separate_graphics_window, 0);  // as Clear_Joint_Data leaves it
+  EXPECT_EQ(dst->ec3_edition, 1);
+  EXPECT_EQ(dst->custom_settings, 1);
+  EXPECT_EQ(dst->partial_factors.gamma_M2, 1.33);
+  EXPECT_EQ(dst->model.side[0].row_pitch[1], 77.0);
+  EXPECT_EQ(dst->loads.count, 3);
+  EXPECT_NE(Load_Set_Array(&dst->loads, dst->loads.kind), Load_Set_Array(&src->loads, src->loads.kind));
+  EXPECT_STREQ(Load_Set_Array(&dst->loads, dst->loads.kind)[1].name, "LK 2");
+
+  // A second copy replaces the target's blocks, and a record copied onto
+  // itself stays as it is.
+  CombinationResults* kept = src->results;
+  Copy_Joint_Data(src, dst);
+  EXPECT_NE(dst->results, src->results);
+  Copy_Joint_Data(src, src);
+  EXPECT_EQ(src->results, kept);
+  EXPECT_EQ(src->results[2].U, 0.9);
+  Copy_Joint_Data(nullptr, dst);
+  Copy_Joint_Data(src, nullptr);
+}
+
+TEST_F(Results, CopyOntoAStructCopyLeavesTheSourcesBlocks) {
+  JointData* src = Default_Joint();
+  Loads(src, 2);
+  Nchw_Alloc_Combination_Results(src);
+  src->results[1].U = 0.4;
+  // A working copy made by assignment shares every block of the source.
+  JointData* dst = New_Joint();
+  *dst = *src;
+  dst->loads = LoadCaseSet{};
+  dst->print_control.remarks = nullptr;
+  Copy_Joint_Data(src, dst);
+  EXPECT_NE(dst->results, src->results);
+  EXPECT_EQ(src->results[1].U, 0.4);  // still the source's, not freed
+}
+
+TEST_F(Results, UtilisationReaderForTheInternalForces) {
+  JointData* j = Default_Joint();
+  Loads(j, 2);
+  double u = -5.0;
+  EXPECT_EQ(Nchw_Combination_Utilisation(j, 0, &u), 0);  // no blocks yet
+  Nchw_Alloc_Combination_Results(j);
+  j->results[1].U = 0.625;
+  EXPECT_EQ(Nchw_Combination_Utilisation(j, 1, &u), 1);
+  EXPECT_EQ(u, 0.625);
+  EXPECT_EQ(Nchw_Combination_Utilisation(j, -1, &u), 0);
+  // Combinations added after the run have no block.
+  Loads(j, 5);
+  EXPECT_EQ(Nchw_Combination_Utilisation(j, 4, &u), 0);
+  EXPECT_EQ(Nchw_Combination_Utilisation(j, 1, &u), 1);
+  EXPECT_EQ(Nchw_Combination_Utilisation(nullptr, 0, &u), 0);
+
+  // The printout of the internal forces shows U after the forces.
+  Loads(j, 2);
+  Nchw_Alloc_Combination_Results(j);
+  Load_Set_Array(&j->loads, j->loads.kind)[0].values[1] = 100e6;
+  j->results[0].U = 0.5;
+  Nchw_Register_Result_Readers();
+  DocCapture out;
+  Print_Internal_Forces(j, out.f, 1);
+  std::string text = out.Bytes();
+  EXPECT_NE(text.find("M╬\\j,b,Ed╬r = 100.00 kNm  U = 0.500\n"), std::string::npos) << text;
+}
+
+TEST_F(Results, ComponentNames) {
+  struct Case {
+    int n;
+    int short_form;
+    const char* name;
+  };
+  const Case cases[] = {
+      {1, 1, "Stützenstegfeld mit Schub"},
+      {1, 0, "Stützenstegfeld mit Schubbeanspruchung"},
+      {4, 0, "Stützenflansch mit Biegung"},
+      {7, 0, "Trägerflansch und -steg mit Druckbeanspruchung"},
+      {9, 0, "Blech mit Zug-, Druck- oder Schubbeanspruchung"},
+      {15, 1, "Stirnblech mit Trennschicht"},
+      {15, 0, "Stirnblech mit thermischer Trennschicht"},
+      {19, 0, "Schweißnaht"},
+      {20, 1, "Gevouteter Träger mit Druck"},
+      {13, 0, "Grundkomponente 13"},
+      {0, 1, "Grundkomponente 0"},
+  };
+  for (const Case& c : cases) {
+    const char* name = Gk_Component_Name(c.n, c.short_form);
+    EXPECT_EQ(name, g_component_name_text);
+    EXPECT_STREQ(name, c.name) << c.n;
+  }
+  // The longest names fit the buffer with their end.
+  EXPECT_LT(std::strlen(Gk_Component_Name(7, 0)), sizeof g_component_name_text);
+  EXPECT_STREQ(Gk_Component_Name(-2147483647 - 1, 0), "Grundkomponente -2147483648");
+}
+
+}  // namespace
