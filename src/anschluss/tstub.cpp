@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 
@@ -114,7 +115,8 @@ double Min3(double a, double b, double c) { return std::min(a, std::min(b, c)); 
 
 void Tstub_Reset_Geometry(TstubRecord* r) {
   if (!r) return;
-  std::memset(static_cast<void*>(r), 0, sizeof *r);
+  // Only the head: the tension part of the record stays.
+  std::memset(static_cast<void*>(r), 0, offsetof(TstubRecord, flange));
   r->rows = 1;
   r->four_bolt_method = TSTUB_FOUR_BOLTS_TEXTBOOK;
   r->distance_check_mode = TSTUB_CHECK_REFUSE;

@@ -9,6 +9,11 @@
 // lines, 2 or more the formulas with their values; a null report computes
 // the same silently.
 
+#include <cstdio>
+
+#include "elements/fastener.h"
+#include "material/stbgamma.h"
+#include "material/stbplate.h"
 #include "platform/olidocfwd.h"
 
 // T-stub kinds.
@@ -25,6 +30,14 @@ inline constexpr int TSTUB_FOUR_BOLTS_TEXTBOOK = 2;    // a textbook
 inline constexpr int TSTUB_CHECK_NONE = 0;
 inline constexpr int TSTUB_CHECK_REFUSE = 1;  // a violation refuses the T-stub
 inline constexpr int TSTUB_CHECK_REPORT = 2;  // written only, never refusing
+
+// Rows of a T-stub record, and its error bit.
+inline constexpr int TSTUB_MAX_ROWS = 20;
+inline constexpr int TSTUB_ERROR_BIT = 0x1;
+
+// Versions of the text form: the record and its geometry head.
+inline constexpr int TSTUB_TEXT_VERSION = 8;
+inline constexpr int TSTUB_HEAD_VERSION = 6;
 
 // The geometry head of the T-stub record; the tension part of the record
 // (flange plate, bolts, resistance) follows these fields.
@@ -52,6 +65,49 @@ struct TstubRecord {
   int distance_check_mode;
   double l_eff_1;  // mode 1; -1 when not determined
   double l_eff_2;  // mode 2
+
+  // The tension part (Tstub_Calc_Resistance). Lengths mm, N/mm², N.
+  PlateRecord flange;  // t_f, material, l_f across the bolt row; width unused
+  PlateRecord second;  // four bolts: tension stiffener or beam tension flange (t_st, length b_st)
+  int backing_plate;   // two bolts, column flange
+  double t_bp;
+  FastenerRecord fastener;
+  int kind;  // TSTUB_COLUMN_FLANGE, TSTUB_END_PLATE, TSTUB_EXTENDED
+  int alternative_method;  // mode 1 with e_w (Table 6.2)
+  double t_2;              // counter-plate; at most 0.1: as thick as the flange
+  double t_w;              // T-stub web (four bolts)
+  int flush_end_plate;     // four bolts: end plate without extension (IH2)
+  int no_weld_check;
+  int l_stub;  // one-sided stub; applies with given lengths or kind 2
+  int one_bolt_in_extension;
+  double F_t_Ed[TSTUB_MAX_ROWS];  // per bolt of each row
+  int document_option;
+  int utilisation_check;
+  int final_verdict;
+  const PartialFactorRecord* partial_factors;  // gamma_M0, gamma_M2, gamma_M7; not owned
+  double e_min;   // Tstub_Edge_Distance_Emin
+  double m_calc;  // Tstub_Bolt_Distance_M; the resistance uses this m, not the head's
+  int fracture;   // f_u/gamma_M2 for the plastic moments and k2 = 1 for the bolts
+  int weld_method;  // 1 simplified (2·f_vw,d·a·l), else directional (sqrt2·f_1w,d·a·l)
+  double f_u_fm;
+  // Results.
+  int error_bits;  // TSTUB_ERROR_BIT
+  double F_T_Rd;
+  double l_eff;    // of the governing mode
+  double delta_F;  // four bolts under method 1
+  double U_max;    // -1 when the input is refused
+};
+
+// The link of the connection-element document to its T-stubs: its partial
+// factors and its two option words (the second switches the utilisation
+// check on).
+struct TstubCompressionRecord;
+struct TstubDocumentLink {
+  const PartialFactorRecord* partial_factors;
+  int option_word;
+  int utilisation_option;
+  TstubRecord* tstub;
+  TstubCompressionRecord* compression;
 };
 
 // The work record of the lengths: flags and distances of the head and the
@@ -106,3 +162,23 @@ void Tstub_Lengths_Four_Bolts(TstubRowLengths* lengths, OliDoc* report, int deta
 
 // The note on four bolts per row; variant 1 IH2 (flush end plate), 0 IH4.
 void Tstub_Print_Four_Bolt_Note(int method, int variant, OliDoc* report, int detail);
+
+// The whole record to its defaults: the head as Tstub_Reset_Geometry, plates
+// and bolts initialised, weld method 1, results 0. Null is ignored.
+void Tstub_Init_Record(TstubRecord* record);
+void Tstub_Copy_Record(const TstubRecord* source, TstubRecord* target);
+// 0 admissible, 1 refused; own_prefix names the T-stub in boxes and lines.
+int Tstub_Check_Input(TstubRecord* record, OliDoc* report, int message_boxes, int own_prefix);
+// F_T,Rd of EN 1993-1-8 6.2.4 (Table 6.2) from Sum l_eff,1, Sum l_eff,2,
+// e_min and m_calc. 0 computed, 1 refused or not computable; as_component
+// returns at once on a refused input and writes no condition note.
+int Tstub_Calc_Resistance(TstubRecord* record, OliDoc* report, int detail, int as_component);
+// The text form (version 8, head 6): 0 or 1 on an error. The reader refuses
+// newer versions, a row count outside 0..20 and values that are not finite.
+int Tstub_Save_Record(FILE* file, const TstubRecord* record);
+int Tstub_Load_Record(FILE* file, TstubRecord* record);
+// The stand-alone document's settings on its T-stub.
+void Tstub_Attach_Settings(TstubDocumentLink* document);
+// 1 when the L-stub rule applies (flag and lengths given or kind 2).
+int Tstub_Option_Applies(const TstubRecord* record);
+void Tstub_Print_Input(const TstubRecord* record, OliDoc* report, int print_mode);

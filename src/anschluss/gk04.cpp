@@ -1,0 +1,959 @@
+#include "anschluss/gk04.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "anschluss/gkcommon.h"
+#include "anschluss/tstub.h"
+#include "core/textutil.h"
+#include "elements/weld.h"
+#include "joint/gkshared.h"
+#include "material/stbgamma.h"
+#include "oli/olipara.h"
+#include "oli/verdict.h"
+#include "platform/kvrowin.h"
+#include "sections/profcheck.h"
+
+namespace {
+
+constexpr double kTol = 0.001;
+constexpr double kMissing = 0.01;
+constexpr double kGiven = 0.1;
+constexpr double kWeldLeg = 1.1313708498984762;  // 0.8·sqrt(2)
+constexpr double kNotComputed = 1.0e10;
+
+void Indent(double step) { Oli_Para_Set_Left_Indent(Oli_Para_Get_Left_Indent() + step); }
+
+int Clamp_Count(int n) { return std::clamp(n, 0, GK04_MAX); }
+
+// The verdict on a resistance of the contract: 0, or 1 with its line.
+int Verdict(OliDoc* report, double F) {
+  const char* p = g_oli_line_prefix;
+  if (F < -kTol) {
+    if (report) Oli_Write_Text(report, "%s╬HWiderstand < 0 %s\n", p, Verdict_Failure_Mark());
+    return 1;
+  }
+  if (F < kTol) {
+    if (report) Oli_Write_Text(report, "%s╬HWiderstand = 0 %s\n", p, Verdict_Note_Mark());
+    return 1;
+  }
+  return 0;
+}
+
+// The state of one calculation: the fixed inputs, the positions and the
+// T-stub that each row and group refills.
+struct Calc {
+  Gk04Record* r;
+  OliDoc* report;
+  int detail;
+  int n;      // rows above the last stiffener
+  int n_st;   // stiffeners
+  double b_fc, b_ep, t_wc, w_s, e_2s, d_p;
+  double rows_at[GK04_MAX];
+  double st_at[GK04_MAX];
+  double st_t[GK04_MAX];
+  double st_a[GK04_MAX];
+  double st_c[GK04_MAX];
+  PartialFactorRecord pf;
+  TstubRecord t;
+
+  bool Stiffened() const { return r->stiffeners != 0; }
+
+  // The bolts of row i in the T-stub, their edge distance e and w2; false
+  // for a row with a bolt count other than 2 or 4.
+  bool Row_Bolts(int i, double* e, double* w2, int* bolts) const {
+    *bolts = r->bolts_per_row == 4 ? r->row_bolts[i] : r->bolts_per_row;
+    *e = e_2s;
+    *w2 = 0.0;
+    if (*bolts == 4) {
+      *w2 = r->w_2;
+    } else if (*bolts == 2) {
+      if (r->bolts_per_row == 4 && r->row_bolt_position[i] != GK04_BOLTS_OUTER) *e = e_2s + r->w_2;
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  // Single-row step 3: m_2 of row i and whether the row lies beside the
+  // stiffener; prints the distance lines.
+  double Adjacent_M2(int i, int bolts) {
+    const char* p = g_oli_line_prefix;
+    const double edge = bolts == 4 ? e_2s + r->w_2 : e_2s;
+    const double m_dash = Tstub_Bolt_Distance_M(TSTUB_COLUMN_FLANGE, b_fc, t_wc, w_s, edge, 0.0, 0.0, nullptr, 0);
+    double m2 = Gk04_Stiffener_Distance_M2(i, n, rows_at, st_c, n_st, st_at);
+    if (m2 > kTol) {
+      const bool print = report && detail >= 2;
+      if (print) Oli_Write_Text(report, "%sAbstand der Schraubenachse von der Steife m╬\\2╬r = %.1lf mm", p, m2);
+      if (!(m_dash <= kTol || m2 <= 2.0 * m_dash + kTol)) {
+        if (print) Oli_Write_Text(report, " > 2%sm = %.1lf mm  ê  m╬\\2╬r = 0", g_oli_mult_dot, 2.0 * m_dash);
+        m2 = 0.0;
+      }
+      if (print) Oli_Write_Text(report, "\n");
+    }
+    r->m_2[i] = m2;
+    return m2;
+  }
+
+  void Fill_Tstub_Common() {
+    Tstub_Init_Record(&t);
+    Plate_Copy(&r->column_flange, &t.flange);
+    t.backing_plate = r->backing_plates;
+    t.t_bp = r->backing_plate.thickness;
+    Fastener_Copy(&r->bolts, &t.fastener);
+    t.t_2 = r->t_ep;
+    t.t_w = r->t_wc;
+    t.kind = TSTUB_COLUMN_FLANGE;
+    t.alternative_method = r->bolts_per_row == 4 ? 1 : r->alternative_method;
+    t.no_weld_check = r->connection_kind == GK04_FLANGE_CLEAT ? 1 : r->welds_ignored;
+    t.fracture = r->reserved;
+    t.weld_method = r->weld_method;
+    t.f_u_fm = g_ec3_edition == 1 && r->filler_flag ? r->f_u_fm : 0.0;
+    t.partial_factors = &pf;
+    if (Stiffened()) {
+      Material_Copy(&r->stiffener.material, &t.second.material);
+      double t_st = r->stiffener.thickness;
+      if (n_st > 2 && r->t_st_z > kTol) t_st = std::min(t_st, r->t_st_z);
+      t.second.thickness = t_st;
+      t.second.length = b_fc;
+    }
+  }
+};
+
+// One group of rows [first, last] as one T-stub; 0 computed, 1 closed at
+// row *closed_at, -1 the component fails (its line written). test_all:
+// every row is tested for adjacency to a stiffener, else only the last.
+int Compute_Group(Calc& c, int first, int last, double delta, bool test_all, double* F, double* l_eff,
+                  int* closed_at) {
+  Gk04Record* r = c.r;
+  OliDoc* report = c.report;
+  const int detail = c.detail;
+  const char* p = g_oli_line_prefix;
+  double sum_cp = 0.0, sum_nc = 0.0;
+  double e_last = c.e_2s, m_last = 0.0, e1_last = 0.0;
+  int bolts_last = 2;
+  double w2_last = 0.0;
+  for (int i = first; i <= last; ++i) {
+    const bool heading = report && detail >= 2;
+    if (heading) {
+      Oli_Write_Text(report, "%s╬HReihe %d\n", p, i + 1);
+      Indent(0.3);
+    }
+    struct Close {
+      bool on;
+      ~Close() {
+        if (on) Indent(-0.3);
+      }
+    } close{heading};
+    Tstub_Reset_Geometry(&c.t);
+    double e = 0.0, w2 = 0.0;
+    int bolts = 2;
+    if (!c.Row_Bolts(i, &e, &w2, &bolts)) {
+      bolts = 2;
+      e = c.e_2s;
+      w2 = 0.0;
+    }
+    c.t.bolts_per_row = bolts;
+    c.t.rows = 1;
+    c.t.individual_row = 0;
+    c.t.w2 = w2;
+    c.t.four_bolt_method = r->four_bolt_method;
+    double m2 = 0.0;
+    if (c.Stiffened() && (test_all || i == last)) m2 = c.Adjacent_M2(i, bolts);
+    const bool beside = m2 > kTol;
+    // Position in the group and the pitch the patterns use.
+    double e_1 = 0.0, pitch = 0.0;
+    bool inner = false;
+    if (i == first) {
+      e_1 = (i == 0 && r->e_1s > kGiven) ? r->e_1s : 0.0;
+      pitch = i < last ? r->pitches[i] : 0.0;
+    } else if (i == last) {
+      pitch = r->pitches[i - 1];
+    } else {
+      inner = true;
+      const double before = r->pitches[i - 1], after = r->pitches[i];
+      pitch = 0.5 * (before + after);
+      if (std::fabs(before - after) > delta + kTol) {
+        if (report)
+          Oli_Write_Text(report,
+                         "%sAbstand der Schraubenreihen voneinander zu groß (p╬\\%d-%d╬r = %.1lf mm, p╬\\%d-%d╬r = %.1lf mm)  ê  "
+                         "Gruppe geschlossen\n",
+                         p, i, i + 1, before, i + 1, i + 2, after);
+        *closed_at = i;
+        return 1;
+      }
+    }
+    if (pitch > 3.0 * delta + kTol) {
+      if (report)
+        Oli_Write_Text(report,
+                       "%sAbstand der Schraubenreihen voneinander zu groß (p = %.1lf mm > úp = %.1lf mm)  ê  Gruppe geschlossen\n",
+                       p, pitch, 3.0 * delta);
+      *closed_at = i;
+      return 1;
+    }
+    if (pitch > kTol && report && detail >= 2)
+      Oli_Write_Text(report, "%sAbstand der Schraubenreihen voneinander p = %.1lf mm\n", p, pitch);
+    // An end row beside the stiffener counts as the row adjacent to it.
+    if (!inner && beside && (e_1 < kTol || r->e_st < kTol)) inner = true;
+    if (report && detail >= 2) Oli_Write_Text(report, "%sAbstand der Schraubenachse vom Flanschrand e = %.1lf mm\n", p, e);
+    const double m = Tstub_Bolt_Distance_M(TSTUB_COLUMN_FLANGE, c.b_fc, c.t_wc, c.w_s, e + w2, 0.0, 0.0, report,
+                                           detail >= 2 ? 1 : 0);
+    if (m < kTol) {
+      Gk_Print_Tstub_Length_Error(report);
+      return -1;
+    }
+    r->m[i] = m;
+    c.t.e = e;
+    c.t.m = m;
+    c.t.e1 = e_1;
+    c.t.p = pitch;
+    c.t.inner_row = inner ? 1 : 0;
+    c.t.beside_stiffener = beside ? 1 : 0;
+    c.t.m2 = m2;
+    c.t.b_p = c.b_fc;
+    if (beside) c.t.b_st = c.b_fc;
+    c.t.distance_check_mode = r->distance_check;
+    if (Tstub_Check_Distances(&c.t, TSTUB_COLUMN_FLANGE, c.d_p, report, 0)) {
+      Gk_Print_Tstub_Length_Error(report);
+      return -1;
+    }
+    Tstub_Effective_Lengths(&c.t, TSTUB_COLUMN_FLANGE, c.d_p, report, detail, 1);
+    if (c.t.l_eff_1 < kTol || c.t.l_eff_2 < kTol) {
+      Gk_Print_Tstub_Length_Error(report);
+      return -1;
+    }
+    sum_cp += c.t.l_eff_1;
+    sum_nc += c.t.l_eff_2;
+    e_last = e;
+    m_last = m;
+    e1_last = e_1;
+    bolts_last = bolts;
+    w2_last = w2;
+  }
+  const double l1 = std::min(sum_nc, sum_cp), l2 = sum_nc;
+  if (report && detail >= 1) {
+    Oli_Write_Text(report, "%s", p);
+    if (detail == 1)
+      Oli_Write_Text(report, "wirksame Länge des T-Stummelflanschs (Stützenflansch):");
+    else
+      Oli_Write_Text(report, "╬HWirksame Länge des T-Stummelflanschs (Stützenflansch)");
+    Oli_Write_Text(report, "\n");
+    Indent(0.3);
+    Oli_Write_Text(report, "%sfür Modus 1:  ▓l╬\\eff,1╬r = min(▓l╬\\eff,nc╬r, ▓l╬\\eff,cp╬r) = %.1lf mm,  ▓l╬\\eff,cp╬r = %.1lf mm\n",
+                   p, l1, sum_cp);
+    Oli_Write_Text(report, "%sfür Modus 2:  ▓l╬\\eff,2╬r = ▓l╬\\eff,nc╬r = %.1lf mm\n", p, l2);
+    Indent(-0.3);
+  }
+  if (l1 < kTol || l2 < kTol) {
+    Gk_Print_Tstub_Length_Error(report);
+    return -1;
+  }
+  Tstub_Reset_Geometry(&c.t);
+  c.t.bolts_per_row = bolts_last;
+  c.t.w2 = w2_last;
+  c.t.rows = last - first + 1;
+  c.t.e = e_last;
+  c.t.m = m_last;
+  c.t.e1 = e1_last;
+  c.t.p = r->pitches[std::max(first, last - 1)];
+  c.t.four_bolt_method = r->four_bolt_method;
+  c.t.distance_check_mode = r->distance_check;
+  c.t.l_eff_1 = l1;
+  c.t.l_eff_2 = l2;
+  c.t.e_min = Tstub_Edge_Distance_Emin(TSTUB_COLUMN_FLANGE, c.b_fc, c.b_ep, e_last, e1_last, report, 0);
+  c.t.m_calc = m_last;
+  if (Tstub_Calc_Resistance(&c.t, report, detail, 1)) {
+    Gk_Print_Tstub_Resistance_Error(report);
+    return -1;
+  }
+  *F = c.t.F_T_Rd;
+  *l_eff = c.t.l_eff;
+  return 0;
+}
+
+void Group_Heading(OliDoc* report, int detail, const char* title, int rows, const char* where) {
+  if (!report || detail < 1) return;
+  const char* p = g_oli_line_prefix;
+  Oli_Write_Text(report, "%s", title);
+  Oli_Write_Text(report, "%s╬Shier: Anzahl Schraubenreihen n╬\\b╬r╬S = %d", p, rows);
+  Oli_Write_Text(report, "%s", where);
+  Oli_Write_Text(report, "\n");
+}
+
+}  // namespace
+
+void Gk04_Init_Record(Gk04Record* r) {
+  if (!r) return;
+  std::memset(static_cast<void*>(r), 0, sizeof *r);
+  r->factors_from_annex = 1;
+  Plate_Init(&r->column_flange);
+  Profile_Init(&r->column_profile);
+  r->column_profile.status = PROFILE_LIBRARY;
+  Fastener_Init(&r->bolts);
+  Plate_Init(&r->backing_plate);
+  Plate_Init(&r->stiffener);
+  Plate_Init(&r->beam_flange);
+  r->alternative_method = 1;
+  r->four_bolt_method = TSTUB_FOUR_BOLTS_TEXTBOOK;
+  for (int i = 0; i < GK04_MAX; ++i) r->group_first[i] = r->group_last[i] = -1;
+  r->weld_method = 1;
+  r->distance_check = TSTUB_CHECK_REFUSE;
+}
+
+double Gk04_Stiffener_Distance_M2(int i, int n, const double* r, const double* c, int n_st, const double* s) {
+  if (!r || !c || !s || i < 0 || i >= n) return 0.0;
+  const double v = r[i];
+  int j = -1;
+  for (int k = 0; k < n_st; ++k) {
+    if (s[k] > v) {
+      j = k;
+      break;
+    }
+  }
+  if (j < 0 || s[j] < v + kTol) return 0.0;
+  double e_up = 0.0, e_dn = 0.0;
+  if (j > 0 && c[j - 1] > kTol) {
+    e_up = v - (s[j - 1] + c[j - 1]);
+    if (e_up < 0.0 || (i > 0 && e_up > v - r[i - 1])) e_up = 0.0;
+  }
+  if (c[j] > kTol) {
+    e_dn = s[j] - v - c[j];
+    if (e_dn < 0.0 || (i < n - 1 && e_dn > r[i + 1] - v)) e_dn = 0.0;
+  }
+  if (e_up > kTol && e_dn > kTol) return std::min(e_up, e_dn);
+  return e_up > kTol ? e_up : e_dn;
+}
+
+void Gk04_Take_Group_Deficit(double* F, int first, int last, double group) {
+  if (!F || first < 0 || last >= GK04_MAX) return;
+  double sum = 0.0;
+  for (int i = first; i <= last; ++i) sum += F[i];
+  double deficit = sum - group;
+  for (int i = last; i >= first && deficit > 0.0; --i) {
+    if (F[i] >= deficit) {
+      F[i] -= deficit;
+      deficit = 0.0;
+    } else {
+      deficit -= F[i];
+      F[i] = 0.0;
+    }
+  }
+}
+
+int Gk04_Prepare_Input(Gk04Record* r, OliDoc* report, int detail, int message_flag) {
+  if (!r) return 0;
+  const char* p = g_oli_line_prefix;
+  int error = 0;
+  // 1.-2.
+  if (!r->filler_user) r->f_u_fm = Weld_Filler_Metal_Strength(0, r->filler_class, r->f_u_fm);
+  if (r->profile_given) {
+    ProfileRecord* c = &r->column_profile;
+    Profile_Validate(c, nullptr, 0, "");
+    r->d_c = c->d_w;
+    r->t_wc = c->t_w;
+    r->s_c = c->rolled ? c->r_o : std::sqrt(2.0) * c->a_o;
+    r->column_flange.thickness = c->t_fo;
+    r->column_flange.width = c->b_fo;
+    Material_Copy(&c->material, &r->column_flange.material);
+  }
+  // 3.
+  if (r->connection_kind < GK04_END_PLATE) return Gk04_Prepare_Welded(r, report, message_flag);
+  // Counts beyond the record's 20 slots.
+  if (r->rows < 0) r->rows = 0;
+  if (r->group_rows < 0) r->group_rows = 0;
+  if (r->stiffener_count < 0) r->stiffener_count = 0;
+  const int largest = std::max(r->rows, r->group_rows);
+  if (largest > GK04_MAX) {
+    if (report) Oli_Write_Text(report, "%sAnzahl der Schraubenreihen n = %d > 20 %s\n", p, largest, Verdict_Failure_Mark());
+    if (message_flag) PrintMessage("Anzahl der Schraubenreihen n = %d > 20", largest);
+    return 1;
+  }
+  if (r->stiffeners && r->stiffener_count > GK04_MAX) {
+    if (report)
+      Oli_Write_Text(report, "%sAnzahl der Steifen n╬\\st╬r = %d > 20 %s\n", p, r->stiffener_count, Verdict_Failure_Mark());
+    if (message_flag) PrintMessage("Anzahl der Steifen nst = %d > 20", r->stiffener_count);
+    return 1;
+  }
+  const bool cleat = r->connection_kind == GK04_FLANGE_CLEAT;
+  // 4.-5.
+  if (r->bolts_per_row != 2 && r->bolts_per_row != 4) r->bolts_per_row = 2;
+  if (cleat) {
+    r->group_rows = r->rows = 1;
+    if (r->e_2s < kMissing) error = 1;
+  } else {
+    if (r->rows < r->group_rows) r->rows = r->group_rows;
+    if (r->rows == 0 || r->group_rows == 0)
+      error = 1;
+    else if (r->e_2s < kMissing)
+      error = 1;
+  }
+  // 6.
+  if (r->t_ep < kMissing || r->b_ep < kMissing) {
+    if (report) Oli_Write_Text(report, "%sAbmessungen des Stirnblechs überprüfen %s\n", p, Verdict_Failure_Mark());
+    if (message_flag) PrintMessage("Abmessungen des Stirnblechs überprüfen");
+    error = 1;
+  }
+  const double d_p = r->bolts.washer_diameter;
+  // 7.
+  if (r->bolts_per_row == 4 && d_p > r->w_2) {
+    if (report)
+      Oli_Write_Text(report, "%sAbstand zwischen Außen- und Innenschraube w╬\\2╬r = %.1lf mm < d╬\\p╬r = %.1lf mm\n", p,
+                     r->w_2, d_p);
+    if (message_flag) PrintMessage("Abstand zwischen Außen- und Innenschraube w2 = %.1lf mm < %.1lf mm", r->w_2, d_p);
+    error = 1;
+  }
+  // 8.
+  const int n = r->rows;
+  for (int i = 0; i + 1 < n; ++i) {
+    if (r->pitches[i] < d_p) {
+      if (report)
+        Oli_Write_Text(report, "%sAbstand zwischen den Schraubenreihen p╬\\%d-%d╬r = %.1lf mm < d╬\\p╬r = %.1lf mm\n", p, i + 1,
+                       i + 2, r->pitches[i], d_p);
+      if (message_flag)
+        PrintMessage("Abstand zwischen den Schraubenreihen p%d-%d = %.1lf mm < %.1lf mm", i + 1, i + 2, r->pitches[i], d_p);
+      error = 1;
+    }
+  }
+  for (int i = std::max(n - 1, 0); i < GK04_MAX; ++i) r->pitches[i] = 0.0;
+  // 9.
+  if (Plate_Validate(&r->column_flange, report, message_flag, PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL,
+                     "Stützenflansch: "))
+    error = 1;
+  if (Fastener_Validate(&r->bolts, report, message_flag)) error = 1;
+  const double b_fc = r->column_flange.width;
+  const double d = r->bolts.diameter;
+  // 10.
+  if (r->backing_plates) {
+    if (Plate_Validate(&r->backing_plate, report, message_flag, PLATE_THICKNESS, "Flanschverstärkung: ")) error = 1;
+    if (g_ec3_edition == 1) {
+      const double w = b_fc - r->t_wc - 2.0 * r->s_c;
+      if (w < 0.02) {
+        error = 1;
+      } else {
+        if (r->backing_plate.width < kMissing) r->backing_plate.width = 0.5 * w;
+        if (r->backing_plate.width >= kMissing && r->backing_plate.width < 0.5 * w - kMissing) {
+          if (report)
+            Oli_Write_Text(report, "%sBreite der Flanschverstärkung b╬\\bp╬r = %.1lf mm < %.1lf mm %s\n", p,
+                           r->backing_plate.width, 0.5 * w, Verdict_Ec3_Condition_Mark());
+          g_ec3_condition_note_pending = 1;
+        }
+        if (d < 0.005) {
+          error = 1;
+        } else {
+          if (r->backing_plate.length < kMissing) r->backing_plate.length = 2.0 * d;
+          if (r->backing_plate.length >= kMissing && r->backing_plate.length < 2.0 * d - kMissing) {
+            if (report)
+              Oli_Write_Text(report, "%sLänge der Flanschverstärkung l╬\\bp╬r = %.1lf mm < %.1lf mm %s\n", p,
+                             r->backing_plate.length, 2.0 * d, Verdict_Ec3_Condition_Mark());
+            g_ec3_condition_note_pending = 1;
+          }
+        }
+      }
+    }
+  }
+  // 11.
+  if (r->e_1s > kTol && r->e_1s < d + kTol) {
+    if (report)
+      Oli_Write_Text(report, "%sDie erste Schraubenreihe befindet sich nicht an der Stütze (e╬\\1╬r' = %.1lf mm < d = %.1lf mm)\n",
+                     p, r->e_1s, d);
+    if (message_flag) PrintMessage("Die erste Schraubenreihe befindet sich nicht an der Stütze");
+    error = 1;
+  }
+  // 12.
+  if (cleat) {
+    r->group_rows = r->rows = 1;
+    r->stiffener_count = 2;
+    if (r->e_fb < kTol) {
+      if (report) Oli_Write_Text(report, "%sDie erste Schraubenreihe befindet sich nicht am Flanschwinkel (e╬\\fb╬r ¾ 0)\n", p);
+      if (message_flag) PrintMessage("Die erste Schraubenreihe befindet sich nicht am Flanschwinkel");
+      error = 1;
+    }
+  }
+  // 13.
+  if (r->stiffeners) {
+    PlateRecord* st = &r->stiffener;
+    if (r->a_st > st->thickness - kMissing) r->a_st = st->thickness;
+    if (r->stiffener_count < 2) r->stiffener_count = 2;
+    const int n_st = r->stiffener_count;
+    double t_j[GK04_MAX], a_j[GK04_MAX];
+    for (int j = 0; j < n_st; ++j) {
+      const double t_st = st->thickness;
+      t_j[j] = j == 0 ? (r->t_st_1 > kGiven ? r->t_st_1 : t_st) : (j == n_st - 1 ? t_st : (r->t_st_z > kGiven ? r->t_st_z : t_st));
+      double a = r->distance_check ? (j == 0 ? r->a_st_1 : r->a_st) : 0.0;
+      if (a >= t_j[j] - kTol) a = 0.0;
+      a_j[j] = a;
+    }
+    r->d_st = 0.0;
+    if (r->connection_kind == GK04_END_PLATE) {
+      for (int j = 0; j + 1 < n_st; ++j) {
+        if (r->stiffener_pitches[j] < t_j[j] + kTol) {
+          if (report)
+            Oli_Write_Text(report, "%sAbstand zwischen den Steifen p╬\\st,%d-%d╬r = %.1lf mm ¾ t╬\\st╬r = %.1lf mm\n", p, j + 1,
+                           j + 2, r->stiffener_pitches[j], t_j[j]);
+          if (message_flag)
+            PrintMessage("Abstand zwischen den Steifen pst,%d-%d = %.1lf mm ¾ %.1lf mm", j + 1, j + 2,
+                         r->stiffener_pitches[j], t_j[j]);
+          error = 1;
+        }
+        r->d_st += r->stiffener_pitches[j];
+      }
+      if (r->d_st < kMissing) error = 1;
+    }
+    for (int j = std::max(n_st - 1, 0); j < GK04_MAX; ++j) r->stiffener_pitches[j] = 0.0;
+    if (Plate_Validate(st, report, message_flag, PLATE_THICKNESS | PLATE_MATERIAL, "Quersteifen: ")) error = 1;
+    if (Gk_Check_Rows_At_Stiffeners(&r->rows, r->pitches, r->e_1s, n_st, r->stiffener_pitches, r->e_st, t_j, a_j, d_p,
+                                    report, message_flag))
+      error = 1;
+    if (r->rows < r->group_rows) r->group_rows = r->rows;
+  }
+  // 14.
+  if (r->b_ep > kMissing) {
+    const double limit = b_fc + 2.0 * (0.5 * d_p - r->e_2s);
+    if (r->b_ep < limit) {
+      if (report)
+        Oli_Write_Text(report,
+                       "%sStirnblech bzw. Flanschwinkel: Blechbreite b╬\\ep╬r = %.1lf mm < b╬\\fc╬r - 2%s(e╬\\2s╬r-0.5%sd╬\\p╬r) = "
+                       "%.1lf mm\n",
+                       p, r->b_ep, g_oli_mult_dot, g_oli_mult_dot, limit);
+      if (message_flag) PrintMessage("Blechbreite bep = %.1lf mm < %.1lf mm", r->b_ep, limit);
+      error = 1;
+    }
+  }
+  // 15.-16.
+  if (r->bolts_per_row == 4) {
+    if (r->four_bolt_method != TSTUB_FOUR_BOLTS_TEXTBOOK) {
+      if (r->automatic_groups && report)
+        Oli_Write_Text(report, "%sSchraubengruppen werden bei Anschlüssen mit 4 Schrauben je Reihe nicht untersucht.\n", p);
+      r->automatic_groups = 0;
+    }
+    for (int i = 0; i < r->rows; ++i)
+      if (r->row_bolts[i] == 4) r->row_bolt_position[i] = GK04_BOLTS_INNER;
+  } else {
+    for (int i = 0; i < r->rows; ++i) {
+      if (r->row_bolts[i] > 0) r->row_bolts[i] = 2;
+      r->row_bolt_position[i] = GK04_BOLTS_OUTER;
+    }
+  }
+  for (int i = r->rows; i < GK04_MAX; ++i) {
+    r->row_bolts[i] = r->bolts_per_row;
+    r->row_bolt_position[i] = GK04_BOLTS_OUTER;
+  }
+  (void)detail;
+  return error;
+}
+
+Gk04Record* Gk04_Clear_Result(Gk04Record* r) {
+  if (!r) return r;
+  r->upper_group_rows = 0;
+  r->group_rows_result = 0;
+  r->F_upper_group = r->l_eff_upper_group = 0.0;
+  r->F_group = r->l_eff_group = 0.0;
+  r->F_t_fc_Rd_welded = r->b_eff_b_fc_welded = 0.0;
+  for (int i = 0; i < GK04_MAX; ++i) {
+    r->F_t_fc_Rd[i] = r->l_eff[i] = r->l_eff_min[i] = r->delta_F[i] = r->m_2[i] = r->m[i] = 0.0;
+    r->l_eff_g[i] = r->F_g[i] = 0.0;
+    r->group_first[i] = r->group_last[i] = -1;
+  }
+  return r;
+}
+
+int Gk04_Calc_Resistance(Gk04Record* r, OliDoc* report, int detail) {
+  if (!r) return 1;
+  Gk04_Clear_Result(r);
+  if (r->connection_kind < GK04_END_PLATE) return Gk04_Calc_Welded(r, report, detail);
+  const char* p = g_oli_line_prefix;
+  const double indent = Oli_Para_Get_Left_Indent();
+
+  Calc c{};
+  c.r = r;
+  c.report = report;
+  c.detail = detail;
+  c.n = Clamp_Count(r->rows);
+  for (int i = 0; i < c.n; ++i) r->l_eff_min[i] = kNotComputed;
+  Partial_Factors_Init(&c.pf);
+  c.pf.gamma_M0 = r->gamma_M0;
+  c.pf.gamma_M2 = r->gamma_M2;
+  c.pf.gamma_M7 = r->gamma_M7;
+  auto finish = [&](int result) {
+    for (int i = 0; i < GK04_MAX; ++i)
+      if (r->l_eff_min[i] > 1.0e9) r->l_eff_min[i] = 0.0;
+    Oli_Para_Set_Left_Indent(indent);
+    return result;
+  };
+
+  // 1.
+  c.b_fc = r->column_flange.width;
+  c.b_ep = r->b_ep;
+  c.t_wc = r->t_wc;
+  c.w_s = 0.8 * r->s_c;
+  c.e_2s = r->e_2s;
+  c.d_p = r->bolts.washer_diameter;
+  int variant = -1;
+  bool groups_allowed = true;
+  if (r->bolts_per_row == 4) {
+    if (r->four_bolt_method == TSTUB_FOUR_BOLTS_THESIS) variant = r->e_st < -kTol ? 1 : 0;
+    Tstub_Print_Four_Bolt_Note(r->four_bolt_method, variant, report, detail);
+    groups_allowed = r->four_bolt_method == TSTUB_FOUR_BOLTS_TEXTBOOK;
+  }
+  // 2.
+  Gk_Row_Positions_From_Pitches(c.n, c.rows_at, r->e_1s, r->pitches);
+  // 3.
+  if (r->stiffeners) {
+    const bool raised = r->stiffener_count < 2;
+    if (raised) r->stiffener_count = 2;
+    c.n_st = Clamp_Count(r->stiffener_count);
+    const double t_st = r->stiffener.thickness;
+    for (int j = 0; j < c.n_st; ++j) {
+      double t = j == 0 ? (r->t_st_1 > kGiven ? r->t_st_1 : t_st)
+                        : (j == c.n_st - 1 ? t_st : (r->t_st_z > kGiven ? r->t_st_z : t_st));
+      double a = r->distance_check ? (j == 0 ? r->a_st_1 : r->a_st) : 0.0;
+      if (raised) {
+        t = t_st;
+        a = r->distance_check ? r->a_st : 0.0;
+      }
+      if (a >= t - kTol) a = 0.0;
+      c.st_t[j] = t;
+      c.st_a[j] = a;
+      c.st_c[j] = Gk_Is_Negligible_Thickness(t) ? 0.0 : 0.5 * t + kWeldLeg * a;
+    }
+    Gk_Row_Positions_From_Pitches(c.n_st, c.st_at, r->e_1s + r->e_st, r->stiffener_pitches);
+    const int before = c.n;
+    Gk_Rows_Above_Last_Stiffener(&c.n, r->pitches, r->e_1s, c.n_st, r->stiffener_pitches, r->e_st, c.st_t, c.st_a,
+                                 c.d_p);
+    if (c.n < before && report && detail >= 1) {
+      Oli_Write_Text(report, "%swirksame Anzahl Schraubenreihen n = %d\n", p, c.n);
+      Oli_Para_Add_Space_Before(0.3);
+    }
+  }
+  // 4.
+  c.Fill_Tstub_Common();
+  c.t.flush_end_plate = variant;
+
+  // 5. Single rows.
+  if (report && detail >= 1) {
+    Oli_Write_Text(report, "%s╬HÄquivalenter T-Stummelflansch (jede einzelne Schraubenreihe):\n", p);
+    Oli_Write_Text(report, "%s╬Shier: Anzahl Schraubenreihen n╬\\b╬r╬S = 1\n", p);
+  }
+  int first_computed = -1;
+  for (int i = 0; i < c.n; ++i) {
+    if (r->row_bolts[i] <= 0) continue;
+    if (first_computed < 0) first_computed = i;
+    const bool heading = report && detail >= 1 && c.n > 1;
+    if (heading) {
+      Oli_Write_Text(report, "%s%sReihe %d\n", p, detail >= 2 ? "╬H" : "", i + 1);
+      Indent(0.3);
+    }
+    struct Close {
+      bool on;
+      ~Close() {
+        if (on) Indent(-0.3);
+      }
+    } close{heading};
+    Tstub_Reset_Geometry(&c.t);
+    double e = 0.0, w2 = 0.0;
+    int bolts = 2;
+    if (!c.Row_Bolts(i, &e, &w2, &bolts)) {
+      if (report && detail >= 1)
+        Oli_Write_Text(report, "%s%d Schrauben je Reihe: Schraubenreihe %d wird ignoriert\n", p, bolts, i + 1);
+      continue;
+    }
+    c.t.bolts_per_row = bolts;
+    c.t.rows = 1;
+    c.t.individual_row = 1;
+    c.t.w2 = w2;
+    c.t.four_bolt_method = r->four_bolt_method;
+    // 3.
+    double m2 = 0.0;
+    if (r->stiffeners) m2 = c.Adjacent_M2(i, bolts);
+    const bool beside = m2 > kTol;
+    // 4.
+    if (bolts == 4 && !beside && r->four_bolt_method != TSTUB_FOUR_BOLTS_TEXTBOOK) {
+      const bool inner_bolts = r->row_bolt_position[i] != GK04_BOLTS_OUTER;
+      w2 = 0.0;
+      e = inner_bolts ? c.e_2s + r->w_2 : c.e_2s;
+      if (report && detail >= 2)
+        Oli_Write_Text(report, "%s4 Schrauben je Reihe: Es werden nur die beiden %sschrauben berücksichtigt.\n", p,
+                       inner_bolts ? "Innen" : "Außen");
+      r->row_bolts[i] = 2;
+      bolts = 2;
+      c.t.bolts_per_row = 2;
+      c.t.w2 = 0.0;
+    }
+    // 5.
+    double e_1 = 0.0;
+    bool inner = true;
+    if (i == 0) {
+      inner = false;
+      e_1 = r->e_1s > kGiven ? r->e_1s : 0.0;
+    } else if (i == r->group_rows - 1) {
+      inner = false;
+    }
+    if (!inner && beside && (e_1 < kTol || r->e_st < kTol)) inner = true;
+    // 6.
+    if (report && detail >= 2) Oli_Write_Text(report, "%sAbstand der Schraubenachse vom Flanschrand e = %.1lf mm\n", p, e);
+    const double m = Tstub_Bolt_Distance_M(TSTUB_COLUMN_FLANGE, c.b_fc, c.t_wc, c.w_s, e + w2, 0.0, 0.0, report,
+                                           detail >= 2 ? 1 : 0);
+    if (m < kTol) {
+      Gk_Print_Tstub_Length_Error(report);
+      return finish(1);
+    }
+    r->m[i] = m;
+    c.t.e = e;
+    c.t.m = m;
+    c.t.e1 = e_1;
+    c.t.inner_row = inner ? 1 : 0;
+    c.t.beside_stiffener = beside ? 1 : 0;
+    c.t.m2 = m2;
+    c.t.b_p = c.b_fc;
+    if (beside) c.t.b_st = c.b_fc;
+    c.t.distance_check_mode = r->distance_check;
+    // 7.
+    if (Tstub_Check_Distances(&c.t, TSTUB_COLUMN_FLANGE, c.d_p, report, 0)) {
+      Gk_Print_Tstub_Length_Error(report);
+      return finish(1);
+    }
+    Tstub_Effective_Lengths(&c.t, TSTUB_COLUMN_FLANGE, c.d_p, report, detail, 0);
+    if (c.t.l_eff_1 < kTol || c.t.l_eff_2 < kTol) {
+      Gk_Print_Tstub_Length_Error(report);
+      return finish(1);
+    }
+    r->l_eff_min[i] = std::min(r->l_eff_min[i], std::min(c.t.l_eff_1, c.t.l_eff_2));
+    // 8.
+    const double e_min = Tstub_Edge_Distance_Emin(TSTUB_COLUMN_FLANGE, c.b_fc, c.b_ep, e, e_1, report, 0);
+    if (e_min < kTol) {
+      Gk_Print_Tstub_Length_Error(report);
+      return finish(1);
+    }
+    c.t.e_min = e_min;
+    c.t.m_calc = m;
+    if (Tstub_Calc_Resistance(&c.t, report, detail, 1)) {
+      Gk_Print_Tstub_Resistance_Error(report);
+      return finish(1);
+    }
+    r->F_t_fc_Rd[i] = c.t.F_T_Rd;
+    r->l_eff[i] = c.t.l_eff;
+    r->delta_F[i] = c.t.delta_F;
+  }
+
+  // 6. Row summary.
+  const int from = first_computed < 0 ? c.n : first_computed;
+  bool any_length = false;
+  for (int i = from; i < c.n; ++i) any_length = any_length || r->l_eff[i] > kTol;
+  if (report) {
+    Oli_Write_Text(report, "%s%sTragfähigkeiten%s eines Stützenflanschs mit Biegung (je Schraubenreihe)\n", p,
+                   detail >= 1 ? "╬H" : "", any_length ? " und effektive Längen" : "");
+    Indent(0.3);
+    for (int i = from; i < c.n; ++i) {
+      Oli_Write_Text(report, "%sF╬\\t,fc,Rd,%d╬r = %.2lf kN", p, i + 1, r->F_t_fc_Rd[i] * 0.001);
+      if (r->l_eff[i] > kTol) Oli_Write_Text(report, ",  l╬\\eff,%d╬r = %.1lf mm", i + 1, r->l_eff[i]);
+      Oli_Write_Text(report, "\n");
+    }
+    Indent(-0.3);
+  }
+  double smallest = from < c.n ? r->F_t_fc_Rd[from] : 0.0;
+  for (int i = from; i < c.n; ++i) smallest = std::min(smallest, r->F_t_fc_Rd[i]);
+  int result = Verdict(report, smallest);
+
+  // 7. Groups.
+  const int group_rows = std::min(Clamp_Count(r->group_rows), c.n);
+  if (group_rows >= 2 && groups_allowed) {
+    // 7.1 The group above the first stiffener.
+    if (r->stiffeners && c.n_st > 0 && c.st_at[0] > c.rows_at[0] + kTol) {
+      int k = 0;
+      for (int i = 0; i < group_rows; ++i)
+        if (c.rows_at[i] <= c.st_at[0]) ++k;
+      if (k < 2) {
+        r->upper_group_rows = k;
+      } else {
+        double p_min = 1e30;
+        for (int i = 0; i + 1 < k; ++i) p_min = std::min(p_min, r->pitches[i]);
+        if (report && detail >= 1) Oli_Para_Add_Space_Before(0.3);
+        char title[160];
+        std::snprintf(title, sizeof title, "%s╬HÄquivalenter T-Stummelflansch (Gruppe von Schraubenreihen):\n", p);
+        Group_Heading(report, detail, title, k, " (oberhalb einer Steife)");
+        double F = 0.0, l = 0.0;
+        int closed = -1;
+        const int s = Compute_Group(c, 0, k - 1, 0.5 * p_min, false, &F, &l, &closed);
+        if (s < 0) return finish(1);
+        if (s == 0) {
+          r->upper_group_rows = k;
+          r->F_upper_group = F;
+          r->l_eff_upper_group = l;
+          if (report) {
+            Oli_Write_Text(report, "%s%sTragfähigkeit%s eines Stützenflanschs mit Biegung (Schraubengruppe, %d Reihen)\n", p,
+                           detail >= 1 ? "╬H" : "", l > kTol ? " und effektive Länge" : "", k);
+            Indent(0.3);
+            Oli_Write_Text(report, "%sF╬\\t,fc,Rd╬r = %.2lf kN", p, F * 0.001);
+            if (l > kTol) Oli_Write_Text(report, ",  l╬\\eff╬r = %.1lf mm", l);
+            Oli_Write_Text(report, "\n");
+            Indent(-0.3);
+          }
+          result = Verdict(report, F);
+        }
+      }
+    }
+    // 7.2 The range.
+    int first = 0, last = group_rows - 1;
+    bool range = true;
+    if (r->stiffeners) {
+      range = false;
+      for (int j = 0; j + 1 < c.n_st && !range; ++j) {
+        int a = -1, b = -1;
+        for (int i = 0; i < group_rows; ++i) {
+          if (c.st_at[j] <= c.rows_at[i] && c.rows_at[i] <= c.st_at[j + 1]) {
+            if (a < 0) a = i;
+            b = i;
+          }
+        }
+        if (a >= 0 && b - a >= 1) {
+          first = a;
+          last = b;
+          range = true;
+        }
+      }
+    }
+    if (range) {
+      double p_min = 1e30;
+      for (int i = first; i + 1 <= group_rows - 1; ++i) p_min = std::min(p_min, r->pitches[i]);
+      const double delta = 0.5 * p_min;
+      const char* where = r->stiffeners ? " (zwischen den Steifen)" : "";
+      const int range_rows = last - first + 1;
+      int kept = -1;
+      double kept_mean = 0.0;
+      int g = 0;
+      bool any_computed = false;
+      auto run = [&](int a, int b, int* closed) {
+        const int rows = b - a + 1;
+        char title[160];
+        if (r->automatic_groups)
+          std::snprintf(title, sizeof title, "%s╬HÄquivalenter T-Stummelflansch (Schraubengruppe %d):\n", p, g + 1);
+        else
+          std::snprintf(title, sizeof title, "%s╬HÄquivalenter T-Stummelflansch (Gruppe von Schraubenreihen):\n", p);
+        if (report && detail >= 1 && (g == 0 || detail >= 2)) Oli_Para_Add_Space_Before(0.3);
+        Group_Heading(report, detail, title, rows, where);
+        r->l_eff_g[g] = 0.0;
+        r->group_rows_result = 0;
+        r->F_group = r->l_eff_group = 0.0;
+        double F = 0.0, l = 0.0;
+        *closed = -1;
+        const int s = Compute_Group(c, a, b, delta, r->stiffeners != 0, &F, &l, closed);
+        if (s != 0) return s;
+        any_computed = true;
+        r->F_group = r->F_g[g] = F;
+        r->l_eff_group = r->l_eff_g[g] = l;
+        r->group_rows_result = rows;
+        r->group_first[g] = a;
+        r->group_last[g] = b;
+        return 0;
+      };
+      if (!r->automatic_groups) {
+        int closed = -1;
+        const int s = run(first, last, &closed);
+        if (s < 0) return finish(1);
+        if (s == 0) {
+          if (report) {
+            if (detail <= 0) {
+              if (r->l_eff_group > kTol) {
+                Oli_Write_Text(report, "%sTragfähigkeit und effektive Länge eines Stützenflanschs mit Biegung (Schraubengruppe)\n", p);
+                Indent(0.3);
+                Oli_Write_Text(report, "%sF╬\\t,fc,Rd╬r = %.2lf kN,", p, r->F_group * 0.001);
+                Oli_Write_Text(report, "  ▓l╬\\eff╬r = %.1lf mm", r->l_eff_group);
+                Oli_Write_Text(report, "\n");
+                Indent(-0.3);
+              }
+            } else {
+              Indent(0.3);
+              Oli_Write_Text(report, "%seffektive Länge:  ▓l╬\\eff╬r = %.1lf mm,  %d Reihen\n", p, r->l_eff_group, range_rows);
+              Indent(-0.3);
+            }
+          }
+          result = Verdict(report, r->F_group);
+        }
+      } else {
+        int a = first, size = 2;
+        for (int count = 0; count < range_rows - 1 && a + size - 1 <= last; ++count, ++g) {
+          const int b = a + size - 1;
+          int closed = -1;
+          const int s = run(a, b, &closed);
+          if (s < 0) return finish(1);
+          if (s == 0) {
+            const double mean = r->F_g[g] / (b - a + 1);
+            if (kept < 0 || (mean > kTol && mean < kept_mean)) {
+              kept = g;
+              kept_mean = mean;
+            }
+            if (r->group_mode == GK04_GROUP_REDUCE) Gk04_Take_Group_Deficit(r->F_t_fc_Rd, a, b, r->F_g[g]);
+            ++size;
+          } else if (closed >= 0 && closed + 1 < group_rows - 1) {
+            a = closed + 1;
+            size = 2;
+          } else {
+            ++size;
+          }
+        }
+        const int groups = g;
+        if (r->group_mode == GK04_GROUP_GOVERNING) {
+          r->group_rows_result = 0;
+          r->F_group = r->l_eff_group = 0.0;
+          if (kept >= 0) {
+            r->group_rows_result = r->group_last[kept] - r->group_first[kept] + 1;
+            r->F_group = r->F_g[kept];
+            r->l_eff_group = r->l_eff_g[kept];
+          }
+          if (report) {
+            if (detail >= 2) Oli_Para_Add_Space_Before(0.3);
+            Oli_Write_Text(report, "%s%sTragfähigkeit%s eines Stützenflanschs mit Biegung (maßgebende Schraubengruppe)\n", p,
+                           detail >= 1 ? "╬H" : "", r->l_eff_group > kTol ? " und effektive Länge" : "");
+            Indent(0.3);
+            Oli_Write_Text(report, "%sF╬\\t,fc,Rd╬r = %.1lf kN", p, r->F_group * 0.001);
+            if (r->l_eff_group > kTol) Oli_Write_Text(report, ",  ▓l╬\\eff╬r = %.1lf mm", r->l_eff_group);
+            Oli_Write_Text(report, ",  %d Reihen\n", r->group_rows_result);
+            Indent(-0.3);
+          }
+          result = Verdict(report, r->F_group);
+        } else {
+          r->group_rows_result = 0;
+          r->F_group = r->l_eff_group = 0.0;
+          if (report) {
+            bool lengths = false;
+            for (int k = 0; k < groups; ++k) lengths = lengths || r->l_eff_g[k] > kTol;
+            if (detail >= 2) Oli_Para_Add_Space_Before(0.3);
+            Oli_Write_Text(report, "%s%sTragfähigkeiten%s eines Stützenflanschs mit Biegung (je Schraubengruppe):\n", p,
+                           detail >= 1 ? "╬H" : "", lengths ? " und effektive Längen" : "");
+            Indent(0.3);
+            for (int k = 0; k < groups; ++k) {
+              if (r->F_g[k] < kTol) continue;
+              Oli_Write_Text(report, "%sF╬\\t,fc,Rd,%d-%d╬r = %.2lf kN", p, r->group_first[k] + 1, r->group_last[k] + 1,
+                             r->F_g[k] * 0.001);
+              if (r->l_eff_g[k] > kTol) Oli_Write_Text(report, ",  ▓l╬\\eff╬r = %.1lf mm", r->l_eff_g[k]);
+              if (detail >= 1) Oli_Write_Text(report, ",  %d Reihen", r->group_last[k] - r->group_first[k] + 1);
+              Oli_Write_Text(report, "\n");
+            }
+            Indent(-0.3);
+          }
+          if (any_computed) result = 0;
+        }
+      }
+    }
+  }
+  // 8. The rows after the reductions.
+  if (report && r->automatic_groups && r->group_mode == GK04_GROUP_REDUCE && group_rows >= 2 && groups_allowed) {
+    if (detail >= 1) Oli_Para_Add_Space_Before(0.3);
+    Oli_Write_Text(report, "%s%sTragfähigkeiten eines Stützenflanschs mit Biegung (einschl. Schraubengruppen, je Schraubenreihe):\n",
+                   p, detail >= 1 ? "╬H" : "");
+    Indent(0.3);
+    Oli_Write_Text(report, "%s", p);
+    for (int i = 0; i < c.n; ++i) {
+      if (i > 0) {
+        Oli_Write_Text(report, ",  ");
+        if (i >= 4 && i % 4 == 0) Oli_Write_Text(report, "\n%s", p);
+      }
+      Oli_Write_Text(report, "F╬\\fc,Rd,%d╬r = %.2lf kN", i + 1, r->F_t_fc_Rd[i] * 0.001);
+    }
+    Oli_Write_Text(report, "\n");
+    Indent(-0.3);
+  }
+  return finish(result);
+}

@@ -1,0 +1,1013 @@
+#include "anschluss/gk05.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "anschluss/gk04.h"
+#include "anschluss/gkcommon.h"
+#include "anschluss/tstub.h"
+#include "core/textutil.h"
+#include "elements/weld.h"
+#include "joint/gkshared.h"
+#include "material/stbgamma.h"
+#include "oli/olipara.h"
+#include "oli/verdict.h"
+#include "platform/kvrowin.h"
+#include "sections/profcheck.h"
+
+namespace {
+
+constexpr double kTol = 0.001;
+constexpr double kMissing = 0.01;
+constexpr double kGiven = 0.1;
+constexpr double kWeldLeg = 1.1313708498984762;  // 0.8·sqrt(2)
+constexpr double kNotComputed = 1.0e10;
+constexpr double kTan30 = 0.5773502691896258;
+constexpr double kPi = 3.14159265358979323846;
+
+void Indent(double step) { Oli_Para_Set_Left_Indent(Oli_Para_Get_Left_Indent() + step); }
+
+int Clamp_Count(int n) { return std::clamp(n, 0, GK05_MAX); }
+
+int Verdict(OliDoc* report, double F) {
+  const char* p = g_oli_line_prefix;
+  if (F < -kTol) {
+    if (report) Oli_Write_Text(report, "%s╬HWiderstand < 0 %s\n", p, Verdict_Failure_Mark());
+    return 1;
+  }
+  if (F < kTol) {
+    if (report) Oli_Write_Text(report, "%s╬HWiderstand = 0 %s\n", p, Verdict_Note_Mark());
+    return 1;
+  }
+  return 0;
+}
+
+void Error_Line(OliDoc* report, int message_flag, const char* line, const char* box) {
+  if (report) Oli_Write_Text(report, "%s%s %s\n", g_oli_line_prefix, line, Verdict_Failure_Mark());
+  if (message_flag) PrintMessage("%s", box);
+}
+
+// The elements that cross the end plate: the tension flange, the
+// intermediate stiffener, the other flange (centre distances between
+// them, thicknesses and weld throats).
+struct Elements {
+  int n = 0;
+  double pitch[3] = {};
+  double t[3] = {};
+  double a[3] = {};
+};
+
+Elements Plate_Elements(const Gk05Record* r, bool with_welds, bool other_flange, bool cut_stiffener) {
+  Elements el;
+  const double span = r->h_b - 0.5 * (r->t_fb + r->t_fb2);
+  el.t[0] = r->t_fb;
+  el.a[0] = with_welds ? r->a_f : 0.0;
+  el.n = 1;
+  double rest = span;
+  if (r->intermediate_stiffener) {
+    double p_st = r->p_st;
+    if (cut_stiffener && p_st > r->end_plate.length - r->h_pu - r->t_fb + kTol) p_st = 0.0;
+    if (p_st < kTol) p_st = 0.0;
+    el.pitch[0] = p_st;
+    el.t[1] = r->t_st;
+    el.a[1] = with_welds ? r->a_st : 0.0;
+    el.n = 2;
+    rest = span - p_st;
+  }
+  if (other_flange) {
+    el.pitch[el.n - 1] = rest < kTol ? 0.0 : rest;
+    el.t[el.n] = r->t_fb2;
+    el.a[el.n] = with_welds ? r->a_f2 : 0.0;
+    ++el.n;
+  }
+  return el;
+}
+
+struct Calc {
+  Gk05Record* r;
+  OliDoc* report;
+  int detail;
+  int n;
+  double b_p, t_wb, w_s, e_2, d_p;
+  double rows_at[GK05_MAX];
+  int n_el;
+  double el_at[3];
+  double el_c[3];
+  PartialFactorRecord pf;
+  TstubRecord t;
+
+  // The bolts, edge distance and w2 of row i; false for other counts.
+  bool Row_Bolts(int i, double* e, double* w2, int* bolts) const {
+    *bolts = r->bolts_per_row == 4 ? r->row_bolts[i] : 2;
+    *e = e_2;
+    *w2 = 0.0;
+    if (*bolts == 4) {
+      *w2 = r->w_2;
+    } else if (*bolts == 2) {
+      if (r->bolts_per_row == 4 && r->inner_pair[i] != 0) *e = e_2 + r->w_2;
+    } else {
+      return false;
+    }
+    return true;
+  }
+  double Edge_Distance(int i) const {
+    if (r->bolts_per_row == 4 && r->row_bolts[i] == 2 && r->inner_pair[i] != 0) return e_2 + r->w_2;
+    return e_2;
+  }
+  double Adjacent_M2(int i, int bolts, double e) {
+    const char* p = g_oli_line_prefix;
+    const double edge = bolts == 4 ? e + r->w_2 : e;
+    const double m_dash = Tstub_Bolt_Distance_M(TSTUB_END_PLATE, b_p, t_wb, w_s, edge, 0.0, 0.0, nullptr, 0);
+    double m2 = Gk04_Stiffener_Distance_M2(i, n, rows_at, el_c, n_el, el_at);
+    if (m2 > kTol) {
+      const bool print = report && detail >= 2;
+      if (print) Oli_Write_Text(report, "%sAbstand der Schraubenachse von der Steife m╬\\2╬r = %.1lf mm", p, m2);
+      if (!(m_dash <= kTol || m2 <= 2.0 * m_dash + kTol)) {
+        if (print) Oli_Write_Text(report, " > 2%sm = %.1lf mm  ê  m╬\\2╬r = 0", g_oli_mult_dot, 2.0 * m_dash);
+        m2 = 0.0;
+      }
+      if (print) Oli_Write_Text(report, "\n");
+    }
+    r->m_2[i] = m2;
+    return m2;
+  }
+  void Fill_Tstub(int kind, int variant, const MaterialRecord* second, double t_second) {
+    Tstub_Init_Record(&t);
+    Material_Copy(&r->end_plate.material, &t.flange.material);
+    t.flange.thickness = r->end_plate.thickness;
+    t.flange.length = b_p;
+    Material_Copy(second, &t.second.material);
+    t.second.thickness = t_second;
+    t.second.length = std::min(r->b_b, b_p);
+    Fastener_Copy(&r->bolts, &t.fastener);
+    t.t_2 = r->t_fc;
+    t.t_w = r->t_wb;
+    t.kind = kind;
+    t.flush_end_plate = variant;
+    t.alternative_method = r->bolts_per_row == 4 ? 1 : r->alternative_method;
+    t.no_weld_check = r->welds_ignored;
+    t.weld_method = r->weld_method;
+    t.fracture = r->plastic_basis;
+    t.f_u_fm = g_ec3_edition == 1 && r->filler_flag ? r->f_u_fm : 0.0;
+    t.partial_factors = &pf;
+  }
+  // Single-row step 5: the end distance of the last row at the free edge.
+  double Last_Row_E1(int i, int last) const {
+    if (i != last || !r->free_edge) return 0.0;
+    const double e1 = r->end_plate.length - rows_at[i];
+    if (e1 > kGiven && i > 0 && e1 < r->pitches[i - 1]) return e1;
+    return 0.0;
+  }
+};
+
+// One candidate [first, last]; 0 computed, 1 closed at *closed_at, -1 the
+// component fails.
+int Compute_Group(Calc& c, int first, int last, double delta, double* F, double* l_eff, int* closed_at) {
+  Gk05Record* r = c.r;
+  OliDoc* report = c.report;
+  const int detail = c.detail;
+  const char* p = g_oli_line_prefix;
+  double sum_cp = 0.0, sum_nc = 0.0;
+  double e_last = c.e_2, m_last = 0.0, e1_last = 0.0, w2_last = 0.0;
+  int bolts_last = 2;
+  for (int i = first; i <= last; ++i) {
+    if (r->row_bolts[i] <= 0) continue;
+    const bool heading = report && detail >= 2;
+    if (heading) {
+      Oli_Write_Text(report, "%s╬HReihe %d", p, i + 1);
+      if (r->bolts_per_row == 4) Oli_Write_Text(report, "  ╬r╬S(%d Schrauben je Reihe)", r->row_bolts[i]);
+      Oli_Write_Text(report, "\n");
+      Indent(0.3);
+    }
+    struct Close {
+      bool on;
+      ~Close() {
+        if (on) Indent(-0.3);
+      }
+    } close{heading};
+    Tstub_Reset_Geometry(&c.t);
+    double e = 0.0, w2 = 0.0;
+    int bolts = 2;
+    if (!c.Row_Bolts(i, &e, &w2, &bolts)) continue;
+    c.t.bolts_per_row = bolts;
+    c.t.rows = 1;
+    c.t.individual_row = 0;
+    c.t.w2 = w2;
+    c.t.four_bolt_method = r->four_bolt_method;
+    const double m2 = c.Adjacent_M2(i, bolts, e);
+    const bool beside = m2 > kTol;
+    double pitch = 0.0;
+    bool inner = true;
+    double e_1 = 0.0;
+    if (i == first) {
+      pitch = i < last ? r->pitches[i] : 0.0;
+    } else if (i == last) {
+      pitch = r->pitches[i - 1];
+    } else {
+      const double before = r->pitches[i - 1], after = r->pitches[i];
+      pitch = 0.5 * (before + after);
+      if (std::fabs(before - after) > delta + kTol) {
+        if (report)
+          Oli_Write_Text(report,
+                         "%sAbstand der Schraubenreihen voneinander zu groß (p╬\\%d-%d╬r = %.1lf mm, p╬\\%d-%d╬r = %.1lf mm)  ê  "
+                         "Gruppe geschlossen\n",
+                         p, i, i + 1, before, i + 1, i + 2, after);
+        *closed_at = i;
+        return 1;
+      }
+    }
+    if (pitch > 3.0 * delta + kTol) {
+      if (report)
+        Oli_Write_Text(report,
+                       "%sAbstand der Schraubenreihen voneinander zu groß (p = %.1lf mm > úp╬\\max╬r = %.1lf mm)  ê  Gruppe geschlossen\n",
+                       p, pitch, 3.0 * delta);
+      *closed_at = i;
+      return 1;
+    }
+    if (pitch > kTol && report && detail >= 2)
+      Oli_Write_Text(report, "%sAbstand der Schraubenreihen voneinander p = %.1lf mm\n", p, pitch);
+    if (i == last) {
+      inner = false;
+      e_1 = c.Last_Row_E1(i, c.n - 1);
+      if (beside && e_1 < kTol) inner = true;
+    }
+    if (report && detail >= 2) Oli_Write_Text(report, "%sAbstand der Schraubenachse vom Flanschrand e = %.1lf mm\n", p, e);
+    const double m = Tstub_Bolt_Distance_M(TSTUB_END_PLATE, c.b_p, c.t_wb, c.w_s, e + w2, 0.0, 0.0, report, detail >= 2 ? 1 : 0);
+    if (m < kTol) {
+      Gk_Print_Tstub_Length_Error(report);
+      return -1;
+    }
+    r->m[i] = m;
+    c.t.e = e;
+    c.t.m = m;
+    c.t.e1 = e_1;
+    c.t.free_end = e_1 > kGiven ? 1 : 0;
+    c.t.p = pitch;
+    c.t.inner_row = inner ? 1 : 0;
+    c.t.beside_stiffener = beside ? 1 : 0;
+    c.t.m2 = m2;
+    c.t.b_p = c.b_p;
+    c.t.b_st = std::min(r->b_b, c.b_p);
+    c.t.a_st = r->a_w;
+    c.t.distance_check_mode = r->distance_check;
+    if (Tstub_Check_Distances(&c.t, TSTUB_END_PLATE, c.d_p, report, 0)) {
+      Gk_Print_Tstub_Length_Error(report);
+      return -1;
+    }
+    Tstub_Effective_Lengths(&c.t, TSTUB_END_PLATE, c.d_p, report, detail, 1);
+    if (c.t.l_eff_1 < kTol || c.t.l_eff_2 < kTol) {
+      Gk_Print_Tstub_Length_Error(report);
+      return -1;
+    }
+    sum_cp += c.t.l_eff_1;
+    sum_nc += c.t.l_eff_2;
+    e_last = e;
+    m_last = m;
+    e1_last = e_1;
+    w2_last = w2;
+    bolts_last = bolts;
+  }
+  const double l1 = std::min(sum_nc, sum_cp), l2 = sum_nc;
+  if (report && detail >= 1) {
+    Oli_Write_Text(report, "%s", p);
+    if (detail == 1)
+      Oli_Write_Text(report, "wirksame Länge des T-Stummelflanschs (Stirnblech):");
+    else
+      Oli_Write_Text(report, "╬HWirksame Länge des T-Stummelflanschs (Stirnblech)");
+    Oli_Write_Text(report, "\n");
+    Indent(0.3);
+    Oli_Write_Text(report, "%sfür Modus 1:  ▓l╬\\eff,1╬r = min(▓l╬\\eff,nc╬r, ▓l╬\\eff,cp╬r) = %.1lf mm,  ▓l╬\\eff,cp╬r = %.1lf mm\n",
+                   p, l1, sum_cp);
+    Oli_Write_Text(report, "%sfür Modus 2:  ▓l╬\\eff,2╬r = ▓l╬\\eff,nc╬r = %.1lf mm\n", p, l2);
+    Indent(-0.3);
+  }
+  if (l1 < kTol || l2 < kTol) {
+    Gk_Print_Tstub_Length_Error(report);
+    return -1;
+  }
+  Tstub_Reset_Geometry(&c.t);
+  c.t.bolts_per_row = bolts_last;
+  c.t.w2 = w2_last;
+  c.t.rows = last - first + 1;
+  c.t.e = e_last;
+  c.t.m = m_last;
+  c.t.e1 = e1_last;
+  c.t.p = r->pitches[std::max(first, last - 1)];
+  c.t.four_bolt_method = r->four_bolt_method;
+  c.t.distance_check_mode = r->distance_check;
+  c.t.l_eff_1 = l1;
+  c.t.l_eff_2 = l2;
+  c.t.e_min = Tstub_Edge_Distance_Emin(TSTUB_END_PLATE, c.b_p, r->b_fc, e_last, e1_last, report, 0);
+  c.t.m_calc = m_last;
+  if (Tstub_Calc_Resistance(&c.t, report, detail, 1)) {
+    Gk_Print_Tstub_Resistance_Error(report);
+    return -1;
+  }
+  *F = c.t.F_T_Rd;
+  *l_eff = c.t.l_eff;
+  return 0;
+}
+
+}  // namespace
+
+void Gk05_Init_Record(Gk05Record* r) {
+  if (!r) return;
+  std::memset(static_cast<void*>(r), 0, sizeof *r);
+  r->factors_from_annex = 1;
+  Plate_Init(&r->end_plate);
+  Fastener_Init(&r->bolts);
+  Material_Init(&r->beam_material);
+  Profile_Init(&r->beam_profile);
+  r->beam_profile.status = PROFILE_LIBRARY;
+  r->four_bolt_method = TSTUB_FOUR_BOLTS_TEXTBOOK;
+  r->corresponding_row = 1;
+  r->alternative_method = 1;
+  r->group_mode = 2;
+  Plate_Init(&r->rib_plate);
+  r->weld_method = 1;
+  r->single_row = -1;
+  r->distance_check = TSTUB_CHECK_REFUSE;
+  for (int i = 0; i < GK05_MAX; ++i) r->group_first[i] = r->group_last[i] = -1;
+}
+
+Gk05Record* Gk05_Clear_Result(Gk05Record* r) {
+  if (!r) return r;
+  r->group_rows_result = 0;
+  r->F_group = r->l_eff_group = 0.0;
+  for (int i = 0; i < GK05_MAX; ++i) {
+    r->F_t_ep_Rd[i] = r->l_eff[i] = r->l_eff_min[i] = r->delta_F[i] = r->m_2[i] = r->m[i] = 0.0;
+    r->l_eff_g[i] = r->F_g[i] = 0.0;
+    r->group_first[i] = r->group_last[i] = -1;
+  }
+  return r;
+}
+
+int Gk05_Prepare_Input(Gk05Record* r, OliDoc* report, int detail, int message_flag) {
+  if (!r) return 0;
+  (void)detail;
+  const char* p = g_oli_line_prefix;
+  int error = 0;
+  // 1.-2.
+  if (r->beam_profile_given) {
+    ProfileRecord* b = &r->beam_profile;
+    Profile_Validate(b, nullptr, 0, "");
+    r->t_wb = b->t_w;
+    r->t_fb = b->t_fo;
+    r->t_fb2 = b->t_fu;
+    r->b_b = b->b_fo;
+    r->h_b = b->h;
+    Material_Copy(&b->material, &r->beam_material);
+  }
+  if (r->t_wb < kMissing || r->t_fb < kMissing || r->b_b < kMissing || r->h_b < kMissing || r->b_fc < kMissing ||
+      r->t_fc < kMissing)
+    error = 1;
+  // Counts beyond the record's 20 slots.
+  if (r->rows < 0) r->rows = 0;
+  if (r->group_rows < 0) r->group_rows = 0;
+  const int largest = std::max(r->rows, r->group_rows);
+  if (largest > GK05_MAX) {
+    if (report) Oli_Write_Text(report, "%sAnzahl der Schraubenreihen n = %d > 20 %s\n", p, largest, Verdict_Failure_Mark());
+    if (message_flag) PrintMessage("Anzahl der Schraubenreihen n = %d > 20", largest);
+    return 1;
+  }
+  // 3.-5.
+  if (r->h_pu < -0.5 * r->t_fb) r->h_pu = -0.5 * r->t_fb;
+  if (!r->free_edge) {
+    if (r->t_fb2 < kTol) r->t_fb2 = r->t_fb;
+    if (r->a_f2 < kTol) r->a_f2 = r->a_f;
+  }
+  if (r->a_f > r->t_fb - kMissing) r->a_f = r->t_fb;
+  if (r->a_w > r->t_wb - kMissing) r->a_w = r->t_wb;
+  if (r->a_f2 > r->t_fb2 - kMissing) r->a_f2 = r->t_fb2;
+  if (r->intermediate_stiffener && r->a_st > r->t_st - kMissing) r->a_st = r->t_st;
+  if (!r->filler_user) r->f_u_fm = Weld_Filler_Metal_Strength(0, r->filler_class, r->f_u_fm);
+  // 6.
+  if (r->intermediate_stiffener && r->p_st < r->t_fb) {
+    Error_Line(report, message_flag, "Zwischensteife liegt auf dem oberen Trägerflansch",
+               "Zwischensteife liegt auf dem oberen Trägerflansch!");
+    error = 1;
+  }
+  // 7.
+  if (r->rib && r->h_pu > kMissing) {
+    PlateRecord copy;
+    Plate_Copy(&r->rib_plate, &copy);
+    if (copy.width < kGiven) copy.width = copy.length;
+    if (Plate_Validate(&copy, report, message_flag, PLATE_THICKNESS | PLATE_WIDTH | PLATE_LENGTH | PLATE_MATERIAL,
+                       "Dreieckrippen: "))
+      error = 1;
+    const double t_R = r->rib_plate.thickness, b_R = r->rib_plate.width, l_R = r->rib_plate.length;
+    if (l_R > r->h_pu + kMissing) {
+      Error_Line(report, message_flag, "Dreieckrippe oben: Blechlänge > Stirnblechüberstand",
+                 "Dreieckrippe oben: Blechlänge > Stirnblechüberstand!");
+      error = 1;
+    }
+    if (r->c_R > kTol && l_R < r->c_R + kMissing) {
+      Error_Line(report, message_flag, "Dreieckrippe: Blechlänge < Aussparung", "Dreieckrippe: Blechlänge < Aussparung!");
+      error = 1;
+    }
+    if (r->a_R > kMissing && r->a_R < 2.99) {
+      if (report)
+        Oli_Write_Text(report, "%sDreieckrippe: wirksame Nahtdicke a╬\\R╬r = %.1lf mm < %.1lf mm %s\n", p, r->a_R, 3.0,
+                       Verdict_Ec3_Condition_Mark());
+      g_ec3_condition_note_pending = 1;
+    }
+    if (r->a_R > t_R - kMissing) r->a_R = t_R;
+    if (b_R > kMissing) {
+      const double phi = std::atan(l_R / b_R) * 180.0 / kPi;
+      if (phi < 30.0 - kMissing) {
+        if (report)
+          Oli_Write_Text(report, "%sDreieckrippe: Blechlänge/Blechbreite < %.2lf %s\n", p, kTan30, Verdict_Ec3_Condition_Mark());
+        g_ec3_condition_note_pending = 1;
+      } else if (phi > 45.0 + kMissing) {
+        if (report)
+          Oli_Write_Text(report, "%sDreieckrippe: Blechlänge/Blechbreite > %.1lf %s\n", p, 0.9999999999999999,
+                         Verdict_Ec3_Condition_Mark());
+        g_ec3_condition_note_pending = 1;
+      }
+    }
+    const double f_y_R = r->rib_plate.material.yield_strength;
+    const double limit = f_y_R > 0.0 ? r->beam_material.yield_strength * r->t_wb / f_y_R : 0.0;
+    if (t_R < limit - kMissing) {
+      if (report)
+        Oli_Write_Text(report, "%sDreieckrippe: Blechdicke t╬\\R╬r = %.1lf mm < %.1lf mm %s\n", p, t_R, limit,
+                       Verdict_Ec3_Condition_Mark());
+      g_ec3_condition_note_pending = 1;
+    }
+  }
+  // 8.
+  const double l_p = r->end_plate.length;
+  const double h_w = r->h_b - r->t_fb - r->t_fb2;
+  if (l_p - r->h_pu < h_w - kTol) {
+    if (report)
+      Oli_Write_Text(report, "%sStirnblechlänge l╬\\ep╬r-h╬\\pü╬r = %.1lf mm < Steghöhe h╬\\w╬r = %.1lf mm\n", p, l_p - r->h_pu, h_w);
+    if (message_flag) PrintMessage("Stirnblechlänge lep-hpü = %.1lf mm < Steghöhe hw = %.1lf mm", l_p - r->h_pu, h_w);
+    error = 1;
+  }
+  // 9.
+  if (r->bolts_per_row != 2 && r->bolts_per_row != 4) r->bolts_per_row = 2;
+  if (r->rows < r->group_rows) r->rows = r->group_rows;
+  if (r->rows == 0 || r->group_rows == 0 || r->e_1 < kMissing || r->e_2 < kMissing) error = 1;
+  if (r->h_b < kMissing || r->t_fb < kMissing || r->t_wb < kMissing) error = 1;
+  const double d_p = r->bolts.washer_diameter;
+  // 10.
+  if (r->bolts_per_row == 4) {
+    if (r->w_2 < d_p) {
+      if (report)
+        Oli_Write_Text(report, "%sAbstand zwischen Außen- und Innenschraube w╬\\2╬r = %.1lf mm < d╬\\p╬r = %.1lf mm\n", p, r->w_2,
+                       d_p);
+      if (message_flag) PrintMessage("Abstand zwischen Außen- und Innenschraube w2 = %.1lf mm < %.1lf mm", r->w_2, d_p);
+      error = 1;
+    }
+    if (r->b_b < kMissing) error = 1;
+    if (Material_Validate(&r->beam_material, r->end_plate.thickness, report, message_flag, "Stirnblech: ")) error = 1;
+  }
+  // 11.
+  const int n = r->rows;
+  for (int i = 0; i + 1 < n; ++i) {
+    if (r->pitches[i] < d_p) {
+      if (report)
+        Oli_Write_Text(report, "%sAbstand zwischen den Schraubenreihen p╬\\%d-%d╬r = %.1lf mm < d╬\\p╬r = %.1lf mm\n", p, i + 1,
+                       i + 2, r->pitches[i], d_p);
+      if (message_flag)
+        PrintMessage("Abstand zwischen den Schraubenreihen p%d-%d = %.1lf mm < %.1lf mm", i + 1, i + 2, r->pitches[i], d_p);
+      error = 1;
+    }
+  }
+  for (int i = std::max(n - 1, 0); i < GK05_MAX; ++i) r->pitches[i] = 0.0;
+  // 12.
+  if (Fastener_Validate(&r->bolts, report, message_flag)) error = 1;
+  const double d = r->bolts.diameter;
+  // 13.
+  if (r->e_1 > r->h_pu + kTol || (n > 1 && r->e_1 + r->pitches[0] > r->h_pu + kTol)) {
+    const Elements el = Plate_Elements(r, r->distance_check != 0, !r->free_edge, false);
+    double sum = 0.0;
+    for (int j = 0; j + 1 < el.n; ++j) {
+      const double dist = el.pitch[j] < kTol ? 0.0 : el.pitch[j];
+      if (dist < el.t[j] + kTol) {
+        if (report)
+          Oli_Write_Text(report, "%sAbstand zwischen den Steifen p╬\\st,%d-%d╬r = %.1lf mm ¾ t╬\\st╬r = %.1lf mm\n", p, j + 1, j + 2,
+                         dist, el.t[j]);
+        if (message_flag)
+          PrintMessage("Abstand zwischen den Steifen pst,%d-%d = %.1lf mm ¾ %.1lf mm", j + 1, j + 2, dist, el.t[j]);
+        error = 1;
+      }
+      sum += dist;
+    }
+    // A single element has no distance to sum.
+    if (el.n > 1 && sum < kMissing) error = 1;
+    if (Plate_Validate(&r->end_plate, report, message_flag, PLATE_THICKNESS | PLATE_WIDTH | PLATE_LENGTH | PLATE_MATERIAL,
+                       "Stirnblech: "))
+      error = 1;
+    int rows = r->rows;
+    if (Gk_Check_Rows_At_Stiffeners(&rows, r->pitches, r->e_1, el.n, el.pitch, r->h_pu + 0.5 * r->t_fb - r->e_1, el.t, el.a,
+                                    d_p, report, message_flag))
+      error = 1;
+  }
+  if (r->group_rows > r->rows) r->group_rows = r->rows;
+  // 14.
+  double last = r->e_1;
+  for (int i = 0; i + 1 < n; ++i) last += r->pitches[i];
+  const double edge = std::min(r->e_1 - d, l_p - d - last);
+  if (edge < -kTol) {
+    if (report)
+      Oli_Write_Text(report, "%sEine oder mehrere Schraubenreihen befinden sich nicht am Stirnblech (e╬\\1╬r = %.1lf mm < d = %.1lf mm)\n",
+                     p, std::min(r->e_1, l_p - last), d);
+    if (message_flag) PrintMessage("Eine oder mehrere Schraubenreihen befinden sich nicht am Stirnblech");
+    error = 1;
+  }
+  // 15.
+  const double b_p = r->end_plate.width;
+  if (r->b_fc >= kMissing) {
+    const double limit = b_p - 2.0 * (r->e_2 - 0.5 * d_p);
+    if (r->b_fc < limit) {
+      if (report)
+        Oli_Write_Text(report,
+                       "%sStützenflansch: Blechbreite b╬\\fc╬r = %.1lf mm < b╬\\ep╬r - 2%s(e╬\\2╬r-0.5%sd╬\\p╬r) = %.1lf mm\n", p,
+                       r->b_fc, g_oli_mult_dot, g_oli_mult_dot, limit);
+      if (message_flag) PrintMessage("Stützenflansch: Blechbreite bfc = %.1lf mm < %.1lf mm", r->b_fc, limit);
+      error = 1;
+    }
+  } else {
+    r->b_fc = b_p;
+  }
+  // 16.-17.
+  if (r->bolts_per_row == 4) {
+    if (r->four_bolt_method != TSTUB_FOUR_BOLTS_TEXTBOOK) {
+      const bool in_extension = r->e_1 < r->h_pu;
+      if (r->automatic_groups || (in_extension && r->group_rows > 2) || (!in_extension && r->group_rows > 1)) {
+        if (report && r->automatic_groups)
+          Oli_Write_Text(report, "%sSchraubengruppen werden bei Anschlüssen mit 4 Schrauben je Reihe nicht untersucht.\n", p);
+        r->automatic_groups = 0;
+      }
+    }
+    for (int i = 0; i < r->rows; ++i)
+      if (r->row_bolts[i] == 4) r->inner_pair[i] = 1;
+  } else {
+    for (int i = 0; i < r->rows; ++i) {
+      if (r->row_bolts[i] > 0) r->row_bolts[i] = 2;
+      r->inner_pair[i] = 0;
+    }
+  }
+  for (int i = r->rows; i < GK05_MAX; ++i) {
+    r->row_bolts[i] = r->bolts_per_row;
+    r->inner_pair[i] = 0;
+  }
+  return error;
+}
+
+int Gk05_Calc_Resistance(Gk05Record* r, OliDoc* report, int detail) {
+  if (!r) return 1;
+  const char* p = g_oli_line_prefix;
+  const double indent = Oli_Para_Get_Left_Indent();
+  Gk05_Clear_Result(r);
+  Calc c{};
+  c.r = r;
+  c.report = report;
+  c.detail = detail;
+  const int n_in = Clamp_Count(r->rows);
+  c.n = n_in;
+  for (int i = 0; i < n_in; ++i) r->l_eff_min[i] = kNotComputed;
+  Partial_Factors_Init(&c.pf);
+  c.pf.gamma_M0 = r->gamma_M0;
+  c.pf.gamma_M2 = r->gamma_M2;
+  c.pf.gamma_M7 = r->gamma_M7;
+  c.b_p = r->end_plate.width;
+  c.t_wb = r->t_wb;
+  c.w_s = kWeldLeg * r->a_w;
+  c.e_2 = r->e_2;
+  c.d_p = r->bolts.washer_diameter;
+  auto finish = [&](int result) {
+    for (int i = 0; i < n_in; ++i)
+      if (r->l_eff_min[i] > 1.0e9) r->l_eff_min[i] = 0.0;
+    Oli_Para_Set_Left_Indent(indent);
+    return result;
+  };
+  // 1.
+  int variant = -1;
+  bool groups_allowed = true;
+  if (r->bolts_per_row == 4) {
+    if (r->four_bolt_method == TSTUB_FOUR_BOLTS_THESIS) variant = r->h_pu < r->e_1 ? 1 : 0;
+    Tstub_Print_Four_Bolt_Note(r->four_bolt_method, variant, report, detail);
+    groups_allowed = r->four_bolt_method == TSTUB_FOUR_BOLTS_TEXTBOOK;
+  }
+  // 2.
+  Gk_Row_Positions_From_Pitches(c.n, c.rows_at, r->e_1, r->pitches);
+  for (int i = 0; i < c.n; ++i) {
+    if (c.rows_at[i] > r->h_pu + r->h_b) {
+      c.n = i;
+      break;
+    }
+  }
+  int n_g = std::min(Clamp_Count(r->group_rows), c.n);
+  // 3.
+  if (r->bolts_per_row == 2 && r->b_b > kGiven) {
+    const double de = r->e_2 - 0.5 * (c.b_p - r->b_b);
+    if (de < -kTol && report && detail >= 1) {
+      Oli_Write_Text(report, "%sDer seitliche Abstand der Schraubenachse zum Rand des Trägerflanschs beträgt úe╬\\2╬r = %.1lf mm < 0.\n",
+                     p, de);
+      Verdict_Write_Note_Line(report, "Die Gültigkeit des Verfahrens ist nicht gewährleistet");
+    }
+  }
+  int result = 0;
+  // 4. The extended part.
+  const bool extended = r->h_pu > r->e_1;
+  const bool extended_computed = extended && c.n >= 1 && r->row_bolts[0] > 0 && r->single_row < 1;
+  const int first_inner = extended ? 1 : 0;
+  if (extended_computed) {
+    if (report && detail >= 1) {
+      Oli_Write_Text(report, "%s╬HÜberstehender Teil des Stirnblechs\n", p);
+      Oli_Write_Text(report, "%s╬SIm überstehenden Teil des Stirnblechs wird nur eine Schraubenreihe (n╬\\b╬r╬S = 1) betrachtet", p);
+      if (r->bolts_per_row == 4) Oli_Write_Text(report, " (%d Schrauben je Reihe)", r->row_bolts[0]);
+      Oli_Write_Text(report, ".\n");
+    }
+    c.Fill_Tstub(TSTUB_EXTENDED, 0, &r->beam_material, r->t_fb);
+    Tstub_Reset_Geometry(&c.t);
+    double e = 0.0, w2 = 0.0;
+    int bolts = 2;
+    if (!c.Row_Bolts(0, &e, &w2, &bolts)) {
+      bolts = 2;
+      e = c.e_2;
+      w2 = 0.0;
+    }
+    c.t.bolts_per_row = bolts;
+    c.t.rows = 1;
+    c.t.individual_row = 1;
+    c.t.inner_row = 0;
+    c.t.beside_stiffener = 1;
+    c.t.e = e;
+    c.t.w2 = w2;
+    c.t.four_bolt_method = r->four_bolt_method;
+    c.t.e1 = r->e_1;
+    c.t.b_p = c.b_p;
+    c.t.b_st = std::min(r->b_b, c.b_p);
+    c.t.a_st = r->a_f;
+    c.t.distance_check_mode = r->distance_check;
+    const double m_x = r->h_pu - r->e_1 - kWeldLeg * r->a_f;
+    if (report && detail >= 2) Oli_Write_Text(report, "%sAbstand der Schraubenachse vom Trägerflansch m╬\\1╬r = %.1lf mm\n", p, m_x);
+    if (m_x < kTol) {
+      Gk_Print_Tstub_Length_Error(report);
+      return finish(1);
+    }
+    r->m[0] = m_x;
+    c.t.m1 = m_x;
+    if (r->rib) {
+      const double l_R = r->rib_plate.length;
+      const double need = r->h_pu - r->e_1 + r->bolts.diameter;
+      if (l_R >= kTol && l_R >= need - kTol)
+        c.t.end_plate_stiffener = 1;
+      else if (report && detail >= 2)
+        Oli_Write_Text(report, "%sDreieckrippe: l = %.1lf mm  <  %.1lf mm  ê  nicht wirksam\n", p, l_R, need);
+      c.t.m = 0.5 * (c.b_p - r->rib_plate.thickness) - kWeldLeg * r->a_R - e;
+    }
+    if (Tstub_Check_Distances(&c.t, TSTUB_EXTENDED, c.d_p, report, 0)) {
+      Gk_Print_Tstub_Length_Error(report);
+      return finish(1);
+    }
+    Tstub_Effective_Lengths(&c.t, TSTUB_EXTENDED, c.d_p, report, detail, 0);
+    if (c.t.l_eff_1 < kTol || c.t.l_eff_2 < kTol) {
+      Gk_Print_Tstub_Length_Error(report);
+      return finish(1);
+    }
+    r->l_eff_min[0] = std::min(r->l_eff_min[0], std::min(c.t.l_eff_1, c.t.l_eff_2));
+    c.t.e_min = r->e_1;
+    c.t.m_calc = m_x;
+    // The corresponding row below the tension flange.
+    if ((g_ec3_edition == 0 || r->corresponding_row) && r->h_pu > r->e_1 + kMissing) {
+      const double d_a = r->h_pu - r->e_1;
+      const double d_b = (c.n > 1 ? c.rows_at[1] : r->end_plate.length) - (r->h_pu + r->t_fb);
+      const double edge_1 = c.Edge_Distance(0);
+      const double edge_2 = c.n > 1 ? c.Edge_Distance(1) : edge_1;
+      const double distance_off = std::fabs(d_b - d_a);
+      const double edge_off = std::fabs(edge_2 - edge_1);
+      const bool corresponds = distance_off <= d_a && edge_off <= 0.25 * edge_1;
+      if (!corresponds) {
+        if (r->corresponding_row) {
+          c.t.l_stub = 1;
+        } else if (report) {
+          const bool distances = distance_off > d_a;
+          Oli_Write_Text(report, "%sT-Stummel-Modell: korrespondierende Schraubenreihe nicht vorhanden (%.2lf > %.2lf) %s\n", p,
+                         distances ? distance_off : edge_off, distances ? d_a : 0.25 * edge_1, Verdict_Failure_Mark());
+        }
+      }
+    }
+    if (Tstub_Calc_Resistance(&c.t, report, detail, 1)) {
+      Gk_Print_Tstub_Resistance_Error(report);
+      return finish(1);
+    }
+    r->F_t_ep_Rd[0] = c.t.F_T_Rd;
+    r->l_eff[0] = c.t.l_eff;
+    r->delta_F[0] = c.t.delta_F;
+    if (report) {
+      Oli_Write_Text(report, "%s%sTragfähigkeit%s eines Stirnblechs mit Biegung (Überstand)\n", p, detail >= 2 ? "╬H" : "",
+                     r->l_eff[0] > kTol ? " und effektive Länge" : "");
+      Indent(0.3);
+      Oli_Write_Text(report, "%sF╬\\t,ep,Rd,%d╬r = %.2lf kN", p, 1, r->F_t_ep_Rd[0] * 0.001);
+      if (r->l_eff[0] > kTol) Oli_Write_Text(report, ",  l╬\\eff,%d╬r = %.1lf mm", 1, r->l_eff[0]);
+      Oli_Write_Text(report, "\n");
+      Indent(-0.3);
+    }
+    result = Verdict(report, r->F_t_ep_Rd[0]);
+    if (c.n < 2 || r->single_row == 0) return finish(result);
+  }
+
+  // 5. Between the flanges.
+  if (report && detail >= 1) Oli_Write_Text(report, "%s╬HTeil des Stirnblechs zwischen den Trägerflanschen\n", p);
+  const Elements el = Plate_Elements(r, true, true, true);
+  c.n_el = el.n;
+  Gk_Row_Positions_From_Pitches(el.n, c.el_at, r->h_pu + 0.5 * r->t_fb, el.pitch);
+  for (int j = 0; j < el.n; ++j) c.el_c[j] = 0.5 * el.t[j] + kWeldLeg * el.a[j];
+  {
+    const Elements counted = Plate_Elements(r, r->distance_check != 0, true, true);
+    const int before = c.n;
+    Gk_Rows_Above_Last_Stiffener(&c.n, r->pitches, r->e_1, counted.n, counted.pitch, r->h_pu + 0.5 * r->t_fb - r->e_1,
+                                 counted.t, counted.a, c.d_p);
+    if (c.n < before && report && detail >= 1) {
+      Oli_Write_Text(report, "%swirksame Anzahl Schraubenreihen n = %d\n", p, c.n);
+      Oli_Para_Add_Space_Before(0.3);
+    }
+    n_g = std::min(n_g, c.n);
+  }
+  c.Fill_Tstub(TSTUB_END_PLATE, variant, &r->beam_material, r->t_wb);
+  if (report && detail >= 1) {
+    Oli_Write_Text(report, "%s╬HÄquivalenter T-Stummelflansch (jede einzelne Schraubenreihe):\n", p);
+    Oli_Write_Text(report, "%s╬Shier: Anzahl Schraubenreihen n╬\\b╬r╬S = 1", p);
+    Oli_Write_Text(report, "\n");
+  }
+  for (int i = first_inner; i < c.n; ++i) {
+    if (r->row_bolts[i] <= 0) continue;
+    if (r->single_row >= 0 && r->single_row != i) continue;
+    const bool heading = report && detail >= 1 && c.n > 1;
+    if (heading) {
+      Oli_Write_Text(report, "%s%sReihe %d", p, detail >= 2 ? "╬H" : "", i + 1);
+      if (r->bolts_per_row == 4) Oli_Write_Text(report, "  ╬r╬S(%d Schrauben je Reihe)", r->row_bolts[i]);
+      Oli_Write_Text(report, "\n");
+      Indent(0.3);
+    }
+    struct Close {
+      bool on;
+      ~Close() {
+        if (on) Indent(-0.3);
+      }
+    } close{heading};
+    Tstub_Reset_Geometry(&c.t);
+    double e = 0.0, w2 = 0.0;
+    int bolts = 2;
+    if (!c.Row_Bolts(i, &e, &w2, &bolts)) {
+      if (report && detail >= 1)
+        Oli_Write_Text(report, "%s%d Schrauben je Reihe: Schraubenreihe %d wird ignoriert\n", p, bolts, i + 1);
+      continue;
+    }
+    c.t.bolts_per_row = bolts;
+    c.t.rows = 1;
+    c.t.individual_row = 1;
+    c.t.w2 = w2;
+    c.t.four_bolt_method = r->four_bolt_method;
+    // 3.
+    const double m2 = c.Adjacent_M2(i, bolts, e);
+    const bool beside = m2 > kTol;
+    // 4.
+    if (bolts == 4 && !beside && r->four_bolt_method != TSTUB_FOUR_BOLTS_TEXTBOOK) {
+      const bool inner_bolts = r->inner_pair[i] != 0;
+      w2 = 0.0;
+      e = inner_bolts ? c.e_2 + r->w_2 : c.e_2;
+      if (report && detail >= 2)
+        Oli_Write_Text(report, "%s4 Schrauben je Reihe: Es werden nur die beiden %sschrauben berücksichtigt.\n", p,
+                       inner_bolts ? "Innen" : "Außen");
+      r->row_bolts[i] = 2;
+      bolts = 2;
+      c.t.bolts_per_row = 2;
+      c.t.w2 = 0.0;
+    }
+    // 5.
+    bool inner = true;
+    double e_1 = 0.0;
+    if (i == c.n - 1) {
+      inner = false;
+      e_1 = c.Last_Row_E1(i, c.n - 1);
+      if (e_1 > 0.0 && report && detail >= 2)
+        Oli_Write_Text(report, "%sAbstand der Schraubenachse vom freien Rand e╬\\1╬r = %.1lf mm\n", p, e_1);
+      if (beside && e_1 < kTol) inner = true;
+    }
+    // 6.
+    if (report && detail >= 2) Oli_Write_Text(report, "%sAbstand der Schraubenachse vom Flanschrand e = %.1lf mm\n", p, e);
+    const double m = Tstub_Bolt_Distance_M(TSTUB_END_PLATE, c.b_p, c.t_wb, c.w_s, e + w2, 0.0, 0.0, report, detail >= 2 ? 1 : 0);
+    if (m < kTol) {
+      Gk_Print_Tstub_Length_Error(report);
+      return finish(1);
+    }
+    r->m[i] = m;
+    c.t.e = e;
+    c.t.m = m;
+    c.t.e1 = e_1;
+    c.t.free_end = e_1 > kGiven ? 1 : 0;
+    c.t.inner_row = inner ? 1 : 0;
+    c.t.beside_stiffener = beside ? 1 : 0;
+    c.t.m2 = m2;
+    c.t.b_p = c.b_p;
+    c.t.b_st = std::min(r->b_b, c.b_p);
+    c.t.a_st = r->a_w;
+    c.t.distance_check_mode = r->distance_check;
+    // 7.
+    if (Tstub_Check_Distances(&c.t, TSTUB_END_PLATE, c.d_p, report, 0)) {
+      Gk_Print_Tstub_Length_Error(report);
+      return finish(1);
+    }
+    Tstub_Effective_Lengths(&c.t, TSTUB_END_PLATE, c.d_p, report, detail, 0);
+    if (c.t.l_eff_1 < kTol || c.t.l_eff_2 < kTol) {
+      Gk_Print_Tstub_Length_Error(report);
+      return finish(1);
+    }
+    r->l_eff_min[i] = std::min(r->l_eff_min[i], std::min(c.t.l_eff_1, c.t.l_eff_2));
+    // 8.
+    const double e_min = Tstub_Edge_Distance_Emin(TSTUB_END_PLATE, c.b_p, r->b_fc, e, e_1, report, 0);
+    if (e_min < kTol) {
+      Gk_Print_Tstub_Length_Error(report);
+      return finish(1);
+    }
+    c.t.e_min = e_min;
+    c.t.m_calc = m;
+    if (Tstub_Calc_Resistance(&c.t, report, detail, 1)) {
+      Gk_Print_Tstub_Resistance_Error(report);
+      return finish(1);
+    }
+    r->F_t_ep_Rd[i] = c.t.F_T_Rd;
+    r->l_eff[i] = c.t.l_eff;
+    r->delta_F[i] = c.t.delta_F;
+  }
+  // Row summary.
+  bool lengths = false;
+  for (int i = first_inner; i < c.n; ++i) lengths = lengths || r->l_eff[i] > kTol;
+  if (report) {
+    Oli_Write_Text(report, "%s%sTragfähigkeiten%s eines Stirnblechs mit Biegung (je %sSchraubenreihe):\n", p, detail >= 1 ? "╬H" : "",
+                   lengths ? " und effektive Längen" : "", detail <= 0 && extended ? "weitere " : "");
+    Indent(0.3);
+    for (int i = first_inner; i < c.n; ++i) {
+      Oli_Write_Text(report, "%sF╬\\ep,Rd,%d╬r = %.2lf kN", p, i + 1, r->F_t_ep_Rd[i] * 0.001);
+      if (r->l_eff[i] > kTol) Oli_Write_Text(report, ",  l╬\\eff,%d╬r = %.1lf mm", i + 1, r->l_eff[i]);
+      Oli_Write_Text(report, "\n");
+    }
+    Indent(-0.3);
+  }
+  double smallest = first_inner < c.n ? r->F_t_ep_Rd[first_inner] : 0.0;
+  for (int i = first_inner; i < c.n; ++i) {
+    if (r->single_row >= 0 && r->single_row != i) continue;
+    smallest = std::min(smallest, r->F_t_ep_Rd[i]);
+  }
+  result = Verdict(report, smallest);
+
+  // 6. Groups.
+  int last_available = n_g - 1;
+  if (r->intermediate_stiffener && el.n >= 2) {
+    while (last_available >= first_inner && c.rows_at[last_available] > c.el_at[1]) --last_available;
+  }
+  const int available = last_available - first_inner + 1;
+  int groups = 0;
+  if (groups_allowed && available >= 2 && r->single_row < 0) {
+    double p_min = 1e30;
+    for (int i = first_inner; i < last_available; ++i) p_min = std::min(p_min, r->pitches[i]);
+    const double delta = 0.5 * p_min;
+    int kept = -1;
+    double kept_mean = 0.0;
+    bool any = false;
+    auto run = [&](int a, int b, int* closed) {
+      const int rows = b - a + 1;
+      if (report && detail >= 1) {
+        if (groups == 0 || detail >= 2) Oli_Para_Add_Space_Before(0.3);
+        if (r->automatic_groups)
+          Oli_Write_Text(report, "%s╬HÄquivalenter T-Stummelflansch (Schraubengruppe %d):\n", p, groups + 1);
+        else
+          Oli_Write_Text(report, "%s╬HÄquivalenter T-Stummelflansch (Gruppe von Schraubenreihen):\n", p);
+        Oli_Write_Text(report, "%s╬Shier: Anzahl Schraubenreihen n╬\\b╬r╬S = %d", p, rows);
+        if (detail == 1) {
+          Oli_Write_Text(report, " (");
+          bool first = true;
+          for (int i = a; i <= b; ++i) {
+            if (r->row_bolts[i] <= 0) continue;
+            Oli_Write_Text(report, "%sR%d", first ? "" : "+", i + 1);
+            first = false;
+          }
+          Oli_Write_Text(report, ")");
+        }
+        Oli_Write_Text(report, "\n");
+      }
+      r->l_eff_g[groups] = 0.0;
+      r->group_rows_result = 0;
+      r->F_group = r->l_eff_group = 0.0;
+      double F = 0.0, l = 0.0;
+      *closed = -1;
+      const int s = Compute_Group(c, a, b, delta, &F, &l, closed);
+      if (s != 0) return s;
+      any = true;
+      r->F_group = r->F_g[groups] = F;
+      r->l_eff_group = r->l_eff_g[groups] = l;
+      r->group_rows_result = rows;
+      r->group_first[groups] = a;
+      r->group_last[groups] = b;
+      return 0;
+    };
+    if (!r->automatic_groups) {
+      int closed = -1;
+      const int s = run(first_inner, last_available, &closed);
+      if (s < 0) return finish(1);
+      ++groups;
+      if (s == 0) {
+        if (report && r->l_eff_group > kTol) {
+          if (detail <= 0) {
+            Oli_Write_Text(report, "%sTragfähigkeit und effektive Länge eines Stirnblechs mit Biegung (Schraubengruppe)\n", p);
+            Indent(0.3);
+            Oli_Write_Text(report, "%sF╬\\t,ep,Rd╬r = %.2lf kN,  ▓l╬\\eff╬r = %.1lf mm", p, r->F_group * 0.001, r->l_eff_group);
+          } else {
+            Indent(0.3);
+            Oli_Write_Text(report, "%seffektive Länge:  ▓l╬\\eff╬r = %.1lf mm,  %d Reihen", p, r->l_eff_group, r->group_rows_result);
+          }
+          Oli_Write_Text(report, "\n");
+          Indent(-0.3);
+        }
+        result = Verdict(report, r->F_group);
+      }
+    } else {
+      int a = first_inner, size = 2;
+      for (int count = 0; count < available - 1 && a + size - 1 <= last_available; ++count) {
+        const int b = a + size - 1;
+        int closed = -1;
+        const int s = run(a, b, &closed);
+        if (s < 0) return finish(1);
+        const int g = groups++;
+        if (s == 0) {
+          const double mean = r->F_g[g] / (b - a + 1);
+          if (kept < 0 || (mean > kTol && mean < kept_mean)) {
+            kept = g;
+            kept_mean = mean;
+          }
+          if (r->group_mode == GK04_GROUP_REDUCE) Gk04_Take_Group_Deficit(r->F_t_ep_Rd, a, b, r->F_g[g]);
+          result = 0;
+          ++size;
+        } else if (closed >= 0 && closed + 1 < n_g - 1) {
+          a = closed + 1;
+          size = 2;
+        } else {
+          ++size;
+        }
+      }
+      if (r->group_mode == GK04_GROUP_GOVERNING) {
+        r->group_rows_result = 0;
+        r->F_group = r->l_eff_group = 0.0;
+        if (kept >= 0) {
+          r->group_rows_result = r->group_last[kept] - r->group_first[kept] + 1;
+          r->F_group = r->F_g[kept];
+          r->l_eff_group = r->l_eff_g[kept];
+        }
+        if (report) {
+          if (detail >= 2) Oli_Para_Add_Space_Before(0.3);
+          Oli_Write_Text(report, "%s%sTragfähigkeit%s eines Stirnblechs mit Biegung (maßgebende Schraubengruppe)\n", p,
+                         detail >= 1 ? "╬H" : "", r->l_eff_group > kTol ? " und effektive Länge" : "");
+          Indent(0.3);
+          Oli_Write_Text(report, "%sF╬\\t,ep,Rd╬r = %.2lf kN", p, r->F_group * 0.001);
+          if (r->l_eff_group > kTol) Oli_Write_Text(report, ",  ▓l╬\\eff╬r = %.1lf mm", r->l_eff_group);
+          Oli_Write_Text(report, ",  %d Reihen\n", r->group_rows_result);
+          Indent(-0.3);
+        }
+        if (!any) result = Verdict(report, 0.0);
+      } else {
+        r->group_rows_result = 0;
+        r->F_group = r->l_eff_group = 0.0;
+        if (report && groups > 0) {
+          bool any_length = false;
+          for (int k = 0; k < groups; ++k) any_length = any_length || r->l_eff_g[k] > kTol;
+          if (detail >= 2) Oli_Para_Add_Space_Before(0.3);
+          Oli_Write_Text(report, "%s%sTragfähigkeiten%s eines Stirnblechs mit Biegung (je Schraubengruppe):\n", p,
+                         detail >= 1 ? "╬H" : "", any_length ? " und effektive Längen" : "");
+          Indent(0.3);
+          for (int k = 0; k < groups; ++k) {
+            if (r->F_g[k] < kTol) continue;
+            Oli_Write_Text(report, "%sF╬\\ep,Rd,%d-%d╬r = %.2lf kN", p, r->group_first[k] + 1, r->group_last[k] + 1, r->F_g[k] * 0.001);
+            if (r->l_eff_g[k] > kTol) Oli_Write_Text(report, ",  ▓l╬\\eff╬r = %.1lf mm", r->l_eff_g[k]);
+            if (detail >= 1) Oli_Write_Text(report, ",  %d Reihen", r->group_last[k] - r->group_first[k] + 1);
+            Oli_Write_Text(report, "\n");
+          }
+          Indent(-0.3);
+        }
+      }
+    }
+  }
+  // 7.
+  if (report && r->automatic_groups && r->group_mode == GK04_GROUP_REDUCE && n_g > (extended ? 2 : 1) && groups_allowed) {
+    if (detail >= 1) Oli_Para_Add_Space_Before(0.3);
+    Oli_Write_Text(report, "%s%sTragfähigkeiten eines Stirnblechs mit Biegung (einschl. Schraubengruppen, je Schraubenreihe):\n", p,
+                   detail >= 1 ? "╬H" : "");
+    Indent(0.3);
+    Oli_Write_Text(report, "%s", p);
+    for (int i = 0; i < c.n; ++i) {
+      if (i > 0) {
+        Oli_Write_Text(report, ",  ");
+        if (i >= 4 && i % 4 == 0) Oli_Write_Text(report, "\n%s", p);
+      }
+      Oli_Write_Text(report, "F╬\\ep,Rd,%d╬r = %.2lf kN", i + 1, r->F_t_ep_Rd[i] * 0.001);
+    }
+    Oli_Write_Text(report, "\n");
+    Indent(-0.3);
+  }
+  return finish(result);
+}
