@@ -442,3 +442,29 @@ TEST_F(Driver, SketchesAreANoteLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// A triangular rib that adds nothing leaves the flange value as it is and
+// writes no total line; a rib that adds something raises it.
+TEST_F(Driver, RibThatAddsNothing) {
+  Welded_Side();
+  r->components.beam_class = 1;
+  r->rib_on = 1;
+  r->rib_kind = 0;
+  m->side[0].rib_plate = Plate(kGradeS355, 0.0, 0.0, 0.0);
+  hook.force_7 = 100e3;
+  EXPECT_EQ(Run(7, 2), GK_COMPONENT_DONE);
+  EXPECT_EQ(r->components.F_c_fb_Rd_lower, 100e3);
+  EXPECT_EQ(r->components.F_c_fb_Rd_upper, 100e3);
+  EXPECT_EQ(Text().find("Tragfähigkeit gesamt"), std::string::npos);
+
+  m->side[0].rib_plate = Plate(kGradeS355, 10.0, 100.0, 100.0);
+  m->side[0].rib_weld = 4.0;
+  Clear_Doc();
+  EXPECT_EQ(Run(7, 2), GK_COMPONENT_DONE);
+  EXPECT_GT(r->components.F_c_fb_Rd_lower, 100e3);
+  EXPECT_NE(Text().find("Tragfähigkeit gesamt"), std::string::npos);
+}
+
+}  // namespace
