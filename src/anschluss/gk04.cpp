@@ -131,10 +131,7 @@ int Compute_Group(Calc& c, int first, int last, double delta, bool test_all, dou
   OliDoc* report = c.report;
   const int detail = c.detail;
   const char* p = g_oli_line_prefix;
-  double sum_cp = 0.0, sum_nc = 0.0;
-  double e_last = c.e_2s, m_last = 0.0, e1_last = 0.0;
-  int bolts_last = 2;
-  double w2_last = 0.0;
+  GkTstubGroup group = {0.0, 0.0, c.e_2s, 0.0, 0.0, 0.0, 2};
   for (int i = first; i <= last; ++i) {
     const bool heading = report && detail >= 2;
     if (heading) {
@@ -166,35 +163,11 @@ int Compute_Group(Calc& c, int first, int last, double delta, bool test_all, dou
     // Position in the group and the pitch the patterns use.
     double e_1 = 0.0, pitch = 0.0;
     bool inner = false;
-    if (i == first) {
-      e_1 = (i == 0 && r->e_1s > kGiven) ? r->e_1s : 0.0;
-      pitch = i < last ? r->pitches[i] : 0.0;
-    } else if (i == last) {
-      pitch = r->pitches[i - 1];
-    } else {
-      inner = true;
-      const double before = r->pitches[i - 1], after = r->pitches[i];
-      pitch = 0.5 * (before + after);
-      if (std::fabs(before - after) > delta + kTol) {
-        if (report)
-          Oli_Write_Text(report,
-                         "%sAbstand der Schraubenreihen voneinander zu groß (p╬\\%d-%d╬r = %.1lf mm, p╬\\%d-%d╬r = %.1lf mm)  ê  "
-                         "Gruppe geschlossen\n",
-                         p, i, i + 1, before, i + 1, i + 2, after);
-        *closed_at = i;
-        return 1;
-      }
-    }
-    if (pitch > 3.0 * delta + kTol) {
-      if (report)
-        Oli_Write_Text(report,
-                       "%sAbstand der Schraubenreihen voneinander zu groß (p = %.1lf mm > úp = %.1lf mm)  ê  Gruppe geschlossen\n",
-                       p, pitch, 3.0 * delta);
+    if (Gk_Tstub_Group_Pitch(r->pitches, first, last, i, delta, "úp", report, detail, &pitch, &inner)) {
       *closed_at = i;
       return 1;
     }
-    if (pitch > kTol && report && detail >= 2)
-      Oli_Write_Text(report, "%sAbstand der Schraubenreihen voneinander p = %.1lf mm\n", p, pitch);
+    if (i == first) e_1 = (i == 0 && r->e_1s > kGiven) ? r->e_1s : 0.0;
     // An end row beside the stiffener counts as the row adjacent to it.
     if (!inner && beside && (e_1 < kTol || r->e_st < kTol)) inner = true;
     if (report && detail >= 2) Oli_Write_Text(report, "%sAbstand der Schraubenachse vom Flanschrand e = %.1lf mm\n", p, e);
@@ -215,62 +188,11 @@ int Compute_Group(Calc& c, int first, int last, double delta, bool test_all, dou
     c.t.b_p = c.b_fc;
     if (beside) c.t.b_st = c.b_fc;
     c.t.distance_check_mode = r->distance_check;
-    if (Tstub_Check_Distances(&c.t, TSTUB_COLUMN_FLANGE, c.d_p, report, 0)) {
-      Gk_Print_Tstub_Length_Error(report);
-      return -1;
-    }
-    Tstub_Effective_Lengths(&c.t, TSTUB_COLUMN_FLANGE, c.d_p, report, detail, 1);
-    if (c.t.l_eff_1 < kTol || c.t.l_eff_2 < kTol) {
-      Gk_Print_Tstub_Length_Error(report);
-      return -1;
-    }
-    sum_cp += c.t.l_eff_1;
-    sum_nc += c.t.l_eff_2;
-    e_last = e;
-    m_last = m;
-    e1_last = e_1;
-    bolts_last = bolts;
-    w2_last = w2;
+    if (Gk_Tstub_Group_Add_Row(&c.t, TSTUB_COLUMN_FLANGE, c.d_p, report, detail, &group)) return -1;
   }
-  const double l1 = std::min(sum_nc, sum_cp), l2 = sum_nc;
-  if (report && detail >= 1) {
-    Oli_Write_Text(report, "%s", p);
-    if (detail == 1)
-      Oli_Write_Text(report, "wirksame Länge des T-Stummelflanschs (Stützenflansch):");
-    else
-      Oli_Write_Text(report, "╬HWirksame Länge des T-Stummelflanschs (Stützenflansch)");
-    Oli_Write_Text(report, "\n");
-    Indent(0.3);
-    Oli_Write_Text(report, "%sfür Modus 1:  ▓l╬\\eff,1╬r = min(▓l╬\\eff,nc╬r, ▓l╬\\eff,cp╬r) = %.1lf mm,  ▓l╬\\eff,cp╬r = %.1lf mm\n",
-                   p, l1, sum_cp);
-    Oli_Write_Text(report, "%sfür Modus 2:  ▓l╬\\eff,2╬r = ▓l╬\\eff,nc╬r = %.1lf mm\n", p, l2);
-    Indent(-0.3);
-  }
-  if (l1 < kTol || l2 < kTol) {
-    Gk_Print_Tstub_Length_Error(report);
-    return -1;
-  }
-  Tstub_Reset_Geometry(&c.t);
-  c.t.bolts_per_row = bolts_last;
-  c.t.w2 = w2_last;
-  c.t.rows = last - first + 1;
-  c.t.e = e_last;
-  c.t.m = m_last;
-  c.t.e1 = e1_last;
-  c.t.p = r->pitches[std::max(first, last - 1)];
-  c.t.four_bolt_method = r->four_bolt_method;
-  c.t.distance_check_mode = r->distance_check;
-  c.t.l_eff_1 = l1;
-  c.t.l_eff_2 = l2;
-  c.t.e_min = Tstub_Edge_Distance_Emin(TSTUB_COLUMN_FLANGE, c.b_fc, c.b_ep, e_last, e1_last, report, 0);
-  c.t.m_calc = m_last;
-  if (Tstub_Calc_Resistance(&c.t, report, detail, 1)) {
-    Gk_Print_Tstub_Resistance_Error(report);
-    return -1;
-  }
-  *F = c.t.F_T_Rd;
-  *l_eff = c.t.l_eff;
-  return 0;
+  return Gk_Tstub_Group_Resistance(&c.t, TSTUB_COLUMN_FLANGE, "Stützenflansch", &group, last - first + 1,
+                                   r->pitches[std::max(first, last - 1)], r->four_bolt_method, r->distance_check,
+                                   c.b_fc, c.b_ep, report, detail, F, l_eff);
 }
 
 void Group_Heading(OliDoc* report, int detail, const char* title, int rows, const char* where) {
