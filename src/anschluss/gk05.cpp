@@ -734,29 +734,8 @@ int Gk05_Calc_Resistance(Gk05Record* r, OliDoc* report, int detail) {
     c.t.b_st = std::min(r->b_b, c.b_p);
     c.t.a_st = r->a_w;
     c.t.distance_check_mode = r->distance_check;
-    // 7.
-    if (Tstub_Check_Distances(&c.t, TSTUB_END_PLATE, c.d_p, report, 0)) {
-      Gk_Print_Tstub_Length_Error(report);
-      return finish(1);
-    }
-    Tstub_Effective_Lengths(&c.t, TSTUB_END_PLATE, c.d_p, report, detail, 0);
-    if (c.t.l_eff_1 < kTol || c.t.l_eff_2 < kTol) {
-      Gk_Print_Tstub_Length_Error(report);
-      return finish(1);
-    }
-    r->l_eff_min[i] = std::min(r->l_eff_min[i], std::min(c.t.l_eff_1, c.t.l_eff_2));
-    // 8.
-    const double e_min = Tstub_Edge_Distance_Emin(TSTUB_END_PLATE, c.b_p, r->b_fc, e, e_1, report, 0);
-    if (e_min < kTol) {
-      Gk_Print_Tstub_Length_Error(report);
-      return finish(1);
-    }
-    c.t.e_min = e_min;
-    c.t.m_calc = m;
-    if (Tstub_Calc_Resistance(&c.t, report, detail, 1)) {
-      Gk_Print_Tstub_Resistance_Error(report);
-      return finish(1);
-    }
+    // 7., 8.
+    if (Gk_Tstub_Single_Row(&c.t, TSTUB_END_PLATE, c.d_p, c.b_p, r->b_fc, report, detail, &r->l_eff_min[i])) return finish(1);
     r->F_t_ep_Rd[i] = c.t.F_T_Rd;
     r->l_eff[i] = c.t.l_eff;
     r->delta_F[i] = c.t.delta_F;

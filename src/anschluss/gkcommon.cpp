@@ -429,3 +429,29 @@ int Gk_Tstub_Group_Resistance(TstubRecord* t, int kind, const char* plate, const
   *l_eff = t->l_eff;
   return 0;
 }
+
+int Gk_Tstub_Single_Row(TstubRecord* t, int kind, double d_p, double b_wide, double b_narrow, OliDoc* report,
+                        int detail, double* l_eff_min) {
+  if (Tstub_Check_Distances(t, kind, d_p, report, 0)) {
+    Gk_Print_Tstub_Length_Error(report);
+    return -1;
+  }
+  Tstub_Effective_Lengths(t, kind, d_p, report, detail, 0);
+  if (t->l_eff_1 < kTol || t->l_eff_2 < kTol) {
+    Gk_Print_Tstub_Length_Error(report);
+    return -1;
+  }
+  *l_eff_min = std::min(*l_eff_min, std::min(t->l_eff_1, t->l_eff_2));
+  const double e_min = Tstub_Edge_Distance_Emin(kind, b_wide, b_narrow, t->e, t->e1, report, 0);
+  if (e_min < kTol) {
+    Gk_Print_Tstub_Length_Error(report);
+    return -1;
+  }
+  t->e_min = e_min;
+  t->m_calc = t->m;
+  if (Tstub_Calc_Resistance(t, report, detail, 1)) {
+    Gk_Print_Tstub_Resistance_Error(report);
+    return -1;
+  }
+  return 0;
+}

@@ -91,6 +91,13 @@ int Gk_Tstub_Group_Resistance(TstubRecord* t, int kind, const char* plate, const
                               double pitch, int four_bolt_method, int distance_check, double b_wide,
                               double b_narrow, OliDoc* report, int detail, double* F, double* l_eff);
 
+// One bolt row as its own T-stub, its T-stub filled in: distance check,
+// effective lengths (the smaller of both kept in *l_eff_min), e_min from the
+// plate widths and the resistance; -1 when it cannot be computed (the line
+// written), else 0 with the result in the record.
+int Gk_Tstub_Single_Row(TstubRecord* t, int kind, double d_p, double b_wide, double b_narrow, OliDoc* report,
+                        int detail, double* l_eff_min);
+
 // The text forms and preparations of the component records.
 // One number of a text form, stored only when it was read and is finite;
 // 1 on success, 0 otherwise.
