@@ -24,7 +24,6 @@ constexpr double kGiven = 0.1;
 constexpr double kWeldLeg = 1.1313708498984762;  // 0.8·sqrt(2)
 constexpr double kNotComputed = 1.0e10;
 
-void Indent(double step) { Oli_Para_Set_Left_Indent(Oli_Para_Get_Left_Indent() + step); }
 
 int Clamp_Count(int n) { return std::clamp(n, 0, GK04_MAX); }
 
@@ -134,16 +133,8 @@ int Compute_Group(Calc& c, int first, int last, double delta, bool test_all, dou
   GkTstubGroup group = {0.0, 0.0, c.e_2s, 0.0, 0.0, 0.0, 2};
   for (int i = first; i <= last; ++i) {
     const bool heading = report && detail >= 2;
-    if (heading) {
-      Oli_Write_Text(report, "%s╬HReihe %d\n", p, i + 1);
-      Indent(0.3);
-    }
-    struct Close {
-      bool on;
-      ~Close() {
-        if (on) Indent(-0.3);
-      }
-    } close{heading};
+    if (heading) Oli_Write_Text(report, "%s╬HReihe %d\n", p, i + 1);
+    GkIndentBlock block(heading);
     Tstub_Reset_Geometry(&c.t);
     double e = 0.0, w2 = 0.0;
     int bolts = 2;
@@ -152,11 +143,7 @@ int Compute_Group(Calc& c, int first, int last, double delta, bool test_all, dou
       e = c.e_2s;
       w2 = 0.0;
     }
-    c.t.bolts_per_row = bolts;
-    c.t.rows = 1;
-    c.t.individual_row = 0;
-    c.t.w2 = w2;
-    c.t.four_bolt_method = r->four_bolt_method;
+    Gk_Tstub_Start_Row(&c.t, bolts, w2, r->four_bolt_method, 0);
     double m2 = 0.0;
     if (c.Stiffened() && (test_all || i == last)) m2 = c.Adjacent_M2(i, bolts);
     const bool beside = m2 > kTol;
@@ -563,16 +550,8 @@ int Gk04_Calc_Resistance(Gk04Record* r, OliDoc* report, int detail) {
     if (r->row_bolts[i] <= 0) continue;
     if (first_computed < 0) first_computed = i;
     const bool heading = report && detail >= 1 && c.n > 1;
-    if (heading) {
-      Oli_Write_Text(report, "%s%sReihe %d\n", p, detail >= 2 ? "╬H" : "", i + 1);
-      Indent(0.3);
-    }
-    struct Close {
-      bool on;
-      ~Close() {
-        if (on) Indent(-0.3);
-      }
-    } close{heading};
+    if (heading) Oli_Write_Text(report, "%s%sReihe %d\n", p, detail >= 2 ? "╬H" : "", i + 1);
+    GkIndentBlock block(heading);
     Tstub_Reset_Geometry(&c.t);
     double e = 0.0, w2 = 0.0;
     int bolts = 2;
@@ -581,11 +560,7 @@ int Gk04_Calc_Resistance(Gk04Record* r, OliDoc* report, int detail) {
         Oli_Write_Text(report, "%s%d Schrauben je Reihe: Schraubenreihe %d wird ignoriert\n", p, bolts, i + 1);
       continue;
     }
-    c.t.bolts_per_row = bolts;
-    c.t.rows = 1;
-    c.t.individual_row = 1;
-    c.t.w2 = w2;
-    c.t.four_bolt_method = r->four_bolt_method;
+    Gk_Tstub_Start_Row(&c.t, bolts, w2, r->four_bolt_method, 1);
     // 3.
     double m2 = 0.0;
     if (r->stiffeners) m2 = c.Adjacent_M2(i, bolts);
@@ -645,13 +620,13 @@ int Gk04_Calc_Resistance(Gk04Record* r, OliDoc* report, int detail) {
   if (report) {
     Oli_Write_Text(report, "%s%sTragfähigkeiten%s eines Stützenflanschs mit Biegung (je Schraubenreihe)\n", p,
                    detail >= 1 ? "╬H" : "", any_length ? " und effektive Längen" : "");
-    Indent(0.3);
+    Gk_Indent(0.3);
     for (int i = from; i < c.n; ++i) {
       Oli_Write_Text(report, "%sF╬\\t,fc,Rd,%d╬r = %.2lf kN", p, i + 1, r->F_t_fc_Rd[i] * 0.001);
       if (r->l_eff[i] > kTol) Oli_Write_Text(report, ",  l╬\\eff,%d╬r = %.1lf mm", i + 1, r->l_eff[i]);
       Oli_Write_Text(report, "\n");
     }
-    Indent(-0.3);
+    Gk_Indent(-0.3);
   }
   double smallest = from < c.n ? r->F_t_fc_Rd[from] : 0.0;
   for (int i = from; i < c.n; ++i) smallest = std::min(smallest, r->F_t_fc_Rd[i]);
@@ -685,11 +660,11 @@ int Gk04_Calc_Resistance(Gk04Record* r, OliDoc* report, int detail) {
           if (report) {
             Oli_Write_Text(report, "%s%sTragfähigkeit%s eines Stützenflanschs mit Biegung (Schraubengruppe, %d Reihen)\n", p,
                            detail >= 1 ? "╬H" : "", l > kTol ? " und effektive Länge" : "", k);
-            Indent(0.3);
+            Gk_Indent(0.3);
             Oli_Write_Text(report, "%sF╬\\t,fc,Rd╬r = %.2lf kN", p, F * 0.001);
             if (l > kTol) Oli_Write_Text(report, ",  l╬\\eff╬r = %.1lf mm", l);
             Oli_Write_Text(report, "\n");
-            Indent(-0.3);
+            Gk_Indent(-0.3);
           }
           result = Verdict(report, F);
         }
@@ -758,16 +733,16 @@ int Gk04_Calc_Resistance(Gk04Record* r, OliDoc* report, int detail) {
             if (detail <= 0) {
               if (r->l_eff_group > kTol) {
                 Oli_Write_Text(report, "%sTragfähigkeit und effektive Länge eines Stützenflanschs mit Biegung (Schraubengruppe)\n", p);
-                Indent(0.3);
+                Gk_Indent(0.3);
                 Oli_Write_Text(report, "%sF╬\\t,fc,Rd╬r = %.2lf kN,", p, r->F_group * 0.001);
                 Oli_Write_Text(report, "  ▓l╬\\eff╬r = %.1lf mm", r->l_eff_group);
                 Oli_Write_Text(report, "\n");
-                Indent(-0.3);
+                Gk_Indent(-0.3);
               }
             } else {
-              Indent(0.3);
+              Gk_Indent(0.3);
               Oli_Write_Text(report, "%seffektive Länge:  ▓l╬\\eff╬r = %.1lf mm,  %d Reihen\n", p, r->l_eff_group, range_rows);
-              Indent(-0.3);
+              Gk_Indent(-0.3);
             }
           }
           result = Verdict(report, r->F_group);
@@ -807,11 +782,11 @@ int Gk04_Calc_Resistance(Gk04Record* r, OliDoc* report, int detail) {
             if (detail >= 2) Oli_Para_Add_Space_Before(0.3);
             Oli_Write_Text(report, "%s%sTragfähigkeit%s eines Stützenflanschs mit Biegung (maßgebende Schraubengruppe)\n", p,
                            detail >= 1 ? "╬H" : "", r->l_eff_group > kTol ? " und effektive Länge" : "");
-            Indent(0.3);
+            Gk_Indent(0.3);
             Oli_Write_Text(report, "%sF╬\\t,fc,Rd╬r = %.1lf kN", p, r->F_group * 0.001);
             if (r->l_eff_group > kTol) Oli_Write_Text(report, ",  ▓l╬\\eff╬r = %.1lf mm", r->l_eff_group);
             Oli_Write_Text(report, ",  %d Reihen\n", r->group_rows_result);
-            Indent(-0.3);
+            Gk_Indent(-0.3);
           }
           result = Verdict(report, r->F_group);
         } else {
@@ -823,7 +798,7 @@ int Gk04_Calc_Resistance(Gk04Record* r, OliDoc* report, int detail) {
             if (detail >= 2) Oli_Para_Add_Space_Before(0.3);
             Oli_Write_Text(report, "%s%sTragfähigkeiten%s eines Stützenflanschs mit Biegung (je Schraubengruppe):\n", p,
                            detail >= 1 ? "╬H" : "", lengths ? " und effektive Längen" : "");
-            Indent(0.3);
+            Gk_Indent(0.3);
             for (int k = 0; k < groups; ++k) {
               if (r->F_g[k] < kTol) continue;
               Oli_Write_Text(report, "%sF╬\\t,fc,Rd,%d-%d╬r = %.2lf kN", p, r->group_first[k] + 1, r->group_last[k] + 1,
@@ -832,7 +807,7 @@ int Gk04_Calc_Resistance(Gk04Record* r, OliDoc* report, int detail) {
               if (detail >= 1) Oli_Write_Text(report, ",  %d Reihen", r->group_last[k] - r->group_first[k] + 1);
               Oli_Write_Text(report, "\n");
             }
-            Indent(-0.3);
+            Gk_Indent(-0.3);
           }
           if (any_computed) result = 0;
         }
@@ -844,7 +819,7 @@ int Gk04_Calc_Resistance(Gk04Record* r, OliDoc* report, int detail) {
     if (detail >= 1) Oli_Para_Add_Space_Before(0.3);
     Oli_Write_Text(report, "%s%sTragfähigkeiten eines Stützenflanschs mit Biegung (einschl. Schraubengruppen, je Schraubenreihe):\n",
                    p, detail >= 1 ? "╬H" : "");
-    Indent(0.3);
+    Gk_Indent(0.3);
     Oli_Write_Text(report, "%s", p);
     for (int i = 0; i < c.n; ++i) {
       if (i > 0) {
@@ -854,7 +829,7 @@ int Gk04_Calc_Resistance(Gk04Record* r, OliDoc* report, int detail) {
       Oli_Write_Text(report, "F╬\\fc,Rd,%d╬r = %.2lf kN", i + 1, r->F_t_fc_Rd[i] * 0.001);
     }
     Oli_Write_Text(report, "\n");
-    Indent(-0.3);
+    Gk_Indent(-0.3);
   }
   return finish(result);
 }

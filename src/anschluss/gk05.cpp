@@ -27,7 +27,6 @@ constexpr double kNotComputed = 1.0e10;
 constexpr double kTan30 = 0.5773502691896258;
 constexpr double kPi = 3.14159265358979323846;
 
-void Indent(double step) { Oli_Para_Set_Left_Indent(Oli_Para_Get_Left_Indent() + step); }
 
 int Clamp_Count(int n) { return std::clamp(n, 0, GK05_MAX); }
 
@@ -177,23 +176,13 @@ int Compute_Group(Calc& c, int first, int last, double delta, double* F, double*
       Oli_Write_Text(report, "%s╬HReihe %d", p, i + 1);
       if (r->bolts_per_row == 4) Oli_Write_Text(report, "  ╬r╬S(%d Schrauben je Reihe)", r->row_bolts[i]);
       Oli_Write_Text(report, "\n");
-      Indent(0.3);
     }
-    struct Close {
-      bool on;
-      ~Close() {
-        if (on) Indent(-0.3);
-      }
-    } close{heading};
+    GkIndentBlock block(heading);
     Tstub_Reset_Geometry(&c.t);
     double e = 0.0, w2 = 0.0;
     int bolts = 2;
     if (!c.Row_Bolts(i, &e, &w2, &bolts)) continue;
-    c.t.bolts_per_row = bolts;
-    c.t.rows = 1;
-    c.t.individual_row = 0;
-    c.t.w2 = w2;
-    c.t.four_bolt_method = r->four_bolt_method;
+    Gk_Tstub_Start_Row(&c.t, bolts, w2, r->four_bolt_method, 0);
     const double m2 = c.Adjacent_M2(i, bolts, e);
     const bool beside = m2 > kTol;
     double pitch = 0.0;
@@ -627,11 +616,11 @@ int Gk05_Calc_Resistance(Gk05Record* r, OliDoc* report, int detail) {
     if (report) {
       Oli_Write_Text(report, "%s%sTragfähigkeit%s eines Stirnblechs mit Biegung (Überstand)\n", p, detail >= 2 ? "╬H" : "",
                      r->l_eff[0] > kTol ? " und effektive Länge" : "");
-      Indent(0.3);
+      Gk_Indent(0.3);
       Oli_Write_Text(report, "%sF╬\\t,ep,Rd,%d╬r = %.2lf kN", p, 1, r->F_t_ep_Rd[0] * 0.001);
       if (r->l_eff[0] > kTol) Oli_Write_Text(report, ",  l╬\\eff,%d╬r = %.1lf mm", 1, r->l_eff[0]);
       Oli_Write_Text(report, "\n");
-      Indent(-0.3);
+      Gk_Indent(-0.3);
     }
     result = Verdict(report, r->F_t_ep_Rd[0]);
     if (c.n < 2 || r->single_row == 0) return finish(result);
@@ -668,14 +657,8 @@ int Gk05_Calc_Resistance(Gk05Record* r, OliDoc* report, int detail) {
       Oli_Write_Text(report, "%s%sReihe %d", p, detail >= 2 ? "╬H" : "", i + 1);
       if (r->bolts_per_row == 4) Oli_Write_Text(report, "  ╬r╬S(%d Schrauben je Reihe)", r->row_bolts[i]);
       Oli_Write_Text(report, "\n");
-      Indent(0.3);
     }
-    struct Close {
-      bool on;
-      ~Close() {
-        if (on) Indent(-0.3);
-      }
-    } close{heading};
+    GkIndentBlock block(heading);
     Tstub_Reset_Geometry(&c.t);
     double e = 0.0, w2 = 0.0;
     int bolts = 2;
@@ -684,11 +667,7 @@ int Gk05_Calc_Resistance(Gk05Record* r, OliDoc* report, int detail) {
         Oli_Write_Text(report, "%s%d Schrauben je Reihe: Schraubenreihe %d wird ignoriert\n", p, bolts, i + 1);
       continue;
     }
-    c.t.bolts_per_row = bolts;
-    c.t.rows = 1;
-    c.t.individual_row = 1;
-    c.t.w2 = w2;
-    c.t.four_bolt_method = r->four_bolt_method;
+    Gk_Tstub_Start_Row(&c.t, bolts, w2, r->four_bolt_method, 1);
     // 3.
     const double m2 = c.Adjacent_M2(i, bolts, e);
     const bool beside = m2 > kTol;
@@ -746,13 +725,13 @@ int Gk05_Calc_Resistance(Gk05Record* r, OliDoc* report, int detail) {
   if (report) {
     Oli_Write_Text(report, "%s%sTragfähigkeiten%s eines Stirnblechs mit Biegung (je %sSchraubenreihe):\n", p, detail >= 1 ? "╬H" : "",
                    lengths ? " und effektive Längen" : "", detail <= 0 && extended ? "weitere " : "");
-    Indent(0.3);
+    Gk_Indent(0.3);
     for (int i = first_inner; i < c.n; ++i) {
       Oli_Write_Text(report, "%sF╬\\ep,Rd,%d╬r = %.2lf kN", p, i + 1, r->F_t_ep_Rd[i] * 0.001);
       if (r->l_eff[i] > kTol) Oli_Write_Text(report, ",  l╬\\eff,%d╬r = %.1lf mm", i + 1, r->l_eff[i]);
       Oli_Write_Text(report, "\n");
     }
-    Indent(-0.3);
+    Gk_Indent(-0.3);
   }
   double smallest = first_inner < c.n ? r->F_t_ep_Rd[first_inner] : 0.0;
   for (int i = first_inner; i < c.n; ++i) {
@@ -820,14 +799,14 @@ int Gk05_Calc_Resistance(Gk05Record* r, OliDoc* report, int detail) {
         if (report && r->l_eff_group > kTol) {
           if (detail <= 0) {
             Oli_Write_Text(report, "%sTragfähigkeit und effektive Länge eines Stirnblechs mit Biegung (Schraubengruppe)\n", p);
-            Indent(0.3);
+            Gk_Indent(0.3);
             Oli_Write_Text(report, "%sF╬\\t,ep,Rd╬r = %.2lf kN,  ▓l╬\\eff╬r = %.1lf mm", p, r->F_group * 0.001, r->l_eff_group);
           } else {
-            Indent(0.3);
+            Gk_Indent(0.3);
             Oli_Write_Text(report, "%seffektive Länge:  ▓l╬\\eff╬r = %.1lf mm,  %d Reihen", p, r->l_eff_group, r->group_rows_result);
           }
           Oli_Write_Text(report, "\n");
-          Indent(-0.3);
+          Gk_Indent(-0.3);
         }
         result = Verdict(report, r->F_group);
       }
@@ -867,11 +846,11 @@ int Gk05_Calc_Resistance(Gk05Record* r, OliDoc* report, int detail) {
           if (detail >= 2) Oli_Para_Add_Space_Before(0.3);
           Oli_Write_Text(report, "%s%sTragfähigkeit%s eines Stirnblechs mit Biegung (maßgebende Schraubengruppe)\n", p,
                          detail >= 1 ? "╬H" : "", r->l_eff_group > kTol ? " und effektive Länge" : "");
-          Indent(0.3);
+          Gk_Indent(0.3);
           Oli_Write_Text(report, "%sF╬\\t,ep,Rd╬r = %.2lf kN", p, r->F_group * 0.001);
           if (r->l_eff_group > kTol) Oli_Write_Text(report, ",  ▓l╬\\eff╬r = %.1lf mm", r->l_eff_group);
           Oli_Write_Text(report, ",  %d Reihen\n", r->group_rows_result);
-          Indent(-0.3);
+          Gk_Indent(-0.3);
         }
         if (!any) result = Verdict(report, 0.0);
       } else {
@@ -883,7 +862,7 @@ int Gk05_Calc_Resistance(Gk05Record* r, OliDoc* report, int detail) {
           if (detail >= 2) Oli_Para_Add_Space_Before(0.3);
           Oli_Write_Text(report, "%s%sTragfähigkeiten%s eines Stirnblechs mit Biegung (je Schraubengruppe):\n", p,
                          detail >= 1 ? "╬H" : "", any_length ? " und effektive Längen" : "");
-          Indent(0.3);
+          Gk_Indent(0.3);
           for (int k = 0; k < groups; ++k) {
             if (r->F_g[k] < kTol) continue;
             Oli_Write_Text(report, "%sF╬\\ep,Rd,%d-%d╬r = %.2lf kN", p, r->group_first[k] + 1, r->group_last[k] + 1, r->F_g[k] * 0.001);
@@ -891,7 +870,7 @@ int Gk05_Calc_Resistance(Gk05Record* r, OliDoc* report, int detail) {
             if (detail >= 1) Oli_Write_Text(report, ",  %d Reihen", r->group_last[k] - r->group_first[k] + 1);
             Oli_Write_Text(report, "\n");
           }
-          Indent(-0.3);
+          Gk_Indent(-0.3);
         }
       }
     }
@@ -901,7 +880,7 @@ int Gk05_Calc_Resistance(Gk05Record* r, OliDoc* report, int detail) {
     if (detail >= 1) Oli_Para_Add_Space_Before(0.3);
     Oli_Write_Text(report, "%s%sTragfähigkeiten eines Stirnblechs mit Biegung (einschl. Schraubengruppen, je Schraubenreihe):\n", p,
                    detail >= 1 ? "╬H" : "");
-    Indent(0.3);
+    Gk_Indent(0.3);
     Oli_Write_Text(report, "%s", p);
     for (int i = 0; i < c.n; ++i) {
       if (i > 0) {
@@ -911,7 +890,7 @@ int Gk05_Calc_Resistance(Gk05Record* r, OliDoc* report, int detail) {
       Oli_Write_Text(report, "F╬\\ep,Rd,%d╬r = %.2lf kN", i + 1, r->F_t_ep_Rd[i] * 0.001);
     }
     Oli_Write_Text(report, "\n");
-    Indent(-0.3);
+    Gk_Indent(-0.3);
   }
   return finish(result);
 }

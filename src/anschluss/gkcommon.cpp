@@ -455,3 +455,11 @@ int Gk_Tstub_Single_Row(TstubRecord* t, int kind, double d_p, double b_wide, dou
   }
   return 0;
 }
+
+void Gk_Tstub_Start_Row(TstubRecord* t, int bolts, double w2, int four_bolt_method, int individual_row) {
+  t->bolts_per_row = bolts;
+  t->rows = 1;
+  t->individual_row = individual_row;
+  t->w2 = w2;
+  t->four_bolt_method = four_bolt_method;
+}

@@ -111,3 +111,17 @@ int Gk_Version_Refused(int version, int own);
 void Gk_Input_Error(OliDoc* report, int message_flag, const char* text);
 // Moves the left indent of the printout by step cm (the blocks use 0.3).
 void Gk_Indent(double step);
+// A block indented by 0.3 cm while it lives (when on).
+struct GkIndentBlock {
+  explicit GkIndentBlock(bool on_) : on(on_) {
+    if (on) Gk_Indent(0.3);
+  }
+  ~GkIndentBlock() {
+    if (on) Gk_Indent(-0.3);
+  }
+  GkIndentBlock(const GkIndentBlock&) = delete;
+  GkIndentBlock& operator=(const GkIndentBlock&) = delete;
+  bool on;
+};
+// The T-stub of one bolt row before its position is known.
+void Gk_Tstub_Start_Row(TstubRecord* t, int bolts, double w2, int four_bolt_method, int individual_row);
