@@ -402,7 +402,9 @@ TEST_F(Driver, BearingEdgesAndBlockTearing) {
     Clear_Doc();
     EXPECT_EQ(Run(12, 2), GK_COMPONENT_DONE);
     EXPECT_EQ(hook.block_tearing, off ? 0 : 1);
-    if (off) EXPECT_EQ(Text().find("Versagensform"), std::string::npos);
+    if (off) {
+      EXPECT_EQ(Text().find("Versagensform"), std::string::npos);
+    }
   }
 }
 
