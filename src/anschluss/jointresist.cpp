@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "anschluss/gkcommon.h"
+#include "anschluss/gkdriver.h"
 #include "core/textutil.h"
 #include "anschluss/gkselect.h"
 #include "anschluss/jointstiff.h"
@@ -20,7 +21,6 @@
 #include "oli/verdict.h"
 
 double g_bolt_row_limit[RESULT_ROWS];
-int g_check_heading_number;
 
 // The M-N-V set-up comes with the M-N-V programme; the weak reference stays
 // null in a program built without it, and the side is then not computable.
@@ -1132,8 +1132,9 @@ void Summary_Line(const Ctx& c) {
 int g_components_listed;
 int g_component_tension_flag;
 
-int Joint_Assemble_Resistances(JointData* joint, int side, SideResults* results, OliDoc* doc, int detail) {
-  if (!joint || !results || side < 0 || side > 1) return ASSEMBLY_DONE;
+namespace {
+
+Ctx Make_Context(JointData* joint, int side, SideResults* results, OliDoc* doc, int detail) {
   Ctx c{};
   c.joint = joint;
   c.m = &joint->model;
@@ -1150,6 +1151,20 @@ int Joint_Assemble_Resistances(JointData* joint, int side, SideResults* results,
                        ? results->tension_rows
                        : (c.m->rows_individually ? results->individual_rows : results->combined_rows);
   c.n = std::clamp(rows, 0, RESULT_ROWS);
+  return c;
+}
+
+}  // namespace
+
+void Joint_Shear_Resistances(JointData* joint, int side, SideResults* results, OliDoc* doc, int detail) {
+  if (!joint || !results || side < 0 || side > 1) return;
+  Ctx c = Make_Context(joint, side, results, doc, detail);
+  Plate_Shear_Part(c);
+}
+
+int Joint_Assemble_Resistances(JointData* joint, int side, SideResults* results, OliDoc* doc, int detail) {
+  if (!joint || !results || side < 0 || side > 1) return ASSEMBLY_DONE;
+  Ctx c = Make_Context(joint, side, results, doc, detail);
   const int kind = c.s->side_kind;
   Web_Plate_Length(c);
   if (c.mnv && doc && c.detail >= 2) {

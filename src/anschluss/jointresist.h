@@ -15,10 +15,6 @@
 // lim F_t,Rd = 0.95·n_i·F_t,Rd/n_ref of each bolt row of the last assembly.
 extern double g_bolt_row_limit[RESULT_ROWS];
 
-// Level of the numbered check headings; the calculation run sets it, the
-// component summary raises it by one around the assembly.
-extern int g_check_heading_number;
-
 // Returns of Joint_Assemble_Resistances.
 inline constexpr int ASSEMBLY_DONE = 0;
 inline constexpr int ASSEMBLY_FAILED = 1;  // M-N-V set-up failed, or the M12/M14 clearance condition
@@ -34,3 +30,8 @@ int Joint_Assemble_Resistances(JointData* joint, int side, SideResults* results,
 // every calculation run.
 extern int g_components_listed;
 extern int g_component_tension_flag;
+
+// Only the plate and web shear resistances of the side (V_ep,Rd, V_bw,Rd,
+// V_cf,Rd, V_wp,Rd, V_pl,Rd) with their section "Schubtragfähigkeit", for a
+// joint whose bending check is off.
+void Joint_Shear_Resistances(JointData* joint, int side, SideResults* results, OliDoc* doc, int detail);

@@ -1,259 +1,380 @@
-#include "anschluss/nchw_model.h"
+// The transformation of a frame corner or T-joint into its calculation
+// model, and of the internal forces with it.
 
-#include <algorithm>
 #include <cmath>
-#include <utility>
 
-#include "anschluss/jointstiff.h"
-#include "anschluss/nchw_cutforces.h"
-#include "elements/weld.h"
-#include "joint/jointgeo.h"
-#include "joint/membercheck.h"
+#include "anschluss/nchw_anschluss.h"
+#include "anschluss/nchw_checks.h"
+#include "joint/jointcheck.h"
+#include "joint/jointdata.h"
+#include "material/stbplate.h"
+#include "oli/olipara.h"
+#include "oli/verdict.h"
+#include "sections/profile.h"
 
 namespace {
 
 constexpr double kTol = 0.001;
-constexpr double kGiven = 0.1;
 constexpr double kDegree = 0.017453292519943295;
-constexpr double kRightAngle = 90.0;
-constexpr int kRibTop = 1;
-constexpr int kRibBottom = 2;
+constexpr double kHalfPi = 1.5707963267948966;
+constexpr double kSpace = 0.3;
 
-int Rows_Of(int n) { return std::clamp(n, 0, JOINT_MAX_ROWS); }
+const char* P() { return g_oli_line_prefix; }
 
-// The beam section the connection sees; the profile where the data check
-// has not built it.
-const ProfileRecord& Section_At_Connection(const SideMemberBlock& b) {
-  return b.connection_section.h > kTol ? b.connection_section : b.beam_profile;
+struct Triple {
+  double N, M, V;
+};
+
+Triple Get(const LoadCaseEntry& e, int t) { return {e.values[3 * t], e.values[3 * t + 1], e.values[3 * t + 2]}; }
+void Put(LoadCaseEntry* e, int t, Triple v) {
+  e->values[3 * t] = v.N;
+  e->values[3 * t + 1] = v.M;
+  e->values[3 * t + 2] = v.V;
 }
 
-// The bolts of row i by the side's row flags (4 or 2 with four bolts per
-// row, the pair with two; none in a row marked empty).
-int Row_Bolts(const ConnectionSide& s, int i) {
-  if (s.row_flag_b[i] == 2) return 0;
-  return s.bolts_per_row == 4 ? s.row_flag_a[i] : 2;
+// Statics against EN 1993-1-8 signs: N and M change in every triple, V in
+// T2 and T3 (t = 1, 2); both directions alike.
+Triple Convert(Triple v, int t) {
+  return {-v.N, -v.M, (t == 1 || t == 2) ? -v.V : v.V};
 }
 
-void Swap_Flanges(ProfileRecord& p) {
-  std::swap(p.b_fo, p.b_fu);
-  std::swap(p.t_fo, p.t_fu);
-  std::swap(p.b_uo, p.b_uu);
-  std::swap(p.r_o, p.r_u);
-  std::swap(p.r_2o, p.r_2u);
-  std::swap(p.a_o, p.a_u);
-  std::swap(p.through_welded_o, p.through_welded_u);
-  std::swap(p.c_fo, p.c_fu);
-  p.z_s = p.h - p.z_s;
+// The labels of one triple in the printout.
+struct Labels {
+  const char* N;
+  const char* M;
+  const char* V;
+};
+
+Labels Labels_Of(const char* index) {
+  static char n[4][64], m[4][64], v[4][64];
+  static int slot = 0;
+  slot = (slot + 1) % 4;
+  std::snprintf(n[slot], sizeof n[slot], "%%sN╬\\%s╬r = %%.2lf kN", index);
+  std::snprintf(m[slot], sizeof m[slot], "%%sM╬\\%s╬r = %%.2lf kNm", index);
+  std::snprintf(v[slot], sizeof v[slot], "%%sV╬\\%s╬r = %%.2lf kN", index);
+  return {n[slot], m[slot], v[slot]};
 }
 
-// Turns the member block over about the beam axis, so that its former
-// bottom (or haunch) flange is on top.
-void Turn_Member(SideMemberBlock& b, const ConnectionModel& m) {
-  ProfileRecord& p = b.beam_profile;
-  const double a_b = b.beam_inclined ? b.beam_angle : 0.0;
-  const double a_v = b.haunch ? b.haunch_angle : a_b;
-  const bool single_haunch = b.haunch && !b.haunch_both_sides;
-  if (p.status == PROFILE_LIBRARY && (b.beam_inclined || single_haunch)) p.status = PROFILE_PARAMETRISED;
-  if (single_haunch) {
-    // The haunch flange goes on top, the beam's top flange to the bottom
-    // and into the haunch's place.
-    const double b_o = p.b_fo, t_o = p.t_fo, a_o = p.a_o, r_o = p.r_o;
-    p.b_fo = b.haunch_flange_b;
-    p.t_fo = b.haunch_flange_t;
-    p.a_o = b.haunch_weld;
-    p.r_o = b.haunch_root_radius;
-    b.haunch_flange_b = b_o;
-    b.haunch_flange_t = t_o;
-    b.haunch_weld = a_o;
-    b.haunch_root_radius = r_o;
-    b.haunch_web_t = p.t_w;
-    p.b_fu = b_o;
-    p.t_fu = t_o;
-    p.a_u = a_o;
-    p.r_u = r_o;
-    p.z_s = p.h - p.z_s;
-  } else {
-    Swap_Flanges(p);
-  }
-  if (b.beam_inclined || single_haunch) {
-    const double h = p.h;
-    p.h = std::cos((a_v - a_b) * kDegree) * h;
-    b.haunch_length -= h * std::sin(a_b * kDegree);
-  }
-  b.beam_angle = -a_v;
-  b.haunch_angle = -a_b;
-  const int column_a = m.connection_type == JOINT_FRAME_CORNER && m.corner_variant == 2;
-  const int column_b = m.connection_type == JOINT_T_JOINT && m.corner_variant == 2;
-  Check_Side_Member_Data(&b, m.check_dimensions, column_a, column_b, &m.column.profile, nullptr, 0, 0);
-}
-
-// The model is turned over when the combination's moment gives tension at
-// the bottom; an end plate under axial force alone when its tension rows
-// lie above the beam's centroid by more than the compression flange centre
-// lies below it.
-bool Turned(const JointData& j, int combination, int side) {
-  const ConnectionSide& s = j.model.side[side];
-  g_cut_forces = CutForces{};
-  Nchw_Cut_Forces(&j, combination, side, nullptr, 0, 0, 0, j.model.corner_variant);
-  const double moment = std::fabs(g_cut_forces.M_d) > MODEL_MOMENT_ZERO ? g_cut_forces.M_d : 0.0;
-  const double axial = std::fabs(g_cut_forces.N_d) > MODEL_FORCE_ZERO ? std::fabs(g_cut_forces.N_d) : 0.0;
-  if (s.side_kind == SIDE_END_PLATE && std::fabs(moment) < kTol && axial > kTol) {
-    const ProfileRecord& beam = s.member.beam_profile;
-    const double w =
-        Joint_Mean_Tension_Row_Position(&j.model, side, nullptr) + beam.z_s + 0.5 * beam.t_fu - beam.h;
-    return std::fabs(w) >= kTol && w > 0.0;
-  }
-  return moment < -kTol;
-}
-
-// The flange welds' angles from the model's inclination; a weld without
-// throat stands at right angles.
-void Weld_Angles(SideResults& r) {
-  const SideMemberBlock& b = r.member;
-  const double a_b = b.beam_inclined ? b.beam_angle : 0.0;
-  const double a_v = b.haunch ? b.haunch_angle : a_b;
-  WeldGeometry& top = r.welds[WELD_TOP_FLANGE];
-  WeldGeometry& bottom = r.welds[WELD_BOTTOM_FLANGE];
-  top.angle = kRightAngle;
-  if (top.throat > kGiven) {
-    if (b.beam_inclined) top.angle -= a_b;
-    if (b.haunch && b.haunch_both_sides) top.angle += a_b - a_v;
-  }
-  bottom.angle = kRightAngle;
-  if (bottom.throat > kGiven) {
-    if (b.beam_inclined) bottom.angle += a_b;
-    if (b.haunch) bottom.angle += a_v - a_b;
-  }
-}
-
-void Copy_Welds(const JointData& j, const ConnectionSide& s, SideResults& r) {
-  const int top = r.turned ? WELD_BOTTOM_FLANGE : WELD_TOP_FLANGE;
-  const int bottom = r.turned ? WELD_TOP_FLANGE : WELD_BOTTOM_FLANGE;
-  Weld_Copy_Geometry(&s.welds[top], &r.welds[WELD_TOP_FLANGE]);
-  Weld_Copy_Geometry(&s.welds[WELD_WEB], &r.welds[WELD_WEB]);
-  Weld_Copy_Geometry(&s.welds[bottom], &r.welds[WELD_BOTTOM_FLANGE]);
-  const bool welded_splice = j.model.connection_type == JOINT_BEAM_SPLICE && s.side_kind == SIDE_WELDED;
-  if (!welded_splice) Weld_Angles(r);
-  // The plate the beam is welded to: the end plate, or the column flange.
-  const double t_plate = s.side_kind == SIDE_END_PLATE ? s.end_plate.thickness : j.model.column.profile.t_fo;
-  const ProfileRecord& p = r.member.beam_profile;
-  const double t_member[3] = {p.t_fo, p.t_w, p.t_fu};
-  for (int i = 0; i < 3; ++i)
-    Weld_Validate(&r.welds[i], t_member[i], t_plate, WELD_SIDES_BOTH, 0, nullptr, 0, "", 0);
-}
-
-// The rows of an end plate seen from the tension flange: lever arms to the
-// centre of the compression flange, the first from the plate's top edge,
-// the next ones a pitch lower each; turned over, the rows from the bottom.
-void End_Plate_Rows(const JointData& j, const ConnectionSide& s, SideResults& r) {
-  const int n = Rows_Of(s.bolt_rows);
-  const ProfileRecord& beam = Section_At_Connection(s.member);
-  const bool turned = r.turned != 0;
-  r.h_po = turned ? s.end_plate_overhang_bottom : s.end_plate_overhang_top;
-  r.h_pu = turned ? s.end_plate_overhang_top : s.end_plate_overhang_bottom;
-  r.e_o = turned ? s.bolt_e_bottom : s.bolt_e_top;
-  r.e_u = turned ? s.bolt_e_top : s.bolt_e_bottom;
-  const double m_u =
-      turned ? Half_Thickness_With_Offset(beam.t_fo, s.end_plate_overhang_top)
-             : Half_Thickness_With_Offset(beam.t_fu, s.end_plate_overhang_bottom);
-  const int tension = turned ? s.tension_rows_bottom : s.tension_rows_top;
-  double z = beam.h + r.h_po - (m_u + r.e_o);
-  int with_lever = 0, tension_with_lever = 0;
-  for (int i = 0; i < RESULT_ROWS; ++i) {
-    r.h_r[i] = 0.0;
-    r.row_pitch[i] = 0.0;
-    r.tension_bolts_row[i] = r.shear_bolts_row[i] = r.row_layout[i] = 0;
-  }
-  for (int i = 0; i < n; ++i) {
-    const int source = turned ? n - 1 - i : i;
-    if (i + 1 < n) r.row_pitch[i] = turned ? s.row_pitch[n - 2 - i] : s.row_pitch[i];
-    if (i > 0) z -= r.row_pitch[i - 1];
-    r.h_r[i] = z;
-    r.tension_bolts_row[i] = r.shear_bolts_row[i] = Row_Bolts(s, source);
-    r.row_layout[i] = s.row_flag_b[source];
-    if (std::fabs(z) > kTol) {
-      ++with_lever;
-      if (i < tension) ++tension_with_lever;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+// The values above 0.001 of the triples, ",  " between them; after a
+// triple that left at least two values on the line a new line starts.
+void Value_Line(OliDoc* doc, const Triple* v, const char* const* index, int count) {
+  int on_line = 0;
+  const char* sep = "";
+  for (int t = 0; t < count; ++t) {
+    Labels l = Labels_Of(index[t]);
+    const double values[3] = {v[t].N * 1e-3, v[t].M * 1e-6, v[t].V * 1e-3};
+    const double raw[3] = {v[t].N, v[t].M, v[t].V};
+    const char* formats[3] = {l.N, l.M, l.V};
+    for (int j = 0; j < 3; ++j) {
+      if (std::fabs(raw[j]) <= kTol) continue;
+      Oli_Write_Text(doc, formats[j], sep, values[j]);
+      sep = ",  ";
+      ++on_line;
+    }
+    if (on_line >= 2 && t + 1 < count) {
+      Oli_Write_Text(doc, "\n");
+      sep = P();
+      on_line = 0;
     }
   }
-  if (j.model.rows_individually && n > 0) tension_with_lever = std::max(tension_with_lever, 1);
-  r.individual_rows = with_lever;
-  r.combined_rows = tension_with_lever;
-  r.n_b = std::clamp(turned ? s.shear_rows_bottom : s.shear_rows_top, 0, n);
-  r.row_force_count = 0;
+  Oli_Write_Text(doc, "\n");
 }
 
-// One row of bolts in each angle: the lever arm from the tension angle's
-// row to mid-thickness of the compression angle; the angle's leg 2 lies
-// against the column.
-void Angle_Rows(const ConnectionSide& s, SideResults& r) {
-  const ProfileRecord& beam = Section_At_Connection(s.member);
-  const ProfileRecord& angle = s.angle_profile;
-  const double leg = angle.b_fo - s.bolt_e_top;
-  const double z = leg + beam.h + 0.5 * angle.t_fo;
-  const double d = 2.0 * leg + beam.h;
-  r.h_r[0] = z > kTol ? z : 0.0;
-  r.row_pitch[0] = d;
-  r.individual_rows = r.combined_rows = z > kTol ? 1 : 0;
-  r.e_o = s.bolt_e_top;
-  r.e_u = s.bolt_e_bottom;
-  r.tension_bolts_row[0] = r.shear_bolts_row[0] = Row_Bolts(s, 0);
-  r.row_layout[0] = s.row_flag_b[0];
-  r.row_force_count = 0;
+void Single_Lines(OliDoc* doc, const Triple* v, const char* const* index, int count) {
+  for (int t = 0; t < count; ++t) {
+    Labels l = Labels_Of(index[t]);
+    Oli_Write_Text(doc, l.N, P(), v[t].N * 1e-3);
+    Oli_Write_Text(doc, "\n");
+    Oli_Write_Text(doc, l.M, P(), v[t].M * 1e-6);
+    Oli_Write_Text(doc, "\n");
+    Oli_Write_Text(doc, l.V, P(), v[t].V * 1e-3);
+    Oli_Write_Text(doc, "\n");
+  }
+}
+#pragma GCC diagnostic pop
+
+struct Geometry {
+  double A, d1, d2, d3, d4;
+};
+
+Geometry Rotated_Geometry(const ConnectionModel& m) {
+  Geometry g{};
+  const SideMemberBlock& b = m.side[0].member;
+  g.A = b.system_angle;
+  const double a = g.A * kDegree;
+  const ProfileRecord& beam = b.beam_profile;
+  const ProfileRecord& col = m.column.profile;
+  const double e = beam.h - beam.z_s;
+  g.d1 = (col.h - col.z_s) - (0.5 * col.t_fu + e * std::sin(a));
+  g.d2 = (col.z_s - 0.5 * col.t_fo) + e * std::sin(a);
+  g.d3 = g.d1 * std::tan(a) + e * std::cos(a);
+  g.d4 = e * std::cos(a) - g.d2 * std::tan(a);
+  return g;
+}
+
+// The model beam's forces by equilibrium of the node (EN 1993-1-8 signs).
+Triple Equilibrium(Triple t1, Triple t2, double c, double s, const Geometry& g, bool lever_arms, double c_f,
+                   double s_f) {
+  Triple r{};
+  r.N = c_f * (t1.V + t2.V) + s_f * (t1.N - t2.N);
+  r.V = c_f * (t1.N - t2.N) - s_f * (t1.V + t2.V);
+  r.M = t1.M - t2.M;
+  if (lever_arms)
+    r.M += g.d1 * (s * t1.N + c * t1.V) + g.d3 * (s * t1.V - c * t1.N) + g.d4 * (c * t2.N + s * t2.V) +
+           g.d2 * (s * t2.N - c * t2.V);
+  return r;
+}
+
+struct Run {
+  JointData* work;
+  OliDoc* doc;
+  int d;
+  int selected;  // 0-based; -1 none
+};
+
+void Selected_Heading(const Run& run) {
+  Oli_Para_Add_Space_Before(kSpace);
+  Oli_Write_Text(run.doc, "%s╬HTransformation der Schnittgrößen in das Berechnungsmodell für Lk %d\n", P(),
+                 run.selected + 1);
+}
+
+void Left_Onto_Right(const Run& run) {
+  LoadCaseSet& loads = run.work->loads;
+  const int kind = loads.kind;
+  ConnectionModel& m = run.work->model;
+  if (kind == LOADS_AT_AXES_INTERSECTION || kind == LOADS_AT_CUT_STATICS) {
+    LoadCaseEntry* array = Load_Set_Array(&loads, kind);
+    const bool print = run.doc && run.selected >= 0 && run.d >= 2;
+    if (print) Selected_Heading(run);
+    for (int i = 0; array && i < loads.count; ++i) {
+      Triple t1 = Get(array[i], 0), t2 = Get(array[i], 1);
+      Put(&array[i], 0, {t2.N, t2.M, -t2.V});
+      Put(&array[i], 1, {t1.N, t1.M, -t1.V});
+      if (print && i == run.selected) {
+        Oli_Write_Text(run.doc, "%sTransformation linker Anschluss -> rechter Anschluss (= Rechenmodell)\n", P());
+        const Triple v[3] = {Get(array[i], 0), Get(array[i], 1), Get(array[i], 2)};
+        static const char* const statics[3] = {"b,Ed", "b2,Ed", "c,Ed"};
+        static const char* const nodes[3] = {"j,b,Ed", "j,b2,Ed", "j,c,Ed"};
+        Oli_Write_Text(run.doc, "%s", P());
+        Value_Line(run.doc, v, kind == LOADS_AT_CUT_STATICS ? statics : nodes, 3);
+        Oli_Para_Add_Space_Before(kSpace);
+      }
+    }
+  }
+  m.sides = SIDES_RIGHT;
+}
+
+int Check(const Run& run, int rotated, int pass_through) {
+  return Check_Connection_Data(&run.work->model, rotated, run.doc, run.d, pass_through);
+}
+
+void Diagonal_Corner(const Run& run, const ConnectionModel& in) {
+  ConnectionModel& m = run.work->model;
+  ConnectionSide& s = m.side[0];
+  s.member.end_plate_splice = 0;
+  s.member.stiffener_count = 0;
+  s.member.web_plate_count = 0;
+  m.column.web_plate_count = 0;
+  m.column.stiffener_count = 0;
+  m.connection_type = JOINT_BEAM_SPLICE;
+  const SideMemberBlock& b = in.side[0].member;
+  const double phi = b.beam_angle + b.diagonal_angle - 90.0;
+  s.member.beam_angle = s.member.haunch_angle = phi;
+  const double T = std::tan(phi * kDegree - kHalfPi);
+  if (std::fabs(T) < 1e-12) return;
+  if (s.side_kind == SIDE_END_PLATE) {
+    const double t_p = s.end_plate.thickness;
+    s.end_plate_overhang_top = in.side[0].end_plate_overhang_top + t_p / T;
+    s.end_plate_overhang_bottom = in.side[0].end_plate_overhang_bottom - t_p / T;
+  } else if (m.packing_plate.thickness > 0.1) {
+    const double half = 0.5 * m.packing_plate.thickness;
+    m.packing_overhang_top = in.packing_overhang_top + half / T;
+    m.packing_overhang_bottom = in.packing_overhang_bottom - half / T;
+  }
+}
+
+void Rotate_Geometry(const Run& run, const ConnectionModel& in, bool t_joint) {
+  ConnectionModel& m = run.work->model;
+  ColumnBlock& col = m.column;
+  const ConnectionSide& si = in.side[0];
+  const SideMemberBlock& bi = si.member;
+  ConnectionSide& s = m.side[0];
+  // R1, R2: the input beam becomes the model's column.
+  Init_Column_Block(&col);
+  Profile_Copy(&bi.beam_profile, &col.profile);
+  col.web_plate_count = bi.web_plate_count;
+  Plate_Copy(&bi.web_plate, &col.web_plate);
+  col.web_plate_weld = bi.web_plate_weld;
+  col.stiffener_count = bi.stiffener_count;
+  Plate_Copy(&bi.stiffener, &col.stiffener);
+  col.stiffener_cutout = bi.stiffener_cutout;
+  // R3.
+  if (t_joint) {
+    col.diagonal_stiffener_type = 0;
+    col.diagonal_weld_flange = bi.stiffener_weld_flange;
+    col.diagonal_weld_web = bi.stiffener_weld_web;
+    col.stiffener_allowance_on = bi.stiffener_count != 2 ? 1 : 0;
+  } else {
+    col.diagonal_weld_flange = bi.diagonal_weld_flange;
+    col.diagonal_weld_web = bi.diagonal_weld_web;
+    col.diagonal_stiffener_type = bi.diagonal_stiffener_type;
+    if (bi.stiffener_count) {
+      const int follow = (bi.stiffener_count == 0 || bi.stiffener_count == 1) ? 1 : 0;
+      col.stiffener_allowance_on = col.stiffener_inclination_on = follow;
+    }
+    if (si.side_kind == SIDE_WELDED && bi.beam_inclined) col.stiffener_inclination_on = 1;
+  }
+  col.stiffener_weld_flange = bi.stiffener_weld_flange;
+  col.stiffener_weld_web = bi.stiffener_weld_web;
+  // R4.
+  s.intermediate_stiffeners = 0;
+  if (si.rib_plate.width > 0.1) {
+    s.rib_plate.width = si.rib_plate.length;
+    s.rib_plate.length = si.rib_plate.width;
+  }
+  // R5: the input column becomes the model's beam.
+  Copy_Side_Member_Block(&bi, &s.member);
+  Profile_Copy(&in.column.profile, &s.member.beam_profile);
+  s.member.beam_angle = s.member.haunch_angle = bi.beam_angle;
+  if (bi.haunch && (!t_joint || si.geometry_mode)) {
+    const double alpha_v = bi.beam_angle + 90.0 - bi.haunch_angle;
+    s.member.haunch_angle = alpha_v;
+    const double c_in = std::cos(bi.haunch_angle * kDegree);
+    if (std::fabs(c_in) > 1e-12) s.member.haunch_length = bi.haunch_length * std::cos(alpha_v * kDegree) / c_in;
+  }
+  s.member.web_plate_count = 0;
+  s.member.stiffener_count = in.column.stiffener_count;
+  Plate_Copy(&in.column.stiffener, &s.member.stiffener);
+  s.member.stiffener_weld_flange = in.column.stiffener_weld_flange;
+  s.member.stiffener_weld_web = in.column.stiffener_weld_web;
+  s.member.stiffener_cutout = in.column.stiffener_cutout;
+  s.member.end_plate_splice = 0;
+}
+
+void Rotate_Forces(const Run& run, bool computed) {
+  JointData* w = run.work;
+  LoadCaseSet& loads = w->loads;
+  const int kind = loads.kind;
+  LoadCaseEntry* array = Load_Set_Array(&loads, kind);
+  if (!array) return;
+  const Geometry g = Rotated_Geometry(w->model);
+  const bool statics = kind == LOADS_AT_AXES_INTERSECTION || kind == LOADS_AT_CUT_STATICS;
+  if (!statics && kind != LOADS_AT_CUT_SYSTEM_AXES && kind != LOADS_AT_CUT_NORMAL) return;
+  double angle = g.A;
+  if (kind == LOADS_AT_AXES_INTERSECTION && loads.unhaunched_axis) angle = w->model.side[0].member.beam_angle;
+  const double c = std::cos(angle * kDegree), s = std::sin(angle * kDegree);
+  const bool normal = kind == LOADS_AT_CUT_NORMAL;
+  const double c_f = normal ? 1.0 : c, s_f = normal ? 0.0 : s;
+  const bool lever_arms = kind != LOADS_AT_AXES_INTERSECTION;
+  const bool print = run.doc && run.selected >= 0 && run.selected < loads.count;
+  if (print) Selected_Heading(run);
+  for (int i = 0; i < loads.count; ++i) {
+    Triple in[3] = {Get(array[i], 0), Get(array[i], 1), Get(array[i], 2)};
+    Triple ec[3] = {in[0], in[1], in[2]};
+    if (statics)
+      for (int t = 0; t < 3; ++t) ec[t] = Convert(in[t], t);
+    Triple beam = computed ? Equilibrium(ec[0], ec[1], c, s, g, lever_arms, c_f, s_f) : ec[2];
+    // Model: T1 the beam, T3 and T4 the columns below and above.
+    Triple model[4] = {beam, {0, 0, 0}, ec[0], ec[1]};
+    Triple stored[4] = {model[0], model[1], model[2], model[3]};
+    if (statics) {
+      stored[0] = Convert(model[0], 0);
+      stored[2] = Convert(model[2], 2);
+      stored[3] = Convert(model[3], 3);
+    }
+    for (int t = 0; t < 4; ++t) Put(&array[i], t, stored[t]);
+    if (!print || i != run.selected) continue;
+    const Triple out[3] = {stored[0], stored[2], stored[3]};
+    if (run.d >= 2) {
+      static const char* const in_normal[3] = {"d", "d2", "c"};
+      static const char* const in_axes[3] = {"b,Ed", "b2,Ed", "c,Ed"};
+      static const char* const in_nodes[3] = {"j,b", "j,b2", "j,c"};
+      const char* const* labels = normal ? in_normal : kind == LOADS_AT_AXES_INTERSECTION ? in_nodes : in_axes;
+      Oli_Write_Text(run.doc, "%sEingabewerte:\n", P());
+      Single_Lines(run.doc, in, labels, computed ? 2 : 3);
+      if (statics) {
+        Oli_Write_Text(run.doc, "%sTransformation: Statik-KoS -> EC3-KoS\n", P());
+        Single_Lines(run.doc, ec, labels, 2);
+        if (computed) Oli_Write_Text(run.doc, "%sberechnete Werte: Stütze\n", P());
+        static const char* const col_label[1] = {"c"};
+        Single_Lines(run.doc, &beam, col_label, 1);
+        Oli_Write_Text(run.doc, "%sTransformation: Stütze -> Träger\n", P());
+        static const char* const m_nodes[3] = {"j,b", "j,c", "j,c2"};
+        static const char* const m_cut[3] = {"d", "c", "c2"};
+        const Triple ec_model[3] = {model[0], model[2], model[3]};
+        Single_Lines(run.doc, ec_model, kind == LOADS_AT_AXES_INTERSECTION ? m_nodes : m_cut, 3);
+        if (kind == LOADS_AT_AXES_INTERSECTION) {
+          Oli_Write_Text(run.doc, "%sTransformation: EC3-KoS -> Statik-KoS\n", P());
+          Oli_Write_Text(run.doc, "%s", P());
+          Value_Line(run.doc, out, m_nodes, 3);
+        } else {
+          static const char* const stored_labels[3] = {"b,Ed", "c,Ed", "c2,Ed"};
+          Oli_Write_Text(run.doc, "%sTransformation: Stütze -> Träger%s\n", P(),
+                         computed ? " (Trägergrößen berechnet)" : "");
+          Oli_Write_Text(run.doc, "%s", P());
+          Value_Line(run.doc, out, stored_labels, 3);
+        }
+        Oli_Write_Text(run.doc, "\n");
+        Oli_Para_Add_Space_Before(kSpace);
+        continue;
+      }
+    }
+    static const char* const cut_labels[3] = {"d", "c", "c2"};
+    static const char* const node_labels[3] = {"j,b", "j,c", "j,c2"};
+    static const char* const statics_labels[3] = {"b,Ed", "c,Ed", "c2,Ed"};
+    const char* const* labels = !statics ? cut_labels : kind == LOADS_AT_AXES_INTERSECTION ? node_labels : statics_labels;
+    Oli_Write_Text(run.doc, "%sTransformation: Stütze -> Träger%s\n", P(), computed ? " (Trägergrößen berechnet)" : "");
+    Oli_Write_Text(run.doc, "%s", P());
+    Value_Line(run.doc, out, labels, 3);
+    Oli_Write_Text(run.doc, "\n");
+    Oli_Para_Add_Space_Before(kSpace);
+  }
 }
 
 }  // namespace
 
-int Nchw_Side_Model(JointData* j, int combination, int side) {
-  if (!j || !j->results || combination < 0 || combination >= j->results_count || side < 0 || side > 1) return 1;
-  const ConnectionModel& m = j->model;
-  const ConnectionSide& s = m.side[side];
-  SideResults& r = j->results[combination].side[side];
-  const int type = m.connection_type;
-
-  r.turned = 0;
-  Copy_Side_Member_Block(&s.member, &r.member);
-  r.rib_on = s.rib_on;
-  r.rib_kind = s.rib_position;
-  const bool corner_splice =
-      type == JOINT_FRAME_CORNER && m.corner_variant == 1 && s.side_kind == SIDE_WELDED && s.member.end_plate_splice;
-  if (!s.member.haunch || corner_splice) r.member.stiffener_count = 0;
-
-  const bool splice_plates = type == JOINT_BEAM_SPLICE && s.side_kind == SIDE_SPLICE_PLATES;
-  if (splice_plates) {
-    Copy_Side_Member_Block(&m.side[1].member, &j->results[combination].side[1 - side].member);
-  } else if (Turned(*j, combination, side)) {
-    Turn_Member(r.member, m);
-    if (r.rib_kind == kRibTop)
-      r.rib_kind = kRibBottom;
-    else if (r.rib_kind == kRibBottom)
-      r.rib_kind = kRibTop;
-    r.turned = 1;
+int Nchw_Build_Calculation_Model(const JointData* input, OliDoc* doc, int pass_through) {
+  if (!input) return 0;
+  Run run{};
+  run.work = &g_joint_work;
+  run.doc = doc;
+  const int mode = input->print_control.detail_mode;
+  run.d = (mode == 3 || mode == 4) ? 1 : mode == 5 ? 2 : run.work->print_control.detail_mode;
+  run.selected = -1;
+  const int chosen = input->print_control.detailed_combination;
+  if (doc && (mode == 3 || mode == 5) && chosen < 0) run.selected = -chosen - 1;
+  if (run.selected >= run.work->loads.count) run.selected = -1;
+  const ConnectionModel& in = input->model;
+  ConnectionModel& m = run.work->model;
+  const int variant = in.corner_variant;
+  if (in.connection_type == JOINT_FRAME_CORNER) {
+    if (variant < 1 || variant > 3) return 0;
+    if (m.sides == SIDES_LEFT) Left_Onto_Right(run);
+    if (variant == 1) return Check(run, 0, pass_through);
+    if (variant == 3) {
+      Diagonal_Corner(run, in);
+      return Check(run, 0, pass_through);
+    }
+    m.corner_variant = 1;
+    run.work->equilibrium_column_forces = 1;
+    Rotate_Geometry(run, in, false);
+    int r = Check(run, 1, pass_through);
+    Rotate_Forces(run, true);
+    return r;
   }
-  if (s.side_kind == SIDE_WELDED || s.side_kind == SIDE_END_PLATE) Copy_Welds(*j, s, r);
-  r.e1_free = (type == JOINT_BEAM_SPLICE || r.turned) ? 0.0 : s.column_end_distance;
-
-  switch (s.side_kind) {
-    case SIDE_WELDED:
-      r.packing_overhang_top = r.turned ? m.packing_overhang_bottom : m.packing_overhang_top;
-      r.packing_overhang_bottom = r.turned ? m.packing_overhang_top : m.packing_overhang_bottom;
-      break;
-    case SIDE_END_PLATE:
-      End_Plate_Rows(*j, s, r);
-      break;
-    case SIDE_FLANGE_ANGLE:
-      Angle_Rows(s, r);
-      break;
-    default:
-      break;
+  if (in.connection_type == JOINT_T_JOINT) {
+    if (variant == 1) return Check(run, 0, pass_through);
+    if (variant != 2) return 0;
+    m.connection_type = JOINT_BEAM_COLUMN;
+    m.side[0].column_end_distance = 0.0;
+    m.tension_strap_t = 0.0;
+    run.work->equilibrium_column_forces = input->equilibrium_column_forces;
+    Rotate_Geometry(run, in, true);
+    int r = Check(run, 0, pass_through);
+    Rotate_Forces(run, run.work->equilibrium_column_forces != 0);
+    return r;
   }
   return 0;
-}
-
-void Nchw_Prepare_Combination_Models(JointData* j) {
-  if (!j || !j->results) return;
-  const int count = std::min(j->results_count, std::max(j->loads.count, 1));
-  for (int k = 0; k < count; ++k)
-    for (int side = 0; side < 2; ++side)
-      if (Joint_Side_Takes_Part(&j->model, side)) Nchw_Side_Model(j, k, side);
 }
