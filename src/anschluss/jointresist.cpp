@@ -9,6 +9,7 @@
 #include "anschluss/gkdriver.h"
 #include "core/textutil.h"
 #include "anschluss/gkselect.h"
+#include "anschluss/jointnmvsetup.h"
 #include "anschluss/jointstiff.h"
 #include "elements/fgroup.h"
 #include "elements/fgroup_shear.h"
@@ -22,9 +23,6 @@
 
 double g_bolt_row_limit[RESULT_ROWS];
 
-// The M-N-V set-up comes with the M-N-V programme; the weak reference stays
-// null in a program built without it, and the side is then not computable.
-int Joint_Nmv_Interaction(const ConnectionModel* model, int side, SideResults* results) __attribute__((weak));
 
 namespace {
 
@@ -734,10 +732,6 @@ int Bending_Part(Ctx& c) {
     Cleat_Side(c, z);
   } else if (kind == SIDE_END_PLATE) {
     if (c.mnv) {
-      if (!Joint_Nmv_Interaction) {
-        Verdict_Write_Not_Calculated(c.doc, "MNV-Interaktion");
-        return ASSEMBLY_FAILED;
-      }
       if (Joint_Nmv_Interaction(c.m, c.side, r) == 0) {
         r->M_j_Rd = r->N_j_t_Rd = r->N_j_c_Rd = 0.0;
         Mnv_Rows(c);

@@ -16,7 +16,6 @@
 #include "material/stbplate.h"
 #include "stiffness_fixture.h"
 
-int Joint_Nmv_Interaction(const ConnectionModel* model, int side, SideResults* results) __attribute__((weak));
 
 namespace {
 
@@ -422,12 +421,22 @@ TEST_F(Assembly, RowCountsAreBounded) {
   EXPECT_EQ(Joint_Assemble_Resistances(joint, 2, r, nullptr, 2), ASSEMBLY_DONE);
 }
 
-TEST_F(Assembly, MnvModeWithoutTheSetUpIsNotComputable) {
-  if (Joint_Nmv_Interaction) GTEST_SKIP() << "the M-N-V set-up is linked";
+TEST_F(Assembly, MnvMode) {
   Hand_Fixture();
   m->mnv_interaction = 1;
-  EXPECT_EQ(Run(), ASSEMBLY_FAILED);
-  EXPECT_EQ(r->M_j_Rd, 0.0);
+  r->M_d = 100e6;
+  int status = Run();
+  std::string t = Text();
+  if (status == ASSEMBLY_DONE) {
+    // The distribution's forces are no resistances.
+    EXPECT_EQ(r->M_j_Rd, 0.0);
+    EXPECT_EQ(r->N_j_t_Rd, 0.0);
+    EXPECT_NE(t.find("(MNV-Interaktion)"), std::string::npos) << t;
+  } else {
+    // A failed set-up: the classic rows stand in, and the side reports it.
+    EXPECT_NE(t.find("MNV-Interaktion nicht erfolgreich"), std::string::npos) << t;
+    EXPECT_NEAR(r->M_j_Rd, 141.6e6, 1.0);
+  }
 }
 
 }  // namespace
