@@ -41,3 +41,9 @@ void Nchw_Enter_Utilisation(double* target, double u);
 // error marker; 0 otherwise and when there is nothing to check.
 int Nchw_Check_Intermediate_Plate(JointData* joint, CombinationResults* first, CombinationResults* second,
                                   OliDoc* doc, int detail);
+
+// The table "Ausnutzung" of each computed side over all combinations of the
+// record's result blocks (tabular results mode): the kinds of utilisation
+// that occur, U, the thermal layer and the rotational stiffness, with the
+// legend. caption null for joints computed in one model.
+void Nchw_Print_Utilisation_Table(const JointData* joint, OliDoc* doc, const char* caption);
