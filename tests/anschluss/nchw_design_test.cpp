@@ -14,6 +14,7 @@
 
 #include "anschluss/nchw_combmodel.h"
 #include "anschluss/nchw_cutforces.h"
+#include "fptraps.h"
 #include "stiffness_fixture.h"
 
 namespace {
@@ -183,6 +184,7 @@ TEST_F(DesignValues, RowsBelowTheCompressionPointAreDropped) {
 }
 
 TEST_F(DesignValues, BadInput) {
+  FloatingPointTraps traps;
   // A beam without depth: no lever arm, the partial forces stay 0.
   for (ProfileRecord* p : {&m->side[0].member.connection_section, &m->side[0].member.beam_profile}) {
     p->h = 0.0;

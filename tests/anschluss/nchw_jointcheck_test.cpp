@@ -13,6 +13,7 @@
 #include <cmath>
 #include <string>
 
+#include "fptraps.h"
 #include "stiffness_fixture.h"
 
 namespace {
@@ -148,6 +149,7 @@ TEST_F(JointCheck, NothingToCheck) {
 }
 
 TEST_F(JointCheck, HugeForcesStayFinite) {
+  FloatingPointTraps traps;
   r->N_d = 1e15;
   r->M_d = 1e15;
   r->V_d = 1e15;
