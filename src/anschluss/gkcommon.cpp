@@ -331,6 +331,18 @@ void Gk_Print_Tstub_Resistance_Error(OliDoc* report) {
                  Verdict_Color_Red(), Verdict_Color_Reset());
 }
 
+int Gk_Resistance_Result(double F, OliDoc* report) {
+  if (F < -kTol) {
+    if (report) Oli_Write_Text(report, "%s╬HWiderstand < 0 %s\n", g_oli_line_prefix, Verdict_Failure_Mark());
+    return 1;
+  }
+  if (!(F >= kTol)) {
+    if (report) Oli_Write_Text(report, "%s╬HWiderstand = 0 %s\n", g_oli_line_prefix, Verdict_Note_Mark());
+    return 1;
+  }
+  return 0;
+}
+
 int Gk_Tstub_Group_Pitch(const double* pitches, int first, int last, int i, double delta, const char* limit_symbol,
                          OliDoc* report, int detail, double* pitch, bool* middle) {
   const char* p = g_oli_line_prefix;
@@ -455,6 +467,8 @@ int Gk_Tstub_Single_Row(TstubRecord* t, int kind, double d_p, double b_wide, dou
   }
   return 0;
 }
+
+const char* Gk_Factors_Origin(int kind_word) { return kind_word ? "  (genormt)" : "  (benutzerdefiniert)"; }
 
 void Gk_Tstub_Start_Row(TstubRecord* t, int bolts, double w2, int four_bolt_method, int individual_row) {
   t->bolts_per_row = bolts;
