@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "anschluss/checkutil.h"
+#include "anschluss/gkdriver.h"
 #include "anschluss/jointstiff.h"
 #include "anschluss/nchw_webpanel.h"
 #include "anschluss/stiffener.h"

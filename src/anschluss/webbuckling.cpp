@@ -6,6 +6,7 @@
 #include "anschluss/buckling.h"
 #include "anschluss/buckling_check.h"
 #include "anschluss/checkutil.h"
+#include "anschluss/gkdriver.h"
 #include "anschluss/jointstiff.h"
 #include "joint/jointgeo.h"
 #include "members/csclass.h"
