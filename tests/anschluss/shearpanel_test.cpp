@@ -183,4 +183,22 @@ TEST_F(ShearPanel, HaunchWeb) {
   EXPECT_TRUE(Printed_Has("╬HTrägersteg als ideales Schubfeld\n")) << Printed();
 }
 
+TEST_F(ShearPanel, TwoSidedJointCarriesTheMomentDifference) {
+  // Both beams at the same level (g 0, equal flanges): l_r = l_l = d_st = 289.3;
+  // M_d 100 kNm right, M_d2 60 kNm left, no axial forces: N_b = (M_d2 - M_d)/l,
+  // N_t = (M_d - M_d2)/l, T_b = N_b, so tau_b = (M_d - M_d2)/z/(h_w·t_w), the
+  // web-panel shear of EN 1993-1-8 5.3(3): 40e6/289.3/2060 = 67.1 N/mm².
+  m->sides = SIDES_BOTH;
+  m->side[1].side_kind = SIDE_WELDED;
+  m->beam_level_offset = 0.0;
+  r->t_fo_2 = r->member.connection_section.t_fo;
+  r->M_d = 100e6;
+  r->M_d2 = 60e6;
+  EXPECT_EQ(Nchw_Check_Elastic_Shear_Panel(joint, 0, results, doc.f, 2), 0);
+  EXPECT_NEAR(Value_After("l╬\\l╬r = "), 289.3, 0.06) << Printed();
+  EXPECT_NEAR(Value_After("T╬\\b╬r = "), -40e6 / 289.3 * 0.001, 0.006) << Printed();
+  EXPECT_NEAR(Value_After("Í╬\\b╬r = "), 40e6 / 289.3 / 2060.0, 0.06);
+  EXPECT_NEAR(r->U_sw, 40e6 / 289.3 / 2060.0 / Tau_Rd(), 1e-6);
+}
+
 }  // namespace

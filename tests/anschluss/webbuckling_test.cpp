@@ -209,6 +209,13 @@ TEST_F(WebBuckling, StockyColumnRunsNoMethod) {
   }
   EXPECT_FALSE(Printed_Has("Methode der reduzierten Spannungen"));
   EXPECT_FALSE(Printed_Has("Verfahren der wirksamen Querschnittsflächen"));
+  EXPECT_TRUE(Printed_Has("h╬\\p╬r/t╬\\p╬r = 20.60 ¾ 72╬/.╬r¥/┴ = 58.58")) << Printed();
+  // With eta 1.2 the limit is 48.82 and still kept.
+  Nad_Ec3_Parameters()->part8.eta = 1.2;
+  r->U_sc = 0.25;
+  EXPECT_EQ(Web_Buckling_Check(joint, 0, results, doc.f, 2), 0);
+  EXPECT_EQ(r->U_sc, 0.25);
+  EXPECT_TRUE(Printed_Has("h╬\\p╬r/t╬\\p╬r = 20.60 ¾ 72╬/.╬r¥/┴ = 48.82")) << Printed();
   EXPECT_TRUE(Printed_Has("╬HStützensteg\n")) << Printed();
   EXPECT_TRUE(Printed_Has("╬HStütze\n")) << Printed();
   EXPECT_TRUE(Printed_Has("Anforderungen an die Steifen: Nachweis der Stegsteifen erforderlich ")) << Printed();
@@ -253,6 +260,41 @@ TEST_F(WebBuckling, PanelLengthOfAnEndPlateSide) {
   EXPECT_NEAR(z, 334.65, 0.01);
   EXPECT_EQ(Web_Buckling_Check(joint, 0, results, doc.f, 1), 0);
   EXPECT_NEAR(Printed_Panel_Length(), z - 6.0, 0.05) << "z = " << z;
+}
+
+TEST_F(WebBuckling, ColumnPanelMarkerSurvivesTheHaunchPanel) {
+  // The column panel cannot be checked (its section values are damaged) and
+  // leaves -1 in U_sc; the haunch panel checked after it does not wipe it.
+  Slender_Column();
+  Bounded();
+  m->column.profile.A_vz = 0.0;
+  r->M_c = 300e6;
+  r->V_c = 200e3;
+  joint->check_additional = 1;
+  SideMemberBlock& b = r->member;
+  b.haunch = 1;
+  b.haunch_length = 600.0;
+  b.stiffener_count = 1;
+  b.stiffener_full_height = 1;
+  b.beam_profile = ProfileTest::Parametrised(PROFILE_I, 300, 6, 150, 10, 150, 10, 0, 0);
+  b.beam_profile.a_o = b.beam_profile.a_u = 4.0;
+  b.beam_profile.material = Grade(kGradeS355, 10);
+  ASSERT_EQ(Profile_Validate(&b.beam_profile, nullptr, 0, ""), 0);
+  b.connection_section = ProfileTest::Parametrised(PROFILE_I, 700, 6, 150, 10, 150, 10, 0, 0);
+  b.connection_section.a_o = b.connection_section.a_u = 4.0;
+  b.connection_section.material = Grade(kGradeS355, 10);
+  ASSERT_EQ(Profile_Validate(&b.connection_section, nullptr, 0, ""), 0);
+  r->M_d = 200e6;
+  r->V_d = 150e3;
+  EXPECT_EQ(Web_Buckling_Check(joint, 0, results, doc.f, 1), 1);
+  const std::string out = Printed();
+  const size_t beam = out.find("╬HTrägersteg\n");
+  ASSERT_NE(beam, std::string::npos) << out;
+  EXPECT_NE(out.find("Nachweis: ", beam), std::string::npos) << out.substr(beam);  // the beam panel was checked
+  EXPECT_TRUE(Printed_Has("Fehler bei der Berechnung")) << out;
+  EXPECT_EQ(r->U_sc, CHECK_ERROR_MARK);
+  EXPECT_EQ(r->U, CHECK_ERROR_MARK);
+  EXPECT_EQ(results->U, CHECK_ERROR_MARK);
 }
 
 TEST_F(WebBuckling, ErrorMarkerInTheSideStays) {
