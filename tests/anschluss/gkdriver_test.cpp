@@ -402,7 +402,9 @@ TEST_F(Driver, BearingEdgesAndBlockTearing) {
     Clear_Doc();
     EXPECT_EQ(Run(12, 2), GK_COMPONENT_DONE);
     EXPECT_EQ(hook.block_tearing, off ? 0 : 1);
-    if (off) EXPECT_EQ(Text().find("Versagensform"), std::string::npos);
+    if (off) {
+      EXPECT_EQ(Text().find("Versagensform"), std::string::npos);
+    }
   }
 }
 
@@ -465,6 +467,29 @@ TEST_F(Driver, RibThatAddsNothing) {
   EXPECT_EQ(Run(7, 2), GK_COMPONENT_DONE);
   EXPECT_GT(r->components.F_c_fb_Rd_lower, 100e3);
   EXPECT_NE(Text().find("Tragfähigkeit gesamt"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Component 5 on the fixture's end plate: computed, its rows stored; a
+// side without a thermal layer gives component 15 nothing to do.
+TEST_F(Driver, EndPlateInBendingAndNoLayer) {
+  const double pitches[] = {100.0};
+  Plate_Side(2, pitches);
+  for (WeldGeometry& w : r->welds) w.throat = 5.0;
+  EXPECT_EQ(Run(5), GK_COMPONENT_DONE) << Text();
+  EXPECT_TRUE(Bit(5));
+  EXPECT_EQ(hook.calls[5], 1);
+  EXPECT_GT(r->components.F_t_ep_Rd_row[0], 0.0);
+  EXPECT_GT(r->components.ep_b_eff_row[1], 0.0);
+
+  m->side[0].separation_layer_mode = LAYER_NONE;
+  Clear_Doc();
+  EXPECT_EQ(Gk_Calc_Component(15, joint, 0, results, doc.f, 2, 0), GK_COMPONENT_DONE);
+  EXPECT_FALSE(Bit(15));
+  EXPECT_EQ(hook.calls[15], 0);
 }
 
 }  // namespace
