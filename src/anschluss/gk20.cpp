@@ -7,6 +7,7 @@
 #include "anschluss/gk02.h"
 #include "anschluss/gk07.h"
 #include "anschluss/gkcommon.h"
+#include "anschluss/gkname.h"
 #include "core/textutil.h"
 #include "elements/weld.h"
 #include "material/stbgamma.h"
@@ -30,9 +31,6 @@ constexpr double kDegToRad = 0.017453292519943295;
 constexpr double kUnbounded = 1e10;
 constexpr double kNone = 1e9;
 constexpr double kDeepSection = 600.0;
-// The short names of the components the two joints are checked as.
-constexpr const char* kComponent2 = "Stützensteg mit Querdruck";
-constexpr const char* kComponent7 = "Trägerflansch und -steg mit Druck";
 
 double Sin(double degrees) { return std::sin(degrees * kDegToRad); }
 double Cos(double degrees) { return std::cos(degrees * kDegToRad); }
@@ -56,9 +54,9 @@ void Condition(OliDoc* report, int detail, bool kept, const char* text_format, d
 }
 
 // The heading of a sub-joint with the component it is checked as.
-void Joint_Heading(OliDoc* report, int detail, const char* joint, int component, const char* name) {
+void Joint_Heading(OliDoc* report, int detail, const char* joint, int component) {
   Oli_Write_Text(report, "%s%s%s:╬r ╬S(%s %d: %s)╬r\n", g_oli_line_prefix, detail >= 1 ? "╬H" : "", joint,
-                 detail >= 1 ? "Grundkomponente" : "Gk", component, name);
+                 detail >= 1 ? "Grundkomponente" : "Gk", component, Gk_Component_Name(component, 1));
 }
 
 // Step 3: the combined section beam plus haunch as component 7; F_c,f,Rd/
@@ -439,7 +437,7 @@ int Gk20_Calc_Resistance(Gk20Record* r, OliDoc* report, int detail) {
   // 3.
   if (r->joint_column) {
     if (report) {
-      Joint_Heading(report, detail, "Anschluss Voute-Stütze", 7, kComponent7);
+      Joint_Heading(report, detail, "Anschluss Voute-Stütze", 7);
       if (detail >= 1) Oli_Para_Set_Left_Indent(indent + 0.3);
       if (full) Oli_Write_Text(report, "%sBerechnung bezogen auf die Ebene senkrecht zum Träger\n", p);
     }
@@ -455,7 +453,7 @@ int Gk20_Calc_Resistance(Gk20Record* r, OliDoc* report, int detail) {
   const double per_sin = std::fabs(sin_a) > 1e-12 ? 1.0 / sin_a : 0.0;
   if (r->joint_beam) {
     if (report) {
-      Joint_Heading(report, detail, "Anschluss Voute-Träger", 2, kComponent2);
+      Joint_Heading(report, detail, "Anschluss Voute-Träger", 2);
       if (detail >= 1) Oli_Para_Set_Left_Indent(indent + 0.3);
     }
     // A flange parallel to the beam's (1/sin alpha_v taken as 0) presses
