@@ -107,6 +107,16 @@ TEST_F(Gk06Test, InputErrors) {
   EXPECT_NE(gap.Bytes().find("Spaltabstand > Schenkeldicke des Winkels"), std::string::npos);
 }
 
+// Leg 1 is the T-stub flange: its yield strength is the one of t_1a even
+// when leg 2 is in the next thickness range (S235: 235 up to 40 mm, 215
+// above, EN 10025-2), whatever order the legs are validated in.
+TEST_F(Gk06Test, LegOneKeepsItsStrength) {
+  gk.t_2a = 45.0;
+  gk.l_1a = 150.0;
+  ASSERT_EQ(Gk06_Prepare_Input(&gk, nullptr, 0, 0), 0);
+  EXPECT_EQ(gk.material.yield_strength, 235.0);
+}
+
 // Version 7 round trip; older versions keep the INIT values of the fields
 // they lack; newer, cut and "nan" texts are refused.
 TEST_F(Gk06Test, TextForm) {
@@ -133,6 +143,31 @@ TEST_F(Gk06Test, TextForm) {
   EXPECT_EQ(back.gamma_M7, 1.1);
   EXPECT_EQ(back.leg_bending, 1);
   EXPECT_EQ(back.alternative_method, 0);
+
+  // Older versions stop where their version ends; what they lack keeps
+  // INIT's value: version 6 has no method, version 4 nothing after the
+  // angle, version 1 nothing after the material.
+  ASSERT_EQ(text.substr(text.size() - 14), " 1.100000 1 0\n");
+  Gk06Record old;
+  Gk06_Init_Record(&old);
+  ASSERT_EQ(Read_Text(" 6" + text.substr(2, text.size() - 5) + "\n", &old, Gk06_Load_Record), 0);
+  EXPECT_EQ(old.gamma_M7, 1.1);
+  EXPECT_EQ(old.leg_bending, 1);
+  EXPECT_EQ(old.alternative_method, 1);
+  Gk06_Init_Record(&old);
+  ASSERT_EQ(Read_Text(" 4" + text.substr(2, text.size() - 16), &old, Gk06_Load_Record), 0);
+  EXPECT_EQ(old.t_fc, 13.0);
+  EXPECT_EQ(old.from_library, 0);
+  EXPECT_EQ(old.gamma_M7, 0.0);
+  EXPECT_EQ(old.leg_bending, 0);
+  const size_t after_material = text.find(" 0 13.000000 0\n");
+  ASSERT_NE(after_material, std::string::npos) << text;
+  Gk06_Init_Record(&old);
+  ASSERT_EQ(Read_Text(" 1" + text.substr(2, after_material - 2), &old, Gk06_Load_Record), 0);
+  EXPECT_EQ(old.e_1, 40.0);
+  EXPECT_EQ(old.material.grade, kGradeS235);
+  EXPECT_EQ(old.kind_word, 1);
+  EXPECT_EQ(old.t_fc, 0.0);
 
   Gk06Record r;
   Gk06_Init_Record(&r);

@@ -188,6 +188,10 @@ TEST_F(Gk07Test, WeldInputErrorFails) {
   EXPECT_EQ(g_weld_governs, 0);
   EXPECT_FALSE(Printed_Has("max U")) << Printed();
   EXPECT_TRUE(Printed_Has("Widerstand = 0")) << Printed();
+  // Nor does it clear a flag an earlier component set.
+  g_weld_governs = 1;
+  EXPECT_EQ(Compute(nullptr, 0), 1);
+  EXPECT_EQ(g_weld_governs, 1);
 }
 
 // A library profile: the depth, the mean flange, the shear area, the flange

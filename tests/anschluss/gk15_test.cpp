@@ -127,6 +127,9 @@ TEST_F(Gk15Test, UtilisationJustAboveOne) {
 // CALC returns 0.
 TEST_F(Gk15Test, PureTension) {
   Centric(GK15_APPROVAL_2029, 10.0, 160.0, -50000.0);
+  ASSERT_EQ(Gk15_Prepare_Input(&gk, nullptr, 0, 0), 0);
+  Gk15Record layer = gk;
+  EXPECT_EQ(Gk15_Check_Layer(&layer, nullptr, 0), 0.0);
   EXPECT_EQ(Compute(doc.f, 1), 0);
   EXPECT_EQ(gk.F_c_e_Rd, 0.0);
   EXPECT_EQ(gk.A_eff, 0.0);

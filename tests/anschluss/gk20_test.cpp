@@ -179,6 +179,10 @@ TEST_F(Gk20Test, WeldInputErrorFails) {
   EXPECT_EQ(gk.F_c_v_Rd, 0.0);
   EXPECT_EQ(g_weld_governs, 0);
   EXPECT_FALSE(Printed_Has("max U")) << Printed();
+  // Nor does it clear a flag an earlier component set.
+  g_weld_governs = 1;
+  EXPECT_EQ(Compute(nullptr, 0), 1);
+  EXPECT_EQ(g_weld_governs, 1);
 }
 
 // Contact share 0.95: kept under the 2010 rules, 0.9 under the 2025 rules
