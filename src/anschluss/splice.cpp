@@ -1494,6 +1494,9 @@ int Splice_Design(JointData* j, int combination, CombinationResults* res, OliDoc
       sides[1].splice_cut_U_sigma = sides[0].splice_cut_U_sigma;
       sides[1].splice_cut_U_ct = sides[0].splice_cut_U_ct;
       sides[1].splice_U = sides[0].splice_U;
+      for (auto& group : sides[0].splice_groups)
+        for (double& v : group) v = 0.0;
+      sides[0].splice_cut_U_sigma = sides[0].splice_cut_U_ct = sides[0].splice_U = 0.0;
     }
   }
   if (!any) return 1;

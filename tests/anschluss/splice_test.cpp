@@ -475,7 +475,8 @@ TEST_F(Splice, OneSideRunsPassBIntoSide1) {
   EXPECT_FALSE(Has(text, "Träger rechts")) << text;
   const double U = results[0].side[1].splice_U;
   EXPECT_GT(U, 0.0);
-  EXPECT_DOUBLE_EQ(results[0].side[0].splice_U, U);
+  EXPECT_DOUBLE_EQ(results[0].side[0].splice_U, 0.0);
+  EXPECT_GT(results[0].side[1].splice_groups[SPLICE_GROUP_TOP][SPLICE_U_GROUP], 0.0);
   j->loads.count = 1;
   DocCapture doc;
   Splice_Print_Utilisation(j, results.data(), 0, doc.f);
@@ -483,6 +484,43 @@ TEST_F(Splice, OneSideRunsPassBIntoSide1) {
   char value[16];
   std::snprintf(value, sizeof value, "%7.3lf", U);
   EXPECT_TRUE(Has(doc.Bytes(), value)) << value << "\n" << doc.Bytes();
+}
+
+// Forces below 10 N and 10 kNm are none for the net-section stresses, but
+// the split takes them; without web plates there is no web group.
+TEST_F(Splice, SmallForcesAndNoWebPlates) {
+  j->model.splice_web.outer_on = 0;
+  std::string text;
+  EXPECT_EQ(Design(5.0, 5000.0, 0.0, &text), 0) << text;
+  const double* top = Groups(1, SPLICE_GROUP_TOP);
+  EXPECT_NE(top[SPLICE_N], 0.0);
+  EXPECT_DOUBLE_EQ(top[SPLICE_U_STRESS], 0.0);  // σ of the net section 0
+  EXPECT_FALSE(Has(text, "Steg: ")) << text;
+  EXPECT_DOUBLE_EQ(Groups(1, SPLICE_GROUP_WEB)[SPLICE_U_GROUP], 0.0);
+}
+
+// A flat-bar beam 20 × 300 with web plates only and e_w = 0: no split, no
+// distribution lines, M_y,w = M; the governing check has the short names.
+TEST_F(Splice, FlatBarBeam) {
+  ConnectionModel& m = j->model;
+  for (ConnectionSide& s : m.side) {
+    s.member.beam_profile = Parametrised(PROFILE_FLAT, 300, 20, 0, 0, 0, 0, 0, 0);
+    s.member.beam_profile.material.grade = kS355;
+    Profile_Validate(&s.member.beam_profile, nullptr, 0, "");
+  }
+  m.splice_top.outer_on = m.splice_bottom.outer_on = 0;
+  m.splice_web.outer_plate = Plate(10.0, 260.0, 310.0);
+  for (SpliceBoltGroup* g : {&m.splice_web.bolts_left, &m.splice_web.bolts_right})
+    Group(g, 2, 3, 40.0, 70.0, 40.0, 90.0, 40.0, 40.0);
+  std::string text;
+  EXPECT_EQ(Design(0.0, 30e6, -20e3, &text), 0) << text;
+  const double* w = Groups(1, SPLICE_GROUP_WEB);
+  EXPECT_DOUBLE_EQ(w[SPLICE_M_WEB], -30e6);
+  EXPECT_DOUBLE_EQ(w[SPLICE_V_WEB], -20e3);
+  EXPECT_FALSE(Has(text, "Schnittgrößenverteilung")) << text;
+  EXPECT_FALSE(Has(text, "Lastaufteilung auf die Laschen")) << text;
+  EXPECT_GT(w[SPLICE_U_GROUP], 0.0);
+  EXPECT_FALSE(Has(text, "Steg - ")) << text;
 }
 
 // Offsets: 0.0005 mm is none; 0.002 mm runs both beams with the offset line.
