@@ -374,7 +374,7 @@ int Splice_Check_Flange_Group(ConnectionModel* m, const double stresses[3], Comb
       Oli_Write_Text(doc, deduct ? "  ê  Lochabzug berücksichtigen\n" : "  ê  kein Lochabzug\n");
     }
   }
-  const double sigma_x = net_stress ? std::fabs(sigma_net) : std::fabs(N_f / A_f);
+  const double sigma_x = net_stress || !(A_f > kArea) ? std::fabs(sigma_net) : std::fabs(N_f / A_f);
   double U_sigma = sigma_Rd > 0.0 ? std::max(0.0, sigma_x / sigma_Rd) : -1.0;
   if (U_sigma < 0.0) result = 1;
   const double U = Round_One(U_sigma);
@@ -1436,6 +1436,7 @@ int Splice_Design(JointData* j, int combination, CombinationResults* res, OliDoc
 
     if (pass_failed) {
       sr.splice_U = -1.0;
+      Take(res->U, -1.0, nullptr, nullptr);
       result = 1;
       Result_Heading(doc, detail);
       Verdict_Write_Calculation_Error(doc, "");

@@ -332,6 +332,45 @@ TEST_F(Splice, FlangeBearingMinimumOverFlangeAndPlates) {
   }
 }
 
+// The tension flange with a web moment (|M_y,w/N_f| > 0.1·b): holes count
+// when 0.9·A_f,net·f_u/γM2 < A_f·f_y/γM0 (EN 1993-1-1 6.2.5(4)), else σ_x =
+// N/A_f. HEB 300 (A_f = 5700 mm², A_f,net = 5700 − 2·22·19 = 4864 mm²):
+// γM2 1.25 gives 1716.2 < 2023.5 kN, γM2 1.0 gives 2145.0 kN ≥ 2023.5 kN.
+TEST_F(Splice, FlangeHoleDeductionWithWebMoment) {
+  ProfileRecord wide = Parametrised(PROFILE_I, 300, 11, 300, 19, 300, 19, 1, 27);
+  wide.material.grade = kS355;
+  Profile_Validate(&wide, nullptr, 0, "");
+  j->model.side[0].member.beam_profile = wide;
+  j->model.splice_top.outer_plate = Plate(15.0, 300.0, 450.0);
+  const double N_f = 1000e3, sigma_net = 210.0;
+  struct Case {
+    double M_w, gamma_M2;
+    const char* line;
+    double sigma_x;
+  } cases[] = {
+      {0.0, 1.25, nullptr, sigma_net},                               // no moment share: the net stress
+      {10e6, 1.25, nullptr, sigma_net},                              // 10 mm < 30 mm
+      {50e6, 1.25, "  ê  Lochabzug berücksichtigen\n", sigma_net},   // 50 mm > 30 mm, holes count
+      {50e6, 1.0, "  ê  kein Lochabzug\n", N_f / 5700.0},
+  };
+  for (const Case& c : cases) {
+    results.assign(1, CombinationResults{});
+    Groups(0, SPLICE_GROUP_TOP)[SPLICE_N] = N_f;
+    Groups(0, SPLICE_GROUP_WEB)[SPLICE_M_WEB] = c.M_w;
+    const double st[3] = {0.0, sigma_net, 0.0};
+    DocCapture doc;
+    Splice_Check_Flange_Group(&j->model, st, results.data(), 1.0, c.gamma_M2, 1.25, 0, SPLICE_KIND_TOP, doc.f, 2, 0,
+                              0, 0);
+    Oli_End_Text_Block(doc.f);
+    const std::string text = doc.Bytes();
+    EXPECT_NEAR(Groups(0, SPLICE_GROUP_TOP)[SPLICE_SIGMA_RATIO], c.sigma_x / 355.0, 1e-9) << c.M_w << " " << c.gamma_M2;
+    if (c.line)
+      EXPECT_TRUE(Has(text, c.line)) << text;
+    else
+      EXPECT_FALSE(Has(text, "Lochabzug")) << text;
+  }
+}
+
 // 25 × 20 = 500 bolts on one side of the web is refused before any table;
 // 1 × 499 is checked.
 TEST_F(Splice, FlangeBoltCountLimit) {
@@ -635,6 +674,7 @@ TEST_F(Splice, BadInput) {
     EXPECT_TRUE(Has(text, "Fehler beim Datencheck")) << text;
     EXPECT_DOUBLE_EQ(results[0].side[0].splice_U, -1.0);
     EXPECT_DOUBLE_EQ(results[0].side[1].splice_U, -1.0);
+    EXPECT_DOUBLE_EQ(results[0].U, -1.0);
   }
 }
 
