@@ -332,6 +332,37 @@ TEST_F(Splice, FlangeBearingMinimumOverFlangeAndPlates) {
   }
 }
 
+// One bolt per side and row (n1 = n2 = 1): the plate's p1 is the gap between
+// the two groups' rows and its p2 the gap between the bolt lines beside the
+// web. Outer plate 8 mm, row_gap 50, bolt_line_gap 40 (EN 1993-1-8 Table
+// 3.4, 2010): α_b = 50/(3·22) − 1/4, k1 = 1.4·40/22 − 1.7, F_b = k1·α_b·f_u·
+// d·t/1.25; the flange (e1 = 40: α_b = 40/66) is stronger.
+TEST_F(Splice, FlangeSingleBoltTakesTheGaps) {
+  SplicePlateRecord& r = j->model.splice_top;
+  Group(&r.bolts_left, 1, 1, 40.0, 0.0, 35.0, 0.0, 40.0, 35.0);
+  r.outer_plate = Plate(8.0, 150.0, 2.0 * 80.0 + 10.0);
+  r.row_gap = 50.0;
+  r.bolt_line_gap = 40.0;
+  const double f_u = S355(8.0).tensile_strength;
+  const double alpha = 50.0 / 66.0 - 0.25, k1 = 1.4 * 40.0 / 22.0 - 1.7;
+  const double F_plate = k1 * alpha * f_u * 20.0 * 8.0 / 1.25;
+  const double F_flange = k1 * (40.0 / 66.0) * f_u * 20.0 * kTf / 1.25;
+  ASSERT_LT(F_plate, F_flange);
+  EXPECT_EQ(Flange(40e3), 0);
+  EXPECT_NEAR(Groups(0, SPLICE_GROUP_TOP)[SPLICE_U_BEARING], 20e3 / F_plate, 0.0005);
+}
+
+// Inner plates without area share as 0.5 and 0.25 and fail their own input.
+TEST_F(Splice, FlangeInnerPlatesWithoutArea) {
+  j->model.splice_top.inner_on = 1;
+  j->model.splice_top.inner_plate.thickness = 0.0;
+  DocCapture doc;
+  EXPECT_EQ(Flange(300e3, 0, SPLICE_KIND_TOP, doc.f), 1);
+  Oli_End_Text_Block(doc.f);
+  EXPECT_TRUE(Has(doc.Bytes(), "f╬\\a╬r = 50.0%,  je Innenlasche f╬\\i╬r = 25.0%")) << doc.Bytes();
+  EXPECT_TRUE(Has(doc.Bytes(), "Fehler beim Datencheck")) << doc.Bytes();
+}
+
 // The tension flange with a web moment (|M_y,w/N_f| > 0.1·b): holes count
 // when 0.9·A_f,net·f_u/γM2 < A_f·f_y/γM0 (EN 1993-1-1 6.2.5(4)), else σ_x =
 // N/A_f. HEB 300 (A_f = 5700 mm², A_f,net = 5700 − 2·22·19 = 4864 mm²):
