@@ -39,6 +39,8 @@ constexpr double kOffset = 0.001;     // mm of axis offset that count
 constexpr double kSpace = 0.3;        // cm
 constexpr double kReserve = 3.0;      // cm
 constexpr double kResultTab = 9.0;    // cm
+constexpr double kSplitTab = 8.0;     // cm, the short distribution lines
+constexpr double kSplitTabWide = 10.0;
 constexpr int kTabUnit = 2;
 constexpr int kBookmarkOpen = 16;
 constexpr int kBookmarkClose = 17;
@@ -335,11 +337,11 @@ int Splice_Check_Flange_Group(ConnectionModel* m, const double stresses[3], Comb
   // Heading.
   if (doc) {
     if (detail > 0) {
-      Oli_Para_Add_Space_Before(0.3);
+      Oli_Para_Add_Space_Before(kSpace);
       Oli_End_Text_Block(doc);
-      OLI_reserveSpaceCM(doc, 3.0);
+      OLI_reserveSpaceCM(doc, kReserve);
       Oli_Write_Heading(doc, g_check_heading_number, "%s", name);
-      Oli_Para_Add_Space_Before(0.3);
+      Oli_Para_Add_Space_Before(kSpace);
       Oli_Write_Text(doc, top ? "%sSchnittgrößen im Flansch: N = N╬\\fo╬r = %.2lf kN\n"
                               : "%sSchnittgrößen im Flansch: N = N╬\\fu╬r = %.2lf kN\n",
                      pre, N_f * 0.001);
@@ -350,7 +352,7 @@ int Splice_Check_Flange_Group(ConnectionModel* m, const double stresses[3], Comb
     if (inner && detail > 0)
       Oli_Write_Text(doc, "%sLastanteile: Außenlasche f╬\\a╬r = %.1lf%%,  je Innenlasche f╬\\i╬r = %.1lf%%\n", pre,
                      f_a * 100.0, f_i * 100.0);
-    if (detail > 1) Oli_Para_Add_Space_Before(0.3);
+    if (detail > 1) Oli_Para_Add_Space_Before(kSpace);
   }
 
   // Beam flange stresses.
@@ -383,7 +385,7 @@ int Splice_Check_Flange_Group(ConnectionModel* m, const double stresses[3], Comb
   g[SPLICE_U_STRESS] = U;
   if (doc) {
     if (detail <= 0) {
-      Tab(9.0);
+      Tab(kResultTab);
       Oli_Write_Text(doc, "%sNachweis: ", pre);
       Oli_Write_Text(doc, "╬tGesamt: max U = %.3lf  %s  1  %s\n", U, Oli_Sign_Le(float(U), 1.0f), Verdict(U));
     } else {
@@ -391,7 +393,7 @@ int Splice_Check_Flange_Group(ConnectionModel* m, const double stresses[3], Comb
                      sigma_x);
       if (detail > 1 && sigma_x > 0.001)
         Oli_Write_Text(doc, "%szulässige Normalspannung: ╠╬\\Rd╬r = %.2lf N/mm²\n", pre, sigma_Rd);
-      Tab(9.0);
+      Tab(kResultTab);
       Oli_Write_Text(doc, "%sNachweis: ", pre);
       if (U > 0.001)
         Oli_Write_Text(doc, "╬t╠╬\\x╬r = %.2lf N/mm²  %s  ╠╬\\Rd╬r = %.2lf N/mm²  ê  U╬\\╠x╬r = %.3lf  %s  1  %s\n",
@@ -425,7 +427,7 @@ int Splice_Check_Flange_Group(ConnectionModel* m, const double stresses[3], Comb
     const PlateCase& c = cases[k];
     if (k == 1 && !inner) continue;
     if (doc) {
-      if (detail > 1) Oli_Para_Add_Space_Before(0.3);
+      if (detail > 1) Oli_Para_Add_Space_Before(kSpace);
       Oli_Write_Text(doc, "%s╬H%s\n", pre, c.heading);
       if (detail > 1) Oli_Write_Text(doc, "%s╬_%s\n", pre, tension ? "Zug" : "Druck");
     }
@@ -478,7 +480,7 @@ int Splice_Check_Flange_Group(ConnectionModel* m, const double stresses[3], Comb
     const double U_p = Round_One(tension ? N_f / R_share : -N_f / R_share);
     Raise(g[c.slot], U_p);
     if (doc) {
-      Tab(9.0);
+      Tab(kResultTab);
       Oli_Write_Text(doc, "%sNachweis: ", pre);
       const double F = std::fabs(N_f);
       if (c.flange)
@@ -511,11 +513,11 @@ int Splice_Check_Flange_Group(ConnectionModel* m, const double stresses[3], Comb
       z[size_t(i + half)] = b_a - z[size_t(i)];
     }
   if (doc) {
-    if (detail > 1) Oli_Para_Add_Space_Before(0.3);
+    if (detail > 1) Oli_Para_Add_Space_Before(kSpace);
     Oli_Write_Text(doc, "%s╬HSchrauben\n", pre);
   }
   const double indent = Oli_Para_Get_Left_Indent();
-  if (doc && intermediate) Oli_Para_Set_Left_Indent(indent + 0.3);
+  if (doc && intermediate) Oli_Para_Set_Left_Indent(indent + kSpace);
   const bool table = doc && intermediate && detail == 1;
   if (table) Oli_Write_Text(doc, "%s╬_Punktequerschnitt\n", pre);
   const double F_Ed = Point_Group_Max_Force(points, x.data(), z.data(), nullptr, -sign * N_f, 0.0, 0.0, 0.0,
@@ -548,7 +550,7 @@ int Splice_Check_Flange_Group(ConnectionModel* m, const double stresses[3], Comb
         const double U_v = Round_One(F_Ed / s.sum_f_v_rd);
         Raise(g[SPLICE_U_SHEAR], U_v);
         if (doc) {
-          Tab(9.0);
+          Tab(kResultTab);
           Oli_Write_Text(doc, "%sNachweis: ╬tF╬\\Ed╬r", pre);
           Oli_Write_Text(doc, " = %.2lf kN  %s  F╬\\v,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n", F_Ed * 0.001,
                          Oli_Sign_Le(float(F_Ed), float(s.sum_f_v_rd)), s.sum_f_v_rd * 0.001, U_v,
@@ -1319,7 +1321,7 @@ int Splice_Design(JointData* j, int combination, CombinationResults* res, OliDoc
     if (Splice_Net_Section_Stresses(&m, side, st, N_s, M_s, SPLICE_STRESS_BEAM, doc, detail, intermediate)) {
       if (doc) Oli_Write_Text(doc, "%sQuerschnittsspannungen nicht ermittelbar %s\n", pre, Verdict_Failure_Mark());
       pass_failed = true;
-    } else if (!doc || detail <= 0 || !intermediate) {
+    } else if (doc && (detail <= 0 || !intermediate)) {
       Oli_Para_Add_Space_Before(kSpace);
     }
     const double sigma_top = st[1], sigma_bottom = st[2];
@@ -1371,10 +1373,10 @@ int Splice_Design(JointData* j, int combination, CombinationResults* res, OliDoc
       if (doc && detail > 0 && (!flat || flat_lines)) {
         const double indent = Oli_Para_Get_Left_Indent();
         if (detail == 1) {
-          Tab(8.0);
+          Tab(kSplitTab);
           Oli_Para_Add_Space_Before(kSpace);
         } else {
-          Tab(10.0);
+          Tab(kSplitTabWide);
           Oli_Para_Add_Space_Before(kSpace);
           Oli_Write_Text(doc, "%s╬HSchnittgrößenverteilung:\n", pre);
           Oli_Para_Set_Left_Indent(indent + kSpace);
