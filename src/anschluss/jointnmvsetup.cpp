@@ -215,8 +215,14 @@ int Joint_Nmv_Interaction(const ConnectionModel* model, int side, SideResults* r
     p->dN = -s.N_d / 1000.0;
     p->dM = s.M_d * 1e-6;
     p->dV = std::fabs(s.V_d) / 1000.0;
+    const bool loaded_nm = std::fabs(p->dN) > p->tolerance || std::fabs(p->dM) > p->tolerance;
     if (!jointNMV_Solve(p, r)) {
       failed = true;
+    } else if (loaded_nm && r->active_tension_rows == 0 && r->active_compression_points == 0) {
+      // Normal force or moment with nothing to carry them: the programme has
+      // no N/M part and would leave U at 0, as if the side were unloaded.
+      Store(s, *r, z_ref, true);
+      s.U_m = 2.0 * kTooLarge;
     } else {
       Store(s, *r, z_ref, true);
       if (nT > 1 && linear_check && has_10) {
