@@ -123,19 +123,27 @@ int Nchw_Run_Checks(JointData* joint, int side, CombinationResults* comb, int va
   SideResults& sr = comb->side[side];
   const ConnectionModel& m = joint->model;
   const ConnectionSide& cs = m.side[side];
-  if (doc) {
-    Oli_End_Text_Block(doc);
-    OLI_reserveSpaceCM(doc, kReserveCm);
-    Oli_Write_Heading_Bookmark(doc, g_check_heading_number, kBookmarkStart, "Nachweise");
-    Space(doc);
-    if (joint->loaded_combinations < 1) {
+  // Without loads there is nothing to check; a silent run gives the same
+  // answer as a printed one.
+  if (joint->loaded_combinations < 1) {
+    if (doc) {
+      Oli_End_Text_Block(doc);
+      OLI_reserveSpaceCM(doc, kReserveCm);
+      Oli_Write_Heading_Bookmark(doc, g_check_heading_number, kBookmarkStart, "Nachweise");
+      Space(doc);
       Oli_Write_Text(doc, "%skeine Belastung vorhanden  ê  Nachweise werden nicht geführt %s\n", g_oli_line_prefix,
                      Verdict_Note_Mark());
       Space(doc);
       Oli_End_Text_Block(doc);
       OLI_setBookmark(doc, kBookmarkEnd, 0);
-      return 0;
     }
+    return 0;
+  }
+  if (doc) {
+    Oli_End_Text_Block(doc);
+    OLI_reserveSpaceCM(doc, kReserveCm);
+    Oli_Write_Heading_Bookmark(doc, g_check_heading_number, kBookmarkStart, "Nachweise");
+    Space(doc);
     if (mode == 2 && cs.side_kind == SIDE_END_PLATE) {
       if (!joint->check_rotational_stiffness || sr.flange_force_case != 0)
         Joint_Inner_Lever_Arm(&m, side, &sr, nullptr, nullptr, doc, mode);
