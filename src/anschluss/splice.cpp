@@ -1218,7 +1218,9 @@ int Splice_Design(JointData* j, int combination, CombinationResults* res, OliDoc
   ConnectionModel& m = j->model;
   const char* pre = g_oli_line_prefix;
   const Oliprops& op = j->print_control;
-  const int detail = std::min(op.detail_mode, 2);
+  // The tabular and governing-combination modes print as the standard or
+  // the detailed printout does.
+  const int detail = op.detail_mode == 3 || op.detail_mode == 4 ? 1 : std::min(op.detail_mode, 2);
   const int additional = op.additional_info, intermediate = op.intermediate_results, sketches = op.sketches;
   const double gamma_M0 = j->partial_factors.gamma_M0, gamma_M2 = j->partial_factors.gamma_M2,
                gamma_M3 = j->partial_factors.gamma_M3;
