@@ -625,6 +625,30 @@ TEST_F(Splice, AxisOffsetRunsBothPasses) {
   EXPECT_GT(results[0].side[1].splice_U, 0.0);
 }
 
+// Every detail level with and without intermediate results prints the same
+// verdict and leaves the heading level where it was; the minimal printout
+// writes the group lines as "Gesamt".
+TEST_F(Splice, DetailLevels) {
+  j->model.splice_axis_offset = 0.01;
+  j->model.splice_top.inner_on = 1;
+  double first = -2.0;
+  for (int detail : {0, 1, 2})
+    for (int intermediate : {0, 1}) {
+      j->print_control.detail_mode = detail;
+      j->print_control.intermediate_results = intermediate;
+      results.assign(1, CombinationResults{});
+      std::string text;
+      EXPECT_EQ(Design(50e3, 120e6, -60e3, &text), 0) << detail << intermediate;
+      EXPECT_EQ(g_check_heading_number, 1);
+      EXPECT_TRUE(Has(text, "max U╬\\links╬r = ")) << detail << intermediate << text;
+      if (detail == 0) {
+        EXPECT_TRUE(Has(text, "╬tGesamt: max U = ")) << text;
+      }
+      if (first < -1.0) first = results[0].U;
+      EXPECT_DOUBLE_EQ(results[0].U, first) << detail << intermediate;
+    }
+}
+
 // The governing value of a side names its check and reaches the block's U.
 TEST_F(Splice, GoverningValueAndName) {
   std::string text;
