@@ -538,6 +538,8 @@ void Welded_Side(Ctx& c, double z) {
     else
       Component_Line(c, "%smaßgebende Grundkomponenten: 3%s%s\n", P(), Has(c, 4) ? ", 4" : "", Has(c, 9) ? ", 9" : "");
     Oli_Write_Text(c.doc, "%sF╬\\t,Rd╬r = %.1lf kN\n", P(), r->F_t_Rd * kN);
+    if (r->flange_force_case != 1)
+      Oli_Write_Text(c.doc, "%s╬HTragfähigkeit╬r (Zug) F╬\\t,Rd╬/*╬r = %.1lf kN\n", P(), r->F_t_Rd * kN);
   }
   Flange_Compression(c, false);
   r->F_Rd = r->F_t_Rd;
@@ -933,7 +935,7 @@ int Bolt_Shear_Part(Ctx& c) {
 
 // The shear resistance of a plate of thickness t over d_w, limited by the
 // web weld when that is more than 0.01 N below; name "ep" or "bw".
-double Plate_Shear(Ctx& c, const PlateRecord& plate, double t, const char* title, const char* who, const char* name,
+double Plate_Shear(Ctx& c, const PlateRecord& plate, double t, const char* part, const char* who, const char* name,
                    const char* t_name) {
   const double gamma_M0 = c.joint->partial_factors.gamma_M0;
   const double d_w = c.r->member.connection_section.d_w;
@@ -942,9 +944,9 @@ double Plate_Shear(Ctx& c, const PlateRecord& plate, double t, const char* title
   ++c.sections;
   const bool print = c.doc && c.detail >= 1;
   if (c.doc && c.detail < 1)
-    Oli_Write_Text(c.doc, "%sSchubtragfähigkeit %s  V╬\\%s,Rd╬r = %.2lf kN\n", P(), title + 19, name, V * kN);
+    Oli_Write_Text(c.doc, "%sSchubtragfähigkeit %s  V╬\\%s,Rd╬r = %.2lf kN\n", P(), part, name, V * kN);
   if (print) {
-    Oli_Write_Text(c.doc, "%s╬H%s\n", P(), title);
+    Oli_Write_Text(c.doc, "%s╬HSchubtragfähigkeit %s\n", P(), part);
     Oli_Write_Text(c.doc, "%s%s:  V╬\\%s,Rd╬r", P(), who, name);
     if (c.detail >= 2)
       Oli_Write_Text(c.doc,
@@ -1007,15 +1009,14 @@ void Plate_Shear_Part(Ctx& c) {
   Heading(c, "Schubtragfähigkeit");
   const double t_wb = r->member.connection_section.t_w;
   if (plates && kind == SIDE_END_PLATE) {
-    r->V_ep_Rd = Plate_Shear(c, c.s->end_plate, c.s->end_plate.thickness, "Schubtragfähigkeit des Stirnblechs",
-                             "Stirnblech", "ep", "ep");
+    r->V_ep_Rd = Plate_Shear(c, c.s->end_plate, c.s->end_plate.thickness, "des Stirnblechs", "Stirnblech", "ep", "ep");
   }
   if (plates) {
     PlateRecord web{};
     Plate_Init(&web);
     Material_Copy(&r->member.connection_section.material, &web.material);
     web.thickness = t_wb;
-    r->V_bw_Rd = Plate_Shear(c, web, t_wb, "Schubtragfähigkeit des Trägerstegs", "Trägersteg", "bw", "w");
+    r->V_bw_Rd = Plate_Shear(c, web, t_wb, "des Trägerstegs", "Trägersteg", "bw", "w");
   }
   if (plates && kind == SIDE_WELDED) {
     const ProfileRecord& col = c.m->column.profile;

@@ -397,6 +397,18 @@ TEST_F(Shear, SummaryWrapsAfterTheSixthValue) {
   EXPECT_NE(t.find("V╬\\pl,Rd╬r = 500.0 kN  \nV╬\\ep,Rd╬r"), std::string::npos) << t;
 }
 
+TEST_F(Shear, PlateShearAtDetailZero) {
+  One_Row(0.0);
+  m->local_shear_resistance = 1;
+  m->local_weld_resistance = 0;
+  Run(0);
+  // V_ep = 355/√3·20·248.6 = 1019.06 kN, V_bw = 355/√3·7.1·248.6 = 361.77 kN.
+  std::string t = Text();
+  EXPECT_NE(t.find("Schubtragfähigkeit des Stirnblechs  V╬\\ep,Rd╬r = 1019.06 kN\n"), std::string::npos) << t;
+  EXPECT_NE(t.find("Schubtragfähigkeit des Trägerstegs  V╬\\bw,Rd╬r = 361.77 kN\n"), std::string::npos) << t;
+  EXPECT_NEAR(r->V_ep_Rd, 355.0 / std::sqrt(3.0) * 20.0 * 248.6, 1e-6);
+}
+
 TEST_F(Shear, OneSectionHasNoSummary) {
   One_Row(0.0);
   m->local_shear_resistance = 0;

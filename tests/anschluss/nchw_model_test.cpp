@@ -85,6 +85,26 @@ TEST_F(Model, RotatedModelByEquilibrium) {
   EXPECT_NEAR(g_joint_work.model.side[0].member.beam_profile.h, 240.0, 1e-9);
 }
 
+TEST_F(Model, TJointOfVariant2CopiesTheColumnForces) {
+  // Without computed beam values the model beam takes the input's T3; the
+  // model's columns below and above are the input's T1 and T2.
+  m->connection_type = JOINT_T_JOINT;
+  m->corner_variant = 2;
+  m->side[0].side_kind = SIDE_WELDED;
+  joint->equilibrium_column_forces = 0;
+  Loads(LOADS_AT_CUT_SYSTEM_AXES, {1, 2, 3, 4, 5, 6, 7, 8, 9});
+  joint->print_control.detail_mode = 5;
+  joint->print_control.detailed_combination = -1;
+  Work();
+  Nchw_Build_Calculation_Model(joint, doc.f, 0);
+  const double expected[12] = {7, 8, 9, 0, 0, 0, 1, 2, 3, 4, 5, 6};
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(Out()[i], expected[i]) << i;
+  EXPECT_EQ(g_joint_work.model.connection_type, JOINT_BEAM_COLUMN);
+  std::string t = Text();
+  EXPECT_NE(t.find("Transformation der Schnittgrößen in das Berechnungsmodell für Lk 1"), std::string::npos) << t;
+  EXPECT_NE(t.find("Transformation: Stütze -> Träger\n"), std::string::npos) << t;
+}
+
 TEST_F(Model, OtherTypesAreLeftAlone) {
   m->connection_type = JOINT_BEAM_COLUMN;
   Loads(LOADS_AT_CUT_SYSTEM_AXES, {1, 2, 3});
