@@ -16,6 +16,7 @@
 #include "anschluss/nchw_cutsect.h"
 #include "anschluss/nchw_frame.h"
 #include "anschluss/nchw_results.h"
+#include "anschluss/nchw_second.h"
 #include "anschluss/nchw_summary.h"
 #include "anschluss/nchw_tension.h"
 #include "anschluss/splice.h"
@@ -206,14 +207,6 @@ int Checks_Flag(const JointData& w) {
 int Is_Cover_Plate_Splice(const ConnectionModel& m) {
   return m.connection_type == JOINT_BEAM_SPLICE && m.side[0].side_kind == SIDE_SPLICE_PLATES;
 }
-int Is_Variant3_Corner(const ConnectionModel& m) {
-  return m.connection_type == JOINT_FRAME_CORNER && m.corner_variant == 3;
-}
-int Is_Splice_Model_Corner(const JointData& j) {
-  const ConnectionModel& m = j.model;
-  return m.connection_type == JOINT_FRAME_CORNER && m.corner_variant == 1 && m.side[0].side_kind == SIDE_WELDED &&
-         m.side[0].member.end_plate_splice && j.check_additional;
-}
 
 // The state of one run.
 struct Run {
@@ -227,6 +220,7 @@ struct Run {
   int sketches;
   int app;
   double scale = 0.0;
+  int model_section_open = 0;  // the section of the model lines (two-model corners)
   char failures[NCHW_FAILURE_LIST_SIZE] = {};
   int first_failed = -1;
   int any_failure = 0;
@@ -242,7 +236,9 @@ int Compute_Side(Run& r, int i, int s, OliDoc* doc, int mode) {
   int failed = 0;
   const int loaded = w.loaded_combinations > 0;
   const int tension_plate = m.tension_strap_on && !sr.turned;
+  const int second_model = Nchw_Second_Model_Kind(r.joint);
   if (m.sides == SIDES_BOTH && doc) Open_Section(doc, s == 0 ? "Anschluss rechts" : "Anschluss links");
+  if (second_model == 2 && m.sides != SIDES_BOTH && doc) Open_Section(doc, "geschweißter Anschluss");
 
   // The column as the caller gave it, turned for the left side.
   if (m.connection_type != JOINT_BEAM_SPLICE && (m.sides == SIDES_LEFT || m.sides == SIDES_BOTH)) {
@@ -351,13 +347,11 @@ int Compute_Side(Run& r, int i, int s, OliDoc* doc, int mode) {
     m.column = saved_column;
     return failed;
   }
-  if (Is_Variant3_Corner(m) || Is_Splice_Model_Corner(*r.joint)) {
-    // The second calculation model of this frame corner is not yet part of
-    // this program.
-    Verdict_Write_Not_Calculated(doc, Is_Variant3_Corner(m) ? "Stützenstoß (zweites Berechnungsmodell)"
-                                                            : "Stirnblechstoß (zweites Berechnungsmodell)");
-    cr->U = -1.0;
-    failed = 1;
+  if (second_model) {
+    const int open_sections = (m.sides == SIDES_BOTH ? 1 : 0) + r.model_section_open +
+                              (second_model == 2 && m.sides != SIDES_BOTH ? 1 : 0);
+    if (Nchw_Second_Model_Combination(&w, i, s, doc ? open_sections : 0, doc, mode, r.interactive)) failed = 1;
+    r.model_section_open = 0;
   }
   if (m.sides == SIDES_BOTH && doc) Close_Section(doc);
   return failed;
@@ -389,19 +383,24 @@ int Compute_Combination(Run& r, int i, OliDoc* doc, int mode, int with_heading) 
     Space(doc);
   }
   const Oliprops& pc = r.joint->print_control;
+  r.model_section_open = 0;
   if (doc && w.calc_scope != 2 &&
       (pc.input_parameters || pc.design_values || pc.safety_factors || pc.detail_mode > 0)) {
-    if (Is_Variant3_Corner(m))
+    if (Nchw_Second_Model_Kind(r.joint) == 1) {
       Open_Section(doc, m.side[0].side_kind == SIDE_WELDED ? "Trägerstoß" : "Stirnblechstoß (Träger)");
-    else if (Is_Splice_Model_Corner(*r.joint))
+      r.model_section_open = 1;
+    } else if (Nchw_Second_Model_Kind(r.joint) == 2) {
       Open_Section(doc, "Anschluss Träger-Stütze");
+      r.model_section_open = 1;
+    }
   }
   int failed = 0;
   for (int s = 0; s < 2; ++s)
     if (Joint_Side_Takes_Part(&m, s) && Compute_Side(r, i, s, doc, mode)) failed = 1;
-  if (doc && (Is_Variant3_Corner(m) || Is_Splice_Model_Corner(*r.joint)) && w.calc_scope != 2 &&
-      (pc.input_parameters || pc.design_values || pc.safety_factors || pc.detail_mode > 0))
-    Close_Section(doc);
+  // The second model closes the section of the model lines; it stays open
+  // only when no side reached it.
+  if (doc && r.model_section_open) Close_Section(doc);
+  r.model_section_open = 0;
   if (failed) {
     r.messages = 0;
     if (!(w.results[i].components & COMPONENTS_METHOD_NOT_APPLICABLE)) {
@@ -678,7 +677,9 @@ void Nchw_Run_Calculation(JointData* joint, OliDoc* doc) {
   }
 
   if (!input_failed) {
-    // 8. The calculation models and the loop.
+    // 7. and 8. The second model of two-model corners, the calculation
+    // models and the loop.
+    if (Nchw_Second_Model_Kind(joint)) Nchw_Build_Second_Model(joint, &work);
     Nchw_Prepare_Combination_Models(&work);
     const int caller_mode = joint->print_control.detail_mode;
     r.loop_doc = caller_mode <= 2 ? doc : nullptr;
@@ -686,8 +687,9 @@ void Nchw_Run_Calculation(JointData* joint, OliDoc* doc) {
       if (i > 0 && work.loads.count > 1 && !Load_Case_Has_Values(&work.loads, i)) continue;
       Compute_Combination(r, i, r.loop_doc, r.mode, 1);
     }
-    // 10. Tables.
+    // 10. and 11. Tables; the second model's column cuts and stiffness.
     if (r.any_failure) work.proof_failed = 1;
+    Nchw_Merge_Second_Model(&work);
     if (caller_mode == 3 && doc) {
       Top_Heading(doc, "Ergebnistabelle");
       if (Is_Cover_Plate_Splice(m)) Splice_Print_Utilisation(&work, work.results, 0, doc);

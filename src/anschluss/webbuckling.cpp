@@ -6,6 +6,7 @@
 #include "anschluss/buckling.h"
 #include "anschluss/buckling_check.h"
 #include "anschluss/checkutil.h"
+#include "anschluss/gkdriver.h"
 #include "anschluss/jointstiff.h"
 #include "joint/jointgeo.h"
 #include "members/csclass.h"
@@ -251,7 +252,8 @@ int Web_Buckling_Effective_Section(ProfileRecord* profile, int n_plates, int dir
     }
     int class_web = 0;
     ProfileRecord classed = p;
-    Csclass_Classify_Profile(&classed, N, M, 0.0, gamma_M0, 0, 0, nullptr, nullptr, &class_web, 0, nullptr, nullptr,
+    // The class for plate buckling: without the relief of low stresses.
+    Csclass_Classify_Profile(&classed, N, M, 0.0, gamma_M0, 1, 0, nullptr, nullptr, &class_web, 0, nullptr, nullptr,
                              0, "");
     bool cross_section = true;
     double A_fc = 0.0;

@@ -154,6 +154,35 @@ TEST_F(CalculationRun, SectionsBalance) {
   }
 }
 
+// Frame corners with a second model: the diagonal corner and the vertical
+// one with the beam's end-plate splice; their sections balance too, and the
+// loaded combination is not designed.
+TEST_F(CalculationRun, SecondModelSectionsBalance) {
+  for (int variant : {3, 1}) {
+    JointData* j = Joint_Of(154, JOINT_FRAME_CORNER, variant == 3 ? SIDE_WELDED : SIDE_WELDED);
+    j->model.corner_variant = variant;
+    if (variant == 1) {
+      j->check_additional = 1;
+      j->model.side[0].member.end_plate_splice = 1;
+    }
+    Load_Set_Alloc(&j->loads, 1, LOADS_AT_CUT_SYSTEM_AXES);
+    j->loads.at_cut_system_axes[0].values[1] = 50e6;
+    j->print_control.detail_mode = 1;
+    j->print_control.input_parameters = 1;
+    const std::string text = Printout(j);
+    auto count = [&](const std::string& what) {
+      size_t n = 0;
+      for (size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
+      return n;
+    };
+    EXPECT_EQ(count("#OLI_BOOKMARK 16 "), count("#OLI_BOOKMARK 17 ")) << variant << "\n" << text;
+    EXPECT_EQ(count("#OLI_BOOKMARK 19 "), count("#OLI_BOOKMARK 20 ")) << variant;
+    EXPECT_EQ(j->proof_failed, 1) << variant;
+    EXPECT_NE(text.find(variant == 3 ? "Stützenstoß" : "Stirnblechstoß"), std::string::npos) << variant << text;
+    EXPECT_EQ(g_check_heading_number, NCHW_START_LEVEL);
+  }
+}
+
 // Faulty input ends the run with the red input-error line: no combination,
 // no final result, the position not designed.
 TEST_F(CalculationRun, FaultyInputEndsWithTheInputErrorLine) {

@@ -16,6 +16,8 @@
 #include "anschluss/jointstiff.h"
 #include "members/csclass.h"
 #include "sections/profcheck.h"
+#include "material/dwqbblock.h"
+#include "sections/csvalues.h"
 #include "stiffness_fixture.h"
 
 namespace {
@@ -207,6 +209,13 @@ TEST_F(WebBuckling, StockyColumnRunsNoMethod) {
   }
   EXPECT_FALSE(Printed_Has("Methode der reduzierten Spannungen"));
   EXPECT_FALSE(Printed_Has("Verfahren der wirksamen Querschnittsflächen"));
+  EXPECT_TRUE(Printed_Has("h╬\\p╬r/t╬\\p╬r = 20.60 ¾ 72╬/.╬r¥/┴ = 58.58")) << Printed();
+  // With eta 1.2 the limit is 48.82 and still kept.
+  Nad_Ec3_Parameters()->part8.eta = 1.2;
+  r->U_sc = 0.25;
+  EXPECT_EQ(Web_Buckling_Check(joint, 0, results, doc.f, 2), 0);
+  EXPECT_EQ(r->U_sc, 0.25);
+  EXPECT_TRUE(Printed_Has("h╬\\p╬r/t╬\\p╬r = 20.60 ¾ 72╬/.╬r¥/┴ = 48.82")) << Printed();
   EXPECT_TRUE(Printed_Has("╬HStützensteg\n")) << Printed();
   EXPECT_TRUE(Printed_Has("╬HStütze\n")) << Printed();
   EXPECT_TRUE(Printed_Has("Anforderungen an die Steifen: Nachweis der Stegsteifen erforderlich ")) << Printed();
@@ -253,6 +262,41 @@ TEST_F(WebBuckling, PanelLengthOfAnEndPlateSide) {
   EXPECT_NEAR(Printed_Panel_Length(), z - 6.0, 0.05) << "z = " << z;
 }
 
+TEST_F(WebBuckling, ColumnPanelMarkerSurvivesTheHaunchPanel) {
+  // The column panel cannot be checked (its section values are damaged) and
+  // leaves -1 in U_sc; the haunch panel checked after it does not wipe it.
+  Slender_Column();
+  Bounded();
+  m->column.profile.A_vz = 0.0;
+  r->M_c = 300e6;
+  r->V_c = 200e3;
+  joint->check_additional = 1;
+  SideMemberBlock& b = r->member;
+  b.haunch = 1;
+  b.haunch_length = 600.0;
+  b.stiffener_count = 1;
+  b.stiffener_full_height = 1;
+  b.beam_profile = ProfileTest::Parametrised(PROFILE_I, 300, 6, 150, 10, 150, 10, 0, 0);
+  b.beam_profile.a_o = b.beam_profile.a_u = 4.0;
+  b.beam_profile.material = Grade(kGradeS355, 10);
+  ASSERT_EQ(Profile_Validate(&b.beam_profile, nullptr, 0, ""), 0);
+  b.connection_section = ProfileTest::Parametrised(PROFILE_I, 700, 6, 150, 10, 150, 10, 0, 0);
+  b.connection_section.a_o = b.connection_section.a_u = 4.0;
+  b.connection_section.material = Grade(kGradeS355, 10);
+  ASSERT_EQ(Profile_Validate(&b.connection_section, nullptr, 0, ""), 0);
+  r->M_d = 200e6;
+  r->V_d = 150e3;
+  EXPECT_EQ(Web_Buckling_Check(joint, 0, results, doc.f, 1), 1);
+  const std::string out = Printed();
+  const size_t beam = out.find("╬HTrägersteg\n");
+  ASSERT_NE(beam, std::string::npos) << out;
+  EXPECT_NE(out.find("Nachweis: ", beam), std::string::npos) << out.substr(beam);  // the beam panel was checked
+  EXPECT_TRUE(Printed_Has("Fehler bei der Berechnung")) << out;
+  EXPECT_EQ(r->U_sc, CHECK_ERROR_MARK);
+  EXPECT_EQ(r->U, CHECK_ERROR_MARK);
+  EXPECT_EQ(results->U, CHECK_ERROR_MARK);
+}
+
 TEST_F(WebBuckling, ErrorMarkerInTheSideStays) {
   Slender_Column();
   Bounded();
@@ -267,3 +311,182 @@ TEST_F(WebBuckling, ErrorMarkerInTheSideStays) {
 }
 
 }  // namespace
+
+namespace {
+
+const double kSigmaE1 = M_PI * M_PI / 12.0 * 210000.0 / 0.91;  // sigma_E for t/b = 1
+
+class EffectiveSection : public WebBuckling {
+ protected:
+  // The plastic moduli come from the plate outlines, as once the profile
+  // library has started in the program.
+  void SetUp() override {
+    WebBuckling::SetUp();
+    old_plastic = g_dwqb_plastic_enabled;
+    g_dwqb_plastic_enabled = 1;
+  }
+  void TearDown() override {
+    g_dwqb_plastic_enabled = old_plastic;
+    WebBuckling::TearDown();
+  }
+  int old_plastic = 0;
+  // A rolled I 1000 × 386, r 10 in S355 with flanges t_f and web t_w.
+  static ProfileRecord Column(double t_f, double t_w = 6.0) {
+    ProfileRecord p = ProfileTest::Parametrised(PROFILE_I, 1000, t_w, 386, t_f, 386, t_f, 1, 10);
+    p.material = Grade(kGradeS355, t_f);
+    Profile_Validate(&p, nullptr, 0, "");
+    return p;
+  }
+  double Printed_Value(const std::string& label) {
+    const std::string s = Printed();
+    const size_t pos = s.rfind(label);
+    return pos == std::string::npos ? -1.0 : std::atof(s.c_str() + pos + label.size());
+  }
+};
+
+TEST_F(EffectiveSection, ClassFourWebInPureBending) {
+  // M 600 kNm, bottom flange in compression: sigma_u = (1000 - 500 - 6)·M/I_y = 107.9.
+  // Bottom outstand c/t 180/12, psi 1: k 0.431, lambda_p = (355/(0.431·843.6))^½ = 0.988,
+  // rho = (0.988 - 0.188)/0.988² = 0.820 (EN 1993-1-5 Table 4.2, 4.4(2)); b_fu,eff =
+  // 2(rho·c + r) + t_w. The top flange in tension stays whole.
+  ProfileRecord p = Column(12.0);
+  ASSERT_NEAR(p.material.yield_strength, 355.0, 1e-9);
+  ASSERT_NEAR(p.c_fu, 180.0, 1e-9);
+  const double M = 600e6, a = 3000.0;
+  const double lp_f = std::sqrt(355.0 / (0.578 / 1.34 * kSigmaE1 * 144.0 / 32400.0));
+  const double rho_f = (lp_f - 0.188) / (lp_f * lp_f);
+  const double b_fu = 2.0 * (rho_f * 180.0 + 10.0) + 6.0;
+  // The web's edge stresses on the section with that flange (A', I', z_s').
+  ProfileRecord w = p;
+  w.b_fu = b_fu;
+  ASSERT_EQ(Profile_Validate(&w, nullptr, 0, ""), 0);
+  const double kappa = M / w.I_y;
+  const double s_top = (12.0 - w.z_s + 10.0) * kappa, s_bottom = (1000.0 - 10.0 - 12.0 - w.z_s) * kappa;
+  // Web 956 × 6, psi = s_top/s_bottom (Table 4.1), rho = (lambda_p - 0.055(3 + psi))/lambda_p²,
+  // b_c,eff = rho·d/(1 - psi), b_t,eff = d·(-psi)/(1 - psi), b_e1 = 0.4·b_c,eff.
+  const double psi = s_top / s_bottom;
+  const double k = psi > -1.0 ? 7.81 - 6.29 * psi + 9.78 * psi * psi : 5.98 * (1 - psi) * (1 - psi);
+  const double lp_w = std::sqrt(355.0 / (k * kSigmaE1 * 36.0 / (956.0 * 956.0)));
+  const double rho_w = (lp_w - 0.055 * (3 + psi)) / (lp_w * lp_w);
+  const double b_c = rho_w * 956.0 / (1 - psi), b_t = 956.0 * -psi / (1 - psi), b_e1 = 0.4 * b_c;
+  const double g = 956.0 - b_t - b_c;
+  const double z_g = 1000.0 - 10.0 - 12.0 - b_e1 - g / 2.0;
+  const double A_eff = w.A - 6.0 * g;
+  const double z_eff = (w.A * w.z_s - 6.0 * g * z_g) / A_eff;
+  const double I_eff = w.I_y - 6.0 * g * g * g / 12.0 - 6.0 * g * (w.z_s - z_g) * (w.z_s - z_g) -
+                       A_eff * (z_eff - w.z_s) * (z_eff - w.z_s);
+  const double W_eff = I_eff / std::max(z_eff, 1000.0 - z_eff);
+
+  double slot = 0;
+  const ProfileRecord before = p;
+  EXPECT_EQ(Web_Buckling_Effective_Section(&p, 0, 1, 0.0, a, 0.0, M, 0.0, 1.0, 1.0, 0, &slot, doc.f, 2, 1), 0);
+  EXPECT_NEAR(slot, M / (355.0 * W_eff), 1e-6);
+  EXPECT_NEAR(Printed_Value("Querschnittsfläche A╬\\eff╬r = "), A_eff * 0.01, 0.006);
+  EXPECT_NEAR(Printed_Value("Flächenträgheitsmoment I╬\\y,eff╬r = "), I_eff * 1e-4, 0.006);
+  EXPECT_NEAR(Printed_Value("Schwerpunktabstand von oben z╬\\s,eff╬r = "), z_eff, 0.06);
+  EXPECT_TRUE(Printed_Has("Flansch unten: ")) << Printed();
+  // The top flange in tension stays whole.
+  EXPECT_TRUE(Printed_Has("Zugblech:  b = 180.0 mm")) << Printed();
+  char split[96];
+  std::snprintf(split, sizeof split, "(b╬\\e1╬r = %.1lf mm,  b╬\\e2╬r = %.1lf mm)", b_e1, b_c - b_e1);
+  EXPECT_TRUE(Printed_Has(split)) << split << "\n" << Printed();
+  // Flange-induced buckling: class-4 web, k 0.3 (EN 1993-1-5 8(1)).
+  EXPECT_TRUE(Printed_Has("  mit k = 0.30 für Q-Klasse 4,")) << Printed();
+  EXPECT_TRUE(Printed_Has("Skizze nicht dargestellt")) << Printed();
+  EXPECT_EQ(std::memcmp(&p, &before, sizeof p), 0);
+}
+
+TEST_F(EffectiveSection, FlangeInducedLimit) {
+  // Compact flanges 386 × 20 (c/t 9, rho 1): A_fc = 386·20, A_w = 960·6, k 0.3;
+  // E chosen so that h_w/t_w = 160 lies 0.0005 above k·E/f_y·(A_w/A_fc)^½: passes and
+  // prints equality; 0.002 above fails.
+  for (double excess : {0.0005, 0.002}) {
+    ProfileRecord p = Column(20.0);
+    p.material.modulus = (160.0 - excess) * 355.0 / (0.3 * std::sqrt(5760.0 / 7720.0));
+    double slot = 0;
+    const int rc = Web_Buckling_Effective_Section(&p, 0, 1, 0.0, 3000.0, 0.0, 600e6, 0.0, 1.0, 1.0, 0, &slot, doc.f,
+                                                  1, 0);
+    if (excess < 0.001) {
+      EXPECT_EQ(rc, 0);
+      EXPECT_TRUE(Printed_Has("h╬\\w╬r/t╬\\w╬r = 160.00  ¾  ")) << Printed();
+      EXPECT_GT(slot, 0.0);
+    } else {
+      EXPECT_EQ(rc, 1);
+      EXPECT_TRUE(Printed_Has("flanschinduziertes Stegbeulen kann nicht ausgeschlossen werden")) << Printed();
+      EXPECT_EQ(slot, 0.0);  // no cross-section check
+    }
+  }
+}
+
+TEST_F(EffectiveSection, BendingShearInteraction) {
+  // Web 960 × 7 (class 4, flange-induced buckling excluded with k 0.3), a 3000, S355,
+  // rigid end post: k_tau = 5.34 + 4/3.125² (A.3), lambda_w = 0.76·(355/tau_cr)^½,
+  // chi_w = 1.37/(0.7 + lambda_w) (Table 5.1), V_bw,Rd = chi_w·355·960·7/3^½ (5.2);
+  // eta_3 0.501 needs no interaction (7.1(1)), 0.502 does.
+  const double tau_cr = (5.34 + 4.0 / (3.125 * 3.125)) * kSigmaE1 * 49.0 / (960.0 * 960.0);
+  const double lw = 0.76 * std::sqrt(355.0 / tau_cr);
+  const double V_bw = 1.37 / (0.7 + lw) * 355.0 * 960.0 * 7.0 / std::sqrt(3.0);
+  for (double eta : {0.501, 0.502}) {
+    ProfileRecord p = Column(20.0, 7.0);
+    double slot = 0;
+    const std::string before = Printed();
+    Web_Buckling_Effective_Section(&p, 0, 1, 0.0, 3000.0, 0.0, 900e6, eta * V_bw, 1.0, 1.0, 1, &slot, doc.f, 1, 0);
+    const std::string out = Printed().substr(before.size());
+    if (eta < 0.5015) {
+      EXPECT_NE(out.find("nicht erforderlich, da Ausnutzung aus Schubbeulen des Stegs ┴╬\\3╬r = V╬\\Ed╬r/V╬\\bw,Rd╬r = "
+                         "0.501  ¾  0.5"),
+                std::string::npos)
+          << out;
+    } else {
+      EXPECT_NE(out.find("╬_Interaktion\n"), std::string::npos) << out;
+      EXPECT_NE(out.find("= 0.502  >  0.5\n"), std::string::npos) << out;
+      EXPECT_NE(out.find("Ausnutzung aus Plattenbeulen ┴╬\\1╬r = M╬\\Ed╬r/M╬\\pl,Rd╬r = "), std::string::npos) << out;
+    }
+  }
+  // eta_1 above eta_1,lim: eta_1 + (1 - M_f,Rd/M_pl,Rd)·(2·eta_3 - 1)² (7.1(1)) with
+  // M_f,Rd = 386·20·(1000 - 20)·355 = 2685.8 kNm and W_pl,y of the section
+  // (2·386·20·490 + 7·960²/4 + fillets = 9.22e6 mm³).
+  {
+    ProfileRecord q = Column(20.0, 7.0);
+    double u = 0;
+    const std::string mark = Printed();
+    Web_Buckling_Effective_Section(&q, 0, 1, 0.0, 3000.0, 0.0, 3000e6, 0.8 * V_bw, 1.0, 1.0, 1, &u, doc.f, 1, 0);
+    const double M_pl = Printed_Value("  mit M╬\\pl,Rd╬r = ") * 1e6;
+    EXPECT_NEAR(M_pl, 9.22e6 * 355.0, 0.005 * M_pl);
+    const double M_f = 386.0 * 20.0 * 980.0 * 355.0;
+    const double U_int = 3000e6 / M_pl + (1.0 - M_f / M_pl) * 0.36;
+    EXPECT_NEAR(Printed_Value("(2╬/.╬r┴╬\\3╬r-1)² = "), U_int, 0.002) << Printed().substr(mark.size());
+    EXPECT_GE(u, U_int - 0.002);
+  }
+  // N = 0.05 N is no axial force: no reduction of M_pl,Rd or M_f,Rd and no remark.
+  ProfileRecord p = Column(20.0, 7.0);
+  double slot = 0;
+  const std::string before = Printed();
+  Web_Buckling_Effective_Section(&p, 0, 1, 0.0, 3000.0, 0.05, 900e6, 0.6 * V_bw, 1.0, 1.0, 1, &slot, doc.f, 1, 0);
+  const std::string out = Printed().substr(before.size());
+  EXPECT_NE(out.find("  mit M╬\\pl,Rd╬r = "), std::string::npos) << out;
+  EXPECT_EQ(out.find("Normalkraft"), std::string::npos) << out;
+}
+
+TEST_F(EffectiveSection, WebPlates) {
+  // One 8 mm plate on an 8 mm web: 8 + 8/2 = 12 mm for plate buckling, 8 + 8 = 16 mm
+  // for shear; two plates 16 mm for both.
+  ProfileRecord p = ProfileTest::Parametrised(PROFILE_I, 1000, 8, 386, 20, 386, 20, 1, 10);
+  p.material = Grade(kGradeS355, 20);
+  Profile_Validate(&p, nullptr, 0, "");
+  const ProfileRecord before = p;
+  double slot = 0;
+  Web_Buckling_Effective_Section(&p, 1, 1, 8.0, 3000.0, 0.0, 600e6, 300e3, 1.0, 1.0, 1, &slot, doc.f, 2, 0);
+  EXPECT_TRUE(Printed_Has("Vergrößerung der Stegdicke auf t╬\\w╬r = 12.0 mm (analog Gk 2")) << Printed();
+  EXPECT_TRUE(Printed_Has("Vergrößerung der Stegdicke auf t╬\\w╬r = 16.0 mm (analog Gk 1")) << Printed();
+  EXPECT_EQ(std::memcmp(&p, &before, sizeof p), 0);
+  const std::string mark = Printed();
+  Web_Buckling_Effective_Section(&p, 2, 1, 8.0, 3000.0, 0.0, 600e6, 300e3, 1.0, 1.0, 1, &slot, doc.f, 2, 0);
+  const std::string out = Printed().substr(mark.size());
+  EXPECT_NE(out.find("= 16.0 mm (analog Gk 2"), std::string::npos) << out;
+  EXPECT_NE(out.find("= 16.0 mm (analog Gk 1"), std::string::npos) << out;
+  EXPECT_EQ(std::memcmp(&p, &before, sizeof p), 0);
+}
+
+}  // namespace
+
