@@ -20,6 +20,7 @@
 #include "anschluss/nchw_second.h"
 #include "anschluss/nchw_summary.h"
 #include "anschluss/nchw_tension.h"
+#include "anschluss/splice.h"
 #include "anschluss/splice_print.h"
 #include "core/runmode.h"
 #include "core/textutil.h"
@@ -267,16 +268,29 @@ int Compute_Side(Run& r, int i, int s, OliDoc* doc, int mode) {
   const int show_steps = w.print_control.intermediate_results;
   const int variant = r.joint->model.corner_variant;
   if (Is_Cover_Plate_Splice(m)) {
+    // The beam forces at the cut; the splice is not designed on forces that
+    // could not be computed.
+    int values_failed = 0;
     if (loaded && Nchw_Design_Values(&w, cr, i, s, doc, mode, show_distances, show_steps, variant)) {
       Verdict_Write_Calculation_Error(doc, "der Bemessungsgrößen");
-      Space(doc);
+      cr->U = -1.0;
+      sr.U = -1.0;
+      failed = 1;
+      values_failed = 1;
     }
-    // The cover-plate design is not yet part of this program.
-    if (w.checks_performed) Verdict_Write_Not_Calculated(doc, "Laschenstoß");
+    // Both beams are designed at once, from the forces of side 0.
+    if (w.checks_performed && s == 0) {
+      if (loaded) {
+        if (!values_failed)
+          Splice_Design(&w, r.joint->print_control.detail_mode == 3 ? -1 : i, cr, doc, r.interactive);
+      } else if (doc) {
+        Oli_Write_Text(doc, "%skeine Belastung vorhanden  ê  Nachweise werden nicht geführt %s\n", g_oli_line_prefix,
+                       Verdict_Note_Mark());
+      } else {
+        Splice_Design(&w, i, cr, nullptr, r.interactive);
+      }
+    }
     Space(doc);
-    cr->U = -1.0;
-    sr.U = -1.0;
-    failed = 1;
   } else {
     Joint_Check_Component_Selection(&w, s, cr, doc, 0);
     int skip = 0;

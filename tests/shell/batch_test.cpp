@@ -66,9 +66,8 @@ TEST_F(BatchRefresh, ExampleWithInternalForceFile) {
 
 // A new position computes the defaults of its application, says so, and
 // creates no input file. The defaults carry no loads: the resistances are
-// computed and nothing is checked (1); the thermal layer cannot be assessed
-// without loads and preload, and the cover-plate splice is not part of this
-// program yet (7).
+// computed and nothing is checked (1), the cover-plate splice included; the
+// thermal layer cannot be assessed without loads and preload (7).
 TEST_F(BatchRefresh, MissingInputFileGivesTheApplicationsDefaults) {
   struct Case {
     const char* app;
@@ -78,7 +77,7 @@ TEST_F(BatchRefresh, MissingInputFileGivesTheApplicationsDefaults) {
   const Case cases[] = {{"153", "Biegesteifer Trägeranschluss", JC_EXIT_SAVED},
                         {"154", "Rahmenecke", JC_EXIT_SAVED},
                         {"161", "Biegestoß mit thermischer Trennschicht", JC_EXIT_NOT_DESIGNED},
-                        {"165", "Biegesteifer Laschenstoß", JC_EXIT_NOT_DESIGNED}};
+                        {"165", "Biegesteifer Laschenstoß", JC_EXIT_SAVED}};
   for (const Case& c : cases) {
     std::filesystem::remove(Pos("B001_01.OLI"));
     RunResult r = Run(kRefresh, {{"JOINTCALC_APP", c.app}});
