@@ -1,0 +1,155 @@
+// Self-checks of the hand calculations (their own arithmetic, against values
+// worked out once more on paper and against the public section tables) and
+// of the printout reader.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "handcalc.h"
+#include "olifigures.h"
+
+namespace {
+
+const VerificationCase& Case(const std::string& key) {
+  for (const auto& c : Verification_Cases())
+    if (c.key == key) return c;
+  static VerificationCase none{};
+  return none;
+}
+
+double Figure(const std::string& key, const std::string& quantity_start) {
+  for (const auto& f : Case(key).figures)
+    if (f.quantity.rfind(quantity_start, 0) == 0) return f.expected;
+  return NAN;
+}
+
+TEST(HandCalc, EveryCaseHasSourcedFiguresAndSteps) {
+  const auto& cases = Verification_Cases();
+  ASSERT_EQ(cases.size(), 9u);
+  for (const auto& c : cases) {
+    EXPECT_FALSE(c.steps.empty()) << c.key;
+    ASSERT_FALSE(c.figures.empty()) << c.key;
+    for (const auto& f : c.figures) {
+      EXPECT_TRUE(std::isfinite(f.expected)) << c.key << " " << f.quantity;
+      EXPECT_FALSE(f.source.empty()) << c.key << " " << f.quantity;
+      EXPECT_FALSE(f.label.empty()) << c.key << " " << f.quantity;
+    }
+  }
+}
+
+// Worked once more by hand (calculator), independent of handcalc.cpp:
+// row 1, extension: m_x = 60 − 0.8·8·√2 = 50.95; l_eff = min(…, 0.5·b_p = 110);
+// M_pl = 0.25·110·20²·355 = 3.905 kNm; F_T,1 = 4·3.905/0.05095 = 306.6 kN.
+// Compression: b_eff = 13.5 + 22.63 + 5·46 + 40 = 306.13; ω = 0.7772;
+// λ_p = 0.879, ρ = 0.8788; F = 0.7772·0.8788·306.13·11·355/1.1 = 742.3 kN.
+// Row 2 = 742.3 − 306.6 = 435.7 kN; rows 3, 4 nothing.
+// M_j,Rd = 306.6·0.45325 + 435.7·0.32325 = 279.8 kNm.
+TEST(HandCalc, ExtendedEndPlateAgainstPaper) {
+  EXPECT_NEAR(Figure("V001", "F_t1,Rd"), 306.6, 0.1);
+  EXPECT_NEAR(Figure("V001", "F_c,wc,Rd"), 742.3, 0.1);
+  EXPECT_NEAR(Figure("V001", "F_t2,Rd"), 435.7, 0.1);
+  EXPECT_NEAR(Figure("V001", "F_t3,Rd"), 0.0, 1e-9);
+  EXPECT_NEAR(Figure("V001", "F_t4,Rd"), 0.0, 1e-9);
+  EXPECT_NEAR(Figure("V001", "M_j,Rd"), 279.8, 0.1);
+  // The rows' sum is the compression limit (6.2.7.2(7)).
+  EXPECT_NEAR(Figure("V001", "F_t1,Rd") + Figure("V001", "F_t2,Rd"), Figure("V001", "F_c,wc,Rd"), 1e-6);
+}
+
+// F_t,Rd of M24 10.9: 0.9·1000·353/1.25 = 254.16 kN (Table 3.4); the
+// shear area of HE 300 B from its dimensions is 47.43 cm², the value of the
+// rolled-section tables (A_vz); W_pl,y of IPE 400 1307 cm³ (ipe.csv: 1310).
+TEST(HandCalc, SectionValuesAndBoltMatchTables) {
+  const auto& steps = Case("V001").steps;
+  auto has = [&](const std::string& start, double v, double tol) {
+    for (const auto& s : steps)
+      if (s.rfind(start, 0) == 0) {
+        double x = std::atof(s.substr(s.rfind("= ") + 2).c_str());
+        return std::fabs(x - v) <= tol;
+      }
+    return false;
+  };
+  EXPECT_TRUE(has("EN 1993-1-8 Table 3.4: F_t,Rd", 254.16, 0.005));
+  EXPECT_TRUE(has("EN 1993-1-1 6.2.6(3): A_vc", 4743.0, 1.0));
+  EXPECT_TRUE(has("beam W_pl,y", 1310.0, 0.005 * 1310.0));
+}
+
+// The German annex takes γM1 = 1.10 against 1.00; with ρ < 1 the γM1 term of
+// (6.9) governs both, so the two resistances differ by exactly 1.1.
+TEST(HandCalc, AnnexChangesOnlyTheGammaM1Term) {
+  EXPECT_NEAR(Figure("V009", "F_c,wc,Rd") / Figure("V001", "F_c,wc,Rd"), 1.1, 1e-9);
+  EXPECT_GT(Figure("V009", "M_j,Rd"), Figure("V001", "M_j,Rd"));
+}
+
+// 2025 rules: A_wp = h_c·t_wc = 3300 mm²: 0.9·355·3300/√3 = 608.72 kN,
+// against 0.9·355·4742.8/√3 = 874.87 kN under the 2010 rules.
+TEST(HandCalc, WebPanelUnderBothEditions) {
+  EXPECT_NEAR(Figure("V008", "V_wp,Rd"), 608.72, 0.01);
+  EXPECT_NEAR(Figure("V005", "V_wp,Rd"), 874.87, 0.01);
+}
+
+// Two-sided: balanced moments give β = 0, M_b2 = M_b1/2 gives β = 0.5.
+TEST(HandCalc, TwoSidedBeta) {
+  EXPECT_DOUBLE_EQ(Figure("V003", "β Kombination 1"), 0.0);
+  EXPECT_DOUBLE_EQ(Figure("V003", "β Kombination 2"), 0.5);
+}
+
+// Cover plate: F_v,Rd = 0.6·1000·452.4/1.25 = 217.1 kN; net section
+// 0.9·(180 − 52)·20·510/1.25 = 940.0 kN; gross 180·20·355 = 1278 kN.
+TEST(HandCalc, CoverPlateAgainstPaper) {
+  EXPECT_NEAR(Figure("V007", "F_v,Rd"), 217.1, 0.1);
+  EXPECT_NEAR(Figure("V007", "N_u,Rd"), 940.0, 0.1);
+  EXPECT_NEAR(Figure("V007", "N_pl,Rd"), 1278.0, 0.1);
+}
+
+// A document as the printout writes it: a paragraph with markup, in code
+// page 850 (the bytes written out).
+const char kDoc[] =
+    "#OLI_RESERVE 3.0000\n"
+    "#SHOWPARA\n0x0\n4\n-1\n"
+    " Reihe 1: \xCEtF\xCE\\tr,Rd\xCEr = 306.6 kN\n"
+    " Reihe 1: \xCEtF\xCE\\tr,Rd\xCEr = 300.1 kN\n"
+    " |M\xCE\\j,Ed\xCEr| = 120.00 kNm  >  2/3 M\xCE\\j,Rd\xCEr = 186.53 kNm\n"
+    " M\xCE\\j,Rd\xCEr = \xB2(F\xCE\\tr,Rd\xCEr\xCE/.\xCErh\xCE\\r\xCEr) = 279.8 kNm\n"
+    " Anfangsrotationssteifigkeit: S\xCE\\j,ini\xCEr = (E\xCE/.\xCErz\xFD) / \xB2(1/k\xCE\\i\xCEr) = 57025.0 kNm/rad,  z = 338.1 mm\n"
+    "#END_OF_TEXT\n";
+
+TEST(OliFigures, FindsFiguresByTheirPrintedLabel) {
+  auto lines = Oli_Text_Lines(std::string(kDoc));
+  auto first = Find_Printed_Figure(lines, "Reihe 1: Ftr,Rd", 1);
+  ASSERT_TRUE(first.found);
+  EXPECT_DOUBLE_EQ(first.value, 306.6);
+  EXPECT_EQ(first.decimals, 1);
+  auto last = Find_Printed_Figure(lines, "Reihe 1: Ftr,Rd", -1);
+  ASSERT_TRUE(last.found);
+  EXPECT_DOUBLE_EQ(last.value, 300.1);
+  // The formula is skipped: the first "=" followed by a number counts.
+  auto mj = Find_Printed_Figure(lines, "Mj,Rd = ▓(Ftr,Rd", -1);
+  ASSERT_TRUE(mj.found);
+  EXPECT_DOUBLE_EQ(mj.value, 279.8);
+  auto sj = Find_Printed_Figure(lines, "Anfangsrotationssteifigkeit: Sj,ini", 1);
+  ASSERT_TRUE(sj.found);
+  EXPECT_DOUBLE_EQ(sj.value, 57025.0);
+}
+
+TEST(OliFigures, LabelMustStartAWordAndMissingIsNotFound) {
+  auto lines = Oli_Text_Lines(std::string(kDoc));
+  // "2/3 Mj,Rd" stands after a blank, so "Mj,Rd =" is found there first.
+  auto m = Find_Printed_Figure(lines, "Mj,Rd =", 1);
+  ASSERT_TRUE(m.found);
+  EXPECT_DOUBLE_EQ(m.value, 186.53);
+  EXPECT_FALSE(Find_Printed_Figure(lines, "j,Rd = ▓", 1).found);
+  EXPECT_FALSE(Find_Printed_Figure(lines, "Vj,Rd", 1).found);
+  EXPECT_FALSE(Find_Printed_Figure(lines, "Reihe 1: Ftr,Rd", 3).found);
+  EXPECT_FALSE(Find_Printed_Figure(lines, "Reihe 1: Ftr,Rd", -3).found);
+  EXPECT_FALSE(Find_Printed_Figure({}, "Reihe 1: Ftr,Rd", -1).found);
+}
+
+TEST(OliFigures, BoundIsTheLargerOfHalfPercentAndRounding) {
+  EXPECT_DOUBLE_EQ(Allowed_Deviation(1000.0, 1), 5.0);
+  EXPECT_DOUBLE_EQ(Allowed_Deviation(2.0, 1), 0.05);
+  EXPECT_DOUBLE_EQ(Allowed_Deviation(0.0, 2), 0.005);
+}
+
+}  // namespace
