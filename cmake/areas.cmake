@@ -101,12 +101,19 @@ function(jc_program name main_source)
 endfunction()
 
 # One test program per folder of tests/, linked with that folder's library.
+# GoogleTest's headers are compiled once per program, as a precompiled header
+# (one header for all programs would not do: each has its own JC_TEST_DIR).
+# With the standard headers in a precompiled header g++ 12 no longer keeps its
+# own std::string code out of -Warray-bounds and -Wstringop-overflow and
+# reports the known false positives of operator+ (GCC bug 105651); the test
+# programs go without these two, the sanitizer pass checks them at run time.
 function(jc_area_tests)
   foreach(a IN LISTS JC_AREAS)
     file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${a}/*.cpp)
     if(_tests)
       add_executable(tests_${a} ${_tests})
-      target_compile_options(tests_${a} PRIVATE ${JC_COMPILE_OPTIONS})
+      target_compile_options(tests_${a} PRIVATE ${JC_COMPILE_OPTIONS} -Winvalid-pch -Wno-array-bounds -Wno-stringop-overflow)
+      target_precompile_headers(tests_${a} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
       target_compile_definitions(tests_${a} PRIVATE
         JC_TEST_DIR="${CMAKE_SOURCE_DIR}/tests/${a}"
         JC_DATA_DIR="${CMAKE_SOURCE_DIR}/data"

@@ -1,10 +1,20 @@
 #!/usr/bin/env bash
-# Installs what is missing, configures and builds into build/ (or $BUILD_DIR).
+# Installs what is missing, configures and builds into build/ (or $BUILD_DIR),
+# and prints the wall time of both steps. BUILD_TYPE (default RelWithDebInfo),
+# JC_WERROR and CMAKE_ARGS pass on to the configuration.
 set -euo pipefail
-ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+ROOT="$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 "$ROOT/scripts/install-deps.sh"
-# JC_WERROR=ON (the test command) turns warnings into errors; by default they only show.
-cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" -DJC_WERROR="${JC_WERROR:-OFF}" \
-  ${CMAKE_ARGS:-} >/dev/null
-cmake --build "$BUILD_DIR" -j"$(nproc)"
+start=$SECONDS
+# JC_WERROR=ON (the test command) turns warnings into errors; by default they
+# only show. Values not given keep what the build folder has, so that a build
+# after the test command does not start again from scratch.
+settings=()
+[ -n "${BUILD_TYPE:-}" ] && settings+=(-DCMAKE_BUILD_TYPE="$BUILD_TYPE")
+[ -n "${JC_WERROR:-}" ] && settings+=(-DJC_WERROR="$JC_WERROR")
+# shellcheck disable=SC2086  # CMAKE_ARGS holds several words
+cmake -S "$ROOT" -B "$BUILD_DIR" "${settings[@]}" ${CMAKE_ARGS:-} >/dev/null
+configured=$SECONDS
+cmake --build "$BUILD_DIR" -j"${JOBS:-$(nproc)}"
+echo "build.sh: configure $((configured - start)) s, build $((SECONDS - configured)) s wall time ($BUILD_DIR)"

@@ -3,8 +3,9 @@
 # example position in a copy under the build folder, and renders its printout
 # as a page.
 set -euo pipefail
-ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+ROOT="$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
+export BUILD_DIR
 "$ROOT/scripts/build.sh"
 source "$ROOT/scripts/env.sh"
 WORK="$BUILD_DIR/example"

@@ -1,10 +1,169 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors and runs every test
-# (the layers check among them).
+# (the layers check among them): through CTest, one process per test, and
+# then each test program whole and shuffled, as a developer runs it.
+#
+#   scripts/test.sh [--sanitize] [CTest arguments]
+#
+# --sanitize (CI) then builds a second tree with the address, undefined-
+# behaviour and float-cast-overflow sanitizers (-O1, no debug information,
+# $SANITIZE_DIR) and runs the suite there again. The whole run is meant to
+# stay within $JC_TEST_BUDGET seconds (default 1200): when the finished phases
+# show that the sanitizer pass would go past it, that pass builds and runs
+# only the test programs of the file readers and writers and the renderer.
+# The wall time of each phase is printed at the end.
 set -euo pipefail
-ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+ROOT="$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
-JC_WERROR=ON "$ROOT/scripts/build.sh"
+SANITIZE_DIR="${SANITIZE_DIR:-$BUILD_DIR-sanitize}"
+JC_TEST_BUDGET="${JC_TEST_BUDGET:-1200}"
+export BUILD_DIR
+
+sanitize=0
+if [ "${1:-}" = "--sanitize" ]; then
+  sanitize=1
+  shift
+fi
+jobs="${JOBS:-$(nproc)}"
+
+# The folders whose test programs the shortened sanitizer pass keeps: the
+# readers and writers of files (core, platform, oli, nad, material) and the
+# renderer.
+FOCUS_FOLDERS=(render platform core oli nad material)
+# How long the sanitizer pass takes against the plain one, measured on a
+# fresh clone (configure and build 1.4 times, the CTest run half the plain
+# tests phase with its whole-program runs); the estimate errs on the long
+# side. It holds for fresh build folders, as in CI.
+BUILD_FACTOR=1.6
+TEST_FACTOR=1
+
+phases=()
+summaries=()
+declare -A took
+started=$SECONDS
+phase_start=$SECONDS
+phase_done() {  # name
+  took[$1]=$((SECONDS - phase_start))
+  phases+=("$(printf '%-18s %5d s' "$1" "${took[$1]}")")
+  echo "test.sh: $1 took ${took[$1]} s"
+  phase_start=$SECONDS
+}
+print_phases() {
+  echo
+  echo "test.sh: wall time per phase ($jobs cores)"
+  for p in "${phases[@]}"; do echo "  $p"; done
+  echo "  $(printf '%-18s %5d s' total $((SECONDS - started)))"
+  # The CTest summaries again, last, for whoever reads the closing lines.
+  for s in "${summaries[@]}"; do echo "$s"; done
+}
+
+# The tests run in an environment of their own: env.sh's values, a fresh
+# temporary folder (TEMP, TMPDIR and GoogleTest's folder) and user data
+# folder, removed at the end, and none of the caller's program settings.
+run_dir="$(mktemp -d "${TMPDIR:-/tmp}/jc-test.XXXXXX" 2>/dev/null || mktemp -d /tmp/jc-test.XXXXXX)"
+# Passable for every user, as /tmp is: a test may drop root in a child to try
+# a folder it may not write in. The test folders inside are private.
+chmod 711 "$run_dir"
+trap 'rm -rf "$run_dir"; print_phases' EXIT
+for v in $(compgen -e | grep -E '^JOINTCALC_(SETTING_|SCREEN$|PRIVATE_DATA$|APP$)' || true); do unset "$v"; done
+unset EXEC DATA
+export TEMP="$run_dir" TMPDIR="$run_dir" DRAM="$run_dir/user-data"
+# shellcheck source=scripts/env.sh
+source "$ROOT/scripts/env.sh"
 export JOINTCALC_PLATFORM_LOG=0
-cd "$BUILD_DIR"
-ctest --output-on-failure -j"$(nproc)" "$@"
+
+"$ROOT/scripts/install-deps.sh"
+phase_done install
+
+# $1 build folder, the rest cmake arguments.
+configure() {
+  local dir="$1"
+  shift
+  cmake -S "$ROOT" -B "$dir" -DJC_WERROR=ON "$@" ${CMAKE_ARGS:-} >/dev/null
+}
+
+# The CTest run of a build folder; its summary line is kept for the end.
+# $1 build folder, $2 name, the rest CTest arguments.
+run_ctest() {
+  local dir="$1" name="$2"
+  shift 2
+  local log="$run_dir/ctest-$name.log"
+  local status=0
+  (cd "$dir" && ctest --output-on-failure -j"$jobs" "$@") 2>&1 | tee "$log" || status=$?
+  local line
+  line="$(grep -E '^[0-9]+% tests passed' "$log" | tail -1 || true)"
+  summaries+=("$name: ${line:-no CTest summary}")
+  return "$status"
+}
+
+# Each test program of a build folder once whole and once shuffled; a plain
+# count at the end. $1 build folder, then the folders to keep (all if none).
+run_whole_programs() {
+  local dir="$1"
+  shift
+  local programs
+  programs="$(cd "$dir" && ctest --show-only=json-v1 | python3 -c '
+import json, os, sys
+seen = []
+for t in json.load(sys.stdin).get("tests", []):
+    cmd = t.get("command") or []
+    if cmd and os.path.basename(cmd[0]).startswith("tests_") and cmd[0] not in seen:
+        seen.append(cmd[0])
+print("\n".join(seen))')"
+  local passed=0 failed=0
+  for program in $programs; do
+    local name
+    name="$(basename "$program")"
+    if [ $# -gt 0 ] && [[ " $* " != *" ${name#tests_} "* ]]; then continue; fi
+    for order in whole shuffled; do
+      local log="$run_dir/$name-$order.log" args=()
+      [ "$order" = shuffled ] && args=(--gtest_shuffle --gtest_random_seed=$((RANDOM % 9999 + 1)))
+      if (cd "$dir" && "$program" --gtest_brief=1 "${args[@]}") >"$log" 2>&1; then
+        passed=$((passed + 1))
+      else
+        failed=$((failed + 1))
+        echo "test.sh: $name run $order ${args[*]} failed:"
+        tail -40 "$log"
+      fi
+    done
+  done
+  echo "whole programs: $passed passed, $failed failed"
+  summaries+=("whole programs ($dir): $passed passed, $failed failed")
+  [ "$failed" -eq 0 ]
+}
+
+configure "$BUILD_DIR" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}"
+phase_done configure
+cmake --build "$BUILD_DIR" -j"$jobs"
+phase_done build
+
+status=0
+run_ctest "$BUILD_DIR" tests "$@" || status=1
+run_whole_programs "$BUILD_DIR" || status=1
+phase_done tests
+[ "$sanitize" -eq 1 ] || exit "$status"
+
+# The sanitizer pass, whole or kept to the focus folders.
+estimate=$(awk -v b="${took[build]}" -v c="${took[configure]}" -v t="${took[tests]}" -v fb=$BUILD_FACTOR \
+  -v ft=$TEST_FACTOR 'BEGIN { printf "%d", (b + c) * fb + t * ft }')
+used=$((SECONDS - started))
+targets=()
+labels=()
+if [ $((used + estimate)) -gt "$JC_TEST_BUDGET" ]; then
+  echo "test.sh: $used s used, the sanitizer pass would take about $estimate s more (budget $JC_TEST_BUDGET s):" \
+       "it keeps to the test programs of ${FOCUS_FOLDERS[*]}"
+  for f in "${FOCUS_FOLDERS[@]}"; do targets+=(--target "tests_$f"); done
+  labels=(-L "^($(IFS='|'; echo "${FOCUS_FOLDERS[*]}"))\$")
+else
+  echo "test.sh: $used s used, the whole sanitizer pass takes about $estimate s more (budget $JC_TEST_BUDGET s)"
+fi
+# -O1 without debug information: the sanitizers need no more, and it builds fastest.
+configure "$SANITIZE_DIR" -DJC_SANITIZE=ON -DCMAKE_BUILD_TYPE=None -DCMAKE_C_FLAGS=-O1 -DCMAKE_CXX_FLAGS=-O1 \
+  -DJC_BUILD_BENCH=OFF
+cmake --build "$SANITIZE_DIR" -j"$jobs" "${targets[@]}"
+phase_done "sanitizer build"
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+run_ctest "$SANITIZE_DIR" "sanitizer tests" "${labels[@]}" "$@" || status=1
+phase_done "sanitizer tests"
+exit "$status"

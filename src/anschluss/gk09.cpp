@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "anschluss/gkcommon.h"
 #include "core/textutil.h"
+#include "material/stbgamma.h"
 #include "material/stbplate.h"
 #include "oli/olipara.h"
 #include "oli/verdict.h"
@@ -17,6 +19,15 @@ constexpr double kIndent = 0.3;
 constexpr double kResistance = 0.001;  // N
 
 const char* Hole_Kind_Text(int kind) { return kind == GK09_HOLE_SLOTTED ? "Langloch" : "übergroßes Loch"; }
+
+const char* K_Option_Text(int option) {
+  switch (option) {
+    case GK09_K_SMOOTH: return "glatte Löcher";
+    case GK09_K_ROUGH: return "raue Löcher";
+    case GK09_K_FATIGUE: return "Ermüdung";
+    default: return "benutzerdefiniert";
+  }
+}
 
 // A net width applies only strictly inside the gross width.
 bool Net_Width_Applies(const Gk09Record* r) {
@@ -169,4 +180,106 @@ int Gk09_Calc_Resistance(Gk09Record* r, OliDoc* report, int detail) {
     if (indented) Oli_Para_Set_Left_Indent(indent);
   }
   return failed;
+}
+
+Gk09Record* Gk09_Clear_Results(Gk09Record* r) {
+  if (r) r->N_t_Rd = r->N_c_Rd = r->V_Rd = 0.0;
+  return r;
+}
+
+void Gk09_Refresh_Partial_Factors(Gk09Record* r) {
+  if (!r || !r->kind_word) return;
+  double factors[PARTIAL_FACTOR_COUNT] = {};
+  Partial_Factors_Get(0, factors);
+  r->gamma_m0 = factors[0];
+  r->gamma_m2 = factors[2];
+}
+
+void Gk09_Set_Defaults(Gk09Record* r) {
+  if (!r) return;
+  Gk09_Init_Record(r);
+  Material_Set_Defaults(&r->material);
+  r->tension = 1;
+  r->shear = 1;
+  r->compression = 0;
+  r->t = 8.0;
+  r->b = 280.0;
+  r->b_net = r->b_eff = 236.0;
+  r->section_class = 1;
+  r->k_option = GK09_K_ROUGH;
+  Gk09_Refresh_Partial_Factors(r);
+}
+
+void Gk09_Copy_Record(const Gk09Record* source, Gk09Record* target) {
+  if (!target || source == target) return;
+  Gk09_Init_Record(target);
+  if (!source) return;
+  *target = *source;
+  Material_Copy(&source->material, &target->material);
+  Gk09_Clear_Results(target);
+}
+
+int Gk09_Save_Record(FILE* f, const Gk09Record* r) {
+  if (!f || !r) return 1;
+  bool ok = std::fprintf(f, " %d\n", GK09_TEXT_VERSION) > 0;
+  ok = ok && std::fprintf(f, " %d %d %d %d\n", r->tension, r->compression, r->shear, r->section_class) > 0;
+  // The fourth value is retired; readers drop it.
+  ok = ok && std::fprintf(f, " %lf %lf %lf %lf %lf %lf\n", r->b_net, r->b, r->t, 0.0, r->gamma_m0, r->gamma_m2) > 0;
+  ok = ok && Material_Write(f, &r->material) == 0;
+  ok = ok && std::fprintf(f, " %d %lf", r->kind_word, r->b_eff) > 0;
+  ok = ok && std::fprintf(f, " %d %lf %d %d %d\n", r->k_option, r->k, r->category_c, r->hole_kind, r->net_width_given) > 0;
+  return ok && !std::ferror(f) ? 0 : 1;
+}
+
+int Gk09_Load_Record(FILE* f, Gk09Record* r) {
+  if (!f || !r) return 1;
+  int version = 0;
+  if (!Gk_Read_Int(f, &version) || version < 1 || Gk_Version_Refused(version, GK09_TEXT_VERSION)) return 1;
+  if (!(Gk_Read_Int(f, &r->tension) && Gk_Read_Int(f, &r->compression) && Gk_Read_Int(f, &r->shear) &&
+        Gk_Read_Int(f, &r->section_class)))
+    return 1;
+  double retired = 0.0;
+  if (!(Gk_Read_Double(f, &r->b_net) && Gk_Read_Double(f, &r->b) && Gk_Read_Double(f, &r->t) &&
+        Gk_Read_Double(f, &retired) && Gk_Read_Double(f, &r->gamma_m0)))
+    return 1;
+  if (version >= 2 && !Gk_Read_Double(f, &r->gamma_m2)) return 1;
+  if (Material_Read(f, &r->material)) return 1;
+  if (version >= 3 && !Gk_Read_Int(f, &r->kind_word)) return 1;
+  if (version >= 4 && !Gk_Read_Double(f, &r->b_eff)) return 1;
+  if (version >= 5 && !(Gk_Read_Int(f, &r->k_option) && Gk_Read_Double(f, &r->k) && Gk_Read_Int(f, &r->category_c) &&
+                        Gk_Read_Int(f, &r->hole_kind) && Gk_Read_Int(f, &r->net_width_given)))
+    return 1;
+  Gk09_Prepare_Input(r, nullptr, 0, 0);
+  return 0;
+}
+
+void Gk09_Print_Input(const Gk09Record* r, OliDoc* report, int) {
+  if (!r || !report) return;
+  const char* p = g_oli_line_prefix;
+  const bool net = Net_Width_Applies(r);
+  Oli_Write_Text(report, "%sBlechdicke t = %.1lf mm", p, r->t);
+  if (r->tension || r->compression || r->shear) {
+    Oli_Write_Text(report, ",  Blechbreite b = %.1lf mm", r->b);
+    if (net) Oli_Write_Text(report, ",  Netto-Breite b╬\\net╬r = %.1lf mm", r->b_net);
+    if (r->compression && r->section_class == 4) Oli_Write_Text(report, ",  wirksame Breite b╬\\eff╬r = %.1lf mm", r->b_eff);
+  }
+  Oli_Write_Text(report, ",  ");
+  Material_Print(&r->material, report, 0, 0, "");
+  if (g_ec3_edition == 1 && r->tension && net) {
+    Oli_Write_Text(report, "%sZug: Abminderungsbeiwert k = %.2lf ╬S(%s)╬r", p, r->k, K_Option_Text(r->k_option));
+    if (r->category_c) Oli_Write_Text(report, ",  gleitfeste Scherverbindung im GZT (Kategorie C)");
+    Oli_Write_Text(report, "\n");
+  }
+  if (r->compression) {
+    Oli_Write_Text(report, "%sDruck: Querschnittsklasse %d", p, r->section_class);
+    if (g_ec3_edition == 1 && net)
+      Oli_Write_Text(report, ",  %s", r->hole_kind > 0 ? Hole_Kind_Text(r->hole_kind) : "normales Lochspiel");
+    Oli_Write_Text(report, "\n");
+  }
+  if (r->tension || r->shear)
+    Oli_Write_Text(report, "%sMaterialsicherheitsbeiwerte:  └╬\\M0╬r = %.2lf,  └╬\\M2╬r = %.2lf", p, r->gamma_m0,
+                   r->gamma_m2);
+  else
+    Oli_Write_Text(report, "%sMaterialsicherheitsbeiwert:  └╬\\M0╬r = %.2lf", p, r->gamma_m0);
+  Oli_Write_Text(report, "%s\n", Gk_Factors_Origin(r->kind_word));
 }

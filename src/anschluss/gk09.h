@@ -5,8 +5,12 @@
 // is also the plate model of the stiffener, tension-plate, intermediate-plate
 // and splice-plate checks, which fill it themselves. mm, N, N/mm².
 
+#include <cstdio>
+
 #include "material/stbmat.h"
 #include "platform/olidocfwd.h"
+
+inline constexpr int GK09_TEXT_VERSION = 5;
 
 // Hole edges for the net-section factor k (2025 rules).
 inline constexpr int GK09_K_SMOOTH = 0;   // "glatte Löcher"
@@ -51,3 +55,17 @@ void Gk09_Init_Record(Gk09Record* record);
 int Gk09_Prepare_Input(Gk09Record* record, OliDoc* report, int detail, int message_flag);
 // 0 when every requested resistance is positive, else 1.
 int Gk09_Calc_Resistance(Gk09Record* record, OliDoc* report, int detail);
+
+// The record operations of the stand-alone element.
+Gk09Record* Gk09_Clear_Results(Gk09Record* record);
+void Gk09_Refresh_Partial_Factors(Gk09Record* record);
+// An 8 × 280 plate of S235 in tension and shear, 236 mm net and effective
+// width, class 1, rough holes.
+void Gk09_Set_Defaults(Gk09Record* record);
+void Gk09_Copy_Record(const Gk09Record* source, Gk09Record* target);
+// 0 on success, 1 on an error; the reader refuses a version above its own,
+// a short read and a value that is not a finite number, keeping what it read,
+// and prepares a record it read whole (without output).
+int Gk09_Save_Record(FILE* file, const Gk09Record* record);
+int Gk09_Load_Record(FILE* file, Gk09Record* record);
+void Gk09_Print_Input(const Gk09Record* record, OliDoc* report, int flags);

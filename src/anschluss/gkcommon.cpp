@@ -329,3 +329,17 @@ void Gk_Print_Tstub_Resistance_Error(OliDoc* report) {
   Oli_Write_Text(report, "%s%sTragfähigkeit des äquivalenten T-Stummels nicht ermittelbar !%s\n", g_oli_line_prefix,
                  Verdict_Color_Red(), Verdict_Color_Reset());
 }
+
+int Gk_Resistance_Result(double F, OliDoc* report) {
+  if (F < -kTol) {
+    if (report) Oli_Write_Text(report, "%s╬HWiderstand < 0 %s\n", g_oli_line_prefix, Verdict_Failure_Mark());
+    return 1;
+  }
+  if (!(F >= kTol)) {
+    if (report) Oli_Write_Text(report, "%s╬HWiderstand = 0 %s\n", g_oli_line_prefix, Verdict_Note_Mark());
+    return 1;
+  }
+  return 0;
+}
+
+const char* Gk_Factors_Origin(int kind_word) { return kind_word ? "  (genormt)" : "  (benutzerdefiniert)"; }

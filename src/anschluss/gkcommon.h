@@ -76,3 +76,10 @@ int Gk_Version_Refused(int version, int own);
 void Gk_Input_Error(OliDoc* report, int message_flag, const char* text);
 // Moves the left indent of the printout by step cm (the blocks use 0.3).
 void Gk_Indent(double step);
+// The end of every component calculation: F below -0.001 N prints
+// "Widerstand < 0" with the failure mark, below 0.001 N "Widerstand = 0" with
+// the note mark (nothing without a report); 1 then, 0 for a positive F.
+int Gk_Resistance_Result(double F, OliDoc* report);
+// "  (genormt)" for partial factors of the standard and the annex (kind word
+// 1), "  (benutzerdefiniert)" for the user's.
+const char* Gk_Factors_Origin(int kind_word);

@@ -19,7 +19,6 @@ JointData g_joint_work;
 
 namespace {
 
-constexpr int kStartLevel = 1;
 constexpr double kSpace = 0.3;  // cm between the blocks of the run
 
 int s_note_told = 0;
@@ -52,12 +51,7 @@ void Nchw_Run_Calculation(JointData* joint, OliDoc* doc) {
   int parameters_failed = 0;
   if (doc) {
     Nchw_Print_Head(joint, doc);
-    if (joint->print_control.input_parameters) {
-      Oli_Write_Heading(doc, kStartLevel, "Eingabeprotokoll");
-      OLI_setYPositionCM(doc, OLI_YPOS_MOVE, kSpace);
-      parameters_failed = Print_Joint_Parameters(&work.model, doc, mode);
-      Print_Internal_Forces(&work, doc, mode);
-    }
+    Nchw_Print_Input_Record(joint, &work, doc, mode, &parameters_failed);
   }
   const int data_failed = Check_Connection_Data(&work.model, corner_geometry, doc, mode, !g_batch_mode);
   if (data_failed || parameters_failed) {
@@ -65,6 +59,7 @@ void Nchw_Run_Calculation(JointData* joint, OliDoc* doc) {
     Oli_Write_Text(doc, "%s╬H%sFehler in den Eingabedaten  ê  Nachweise werden nicht geführt !!%s\n",
                    g_oli_line_prefix, Verdict_Color_Red(), Verdict_Color_Reset());
     OLI_setYPositionCM(doc, OLI_YPOS_MOVE, kSpace);
+    Nchw_Print_Closing_Sections(&work, doc);
     return;
   }
   Verdict_Write_Note_Line(doc, NCHW_DESIGN_NOT_BUILT);
@@ -72,4 +67,5 @@ void Nchw_Run_Calculation(JointData* joint, OliDoc* doc) {
     std::fprintf(stderr, "jointcalc: %s\n", Cp850_To_Utf8(NCHW_DESIGN_NOT_BUILT).c_str());
     s_note_told = 1;
   }
+  Nchw_Print_Closing_Sections(&work, doc);
 }

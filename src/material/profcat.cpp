@@ -392,3 +392,14 @@ int Profile_Catalogue_Shear_Areas(const ProfileCatalogueEntry* e, double* q1, do
   if (q3) *q3 = z;
   return 1;
 }
+
+void Profile_Catalogue_Reset_Module_State(void) {
+  while (ProfileCatalogueEntry* e = s_cache_head) {
+    s_cache_head = e->next;
+    Profile_Catalogue_Free_Entry(e);
+  }
+  s_cache_tail = nullptr;
+  s_enabled = 0;
+  s_installed = -1;
+  s_reported_damage.clear();
+}

@@ -81,3 +81,6 @@ ProfileCatalogueEntry* Profile_Catalogue_Find(const char* name);
 // Shear areas q1, q2, q3 (cm²) of an entry by its series code; 1, or 0 for a
 // series without a rule.
 int Profile_Catalogue_Shear_Areas(const ProfileCatalogueEntry* entry, double* q1, double* q2, double* q3);
+// Forgets the switch, the tool test and the cache, as at the start of a run
+// (entries found before are released).
+void Profile_Catalogue_Reset_Module_State(void);

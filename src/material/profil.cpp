@@ -379,3 +379,12 @@ int Profil_Registry_By_Key(int key, float* values, int count, int* section_class
   if (name && name_size > 0) Copy_String_Fitted(s_registry[i].name, name, name_size, 0);
   return 1;
 }
+
+void Profil_Reset_Module_State(void) {
+  s_last.valid = 0;
+  s_reported_damage.clear();
+  Mem_Free(__FILE__, __LINE__, "ProfilRegistry", s_registry);
+  s_registry = nullptr;
+  s_registry_count = 0;
+  s_registry_capacity = 0;
+}

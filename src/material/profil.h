@@ -66,3 +66,6 @@ int Profil_Register(const char* name);
 int Profil_Registry_By_Name(const char* name, float* values, int count, int* section_class);
 // The same by key, with the name; 1 when found.
 int Profil_Registry_By_Key(int key, float* values, int count, int* section_class, char* name, int name_size);
+// Forgets the last look-up, the damage reported and the registry, as at the
+// start of a run.
+void Profil_Reset_Module_State(void);

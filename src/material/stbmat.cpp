@@ -216,10 +216,13 @@ int Validate_Table_Steel(MaterialRecord* rec, double t_table) {
   rec->fy_80 = Stguete_Fy_For_Thickness(row, 41.0);
   rec->fy_over_80 = Stguete_Fy_For_Thickness(row, 81.0);
   rec->fu_40 = rec->fu_80 = rec->fu_over_80 = r->fu;
-  rec->beta_w = r->weld_factor;
   rec->modulus = kSteelE;
   rec->alpha_t = kSteelAlphaT;
   rec->reference_grade = Kind1_Grade(rec->grade);
+  // The row's weld factor is that of the older rules (0.95 for S235, 0.6 for
+  // S460): taken as beta_w it would make every fillet weld unsafe. The weld
+  // checks get the beta_w of the grade the row stands for.
+  rec->beta_w = Steel_Grade_Beta_W(rec->reference_grade, rec->beta_w);
   return result;
 }
 

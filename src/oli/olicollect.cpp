@@ -1300,3 +1300,5 @@ int Oli_Print_Factor_Table(OliDoc* stream, OliFactorTable* table) {
   s_col.allocated_columns = 0;
   return r;
 }
+
+void Oli_Collect_Reset_Module_State(void) { s_col = CollectionState{}; }

@@ -185,3 +185,8 @@ void Oli_Factors_Free(OliFactorTable* table);
 // The i-th load-case name of the table set up last; "???" beyond the count.
 const char* Oli_Load_Case_Name(int i);
 int Oli_Print_Factor_Table(OliDoc* stream, OliFactorTable* table);
+
+// ---------------------------------------------------------------------------
+// Forgets the switches, footnotes, lists, symbols, literature, picture folder
+// and factor table, as at the start of a run.
+void Oli_Collect_Reset_Module_State(void);

@@ -876,3 +876,5 @@ void Oli_Replace_Keep_Markup(char* text, const char* pattern, const char* replac
   }
   std::snprintf(text, static_cast<size_t>(size), "%s", out.c_str());
 }
+
+void Oli_Writer_Reset_Module_State(void) { s_mod = WriterModule{}; }

@@ -55,6 +55,9 @@ void Oli_Restore_Y_Slot(OliDoc* stream, int slot);
 void Oli_Restore_Y_Slot_Keep(OliDoc* stream, int slot);
 void Oli_Free_Y_Slot(int slot);
 void Oli_Free_All_Y_Slots(void);
+// Forgets every setting of the writer (page width, margins, slots, heading
+// numbering, write flags, formula mode, tab lines), as at the start of a run.
+void Oli_Writer_Reset_Module_State(void);
 void Oli_Set_Left_Margin(OliDoc* stream, double cm);
 void Oli_Set_Right_Margin(OliDoc* stream, double cm);
 double Oli_Get_Left_Margin(void);

@@ -34,3 +34,7 @@ char* Os_Map_Path(const char* path, char* dest, int capacity);
 // One whole line without its line end ("\n" or "\r\n"); false at the end of
 // the file. Reading whole lines keeps a long line from spilling into the next.
 bool Os_Read_Line(FILE* file, std::string& line);
+// 1 when JOINTCALC_APP is unset or empty, or names one of the `count` numbers
+// of `known`; otherwise 0 after a line on standard error that names the
+// program, the value and the valid numbers.
+int Os_Check_Application_Number(const char* program, const int* known, int count);

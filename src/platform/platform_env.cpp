@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "core/codepage.h"
 #include "platform/kvrowin.h"
 #include "platform/osl.h"
 #include "platform/platform_internal.h"
@@ -105,6 +106,26 @@ int CurOb_Application_Number(void) {
     g_application_number = n;
   }
   return g_application_number;
+}
+
+int Os_Check_Application_Number(const char* program, const int* known, int count) {
+  const char* v = std::getenv("JOINTCALC_APP");
+  if (!v || !*v) return 1;
+  char* end = nullptr;
+  errno = 0;
+  long l = std::strtol(v, &end, 10);
+  if (errno == 0 && end && *end == '\0')
+    for (int i = 0; i < count; ++i)
+      if (l == known[i]) return 1;
+  std::string numbers;
+  for (int i = 0; i < count; ++i) {
+    if (i) numbers += i + 1 == count ? " oder " : ", ";
+    numbers += std::to_string(known[i]);
+  }
+  // The value goes out as given: it came from the terminal.
+  std::fprintf(stderr, "%s: JOINTCALC_APP=%s %s %s.\n", program ? program : "", v,
+               Cp850_To_Utf8("ist keine Anwendungsnummer dieses Programms; gültig sind").c_str(), numbers.c_str());
+  return 0;
 }
 
 const char* CurOb_Privat_Datapath(void) {

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "core/codepage.h"
@@ -18,6 +19,7 @@
 #include "oli/olipara.h"
 #include "oli/oliutil.h"
 #include "platform/kvrowin.h"
+#include "platform/osl.h"
 #include "shell/posfiles.h"
 
 char g_component_key[PREFIX_BUFFER_SIZE] = "";
@@ -33,6 +35,8 @@ namespace {
 
 constexpr const char* kSource = "jointcalc";
 constexpr const char* kBatchWord = "-refresh";
+constexpr const char* kUsage = "usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n";
+constexpr int kKnownApplications[] = {153, 154, 161, 165};
 
 // Every file of a position after "_NN"; the longest decides whether a key fits.
 constexpr const char* kPositionExtensions[] = {".INP", ".OLI", ".TXT", ".EXP", "_TMP.EXP", ".tmp", "_TMP.OLI"};
@@ -129,10 +133,18 @@ int Form_Position_Names(const char* key, int file_id, int position_id, const cha
 
 int Jointcalc_Start(int argc, char** argv) {
   CurOb_Application_Number();
-  if (argc < 5) {
-    std::printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n", argv[0]);
+  // Asked for, the usage goes to standard output; after a wrong call to
+  // standard error, and the start is refused.
+  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    std::printf(kUsage, argv[0]);
     return JC_EXIT_USAGE;
   }
+  if (argc < 5) {
+    std::fprintf(stderr, kUsage, argv[0]);
+    return JC_EXIT_START_REFUSED;
+  }
+  if (!Os_Check_Application_Number(kSource, kKnownApplications, int(std::size(kKnownApplications))))
+    return JC_EXIT_START_REFUSED;
   // The Icon-Id is read and not used.
   int icon_id = 0, file_id = 0, position_id = 0;
   if (!Read_Id("Icon-Id", argv[2], INT_MIN, INT_MAX, &icon_id) ||

@@ -9,11 +9,11 @@
 
 // Exit codes of the program. A caller that tests for JC_EXIT_SAVED reads every
 // other code as "not saved".
-inline constexpr int JC_EXIT_USAGE = 0;             // usage text shown; interactive end without saving
+inline constexpr int JC_EXIT_USAGE = 0;             // usage text asked for; interactive end without saving
 inline constexpr int JC_EXIT_SAVED = 1;             // batch refresh done with its printout; data saved
 inline constexpr int JC_EXIT_OUT_OF_MEMORY = MEM_EXIT_OUT_OF_MEMORY;
 inline constexpr int JC_EXIT_INPUT_GUARD = 3;       // the platform ended a loop that never ends
-inline constexpr int JC_EXIT_START_REFUSED = 4;     // arguments or environment refused, nothing touched
+inline constexpr int JC_EXIT_START_REFUSED = 4;     // call, ids or environment refused, nothing touched
 inline constexpr int JC_EXIT_INPUT_UNREADABLE = 5;  // batch: the input file cannot be read
 inline constexpr int JC_EXIT_PRINTOUT_FAILED = 6;   // batch: the printout cannot be written
 // Jointcalc_Start: the position is set up and the program goes on.

@@ -82,7 +82,8 @@ TEST_F(CalculationRun, HeadRemarksAndNote) {
   EXPECT_EQ(text.find("Vorbemerkungen"), std::string::npos);
   size_t note = text.find(std::string(NCHW_DESIGN_NOT_BUILT) + " !");
   EXPECT_NE(note, std::string::npos);
-  EXPECT_EQ(text.find(Verdict_Color_Violet()), note - std::strlen(Verdict_Color_Violet()));
+  ASSERT_GE(note, std::strlen(Verdict_Color_Violet()));
+  EXPECT_EQ(text.compare(note - std::strlen(Verdict_Color_Violet()), std::strlen(Verdict_Color_Violet()), Verdict_Color_Violet()), 0);
 
   j->print_control.remarks = Mem_Strdup("test", __LINE__, "remarks", "Vorbemerkung zur Position");
   text = Printout(j);

@@ -254,7 +254,7 @@ TEST(Ctools, OffsetPolygonRefusesWhatItCannotDo) {
 }
 
 TEST(Ctools, IntersectionOutline) {
-  const double ax[] = {0, 2, 2, 0}, ay[] = {0, 0, 2, 2};
+  double ax[] = {0, 2, 2, 0}, ay[] = {0, 0, 2, 2};  // writable: the check below can fail
   const double bx[] = {1, 3, 3, 1}, by[] = {1, 1, 3, 3};
   double ox[10], oy[10];
   int n = -1;

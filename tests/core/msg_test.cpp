@@ -163,6 +163,7 @@ TEST_F(Messages, ScreenListGoesThroughTheHookAndInModeKeepsThePosition) {
   // Without a screen list a mode-4 message is not lost.
   Msg_Set_Screen_List_Hook(nullptr);
   Msg_Print("ohne Liste");
+  ASSERT_FALSE(Log().empty());
   EXPECT_EQ(Log().back(), "MSG ohne Liste");
 }
 

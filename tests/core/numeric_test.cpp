@@ -145,28 +145,35 @@ double Counted_Line(double t) {
 }
 double Root_At_Zero(double t) { return t * (t + 3); }
 
-TEST(BisectRoot, FindsSquareRootOfTwo) {
-  double r = Bisect_Root(Sqrt2_Residual, 0, 2, 1e-6);
-  EXPECT_NEAR(r, std::sqrt(2.0), 1e-6);
-}
-
-TEST(BisectRoot, NoSignChangeGivesMinusHuge) {
-  EXPECT_EQ(Bisect_Root(Sqrt2_Residual, 2, 3, 1e-6), -NUM_HUGE);
+// Each case: the function, the interval, the tolerance, the root expected and
+// how near it must be (0: exactly).
+TEST(BisectRoot, Table) {
+  struct Case {
+    const char* name;
+    double (*f)(double);
+    double a, b, tolerance;
+    double root, within;
+  };
+  const Case cases[] = {
+      {"square root of two", Sqrt2_Residual, 0, 2, 1e-6, 1.4142135623730951, 1e-6},
+      {"no sign change", Sqrt2_Residual, 2, 3, 1e-6, -NUM_HUGE, 0},
+      {"root at the lower end", Root_At_Zero, 0, 5, 1e-6, 0.0, 0},
+      {"root at the upper end", Shifted_Line, -4, 1, 1e-6, 1.0, 0},
+      {"interval narrower than the tolerance: its middle", Shifted_Line, 0.9, 1.3, 0.5, 1.1, 1e-15},
+  };
+  for (const Case& c : cases) {
+    double r = Bisect_Root(c.f, c.a, c.b, c.tolerance);
+    if (c.within == 0)
+      EXPECT_EQ(r, c.root) << c.name;
+    else
+      EXPECT_NEAR(r, c.root, c.within) << c.name;
+  }
 }
 
 TEST(BisectRoot, RootAtTheFirstMidpointTakesOneEvaluation) {
   g_line_calls = 0;
   EXPECT_EQ(Bisect_Root(Counted_Line, 0, 2, 1e-9), 1.0);
   EXPECT_EQ(g_line_calls, 3);  // both ends and the midpoint
-}
-
-TEST(BisectRoot, RootExactlyAtAnEndIsReturned) {
-  EXPECT_EQ(Bisect_Root(Root_At_Zero, 0, 5, 1e-6), 0.0);
-  EXPECT_EQ(Bisect_Root(Shifted_Line, -4, 1, 1e-6), 1.0);
-}
-
-TEST(BisectRoot, IntervalNarrowerThanToleranceGivesItsMiddle) {
-  EXPECT_DOUBLE_EQ(Bisect_Root(Shifted_Line, 0.9, 1.3, 0.5), 1.1);
 }
 
 }  // namespace

@@ -67,10 +67,12 @@ TEST(Polygon2D, OrientationReversesOnlyTheWrongSense) {
 }
 
 TEST(Polygon2D, FlipYMakesCounterClockwiseCopy) {
-  const double x[] = {0, 1, 1, 0}, y[] = {0, 0, 1, 1};  // counter-clockwise
+  double x[] = {0, 1, 1, 0}, y[] = {0, 0, 1, 1};  // counter-clockwise, writable
   double ox[4], oy[4];
   Flip_Y_And_Orient(4, x, y, 10, ox, oy);
-  EXPECT_EQ(y[0], 0);  // input unchanged
+  // The input is unchanged: neither flipped nor reordered.
+  EXPECT_EQ(std::vector<double>(x, x + 4), (std::vector<double>{0, 1, 1, 0}));
+  EXPECT_EQ(std::vector<double>(y, y + 4), (std::vector<double>{0, 0, 1, 1}));
   EXPECT_GT(Polygon_First_Moment_X(4, ox, oy), 0);  // positive orientation
   EXPECT_NEAR(Polygon_Area(4, ox, oy), 1, 1e-12);
   double min_x, min_y, max_x, max_y;

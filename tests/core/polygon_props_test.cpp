@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -74,14 +75,17 @@ TEST(PolygonProps, EmptyAndDegenerateLists) {
 
 TEST(PolygonProps, EquivalentRectangleOfRectangle) {
   // 4 x 2 rectangle: principal axes are the coordinate axes, width 4 along x.
-  const double x[] = {0, 4, 4, 0}, y[] = {0, 0, 2, 2};
+  // Writable, not in the first quadrant's corner: a shift to the centroid or
+  // a turn on the caller's points would show.
+  double x[] = {1, 5, 5, 1}, y[] = {3, 3, 5, 5};
   double w, h, a;
   EXPECT_EQ(Polygon_Equivalent_Rectangle(4, x, y, &w, &h, &a), 0);
   EXPECT_NEAR(a, 0, 1e-12);
   EXPECT_NEAR(w, 4, 1e-12);
   EXPECT_NEAR(h, 2, 1e-12);
-  EXPECT_EQ(x[0], 0);  // the caller's points stay where they were
-  EXPECT_EQ(y[2], 2);
+  // The caller's points stay where they were.
+  EXPECT_EQ(std::vector<double>(x, x + 4), (std::vector<double>{1, 5, 5, 1}));
+  EXPECT_EQ(std::vector<double>(y, y + 4), (std::vector<double>{3, 3, 5, 5}));
   // Standing upright and clockwise: width 2, height 4.
   const double ux[] = {0, 0, 2, 2}, uy[] = {0, 4, 4, 0};
   Polygon_Equivalent_Rectangle(4, ux, uy, &w, &h, &a);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -370,6 +371,7 @@ TEST_F(Companions, AnUnreadableBackupIsReportedAndKept) {
   g_current.count = 1;
   g_reader_result = 1;
   EXPECT_EQ(Posdata_Recover_Backup(), 1);
+  ASSERT_FALSE(Platform_Log_Lines().empty());
   EXPECT_EQ(Platform_Log_Lines().back(), "MSG FEHLER: Datensatz der temporären Sicherung nicht lesbar!");
   EXPECT_TRUE(Exists(Bak()));
 }
@@ -386,19 +388,27 @@ TEST_F(Companions, RecoveryInBatchModeTakesThePresetWithoutABox) {
   EXPECT_NE(out.find("Soll die temporäre Sicherung anstelle der"), std::string::npos);
 }
 
-// Must stay last among the companion tests of a process: there is no way to
-// switch the companions on again.
-TEST_F(Companions, ZDisabledCompanionsAreNeitherWrittenNorCompared) {
+// There is no way to switch the companions on again: the checks run in a
+// child process, whose exit code has a bit for each check that failed.
+TEST_F(Companions, DisabledCompanionsAreNeitherWrittenNorCompared) {
   Write_File(dir + "a", "x");
   Write_File(dir + "b", "x");
-  Posdata_Disable_Backups();
-  EXPECT_EQ(Posdata_Save_Backup(), 1);
-  EXPECT_FALSE(Exists(Bak()));
-  EXPECT_EQ(Posdata_Files_Differ((dir + "a").c_str(), (dir + "b").c_str()), 1);
-  EXPECT_EQ(Posdata_Open_Backup(), nullptr);
-  Write_File(Bak(), "x");
-  Posdata_Remove_Backup();
-  EXPECT_TRUE(Exists(Bak()));
+  EXPECT_EXIT(
+      {
+        Posdata_Disable_Backups();
+        int failed = 0;
+        if (Posdata_Save_Backup() != 1) failed |= 1;
+        if (Exists(Bak())) failed |= 2;
+        if (Posdata_Files_Differ((dir + "a").c_str(), (dir + "b").c_str()) != 1) failed |= 4;
+        if (Posdata_Open_Backup() != nullptr) failed |= 8;
+        Write_File(Bak(), "x");
+        Posdata_Remove_Backup();
+        if (!Exists(Bak())) failed |= 16;
+        std::_Exit(failed);
+      },
+      testing::ExitedWithCode(0), "");
+  // This process still writes them.
+  EXPECT_EQ(Posdata_Save_Backup(), 0);
 }
 
 }  // namespace

@@ -5,19 +5,15 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "../test_folder.h"
 #include "core/prefix.h"
 
 namespace {
-
-std::string Make_Temp_Dir() {
-  std::string tmpl = ::testing::TempDir() + "prefix_XXXXXX";
-  char* dir = mkdtemp(tmpl.data());
-  return dir ? std::string(dir) : std::string();
-}
 
 void Write_All(const std::string& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary);
@@ -89,7 +85,8 @@ TEST(FilePrefix, BuildPrefixedNameAtTheExactBufferSize) {
 }
 
 TEST(FilePrefix, FileOperationsOnJoinedNames) {
-  std::string dir = Make_Temp_Dir();
+  TestFolder dir_folder("prefix");
+  const std::string& dir = dir_folder.path;
   Set_File_Prefix((dir + "/P0001").c_str());
   FILE* f = Open_Prefixed_File("_01.INP", "w");
   ASSERT_NE(f, nullptr);
@@ -108,7 +105,8 @@ TEST(FilePrefix, FileOperationsOnJoinedNames) {
 }
 
 TEST(FilePrefix, RemoveByPatternCountsTheFilesRemoved) {
-  std::string dir = Make_Temp_Dir();
+  TestFolder dir_folder("prefix");
+  const std::string& dir = dir_folder.path;
   Set_File_Prefix((dir + "/P0001").c_str());
   Write_All(dir + "/P0001_01.tmp", "");
   Write_All(dir + "/P0001_02.TMP", "");
@@ -127,10 +125,19 @@ TEST(FilePrefix, RemoveByPatternCountsTheFilesRemoved) {
 class TempFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = Make_Temp_Dir();
+    const char* temp = std::getenv("TEMP");
+    had_temp_ = temp != nullptr;
+    if (temp) old_temp_ = temp;
     setenv("TEMP", dir_.c_str(), 1);
   }
-  std::string dir_;
+  void TearDown() override {
+    if (had_temp_) setenv("TEMP", old_temp_.c_str(), 1);
+    else unsetenv("TEMP");
+  }
+  TestFolder folder_{"prefix"};
+  const std::string& dir_ = folder_.path;
+  bool had_temp_ = false;
+  std::string old_temp_;
 };
 
 TEST_F(TempFiles, NameIsAFreshFileKeptInTemp) {
@@ -161,11 +168,12 @@ TEST_F(TempFiles, SixthOpenIsRefusedAndAFreedSlotIsReused) {
   for (int i : {0, 1, 3, 4}) EXPECT_EQ(Close_Temp_File(open_files[i]), 1);
   EXPECT_EQ(Close_Temp_File(nullptr), 0);
   // Every closed temporary file is gone from TEMP.
-  EXPECT_EQ(rmdir(dir_.c_str()), 0);
+  EXPECT_TRUE(std::filesystem::is_empty(dir_));
 }
 
 TEST(LineReaders, NumbersUpToTheFirstThatDoesNotConvert) {
-  std::string dir = Make_Temp_Dir();
+  TestFolder dir_folder("prefix");
+  const std::string& dir = dir_folder.path;
   FILE* f = Text_File(dir, "12 x 7\n0x10 010 -3\n1.5e3 2.25\n");
   ASSERT_NE(f, nullptr);
   int v[3] = {9, 9, 9};
@@ -190,7 +198,8 @@ TEST(LineReaders, NumbersUpToTheFirstThatDoesNotConvert) {
 }
 
 TEST(LineReaders, ALongLineDoesNotSpillIntoTheNext) {
-  std::string dir = Make_Temp_Dir();
+  TestFolder dir_folder("prefix");
+  const std::string& dir = dir_folder.path;
   std::string text = "1 2";
   for (int i = 0; i < 120; ++i) text += " 9";
   text += "\n4 5\n";
@@ -212,7 +221,8 @@ TEST(LineReaders, ALongLineDoesNotSpillIntoTheNext) {
 }
 
 TEST(Scanners, NumbersAcrossLines) {
-  std::string dir = Make_Temp_Dir();
+  TestFolder dir_folder("prefix");
+  const std::string& dir = dir_folder.path;
   FILE* f = Text_File(dir, "1.5\n  2.5\n");
   ASSERT_NE(f, nullptr);
   double d[4] = {7, 7, 7, 7};

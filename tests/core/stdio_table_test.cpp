@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
 #include "core/stdio_table.h"
 #include "platform/kvrogrft.h"
 #include "platform/kvrowin.h"
+#include "../test_folder.h"
 
 namespace {
 
@@ -37,6 +40,37 @@ TEST(StdioTable, EighteenSlotsInTheFixedOrder) {
   EXPECT_NE(t.sprintf_fn, nullptr);
 }
 
+// The platform reads the table by position: the count, then the 18 pointers
+// in the order fopen, fclose, fread, fwrite, ferror, fscanf, fprintf, fseek,
+// ftell, fsetpos, fgetpos, fgets, fgetc, fputs, fputc, ungetc, sscanf,
+// sprintf, one pointer apart.
+TEST(StdioTable, SlotsStandAtTheirOffsets) {
+  using T = StdioFunctionTable;
+  struct Slot {
+    const char* name;
+    size_t offset;
+  };
+  const Slot slots[] = {
+      {"fopen", offsetof(T, fopen_fn)},     {"fclose", offsetof(T, fclose_fn)},
+      {"fread", offsetof(T, fread_fn)},     {"fwrite", offsetof(T, fwrite_fn)},
+      {"ferror", offsetof(T, ferror_fn)},   {"fscanf", offsetof(T, fscanf_fn)},
+      {"fprintf", offsetof(T, fprintf_fn)}, {"fseek", offsetof(T, fseek_fn)},
+      {"ftell", offsetof(T, ftell_fn)},     {"fsetpos", offsetof(T, fsetpos_fn)},
+      {"fgetpos", offsetof(T, fgetpos_fn)}, {"fgets", offsetof(T, fgets_fn)},
+      {"fgetc", offsetof(T, fgetc_fn)},     {"fputs", offsetof(T, fputs_fn)},
+      {"fputc", offsetof(T, fputc_fn)},     {"ungetc", offsetof(T, ungetc_fn)},
+      {"sscanf", offsetof(T, sscanf_fn)},   {"sprintf", offsetof(T, sprintf_fn)},
+  };
+  ASSERT_EQ(std::size(slots), 18u);
+  EXPECT_EQ(offsetof(T, count), 0u);
+  const size_t first = offsetof(T, fopen_fn);
+  EXPECT_GE(first, sizeof(int));
+  EXPECT_LE(first, sizeof(void*));  // right after the count, at the pointer alignment
+  for (size_t i = 0; i < std::size(slots); ++i)
+    EXPECT_EQ(slots[i].offset, first + i * sizeof(void*)) << "slot " << i + 1 << " " << slots[i].name;
+  EXPECT_EQ(sizeof(T), first + 18 * sizeof(void*));
+}
+
 TEST(StdioTable, RegisteredWithThePlatform) {
   Register_Stdio_Table();
   EXPECT_EQ(QVX_STDIO_FCT, &g_stdio_table);
@@ -52,7 +86,8 @@ TEST(StdioTable, VariadicForwarders) {
   EXPECT_EQ(a, 7);
   EXPECT_EQ(b, 2.5);
 
-  std::string path = ::testing::TempDir() + "stdio_" + std::to_string(getpid()) + ".txt";
+  TestFolder folder("stdio");
+  std::string path = folder / "table.txt";
   FILE* f = g_stdio_table.fopen_fn(path.c_str(), "w+");
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(g_stdio_table.fprintf_fn(f, "Zeile %d", 1), 7);
@@ -66,7 +101,6 @@ TEST(StdioTable, VariadicForwarders) {
   g_stdio_table.fgets_fn(line, sizeof line, f);
   EXPECT_STREQ(line, "#OLI_FLAGS 896\n");
   g_stdio_table.fclose_fn(f);
-  std::remove(path.c_str());
 }
 
 TEST(Umlauts, HtmlEntities) {

@@ -6,6 +6,7 @@
 #include <stdlib.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "platform/platform_test.h"
@@ -43,7 +44,7 @@ inline void Write_File(const std::string& path, const std::string& bytes) {
 }
 
 // A fresh folder (dir ends in '/'), an empty platform log and input queue,
-// and no batch mode.
+// and no batch mode; the folder goes with its files at the end.
 struct FolderFixture : ::testing::Test {
   std::string dir;
   void SetUp() override {
@@ -58,6 +59,8 @@ struct FolderFixture : ::testing::Test {
   void TearDown() override {
     g_batch_mode = 0;
     Platform_Reset_Sheets_And_Input();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
   }
   std::string Path(const char* name) const { return dir + name; }
   static bool Logged(const std::string& line) {

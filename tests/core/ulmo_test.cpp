@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "../test_folder.h"
 #include "core/memory.h"
 #include "core/numeric.h"
 #include "core/ulmo.h"
@@ -25,12 +26,6 @@
 #include "core/runmode.h"
 
 namespace {
-
-std::string Make_Temp_Dir() {
-  std::string tmpl = ::testing::TempDir() + "ulmo_XXXXXX";
-  char* dir = mkdtemp(tmpl.data());
-  return dir ? std::string(dir) : std::string();
-}
 
 std::string Read_All(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -186,7 +181,8 @@ TEST(CountedBlocksDeathTest, OutOfMemoryShowsTheMessageAndEndsWithNonZeroCode) {
 TEST(PrintToFile, NullFileWritesNothing) { EXPECT_EQ(Print_To_File(nullptr, "%d", 42), 0); }
 
 TEST(PrintToFile, LayoutRecordAfterAnOpenLineStartsOnAFreshLine) {
-  std::string dir = Make_Temp_Dir();
+  TestFolder dir_folder("ulmo");
+  const std::string& dir = dir_folder.path;
   std::string path = dir + "/doc.oli";
   FILE* f = std::fopen(path.c_str(), "w");
   ASSERT_NE(f, nullptr);
@@ -199,7 +195,8 @@ TEST(PrintToFile, LayoutRecordAfterAnOpenLineStartsOnAFreshLine) {
 }
 
 TEST(PrintToFile, LongTextsAreWrittenWhole) {
-  std::string dir = Make_Temp_Dir();
+  TestFolder dir_folder("ulmo");
+  const std::string& dir = dir_folder.path;
   std::string path = dir + "/long.txt";
   FILE* f = std::fopen(path.c_str(), "w");
   ASSERT_NE(f, nullptr);
@@ -372,7 +369,8 @@ TEST(VersionTexts, CompareSecondNumberFirstThenFirstThenSuffix) {
 }
 
 TEST(VersionTexts, InstalledVersionNumberReadsTheProgramFolder) {
-  std::string exec = Make_Temp_Dir();
+  TestFolder exec_folder("ulmo");
+  const std::string& exec = exec_folder.path;
   ASSERT_EQ(mkdir((exec + "/7V-OR3").c_str(), 0700), 0);
   setenv("EXEC", exec.c_str(), 1);
   Write_All(exec + "/7V-OR3/VERSION", "jointcalc 5.12.a\n");
@@ -406,7 +404,8 @@ TEST(InterpolateUnsortedTable, NearlyEqualXKeepTheirTableOrder) {
 }
 
 TEST(ReplaceInFile, ReplacesEveryOccurrenceAndKeepsTheFileMode) {
-  std::string dir = Make_Temp_Dir();
+  TestFolder dir_folder("ulmo");
+  const std::string& dir = dir_folder.path;
   std::string path = dir + "/pos.txt";
   Write_All(path, "HEA 200 HEA\nIPE 300\nHEA\n");
   ASSERT_EQ(chmod(path.c_str(), 0640), 0);
@@ -421,7 +420,8 @@ TEST(ReplaceInFile, ReplacesEveryOccurrenceAndKeepsTheFileMode) {
 }
 
 TEST(ReplaceInFile, PatternsAreFoundAnywhereInLongLines) {
-  std::string dir = Make_Temp_Dir();
+  TestFolder dir_folder("ulmo");
+  const std::string& dir = dir_folder.path;
   std::string path = dir + "/long.txt";
   // The pattern straddles the 1023rd character of the line.
   std::string line = std::string(1020, 'a') + "XYZXYZ" + std::string(2000, 'b') + "\n";
@@ -431,7 +431,8 @@ TEST(ReplaceInFile, PatternsAreFoundAnywhereInLongLines) {
 }
 
 TEST(ReplaceInFile, ALineIsNeverDropped) {
-  std::string dir = Make_Temp_Dir();
+  TestFolder dir_folder("ulmo");
+  const std::string& dir = dir_folder.path;
   std::string path = dir + "/lines.txt";
   Write_All(path, "weg\nbleibt\n");
   EXPECT_EQ(Replace_In_File(path.c_str(), "weg\n", ""), 0);
@@ -439,7 +440,8 @@ TEST(ReplaceInFile, ALineIsNeverDropped) {
 }
 
 TEST(ReplaceInFile, BadArgumentsAndMissingFileFail) {
-  std::string dir = Make_Temp_Dir();
+  TestFolder dir_folder("ulmo");
+  const std::string& dir = dir_folder.path;
   std::string path = dir + "/a.txt";
   Write_All(path, "abc\n");
   EXPECT_EQ(Replace_In_File(nullptr, "a", "b"), -1);
@@ -451,7 +453,8 @@ TEST(ReplaceInFile, BadArgumentsAndMissingFileFail) {
 }
 
 TEST(FileStatus, ModificationTimeAndProbe) {
-  std::string dir = Make_Temp_Dir();
+  TestFolder dir_folder("ulmo");
+  const std::string& dir = dir_folder.path;
   std::string path = dir + "/t.txt";
   Write_All(path, "x");
   struct utimbuf times = {1000000000, 1234567890};
@@ -463,7 +466,8 @@ TEST(FileStatus, ModificationTimeAndProbe) {
 }
 
 TEST(CrossSectionProgram, LookedUpOnceBelowExec) {
-  std::string exec = Make_Temp_Dir();
+  TestFolder exec_folder("ulmo");
+  const std::string& exec = exec_folder.path;
   ASSERT_EQ(mkdir((exec + "/7R-XSEK").c_str(), 0700), 0);
   Write_All(exec + "/7R-XSEK/X.EXE", "");
   setenv("EXEC", exec.c_str(), 1);

@@ -41,6 +41,7 @@ TEST_F(MemberCheck, StiffenerWeldThroats) {
   // the stiffener.
   for (Case c : {Case{2.0, 3.0, true}, Case{0.0, 0.0, false}, Case{0.01, 0.01, false}, Case{12.0, 10.0, false},
                  Case{5.0, 5.0, false}}) {
+    TearDown();  // a fresh fixture per case, its folders removed
     SetUp();
     column.stiffener_count = 1;
     column.stiffener.thickness = 10.0;
@@ -159,6 +160,7 @@ TEST_F(MemberCheck, HaunchSlopeNote) {
     bool note;
   };
   for (Case c : {Case{45.0, false}, Case{45.1, true}}) {
+    TearDown();  // a fresh fixture per case, its folders removed
     SetUp();
     beam.haunch_angle = c.alpha_v;
     beam.haunch_length = 300.0;
@@ -187,6 +189,7 @@ TEST_F(MemberCheck, HaunchSlopeNote) {
 // from it.
 TEST_F(MemberCheck, WeldedColumnAsMember) {
   for (int t_joint = 0; t_joint < 2; ++t_joint) {
+    TearDown();  // a fresh fixture per case, its folders removed
     SetUp();
     column.profile = ProfileTest::Parametrised(PROFILE_I, 300, 10, 200, 15, 200, 15, 0, 0);
     column.profile.a_o = column.profile.a_u = 5.0;

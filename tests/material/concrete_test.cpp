@@ -22,18 +22,20 @@ TEST(Concrete, DefaultClassC20) {
   EXPECT_NEAR(Stbmat_Concrete_Fctm(-1, -1, f_ck, 2200, 0), 2.2104, 1e-4);
 }
 
-// EN 1992-1-1 Table 3.1 above C50/60: f_ctm = 2.12 ln(1 + f_cm/10).
-// C80/95: 2.12 ln(9.8) = 4.84 (tabulated 4.8); capped at f_ck 60 as the anchor
-// bond check does: 2.12 ln(7.8) = 4.35 (C60/75 tabulated 4.4).
-TEST(Concrete, HighStrengthTensileStrengthWithAndWithoutCap) {
+// EN 1992-1-1 Table 3.1 above C50/60: f_ctm = 2.12 ln(1 + f_cm/10), f_cm =
+// f_ck + 8. By hand: C80/95 2.12 ln 9.8 = 4.8387 (tabulated 4.8); C60/75, the
+// f_ck the anchor bond check caps at, 2.12 ln 7.8 = 4.3547 (tabulated 4.4);
+// C55/67 2.12 ln 7.3 = 4.2143 (tabulated 4.2). Up to C50/60 0.30 f_ck^(2/3):
+// 0.30 · 50^(2/3) = 0.30 · 13.572 = 4.0716 (tabulated 4.1).
+TEST(Concrete, HighStrengthTensileStrength) {
   double f_ck = Stbmat_Concrete_Fck(4, 17);
   EXPECT_DOUBLE_EQ(f_ck, 80.0);
   EXPECT_STREQ(Stbmat_Concrete_Class_Name(17), " C80/95");
-  EXPECT_NEAR(Stbmat_Concrete_Fctm(-1, -1, f_ck, 2200, 0), 4.8387, 1e-4);
-  EXPECT_NEAR(Stbmat_Concrete_Fctm(-1, -1, std::fmin(f_ck, 60.0), 2200, 0), 4.3547, 1e-4);
-  // The power law holds up to C50/60 (f_ck below 54.9).
-  EXPECT_NEAR(Stbmat_Concrete_Fctm(-1, -1, 50.0, 2200, 0), 0.30 * std::pow(50.0, 2.0 / 3.0), 1e-12);
-  EXPECT_NEAR(Stbmat_Concrete_Fctm(-1, -1, 55.0, 2200, 0), 2.12 * std::log(7.3), 1e-12);
+  struct Case {
+    double f_ck, f_ctm;
+  };
+  const Case cases[] = {{80.0, 4.8387}, {60.0, 4.3547}, {55.0, 4.2143}, {50.0, 4.0716}};
+  for (const Case& c : cases) EXPECT_NEAR(Stbmat_Concrete_Fctm(-1, -1, c.f_ck, 2200, 0), c.f_ctm, 1e-4) << c.f_ck;
 }
 
 // EN 1992-1-1 11.3: eta_E = (rho/2200)^2 and eta_1 = 0.40 + 0.60 rho/2200;

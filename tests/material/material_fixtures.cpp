@@ -2,6 +2,9 @@
 
 #include "material_fixtures.h"
 
+#include "material/profcat.h"
+#include "material/profil.h"
+
 #include <gtest/gtest.h>
 #include <dirent.h>
 #include <unistd.h>
@@ -57,6 +60,11 @@ void Remove_Folder(const std::string& folder) {
     closedir(d);
   }
   rmdir(folder.c_str());
+}
+
+void Reset_Profile_Modules() {
+  Profile_Catalogue_Reset_Module_State();
+  Profil_Reset_Module_State();
 }
 
 void Write_Bytes(const std::string& path, const std::string& bytes) {

@@ -10,6 +10,9 @@
 std::string Make_Temp_Folder(const char* tag);
 void Remove_Folder(const std::string& folder);
 void Write_Bytes(const std::string& path, const std::string& bytes);
+// The profile modules as at the start of a run: no catalogue switch, tool
+// test, cache, last look-up or registry left by an earlier test.
+void Reset_Profile_Modules();
 
 // One record of a profile file "PROFIL".
 struct ProfilFixtureRecord {

@@ -51,6 +51,7 @@ class Catalogue : public ::testing::Test {
  protected:
   void SetUp() override {
     Platform_Reset();
+    Reset_Profile_Modules();
     Platform_Log_Mute(1);
     // The catalogue switch and the test for the tool hold for a run; each
     // test starts as a run does.

@@ -26,6 +26,7 @@ class GeneratedFile : public ::testing::Test {
  protected:
   void SetUp() override {
     Platform_Reset();
+    Reset_Profile_Modules();
     Platform_Log_Mute(1);
     // The catalogue switch and the test for the tool hold for a run; each
     // test starts as a run does.
@@ -196,7 +197,9 @@ TEST_F(GeneratedFile, FourProfilesMatchThePublishedTablesWithinOnePercent) {
   // the plastic axis parallel to leg b lies 9.5 mm from its back,
   // W_pl = 100·9.5²/2 + 100·0.5²/2 + 10·(90.5² − 0.5²)/2 = 45475 mm³; the
   // root fillet (12 mm) adds and the toe radii (6 mm) take off about 1 %.
-  EXPECT_NEAR(Values("L100X10")[17], 45.475, 0.015 * 45.475);
+  std::vector<float> angle = Values("L100X10");
+  ASSERT_FALSE(angle.empty());
+  EXPECT_NEAR(angle[17], 45.475, 0.015 * 45.475);
 }
 
 // Where a table gives the torsion and warping constants, the file carries
@@ -248,6 +251,7 @@ TEST_F(GeneratedFile, DefaultProfilesAreFound) {
   }
   // Half an IPE 200: h 100, the flange and web of the IPE 200.
   std::vector<float> t = Values("½IPE200");
+  ASSERT_FALSE(t.empty());
   EXPECT_FLOAT_EQ(t[0], 10.0f);
   EXPECT_FLOAT_EQ(t[1], 10.0f);
   EXPECT_NEAR(t[4], 28.484 / 2, 0.01);

@@ -24,6 +24,7 @@ class ProfilFile : public ::testing::Test {
  protected:
   void SetUp() override {
     Platform_Reset();
+    Reset_Profile_Modules();
     Platform_Log_Mute(1);
     // The catalogue switch and the test for the tool hold for a run; each
     // test starts as a run does.
@@ -162,6 +163,7 @@ TEST_F(ProfilFile, WithoutDataFolderNothingIsFound) {
 }
 
 TEST(ProfilSectionClass, ByTheFirstLetters) {
+  Reset_Profile_Modules();
   unsetenv("EXEC");
   struct Case {
     const char* name;

@@ -83,6 +83,7 @@ class TubeFile : public ::testing::Test {
  protected:
   void SetUp() override {
     Platform_Reset();
+    Reset_Profile_Modules();
     Platform_Log_Mute(1);
     setenv("DATA", (std::string(JC_BINARY_DIR) + "/data").c_str(), 1);
   }

@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -45,13 +46,17 @@ class Gamma : public RecordTest {
   }
 };
 
+// A cleared record: user values (no annex), every factor 0, set 0 (steel).
 TEST_F(Gamma, InitClearsEverything) {
-  PartialFactorRecord r;
-  std::memset(&r, 0x7F, sizeof r);
+  PartialFactorRecord r = Distinct();
+  r.from_annex = 1;
+  r.annex_set = 2;
   Partial_Factors_Init(&r);
-  PartialFactorRecord zero;
-  std::memset(&zero, 0, sizeof zero);
-  EXPECT_EQ(std::memcmp(&r, &zero, sizeof r), 0);
+  EXPECT_EQ(r.from_annex, 0);
+  EXPECT_EQ(r.annex_set, 0);
+  const double factors[] = {r.gamma_M0, r.gamma_M1,     r.gamma_M2,    r.gamma_M3,   r.gamma_M4, r.gamma_M5,
+                            r.gamma_M6_ser, r.gamma_M7, r.gamma_M3_ser, r.gamma_M_ser, r.gamma_M_fi, r.gamma_Mu};
+  for (size_t i = 0; i < std::size(factors); ++i) EXPECT_EQ(factors[i], 0.0) << "factor " << i;
   Partial_Factors_Init(nullptr);
 }
 

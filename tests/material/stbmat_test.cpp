@@ -16,6 +16,7 @@
 #include "nad/nad.h"
 #include "oli/olipara.h"
 #include "oli/verdict.h"
+#include "material/stguete.h"
 
 namespace {
 
@@ -305,25 +306,28 @@ TEST_F(Material, ReferenceGradeOfUserValues) {
 
 // Kind 1 takes the rows of the older table that its list shows; positions 6
 // and 10 show "S460 N/NL" and "S460 M/ML" and use those rows (f_y 460 / 430,
-// f_u 540 and 530 as in EN 1993-1-1 Table 3.1, weld factor 0.6), never the
-// S420 rows (f_y 420, f_u 520).
+// f_u 540 and 530 as in EN 1993-1-1 Table 3.1), never the S420 rows (f_y 420,
+// f_u 520). beta_w is that of the grade the row stands for, EN 1993-1-8
+// Table 4.1: S235 0.80, S355 0.90, S460 1.0 (not the row's older weld factor
+// 0.95 / 0.8 / 0.6).
 TEST_F(Material, OlderTableRowsAreTheRowsTheListShows) {
   struct Case {
     int position;
     int expected_position;
     int result;
     double t;
-    double fy, fu, fy_40, fy_80, weld;
+    double fy, fu, fy_40, fy_80, beta_w;
     int reference;
     const char* printed;
   };
   const Case cases[] = {
-      {6, 6, 0, 10, 460, 540, 460, 430, 0.6, 7, " Stahlgüte S460 N/NL\n"},
-      {10, 10, 0, 50, 430, 530, 460, 430, 0.6, 11, " Stahlgüte S460 M/ML\n"},
-      {0, 0, 0, 10, 240, 360, 240, 215, 0.95, 0, " Stahlgüte S235\n"},  // "S235 (St37)" of the older rules
-      {3, 2, 0, 10, 360, 490, 360, 335, 0.8, 2, " Stahlgüte S355\n"},   // the "---" slot after S355 (St52)
-      {5, 5, 0, 50, 335, 470, 360, 335, 0.8, 5, " Stahlgüte S355 N/NL\n"},  // older rules: 360
-      {12, 0, 1, 10, 240, 360, 240, 215, 0.95, 0, " Stahlgüte S235\n"},
+      {6, 6, 0, 10, 460, 540, 460, 430, 1.0, 7, " Stahlgüte S460 N/NL\n"},
+      {10, 10, 0, 50, 430, 530, 460, 430, 1.0, 11, " Stahlgüte S460 M/ML\n"},
+      {0, 0, 0, 10, 240, 360, 240, 215, 0.8, 0, " Stahlgüte S235\n"},  // "S235 (St37)" of the older rules
+      {3, 2, 0, 10, 360, 490, 360, 335, 0.9, 2, " Stahlgüte S355\n"},   // the "---" slot after S355 (St52)
+      {5, 5, 0, 50, 335, 470, 360, 335, 0.9, 5, " Stahlgüte S355 N/NL\n"},  // older rules: 360
+      {1, 1, 0, 10, 275, 410, 275, 255, 0.85, 1, " Stahlgüte S275\n"},
+      {12, 0, 1, 10, 240, 360, 240, 215, 0.8, 0, " Stahlgüte S235\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "position " << c.position);
@@ -339,7 +343,7 @@ TEST_F(Material, OlderTableRowsAreTheRowsTheListShows) {
     EXPECT_DOUBLE_EQ(m.fy_80, c.fy_80);
     EXPECT_DOUBLE_EQ(m.fy_over_80, c.fy_80);
     EXPECT_DOUBLE_EQ(m.fu_over_80, c.fu);
-    EXPECT_DOUBLE_EQ(m.beta_w, c.weld);
+    EXPECT_DOUBLE_EQ(m.beta_w, c.beta_w);
     EXPECT_EQ(m.reference_grade, c.reference);
     EXPECT_DOUBLE_EQ(m.modulus, 210000.0);
     DocCapture doc;
@@ -347,6 +351,52 @@ TEST_F(Material, OlderTableRowsAreTheRowsTheListShows) {
     Oli_End_Text_Block(nullptr);
     EXPECT_NE(doc.Bytes().find(c.printed), std::string::npos) << doc.Bytes();
   }
+}
+
+// The weld checks of EN 1993-1-8 4.5.3 read beta_w from the record: a kind-1
+// plate prints the beta_w of EN 1993-1-8 Table 4.1 (S235 0.80, S355 0.90,
+// S460 1.0), and the older table's row keeps its own weld factor (0.8 for the
+// S355 row) for whatever reads it there.
+TEST_F(Material, OlderTablePlatePrintsTheBetaWOfItsGrade) {
+  struct Case {
+    int position;
+    const char* line;
+  };
+  const Case cases[] = {
+      {0, " Korrelationsbeiwert für Kehlnähte ╗╬\\w╬r = 0.80\n"},
+      {2, " Korrelationsbeiwert für Kehlnähte ╗╬\\w╬r = 0.90\n"},
+      {6, " Korrelationsbeiwert für Kehlnähte ╗╬\\w╬r = 1.00\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "position " << c.position);
+    MaterialRecord m;
+    Material_Init(&m);
+    m.kind = MATERIAL_KIND_STEEL_TABLE;
+    m.grade = c.position;
+    ASSERT_EQ(Material_Validate(&m, 20.0, nullptr, 0, ""), 0);
+    DocCapture doc;
+    Material_Print_Steel(&m, doc.f, 0x02, 1, "");
+    Oli_End_Text_Block(doc.f);
+    EXPECT_NE(doc.Bytes().find(c.line), std::string::npos) << doc.Bytes();
+  }
+  EXPECT_DOUBLE_EQ(Stguete_Get_Row(7)->weld_factor, 0.8);  // the S355 row of the older table
+}
+
+// With a national set in force the S460 class takes the national beta_w 0.85,
+// for a kind-1 plate as for a kind-0 one (EN 1993-1-8 Table 4.1 note, the
+// German annex).
+TEST_F(Material, OlderTablePlateFollowsTheNationalBetaW) {
+  NadEc3Block* ec3 = Nad_Ec3_Parameters();
+  ASSERT_NE(ec3, nullptr);
+  const int group = ec3->group;
+  ec3->group = 1;
+  MaterialRecord m;
+  Material_Init(&m);
+  m.kind = MATERIAL_KIND_STEEL_TABLE;
+  m.grade = 6;  // S460 N/NL
+  Material_Validate(&m, 20.0, nullptr, 0, "");
+  ec3->group = group;
+  EXPECT_DOUBLE_EQ(m.beta_w, 0.85);
 }
 
 // EN 1999-1-1 Table 3.2b, 6082 T6 sheet up to 6 mm: f_o 260, f_u 310,

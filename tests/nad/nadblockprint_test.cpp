@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "nad/nad.h"
 #include "nad_fixture.h"
@@ -64,16 +65,6 @@ TEST_F(BlockPrint, En1999WithEveryRuleShown) {
   EXPECT_EQ(Printed([](FILE*) { Nad_Ec9_Print(nullptr); }), "");
 }
 
-TEST_F(BlockPrint, En1999WithTheRulesOfTheProgram) {
-  // EN 1999 is part index 9: rule 0 sections, 1 fracture, 2 connections.
-  Program("#NADS -1\n 1 1 1 1 1 1 1 1 1 101\n");
-  std::string printed = Printed(Nad_Ec9_Print);
-  EXPECT_NE(printed.find("M0"), std::string::npos);
-  EXPECT_EQ(printed.find("M2"), std::string::npos);
-  EXPECT_NE(printed.find("Anschlüsse"), std::string::npos);
-  EXPECT_NE(printed.find("Konstante"), std::string::npos);
-}
-
 TEST_F(BlockPrint, En1996OfAProgramWithoutRuleWords) {
   Program("#NADS 8\n");
   std::string expected =
@@ -89,13 +80,6 @@ TEST_F(BlockPrint, En1996OfAProgramWithoutRuleWords) {
       " 2.4.4        └╬\\M╬r = 1.00                     im Grenzzustand der Gebrauchstauglichkeit\n"
       "#END_OF_TEXT\n";
   EXPECT_EQ(Printed(Nad_Ec6_Print), expected);
-}
-
-TEST_F(BlockPrint, En1996SpecialSituationsWhenTheRuleIsShown) {
-  Program("#NADS -1\n 1 1 1 1 1 1 11 1 1 1\n");
-  std::string printed = Printed(Nad_Ec6_Print);
-  EXPECT_NE(printed.find("- außergewöhnliche Bemessungssituation"), std::string::npos);
-  EXPECT_NE(printed.find("- Erdbeben-Bemessungssituation"), std::string::npos);
 }
 
 TEST_F(BlockPrint, En1990BuildingTableAndRailwayRows) {
@@ -130,15 +114,41 @@ TEST_F(BlockPrint, En1990BuildingTableAndRailwayRows) {
   EXPECT_EQ(Printed(Nad_Print_Parameters_If_Used), printed);
 }
 
-TEST_F(BlockPrint, En1990PartsFollowTheRulesOfTheProgram) {
-  Program("#NADS -1\n 01 1 1 1 1 1 1 1 1 1\n");
-  std::string bridges = Printed(Nad_Ec0_Print);
-  const std::string start =
-      "#OLI_FLAGS 896\n#OLI_RESERVE 6.0000\n#SHOWTABLE\n1 0 0\n Nationale Anhänge zu den Eurocodes\n0 0 -1 -1\n"
-      "#END_OF_TEXT\n#SHOWTABLE\n1 1 0\n Lastfaktoren (Brückenbau) des nationalen Anhangs\n";
-  EXPECT_EQ(bridges.substr(0, start.size()), start);
-  EXPECT_EQ(bridges.find("Hochbau"), std::string::npos);
-
+// The rule words of the running program's description decide what each
+// printout shows. EN 1999 is part index 9 (rule 0 sections, 1 fracture, 2
+// connections); EN 1996 index 6 (rule 1 the special situations); EN 1990
+// index 0 (rule 0 buildings, 1 bridges).
+TEST_F(BlockPrint, RuleWordsOfTheProgram) {
+  struct Case {
+    const char* name;
+    const char* description;
+    void (*print)(FILE*);
+    std::string starts;                  // the printout begins with it
+    std::vector<std::string> shown, not_shown;
+  };
+  const Case cases[] = {
+      {"EN 1999 without fracture", "#NADS -1\n 1 1 1 1 1 1 1 1 1 101\n", Nad_Ec9_Print, "",
+       {"M0", "Anschlüsse", "Konstante"}, {"M2"}},
+      {"EN 1996 with the special situations", "#NADS -1\n 1 1 1 1 1 1 11 1 1 1\n", Nad_Ec6_Print, "",
+       {"- außergewöhnliche Bemessungssituation", "- Erdbeben-Bemessungssituation"}, {}},
+      {"EN 1996 without them", "#NADS -1\n 1 1 1 1 1 1 1 1 1 1\n", Nad_Ec6_Print, "",
+       {"- ständige und vorübergehende Bemessungssituation"},
+       {"- außergewöhnliche Bemessungssituation", "- Erdbeben-Bemessungssituation"}},
+      {"EN 1990 bridges only", "#NADS -1\n 01 1 1 1 1 1 1 1 1 1\n", Nad_Ec0_Print,
+       "#OLI_FLAGS 896\n#OLI_RESERVE 6.0000\n#SHOWTABLE\n1 0 0\n Nationale Anhänge zu den Eurocodes\n0 0 -1 -1\n"
+       "#END_OF_TEXT\n#SHOWTABLE\n1 1 0\n Lastfaktoren (Brückenbau) des nationalen Anhangs\n",
+       {}, {"Hochbau"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Nad_Reset_Module_State();
+    Program(c.description);
+    const std::string printed = Printed(c.print);
+    EXPECT_EQ(printed.substr(0, c.starts.size()), c.starts);
+    for (const std::string& t : c.shown) EXPECT_NE(printed.find(t), std::string::npos) << t;
+    for (const std::string& t : c.not_shown) EXPECT_EQ(printed.find(t), std::string::npos) << t;
+  }
+  // Neither rule of EN 1990: nothing at all.
   Nad_Reset_Module_State();
   Program("#NADS -1\n 00 1 1 1 1 1 1 1 1 1\n");
   EXPECT_EQ(Printed(Nad_Ec0_Print), "");

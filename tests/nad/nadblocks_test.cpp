@@ -14,6 +14,8 @@
 #include "nad/nad.h"
 #include "nad/nadfile.h"
 #include "nad_fixture.h"
+#include "../test_folder.h"
+#include "../write_failure.h"
 
 namespace {
 
@@ -486,6 +488,25 @@ void Expect_Equal_Sets(const NadSet& a, const NadSet& b) {
 }
 
 class SetFile : public nadtest::Folders {};
+
+// A write that fails part-way (a full file-size limit): the writer reports
+// it, the old set file keeps every byte and no temporary file is left; without
+// the limit the same write replaces the file.
+TEST_F(SetFile, AFailedWriteKeepsTheOldSetFile) {
+  TestFolder folder("write_failure");
+  const std::string path = folder / "1.NAD";
+  const std::string original = "NAD/Version 1\n\n 1 «alt» 0\n";
+  nadtest::Write_File(path, original);
+  const NadSet set = Changed_Set(1);
+  auto write_fails = [&] { return Nad_Write_Set_File(path.c_str(), &set) != 1; };
+  EXPECT_EQ(Failure_Reported_Under_Size_Limit(512, write_fails), 1);
+  EXPECT_EQ(File_Bytes(path), original);
+  EXPECT_EQ(Folder_Names(folder.path), std::vector<std::string>{"1.NAD"});
+
+  EXPECT_EQ(Failure_Reported_Under_Size_Limit(RLIM_INFINITY, write_fails), 0);
+  EXPECT_EQ(File_Bytes(path).rfind("NAD/Version 1\n\n 7 «Prüfland» 1\n", 0), 0u);
+  EXPECT_EQ(Folder_Names(folder.path), std::vector<std::string>{"1.NAD"});
+}
 
 TEST_F(SetFile, ACompleteSetReadsBackWithItsHeaderAndSixEqualBlocks) {
   const NadSet written = Changed_Set(2);

@@ -21,17 +21,15 @@ using nadtest::Written;
 TEST(Ec2Values, RecommendedShearMinimaOfEn1992_1_1) {
   NadEc2Block b;
   Nad_Ec2_Init(&b);
-  const double k = 2.0, f_ck = 25.0;
   // EN 1992-1-1 6.2.2(1), Eq. (6.3N): v_min = 0.035 k^3/2 f_ck^1/2; the block
-  // keeps 0.0525 for the function x / gamma_c k^3/2 f_ck^1/2 with gamma_c 1.5.
+  // keeps it for the function x / gamma_c k^3/2 f_ck^1/2, so x = 0.035 · 1.5 =
+  // 0.0525 (for k = 2, f_ck = 25 MPa: 0.0525 / 1.5 · 2.828 · 5 = 0.495 MPa).
   EXPECT_EQ(b.v_min_mode, 2);
-  EXPECT_NEAR(b.v_min / b.gamma_c[0] * std::pow(k, 1.5) * std::sqrt(f_ck), 0.035 * 2.8284271 * 5.0, 1e-6);
+  EXPECT_DOUBLE_EQ(b.v_min, 0.0525);
   // EN 1992-1-1 11.6.1(1), Eq. (11.6.2): v_l,min = 0.028 k^3/2 f_lck^1/2,
   // a function without gamma_c: the block keeps 0.028 itself (not 0.042).
-  // For k = 2, f_lck = 25 MPa: 0.028 * 2.828 * 5 = 0.396 MPa.
   EXPECT_DOUBLE_EQ(b.v_l_min, 0.028);
   EXPECT_EQ(b.v_l_min_mode, 2);
-  EXPECT_NEAR(b.v_l_min * std::pow(k, 1.5) * std::sqrt(f_ck), 0.396, 5e-4);
   // The same for the standard numbers of EN 1992-1-1 and EN 1992-2.
   for (int standard : {NAD_EC2_STANDARD_EN1992_1_1, NAD_EC2_STANDARD_EN1992_2}) {
     NadEc2Block d = {};

@@ -187,9 +187,6 @@ TEST_F(DiagramTest, DistributionOfConstantValues) {
   const double stations[3] = {0, 5, 10};
   const double values[3] = {5, 5, 5};
   EXPECT_EQ(Oli_Draw_Distribution(0, 0, 10, 10, stations, values, 3, "sigma", "", 0.5), 1);
-  // The caller's values stay as they were.
-  EXPECT_EQ(values[0], 5.0);
-  EXPECT_EQ(values[2], 5.0);
   const std::string records = doc.Take();
   EXPECT_EQ(Texts(records), (std::vector<std::string>{"2", "4", "sigma"}));
   EXPECT_NE(records.find(" 18 5 0.460000 0.000000 0.460000 0.000000 10.000000 5.000000 0.460000 10.000000 0.460000 "
@@ -200,14 +197,32 @@ TEST_F(DiagramTest, DistributionOfConstantValues) {
   EXPECT_NE(records.find(" 10 4.276000 10.280000 4.276000 10.280000 210 «2»\n"), std::string::npos);
   EXPECT_NE(records.find(" 7 7\n 20  0\n 23 1 0\n 13 0.500000\n 14 90.000000 0\n"), std::string::npos);
 
-  // The evenly spaced form leaves the caller's values alone too.
   double even[3] = {5, 5, 5};
   EXPECT_EQ(Oli_Draw_Distribution_Even(0, 0, 10, 10, 0, 10, even, 3, "sigma", "t", 0.5), 1);
-  EXPECT_EQ(even[0], 5.0);
-  EXPECT_EQ(even[2], 5.0);
   const std::vector<TextRecord> texts = Text_Records(doc.Take());
   ASSERT_EQ(texts.size(), 4u);
   EXPECT_EQ(texts[2].text, "sigma");
+}
+
+// The diagrams sort the stations and scale the values on copies: unsorted
+// stations and values of both signs, in writable arrays, come back as they
+// were given, and a second drawing of the same arrays is the same.
+TEST_F(DiagramTest, DistributionWorksOnACopy) {
+  double stations[4] = {10, 0, 5, 2.5};
+  double values[4] = {3, -7, 12, 0.5};
+  const std::vector<double> given_stations(stations, stations + 4), given_values(values, values + 4);
+  ASSERT_EQ(Oli_Draw_Distribution(0, 0, 10, 10, stations, values, 4, "sigma", "", 0.5), 1);
+  const std::string first = doc.Take();
+  EXPECT_EQ(std::vector<double>(stations, stations + 4), given_stations);
+  EXPECT_EQ(std::vector<double>(values, values + 4), given_values);
+  ASSERT_EQ(Oli_Draw_Distribution(0, 0, 10, 10, stations, values, 4, "sigma", "", 0.5), 1);
+  EXPECT_EQ(doc.Take(), first);
+
+  ASSERT_EQ(Oli_Draw_Distribution_Even(0, 0, 10, 10, 0, 10, values, 4, "sigma", "t", 0.5), 1);
+  const std::string even = doc.Take();
+  EXPECT_EQ(std::vector<double>(values, values + 4), given_values);
+  ASSERT_EQ(Oli_Draw_Distribution_Even(0, 0, 10, 10, 0, 10, values, 4, "sigma", "t", 0.5), 1);
+  EXPECT_EQ(doc.Take(), even);
 }
 
 TEST_F(DiagramTest, DistributionTickSteps) {

@@ -270,7 +270,9 @@ TEST_F(DimensionTest, PointChainsConsumeTheirPoints) {
   Oli_Add_Dimension_Point(&points, 2, 0);
   Oli_Draw_Point_Chain_Dimension(&points, "mm", 0, 0, M_PI / 4, 0.1, 1, 0);
   const std::string chain = doc.Take();
-  EXPECT_EQ(Text_Records(chain)[0].text, "1");  // sqrt 2 = 1.4
+  const std::vector<TextRecord> chain_texts = Text_Records(chain);
+  ASSERT_FALSE(chain_texts.empty());
+  EXPECT_EQ(chain_texts[0].text, "1");  // sqrt 2 = 1.4
   const std::vector<double> line = Record_Numbers(Split_Lines(chain)[4]);
   ASSERT_EQ(line.size(), 4u);
   const double e = 0.1 / std::sqrt(2.0);

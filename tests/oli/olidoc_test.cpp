@@ -14,6 +14,7 @@
 #include "oli/oliutil.h"
 #include "oli/uoliwrt.h"
 #include "olitext_fixture.h"
+#include "../test_folder.h"
 
 namespace {
 
@@ -35,8 +36,6 @@ class DocumentTest : public OliTextTest {
  protected:
   void SetUp() override {
     OliTextTest::SetUp();
-    char pattern[] = "/tmp/olidocXXXXXX";
-    dir_ = mkdtemp(pattern);
     Set_File_Prefix((dir_ + "/P0001").c_str());
     std::snprintf(g_oli_file_path, sizeof g_oli_file_path, "_%02d.OLI", 1);
     setenv("EXEC", dir_.c_str(), 1);
@@ -45,15 +44,14 @@ class DocumentTest : public OliTextTest {
   void TearDown() override {
     unsetenv("EXEC");
     unsetenv("JOINTCALC_APP");
-    std::string cmd = "rm -rf '" + dir_ + "'";
-    (void)std::system(cmd.c_str());
   }
   void Write_Version(const std::string& folder, const std::string& text) {
     mkdir((dir_ + "/" + folder).c_str(), 0755);
     std::ofstream(dir_ + "/" + folder + "/VERSION") << text;
   }
   std::string Printout() { return Read_File(dir_ + "/P0001_01.OLI"); }
-  std::string dir_;
+  TestFolder folder_{"olidoc"};
+  const std::string& dir_ = folder_.path;
 };
 
 const std::string kNewPage = "\n#SHOWPARA\n0x0\n4\n-1\n #NEWPAGE\n#END_OF_TEXT\n0x0\n-1\n";

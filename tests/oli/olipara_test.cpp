@@ -10,6 +10,7 @@
 #include "oli/olipara.h"
 #include "olitext_fixture.h"
 #include "platform/kvrogrft.h"
+#include "../test_folder.h"
 
 using ParaTest = OliTextTest;
 
@@ -67,40 +68,78 @@ TEST_F(ParaTest, FormatChangesInAnOpenBlock) {
   }
 }
 
-TEST_F(ParaTest, IndentBackToZeroChangesTheBlockAgain) {
-  Oli_Para_Set_Left_Indent(0.3);
-  Oli_Write_Text(doc.f, "a\n");
-  Oli_Para_Set_Left_Indent(0.0);
-  Oli_Write_Text(doc.f, "b\n");
-  EXPECT_EQ(doc.Bytes(), "\n#SHOWPARA\n0x20\n4\n2 0.3 2 0\n-1\n a\n#END_OF_TEXT\n0x4\n0x0\n4\n-1\n b\n");
-}
+// Each case: calls on a fresh stream with the default format, and every byte
+// they write.
+struct SequenceCase {
+  const char* name;
+  void (*calls)(FILE* f);
+  const char* bytes;
+};
 
-TEST_F(ParaTest, SpaceBeforeTheFirstBlockGoesIntoItsHeader) {
-  Oli_Para_Add_Space_Before(0.1);
-  Oli_Para_Add_Space_Before(0.2);
-  Oli_Write_Text(doc.f, "a\n");
-  Oli_Para_Add_Space_Before(0.114);
-  Oli_End_Text_Block(doc.f);
-  EXPECT_EQ(doc.Bytes(), "\n#SHOWPARA\n0x10\n4\n2 0.3\n-1\n a\n#END_OF_TEXT\n0x1000\n2 0.114\n-1\n");
-}
-
-TEST_F(ParaTest, ClearingSetStopsKeepsAnEmptyTabBlock) {
-  static const double stops[1] = {4};
-  Oli_Para_Set_Tabs(17, nullptr, stops, 1);  // unit kind 17 is written as unit code 1
-  Oli_Write_Text(doc.f, "a\n");
-  Oli_Para_Clear_Tabs();
-  Oli_Write_Text(doc.f, "b\n");
-  EXPECT_EQ(doc.Bytes(), "\n#SHOWPARA\n0x40\n4\n0x0 1\n1 4\n-1\n a\n#END_OF_TEXT\n0x4\n0x40\n4\n0x0 0\n-1\n b\n");
-}
-
-TEST_F(ParaTest, LinesAndOpenLines) {
-  Oli_Write_Text(doc.f, "a\nb");
-  Oli_Write_Text(doc.f, "c\n");
-  Oli_Write_Text(doc.f, "\n");
-  EXPECT_EQ(Oli_Write_Text(doc.f, "%s", ""), 0);
-  Oli_Write_Text(doc.f, "offen");
-  Oli_End_Text_Block(doc.f);
-  EXPECT_EQ(doc.Bytes(), "\n#SHOWPARA\n0x0\n4\n-1\n a\n bc\n \n offen\n#END_OF_TEXT\n0x0\n-1\n");
+TEST_F(ParaTest, CallSequences) {
+  const SequenceCase cases[] = {
+      {"indent back to 0 changes the block again",
+       [](FILE* f) {
+         Oli_Para_Set_Left_Indent(0.3);
+         Oli_Write_Text(f, "a\n");
+         Oli_Para_Set_Left_Indent(0.0);
+         Oli_Write_Text(f, "b\n");
+       },
+       "\n#SHOWPARA\n0x20\n4\n2 0.3 2 0\n-1\n a\n#END_OF_TEXT\n0x4\n0x0\n4\n-1\n b\n"},
+      {"space before the first block goes into its header",
+       [](FILE* f) {
+         Oli_Para_Add_Space_Before(0.1);
+         Oli_Para_Add_Space_Before(0.2);
+         Oli_Write_Text(f, "a\n");
+         Oli_Para_Add_Space_Before(0.114);
+         Oli_End_Text_Block(f);
+       },
+       "\n#SHOWPARA\n0x10\n4\n2 0.3\n-1\n a\n#END_OF_TEXT\n0x1000\n2 0.114\n-1\n"},
+      {"clearing set stops keeps an empty tab block (unit kind 17 written as unit code 1)",
+       [](FILE* f) {
+         static const double stops[1] = {4};
+         Oli_Para_Set_Tabs(17, nullptr, stops, 1);
+         Oli_Write_Text(f, "a\n");
+         Oli_Para_Clear_Tabs();
+         Oli_Write_Text(f, "b\n");
+       },
+       "\n#SHOWPARA\n0x40\n4\n0x0 1\n1 4\n-1\n a\n#END_OF_TEXT\n0x4\n0x40\n4\n0x0 0\n-1\n b\n"},
+      {"lines and open lines",
+       [](FILE* f) {
+         Oli_Write_Text(f, "a\nb");
+         Oli_Write_Text(f, "c\n");
+         Oli_Write_Text(f, "\n");
+         EXPECT_EQ(Oli_Write_Text(f, "%s", ""), 0);
+         Oli_Write_Text(f, "offen");
+         Oli_End_Text_Block(f);
+       },
+       "\n#SHOWPARA\n0x0\n4\n-1\n a\n bc\n \n offen\n#END_OF_TEXT\n0x0\n-1\n"},
+      {"a layout record inside a line starts on a fresh line",
+       [](FILE* f) {
+         Oli_Write_Text(f, "halbe");
+         OLI_setYPositionCM(f, 1, 0.5);
+         Oli_Write_Text(f, " Zeile\n");
+       },
+       "\n#SHOWPARA\n0x0\n4\n-1\n halbe\n#OLI_YPOS 1 0.5000\n Zeile\n"},
+      {"the alignment bit seen in both formats marks the end record",
+       [](FILE* f) {
+         Oli_Para_Set_Alignment(0x80);
+         Oli_Write_Text(f, "a\n");
+         Oli_Para_Set_Alignment(0x80);
+         Oli_End_Text_Block(f);
+       },
+       "\n#SHOWPARA\n0x80\n4\n-1\n a\n#END_OF_TEXT\n0x100\n-1\n"},
+  };
+  for (const SequenceCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Oli_End_Text_Block(nullptr);
+    Oli_Para_Reset();
+    DocCapture d;
+    c.calls(d.f);
+    EXPECT_EQ(d.Bytes(), c.bytes);
+  }
+  Oli_End_Text_Block(nullptr);
+  Oli_Para_Reset();
 }
 
 TEST_F(ParaTest, EndWithoutOpenBlockAndNullStream) {
@@ -120,21 +159,6 @@ TEST_F(ParaTest, LongTextIsWrittenInFull) {
   EXPECT_EQ(doc.Bytes(), "\n#SHOWPARA\n0x0\n4\n-1\n " + longer + "\n#END_OF_TEXT\n0x0\n-1\n");
 }
 
-TEST_F(ParaTest, LayoutRecordInsideALineStartsOnAFreshLine) {
-  Oli_Write_Text(doc.f, "halbe");
-  OLI_setYPositionCM(doc.f, 1, 0.5);
-  Oli_Write_Text(doc.f, " Zeile\n");
-  EXPECT_EQ(doc.Bytes(), "\n#SHOWPARA\n0x0\n4\n-1\n halbe\n#OLI_YPOS 1 0.5000\n Zeile\n");
-}
-
-TEST_F(ParaTest, AlignmentBitSeenInBothFormatsMarksTheEndRecord) {
-  Oli_Para_Set_Alignment(0x80);
-  Oli_Write_Text(doc.f, "a\n");
-  Oli_Para_Set_Alignment(0x80);
-  Oli_End_Text_Block(doc.f);
-  EXPECT_EQ(doc.Bytes(), "\n#SHOWPARA\n0x80\n4\n-1\n a\n#END_OF_TEXT\n0x100\n-1\n");
-}
-
 TEST(ParaRecords, GraphicHeaderAndEnd) {
   DocCapture d;
   ASSERT_EQ(Oli_Write_Graphic_Header(d.f, nullptr), 0);
@@ -152,7 +176,8 @@ TEST(ParaRecords, PictureRecordWithOptionsAndEmbeddedBytes) {
   Oli_Write_Picture_Record(d.f, 1, 2.5, "C:/bilder/logo.bmp", &o);
   EXPECT_EQ(d.Bytes(), "75 49 1 2.5 150 0.5 0.5 «C:/bilder/logo.bmp»\n");
 
-  std::string path = ::testing::TempDir() + "olipara_picture_" + std::to_string(::getpid()) + ".bin";
+  TestFolder folder("olipara");
+  std::string path = folder / "picture.bin";
   FILE* f = std::fopen(path.c_str(), "wb");
   for (int i = 0; i < 65; ++i) std::fputc(i == 64 ? 0xAB : 0x01, f);
   std::fclose(f);
@@ -162,7 +187,6 @@ TEST(ParaRecords, PictureRecordWithOptionsAndEmbeddedBytes) {
   std::string ones;
   for (int i = 0; i < 64; ++i) ones += "01";
   EXPECT_EQ(e.Bytes(), "75 4096 0 0 «.bin»\n{" + ones + "\nab}\n");
-  std::remove(path.c_str());
 
   DocCapture g;
   EXPECT_EQ(Oli_Write_Picture_Record(g.f, 0, 0, "/nicht/da.bin", &embed), -1);

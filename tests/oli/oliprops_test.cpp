@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "olitext_fixture.h"
+#include "../test_folder.h"
 
 namespace {
 
@@ -258,7 +259,8 @@ TEST_F(OlipropsTest, WriteFailures) {
   EXPECT_EQ(Oliprops_Write(f, nullptr), 1);
   std::fclose(f);
   // A stream that cannot be written.
-  std::string path = ::testing::TempDir() + "oliprops_ro_" + std::to_string(getpid());
+  TestFolder folder("oliprops");
+  std::string path = folder / "ro";
   FILE* w = std::fopen(path.c_str(), "w");
   ASSERT_NE(w, nullptr);
   std::fclose(w);
@@ -266,7 +268,6 @@ TEST_F(OlipropsTest, WriteFailures) {
   ASSERT_NE(ro, nullptr);
   EXPECT_EQ(Oliprops_Write(ro, &p_), 1);
   std::fclose(ro);
-  std::remove(path.c_str());
 }
 
 TEST_F(OlipropsTest, CopyDuplicatesTheRemarks) {

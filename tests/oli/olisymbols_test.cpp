@@ -185,7 +185,9 @@ TEST_F(SymbolsTest, MomentArrow) {
   const std::vector<double> head = Record_Numbers(records.substr(at, records.find('\n', at) - at));
   EXPECT_NEAR(head[1], -0.5, 1e-9);
   EXPECT_NEAR(head[2], 2, 1e-9);
-  EXPECT_EQ(Text_Records(records)[0].text, "M");
+  const std::vector<TextRecord> texts = Text_Records(records);
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts[0].text, "M");
 }
 
 TEST_F(SymbolsTest, MarkerArrows) {

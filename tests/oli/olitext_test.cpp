@@ -18,6 +18,7 @@
 #include "oli/olipara.h"
 #include "oli/plotexp.h"
 #include "oli/uoliplot.h"
+#include "../test_folder.h"
 
 namespace {
 
@@ -158,15 +159,20 @@ TEST_F(DrawTextTest, BoxedTextVariantsWriteWeightOrHeightFirst) {
   EXPECT_EQ(lines[0], " 4 2");
   EXPECT_EQ(lines[1], " 30");
   Oli_Draw_Boxed_Text_Format(1, 1, 0.5, 1, "P%02d", 3);
-  EXPECT_EQ(Text_Records(doc.Take())[0].text, "P03");
+  const std::vector<TextRecord> texts = Text_Records(doc.Take());
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts[0].text, "P03");
   // The height record, then a box at the block's y scale: half height
   // 0.8 * 0.25 / 0.5 = 0.4 model units, 0.2 cm on paper.
   Oli_Draw_Boxed_Number(1, 1, 0.25, 42);
   const std::string records = doc.Take();
   lines = Split_Lines(records);
+  ASSERT_GE(lines.size(), 5u);
   EXPECT_EQ(lines[0], " 13 0.250000");
   EXPECT_EQ(lines[4], " 24  0.720000 0.700000 3.280000 0.300000");
-  EXPECT_EQ(Text_Records(records)[0].text, "42");
+  const std::vector<TextRecord> number = Text_Records(records);
+  ASSERT_FALSE(number.empty());
+  EXPECT_EQ(number[0].text, "42");
 }
 
 TEST_F(DrawTextTest, CircledTextDiameterGrowsWithTheText) {
@@ -190,7 +196,9 @@ TEST_F(DrawTextTest, CircledTextDiameterGrowsWithTheText) {
     EXPECT_EQ(lines.back(), " 53");
   }
   Oli_Draw_Circled_Text_Format(5, 5, 0.5, 1, "%c", 'K');
-  EXPECT_EQ(Text_Records(doc.Take())[0].text, "K");
+  const std::vector<TextRecord> texts = Text_Records(doc.Take());
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts[0].text, "K");
 }
 
 TEST_F(DrawTextTest, FillPatternSheetShowsAllPatternsInRowsOfSix) {
@@ -232,11 +240,14 @@ TEST_F(DrawTextTest, FillPatternSheetShowsAllPatternsInRowsOfSix) {
   EXPECT_EQ(labels, 65);
   EXPECT_EQ(rows.size(), 11u);
   EXPECT_EQ(in_last_row, 5);
-  EXPECT_EQ(Text_Records(graphic).back().text, "64");
+  const std::vector<TextRecord> texts = Text_Records(graphic);
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts.back().text, "64");
 }
 
 TEST_F(DrawTextTest, ShownSheetIsWrittenBesideThePositionFiles) {
-  const std::string base = ::testing::TempDir() + "olitext_" + std::to_string(getpid());
+  TestFolder folder("olitext");
+  const std::string base = folder / "P0001";
   Set_File_Prefix(base.c_str());
   Oli_Begin_Graphic(doc.file, 0, 0, 1, 1, 1, 1, 0, nullptr);
   Oli_Show_Fill_Pattern_Sheet();
@@ -248,7 +259,6 @@ TEST_F(DrawTextTest, ShownSheetIsWrittenBesideThePositionFiles) {
   content << in.rdbuf();
   EXPECT_NE(content.str().find("#SHOWGRAFIC\n"), std::string::npos);
   EXPECT_EQ(content.str().substr(content.str().size() - 4), " -1\n");
-  std::remove((base + ".TMP").c_str());
 
   Set_File_Prefix((base + "/missing/P").c_str());
   EXPECT_EQ(Oli_Show_Fill_Pattern_Sheet(), 0);

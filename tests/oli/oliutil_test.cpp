@@ -16,24 +16,19 @@
 #include "platform/kvrogrft.h"
 #include "platform/kvrowin.h"
 #include "platform/platform_test_draw.h"
+#include "../test_folder.h"
 
 namespace {
 
 class UtilTest : public OliTextTest {
  protected:
-  std::string Temp(const std::string& name) {
-    return ::testing::TempDir() + "oliutil_" + std::to_string(getpid()) + "_" + name;
-  }
+  std::string Temp(const std::string& name) { return folder_ / name; }
   std::string Write(const std::string& name, const std::string& content) {
     std::string path = Temp(name);
     std::ofstream(path, std::ios::binary) << content;
-    files_.push_back(path);
     return path;
   }
-  void TearDown() override {
-    for (const std::string& f : files_) std::remove(f.c_str());
-  }
-  std::vector<std::string> files_;
+  TestFolder folder_{"oliutil"};
 };
 
 std::string Slurp(FILE* f) {
@@ -70,6 +65,9 @@ TEST_F(UtilTest, PositionLabelLayouts) {
     EXPECT_STREQ(g_position_label.number, c.number) << c.content;
     EXPECT_STREQ(g_position_label.title, c.title) << c.content;
   }
+  // A missing file empties what an earlier read left.
+  ASSERT_EQ(Read_Position_Label_File(Write("label.txt", "12:Rahmenecke links\n").c_str()), 0);
+  ASSERT_STREQ(g_position_label.number, "12");
   EXPECT_EQ(Read_Position_Label_File(Temp("fehlt.txt").c_str()), 1);
   EXPECT_STREQ(g_position_label.number, "");
   EXPECT_STREQ(g_position_label.title, "");
@@ -97,7 +95,6 @@ TEST_F(UtilTest, ErrorTableShownInASheet) {
   Set_File_Prefix(Temp("P").c_str());
   FILE* table = Oli_Open_Error_Table("_ERR.TXT");
   ASSERT_NE(table, nullptr);
-  files_.push_back(Temp("P") + "_ERR.TXT");
   EXPECT_EQ(Oli_Write_Error_Row(table, 7, "Schraube fehlt"), 7);
   EXPECT_EQ(Oli_Write_Error_Row(nullptr, 9, "nirgends"), 9);
   Oli_Write_Error_Row(table, 0, "Blech zu dünn");
@@ -134,7 +131,6 @@ TEST_F(UtilTest, AppendAndProofImpossibleBlocks) {
 TEST_F(UtilTest, PlainDocumentHead) {
   Set_File_Prefix(Temp("Q").c_str());
   std::snprintf(g_oli_file_path, sizeof g_oli_file_path, "_%02d.OLI", 2);
-  files_.push_back(Temp("Q") + "_02.OLI");
   OliDoc* doc1 = Oli_Open_Plain_Document("4", "Stoß", 0);
   ASSERT_NE(doc1, nullptr);
   std::fclose(doc1);
@@ -171,9 +167,7 @@ TEST_F(UtilTest, ErrorBoxes) {
 TEST_F(UtilTest, HelpPictureFromTheProgramFolder) {
   setenv("JOINTCALC_SCREEN", "100x80", 1);
   Platform_Reset_Drawing();
-  std::string tmpl = ::testing::TempDir() + "exec_XXXXXX";
-  ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-  const std::string exec = tmpl, picture = exec + "/HILFE.BMP";
+  const std::string exec = folder_.path, picture = exec + "/HILFE.BMP";
   auto rgb = [](int r, int g, int b) { return uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b); };
   const uint32_t key = rgb(255, 0, 255), red = rgb(200, 0, 0), green = rgb(0, 200, 0), blue = rgb(0, 0, 200);
   const uint32_t panel = rgb(235, 245, 225), grey = rgb(170, 170, 170), background = rgb(212, 208, 200);

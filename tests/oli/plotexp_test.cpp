@@ -16,6 +16,7 @@
 #include "drawing_capture.h"
 #include "oli/olilines.h"
 #include "oli/uoliplot.h"
+#include "../write_failure.h"
 
 namespace fs = std::filesystem;
 
@@ -50,6 +51,29 @@ class PlotExportTest : public ::testing::Test {
   fs::path dir;
   std::string spf;
 };
+
+// An export whose write fails part-way (a full file-size limit): the close
+// reports it, an older plot file of the name keeps every byte and no
+// temporary file is left; without the limit the export replaces it.
+TEST_F(PlotExportTest, AFailedWriteKeepsTheOlderPlotFile) {
+  const std::string original = "*alte Zeichnung\n";
+  { std::ofstream(spf, std::ios::binary) << original; }
+  auto export_fails = [&] {
+    Oli_Begin_Graphic(nullptr, -10, -20, 190, 80, 0.05, 0.05, 0, nullptr);
+    FILE* f = Cad_Create_Plot_File(spf.c_str());
+    if (!f) return false;
+    Cad_Open_Export(f, -10, -20, 190, 80, 0.05, 0, "%s", "Trägerstoß");
+    for (int i = 0; i < 200; ++i) Oli_Draw_Line(0, i, 100, i);
+    return Cad_Close_Export() != 0;
+  };
+  EXPECT_EQ(Failure_Reported_Under_Size_Limit(1024, export_fails), 1);
+  EXPECT_EQ(Read_File(spf), original);
+  EXPECT_EQ(Names(), std::vector<std::string>{"B0010012.SPF"});
+
+  EXPECT_EQ(Failure_Reported_Under_Size_Limit(RLIM_INFINITY, export_fails), 0);
+  EXPECT_NE(Read_File(spf), original);
+  EXPECT_EQ(Names(), std::vector<std::string>{"B0010012.SPF"});
+}
 
 TEST_F(PlotExportTest, HeaderAndFirstEntitiesMatchTheHandWrittenFile) {
   Oli_Begin_Graphic(nullptr, -10, -20, 190, 80, 0.05, 0.05, 0, nullptr);

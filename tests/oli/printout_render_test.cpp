@@ -20,6 +20,7 @@
 #include "oli/uoliplot.h"
 #include "oli/uoliwrt.h"
 #include "platform/platform_test.h"
+#include "../test_folder.h"
 #include "drawing_capture.h"
 
 namespace {
@@ -31,20 +32,20 @@ class PrintoutRender : public ::testing::Test {
     // the write flags as a printout starts; other tests change them.
     Reset_Drawing_State();
     Init_Platform_Stdio();
+    // The writer and its collections as at the start of a run (heading and
+    // title write flags on), whatever a test before left.
     Oli_End_Text_Block(nullptr);
-    Oli_Set_Heading_Write_Flag(1);
-    Oli_Set_Title_Write_Flag(1);
+    Oli_Para_Reset();
+    Oli_Writer_Reset_Module_State();
+    Oli_Collect_Reset_Module_State();
     Oli_Init_Heading_Numbering(6, 0, 0);
     Oli_Set_Table_Switch(1);
-    path_ = ::testing::TempDir() + "printout_render_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".OLI";
+    path_ = folder_ / "P0001_01.OLI";
     doc_ = std::fopen(path_.c_str(), "w");
     ASSERT_NE(doc_, nullptr);
   }
   void TearDown() override {
     if (doc_) std::fclose(doc_);
-    std::remove(path_.c_str());
-    std::remove((path_ + ".html").c_str());
   }
   OliPage Render() {
     Oli_End_Text_Block(doc_);
@@ -52,6 +53,7 @@ class PrintoutRender : public ::testing::Test {
     doc_ = nullptr;
     return Oli_Page_From_File(path_);
   }
+  TestFolder folder_{"printout_render"};
   std::string path_;
   FILE* doc_ = nullptr;
 };

@@ -165,6 +165,7 @@ TEST_F(Bitmaps, MissingOrBrokenFilesDrawNothingAndAreLoggedOnce) {
   // No vector pictures are shipped.
   EXPECT_EQ(Draw_RPC_File("HILFE", 0, 0), 0);
   EXPECT_EQ(Missing_Lines(), 4);
+  ASSERT_FALSE(Platform_Log_Lines().empty());
   EXPECT_EQ(Platform_Log_Lines().back(), "BITMAP-MISSING HILFE.RPC");
 }
 

@@ -8,11 +8,19 @@
 
 #include "platform/kvrogrft.h"
 #include "platform/kvrowin.h"
+#include "../test_folder.h"
 
 namespace {
 
+// Calls of the forwarder without a stream.
+int g_null_stream_calls = 0;
+
 // A stand-in for the program's fprintf forwarder: formats, writes and reports.
 int Test_Fprintf(FILE* f, const char* format, ...) {
+  if (!f) {
+    ++g_null_stream_calls;
+    return -1;
+  }
   char buf[2000];
   va_list ap;
   va_start(ap, format);
@@ -38,15 +46,13 @@ class DocumentCalls : public ::testing::Test {
     table_.count = 18;
     table_.fprintf_fn = &Test_Fprintf;
     QVXSetStdioFctPtr(&table_);
-    path_ = ::testing::TempDir() + "document_test_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".OLI";
+    path_ = folder_ / "P0001_01.OLI";
     doc_ = std::fopen(path_.c_str(), "w");
     ASSERT_NE(doc_, nullptr);
   }
   void TearDown() override {
     if (doc_) std::fclose(doc_);
     QVXSetStdioFctPtr(nullptr);
-    std::remove(path_.c_str());
   }
   std::string Close_And_Read() {
     std::fclose(doc_);
@@ -54,6 +60,7 @@ class DocumentCalls : public ::testing::Test {
     return Read_File(path_);
   }
   StdioFunctionTable table_;
+  TestFolder folder_{"document"};
   std::string path_;
   FILE* doc_ = nullptr;
 };
@@ -107,12 +114,18 @@ TEST_F(DocumentCalls, WithoutARegisteredTableRecordsAreWrittenDirectly) {
   EXPECT_EQ(Close_And_Read(), "#OLI_FLAGS 640\n");
 }
 
-TEST(DocumentCallsNull, NullDocumentWritesNothingAndDoesNotCrash) {
+TEST_F(DocumentCalls, NullDocumentWritesNothing) {
+  g_null_stream_calls = 0;
+  testing::internal::CaptureStdout();
   OLI_setYPositionCM(nullptr, 1, 1.0);
   OLI_setBookmark(nullptr, 16, "x");
   OLI_setBookmark(nullptr, 17, 0);
   OLI_setFlags(nullptr, 896);
-  SUCCEED();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(g_null_stream_calls, 0);  // nothing went to the forwarder
+  // The open printout is untouched: the next record is its first line.
+  OLI_setFlags(doc_, 640);
+  EXPECT_EQ(Close_And_Read(), "#OLI_FLAGS 640\n");
 }
 
 TEST(StringLength, MarkupIsNotCounted) {

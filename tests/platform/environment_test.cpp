@@ -12,6 +12,7 @@
 #include "platform/kvrowin.h"
 #include "platform/osl.h"
 #include "platform/platform_test.h"
+#include "../test_folder.h"
 
 namespace {
 
@@ -32,23 +33,9 @@ class Folder : public ::testing::Test {
   void SetUp() override {
     Platform_Reset();
     Platform_Log_Mute(1);
-    char tmpl[] = "/tmp/jc_platform_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
   }
-  void TearDown() override {
-    // Remove what the tests made; the folder holds only plain files.
-    DOSFindRecord rec;
-    if (DOSFindFirstFile((dir_ + "/*").c_str(), &rec)) {
-      do {
-        std::remove((dir_ + "/" + rec.name).c_str());
-      } while (DOSFindNext(&rec));
-    }
-    DOSFindClose(&rec);
-    rmdir((dir_ + "/Sub").c_str());
-    rmdir(dir_.c_str());
-  }
-  std::string dir_;
+  TestFolder folder_{"platform"};
+  const std::string& dir_ = folder_.path;
 };
 
 TEST(ApplicationNumber, DefaultsTo153AndReadsTheEnvironment) {

@@ -1,0 +1,114 @@
+#pragma once
+// What the sections of the component driver share (the driver's own files
+// only).
+
+#include "anschluss/gkdriver.h"
+#include "anschluss/nchw_results.h"
+#include "elements/weld.h"
+#include "joint/jointdata.h"
+#include "platform/olidocfwd.h"
+
+namespace gkdriver {
+
+inline constexpr double kTol = 0.001;
+inline constexpr double kPi = 3.14159265358979323846;
+inline constexpr double kDeg = kPi / 180.0;
+
+// One call of the driver.
+struct Call {
+  int n;
+  JointData* joint;
+  ConnectionModel* model;
+  int side;
+  ConnectionSide* cs;
+  CombinationResults* results;
+  SideResults* S;
+  ComponentResults* C;
+  OliDoc* report;
+  int detail;
+  int sketches;
+  double y_s;           // offset of the sketch
+  bool rules_2025;
+  bool filler;          // the 2025 rules with the joint's filler metal
+  bool splice;          // a beam splice: no column
+  bool corner_variant;  // a frame corner of variant 1
+  bool corner_side;     // with it: a welded side whose member has the end plate in the beam
+  int additional_info;  // the printout's switch, handed to every preparation
+};
+
+// The bolt rows of the side: end plates the individual or the combined count
+// by the joint's option (for component 1 the tension rows when there are
+// any), flange cleats one, welded sides none.
+int Rows(const Call& c, bool tension_rows = false);
+// The first row above the beam's top flange, the last row below its bottom
+// flange.
+bool Row_In_Upper_Projection(const SideResults& s);
+bool Row_In_Lower_Projection(const SideResults& s);
+// More rows than a side holds: the data-check line and true.
+bool Too_Many_Rows(const Call& c, int rows);
+// The bolts per row must be 2 or 4: otherwise the data-check line and true.
+bool Bad_Bolts_Per_Row(const Call& c);
+// The sketch step; drawings are not part of this version: one note line.
+void Sketch(const Call& c);
+// Around every calculation: the test hook.
+void Before_Calc(int n, void* record);
+void After_Calc(int n, void* record);
+// The data-check line of a failed preparation; returns 1.
+int Prepare_Failed(const Call& c);
+// A full-penetration butt weld.
+bool Full_Penetration(const WeldGeometry& w);
+// Moves the printout's left indent.
+void Indent(const Call& c, double cm);
+
+int Component_1(Call& c);
+int Component_2(Call& c);
+int Component_3(Call& c);
+int Component_4(Call& c);
+int Component_5(Call& c);
+int Component_6(Call& c);
+int Component_7(Call& c);
+int Component_8(Call& c);
+int Component_9(Call& c);
+int Component_10(Call& c);
+int Component_11(Call& c);
+int Component_12(Call& c);
+int Component_15(Call& c);
+int Component_19(Call& c);
+int Component_20(Call& c);
+
+}  // namespace gkdriver
+
+namespace gkdriver {
+
+// Four bolts per row where every tension row with bolts holds 2 of the
+// same layout code as the first such row.
+bool Uniform_Four_Bolt(const Call& c, int rows);
+// The largest number of tension bolts of a row.
+int Largest_Row_Bolts(const Call& c, int rows);
+// The column block's profile and the beam in the connection plane (the
+// model beam); the member's own profile.
+const ProfileRecord& Column(const Call& c);
+const ProfileRecord& Beam(const Call& c);
+const ProfileRecord& Member(const Call& c);
+// The weld throat of a flange, 0 for a full-penetration butt weld, or the
+// plate thickness t for it when t is given.
+double Flange_Throat(const WeldGeometry& w, double t = 0.0);
+// The filler triple of the 2025 rules.
+template <class R>
+void Set_Filler(const Call& c, R& r) {
+  if (!c.filler) return;
+  r.filler_flag = 1;
+  r.filler_user = 1;
+  r.f_u_fm = c.model->filler_metal_fu;
+}
+
+}  // namespace gkdriver
+
+namespace gkdriver {
+
+// On an end plate of a joint with a column: the column flange is the
+// weaker part, t_p·f_p >= t_fc·f_c with f the tensile strength (ultimate)
+// or the yield strength.
+bool Column_Flange_Weaker(const Call& c, bool ultimate);
+
+}  // namespace gkdriver
