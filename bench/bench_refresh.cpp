@@ -1,0 +1,91 @@
+// The batch refresh of the extended end-plate joint (verification case V001)
+// with 1, 10, 100 and 1000 load combinations, run as a user runs it
+// ("jointcalc B100 0 1 1 -refresh" in a copy, printout written). Reports the
+// time of a whole run, the time per combination and the peak memory of the
+// run (the child's maximum resident set).
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kRefreshDone = 1;
+
+// Starts program in folder with args and returns its exit code (-1 when it
+// did not end normally) and its peak resident memory in kB.
+int Run(const std::string& program, const std::vector<std::string>& args, const fs::path& folder,
+        const fs::path& dram, long* max_rss_kb) {
+  pid_t pid = fork();
+  if (pid < 0) return -1;
+  if (pid == 0) {
+    if (chdir(folder.c_str()) != 0) _exit(127);
+    setenv("DATA", JC_BINARY_DIR "/data", 1);
+    setenv("EXEC", JC_BINARY_DIR, 1);
+    setenv("DRAM", dram.c_str(), 1);
+    setenv("TEMP", folder.c_str(), 1);
+    setenv("JOINTCALC_PLATFORM_LOG", "0", 1);
+    setenv("JOINTCALC_APP", "153", 1);
+    int null_fd = open("/dev/null", O_WRONLY);
+    if (null_fd >= 0) dup2(null_fd, 1), dup2(null_fd, 2);
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(program.c_str(), argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  rusage use{};
+  if (wait4(pid, &status, 0, &use) != pid || !WIFEXITED(status)) return -1;
+  if (max_rss_kb) *max_rss_kb = use.ru_maxrss;
+  return WEXITSTATUS(status);
+}
+
+void BM_BatchRefresh(benchmark::State& state) {
+  const int count = int(state.range(0));
+  std::string tmpl = (fs::temp_directory_path() / "jc_bench_refresh_XXXXXX").string();
+  std::vector<char> name(tmpl.begin(), tmpl.end());
+  name.push_back('\0');
+  if (!mkdtemp(name.data())) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  fs::path work = name.data();
+  fs::create_directories(work / "dram");
+  long rss = 0;
+  if (Run(JC_BINARY_DIR "/tools/examplegen/examplegen", {"--combinations", std::to_string(count), work.string()}, work,
+          work / "dram", &rss) != 0) {
+    state.SkipWithError("examplegen could not write the position");
+    fs::remove_all(work);
+    return;
+  }
+  long peak = 0;
+  for (auto _ : state) {
+    long run_rss = 0;
+    int rc = Run(JC_BINARY_DIR "/jointcalc", {"B100", "0", "1", "1", "-refresh"}, work, work / "dram", &run_rss);
+    if (rc != kRefreshDone) {
+      state.SkipWithError("the batch refresh did not end with 1");
+      break;
+    }
+    peak = std::max(peak, run_rss);
+  }
+  state.counters["combinations"] = count;
+  state.counters["per_combination"] =
+      benchmark::Counter(double(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["peak_MB"] = double(peak) / 1024.0;
+  std::error_code ec;
+  fs::remove_all(work, ec);
+}
+BENCHMARK(BM_BatchRefresh)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
