@@ -11,6 +11,9 @@
 #include "sections/dwqb.h"
 #include "sections/dwqblres.h"
 #include "sections/xsinteg.h"
+#include "material/dwqbblock.h"
+#include "sections/tsvex.h"
+#include "sections/xscheck.h"
 
 namespace {
 
@@ -724,6 +727,47 @@ int Plo_Print_Result(OliDoc* doc, const void* /*unused*/, const char* prefix, co
   }
   Oli_Write_Text(doc, ":  U╬\\%s,pl╬r = %.3f\n", kSigma, r->U);
   return 1;
+}
+
+int Plo_Section_Supported(const XsmodelInput* input, int enabled, const char* name) {
+  return g_dwqb_plastic_enabled ? Tsvex_Section_Supported(input, enabled, name) : 0;
+}
+
+int Plo_Prepare_Section(const PloSlotOptions* options, const XsmodelInput* input, XsmodelValues* values,
+                        const char* name) {
+  if (!values) return TSV_SECTION_NOT_HANDLED;
+  Xscheck_Set_Kind_Word(input, values, 0);
+  if (!Plo_Section_Supported(input, 1, name)) return TSV_SECTION_NOT_HANDLED;
+  const PloSlotOptions defaults = {0, PLO_DEFAULT_TOLERANCE, 150.0, 0.001, 1.0};
+  const PloSlotOptions& o = options ? *options : defaults;
+  float* slot = Xscheck_Plate_Model(input, values);
+  slot[0] = slot[1] = 1.0f;
+  slot[2] = float(o.tolerance);
+  slot[3] = float(o.eps_u);
+  slot[4] = float(o.hardening);
+  slot[5] = float(o.level);
+  Xscheck_Set_Kind_Word(input, values, (o.flags & TSV_NUMBER_MASK) | TSV_KIND_PREPARED);
+  return PLO_SLOT_PREPARED;
+}
+
+int Plo_Check_With_Slot(const XsForces* forces, const PloMaterial* material, const XsmodelInput* input,
+                        XsmodelValues* values, PloResult* result, PloLineArray** lines) {
+  if (!result) return 0;
+  if (!values) {
+    *result = PloResult{};
+    result->U = -1.0;
+    return 0;
+  }
+  PloParams p = {};
+  p.flags = Xscheck_Kind_Word(input, values) & TSV_NUMBER_MASK;
+  p.alpha = g_dwqb_values[13];
+  p.y_N = g_dwqb_values[1];
+  p.z_N = g_dwqb_values[2];
+  p.y_M = g_dwqb_values[22];
+  p.z_M = g_dwqb_values[23];
+  p.tolerance = double(Xscheck_Plate_Model(input, values)[2]);
+  p.length = PLO_DEFAULT_LENGTH;
+  return Plo_Calc_Limit_State(forces, material, &p, result, lines);
 }
 
 void Plo_Free_Line_Array(PloLineArray* a) {

@@ -130,6 +130,28 @@ int Plo_Node_Result_MinMax_By_Index(const DwqbTriangulation* triangulation, int 
                                     const PloResult* result, const PloLineArray* lines, double* min_strain,
                                     double* max_strain, double minimum[3], double maximum[3]);
 
+// The value-record slot of the plastic limit state, parallel to that of the
+// partial-internal-forces method (sections/tsvex.h).
+struct PloSlotOptions {
+  int flags;         // the kind word's flag bits (PloParams flags)
+  double tolerance;  // 0.001
+  double eps_u;      // 150 per mille
+  double hardening;  // 0.001
+  double level;      // 1.0
+};
+inline constexpr int PLO_SLOT_PREPARED = 4;
+// 1 only while the plastic evaluation of the calculator is enabled: for
+// imported sections and every catalogue class or parametric type but flat
+// and round bars.
+int Plo_Section_Supported(const XsmodelInput* input, int enabled, const char* name);
+// Writes 1, 1, the four option values and the kind word into the slot;
+// PLO_SLOT_PREPARED, or TSV_SECTION_NOT_HANDLED when refused.
+int Plo_Prepare_Section(const PloSlotOptions* options, const XsmodelInput* input, XsmodelValues* values,
+                        const char* name);
+// The limit state with the slot's kind word as flags and its tolerance.
+int Plo_Check_With_Slot(const XsForces* forces, const PloMaterial* material, const XsmodelInput* input,
+                        XsmodelValues* values, PloResult* result, PloLineArray** lines);
+
 void Plo_Free_Line_Array(PloLineArray* lines);
 // The record of a line and its index (-1 when absent).
 const PloLineRecord* Plo_Find_Line(const PloLineArray* lines, int line_id, int* out_index);

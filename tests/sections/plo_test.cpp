@@ -14,6 +14,8 @@
 #include "../oli/olitext_fixture.h"
 #include "core/memory.h"
 #include "dwqb_outline_fixture.h"
+#include "material/dwqbblock.h"
+#include "sections/xscheck.h"
 #include "sections/xsinteg.h"
 
 namespace {
@@ -500,6 +502,52 @@ TEST_F(LimitStatePrintout, WeldSeamLine) {
   char expected[80];
   std::snprintf(expected, sizeof expected, "  2:  Schweissnaht:  Í = %.2f\n", r.lambda * l->line.tau * 10.0);
   EXPECT_NE(text.find(expected), std::string::npos) << text;
+}
+
+}  // namespace
+
+namespace {
+
+// The slot variant: refused while the plastic evaluation is off and for flat
+// and round bars; the slot carries 1, 1, the options and the kind word, and
+// the check through it is the limit state with those settings.
+TEST_F(LimitState, SlotPreparationAndCheck) {
+  XsmodelValues values = {};
+  const XsmodelInput i_section = {0, 0, XSMODEL_I, 0};
+  const XsmodelInput flat = {0, 0, XSMODEL_FLAT, 0};
+  const XsmodelInput round = {0, 0, XSMODEL_ROUND, 0};
+
+  g_dwqb_plastic_enabled = 0;
+  EXPECT_EQ(Plo_Section_Supported(&i_section, 1, ""), 0);
+  EXPECT_EQ(Plo_Prepare_Section(nullptr, &i_section, &values, ""), TSV_SECTION_NOT_HANDLED);
+  EXPECT_EQ(Xscheck_Kind_Word(&i_section, &values), 0);
+  g_dwqb_plastic_enabled = 1;
+  EXPECT_EQ(Plo_Section_Supported(&i_section, 0, ""), 0);
+  EXPECT_EQ(Plo_Section_Supported(&flat, 1, ""), 0);
+  EXPECT_EQ(Plo_Section_Supported(&round, 1, ""), 0);
+  EXPECT_EQ(Plo_Prepare_Section(nullptr, &flat, &values, ""), TSV_SECTION_NOT_HANDLED);
+
+  ASSERT_EQ(Plo_Prepare_Section(nullptr, &i_section, &values, ""), PLO_SLOT_PREPARED);
+  const float* slot = Xscheck_Plate_Model(&i_section, &values);
+  const float expected[6] = {1.0f, 1.0f, 0.001f, 150.0f, 0.001f, 1.0f};
+  for (int k = 0; k < 6; ++k) EXPECT_FLOAT_EQ(slot[k], expected[k]) << k;
+  EXPECT_EQ(Xscheck_Kind_Word(&i_section, &values), TSV_KIND_PREPARED);
+
+  // The plate of the hand factor above, warping switched off by the option flags.
+  Plate();
+  const PloSlotOptions options = {PLO_WARPING_NEVER | 0x7000000, 0.001, 150.0, 0.001, 1.0};
+  ASSERT_EQ(Plo_Prepare_Section(&options, &i_section, &values, ""), PLO_SLOT_PREPARED);
+  EXPECT_EQ(Xscheck_Kind_Word(&i_section, &values), PLO_WARPING_NEVER | TSV_KIND_PREPARED);
+  const XsForces f = Forces(0, 0, 50, 0, 400, 0);
+  PloResult r;
+  ASSERT_EQ(Plo_Check_With_Slot(&f, &kS235, &i_section, &values, &r, &lines_), 1);
+  const double u = 5.0 * kSqrt3 / 23.5;
+  const double lambda = 587.5 / std::sqrt(400.0 * 400.0 + 587.5 * 587.5 * u * u);  // 1.2917
+  EXPECT_NEAR(r.lambda, lambda, 0.002 * lambda);
+  EXPECT_TRUE(r.flags & PLO_WARPING_OFF);
+
+  EXPECT_EQ(Plo_Check_With_Slot(&f, &kS235, &i_section, nullptr, &r, &lines_), 0);
+  EXPECT_EQ(r.U, -1.0);
 }
 
 }  // namespace
