@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "anschluss/gkdriver.h"
 #include "anschluss/nchw_notes.h"
 #include "elements/fastener_text.h"
 #include "joint/jointdefaults.h"
@@ -19,8 +20,6 @@
 #include "oli/verdict.h"
 #include "platform/kvrogrft.h"
 #include "platform/kvrowin.h"
-
-int g_check_heading_number = NCHW_START_LEVEL;
 
 namespace {
 

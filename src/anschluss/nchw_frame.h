@@ -12,10 +12,8 @@ inline constexpr int NCHW_RUN_LAYOUT_FLAGS = 0x380;
 // The level of the run's top headings.
 inline constexpr int NCHW_START_LEVEL = 1;
 
-// The level at which the checks write their numbered headings: every writer
-// raises it after its heading and lowers it when it closes its section; the
-// run sets it to NCHW_START_LEVEL before each top heading.
-extern int g_check_heading_number;
+// g_check_heading_number, the level of the checks' headings, is the
+// component driver's (anschluss/gkdriver.h).
 
 // The title of the connection for the running application.
 const char* Nchw_Printout_Title(const JointData* joint);

@@ -10,6 +10,7 @@
 
 #include "../joint/joint_fixture.h"
 #include "anschluss/nchw_frame.h"
+#include "anschluss/gkdriver.h"
 #include "anschluss/nchw_notes.h"
 #include "anschluss/nchw_results.h"
 #include "joint/jointdata.h"
