@@ -504,7 +504,7 @@ void Row_Figures(Trail& t, const JointResult& r, const std::string& what) {
 }
 
 VerificationCase Case_Extended() {
-  VerificationCase c{"V001", 153, "Stirnblech überstehend IPE 400 an HE 300 B, S355, M24 10.9, 4 Reihen", {}, {}};
+  VerificationCase c{"V001", 153, "Stirnblech überstehend IPE 400 an HE 300 B, S355, M24 10.9, 4 Reihen", {}, {}, false, ""};
   Trail t{&c};
   EndPlateJoint j = Extended_Joint();
   JointResult r = End_Plate_Joint(j, t, 1.0, false);
@@ -527,7 +527,7 @@ EndPlateJoint Flush_Joint() {
 }
 
 VerificationCase Case_Flush() {
-  VerificationCase c{"V002", 153, "Stirnblech bündig IPE 400 an HE 300 B, Stegsteifen in der Druckzone", {}, {}};
+  VerificationCase c{"V002", 153, "Stirnblech bündig IPE 400 an HE 300 B, Stegsteifen in der Druckzone", {}, {}, false, ""};
   Trail t{&c};
   EndPlateJoint j = Flush_Joint();
   JointResult r = End_Plate_Joint(j, t, 1.0, true);
@@ -549,19 +549,21 @@ VerificationCase Case_Flush() {
 
 // Two-sided: the flush joint on both sides, two combinations.
 VerificationCase Case_Two_Sided() {
-  VerificationCase c{"V003", 153, "zweiseitig, Stirnblech bündig, ausgeglichene und unausgeglichene Momente", {}, {}};
+  VerificationCase c{"V003", 153, "zweiseitig, Stirnblech bündig, ausgeglichene und unausgeglichene Momente", {}, {}, false, ""};
   Trail t{&c};
   EndPlateJoint j = Flush_Joint();
   // Combination 1: M_b1 = M_b2 = 150 kNm → β = 0 (Table 5.4); combination 2:
   // M_b1 = 150, M_b2 = 75 kNm → β = |1 − 75/150| = 0.5.
-  double beta1 = t.Step(std::fabs(1.0 - 150.0 / 150.0), "Table 5.4 / 5.3(8): β_1 = |1 − M_j,b2,Ed/M_j,b1,Ed|, combination 1");
-  double beta2 = t.Step(std::fabs(1.0 - 75.0 / 150.0), "Table 5.4 / 5.3(8): β_1 = |1 − M_j,b2,Ed/M_j,b1,Ed|, combination 2");
+  double beta1 = t.Step(std::fabs(1.0 - 150.0 / 150.0), "5.3(9) (5.4): β_1 = |1 − M_j,b2,Ed/M_j,b1,Ed|, combination 1");
+  double beta2 = t.Step(std::fabs(1.0 - 75.0 / 150.0), "5.3(9) (5.4): β_1 = |1 − M_j,b2,Ed/M_j,b1,Ed|, combination 2");
   JointResult r1 = End_Plate_Joint(j, t, beta1, true);
   JointResult r2 = End_Plate_Joint(j, t, beta2, true);
-  double z = r1.zeq;
-  double vwp_ed = t.Step((150.0e6 - 75.0e6) / z / 1e3, "(5.3): V_wp,Ed = (M_b1,Ed − M_b2,Ed)/z, z = %.1f mm [kN]", z);
-  t.Figure("β Kombination 1", "Übertragungsparameter", 1, beta1, "", "hand: Table 5.4, (5.4)");
-  t.Figure("β Kombination 2", "Übertragungsparameter", 2, beta2, "", "hand: Table 5.4, (5.4)");
+  // Fig. 6.15 c): z from the compression centre to midway between the two
+  // rows; the column shears of the two storeys are taken equal.
+  double z = t.Step(0.5 * (r1.h[0] + r1.h[1]), "Fig. 6.15 c): z = (h_1 + h_2)/2 [mm]");
+  double vwp_ed = t.Step((150.0e6 - 75.0e6) / z / 1e3, "(5.3): V_wp,Ed = (M_b1,Ed − M_b2,Ed)/z − (V_c1,Ed − V_c2,Ed)/2, V_c1 = V_c2 [kN]");
+  t.Figure("β Kombination 1", "Übertragungsparameter", 1, beta1, "", "hand: 5.3(9) (5.4)");
+  t.Figure("β Kombination 2", "Übertragungsparameter", 2, beta2, "", "hand: 5.3(9) (5.4)");
   t.Figure("V_wp,Rd", "plastische Schubtragfähigkeit", 1, r1.Vwp / 1e3, "kN", "hand: (6.7) 0.9·f_y·A_vc/(√3·γM0)");
   t.Figure("V_wp,Ed Kombination 2", "Vwp,Ed", 2, vwp_ed, "kN", "hand: (5.3)");
   t.Figure("M_j,Rd Kombination 1", "Mj,Rd = ▓(Ftr,Rd", 1, r1.Mj / 1e6, "kNm", "hand: (6.25), β = 0");
@@ -572,7 +574,7 @@ VerificationCase Case_Two_Sided() {
 // End-plate beam splice IPE 400, plates 20 × 220, rows 60 outside and 70
 // inside both flanges.
 VerificationCase Case_Splice() {
-  VerificationCase c{"V004", 153, "Stirnblechstoß IPE 400 unter M und N, drei Punkte des M-N-Diagramms", {}, {}};
+  VerificationCase c{"V004", 153, "Stirnblechstoß IPE 400 unter M und N, drei Punkte des M-N-Diagramms", {}, {}, false, ""};
   Trail t{&c};
   EndPlateJoint j = Extended_Joint();
   j.has_column = false;
@@ -596,7 +598,7 @@ VerificationCase Case_Splice() {
 
 // Welded beam-to-column joint IPE 400 to HE 300 B, a_f = 8 mm, no stiffeners.
 VerificationCase Case_Welded() {
-  VerificationCase c{"V005", 153, "geschweißt IPE 400 an HE 300 B ohne Steifen (Gk 1, 2, 3, 7)", {}, {}};
+  VerificationCase c{"V005", 153, "geschweißt IPE 400 an HE 300 B ohne Steifen (Gk 1, 2, 3, 7)", {}, {}, false, ""};
   Trail t{&c};
   Factors f;
   const ISection& b = kIPE400;
@@ -627,7 +629,7 @@ VerificationCase Case_Welded() {
 // Haunched frame corner: HE 300 B column, IPE 400 beam with a haunch cut
 // from IPE 400 (total depth 800 mm at the column face), welded end plate.
 VerificationCase Case_Haunch() {
-  VerificationCase c{"V006", 154, "Rahmenecke mit Voute IPE 400, Voute aus IPE 400, an HE 300 B", {}, {}};
+  VerificationCase c{"V006", 154, "Rahmenecke mit Voute IPE 400, Voute aus IPE 400, an HE 300 B", {}, {}, false, ""};
   Trail t{&c};
   Factors f;
   const ISection& col = kHE300B;
@@ -648,7 +650,7 @@ VerificationCase Case_Haunch() {
 // M24 10.9 a side in each flange, pitch 70, end distance 50, gauge 100;
 // shear plane through the shank, single shear.
 VerificationCase Case_Cover_Plate() {
-  VerificationCase c{"V007", 165, "Laschenstoß IPE 400, Flanschlaschen 20 × 180, M24 10.9", {}, {}};
+  VerificationCase c{"V007", 165, "Laschenstoß IPE 400, Flanschlaschen 20 × 180, M24 10.9", {}, {}, false, ""};
   Trail t{&c};
   Factors f;
   double tpl = 20.0, bpl = 180.0;
@@ -684,7 +686,7 @@ VerificationCase Case_Cover_Plate() {
 }
 
 VerificationCase Case_Rules_2025() {
-  VerificationCase c{"V008", 153, "wie V001 nach den Regeln 2025 (Vergleich 2010)", {}, {}};
+  VerificationCase c{"V008", 153, "wie V001 nach den Regeln 2025 (Vergleich 2010)", {}, {}, false, ""};
   Trail t{&c};
   EndPlateJoint j = Extended_Joint();
   j.rules_2025 = true;
@@ -700,7 +702,7 @@ VerificationCase Case_Rules_2025() {
 }
 
 VerificationCase Case_Annex() {
-  VerificationCase c{"V009", 153, "wie V001 mit den empfohlenen Werten (Vergleich Deutschland: γM1 = 1.10)", {}, {}};
+  VerificationCase c{"V009", 153, "wie V001 mit den empfohlenen Werten (Vergleich Deutschland: γM1 = 1.10)", {}, {}, false, ""};
   Trail t{&c};
   EndPlateJoint j = Extended_Joint();
   j.f.gM1 = 1.00;  // EN 1993-1-1 6.1 Note 2B recommended value
@@ -713,11 +715,20 @@ VerificationCase Case_Annex() {
   return c;
 }
 
+VerificationCase Refused(const char* key, const char* title, const char* fault) {
+  VerificationCase c{key, 153, title, {}, {}, true, fault};
+  c.steps.push_back(fault);
+  return c;
+}
+
 }  // namespace
 
 const std::vector<VerificationCase>& Verification_Cases() {
   static const std::vector<VerificationCase> cases = {Case_Extended(), Case_Flush(),       Case_Two_Sided(),
                                                       Case_Splice(),   Case_Welded(),      Case_Haunch(),
-                                                      Case_Cover_Plate(), Case_Rules_2025(), Case_Annex()};
+                                                      Case_Cover_Plate(), Case_Rules_2025(), Case_Annex(),
+      Refused("V010", "wie V001 ohne Schraubenreihen", "no bolt rows: the end plate carries no tension"),
+      Refused("V011", "wie V001 mit Stirnblechdicke 0", "end-plate thickness 0: no T-stub, no resistance"),
+      Refused("V012", "wie V001, Träger höher als das Stirnblech", "end plate 300 mm long for a beam 400 mm deep")};
   return cases;
 }

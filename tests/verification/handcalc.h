@@ -24,6 +24,10 @@ struct VerificationCase {
   std::string title;
   std::vector<std::string> steps;  // the hand calculation, one line a step
   std::vector<ExpectedFigure> figures;
+  // A position the program cannot design: its printout must say why, show no
+  // result figure, and the batch refresh must not end as a design done.
+  bool refused = false;
+  std::string fault;  // what makes it undesignable
 };
 
 // Every case, in the order of the table.

@@ -27,9 +27,14 @@ double Figure(const std::string& key, const std::string& quantity_start) {
 
 TEST(HandCalc, EveryCaseHasSourcedFiguresAndSteps) {
   const auto& cases = Verification_Cases();
-  ASSERT_EQ(cases.size(), 9u);
+  ASSERT_EQ(cases.size(), 12u);
   for (const auto& c : cases) {
     EXPECT_FALSE(c.steps.empty()) << c.key;
+    if (c.refused) {
+      EXPECT_TRUE(c.figures.empty()) << c.key;
+      EXPECT_FALSE(c.fault.empty()) << c.key;
+      continue;
+    }
     ASSERT_FALSE(c.figures.empty()) << c.key;
     for (const auto& f : c.figures) {
       EXPECT_TRUE(std::isfinite(f.expected)) << c.key << " " << f.quantity;

@@ -109,6 +109,9 @@ constexpr VerificationPosition kVerification[] = {
     {"V007", "Laschenstoß IPE 400", 165},
     {"V008", "wie V001, Regeln 2025", 153},
     {"V009", "wie V001, empfohlene Werte", 153},
+    {"V010", "wie V001 ohne Schraubenreihen", 153},
+    {"V011", "wie V001 mit Stirnblechdicke 0", 153},
+    {"V012", "wie V001, Träger höher als das Stirnblech", 153},
 };
 
 void Uniform_S355_M24(JointData* j) {
@@ -226,12 +229,22 @@ void Build_Verification(JointData* j, const std::string& key) {
     Extended_Side(s);
   }
   Uniform_S355_M24(j);
+  // The undesignable positions, set after the uniform settings so that
+  // nothing puts the fault right again before the record is written.
+  if (key == "V010") s->bolt_rows = 0;
+  if (key == "V011") s->end_plate.thickness = 0.0;
+  if (key == "V012") s->end_plate_overhang_top = s->end_plate_overhang_bottom = -50.0;
   Check_Connection_Data(m, Joint_Frame_Corner_Geometry(m), nullptr, 0, 0);
   LoadCaseSet* loads = &j->loads;
   Load_Set_Alloc(loads, combinations, LOADS_AT_CUT_SYSTEM_AXES);
   if (key == "V003") {
+    // Both beams hogging: balanced 150/150 kNm, unbalanced 150/75 kNm.
     Add_Combination(loads, 0, "ausgeglichen", 0.0, 150.0, 100.0);
     Add_Combination(loads, 1, "unausgeglichen", 0.0, 150.0, 100.0);
+    loads->at_cut_system_axes[0].values[4] = 150.0 * kMega;
+    loads->at_cut_system_axes[0].values[5] = 100.0 * kKilo;
+    loads->at_cut_system_axes[1].values[4] = 75.0 * kMega;
+    loads->at_cut_system_axes[1].values[5] = 50.0 * kKilo;
   } else if (key == "V004") {
     Add_Combination(loads, 0, "nur Moment", 0.0, 200.0, 50.0);
     Add_Combination(loads, 1, "Moment und Zug", -300.0, 120.0, 50.0);

@@ -112,6 +112,12 @@ int main(int argc, char** argv) {
     bool have_input = fs::exists(positions / (c.key + "_01.INP"));
     if (gen_status != 0 || !have_input) {
       status_text = "Position nicht erzeugt";
+      if (c.refused) {
+        ++checked;
+        ++failures;
+        std::printf("      (%s)\n", status_text.c_str());
+        continue;
+      }
     } else {
       for (const char* ext : {"_01.INP", "_01.TXT"})
         fs::copy_file(positions / (c.key + ext), folder / (c.key + ext), fs::copy_options::overwrite_existing);
@@ -119,6 +125,19 @@ int main(int argc, char** argv) {
       run_env.push_back({"JOINTCALC_APP", std::to_string(c.app)});
       int rc = Run((build / "jointcalc").string(), {c.key, "0", "1", "1", "-refresh"}, folder.string(), run_env);
       fs::path oli = folder / (c.key + "_01.OLI");
+      if (c.refused) {
+        // Refused: a printout that shows no moment resistance, and an exit
+        // code other than that of a design done.
+        bool printout = fs::exists(oli);
+        bool result = printout && Find_Printed_Figure(Oli_Text_Lines(Read_File(oli)), "Mj,Rd", 1).found;
+        bool ok = printout && !result && rc != kRefreshDone && rc > 0;
+        ++checked;
+        if (!ok) ++failures;
+        std::printf("      %-44s %12s %12s %8s%s %s\n", "abgewiesen (Exit ≠ 1, Ausdruck ohne M_j,Rd)", "ja",
+                    (std::string("Exit ") + std::to_string(rc) + (printout ? (result ? ", M_j,Rd" : "") : ", kein Ausdruck")).c_str(),
+                    "-", ok ? " " : "!", c.fault.c_str());
+        continue;
+      }
       if (rc != kRefreshDone || !fs::exists(oli)) status_text = "Lauf endete mit " + std::to_string(rc);
       else lines = Oli_Text_Lines(Read_File(oli));
     }
