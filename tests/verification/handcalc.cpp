@@ -626,23 +626,50 @@ VerificationCase Case_Welded() {
   return c;
 }
 
-// Haunched frame corner: HE 300 B column, IPE 400 beam with a haunch cut
-// from IPE 400 (total depth 800 mm at the column face), welded end plate.
+// Haunched frame corner: IPE 400 with a haunch cut from IPE 400 (the T
+// 1/2IPE400 of half_i.csv: 200 × 180 × 8.6 × 13.5), α_v = 20°, L_v = 1000 mm,
+// at an HE 300 B column; recommended values (γM1 = 1.00). The haunched beam
+// in compression (6.2.6.7 (2)-(4)): at the column the combined section,
+// at the haunch end the beam web under the haunch flange (6.2.6.2).
 VerificationCase Case_Haunch() {
   VerificationCase c{"V006", 154, "Rahmenecke mit Voute IPE 400, Voute aus IPE 400, an HE 300 B", {}, {}, false, ""};
   Trail t{&c};
   Factors f;
-  const ISection& col = kHE300B;
-  double avc = Shear_Area(col);
-  // The column web panel carries the flange force pair of the corner.
-  double vwp = t.Step(0.9 * kFy * avc / (kSqrt3 * f.gM0) / 1e3, "Gk 1 (6.7): V_wp,Rd = 0.9·f_y·A_vc/(√3·γM0) [kN]");
-  // Haunch flange in compression (6.2.6.7(2)): for a haunch the lever arm is
-  // the depth of the combined section less one flange; the haunch flange with
-  // its web share: here taken as the beam flange force of the haunch end,
-  // F = b_f·t_f·f_y/γM0 + 20 % web allowance of 6.2.6.7(2) not applied.
-  double ff = t.Step(kIPE400.b * kIPE400.tf * kFy / f.gM0 / 1e3, "haunch flange b_f·t_f·f_y/γM0 (lower bound of Gk 7 for the haunch) [kN]");
-  t.Figure("V_wp,Rd (Gk 1)", "plastische Schubtragfähigkeit", 1, vwp, "kN", "hand: (6.7)");
-  t.Note(Fmt("haunch flange lower bound %.1f kN: not compared, the combined-section formula is not written out yet", ff));
+  f.gM1 = 1.00;
+  const ISection& b = kIPE400;
+  const double alpha = 20.0 * kPi / 180.0;
+  const double lv = 1000.0, tfv = 13.5, bfv = 180.0, twv = 8.6;
+  double hv = t.Step(lv * std::tan(alpha), "haunch depth h_v = L_v·tan α_v [mm]");
+  double h = t.Step(b.h + hv, "combined depth h = h_b + h_v [mm]");
+  // Joint haunch-column: the flange of the haunch meets the column face with
+  // t_f,v/cos α_v; the web share is limited to 20 % (h > 600 mm, 6.2.6.7(2)).
+  double tfc = t.Step(tfv / std::cos(alpha), "haunch flange at the column t_f,v/cos α_v [mm]");
+  double f_flange = t.Step(bfv * tfc * kFy / f.gM0 / 1e3, "flange force b_f·t_f·f_y/γM0 [kN]");
+  double tw = std::min(b.tw, twv);
+  double dw = h - b.tf - tfc;
+  double lever = h - 0.5 * (b.tf + tfc);
+  double f_web = t.Step(tw * dw * dw / 4.0 * kFy / f.gM0 / lever / 1e3,
+                        "web: W_pl,w·f_y/(h − t_f), W_pl,w = t_w·d_w²/4, d_w = %.1f, lever %.1f mm [kN]", dw, lever);
+  double fc = t.Step(std::min(f_flange + f_web, f_flange / 0.8) / 1e3 * 1e3,
+                     "6.2.6.7(1),(2): F_c,fb,Rd = min(F_flange + F_web, F_flange/0.8) (web at most 20 %%) [kN]");
+  double fcf = t.Step(fc / std::cos(alpha), "in the haunch flange F_c,fb,Rd/cos α_v [kN]");
+  // Joint haunch-beam: the beam web (column role) under s_s = t_f,v/sin α_v.
+  double ss = t.Step(tfv / std::sin(alpha), "6.2.6.7(3): s_s = t_f,v/sin α_v [mm]");
+  double beff = t.Step(ss + 5.0 * (b.tf + b.r), "(6.10) with s_s for t_fb, no weld: b_eff = s_s + 5(t_fb + r_b) [mm]");
+  double av = t.Step(Shear_Area(b), "A_v of IPE 400 [mm²]");
+  double om = t.Step(Omega(beff, b.tw, av, 1.0), "Table 6.3: ω_1, β = 1");
+  double dwb = Web_Depth(b);
+  double lp = t.Step(0.932 * std::sqrt(beff * dwb * kFy / (kE * b.tw * b.tw)), "(6.13): λ_p, d_wb = %.1f", dwb);
+  double rho = t.Step(lp > 0.72 ? (lp - 0.2) / (lp * lp) : 1.0, "(6.14): ρ");
+  double fcw = t.Step(std::min(om * beff * b.tw * kFy / f.gM0, om * rho * beff * b.tw * kFy / f.gM1) / 1e3,
+                      "(6.9): F_c,wb,Rd, k_wc = 1, γM1 = 1.00 [kN]");
+  double fcw_v = t.Step(fcw / std::sin(alpha), "in the haunch flange F_c,wb,Rd/sin α_v [kN]");
+  double fcv = t.Step(std::min(fcf, fcw_v), "F_c,v,Rd = min of both joints [kN]");
+  t.Figure("F_c,f,Rd/cos α_v (Voute-Stütze)", "Fc,f,Rd/cos(", -1, fcf, "kN", "hand: 6.2.6.7(1),(2), web ≤ 20 %");
+  t.Figure("F_c,w,Rd/sin α_v (Voute-Träger)", "Fc,w,Rd/sin(", -1, fcw_v, "kN", "hand: 6.2.6.7(3),(4), (6.9), (6.10)");
+  t.Figure("F_c,v,Rd", "Fc,v,Rd =", -1, fcv, "kN", "hand: min of both joints");
+  t.Figure("V_wp,Rd (Gk 1)", "plastische Schubtragfähigkeit", 1, 0.9 * kFy * Shear_Area(kHE300B) / (kSqrt3 * f.gM0) / 1e3,
+           "kN", "hand: (6.7)");
   return c;
 }
 

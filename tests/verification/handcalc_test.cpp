@@ -108,6 +108,17 @@ TEST(HandCalc, CoverPlateAgainstPaper) {
   EXPECT_NEAR(Figure("V007", "N_pl,Rd"), 1278.0, 0.1);
 }
 
+// Haunch, by hand: h_v = 1000·tan 20° = 364.0; flange 180·13.5/cos 20°·355
+// = 918.0 kN, web share over 20 % so F = 918.0/0.8 = 1147.5 kN, /cos 20° =
+// 1221.2 kN. Beam web: s_s = 13.5/sin 20° = 39.5, b_eff = 212.0, ω = 0.899,
+// λ_p = 1.180, ρ = 0.704: 0.899·0.704·212.0·8.6·355 = 409.4 kN, /sin 20° =
+// 1197 kN, which governs.
+TEST(HandCalc, HaunchAgainstPaper) {
+  EXPECT_NEAR(Figure("V006", "F_c,f,Rd/cos"), 1221.2, 0.5);
+  EXPECT_NEAR(Figure("V006", "F_c,w,Rd/sin"), 1197.0, 1.0);
+  EXPECT_DOUBLE_EQ(Figure("V006", "F_c,v,Rd"), Figure("V006", "F_c,w,Rd/sin"));
+}
+
 // A document as the printout writes it: a paragraph with markup, in code
 // page 850 (the bytes written out).
 const char kDoc[] =

@@ -201,10 +201,12 @@ void Build_Verification(JointData* j, const std::string& key) {
     m->connection_type = JOINT_FRAME_CORNER;
     m->corner_variant = 1;
     Extended_Side(s);
+    // Haunch cut from IPE 400, 20° and 1000 mm long.
     s->member.haunch = 1;
-    Profile_Set_Library_Name(&s->member.haunch_profile, "IPE400");
+    Profile_Set_Library_Name(&s->member.haunch_profile, "1/2IPE400");
     s->member.haunch_from_profile = 1;
     s->member.haunch_length = 1000.0;
+    s->member.haunch_angle = 20.0;
   } else if (key == "V007") {
     m->connection_type = JOINT_BEAM_SPLICE;
     m->sides = SIDES_BOTH;
@@ -340,8 +342,10 @@ int main(int argc, char** argv) {
     int failures = 0;
     for (const VerificationPosition& v : kVerification) {
       setenv("JOINTCALC_APP", std::to_string(v.app).c_str(), 1);
-      // V009 takes the recommended values; every other case the German annex.
-      const char* set = std::strcmp(v.key, "V009") == 0 ? NAD_NAME_STANDARD : NAD_NAME_GERMANY;
+      // V006 and V009 take the recommended values, every other case the
+      // German annex.
+      bool recommended = std::strcmp(v.key, "V009") == 0 || std::strcmp(v.key, "V006") == 0;
+      const char* set = recommended ? NAD_NAME_STANDARD : NAD_NAME_GERMANY;
       if (Nad_Activate_Set(set) != 0) {
         std::fprintf(stderr, "examplegen: the annex set %s is not installed under DATA\n", set);
         ++failures;
