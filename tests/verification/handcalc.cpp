@@ -205,6 +205,7 @@ struct JointResult {
   double Sj_ini = 0;              // Nmm/rad
   double zeq = 0;
   double Vj = 0;                  // N
+  double group_2_3 = 0;           // N, the group of the second and third rows
 };
 
 // The full end-plate calculation: rows, groups, compression, M_j,Rd,
@@ -396,6 +397,7 @@ JointResult End_Plate_Joint(const EndPlateJoint& j, Trail& t, double beta, bool 
     sum += g.F;
     t.Step(g.F / 1e3, "F_t%zu,Rd (%s) [kN]", r + 1, g.what.c_str());
   }
+  if (n >= 3) res.group_2_3 = group_resistance(1, 2).F;
   // 6.2.7.2(9): a row above 1.9·F_t,Rd limits the rows below it.
   for (size_t x = 0; x < n; ++x)
     if (res.Ftr[x] > 1.9 * ft)
@@ -587,12 +589,99 @@ VerificationCase Case_Splice() {
   t.Figure("M_j,Rd (N = 0)", "Mj,Rd = ▓(Ftr,Rd", -1, r.Mj / 1e6, "kNm", "hand: (6.25), point N = 0");
   // Point 2, pure tension: every row alone (groups across the web are wider
   // than the single rows), N_j,t,Rd = Σ F_tr,Rd.
+  // The inner rows form a group (6.2.7.2(6)): row 3 in the group 2-3.
   double ext = r.Ftr[0], inner = r.Ftr[1];
-  double nt = t.Step(2.0 * (ext + inner) / 1e3, "6.2.7.2: N_j,t,Rd = 2·(F_ext + F_inner) by symmetry [kN]");
+  double group23 = t.Step(r.group_2_3 / 1e3, "6.2.7.2(6): group of rows 2-3 [kN]") * 1e3;
+  double nt = t.Step((2.0 * ext + std::min(2.0 * inner, group23)) / 1e3, "6.2.7.2: N_j,t,Rd = 2·F_ext + min(2·F_inner, group 2-3) [kN]");
   t.Figure("N_j,t,Rd (M = 0)", "Nj,t,Rd = ▓Ftr,Rd", -1, nt, "kN", "hand: Σ F_tr,Rd, point M = 0 in tension");
   // Point 3, pure compression: both flanges with their web share.
   double nc = t.Step(2.0 * r.Fc_fb / 1e3, "N_j,c,Rd = 2·F_c,fb,Rd (6.2.6.7) [kN]");
   t.Figure("N_j,c,Rd (M = 0)", "Nj,c,Rd = ▓Fc,Rd", -1, nc, "kN", "hand: 6.2.6.7, point M = 0 in compression");
+  return c;
+}
+
+// The M-N-V programme by hand for the splice of V004: the largest λ with
+// (λ·N, λ·M) carried by row tensions F_r ≤ F_tr (rows 2 and 3 together at
+// most their group) and flange compressions C ≤ F_c,fb,Rd. For a given total
+// force the largest moment comes from filling the forces by falling height
+// (a one-dimensional fractional LP, solved greedily); λ by bisection. The
+// distributions are those of a rotation about one point: compression at the
+// bottom flange with tension in the rows above it, at the top flange with the
+// rows below it, at both flanges without row tension, or tension only; the
+// largest λ of the four counts.
+struct LpItem {
+  double z;    // m from the beam axis, top positive
+  double lo;   // kN; compression items run from −cap to 0
+  double hi;
+  bool in_group;  // one of rows 2 and 3
+};
+double Max_Moment(std::vector<LpItem> items, double force, double group23, bool* feasible) {
+  std::sort(items.begin(), items.end(), [](const LpItem& a, const LpItem& b) { return a.z > b.z; });
+  double sum = 0, m = 0;
+  for (const auto& it : items) sum += it.lo, m += it.lo * it.z;
+  double need = force - sum;
+  double used23 = 0;
+  for (const auto& it : items) {
+    if (need <= 0) break;
+    double room = it.hi - it.lo;
+    if (it.in_group) room = std::min(room, group23 - used23), used23 += std::min(room, need);
+    double take = std::min(room, need);
+    m += take * it.z;
+    need -= take;
+  }
+  *feasible = std::fabs(need) <= 1e-9;  // a force below all lower bounds cannot be reached
+  return m;
+}
+// λ for N (kN, compression positive as in EN 1993-1-8) and M (kNm, top in
+// tension) for one distribution.
+double Lp_Lambda_One(const std::vector<LpItem>& items, double group23, double n, double m) {
+  double lo = 0, hi = 100;
+  for (int i = 0; i < 200; ++i) {
+    double mid = 0.5 * (lo + hi);
+    bool ok = false;
+    double mmax = Max_Moment(items, -mid * n, group23, &ok);
+    if (ok && mmax >= mid * m) lo = mid; else hi = mid;
+  }
+  return lo;
+}
+// rows: tension items (lo = 0); top, bottom: the flange compressions.
+double Lp_Lambda(const std::vector<LpItem>& rows, const LpItem& top, const LpItem& bottom, double group23, double n,
+                 double m, Trail& t) {
+  double best = 0;
+  const char* names[] = {"bottom flange in compression, rows above it in tension",
+                         "top flange in compression, rows below it in tension", "both flanges in compression",
+                         "all rows in tension"};
+  for (int state = 0; state < 4; ++state) {
+    std::vector<LpItem> items;
+    for (const auto& r : rows)
+      if ((state == 0 && r.z > bottom.z) || (state == 1 && r.z < top.z) || state == 3) items.push_back(r);
+    if (state == 0 || state == 2) items.push_back(bottom);
+    if (state == 1 || state == 2) items.push_back(top);
+    double l = t.Step(Lp_Lambda_One(items, group23, n, m), "λ with %s", names[state]);
+    best = std::max(best, l);
+  }
+  return best;
+}
+
+VerificationCase Case_Splice_Lp(const char* key, const char* title, double n, double m) {
+  VerificationCase c{key, 153, title, {}, {}, false, ""};
+  Trail t{&c};
+  EndPlateJoint j = Extended_Joint();
+  j.has_column = false;
+  j.rows = {{ROW_EXTENSION, -60.0}, {ROW_BELOW_FLANGE, 70.0}, {ROW_BELOW_FLANGE, 330.0}, {ROW_EXTENSION, 460.0}};
+  JointResult r = End_Plate_Joint(j, t, 0.0, false);
+  // Row limits alone and the group of rows 2 and 3 (6.2.7.2(6)), by symmetry
+  // the bottom rows as the top ones.
+  double f1 = r.Ftr[0] / 1e3, f2 = r.Ftr[1] / 1e3;
+  double g23 = t.Step(r.group_2_3 / 1e3, "6.2.7.2(6): group of rows 2-3 [kN]");
+  double fc = r.Fc_fb / 1e3;
+  double zr = kIPE400.h / 2.0 + 60.0, zi = kIPE400.h / 2.0 - 70.0, zc = kIPE400.h / 2.0 - kIPE400.tf / 2.0;
+  std::vector<LpItem> rows = {{zr / 1e3, 0, f1, false}, {zi / 1e3, 0, f2, true}, {-zi / 1e3, 0, f2, true},
+                              {-zr / 1e3, 0, f1, false}};
+  LpItem top{zc / 1e3, -fc, 0, false}, bottom{-zc / 1e3, -fc, 0, false};
+  double lambda = t.Step(Lp_Lambda(rows, top, bottom, g23, n, m, t), "largest λ for N_Ed = %.0f kN, M_Ed = %.0f kNm", n, m);
+  t.Figure("U = 1/λ (M-N-V-Programm)", "Maximale Ausnutzung: max U", -1, 1.0 / lambda, "",
+           "hand: 6.2.7.2 limits, plastic distribution as a linear programme");
   return c;
 }
 
@@ -754,6 +843,9 @@ const std::vector<VerificationCase>& Verification_Cases() {
   static const std::vector<VerificationCase> cases = {Case_Extended(), Case_Flush(),       Case_Two_Sided(),
                                                       Case_Splice(),   Case_Welded(),      Case_Haunch(),
                                                       Case_Cover_Plate(), Case_Rules_2025(), Case_Annex(),
+      Case_Splice_Lp("V013", "Stirnblechstoß, M-N-V-Programm: nur Moment", 0.0, 200.0),
+      Case_Splice_Lp("V014", "Stirnblechstoß, M-N-V-Programm: Moment und Zug", -300.0, 120.0),
+      Case_Splice_Lp("V015", "Stirnblechstoß, M-N-V-Programm: Moment und Druck", 600.0, 120.0),
       Refused("V010", "wie V001 ohne Schraubenreihen", "no bolt rows: the end plate carries no tension"),
       Refused("V011", "wie V001 mit Stirnblechdicke 0", "end-plate thickness 0: no T-stub, no resistance"),
       Refused("V012", "wie V001, Träger höher als das Stirnblech", "end plate 300 mm long for a beam 400 mm deep")};

@@ -27,7 +27,7 @@ double Figure(const std::string& key, const std::string& quantity_start) {
 
 TEST(HandCalc, EveryCaseHasSourcedFiguresAndSteps) {
   const auto& cases = Verification_Cases();
-  ASSERT_EQ(cases.size(), 12u);
+  ASSERT_EQ(cases.size(), 15u);
   for (const auto& c : cases) {
     EXPECT_FALSE(c.steps.empty()) << c.key;
     if (c.refused) {
@@ -117,6 +117,20 @@ TEST(HandCalc, HaunchAgainstPaper) {
   EXPECT_NEAR(Figure("V006", "F_c,f,Rd/cos"), 1221.2, 0.5);
   EXPECT_NEAR(Figure("V006", "F_c,w,Rd/sin"), 1197.0, 1.0);
   EXPECT_DOUBLE_EQ(Figure("V006", "F_c,v,Rd"), Figure("V006", "F_c,w,Rd/sin"));
+}
+
+// The splice under M and N, by hand. Pure moment: λ = M_j,Rd/200 with
+// M_j,Rd = 306.6·0.45325 + 456.6·0.32325 + 437.4·0.06325 = 314.2 kNm.
+// Tension 300 kN with 120 kNm: all three upper rows full (group 2-3 911.3),
+// λ = ΣF·h/(120 + 300·0.19325) = 315.3/177.98 = 1.772. Compression 600 kN
+// with 120 kNm: bottom flange full (1200.6), row 1 takes x:
+// 0.26·x + 232.0 = 120·λ, x = 1200.6 − 600·λ → λ = 1.972 (both flanges in
+// compression give at most 0.19325·600·λ = 116·λ < 120·λ: nothing).
+TEST(HandCalc, SpliceMnPointsAgainstPaper) {
+  EXPECT_NEAR(1.0 / Figure("V013", "U"), 314.23 / 200.0, 0.001);
+  EXPECT_NEAR(1.0 / Figure("V014", "U"), 1.772, 0.001);
+  EXPECT_NEAR(1.0 / Figure("V015", "U"), 1.972, 0.001);
+  EXPECT_NEAR(Figure("V004", "N_j,t,Rd"), 2.0 * 306.58 + 911.35, 0.05);
 }
 
 // A document as the printout writes it: a paragraph with markup, in code

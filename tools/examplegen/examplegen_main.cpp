@@ -112,6 +112,9 @@ constexpr VerificationPosition kVerification[] = {
     {"V010", "wie V001 ohne Schraubenreihen", 153},
     {"V011", "wie V001 mit Stirnblechdicke 0", 153},
     {"V012", "wie V001, Träger höher als das Stirnblech", 153},
+    {"V013", "Stirnblechstoß, M-N-V-Programm: nur Moment", 153},
+    {"V014", "Stirnblechstoß, M-N-V-Programm: Moment und Zug", 153},
+    {"V015", "Stirnblechstoß, M-N-V-Programm: Moment und Druck", 153},
 };
 
 void Uniform_S355_M24(JointData* j) {
@@ -183,7 +186,7 @@ void Build_Verification(JointData* j, const std::string& key) {
       Flush_Side(&m->side[1]);
       combinations = 2;
     }
-  } else if (key == "V004") {
+  } else if (key == "V004" || key == "V013" || key == "V014" || key == "V015") {
     m->connection_type = JOINT_BEAM_SPLICE;
     m->sides = SIDES_BOTH;
     for (ConnectionSide* side : {&m->side[0], &m->side[1]}) {
@@ -192,7 +195,9 @@ void Build_Verification(JointData* j, const std::string& key) {
       side->row_pitch[1] = 260.0;
       side->row_pitch[2] = 130.0;
     }
-    combinations = 3;
+    combinations = key == "V004" ? 3 : 1;
+    // The three points of the M-N diagram through the linear programme.
+    if (key != "V004") m->mnv_interaction = 1;
   } else if (key == "V005") {
     Extended_Side(s);
     s->side_kind = SIDE_WELDED;
@@ -247,10 +252,16 @@ void Build_Verification(JointData* j, const std::string& key) {
     loads->at_cut_system_axes[0].values[5] = 100.0 * kKilo;
     loads->at_cut_system_axes[1].values[4] = 75.0 * kMega;
     loads->at_cut_system_axes[1].values[5] = 50.0 * kKilo;
-  } else if (key == "V004") {
+  } else if (key == "V004" || key == "V013" || key == "V014" || key == "V015") {
     Add_Combination(loads, 0, "nur Moment", 0.0, 200.0, 50.0);
     Add_Combination(loads, 1, "Moment und Zug", -300.0, 120.0, 50.0);
     Add_Combination(loads, 2, "Moment und Druck", 600.0, 120.0, 50.0);
+  } else if (key == "V013") {
+    Add_Combination(loads, 0, "nur Moment", 0.0, 200.0, 50.0);
+  } else if (key == "V014") {
+    Add_Combination(loads, 0, "Moment und Zug", -300.0, 120.0, 50.0);
+  } else if (key == "V015") {
+    Add_Combination(loads, 0, "Moment und Druck", 600.0, 120.0, 50.0);
   } else {
     Add_Combination(loads, 0, "Grundkombination 1", 0.0, 200.0, 150.0);
   }
