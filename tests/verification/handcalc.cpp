@@ -773,28 +773,31 @@ VerificationCase Case_Cover_Plate() {
   double e1 = 50.0, p1 = 70.0, e2 = 40.0, p2 = 100.0;
   int rows = 3;
   double fv = t.Step(0.6 * kFub * kPi * kD * kD / 4.0 / f.gM2 / 1e3, "Table 3.4: F_v,Rd = 0.6·f_ub·A/γM2 [kN]");
-  // Bearing in the beam flange (t = 13.5 < 20): end bolts and inner bolts.
+  // Bearing in the cover plate (t = 20): its end bolts bear towards the
+  // plate end (e1 = 50), the others on the pitch. The beam flange's end
+  // distance depends on the gap and is not part of this case.
   double k1 = std::min({2.8 * e2 / kD0 - 1.7, 1.4 * p2 / kD0 - 1.7, 2.5});
   double ab_end = std::min({e1 / (3.0 * kD0), kFub / kFu, 1.0});
   double ab_in = std::min({p1 / (3.0 * kD0) - 0.25, kFub / kFu, 1.0});
-  double tfl = kIPE400.tf;
-  double fb_end = t.Step(k1 * ab_end * kFu * kD * tfl / f.gM2 / 1e3, "Table 3.4: F_b,Rd end bolt, k1 = %.3f, α_b = %.3f, t = %.1f [kN]", k1, ab_end, tfl);
-  double fb_in = t.Step(k1 * ab_in * kFu * kD * tfl / f.gM2 / 1e3, "Table 3.4: F_b,Rd inner bolt, α_b = %.3f [kN]", ab_in);
+  double fb_end = t.Step(k1 * ab_end * kFu * kD * tpl / f.gM2 / 1e3, "Table 3.4: F_b,Rd end bolt in the plate, k1 = %.3f, α_b = e1/(3d0) = %.3f, t = %.1f [kN]", k1, ab_end, tpl);
+  double fb_in = t.Step(k1 * ab_in * kFu * kD * tpl / f.gM2 / 1e3, "Table 3.4: F_b,Rd inner bolt in the plate, α_b = p1/(3d0) − 1/4 = %.3f [kN]", ab_in);
   double group = 0;
   for (int i = 0; i < rows; ++i) group += 2.0 * std::min(fv, i == 0 ? fb_end : fb_in);
-  t.Step(group, "3.7(1): group of 6 bolts = Σ min(F_v,Rd, F_b,Rd) [kN]");
+  t.Step(group, "3.7(1): the plate's group of 6 bolts = Σ min(F_v,Rd, F_b,Rd) [kN]");
   // Net section of the plate (6.2.3(2) of EN 1993-1-1): 2 holes.
   double anet = (bpl - 2.0 * kD0) * tpl;
   double nu = t.Step(0.9 * anet * kFu / f.gM2 / 1e3, "EN 1993-1-1 (6.7): N_u,Rd = 0.9·A_net·f_u/γM2, A_net = (180 − 2·26)·20 [kN]");
   double npl = t.Step(bpl * tpl * kFy / f.gM0 / 1e3, "EN 1993-1-1 (6.6): N_pl,Rd = A·f_y/γM0 [kN]");
-  // Block tearing of the plate (3.10.2(2), (3.9)): two blocks outside the
-  // bolt lines, tension across e2 (one half hole), shear along the rows.
+  // Block tearing of the plate (3.10.2(2), (3.9)): the two edge strips
+  // outside the bolt lines (tension across e2 less half a hole, shear along
+  // the rows) govern; the middle block between the lines gives
+  // 510·(100 − 26)·20/1.25 + 355·5000/√3 = 1628.6 kN.
   double ant = 2.0 * (e2 - 0.5 * kD0) * tpl;
   double anv = 2.0 * (e1 + (rows - 1) * p1 - (rows - 0.5) * kD0) * tpl;
   double veff = t.Step((kFu * ant / f.gM2 + kFy * anv / (kSqrt3 * f.gM0)) / 1e3,
                        "(3.9): V_eff,1,Rd = f_u·A_nt/γM2 + f_y·A_nv/(√3·γM0), A_nt = %.0f, A_nv = %.0f mm² [kN]", ant, anv);
   t.Figure("F_v,Rd je Schraube", "Fv,Rd =", 1, fv, "kN", std::string("hand: ") + kTable34);
-  t.Figure("F_b,Rd Randschraube", "Fb,Rd =", 1, fb_end, "kN", std::string("hand: ") + kTable34 + " end bolt");
+  t.Figure("F_b,Rd Randschraube Lasche", "Fb,Rd =", 1, fb_end, "kN", std::string("hand: ") + kTable34 + " end bolt, f_u = 510");
   t.Figure("N_u,Rd Lasche", "Nu,Rd =", 1, nu, "kN", "hand: EN 1993-1-1 (6.7)");
   t.Figure("N_pl,Rd Lasche", "Npl,Rd =", 1, npl, "kN", "hand: EN 1993-1-1 (6.6)");
   t.Figure("V_eff,1,Rd Lasche", "Veff,1,Rd =", 1, veff, "kN", "hand: EN 1993-1-8 (3.9)");

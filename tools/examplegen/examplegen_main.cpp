@@ -252,7 +252,7 @@ void Build_Verification(JointData* j, const std::string& key) {
     loads->at_cut_system_axes[0].values[5] = 100.0 * kKilo;
     loads->at_cut_system_axes[1].values[4] = 75.0 * kMega;
     loads->at_cut_system_axes[1].values[5] = 50.0 * kKilo;
-  } else if (key == "V004" || key == "V013" || key == "V014" || key == "V015") {
+  } else if (key == "V004") {
     Add_Combination(loads, 0, "nur Moment", 0.0, 200.0, 50.0);
     Add_Combination(loads, 1, "Moment und Zug", -300.0, 120.0, 50.0);
     Add_Combination(loads, 2, "Moment und Druck", 600.0, 120.0, 50.0);
