@@ -183,3 +183,89 @@ TEST(OliFigures, BoundIsTheLargerOfHalfPercentAndRounding) {
 }
 
 }  // namespace
+
+// The whole comparison as scripts/verify.sh runs it, on printouts written
+// here with every expected figure at two decimals (so the table and the exit
+// code are checked without the calculation run): they pass, and every one
+// fails once the expected values are moved by 1 %.
+#include <iconv.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+std::string To_Cp850(const std::string& utf8) {
+  iconv_t cd = iconv_open("CP850", "UTF-8");
+  if (cd == iconv_t(-1)) return utf8;
+  std::string out(utf8.size() * 2 + 1, '\0');
+  char* in = const_cast<char*>(utf8.data());
+  size_t in_left = utf8.size(), out_left = out.size();
+  char* o = out.data();
+  iconv(cd, &in, &in_left, &o, &out_left);
+  iconv_close(cd);
+  out.resize(out.size() - out_left);
+  return out;
+}
+
+int Run_Verify(const std::vector<std::string>& args) {
+  std::string program = std::string(JC_BINARY_DIR) + "/tests/verification/verify_joints";
+  pid_t pid = fork();
+  if (pid == 0) {
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::freopen("/dev/null", "w", stdout);
+    execv(program.c_str(), argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(VerifyRun, PassesOnMatchingPrintoutsAndFailsAtOnePercent) {
+  namespace fs = std::filesystem;
+  if (!fs::exists(std::string(JC_BINARY_DIR) + "/tests/verification/verify_joints")) GTEST_SKIP() << "verify_joints not built";
+  fs::path dir = fs::path(testing::TempDir()) / ("jc_verify_printouts_" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  for (const auto& c : Verification_Cases()) {
+    // Per label its lines in order: a figure with occurrence k > 0 in line
+    // k, one with −1 in a last line of its own; the other lines hold 0.
+    std::string text = "#OLI_RESERVE 3.0000\n#SHOWPARA\n";
+    std::vector<std::string> labels;
+    for (const auto& f : c.figures)
+      if (std::find(labels.begin(), labels.end(), f.label) == labels.end()) labels.push_back(f.label);
+    for (const auto& label : labels) {
+      std::vector<const ExpectedFigure*> slots;
+      const ExpectedFigure* last = nullptr;
+      for (const auto& f : c.figures) {
+        if (f.label != label) continue;
+        if (f.occurrence < 0) last = &f;
+        else {
+          if (slots.size() < size_t(f.occurrence)) slots.resize(size_t(f.occurrence), nullptr);
+          slots[size_t(f.occurrence) - 1] = &f;
+        }
+      }
+      if (last) slots.push_back(last);
+      for (const ExpectedFigure* f : slots) {
+        char line[400];
+        std::snprintf(line, sizeof line, " %s = %.2f %s\n", label.c_str(), f ? f->expected : 0.0, f ? f->unit.c_str() : "");
+        text += line;
+      }
+    }
+    text += "#END_OF_TEXT\n";
+    std::ofstream(dir / (c.key + "_01.OLI"), std::ios::binary) << To_Cp850(text);
+  }
+  EXPECT_EQ(Run_Verify({JC_BINARY_DIR, "--printouts", dir.string()}), 0);
+  EXPECT_EQ(Run_Verify({JC_BINARY_DIR, "--printouts", dir.string(), "--shift", "1.01"}), 1);
+  EXPECT_EQ(Run_Verify({JC_BINARY_DIR, "--printouts", dir.string(), "--shift", "0.99"}), 1);
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+}
+
+}  // namespace

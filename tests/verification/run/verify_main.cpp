@@ -4,9 +4,12 @@
 // is read back from the printout by its label and compared with the hand
 // calculation. Prints one table and ends non-zero when a figure is off by
 // more than its bound or is not printed.
-//   verify_joints <build folder> [--shift F] [--keep] [--steps]
+//   verify_joints <build folder> [--shift F] [--keep] [--steps] [--printouts DIR]
 // --shift multiplies every expected value by F (a check that the run fails),
-// --steps prints the hand calculations, --keep leaves the work folder.
+// --steps prints the hand calculations, --keep leaves the work folder,
+// --printouts reads the printouts KEY_01.OLI of DIR instead of running (for
+// printouts made elsewhere; the exit code of a refused case is not known
+// there and only its printout is checked).
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -71,10 +74,12 @@ int main(int argc, char** argv) {
   fs::path build = fs::absolute(argv[1]);
   double shift = 1.0;
   bool keep = false, steps = false;
+  std::string printouts;
   for (int i = 2; i < argc; ++i) {
     if (std::strcmp(argv[i], "--shift") == 0 && i + 1 < argc) shift = std::atof(argv[++i]);
     else if (std::strcmp(argv[i], "--keep") == 0) keep = true;
     else if (std::strcmp(argv[i], "--steps") == 0) steps = true;
+    else if (std::strcmp(argv[i], "--printouts") == 0 && i + 1 < argc) printouts = argv[++i];
     else {
       std::fprintf(stderr, "verify_joints: unknown argument %s\n", argv[i]);
       return 2;
@@ -97,7 +102,7 @@ int main(int argc, char** argv) {
   fs::path gen = build / "tools" / "examplegen" / "examplegen";
   fs::path positions = work / "positions";
   fs::create_directories(positions);
-  int gen_status = Run(gen.string(), {"--verification", positions.string()}, "", env);
+  int gen_status = printouts.empty() ? Run(gen.string(), {"--verification", positions.string()}, "", env) : 0;
 
   int failures = 0, not_printed = 0, checked = 0;
   std::printf("%-5s %-44s %12s %12s %8s  %s\n", "Fall", "Größe", "erwartet", "gedruckt", "Abw. %", "Quelle");
@@ -109,7 +114,7 @@ int main(int argc, char** argv) {
     fs::create_directories(folder);
     std::string status_text;
     std::vector<std::string> lines;
-    bool have_input = fs::exists(positions / (c.key + "_01.INP"));
+    bool have_input = !printouts.empty() || fs::exists(positions / (c.key + "_01.INP"));
     if (gen_status != 0 || !have_input) {
       status_text = "Position nicht erzeugt";
       if (c.refused) {
@@ -119,18 +124,23 @@ int main(int argc, char** argv) {
         continue;
       }
     } else {
-      for (const char* ext : {"_01.INP", "_01.TXT"})
-        fs::copy_file(positions / (c.key + ext), folder / (c.key + ext), fs::copy_options::overwrite_existing);
-      auto run_env = env;
-      run_env.push_back({"JOINTCALC_APP", std::to_string(c.app)});
-      int rc = Run((build / "jointcalc").string(), {c.key, "0", "1", "1", "-refresh"}, folder.string(), run_env);
-      fs::path oli = folder / (c.key + "_01.OLI");
+      int rc = kRefreshDone;
+      fs::path oli = fs::path(printouts) / (c.key + "_01.OLI");
+      if (printouts.empty()) {
+        for (const char* ext : {"_01.INP", "_01.TXT"})
+          fs::copy_file(positions / (c.key + ext), folder / (c.key + ext), fs::copy_options::overwrite_existing);
+        auto run_env = env;
+        run_env.push_back({"JOINTCALC_APP", std::to_string(c.app)});
+        rc = Run((build / "jointcalc").string(), {c.key, "0", "1", "1", "-refresh"}, folder.string(), run_env);
+        oli = folder / (c.key + "_01.OLI");
+      }
       if (c.refused) {
         // Refused: a printout that shows no moment resistance, and an exit
         // code other than that of a design done.
         bool printout = fs::exists(oli);
         bool result = printout && Find_Printed_Figure(Oli_Text_Lines(Read_File(oli)), "Mj,Rd", 1).found;
-        bool ok = printout && !result && rc != kRefreshDone && rc > 0;
+        bool exit_ok = !printouts.empty() || (rc != kRefreshDone && rc > 0);
+        bool ok = printout && !result && exit_ok;
         ++checked;
         if (!ok) ++failures;
         std::printf("      %-44s %12s %12s %8s%s %s\n", "abgewiesen (Exit ≠ 1, Ausdruck ohne M_j,Rd)", "ja",
