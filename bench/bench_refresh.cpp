@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -87,5 +88,53 @@ void BM_BatchRefresh(benchmark::State& state) {
   fs::remove_all(work, ec);
 }
 BENCHMARK(BM_BatchRefresh)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The fixed cost and the cost of one more combination from the same
+// iteration: the run with 1 and with 1000 combinations one after the other;
+// fixed_ms is the first, per_combination_us the slope between the two.
+void BM_BatchRefreshSlope(benchmark::State& state) {
+  std::string tmpl = (fs::temp_directory_path() / "jc_bench_slope_XXXXXX").string();
+  std::vector<char> name(tmpl.begin(), tmpl.end());
+  name.push_back('\0');
+  if (!mkdtemp(name.data())) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  fs::path work = name.data();
+  fs::path one = work / "one", many = work / "many";
+  for (const fs::path& p : {one, many, work / "dram"}) fs::create_directories(p);
+  long rss = 0;
+  if (Run(JC_BINARY_DIR "/tools/examplegen/examplegen", {"--combinations", "1", one.string()}, work, work / "dram", &rss) != 0 ||
+      Run(JC_BINARY_DIR "/tools/examplegen/examplegen", {"--combinations", "1000", many.string()}, work, work / "dram", &rss) != 0) {
+    state.SkipWithError("examplegen could not write the positions");
+    fs::remove_all(work);
+    return;
+  }
+  double fixed = 0, slope = 0;
+  for (auto _ : state) {
+    auto t0 = std::chrono::steady_clock::now();
+    int a = Run(JC_BINARY_DIR "/jointcalc", {"B100", "0", "1", "1", "-refresh"}, one, work / "dram", &rss);
+    auto t1 = std::chrono::steady_clock::now();
+    int b = Run(JC_BINARY_DIR "/jointcalc", {"B100", "0", "1", "1", "-refresh"}, many, work / "dram", &rss);
+    auto t2 = std::chrono::steady_clock::now();
+    if (a != kRefreshDone || b != kRefreshDone) {
+      state.SkipWithError("the batch refresh did not end with 1");
+      break;
+    }
+    double d1 = std::chrono::duration<double>(t1 - t0).count();
+    double d1000 = std::chrono::duration<double>(t2 - t1).count();
+    fixed += d1;
+    slope += (d1000 - d1) / 999.0;
+    state.SetIterationTime(d1 + d1000);
+  }
+  double n = double(state.iterations());
+  if (n > 0) {
+    state.counters["fixed_ms"] = fixed / n * 1e3;
+    state.counters["per_combination_us"] = slope / n * 1e6;
+  }
+  std::error_code ec;
+  fs::remove_all(work, ec);
+}
+BENCHMARK(BM_BatchRefreshSlope)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace
