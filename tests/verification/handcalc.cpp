@@ -505,9 +505,25 @@ void Row_Figures(Trail& t, const JointResult& r, const std::string& what) {
              Fmt("hand: 6.2.7.2(6)-(9), %s", what.c_str()));
 }
 
+// The input values the printout echoes, against the standards they come
+// from (a wrong echo means every figure after it is built on it).
+void Input_Figures(Trail& t, double gm1, const char* gm1_source) {
+  t.Figure("f_yb Schraube 10.9", "char. Streckgrenze fyb", 1, 900.0, "N/mm²", "EN 1993-1-8 Table 3.1");
+  t.Figure("f_ub Schraube 10.9", "char. Zugfestigkeit fub", 1, kFub, "N/mm²", "EN 1993-1-8 Table 3.1");
+  t.Figure("d_0 M24 normales Lochspiel", "Lochdurchmesser d0", 1, kD0, "mm", "EN 1090-2 Table 11: d + 2 mm (M16-M24)");
+  t.Figure("A_s M24", "Spannungsquerschnittsfläche As", 1, kAs / 100.0, "cm²", "ISO 898-1: A_s = 353 mm²");
+  t.Figure("f_y Stirnblech S355, t = 20", "char. Streckgrenze fyp", 1, kFy, "N/mm²", "EN 1993-1-1:2005 Table 3.1");
+  t.Figure("f_u Stirnblech S355, t = 20", "char. Zugfestigkeit fup", 1, kFu, "N/mm²", "EN 1993-1-1:2005 Table 3.1");
+  t.Figure("γM0", "Beanspruchbarkeit von Querschnitten", 1, 1.00, "", "EN 1993-1-1 6.1 Note 2B");
+  t.Figure("γM1", "Beanspruchbarkeit von Bauteilen bei Stabilitätsversagen", 1, gm1, "", gm1_source);
+  t.Figure("γM2", "Beanspruchbarkeit von Schrauben, Schweißnähten, Blechen auf Lochleibung", 1, 1.25, "",
+           "EN 1993-1-8 Table 2.1");
+}
+
 VerificationCase Case_Extended() {
   VerificationCase c{"V001", 153, "Stirnblech überstehend IPE 400 an HE 300 B, S355, M24 10.9, 4 Reihen", {}, {}, false, ""};
   Trail t{&c};
+  Input_Figures(t, 1.10, "DIN EN 1993-1-1/NA NDP 6.1(1)");
   EndPlateJoint j = Extended_Joint();
   JointResult r = End_Plate_Joint(j, t, 1.0, false);
   Row_Figures(t, r, "Tables 6.4/6.6, T-stub Table 6.2");
@@ -823,6 +839,8 @@ VerificationCase Case_Rules_2025() {
 VerificationCase Case_Annex() {
   VerificationCase c{"V009", 153, "wie V001 mit den empfohlenen Werten (Vergleich Deutschland: γM1 = 1.10)", {}, {}, false, ""};
   Trail t{&c};
+  t.Figure("γM1 (empfohlen)", "Beanspruchbarkeit von Bauteilen bei Stabilitätsversagen", 1, 1.00, "",
+           "EN 1993-1-1 6.1 Note 2B");
   EndPlateJoint j = Extended_Joint();
   j.f.gM1 = 1.00;  // EN 1993-1-1 6.1 Note 2B recommended value
   JointResult rec = End_Plate_Joint(j, t, 1.0, false);
