@@ -221,6 +221,7 @@ void Build_Verification(JointData* j, const std::string& key) {
     }
     for (SplicePlateRecord* p : {&m->splice_top, &m->splice_bottom}) {
       p->outer_on = 1;
+      p->inner_on = 0;  // outer plates only: the bolts in single shear
       p->outer_plate.thickness = 20.0;
       p->outer_plate.width = 180.0;
       for (SpliceBoltGroup* g : {&p->bolts_left, &p->bolts_right}) {
@@ -241,6 +242,8 @@ void Build_Verification(JointData* j, const std::string& key) {
   if (key == "V010") s->bolt_rows = 0;
   if (key == "V011") s->end_plate.thickness = 0.0;
   if (key == "V012") s->end_plate_overhang_top = s->end_plate_overhang_bottom = -50.0;
+  // The uniform grade does not reach the haunch: it takes the beam's steel.
+  if (key == "V006") s->member.haunch_profile.material = s->member.beam_profile.material;
   Check_Connection_Data(m, Joint_Frame_Corner_Geometry(m), nullptr, 0, 0);
   LoadCaseSet* loads = &j->loads;
   Load_Set_Alloc(loads, combinations, LOADS_AT_CUT_SYSTEM_AXES);
