@@ -26,7 +26,6 @@ constexpr double kSqrt2 = 1.4142135623730951;
 constexpr double kInvSqrt2 = 0.7071067811865475;
 constexpr int kMaxReductions = 99;
 
-void Indent(double step) { Oli_Para_Set_Left_Indent(Oli_Para_Get_Left_Indent() + step); }
 
 // A block of the calculation: its heading by the detail, its indent.
 struct Block {
@@ -37,14 +36,14 @@ struct Block {
     if (!report || !heading) return;
     if (detail >= 2) {
       Oli_Write_Text(report, "%s╬H%s\n", g_oli_line_prefix, heading);
-      Indent(0.3);
+      Gk_Indent(0.3);
       indented = true;
     } else if (detail == 1) {
       Oli_Write_Text(report, "%s%s:\n", g_oli_line_prefix, heading);
     }
   }
   ~Block() {
-    if (indented) Indent(-0.3);
+    if (indented) Gk_Indent(-0.3);
   }
 };
 
@@ -515,12 +514,12 @@ int Gk03_Calc_Resistance(Gk03Record* r, OliDoc* report, int detail) {
     {
       if (report && detail >= 2) {
         Oli_Write_Text(report, "%s╬Hwirksame Breite\n", p);
-        Indent(0.3);
+        Gk_Indent(0.3);
       } else if (d1) {
         Oli_Write_Text(report, "%swirksame Breite", p);
       }
       b_eff = Gk03_Effective_Width(report, detail, r->t_fb, r->a_b, r->t_fc, r->s_c, r->column_end);
-      if (report && detail >= 2) Indent(-0.3);
+      if (report && detail >= 2) Gk_Indent(-0.3);
     }
     r->b_eff_t_wc = b_eff;
     const bool plate_at_flanges = r->web_plates > 0 && s->width > r->d_c + kTol;
@@ -570,17 +569,17 @@ int Gk03_Calc_Resistance(Gk03Record* r, OliDoc* report, int detail) {
     double A = r->A_vc;
     {
       if (d2) Oli_Write_Text(report, "%s╬H%sfläche\n", p, rules_2025 ? "Steg" : "Schub");
-      if (d2) Indent(0.3);
+      if (d2) Gk_Indent(0.3);
       A = Gk_Shear_Area_With_Web_Plates(r->A_vc, n_s, s->width, s->thickness, r->d_c, r->t_wc, 0, d2 ? report : nullptr,
                                         detail);
-      if (d2) Indent(-0.3);
+      if (d2) Gk_Indent(-0.3);
     }
     if (d2) {
       Oli_Write_Text(report, "%s╬HInteraktion mit der Schubbeanspruchung\n", p);
-      Indent(0.3);
+      Gk_Indent(0.3);
     }
     w = Gk_Shear_Interaction_Omega(b_eff, t_w_eff, A, r->beta, report, detail);
-    if (d2) Indent(-0.3);
+    if (d2) Gk_Indent(-0.3);
   }
   if (w < kTol) {
     if (have_st) {
@@ -746,7 +745,7 @@ void Gk03_Print_Input(const Gk03Record* r, OliDoc* report, int flags, int beam_v
   const bool rules_2025 = g_ec3_edition == 1;
   Oli_Write_Text(report, r->bolted ? "%s╬Hgeschraubte Verbindung\n" : "%s╬Hgeschweißte Verbindung\n", p);
   Oli_Write_Text(report, "%sStütze:\n", p);
-  Indent(0.3);
+  Gk_Indent(0.3);
   if (r->profile_given == 1) {
     ProfileRecord c;
     Profile_Copy(&r->column_profile, &c);
@@ -765,17 +764,17 @@ void Gk03_Print_Input(const Gk03Record* r, OliDoc* report, int flags, int beam_v
   if (r->bolted)
     Oli_Write_Text(report, "%seffektive Stegbreite aus Querzug b╬\\eff,t,wc╬r = %.1lf mm  (i.A. ▓l╬\\eff╬r aus Grundkomponente 4)\n", p,
                    r->b_eff_gk04);
-  Indent(-0.3);
+  Gk_Indent(-0.3);
   if (!r->bolted || beam_values) {
     Oli_Write_Text(report, "%sTräger:\n", p);
-    Indent(0.3);
+    Gk_Indent(0.3);
     Oli_Write_Text(report, "%sFlanschdicke t╬\\fb╬r = %.1lf mm\n", p, r->t_fb);
     Oli_Write_Text(report, "%sSchweißnaht zwischen Trägerzug- und Stützenflansch a╬\\b╬r = %.1lf mm\n", p, r->a_b);
-    Indent(-0.3);
+    Gk_Indent(-0.3);
   }
   if (r->web_plates > 0) {
     Oli_Write_Text(report, "%sVerstärkung des Stützenstegs durch %d Stegblech%s:\n", p, r->web_plates, r->web_plates >= 2 ? "e" : "");
-    Indent(0.3);
+    Gk_Indent(0.3);
     Plate_Print(&r->web_plate, report, PLATE_THICKNESS | PLATE_WIDTH, 0, "s");
     if (r->a_s > kGiven) {
       if (r->a_s < r->web_plate.thickness - kTol)
@@ -784,17 +783,17 @@ void Gk03_Print_Input(const Gk03Record* r, OliDoc* report, int flags, int beam_v
         Oli_Write_Text(report, "%sdurchgeschweißte Stumpfnaht", p);
       Oli_Write_Text(report, "\n");
     }
-    Indent(-0.3);
+    Gk_Indent(-0.3);
   }
   if (r->stiffeners) {
     Oli_Write_Text(report, "%sVerstärkung des Stützenstegs durch Stegsteifen%s:\n", p, r->stiffener.length < kGiven ? " (zwischenliegend)" : "");
-    Indent(0.3);
+    Gk_Indent(0.3);
     int fl = PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL;
     if (r->stiffener.length > kGiven) fl |= PLATE_LENGTH;
     Plate_Print(&r->stiffener, report, fl, 0, "st");
     if (r->c_st > kGiven) Oli_Write_Text(report, "%sAussparung an den Steifen c╬\\st╬r = %.1lf mm\n", p, r->c_st);
     if (r->a_st > kGiven) Oli_Write_Text(report, "%sNahtdicke an den Steifen a╬\\st╬r = %.1lf mm\n", p, r->a_st);
-    Indent(-0.3);
+    Gk_Indent(-0.3);
   }
   Oli_Write_Text(report, "%sÜbertragungsparameter durch den Einfluss des Stützenstegfelds ╗ = %.2lf\n", p, r->beta);
   const bool web_welds = r->web_plate_weld_check && r->a_s > kMissing;

@@ -24,7 +24,6 @@ constexpr double kGiven = 0.1;
 constexpr double kWeldLeg = 1.1313708498984762;  // 0.8·sqrt(2)
 constexpr double kNotComputed = 1.0e10;
 
-void Indent(double step) { Oli_Para_Set_Left_Indent(Oli_Para_Get_Left_Indent() + step); }
 
 int Clamp_Count(int n) { return std::clamp(n, 0, GK04_MAX); }
 
@@ -131,22 +130,11 @@ int Compute_Group(Calc& c, int first, int last, double delta, bool test_all, dou
   OliDoc* report = c.report;
   const int detail = c.detail;
   const char* p = g_oli_line_prefix;
-  double sum_cp = 0.0, sum_nc = 0.0;
-  double e_last = c.e_2s, m_last = 0.0, e1_last = 0.0;
-  int bolts_last = 2;
-  double w2_last = 0.0;
+  GkTstubGroup group = {0.0, 0.0, c.e_2s, 0.0, 0.0, 0.0, 2};
   for (int i = first; i <= last; ++i) {
     const bool heading = report && detail >= 2;
-    if (heading) {
-      Oli_Write_Text(report, "%s╬HReihe %d\n", p, i + 1);
-      Indent(0.3);
-    }
-    struct Close {
-      bool on;
-      ~Close() {
-        if (on) Indent(-0.3);
-      }
-    } close{heading};
+    if (heading) Oli_Write_Text(report, "%s╬HReihe %d\n", p, i + 1);
+    GkIndentBlock block(heading);
     Tstub_Reset_Geometry(&c.t);
     double e = 0.0, w2 = 0.0;
     int bolts = 2;
@@ -155,46 +143,18 @@ int Compute_Group(Calc& c, int first, int last, double delta, bool test_all, dou
       e = c.e_2s;
       w2 = 0.0;
     }
-    c.t.bolts_per_row = bolts;
-    c.t.rows = 1;
-    c.t.individual_row = 0;
-    c.t.w2 = w2;
-    c.t.four_bolt_method = r->four_bolt_method;
+    Gk_Tstub_Start_Row(&c.t, bolts, w2, r->four_bolt_method, 0);
     double m2 = 0.0;
     if (c.Stiffened() && (test_all || i == last)) m2 = c.Adjacent_M2(i, bolts);
     const bool beside = m2 > kTol;
     // Position in the group and the pitch the patterns use.
     double e_1 = 0.0, pitch = 0.0;
     bool inner = false;
-    if (i == first) {
-      e_1 = (i == 0 && r->e_1s > kGiven) ? r->e_1s : 0.0;
-      pitch = i < last ? r->pitches[i] : 0.0;
-    } else if (i == last) {
-      pitch = r->pitches[i - 1];
-    } else {
-      inner = true;
-      const double before = r->pitches[i - 1], after = r->pitches[i];
-      pitch = 0.5 * (before + after);
-      if (std::fabs(before - after) > delta + kTol) {
-        if (report)
-          Oli_Write_Text(report,
-                         "%sAbstand der Schraubenreihen voneinander zu groß (p╬\\%d-%d╬r = %.1lf mm, p╬\\%d-%d╬r = %.1lf mm)  ê  "
-                         "Gruppe geschlossen\n",
-                         p, i, i + 1, before, i + 1, i + 2, after);
-        *closed_at = i;
-        return 1;
-      }
-    }
-    if (pitch > 3.0 * delta + kTol) {
-      if (report)
-        Oli_Write_Text(report,
-                       "%sAbstand der Schraubenreihen voneinander zu groß (p = %.1lf mm > úp = %.1lf mm)  ê  Gruppe geschlossen\n",
-                       p, pitch, 3.0 * delta);
+    if (Gk_Tstub_Group_Pitch(r->pitches, first, last, i, delta, "úp", report, detail, &pitch, &inner)) {
       *closed_at = i;
       return 1;
     }
-    if (pitch > kTol && report && detail >= 2)
-      Oli_Write_Text(report, "%sAbstand der Schraubenreihen voneinander p = %.1lf mm\n", p, pitch);
+    if (i == first) e_1 = (i == 0 && r->e_1s > kGiven) ? r->e_1s : 0.0;
     // An end row beside the stiffener counts as the row adjacent to it.
     if (!inner && beside && (e_1 < kTol || r->e_st < kTol)) inner = true;
     if (report && detail >= 2) Oli_Write_Text(report, "%sAbstand der Schraubenachse vom Flanschrand e = %.1lf mm\n", p, e);
@@ -215,62 +175,11 @@ int Compute_Group(Calc& c, int first, int last, double delta, bool test_all, dou
     c.t.b_p = c.b_fc;
     if (beside) c.t.b_st = c.b_fc;
     c.t.distance_check_mode = r->distance_check;
-    if (Tstub_Check_Distances(&c.t, TSTUB_COLUMN_FLANGE, c.d_p, report, 0)) {
-      Gk_Print_Tstub_Length_Error(report);
-      return -1;
-    }
-    Tstub_Effective_Lengths(&c.t, TSTUB_COLUMN_FLANGE, c.d_p, report, detail, 1);
-    if (c.t.l_eff_1 < kTol || c.t.l_eff_2 < kTol) {
-      Gk_Print_Tstub_Length_Error(report);
-      return -1;
-    }
-    sum_cp += c.t.l_eff_1;
-    sum_nc += c.t.l_eff_2;
-    e_last = e;
-    m_last = m;
-    e1_last = e_1;
-    bolts_last = bolts;
-    w2_last = w2;
+    if (Gk_Tstub_Group_Add_Row(&c.t, TSTUB_COLUMN_FLANGE, c.d_p, report, detail, &group)) return -1;
   }
-  const double l1 = std::min(sum_nc, sum_cp), l2 = sum_nc;
-  if (report && detail >= 1) {
-    Oli_Write_Text(report, "%s", p);
-    if (detail == 1)
-      Oli_Write_Text(report, "wirksame Länge des T-Stummelflanschs (Stützenflansch):");
-    else
-      Oli_Write_Text(report, "╬HWirksame Länge des T-Stummelflanschs (Stützenflansch)");
-    Oli_Write_Text(report, "\n");
-    Indent(0.3);
-    Oli_Write_Text(report, "%sfür Modus 1:  ▓l╬\\eff,1╬r = min(▓l╬\\eff,nc╬r, ▓l╬\\eff,cp╬r) = %.1lf mm,  ▓l╬\\eff,cp╬r = %.1lf mm\n",
-                   p, l1, sum_cp);
-    Oli_Write_Text(report, "%sfür Modus 2:  ▓l╬\\eff,2╬r = ▓l╬\\eff,nc╬r = %.1lf mm\n", p, l2);
-    Indent(-0.3);
-  }
-  if (l1 < kTol || l2 < kTol) {
-    Gk_Print_Tstub_Length_Error(report);
-    return -1;
-  }
-  Tstub_Reset_Geometry(&c.t);
-  c.t.bolts_per_row = bolts_last;
-  c.t.w2 = w2_last;
-  c.t.rows = last - first + 1;
-  c.t.e = e_last;
-  c.t.m = m_last;
-  c.t.e1 = e1_last;
-  c.t.p = r->pitches[std::max(first, last - 1)];
-  c.t.four_bolt_method = r->four_bolt_method;
-  c.t.distance_check_mode = r->distance_check;
-  c.t.l_eff_1 = l1;
-  c.t.l_eff_2 = l2;
-  c.t.e_min = Tstub_Edge_Distance_Emin(TSTUB_COLUMN_FLANGE, c.b_fc, c.b_ep, e_last, e1_last, report, 0);
-  c.t.m_calc = m_last;
-  if (Tstub_Calc_Resistance(&c.t, report, detail, 1)) {
-    Gk_Print_Tstub_Resistance_Error(report);
-    return -1;
-  }
-  *F = c.t.F_T_Rd;
-  *l_eff = c.t.l_eff;
-  return 0;
+  return Gk_Tstub_Group_Resistance(&c.t, TSTUB_COLUMN_FLANGE, "Stützenflansch", &group, last - first + 1,
+                                   r->pitches[std::max(first, last - 1)], r->four_bolt_method, r->distance_check,
+                                   c.b_fc, c.b_ep, report, detail, F, l_eff);
 }
 
 void Group_Heading(OliDoc* report, int detail, const char* title, int rows, const char* where) {
@@ -641,16 +550,8 @@ int Gk04_Calc_Resistance(Gk04Record* r, OliDoc* report, int detail) {
     if (r->row_bolts[i] <= 0) continue;
     if (first_computed < 0) first_computed = i;
     const bool heading = report && detail >= 1 && c.n > 1;
-    if (heading) {
-      Oli_Write_Text(report, "%s%sReihe %d\n", p, detail >= 2 ? "╬H" : "", i + 1);
-      Indent(0.3);
-    }
-    struct Close {
-      bool on;
-      ~Close() {
-        if (on) Indent(-0.3);
-      }
-    } close{heading};
+    if (heading) Oli_Write_Text(report, "%s%sReihe %d\n", p, detail >= 2 ? "╬H" : "", i + 1);
+    GkIndentBlock block(heading);
     Tstub_Reset_Geometry(&c.t);
     double e = 0.0, w2 = 0.0;
     int bolts = 2;
@@ -659,11 +560,7 @@ int Gk04_Calc_Resistance(Gk04Record* r, OliDoc* report, int detail) {
         Oli_Write_Text(report, "%s%d Schrauben je Reihe: Schraubenreihe %d wird ignoriert\n", p, bolts, i + 1);
       continue;
     }
-    c.t.bolts_per_row = bolts;
-    c.t.rows = 1;
-    c.t.individual_row = 1;
-    c.t.w2 = w2;
-    c.t.four_bolt_method = r->four_bolt_method;
+    Gk_Tstub_Start_Row(&c.t, bolts, w2, r->four_bolt_method, 1);
     // 3.
     double m2 = 0.0;
     if (r->stiffeners) m2 = c.Adjacent_M2(i, bolts);
@@ -709,29 +606,8 @@ int Gk04_Calc_Resistance(Gk04Record* r, OliDoc* report, int detail) {
     c.t.b_p = c.b_fc;
     if (beside) c.t.b_st = c.b_fc;
     c.t.distance_check_mode = r->distance_check;
-    // 7.
-    if (Tstub_Check_Distances(&c.t, TSTUB_COLUMN_FLANGE, c.d_p, report, 0)) {
-      Gk_Print_Tstub_Length_Error(report);
-      return finish(1);
-    }
-    Tstub_Effective_Lengths(&c.t, TSTUB_COLUMN_FLANGE, c.d_p, report, detail, 0);
-    if (c.t.l_eff_1 < kTol || c.t.l_eff_2 < kTol) {
-      Gk_Print_Tstub_Length_Error(report);
-      return finish(1);
-    }
-    r->l_eff_min[i] = std::min(r->l_eff_min[i], std::min(c.t.l_eff_1, c.t.l_eff_2));
-    // 8.
-    const double e_min = Tstub_Edge_Distance_Emin(TSTUB_COLUMN_FLANGE, c.b_fc, c.b_ep, e, e_1, report, 0);
-    if (e_min < kTol) {
-      Gk_Print_Tstub_Length_Error(report);
-      return finish(1);
-    }
-    c.t.e_min = e_min;
-    c.t.m_calc = m;
-    if (Tstub_Calc_Resistance(&c.t, report, detail, 1)) {
-      Gk_Print_Tstub_Resistance_Error(report);
-      return finish(1);
-    }
+    // 7., 8.
+    if (Gk_Tstub_Single_Row(&c.t, TSTUB_COLUMN_FLANGE, c.d_p, c.b_fc, c.b_ep, report, detail, &r->l_eff_min[i])) return finish(1);
     r->F_t_fc_Rd[i] = c.t.F_T_Rd;
     r->l_eff[i] = c.t.l_eff;
     r->delta_F[i] = c.t.delta_F;
@@ -744,13 +620,13 @@ int Gk04_Calc_Resistance(Gk04Record* r, OliDoc* report, int detail) {
   if (report) {
     Oli_Write_Text(report, "%s%sTragfähigkeiten%s eines Stützenflanschs mit Biegung (je Schraubenreihe)\n", p,
                    detail >= 1 ? "╬H" : "", any_length ? " und effektive Längen" : "");
-    Indent(0.3);
+    Gk_Indent(0.3);
     for (int i = from; i < c.n; ++i) {
       Oli_Write_Text(report, "%sF╬\\t,fc,Rd,%d╬r = %.2lf kN", p, i + 1, r->F_t_fc_Rd[i] * 0.001);
       if (r->l_eff[i] > kTol) Oli_Write_Text(report, ",  l╬\\eff,%d╬r = %.1lf mm", i + 1, r->l_eff[i]);
       Oli_Write_Text(report, "\n");
     }
-    Indent(-0.3);
+    Gk_Indent(-0.3);
   }
   double smallest = from < c.n ? r->F_t_fc_Rd[from] : 0.0;
   for (int i = from; i < c.n; ++i) smallest = std::min(smallest, r->F_t_fc_Rd[i]);
@@ -784,11 +660,11 @@ int Gk04_Calc_Resistance(Gk04Record* r, OliDoc* report, int detail) {
           if (report) {
             Oli_Write_Text(report, "%s%sTragfähigkeit%s eines Stützenflanschs mit Biegung (Schraubengruppe, %d Reihen)\n", p,
                            detail >= 1 ? "╬H" : "", l > kTol ? " und effektive Länge" : "", k);
-            Indent(0.3);
+            Gk_Indent(0.3);
             Oli_Write_Text(report, "%sF╬\\t,fc,Rd╬r = %.2lf kN", p, F * 0.001);
             if (l > kTol) Oli_Write_Text(report, ",  l╬\\eff╬r = %.1lf mm", l);
             Oli_Write_Text(report, "\n");
-            Indent(-0.3);
+            Gk_Indent(-0.3);
           }
           result = Verdict(report, F);
         }
@@ -857,16 +733,16 @@ int Gk04_Calc_Resistance(Gk04Record* r, OliDoc* report, int detail) {
             if (detail <= 0) {
               if (r->l_eff_group > kTol) {
                 Oli_Write_Text(report, "%sTragfähigkeit und effektive Länge eines Stützenflanschs mit Biegung (Schraubengruppe)\n", p);
-                Indent(0.3);
+                Gk_Indent(0.3);
                 Oli_Write_Text(report, "%sF╬\\t,fc,Rd╬r = %.2lf kN,", p, r->F_group * 0.001);
                 Oli_Write_Text(report, "  ▓l╬\\eff╬r = %.1lf mm", r->l_eff_group);
                 Oli_Write_Text(report, "\n");
-                Indent(-0.3);
+                Gk_Indent(-0.3);
               }
             } else {
-              Indent(0.3);
+              Gk_Indent(0.3);
               Oli_Write_Text(report, "%seffektive Länge:  ▓l╬\\eff╬r = %.1lf mm,  %d Reihen\n", p, r->l_eff_group, range_rows);
-              Indent(-0.3);
+              Gk_Indent(-0.3);
             }
           }
           result = Verdict(report, r->F_group);
@@ -906,11 +782,11 @@ int Gk04_Calc_Resistance(Gk04Record* r, OliDoc* report, int detail) {
             if (detail >= 2) Oli_Para_Add_Space_Before(0.3);
             Oli_Write_Text(report, "%s%sTragfähigkeit%s eines Stützenflanschs mit Biegung (maßgebende Schraubengruppe)\n", p,
                            detail >= 1 ? "╬H" : "", r->l_eff_group > kTol ? " und effektive Länge" : "");
-            Indent(0.3);
+            Gk_Indent(0.3);
             Oli_Write_Text(report, "%sF╬\\t,fc,Rd╬r = %.1lf kN", p, r->F_group * 0.001);
             if (r->l_eff_group > kTol) Oli_Write_Text(report, ",  ▓l╬\\eff╬r = %.1lf mm", r->l_eff_group);
             Oli_Write_Text(report, ",  %d Reihen\n", r->group_rows_result);
-            Indent(-0.3);
+            Gk_Indent(-0.3);
           }
           result = Verdict(report, r->F_group);
         } else {
@@ -922,7 +798,7 @@ int Gk04_Calc_Resistance(Gk04Record* r, OliDoc* report, int detail) {
             if (detail >= 2) Oli_Para_Add_Space_Before(0.3);
             Oli_Write_Text(report, "%s%sTragfähigkeiten%s eines Stützenflanschs mit Biegung (je Schraubengruppe):\n", p,
                            detail >= 1 ? "╬H" : "", lengths ? " und effektive Längen" : "");
-            Indent(0.3);
+            Gk_Indent(0.3);
             for (int k = 0; k < groups; ++k) {
               if (r->F_g[k] < kTol) continue;
               Oli_Write_Text(report, "%sF╬\\t,fc,Rd,%d-%d╬r = %.2lf kN", p, r->group_first[k] + 1, r->group_last[k] + 1,
@@ -931,7 +807,7 @@ int Gk04_Calc_Resistance(Gk04Record* r, OliDoc* report, int detail) {
               if (detail >= 1) Oli_Write_Text(report, ",  %d Reihen", r->group_last[k] - r->group_first[k] + 1);
               Oli_Write_Text(report, "\n");
             }
-            Indent(-0.3);
+            Gk_Indent(-0.3);
           }
           if (any_computed) result = 0;
         }
@@ -943,7 +819,7 @@ int Gk04_Calc_Resistance(Gk04Record* r, OliDoc* report, int detail) {
     if (detail >= 1) Oli_Para_Add_Space_Before(0.3);
     Oli_Write_Text(report, "%s%sTragfähigkeiten eines Stützenflanschs mit Biegung (einschl. Schraubengruppen, je Schraubenreihe):\n",
                    p, detail >= 1 ? "╬H" : "");
-    Indent(0.3);
+    Gk_Indent(0.3);
     Oli_Write_Text(report, "%s", p);
     for (int i = 0; i < c.n; ++i) {
       if (i > 0) {
@@ -953,7 +829,7 @@ int Gk04_Calc_Resistance(Gk04Record* r, OliDoc* report, int detail) {
       Oli_Write_Text(report, "F╬\\fc,Rd,%d╬r = %.2lf kN", i + 1, r->F_t_fc_Rd[i] * 0.001);
     }
     Oli_Write_Text(report, "\n");
-    Indent(-0.3);
+    Gk_Indent(-0.3);
   }
   return finish(result);
 }

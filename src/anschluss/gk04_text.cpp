@@ -20,7 +20,6 @@ namespace {
 constexpr double kTol = 0.001;
 constexpr double kGiven = 0.1;
 
-void Indent(double step) { Oli_Para_Set_Left_Indent(Oli_Para_Get_Left_Indent() + step); }
 
 bool Count_Ok(int n) { return n >= 0 && n <= GK04_MAX; }
 
@@ -278,14 +277,14 @@ void Gk04_Print_Input(Gk04Record* r, OliDoc* report, int flags) {
   // 1.
   if (r->profile_given == 1) {
     Oli_Write_Text(report, "%sStütze:\n", p);
-    Indent(0.3);
+    Gk_Indent(0.3);
     Profile_Print(&r->column_profile, report, 0, 0, 0);
-    Indent(-0.3);
+    Gk_Indent(-0.3);
   } else if (r->profile_given == 0) {
     Oli_Write_Text(report, "%sStützenflansch:\n", p);
-    Indent(0.3);
+    Gk_Indent(0.3);
     Plate_Print(&r->column_flange, report, 97, 0, "fc");
-    Indent(-0.3);
+    Gk_Indent(-0.3);
     if (r->d_c > 0.01) Oli_Write_Text(report, "%sSteghöhe zwischen den Ausrundungen d╬\\c╬r = %.1lf mm\n", p, r->d_c);
     Oli_Write_Text(report, "%sDicke des Stützenstegs t╬\\wc╬r = %.1lf mm\n", p, r->t_wc);
     Oli_Write_Text(report, "%sAusrundung bzw. Länge des Schweißnahtschenkels am Steg s╬\\c╬r = %.1lf mm\n", p, r->s_c);
@@ -293,15 +292,15 @@ void Gk04_Print_Input(Gk04Record* r, OliDoc* report, int flags) {
   if (r->connection_kind == GK04_WELDED) {
     // 2.
     Oli_Write_Text(report, "%sTrägerflansch:\n", p);
-    Indent(0.3);
+    Gk_Indent(0.3);
     Plate_Print(&r->beam_flange, report, 97, 0, "b");
-    Indent(-0.3);
+    Gk_Indent(-0.3);
     Oli_Write_Text(report, "%sSchweißnahtdicke zum Anschluss des Trägers an die Stütze a╬\\b╬r = %.1lf mm\n", p, r->a_b);
     if (r->stiffeners) {
       Oli_Write_Text(report, "%sVerstärkung des Stützenstegs durch Quersteifen:\n", p);
-      Indent(0.3);
+      Gk_Indent(0.3);
       Plate_Print(&r->stiffener, report, 113, 0, "st");
-      Indent(-0.3);
+      Gk_Indent(-0.3);
       if (r->c_st > kGiven) Oli_Write_Text(report, "%sAussparung an den Steifen c╬\\st╬r = %.1lf mm\n", p, r->c_st);
       if (r->a_st > kGiven) Oli_Write_Text(report, "%sNahtdicke an den Steifen a╬\\st╬r = %.1lf mm\n", p, r->a_st);
     }
@@ -313,9 +312,9 @@ void Gk04_Print_Input(Gk04Record* r, OliDoc* report, int flags) {
     if (r->t_ep > kGiven) Oli_Write_Text(report, ",  t╬\\ep╬r = %.1lf mm", r->t_ep);
     Oli_Write_Text(report, "\n");
     Oli_Write_Text(report, "%sVerbindungsmittel:\n", p);
-    Indent(0.3);
+    Gk_Indent(0.3);
     Fastener_Print(&r->bolts, FASTENER_PRINT_NO_PLANE, 6, report, 0);
-    Indent(-0.3);
+    Gk_Indent(-0.3);
     if (r->backing_plates) {
       Oli_Write_Text(report, "%sFlanschverstärkung: ", p);
       Plate_Print(&r->backing_plate, report, 64, 0, "bp");
@@ -372,9 +371,9 @@ void Gk04_Print_Input(Gk04Record* r, OliDoc* report, int flags) {
     // 7.
     if (r->stiffeners) {
       Oli_Write_Text(report, "%sVerstärkung des Stützenstegs durch Quersteifen:\n", p);
-      Indent(0.3);
+      Gk_Indent(0.3);
       Plate_Print(&r->stiffener, report, 65, 0, "st");
-      Indent(-0.3);
+      Gk_Indent(-0.3);
       const int n_st = r->stiffener_count < 0 ? 0 : (r->stiffener_count > GK04_MAX ? GK04_MAX : r->stiffener_count);
       if (n_st > 1) {
         Oli_Write_Text(report, "%sInsgesamt %d Steifen", p, n_st);

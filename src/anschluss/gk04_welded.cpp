@@ -25,7 +25,6 @@ constexpr double kGiven = 0.1;
 constexpr double kSqrt2 = 1.4142135623730951;
 constexpr int kMaxReductions = 99;
 
-void Indent(double step) { Oli_Para_Set_Left_Indent(Oli_Para_Get_Left_Indent() + step); }
 
 double Filler(const Gk04Record* r) { return g_ec3_edition == 1 && r->filler_flag ? r->f_u_fm : 0.0; }
 
@@ -81,7 +80,7 @@ int Unstiffened(Gk04Record* r, OliDoc* report, int detail, const Stiffened* s) {
                    detail >= 2 ? "╬H" : "");
     if (detail >= 1) {
       Oli_Write_Text(report, "\n");
-      Indent(0.3);
+      Gk_Indent(0.3);
       Oli_Write_Text(report, "%sF╬\\t,fc,Rd╬r = (b╬\\eff,b,fc╬r%st╬\\fb╬r%sf╬\\y,fb╬r) / └╬\\M0╬r = %.1lf kN", p, dot, dot,
                      F * 0.001);
       if (detail >= 2) Oli_Write_Text(report, ",  b╬\\eff,b,fc╬r = b╬\\eff╬r = %.1lf mm", b);
@@ -93,7 +92,7 @@ int Unstiffened(Gk04Record* r, OliDoc* report, int detail, const Stiffened* s) {
   if (!with_s) {
     if (report) {
       Oli_Write_Text(report, "\n");
-      if (detail >= 1) Indent(-0.3);
+      if (detail >= 1) Gk_Indent(-0.3);
     }
     return Verdict(report, F);
   }
@@ -102,7 +101,7 @@ int Unstiffened(Gk04Record* r, OliDoc* report, int detail, const Stiffened* s) {
     if (report) {
       Oli_Write_Text(report, " (maßgebend)\n");
       if (detail >= 1) {
-        Indent(-0.3);
+        Gk_Indent(-0.3);
         Oli_Write_Text(report, "%sSteifen nicht wirksam %s\n", p, Verdict_Note_Mark());
       }
     }
@@ -112,7 +111,7 @@ int Unstiffened(Gk04Record* r, OliDoc* report, int detail, const Stiffened* s) {
   r->b_eff_b_fc_welded = s->b;
   if (report) {
     Oli_Write_Text(report, "\n");
-    if (detail >= 1) Indent(-0.3);
+    if (detail >= 1) Gk_Indent(-0.3);
     Oli_Write_Text(report, "%s", p);
     Oli_Write_Text(report, " ê  Tragfähigkeit des ausgesteiften Stützenflanschs F╬\\t,fc,Rd╬r = %.2lf kN,  b╬\\eff,b,fc╬r = %.1lf mm\n",
                    s->F * 0.001, s->b);
@@ -123,13 +122,13 @@ int Unstiffened(Gk04Record* r, OliDoc* report, int detail, const Stiffened* s) {
 // The heading of the unstiffened flange after dropped stiffeners.
 void Unstiffened_Heading(OliDoc* report, int detail) {
   if (!report || detail < 1) return;
-  Indent(-0.3);
+  Gk_Indent(-0.3);
   Oli_Write_Text(report, "%s", g_oli_line_prefix);
   if (detail == 1) {
     Oli_Write_Text(report, "Tragfähigkeit eines nicht ausgesteiften Stützenflanschs mit Biegung:\n");
   } else {
     Oli_Write_Text(report, "╬HTragfähigkeit eines nicht ausgesteiften Stützenflanschs mit Biegung\n");
-    Indent(0.3);
+    Gk_Indent(0.3);
   }
 }
 
@@ -151,7 +150,7 @@ int Full_Depth(Gk04Record* r, OliDoc* report, int detail) {
     if (detail >= 1) {
       Oli_Write_Text(report, "%s%sVerstärkung des Flanschs durch zwischenliegende Quersteifen%s\n", p, detail >= 2 ? "╬H" : "",
                      detail == 1 ? ":" : "");
-      if (detail >= 2) Indent(0.3);
+      if (detail >= 2) Gk_Indent(0.3);
       Oli_Write_Text(report, "%sFläche der Steifen einschl. Steg A╬\\st╬r = (2%sb╬\\st╬r+t╬\\wc╬r)%st╬\\st╬r = %.2lf cm²\n", p,
                      dot, dot, A_st * 0.01);
       Oli_Write_Text(report, "%sTragfähigkeit eines ausgesteiften Stützenflanschs mit Biegung F╬\\t,fc,Rd╬r = A╬\\st╬r%sf╬\\y,st╬r / └╬\\M0╬r = %.2lf kN",
@@ -161,7 +160,7 @@ int Full_Depth(Gk04Record* r, OliDoc* report, int detail) {
         Oli_Write_Text(report, "%seffektive Länge b╬\\eff,b,fc╬r = 2%sb╬\\st╬r+t╬\\wc╬r = %.1lf mm", p, dot, b);
         if (b_default) Oli_Write_Text(report, ",  b╬\\st╬r = %.1lf mm", b_st);
         Oli_Write_Text(report, "\n");
-        Indent(-0.3);
+        Gk_Indent(-0.3);
       } else {
         Oli_Write_Text(report, "\n");
       }
@@ -171,14 +170,14 @@ int Full_Depth(Gk04Record* r, OliDoc* report, int detail) {
   }
   // 3.
   if (F <= kMissing) {
-    if (report && detail >= 1) Indent(0.3);
+    if (report && detail >= 1) Gk_Indent(0.3);
     Unstiffened_Heading(report, detail);
     return Unstiffened(r, report, detail, nullptr);
   }
   // 4. The welds at the flange.
   if (report) {
     Oli_Write_Text(report, "%s%sNachweis der Schweißnähte am Flansch%s\n", p, detail >= 2 ? "╬H" : "", detail <= 1 ? ":" : "");
-    if (detail >= 2) Indent(0.3);
+    if (detail >= 2) Gk_Indent(0.3);
     if (detail >= 1) Oli_Write_Text(report, "%sNachweis für F╬\\t,Ed╬r = %.2lf kN,  l╬\\w╬r = %.1lf mm\n", p, F * 0.001, b);
   }
   WeldRecord w;
@@ -208,8 +207,8 @@ int Full_Depth(Gk04Record* r, OliDoc* report, int detail) {
   const int failed = Weld_Check(&w, report, detail >= 2 ? 1 : 0, 0, "st");
   if (failed) {
     if (report && detail >= 1) Oli_Write_Text(report, "%sSteifen nicht wirksam %s\n", p, Verdict_Note_Mark());
-    if (report && detail >= 2) Indent(-0.3);
-    if (failed == 1 && report && detail >= 1) Indent(0.3);
+    if (report && detail >= 2) Gk_Indent(-0.3);
+    if (failed == 1 && report && detail >= 1) Gk_Indent(0.3);
     if (failed == 1) Unstiffened_Heading(report, detail);
     return Unstiffened(r, report, detail, nullptr);
   }
@@ -221,7 +220,7 @@ int Full_Depth(Gk04Record* r, OliDoc* report, int detail) {
                      F * 0.001);
     }
   }
-  if (report && detail >= 2) Indent(-0.3);
+  if (report && detail >= 2) Gk_Indent(-0.3);
   return Verdict(report, F);
 }
 
@@ -235,7 +234,7 @@ int Partial_Depth(Gk04Record* r, OliDoc* report, int detail) {
   if (st->length <= L_min - kGiven) {
     if (report && detail >= 1) {
       Oli_Write_Text(report, "%sLänge der Stegsteifen l╬\\st╬r < %.1lf mm: Stegsteifen nicht wirksam !\n", p, L_min);
-      Indent(0.3);
+      Gk_Indent(0.3);
     }
     Unstiffened_Heading(report, detail);
     return Unstiffened(r, report, detail, nullptr);
@@ -248,7 +247,7 @@ int Partial_Depth(Gk04Record* r, OliDoc* report, int detail) {
       Oli_Write_Text(report, "%sLänge der Steifen:\n", p);
     else
       Oli_Write_Text(report, "%s  ", p);
-    if (detail >= 1) Indent(0.3);
+    if (detail >= 1) Gk_Indent(0.3);
   }
   const double c_dash = r->c_st <= kTol ? 1.5 * r->s_c : r->c_st;
   const double f_yc = r->column_flange.material.yield_strength;
@@ -270,9 +269,9 @@ int Partial_Depth(Gk04Record* r, OliDoc* report, int detail) {
   }
   // 4.
   if (report) {
-    if (detail >= 1) Indent(-0.3);
+    if (detail >= 1) Gk_Indent(-0.3);
     Oli_Write_Text(report, "%s%sTragfähigkeit der Stegsteifen%s\n", p, detail >= 2 ? "╬H" : "", detail <= 1 ? ":" : "");
-    if (detail >= 1) Indent(0.3);
+    if (detail >= 1) Gk_Indent(0.3);
   }
   // 5.
   ProfileRecord column;
@@ -312,12 +311,12 @@ int Partial_Depth(Gk04Record* r, OliDoc* report, int detail) {
   r->F_t_fc_Rd_welded = s.F;
   r->b_eff_b_fc_welded = s.b;
   if (report) {
-    if (detail >= 1) Indent(-0.3);
+    if (detail >= 1) Gk_Indent(-0.3);
     Oli_Write_Text(report, "%s%sTragfähigkeit eines ausgesteiften Stützenflanschs mit Biegung╬r F╬\\t,fc,Rd╬r%s = %.2lf kN", p,
                    detail >= 2 ? "╬H" : "", detail >= 1 ? " = F╬\\t,Ed╬r" : "", s.F * 0.001);
     if (detail >= 2) Oli_Write_Text(report, ",  b╬\\eff,b,fc╬r = %.1lf mm", s.b);
     Oli_Write_Text(report, "\n%sKontrolle:\n", p);
-    if (detail >= 1) Indent(0.6);
+    if (detail >= 1) Gk_Indent(0.6);
   }
   // 8.
   const double indent = Oli_Para_Get_Left_Indent();
@@ -363,17 +362,17 @@ double Gk04_Welded_Effective_Breadth(const PlateRecord* plate, int weld_method, 
   if (b_eff > b_p) {
     b_eff = b_p;
     if (print) {
-      Indent(0.3);
+      Gk_Indent(0.3);
       Oli_Write_Text(report, "%sb╬\\eff╬r > b╬\\p╬r  ê  b╬\\eff╬r = b╬\\p╬r = %.1lf mm\n", p, b_p);
-      Indent(-0.3);
+      Gk_Indent(-0.3);
     }
   }
   if (b_eff > b_c) {
     b_eff = b_c;
     if (print) {
-      Indent(0.3);
+      Gk_Indent(0.3);
       Oli_Write_Text(report, "%sb╬\\eff╬r > b╬\\c╬r  ê  b╬\\eff╬r = b╬\\c╬r = %.1lf mm\n", p, b_c);
-      Indent(-0.3);
+      Gk_Indent(-0.3);
     }
   }
   // 4. (4.7)

@@ -27,7 +27,6 @@ constexpr double kNotComputed = 1.0e10;
 constexpr double kTan30 = 0.5773502691896258;
 constexpr double kPi = 3.14159265358979323846;
 
-void Indent(double step) { Oli_Para_Set_Left_Indent(Oli_Para_Get_Left_Indent() + step); }
 
 int Clamp_Count(int n) { return std::clamp(n, 0, GK05_MAX); }
 
@@ -169,9 +168,7 @@ int Compute_Group(Calc& c, int first, int last, double delta, double* F, double*
   OliDoc* report = c.report;
   const int detail = c.detail;
   const char* p = g_oli_line_prefix;
-  double sum_cp = 0.0, sum_nc = 0.0;
-  double e_last = c.e_2, m_last = 0.0, e1_last = 0.0, w2_last = 0.0;
-  int bolts_last = 2;
+  GkTstubGroup group = {0.0, 0.0, c.e_2, 0.0, 0.0, 0.0, 2};
   for (int i = first; i <= last; ++i) {
     if (r->row_bolts[i] <= 0) continue;
     const bool heading = report && detail >= 2;
@@ -179,55 +176,23 @@ int Compute_Group(Calc& c, int first, int last, double delta, double* F, double*
       Oli_Write_Text(report, "%s╬HReihe %d", p, i + 1);
       if (r->bolts_per_row == 4) Oli_Write_Text(report, "  ╬r╬S(%d Schrauben je Reihe)", r->row_bolts[i]);
       Oli_Write_Text(report, "\n");
-      Indent(0.3);
     }
-    struct Close {
-      bool on;
-      ~Close() {
-        if (on) Indent(-0.3);
-      }
-    } close{heading};
+    GkIndentBlock block(heading);
     Tstub_Reset_Geometry(&c.t);
     double e = 0.0, w2 = 0.0;
     int bolts = 2;
     if (!c.Row_Bolts(i, &e, &w2, &bolts)) continue;
-    c.t.bolts_per_row = bolts;
-    c.t.rows = 1;
-    c.t.individual_row = 0;
-    c.t.w2 = w2;
-    c.t.four_bolt_method = r->four_bolt_method;
+    Gk_Tstub_Start_Row(&c.t, bolts, w2, r->four_bolt_method, 0);
     const double m2 = c.Adjacent_M2(i, bolts, e);
     const bool beside = m2 > kTol;
     double pitch = 0.0;
-    bool inner = true;
-    double e_1 = 0.0;
-    if (i == first) {
-      pitch = i < last ? r->pitches[i] : 0.0;
-    } else if (i == last) {
-      pitch = r->pitches[i - 1];
-    } else {
-      const double before = r->pitches[i - 1], after = r->pitches[i];
-      pitch = 0.5 * (before + after);
-      if (std::fabs(before - after) > delta + kTol) {
-        if (report)
-          Oli_Write_Text(report,
-                         "%sAbstand der Schraubenreihen voneinander zu groß (p╬\\%d-%d╬r = %.1lf mm, p╬\\%d-%d╬r = %.1lf mm)  ê  "
-                         "Gruppe geschlossen\n",
-                         p, i, i + 1, before, i + 1, i + 2, after);
-        *closed_at = i;
-        return 1;
-      }
-    }
-    if (pitch > 3.0 * delta + kTol) {
-      if (report)
-        Oli_Write_Text(report,
-                       "%sAbstand der Schraubenreihen voneinander zu groß (p = %.1lf mm > úp╬\\max╬r = %.1lf mm)  ê  Gruppe geschlossen\n",
-                       p, pitch, 3.0 * delta);
+    bool middle = false;
+    if (Gk_Tstub_Group_Pitch(r->pitches, first, last, i, delta, "úp╬\\max╬r", report, detail, &pitch, &middle)) {
       *closed_at = i;
       return 1;
     }
-    if (pitch > kTol && report && detail >= 2)
-      Oli_Write_Text(report, "%sAbstand der Schraubenreihen voneinander p = %.1lf mm\n", p, pitch);
+    bool inner = true;
+    double e_1 = 0.0;
     if (i == last) {
       inner = false;
       e_1 = c.Last_Row_E1(i, c.n - 1);
@@ -252,62 +217,11 @@ int Compute_Group(Calc& c, int first, int last, double delta, double* F, double*
     c.t.b_st = std::min(r->b_b, c.b_p);
     c.t.a_st = r->a_w;
     c.t.distance_check_mode = r->distance_check;
-    if (Tstub_Check_Distances(&c.t, TSTUB_END_PLATE, c.d_p, report, 0)) {
-      Gk_Print_Tstub_Length_Error(report);
-      return -1;
-    }
-    Tstub_Effective_Lengths(&c.t, TSTUB_END_PLATE, c.d_p, report, detail, 1);
-    if (c.t.l_eff_1 < kTol || c.t.l_eff_2 < kTol) {
-      Gk_Print_Tstub_Length_Error(report);
-      return -1;
-    }
-    sum_cp += c.t.l_eff_1;
-    sum_nc += c.t.l_eff_2;
-    e_last = e;
-    m_last = m;
-    e1_last = e_1;
-    w2_last = w2;
-    bolts_last = bolts;
+    if (Gk_Tstub_Group_Add_Row(&c.t, TSTUB_END_PLATE, c.d_p, report, detail, &group)) return -1;
   }
-  const double l1 = std::min(sum_nc, sum_cp), l2 = sum_nc;
-  if (report && detail >= 1) {
-    Oli_Write_Text(report, "%s", p);
-    if (detail == 1)
-      Oli_Write_Text(report, "wirksame Länge des T-Stummelflanschs (Stirnblech):");
-    else
-      Oli_Write_Text(report, "╬HWirksame Länge des T-Stummelflanschs (Stirnblech)");
-    Oli_Write_Text(report, "\n");
-    Indent(0.3);
-    Oli_Write_Text(report, "%sfür Modus 1:  ▓l╬\\eff,1╬r = min(▓l╬\\eff,nc╬r, ▓l╬\\eff,cp╬r) = %.1lf mm,  ▓l╬\\eff,cp╬r = %.1lf mm\n",
-                   p, l1, sum_cp);
-    Oli_Write_Text(report, "%sfür Modus 2:  ▓l╬\\eff,2╬r = ▓l╬\\eff,nc╬r = %.1lf mm\n", p, l2);
-    Indent(-0.3);
-  }
-  if (l1 < kTol || l2 < kTol) {
-    Gk_Print_Tstub_Length_Error(report);
-    return -1;
-  }
-  Tstub_Reset_Geometry(&c.t);
-  c.t.bolts_per_row = bolts_last;
-  c.t.w2 = w2_last;
-  c.t.rows = last - first + 1;
-  c.t.e = e_last;
-  c.t.m = m_last;
-  c.t.e1 = e1_last;
-  c.t.p = r->pitches[std::max(first, last - 1)];
-  c.t.four_bolt_method = r->four_bolt_method;
-  c.t.distance_check_mode = r->distance_check;
-  c.t.l_eff_1 = l1;
-  c.t.l_eff_2 = l2;
-  c.t.e_min = Tstub_Edge_Distance_Emin(TSTUB_END_PLATE, c.b_p, r->b_fc, e_last, e1_last, report, 0);
-  c.t.m_calc = m_last;
-  if (Tstub_Calc_Resistance(&c.t, report, detail, 1)) {
-    Gk_Print_Tstub_Resistance_Error(report);
-    return -1;
-  }
-  *F = c.t.F_T_Rd;
-  *l_eff = c.t.l_eff;
-  return 0;
+  return Gk_Tstub_Group_Resistance(&c.t, TSTUB_END_PLATE, "Stirnblech", &group, last - first + 1,
+                                   r->pitches[std::max(first, last - 1)], r->four_bolt_method, r->distance_check,
+                                   c.b_p, r->b_fc, report, detail, F, l_eff);
 }
 
 }  // namespace
@@ -702,11 +616,11 @@ int Gk05_Calc_Resistance(Gk05Record* r, OliDoc* report, int detail) {
     if (report) {
       Oli_Write_Text(report, "%s%sTragfähigkeit%s eines Stirnblechs mit Biegung (Überstand)\n", p, detail >= 2 ? "╬H" : "",
                      r->l_eff[0] > kTol ? " und effektive Länge" : "");
-      Indent(0.3);
+      Gk_Indent(0.3);
       Oli_Write_Text(report, "%sF╬\\t,ep,Rd,%d╬r = %.2lf kN", p, 1, r->F_t_ep_Rd[0] * 0.001);
       if (r->l_eff[0] > kTol) Oli_Write_Text(report, ",  l╬\\eff,%d╬r = %.1lf mm", 1, r->l_eff[0]);
       Oli_Write_Text(report, "\n");
-      Indent(-0.3);
+      Gk_Indent(-0.3);
     }
     result = Verdict(report, r->F_t_ep_Rd[0]);
     if (c.n < 2 || r->single_row == 0) return finish(result);
@@ -743,14 +657,8 @@ int Gk05_Calc_Resistance(Gk05Record* r, OliDoc* report, int detail) {
       Oli_Write_Text(report, "%s%sReihe %d", p, detail >= 2 ? "╬H" : "", i + 1);
       if (r->bolts_per_row == 4) Oli_Write_Text(report, "  ╬r╬S(%d Schrauben je Reihe)", r->row_bolts[i]);
       Oli_Write_Text(report, "\n");
-      Indent(0.3);
     }
-    struct Close {
-      bool on;
-      ~Close() {
-        if (on) Indent(-0.3);
-      }
-    } close{heading};
+    GkIndentBlock block(heading);
     Tstub_Reset_Geometry(&c.t);
     double e = 0.0, w2 = 0.0;
     int bolts = 2;
@@ -759,11 +667,7 @@ int Gk05_Calc_Resistance(Gk05Record* r, OliDoc* report, int detail) {
         Oli_Write_Text(report, "%s%d Schrauben je Reihe: Schraubenreihe %d wird ignoriert\n", p, bolts, i + 1);
       continue;
     }
-    c.t.bolts_per_row = bolts;
-    c.t.rows = 1;
-    c.t.individual_row = 1;
-    c.t.w2 = w2;
-    c.t.four_bolt_method = r->four_bolt_method;
+    Gk_Tstub_Start_Row(&c.t, bolts, w2, r->four_bolt_method, 1);
     // 3.
     const double m2 = c.Adjacent_M2(i, bolts, e);
     const bool beside = m2 > kTol;
@@ -809,29 +713,8 @@ int Gk05_Calc_Resistance(Gk05Record* r, OliDoc* report, int detail) {
     c.t.b_st = std::min(r->b_b, c.b_p);
     c.t.a_st = r->a_w;
     c.t.distance_check_mode = r->distance_check;
-    // 7.
-    if (Tstub_Check_Distances(&c.t, TSTUB_END_PLATE, c.d_p, report, 0)) {
-      Gk_Print_Tstub_Length_Error(report);
-      return finish(1);
-    }
-    Tstub_Effective_Lengths(&c.t, TSTUB_END_PLATE, c.d_p, report, detail, 0);
-    if (c.t.l_eff_1 < kTol || c.t.l_eff_2 < kTol) {
-      Gk_Print_Tstub_Length_Error(report);
-      return finish(1);
-    }
-    r->l_eff_min[i] = std::min(r->l_eff_min[i], std::min(c.t.l_eff_1, c.t.l_eff_2));
-    // 8.
-    const double e_min = Tstub_Edge_Distance_Emin(TSTUB_END_PLATE, c.b_p, r->b_fc, e, e_1, report, 0);
-    if (e_min < kTol) {
-      Gk_Print_Tstub_Length_Error(report);
-      return finish(1);
-    }
-    c.t.e_min = e_min;
-    c.t.m_calc = m;
-    if (Tstub_Calc_Resistance(&c.t, report, detail, 1)) {
-      Gk_Print_Tstub_Resistance_Error(report);
-      return finish(1);
-    }
+    // 7., 8.
+    if (Gk_Tstub_Single_Row(&c.t, TSTUB_END_PLATE, c.d_p, c.b_p, r->b_fc, report, detail, &r->l_eff_min[i])) return finish(1);
     r->F_t_ep_Rd[i] = c.t.F_T_Rd;
     r->l_eff[i] = c.t.l_eff;
     r->delta_F[i] = c.t.delta_F;
@@ -842,13 +725,13 @@ int Gk05_Calc_Resistance(Gk05Record* r, OliDoc* report, int detail) {
   if (report) {
     Oli_Write_Text(report, "%s%sTragfähigkeiten%s eines Stirnblechs mit Biegung (je %sSchraubenreihe):\n", p, detail >= 1 ? "╬H" : "",
                    lengths ? " und effektive Längen" : "", detail <= 0 && extended ? "weitere " : "");
-    Indent(0.3);
+    Gk_Indent(0.3);
     for (int i = first_inner; i < c.n; ++i) {
       Oli_Write_Text(report, "%sF╬\\ep,Rd,%d╬r = %.2lf kN", p, i + 1, r->F_t_ep_Rd[i] * 0.001);
       if (r->l_eff[i] > kTol) Oli_Write_Text(report, ",  l╬\\eff,%d╬r = %.1lf mm", i + 1, r->l_eff[i]);
       Oli_Write_Text(report, "\n");
     }
-    Indent(-0.3);
+    Gk_Indent(-0.3);
   }
   double smallest = first_inner < c.n ? r->F_t_ep_Rd[first_inner] : 0.0;
   for (int i = first_inner; i < c.n; ++i) {
@@ -916,14 +799,14 @@ int Gk05_Calc_Resistance(Gk05Record* r, OliDoc* report, int detail) {
         if (report && r->l_eff_group > kTol) {
           if (detail <= 0) {
             Oli_Write_Text(report, "%sTragfähigkeit und effektive Länge eines Stirnblechs mit Biegung (Schraubengruppe)\n", p);
-            Indent(0.3);
+            Gk_Indent(0.3);
             Oli_Write_Text(report, "%sF╬\\t,ep,Rd╬r = %.2lf kN,  ▓l╬\\eff╬r = %.1lf mm", p, r->F_group * 0.001, r->l_eff_group);
           } else {
-            Indent(0.3);
+            Gk_Indent(0.3);
             Oli_Write_Text(report, "%seffektive Länge:  ▓l╬\\eff╬r = %.1lf mm,  %d Reihen", p, r->l_eff_group, r->group_rows_result);
           }
           Oli_Write_Text(report, "\n");
-          Indent(-0.3);
+          Gk_Indent(-0.3);
         }
         result = Verdict(report, r->F_group);
       }
@@ -963,11 +846,11 @@ int Gk05_Calc_Resistance(Gk05Record* r, OliDoc* report, int detail) {
           if (detail >= 2) Oli_Para_Add_Space_Before(0.3);
           Oli_Write_Text(report, "%s%sTragfähigkeit%s eines Stirnblechs mit Biegung (maßgebende Schraubengruppe)\n", p,
                          detail >= 1 ? "╬H" : "", r->l_eff_group > kTol ? " und effektive Länge" : "");
-          Indent(0.3);
+          Gk_Indent(0.3);
           Oli_Write_Text(report, "%sF╬\\t,ep,Rd╬r = %.2lf kN", p, r->F_group * 0.001);
           if (r->l_eff_group > kTol) Oli_Write_Text(report, ",  ▓l╬\\eff╬r = %.1lf mm", r->l_eff_group);
           Oli_Write_Text(report, ",  %d Reihen\n", r->group_rows_result);
-          Indent(-0.3);
+          Gk_Indent(-0.3);
         }
         if (!any) result = Verdict(report, 0.0);
       } else {
@@ -979,7 +862,7 @@ int Gk05_Calc_Resistance(Gk05Record* r, OliDoc* report, int detail) {
           if (detail >= 2) Oli_Para_Add_Space_Before(0.3);
           Oli_Write_Text(report, "%s%sTragfähigkeiten%s eines Stirnblechs mit Biegung (je Schraubengruppe):\n", p,
                          detail >= 1 ? "╬H" : "", any_length ? " und effektive Längen" : "");
-          Indent(0.3);
+          Gk_Indent(0.3);
           for (int k = 0; k < groups; ++k) {
             if (r->F_g[k] < kTol) continue;
             Oli_Write_Text(report, "%sF╬\\ep,Rd,%d-%d╬r = %.2lf kN", p, r->group_first[k] + 1, r->group_last[k] + 1, r->F_g[k] * 0.001);
@@ -987,7 +870,7 @@ int Gk05_Calc_Resistance(Gk05Record* r, OliDoc* report, int detail) {
             if (detail >= 1) Oli_Write_Text(report, ",  %d Reihen", r->group_last[k] - r->group_first[k] + 1);
             Oli_Write_Text(report, "\n");
           }
-          Indent(-0.3);
+          Gk_Indent(-0.3);
         }
       }
     }
@@ -997,7 +880,7 @@ int Gk05_Calc_Resistance(Gk05Record* r, OliDoc* report, int detail) {
     if (detail >= 1) Oli_Para_Add_Space_Before(0.3);
     Oli_Write_Text(report, "%s%sTragfähigkeiten eines Stirnblechs mit Biegung (einschl. Schraubengruppen, je Schraubenreihe):\n", p,
                    detail >= 1 ? "╬H" : "");
-    Indent(0.3);
+    Gk_Indent(0.3);
     Oli_Write_Text(report, "%s", p);
     for (int i = 0; i < c.n; ++i) {
       if (i > 0) {
@@ -1007,7 +890,7 @@ int Gk05_Calc_Resistance(Gk05Record* r, OliDoc* report, int detail) {
       Oli_Write_Text(report, "F╬\\ep,Rd,%d╬r = %.2lf kN", i + 1, r->F_t_ep_Rd[i] * 0.001);
     }
     Oli_Write_Text(report, "\n");
-    Indent(-0.3);
+    Gk_Indent(-0.3);
   }
   return finish(result);
 }

@@ -21,7 +21,6 @@ namespace {
 constexpr double kGiven = 0.1;
 constexpr double kTol = 0.001;
 
-void Indent(double step) { Oli_Para_Set_Left_Indent(Oli_Para_Get_Left_Indent() + step); }
 
 bool Count_Ok(int n) { return n >= 0 && n <= GK05_MAX; }
 
@@ -197,11 +196,11 @@ void Gk05_Print_Input(Gk05Record* r, OliDoc* report, int flags) {
   const bool four = r->bolts_per_row == 4;
   const double l_p = r->end_plate.length, b_p = r->end_plate.width;
   Oli_Write_Text(report, "%sStirnblech:\n", p);
-  Indent(0.3);
+  Gk_Indent(0.3);
   Plate_Print(&r->end_plate, report, PLATE_THICKNESS | PLATE_WIDTH | PLATE_LENGTH | PLATE_MATERIAL, 0, "ep");
-  Indent(-0.3);
+  Gk_Indent(-0.3);
   Oli_Write_Text(report, "%sTräger:\n", p);
-  Indent(0.3);
+  Gk_Indent(0.3);
   if (r->beam_profile_given == 1) {
     Profile_Print(&r->beam_profile, report, 0, 0, 0);
   } else {
@@ -221,7 +220,7 @@ void Gk05_Print_Input(Gk05Record* r, OliDoc* report, int flags) {
     }
     Oli_Write_Text(report, "\n");
   }
-  Indent(-0.3);
+  Gk_Indent(-0.3);
   if (r->intermediate_stiffener) {
     Oli_Write_Text(report, "%sZwischensteife im Abstand p╬\\st╬r = %.1lf mm vom oberen Trägerflansch\n", p, r->p_st);
     Oli_Write_Text(report, "%sDicke der Steife t╬\\st╬r = %.1lf mm, Dicke der Schweißnähte an der Steife a╬\\st╬r = %.1lf mm\n", p,
@@ -234,11 +233,11 @@ void Gk05_Print_Input(Gk05Record* r, OliDoc* report, int flags) {
     Oli_Write_Text(report, "%sÜberstand des Stirnblechs h╬\\pü╬r = %.1lf mm\n", p, r->h_pu);
     if (r->rib) {
       Oli_Write_Text(report, "%sDreieckrippe im Überstand:\n", p);
-      Indent(0.3);
+      Gk_Indent(0.3);
       Plate_Print(&r->rib_plate, report, PLATE_THICKNESS | PLATE_WIDTH | PLATE_LENGTH | PLATE_MATERIAL, 0, "R");
       if (r->c_R > kGiven) Oli_Write_Text(report, "%sAussparung an der Rippe c╬\\R╬r = %.1lf mm\n", p, r->c_R);
       if (r->a_R > kGiven) Oli_Write_Text(report, "%sSchweißnahtdicke a╬\\R╬r = %.1lf mm\n", p, r->a_R);
-      Indent(-0.3);
+      Gk_Indent(-0.3);
     }
   }
   Oli_Write_Text(report, "%sSchweißnaht zwischen Stirnblech und Trägerflansch a╬\\f╬r = %.1lf mm\n", p, r->a_f);
@@ -254,9 +253,9 @@ void Gk05_Print_Input(Gk05Record* r, OliDoc* report, int flags) {
     Oli_Write_Text(report, "\n");
   }
   Oli_Write_Text(report, "%sVerbindungsmittel:\n", p);
-  Indent(0.3);
+  Gk_Indent(0.3);
   Fastener_Print(&r->bolts, FASTENER_PRINT_NO_PLANE, 6, report, 0);
-  Indent(-0.3);
+  Gk_Indent(-0.3);
   Oli_Write_Text(report, "%sInsgesamt %d Schraubenreihen", p, r->rows);
   if (!four) Oli_Write_Text(report, ", davon maximal %d Schraubenreihen für die Gruppenbildung", r->group_rows);
   Oli_Write_Text(report, "\n");

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/textutil.h"
+#include "anschluss/tstub.h"
 #include "joint/gkshared.h"
 #include "oli/olipara.h"
 #include "oli/verdict.h"
@@ -342,4 +343,137 @@ int Gk_Resistance_Result(double F, OliDoc* report) {
   return 0;
 }
 
+int Gk_Tstub_Group_Pitch(const double* pitches, int first, int last, int i, double delta, const char* limit_symbol,
+                         OliDoc* report, int detail, double* pitch, bool* middle) {
+  const char* p = g_oli_line_prefix;
+  *middle = false;
+  *pitch = 0.0;
+  if (i == first) {
+    *pitch = i < last ? pitches[i] : 0.0;
+  } else if (i == last) {
+    *pitch = pitches[i - 1];
+  } else {
+    *middle = true;
+    const double before = pitches[i - 1], after = pitches[i];
+    *pitch = 0.5 * (before + after);
+    if (std::fabs(before - after) > delta + kTol) {
+      if (report)
+        Oli_Write_Text(report,
+                       "%sAbstand der Schraubenreihen voneinander zu groß (p╬\\%d-%d╬r = %.1lf mm, p╬\\%d-%d╬r = %.1lf mm)  ê  "
+                       "Gruppe geschlossen\n",
+                       p, i, i + 1, before, i + 1, i + 2, after);
+      return 1;
+    }
+  }
+  if (*pitch > 3.0 * delta + kTol) {
+    if (report)
+      Oli_Write_Text(report, "%sAbstand der Schraubenreihen voneinander zu groß (p = %.1lf mm > %s = %.1lf mm)  ê  Gruppe geschlossen\n",
+                     p, *pitch, limit_symbol, 3.0 * delta);
+    return 1;
+  }
+  if (*pitch > kTol && report && detail >= 2)
+    Oli_Write_Text(report, "%sAbstand der Schraubenreihen voneinander p = %.1lf mm\n", p, *pitch);
+  return 0;
+}
+
+int Gk_Tstub_Group_Add_Row(TstubRecord* t, int kind, double d_p, OliDoc* report, int detail, GkTstubGroup* group) {
+  const GkTstubGroup row = {0.0, 0.0, t->e, t->m, t->e1, t->w2, t->bolts_per_row};
+  if (Tstub_Check_Distances(t, kind, d_p, report, 0)) {
+    Gk_Print_Tstub_Length_Error(report);
+    return -1;
+  }
+  Tstub_Effective_Lengths(t, kind, d_p, report, detail, 1);
+  if (t->l_eff_1 < kTol || t->l_eff_2 < kTol) {
+    Gk_Print_Tstub_Length_Error(report);
+    return -1;
+  }
+  group->sum_cp += t->l_eff_1;
+  group->sum_nc += t->l_eff_2;
+  group->e = row.e;
+  group->m = row.m;
+  group->e1 = row.e1;
+  group->w2 = row.w2;
+  group->bolts = row.bolts;
+  return 0;
+}
+
+int Gk_Tstub_Group_Resistance(TstubRecord* t, int kind, const char* plate, const GkTstubGroup* group, int rows,
+                              double pitch, int four_bolt_method, int distance_check, double b_wide,
+                              double b_narrow, OliDoc* report, int detail, double* F, double* l_eff) {
+  const char* p = g_oli_line_prefix;
+  const double l1 = std::min(group->sum_nc, group->sum_cp), l2 = group->sum_nc;
+  if (report && detail >= 1) {
+    Oli_Write_Text(report, "%s", p);
+    if (detail == 1)
+      Oli_Write_Text(report, "wirksame Länge des T-Stummelflanschs (%s):", plate);
+    else
+      Oli_Write_Text(report, "╬HWirksame Länge des T-Stummelflanschs (%s)", plate);
+    Oli_Write_Text(report, "\n");
+    Gk_Indent(0.3);
+    Oli_Write_Text(report, "%sfür Modus 1:  ▓l╬\\eff,1╬r = min(▓l╬\\eff,nc╬r, ▓l╬\\eff,cp╬r) = %.1lf mm,  ▓l╬\\eff,cp╬r = %.1lf mm\n",
+                   p, l1, group->sum_cp);
+    Oli_Write_Text(report, "%sfür Modus 2:  ▓l╬\\eff,2╬r = ▓l╬\\eff,nc╬r = %.1lf mm\n", p, l2);
+    Gk_Indent(-0.3);
+  }
+  if (l1 < kTol || l2 < kTol) {
+    Gk_Print_Tstub_Length_Error(report);
+    return -1;
+  }
+  Tstub_Reset_Geometry(t);
+  t->bolts_per_row = group->bolts;
+  t->w2 = group->w2;
+  t->rows = rows;
+  t->e = group->e;
+  t->m = group->m;
+  t->e1 = group->e1;
+  t->p = pitch;
+  t->four_bolt_method = four_bolt_method;
+  t->distance_check_mode = distance_check;
+  t->l_eff_1 = l1;
+  t->l_eff_2 = l2;
+  t->e_min = Tstub_Edge_Distance_Emin(kind, b_wide, b_narrow, group->e, group->e1, report, 0);
+  t->m_calc = group->m;
+  if (Tstub_Calc_Resistance(t, report, detail, 1)) {
+    Gk_Print_Tstub_Resistance_Error(report);
+    return -1;
+  }
+  *F = t->F_T_Rd;
+  *l_eff = t->l_eff;
+  return 0;
+}
+
+int Gk_Tstub_Single_Row(TstubRecord* t, int kind, double d_p, double b_wide, double b_narrow, OliDoc* report,
+                        int detail, double* l_eff_min) {
+  if (Tstub_Check_Distances(t, kind, d_p, report, 0)) {
+    Gk_Print_Tstub_Length_Error(report);
+    return -1;
+  }
+  Tstub_Effective_Lengths(t, kind, d_p, report, detail, 0);
+  if (t->l_eff_1 < kTol || t->l_eff_2 < kTol) {
+    Gk_Print_Tstub_Length_Error(report);
+    return -1;
+  }
+  *l_eff_min = std::min(*l_eff_min, std::min(t->l_eff_1, t->l_eff_2));
+  const double e_min = Tstub_Edge_Distance_Emin(kind, b_wide, b_narrow, t->e, t->e1, report, 0);
+  if (e_min < kTol) {
+    Gk_Print_Tstub_Length_Error(report);
+    return -1;
+  }
+  t->e_min = e_min;
+  t->m_calc = t->m;
+  if (Tstub_Calc_Resistance(t, report, detail, 1)) {
+    Gk_Print_Tstub_Resistance_Error(report);
+    return -1;
+  }
+  return 0;
+}
+
 const char* Gk_Factors_Origin(int kind_word) { return kind_word ? "  (genormt)" : "  (benutzerdefiniert)"; }
+
+void Gk_Tstub_Start_Row(TstubRecord* t, int bolts, double w2, int four_bolt_method, int individual_row) {
+  t->bolts_per_row = bolts;
+  t->rows = 1;
+  t->individual_row = individual_row;
+  t->w2 = w2;
+  t->four_bolt_method = four_bolt_method;
+}

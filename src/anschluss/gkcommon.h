@@ -63,6 +63,41 @@ void Gk_Rows_Above_Last_Stiffener(int* row_count, const double* row_pitches, dou
 void Gk_Print_Tstub_Length_Error(OliDoc* report);
 void Gk_Print_Tstub_Resistance_Error(OliDoc* report);
 
+// A group of bolt rows taken as one T-stub (components 4 and 5): the sums of
+// the rows' effective lengths and the values of the group's last row.
+struct TstubRecord;
+struct GkTstubGroup {
+  double sum_cp, sum_nc;  // Σ l_eff,cp and Σ l_eff,nc of the rows (mm)
+  double e, m, e1, w2;    // of the last row taken
+  int bolts;              // bolts in the last row
+};
+// The pitch of row i of the group [first, last] (the mean of both pitches
+// inside the group): 1 when the row closes the group (its line written; the
+// pitches around an inner row differ by more than delta, or the pitch passes
+// 3·delta, whose symbol the caller names), else 0 with *pitch and *middle
+// (an inner row).
+int Gk_Tstub_Group_Pitch(const double* pitches, int first, int last, int i, double delta, const char* limit_symbol,
+                         OliDoc* report, int detail, double* pitch, bool* middle);
+// Distance check and effective lengths of one row of the group with the
+// row's T-stub filled in, added to the group; -1 when they fail (the line
+// written), else 0.
+int Gk_Tstub_Group_Add_Row(TstubRecord* t, int kind, double d_p, OliDoc* report, int detail, GkTstubGroup* group);
+// The group as one T-stub: its effective lengths printed under the name of
+// the plate ("Stützenflansch", "Stirnblech"), the T-stub of the last row with
+// the group's lengths, e_min from the plate widths, and its resistance; -1
+// when it cannot be computed (the line written), else 0 with F_T,Rd and
+// l_eff.
+int Gk_Tstub_Group_Resistance(TstubRecord* t, int kind, const char* plate, const GkTstubGroup* group, int rows,
+                              double pitch, int four_bolt_method, int distance_check, double b_wide,
+                              double b_narrow, OliDoc* report, int detail, double* F, double* l_eff);
+
+// One bolt row as its own T-stub, its T-stub filled in: distance check,
+// effective lengths (the smaller of both kept in *l_eff_min), e_min from the
+// plate widths and the resistance; -1 when it cannot be computed (the line
+// written), else 0 with the result in the record.
+int Gk_Tstub_Single_Row(TstubRecord* t, int kind, double d_p, double b_wide, double b_narrow, OliDoc* report,
+                        int detail, double* l_eff_min);
+
 // The text forms and preparations of the component records.
 // One number of a text form, stored only when it was read and is finite;
 // 1 on success, 0 otherwise.
@@ -83,3 +118,17 @@ int Gk_Resistance_Result(double F, OliDoc* report);
 // "  (genormt)" for partial factors of the standard and the annex (kind word
 // 1), "  (benutzerdefiniert)" for the user's.
 const char* Gk_Factors_Origin(int kind_word);
+// A block indented by 0.3 cm while it lives (when on).
+struct GkIndentBlock {
+  explicit GkIndentBlock(bool on_) : on(on_) {
+    if (on) Gk_Indent(0.3);
+  }
+  ~GkIndentBlock() {
+    if (on) Gk_Indent(-0.3);
+  }
+  GkIndentBlock(const GkIndentBlock&) = delete;
+  GkIndentBlock& operator=(const GkIndentBlock&) = delete;
+  bool on;
+};
+// The T-stub of one bolt row before its position is known.
+void Gk_Tstub_Start_Row(TstubRecord* t, int bolts, double w2, int four_bolt_method, int individual_row);

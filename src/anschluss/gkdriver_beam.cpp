@@ -1,10 +1,11 @@
-// The component driver: the beam flange and web in compression (component
+// The component driver: the flange cleat in bending (component 6), the beam flange and web in compression (component
 // 7, with triangular ribs), the beam web in tension (8), the tension flange of
 // a welded side (9) and the bolts in tension (10).
 
 #include <algorithm>
 #include <cmath>
 
+#include "anschluss/gk06.h"
 #include "anschluss/gk07.h"
 #include "anschluss/gk08.h"
 #include "anschluss/gk09.h"
@@ -128,6 +129,44 @@ void Punching_Plate(const Call& c, PlateRecord* plate) {
 }
 
 }  // namespace
+
+// Component 6, the flange cleat in bending.
+int Component_6(Call& c) {
+  const ConnectionSide& cs = *c.cs;
+  if (cs.bolts_per_row != 2) {
+    Verdict_Write_Data_Check_Error(c.report, "(Anzahl Schrauben je Reihe)");
+    return GK_COMPONENT_FAILED;
+  }
+  const ProfileRecord& a = cs.angle_profile;
+  const PartialFactorRecord& g = c.joint->partial_factors;
+  Gk06Record r;
+  Gk06_Init_Record(&r);
+  r.kind_word = 0;
+  r.gamma_M0 = g.gamma_M0;
+  r.gamma_M2 = g.gamma_M2;
+  r.gamma_M7 = g.gamma_M7;
+  r.t_1a = a.t_w;
+  r.l_1a = a.h;
+  r.t_2a = a.t_fo;
+  r.r_a = a.rolled ? a.r_o : 0.0;
+  r.b_a = cs.angle_length;
+  r.g_a = cs.angle_gap;
+  Material_Copy(&a.material, &r.material);
+  Fastener_Copy(&cs.bolts, &r.fastener);
+  r.t_fc = Column(c).t_fu;
+  r.e_1 = cs.angle_e;
+  r.leg_bending = c.model->angle_leg_bending;
+  r.alternative_method = c.model->tstub_alternative;
+  const int prepared = Gk06_Prepare_Input(&r, c.report, c.additional_info, 0);
+  Sketch(c);
+  if (prepared) return Prepare_Failed(c);
+  Before_Calc(6, &r);
+  const int failed = Gk06_Calc_Resistance(&r, c.report, c.detail);
+  After_Calc(6, &r);
+  c.S->components_mask |= 0x20;
+  c.C->F_t_cleat_Rd = r.F_a_Rd;
+  return failed ? GK_COMPONENT_FAILED : GK_COMPONENT_DONE;
+}
 
 // Component 7, the beam flange and web in compression: the lower flange,
 // then the upper one.

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "anschluss/nchw_anschluss.h"
+#include "anschluss/nchw_cutforces.h"
 #include "anschluss/nchw_frame.h"
 #include "anschluss/nchw_notes.h"
 #include "anschluss/nchw_results.h"
@@ -15,11 +16,6 @@
 #include "oli/verdict.h"
 #include "platform/kvrogrft.h"
 #include "platform/kvrowin.h"
-
-// The distances of the model come from the cut-force module; until that is
-// linked into the program the equilibrium columns are left out of the table.
-void Nchw_Model_Distances(ConnectionModel* m, double* e1, double* e2, double* e2_, double* e3, double* e5,
-                          double* e6, double* e7) __attribute__((weak));
 
 namespace {
 
@@ -49,7 +45,7 @@ struct Columns {
   int Any() const { return right || left || u || e; }
 };
 
-Columns Table_Columns(const JointData& j, int distances_known) {
+Columns Table_Columns(const JointData& j) {
   Columns c;
   const ConnectionModel& m = j.model;
   const int type = m.connection_type;
@@ -57,7 +53,7 @@ Columns Table_Columns(const JointData& j, int distances_known) {
   const int one_sided = m.sides != SIDES_BOTH;
   const int t1 = type == JOINT_T_JOINT && m.corner_variant == 1;
   const int t2 = type == JOINT_T_JOINT && m.corner_variant == 2;
-  if (j.equilibrium_check && distances_known) {
+  if (j.equilibrium_check) {
     if ((one_sided || t1) && !j.equilibrium_column_forces) c.e = 1;
     if (!one_sided && (type == JOINT_BEAM_COLUMN || t2)) c.e = 1;
   }
@@ -90,8 +86,8 @@ void Sum_Cell(OliDoc* doc, double v, double huge, double unit) {
   else Oli_Stream_Printf(doc, "%7.2lf ", v * unit);
 }
 
-void Print_Table(const JointData& j, OliDoc* doc, const EquilibriumDistances& dist, int distances_known) {
-  const Columns c = Table_Columns(j, distances_known);
+void Print_Table(const JointData& j, OliDoc* doc, const EquilibriumDistances& dist) {
+  const Columns c = Table_Columns(j);
   if (!c.Any()) return;
   const ConnectionModel& m = j.model;
   const char* p = g_oli_line_prefix;
@@ -317,12 +313,9 @@ void Nchw_Print_Summary(OliDoc* doc, int mode) {
   JointData& j = g_joint_work;
   if (!j.results || j.results_count < 1) return;
   EquilibriumDistances dist{};
-  const int distances_known = Nchw_Model_Distances != nullptr;
-  if (distances_known) {
-    double e2 = 0.0, e2_ = 0.0;
-    Nchw_Model_Distances(&j.model, &dist.e1, &e2, &e2_, &dist.e3, &dist.e5, &dist.e6, &dist.e7);
-  }
-  Print_Table(j, doc, dist, distances_known);
+  double e2 = 0.0, e2_ = 0.0;
+  Nchw_Model_Distances(&j.model, &dist.e1, &e2, &e2_, &dist.e3, &dist.e5, &dist.e6, &dist.e7);
+  Print_Table(j, doc, dist);
 
   const int stiffness = (j.calc_scope == 0 || j.calc_scope == 1) && j.check_rotational_stiffness;
   Oli_Para_Set_Tab_Distance(2, stiffness ? 28.0 : 12.0);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "anschluss/gkcommon.h"
 #include "core/ctools.h"
 #include "core/textutil.h"
 #include "oli/olipara.h"
@@ -63,7 +64,6 @@ constexpr const char* kLabelScan = " (Kurvengleichung nach Verfahren 2 (Fachbuch
 char g_box_prefix[96];
 char g_report_prefix[64];
 
-void Indent(double step) { Oli_Para_Set_Left_Indent(Oli_Para_Get_Left_Indent() + step); }
 
 // lambda_1 on the curve alpha of Figure 6.11 at lambda_2; the power term
 // holds below lambda_2,lim - margin.
@@ -92,12 +92,12 @@ struct Lines {
     if (!On()) return;
     Oli_Write_Text(report, format, g_oli_line_prefix);
     if (detail >= 2) {
-      Indent(0.3);
+      Gk_Indent(0.3);
       indented = true;
     }
   }
   ~Lines() {
-    if (indented) Indent(-0.3);
+    if (indented) Gk_Indent(-0.3);
   }
 };
 
@@ -235,12 +235,12 @@ double Tstub_Alpha_Factor(OliDoc* report, int detail, double m, double e, double
       Oli_Write_Text(report, "%sBeiwert für ausgesteifte Stützenflansche/Stirnbleche", p);
       if (detail >= 2) {
         Oli_Write_Text(report, ":\n");
-        Indent(0.3);
+        Gk_Indent(0.3);
         Oli_Write_Text(report, "%s║ = 4+1.67%se/m%s(m/m╬\\2╬r)╬/2/3╬r = %.2lf", p, dot, dot, J);
         if (J > 8.0 + kGiven) Oli_Write_Text(report, " > %.0lf  ê  ║ = %.0lf", 8.0, 8.0);
         if (I > std::min(J, 8.0) + kGiven) Oli_Write_Text(report, " < 4+1.25%se/m = %.2lf  ê  ║ = %.2lf", dot, I, I);
         Oli_Write_Text(report, ", e = %.1lf mm, m = %.1lf mm, m╬\\2╬r = %.1lf mm\n", e, m, m2);
-        Indent(-0.3);
+        Gk_Indent(-0.3);
       } else {
         Oli_Write_Text(report, " ║ = %.2lf\n", alpha);
       }
@@ -291,12 +291,12 @@ double Tstub_Alpha_Factor(OliDoc* report, int detail, double m, double e, double
       Oli_Write_Text(report, "%sBeiwert für ausgesteifte Stützenflansche/Stirnbleche", p);
       if (detail >= 2) {
         Oli_Write_Text(report, ":\n");
-        Indent(0.3);
+        Gk_Indent(0.3);
         Oli_Write_Text(report, "%sEingabewerte ┼╬\\1╬r = m / (m+e) = %.3lf,  ┼╬\\2╬r = m╬\\2╬r / (m+e) = %.3lf", p,
                        lambda_1, lambda_2);
       }
       Oli_Write_Text(report, "\n%sBeiwert ║ nicht ermittelbar !\n", p);
-      if (detail >= 2) Indent(-0.3);
+      if (detail >= 2) Gk_Indent(-0.3);
     } else {
       Oli_Write_Text(report, "%sBeiwert ║ für ausgesteifte Stützenflansche/Stirnbleche nicht ermittelbar !\n", p);
     }
@@ -306,12 +306,12 @@ double Tstub_Alpha_Factor(OliDoc* report, int detail, double m, double e, double
     Oli_Write_Text(report, "%sBeiwert für ausgesteifte Stützenflansche/Stirnbleche", p);
     if (detail >= 2) {
       Oli_Write_Text(report, ":\n");
-      Indent(0.3);
+      Gk_Indent(0.3);
       Oli_Write_Text(report, "%sEingabewerte ┼╬\\1╬r = m / (m+e) = %.3lf,  ┼╬\\2╬r = m╬\\2╬r / (m+e) = %.3lf  ê ", p,
                      lambda_1, lambda_2);
     }
     Oli_Write_Text(report, " ║ = %.2lf%s\n", alpha, label);
-    if (detail >= 2) Indent(-0.3);
+    if (detail >= 2) Gk_Indent(-0.3);
   }
   return alpha;
 }
@@ -674,7 +674,7 @@ void Tstub_Lengths_End_Plate(TstubRowLengths* L, OliDoc* report, int detail) {
         Oli_Write_Text(report, "%säußere Schraubenreihe neben dem Trägerzugflansch, %s Stirnblechsteife%s\n", p,
                        stiffened ? "mit" : "ohne", !rules_2025 && stiffened ? " (nicht genormt)" : "");
         if (detail >= 2) {
-          Indent(0.3);
+          Gk_Indent(0.3);
           out.indented = true;
         }
       }
@@ -1047,7 +1047,7 @@ int Tstub_Effective_Lengths(TstubRecord* r, int kind, double d_p, OliDoc* report
       Oli_Write_Text(report, "%sw%s:", p, what);
     } else {
       Oli_Write_Text(report, "%s╬HW%s\n", p, what);
-      Indent(0.3);
+      Gk_Indent(0.3);
     }
   }
   // 4. The patterns print at detail 2 or more only.

@@ -26,7 +26,6 @@ constexpr double kSqrt2 = 1.4142135623730951;
 char g_box_prefix[64];
 char g_line_prefix[64];
 
-void Indent(double step) { Oli_Para_Set_Left_Indent(Oli_Para_Get_Left_Indent() + step); }
 
 void Dimension_Error(OliDoc* report, int boxes) {
   if (boxes) PrintMessage("%sFehler in den Abmessungen des T-Stummelflanschs", g_box_prefix);
@@ -39,12 +38,12 @@ struct Block {
   bool open = false;
   void Open(int detail) {
     if (detail >= 2 && !open) {
-      Indent(0.3);
+      Gk_Indent(0.3);
       open = true;
     }
   }
   void Close() {
-    if (open) Indent(-0.3);
+    if (open) Gk_Indent(-0.3);
     open = false;
   }
   ~Block() { Close(); }
@@ -285,7 +284,7 @@ int Tstub_Calc_Resistance(TstubRecord* r, OliDoc* report, int detail, int as_com
       Oli_Write_Text(report, "Grenzzugkraft des T-Stummelflanschs:");
     } else {
       Oli_Write_Text(report, "╬HGrenzzugkraft des T-Stummelflanschs\n");
-      Indent(0.3);
+      Gk_Indent(0.3);
     }
   }
 
@@ -337,7 +336,7 @@ int Tstub_Calc_Resistance(TstubRecord* r, OliDoc* report, int detail, int as_com
   if (d1) {
     if (d2) {
       Oli_Write_Text(report, "%saufnehmbare plastische Momente:\n", p);
-      Indent(0.3);
+      Gk_Indent(0.3);
     }
     if (std::fabs(l1 - l2) < kGiven) {
       Oli_Write_Text(report, "%sfür Modus 1+2:  M╬\\pl,Rd╬r = (0.25%s▓l╬\\eff╬r%st╬\\f╬r╬/2╬r%s%s) / %s = %.2lf kNm", p, dot,
@@ -393,9 +392,9 @@ int Tstub_Calc_Resistance(TstubRecord* r, OliDoc* report, int detail, int as_com
 
   // 9. Bolts.
   if (d2) {
-    Indent(-0.3);
+    Gk_Indent(-0.3);
     Oli_Write_Text(report, "%sBemessungswert der Zugtragfähigkeit:\n", p);
-    Indent(0.3);
+    Gk_Indent(0.3);
     Oli_Write_Text(report, "%sZugtragfähigkeit einer Schraube:  ", p);
   }
   const double F_t = Fastener_Tension_Resistance(&r->fastener, r->fracture, g2, g7, d1 ? report : nullptr, detail);
@@ -406,7 +405,7 @@ int Tstub_Calc_Resistance(TstubRecord* r, OliDoc* report, int detail, int as_com
     if (d2) Oli_Write_Text(report, ",  n╬\\b╬r = %d", n_b);
     Oli_Write_Text(report, "\n");
   }
-  if (d2) Indent(-0.3);
+  if (d2) Gk_Indent(-0.3);
 
   const bool alt = r->alternative_method != 0;
   auto method_lines = [&](bool preloaded) {
@@ -903,7 +902,7 @@ int Tstub_Calc_Resistance(TstubRecord* r, OliDoc* report, int detail, int as_com
         Oli_Write_Text(report, "%s╬HNachweis", p);
         if (single_bolt) Oli_Write_Text(report, " für nur eine Schraube im Überstand");
         Oli_Write_Text(report, "\n");
-        Indent(0.3);
+        Gk_Indent(0.3);
       }
       // A force on a T-stub without resistance is never a passed proof.
       if (F_Rd < -kTol) {
@@ -928,7 +927,7 @@ int Tstub_Calc_Resistance(TstubRecord* r, OliDoc* report, int detail, int as_com
         if (U > 1.001) r->error_bits |= TSTUB_ERROR_BIT;
         r->U_max = std::max(r->U_max, U);
       }
-      if (d1) Indent(-0.3);
+      if (d1) Gk_Indent(-0.3);
     }
   }
 

@@ -21,7 +21,6 @@ constexpr int kMaxPasses = 21;
 // The line prefix with the T-stub's own name, rebuilt by each check.
 char g_prefix[96];
 
-void Indent(double step) { Oli_Para_Set_Left_Indent(Oli_Para_Get_Left_Indent() + step); }
 
 bool Base_Plate(const TstubCompressionRecord* r) { return r->c2 < kGiven; }
 
@@ -166,7 +165,7 @@ int Tstub_Comp_Calc_Resistance(TstubCompressionRecord* r, OliDoc* report, int de
   // 2.
   if (d1) {
     Oli_Write_Text(report, "%s╬HGrenzdruckkraft des T-Stummelflanschs\n", p);
-    Indent(0.3);
+    Gk_Indent(0.3);
   }
   const NadEc2Block* ec2 = Nad_Ec2_Parameters();
   const double alpha_cc = ec2 ? ec2->alpha_cc : 1.0;
@@ -304,13 +303,13 @@ int Tstub_Comp_Calc_Resistance(TstubCompressionRecord* r, OliDoc* report, int de
     if (detail >= 1) Oli_Write_Text(report, " = f╬\\jd╬r%sb╬\\eff╬r%sl╬\\eff╬r", dot, dot);
     Oli_Write_Text(report, " = %.2lf kN\n", r->F_c_Rd * 0.001);
   }
-  if (d1) Indent(-0.3);
+  if (d1) Gk_Indent(-0.3);
   if (r->F_c_Rd < -kTol) r->error_bits |= TSTUBC_ERROR_BIT;
   // 8.
   if (r->utilisation_check && r->F_c_Ed > kTol) {
     if (d1) {
       Oli_Write_Text(report, "%s╬HNachweis\n", p);
-      Indent(0.3);
+      Gk_Indent(0.3);
     }
     if (r->F_c_Rd < -kTol) {
       if (report) Oli_Write_Text(report, "%s╬HFehler╬r: F╬\\c,Rd╬r < 0 %s\n", p, Verdict_Failure_Mark());
@@ -330,7 +329,7 @@ int Tstub_Comp_Calc_Resistance(TstubCompressionRecord* r, OliDoc* report, int de
       r->U_max = std::max(r->U_max, U);
       if (U > 1.001) r->error_bits |= TSTUBC_ERROR_BIT;
     }
-    if (d1) Indent(-0.3);
+    if (d1) Gk_Indent(-0.3);
   }
   // 9.
   if (r->utilisation_check && r->final_verdict && report) Final_Verdict(r, report, detail);
@@ -400,12 +399,12 @@ void Tstub_Comp_Print_Input(const TstubCompressionRecord* r, OliDoc* report, int
   }
   if (r->utilisation_check) {
     Oli_Write_Text(report, "%s╬HBelastung\n", p);
-    Indent(0.3);
+    Gk_Indent(0.3);
     Oli_Write_Text(report, "%sBemessungswert der Druckkraft F╬\\c,Ed╬r = %.1lf kN\n", p, r->F_c_Ed * 0.001);
-    Indent(-0.3);
+    Gk_Indent(-0.3);
   }
   Oli_Write_Text(report, "%s╬HNachweisparameter\n", p);
-  Indent(0.3);
+  Gk_Indent(0.3);
   Oli_Write_Text(report, "%sAnschlussbeiwert ╗╬\\j╬r = %.4lf\n", p, r->beta_j);
   if (r->spreading < kTol)
     Oli_Write_Text(report, "%sLastausbreitungsfaktor n. EC 2-1-1\n", p);
@@ -421,5 +420,5 @@ void Tstub_Comp_Print_Input(const TstubCompressionRecord* r, OliDoc* report, int
     Oli_Write_Text(report, "%sAusbreitungsmaße c╬\\1╬r = %.1lf mm,  c╬\\2╬r = %.1lf mm", p, r->c1, r->c2);
     Oli_Write_Text(report, ",  Stegdicke t╬\\s╬r = %.1lf mm\n", r->t_s);
   }
-  Indent(-0.3);
+  Gk_Indent(-0.3);
 }

@@ -52,11 +52,16 @@ class HeldInMemory : public ::testing::Test {
   void SetUp() override {
     Platform_Reset();
     Platform_Log_Mute(1);
+    // An earlier test may leave the catalogue switched on or a look-up cached.
+    Reset_Profile_Modules();
     unsetenv("EXEC");
     dir_ = Make_Temp_Folder("profdata");
     setenv("DATA", dir_.c_str(), 1);
   }
-  void TearDown() override { Remove_Folder(dir_); }
+  void TearDown() override {
+    Reset_Profile_Modules();
+    Remove_Folder(dir_);
+  }
   // The first value of a record by name; -1 when it is not found.
   float First_Value(const char* name) {
     float v[PROFIL_VALUE_COUNT];

@@ -107,10 +107,12 @@ TEST_F(Example, ReadAndSavedGivesTheSameBytes) {
 }
 
 // As scripts/run-example.sh runs it: the batch refresh in a copy of the
-// example, accepted only with exit code 1, then the page of the printout.
+// example, then the page of the printout. The design values of the
+// connection are not part of this program yet: the printout says so for
+// each combination, shows no result figure, and the refresh ends with 7.
 TEST_F(Example, BatchRefreshEndToEnd) {
   RunResult r = Run({"B001", "0", "1", "1", "-refresh"});
-  ASSERT_EQ(r.code, JC_EXIT_SAVED) << r.err;
+  ASSERT_EQ(r.code, JC_EXIT_NOT_DESIGNED) << r.err;
   std::string oli = Pos("B001_01.OLI");
   std::string html = Pos("B001_01.html");
   const char* argv[] = {"oliview", oli.c_str(), "-o", html.c_str(), nullptr};
@@ -118,9 +120,19 @@ TEST_F(Example, BatchRefreshEndToEnd) {
   std::string page = Read_File(html);
   EXPECT_NE(page.find("POS. 1: " + Cp850_To_Utf8("Träger-Stützenanschluss IPE 300 an HEB 240")), std::string::npos);
   EXPECT_NE(page.find(Cp850_To_Utf8("Biegesteifer Trägeranschluss")), std::string::npos);
-  EXPECT_NE(page.find(Cp850_To_Utf8(NCHW_DESIGN_NOT_BUILT)), std::string::npos);
-  for (const char* verdict : {">ok<", "nicht ok", "erfüllt", "Ausnutzung"})
-    EXPECT_EQ(page.find(Cp850_To_Utf8(verdict)), std::string::npos) << verdict;
+  EXPECT_NE(page.find(Cp850_To_Utf8("Bemessungsgrößen: Berechnung nicht durchgeführt")), std::string::npos);
+  EXPECT_NE(page.find(Cp850_To_Utf8("Der Nachweis konnte nicht erbracht werden")), std::string::npos);
+  for (const char* figure : {">ok<", "erfüllt", "Maximale Ausnutzung"})
+    EXPECT_EQ(page.find(Cp850_To_Utf8(figure)), std::string::npos) << figure;
+  // Every section the printout opens it closes.
+  const std::string doc = Read_File(oli);
+  auto count = [&](const std::string& what) {
+    size_t n = 0;
+    for (size_t p = doc.find(what); p != std::string::npos; p = doc.find(what, p + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("#OLI_BOOKMARK 16 "), count("#OLI_BOOKMARK 17 "));
+  EXPECT_EQ(count("#OLI_BOOKMARK 19 "), count("#OLI_BOOKMARK 20 "));
   // The shipped files are what the generator writes; the run used a copy.
   EXPECT_EQ(Read_File(Pos("B001_01.INP")), Read_File(shelltest::Example_File("B001_01.INP")));
 }

@@ -1,0 +1,495 @@
+// The component driver on a joint record filled by hand: the frame, the
+// column-web components, the T-stub components, the beam components, the
+// bearing plates and the decisions taken on the faults of the rules. The
+// test hook replaces or reads the module's results where a test checks the
+// driver's bookkeeping rather than the module.
+
+#include "anschluss/gkdriver.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "anschluss/gk02.h"
+#include "anschluss/gk04.h"
+#include "anschluss/gk07.h"
+#include "anschluss/gk10.h"
+#include "anschluss/gk12.h"
+#include "core/textutil.h"
+#include "elements/gk19.h"
+#include "material/dwqbblock.h"
+#include "stiffness_fixture.h"
+
+namespace {
+
+constexpr int kGradeS460NL = 7;
+
+// What the hook saw and what it changes.
+struct HookLog {
+  int calls[21];
+  int rows_before[4];     // component 4: the record's rows per call
+  double s_p;             // component 2, first call
+  double plate_t[8];      // components 10 and 12: the plate of each call
+  double e1[8], p1[8];    // component 12
+  int block_tearing;      // component 12
+  bool set_groups;        // component 4: candidates 0 and 180 kN over rows 1 and 2
+  double force_7;         // component 7: F_c,fb,Rd after each calculation, 0 leaves it
+  bool mark_lower_row;    // component 4: the second calculation's row value 77 kN
+};
+HookLog hook;
+
+void Hook(int n, int stage, void* record) {
+  if (stage == GK_HOOK_BEFORE_CALC) {
+    const int k = hook.calls[n];
+    if (n == 2 && k == 0) hook.s_p = static_cast<Gk02Record*>(record)->s_p;
+    if (n == 4 && k < 4) hook.rows_before[k] = static_cast<Gk04Record*>(record)->rows;
+    if (n == 10 && k < 8) hook.plate_t[k] = static_cast<Gk10Record*>(record)->plate.thickness;
+    if (n == 12 && k < 8) {
+      auto* r = static_cast<Gk12Record*>(record);
+      hook.plate_t[k] = r->plate.thickness;
+      hook.e1[k] = r->e1;
+      hook.p1[k] = r->p1;
+      hook.block_tearing = r->block_tearing;
+    }
+    return;
+  }
+  const int k = hook.calls[n]++;
+  if (n == 4 && hook.set_groups && k == 0) {
+    auto* r = static_cast<Gk04Record*>(record);
+    r->F_upper_group = 0.0;
+    r->upper_group_rows = 1;
+    r->F_group = 180e3;
+    r->group_rows_result = 2;
+    r->l_eff_group = 321.0;
+  }
+  if (n == 4 && hook.mark_lower_row && k == 1) static_cast<Gk04Record*>(record)->F_t_fc_Rd[0] = 77e3;
+  if (n == 7 && hook.force_7 > 0.0) static_cast<Gk07Record*>(record)->F_c_fb_Rd = hook.force_7;
+}
+
+class Driver : public StiffnessTest {
+ protected:
+  void SetUp() override {
+    StiffnessTest::SetUp();
+    std::memset(&hook, 0, sizeof hook);
+    Gk_Set_Calc_Hook(Hook);
+    g_ec3_edition = 0;
+    joint->partial_factors.gamma_M0 = 1.0;
+    joint->partial_factors.gamma_M1 = 1.0;
+    joint->partial_factors.gamma_M2 = 1.25;
+    joint->partial_factors.gamma_M3 = 1.25;
+    joint->partial_factors.gamma_M7 = 1.1;
+    m->connection_type = JOINT_BEAM_COLUMN;
+    m->sides = SIDES_RIGHT;
+    plastic = g_dwqb_plastic_enabled;
+    g_dwqb_plastic_enabled = 1;
+    m->column.profile.material = Grade(kGradeS355, 17.0);
+    for (ProfileRecord* p : {&m->side[0].member.beam_profile, &r->member.beam_profile, &r->member.connection_section})
+      p->material = Grade(kGradeS355, 10.7);
+  }
+  void TearDown() override {
+    g_dwqb_plastic_enabled = plastic;
+    Gk_Set_Calc_Hook(nullptr);
+    g_ec3_edition = 0;
+    StiffnessTest::TearDown();
+  }
+  int Run(int n, int detail = 1, int sketches = 0, bool print = true) {
+    return Gk_Calc_Component(n, joint, 0, results, print ? doc.f : nullptr, detail, sketches);
+  }
+  // The fixture's end plate in S355 by its grade, bolts 50 mm from its
+  // edges, the last row 40 mm above the plate's lower edge.
+  void Plate_Side(int rows, const double* pitches) {
+    End_Plate_Side(rows, pitches);
+    m->side[0].end_plate.material = Grade(kGradeS355, 20.0);
+    m->side[0].bolt_e2 = 50.0;
+    r->e_u = 40.0;
+  }
+  int plastic = 0;
+  // The printout from here on.
+  void Clear_Doc() {
+    Oli_End_Text_Block(doc.f);
+    mark = doc.Bytes().size();
+  }
+  std::string Text() {
+    Oli_End_Text_Block(doc.f);
+    return Lines_Of(doc.Bytes().substr(mark));
+  }
+  int Count(const std::string& part) {
+    const std::string s = Text();
+    int n = 0;
+    for (size_t pos = s.find(part); pos != std::string::npos; pos = s.find(part, pos + 1)) ++n;
+    return n;
+  }
+  size_t mark = 0;
+  bool Bit(int n) const { return (r->components_mask & (1 << (n - 1))) != 0; }
+  void Welded_Side() {
+    m->side[0].side_kind = SIDE_WELDED;
+    for (WeldGeometry& w : r->welds) {
+      w.kind = 0;
+      w.throat = 5.0;
+      w.angle = 90.0;
+    }
+  }
+};
+
+// The frame: a component outside the list writes its heading and nothing
+// else.
+TEST_F(Driver, ComponentsOutsideTheListOnlyWriteTheHeading) {
+  const double pitches[] = {100.0};
+  Plate_Side(2, pitches);
+  for (int n : {0, 13, 14, 16, 17, 18, 21}) {
+    EXPECT_EQ(Run(n), GK_COMPONENT_DONE) << n;
+    EXPECT_EQ(r->components_mask, 0) << n;
+  }
+  EXPECT_EQ(Run(13, 0), GK_COMPONENT_DONE);
+  EXPECT_EQ(Gk_Calc_Component(1, joint, 2, results, nullptr, 1, 0), GK_COMPONENT_FAILED);
+  EXPECT_EQ(Gk_Calc_Component(1, nullptr, 0, results, nullptr, 1, 0), GK_COMPONENT_FAILED);
+}
+
+// Component 1 of a two-sided joint whose beams differ by more than 0.1·h_c
+// (340 − 300 = 40 > 30 at h_c 300) is not applicable: nothing is stored, and
+// the elastic shear-panel option decides between a note and an error line.
+TEST_F(Driver, WebPanelOfBeamsOfDifferentHeights) {
+  m->sides = SIDES_BOTH;
+  m->column.profile.h = 300.0;
+  Welded_Side();
+  results->side[1].member.connection_section = r->member.connection_section;
+  results->side[1].member.connection_section.h = 340.0;
+  for (int elastic : {1, 0}) {
+    joint->check_shear_panel = elastic;
+    Clear_Doc();
+    EXPECT_EQ(Run(1), GK_COMPONENT_DONE);
+    EXPECT_FALSE(Bit(1));
+    EXPECT_EQ(r->components.V_wp_Rd, 0.0);
+    EXPECT_EQ(hook.calls[1], 0);
+    const std::string text = Text();
+    EXPECT_NE(text.find("nicht nachgewiesen werden (Trägerhöhen unterschiedlich)"), std::string::npos);
+    EXPECT_EQ(text.find("wird elastisch nachgewiesen (s. Schubfeldnachweis)") != std::string::npos, elastic == 1);
+    EXPECT_EQ(text.find("Das Stützenstegfeld ist gesondert zu untersuchen") != std::string::npos, elastic == 0);
+  }
+  // 330 differs by exactly 30: computed.
+  results->side[1].member.connection_section.h = 330.0;
+  EXPECT_EQ(Run(1), GK_COMPONENT_DONE);
+  EXPECT_TRUE(Bit(1));
+  EXPECT_EQ(hook.calls[1], 1);
+}
+
+// Component 3 needs component 4's effective lengths on a bolted side.
+TEST_F(Driver, ColumnWebInTensionBeforeTheColumnFlange) {
+  const double pitches[] = {100.0};
+  Plate_Side(2, pitches);
+  const ComponentResults before = r->components;
+  EXPECT_EQ(Run(3), GK_COMPONENT_DONE);
+  EXPECT_NE(Text().find("Grundkomponente 4 muss zur Bestimmung der effektiven Breiten ebenfalls berechnet werden"),
+            std::string::npos);
+  EXPECT_FALSE(Bit(3));
+  EXPECT_EQ(hook.calls[3], 0);
+  EXPECT_EQ(std::memcmp(before.F_t_wc_Rd_row, r->components.F_t_wc_Rd_row, sizeof before.F_t_wc_Rd_row), 0);
+  EXPECT_EQ(r->components.F_t_wc_Rd, before.F_t_wc_Rd);
+}
+
+// Component 2: a flange cleat side takes the lower flange's value for the
+// upper one without a second calculation; on an end plate the dispersion is
+// s_p = t_p + min(t_p, h_pu − a·√2) (EN 1993-1-8 6.2.6.2(1)).
+TEST_F(Driver, ColumnWebInCompression) {
+  ConnectionSide& s = m->side[0];
+  s.side_kind = SIDE_FLANGE_ANGLE;
+  s.angle_profile = ProfileTest::Parametrised(PROFILE_ANGLE, 120, 12, 120, 12, 0, 0, 1, 13);
+  s.angle_profile.material = S355();
+  EXPECT_EQ(Run(2), GK_COMPONENT_DONE);
+  EXPECT_EQ(hook.calls[2], 1);
+  EXPECT_TRUE(Bit(2));
+  EXPECT_GT(r->components.F_c_wc_Rd_lower, 0.0);
+  EXPECT_EQ(r->components.F_c_wc_Rd_upper, r->components.F_c_wc_Rd_lower);
+
+  const double pitches[] = {100.0};
+  Plate_Side(2, pitches);
+  r->welds[WELD_BOTTOM_FLANGE].throat = 5.0;
+  r->welds[WELD_TOP_FLANGE].throat = 5.0;
+  std::memset(&hook, 0, sizeof hook);
+  EXPECT_EQ(Run(2), GK_COMPONENT_DONE);
+  EXPECT_EQ(hook.calls[2], 2);
+  // hand: 20 + min(20, 20 − 5·√2) = 20 + 12.93 = 32.93 mm
+  EXPECT_NEAR(hook.s_p, 32.929, 1e-3);
+}
+
+// Components 4 and 5 refuse three bolts per row: the data-check line,
+// status 1, no mask bit.
+TEST_F(Driver, ThreeBoltsPerRowIsAnInputError) {
+  const double pitches[] = {100.0};
+  Plate_Side(2, pitches);
+  m->side[0].bolts_per_row = 3;
+  for (int n : {4, 5}) {
+    Clear_Doc();
+    EXPECT_EQ(Run(n), GK_COMPONENT_FAILED) << n;
+    EXPECT_FALSE(Bit(n)) << n;
+    EXPECT_NE(Text().find("(Anzahl Schrauben je Reihe)"), std::string::npos) << n;
+  }
+  EXPECT_EQ(hook.calls[4] + hook.calls[5], 0);
+}
+
+// More rows than the result slots: the data-check line for every row-based
+// component, nothing written beyond slot 20.
+TEST_F(Driver, MoreRowsThanSlotsAreRefused) {
+  const double pitches[] = {100.0};
+  Plate_Side(2, pitches);
+  m->side[0].bolt_rows = 21;
+  r->combined_rows = r->individual_rows = 21;
+  r->n_b = 2;
+  for (int n : {3, 4, 5, 8, 10, 11, 12}) {
+    Clear_Doc();
+    EXPECT_EQ(Run(n), GK_COMPONENT_FAILED) << n;
+    EXPECT_FALSE(Bit(n)) << n;
+    EXPECT_NE(Text().find("(Anzahl Schraubenreihen)"), std::string::npos) << n;
+  }
+}
+
+// Component 4: with the candidates 0 and 180 kN the second is the group
+// value and its rows (from n_a = 1, two rows) carry the group flag; a last
+// row below the bottom flange is computed on its own into slot rows − 1.
+TEST_F(Driver, ColumnFlangeGroupsAndTheRowBelowTheFlange) {
+  const double pitches[] = {100.0, 100.0};
+  Plate_Side(3, pitches);
+  hook.set_groups = true;
+  EXPECT_EQ(Run(4, 1, 0, true), GK_COMPONENT_DONE) << Text();
+  EXPECT_TRUE(Bit(4));
+  EXPECT_EQ(r->components.F_t_fc_Rd, 180e3);
+  EXPECT_EQ(r->components.b_eff_fc, 321.0);
+  EXPECT_EQ(r->components.fc_group_flags[0], 0);
+  EXPECT_EQ(r->components.fc_group_flags[1], 1);
+  EXPECT_EQ(r->components.fc_group_flags[2], 1);
+  EXPECT_EQ(r->components.fc_group_flags[3], 0);
+  EXPECT_EQ(hook.calls[4], 1);
+
+  // e_u 15 < h_pu 20: rows − 1 in the first calculation, the last row alone.
+  std::memset(&hook, 0, sizeof hook);
+  hook.mark_lower_row = true;
+  r->e_u = 15.0;
+  r->h_pu = 20.0;
+  EXPECT_EQ(Run(4, 1, 0, false), GK_COMPONENT_DONE);
+  ASSERT_EQ(hook.calls[4], 2);
+  EXPECT_EQ(hook.rows_before[0], 2);
+  EXPECT_EQ(hook.rows_before[1], 1);
+  EXPECT_EQ(r->components.F_t_fc_Rd_row[2], 77e3);
+  EXPECT_NE(r->components.F_t_fc_Rd_row[1], 77e3);
+}
+
+// Component 7 of a beam inclined at 10°: both flanges store F_c,fb,Rd·cos 10°.
+TEST_F(Driver, InclinedBeamFlangesInCompression) {
+  Welded_Side();
+  r->components.beam_class = 1;
+  r->member.beam_inclined = 1;
+  r->member.beam_angle = 10.0;
+  hook.force_7 = 100e3;
+  EXPECT_EQ(Run(7, 1, 0, true), GK_COMPONENT_DONE) << Text();
+  EXPECT_TRUE(Bit(7));
+  // hand: 100 kN · cos 10° = 98.4808 kN
+  EXPECT_NEAR(r->components.F_c_fb_Rd_lower, 98480.775, 1e-2);
+  EXPECT_NEAR(r->components.F_c_fb_Rd_upper, 98480.775, 1e-2);
+}
+
+// Component 7 keeps V_pl,Rd of the lower-flange calculation, so that the
+// member-web shear checks can run: IPE 300 S355, A_v = 25.68 cm² (EN 10365),
+// V_pl,Rd = 2568·355/(√3·1.0) = 526.3 kN (EN 1993-1-1 6.2.6).
+TEST_F(Driver, BeamFlangeKeepsThePlasticShearResistance) {
+  Welded_Side();
+  r->components.beam_class = 1;
+  r->components.V_Ed_beam = 100e3;
+  r->V_d = 100e3;
+  r->member.beam_profile.A_vz = 2568.0;
+  EXPECT_EQ(Run(7, 1, 0, false), GK_COMPONENT_DONE);
+  EXPECT_NEAR(r->components.V_pl_Rd, 526.3e3, 0.1e3);
+}
+
+// Component 8 computes only the rows between the flanges: the first row
+// above the top flange and the last below the bottom flange are skipped;
+// with no row between them the line says so and nothing is stored.
+TEST_F(Driver, BeamWebInTensionBetweenTheFlanges) {
+  const double pitches[] = {100.0, 100.0};
+  Plate_Side(3, pitches);
+  r->e_u = 15.0;
+  r->components_mask = Bits({5});
+  for (int i = 0; i < 3; ++i) r->components.ep_b_eff_row[i] = 200.0;
+  EXPECT_EQ(Run(8, 1, 0, false), GK_COMPONENT_DONE);
+  EXPECT_EQ(hook.calls[8], 1);
+  EXPECT_EQ(r->components.F_t_wb_Rd_row[0], 0.0);
+  EXPECT_GT(r->components.F_t_wb_Rd_row[1], 0.0);
+  EXPECT_EQ(r->components.F_t_wb_Rd_row[2], 0.0);
+
+  Plate_Side(2, pitches);
+  r->e_u = 15.0;
+  r->components.F_t_wb_Rd_row[1] = 0.0;
+  r->components_mask = Bits({5});
+  std::memset(&hook, 0, sizeof hook);
+  Clear_Doc();
+  EXPECT_EQ(Run(8), GK_COMPONENT_DONE);
+  EXPECT_EQ(hook.calls[8], 0);
+  EXPECT_NE(Text().find("keine Schraubenreihe zwischen den Trägerflanschen vorhanden"), std::string::npos);
+  EXPECT_EQ(r->components.F_t_wb_Rd_row[0], 0.0);
+  EXPECT_EQ(r->components.F_t_wb_Rd_row[1], 0.0);
+}
+
+// Component 10 punches through the weaker part by t·f_u; a beam splice has
+// no column, so always through the end plate.
+TEST_F(Driver, BoltsPunchThroughTheWeakerPlate) {
+  const double pitches[] = {100.0};
+  Plate_Side(2, pitches);
+  // t_p·f_u = 20·490 ≥ 17·490: the column flange.
+  EXPECT_EQ(Run(10, 1, 0, false), GK_COMPONENT_DONE);
+  EXPECT_EQ(hook.plate_t[0], 17.0);
+  EXPECT_TRUE(Bit(10));
+  m->connection_type = JOINT_BEAM_SPLICE;
+  EXPECT_EQ(Run(10, 1, 0, false), GK_COMPONENT_DONE);
+  EXPECT_EQ(hook.plate_t[1], 20.0);
+}
+
+// The bearing plate of a T-joint: a 20 mm S355 end plate (t·f_u 9800,
+// t·f_y 7100) on a 17 mm S460 column flange (9180, 7820). Bearing goes with
+// f_u·t (EN 1993-1-8 Table 3.4), so the column flange is the weaker part,
+// though its t·f_y is the larger.
+TEST_F(Driver, BearingOnTheWeakerPlateByTensileStrength) {
+  const double pitches[] = {100.0};
+  Plate_Side(2, pitches);
+  m->connection_type = JOINT_T_JOINT;
+  m->column.profile.material = Grade(kGradeS460NL, 17.0);
+  ASSERT_EQ(m->column.profile.material.yield_strength, 460.0);
+  ASSERT_EQ(m->column.profile.material.tensile_strength, 540.0);
+  r->n_b = 1;
+  r->shear_bolts_row[1] = 2;
+  EXPECT_EQ(Run(12, 1, 0, false), GK_COMPONENT_DONE);
+  ASSERT_GE(hook.calls[12], 1);
+  EXPECT_EQ(hook.plate_t[0], 17.0);
+  EXPECT_TRUE(Bit(12));
+}
+
+// Component 12 with V_b = 0: no pitch in either direction and no end
+// distance of the first row; under the 2010 rules the block tearing of the
+// three modes is printed for a row with an end distance, under the 2025
+// rules never, and the record's flag is set unless block tearing is off.
+TEST_F(Driver, BearingEdgesAndBlockTearing) {
+  const double pitches[] = {100.0};
+  Plate_Side(2, pitches);
+  r->n_b = 2;
+  r->shear_bolts_row[0] = r->shear_bolts_row[1] = 2;
+  r->V_d = 0.0;
+  EXPECT_EQ(Run(12, 1, 0, false), GK_COMPONENT_DONE);
+  ASSERT_EQ(hook.calls[12], 4);
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(hook.p1[k], 0.0) << k;
+    EXPECT_EQ(hook.e1[k], 0.0) << k;
+  }
+  EXPECT_EQ(hook.block_tearing, 0);
+
+  // V_b > 0: the first row takes e_o (40 < h_po 80) and prints the modes.
+  r->V_d = 50e3;
+  std::memset(&hook, 0, sizeof hook);
+  Clear_Doc();
+  EXPECT_EQ(Run(12, 2), GK_COMPONENT_DONE);
+  EXPECT_EQ(hook.e1[0], 40.0);
+  EXPECT_EQ(hook.p1[2], 100.0);
+  std::string text = Text();
+  EXPECT_NE(text.find("Versagensform 1: Zug: A╬\\nt╬r"), std::string::npos);
+  EXPECT_NE(text.find("Versagensform 2: "), std::string::npos);
+  EXPECT_NE(text.find("Versagensform 3: "), std::string::npos);
+
+  // The 2025 rules leave block tearing to the module: its flag, and no
+  // lines of the driver's own when block tearing is off.
+  g_ec3_edition = 1;
+  for (int off : {0, 1}) {
+    m->skip_block_tearing = off;
+    std::memset(&hook, 0, sizeof hook);
+    Clear_Doc();
+    EXPECT_EQ(Run(12, 2), GK_COMPONENT_DONE);
+    EXPECT_EQ(hook.block_tearing, off ? 0 : 1);
+    if (off) {
+      EXPECT_EQ(Text().find("Versagensform"), std::string::npos);
+    }
+  }
+}
+
+// A weld check whose input fails counts as a failed component: the
+// data-check line, no mask bit, status 1.
+TEST_F(Driver, WeldInputErrorFailsTheComponent) {
+  Welded_Side();
+  r->welds[WELD_TOP_FLANGE].angle = 60.0;
+  r->welds[WELD_TOP_FLANGE].throat = 500.0;  // thicker than any plate
+  m->column.profile.t_fu = 0.0;               // and no plate 1
+  EXPECT_EQ(Run(19), GK_COMPONENT_FAILED);
+  EXPECT_FALSE(Bit(19));
+  EXPECT_NE(Text().find("Fehler beim Datencheck"), std::string::npos);
+  // Both welds at right angles: nothing after the heading.
+  r->welds[WELD_TOP_FLANGE].angle = 90.0;
+  r->components_mask = 0;
+  EXPECT_EQ(Run(19, 1, 0, false), GK_COMPONENT_DONE);
+  EXPECT_FALSE(Bit(19));
+}
+
+// With sketches on every component that reaches its sketch step writes the
+// note once instead of the drawing.
+TEST_F(Driver, SketchesAreANoteLine) {
+  const double pitches[] = {100.0};
+  Plate_Side(2, pitches);
+  r->n_b = 1;
+  r->shear_bolts_row[1] = 2;
+  r->components.beam_class = 1;
+  for (int n : {2, 4, 5, 7, 10, 12}) {
+    Clear_Doc();
+    Run(n, 1, 1);
+    EXPECT_EQ(Count("Skizze nicht dargestellt"), 1) << n;
+  }
+  Clear_Doc();
+  Run(4, 1, 0);
+  EXPECT_EQ(Count("Skizze nicht dargestellt"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A triangular rib that adds nothing leaves the flange value as it is and
+// writes no total line; a rib that adds something raises it.
+TEST_F(Driver, RibThatAddsNothing) {
+  Welded_Side();
+  r->components.beam_class = 1;
+  r->rib_on = 1;
+  r->rib_kind = 0;
+  m->side[0].rib_plate = Plate(kGradeS355, 0.0, 0.0, 0.0);
+  hook.force_7 = 100e3;
+  EXPECT_EQ(Run(7, 2), GK_COMPONENT_DONE);
+  EXPECT_EQ(r->components.F_c_fb_Rd_lower, 100e3);
+  EXPECT_EQ(r->components.F_c_fb_Rd_upper, 100e3);
+  EXPECT_EQ(Text().find("Tragfähigkeit gesamt"), std::string::npos);
+
+  m->side[0].rib_plate = Plate(kGradeS355, 10.0, 100.0, 100.0);
+  m->side[0].rib_weld = 4.0;
+  Clear_Doc();
+  EXPECT_EQ(Run(7, 2), GK_COMPONENT_DONE);
+  EXPECT_GT(r->components.F_c_fb_Rd_lower, 100e3);
+  EXPECT_NE(Text().find("Tragfähigkeit gesamt"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Component 5 on the fixture's end plate: computed, its rows stored; a
+// side without a thermal layer gives component 15 nothing to do.
+TEST_F(Driver, EndPlateInBendingAndNoLayer) {
+  const double pitches[] = {100.0};
+  Plate_Side(2, pitches);
+  for (WeldGeometry& w : r->welds) w.throat = 5.0;
+  EXPECT_EQ(Run(5), GK_COMPONENT_DONE) << Text();
+  EXPECT_TRUE(Bit(5));
+  EXPECT_EQ(hook.calls[5], 1);
+  EXPECT_GT(r->components.F_t_ep_Rd_row[0], 0.0);
+  EXPECT_GT(r->components.ep_b_eff_row[1], 0.0);
+
+  m->side[0].separation_layer_mode = LAYER_NONE;
+  Clear_Doc();
+  EXPECT_EQ(Gk_Calc_Component(15, joint, 0, results, doc.f, 2, 0), GK_COMPONENT_DONE);
+  EXPECT_FALSE(Bit(15));
+  EXPECT_EQ(hook.calls[15], 0);
+}
+
+}  // namespace
