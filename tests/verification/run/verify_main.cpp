@@ -148,8 +148,14 @@ int main(int argc, char** argv) {
                     "-", ok ? " " : "!", c.fault.c_str());
         continue;
       }
-      if (rc != kRefreshDone || !fs::exists(oli)) status_text = "Lauf endete mit " + std::to_string(rc);
-      else lines = Oli_Text_Lines(Read_File(oli));
+      // A run that does not end as a design done fails the case; what its
+      // printout shows is read all the same.
+      if (fs::exists(oli)) lines = Oli_Text_Lines(Read_File(oli));
+      if (rc != kRefreshDone) {
+        status_text = "Lauf endete mit " + std::to_string(rc) + (fs::exists(oli) ? "" : ", kein Ausdruck");
+        ++checked;
+        ++failures;
+      }
     }
     for (const ExpectedFigure& f : c.figures) {
       ++checked;
@@ -168,9 +174,10 @@ int main(int argc, char** argv) {
       std::printf("      %-44s %12.3f %12.*f %8.2f%s %s\n", q.c_str(), expected, p.decimals, p.value, dev, ok ? " " : "!",
                   f.source.c_str());
     }
-    if (!status_text.empty()) std::printf("      (%s)\n", status_text.c_str());
+    if (!status_text.empty()) std::printf("      (%s)%s\n", status_text.c_str(), status_text.rfind("Lauf", 0) == 0 ? " !" : "");
   }
-  std::printf("%d Werte: %d außerhalb der Schranke, %d nicht gedruckt\n", checked, failures, not_printed);
+  std::printf("%d Prüfungen: %d außerhalb der Schranke oder Lauf fehlgeschlagen, %d nicht gedruckt\n", checked, failures,
+              not_printed);
   if (!keep) {
     std::error_code ec;
     fs::remove_all(work, ec);
