@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -22,6 +23,14 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kRefreshDone = 1;
+
+// JC_BENCH_ANY_EXIT=1 times runs whatever code they end with (while the
+// calculation run still fails, to see what a run costs as it is); the code
+// then shows as the counter exit_code.
+bool Run_Counts(int rc) {
+  const char* any = std::getenv("JC_BENCH_ANY_EXIT");
+  return rc == kRefreshDone || (any && std::strcmp(any, "1") == 0 && rc >= 0);
+}
 
 // Starts program in folder with args and returns its exit code (-1 when it
 // did not end normally) and its peak resident memory in kB.
@@ -71,19 +80,22 @@ void BM_BatchRefresh(benchmark::State& state) {
     return;
   }
   long peak = 0;
+  int last_rc = kRefreshDone;
   for (auto _ : state) {
     long run_rss = 0;
     int rc = Run(JC_BINARY_DIR "/jointcalc", {"B100", "0", "1", "1", "-refresh"}, work, work / "dram", &run_rss);
-    if (rc != kRefreshDone) {
-      state.SkipWithError("the batch refresh did not end with 1");
+    if (!Run_Counts(rc)) {
+      state.SkipWithError(("the batch refresh ended with " + std::to_string(rc) + " instead of 1").c_str());
       break;
     }
+    last_rc = rc;
     peak = std::max(peak, run_rss);
   }
   state.counters["combinations"] = count;
   state.counters["per_combination"] =
       benchmark::Counter(double(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["peak_MB"] = double(peak) / 1024.0;
+  state.counters["exit_code"] = last_rc;
   std::error_code ec;
   fs::remove_all(work, ec);
 }
@@ -117,8 +129,8 @@ void BM_BatchRefreshSlope(benchmark::State& state) {
     auto t1 = std::chrono::steady_clock::now();
     int b = Run(JC_BINARY_DIR "/jointcalc", {"B100", "0", "1", "1", "-refresh"}, many, work / "dram", &rss);
     auto t2 = std::chrono::steady_clock::now();
-    if (a != kRefreshDone || b != kRefreshDone) {
-      state.SkipWithError("the batch refresh did not end with 1");
+    if (!Run_Counts(a) || !Run_Counts(b)) {
+      state.SkipWithError(("the batch refresh ended with " + std::to_string(a) + "/" + std::to_string(b) + " instead of 1").c_str());
       break;
     }
     double d1 = std::chrono::duration<double>(t1 - t0).count();
