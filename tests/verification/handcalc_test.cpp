@@ -195,6 +195,7 @@ TEST(OliFigures, BoundIsTheLargerOfHalfPercentAndRounding) {
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <fstream>
 
 namespace {
@@ -266,6 +267,51 @@ TEST(VerifyRun, PassesOnMatchingPrintoutsAndFailsAtOnePercent) {
   EXPECT_EQ(Run_Verify({JC_BINARY_DIR, "--printouts", dir.string(), "--shift", "0.99"}), 1);
   std::error_code ec;
   fs::remove_all(dir, ec);
+}
+
+}  // namespace
+
+namespace {
+
+std::string Slurp(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+int Run_Examplegen(const std::filesystem::path& folder, const std::filesystem::path& dram) {
+  std::string program = std::string(JC_BINARY_DIR) + "/tools/examplegen/examplegen";
+  pid_t pid = fork();
+  if (pid == 0) {
+    setenv("DATA", JC_BINARY_DIR "/data", 1);
+    setenv("EXEC", JC_BINARY_DIR, 1);
+    setenv("DRAM", dram.c_str(), 1);
+    setenv("JOINTCALC_PLATFORM_LOG", "0", 1);
+    execl(program.c_str(), program.c_str(), "--verification", folder.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Every case has its position from the generator, and writing them twice
+// gives the same bytes (a table row must always come from the same joint).
+TEST(VerifyPositions, GeneratorWritesEveryCaseTheSameWay) {
+  namespace fs = std::filesystem;
+  fs::path base = fs::path(testing::TempDir()) / ("jc_verify_positions_" + std::to_string(getpid()));
+  fs::path a = base / "a", b = base / "b", dram = base / "dram";
+  for (const fs::path& p : {a, b, dram}) fs::create_directories(p);
+  ASSERT_EQ(Run_Examplegen(a, dram), 0);
+  ASSERT_EQ(Run_Examplegen(b, dram), 0);
+  for (const auto& c : Verification_Cases())
+    for (const char* ext : {"_01.INP", "_01.TXT"}) {
+      fs::path name = c.key + ext;
+      ASSERT_TRUE(fs::exists(a / name)) << name;
+      EXPECT_FALSE(Slurp(a / name).empty()) << name;
+      EXPECT_EQ(Slurp(a / name), Slurp(b / name)) << name;
+    }
+  std::error_code ec;
+  fs::remove_all(base, ec);
 }
 
 }  // namespace
