@@ -173,6 +173,11 @@ struct EndPlateJoint {
   ISection beam;
   ISection column;
   bool has_column;
+  // Column web stiffeners at both beam flanges (the program sets them in
+  // pairs): the first row below the top one is a row adjacent to a
+  // stiffener (Table 6.4, α of Fig. 6.11 with m2 to the stiffener's weld).
+  bool column_stiffeners = false;
+  double stiffener_t = 0.0, stiffener_weld = 0.0;
   double tp, bp;        // end plate
   double w;             // gauge
   double top_overhang;  // plate above the beam top face
@@ -231,6 +236,24 @@ JointResult End_Plate_Joint(const EndPlateJoint& j, Trail& t, double beta, bool 
   double nc_ = t.Step(std::min(emin, 1.25 * mc), "6.2.4.1(2): column n = min(e_min, 1.25·m), e_min = %.1f [mm]", emin);
   double avc = t.Step(Shear_Area(c), "EN 1993-1-1 6.2.6(3): A_vc = A − 2·b·t_f + (t_w + 2r)·t_f [mm²]");
   double dwc = Web_Depth(c);
+
+  // Column rows: the first row below the top stiffener is adjacent to it.
+  double alpha_c = 0.0;
+  if (j.has_column && j.column_stiffeners && !j.rows.empty() && j.rows[0].level > 0.0) {
+    double m2 = j.rows[0].level - b.tf / 2.0 - j.stiffener_t / 2.0 - 0.8 * j.stiffener_weld * kSqrt2;
+    alpha_c = j.rules_2025 ? Alpha_2025(mc, ec, m2) : Alpha_2010(mc / (mc + ec), m2 / (mc + ec));
+    t.Note(Fmt("Table 6.4 row 1 adjacent to the stiffener: m2 = %.3f, λ1 = %.4f, λ2 = %.4f, α = %.4f", m2,
+               mc / (mc + ec), m2 / (mc + ec), alpha_c));
+  }
+  auto col_single = [&](size_t i) {
+    if (i == 0 && alpha_c > 0.0) return RowLengths{2.0 * kPi * mc, alpha_c * mc};
+    return Column_Individual(mc, ec);
+  };
+  auto col_in_group = [&](size_t i, double pa, double pb) {
+    if (i == 0 && alpha_c > 0.0 && pa <= 0.0)
+      return RowLengths{kPi * mc + pb, 0.5 * pb + alpha_c * mc - (2.0 * mc + 0.625 * ec)};
+    return Column_In_Group(mc, ec, pa, pb);
+  };
 
   // End plate (Table 6.6): m of the rows below the flange and of the extension.
   double mp = t.Step((j.w - b.tw) / 2.0 - 0.8 * j.aw * kSqrt2, "Table 6.6: end plate m = (w − t_wb)/2 − 0.8·a_w·√2 [mm]");
@@ -307,7 +330,7 @@ JointResult End_Plate_Joint(const EndPlateJoint& j, Trail& t, double beta, bool 
       for (size_t i = a; i <= z; ++i) {
         double pa = i > a ? j.rows[i].level - j.rows[i - 1].level : 0.0;
         double pb = i < z ? j.rows[i + 1].level - j.rows[i].level : 0.0;
-        RowLengths l = a == z ? Column_Individual(mc, ec) : Column_In_Group(mc, ec, pa, pb);
+        RowLengths l = a == z ? col_single(i) : col_in_group(i, pa, pb);
         s.cp += l.cp;
         s.nc += l.nc;
       }
@@ -422,7 +445,7 @@ JointResult End_Plate_Joint(const EndPlateJoint& j, Trail& t, double beta, bool 
     double lpl = std::min(pl.cp, pl.nc);
     double lcl = 0;
     if (j.has_column) {
-      RowLengths cl = Column_Individual(mc, ec);
+      RowLengths cl = col_single(r);
       lcl = std::min(cl.cp, cl.nc);
     }
     for (size_t a = 0; a < n; ++a)
@@ -431,7 +454,7 @@ JointResult End_Plate_Joint(const EndPlateJoint& j, Trail& t, double beta, bool 
         if (j.has_column) {
           double pa = r > a ? j.rows[r].level - j.rows[r - 1].level : 0.0;
           double pb = r < z ? j.rows[r + 1].level - j.rows[r].level : 0.0;
-          RowLengths cl = Column_In_Group(mc, ec, pa, pb);
+          RowLengths cl = col_in_group(r, pa, pb);
           lcl = std::min(lcl, std::min(cl.cp, cl.nc));
         }
         if (plate_group_ok(a, z)) {
@@ -536,11 +559,15 @@ VerificationCase Case_Extended() {
 }
 
 // Flush end plate: rows 2 and 3 of the extended joint only; the column web
-// stiffened in the compression zone (stiffeners 2 × 140 × 15, S355).
+// stiffened in the compression zone, and so also at the tension flange
+// (stiffeners 2 × 140 × 15, S355, welds a = 5 mm).
 EndPlateJoint Flush_Joint() {
   EndPlateJoint j = Extended_Joint();
   j.top_overhang = 0.0;
   j.rows = {{ROW_BELOW_FLANGE, 70.0}, {ROW_OTHER, 160.0}};
+  j.column_stiffeners = true;
+  j.stiffener_t = 15.0;
+  j.stiffener_weld = 5.0;
   return j;
 }
 

@@ -62,6 +62,24 @@ TEST(HandCalc, ExtendedEndPlateAgainstPaper) {
   EXPECT_NEAR(Figure("V001", "F_t1,Rd") + Figure("V001", "F_t2,Rd"), Figure("V001", "F_c,wc,Rd"), 1e-6);
 }
 
+// Flush plate with the stiffened column, by hand: end plate row 1 (α = 5.70,
+// l_eff = 285.4): (2·0.25·285.4·20²·355 + 50·508.3e3)/(50.04 + 50) = 456.6 kN;
+// the column row beside the stiffener takes α = 8 (λ1 = 0.268, λ2 = 0.408),
+// 510.3 kN > 2·F_t,Rd: mode 3, 508.3 kN, not governing. Group 1-2 of the
+// plate: Σl_eff,nc = (0.5·90 + 285.4 − 2·50.04 − 0.625·50) + (2·50.04 +
+// 0.625·50 + 0.5·90) = 199.1 + 176.3 = 375.4 mm (< Σl_eff,cp = 494.4), mode 2
+// (2·0.25·375.4·20²·355 + 50·4·254.16e3)/100.04 = 774.5 kN, so row 2 =
+// 774.5 − 456.6 = 317.9 kN; M_j,Rd = 456.6·0.32325 + 317.9·0.23325.
+TEST(HandCalc, FlushStiffenedAgainstPaper) {
+  EXPECT_NEAR(Figure("V002", "F_t1,Rd"), 456.6, 0.1);
+  EXPECT_NEAR(Figure("V002", "F_t2,Rd"), 317.9, 0.1);
+  EXPECT_NEAR(Figure("V002", "M_j,Rd"), 456.62 * 0.32325 + 317.92 * 0.23325, 0.05);
+  bool alpha8 = false;
+  for (const auto& s : Case("V002").steps)
+    alpha8 = alpha8 || (s.find("adjacent to the stiffener") != std::string::npos && s.find("α = 8.0000") != std::string::npos);
+  EXPECT_TRUE(alpha8);
+}
+
 // F_t,Rd of M24 10.9: 0.9·1000·353/1.25 = 254.16 kN (Table 3.4); the
 // shear area of HE 300 B from its dimensions is 47.43 cm², the value of the
 // rolled-section tables (A_vz); W_pl,y of IPE 400 1307 cm³ (ipe.csv: 1310).

@@ -181,6 +181,8 @@ void Build_Verification(JointData* j, const std::string& key) {
     m->column.stiffener_count = 1;
     m->column.stiffener.thickness = 15.0;
     m->column.stiffener.width = 140.0;
+    m->column.stiffener_weld_web = 5.0;
+    m->column.stiffener_weld_flange = 5.0;
     if (key == "V003") {
       m->sides = SIDES_BOTH;
       Flush_Side(&m->side[1]);
