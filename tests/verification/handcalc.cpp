@@ -888,14 +888,21 @@ VerificationCase Refused(const char* key, const char* title, const char* fault) 
 }  // namespace
 
 const std::vector<VerificationCase>& Verification_Cases() {
-  static const std::vector<VerificationCase> cases = {Case_Extended(), Case_Flush(),       Case_Two_Sided(),
-                                                      Case_Splice(),   Case_Welded(),      Case_Haunch(),
-                                                      Case_Cover_Plate(), Case_Rules_2025(), Case_Annex(),
-      Case_Splice_Lp("V013", "Stirnblechstoß, M-N-V-Programm: nur Moment", 0.0, 200.0),
-      Case_Splice_Lp("V014", "Stirnblechstoß, M-N-V-Programm: Moment und Zug", -300.0, 120.0),
-      Case_Splice_Lp("V015", "Stirnblechstoß, M-N-V-Programm: Moment und Druck", 600.0, 120.0),
+  static const std::vector<VerificationCase> cases = {
+      Case_Extended(),
+      Case_Flush(),
+      Case_Two_Sided(),
+      Case_Splice(),
+      Case_Welded(),
+      Case_Haunch(),
+      Case_Cover_Plate(),
+      Case_Rules_2025(),
+      Case_Annex(),
       Refused("V010", "wie V001 ohne Schraubenreihen", "no bolt rows: the end plate carries no tension"),
       Refused("V011", "wie V001 mit Stirnblechdicke 0", "end-plate thickness 0: no T-stub, no resistance"),
-      Refused("V012", "wie V001, Träger höher als das Stirnblech", "end plate 300 mm long for a beam 400 mm deep")};
+      Refused("V012", "wie V001, Träger höher als das Stirnblech", "end plate 300 mm long for a beam 400 mm deep"),
+      Case_Splice_Lp("V013", "Stirnblechstoß, M-N-V-Programm: nur Moment", 0.0, 200.0),
+      Case_Splice_Lp("V014", "Stirnblechstoß, M-N-V-Programm: Moment und Zug", -300.0, 120.0),
+      Case_Splice_Lp("V015", "Stirnblechstoß, M-N-V-Programm: Moment und Druck", 600.0, 120.0)};
   return cases;
 }
