@@ -14,6 +14,7 @@
 #include "anschluss/nchw_checks.h"
 #include "anschluss/nchw_combmodel.h"
 #include "anschluss/nchw_cutsect.h"
+#include "anschluss/nchw_design.h"
 #include "anschluss/nchw_frame.h"
 #include "anschluss/nchw_results.h"
 #include "anschluss/nchw_second.h"
@@ -262,10 +263,15 @@ int Compute_Side(Run& r, int i, int s, OliDoc* doc, int mode) {
     w.check_rotational_stiffness = 0;
   }
 
+  const int show_distances = r.sketches;
+  const int show_steps = w.print_control.intermediate_results;
+  const int variant = r.joint->model.corner_variant;
   if (Is_Cover_Plate_Splice(m)) {
-    // The design values and the cover-plate design come with their own
-    // modules, not yet part of this program.
-    if (loaded) Verdict_Write_Not_Calculated(doc, "Bemessungsgrößen");
+    if (loaded && Nchw_Design_Values(&w, cr, i, s, doc, mode, show_distances, show_steps, variant)) {
+      Verdict_Write_Calculation_Error(doc, "der Bemessungsgrößen");
+      Space(doc);
+    }
+    // The cover-plate design is not yet part of this program.
     if (w.checks_performed) Verdict_Write_Not_Calculated(doc, "Laschenstoß");
     Space(doc);
     cr->U = -1.0;
@@ -274,16 +280,10 @@ int Compute_Side(Run& r, int i, int s, OliDoc* doc, int mode) {
   } else {
     Joint_Check_Component_Selection(&w, s, cr, doc, 0);
     int skip = 0;
-    if (loaded) {
-      // The design values of the connection (forces at the cuts, partial
-      // internal forces) are not yet part of this program: the side cannot
-      // be designed.
-      if (doc) Verdict_Write_Calculation_Error(doc, "der Bemessungsgrößen");
-      Verdict_Write_Not_Calculated(doc, "Bemessungsgrößen");
+    if (loaded && Nchw_Design_Values(&w, cr, i, s, doc, mode, show_distances, show_steps, variant)) {
+      Verdict_Write_Calculation_Error(doc, "der Bemessungsgrößen");
       Space(doc);
       if (tension_plate && doc) Open_Section(doc, "Zuglasche - Schweißverbindung");
-      cr->U = -1.0;
-      sr.U = -1.0;
       failed = 1;
       skip = 1;
     }
@@ -674,8 +674,20 @@ void Nchw_Run_Calculation(JointData* joint, OliDoc* doc) {
     Nchw_Merge_Second_Model(&work);
     if (caller_mode == 3 && doc) {
       Top_Heading(doc, "Ergebnistabelle");
-      if (Is_Cover_Plate_Splice(m)) Splice_Print_Utilisation(&work, work.results, 0, doc);
-      else Verdict_Write_Not_Calculated(doc, "Ergebnistabelle");
+      if (Is_Cover_Plate_Splice(m)) {
+        Splice_Print_Utilisation(&work, work.results, 0, doc);
+      } else if (Nchw_Second_Model_Kind(joint) == 2) {
+        Nchw_Print_Utilisation_Table(&work, doc, "Anschluss Träger-Stütze");
+        Nchw_Print_Utilisation_Table(&g_joint_mirror, doc, "Stirnblechstoß");
+      } else if (Nchw_Second_Model_Kind(joint) == 1) {
+        const int welded = joint->model.side[0].side_kind == SIDE_WELDED;
+        Nchw_Print_Utilisation_Table(&work, doc, welded ? "Trägerstoß" : "Stirnblechstoß (Träger)");
+        Nchw_Print_Utilisation_Table(&g_joint_mirror, doc,
+                                     g_joint_mirror.model.side[0].side_kind == SIDE_WELDED ? "Stützenstoß"
+                                                                                           : "Stirnblechstoß (Stütze)");
+      } else {
+        Nchw_Print_Utilisation_Table(&work, doc, nullptr);
+      }
     }
   }
 

@@ -7,6 +7,10 @@
 
 #include "anschluss/gkdriver.h"
 #include "anschluss/jointstiff.h"
+#include "anschluss/nchw_compres.h"
+#include "anschluss/nchw_forces.h"
+#include "anschluss/nchw_jointcheck.h"
+#include "anschluss/nchw_webpanel.h"
 #include "anschluss/nchw_welds.h"
 #include "oli/olipara.h"
 #include "oli/uoliwrt.h"
@@ -33,6 +37,96 @@ void Not_Computed(OliDoc* doc, const char* subject, SideResults& sr, Combination
 }
 
 void Failure_Line(OliDoc* doc, const char* format, double u) { Oli_Write_Text(doc, format, g_oli_line_prefix, u); }
+
+// The check with partial internal forces: per component and force position
+// F_Ed against F_Rd of the same component. Its failure bit or 0.
+int Check_Partial_Forces(JointData* joint, int side, CombinationResults* comb, OliDoc* doc, int mode) {
+  static const int kOrder[] = {1, 2, 4, 3, 5, 6, 7, 8, 9, 10, 11, 12, 19, 20, 15};
+  SideResults& sr = comb->side[side];
+  const ConnectionModel& m = joint->model;
+  const int angles = m.side[side].side_kind == SIDE_FLANGE_ANGLE;
+  int any = 0;
+  for (int n : kOrder)
+    if (Nchw_Component_Resistance(n, 0, &m, side, &sr, nullptr, 0) > 0.001 ||
+        Nchw_Component_Resistance(n, 1, &m, side, &sr, nullptr, 0) > 0.001)
+      any = 1;
+  if (!any) return 0;
+  int failed = 0;
+  if (doc) {
+    Oli_End_Text_Block(doc);
+    OLI_reserveSpaceCM(doc, 3.0);
+    Oli_Write_Heading(doc, g_check_heading_number, "Nachweis der Anschlusstragfähigkeit mit Teilschnittgrößen");
+    if (mode >= 1) {
+      Space(doc);
+      if (Nchw_Component_Resistance(1, 0, &m, side, &sr, nullptr, 0) > 0.001) {
+        Oli_Write_Text(doc, "%sSchubkraft im Stützensteg: ", g_oli_line_prefix);
+        Oli_Write_Text(doc, "\n");
+        Nchw_Column_Web_Shear_Force(&m, side, &sr, doc, mode);
+      }
+      Space(doc);
+    }
+    const int kinds[3] = {2, 2, 2};
+    const double tabs[3] = {6.0, 16.0, 21.0};
+    Oli_Para_Set_Tabs(2, kinds, tabs, 3);
+  }
+  double u_gk = sr.U_Gk;
+  for (int n : kOrder) {
+    int first = 1;
+    for (int p = 0; p < 3; ++p) {
+      const double f_rd = Nchw_Component_Resistance(n, p, &m, side, &sr, nullptr, 0);
+      if (!(f_rd > 0.001)) continue;
+      if (doc) {
+        if (first) Oli_Write_Text(doc, "%sGk %d╬r: ", g_oli_line_prefix, n);
+        first = 0;
+        const char* label = "";
+        if (n == 7) label = p == 0 ? "Flansch:╬t" : (p == 1 ? "Steg:╬t" : "");
+        else if (n == 12 && !angles) label = p == 0 ? "Lochleibung:╬t" : (p == 1 ? "Schub Platte:╬t" : "Schub Steg:╬t");
+        else if (n == 12) label = p == 0 ? "Stützenflansch:╬t" : (p == 1 ? "Träger Zugflansch:╬t" : "Träger Druckflansch:╬t");
+        else if (n == 19) label = p == 0 ? "Steg:╬t" : (p == 1 ? "Zugflansch:╬t" : "Druckflansch:╬t");
+        Oli_Write_Text(doc, "╬t%s", label);
+        Nchw_Component_Resistance(n, p, &m, side, &sr, doc, joint->print_control.additional_info);
+        Oli_Write_Text(doc, ",  ");
+        Nchw_Flange_Forces(n, p, &m, side, comb, doc, 2);
+      }
+      const double f_ed = Nchw_Flange_Forces(n, p, &m, side, comb, nullptr, 0);
+      if (!(f_ed > 0.001)) {
+        if (doc) Oli_Write_Text(doc, "  ¾  0   ╬Hkein Nachweis\n");
+        continue;
+      }
+      double u = f_ed / f_rd;
+      if (u > 1.0 && u < 1.001) u = 1.0;
+      if (u < -0.001) failed = CHECKS_FAILED_PARTIAL_FORCES;
+      if (u > u_gk || u < -0.001) u_gk = u < -0.001 ? u : std::max(u_gk, u);
+      if (doc) {
+        Oli_Write_Text(doc, "\n%s ╬t", g_oli_line_prefix);
+        if (n == 7 || n == 19 || (n == 12 && !angles)) Oli_Write_Text(doc, "╬t");
+        if (n == 12 && angles) Oli_Write_Text(doc, "╬t╬t");
+        Oli_Write_Text(doc, "F╬\\Ed╬r = %.1lf kN  %s  F╬\\Rd╬r = %.1lf kN  ê  U = %.3lf  %s  1  %s\n", f_ed * 0.001,
+                       Oli_Sign_Le(static_cast<float>(f_ed), static_cast<float>(f_rd)), f_rd * 0.001, u,
+                       Oli_Sign_Le(static_cast<float>(u), 1.0f), u <= 1.0 ? Verdict_Ok_Mark() : Verdict_Not_Ok_Mark());
+        Oli_Write_Text(doc, "\n");
+      }
+    }
+  }
+  sr.U_Gk = u_gk;
+  if (u_gk < -0.001) failed = CHECKS_FAILED_PARTIAL_FORCES;
+  Nchw_Merge_Utilisation(&sr.U, u_gk);
+  Nchw_Merge_Utilisation(&comb->U, sr.U);
+  if (doc && u_gk > 0.001 && u_gk < 999.999) {
+    if (mode >= 1) Space(doc);
+    Oli_Write_Text(doc, "%sAusnutzung Teilschnittgrößen", g_oli_line_prefix);
+    Oli_Write_Text(doc, " U╬\\Gk╬r = %.3lf  %s  1  %s\n", u_gk, Verdict_Sign_Le(u_gk, 1.0),
+                   u_gk <= 1.0 ? Verdict_Ok_Mark() : Verdict_Not_Ok_Mark());
+  }
+  Space(doc);
+  // The shear resistances that belong to the check are not yet part of this
+  // program.
+  if (!joint->check_component_method && std::fabs(sr.V_bw) > 0.001) {
+    Not_Computed(doc, "Schubtragfähigkeit", sr, comb);
+    failed = CHECKS_FAILED_PARTIAL_FORCES;
+  }
+  return failed;
+}
 
 }  // namespace
 
@@ -155,16 +249,9 @@ int Nchw_Run_Checks(JointData* joint, int side, CombinationResults* comb, int va
   ++g_check_heading_number;
   int failed = 0;
 
-  // The joint resistance and the check with partial internal forces come
-  // with the joint-resistance module, not yet part of this program.
-  if (joint->check_component_method) {
-    Not_Computed(doc, "Anschlusstragfähigkeit (Komponentenmethode)", sr, comb);
+  if (joint->check_component_method && Nchw_Check_Joint_Resistance(joint, side, comb, prefix, doc, mode))
     failed |= CHECKS_FAILED_JOINT;
-  }
-  if (joint->partial_forces_method) {
-    Not_Computed(doc, "Anschlusstragfähigkeit mit Teilschnittgrößen", sr, comb);
-    failed |= CHECKS_FAILED_PARTIAL_FORCES;
-  }
+  if (joint->partial_forces_method) failed |= Check_Partial_Forces(joint, side, comb, doc, mode);
 
   const int welds_present = sr.welds[WELD_TOP_FLANGE].throat >= 0.1 || sr.welds[WELD_WEB].throat >= 0.1 ||
                             sr.welds[WELD_BOTTOM_FLANGE].throat >= 0.1;
@@ -183,10 +270,8 @@ int Nchw_Run_Checks(JointData* joint, int side, CombinationResults* comb, int va
       if (Gk_Calc_Component(kThermalLayer, joint, 0, comb, doc, detail, mode == 0 ? 0 : sketches))
         failed |= CHECKS_FAILED_LAYER;
     }
-    if (variant == 1) {
-      Not_Computed(doc, "Zwischenblech", sr, comb);
+    if (variant == 1 && Nchw_Check_Intermediate_Plate(joint, comb, nullptr, doc, mode))
       failed |= CHECKS_FAILED_INTERMEDIATE_PLATE;
-    }
   }
   if (joint->check_web_stiffeners) {
     Not_Computed(doc, "Stegsteifen (Rippen)", sr, comb);

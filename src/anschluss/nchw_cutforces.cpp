@@ -25,7 +25,18 @@ constexpr int kTabUnit = 2;
 constexpr double kSignTab = 23.0;
 constexpr double kAngleTab = 13.0;
 
-ColumnCutGeometry s_column_cuts = nullptr;
+// The column cuts lie at the levels of the beam flanges, where the data
+// check puts the column stiffeners: e6 is their distance, the offset the
+// level of the upper one below the right beam's top edge. Not given before
+// the data check has run (distance 0) and for a beam splice.
+int Derived_Column_Cuts(const ConnectionModel* model, double* e6, double* top_offset) {
+  if (model->connection_type == JOINT_BEAM_SPLICE || !(model->column.stiffener_spacing > kTol)) return 0;
+  *e6 = model->column.stiffener_spacing;
+  *top_offset = model->column.stiffener_top_level;
+  return 1;
+}
+
+ColumnCutGeometry s_column_cuts = Derived_Column_Cuts;
 
 const char* P() { return g_oli_line_prefix; }
 const char* Dot() { return g_oli_mult_dot; }
@@ -181,7 +192,9 @@ void Set_Tab(double position) { Oli_Para_Set_Tabs(kTabUnit, nullptr, &position, 
 
 }  // namespace
 
-void Nchw_Register_Column_Cut_Geometry(ColumnCutGeometry provider) { s_column_cuts = provider; }
+void Nchw_Register_Column_Cut_Geometry(ColumnCutGeometry provider) {
+  s_column_cuts = provider ? provider : Derived_Column_Cuts;
+}
 
 int Nchw_Column_Cut_Geometry(const ConnectionModel* model, double* e6, double* top_offset) {
   double a = 0.0, b = 0.0;

@@ -38,9 +38,11 @@ void Nchw_Model_Distances(const ConnectionModel* model, double* e1, double* e2, 
 
 // Where the column is cut: e6, the distance from the lower to the upper
 // column cut, and the offset of the right beam's top edge above the upper
-// cut. They belong to the derived geometry of the joint record; until the
-// data check provides them a provider is registered at start-up (tests
-// register their own). Returns 1 when the values were given, 0 otherwise.
+// cut. They are the column-stiffener levels at the beam flanges that the
+// data check derives (ColumnBlock::stiffener_spacing and
+// stiffener_top_level); a test may register a provider of its own, null
+// returns to the derived values. Returns 1 when the values were given, 0
+// otherwise (before the data check, and for a beam splice).
 using ColumnCutGeometry = int (*)(const ConnectionModel* model, double* e6, double* top_offset);
 void Nchw_Register_Column_Cut_Geometry(ColumnCutGeometry provider);
 // 1 and the two values when a provider gives them, else 0 and zeros.

@@ -93,24 +93,28 @@ TEST_F(CalculationRun, HeadAndRemarks) {
   EXPECT_LT(text.find("Vorbemerkung zur Position"), text.find("Eingabeprotokoll"));
 }
 
-// A loaded position whose design values this program cannot compute yet:
-// the printout says so per combination, the position is not designed (the
-// proof-impossible flag), and no result figure or positive verdict appears.
-// The caller gets one result block per combination, the working copy blocks
-// of its own; a run without a document writes nothing.
-TEST_F(CalculationRun, LoadedPositionWithoutDesignValuesIsNotDesigned) {
+// A loaded position whose combinations cannot be computed (a component or
+// a check that fails): the printout says so per combination, the position is not
+// designed (the proof-impossible flag, the first failed combination
+// governing), and no maximum utilisation or positive verdict appears. The
+// caller gets one result block per combination, the working copy blocks of
+// its own; a run without a document gives the same answer and writes
+// nothing.
+TEST_F(CalculationRun, CheckNotComputedLeavesThePositionNotDesigned) {
   JointData* j = Joint_Of(153, JOINT_BEAM_COLUMN, SIDE_END_PLATE);
   Load_Set_Alloc(&j->loads, 2, LOADS_AT_CUT_SYSTEM_AXES);
   j->loads.at_cut_system_axes[0].values[1] = 120e6;
   j->loads.at_cut_system_axes[1].values[1] = 90e6;
+  j->check_web_stiffeners = 1;
   j->print_control.detail_mode = 1;
   std::string text = Printout(j);
-  EXPECT_NE(text.find("Bemessungsgrößen: Berechnung nicht durchgeführt"), std::string::npos) << text;
-  EXPECT_NE(text.find("Lk 1"), std::string::npos);
-  EXPECT_NE(text.find("Lk 2"), std::string::npos);
+  // The default joint's component 7 fails before its checks.
+  EXPECT_NE(text.find("Fehler bei der Berechnung"), std::string::npos) << text;
+  EXPECT_NE(text.find("#OLI_BOOKMARK 19 =1"), std::string::npos);
+  EXPECT_NE(text.find("#OLI_BOOKMARK 19 =2"), std::string::npos);
   EXPECT_EQ(j->proof_failed, 1);
   EXPECT_EQ(j->governing_combination, 1);
-  for (const char* figure : {"Maximale Ausnutzung", "M╬\\j,Rd", "S╬\\j,ini╬r =", Verdict_Proof_Ok_Text()})
+  for (const char* figure : {"Maximale Ausnutzung", Verdict_Proof_Ok_Text()})
     EXPECT_EQ(text.find(figure), std::string::npos) << figure;
   EXPECT_NE(text.find(Verdict_Not_Assured_Text()), std::string::npos);
   EXPECT_NE(text.find("Lk 1, Lk 2"), std::string::npos) << text;
@@ -125,8 +129,8 @@ TEST_F(CalculationRun, LoadedPositionWithoutDesignValuesIsNotDesigned) {
   EXPECT_EQ(j->proof_failed, 1);
 }
 
-// Every section the run opens it closes: each bookmark 16 has its 17, each
-// 19 its 20; the heading level is back at its start.
+// Every combination the run opens it closes (each bookmark 19 has its 20);
+// the heading level is back at its start.
 TEST_F(CalculationRun, SectionsBalance) {
   for (int mode : {1, 3, 4}) {
     JointData* j = Joint_Of(153, JOINT_BEAM_COLUMN, SIDE_END_PLATE);
@@ -142,8 +146,7 @@ TEST_F(CalculationRun, SectionsBalance) {
       for (size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
       return n;
     };
-    EXPECT_EQ(count("#OLI_BOOKMARK 16 "), count("#OLI_BOOKMARK 17 ")) << mode << "\n" << text;
-    EXPECT_EQ(count("#OLI_BOOKMARK 19 "), count("#OLI_BOOKMARK 20 ")) << mode;
+    EXPECT_EQ(count("#OLI_BOOKMARK 19 "), count("#OLI_BOOKMARK 20 ")) << mode << "\n" << text;
     EXPECT_EQ(g_check_heading_number, NCHW_START_LEVEL);
     if (mode == 1) {
       // The middle combination has no loads and is skipped.
@@ -175,8 +178,7 @@ TEST_F(CalculationRun, SecondModelSectionsBalance) {
       for (size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
       return n;
     };
-    EXPECT_EQ(count("#OLI_BOOKMARK 16 "), count("#OLI_BOOKMARK 17 ")) << variant << "\n" << text;
-    EXPECT_EQ(count("#OLI_BOOKMARK 19 "), count("#OLI_BOOKMARK 20 ")) << variant;
+    EXPECT_EQ(count("#OLI_BOOKMARK 19 "), count("#OLI_BOOKMARK 20 ")) << variant << "\n" << text;
     EXPECT_EQ(j->proof_failed, 1) << variant;
     EXPECT_NE(text.find(variant == 3 ? "Stützenstoß" : "Stirnblechstoß"), std::string::npos) << variant << text;
     EXPECT_EQ(g_check_heading_number, NCHW_START_LEVEL);

@@ -55,20 +55,20 @@ TEST_F(CheckDriver, NoLoadedCombination) {
   EXPECT_EQ(g_check_heading_number, 1);
 }
 
-// A check this program does not compute yet is named, the side and the
-// combination cannot be designed (U -1), the result is 1 and no maximum
-// utilisation is printed.
+// A check this program does not compute yet (web stiffeners) is named, the
+// side and the combination cannot be designed (U -1), the result is 1 and
+// no maximum utilisation is printed.
 TEST_F(CheckDriver, ChecksNotComputedYet) {
-  joint.check_component_method = 1;
+  joint.check_web_stiffeners = 1;
   comb.side[0].U = 0.4;
   int r = 0;
   const std::string text = Checks(1, &r);
   EXPECT_EQ(r, 1);
-  EXPECT_NE(text.find("Anschlusstragfähigkeit (Komponentenmethode)"), std::string::npos) << text;
+  EXPECT_NE(text.find("Stegsteifen (Rippen): Berechnung nicht durchgeführt"), std::string::npos) << text;
   EXPECT_EQ(comb.side[0].U, -1.0);
   EXPECT_EQ(comb.U, -1.0);
   EXPECT_EQ(text.find("Maximale Ausnutzung"), std::string::npos);
-  EXPECT_NE(text.find("Fehler bei Berechnung der Biegetragfähigkeit"), std::string::npos);
+  EXPECT_NE(text.find("Fehler bei Berechnung der Stegsteifen (Rippen)"), std::string::npos);
   EXPECT_EQ(g_check_heading_number, 1);
 }
 

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <string>
 
+#include "joint/jointderive.h"
 #include "stiffness_fixture.h"
 
 namespace {
@@ -256,6 +257,28 @@ TEST_F(CutForces_, ModelDistances) {
   m->side[0].separation_layer.thickness = 10.0;
   Nchw_Model_Distances(m, &e1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
   EXPECT_DOUBLE_EQ(e1, 5.0);
+}
+
+}  // namespace
+
+namespace {
+
+// Without a provider of their own the cuts are the column-stiffener levels
+// the data check derives: for a welded IPE 300 (h 300, t_f 10.7) the flange
+// centres, e6 = 300 − 10.7 = 289.3 mm, the upper one 10.7/2 = 5.35 mm below
+// the top edge; nothing before the data check and nothing for a splice.
+TEST_F(CutForces_, DerivedColumnCutsAreTheFlangeLevels) {
+  Nchw_Register_Column_Cut_Geometry(nullptr);
+  Ipe300(&m->side[0].member.connection_section);
+  double e6 = -1.0, top = -1.0;
+  EXPECT_EQ(Nchw_Column_Cut_Geometry(m, &e6, &top), 0);
+  EXPECT_EQ(e6, 0.0);
+  Joint_Derive_Stiffener_Levels(m);
+  ASSERT_EQ(Nchw_Column_Cut_Geometry(m, &e6, &top), 1);
+  EXPECT_NEAR(e6, 289.3, 1e-9);
+  EXPECT_NEAR(top, 5.35, 1e-9);
+  m->connection_type = JOINT_BEAM_SPLICE;
+  EXPECT_EQ(Nchw_Column_Cut_Geometry(m, &e6, &top), 0);
 }
 
 }  // namespace

@@ -57,8 +57,11 @@ TEST_F(BatchRefresh, ExampleWithInternalForceFile) {
   EXPECT_NE(oli.find("\n Biegesteifer Trägeranschluss  ╬SEN 1993-1-8 (EC 3, Anschlüsse, 04.25), NA: Deutschland\n"),
             std::string::npos)
       << oli;
-  EXPECT_NE(oli.find("Bemessungsgrößen: Berechnung nicht durchgeführt"), std::string::npos);
-  Expect_No_Result(oli);
+  // The web-stiffener check of the example is not part of this program yet.
+  EXPECT_NE(oli.find("Stegsteifen (Rippen): Berechnung nicht durchgeführt"), std::string::npos) << oli;
+  EXPECT_NE(oli.find("Der Nachweis konnte nicht erbracht werden"), std::string::npos);
+  EXPECT_EQ(oli.find(Verdict_Proof_Ok_Text()), std::string::npos);
+  EXPECT_EQ(oli.find("Maximale Ausnutzung"), std::string::npos);
 }
 
 // A new position computes the defaults of its application, says so, and
