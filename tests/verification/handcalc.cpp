@@ -96,8 +96,12 @@ struct Trail {
 // EN 1993-1-8 Table 3.4: tension resistance of one bolt, k2 = 0.9.
 double Bolt_Tension(const Factors& f) { return 0.9 * kFub * kAs / f.gM2; }
 
-// EN 1993-1-8 Table 6.2, method 1, no backing plates, prying possible
-// (L_b <= L_b*, checked where used). Lengths in mm, forces in N.
+// EN 1993-1-8 Table 6.2, no backing plates, prying possible (L_b <= L_b*,
+// checked where used). Mode 1 by method 2 (the alternative method with
+// e_w = d_w/4, the position's default "alternatives Verfahren"), or by
+// method 1 where kMode1Method2 is off. Lengths in mm, forces in N.
+constexpr bool kMode1Method2 = true;
+constexpr double kWasherDiameter = 44.0;  // d_w of the M24 washer, EN 14399-6
 struct TstubResult {
   double F1, F2, F3, F;
   int mode;
@@ -107,7 +111,8 @@ TstubResult Tstub(double leff1, double leff2, double m, double n, double t, doub
   double mpl1 = 0.25 * leff1 * t * t * fy / f.gM0;
   double mpl2 = 0.25 * leff2 * t * t * fy / f.gM0;
   TstubResult r{};
-  r.F1 = 4.0 * mpl1 / m;
+  double ew = kWasherDiameter / 4.0;
+  r.F1 = kMode1Method2 ? (8.0 * n - 2.0 * ew) * mpl1 / (2.0 * m * n - ew * (m + n)) : 4.0 * mpl1 / m;
   r.F2 = (2.0 * mpl2 + n * sum_ft) / (m + n);
   r.F3 = sum_ft;
   r.F = r.F1;

@@ -45,19 +45,21 @@ TEST(HandCalc, EveryCaseHasSourcedFiguresAndSteps) {
 }
 
 // Worked once more by hand (calculator), independent of handcalc.cpp:
-// row 1, extension: m_x = 60 − 0.8·8·√2 = 50.95; l_eff = min(…, 0.5·b_p = 110);
-// M_pl = 0.25·110·20²·355 = 3.905 kNm; F_T,1 = 4·3.905/0.05095 = 306.6 kN.
+// row 1, extension: m_x = 60 − 0.8·8·√2 = 50.95, n_x = 40; l_eff = min(…,
+// 0.5·b_p = 110); M_pl = 0.25·110·20²·355 = 3.905 kNm. Mode 1 by method 2
+// (e_w = 44/4 = 11): (8·40 − 22)·3.905/(2·50.95·40 − 11·90.95) = 378.4 kN;
+// mode 2: (2·3.905e6 + 40·508.3e3)/90.95 = 309.4 kN, which governs.
 // Compression: b_eff = 13.5 + 22.63 + 5·46 + 40 = 306.13; ω = 0.7772;
 // λ_p = 0.879, ρ = 0.8788; F = 0.7772·0.8788·306.13·11·355/1.1 = 742.3 kN.
-// Row 2 = 742.3 − 306.6 = 435.7 kN; rows 3, 4 nothing.
-// M_j,Rd = 306.6·0.45325 + 435.7·0.32325 = 279.8 kNm.
+// Row 2 = 742.3 − 309.4 = 432.8 kN; rows 3, 4 nothing.
+// M_j,Rd = 309.4·0.45325 + 432.8·0.32325 = 280.2 kNm.
 TEST(HandCalc, ExtendedEndPlateAgainstPaper) {
-  EXPECT_NEAR(Figure("V001", "F_t1,Rd"), 306.6, 0.1);
+  EXPECT_NEAR(Figure("V001", "F_t1,Rd"), 309.4, 0.1);
   EXPECT_NEAR(Figure("V001", "F_c,wc,Rd"), 742.3, 0.1);
-  EXPECT_NEAR(Figure("V001", "F_t2,Rd"), 435.7, 0.1);
+  EXPECT_NEAR(Figure("V001", "F_t2,Rd"), 432.8, 0.1);
   EXPECT_NEAR(Figure("V001", "F_t3,Rd"), 0.0, 1e-9);
   EXPECT_NEAR(Figure("V001", "F_t4,Rd"), 0.0, 1e-9);
-  EXPECT_NEAR(Figure("V001", "M_j,Rd"), 279.8, 0.1);
+  EXPECT_NEAR(Figure("V001", "M_j,Rd"), 280.2, 0.1);
   // The rows' sum is the compression limit (6.2.7.2(7)).
   EXPECT_NEAR(Figure("V001", "F_t1,Rd") + Figure("V001", "F_t2,Rd"), Figure("V001", "F_c,wc,Rd"), 1e-6);
 }
@@ -138,17 +140,18 @@ TEST(HandCalc, HaunchAgainstPaper) {
 }
 
 // The splice under M and N, by hand. Pure moment: λ = M_j,Rd/200 with
-// M_j,Rd = 306.6·0.45325 + 456.6·0.32325 + 437.4·0.06325 = 314.2 kNm.
+// M_j,Rd = 309.4·0.45325 + 456.6·0.32325 + 434.6·0.06325 = 315.3 kNm.
 // Tension 300 kN with 120 kNm: all three upper rows full (group 2-3 911.3),
-// λ = ΣF·h/(120 + 300·0.19325) = 315.3/177.98 = 1.772. Compression 600 kN
+// λ = ΣF·h/(120 + 300·0.19325) = 316.6/177.98 = 1.779. Compression 600 kN
 // with 120 kNm: bottom flange full (1200.6), row 1 takes x:
 // 0.26·x + 232.0 = 120·λ, x = 1200.6 − 600·λ → λ = 1.972 (both flanges in
 // compression give at most 0.19325·600·λ = 116·λ < 120·λ: nothing).
 TEST(HandCalc, SpliceMnPointsAgainstPaper) {
-  EXPECT_NEAR(1.0 / Figure("V013", "U"), 314.23 / 200.0, 0.001);
-  EXPECT_NEAR(1.0 / Figure("V014", "U"), 1.772, 0.001);
+  EXPECT_NEAR(1.0 / Figure("V013", "U"), 315.3 / 200.0, 0.001);
+  EXPECT_NEAR(Figure("V004", "M_j,Rd"), 315.3, 0.1);
+  EXPECT_NEAR(1.0 / Figure("V014", "U"), 1.779, 0.001);
   EXPECT_NEAR(1.0 / Figure("V015", "U"), 1.972, 0.001);
-  EXPECT_NEAR(Figure("V004", "N_j,t,Rd"), 2.0 * 306.58 + 911.35, 0.05);
+  EXPECT_NEAR(Figure("V004", "N_j,t,Rd"), 2.0 * 309.43 + 911.35, 0.05);
 }
 
 // A document as the printout writes it: a paragraph with markup, in code
