@@ -612,12 +612,23 @@ VerificationCase Case_Two_Sided() {
   // rows; the column shears of the two storeys are taken equal.
   double z = t.Step(0.5 * (r1.h[0] + r1.h[1]), "Fig. 6.15 c): z = (h_1 + h_2)/2 [mm]");
   double vwp_ed = t.Step((150.0e6 - 75.0e6) / z / 1e3, "(5.3): V_wp,Ed = (M_b1,Ed − M_b2,Ed)/z − (V_c1,Ed − V_c2,Ed)/2, V_c1 = V_c2 [kN]");
+  // Stiffeners at both flanges (6.2.6.1(4)): V_wp,add,Rd = 4·M_pl,fc,Rd/d_s
+  // ≤ (2·M_pl,fc,Rd + 2·M_pl,st,Rd)/d_s, the stiffener pair with the web
+  // taken as one plate (2·b_st + t_wc) × t_st bending about its own axis.
+  const ISection& col = kHE300B;
+  double ds = t.Step(kIPE400.h - kIPE400.tf, "d_s = distance of the stiffeners' centrelines [mm]");
+  double mpl_fc = t.Step(col.b * col.tf * col.tf / 4.0 * kFy / j.f.gM0 / 1e6, "M_pl,fc,Rd = b_fc·t_fc²/4·f_y/γM0 [kNm]") * 1e6;
+  double mpl_st = t.Step((2.0 * 140.0 + col.tw) * 15.0 * 15.0 / 4.0 * kFy / j.f.gM0 / 1e6,
+                         "M_pl,st,Rd = (2·b_st + t_wc)·t_st²/4·f_y/γM0 [kNm]") * 1e6;
+  double vadd = t.Step(std::min(4.0 * mpl_fc, 2.0 * mpl_fc + 2.0 * mpl_st) / ds / 1e3, "(6.8): V_wp,add,Rd [kN]");
+  double vwp = t.Step(r1.Vwp / 1e3 + vadd, "V_wp,Rd = (6.7) + (6.8) [kN]");
   t.Figure("β Kombination 1", "Übertragungsparameter", 1, beta1, "", "hand: 5.3(9) (5.4)");
   t.Figure("β Kombination 2", "Übertragungsparameter", 2, beta2, "", "hand: 5.3(9) (5.4)");
-  t.Figure("V_wp,Rd", "plastische Schubtragfähigkeit", 1, r1.Vwp / 1e3, "kN", "hand: (6.7) 0.9·f_y·A_vc/(√3·γM0)");
+  t.Figure("V_wp,Rd mit Steifen", "Vwp,Rd =", 1, vwp, "kN", "hand: (6.7) + (6.8), 6.2.6.1(4)");
   t.Figure("V_wp,Ed Kombination 2", "Vwp,Ed", 2, vwp_ed, "kN", "hand: (5.3)");
-  t.Figure("M_j,Rd Kombination 1", "Mj,Rd = ▓(Ftr,Rd", 1, r1.Mj / 1e6, "kNm", "hand: (6.25), β = 0");
-  t.Figure("M_j,Rd Kombination 2", "Mj,Rd = ▓(Ftr,Rd", 3, r2.Mj / 1e6, "kNm", "hand: (6.25), β = 0.5 (side 1)");
+  t.Figure("M_j,Rd rechts (Lk 1 maßgebend)", "Mj,Rd = ▓(Ftr,Rd", 1, r1.Mj / 1e6, "kNm", "hand: (6.25), β = 0");
+  t.Figure("M_j,Rd links (Lk 1 maßgebend)", "Mj,Rd = ▓(Ftr,Rd", 2, r1.Mj / 1e6, "kNm", "hand: (6.25), β = 0");
+  (void)r2;
   return c;
 }
 
