@@ -876,6 +876,13 @@ VerificationCase Case_Rules_2025() {
   t.Note(Fmt("2010 rules give V_wp,Rd = %.2f kN (A_vc) and F_t2,Rd = %.1f kN; 2025 F_t2,Rd = %.1f kN (α closed form)",
              r10.Vwp / 1e3, r10.Ftr[1] / 1e3, r25.Ftr[1] / 1e3));
   t.Figure("F_c,wc,Rd 2025 (ρ with 0.22/0.673)", "Fc,w,Rd =", -1, r25.Fc_wc / 1e3, "kN", "hand: EN 1993-1-8:2024 ρ");
+  // The column flanges' share under the 2025 rules: 4·M_pl,fc,Rd/z with z
+  // the lever arm of Fig. 6.15 c), midway between the outer tension rows.
+  double z = t.Step(r25.h[0] - 0.5 * (r25.h[0] - r25.h[3]), "z = compression centre to midway between rows 1 and 4 [mm]");
+  double mpl_fc = kHE300B.b * kHE300B.tf * kHE300B.tf / 4.0 * kFy / j.f.gM0;
+  double vadd = t.Step(4.0 * mpl_fc / z / 1e3, "V_wp,add,Rd = 4·M_pl,fc,Rd/z, M_pl,fc,Rd = b_fc·t_fc²/4·f_y [kN]");
+  t.Figure("V_wp,Rd 2025 mit Flanschbeitrag", "Vwp,Rd =", 1, r25.Vwp / 1e3 + vadd, "kN",
+           "hand: EN 1993-1-8:2024, z after Fig. 6.15 c)");
   return c;
 }
 

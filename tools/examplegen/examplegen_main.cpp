@@ -9,6 +9,7 @@
 // The library profiles come from the DATA folder (the build's data/), the
 // annex set "Deutschland" from its NAD folder.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -226,6 +227,7 @@ void Build_Verification(JointData* j, const std::string& key) {
       p->inner_on = 0;  // outer plates only: the bolts in single shear
       p->outer_plate.thickness = 20.0;
       p->outer_plate.width = 180.0;
+      p->outer_plate.length = 480.0;  // 2·(e1 + 2·p1 + 50): 50 mm to each beam end
       for (SpliceBoltGroup* g : {&p->bolts_left, &p->bolts_right}) {
         g->rows = 3;
         g->bolts_per_row = 1;
@@ -234,6 +236,14 @@ void Build_Verification(JointData* j, const std::string& key) {
         g->e2 = 40.0;
         g->p2 = 100.0;
       }
+    }
+    // The web plates keep their defaults; their edge distances fit M24.
+    for (SpliceBoltGroup* g : {&m->splice_web.bolts_left, &m->splice_web.bolts_right}) {
+      g->e1 = std::max(g->e1, 40.0);
+      g->e2 = std::max(g->e2, 40.0);
+      // Two bolts across the plate's height, both edges 40 mm or more.
+      g->bolts_per_row = 2;
+      g->p2 = m->splice_web.outer_plate.width - 80.0;
     }
   } else {
     Extended_Side(s);
