@@ -44,7 +44,7 @@ TEST_F(BatchRefresh, ExampleWithInternalForceFile) {
   Write_File(Pos("B001_01.EXP"), exp);
   shelltest::FolderState before = Snapshot(pos_);
   RunResult r = Run(kRefresh);
-  EXPECT_EQ(r.code, JC_EXIT_NOT_DESIGNED) << r.err;
+  EXPECT_EQ(r.code, JC_EXIT_SAVED) << r.err;
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(Names_In(pos_), (std::vector<std::string>{"B001_01.EXP", "B001_01.INP", "B001_01.OLI", "B001_01.TXT"}));
   shelltest::FolderState after = Snapshot(pos_);
@@ -57,11 +57,10 @@ TEST_F(BatchRefresh, ExampleWithInternalForceFile) {
   EXPECT_NE(oli.find("\n Biegesteifer Trägeranschluss  ╬SEN 1993-1-8 (EC 3, Anschlüsse, 04.25), NA: Deutschland\n"),
             std::string::npos)
       << oli;
-  // The web-stiffener check of the example is not part of this program yet.
-  EXPECT_NE(oli.find("Stegsteifen (Rippen): Berechnung nicht durchgeführt"), std::string::npos) << oli;
-  EXPECT_NE(oli.find("Der Nachweis konnte nicht erbracht werden"), std::string::npos);
-  EXPECT_EQ(oli.find(Verdict_Proof_Ok_Text()), std::string::npos);
-  EXPECT_EQ(oli.find("Maximale Ausnutzung"), std::string::npos);
+  // The example is designed: every check it asks for is computed.
+  EXPECT_EQ(oli.find("Berechnung nicht durchgeführt"), std::string::npos) << oli;
+  EXPECT_NE(oli.find(Verdict_Proof_Ok_Text()), std::string::npos) << oli;
+  EXPECT_NE(oli.find("Maximale Ausnutzung"), std::string::npos);
 }
 
 // A new position computes the defaults of its application, says so, and
