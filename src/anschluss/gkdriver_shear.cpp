@@ -232,6 +232,10 @@ int Component_12(Call& c) {
   } else if (end_plate) {
     r.p2 = b_p - 2.0 * e_2;
     r.e2 = e_2;
+  } else if (cleat) {
+    // Two bolts across the cleat: without p2 the preparation refuses the row.
+    r.p2 = cs.angle_length - 2.0 * e_2;
+    r.e2 = e_2;
   }
   PlateRecord chosen;
   Plate_Init(&chosen);

@@ -12,11 +12,19 @@
 #include <cstring>
 #include <string>
 
+#include "anschluss/gk01.h"
 #include "anschluss/gk02.h"
+#include "anschluss/gk03.h"
 #include "anschluss/gk04.h"
+#include "anschluss/gk06.h"
 #include "anschluss/gk07.h"
+#include "anschluss/gk08.h"
+#include "anschluss/gk09.h"
 #include "anschluss/gk10.h"
 #include "anschluss/gk12.h"
+#include "anschluss/gk20.h"
+#include "elements/fastener.h"
+#include "elements/gk11.h"
 #include "core/textutil.h"
 #include "elements/gk19.h"
 #include "material/dwqbblock.h"
@@ -490,6 +498,261 @@ TEST_F(Driver, EndPlateInBendingAndNoLayer) {
   EXPECT_EQ(Gk_Calc_Component(15, joint, 0, results, doc.f, 2, 0), GK_COMPONENT_DONE);
   EXPECT_FALSE(Bit(15));
   EXPECT_EQ(hook.calls[15], 0);
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int kSizeM16 = 5;  // row of the fastener size table
+
+// The records the driver hands to the modules, as they were before and after
+// each calculation (up to eight per component and call).
+struct Records {
+  int calls[21];
+  Gk01Record gk01;
+  Gk03Record gk03[8];
+  Gk06Record gk06;
+  Gk08Record gk08[8];
+  Gk09Record gk09;
+  Gk11Record gk11[2];
+  Gk12Record gk12[4];
+  Gk19Record gk19[2];
+  Gk20Record gk20;
+  Gk07Record gk07_of_20;
+};
+Records seen;
+
+void Capture(int n, int stage, void* record) {
+  if (stage == GK_HOOK_BEFORE_CALC) return;
+  const int k = seen.calls[n]++;
+  switch (n) {
+    case 1: seen.gk01 = *static_cast<Gk01Record*>(record); break;
+    case 3: if (k < 8) seen.gk03[k] = *static_cast<Gk03Record*>(record); break;
+    case 6: seen.gk06 = *static_cast<Gk06Record*>(record); break;
+    case 7: seen.gk07_of_20 = *static_cast<Gk07Record*>(record); break;
+    case 8: if (k < 8) seen.gk08[k] = *static_cast<Gk08Record*>(record); break;
+    case 9: seen.gk09 = *static_cast<Gk09Record*>(record); break;
+    case 11: if (k < 2) seen.gk11[k] = *static_cast<Gk11Record*>(record); break;
+    case 12: if (k < 4) seen.gk12[k] = *static_cast<Gk12Record*>(record); break;
+    case 19: if (k < 2) seen.gk19[k] = *static_cast<Gk19Record*>(record); break;
+    case 20: seen.gk20 = *static_cast<Gk20Record*>(record); break;
+    default: break;
+  }
+}
+
+class DriverPaths : public Driver {
+ protected:
+  void SetUp() override {
+    Driver::SetUp();
+    std::memset(static_cast<void*>(&seen), 0, sizeof seen);
+    Gk_Set_Calc_Hook(Capture);
+  }
+  // An L 120×12 flange cleat (leg at the column 120 mm, other leg 12 mm)
+  // 200 mm wide, bolts 50 mm from its edges and 40 mm from the leg's free
+  // edge.
+  void Cleat_Side(int grade = kGradeS355) {
+    ConnectionSide& s = m->side[0];
+    s.side_kind = SIDE_FLANGE_ANGLE;
+    s.angle_profile = ProfileTest::Parametrised(PROFILE_ANGLE, 120, 12, 120, 12, 0, 0, 1, 13);
+    s.angle_profile.material = Grade(grade, 12.0);
+    s.angle_length = 200.0;
+    s.angle_gap = 10.0;
+    s.angle_e = 40.0;
+    s.bolt_e2 = 50.0;
+    s.bolts_per_row = 2;
+    s.bolt_rows = 1;
+    r->n_b = 1;
+  }
+};
+
+// Component 9 on a welded side: the beam's top flange as a plate in
+// tension, gross section only (b_net = b): EN 1993-1-1 6.2.3(2)a,
+// N_pl,Rd = b·t·f_y/γM0. An S235 beam and γM0 = 1.1 show that the model
+// beam's material and the joint's γM0 reach the module:
+// hand: 150·10.7·235/1.1 = 342 886 N.
+TEST_F(DriverPaths, TensionFlangeOfAWeldedSide) {
+  Welded_Side();
+  r->member.connection_section.material = Grade(kGradeS235, 10.7);
+  ASSERT_EQ(r->member.connection_section.material.yield_strength, 235.0);
+  joint->partial_factors.gamma_M0 = 1.1;
+  EXPECT_EQ(Run(9, 1), GK_COMPONENT_DONE) << Text();
+  EXPECT_TRUE(Bit(9));
+  ASSERT_EQ(seen.calls[9], 1);
+  const Gk09Record& g = seen.gk09;
+  EXPECT_EQ(g.t, 10.7);
+  EXPECT_EQ(g.b, 150.0);
+  EXPECT_EQ(g.b_net, 150.0);
+  EXPECT_EQ(g.gamma_m0, 1.1);
+  EXPECT_EQ(g.gamma_m2, 1.25);
+  EXPECT_EQ(g.tension, 1);
+  EXPECT_EQ(g.compression, 0);
+  EXPECT_EQ(g.shear, 0);
+  EXPECT_NEAR(r->components.F_t_plate_Rd, 342886.4, 0.1);
+  EXPECT_NE(Text().find("Tragfähigkeit des Zugflanschs:  F╬\\t,Rd╬r = 342.9 kN"), std::string::npos);
+
+  // A bolted side is no welded connection: a note, status 0, nothing stored.
+  const double pitches[] = {100.0};
+  Plate_Side(2, pitches);
+  r->components_mask = 0;
+  r->components.F_t_plate_Rd = 0.0;
+  Clear_Doc();
+  EXPECT_EQ(Run(9), GK_COMPONENT_DONE);
+  EXPECT_FALSE(Bit(9));
+  EXPECT_EQ(r->components.F_t_plate_Rd, 0.0);
+  EXPECT_NE(Text().find("kein geschweißter Anschluss"), std::string::npos);
+}
+
+// Component 11: one row of two M20 10.9 bolts, EN 1993-1-8 Table 3.4,
+// F_v,Rd = α_v·f_ub·A/γM2 per bolt and shear plane.
+TEST_F(DriverPaths, BoltsInShear) {
+  const double pitches[] = {100.0};
+  Plate_Side(2, pitches);
+  r->n_b = 1;
+  r->shear_bolts_row[1] = 2;
+  struct Case {
+    int thread;
+    double F;  // N, two bolts
+    const char* hand;
+  };
+  const Case cases[] = {
+      // thread in the shear plane: α_v = 0.5 for 10.9, A = A_s = 244.8 mm²
+      {1, 2 * 0.5 * 1000.0 * 244.8 / 1.25, "2·0.5·1000·244.8/1.25 = 195.84 kN"},
+      // shank: α_v = 0.6, A = π·20²/4 = 314.16 mm²
+      {0, 2 * 0.6 * 1000.0 * 314.159265 / 1.25, "2·0.6·1000·314.16/1.25 = 301.59 kN"},
+  };
+  for (const Case& k : cases) {
+    m->side[0].bolts_thread_in_shear_plane = k.thread;
+    std::memset(static_cast<void*>(&seen), 0, sizeof seen);
+    EXPECT_EQ(Run(11, 1, 0, false), GK_COMPONENT_DONE) << k.hand;
+    EXPECT_TRUE(Bit(11));
+    ASSERT_EQ(seen.calls[11], 1);
+    EXPECT_EQ(seen.gk11[0].bolts, 2);
+    EXPECT_EQ(seen.gk11[0].shear_planes, 1);
+    EXPECT_EQ(seen.gk11[0].gamma_M2, 1.25);
+    EXPECT_NEAR(r->components.F_v_bolts_Rd, k.F, 1.0) << k.hand;
+  }
+  // Without shear rows on an end plate: a note.
+  r->n_b = 0;
+  r->components_mask = 0;
+  Clear_Doc();
+  EXPECT_EQ(Run(11), GK_COMPONENT_DONE);
+  EXPECT_FALSE(Bit(11));
+  EXPECT_NE(Text().find("keine Schrauben zur Querkraftübertragung vorhanden"), std::string::npos);
+}
+
+// Component 11 on a flange cleat with bolts in the beam leg: the column leg
+// with the side's bolts, the beam leg with the cleat's own (M16 8.8,
+// threads in the shear plane, α_v = 0.6, A_s = 156.7 mm²):
+// hand: column 2·0.6·1000·314.16/1.25 = 301.59 kN (shank),
+//       beam 2·0.6·800·156.7/1.25 = 120.35 kN.
+TEST_F(DriverPaths, BoltsInShearOnAFlangeCleat) {
+  Cleat_Side();
+  ConnectionSide& s = m->side[0];
+  s.bolts_thread_in_shear_plane = 0;
+  s.angle_rows = 1;
+  Fastener_Defaults(&s.angle_bolts);
+  s.angle_bolts.size_index = kSizeM16;
+  s.angle_bolts.grade_index = FASTENER_GRADE_8_8;
+  ASSERT_EQ(Fastener_Validate(&s.angle_bolts, nullptr, 0), 0);
+  ASSERT_NEAR(s.angle_bolts.stress_area, 156.7, 1e-9);
+  s.angle_bolts_thread_in_shear_plane = 1;
+  EXPECT_EQ(Run(11, 1), GK_COMPONENT_DONE) << Text();
+  ASSERT_EQ(seen.calls[11], 2);
+  EXPECT_EQ(seen.gk11[0].flags, 0);
+  EXPECT_EQ(seen.gk11[1].flags, GK11_THREAD);
+  EXPECT_NEAR(r->components.F_v_bolts_Rd, 2 * 0.6 * 1000.0 * 314.159265 / 1.25, 1.0);
+  EXPECT_NEAR(r->components.F_v_cleat_bolts_Rd, 2 * 0.6 * 800.0 * 156.7 / 1.25, 1.0);
+  const std::string text = Text();
+  EXPECT_NE(text.find("Schrauben am Stützenflansch"), std::string::npos);
+  EXPECT_NE(text.find("Schrauben am Trägerflansch"), std::string::npos);
+}
+
+// Component 12 on a flange cleat: bearing on the cleat's leg at the column
+// (t_a = 12 mm, S355 f_u 490) with two M20 bolts (d_0 22) across the
+// 200 mm cleat, e_2 = 50, p_2 = 200 − 2·50 = 100, e_1 = 40.
+// EN 1993-1-8 Table 3.4: α_d = e_1/(3·d_0) = 40/66 = 0.6061 < f_ub/f_u;
+// k_1 = min(2.8·50/22 − 1.7, 1.4·100/22 − 1.7, 2.5) = 2.5;
+// hand: 2·2.5·0.6061·490·20·12/1.25 = 285.09 kN.
+TEST_F(DriverPaths, BearingOnTheCleatLeg) {
+  Cleat_Side();
+  ASSERT_EQ(m->side[0].angle_profile.material.tensile_strength, 490.0);
+  EXPECT_EQ(Run(12, 1), GK_COMPONENT_DONE) << Text();
+  EXPECT_TRUE(Bit(12));
+  ASSERT_EQ(seen.calls[12], 1);
+  const Gk12Record& g = seen.gk12[0];
+  EXPECT_EQ(g.plate.thickness, 12.0);
+  EXPECT_EQ(g.plate.material.tensile_strength, 490.0);
+  EXPECT_EQ(g.e1, 40.0);
+  EXPECT_EQ(g.n_s2, 2);
+  EXPECT_NEAR(r->components.F_b_cleat_column_Rd, 2 * 2.5 * 40.0 / 66.0 * 490.0 * 20.0 * 12.0 / 1.25, 1.0);
+}
+
+// Component 6 on the fixture's cleat: the record gets the cleat's legs, its
+// width and gap, the column flange, the joint's factors and options, and the
+// stored F_a,Rd is the module's own for that record built by hand. The
+// T-stub of the column leg is Σl_eff = 0.5·b_a (EN 1993-1-8 6.2.6.6):
+// hand: 0.5·200 = 100 mm.
+TEST_F(DriverPaths, FlangeCleatInBending) {
+  Cleat_Side();
+  joint->partial_factors.gamma_M0 = 1.05;
+  for (int option : {0, 1}) {
+    m->angle_leg_bending = option;
+    m->tstub_alternative = option;
+    std::memset(static_cast<void*>(&seen), 0, sizeof seen);
+    r->components_mask = 0;
+    EXPECT_EQ(Run(6, 1), GK_COMPONENT_DONE) << Text();
+    EXPECT_TRUE(Bit(6));
+    ASSERT_EQ(seen.calls[6], 1);
+    const Gk06Record& g = seen.gk06;
+    EXPECT_EQ(g.t_1a, 12.0);
+    EXPECT_EQ(g.l_1a, 120.0);
+    EXPECT_EQ(g.t_2a, 12.0);
+    EXPECT_EQ(g.r_a, 13.0);
+    EXPECT_EQ(g.b_a, 200.0);
+    EXPECT_EQ(g.g_a, 10.0);
+    EXPECT_EQ(g.t_fc, 17.0);
+    EXPECT_EQ(g.e_1, 40.0);
+    EXPECT_EQ(g.gamma_M0, 1.05);
+    EXPECT_EQ(g.gamma_M2, 1.25);
+    EXPECT_EQ(g.gamma_M7, 1.1);
+    EXPECT_EQ(g.leg_bending, option);
+    EXPECT_EQ(g.alternative_method, option);
+    EXPECT_EQ(g.material.yield_strength, 355.0);
+    EXPECT_EQ(g.fastener.diameter, 20.0);
+    EXPECT_EQ(g.l_eff, 100.0);
+
+    Gk06Record own;
+    Gk06_Init_Record(&own);
+    own.kind_word = 0;
+    own.gamma_M0 = 1.05;
+    own.gamma_M2 = 1.25;
+    own.gamma_M7 = 1.1;
+    own.t_1a = 12.0;
+    own.l_1a = 120.0;
+    own.t_2a = 12.0;
+    own.r_a = 13.0;
+    own.b_a = 200.0;
+    own.g_a = 10.0;
+    own.material = Grade(kGradeS355, 12.0);
+    Fastener_Copy(&m->side[0].bolts, &own.fastener);
+    own.t_fc = 17.0;
+    own.e_1 = 40.0;
+    own.leg_bending = option;
+    own.alternative_method = option;
+    ASSERT_EQ(Gk06_Prepare_Input(&own, nullptr, 0, 0), 0);
+    ASSERT_EQ(Gk06_Calc_Resistance(&own, nullptr, 0), 0);
+    EXPECT_GT(own.F_a_Rd, 0.0);
+    EXPECT_EQ(r->components.F_t_cleat_Rd, own.F_a_Rd) << option;
+  }
+
+  // Four bolts per row: an input error.
+  m->side[0].bolts_per_row = 4;
+  r->components_mask = 0;
+  Clear_Doc();
+  EXPECT_EQ(Run(6), GK_COMPONENT_FAILED);
+  EXPECT_FALSE(Bit(6));
+  EXPECT_NE(Text().find("(Anzahl Schrauben je Reihe)"), std::string::npos);
 }
 
 }  // namespace
