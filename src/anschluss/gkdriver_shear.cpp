@@ -281,6 +281,8 @@ int Component_12(Call& c) {
       Leg_Heading(c, "Schenkel am Trägerflansch");
       r.e1 = cs.angle_e;
       r.p1 = cs.angle_rows > 1 ? cs.angle_pitch : 0.0;
+      // These bolts bear on the leg lying on the beam flange.
+      r.plate.thickness = cs.angle_profile.t_fo;
       Fastener_Copy(&cs.angle_bolts, &r.fastener);
       if (Gk12_Prepare_Input(&r, report, c.additional_info, 0)) return Prepare_Failed(c);
       if (Calc_12(r, c, calc_doc)) failed = 1;

@@ -756,3 +756,36 @@ TEST_F(DriverPaths, FlangeCleatInBending) {
 }
 
 }  // namespace
+
+namespace {
+
+// Component 12 on a cleat whose legs differ (12 mm at the column, 10 mm on
+// the beam) with M16 8.8 bolts (d_0 18) in one row through the beam leg: the
+// beam-leg bolts bear on the beam leg. EN 1993-1-8 Table 3.4 with e_1 40,
+// e_2 50, p_2 100: α_d = 40/54 = 0.7407 < 800/490, k_1 = 2.5;
+// hand: 2·2.5·0.7407·490·16·10/1.25 = 232.30 kN (on the 12 mm leg it would
+// be 278.76 kN).
+TEST_F(DriverPaths, BearingOnTheBeamLegOfTheCleat) {
+  Cleat_Side();
+  ConnectionSide& s = m->side[0];
+  s.angle_profile.t_fo = 10.0;
+  s.angle_rows = 1;
+  Fastener_Defaults(&s.angle_bolts);
+  s.angle_bolts.size_index = kSizeM16;
+  s.angle_bolts.grade_index = FASTENER_GRADE_8_8;
+  ASSERT_EQ(Fastener_Validate(&s.angle_bolts, nullptr, 0), 0);
+  ASSERT_EQ(s.angle_bolts.diameter + s.angle_bolts.clearance, 18.0);
+  EXPECT_EQ(Run(12, 1), GK_COMPONENT_DONE) << Text();
+  ASSERT_EQ(seen.calls[12], 2);
+  EXPECT_EQ(seen.gk12[0].plate.thickness, 12.0);
+  EXPECT_EQ(seen.gk12[1].plate.thickness, 10.0);
+  EXPECT_EQ(seen.gk12[1].fastener.diameter, 16.0);
+  EXPECT_EQ(seen.gk12[1].p1, 0.0);
+  EXPECT_NEAR(r->components.F_b_cleat_column_Rd, 2 * 2.5 * 40.0 / 66.0 * 490.0 * 20.0 * 12.0 / 1.25, 1.0);
+  EXPECT_NEAR(r->components.F_b_cleat_beam_Rd, 2 * 2.5 * 40.0 / 54.0 * 490.0 * 16.0 * 10.0 / 1.25, 1.0);
+  const std::string text = Text();
+  EXPECT_NE(text.find("Schenkel am Stützenflansch"), std::string::npos);
+  EXPECT_NE(text.find("Schenkel am Trägerflansch"), std::string::npos);
+}
+
+}  // namespace
