@@ -789,3 +789,118 @@ TEST_F(DriverPaths, BearingOnTheBeamLegOfTheCleat) {
 }
 
 }  // namespace
+
+namespace {
+
+// Three rows of the fixture's end plate with component 4's (or 5's) values
+// set by hand: each row 150 mm effective, one group of rows 2 and 3 of
+// 250 mm, and the T-stub's row resistances.
+class DriverGroups : public DriverPaths {
+ protected:
+  void Three_Rows(int evaluation) {
+    const double pitches[] = {100.0, 100.0};
+    Plate_Side(3, pitches);
+    m->auto_bolt_groups = 1;
+    m->group_consideration = evaluation;
+    ComponentResults& C = r->components;
+    for (int i = 0; i < 3; ++i) {
+      C.fc_eff_length_row[i] = C.ep_b_eff_row[i] = 150.0;
+      C.F_t_fc_Rd_row[i] = 300e3;
+      C.F_t_ep_Rd_row[i] = 400e3;
+    }
+    C.fc_group_b_eff[0] = C.ep_group_b_eff[0] = 250.0;
+    C.fc_group_first[0] = C.ep_group_first[0] = 1;
+    C.fc_group_last[0] = C.ep_group_last[0] = 2;
+    for (int k = 1; k < RESULT_GROUPS; ++k) C.fc_group_first[k] = C.ep_group_first[k] = -1;
+    C.b_eff_fc = C.b_eff_ep = 250.0;
+    r->components_mask = Bits({4, 5});
+    // A moment on the one-sided joint: β = 1 (EN 1993-1-8 Table 5.4).
+    r->M_d = 100e6;
+  }
+};
+
+// Component 3 (column web in transverse tension) on a HE 240 B S355
+// (t_wc 10, A_vc 3323 mm²), β = 1: EN 1993-1-8 (6.15) with ω = ω_1 of
+// Table 6.3, ω_1 = 1/√(1 + 1.3·(b_eff·t_wc/A_vc)²):
+// hand, row b_eff 150: ω 0.88915, F = 0.88915·150·10·355 = 473.47 kN;
+// group b_eff 250: ω 0.75901, F = 0.75901·250·10·355 = 673.62 kN.
+constexpr double kWcRow = 473470.9, kWcGroup = 673624.5;
+
+TEST_F(DriverGroups, ColumnWebInTensionForGroupsOfRows) {
+  // Group evaluation 1: the group limits its rows, counting the first
+  // group's rows from row 1 with component 4's 300 kN: Σ = 3·300 = 900 kN,
+  // 900 − 673.62 = 226.38 kN off the last row: 300 − 226.38 = 73.62 kN.
+  Three_Rows(1);
+  EXPECT_EQ(Run(3, 1), GK_COMPONENT_DONE) << Text();
+  EXPECT_TRUE(Bit(3));
+  ASSERT_EQ(seen.calls[3], 4);
+  EXPECT_EQ(seen.gk03[3].b_eff_gk04, 250.0);
+  EXPECT_EQ(seen.gk03[0].t_wc, 10.0);
+  EXPECT_EQ(seen.gk03[0].A_vc, 3323.0);
+  const ComponentResults& C = r->components;
+  EXPECT_NEAR(C.F_t_wc_Rd_group[0], kWcGroup, 1.0);
+  EXPECT_NEAR(C.F_t_wc_Rd, kWcGroup, 1.0);
+  EXPECT_NEAR(C.F_t_wc_Rd_row[0], kWcRow, 1.0);
+  EXPECT_NEAR(C.F_t_wc_Rd_row[1], kWcRow, 1.0);
+  EXPECT_NEAR(C.F_t_wc_Rd_row[2], 300e3 - (900e3 - kWcGroup), 1.0);
+  EXPECT_NE(Text().find("einschl. Schraubengruppen, mit Gk 4, je Schraubenreihe"), std::string::npos);
+
+  // Group evaluation 2: the rows keep their own values, the group line.
+  Three_Rows(2);
+  std::memset(static_cast<void*>(&seen), 0, sizeof seen);
+  Clear_Doc();
+  EXPECT_EQ(Run(3, 1), GK_COMPONENT_DONE);
+  EXPECT_NEAR(C.F_t_wc_Rd_row[2], kWcRow, 1.0);
+  EXPECT_NEAR(C.F_t_wc_Rd_group[0], kWcGroup, 1.0);
+  EXPECT_NE(Text().find("F╬\\t,wc,Rd,2-3╬r = 673.62 kN,  ▓b╬\\eff,t,wc╬r = 250.0 mm  (s. Gk 4),  2 Reihen"),
+            std::string::npos);
+
+  // Without automatic groups: one calculation with component 4's group
+  // length.
+  Three_Rows(1);
+  m->auto_bolt_groups = 0;
+  r->components.F_t_wc_Rd_group[0] = 0.0;
+  std::memset(static_cast<void*>(&seen), 0, sizeof seen);
+  Clear_Doc();
+  EXPECT_EQ(Run(3, 0), GK_COMPONENT_DONE);
+  EXPECT_EQ(seen.calls[3], 4);
+  EXPECT_NEAR(C.F_t_wc_Rd, kWcGroup, 1.0);
+  EXPECT_NEAR(C.F_t_wc_Rd_group[0], kWcGroup, 1.0);
+  EXPECT_NE(Text().find("F╬\\t,wc,Rd╬r = 673.62 kN,  b╬\\eff,t,wc╬r = 250.0 mm  (s. Gk 4)"), std::string::npos);
+}
+
+// Component 8 (beam web in tension) of an IPE 300 S355 (t_wb 7.1):
+// EN 1993-1-8 (6.22) F_t,wb,Rd = b_eff·t_wb·f_y/γM0:
+// hand, row 150·7.1·355 = 378.075 kN, group 250·7.1·355 = 630.125 kN.
+// Row 1 lies above the top flange and is left out.
+TEST_F(DriverGroups, BeamWebInTensionForGroupsOfRows) {
+  constexpr double kRow = 150 * 7.1 * 355.0, kGroup = 250 * 7.1 * 355.0;
+  // Group evaluation 1 with component 5's 400 kN: Σ = 0 + 2·378.075 =
+  // 756.15 kN over rows 1 to 3, 756.15 − 630.125 = 126.025 kN off row 3.
+  Three_Rows(1);
+  EXPECT_EQ(Run(8, 1), GK_COMPONENT_DONE) << Text();
+  EXPECT_TRUE(Bit(8));
+  ASSERT_EQ(seen.calls[8], 3);
+  EXPECT_EQ(seen.gk08[0].t_wb, 7.1);
+  EXPECT_EQ(seen.gk08[2].b_eff_t_wb, 250.0);
+  const ComponentResults& C = r->components;
+  EXPECT_EQ(C.F_t_wb_Rd_row[0], 0.0);
+  EXPECT_NEAR(C.F_t_wb_Rd_row[1], kRow, 1.0);
+  EXPECT_NEAR(C.F_t_wb_Rd_row[2], kRow - (2 * kRow - kGroup), 1.0);
+  EXPECT_NEAR(C.F_t_wb_Rd_group[0], kGroup, 1.0);
+  EXPECT_NEAR(C.F_t_wb_Rd, kGroup, 1.0);
+  EXPECT_NE(Text().find("einschl. Schraubengruppen, mit Gk 5, je Schraubenreihe"), std::string::npos);
+
+  // Without automatic groups: component 5's group length.
+  Three_Rows(1);
+  m->auto_bolt_groups = 0;
+  r->components.F_t_wb_Rd_group[0] = 0.0;
+  std::memset(static_cast<void*>(&seen), 0, sizeof seen);
+  Clear_Doc();
+  EXPECT_EQ(Run(8, 0), GK_COMPONENT_DONE);
+  EXPECT_NEAR(C.F_t_wb_Rd_row[2], kRow, 1.0);
+  EXPECT_NEAR(C.F_t_wb_Rd_group[0], kGroup, 1.0);
+  EXPECT_NE(Text().find("(Schraubengruppe)╬r  F╬\\t,wb,Rd╬r = 630.1"), std::string::npos) << Text();
+}
+
+}  // namespace
