@@ -904,3 +904,109 @@ TEST_F(DriverGroups, BeamWebInTensionForGroupsOfRows) {
 }
 
 }  // namespace
+
+namespace {
+
+// Component 1 under the 2025 rules on a bolted side: the lever arm h_r of
+// the column-flange term 4·M_pl,fc,Rd/h_r is the distance from the
+// compression centre (mid bottom flange, 300 − 10.7/2 = 294.65 mm below the
+// beam's top) to the lowest of the rows that make up the approximate lever
+// arm. Row 1 lies e_o 40 mm below the top of an end plate 80 mm above the
+// beam: 40 + 294.65 = 334.65 mm; a flush plate (h_po 0): 294.65 − 40 =
+// 254.65 mm. Table by hand:
+//   1 row 334.65; 2 rows 334.65 − 100 = 234.65; 3 rows 334.65 − 100;
+//   4 rows (100, 80, 90) 334.65 − 100 − 80 = 154.65; 2 rows flush 254.65.
+TEST_F(DriverPaths, WebPanelLeverArmOfTheNewRules) {
+  g_ec3_edition = 1;
+  struct Case {
+    int rows;
+    double h_po;
+    double h_r;
+  };
+  const Case cases[] = {{1, 80, 334.65}, {2, 80, 234.65}, {3, 80, 234.65}, {4, 80, 154.65}, {2, 0, 254.65}};
+  const double pitches[] = {100.0, 80.0, 90.0};
+  for (const Case& k : cases) {
+    Plate_Side(k.rows, pitches);
+    r->h_po = k.h_po;
+    std::memset(static_cast<void*>(&seen), 0, sizeof seen);
+    EXPECT_EQ(Run(1, 1, 0, false), GK_COMPONENT_DONE) << k.rows;
+    ASSERT_EQ(seen.calls[1], 1) << k.rows;
+    EXPECT_EQ(seen.gk01.bolted, 1);
+    EXPECT_NEAR(seen.gk01.h_r, k.h_r, 1e-9) << k.rows << " rows, h_po " << k.h_po;
+    // The approximation is switched off again after the call.
+    EXPECT_EQ(g_lever_arm_approximate, 0);
+  }
+
+  // Both flanges in compression: h_r = d_st.
+  Plate_Side(2, pitches);
+  r->flange_force_case = 1;
+  m->column.stiffener_spacing = 280.0;
+  std::memset(static_cast<void*>(&seen), 0, sizeof seen);
+  Clear_Doc();
+  EXPECT_EQ(Run(1, 2), GK_COMPONENT_DONE);
+  EXPECT_EQ(seen.gk01.h_r, 280.0);
+  EXPECT_NE(Text().find("Druckverbindung: h╬\\r╬r = d╬\\st╬r = 280.0 mm"), std::string::npos);
+
+  // The 2010 rules know no h_r, a welded side has none either.
+  for (int edition : {0, 1}) {
+    g_ec3_edition = edition;
+    if (edition == 0) Plate_Side(2, pitches); else Welded_Side();
+    r->flange_force_case = 0;
+    std::memset(static_cast<void*>(&seen), 0, sizeof seen);
+    EXPECT_EQ(Run(1, 1, 0, false), GK_COMPONENT_DONE) << edition;
+    EXPECT_EQ(seen.gk01.bolted, 0) << edition;
+    EXPECT_EQ(seen.gk01.h_r, 0.0) << edition;
+  }
+}
+
+// Component 19 with the top flange weld at 100° (5 mm fillet welds on a
+// 17 mm S355 column flange, IPE 300 S355, b_f 150, c_f 56.45): the record
+// gets both plates and l_w = b_f + 2·c_f = 262.9 mm; by the simplified
+// method (EN 1993-1-8 4.5.3.3, β_w 0.9 for S355)
+// f_vw,d = 490/(√3·0.9·1.25) = 251.47 N/mm²,
+// hand: F_w,Rd = 251.47·5·262.9 = 330.55 kN;
+// by the directional method the stored value is f_1w,d·a·l_w of the
+// module. The bottom weld at 90° is not computed.
+TEST_F(DriverPaths, FlangeWeldsNotAtRightAngles) {
+  Welded_Side();
+  r->welds[WELD_TOP_FLANGE].angle = 100.0;
+  r->member.beam_profile.c_fo = r->member.beam_profile.c_fu = 56.45;
+  joint->weld_method = 1;
+  EXPECT_EQ(Run(19, 1), GK_COMPONENT_DONE) << Text();
+  EXPECT_TRUE(Bit(19));
+  ASSERT_EQ(seen.calls[19], 1);
+  const Gk19Record& g = seen.gk19[0];
+  EXPECT_EQ(g.directional, 0);
+  EXPECT_EQ(g.plate1.thickness, 17.0);
+  EXPECT_EQ(g.plate2.thickness, 10.7);
+  EXPECT_EQ(g.weld.throat, 5.0);
+  EXPECT_EQ(g.weld.angle, 100.0);
+  EXPECT_NEAR(g.weld.length, 262.9, 1e-9);
+  EXPECT_NEAR(r->components.F_w_Rd_upper, 330554.8, 1.0);
+  EXPECT_EQ(r->components.F_w_Rd_lower, 0.0);
+  EXPECT_NE(Text().find("Berechnung mit dem vereinfachten Verfahren"), std::string::npos);
+
+  joint->weld_method = 0;
+  r->components_mask = 0;
+  std::memset(static_cast<void*>(&seen), 0, sizeof seen);
+  EXPECT_EQ(Run(19, 1, 0, false), GK_COMPONENT_DONE);
+  ASSERT_EQ(seen.calls[19], 1);
+  EXPECT_EQ(seen.gk19[0].directional, 1);
+  EXPECT_GT(seen.gk19[0].f_1w_d, 0.0);
+  EXPECT_NEAR(r->components.F_w_Rd_upper, seen.gk19[0].f_1w_d * 5.0 * 262.9, 1e-6);
+
+  // A full-penetration butt weld at the bottom flange at 80°: its throat is
+  // the flange and l_w = b_f.
+  r->welds[WELD_BOTTOM_FLANGE].kind = WELD_BUTT;
+  r->welds[WELD_BOTTOM_FLANGE].full_penetration = 1;
+  r->welds[WELD_BOTTOM_FLANGE].angle = 80.0;
+  joint->weld_method = 1;
+  std::memset(static_cast<void*>(&seen), 0, sizeof seen);
+  EXPECT_EQ(Run(19, 1, 0, false), GK_COMPONENT_DONE);
+  ASSERT_EQ(seen.calls[19], 2);
+  EXPECT_EQ(seen.gk19[1].weld.throat, 10.7);
+  EXPECT_EQ(seen.gk19[1].weld.length, 150.0);
+  EXPECT_GT(r->components.F_w_Rd_lower, 0.0);
+}
+
+}  // namespace
