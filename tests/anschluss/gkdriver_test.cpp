@@ -1010,3 +1010,140 @@ TEST_F(DriverPaths, FlangeWeldsNotAtRightAngles) {
 }
 
 }  // namespace
+
+namespace {
+
+// A welded haunch under the IPE 300 S355 of the fixture: 1000 mm long at
+// α_v = 12°, web 7.1, flange 150 × 10.7, welds a_v 5.
+class DriverHaunch : public DriverPaths {
+ protected:
+  void SetUp() override {
+    DriverPaths::SetUp();
+    Welded_Side();
+    r->components.beam_class = 1;
+    SideMemberBlock& mb = r->member;
+    mb.haunch = 1;
+    mb.haunch_angle = 12.0;
+    mb.haunch_length = 1000.0;
+    mb.haunch_web_t = 7.1;
+    mb.haunch_flange_b = 150.0;
+    mb.haunch_flange_t = 10.7;
+    mb.haunch_weld = 5.0;
+    mb.haunch_rolled = 0;
+  }
+};
+
+// Component 20 hands the haunch by its values to the module (corner size
+// √2·a_v = 7.07 mm, L_v and α_v unchanged on a straight beam, the member's
+// material, the joint's γM0 and γM1) and stores F_c,v,Rd·cos α_v; the module
+// called directly with that record gives the same F_c,v,Rd. The upper flange
+// is component 7 on the beam itself, symmetric: EN 1993-1-8 (6.21)
+// F_c,fb,Rd = W_pl·f_y/(γM0·(h − t_f)); with the fillets taken at
+// r' = 0.7071·15 = 10.607 mm: W_pl = 150·10.7·289.3 + 7.1·278.6²/4 +
+// 4·(1 − π/4)·r'²·(150 − 10.7 − 0.2234·r') = 602 098 + 13 224 =
+// 615 322 mm³; hand: 615 322·355/289.3 = 755.06 kN, between the section
+// without fillets (738.8 kN) and the IPE 300 of EN 10365 with W_pl
+// 628.4 cm³ (771.1 kN).
+TEST_F(DriverHaunch, HaunchedBeamInCompression) {
+  m->local_weld_resistance = 0;
+  joint->partial_factors.gamma_M0 = 1.0;
+  joint->partial_factors.gamma_M1 = 1.1;
+  EXPECT_EQ(Run(20, 2), GK_COMPONENT_DONE) << Text();
+  EXPECT_TRUE(Bit(20));
+  ASSERT_EQ(seen.calls[20], 1);
+  ASSERT_EQ(seen.calls[7], 1);
+  const Gk20Record& g = seen.gk20;
+  EXPECT_EQ(g.t_wv, 7.1);
+  EXPECT_EQ(g.b_fv, 150.0);
+  EXPECT_EQ(g.t_fv, 10.7);
+  EXPECT_NEAR(g.s_v, 5.0 * std::sqrt(2.0), 1e-9);
+  EXPECT_NEAR(g.alpha_v, 12.0, 1e-12);
+  EXPECT_NEAR(g.L_v, 1000.0, 1e-9);
+  EXPECT_EQ(g.gamma_M0, 1.0);
+  EXPECT_EQ(g.gamma_M1, 1.1);
+  EXPECT_EQ(g.material.yield_strength, 355.0);
+  EXPECT_EQ(g.section_class, 1);
+  ASSERT_GT(g.F_c_v_Rd, 0.0);
+  // hand: cos 12° = 0.978148
+  EXPECT_NEAR(r->components.F_c_v_Rd_lower, g.F_c_v_Rd * 0.9781476007338057, 1e-6);
+
+  Gk20Record own;
+  Gk20_Init_Record(&own);
+  own.kind_word = 0;
+  own.gamma_M0 = 1.0;
+  own.gamma_M1 = 1.1;
+  own.t_wv = 7.1;
+  own.b_fv = 150.0;
+  own.t_fv = 10.7;
+  own.s_v = 5.0 * std::sqrt(2.0);
+  own.alpha_v = 12.0;
+  own.L_v = 1000.0;
+  own.material = Grade(kGradeS355, 10.7);
+  own.beam_from_profile = 1;
+  Ipe300(&own.beam_profile);
+  own.joint_beam = 1;
+  own.joint_column = 1;
+  own.section_class = 1;
+  ASSERT_EQ(Gk20_Prepare_Input(&own, nullptr, 0, 0), 0);
+  ASSERT_EQ(Gk20_Calc_Resistance(&own, nullptr, 0), 0);
+  EXPECT_NEAR(own.F_c_v_Rd, g.F_c_v_Rd, 1e-6);
+
+  const Gk07Record& q = seen.gk07_of_20;
+  EXPECT_EQ(q.h, 300.0);
+  EXPECT_EQ(q.t_f, 10.7);
+  EXPECT_EQ(r->components.F_c_v_Rd_upper, q.F_c_fb_Rd);
+  EXPECT_NEAR(q.F_c_fb_Rd, 755.06e3, 0.2e3);
+  EXPECT_GE(q.F_c_fb_Rd, 738.8e3);
+  EXPECT_LE(q.F_c_fb_Rd, 771.1e3);
+
+  // With the local weld resistance the module's weld check may scale the
+  // haunch down: the record carries the welds, and the stored value is the
+  // module's for the same record.
+  m->local_weld_resistance = 1;
+  joint->weld_method = 0;
+  r->welds[WELD_BOTTOM_FLANGE].throat = 5.0;
+  std::memset(static_cast<void*>(&seen), 0, sizeof seen);
+  EXPECT_EQ(Run(20, 1, 0, false), GK_COMPONENT_DONE);
+  EXPECT_EQ(seen.gk20.welds, 1);
+  EXPECT_EQ(seen.gk20.a_f, 5.0);
+  EXPECT_EQ(seen.gk20.simplified_method, 0);
+  EXPECT_EQ(seen.gk20.gamma_M2, 1.25);
+  own.welds = 1;
+  own.a_f = 5.0;
+  own.simplified_method = 0;
+  own.gamma_M2 = 1.25;
+  own.contact_share = m->side[0].contact_share;
+  ASSERT_EQ(Gk20_Prepare_Input(&own, nullptr, 0, 0), 0);
+  Gk20_Calc_Resistance(&own, nullptr, 0);
+  EXPECT_LT(own.F_c_v_Rd, 904.59e3);
+  EXPECT_NEAR(r->components.F_c_v_Rd_lower, own.F_c_v_Rd * 0.9781476007338057, 1e-6);
+}
+
+// A haunch on both flanges: the upper value is the lower one, without a
+// second calculation.
+TEST_F(DriverHaunch, HaunchOnBothFlanges) {
+  r->member.haunch_both_sides = 1;
+  EXPECT_EQ(Run(20, 1), GK_COMPONENT_DONE) << Text();
+  EXPECT_EQ(seen.calls[20], 1);
+  EXPECT_EQ(seen.calls[7], 0);
+  EXPECT_GT(r->components.F_c_v_Rd_lower, 0.0);
+  EXPECT_EQ(r->components.F_c_v_Rd_upper, r->components.F_c_v_Rd_lower);
+}
+
+// On a beam inclined at α_b = 5° the module gets δ = 12 − 5 = 7° and
+// L_v,Gk20 = L_v/cos α_b − h·tan α_b = 1000/0.996195 − 300·0.087489 =
+// 977.58 mm (by hand); the upper flange's value is referred to the joint
+// plane by cos 5°.
+TEST_F(DriverHaunch, HaunchOfAnInclinedBeam) {
+  r->member.beam_angle = 5.0;
+  EXPECT_EQ(Run(20, 1), GK_COMPONENT_DONE) << Text();
+  ASSERT_EQ(seen.calls[20], 1);
+  ASSERT_EQ(seen.calls[7], 1);
+  EXPECT_NEAR(seen.gk20.alpha_v, 7.0, 1e-9);
+  EXPECT_NEAR(seen.gk20.L_v, 977.58, 0.01);
+  EXPECT_NEAR(r->components.F_c_v_Rd_upper, seen.gk07_of_20.F_c_fb_Rd * std::cos(5.0 * 3.14159265358979 / 180.0),
+              1e-6);
+  EXPECT_NE(Text().find("Transformation in die Betrachtungsebene"), std::string::npos);
+}
+
+}  // namespace
