@@ -122,8 +122,9 @@ function(jc_area_tests)
       # Death tests fork; run each test program from the build tree.
       gtest_discover_tests(tests_${a} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
                            DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${a})
-      # Tests that need a built program wait for it.
-      add_dependencies(tests_${a} jointcalc grview)
+      # Tests that need a built program or the data folder wait for them,
+      # also when only one test program is built.
+      add_dependencies(tests_${a} jointcalc grview jc_data profil_data)
     endif()
   endforeach()
   # The includes of every folder follow the table; the check's own tests.

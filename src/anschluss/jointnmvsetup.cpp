@@ -6,10 +6,8 @@
 #include <cmath>
 
 #include "anschluss/jointNMV.h"
+#include "anschluss/jointresist.h"
 #include "joint/jointgeo.h"
-
-// The component summary owns the flag; this definition gives way to its.
-int g_component_tension_flag __attribute__((weak)) = 0;
 
 namespace {
 

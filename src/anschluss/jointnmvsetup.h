@@ -9,12 +9,9 @@
 #include "anschluss/nchw_results.h"
 #include "joint/jointdata.h"
 
-// Set by the component summary while the bending checks of a side whose
-// flanges are both in compression still count the tension rows.
-extern int g_component_tension_flag;
-
 // 0 when the results were written or the side is not an end plate, has both
-// flanges in compression (without the flag above) or carries no forces; 1
+// flanges in compression (without g_component_tension_flag of the component
+// summary, anschluss/jointresist.h) or carries no forces; 1
 // when the programme could not be built or solved, or λ was 0 (U_m is then
 // 0). Prints nothing.
 int Joint_Nmv_Interaction(const ConnectionModel* model, int side, SideResults* results);

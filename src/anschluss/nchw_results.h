@@ -20,6 +20,10 @@ inline constexpr int RESULT_GROUPS = 20;
 // combination ("Verfahren nicht anwendbar"); bit n-1 is basic component n.
 inline constexpr int COMPONENTS_METHOD_NOT_APPLICABLE = 1 << 20;
 
+// Bits of SideResults::flags: the tension rows were limited to the elastic
+// tension zone of the beam.
+inline constexpr int SIDE_FLAG_ELASTIC_ZONE = 1;
+
 // The cut sections of SideResults::cut_checks and their three values.
 inline constexpr int CUT_BEAM = 0;    // U_σ,b
 inline constexpr int CUT_COLUMN = 1;  // U_σ,c
@@ -169,6 +173,9 @@ struct SideResults {
   double splice_groups[3][SPLICE_VALUES];
   double splice_cut_U_sigma, splice_cut_U_ct;
   double splice_U;
+  // Bookkeeping of the model and its design values.
+  int row_force_count;  // rows among the tension rows that hold bolts
+  int flags;            // SIDE_FLAG_*
 };
 
 // One load combination.

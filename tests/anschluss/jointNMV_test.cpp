@@ -457,9 +457,9 @@ TEST_F(NmvTest, RepeatedSolvesLeaveNothingBehind) {
     }
   };
   // lp_solve and the runtime keep a few blocks of their own from the first
-  // models on, and now and then one more (about 1 kB, once, depending on
-  // what ran before); a block left behind by every solve grows the heap in
-  // each of three thousands, a one-off in one of them at most.
+  // models on, and now and then more (a few kB, once, depending on what ran
+  // before); a block left behind by every solve is at least a 32-byte chunk
+  // and grows the heap by 32 kB or more in each of three thousands.
   series(1000);
   size_t before = 0, after = 0, least = static_cast<size_t>(-1);
   for (int k = 0; k < 3; ++k) {
@@ -473,7 +473,7 @@ TEST_F(NmvTest, RepeatedSolvesLeaveNothingBehind) {
       after = end;
     }
   }
-  EXPECT_LE(after, before + 1024) << before << " -> " << after;
+  EXPECT_LE(after, before + 16384) << before << " -> " << after;
 }
 
 }  // namespace

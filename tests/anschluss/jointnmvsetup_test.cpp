@@ -10,6 +10,7 @@
 
 #include <cstring>
 
+#include "anschluss/jointresist.h"
 #include "stiffness_fixture.h"
 
 namespace {

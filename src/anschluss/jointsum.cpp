@@ -1,0 +1,244 @@
+#include "anschluss/jointsum.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "anschluss/gkcommon.h"
+#include "anschluss/gkdriver.h"
+#include "anschluss/gkselect.h"
+#include "anschluss/jointresist.h"
+#include "oli/olipara.h"
+#include "oli/uoliwrt.h"
+#include "oli/verdict.h"
+#include "platform/kvrogrft.h"
+#include "platform/kvrowin.h"
+#include "render/olirecords.h"
+
+namespace {
+
+constexpr double kTol = 0.001;
+constexpr double kSpace = 0.3;
+constexpr int kComponent19Bit = 0x40000;
+constexpr size_t kFailureTextFull = 49;
+constexpr size_t kFailureTextDots = 54;
+
+const char* P() { return g_oli_line_prefix; }
+int Bit(int n) { return 1 << (n - 1); }
+
+bool In(std::initializer_list<int> set, int n) {
+  for (int v : set)
+    if (v == n) return true;
+  return false;
+}
+
+// The components that may be listed for a side of this kind.
+bool Applies_To_Side(int kind, int type, int n) {
+  const bool splice = type == JOINT_BEAM_SPLICE;
+  switch (kind) {
+    case SIDE_END_PLATE:
+      return splice ? In({5, 7, 8, 10, 11, 12, 15, 19, 20}, n) : In({1, 2, 3, 4, 5, 7, 8, 10, 11, 12, 19, 20}, n);
+    case SIDE_FLANGE_ANGLE:
+      return In({1, 2, 3, 4, 6, 10, 11, 12}, n);
+    case SIDE_WELDED:
+      return splice ? n == 19 : In({1, 2, 3, 4, 7, 19, 20}, n);
+    default:
+      return true;
+  }
+}
+
+bool Weld_Component_Applies(const JointData* joint, const SideMemberBlock& member) {
+  return (member.haunch || member.beam_inclined) && joint->weld_method == 1 && !joint->check_welds;
+}
+
+// The record holds no switches for a separate shear-resistance or
+// normal-force evaluation of the components; both count as off.
+bool Shear_Resistance_Check(const JointData*) { return false; }
+bool Normal_Force_Check(const JointData*) { return false; }
+
+std::vector<int> Build_List(JointData* joint, int side, const SideResults* r) {
+  const ConnectionModel& m = joint->model;
+  const ConnectionSide& s = m.side[side];
+  const SideMemberBlock& member = r->member;
+  const bool bolted = s.side_kind == SIDE_END_PLATE || s.side_kind == SIDE_FLANGE_ANGLE;
+  std::vector<int> list;
+  if (!joint->do_checks && !Shear_Resistance_Check(joint) && !Normal_Force_Check(joint)) return list;
+  const bool haunch_one_flange = member.haunch && !member.haunch_both_sides;
+  for (int n : {1, 2, 4, 3, 5, 6, 7, 8, 10, 11, 12, 19, 20, 15}) {
+    if (joint->calc_scope == CALC_SCOPE_SELECTED && !(joint->component_mask & Bit(n))) continue;
+    if (joint->calc_scope == CALC_SCOPE_COMPLETE && n == 1 && !joint->check_column_web_panel) continue;
+    if ((n == 11 || n == 12) && !(joint->include_shear && bolted)) continue;
+    if (n == 4 && s.side_kind == SIDE_WELDED && m.column.stiffener_count) continue;
+    if (n == 7 && member.haunch && !(r->turned && haunch_one_flange)) continue;
+    if (n == 20 && (!member.haunch || (r->turned && haunch_one_flange))) continue;
+    if (n == 15 && s.separation_layer_mode == LAYER_NONE) continue;
+    if (n == 19 && !Weld_Component_Applies(joint, member)) continue;
+    if (!Applies_To_Side(s.side_kind, m.connection_type, n)) continue;
+    list.push_back(n);
+    g_components_listed = 1;
+    g_component_tension_flag = 1;
+  }
+  if (bolted && r->flange_force_case == 1 && r->combined_rows == 0) {
+    g_component_tension_flag = 0;
+    std::vector<int> kept;
+    for (int n : list)
+      if (!In({3, 4, 5, 6, 8, 10}, n)) kept.push_back(n);
+    list = kept;
+  }
+  return list;
+}
+
+void Adjust_Mask(JointData* joint, const SideResults* r) {
+  const SideMemberBlock& member = r->member;
+  if ((member.haunch || member.beam_inclined) && Weld_Component_Applies(joint, member))
+    joint->component_mask |= kComponent19Bit;
+  else
+    joint->component_mask &= ~kComponent19Bit;
+  if (joint->calc_scope != CALC_SCOPE_SELECTED || !member.haunch) return;
+  const bool to_20 = !r->turned || member.haunch_both_sides;
+  if (to_20 && (joint->component_mask & Bit(7)))
+    joint->component_mask = (joint->component_mask & ~Bit(7)) | Bit(20);
+  else if (!to_20 && (joint->component_mask & Bit(20)))
+    joint->component_mask = (joint->component_mask & ~Bit(20)) | Bit(7);
+}
+
+void Add_Failure(std::string* text, int n) {
+  if (text->size() <= kFailureTextFull) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%s %d", text->empty() ? "" : ",", n);
+    *text += number;
+  } else if (text->size() <= kFailureTextDots && text->find(" ...") == std::string::npos) {
+    *text += " ...";
+  }
+}
+
+void Close(OliDoc* doc) {
+  if (!doc) return;
+  Oli_End_Text_Block(doc);
+  OLI_setBookmark(doc, OLI_BOOKMARK_CLOSE_LEVEL, nullptr);
+}
+
+double Tab_Distance(const ConnectionModel& m, int kind) {
+  if (m.connection_type == JOINT_BEAM_SPLICE && (kind == SIDE_END_PLATE || kind == SIDE_WELDED)) return 20.0;
+  if (kind == SIDE_END_PLATE) return 16.0;
+  return 24.0;
+}
+
+}  // namespace
+
+void Joint_Reset_Run_Flags(void) {
+  g_components_listed = 0;
+  g_component_tension_flag = 0;
+  g_weld_governs = 0;
+}
+
+int Joint_Summarise_Components(JointData* joint, int side, CombinationResults* results, OliDoc* doc, int detail,
+                               int sketches, int intermediate, int message_box) {
+  if (!joint || !results || side < 0 || side > 1) return SUMMARY_DONE;
+  SideResults* r = &results->side[side];
+  ComponentResults& k = r->components;
+  k.beta = k.sigma_com_Ed_column = k.V_Ed_beam = k.sigma_com_Ed_beam = 0.0;
+  k.beam_class = k.flange_stiffeners_effective = k.beam_stiffener = 0;
+  if (joint->calc_scope == CALC_SCOPE_NONE) return SUMMARY_DONE;
+  const ConnectionModel& m = joint->model;
+  const int kind = m.side[side].side_kind;
+  OliDoc* component_doc = intermediate ? doc : nullptr;
+  if (component_doc) {
+    Oli_End_Text_Block(component_doc);
+    OLI_reserveSpaceCM(component_doc, 4.0);
+    Oli_Write_Heading_Bookmark(component_doc, g_check_heading_number, OLI_BOOKMARK_OPEN_LEVEL, "%s",
+                               "Grundkomponenten");
+    Oli_Para_Add_Space_Before(kSpace);
+    Oli_End_Text_Block(component_doc);
+    Oli_Para_Set_Tab_Distance(2, Tab_Distance(m, kind));
+  }
+  Adjust_Mask(joint, r);
+  int selection = Joint_Check_Component_Selection(joint, side, results, component_doc, detail);
+  if (selection != SELECTION_USABLE) {
+    Close(component_doc);
+    return selection;
+  }
+  std::vector<int> list = Build_List(joint, side, r);
+  const bool axial = (r->flange_force_case == 1 && !g_component_tension_flag) ||
+                     (r->flange_force_case == 2 && !g_components_listed);
+  if (axial && component_doc && detail >= 1) {
+    Oli_Write_Text(component_doc, "%sNormalkraftanschluss (%s):", P(), r->flange_force_case == 1 ? "Druck" : "Zug");
+    if (list.empty()) Oli_Write_Text(component_doc, " --");
+    for (size_t i = 0; i < list.size(); ++i) Oli_Write_Text(component_doc, "%s %d", i ? "," : "", list[i]);
+    Oli_Write_Text(component_doc, "\n");
+    Oli_Para_Add_Space_Before(kSpace);
+  }
+  if (list.empty()) {
+    if (component_doc && detail >= 2)
+      Oli_Write_Text(component_doc, "%sEs werden keine Grundkomponenten berechnet %s\n", P(), Verdict_Note_Mark());
+    Close(component_doc);
+    return SUMMARY_DONE;
+  }
+  std::string failed;
+  bool any_failed = false;
+  ++g_check_heading_number;
+  for (int n : list) {
+    if (Gk_Calc_Component(n, joint, side, results, component_doc, detail, sketches) != GK_COMPONENT_DONE) {
+      any_failed = true;
+      Add_Failure(&failed, n);
+    }
+  }
+  --g_check_heading_number;
+  if (any_failed) {
+    std::string text = failed.empty() ? "der Grundkomponenten" : "der Grundkomponente(n)" + failed;
+    Verdict_Write_Calculation_Error(doc, text.c_str());
+    if (doc) Oli_Para_Add_Space_Before(kSpace);
+    if (message_box) {
+      Init_Message();
+      Fill_Message(("Fehler bei Berechnung " + text + ".").c_str());
+      if (!intermediate) {
+        Fill_Message("*****");
+        Fill_Message("Nähere Informationen erhalten Sie bei Aktivierung");
+        Fill_Message("des Schalters 'Zwischenergebnisse'");
+        Fill_Message("im Modus 'standard' oder 'ausführlich'");
+        Fill_Message("in den Druckeinstellungen.");
+      }
+      Draw_Message();
+    }
+    Close(doc);
+    return SUMMARY_FAILED;
+  }
+  if (doc) {
+    bool heading = false;
+    for (int n : list) {
+      if (r->components_mask & Bit(n)) continue;
+      if (!heading) {
+        OLI_reserveSpaceCM(doc, 4.0);
+        if (intermediate)
+          Oli_Write_Heading(doc, g_check_heading_number + 1, "%s", "Fazit");
+        else
+          Oli_Write_Heading(doc, g_check_heading_number, "%s", "Fazit Grundkomponenten");
+        Oli_Para_Add_Space_Before(kSpace);
+        heading = true;
+      }
+      Oli_Write_Text(doc, "%sGrundkomponente %d wurde nicht berechnet %s\n", P(), n, Verdict_Failure_Mark());
+    }
+  }
+  if (joint->do_checks) {
+    if (doc) {
+      Oli_End_Text_Block(doc);
+      OLI_reserveSpaceCM(doc, 3.0);
+      Oli_Write_Heading_Bookmark(doc, g_check_heading_number, OLI_BOOKMARK_OPEN_LEVEL, "%s", "Anschlusstragfähigkeit");
+      Oli_Para_Add_Space_Before(kSpace);
+      if (detail >= 1 && k.beta > 0.1) Oli_Write_Text(doc, "%sÜbertragungsparameter:  ╗╬\\j╬r = %.2lf\n", P(), k.beta);
+    }
+    ++g_check_heading_number;
+    int status = Joint_Assemble_Resistances(joint, side, r, doc, detail);
+    --g_check_heading_number;
+    if (status != ASSEMBLY_DONE) {
+      Verdict_Write_Calculation_Error(doc, "der Biegetragfähigkeit");
+      Close(doc);
+      return SUMMARY_FAILED;
+    }
+    Close(doc);
+    return SUMMARY_DONE;
+  }
+  if (Shear_Resistance_Check(joint)) Joint_Shear_Resistances(joint, side, r, doc, detail);
+  return SUMMARY_DONE;
+}

@@ -1,0 +1,454 @@
+// The resistances of a side assembled from its basic components: bolt rows
+// by EN 1993-1-8 6.2.7.2(6)-(9), M_j,Rd (6.25), the bolt-row shear with the
+// tension reduction of Table 3.4 and the plate shear resistances.
+
+#include "anschluss/jointresist.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "anschluss/gkcommon.h"
+#include "core/textutil.h"
+#include "elements/weld.h"
+#include "material/stbplate.h"
+#include "stiffness_fixture.h"
+
+
+namespace {
+
+constexpr double kN = 1000.0;
+
+class Assembly : public StiffnessTest {
+ protected:
+  void SetUp() override {
+    StiffnessTest::SetUp();
+    g_ec3_edition = 0;
+    g_component_tension_flag = 1;
+    joint->do_checks = 1;
+    joint->calc_scope = 0;
+    joint->print_control.intermediate_results = 1;
+    joint->partial_factors.gamma_M0 = 1.0;
+    joint->partial_factors.gamma_M2 = 1.25;
+    m->rows_individually = 1;
+    m->auto_bolt_groups = 0;
+    m->group_consideration = 0;
+    m->limit_bolt_resistance = 0;
+  }
+  void TearDown() override {
+    g_ec3_edition = 0;
+    g_component_tension_flag = 0;
+    StiffnessTest::TearDown();
+  }
+  int Run(int detail = 2) { return Joint_Assemble_Resistances(joint, 0, r, doc.f, detail); }
+  bool Has(const std::string& s) {
+    std::string t = Text();
+    return t.find(s) != std::string::npos;
+  }
+
+  // The extended end plate of the hand calculation: single-row resistances
+  // 180 (component 5), 250 (component 4) and 220 kN (component 3), a
+  // component-4 group of rows 2-3 of 400 kN, F_c,wc,Rd 520 kN, bolts
+  // 2 × 176.26 kN per row, h = 345, 255, 175 mm.
+  void Hand_Fixture() {
+    const double pitches[] = {90.0, 80.0};
+    End_Plate_Side(3, pitches);
+    r->tension_rows = 3;
+    const double h[] = {345.0, 255.0, 175.0};
+    ComponentResults& c = r->components;
+    const double wc[] = {300e3, 300e3, 220e3}, fc[] = {260e3, 250e3, 260e3}, ep[] = {180e3, 270e3, 240e3};
+    for (int i = 0; i < 3; ++i) {
+      r->h_r[i] = h[i];
+      c.F_t_wc_Rd_row[i] = wc[i];
+      c.F_t_fc_Rd_row[i] = fc[i];
+      c.F_t_ep_Rd_row[i] = ep[i];
+    }
+    c.fc_group_flags[1] = c.fc_group_flags[2] = 1;
+    c.F_t_wc_Rd = 900e3;
+    c.F_t_fc_Rd = 400e3;
+    c.F_c_wc_Rd_lower = c.F_c_wc_Rd_upper = 520e3;
+    c.F_t_bolts_Rd = 2 * 176.26e3;
+    r->components_mask = Bits({2, 3, 4, 5, 10});
+  }
+
+  // Rows of component 5 alone with bolts of bolt_row kN per row.
+  void Rows_Of_Component_5(const std::vector<double>& F, const std::vector<double>& h, double bolts) {
+    std::vector<double> pitches(F.size(), 100.0);
+    End_Plate_Side(static_cast<int>(F.size()), pitches.data());
+    r->tension_rows = static_cast<int>(F.size());
+    for (size_t i = 0; i < F.size(); ++i) {
+      r->components.F_t_ep_Rd_row[i] = F[i];
+      r->h_r[i] = h[i];
+    }
+    r->components.F_t_bolts_Rd = bolts;
+    r->components_mask = Bits({5, 10});
+  }
+};
+
+TEST_F(Assembly, HandCalculationOfAnExtendedEndPlate) {
+  Hand_Fixture();
+  EXPECT_EQ(Run(), ASSEMBLY_DONE);
+  // (8): row 3 = 400 − 250 = 150 kN; (7): 520 − 180 − 250 = 90 kN; (9) does
+  // not act: lim = 0.95·2·176.26 = 334.89 kN above 180 and 250.
+  EXPECT_NEAR(r->F_tr_Rd[0], 180e3, 1e-6);
+  EXPECT_NEAR(r->F_tr_Rd[1], 250e3, 1e-6);
+  EXPECT_NEAR(r->F_tr_Rd[2], 90e3, 1e-6);
+  EXPECT_NEAR(g_bolt_row_limit[0], 334.894e3, 1e-3);
+  // Tension only, before the compression side: 180 + 250 + 150.
+  EXPECT_NEAR(r->N_j_t_Rd, 580e3, 1e-6);
+  // (6.25): 180·0.345 + 250·0.255 + 90·0.175 = 141.6 kNm.
+  EXPECT_NEAR(r->M_j_Rd, 141.6e6, 1.0);
+  EXPECT_NEAR(r->F_c_Rd_lower, 520e3, 1e-6);
+  EXPECT_NEAR(r->N_j_c_Rd, 1040e3, 1e-6);
+  std::string t = Text();
+  EXPECT_NE(t.find("Reihe 1: ╬tF╬\\tr,Rd╬r = 180.0 kN"), std::string::npos) << t;
+  EXPECT_NE(t.find("╬tGk 4:╬túF╬\\tr,Rd╬r = F╬\\t,fc,Rd╬r - ▓F╬\\tr,Rd╬r = 150.0 kN"), std::string::npos) << t;
+  EXPECT_NE(t.find("╬tGk 2:╬túF╬\\tr,Rd╬r = F╬\\c,w,Rd╬r - ▓F╬\\tr,Rd╬r = 90.0 kN"), std::string::npos) << t;
+  EXPECT_NE(t.find("Mögliches Versagen durch Grundkomponente 2, 4, 5"), std::string::npos) << t;
+  EXPECT_NE(t.find("M╬\\j,Rd╬r = ▓(F╬\\tr,Rd╬r"), std::string::npos) << t;
+}
+
+TEST_F(Assembly, NoDocumentGivesTheSameResults) {
+  Hand_Fixture();
+  EXPECT_EQ(Joint_Assemble_Resistances(joint, 0, r, nullptr, 2), ASSEMBLY_DONE);
+  EXPECT_NEAR(r->M_j_Rd, 141.6e6, 1.0);
+  EXPECT_EQ(Text(), "");
+}
+
+TEST_F(Assembly, Paragraph9Under2010RulesWithRepetition) {
+  // Row 1 at 500 kN above its limit 0.95·400 = 380 kN, h_1 400; row 2 at
+  // h 300 with 200 kN: 500·300/400 = 375 kN, back to 200 kN by the
+  // repetition's single-row minimum.
+  Rows_Of_Component_5({500e3, 200e3}, {400.0, 300.0}, 400e3);
+  EXPECT_EQ(Run(), ASSEMBLY_DONE);
+  EXPECT_NEAR(r->F_tr_Rd[0], 500e3, 1e-6);
+  EXPECT_NEAR(r->F_tr_Rd[1], 200e3, 1e-6);
+  std::string t = Text();
+  EXPECT_NE(t.find("F╬\\t2,Rd╬r = 375.0 kN"), std::string::npos) << t;
+  EXPECT_NE(t.find("Kontrolle der Tragfähigkeiten (Wiederholung):"), std::string::npos) << t;
+}
+
+TEST_F(Assembly, Paragraph9Under2025RulesOnlyTheNextRow) {
+  g_ec3_edition = 1;
+  // Row 2: min(400, 500·300/400) = 375; row 2 under its limit 380: row 3
+  // keeps 300; no repetition.
+  Rows_Of_Component_5({500e3, 400e3, 300e3}, {400.0, 300.0, 200.0}, 400e3);
+  EXPECT_EQ(Run(), ASSEMBLY_DONE);
+  EXPECT_NEAR(r->F_tr_Rd[1], 375e3, 1e-6);
+  EXPECT_NEAR(r->F_tr_Rd[2], 300e3, 1e-6);
+  std::string t = Text();
+  EXPECT_NE(t.find("B.3.2.2(9)"), std::string::npos) << t;
+  EXPECT_EQ(t.find("Wiederholung"), std::string::npos) << t;
+}
+
+TEST_F(Assembly, SimpleBoltLimitCapsTheRows) {
+  m->limit_bolt_resistance = 1;
+  Rows_Of_Component_5({500e3, 200e3}, {400.0, 300.0}, 400e3);
+  Run();
+  EXPECT_NEAR(r->F_tr_Rd[0], 380e3, 1e-6);
+  EXPECT_NEAR(r->F_tr_Rd[1], 200e3, 1e-6);
+  EXPECT_TRUE(Has("Begrenzung der Schraubentragfähigkeit"));
+}
+
+TEST_F(Assembly, TiesKeepTheEarlierComponent) {
+  const double pitches[] = {0.0};
+  End_Plate_Side(1, pitches);
+  r->tension_rows = 1;
+  r->h_r[0] = 300.0;
+  for (double* v : {&r->components.F_t_wc_Rd_row[0], &r->components.F_t_fc_Rd_row[0],
+                    &r->components.F_t_ep_Rd_row[0], &r->components.F_t_wb_Rd_row[0]})
+    *v = 200e3;
+  r->components_mask = Bits({3, 4, 5, 8});
+  Run(1);
+  EXPECT_NEAR(r->F_tr_Rd[0], 200e3, 1e-6);
+  std::string t = Text();
+  EXPECT_NE(t.find("Mögliches Versagen durch Grundkomponente 3\n"), std::string::npos) << t;
+}
+
+TEST_F(Assembly, GroupWithAGapCountsTheRowBetween) {
+  // Flags on rows 1 and 3: row 3's ΣF = 100 + 100, so 250 − 200 = 50 kN.
+  const double pitches[] = {80.0, 80.0};
+  End_Plate_Side(3, pitches);
+  r->tension_rows = 3;
+  for (int i = 0; i < 3; ++i) {
+    r->components.F_t_fc_Rd_row[i] = 100e3;
+    r->h_r[i] = 300.0 - 80.0 * i;
+  }
+  r->components.fc_group_flags[0] = r->components.fc_group_flags[2] = 1;
+  r->components.F_t_fc_Rd = 250e3;
+  r->components_mask = Bits({4});
+  Run();
+  EXPECT_NEAR(r->F_tr_Rd[1], 100e3, 1e-6);
+  EXPECT_NEAR(r->F_tr_Rd[2], 50e3, 1e-6);
+}
+
+TEST_F(Assembly, ListedGroupsOfGroupEvaluation2) {
+  m->auto_bolt_groups = 1;
+  m->group_consideration = 2;
+  const double pitches[] = {80.0, 80.0};
+  End_Plate_Side(3, pitches);
+  r->tension_rows = 3;
+  for (int i = 0; i < 3; ++i) {
+    r->components.F_t_ep_Rd_row[i] = 150e3;
+    r->h_r[i] = 300.0 - 80.0 * i;
+  }
+  // End-plate group of rows 2-3 (0-based 1..2) of 200 kN: row 3 = 200 − 150.
+  r->components.F_t_ep_Rd_group[0] = 200e3;
+  r->components.ep_group_first[0] = 1;
+  r->components.ep_group_last[0] = 2;
+  r->components_mask = Bits({5});
+  Run();
+  EXPECT_NEAR(r->F_tr_Rd[0], 150e3, 1e-6);
+  EXPECT_NEAR(r->F_tr_Rd[1], 150e3, 1e-6);
+  EXPECT_NEAR(r->F_tr_Rd[2], 50e3, 1e-6);
+}
+
+TEST_F(Assembly, CompressionLimitNeedsMoreThanTheTolerance) {
+  const double pitches[] = {0.0};
+  struct Case {
+    double R;
+    double expected;
+  };
+  const Case cases[] = {{100e3 + 0.001, 100e3}, {100e3 - 0.002, 100e3 - 0.002}, {40e3, 40e3}};
+  for (const Case& k : cases) {
+    End_Plate_Side(1, pitches);
+    r->tension_rows = 1;
+    r->h_r[0] = 300.0;
+    r->components.F_t_ep_Rd_row[0] = 100e3;
+    r->components.F_c_wc_Rd_lower = r->components.F_c_wc_Rd_upper = k.R;
+    r->components_mask = Bits({2, 5});
+    r->F_c_Rd_lower = r->F_c_Rd_upper = 0.0;
+    Joint_Assemble_Resistances(joint, 0, r, nullptr, 1);
+    EXPECT_NEAR(r->F_tr_Rd[0], k.expected, 1e-9) << k.R;
+  }
+}
+
+TEST_F(Assembly, BetaZeroSkipsTheWebPanel) {
+  const double pitches[] = {0.0};
+  End_Plate_Side(1, pitches);
+  r->tension_rows = 1;
+  r->h_r[0] = 300.0;
+  r->components.F_t_ep_Rd_row[0] = 100e3;
+  r->components.V_wp_Rd = 10e3;
+  r->components.beta = 0.0;
+  r->components.F_c_wc_Rd_lower = r->components.F_c_wc_Rd_upper = 300e3;
+  r->components_mask = Bits({1, 2, 5});
+  Run();
+  EXPECT_NEAR(r->F_tr_Rd[0], 100e3, 1e-6);
+  EXPECT_NEAR(r->F_c_Rd_lower, 300e3, 1e-6);
+  EXPECT_TRUE(Has("Übertragungsparameter ╗╬\\j╬r = 0  ê  Abminderung durch Gk 1 irrelevant"));
+}
+
+TEST_F(Assembly, RowBelowTheCompressionCentreIsLeftOut) {
+  Rows_Of_Component_5({100e3, 50e3}, {300.0, -5.0}, 1000e3);
+  Run();
+  EXPECT_NEAR(r->M_j_Rd, 100e3 * 300.0, 1e-3);
+  EXPECT_TRUE(Has("  für h╬\\r╬r ‗ 0"));
+}
+
+TEST_F(Assembly, WeldedSideWithoutColumnFlangeValue) {
+  // F_t,Rd is the smaller of components 3 and 9; z between the flange
+  // centres of the IPE 300: 300 − 10.7 = 289.3 mm.
+  m->side[0].side_kind = SIDE_WELDED;
+  r->components.F_t_wc_Rd = 400e3;
+  r->components.F_t_fc_Rd = 0.0;
+  r->components.F_t_plate_Rd = 350e3;
+  r->components_mask = Bits({3, 4, 9});
+  Run();
+  EXPECT_NEAR(r->F_t_Rd, 350e3, 1e-6);
+  EXPECT_NEAR(r->M_j_Rd, 350e3 * 289.3, 1.0);
+}
+
+TEST_F(Assembly, CleatSideUnderAxialTension) {
+  m->side[0].side_kind = SIDE_FLANGE_ANGLE;
+  r->flange_force_case = 2;
+  r->components.F_t_wc_Rd = 150e3;
+  r->components.F_t_fc_Rd_row[0] = 120e3;
+  r->components.F_t_cleat_Rd = 130e3;
+  r->components_mask = Bits({3, 4, 6});
+  Run();
+  EXPECT_NEAR(r->F_tr_Rd[0], 120e3, 1e-6);
+  EXPECT_NEAR(r->N_j_t_Rd, 240e3, 1e-6);
+  EXPECT_EQ(r->N_j_c_Rd, 0.0);
+}
+
+// --- Shear -----------------------------------------------------------------
+
+class Shear : public Assembly {
+ protected:
+  // One shear row of 2 × M20 10.9 with the thread in the shear plane:
+  // F_v,Rd = 0.5·1000·244.8/1.25 = 97.92 kN per bolt; ΣF_t,Rd 352.51 kN.
+  void One_Row(double F_tr) {
+    const double pitches[] = {0.0};
+    End_Plate_Side(1, pitches);
+    joint->do_checks = 0;
+    joint->include_shear = 1;
+    r->n_b = 1;
+    r->shear_bolts_row[0] = 2;
+    r->components.F_v_bolts_Rd = 2 * 97.92e3;
+    r->components.F_t_bolts_Rd = 352.51e3;
+    r->components.F_b_Rd_row[0] = 400e3;
+    r->F_tr_Rd[0] = F_tr;
+    r->components_mask = Bits({10, 11, 12});
+  }
+};
+
+TEST_F(Shear, TensionReductionOfTable34) {
+  One_Row(300e3);
+  EXPECT_EQ(Run(), ASSEMBLY_DONE);
+  // f_vt = 1 − 300/(1.4·352.51) = 0.39211; 0.39211·195.84 = 76.79 kN.
+  const double f_vt = 1.0 - 300.0 / (1.4 * 352.51);
+  EXPECT_NEAR(f_vt, 0.3921, 1e-4);
+  EXPECT_NEAR(r->F_vr_Rd[0], f_vt * 195.84e3, 1e-6);
+  EXPECT_NEAR(r->F_vr_Rd[0], 76.79e3, 10.0);
+  EXPECT_NEAR(r->F_vr_Rd_unreduced[0], 195.84e3, 1e-6);
+  EXPECT_NEAR(r->V_j_Rd, r->F_vr_Rd[0], 1e-9);
+  EXPECT_TRUE(Has("V╬\\j,Rd╬r = ▓F╬\\vr,Rd╬r = 76.8 kN"));
+}
+
+TEST_F(Shear, ClampedAtZeroAndTheSimplifiedOption) {
+  One_Row(600e3);  // above 1.4·352.51 = 493.5 kN
+  Run();
+  EXPECT_EQ(r->F_vr_Rd[0], 0.0);
+  One_Row(0.0);
+  m->simplified_shear_resistance = 1;
+  Run();
+  EXPECT_NEAR(r->F_vr_Rd[0], 195.84e3 * 2.0 / 7.0, 1e-6);
+}
+
+TEST_F(Shear, CleatsReduceOnlyTheColumnLeg) {
+  m->side[0].side_kind = SIDE_FLANGE_ANGLE;
+  m->side[0].angle_rows = 1;
+  m->side[0].bolts_per_row = 2;
+  joint->do_checks = 0;
+  joint->include_shear = 1;
+  r->tension_bolts_row[0] = 2;
+  r->components.F_v_bolts_Rd = 200e3;
+  r->components.F_v_cleat_bolts_Rd = 150e3;
+  r->components.F_b_cleat_column_Rd = 180e3;
+  r->components.F_b_cleat_beam_Rd = 120e3;
+  r->components.F_t_bolts_Rd = 350e3;
+  r->F_tr_Rd[0] = 245e3;  // f_vt = 1 − 245/(1.4·350) = 0.5
+  r->components_mask = Bits({10, 11, 12});
+  Run();
+  EXPECT_NEAR(r->V_j_Rd, 0.5 * 180e3, 1e-6);
+  EXPECT_NEAR(r->V_j_b_Rd, 120e3, 1e-6);
+}
+
+TEST_F(Shear, M12InTwoMillimetreHolesChecksBearing) {
+  One_Row(0.0);
+  m->side[0].bolts.clearance_2mm = 1;
+  m->side[0].bolts.grade_used = FASTENER_GRADE_10_9;
+  // Bearing 240 kN: 195.84/0.85 = 230.4 kN passes; 200 kN fails.
+  r->components.F_b_Rd_row[0] = 240e3;
+  EXPECT_EQ(Run(), ASSEMBLY_DONE);
+  EXPECT_TRUE(Has("M12-Schraube mit vergrößertem Lochspiel von maximal 2 mm"));
+  r->components.F_b_Rd_row[0] = 200e3;
+  EXPECT_EQ(Run(), ASSEMBLY_FAILED);
+}
+
+// A plate weld governs only when it is more than 0.01 N below the plate.
+TEST_F(Shear, WeldLimitOfTheEndPlate) {
+  const double pitches[] = {0.0};
+  End_Plate_Side(1, pitches);
+  joint->do_checks = 0;
+  joint->include_shear = 1;
+  joint->weld_method = 1;
+  m->local_shear_resistance = 1;
+  m->local_weld_resistance = 1;
+  // τ_Rd = 355/√3 = 204.96 N/mm², V_ep = τ·20·248.6.
+  const double V_ep = 355.0 / std::sqrt(3.0) * 20.0 * 248.6;
+  PlateRecord web{};
+  Plate_Init(&web);
+  web.material = r->member.connection_section.material;
+  web.thickness = 7.1;
+  const double f_vw = Weld_Shear_Strength(&m->side[0].end_plate, &web, 0.0, 1.25, nullptr, 0);
+  ASSERT_GT(f_vw, 1.0);
+  struct Case {
+    double below;
+    bool governs;
+  };
+  for (const Case& k : {Case{0.005, false}, Case{0.02, true}}) {
+    g_weld_governs = 0;
+    m->side[0].welds[WELD_WEB].throat = (V_ep - k.below) / (2.0 * f_vw * 248.6);
+    r->V_ep_Rd = 0.0;
+    Joint_Assemble_Resistances(joint, 0, r, nullptr, 1);
+    EXPECT_NEAR(r->V_ep_Rd, k.governs ? V_ep - k.below : V_ep, 1e-6) << k.below;
+    EXPECT_EQ(g_weld_governs, k.governs ? 1 : 0) << k.below;
+  }
+}
+
+TEST_F(Shear, SummaryWrapsAfterTheSixthValue) {
+  Hand_Fixture();
+  joint->include_shear = 1;
+  m->local_shear_resistance = 1;
+  r->n_b = 1;
+  r->shear_bolts_row[2] = 2;
+  r->components.F_v_bolts_Rd = 195.84e3;
+  r->components.V_wp_Rd = 600e3;
+  r->components.V_pl_Rd = 500e3;
+  r->components_mask |= Bits({1, 7, 11});
+  Run(1);
+  // M, N_t, N_c, V_j, V_wp, V_pl, then V_ep and V_bw on the next line.
+  std::string t = Text();
+  EXPECT_NE(t.find("Gesamt"), std::string::npos) << t;
+  EXPECT_NE(t.find("V╬\\pl,Rd╬r = 500.0 kN  \nV╬\\ep,Rd╬r"), std::string::npos) << t;
+}
+
+TEST_F(Shear, PlateShearAtDetailZero) {
+  One_Row(0.0);
+  m->local_shear_resistance = 1;
+  m->local_weld_resistance = 0;
+  Run(0);
+  // V_ep = 355/√3·20·248.6 = 1019.06 kN, V_bw = 355/√3·7.1·248.6 = 361.77 kN.
+  std::string t = Text();
+  EXPECT_NE(t.find("Schubtragfähigkeit des Stirnblechs  V╬\\ep,Rd╬r = 1019.06 kN\n"), std::string::npos) << t;
+  EXPECT_NE(t.find("Schubtragfähigkeit des Trägerstegs  V╬\\bw,Rd╬r = 361.77 kN\n"), std::string::npos) << t;
+  EXPECT_NEAR(r->V_ep_Rd, 355.0 / std::sqrt(3.0) * 20.0 * 248.6, 1e-6);
+}
+
+TEST_F(Shear, OneSectionHasNoSummary) {
+  One_Row(0.0);
+  m->local_shear_resistance = 0;
+  Run(1);
+  std::string t = Text();
+  EXPECT_EQ(t.find("Gesamt"), std::string::npos) << t;
+}
+
+// Row counts beyond the 20 slots stay within them.
+TEST_F(Assembly, RowCountsAreBounded) {
+  Hand_Fixture();
+  r->tension_rows = 25;
+  r->combined_rows = 25;
+  r->n_b = 25;
+  m->side[0].bolt_rows = 25;
+  joint->include_shear = 1;
+  r->components_mask |= Bits({11});
+  r->components.F_v_bolts_Rd = 100e3;
+  EXPECT_EQ(Joint_Assemble_Resistances(joint, 0, r, nullptr, 2), ASSEMBLY_DONE);
+  EXPECT_TRUE(std::isfinite(r->M_j_Rd));
+  EXPECT_EQ(Joint_Assemble_Resistances(nullptr, 0, r, nullptr, 2), ASSEMBLY_DONE);
+  EXPECT_EQ(Joint_Assemble_Resistances(joint, 2, r, nullptr, 2), ASSEMBLY_DONE);
+}
+
+TEST_F(Assembly, MnvMode) {
+  Hand_Fixture();
+  m->mnv_interaction = 1;
+  r->M_d = 100e6;
+  int status = Run();
+  std::string t = Text();
+  if (status == ASSEMBLY_DONE) {
+    // The distribution's forces are no resistances.
+    EXPECT_EQ(r->M_j_Rd, 0.0);
+    EXPECT_EQ(r->N_j_t_Rd, 0.0);
+    EXPECT_NE(t.find("(MNV-Interaktion)"), std::string::npos) << t;
+  } else {
+    // A failed set-up: the classic rows stand in, and the side reports it.
+    EXPECT_NE(t.find("MNV-Interaktion nicht erfolgreich"), std::string::npos) << t;
+    EXPECT_NEAR(r->M_j_Rd, 141.6e6, 1.0);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+// The component list of a side and its summary around the component driver
+// and the joint resistance assembly.
+
+#include "anschluss/jointsum.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "anschluss/gkcommon.h"
+#include "anschluss/gkdriver.h"
+#include "anschluss/gkselect.h"
+#include "anschluss/jointresist.h"
+#include "stiffness_fixture.h"
+
+namespace {
+
+class Summary : public StiffnessTest {
+ protected:
+  void SetUp() override {
+    StiffnessTest::SetUp();
+    Joint_Reset_Run_Flags();
+    joint->do_checks = 1;
+    joint->check_column_web_panel = 1;
+    joint->calc_scope = CALC_SCOPE_COMPLETE;
+    joint->partial_factors.gamma_M0 = 1.0;
+    joint->partial_factors.gamma_M2 = 1.25;
+  }
+  void TearDown() override {
+    Gk_Set_Calc_Hook(nullptr);
+    Joint_Reset_Run_Flags();
+    StiffnessTest::TearDown();
+  }
+  int Run(int detail = 2, int intermediate = 1) {
+    return Joint_Summarise_Components(joint, 0, results, doc.f, detail, 0, intermediate, 0);
+  }
+};
+
+TEST_F(Summary, ModeNoneReturnsAtOnce) {
+  joint->calc_scope = CALC_SCOPE_NONE;
+  r->components.beta = 0.8;
+  EXPECT_EQ(Run(), SUMMARY_DONE);
+  EXPECT_EQ(Text(), "");
+  // The preliminary values are cleared all the same.
+  EXPECT_EQ(r->components.beta, 0.0);
+  EXPECT_EQ(g_components_listed, 0);
+}
+
+TEST_F(Summary, BoltedCompressionJointWithoutTensionRows) {
+  const double pitches[] = {0.0};
+  End_Plate_Side(1, pitches);
+  r->combined_rows = r->individual_rows = 0;
+  r->flange_force_case = 1;
+  Run(1);
+  EXPECT_EQ(g_component_tension_flag, 0);
+  EXPECT_EQ(g_components_listed, 1);
+  std::string t = Text();
+  // End plate with column: 1, 2, 4, 3, 5, 7, 8, 10 less the tension components.
+  EXPECT_NE(t.find("Normalkraftanschluss (Druck): 1, 2, 7\n"), std::string::npos) << t;
+}
+
+TEST_F(Summary, NothingToComputeIsANote) {
+  joint->do_checks = 0;
+  EXPECT_EQ(Run(2), SUMMARY_DONE);
+  std::string t = Text();
+  EXPECT_NE(t.find("Es werden keine Grundkomponenten berechnet"), std::string::npos) << t;
+  EXPECT_EQ(t.find("Anschlusstragfähigkeit"), std::string::npos) << t;
+}
+
+// Records the components the driver is asked for.
+std::string g_called;
+void Record_Call(int n, int stage, void*) {
+  if (stage == GK_HOOK_BEFORE_CALC) g_called += " " + std::to_string(n);
+}
+
+TEST_F(Summary, ListOrderOfAWeldedSide) {
+  m->side[0].side_kind = SIDE_WELDED;
+  m->column.stiffener_count = 1;  // no component 4 on a welded side
+  g_called.clear();
+  Gk_Set_Calc_Hook(Record_Call);
+  Run(0, 0);
+  // Each component may run its calculation more than once; the first calls
+  // follow the list 1, 2, 3, 7.
+  ASSERT_FALSE(g_called.empty());
+  EXPECT_EQ(g_called.substr(0, 3), " 1 ") << g_called;
+  EXPECT_EQ(g_called.find(" 4"), std::string::npos) << g_called;
+  EXPECT_EQ(g_called.find(" 5"), std::string::npos) << g_called;
+  EXPECT_EQ(g_component_tension_flag, 1);
+}
+
+TEST_F(Summary, ResetClearsTheRunFlags) {
+  g_components_listed = g_component_tension_flag = g_weld_governs = 1;
+  Joint_Reset_Run_Flags();
+  EXPECT_EQ(g_components_listed, 0);
+  EXPECT_EQ(g_component_tension_flag, 0);
+  EXPECT_EQ(g_weld_governs, 0);
+}
+
+TEST_F(Summary, BadSideIsIgnored) {
+  EXPECT_EQ(Joint_Summarise_Components(joint, 2, results, nullptr, 1, 0, 0, 0), SUMMARY_DONE);
+  EXPECT_EQ(Joint_Summarise_Components(nullptr, 0, results, nullptr, 1, 0, 0, 0), SUMMARY_DONE);
+}
+
+}  // namespace
