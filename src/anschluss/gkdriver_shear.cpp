@@ -260,6 +260,8 @@ int Component_12(Call& c) {
     r.p1 = p1;
     r.block_tearing = c.rules_2025 && !c.model->skip_block_tearing ? 1 : 0;
   } else if (cleat) {
+    // Block tearing is the end plate's alone.
+    r.block_tearing = 0;
     r.plate.thickness = cs.angle_profile.t_w;
     Material_Copy(&cs.angle_profile.material, &r.plate.material);
     r.e1 = cs.angle_e;

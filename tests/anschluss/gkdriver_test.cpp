@@ -1147,3 +1147,24 @@ TEST_F(DriverHaunch, HaunchOfAnInclinedBeam) {
 }
 
 }  // namespace
+
+namespace {
+
+// Under the 2025 rules the module's own block tearing runs on end plates
+// only (unless block tearing is off); a cleat's record never asks for it,
+// whatever the option.
+TEST_F(DriverPaths, NoBlockTearingFlagOnACleat) {
+  Cleat_Side();
+  g_ec3_edition = 1;
+  for (int off : {0, 1}) {
+    m->skip_block_tearing = off;
+    std::memset(static_cast<void*>(&seen), 0, sizeof seen);
+    r->components_mask = 0;
+    EXPECT_EQ(Run(12, 1, 0, false), GK_COMPONENT_DONE) << off;
+    ASSERT_EQ(seen.calls[12], 1);
+    EXPECT_EQ(seen.gk12[0].block_tearing, 0) << off;
+    EXPECT_TRUE(Bit(12));
+  }
+}
+
+}  // namespace
