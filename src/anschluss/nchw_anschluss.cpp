@@ -1,75 +1,772 @@
 #include "anschluss/nchw_anschluss.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <initializer_list>
+#include <utility>
 
+#include "anschluss/gkdriver.h"
+#include "anschluss/gkselect.h"
+#include "anschluss/jointrot.h"
+#include "anschluss/jointsum.h"
+#include "anschluss/nchw_checks.h"
+#include "anschluss/nchw_combmodel.h"
+#include "anschluss/nchw_cutsect.h"
+#include "anschluss/nchw_design.h"
 #include "anschluss/nchw_frame.h"
 #include "anschluss/nchw_results.h"
-#include "core/codepage.h"
+#include "anschluss/nchw_second.h"
+#include "anschluss/nchw_summary.h"
+#include "anschluss/nchw_tension.h"
+#include "anschluss/splice.h"
+#include "anschluss/splice_print.h"
 #include "core/runmode.h"
+#include "core/textutil.h"
 #include "joint/jointcheck.h"
-#include "joint/jointforces.h"
-#include "joint/jointparams.h"
+#include "joint/jointdefaults.h"
+#include "joint/jointgeo.h"
+#include "material/stbgamma.h"
 #include "nad/nad.h"
 #include "oli/olipara.h"
 #include "oli/uoliwrt.h"
 #include "oli/verdict.h"
 #include "platform/kvrogrft.h"
+#include "platform/kvrowin.h"
+#include "sections/profcheck.h"
 
 JointData g_joint_work;
 
 namespace {
 
-constexpr int kStartLevel = 1;
-constexpr double kSpace = 0.3;  // cm between the blocks of the run
+constexpr double kSpace = 0.3;     // cm between the blocks of the run
+constexpr double kReserve = 3.0;   // cm kept together before a section
+constexpr int kBookmarkStart = 16;
+constexpr int kBookmarkEnd = 17;
+constexpr int kBookmarkCombination = 19;
+constexpr int kBookmarkCombinationEnd = 20;
+constexpr int kFailureListLimit = 50;
+constexpr int kAppThermalOnly = 0x4000;  // component 15 alone
 
-int s_note_told = 0;
+// Triples of the twelve values of a load entry.
+constexpr int kBeamRight = 0;
+constexpr int kBeamLeft = 3;
+constexpr int kColumnBelow = 6;
+constexpr int kColumnAbove = 9;
 
-// The working copy's results mode: the tabular and governing-combination
-// modes compute as "standard", the extended mode as "detailed".
 int Working_Results_Mode(int mode) {
   if (mode == 3 || mode == 4) return 1;
   if (mode == 5) return 2;
   return mode;
 }
 
+void Space(OliDoc* doc) { OLI_setYPositionCM(doc, OLI_YPOS_MOVE, kSpace); }
+
+// A section of the printout: heading at the current level with the bookmark
+// of a section start, then the level goes up.
+void Open_Section(OliDoc* doc, const char* title) {
+  if (!doc) return;
+  Oli_End_Text_Block(doc);
+  OLI_reserveSpaceCM(doc, kReserve);
+  Oli_Write_Heading_Bookmark(doc, g_check_heading_number, kBookmarkStart, "%s", title);
+  ++g_check_heading_number;
+  Space(doc);
+}
+void Close_Section(OliDoc* doc) {
+  if (!doc) return;
+  Oli_End_Text_Block(doc);
+  OLI_setBookmark(doc, kBookmarkEnd, 0);
+  --g_check_heading_number;
+}
+// A top heading of the run without bookmark.
+void Top_Heading(OliDoc* doc, const char* title) {
+  if (!doc) return;
+  Oli_End_Text_Block(doc);
+  OLI_reserveSpaceCM(doc, kReserve);
+  g_check_heading_number = NCHW_START_LEVEL;
+  Oli_Write_Heading(doc, g_check_heading_number, "%s", title);
+  ++g_check_heading_number;
+  Space(doc);
+}
+
+void Zero_Triple(double* v, int at) { v[at] = v[at + 1] = v[at + 2] = 0.0; }
+
+// Forces that do not belong to the connection, in every entry array.
+void Zero_Foreign_Forces(JointData& w) {
+  const ConnectionModel& m = w.model;
+  for (int kind : {LOADS_AT_CUT_SYSTEM_AXES, LOADS_AT_AXES_INTERSECTION, LOADS_AT_CUT_NORMAL}) {
+    LoadCaseEntry* e = Load_Set_Array(&w.loads, kind);
+    if (!e) continue;
+    for (int i = 0; i < w.loads.count; ++i) {
+      double* v = e[i].values;
+      switch (m.connection_type) {
+        case JOINT_BEAM_COLUMN:
+          if (m.sides == SIDES_RIGHT) Zero_Triple(v, kBeamLeft);
+          if (m.sides == SIDES_LEFT) Zero_Triple(v, kBeamRight);
+          if (w.equilibrium_column_forces) Zero_Triple(v, kColumnAbove);
+          break;
+        case JOINT_BEAM_SPLICE:
+          Zero_Triple(v, kBeamLeft);
+          Zero_Triple(v, kColumnBelow);
+          Zero_Triple(v, kColumnAbove);
+          break;
+        case JOINT_FRAME_CORNER:
+          if (m.corner_variant == 3) {
+            if (m.sides == SIDES_RIGHT) Zero_Triple(v, kBeamLeft);
+            if (m.sides == SIDES_LEFT) Zero_Triple(v, kBeamRight);
+          } else {
+            if (m.sides == SIDES_RIGHT) v[kBeamLeft] = 0.0;
+            if (m.sides == SIDES_LEFT) v[kBeamRight] = 0.0;
+          }
+          Zero_Triple(v, kColumnBelow);
+          Zero_Triple(v, kColumnAbove);
+          break;
+        case JOINT_T_JOINT:
+          Zero_Triple(v, kColumnAbove);
+          if (w.equilibrium_column_forces) Zero_Triple(v, kColumnBelow);
+          break;
+        default: break;
+      }
+    }
+  }
+}
+
+// Options that do not apply to the connection, per active side.
+void Clear_Foreign_Options(ConnectionModel& m) {
+  for (int s = 0; s < 2; ++s) {
+    if (!Joint_Side_Takes_Part(&m, s)) continue;
+    ConnectionSide& cs = m.side[s];
+    SideMemberBlock& mb = cs.member;
+    const int welded = cs.side_kind == SIDE_WELDED;
+    const int inclined = mb.beam_inclined || mb.haunch;
+    const int variant = m.corner_variant;
+    switch (m.connection_type) {
+      case JOINT_BEAM_COLUMN:
+        if (welded) cs.intermediate_stiffeners = 0;
+        if (cs.side_kind == SIDE_FLANGE_ANGLE || inclined) cs.rib_on = 0;
+        break;
+      case JOINT_BEAM_SPLICE:
+        if (s != 0) break;
+        if (!(cs.side_kind == SIDE_END_PLATE && !inclined)) cs.rib_on = 0;
+        mb.haunch = 0;
+        mb.web_plate_count = 0;
+        cs.intermediate_stiffeners = 0;
+        break;
+      case JOINT_FRAME_CORNER:
+      case JOINT_T_JOINT:
+        if (m.connection_type == JOINT_FRAME_CORNER && variant == 3) {
+          mb.haunch = 0;
+          mb.web_plate_count = 0;
+          mb.stiffener_count = 0;
+          mb.end_plate_splice = 0;
+          cs.intermediate_stiffeners = 0;
+          cs.rib_on = 0;
+          break;
+        }
+        mb.haunch = 0;
+        if (variant == 2) mb.end_plate_splice = 0;
+        else mb.web_plate_count = 0;
+        if (welded) cs.intermediate_stiffeners = 0;
+        if (inclined) cs.rib_on = 0;
+        break;
+      default: break;
+    }
+  }
+}
+
+struct SavedOptions {
+  int component_method, partial_forces, mnv, welds, stiffness;
+};
+SavedOptions Save_Options(const JointData& w) {
+  return {w.check_component_method, w.partial_forces_method, w.model.mnv_interaction, w.check_welds,
+          w.check_rotational_stiffness};
+}
+void Restore_Options(JointData& w, const SavedOptions& o) {
+  w.check_component_method = o.component_method;
+  w.partial_forces_method = o.partial_forces;
+  w.model.mnv_interaction = o.mnv;
+  w.check_welds = o.welds;
+  w.check_rotational_stiffness = o.stiffness;
+}
+
+int Checks_Flag(const JointData& w) {
+  if (!w.do_checks) return 0;
+  const ConnectionModel& m = w.model;
+  for (int s = 0; s < 2; ++s) {
+    if (!Joint_Side_Takes_Part(&m, s)) continue;
+    const int kind = m.side[s].side_kind;
+    if (w.check_cut_section) return 1;
+    if ((kind == SIDE_WELDED || kind == SIDE_END_PLATE) && w.check_welds) return 1;
+    if (w.check_web_stiffeners || w.check_buckling || w.check_shear_panel) return 1;
+    if (kind == SIDE_SPLICE_PLATES) return 1;
+    if (w.calc_scope != 2 && (w.check_component_method || w.partial_forces_method)) return 1;
+  }
+  return 0;
+}
+
+int Is_Cover_Plate_Splice(const ConnectionModel& m) {
+  return m.connection_type == JOINT_BEAM_SPLICE && m.side[0].side_kind == SIDE_SPLICE_PLATES;
+}
+
+// The state of one run.
+struct Run {
+  JointData* joint;
+  JointData* work;
+  OliDoc* doc;       // the caller's document
+  OliDoc* loop_doc;  // the first pass's (null for the table and governing modes)
+  int mode;          // working results mode
+  int interactive;
+  int messages;      // message boxes of the component summary
+  int sketches;
+  int app;
+  double scale = 0.0;
+  int model_section_open = 0;  // the section of the model lines (two-model corners)
+  char failures[NCHW_FAILURE_LIST_SIZE] = {};
+  int first_failed = -1;
+  int any_failure = 0;
+  SavedOptions saved{};
+};
+
+// The steps of one side of one combination; 1 when the combination failed.
+int Compute_Side(Run& r, int i, int s, OliDoc* doc, int mode) {
+  JointData& w = *r.work;
+  ConnectionModel& m = w.model;
+  CombinationResults* cr = &w.results[i];
+  SideResults& sr = cr->side[s];
+  int failed = 0;
+  const int loaded = w.loaded_combinations > 0;
+  const int tension_plate = m.tension_strap_on && !sr.turned;
+  const int second_model = Nchw_Second_Model_Kind(r.joint);
+  if (m.sides == SIDES_BOTH && doc) Open_Section(doc, s == 0 ? "Anschluss rechts" : "Anschluss links");
+  if (second_model == 2 && m.sides != SIDES_BOTH && doc) Open_Section(doc, "geschweißter Anschluss");
+
+  // The column as the caller gave it, turned for the left side.
+  if (m.connection_type != JOINT_BEAM_SPLICE && (m.sides == SIDES_LEFT || m.sides == SIDES_BOTH)) {
+    Profile_Copy(&r.joint->model.column.profile, &m.column.profile);
+    if (s == 1) {
+      ProfileRecord& p = m.column.profile;
+      std::swap(p.b_fo, p.b_fu);
+      std::swap(p.t_fo, p.t_fu);
+      std::swap(p.r_o, p.r_u);
+      Profile_Validate(&p, nullptr, 0, "");
+    }
+  }
+  Restore_Options(w, r.saved);
+
+  // A tension-plate side is computed as a welded one; side kind and cut
+  // distances are restored from their saved values afterwards.
+  const int saved_kind = m.side[s].side_kind;
+  const ColumnBlock saved_column = m.column;
+  if (tension_plate) {
+    m.side[s].side_kind = SIDE_WELDED;
+    w.check_welds = 0;
+    w.check_rotational_stiffness = 0;
+  }
+
+  const int show_distances = r.sketches;
+  const int show_steps = w.print_control.intermediate_results;
+  const int variant = r.joint->model.corner_variant;
+  if (Is_Cover_Plate_Splice(m)) {
+    // The beam forces at the cut; the splice is not designed on forces that
+    // could not be computed.
+    int values_failed = 0;
+    if (loaded && Nchw_Design_Values(&w, cr, i, s, doc, mode, show_distances, show_steps, variant)) {
+      Verdict_Write_Calculation_Error(doc, "der Bemessungsgrößen");
+      cr->U = -1.0;
+      sr.U = -1.0;
+      failed = 1;
+      values_failed = 1;
+    }
+    // Both beams are designed at once, from the forces of side 0.
+    if (w.checks_performed && s == 0) {
+      if (loaded) {
+        if (!values_failed)
+          Splice_Design(&w, r.joint->print_control.detail_mode == 3 ? -1 : i, cr, doc, r.interactive);
+      } else if (doc) {
+        Oli_Write_Text(doc, "%skeine Belastung vorhanden  ê  Nachweise werden nicht geführt %s\n", g_oli_line_prefix,
+                       Verdict_Note_Mark());
+      } else {
+        Splice_Design(&w, i, cr, nullptr, r.interactive);
+      }
+    }
+    Space(doc);
+  } else {
+    Joint_Check_Component_Selection(&w, s, cr, doc, 0);
+    int skip = 0;
+    if (loaded && Nchw_Design_Values(&w, cr, i, s, doc, mode, show_distances, show_steps, variant)) {
+      Verdict_Write_Calculation_Error(doc, "der Bemessungsgrößen");
+      Space(doc);
+      if (tension_plate && doc) Open_Section(doc, "Zuglasche - Schweißverbindung");
+      failed = 1;
+      skip = 1;
+    }
+    if (!skip) {
+      if (tension_plate && doc) Open_Section(doc, "Zuglasche - Schweißverbindung");
+      if (loaded && w.check_cut_section && Nchw_Check_Cut_Sections(&w, s, cr, doc, mode)) failed = 1;
+      if (Joint_Summarise_Components(&w, s, cr, doc, mode, r.sketches, w.print_control.intermediate_results,
+                                     r.messages)) {
+        if (w.checks_performed) {
+          cr->U = -1.0;
+          sr.U = -1.0;
+        }
+        failed = 1;
+      } else {
+        if (w.checks_performed &&
+            Nchw_Run_Checks(&w, s, cr, m.connection_type == JOINT_FRAME_CORNER ? r.joint->model.corner_variant : 0,
+                            nullptr, doc, mode, r.sketches))
+          failed = 1;
+        if (w.check_rotational_stiffness && (w.calc_scope == 0 || w.calc_scope == 1) &&
+            !(m.connection_type == JOINT_BEAM_SPLICE && m.side[s].side_kind == SIDE_WELDED)) {
+          if (doc) {
+            Oli_End_Text_Block(doc);
+            OLI_reserveSpaceCM(doc, kReserve);
+            Oli_Write_Heading(doc, g_check_heading_number, "Rotationssteifigkeit");
+            Space(doc);
+          }
+          if (Joint_Rotational_Stiffness(&w, s, cr, i, doc, mode)) failed = 1;
+          Space(doc);
+        }
+      }
+    }
+    cr->components |= sr.components_mask;
+  }
+
+  if (tension_plate) {
+    if (doc) {
+      Close_Section(doc);
+      Open_Section(doc, "Zuglasche - Schraubenverbindungen");
+    }
+    Nchw_Check_Tension_Plate(s, cr, doc, mode);
+    if (doc) Close_Section(doc);
+    m.side[s].side_kind = saved_kind;
+    m.column = saved_column;
+    return failed;
+  }
+  if (second_model) {
+    const int open_sections = (m.sides == SIDES_BOTH ? 1 : 0) + r.model_section_open +
+                              (second_model == 2 && m.sides != SIDES_BOTH ? 1 : 0);
+    if (Nchw_Second_Model_Combination(&w, i, s, doc ? open_sections : 0, doc, mode, r.interactive)) failed = 1;
+    r.model_section_open = 0;
+  }
+  if (m.sides == SIDES_BOTH && doc) Close_Section(doc);
+  return failed;
+}
+
+// One combination: heading (first pass), model lines, sides, end. Returns 1
+// when the combination failed.
+int Compute_Combination(Run& r, int i, OliDoc* doc, int mode, int with_heading) {
+  JointData& w = *r.work;
+  const ConnectionModel& m = w.model;
+  if (doc && with_heading) {
+    g_check_heading_number = NCHW_START_LEVEL;
+    Oli_End_Text_Block(doc);
+    OLI_reserveSpaceCM(doc, kReserve);
+    char title[272];
+    std::snprintf(title, sizeof title, "Lk %d", i + 1);
+    const LoadCaseEntry* e = Load_Set_Array(&w.loads, w.loads.kind);
+    if (e && w.loads.kind != LOADS_NO_VALUES) {
+      char name[LOAD_NAME_SIZE];
+      std::snprintf(name, sizeof name, "%s", e[i].name);
+      if (Trim_Blanks(name) && name[0]) {
+        const size_t used = std::strlen(title);
+        std::snprintf(title + used, sizeof title - used, ": %s", Verdict_Grey_Text(name));
+      }
+    }
+    OLI_setBookmark(doc, kBookmarkCombination, i + 1);
+    Oli_Write_Heading_Bookmark(doc, g_check_heading_number, kBookmarkStart, "%s", title);
+    ++g_check_heading_number;
+    Space(doc);
+  }
+  const Oliprops& pc = r.joint->print_control;
+  r.model_section_open = 0;
+  if (doc && w.calc_scope != 2 &&
+      (pc.input_parameters || pc.design_values || pc.safety_factors || pc.detail_mode > 0)) {
+    if (Nchw_Second_Model_Kind(r.joint) == 1) {
+      Open_Section(doc, m.side[0].side_kind == SIDE_WELDED ? "Trägerstoß" : "Stirnblechstoß (Träger)");
+      r.model_section_open = 1;
+    } else if (Nchw_Second_Model_Kind(r.joint) == 2) {
+      Open_Section(doc, "Anschluss Träger-Stütze");
+      r.model_section_open = 1;
+    }
+  }
+  int failed = 0;
+  for (int s = 0; s < 2; ++s)
+    if (Joint_Side_Takes_Part(&m, s) && Compute_Side(r, i, s, doc, mode)) failed = 1;
+  // The second model closes the section of the model lines; it stays open
+  // only when no side reached it.
+  if (doc && r.model_section_open) Close_Section(doc);
+  r.model_section_open = 0;
+  if (failed) {
+    r.messages = 0;
+    if (!(w.results[i].components & COMPONENTS_METHOD_NOT_APPLICABLE)) {
+      Nchw_Append_Failure(r.failures, sizeof r.failures, i + 1);
+      r.any_failure = 1;
+      if (r.first_failed < 0) r.first_failed = i;
+    }
+  }
+  if (doc && with_heading) {
+    Close_Section(doc);
+    OLI_setBookmark(doc, kBookmarkCombinationEnd, i + 1);
+  }
+  return failed;
+}
+
+void Governing_Stiffness(JointData& w) {
+  for (int s = 0; s < 2; ++s) {
+    w.governing_S_j[s] = w.governing_S_j_ini[s] = w.governing_phi_j[s] = w.governing_min_S_j_ini[s] = 0.0;
+    if (!Joint_Side_Takes_Part(&w.model, s)) continue;
+    for (int k = 0; k < w.results_count; ++k) {
+      const SideResults& sr = w.results[k].side[s];
+      if (k == 0 || sr.S_j < w.governing_S_j[s]) {
+        w.governing_S_j[s] = sr.S_j;
+        w.governing_S_j_ini[s] = sr.S_j_ini;
+        w.governing_phi_j[s] = sr.phi_j;
+        if (sr.S_j < -0.001) break;
+      }
+    }
+    for (int k = 0; k < w.results_count; ++k) {
+      const double v = w.results[k].side[s].S_j_ini;
+      if (k == 0 || v < w.governing_min_S_j_ini[s]) {
+        w.governing_min_S_j_ini[s] = v;
+        if (v < -0.001) break;
+      }
+    }
+  }
+}
+
+// The smallest V_j,Rd of a side: V_j,Rd itself and each alternative above
+// 0.001.
+double Joint_Shear_Resistance(const SideResults& sr) {
+  double v = sr.V_j_Rd;
+  if (sr.V_j_b_Rd > 0.001 && sr.V_j_b_Rd < v) v = sr.V_j_b_Rd;
+  return v;
+}
+
+void Copy_Back(const JointData& w, JointData* joint) {
+  joint->proof_failed = w.proof_failed;
+  joint->governing_combination = w.governing_combination;
+  joint->governing_U = w.governing_U;
+  joint->checks_performed = w.checks_performed;
+  joint->loaded_combinations = w.loaded_combinations;
+  for (int s = 0; s < 2; ++s) {
+    joint->governing_S_j[s] = w.governing_S_j[s];
+    joint->governing_S_j_ini[s] = w.governing_S_j_ini[s];
+    joint->governing_phi_j[s] = w.governing_phi_j[s];
+    joint->governing_min_S_j_ini[s] = w.governing_min_S_j_ini[s];
+  }
+  if (!joint->results || !w.results) return;
+  const int n = std::min(joint->results_count, w.results_count);
+  for (int i = 0; i < n; ++i) {
+    CombinationResults& to = joint->results[i];
+    const CombinationResults& from = w.results[i];
+    to.U = from.U;
+    to.components = from.components;
+    for (int s = 0; s < 2; ++s) {
+      SideResults& t = to.side[s];
+      const SideResults& f = from.side[s];
+      std::memcpy(t.cut_checks, f.cut_checks, sizeof t.cut_checks);
+      t.N_d = f.N_d;
+      t.M_d = f.M_d;
+      t.V_d = f.V_d;
+      t.U = f.U;
+      t.U_mirror = f.U_mirror;
+      t.U_zp = f.U_zp;
+      t.splice_U = f.splice_U;
+      t.U_z = f.U_z;
+      t.U_m = f.U_m;
+      t.U_v = f.U_v;
+      t.U_v2 = f.U_v2;
+      t.U_wp = f.U_wp;
+      t.U_pl = f.U_pl;
+      t.U_ep = f.U_ep;
+      t.U_cf = f.U_cf;
+      t.U_bw = f.U_bw;
+      t.U_sb = f.U_sb;
+      t.U_ss = f.U_ss;
+      t.U_Gk = f.U_Gk;
+      t.U_sc = f.U_sc;
+      t.U_sw = f.U_sw;
+      std::memcpy(t.splice_groups, f.splice_groups, sizeof t.splice_groups);
+      t.splice_cut_U_sigma = f.splice_cut_U_sigma;
+      t.splice_cut_U_ct = f.splice_cut_U_ct;
+      t.components.U_tt = f.components.U_tt;
+      t.components.U_ts = f.components.U_ts;
+      t.S_j = f.S_j;
+      t.S_j_ini = f.S_j_ini;
+      t.phi_j = f.phi_j;
+      t.components_mask = f.components_mask;
+      t.V_j_Rd = Joint_Shear_Resistance(f);
+    }
+  }
+}
+
+// Input the data check would mend silently but that leaves nothing to
+// design: an end-plate side without bolt rows, or an end plate shorter than
+// the beam is deep. Writes why; 1 when the position must be refused.
+int Refuse_Undesignable_Sides(const ConnectionModel& m, OliDoc* doc) {
+  int refused = 0;
+  for (int s = 0; s < 2; ++s) {
+    if (!Joint_Side_Takes_Part(&m, s) || m.side[s].side_kind != SIDE_END_PLATE) continue;
+    const ConnectionSide& cs = m.side[s];
+    const char* which = m.sides == SIDES_BOTH ? (s == 0 ? " (rechts)" : " (links)") : "";
+    if (cs.bolt_rows < 1) {
+      Oli_Write_Text(doc, "%sKeine Schraubenreihe im Stirnblech%s angegeben %s\n", g_oli_line_prefix, which,
+                     Verdict_Failure_Mark());
+      refused = 1;
+    }
+    const double h = cs.member.beam_profile.h;
+    if (cs.end_plate.length > 0.001 && h > 0.001 && cs.end_plate.length + 0.001 < h) {
+      Oli_Write_Text(doc, "%sStirnblech%s kürzer als der Träger hoch ist (l╬\\p╬r = %.1lf mm < h = %.1lf mm) %s\n",
+                     g_oli_line_prefix, which, cs.end_plate.length, h, Verdict_Failure_Mark());
+      refused = 1;
+    }
+  }
+  return refused;
+}
+
 }  // namespace
+
+void Nchw_Append_Failure(char* list, int size, int combination) {
+  if (!list || size < 1) return;
+  const void* end = std::memchr(list, '\0', static_cast<size_t>(size));
+  if (!end) return;
+  const size_t length = static_cast<size_t>(static_cast<const char*>(end) - list);
+  if (std::strstr(list, " ...")) return;
+  if (length < kFailureListLimit) {
+    std::snprintf(list + length, static_cast<size_t>(size) - length, "%s Lk %d", length ? "," : "", combination);
+  } else {
+    std::snprintf(list + length, static_cast<size_t>(size) - length, " ...");
+  }
+}
+
+int Nchw_Governing_Combination(const JointData* joint, double* max_u) {
+  double u = 0.0;
+  int governing = -1;
+  if (joint && joint->results) {
+    for (int k = 0; k < joint->results_count; ++k) {
+      const CombinationResults& c = joint->results[k];
+      for (int s = 0; s < 2; ++s) {
+        const SideResults& sr = c.side[s];
+        const double values[5] = {sr.U, sr.U_mirror, sr.U_zp, sr.splice_U, sr.U_z};
+        for (double v : values) {
+          // A combination that could not be computed stays governing: no
+          // later value may hide it.
+          if (v < -0.001) {
+            if (max_u) *max_u = v;
+            return k + 1;
+          }
+          if (v > u) {
+            u = v;
+            governing = k + 1;
+          }
+        }
+      }
+    }
+  }
+  if (max_u) *max_u = u;
+  return governing;
+}
 
 void Nchw_Run_Calculation(JointData* joint, OliDoc* doc) {
   if (!joint) return;
-  // The standard's name follows the position's edition.
+  Verdict_Begin_Run();
+  Joint_Reset_Run_Flags();
   Set_Ec3_Edition(joint->ec3_edition);
+  const int app = CurOb_Application_Number();
+  const int interactive = !g_batch_mode;
+
+  // 2. The caller's record; what the data check would mend is looked at
+  // first.
+  ConnectionModel as_given{};
+  Copy_Connection_Model(&joint->model, &as_given);
   g_ec3_condition_note_pending = 0;
   g_method_validity_note_pending = 0;
-  const int corner_geometry = Joint_Frame_Corner_Geometry(&joint->model);
-  Check_Connection_Data(&joint->model, corner_geometry, nullptr, 0, 0);
-
-  // The caller's result blocks, then the working copy with blocks of its own.
+  ConnectionModel& cm = joint->model;
+  if ((cm.connection_type == JOINT_BEAM_SPLICE && cm.side[0].side_kind != SIDE_SPLICE_PLATES) ||
+      (cm.connection_type == JOINT_FRAME_CORNER && cm.corner_variant == 3) ||
+      (cm.connection_type == JOINT_T_JOINT && cm.corner_variant == 2))
+    joint->uniform_bolts = 1;
+  Default_Joint_Options(joint);
+  if (cm.connection_type == JOINT_FRAME_CORNER) joint->check_column_web_panel = 1;
+  else joint->check_buckling = 0;
+  const int corner_geometry = Joint_Frame_Corner_Geometry(&cm);
+  Check_Connection_Data(&cm, corner_geometry, nullptr, 0, 0);
   Nchw_Alloc_Combination_Results(joint);
   JointData& work = g_joint_work;
   Copy_Joint_Data(joint, &work);
-  const int mode = Working_Results_Mode(joint->print_control.detail_mode);
 
-  int parameters_failed = 0;
-  if (doc) {
-    Nchw_Print_Head(joint, doc);
-    if (joint->print_control.input_parameters) {
-      Oli_Write_Heading(doc, kStartLevel, "Eingabeprotokoll");
-      OLI_setYPositionCM(doc, OLI_YPOS_MOVE, kSpace);
-      parameters_failed = Print_Joint_Parameters(&work.model, doc, mode);
-      Print_Internal_Forces(&work, doc, mode);
+  // 3. The working copy for the connection type.
+  Run r{joint, &work, doc, nullptr, Working_Results_Mode(joint->print_control.detail_mode), interactive,
+        interactive, 0, app};
+  ConnectionModel& m = work.model;
+  Zero_Foreign_Forces(work);
+  if (m.connection_type == JOINT_BEAM_SPLICE || (m.connection_type == JOINT_T_JOINT && m.corner_variant == 1))
+    work.loads.unhaunched_axis = 0;
+  Clear_Foreign_Options(m);
+  if (m.connection_type == JOINT_FRAME_CORNER && m.sides != SIDES_BOTH) {
+    if (m.sides == SIDES_RIGHT) Copy_Connection_Side(&m.side[0], &m.side[1]);
+    else Copy_Connection_Side(&m.side[1], &m.side[0]);
+  }
+  if (app == APP_THERMAL && !work.check_component_method) {
+    work.partial_forces_method = 1;
+    work.calc_scope = 1;
+    work.component_mask = kAppThermalOnly;
+  }
+  if (!((m.connection_type == JOINT_BEAM_COLUMN && m.sides != SIDES_BOTH) || m.connection_type == JOINT_T_JOINT))
+    work.equilibrium_column_forces = 1;
+  if (work.partial_factors.from_annex) {
+    double nine[PARTIAL_FACTOR_COUNT] = {};
+    if (Partial_Factors_Get(work.partial_factors.annex_set, nine)) {
+      PartialFactorRecord& pf = work.partial_factors;
+      double* slots[PARTIAL_FACTOR_COUNT] = {&pf.gamma_M0, &pf.gamma_M1, &pf.gamma_M2, &pf.gamma_M3, &pf.gamma_M4,
+                                             &pf.gamma_M5, &pf.gamma_M6_ser, &pf.gamma_M7, &pf.gamma_M3_ser};
+      for (int k = 0; k < PARTIAL_FACTOR_COUNT; ++k) *slots[k] = nine[k];
     }
   }
-  const int data_failed = Check_Connection_Data(&work.model, corner_geometry, doc, mode, !g_batch_mode);
-  if (data_failed || parameters_failed) {
-    OLI_setYPositionCM(doc, OLI_YPOS_MOVE, kSpace);
+  work.checks_performed = Checks_Flag(work);
+  for (int s = 0; s < 2; ++s) {
+    if (!Joint_Side_Takes_Part(&m, s)) continue;
+    const int welded_splice = m.connection_type == JOINT_BEAM_SPLICE && m.side[s].side_kind == SIDE_WELDED;
+    if (work.calc_scope == 2 ||
+        ((work.calc_scope == 0 || work.calc_scope == 1) && (welded_splice || Joint_Side_Has_High_Strength_Steel(&m, s))))
+      work.check_rotational_stiffness = 0;
+  }
+  r.saved = Save_Options(work);
+  work.loaded_combinations = 0;
+  for (int i = 0; i < work.loads.count; ++i)
+    if (Load_Case_Has_Values(&work.loads, i)) ++work.loaded_combinations;
+  r.sketches = joint->print_control.sketches && joint->print_control.detail_mode > 0;
+
+  // 4. and 5. Head and input record.
+  int parameters_failed = 0;
+  g_check_heading_number = NCHW_START_LEVEL;
+  if (doc) {
+    Nchw_Print_Head(joint, doc);
+    r.scale = Nchw_Print_Input_Record(joint, &work, doc, r.mode, &parameters_failed);
+  }
+
+  // 6. The checks gate.
+  int input_failed = 0;
+  if ((app == APP_BEAM_COLUMN || app == APP_FRAME_CORNER) &&
+      (m.connection_type == JOINT_FRAME_CORNER || m.connection_type == JOINT_T_JOINT) &&
+      Nchw_Build_Calculation_Model(joint, doc, interactive))
+    input_failed = 1;
+  if (Check_Connection_Data(&m, corner_geometry, doc, r.mode, interactive) || parameters_failed) input_failed = 1;
+  if (Refuse_Undesignable_Sides(as_given, doc)) input_failed = 1;
+  Clear_Connection_Model(&as_given);
+  if (input_failed) {
+    Space(doc);
     Oli_Write_Text(doc, "%s╬H%sFehler in den Eingabedaten  ê  Nachweise werden nicht geführt !!%s\n",
                    g_oli_line_prefix, Verdict_Color_Red(), Verdict_Color_Reset());
-    OLI_setYPositionCM(doc, OLI_YPOS_MOVE, kSpace);
+    Space(doc);
+    work.proof_failed = 1;
+  } else if (app == APP_THERMAL && work.loaded_combinations == 0 && m.side[0].layer_preload < 0.001) {
+    if (interactive) PrintMessage("keine Belastung vorhanden  ê  Tragfähigkeit der Trennschicht nicht ermittelbar!");
+    Oli_Write_Text(doc, "%skeine Belastung vorhanden  ê  Tragfähigkeit der Trennschicht nicht ermittelbar %s\n",
+                   g_oli_line_prefix, Verdict_Failure_Mark());
+    Oli_Write_Text(doc, "%s╬H%sFehler in den Eingabedaten !!%s\n", g_oli_line_prefix, Verdict_Color_Red(),
+                   Verdict_Color_Reset());
+    Space(doc);
+    work.proof_failed = 1;
+    input_failed = 1;
+  }
+
+  if (!input_failed) {
+    // 7. and 8. The second model of two-model corners, the calculation
+    // models and the loop.
+    if (Nchw_Second_Model_Kind(joint)) Nchw_Build_Second_Model(joint, &work);
+    Nchw_Prepare_Combination_Models(&work);
+    const int caller_mode = joint->print_control.detail_mode;
+    r.loop_doc = caller_mode <= 2 ? doc : nullptr;
+    for (int i = 0; i < work.loads.count && i < work.results_count; ++i) {
+      if (i > 0 && work.loads.count > 1 && !Load_Case_Has_Values(&work.loads, i)) continue;
+      Compute_Combination(r, i, r.loop_doc, r.mode, 1);
+    }
+    // 10. and 11. Tables; the second model's column cuts and stiffness.
+    if (r.any_failure) work.proof_failed = 1;
+    Nchw_Merge_Second_Model(&work);
+    if (caller_mode == 3 && doc) {
+      Top_Heading(doc, "Ergebnistabelle");
+      if (Is_Cover_Plate_Splice(m)) {
+        Splice_Print_Utilisation(&work, work.results, 0, doc);
+      } else if (Nchw_Second_Model_Kind(joint) == 2) {
+        Nchw_Print_Utilisation_Table(&work, doc, "Anschluss Träger-Stütze");
+        Nchw_Print_Utilisation_Table(&g_joint_mirror, doc, "Stirnblechstoß");
+      } else if (Nchw_Second_Model_Kind(joint) == 1) {
+        const int welded = joint->model.side[0].side_kind == SIDE_WELDED;
+        Nchw_Print_Utilisation_Table(&work, doc, welded ? "Trägerstoß" : "Stirnblechstoß (Träger)");
+        Nchw_Print_Utilisation_Table(&g_joint_mirror, doc,
+                                     g_joint_mirror.model.side[0].side_kind == SIDE_WELDED ? "Stützenstoß"
+                                                                                           : "Stirnblechstoß (Stütze)");
+      } else {
+        Nchw_Print_Utilisation_Table(&work, doc, nullptr);
+      }
+    }
+  }
+
+  // 12. The final result.
+  g_check_heading_number = NCHW_START_LEVEL;
+  work.governing_U = 0.0;
+  work.governing_combination = -1;
+  if (!input_failed && work.checks_performed) {
+    if (work.loaded_combinations == 0) {
+      work.governing_combination = 1;
+    } else {
+      Top_Heading(doc, "Endergebnis");
+      if (!work.proof_failed) work.governing_combination = Nchw_Governing_Combination(&work, &work.governing_U);
+      Governing_Stiffness(work);
+      Nchw_Print_Summary(doc, r.mode);
+      Space(doc);
+      if (work.proof_failed) {
+        if (doc) {
+          Verdict_Write_Proof_Impossible(doc, r.failures);
+          Space(doc);
+        }
+        if (r.first_failed >= 0) work.governing_combination = r.first_failed + 1;
+      }
+    }
+  }
+
+  // 13. Copy-back.
+  Copy_Back(work, joint);
+  if (!doc) {
+    g_check_heading_number = NCHW_START_LEVEL;
     return;
   }
-  Verdict_Write_Note_Line(doc, NCHW_DESIGN_NOT_BUILT);
-  if (!s_note_told) {
-    std::fprintf(stderr, "jointcalc: %s\n", Cp850_To_Utf8(NCHW_DESIGN_NOT_BUILT).c_str());
-    s_note_told = 1;
+
+  // 14. Annex, codes and literature.
+  Nchw_Print_Closing_Sections(&work, doc);
+
+  // 15. The reprint of one combination.
+  const int caller_mode = joint->print_control.detail_mode;
+  const int f = joint->print_control.detailed_combination;
+  int c = -1, governing = 0;
+  if ((caller_mode == 3 && f > 0) || caller_mode == 4) {
+    c = joint->governing_combination;
+    governing = 1;
+  } else if ((caller_mode == 3 || caller_mode == 5) && f < 0) {
+    c = -f;
   }
+  if (!input_failed && c >= 1 && c <= work.results_count) {
+    Oli_End_Text_Block(doc);
+    OLI_reserveSpaceCM(doc, kReserve);
+    g_check_heading_number = NCHW_START_LEVEL;
+    OLI_setBookmark(doc, kBookmarkCombination, c);
+    Oli_Write_Heading_Bookmark(doc, g_check_heading_number, kBookmarkStart, "Lk %d%s", c,
+                               governing ? " (maßgebend)" : "");
+    ++g_check_heading_number;
+    Space(doc);
+    const int reprint_mode = caller_mode == 5 ? 2 : 1;
+    for (int s = 0; s < 2; ++s) Clear_Component_Results(&work.results[c - 1].side[s].components);
+    Compute_Combination(r, c - 1, doc, reprint_mode, 0);
+    Close_Section(doc);
+    OLI_setBookmark(doc, kBookmarkCombinationEnd, c);
+  }
+
+  // 16. End: the numbered top headings close their contents entries too.
+  Oli_End_Text_Block(doc);
+  Oli_Close_Bookmarks(doc);
+  Oli_Para_Reset();
+  g_check_heading_number = NCHW_START_LEVEL;
 }

@@ -1,8 +1,36 @@
 #pragma once
-// The checks of one side of the joint that follow its component summary.
-// So far the two notes the component driver writes about a component.
+// The checks of one side of the joint that follow its component summary:
+// the section "Nachweise" with the joint resistance, the check with partial
+// internal forces, the welds, the thermal layer, the intermediate plate, the
+// web stiffeners, the shear panel and the buckling check, closed by
+// "Nachweisergebnis"; and the two notes the component driver writes about a
+// component.
 
+#include "anschluss/nchw_results.h"
+#include "joint/jointdata.h"
 #include "platform/olidocfwd.h"
+
+// Failure bits of one call of Nchw_Run_Checks.
+inline constexpr int CHECKS_FAILED_JOINT = 0x1;
+inline constexpr int CHECKS_FAILED_PARTIAL_FORCES = 0x4;
+inline constexpr int CHECKS_FAILED_WELDS = 0x8;
+inline constexpr int CHECKS_FAILED_STIFFENERS = 0x10;
+inline constexpr int CHECKS_FAILED_SHEAR_PANEL = 0x20;
+inline constexpr int CHECKS_FAILED_BUCKLING = 0x40;
+inline constexpr int CHECKS_FAILED_LAYER = 0x80;
+inline constexpr int CHECKS_FAILED_INTERMEDIATE_PLATE = 0x100;
+
+// One side (0 right, 1 left) of one combination. variant: the frame-corner
+// variant of the caller's record (0 for other connections); prefix: null or
+// the member word of the weld heading ("Stützen"); mode: the working results
+// mode; sketches: the sketch flag. 1 when a check failed or could not be
+// computed, else 0. A null document runs the checks silently.
+int Nchw_Run_Checks(JointData* joint, int side, CombinationResults* comb, int variant, const char* prefix,
+                    OliDoc* doc, int mode, int sketches);
+
+// The result lines under "Nachweisergebnis" for the side's results and the
+// failure bits (mode: the working results mode); used by Nchw_Run_Checks.
+void Nchw_Print_Check_Result(const SideResults& sr, int failed, OliDoc* doc, int mode);
 
 // "Grundkomponente n muss zur Bestimmung der effektiven Breiten ebenfalls
 // berechnet werden" with the note mark; 0, nothing for a null document.

@@ -106,3 +106,9 @@ int Nchw_Combination_Utilisation(const JointData* j, int combination, double* u)
 }
 
 void Nchw_Register_Result_Readers(void) { Joint_Register_Utilisation_Reader(Nchw_Combination_Utilisation); }
+
+void Nchw_Merge_Utilisation(double* target, double value) {
+  if (!target) return;
+  if (value < -0.001) *target = value;
+  else if (value > *target && *target >= -0.001) *target = value;
+}

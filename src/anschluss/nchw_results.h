@@ -210,3 +210,9 @@ int Nchw_Combination_Utilisation(const JointData* joint, int combination, double
 // Installs the reader of U into the internal-force printout; the calculation
 // run calls it at start-up.
 void Nchw_Register_Result_Readers(void);
+
+// The merge rule of utilisations: a value below -0.001 (a failed check)
+// replaces the target; otherwise a larger value replaces it unless the
+// target already marks a failure, so a failure sticks. Nothing for a null
+// target.
+void Nchw_Merge_Utilisation(double* target, double value);

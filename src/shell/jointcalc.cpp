@@ -180,7 +180,10 @@ int Run_Batch_Refresh(void) {
   }
   int written = Write_Printout_File();
   Remove_Temporary_Files();
-  return written == 0 ? JC_EXIT_SAVED : JC_EXIT_PRINTOUT_FAILED;
+  if (written != 0) return JC_EXIT_PRINTOUT_FAILED;
+  // A printout that says why the position could not be designed is no
+  // design: the caller must not take it for one.
+  return g_joint.proof_failed ? JC_EXIT_NOT_DESIGNED : JC_EXIT_SAVED;
 }
 
 int Jointcalc_Run(int argc, char** argv) {

@@ -16,6 +16,7 @@ inline constexpr int JC_EXIT_INPUT_GUARD = 3;       // the platform ended a loop
 inline constexpr int JC_EXIT_START_REFUSED = 4;     // call, ids or environment refused, nothing touched
 inline constexpr int JC_EXIT_INPUT_UNREADABLE = 5;  // batch: the input file cannot be read
 inline constexpr int JC_EXIT_PRINTOUT_FAILED = 6;   // batch: the printout cannot be written
+inline constexpr int JC_EXIT_NOT_DESIGNED = 7;      // batch: printout written, the position could not be designed
 // Jointcalc_Start: the position is set up and the program goes on.
 inline constexpr int JC_START_GO = -1;
 

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <string>
 
+#include "anschluss/gkdriver.h"
+
 #include "../joint/joint_fixture.h"
 #include "anschluss/nchw_anschluss.h"
 #include "anschluss/nchw_frame.h"
@@ -70,8 +72,8 @@ TEST_F(CalculationRun, TitleByApplicationAndConnection) {
 }
 
 // The head: layout flags, the standard of the position's edition, the
-// annex in force; the remarks when there are any; then the note.
-TEST_F(CalculationRun, HeadRemarksAndNote) {
+// annex in force; the remarks when there are any, before the input record.
+TEST_F(CalculationRun, HeadAndRemarks) {
   JointData* j = Joint_Of(153, JOINT_BEAM_COLUMN, SIDE_END_PLATE);
   j->ec3_edition = 0;
   Nad_Activate_Set(NAD_NAME_STANDARD);
@@ -80,56 +82,131 @@ TEST_F(CalculationRun, HeadRemarksAndNote) {
   EXPECT_NE(text.find("  ╬SEN 1993-1-8 (EC 3, Anschlüsse, 12.10), NA: EC-Standardparameter\n"), std::string::npos)
       << text;
   EXPECT_EQ(text.find("Vorbemerkungen"), std::string::npos);
-  size_t note = text.find(std::string(NCHW_DESIGN_NOT_BUILT) + " !");
-  EXPECT_NE(note, std::string::npos);
-  EXPECT_EQ(text.find(Verdict_Color_Violet()), note - std::strlen(Verdict_Color_Violet()));
 
   j->print_control.remarks = Mem_Strdup("test", __LINE__, "remarks", "Vorbemerkung zur Position");
+  j->print_control.input_parameters = 1;
   text = Printout(j);
   size_t head = text.find("NA: EC-Standardparameter\n");
   size_t remarks = text.find("╬HVorbemerkungen");
   ASSERT_NE(remarks, std::string::npos);
   EXPECT_LT(head, remarks);
-  EXPECT_LT(text.find("Vorbemerkung zur Position"), text.find(NCHW_DESIGN_NOT_BUILT));
+  EXPECT_LT(text.find("Vorbemerkung zur Position"), text.find("Eingabeprotokoll"));
 }
 
-// Nothing of a check: no verdict, no utilisation; the input record and the
-// data check come before the note; nothing at all without a document or a
-// record.
-TEST_F(CalculationRun, NoCheckIsPrinted) {
+// A loaded position whose combinations cannot be computed (a component or
+// a check that fails): the printout says so per combination, the position is not
+// designed (the proof-impossible flag, the first failed combination
+// governing), and no maximum utilisation or positive verdict appears. The
+// caller gets one result block per combination, the working copy blocks of
+// its own; a run without a document gives the same answer and writes
+// nothing.
+TEST_F(CalculationRun, CheckNotComputedLeavesThePositionNotDesigned) {
   JointData* j = Joint_Of(153, JOINT_BEAM_COLUMN, SIDE_END_PLATE);
+  Load_Set_Alloc(&j->loads, 2, LOADS_AT_CUT_SYSTEM_AXES);
+  j->loads.at_cut_system_axes[0].values[1] = 120e6;
+  j->loads.at_cut_system_axes[1].values[1] = 90e6;
+  j->check_web_stiffeners = 1;
+  j->print_control.detail_mode = 1;
   std::string text = Printout(j);
-  for (const char* mark : {Verdict_Ok_Mark(), Verdict_Not_Ok_Mark(), Verdict_Failure_Mark(), Verdict_Proof_Ok_Text(),
-                           Verdict_Not_Assured_Text(), "Ausnutzung"})
-    EXPECT_EQ(text.find(mark), std::string::npos) << mark;
-  const size_t record = text.find("Eingabeprotokoll");
-  ASSERT_NE(record, std::string::npos) << text;
-  EXPECT_LT(record, text.find(NCHW_DESIGN_NOT_BUILT));
-  // The run gives the caller one result block per combination and the
-  // working copy blocks of its own.
+  // The default joint's component 7 fails before its checks.
+  EXPECT_NE(text.find("Fehler bei der Berechnung"), std::string::npos) << text;
+  EXPECT_NE(text.find("#OLI_BOOKMARK 19 =1"), std::string::npos);
+  EXPECT_NE(text.find("#OLI_BOOKMARK 19 =2"), std::string::npos);
+  EXPECT_EQ(j->proof_failed, 1);
+  EXPECT_EQ(j->governing_combination, 1);
+  for (const char* figure : {"Maximale Ausnutzung", Verdict_Proof_Ok_Text()})
+    EXPECT_EQ(text.find(figure), std::string::npos) << figure;
+  EXPECT_NE(text.find(Verdict_Not_Assured_Text()), std::string::npos);
+  EXPECT_NE(text.find("Lk 1, Lk 2"), std::string::npos) << text;
   ASSERT_NE(j->results, nullptr);
   EXPECT_EQ(j->results_count, j->loads.count);
   EXPECT_NE(g_joint_work.results, j->results);
+  EXPECT_EQ(j->results[0].U, -1.0);
   std::string before = Written(j);
   Nchw_Run_Calculation(j, nullptr);
   Nchw_Run_Calculation(nullptr, nullptr);
   EXPECT_EQ(Written(j), before);
+  EXPECT_EQ(j->proof_failed, 1);
 }
 
-// Faulty input ends the run with the red input-error line instead of the
-// note.
+// Every combination the run opens it closes (each bookmark 19 has its 20);
+// the heading level is back at its start.
+TEST_F(CalculationRun, SectionsBalance) {
+  for (int mode : {1, 3, 4}) {
+    JointData* j = Joint_Of(153, JOINT_BEAM_COLUMN, SIDE_END_PLATE);
+    Load_Set_Alloc(&j->loads, 3, LOADS_AT_CUT_SYSTEM_AXES);
+    j->loads.at_cut_system_axes[0].values[1] = 120e6;
+    j->loads.at_cut_system_axes[2].values[1] = 60e6;
+    j->print_control.detail_mode = mode;
+    j->print_control.detailed_combination = 1;
+    j->print_control.codes = 1;
+    const std::string text = Printout(j);
+    auto count = [&](const std::string& what) {
+      size_t n = 0;
+      for (size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
+      return n;
+    };
+    EXPECT_EQ(count("#OLI_BOOKMARK 19 "), count("#OLI_BOOKMARK 20 ")) << mode << "\n" << text;
+    EXPECT_EQ(g_check_heading_number, NCHW_START_LEVEL);
+    if (mode == 1) {
+      // The middle combination has no loads and is skipped.
+      EXPECT_NE(text.find("#OLI_BOOKMARK 19 =1"), std::string::npos);
+      EXPECT_EQ(text.find("#OLI_BOOKMARK 19 =2"), std::string::npos) << text;
+      EXPECT_NE(text.find("#OLI_BOOKMARK 19 =3"), std::string::npos);
+    }
+  }
+}
+
+// Frame corners with a second model: the diagonal corner and the vertical
+// one with the beam's end-plate splice; their sections balance too, and the
+// loaded combination is not designed.
+TEST_F(CalculationRun, SecondModelSectionsBalance) {
+  for (int variant : {3, 1}) {
+    JointData* j = Joint_Of(154, JOINT_FRAME_CORNER, variant == 3 ? SIDE_WELDED : SIDE_WELDED);
+    j->model.corner_variant = variant;
+    if (variant == 1) {
+      j->check_additional = 1;
+      j->model.side[0].member.end_plate_splice = 1;
+    }
+    Load_Set_Alloc(&j->loads, 1, LOADS_AT_CUT_SYSTEM_AXES);
+    j->loads.at_cut_system_axes[0].values[1] = 50e6;
+    j->print_control.detail_mode = 1;
+    j->print_control.input_parameters = 1;
+    const std::string text = Printout(j);
+    auto count = [&](const std::string& what) {
+      size_t n = 0;
+      for (size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
+      return n;
+    };
+    EXPECT_EQ(count("#OLI_BOOKMARK 19 "), count("#OLI_BOOKMARK 20 ")) << variant << "\n" << text;
+    EXPECT_EQ(j->proof_failed, 1) << variant;
+    EXPECT_NE(text.find(variant == 3 ? "Stützenstoß" : "Stirnblechstoß"), std::string::npos) << variant << text;
+    EXPECT_EQ(g_check_heading_number, NCHW_START_LEVEL);
+  }
+}
+
+// Faulty input ends the run with the red input-error line: no combination,
+// no final result, the position not designed.
 TEST_F(CalculationRun, FaultyInputEndsWithTheInputErrorLine) {
-  JointData* j = Joint_Of(153, JOINT_BEAM_COLUMN, SIDE_END_PLATE);
-  j->model.side[0].end_plate.thickness = 0.0;  // no end plate
-  std::string text = Printout(j);
-  const size_t error = text.find("Fehler in den Eingabedaten  ê  Nachweise werden nicht geführt !!");
-  ASSERT_NE(error, std::string::npos) << text;
-  EXPECT_NE(text.find(std::string(Verdict_Color_Red()) + "Fehler in den Eingabedaten"), std::string::npos);
-  EXPECT_EQ(text.find(NCHW_DESIGN_NOT_BUILT), std::string::npos) << text;
+  for (int rows : {1, 0}) {
+    JointData* j = Joint_Of(153, JOINT_BEAM_COLUMN, SIDE_END_PLATE);
+    if (rows) j->model.side[0].end_plate.thickness = 0.0;  // no end plate
+    else j->model.side[0].bolt_rows = 0;
+    std::string text = Printout(j);
+    const size_t error = text.find("Fehler in den Eingabedaten  ê  Nachweise werden nicht geführt !!");
+    ASSERT_NE(error, std::string::npos) << text;
+    EXPECT_NE(text.find(std::string(Verdict_Color_Red()) + "Fehler in den Eingabedaten"), std::string::npos);
+    EXPECT_EQ(text.find("Endergebnis"), std::string::npos) << text;
+    EXPECT_EQ(text.find("#OLI_BOOKMARK 19"), std::string::npos);
+    EXPECT_EQ(j->proof_failed, 1);
+    if (!rows) {
+      EXPECT_NE(text.find("Keine Schraubenreihe im Stirnblech angegeben"), std::string::npos) << text;
+    }
+  }
 }
 
-// The note goes to standard error at most once per program run.
-TEST_F(CalculationRun, NoteOnStandardErrorAtMostOnce) {
+// Nothing goes to standard error any more.
+TEST_F(CalculationRun, NothingOnStandardError) {
   JointData* j = Joint_Of(153, JOINT_BEAM_COLUMN, SIDE_END_PLATE);
   std::string err = root_ + "/stderr.txt";
   std::fflush(stderr);
@@ -142,8 +219,68 @@ TEST_F(CalculationRun, NoteOnStandardErrorAtMostOnce) {
   std::fflush(stderr);
   dup2(kept, STDERR_FILENO);
   close(kept);
-  std::string text = nadtest::Read_File(err);
-  EXPECT_LE(text.size(), std::string("jointcalc: ").size() + Cp850_To_Utf8(NCHW_DESIGN_NOT_BUILT).size() + 1);
+  EXPECT_EQ(nadtest::Read_File(err).find("jointcalc:"), std::string::npos);
+}
+
+// A combination named like a format prints literally.
+TEST_F(CalculationRun, CombinationNamesAreText) {
+  JointData* j = Joint_Of(153, JOINT_BEAM_COLUMN, SIDE_END_PLATE);
+  Load_Set_Alloc(&j->loads, 1, LOADS_AT_CUT_SYSTEM_AXES);
+  std::snprintf(j->loads.at_cut_system_axes[0].name, LOAD_NAME_SIZE, "%s", "%s%n%x");
+  std::memset(j->loads.at_cut_system_axes[0].name + 6, 'A', LOAD_NAME_SIZE - 7);
+  j->loads.at_cut_system_axes[0].name[LOAD_NAME_SIZE - 1] = '\0';
+  j->loads.at_cut_system_axes[0].values[1] = 1e6;
+  j->print_control.detail_mode = 1;
+  const std::string text = Printout(j);
+  EXPECT_NE(text.find("%s%n%xAAAA"), std::string::npos) << text;
+}
+
+// The failure list: failures 1 to 11 list 1 to 9 and " ..."; 10 to 20
+// list 10 to 17 and " ...". It never passes 60 characters.
+TEST(FailureList, BoundedWithTheMark) {
+  char list[NCHW_FAILURE_LIST_SIZE] = {};
+  for (int k = 1; k <= 11; ++k) Nchw_Append_Failure(list, sizeof list, k);
+  EXPECT_STREQ(list, " Lk 1, Lk 2, Lk 3, Lk 4, Lk 5, Lk 6, Lk 7, Lk 8, Lk 9 ...");
+  char high[NCHW_FAILURE_LIST_SIZE] = {};
+  for (int k = 10; k <= 20; ++k) Nchw_Append_Failure(high, sizeof high, k);
+  EXPECT_STREQ(high, " Lk 10, Lk 11, Lk 12, Lk 13, Lk 14, Lk 15, Lk 16, Lk 17 ...");
+  EXPECT_LE(std::strlen(high), 60u);
+  char eight[NCHW_FAILURE_LIST_SIZE] = {};
+  for (int k = 1; k <= 8; ++k) Nchw_Append_Failure(eight, sizeof eight, k);
+  EXPECT_EQ(std::string(eight).find("..."), std::string::npos);
+  char tiny[8] = {};
+  for (int k = 1; k <= 5; ++k) Nchw_Append_Failure(tiny, sizeof tiny, k);
+  EXPECT_LT(std::strlen(tiny), sizeof tiny);
+}
+
+// The governing combination: equal maxima keep the earlier one; a failed
+// value (-1) is never hidden by a later combination.
+TEST(GoverningCombination, EqualKeepEarlierFailureSticks) {
+  JointData j{};
+  CombinationResults r[3]{};
+  j.results = r;
+  j.results_count = 2;
+  r[0].side[0].U = 0.7;
+  r[1].side[1].U = 0.7;
+  double u = 0.0;
+  EXPECT_EQ(Nchw_Governing_Combination(&j, &u), 1);
+  EXPECT_EQ(u, 0.7);
+  // U 0.5 | U 0.2, U2 0.9, U3 -1.0 | U 0.3: combination 2 with -1.0, with and
+  // without combination 3.
+  r[0] = r[1] = r[2] = CombinationResults{};
+  r[0].side[0].U = 0.5;
+  r[1].side[0].U = 0.2;
+  r[1].side[0].U_mirror = 0.9;
+  r[1].side[0].U_zp = -1.0;
+  r[2].side[0].U = 0.3;
+  for (int count : {3, 2}) {
+    j.results_count = count;
+    EXPECT_EQ(Nchw_Governing_Combination(&j, &u), 2) << count;
+    EXPECT_EQ(u, -1.0) << count;
+  }
+  j.results = nullptr;
+  EXPECT_EQ(Nchw_Governing_Combination(&j, &u), -1);
+  EXPECT_EQ(u, 0.0);
 }
 
 }  // namespace

@@ -26,16 +26,16 @@ const std::vector<std::string> kRefresh = {"B001", "0", "1", "1", "-refresh"};
 
 class BatchRefresh : public shelltest::ShellTest {
  protected:
-  // The printout holds no value of a check: no verdict mark or text, no
-  // utilisation. The forces it shows are those of the input record.
-  static void Expect_No_Verdict(const std::string& oli) {
-    for (const char* text : {Verdict_Ok_Mark(), Verdict_Not_Ok_Mark(), Verdict_Failure_Mark(),
-                             Verdict_Proof_Ok_Text(), Verdict_Not_Assured_Text(), Verdict_Not_Determinable_Text()})
-      EXPECT_EQ(oli.find(text), std::string::npos) << text;
-    for (const char* text : {"Ausnutzung", "Nachweis erfüllt", "U ="})
+  // The printout of a position that could not be designed: it says why
+  // (a step not computed or the input error) and shows no result figure and
+  // no positive verdict.
+  static void Expect_No_Result(const std::string& oli) {
+    EXPECT_TRUE(oli.find("Berechnung nicht durchgeführt") != std::string::npos ||
+                oli.find("Fehler in den Eingabedaten") != std::string::npos)
+        << oli;
+    for (const char* text : {Verdict_Proof_Ok_Text(), "Maximale Ausnutzung", "M╬\\j,Rd", "S╬\\j,ini╬r ="})
       EXPECT_EQ(oli.find(text), std::string::npos) << text;
   }
-  static std::string Note_Line() { return std::string("jointcalc: ") + Cp850_To_Utf8(NCHW_DESIGN_NOT_BUILT) + "\n"; }
 };
 
 TEST_F(BatchRefresh, ExampleWithInternalForceFile) {
@@ -44,8 +44,8 @@ TEST_F(BatchRefresh, ExampleWithInternalForceFile) {
   Write_File(Pos("B001_01.EXP"), exp);
   shelltest::FolderState before = Snapshot(pos_);
   RunResult r = Run(kRefresh);
-  EXPECT_EQ(r.code, JC_EXIT_SAVED) << r.err;
-  EXPECT_EQ(r.err, Note_Line());
+  EXPECT_EQ(r.code, JC_EXIT_NOT_DESIGNED) << r.err;
+  EXPECT_EQ(r.err, "");
   EXPECT_EQ(Names_In(pos_), (std::vector<std::string>{"B001_01.EXP", "B001_01.INP", "B001_01.OLI", "B001_01.TXT"}));
   shelltest::FolderState after = Snapshot(pos_);
   for (const char* name : {"B001_01.EXP", "B001_01.INP", "B001_01.TXT"}) {
@@ -57,34 +57,45 @@ TEST_F(BatchRefresh, ExampleWithInternalForceFile) {
   EXPECT_NE(oli.find("\n Biegesteifer Trägeranschluss  ╬SEN 1993-1-8 (EC 3, Anschlüsse, 04.25), NA: Deutschland\n"),
             std::string::npos)
       << oli;
-  EXPECT_NE(oli.find(NCHW_DESIGN_NOT_BUILT), std::string::npos);
-  Expect_No_Verdict(oli);
+  // The web-stiffener check of the example is not part of this program yet.
+  EXPECT_NE(oli.find("Stegsteifen (Rippen): Berechnung nicht durchgeführt"), std::string::npos) << oli;
+  EXPECT_NE(oli.find("Der Nachweis konnte nicht erbracht werden"), std::string::npos);
+  EXPECT_EQ(oli.find(Verdict_Proof_Ok_Text()), std::string::npos);
+  EXPECT_EQ(oli.find("Maximale Ausnutzung"), std::string::npos);
 }
 
 // A new position computes the defaults of its application, says so, and
-// creates no input file.
+// creates no input file. The defaults carry no loads: the resistances are
+// computed and nothing is checked (1), the cover-plate splice included; the
+// thermal layer cannot be assessed without loads and preload (7).
 TEST_F(BatchRefresh, MissingInputFileGivesTheApplicationsDefaults) {
   struct Case {
     const char* app;
     const char* title;
+    int code;
   };
-  const Case cases[] = {{"153", "Biegesteifer Trägeranschluss"},
-                        {"154", "Rahmenecke"},
-                        {"161", "Biegestoß mit thermischer Trennschicht"},
-                        {"165", "Biegesteifer Laschenstoß"}};
+  const Case cases[] = {{"153", "Biegesteifer Trägeranschluss", JC_EXIT_SAVED},
+                        {"154", "Rahmenecke", JC_EXIT_SAVED},
+                        {"161", "Biegestoß mit thermischer Trennschicht", JC_EXIT_NOT_DESIGNED},
+                        {"165", "Biegesteifer Laschenstoß", JC_EXIT_SAVED}};
   for (const Case& c : cases) {
     std::filesystem::remove(Pos("B001_01.OLI"));
     RunResult r = Run(kRefresh, {{"JOINTCALC_APP", c.app}});
-    EXPECT_EQ(r.code, JC_EXIT_SAVED) << c.app << r.err;
+    EXPECT_EQ(r.code, c.code) << c.app << r.err;
     EXPECT_EQ(r.err, "jointcalc: " + pos_ + "/B001_01.INP" +
-                         Cp850_To_Utf8(" fehlt - es werden die Voreinstellungen berechnet.\n") + Note_Line())
+                         Cp850_To_Utf8(" fehlt - es werden die Voreinstellungen berechnet.\n"))
         << c.app;
     EXPECT_EQ(Names_In(pos_), std::vector<std::string>{"B001_01.OLI"}) << c.app;
     std::string oli = Read_File(Pos("B001_01.OLI"));
     EXPECT_NE(oli.find(std::string("\n ") + c.title + "  ╬SEN 1993-1-8"), std::string::npos) << c.app << oli;
     // Without a text file the head has neither number nor title.
     EXPECT_NE(oli.find("#CONTENTS\n\n"), std::string::npos) << c.app;
-    Expect_No_Verdict(oli);
+    if (c.code == JC_EXIT_NOT_DESIGNED) {
+      Expect_No_Result(oli);
+    } else {
+      EXPECT_NE(oli.find("keine Belastung vorhanden"), std::string::npos) << c.app;
+      EXPECT_EQ(oli.find("Maximale Ausnutzung"), std::string::npos) << c.app;
+    }
   }
 }
 
@@ -94,7 +105,7 @@ TEST_F(BatchRefresh, FileWithoutDataKeepsTheReadersDefaults) {
   Write_File(Pos("B001_01.INP"), " -1\n");
   RunResult r = Run(kRefresh);
   EXPECT_EQ(r.code, JC_EXIT_SAVED);
-  EXPECT_EQ(r.err, Note_Line());
+  EXPECT_EQ(r.err, "");
   EXPECT_EQ(Read_File(Pos("B001_01.INP")), " -1\n");
 }
 

@@ -9,6 +9,7 @@
 
 #include "anschluss/nchw_anschluss.h"
 #include "core/codepage.h"
+#include "oli/verdict.h"
 #include "platform/kvrowin.h"
 #include "shell_fixture.h"
 
@@ -107,10 +108,13 @@ TEST_F(Example, ReadAndSavedGivesTheSameBytes) {
 }
 
 // As scripts/run-example.sh runs it: the batch refresh in a copy of the
-// example, accepted only with exit code 1, then the page of the printout.
+// example, then the page of the printout. The example asks for the check of
+// its web stiffeners, not part of this program yet: the printout says so for
+// each combination, gives no maximum utilisation, and the refresh ends
+// with 7.
 TEST_F(Example, BatchRefreshEndToEnd) {
   RunResult r = Run({"B001", "0", "1", "1", "-refresh"});
-  ASSERT_EQ(r.code, JC_EXIT_SAVED) << r.err;
+  ASSERT_EQ(r.code, JC_EXIT_NOT_DESIGNED) << r.err;
   std::string oli = Pos("B001_01.OLI");
   std::string html = Pos("B001_01.html");
   const char* argv[] = {"oliview", oli.c_str(), "-o", html.c_str(), nullptr};
@@ -118,11 +122,51 @@ TEST_F(Example, BatchRefreshEndToEnd) {
   std::string page = Read_File(html);
   EXPECT_NE(page.find("POS. 1: " + Cp850_To_Utf8("Träger-Stützenanschluss IPE 300 an HEB 240")), std::string::npos);
   EXPECT_NE(page.find(Cp850_To_Utf8("Biegesteifer Trägeranschluss")), std::string::npos);
-  EXPECT_NE(page.find(Cp850_To_Utf8(NCHW_DESIGN_NOT_BUILT)), std::string::npos);
-  for (const char* verdict : {">ok<", "nicht ok", "erfüllt", "Ausnutzung"})
-    EXPECT_EQ(page.find(Cp850_To_Utf8(verdict)), std::string::npos) << verdict;
+  EXPECT_NE(page.find(Cp850_To_Utf8("Stegsteifen (Rippen): Berechnung nicht durchgeführt")), std::string::npos);
+  EXPECT_NE(page.find(Cp850_To_Utf8("Der Nachweis konnte nicht erbracht werden")), std::string::npos);
+  for (const char* figure : {"erfüllt", "Maximale Ausnutzung"})
+    EXPECT_EQ(page.find(Cp850_To_Utf8(figure)), std::string::npos) << figure;
+  // Every section the printout opens it closes.
+  const std::string doc = Read_File(oli);
+  auto count = [&](const std::string& what) {
+    size_t n = 0;
+    for (size_t p = doc.find(what); p != std::string::npos; p = doc.find(what, p + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("#OLI_BOOKMARK 16 "), count("#OLI_BOOKMARK 17 "));
+  EXPECT_EQ(count("#OLI_BOOKMARK 19 "), count("#OLI_BOOKMARK 20 "));
   // The shipped files are what the generator writes; the run used a copy.
   EXPECT_EQ(Read_File(Pos("B001_01.INP")), Read_File(shelltest::Example_File("B001_01.INP")));
+}
+
+// Positions made from the example that cannot be designed: no bolt rows, or
+// an end plate of thickness 0. The printout says why and shows no result
+// figure; the position is marked as not designed (the refresh's 7).
+TEST_F(Example, PositionsThatCannotBeDesigned) {
+  struct Case {
+    const char* what;
+    void (*change)(JointData*);
+    const char* why;
+  };
+  const Case cases[] = {
+      {"no bolt rows", [](JointData* j) { j->model.side[0].bolt_rows = 0; }, "Keine Schraubenreihe im Stirnblech"},
+      {"end plate 0 mm", [](JointData* j) { j->model.side[0].end_plate.thickness = 0.0; }, "Fehler in den Eingabedaten"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(Load_Position(), 0);
+    c.change(&g_joint);
+    // The printout of the batch refresh; its proof-impossible flag is what
+    // makes the refresh end with 7.
+    g_batch_mode = 1;
+    ASSERT_EQ(Write_Printout_File(), 0) << c.what;
+    g_batch_mode = 0;
+    EXPECT_EQ(g_joint.proof_failed, 1) << c.what;
+    const std::string oli = Read_File(Pos("B001_01.OLI"));
+    EXPECT_NE(oli.find(c.why), std::string::npos) << c.what << "\n" << oli;
+    EXPECT_NE(oli.find("Fehler in den Eingabedaten  ê  Nachweise werden nicht geführt !!"), std::string::npos) << c.what;
+    for (const char* figure : {"M╬\\j,Rd", "S╬\\j,ini╬r =", "Maximale Ausnutzung", Verdict_Proof_Ok_Text()})
+      EXPECT_EQ(oli.find(figure), std::string::npos) << c.what << ": " << figure;
+  }
 }
 
 }  // namespace

@@ -147,7 +147,7 @@ TEST_F(PositionFiles, ResultsPrintoutKeepsThePrintControl) {
   std::string oli = Read_File(Pos("B001_01.OLI"));
   EXPECT_NE(oli.find("#OLI_RESERVE 6.0000\n"), std::string::npos);
   EXPECT_NE(oli.find("Vorbemerkung der Position"), std::string::npos);
-  EXPECT_NE(oli.find(NCHW_DESIGN_NOT_BUILT), std::string::npos);
+  EXPECT_NE(oli.find("Lk 1 (maßgebend)"), std::string::npos) << oli;
 }
 
 // The hand-over file follows the option of the separate window; the title

@@ -1,0 +1,211 @@
+#include "anschluss/nchw_second.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <algorithm>
+
+#include "anschluss/gkdriver.h"
+#include "joint/jointcheck.h"
+#include "oli/olipara.h"
+#include "oli/uoliwrt.h"
+#include "oli/verdict.h"
+#include "platform/kvrogrft.h"
+#include "sections/profile.h"
+
+JointData g_joint_mirror;
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kSpaceCm = 0.3;
+constexpr double kReserveCm = 3.0;
+constexpr int kBookmarkStart = 16;
+constexpr int kBookmarkEnd = 17;
+constexpr int kKindDiagonal = 1;
+constexpr int kKindSpliceModel = 2;
+
+// The kind of the second model the last build made, from the caller's
+// record (the working copy of a diagonal corner is already a splice).
+int s_kind = 0;
+
+}  // namespace
+
+double Nchw_Second_Model_Plate_Offset(double thickness, double beta) {
+  const double t = std::tan(beta * kPi / 180.0 - kPi / 2.0);
+  return std::fabs(t) > 1e-12 ? thickness / t : 0.0;
+}
+
+int Nchw_Second_Model_Kind(const JointData* w) {
+  if (!w) return 0;
+  const ConnectionModel& m = w->model;
+  if (m.connection_type != JOINT_FRAME_CORNER) return 0;
+  if (m.corner_variant == 3) return kKindDiagonal;
+  if (m.corner_variant == 1 && m.side[0].side_kind == SIDE_WELDED && m.side[0].member.end_plate_splice &&
+      w->check_additional)
+    return kKindSpliceModel;
+  return 0;
+}
+
+void Nchw_Build_Second_Model(const JointData* caller, const JointData* work) {
+  if (!caller || !work) return;
+  const int kind = Nchw_Second_Model_Kind(caller);
+  s_kind = kind;
+  JointData& c = g_joint_mirror;
+  Copy_Joint_Data(work, &c);
+  if (!c.check_component_method && !c.partial_forces_method) {
+    c.include_shear = 1;
+    c.check_component_method = 1;
+  }
+  ConnectionModel& m = c.model;
+  ConnectionSide& s = m.side[0];
+  if (kind == kKindDiagonal) {
+    Profile_Copy(&caller->model.column.profile, &s.member.beam_profile);
+    const double beta = -work->model.side[0].end_plate_inclination;
+    s.member.beam_angle = beta;
+    s.member.haunch_angle = beta;
+    if (s.side_kind == SIDE_END_PLATE) {
+      const double d = Nchw_Second_Model_Plate_Offset(s.end_plate.thickness, beta);
+      m.packing_overhang_top = caller->model.packing_overhang_top + d;
+      m.packing_overhang_bottom = caller->model.packing_overhang_bottom - d;
+    } else if (s.side_kind == SIDE_WELDED) {
+      const double d = Nchw_Second_Model_Plate_Offset(0.5 * m.packing_plate.thickness, beta);
+      m.packing_overhang_top = caller->model.packing_overhang_top + d;
+      m.packing_overhang_bottom = caller->model.packing_overhang_bottom - d;
+    }
+  } else if (kind == kKindSpliceModel) {
+    s.member.beam_angle = 0.0;
+    s.member.haunch_angle = 0.0;
+    c.check_rotational_stiffness = 0;
+    c.check_shear_panel = 0;
+    c.check_buckling = 0;
+    c.check_web_stiffeners = 0;
+    c.check_additional = 0;
+    s.member.web_plate_count = 0;
+    s.member.stiffener_count = 0;
+    s.member.end_plate_splice = 0;
+    m.connection_type = JOINT_BEAM_SPLICE;
+    s.side_kind = SIDE_END_PLATE;
+    s.end_plate = work->model.side[0].member.splice_end_plate;
+    m.packing_overhang_top = 0.0;
+    m.packing_overhang_bottom = 0.0;
+    s.bolt_e2 = work->model.side[0].member.splice_e2;
+    s.bolt_e_top = work->model.side[0].member.splice_e_top;
+    s.row_pitch[0] = work->model.side[0].member.splice_pitch;
+    s.bolts_per_row = 2;
+  }
+  Check_Connection_Data(&m, 0, nullptr, 0, 0);
+  // The loads: the working copy's count in the third array, the names of its
+  // active entries; the values follow per combination.
+  Load_Set_Free(&c.loads);
+  Load_Set_Alloc(&c.loads, work->loads.count, LOADS_AT_CUT_NORMAL);
+  const LoadCaseEntry* from = Load_Set_Array(&work->loads, work->loads.kind);
+  LoadCaseEntry* to = Load_Set_Array(&c.loads, LOADS_AT_CUT_NORMAL);
+  if (from && to)
+    for (int i = 0; i < work->loads.count; ++i) std::snprintf(to[i].name, sizeof to[i].name, "%s", from[i].name);
+  if (c.check_cut_section) {
+    c.checks_performed = c.do_checks;
+  } else if (((s.side_kind == SIDE_WELDED || s.side_kind == SIDE_END_PLATE) && c.check_welds) ||
+             c.check_web_stiffeners || c.check_buckling || c.check_shear_panel) {
+    c.checks_performed = c.do_checks;
+  } else if (c.calc_scope == 2) {
+    c.checks_performed = 0;
+  } else {
+    c.checks_performed = (c.check_component_method || c.partial_forces_method) && c.do_checks ? 1 : 0;
+  }
+  c.loaded_combinations = work->loaded_combinations;
+}
+
+int Nchw_Second_Model_Combination(JointData* work, int i, int side, int open_sections, OliDoc* doc, int mode,
+                                  int interactive) {
+  if (!work || !work->results || i < 0 || i >= work->results_count) return 1;
+  JointData& c = g_joint_mirror;
+  if (!c.results || i >= c.results_count) return 1;
+  const int kind = s_kind;
+  const SideResults& ws = work->results[i].side[side];
+  const int both = work->model.sides == SIDES_BOTH;
+  const char* title = kind == kKindSpliceModel
+                          ? "Stirnblechstoß"
+                          : (c.model.side[0].side_kind == SIDE_WELDED ? "Stützenstoß" : "Stirnblechstoß (Stütze)");
+  if (doc) {
+    for (int k = 0; k < open_sections; ++k) {
+      Oli_End_Text_Block(doc);
+      OLI_setBookmark(doc, kBookmarkEnd, 0);
+      --g_check_heading_number;
+    }
+    OLI_reserveSpaceCM(doc, kReserveCm);
+    Oli_Write_Heading_Bookmark(doc, g_check_heading_number, kBookmarkStart, "%s", title);
+    ++g_check_heading_number;
+    OLI_setYPositionCM(doc, OLI_YPOS_MOVE, kSpaceCm);
+  }
+  // The copy's forces from the working side.
+  LoadCaseEntry* e = Load_Set_Array(&c.loads, LOADS_AT_CUT_NORMAL);
+  if (e) {
+    double* v = e[i].values;
+    if (kind == kKindSpliceModel) {
+      v[0] = ws.N_vd;
+      v[1] = ws.M_vd;
+      v[2] = ws.V_vd;
+    } else {
+      v[0] = ws.N_d;
+      v[1] = ws.turned ? -ws.M_d : ws.M_d;
+      v[2] = ws.turned ? -ws.V_d : ws.V_d;
+    }
+  }
+  CombinationResults& cc = c.results[i];
+  CombinationResults& wc = work->results[i];
+  int failed = 0;
+  if (Check_Connection_Data(&c.model, 0, doc, mode, interactive)) {
+    Oli_Write_Text(doc, "%s╬H%sFehler in den Eingabedaten  ê  Nachweise werden nicht geführt !!%s\n",
+                   g_oli_line_prefix, Verdict_Color_Red(), Verdict_Color_Reset());
+    work->proof_failed = 1;
+    failed = 1;
+  } else {
+    // The design values of the connection are not yet part of this program:
+    // the second model cannot be computed.
+    Verdict_Write_Not_Calculated(doc, "Bemessungsgrößen");
+    cc.U = -1.0;
+    cc.side[0].U = -1.0;
+    failed = 1;
+  }
+  // The copy merged into the working combination.
+  Nchw_Merge_Utilisation(&wc.U, cc.U);
+  wc.components |= cc.components | cc.side[0].components_mask;
+  work->results[i].side[side].U_mirror = cc.side[0].U;
+  if (kind == kKindDiagonal) {
+    for (int v = 0; v < 2; ++v) {
+      cc.side[0].cut_checks[CUT_COLUMN][v] = cc.side[0].cut_checks[CUT_BEAM][v];
+      cc.side[0].cut_checks[CUT_BEAM][v] = 0.0;
+    }
+  }
+  if (doc) {
+    Oli_End_Text_Block(doc);
+    OLI_setBookmark(doc, kBookmarkEnd, 0);
+    --g_check_heading_number;
+    if (both) {
+      OLI_setBookmark(doc, kBookmarkStart, 0);
+      ++g_check_heading_number;
+    }
+  }
+  return failed;
+}
+
+void Nchw_Merge_Second_Model(JointData* work) {
+  if (!work || s_kind != kKindDiagonal || !work->results || !g_joint_mirror.results) return;
+  const int n = std::min(work->results_count, g_joint_mirror.results_count);
+  for (int i = 0; i < n; ++i) {
+    SideResults& w = work->results[i].side[0];
+    const SideResults& c = g_joint_mirror.results[i].side[0];
+    w.cut_checks[CUT_COLUMN][CUT_U] = c.cut_checks[CUT_COLUMN][CUT_U];
+    w.cut_checks[CUT_COLUMN][CUT_CT] = c.cut_checks[CUT_COLUMN][CUT_CT];
+    if (w.S_j > 0.001) {
+      if (c.S_j < w.S_j) {
+        w.S_j = c.S_j;
+        w.S_j_ini = c.S_j_ini;
+        w.phi_j = c.phi_j;
+      }
+    } else if (w.S_j_ini > 0.001 && c.S_j_ini < w.S_j_ini) {
+      w.S_j_ini = c.S_j_ini;
+    }
+  }
+}

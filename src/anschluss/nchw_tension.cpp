@@ -1,0 +1,393 @@
+#include "anschluss/nchw_tension.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "anschluss/gk09.h"
+#include "anschluss/gk12.h"
+#include "anschluss/gkdriver.h"
+#include "anschluss/nchw_anschluss.h"
+#include "elements/gk11.h"
+#include "material/stbmat.h"
+#include "oli/olipara.h"
+#include "oli/uoliwrt.h"
+#include "oli/verdict.h"
+#include "platform/kvrogrft.h"
+
+namespace {
+
+constexpr double kSpaceCm = 0.3;
+constexpr double kIndentCm = 0.3;
+constexpr double kTabCm = 9.0;
+constexpr int kTabUnit = 2;
+constexpr int kBoltsPerPlateRow = 2;
+
+struct Strength {
+  double f_y, f_u;
+};
+
+// The characteristic strengths of a material for a part of thickness t.
+Strength Strengths_Of(const MaterialRecord& m, double t) {
+  MaterialRecord copy = m;
+  Material_Validate(&copy, t, nullptr, 0, "");
+  return {copy.yield_strength, copy.tensile_strength};
+}
+
+struct Run {
+  OliDoc* doc;
+  int detail;
+  int intermediate;
+  int sketches;
+  int error = 0;
+  double max_u = 0.0;
+  double indent = 0.0;
+  char heading[96] = {};
+
+  // Component output only with intermediate results.
+  OliDoc* Component_Doc() const { return intermediate ? doc : nullptr; }
+  OliDoc* Calc_Doc() const { return intermediate && detail >= 1 ? doc : nullptr; }
+  int Full() const { return detail >= 2; }
+
+  void Heading(const char* text) {
+    if (!doc) return;
+    Oli_End_Text_Block(doc);
+    Oli_Write_Heading(doc, g_check_heading_number, "%s", text);
+    if (detail >= 2) OLI_setYPositionCM(doc, OLI_YPOS_MOVE, kSpaceCm);
+  }
+  // A sub-heading at the current level, "Gk n: " in front with intermediate
+  // results; with full detail the lines below it are indented.
+  void Sub_Heading(int component, const char* text) {
+    End_Sub_Section();
+    if (!doc || detail < 1) return;
+    if (intermediate) std::snprintf(heading, sizeof heading, "Gk %d: %s", component, text);
+    else std::snprintf(heading, sizeof heading, "%s", text);
+    Oli_End_Text_Block(doc);
+    Oli_Write_Heading(doc, g_check_heading_number, "%s", heading);
+    if (detail >= 2) {
+      OLI_setYPositionCM(doc, OLI_YPOS_MOVE, kSpaceCm);
+      indent = Oli_Para_Get_Left_Indent();
+      Oli_Para_Set_Left_Indent(indent + kIndentCm);
+      indented = 1;
+    }
+  }
+  void End_Sub_Section() {
+    if (indented) Oli_Para_Set_Left_Indent(indent);
+    indented = 0;
+  }
+  void Sketch() {
+    if (doc && detail >= 1 && sketches && intermediate) {
+      Oli_End_Text_Block(doc);
+      Verdict_Write_Note_Line(doc, "Skizze nicht dargestellt");
+    }
+  }
+  void Preparation_Failed() {
+    Verdict_Write_Data_Check_Error(Component_Doc(), "");
+    error = 1;
+  }
+  // A utilisation just above 1 counts as 1; a negative one is an error.
+  double Enter(double u) {
+    if (u > 1.0 && u <= 1.001) u = 1.0;
+    if (u < -0.001) error = 1;
+    else if (u > max_u) max_u = u;
+    return u;
+  }
+  void Line_Start() {
+    if (!doc) return;
+    const int kinds[1] = {kTabUnit};
+    const double positions[1] = {kTabCm};
+    Oli_Para_Set_Tabs(kTabUnit, kinds, positions, 1);
+    Oli_Write_Text(doc, detail >= 1 ? "%sNachweis: ╬t" : "%s", g_oli_line_prefix);
+  }
+  void Line_End(double u) {
+    if (!doc) return;
+    Oli_Write_Text(doc, "  ê  U = %.3lf  %s  1  %s\n", u, Verdict_Sign_Le(u, 1.0),
+                   u <= 1.0 ? Verdict_Ok_Mark() : Verdict_Not_Ok_Mark());
+  }
+  int indented = 0;
+};
+
+double Ratio(double f_ed, double f_rd) { return f_rd > 0.0 ? f_ed / f_rd : -1.0; }
+
+// The shear check of a bolt group: F_Ed = force/n against F_v,Rd of a row.
+void Shear_Check(Run& r, Gk11Record& g, double force, int n, const char* symbol) {
+  if (Gk11_Prepare_Input(&g, r.Component_Doc(), r.detail, 0)) {
+    r.Preparation_Failed();
+    return;
+  }
+  r.Sketch();
+  if (r.detail == 1 && r.intermediate && r.doc) Oli_Write_Text(r.doc, "%sAbschertragfähigkeit je Reihe ", g_oli_line_prefix);
+  if (Gk11_Calc_Resistance(&g, r.Calc_Doc(), r.Full())) {
+    r.error = 1;
+    return;
+  }
+  const double f_ed = std::fabs(force) / n;
+  const double f_rd = g.sum_f_v_rd;
+  const double u = r.Enter(Ratio(f_ed, f_rd));
+  r.Line_Start();
+  if (r.doc) {
+    Oli_Write_Text(r.doc, "F╬\\Ed╬r");
+    Oli_Write_Text(r.doc, " = %s/%d", symbol, n);
+    Oli_Write_Text(r.doc, " = %.2lf kN  %s  F╬\\v,Rd╬r = %.2lf kN", f_ed * 0.001, Verdict_Sign_Le(f_ed, f_rd),
+                   f_rd * 0.001);
+  }
+  r.Line_End(u);
+}
+
+struct BearingGroup {
+  const FastenerRecord* bolts;
+  double gamma_M0, gamma_M2;
+  double t;
+  MaterialRecord material;
+  double edge;     // e2 across
+  double spacing;  // p2 across
+  int rows;
+  const double* pitches;  // rows - 1
+  double end_first, end_last;
+  int bolts_per_row;
+};
+
+// The bearing check over the rows: the smallest F_b,Rd of the rows against
+// force/rows.
+void Bearing_Check(Run& r, const BearingGroup& b, double force, const char* symbol) {
+  double min_rd = 0.0;
+  int failed = 0;
+  for (int i = 0; i < b.rows; ++i) {
+    Gk12Record g;
+    Gk12_Init_Record(&g);
+    g.kind_word = 0;
+    g.gamma_M2 = b.gamma_M2;
+    g.gamma_M0 = b.gamma_M0;
+    g.fastener = *b.bolts;
+    g.plate.thickness = b.t;
+    g.plate.material = b.material;
+    g.n_s1 = 1;
+    g.n_s2 = b.bolts_per_row;
+    g.shear_planes = 1;
+    g.e2 = b.edge;
+    g.p2 = b.spacing;
+    g.e1 = i == 0 ? b.end_first : (i == b.rows - 1 ? b.end_last : 0.0);
+    if (b.rows == 1) g.e1 = std::max(b.end_first, b.end_last);
+    if (b.rows == 1) g.p1 = 0.0;
+    else if (i == 0) g.p1 = b.pitches[0];
+    else if (i == b.rows - 1) g.p1 = b.pitches[i - 1];
+    else g.p1 = std::min(b.pitches[i - 1], b.pitches[i]);
+    g.subscript_number = i + 1;
+    if (Gk12_Prepare_Input(&g, r.Component_Doc(), r.detail, 0)) {
+      Verdict_Write_Data_Check_Error(r.Component_Doc(), "");
+      failed = 1;
+      continue;
+    }
+    r.Sketch();
+    if (r.detail == 1 && r.intermediate && r.doc)
+      Oli_Write_Text(r.doc, "%sLochleibungstragfähigkeit Reihe %d ", g_oli_line_prefix, i + 1);
+    if (Gk12_Calc_Resistance(&g, r.Calc_Doc(), r.Full())) {
+      failed = 1;
+      continue;
+    }
+    if (i == 0 || g.F_Rd < min_rd) min_rd = g.F_Rd;
+  }
+  if (failed || b.rows < 1) {
+    r.error = 1;
+    if (r.detail == 0 && r.intermediate && r.doc) Oli_Write_Text(r.doc, "\n");
+    return;
+  }
+  if (r.detail >= 1 && r.intermediate && r.doc)
+    Oli_Write_Text(r.doc, "%sMinimale Lochleibungstragfähigkeit:  min F╬\\b,Rd╬r = %.2lf kN\n", g_oli_line_prefix,
+                   min_rd * 0.001);
+  const double f_ed = std::fabs(force) / b.rows;
+  const double u = r.Enter(Ratio(f_ed, min_rd));
+  r.Line_Start();
+  if (r.doc) {
+    Oli_Write_Text(r.doc, "F╬\\Ed╬r");
+    Oli_Write_Text(r.doc, " = %s/%d", symbol, b.rows);
+    Oli_Write_Text(r.doc, " = %.2lf kN  %s  min F╬\\b,Rd╬r = %.2lf kN", f_ed * 0.001, Verdict_Sign_Le(f_ed, min_rd),
+                   min_rd * 0.001);
+  }
+  r.Line_End(u);
+}
+
+}  // namespace
+
+void Nchw_Check_Tension_Plate(int side, CombinationResults* cr, OliDoc* doc, int detail) {
+  if (!cr || side < 0 || side > 1) return;
+  JointData& j = g_joint_work;
+  const ConnectionModel& m = j.model;
+  const ConnectionSide& cs = m.side[side];
+  SideResults& sr = cr->side[side];
+  const Oliprops& pc = j.print_control;
+  const PartialFactorRecord& pf = j.partial_factors;
+  Run r{doc, detail, pc.intermediate_results, pc.sketches};
+  sr.U_z = 0.0;
+  const int entry_level = g_check_heading_number;
+
+  const double N_bt = sr.N_bt;
+  const double V_bw = sr.V_bw;
+  const ProfileRecord& beam = sr.member.beam_profile;
+  const ProfileRecord& column = m.column.profile;
+  const double t_f = beam.t_fo, b_f = beam.b_fo;
+  const double t_z = m.tension_strap_t, b_z = m.tension_strap_b, l_z = m.tension_strap_l;
+  const int n_z = std::clamp(m.tension_strap_rows, 0, JOINT_MAX_ROWS);
+  const int thread = m.tension_strap_shear_plane ? GK11_THREAD : 0;
+  // The plate has no steel of its own in the record yet: it takes the
+  // weaker of the two members it joins, so that no check takes more than
+  // either part can give.
+  const Strength beam_s = Strengths_Of(beam.material, t_z);
+  const Strength column_s = Strengths_Of(column.material, t_z);
+  const MaterialRecord plate_material = column_s.f_y < beam_s.f_y ? column.material : beam.material;
+
+  // 1. Plate in tension on its net section.
+  r.Heading("Zuglasche");
+  ++g_check_heading_number;
+  r.Sub_Heading(9, "Blech mit Zug (Netto)");
+  {
+    FastenerRecord bolts = m.tension_strap_bolts;
+    Fastener_Validate(&bolts, nullptr, 0);
+    const double d0 = bolts.diameter + bolts.clearance;
+    Gk09Record g;
+    Gk09_Init_Record(&g);
+    g.kind_word = 0;
+    g.gamma_m0 = pf.gamma_M0;
+    g.gamma_m2 = pf.gamma_M2;
+    g.material = plate_material;
+    g.t = t_z;
+    g.b = b_z;
+    g.l = l_z;
+    g.tension = 1;
+    g.b_net = b_z - 2.0 * d0;
+    g.net_width_given = 1;
+    if (Gk09_Prepare_Input(&g, r.Component_Doc(), detail, 0)) {
+      r.Preparation_Failed();
+    } else {
+      r.Sketch();
+      if (doc && detail >= 2 && r.intermediate && g.b_net > 0.1)
+        Oli_Write_Text(doc,
+                       "%sNettoquerschnitt b╬\\net╬r = b - 2%sd╬\\0╬r = %.1lf mm, t╬\\net╬r = %.1lf mm  mit  "
+                       "d╬\\0╬r = d+úd = %.1lf mm\n",
+                       g_oli_line_prefix, g_oli_mult_dot, g.b_net, t_z, d0);
+      if (Gk09_Calc_Resistance(&g, r.Calc_Doc(), r.Full())) {
+        r.error = 1;
+      } else {
+        const double f = std::fabs(N_bt);
+        const double u = r.Enter(Ratio(f, g.N_t_Rd));
+        r.Line_Start();
+        if (doc)
+          Oli_Write_Text(doc, "F╬\\Ed╬r = N╬\\b,t╬r = %.2lf kN  %s  F╬\\t,Rd╬r = N╬\\t,Rd╬r = %.2lf kN", f * 0.001,
+                         Verdict_Sign_Le(f, g.N_t_Rd), g.N_t_Rd * 0.001);
+        r.Line_End(u);
+      }
+    }
+  }
+  r.End_Sub_Section();
+
+  // 2. The plate bolts at the beam flange.
+  --g_check_heading_number;
+  r.Heading("Schrauben am Trägerflansch");
+  ++g_check_heading_number;
+  double pitch_sum = 0.0;
+  for (int i = 0; i + 1 < n_z; ++i) pitch_sum += m.tension_strap_pitch[i];
+  if (n_z < 1) {
+    r.error = 1;
+  } else {
+    r.Sub_Heading(11, "Schrauben mit Abscherbeanspruchung");
+    Gk11Record g;
+    Gk11_Init_Record(&g);
+    g.standard_factors = 0;
+    g.gamma_M2 = pf.gamma_M2;
+    g.gamma_M3 = pf.gamma_M3;
+    g.flags = thread;
+    g.fastener = m.tension_strap_bolts;
+    g.shear_planes = 1;
+    g.bolts = kBoltsPerPlateRow;
+    g.l_j = pitch_sum;
+    Shear_Check(r, g, N_bt, n_z, "N╬\\b,t╬r");
+
+    r.Sub_Heading(12, "Blech mit Lochleibungsbeanspruchung");
+    // The part in bearing by t·f_u of its own material (EN 1993-1-8
+    // Table 3.4); equal values bear on the flange.
+    const Strength flange_s = Strengths_Of(beam.material, t_f);
+    const Strength plate_s = Strengths_Of(plate_material, t_z);
+    const int flange = flange_s.f_u * t_f <= plate_s.f_u * t_z;
+    BearingGroup b{};
+    b.bolts = &m.tension_strap_bolts;
+    b.gamma_M0 = pf.gamma_M0;
+    b.gamma_M2 = pf.gamma_M2;
+    b.t = flange ? t_f : t_z;
+    b.material = flange ? beam.material : plate_material;
+    b.edge = flange ? 0.5 * (b_f - b_z) + m.tension_strap_e2 : m.tension_strap_e2;
+    b.spacing = b_z - 2.0 * m.tension_strap_e2;
+    b.rows = n_z;
+    b.pitches = m.tension_strap_pitch;
+    b.end_first = m.tension_strap_e1;
+    b.end_last = n_z > 1 ? std::max(0.0, l_z - m.tension_strap_e1 - pitch_sum) : m.tension_strap_e1;
+    b.bolts_per_row = kBoltsPerPlateRow;
+    Bearing_Check(r, b, N_bt, "N╬\\b,t╬r");
+  }
+  r.End_Sub_Section();
+
+  // 3. The end-plate bolts that carry the web shear.
+  --g_check_heading_number;
+  r.Heading("Schrauben am Stirnblech");
+  ++g_check_heading_number;
+  const int rows = std::clamp(cs.bolt_rows, 0, JOINT_MAX_ROWS);
+  const int per_row = cs.bolts_per_row > 0 ? cs.bolts_per_row : 2;
+  if (rows < 1) {
+    r.error = 1;
+  } else {
+    r.Sub_Heading(11, "Schrauben mit Abscherbeanspruchung");
+    Gk11Record g;
+    Gk11_Init_Record(&g);
+    g.standard_factors = 0;
+    g.gamma_M2 = pf.gamma_M2;
+    g.gamma_M3 = pf.gamma_M3;
+    g.flags = thread;
+    g.fastener = cs.bolts;
+    g.shear_planes = 1;
+    g.bolts = per_row;
+    g.l_j = 0.0;
+    Shear_Check(r, g, V_bw, rows, "V╬\\b,w╬r");
+
+    r.Sub_Heading(12, "Blech mit Lochleibungsbeanspruchung");
+    const double t_p = cs.end_plate.thickness, b_p = cs.end_plate.width;
+    const double t_fc = column.t_fo, b_fc = column.b_fo;
+    const Strength col_s = Strengths_Of(column.material, t_fc);
+    const Strength plate_s = Strengths_Of(cs.end_plate.material, t_p);
+    const int column_flange = col_s.f_u * t_fc <= plate_s.f_u * t_p;
+    BearingGroup b{};
+    b.bolts = &cs.bolts;
+    b.gamma_M0 = pf.gamma_M0;
+    b.gamma_M2 = pf.gamma_M2;
+    b.t = column_flange ? t_fc : t_p;
+    b.material = column_flange ? column.material : cs.end_plate.material;
+    b.edge = column_flange ? 0.5 * (b_fc - b_p) + cs.bolt_e2 : cs.bolt_e2;
+    b.spacing = b_p - 2.0 * cs.bolt_e2;
+    b.rows = rows;
+    b.pitches = cs.row_pitch;
+    // The end row in the direction of the shear has its end distance: the
+    // last row for a shear towards the bottom, the first for one towards
+    // the top.
+    b.end_first = V_bw < 0.0 ? cs.bolt_e_top : 0.0;
+    b.end_last = V_bw >= 0.0 ? cs.bolt_e_bottom : 0.0;
+    b.bolts_per_row = per_row;
+    Bearing_Check(r, b, V_bw, "V╬\\b,w╬r");
+  }
+  r.End_Sub_Section();
+
+  // 4. Result.
+  if (r.error) r.max_u = -1.0;
+  sr.U_z = r.max_u;
+  Nchw_Merge_Utilisation(&cr->U, r.max_u);
+  --g_check_heading_number;
+  if (doc) {
+    Oli_End_Text_Block(doc);
+    Oli_Write_Heading(doc, g_check_heading_number, "Nachweisergebnis");
+    if (detail >= 1) OLI_setYPositionCM(doc, OLI_YPOS_MOVE, kSpaceCm);
+    if (r.max_u > -0.1)
+      Oli_Write_Text(doc, "%sMaximale Ausnutzung: max U = %.3lf  %s  1  %s\n", g_oli_line_prefix, r.max_u,
+                     Verdict_Sign_Le(r.max_u, 1.0), r.max_u <= 1.0 ? Verdict_Ok_Mark() : Verdict_Not_Ok_Mark());
+    else
+      Verdict_Write_Calculation_Error(doc, "");
+    OLI_setYPositionCM(doc, OLI_YPOS_MOVE, kSpaceCm);
+  }
+  g_check_heading_number = entry_level;
+}

@@ -1,0 +1,1535 @@
+// The cover-plate splice design: the passes over the two beams, the split of
+// the beam forces over the plate groups by stiffness (the plates or the
+// profile's parts taken as a line section), the flange and web group checks
+// with their plates and bolts, and the governing values of each side and of
+// the combination.
+
+#include "anschluss/splice.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "anschluss/gk09.h"
+#include "anschluss/gk12.h"
+#include "anschluss/gkdriver.h"
+#include "anschluss/nchw_cutsect.h"
+#include "core/ctools.h"
+#include "elements/gk11.h"
+#include "elements/weld.h"
+#include "elements/weldgroup.h"
+#include "elements/weldgroup_check.h"
+#include "joint/splice_stress.h"
+#include "material/stbplate.h"
+#include "members/csclass.h"
+#include "oli/olipara.h"
+#include "oli/olipoints.h"
+#include "oli/uoliwrt.h"
+#include "oli/verdict.h"
+#include "platform/kvrogrft.h"
+
+namespace {
+
+constexpr double kForce = 0.001;      // N, Nmm, mm: below it a value is none
+constexpr double kArea = 0.001;       // mm²
+constexpr double kStressStep = 0.1;   // N/mm²: a smaller difference along a line is no gradient
+constexpr double kNotDeterminable = -0.1;
+constexpr double kOffset = 0.001;     // mm of axis offset that count
+constexpr double kSpace = 0.3;        // cm
+constexpr double kReserve = 3.0;      // cm
+constexpr double kResultTab = 9.0;    // cm
+constexpr double kSplitTab = 8.0;     // cm, the short distribution lines
+constexpr double kSplitTabWide = 10.0;
+constexpr int kTabUnit = 2;
+constexpr int kBookmarkOpen = 16;
+constexpr int kBookmarkClose = 17;
+constexpr double kMinAxial = 10.0;    // N: less gives no net-section stress
+constexpr double kMinMoment = 1.0e4;  // Nmm
+constexpr double kContact = -0.001;   // N/mm²: a flange below it is in compression
+
+// Split options of the joint record.
+constexpr int kSplitByPlates = 1;
+
+// 1 < U < 1.001 is a pass.
+double Round_One(double U) { return U > 1.0 && U < 1.001 ? 1.0 : U; }
+
+void Raise(double& slot, double U) {
+  if (U > slot) slot = U;
+}
+
+const char* Verdict(double U) { return U > 1.0 ? Verdict_Not_Ok_Mark() : Verdict_Ok_Mark(); }
+
+void Tab(double cm) {
+  const double at[1] = {cm};
+  Oli_Para_Set_Tabs(kTabUnit, nullptr, at, 1);
+}
+
+// The component sketches come with the drawings; their place says so.
+void Sketch_Note(OliDoc* doc, int sketches) {
+  if (doc && sketches) Verdict_Write_Note_Line(doc, "Skizze nicht dargestellt");
+}
+
+// The packing of a side: on beam 1 the values above 0.001, on beam 0 the
+// magnitudes of those below -0.001; the thicker of the two.
+double Packing(int side, double outer, double inner) {
+  double t = 0.0;
+  for (double v : {outer, inner}) {
+    if (side == 1 && v > kForce) t = std::max(t, v);
+    if (side == 0 && v < -kForce) t = std::max(t, -v);
+  }
+  return t;
+}
+
+// A bolt group a table could be built of: counts and pitches given, fewer
+// than SPLICE_MAX_PATTERN_BOLTS bolts. 1 with its line otherwise.
+int Pattern_Check(OliDoc* doc, const SpliceBoltGroup& g) {
+  if (g.rows < 1 || g.bolts_per_row < 1 || (g.rows > 1 && !(g.p1 > kForce)) ||
+      (g.bolts_per_row > 1 && !(g.p2 > kForce))) {
+    Verdict_Write_Data_Check_Error(doc, "");
+    return 1;
+  }
+  if (static_cast<long long>(g.rows) * g.bolts_per_row >= SPLICE_MAX_PATTERN_BOLTS) {
+    Verdict_Write_Error_Line(doc, "Max. Anzahl Schrauben überschritten");
+    return 1;
+  }
+  return 0;
+}
+
+void Write_Bearing_Line(OliDoc* doc, int number, int intermediate, double F, double R, double U) {
+  if (!doc) return;
+  Oli_Write_Text(doc, "%sMinimale Lochleibungstragfähigkeit:  min F╬\\b,Rd╬r = %.2lf kN\n", g_oli_line_prefix,
+                 R * 0.001);
+  Tab(kResultTab);
+  Oli_Write_Text(doc, "%sNachweis: ╬tF╬\\Ed╬r", g_oli_line_prefix);
+  if (intermediate) Oli_Write_Text(doc, " = T╬\\%d╬r", number);
+  Oli_Write_Text(doc, " = %.2lf kN  %s  F╬\\b,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n", F * 0.001,
+                 Oli_Sign_Le(float(F), float(R)), R * 0.001, U, Oli_Sign_Le(float(U), 1.0f), Verdict(U));
+  Oli_Para_Clear_Tabs();
+}
+
+// Bearing of one bolt in one part through component 12; -1 when it failed.
+double Bearing_Part(const FastenerRecord& bolt, const PlateRecord& plate, double t, int planes, double packing,
+                    double e1, double e2, double p1, double p2, double gamma_M0, double gamma_M2, OliDoc* doc,
+                    int detail, int additional, int sketches, int* data_error) {
+  Gk12Record r;
+  Gk12_Init_Record(&r);
+  r.kind_word = 0;
+  r.gamma_M0 = gamma_M0;
+  r.gamma_M2 = gamma_M2;
+  Fastener_Copy(&bolt, &r.fastener);
+  Plate_Copy(&plate, &r.plate);
+  r.plate.thickness = t;
+  r.t_p = packing;
+  r.n_s1 = r.n_s2 = 1;
+  r.e1 = e1;
+  r.e2 = e2;
+  r.p1 = p1;
+  r.p2 = p2;
+  r.shear_planes = planes;
+  // One bolt of the pattern at a time: block tearing is the whole group's.
+  r.block_tearing = 0;
+  if (Gk12_Prepare_Input(&r, doc, additional, 0)) {
+    Verdict_Write_Data_Check_Error(doc, "");
+    *data_error = 1;
+    return -1.0;
+  }
+  Sketch_Note(doc, sketches);
+  if (doc && detail == 1) Oli_Write_Text(doc, "%sLochleibungstragfähigkeit ", g_oli_line_prefix);
+  if (Gk12_Calc_Resistance(&r, doc && detail > 0 ? doc : nullptr, detail > 1)) return -1.0;
+  return r.F_Rd;
+}
+
+struct Bearing {
+  double F_Rd;
+  bool failed;
+};
+
+// One strip of a line section: weld-group position, thickness, length.
+struct Strip {
+  int position;
+  double t, l;
+};
+
+// The line-section check of the strips; 0 with the record's stresses, else
+// the check's failure.
+int Line_Section(const ProfileRecord* beam, const Strip* strips, int count, bool mid_planes, double N, double M_y,
+                 double V_z, OliDoc* doc, int detail, int sketches, WeldGroupRecord* w) {
+  Weldgroup_Clear(w);
+  Profile_Copy(beam, &w->profile);
+  w->mode = -1;
+  w->no_throat_check = 1;
+  w->no_length_check = 1;
+  if (mid_planes) {
+    w->kind = WELD_BUTT;
+    w->full_penetration = 1;
+  } else {
+    w->kind = WELD_FILLET;
+  }
+  w->n_ed = N;
+  w->m_y_ed = M_y;
+  w->v_z_ed = V_z;
+  for (int k = 0; k < count; ++k) {
+    const Strip& s = strips[k];
+    w->a_w[s.position] = s.t;
+    w->l_w[s.position] = s.l;
+    w->line_number[s.position] = k + 1;
+  }
+  return Weldgroup_Check(w, detail > 0 ? doc : nullptr, detail >= 2 ? detail : 0, 0, sketches, 0);
+}
+
+double Strip_Force(const WeldGroupRecord& w, const Strip& s) {
+  return (w.sigma_max[s.position] + w.sigma_min[s.position]) / 2.0 * s.t * s.l;
+}
+
+// The moment of a strip from its stress gradient, with the sign of the
+// section's moment: the gradient has that sign whichever way the strip lies.
+double Strip_Moment(const WeldGroupRecord& w, const Strip& s, double M_y) {
+  const double d_sigma = w.sigma_max[s.position] - w.sigma_min[s.position];
+  if (!(std::fabs(d_sigma) > kStressStep)) return 0.0;
+  double M = s.t * s.l * s.l * d_sigma / 12.0;
+  if ((M_y < 0.0 && M > 0.0) || (M_y > 0.0 && M < 0.0)) M = -M;
+  return M;
+}
+
+double Strip_Shear(const WeldGroupRecord& w, const Strip& s) { return w.tau_z[s.position] * s.t * s.l; }
+
+}  // namespace
+
+int Splice_Split_By_Plates(ProfileRecord* beam, SplicePlateRecord* top, SplicePlateRecord* web,
+                           SplicePlateRecord* bottom, int top_from_beam, int bottom_from_beam, double N, double M_y,
+                           double V_z, double out[5], OliDoc* doc, int detail, int sketches) {
+  if (!out) return 1;
+  for (int k = 0; k < 5; ++k) out[k] = 0.0;
+  if (!beam) return 1;
+  Strip strips[8];
+  int n = 0, first_top = 0, tops = 0, first_bottom = 0, bottoms = 0, web_strip = -1, web_strip_2 = -1;
+  first_top = n;
+  if (top_from_beam) {
+    strips[n++] = Strip{0, beam->t_fo, beam->b_fo};
+  } else if (top && top->outer_on) {
+    strips[n++] = Strip{0, top->outer_plate.thickness, top->outer_plate.width};
+    if (top->inner_on) {
+      strips[n++] = Strip{1, top->inner_plate.thickness, top->inner_plate.width};
+      strips[n++] = Strip{5, top->inner_plate.thickness, top->inner_plate.width};
+    }
+  }
+  tops = n - first_top;
+  const bool web_on = web && web->outer_on;
+  if (web_on) {
+    web_strip = n;
+    strips[n++] = Strip{2, web->outer_plate.thickness, web->outer_plate.width};
+    web_strip_2 = n;
+    strips[n++] = Strip{6, web->outer_plate.thickness, web->outer_plate.width};
+  }
+  first_bottom = n;
+  if (bottom_from_beam) {
+    strips[n++] = Strip{3, beam->t_fu, beam->b_fu};
+  } else if (bottom && bottom->outer_on) {
+    strips[n++] = Strip{3, bottom->outer_plate.thickness, bottom->outer_plate.width};
+    if (bottom->inner_on) {
+      strips[n++] = Strip{4, bottom->inner_plate.thickness, bottom->inner_plate.width};
+      strips[n++] = Strip{7, bottom->inner_plate.thickness, bottom->inner_plate.width};
+    }
+  }
+  bottoms = n - first_bottom;
+  WeldGroupRecord w;
+  const int failed = Line_Section(beam, strips, n, false, N, M_y, V_z, doc, detail, sketches, &w);
+  if (failed) return failed;
+  for (int k = first_top; k < first_top + tops; ++k) out[SPLIT_N_TOP] += Strip_Force(w, strips[k]);
+  for (int k = first_bottom; k < first_bottom + bottoms; ++k) out[SPLIT_N_BOTTOM] += Strip_Force(w, strips[k]);
+  if (web_on) {
+    // Both plates: the first one's stresses twice.
+    out[SPLIT_N_WEB] = 2.0 * Strip_Force(w, strips[web_strip]);
+    out[SPLIT_M_WEB] = 2.0 * Strip_Moment(w, strips[web_strip], M_y);
+    out[SPLIT_V_WEB] = Strip_Shear(w, strips[web_strip]) + Strip_Shear(w, strips[web_strip_2]);
+  }
+  return 0;
+}
+
+int Splice_Split_By_Profile(ProfileRecord* beam, int top, int web, int bottom, double N, double M_y, double V_z,
+                            double out[5], OliDoc* doc, int detail, int sketches) {
+  if (!out) return 1;
+  for (int k = 0; k < 5; ++k) out[k] = 0.0;
+  if (!beam) return 1;
+  Strip strips[3];
+  int n = 0;
+  const int i_top = top ? n : -1;
+  if (top) strips[n++] = Strip{0, beam->t_fo, beam->b_fo};
+  const int i_web = web ? n : -1;
+  if (web) {
+    const double h_w = beam->type == PROFILE_FLAT ? beam->h : beam->h - beam->t_fo - beam->t_fu;
+    strips[n++] = Strip{2, beam->t_w, h_w};
+  }
+  const int i_bottom = bottom ? n : -1;
+  if (bottom) strips[n++] = Strip{3, beam->t_fu, beam->b_fu};
+  WeldGroupRecord w;
+  const int failed = Line_Section(beam, strips, n, true, N, M_y, V_z, doc, detail, sketches, &w);
+  if (failed) return failed;
+  if (i_top >= 0) out[SPLIT_N_TOP] = Strip_Force(w, strips[i_top]);
+  if (i_web >= 0) {
+    out[SPLIT_N_WEB] = Strip_Force(w, strips[i_web]);
+    out[SPLIT_M_WEB] = Strip_Moment(w, strips[i_web], M_y);
+    out[SPLIT_V_WEB] = Strip_Shear(w, strips[i_web]);
+  }
+  if (i_bottom >= 0) out[SPLIT_N_BOTTOM] = Strip_Force(w, strips[i_bottom]);
+  return 0;
+}
+
+
+int Splice_Check_Flange_Group(ConnectionModel* m, const double stresses[3], CombinationResults* res, double gamma_M0,
+                              double gamma_M2, double gamma_M3, int side, int kind, OliDoc* doc, int detail,
+                              int sketches, int additional, int intermediate) {
+  if (!m || !stresses || !res || (side != 0 && side != 1) || (kind != SPLICE_KIND_TOP && kind != SPLICE_KIND_BOTTOM))
+    return 1;
+  const char* pre = g_oli_line_prefix;
+  const char* dot = g_oli_mult_dot;
+  const bool top = kind == SPLICE_KIND_TOP;
+  const SplicePlateRecord& rec = top ? m->splice_top : m->splice_bottom;
+  double* g = res->side[side].splice_groups[top ? SPLICE_GROUP_TOP : SPLICE_GROUP_BOTTOM];
+  const double sigma_net = top ? stresses[1] : stresses[2];
+  bool contact = false;
+  if (!rec.outer_on) {
+    if (!(m->splice_contact && sigma_net < -0.001)) return 0;
+    contact = true;
+  }
+  const double N_f = g[SPLICE_N];
+  if (!(std::fabs(N_f) >= kForce)) return 0;
+
+  const ProfileRecord& beam = m->side[side].member.beam_profile;
+  const SpliceBoltGroup& bolts = side == 0 ? rec.bolts_left : rec.bolts_right;
+  const PlateRecord& outer = rec.outer_plate;
+  const PlateRecord& inner_plate = rec.inner_plate;
+  const bool inner = !contact && rec.inner_on;
+  const double b_f = top ? beam.b_fo : beam.b_fu, t_f = top ? beam.t_fo : beam.t_fu;
+  const char* name = top ? "Obergurt" : "Untergurt";
+  const int n1 = bolts.rows, n2 = bolts.bolts_per_row;
+  int result = 0;
+
+  // The pattern first: a group the data check would refuse never reaches a
+  // table or a division.
+  if (!contact) {
+    const int pattern = Pattern_Check(doc, bolts);
+    if (pattern) return 1;
+  }
+
+  MaterialRecord material;
+  Material_Init(&material);
+  Material_Copy_For_Thickness(&beam.material, &material, t_f);
+  const double f_y = material.yield_strength, f_u = material.tensile_strength;
+  const double d0 = Fastener_Hole_Diameter(&bolts.fastener);
+  const double A_f = b_f * t_f;
+  const double A_f_net = A_f - 2.0 * n2 * d0 * t_f;
+  const double sigma_Rd = Design_Strength(f_y, gamma_M0);
+
+  double f_a = 1.0, f_i = 0.0;
+  if (inner) {
+    const double A_a = outer.thickness * outer.width, A_i = inner_plate.thickness * inner_plate.width;
+    if (A_a < kArea || A_i < kArea) {
+      f_a = 0.5;
+      f_i = 0.25;
+    } else {
+      f_a = A_a / (A_a + 2.0 * A_i);
+      f_i = A_i / (A_a + 2.0 * A_i);
+    }
+  }
+
+  // Heading.
+  if (doc) {
+    if (detail > 0) {
+      Oli_Para_Add_Space_Before(kSpace);
+      Oli_End_Text_Block(doc);
+      OLI_reserveSpaceCM(doc, kReserve);
+      Oli_Write_Heading(doc, g_check_heading_number, "%s", name);
+      Oli_Para_Add_Space_Before(kSpace);
+      Oli_Write_Text(doc, top ? "%sSchnittgrößen im Flansch: N = N╬\\fo╬r = %.2lf kN\n"
+                              : "%sSchnittgrößen im Flansch: N = N╬\\fu╬r = %.2lf kN\n",
+                     pre, N_f * 0.001);
+      if (contact) Oli_Write_Text(doc, "%sDruckkraftübertragung über Kontakt\n", pre);
+    } else {
+      Oli_Write_Text(doc, "%s╬H╬_%s\n", pre, name);
+    }
+    if (inner && detail > 0)
+      Oli_Write_Text(doc, "%sLastanteile: Außenlasche f╬\\a╬r = %.1lf%%,  je Innenlasche f╬\\i╬r = %.1lf%%\n", pre,
+                     f_a * 100.0, f_i * 100.0);
+    if (detail > 1) Oli_Para_Add_Space_Before(kSpace);
+  }
+
+  // Beam flange stresses.
+  const bool tension = N_f > kForce, compression = N_f < -kForce;
+  if (doc) {
+    Oli_Write_Text(doc, "%s╬HTräger\n", pre);
+    if (detail > 1) Oli_Write_Text(doc, "%s╬_%s\n", pre, tension ? "Zug" : "Druck");
+  }
+  const double M_w = res->side[side].splice_groups[SPLICE_GROUP_WEB][SPLICE_M_WEB];
+  bool net_stress = true;
+  if (tension && std::fabs(M_w) > kForce && std::fabs(M_w / N_f) > 0.1 * outer.width) {
+    const double N_u = A_f_net * 0.9 * f_u / gamma_M2;
+    const double N_pl = A_f * f_y / gamma_M0;
+    const bool deduct = N_pl - 0.001 > N_u;
+    net_stress = deduct;
+    if (doc && detail > 0) {
+      Oli_Write_Text(doc, "%sA╬\\f,net╬r%s0.9%sf╬\\u╬r/└╬\\M2╬r = %.2lf kN  %s  A╬\\f╬r%sf╬\\y╬r/└╬\\M0╬r = %.2lf kN",
+                     pre, dot, dot, N_u * 0.001, Oli_Sign_Le(float(N_u), float(N_pl)), dot, N_pl * 0.001);
+      if (detail > 1)
+        Oli_Write_Text(doc, ",  A╬\\f,net╬r = %.2lf cm²,  A╬\\f╬r = %.2lf cm²", A_f_net * 0.01, A_f * 0.01);
+      Oli_Write_Text(doc, deduct ? "  ê  Lochabzug berücksichtigen\n" : "  ê  kein Lochabzug\n");
+    }
+  }
+  const double sigma_x = net_stress || !(A_f > kArea) ? std::fabs(sigma_net) : std::fabs(N_f / A_f);
+  double U_sigma = sigma_Rd > 0.0 ? std::max(0.0, sigma_x / sigma_Rd) : -1.0;
+  if (U_sigma < 0.0) result = 1;
+  const double U = Round_One(U_sigma);
+  g[SPLICE_SIGMA_RATIO] = U_sigma;
+  g[SPLICE_TAU_RATIO] = g[SPLICE_SIGMA_V_RATIO] = 0.0;
+  g[SPLICE_U_STRESS] = U;
+  if (doc) {
+    if (detail <= 0) {
+      Tab(kResultTab);
+      Oli_Write_Text(doc, "%sNachweis: ", pre);
+      Oli_Write_Text(doc, "╬tGesamt: max U = %.3lf  %s  1  %s\n", U, Oli_Sign_Le(float(U), 1.0f), Verdict(U));
+    } else {
+      Oli_Write_Text(doc, "%smaximale Normalspannung:  ╠╬\\x╬r%s = %.2lf N/mm²\n", pre, net_stress ? " (s.o.)" : " = N/A",
+                     sigma_x);
+      if (detail > 1 && sigma_x > 0.001)
+        Oli_Write_Text(doc, "%szulässige Normalspannung: ╠╬\\Rd╬r = %.2lf N/mm²\n", pre, sigma_Rd);
+      Tab(kResultTab);
+      Oli_Write_Text(doc, "%sNachweis: ", pre);
+      if (U > 0.001)
+        Oli_Write_Text(doc, "╬t╠╬\\x╬r = %.2lf N/mm²  %s  ╠╬\\Rd╬r = %.2lf N/mm²  ê  U╬\\╠x╬r = %.3lf  %s  1  %s\n",
+                       sigma_x, Oli_Sign_Le(float(sigma_x), float(sigma_Rd)), sigma_Rd, U,
+                       Oli_Sign_Le(float(U), 1.0f), Verdict(U));
+      else
+        Oli_Write_Text(doc, "\n");
+    }
+    Oli_Para_Clear_Tabs();
+  }
+  if (contact) return result;
+
+  // Outer plate, inner plates, the flange as a plate.
+  struct PlateCase {
+    const char* heading;
+    const MaterialRecord* material;
+    double t, b, b_net;
+    double share;  // 0: the flange itself (no share in the lines)
+    const char* share_label;
+    int slot;
+    int flange;
+  };
+  const PlateCase cases[3] = {
+      {inner ? "Außenlasche" : "Lasche", &outer.material, outer.thickness, outer.width, outer.width - 2.0 * n2 * d0, f_a,
+       "a", SPLICE_U_OUTER, 0},
+      {"Innenlaschen", &inner_plate.material, inner_plate.thickness, inner_plate.width,
+       inner_plate.width - n2 * d0, f_i, "i", SPLICE_U_INNER, 0},
+      {"Trägerflansch", &beam.material, t_f, outer.width, 0.0, 0.0, "", SPLICE_U_OUTER, 1},
+  };
+  for (int k = 0; k < 3; ++k) {
+    const PlateCase& c = cases[k];
+    if (k == 1 && !inner) continue;
+    if (doc) {
+      if (detail > 1) Oli_Para_Add_Space_Before(kSpace);
+      Oli_Write_Text(doc, "%s╬H%s\n", pre, c.heading);
+      if (detail > 1) Oli_Write_Text(doc, "%s╬_%s\n", pre, tension ? "Zug" : "Druck");
+    }
+    Gk09Record p;
+    Gk09_Init_Record(&p);
+    p.kind_word = 0;
+    p.gamma_m0 = gamma_M0;
+    p.gamma_m2 = gamma_M2;
+    Material_Copy(c.material, &p.material);
+    p.t = c.t;
+    p.b = c.b;
+    if (compression) {
+      p.compression = 1;
+      p.section_class = 1;
+      if (c.flange) {
+        p.section_class = Csclass_Plate_Part_Class(PART_OUTSTAND, c.b, c.t, c.material, -N_f, gamma_M0, nullptr, 0);
+        if (p.section_class == 4) p.b_eff = c.b;
+      }
+    } else {
+      p.tension = 1;
+      if (!c.flange) {
+        p.net_width_given = 1;
+        p.b_net = c.b_net;
+      }
+    }
+    if (Gk09_Prepare_Input(&p, doc, additional, 0)) {
+      Verdict_Write_Data_Check_Error(doc, "");
+      result = 1;
+      continue;
+    }
+    Sketch_Note(doc, sketches);
+    if (doc && detail > 1 && tension && !c.flange && c.b_net > 0.1) {
+      if (k == 0)
+        Oli_Write_Text(doc,
+                       "%sNettoquerschnitt b╬\\net╬r = b - úb = %.1lf mm,  t╬\\net╬r = %.1lf mm  mit  úb = 2%sn╬\\2╬r%sd╬\\0╬r "
+                       "= %.1lf mm,  d╬\\0╬r = d+úd\n",
+                       pre, c.b_net, c.t, dot, dot, 2.0 * n2 * d0);
+      else
+        Oli_Write_Text(doc,
+                       "%sNettoquerschnitt b╬\\net╬r = b - úb = %.1lf mm,  t╬\\net╬r = %.1lf mm  mit  úb = n╬\\2╬r%sd╬\\0╬r = "
+                       "%.1lf mm,  d╬\\0╬r = d+úd\n",
+                       pre, c.b_net, c.t, dot, n2 * d0);
+    }
+    if (Gk09_Calc_Resistance(&p, doc && detail > 0 ? doc : nullptr, detail > 1)) {
+      result = 1;
+      continue;
+    }
+    const double R = tension ? p.N_t_Rd : p.N_c_Rd;
+    const double R_share = c.flange ? R : R / c.share;
+    const double U_p = Round_One(tension ? N_f / R_share : -N_f / R_share);
+    Raise(g[c.slot], U_p);
+    if (doc) {
+      Tab(kResultTab);
+      Oli_Write_Text(doc, "%sNachweis: ", pre);
+      const double F = std::fabs(N_f);
+      if (c.flange)
+        Oli_Write_Text(doc, tension ? "╬tF╬\\Ed╬r = %.2lf kN  %s  F╬\\t,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"
+                                    : "╬tF╬\\Ed╬r = %.2lf kN  %s  F╬\\c,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n",
+                       F * 0.001, Oli_Sign_Le(float(F), float(R_share)), R_share * 0.001, U_p,
+                       Oli_Sign_Le(float(U_p), 1.0f), Verdict(U_p));
+      else if (tension)
+        Oli_Write_Text(doc, "╬tF╬\\Ed╬r = %.2lf kN  %s  F╬\\t,Rd╬r/f╬\\%s╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n",
+                       F * 0.001, Oli_Sign_Le(float(F), float(R_share)), c.share_label, R_share * 0.001, U_p,
+                       Oli_Sign_Le(float(U_p), 1.0f), Verdict(U_p));
+      else
+        Oli_Write_Text(doc, "╬tF╬\\Ed╬r = %.2lf kN  %s  F╬\\c,Rd╬r/f╬\\%s╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n",
+                       F * 0.001, Oli_Sign_Le(float(F), float(R_share)), c.share_label, R_share * 0.001, U_p,
+                       Oli_Sign_Le(float(U_p), 1.0f), Verdict(U_p));
+      Oli_Para_Clear_Tabs();
+    }
+  }
+
+  // Bolt forces: both halves of the pattern, mirrored about the web.
+  const double b_a = outer.width;
+  const double sign = side == 0 ? 1.0 : -1.0;
+  const int half = n1 * n2, points = 2 * half;
+  std::vector<double> x(static_cast<size_t>(points)), z(static_cast<size_t>(points));
+  for (int k = 0; k < n1; ++k)
+    for (int jj = 0; jj < n2; ++jj) {
+      const int i = k * n2 + jj;
+      x[size_t(i)] = x[size_t(i + half)] = sign * (rec.row_gap / 2.0 + k * bolts.p1);
+      z[size_t(i)] = bolts.e2 + jj * bolts.p2;
+      z[size_t(i + half)] = b_a - z[size_t(i)];
+    }
+  if (doc) {
+    if (detail > 1) Oli_Para_Add_Space_Before(kSpace);
+    Oli_Write_Text(doc, "%s╬HSchrauben\n", pre);
+  }
+  const double indent = Oli_Para_Get_Left_Indent();
+  if (doc && intermediate) Oli_Para_Set_Left_Indent(indent + kSpace);
+  const bool table = doc && intermediate && detail == 1;
+  if (table) Oli_Write_Text(doc, "%s╬_Punktequerschnitt\n", pre);
+  const double F_Ed = Point_Group_Max_Force(points, x.data(), z.data(), nullptr, -sign * N_f, 0.0, 0.0, 0.0,
+                                            b_a / 2.0, -1, 0, nullptr, nullptr, nullptr, table ? doc : nullptr, 1);
+
+  // Bolts in shear.
+  const double packing = Packing(side, rec.filler_outer, rec.filler_inner);
+  {
+    if (doc) Oli_Write_Text(doc, "%s╬_Abscheren\n", pre);
+    Gk11Record s;
+    Gk11_Init_Record(&s);
+    s.standard_factors = 0;
+    s.gamma_M2 = gamma_M2;
+    s.gamma_M3 = gamma_M3;
+    s.flags = bolts.thread_in_shear_plane ? GK11_THREAD : 0;
+    Fastener_Copy(&bolts.fastener, &s.fastener);
+    s.shear_planes = inner ? 2 : 1;
+    s.bolts = 1;
+    s.l_j = (outer.length - m->splice_gap) / 2.0 - (bolts.e1 + bolts.e1_beam);
+    s.filler_thickness = packing;
+    if (Gk11_Prepare_Input(&s, doc, additional, 0)) {
+      Verdict_Write_Data_Check_Error(doc, "");
+      result = 1;
+    } else {
+      Sketch_Note(doc, sketches);
+      if (doc && detail == 1) Oli_Write_Text(doc, "%sAbschertragfähigkeit ", pre);
+      if (Gk11_Calc_Resistance(&s, doc && detail > 0 ? doc : nullptr, detail > 1) || !(s.sum_f_v_rd > kForce)) {
+        result = 1;
+      } else {
+        const double U_v = Round_One(F_Ed / s.sum_f_v_rd);
+        Raise(g[SPLICE_U_SHEAR], U_v);
+        if (doc) {
+          Tab(kResultTab);
+          Oli_Write_Text(doc, "%sNachweis: ╬tF╬\\Ed╬r", pre);
+          Oli_Write_Text(doc, " = %.2lf kN  %s  F╬\\v,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n", F_Ed * 0.001,
+                         Oli_Sign_Le(float(F_Ed), float(s.sum_f_v_rd)), s.sum_f_v_rd * 0.001, U_v,
+                         Oli_Sign_Le(float(U_v), 1.0f), Verdict(U_v));
+          Oli_Para_Clear_Tabs();
+        }
+      }
+    }
+  }
+
+  // Bolts in bearing, one bolt of the half pattern at a time.
+  if (doc) Oli_Write_Text(doc, "%s╬_Lochleibung\n", pre);
+  const int planes = inner ? 2 : 1;
+  const double pack_outer = Packing(side, rec.filler_outer, 0.0);
+  const double pack_inner = Packing(side, 0.0, rec.filler_inner);
+  auto bearing = [&](int r, int c, OliDoc* out) -> Bearing {
+    const bool last_row = r == n1 - 1, last_col = c == n2 - 1;
+    double p2 = 0.0;
+    if (n2 > 1)
+      p2 = last_col ? std::min(bolts.p2, rec.bolt_line_gap) : bolts.p2;
+    else
+      p2 = rec.bolt_line_gap;
+    double p1_plate = 0.0;
+    if (n1 > 1)
+      p1_plate = last_row ? std::min(bolts.p1, rec.row_gap) : bolts.p1;
+    else
+      p1_plate = rec.row_gap;
+    int data_error = 0;
+    if (out) Oli_Write_Text(out, "%sFlansch\n", pre);
+    PlateRecord flange_plate;
+    Plate_Init(&flange_plate);
+    Material_Copy(&beam.material, &flange_plate.material);
+    const double F_flange =
+        Bearing_Part(bolts.fastener, flange_plate, t_f, planes, packing, last_row ? bolts.e1_beam : 0.0,
+                     c == 0 ? (b_f - b_a) / 2.0 + bolts.e2 : 0.0, n1 > 1 ? bolts.p1 : 0.0, p2, gamma_M0, gamma_M2,
+                     out, detail, additional, sketches, &data_error);
+    if (out) Oli_Write_Text(out, "%sAußenlasche\n", pre);
+    const double F_a = Bearing_Part(bolts.fastener, outer, outer.thickness, 1, pack_outer, r == 0 ? bolts.e1 : 0.0,
+                                    c == 0 ? bolts.e2 : 0.0, p1_plate, p2, gamma_M0, gamma_M2, out, detail,
+                                    additional, sketches, &data_error);
+    double F_i = 0.0;
+    if (inner) {
+      double e2_i = 0.0;
+      if (n2 == 1)
+        e2_i = std::min(bolts.e2, bolts.e2_far);
+      else if (c == 0)
+        e2_i = bolts.e2;
+      else if (last_col)
+        e2_i = bolts.e2_far;
+      if (out) Oli_Write_Text(out, "%sInnenlaschen\n", pre);
+      F_i = Bearing_Part(bolts.fastener, inner_plate, inner_plate.thickness, 1, pack_inner, r == 0 ? bolts.e1 : 0.0,
+                         e2_i, p1_plate, p2, gamma_M0, gamma_M2, out, detail, additional, sketches, &data_error);
+    }
+    if (F_flange < 0.0 || F_a < 0.0 || F_i < 0.0 || data_error) return Bearing{0.0, true};
+    const double plates = F_a + (F_i > kForce ? F_i : 0.0);
+    return Bearing{std::min(F_flange, plates), false};
+  };
+  const bool every_bolt = doc && detail == 1 && intermediate;
+  double U_b_max = -1.0;
+  int governing = -1;
+  double governing_F = 0.0;
+  for (int r = 0; r < n1; ++r)
+    for (int c = 0; c < n2; ++c) {
+      const int number = r * n2 + c + 1;
+      if (every_bolt) Oli_Write_Text(doc, "%sSchraube %d:  \n", pre, number);
+      const Bearing b = bearing(r, c, every_bolt ? doc : nullptr);
+      if (b.failed || !(b.F_Rd > kForce)) {
+        result = 1;
+        continue;
+      }
+      const double U_b = Round_One(F_Ed / b.F_Rd);
+      if (every_bolt) Write_Bearing_Line(doc, number, intermediate, F_Ed, b.F_Rd, U_b);
+      if (U_b > U_b_max) {
+        U_b_max = U_b;
+        governing = number - 1;
+        governing_F = b.F_Rd;
+      }
+    }
+  if (governing >= 0) {
+    Raise(g[SPLICE_U_BEARING], U_b_max);
+    if (doc && !every_bolt) {
+      const int r = governing / n2, c = governing % n2;
+      if (detail > 0) {
+        Oli_Write_Text(doc, "%sSchraube %d:  \n", pre, governing + 1);
+        bearing(r, c, doc);
+      }
+      Write_Bearing_Line(doc, governing + 1, intermediate, F_Ed, governing_F, U_b_max);
+    }
+  }
+  if (doc && intermediate) Oli_Para_Set_Left_Indent(indent);
+  return result;
+}
+
+int Splice_Check_Web_Group(JointData* j, int side, SideResults* res, double e_web, OliDoc* doc, int detail,
+                           int additional, int intermediate, int sketches, int show) {
+  if (!j || !res || (side != 0 && side != 1)) return 1;
+  ConnectionModel& m = j->model;
+  const char* pre = g_oli_line_prefix;
+  const char* dot = g_oli_mult_dot;
+  const SplicePlateRecord& rec = m.splice_web;
+  const SpliceBoltGroup& bolts = side == 0 ? rec.bolts_left : rec.bolts_right;
+  const PlateRecord& plate = rec.outer_plate;
+  const ProfileRecord& beam = m.side[side].member.beam_profile;
+  double* g = res->splice_groups[SPLICE_GROUP_WEB];
+  const double N = g[SPLICE_N], M = g[SPLICE_M_WEB], V = g[SPLICE_V_WEB];
+  const bool flat = beam.type == PROFILE_FLAT;
+  const char* name = flat ? "Träger" : "Steg";
+  const bool checks = j->do_checks != 0;
+  const double gamma_M0 = j->partial_factors.gamma_M0, gamma_M2 = j->partial_factors.gamma_M2,
+               gamma_M3 = j->partial_factors.gamma_M3;
+  const int n1 = bolts.rows, n2 = bolts.bolts_per_row;
+  int result = 0;
+
+  // Heading.
+  if (doc) {
+    Oli_End_Text_Block(doc);
+    OLI_reserveSpaceCM(doc, kReserve);
+    if (detail <= 0) {
+      Oli_Write_Text(doc, "%s╬H╬_%s\n", pre, name);
+    } else {
+      Oli_Write_Heading(doc, g_check_heading_number, "%s", name);
+      Oli_Para_Add_Space_Before(kSpace);
+      Oli_Write_Text(doc, "%sSchnittgrößen im %s:", pre, name);
+      const char* sep = "";
+      if (std::fabs(N) > kForce) {
+        Oli_Write_Text(doc, "%s N = N╬\\w╬r = %.2lf kN", sep, N * 0.001);
+        sep = ",";
+      }
+      if (std::fabs(M) > kForce) {
+        Oli_Write_Text(doc, "%s M = M╬\\y,w╬r = %.2lf kNm", sep, M * 1e-6);
+        sep = ",";
+      }
+      if (std::fabs(V) > kForce) Oli_Write_Text(doc, "%s V = V╬\\z,w╬r = %.2lf kN", sep, V * 0.001);
+      Oli_Write_Text(doc, "\n");
+      Oli_Write_Text(doc, "%sLastanteile: Je Lasche f╬\\a╬r = %.0lf%%\n", pre, 50.0);
+      Oli_Para_Add_Space_Before(kSpace);
+    }
+  }
+  // The pattern before any table of it.
+  if (Pattern_Check(doc, bolts)) return 1;
+
+  MaterialRecord material, plate_material;
+  Material_Init(&material);
+  Material_Init(&plate_material);
+  Material_Copy_For_Thickness(&beam.material, &material, beam.t_w);
+  Material_Copy_For_Thickness(&plate.material, &plate_material, plate.thickness);
+  const double f_y = material.yield_strength, f_u = material.tensile_strength;
+  const double f_y_p = plate_material.yield_strength;
+  const double sigma_Rd = Design_Strength(f_y, gamma_M0), tau_Rd = Shear_Design_Strength(f_y, gamma_M0);
+  const double sigma_Rd_p = Design_Strength(f_y_p, gamma_M0), tau_Rd_p = Shear_Design_Strength(f_y_p, gamma_M0);
+  const double t_w = beam.t_w, t_p = plate.thickness, b_w = plate.width;
+  double s_o = 0.0, s_u = 0.0, s_2o = 0.0, s_2u = 0.0;
+  Profile_Fillet_Sizes(&beam, &s_o, &s_u, &s_2o, &s_2u);
+  const double h_w = flat ? beam.h : beam.h - beam.t_fo - beam.t_fu - s_o - s_u;
+  const double d0 = Fastener_Hole_Diameter(&bolts.fastener);
+
+  // Case.
+  const bool shear = std::fabs(V) > kForce;
+  const bool bending = std::fabs(M) > kForce && (std::fabs(N) < kForce || std::fabs(M / N) > 0.1 * b_w);
+  const bool compression = !bending && N < -kForce, tension = !bending && N > kForce;
+  const bool shear_only = !bending && !compression && !tension;
+
+  auto stress_lines = [&](double sigma_x, double tau, double sigma_v, double s_Rd, double t_Rd, double U,
+                          const char* tau_text, const char* sigma_text) {
+    if (!doc) return;
+    const double r_sigma = s_Rd > 0.0 ? sigma_x / s_Rd : 0.0, r_tau = t_Rd > 0.0 ? tau / t_Rd : 0.0,
+                 r_v = s_Rd > 0.0 ? sigma_v / s_Rd : 0.0;
+    if (detail <= 0) {
+      Tab(kResultTab);
+      Oli_Write_Text(doc, "%sNachweis: ╬tGesamt: max U = %.3lf  %s  1  %s\n", pre, U, Oli_Sign_Le(float(U), 1.0f),
+                     Verdict(U));
+      Oli_Para_Clear_Tabs();
+      return;
+    }
+    Oli_Write_Text(doc, "%smaximale Normal%sspannung:  ╠╬\\x╬r%s", pre, r_tau > 0.001 ? "-, Schub" : "", sigma_text);
+    if (tau > 0.001) Oli_Write_Text(doc, tau_text, tau);
+    Oli_Write_Text(doc, "\n");
+    if (detail > 1) {
+      Oli_Write_Text(doc, "%szulässige Normal%s%sspannung: ╠╬\\Rd╬r = %.2lf N/mm²", pre,
+                     sigma_v > 0.001 ? "-, Vergleichs" : "", tau > 0.001 ? "-, Schub" : "", s_Rd);
+      if (tau > 0.001) Oli_Write_Text(doc, ", Í╬\\Rd╬r = %.2lf N/mm²", t_Rd);
+      Oli_Write_Text(doc, "\n");
+    }
+    Tab(kResultTab);
+    Oli_Write_Text(doc, "%sNachweis: ", pre);
+    const double u_s = Round_One(r_sigma), u_t = Round_One(r_tau), u_v = Round_One(r_v);
+    const char* more = "";
+    if (u_s > 0.001) {
+      Oli_Write_Text(doc, "╬t╠╬\\x╬r = %.2lf N/mm²  %s  ╠╬\\Rd╬r = %.2lf N/mm²  ê  U╬\\╠x╬r = %.3lf  %s  1  %s\n",
+                     sigma_x, Oli_Sign_Le(float(sigma_x), float(s_Rd)), s_Rd, u_s, Oli_Sign_Le(float(u_s), 1.0f),
+                     Verdict(u_s));
+      more = "          ";
+    }
+    if (u_t > 0.001) {
+      Oli_Write_Text(doc, "%s%s╬tÍ = %.2lf N/mm²  %s  Í╬\\Rd╬r = %.2lf N/mm²  ê  U╬\\Í╬r = %.3lf  %s  1  %s\n",
+                     *more ? pre : "", more, tau, Oli_Sign_Le(float(tau), float(t_Rd)), t_Rd, u_t,
+                     Oli_Sign_Le(float(u_t), 1.0f), Verdict(u_t));
+      more = "          ";
+    }
+    if (u_v > 0.001)
+      Oli_Write_Text(doc, "%s%s╬t╠╬\\v╬r = %.2lf N/mm²  %s  ╠╬\\Rd╬r = %.2lf N/mm²  ê  U%s = %.3lf  %s  1  %s\n",
+                     *more ? pre : "", more, sigma_v, Oli_Sign_Le(float(sigma_v), float(s_Rd)), s_Rd,
+                     detail > 1 ? "╬\\╠v╬r" : "", u_v, Oli_Sign_Le(float(u_v), 1.0f), Verdict(u_v));
+    if (!*more && !(u_v > 0.001)) Oli_Write_Text(doc, "\n");
+    Oli_Para_Clear_Tabs();
+  };
+
+  // Beam web stresses.
+  if (!shear_only) {
+    if (doc) {
+      Oli_Write_Text(doc, "%s╬HTräger\n", pre);
+      if (detail > 1) {
+        Oli_Write_Text(doc, "%s╬_%s%s\n", pre, bending ? "Biegung" : compression ? "Druck" : "Zug (Netto)",
+                       shear ? " und Schub" : "");
+        if (bending || tension) Oli_Write_Text(doc, "%sLochabzug wird berücksichtigt.\n", pre);
+      }
+    }
+    double sigma_x = 0.0;
+    const char* sigma_text = "";
+    char sigma_buffer[64];
+    if (bending) {
+      const double A_w = h_w * t_w, I_w = t_w * Cube(h_w) / 12.0;
+      if (!(A_w > kArea) || !(I_w > kArea)) {
+        Verdict_Write_Calculation_Error(doc, "");
+        return 1;
+      }
+      // Both ends of the web's straight part, each with the sign the moment
+      // gives it: the larger magnitude governs whatever the sign of N.
+      const double d_top = flat ? beam.z_s : beam.z_s - s_o - beam.t_fo;
+      const double d_bottom = flat ? beam.h - beam.z_s : beam.h - s_u - beam.z_s - beam.t_fu;
+      const double sigma_top = N / A_w - M * d_top / I_w, sigma_bottom = N / A_w + M * d_bottom / I_w;
+      sigma_x = std::max(std::fabs(sigma_top), std::fabs(sigma_bottom));
+      std::snprintf(sigma_buffer, sizeof sigma_buffer, " = N/A+M/W = %.2lf N/mm²", sigma_x);
+    } else {
+      // The pass's section forces as Splice_Design gave them to the net section.
+      double N_s = -res->N_d2, M_s = -res->M_d2;
+      if (std::fabs(N_s) < kMinAxial) N_s = 0.0;
+      if (std::fabs(M_s) < kMinMoment) M_s = 0.0;
+      double st[3] = {};
+      if (Splice_Net_Section_Stresses(&m, side, st, N_s, M_s, SPLICE_STRESS_BEAM, nullptr, 0, 0)) {
+        if (doc) Oli_Write_Text(doc, "%sQuerschnittsspannungen nicht ermittelbar %s\n", pre, Verdict_Failure_Mark());
+        return 1;
+      }
+      sigma_x = std::fabs(st[0]);
+      std::snprintf(sigma_buffer, sizeof sigma_buffer, " = %.2lf N/mm² (s.o.)", sigma_x);
+    }
+    sigma_text = sigma_buffer;
+    const double tau = beam.A_vz > kArea ? std::fabs(V) / beam.A_vz : 0.0;
+    const double sigma_v = sigma_x > 0.001 && tau > 0.001 ? std::sqrt(sigma_x * sigma_x + 3.0 * tau * tau) : 0.0;
+    if (!(sigma_Rd > 0.0) || !(tau_Rd > 0.0)) {
+      Verdict_Write_Calculation_Error(doc, "");
+      return 1;
+    }
+    g[SPLICE_SIGMA_RATIO] = Round_One(sigma_x / sigma_Rd);
+    g[SPLICE_TAU_RATIO] = Round_One(tau / tau_Rd);
+    g[SPLICE_SIGMA_V_RATIO] = Round_One(sigma_v / sigma_Rd);
+    g[SPLICE_U_STRESS] = std::max({g[SPLICE_SIGMA_RATIO], g[SPLICE_TAU_RATIO], g[SPLICE_SIGMA_V_RATIO]});
+    stress_lines(sigma_x, tau, sigma_v, sigma_Rd, tau_Rd, g[SPLICE_U_STRESS], ",  Í = |V|/A╬\\vz╬r = %.2lf N/mm²",
+                 sigma_text);
+  }
+
+  // Plates.
+  if (doc) Oli_Write_Text(doc, "%s╬HLaschen\n", pre);
+  const double M_plates = side == 1 ? M + N * (m.splice_axis_offset - m.web_splice_offset) : M - N * m.web_splice_offset;
+  if (bending) {
+    if (doc && detail > 0) Oli_Write_Text(doc, "%s╬_Biegung%s\n", pre, shear ? " und Schub" : "");
+    if (doc && detail > 1) {
+      Oli_Write_Text(doc, "%sLochabzug wird berücksichtigt.\n", pre);
+      if (intermediate) {
+        Oli_Write_Text(doc, "%sSchnittgrößen: N = %.2lf kN", pre, N * 0.001);
+        Oli_Write_Text(doc, ",  M = %.2lf kNm", M_plates * 1e-6);
+        if (shear) Oli_Write_Text(doc, ",  V = %.2lf kN", V * 0.001);
+        Oli_Write_Text(doc, "\n");
+      }
+    }
+    const double a_r = side == 1 ? rec.row_gap / 2.0 : -rec.row_gap / 2.0;
+    const double M_r = M_plates + a_r * V;
+    if (doc && intermediate && detail > 0)
+      Oli_Write_Text(doc, "%skritische Risslinie bei a╬\\r╬r = %.1lf mm  ê  M╬\\r╬r = M+a╬\\r╬r%sV = %.2lf kNm\n", pre, a_r,
+                     dot, M_r * 1e-6);
+    double st[3] = {};
+    if (Splice_Net_Section_Stresses(&m, side, st, N / 2.0, M_r / 2.0, SPLICE_STRESS_WEB_PLATE, nullptr, 0, 0)) {
+      if (doc) Oli_Write_Text(doc, "%sQuerschnittsspannungen nicht ermittelbar %s\n", pre, Verdict_Failure_Mark());
+      return 1;
+    }
+    const double sigma_x = std::max(std::fabs(st[0]), std::fabs(st[1]));
+    const double A_p = b_w * t_p;
+    const double tau = A_p > kArea ? std::fabs(V / 2.0) / A_p : 0.0;
+    const double sigma_v = sigma_x > 0.001 && tau > 0.001 ? std::sqrt(sigma_x * sigma_x + 3.0 * tau * tau) : 0.0;
+    if (!(sigma_Rd_p > 0.0) || !(tau_Rd_p > 0.0)) {
+      Verdict_Write_Calculation_Error(doc, "");
+      return 1;
+    }
+    const double U = Round_One(std::max({sigma_x / sigma_Rd_p, tau / tau_Rd_p, sigma_v / sigma_Rd_p}));
+    if (checks) g[SPLICE_U_OUTER] = U;
+    char sigma_buffer[64];
+    std::snprintf(sigma_buffer, sizeof sigma_buffer, " = %.2lf N/mm²", sigma_x);
+    stress_lines(sigma_x, tau, sigma_v, sigma_Rd_p, tau_Rd_p, U, ",  Í = |V|/A = %.2lf N/mm²", sigma_buffer);
+  } else {
+    // The plates, then the web as a plate of the plates' height, through component 9.
+    for (int k = 0; k < 2; ++k) {
+      const bool web_part = k == 1;
+      if (doc && web_part) {
+        Oli_Write_Text(doc, "%s╬H%s", pre, "Träger");
+        if (detail > 1 && std::fabs(b_w - h_w) > 0.1) Oli_Write_Text(doc, "╬r (Modellannahme: b = %.1lf mm)", b_w);
+        Oli_Write_Text(doc, "\n");
+      }
+      if (doc && detail > 1) {
+        Oli_Write_Text(doc, "%s╬_", pre);
+        if (tension) Oli_Write_Text(doc, web_part ? "Zug (Brutto)" : "Zug (Netto)");
+        if (compression) Oli_Write_Text(doc, "Druck");
+        if ((tension || compression) && shear) Oli_Write_Text(doc, " und ");
+        if (shear) Oli_Write_Text(doc, "Schub");
+        Oli_Write_Text(doc, "\n");
+      }
+      Gk09Record p;
+      Gk09_Init_Record(&p);
+      p.kind_word = 0;
+      p.gamma_m0 = gamma_M0;
+      p.gamma_m2 = gamma_M2;
+      Material_Copy(web_part ? &beam.material : &plate.material, &p.material);
+      p.t = web_part ? t_w : t_p;
+      p.b = b_w;
+      p.shear = shear ? 1 : 0;
+      if (compression) {
+        p.compression = 1;
+        p.section_class = 1;
+        if (web_part) {
+          p.section_class = Csclass_Plate_Part_Class(PART_INTERNAL, b_w, t_w, &beam.material, -N, gamma_M0, nullptr, 0);
+          if (p.section_class == 4) p.b_eff = b_w;
+        }
+      } else if (tension) {
+        p.tension = 1;
+        if (!web_part) {
+          p.net_width_given = 1;
+          p.b_net = b_w - n2 * d0;
+        }
+      }
+      if (Gk09_Prepare_Input(&p, doc, additional, show)) {
+        Verdict_Write_Data_Check_Error(doc, "");
+        result = 1;
+        continue;
+      }
+      if (doc && detail > 1 && tension && !web_part)
+        Oli_Write_Text(doc,
+                       "%sNettoquerschnitt b╬\\net╬r = b - úb = %.1lf mm,  t╬\\net╬r = %.1lf mm  mit  úb = n╬\\2╬r%sd╬\\0╬r = "
+                       "%.1lf mm,  d╬\\0╬r = d+úd\n",
+                       pre, p.b_net, t_p, dot, n2 * d0);
+      Sketch_Note(doc, sketches);
+      if (Gk09_Calc_Resistance(&p, doc && detail > 0 ? doc : nullptr, detail > 1)) {
+        result = 1;
+        continue;
+      }
+      if (!checks) continue;
+      const double per = web_part ? 1.0 : 2.0;
+      const char* more = "";
+      auto line = [&](const char* format, double F, double R) {
+        const double U = Round_One(F / R);
+        Raise(g[SPLICE_U_OUTER], U);
+        if (!doc) return;
+        Tab(kResultTab);
+        Oli_Write_Text(doc, "%s%s", pre, *more ? more : "Nachweis: ");
+        Oli_Write_Text(doc, format, F * 0.001, Oli_Sign_Le(float(F), float(R)), R * 0.001, U,
+                       Oli_Sign_Le(float(U), 1.0f), Verdict(U));
+        Oli_Para_Clear_Tabs();
+        more = "          ";
+      };
+      if (tension)
+        line(web_part ? "╬tF╬\\Ed╬r = %.2lf kN  %s  F╬\\t,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"
+                      : "╬tF╬\\Ed╬r = %.2lf kN  %s  F╬\\t,Rd╬r/f╬\\a╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n",
+             N, per * p.N_t_Rd);
+      if (compression)
+        line(web_part ? "╬tF╬\\Ed╬r = %.2lf kN  %s  F╬\\c,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"
+                      : "╬tF╬\\Ed╬r = %.2lf kN  %s  F╬\\c,Rd╬r/f╬\\a╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n",
+             -N, per * p.N_c_Rd);
+      if (shear)
+        line(web_part ? "╬tV╬\\Ed╬r = %.2lf kN  %s  V╬\\Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"
+                      : "╬tV╬\\Ed╬r = %.2lf kN  %s  V╬\\Rd╬r/f╬\\a╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n",
+             std::fabs(V), per * p.V_Rd);
+    }
+  }
+
+  // Bolt forces of the pattern, column by column from the joint.
+  const int n = n1 * n2;
+  const double s = side == 0 ? 1.0 : -1.0;
+  const size_t count = static_cast<size_t>(n);
+  std::vector<double> y(count), z(count), T_y(count), T_z(count), T(count);
+  for (int k = 0; k < n1; ++k)
+    for (int r = 0; r < n2; ++r) {
+      const size_t i = size_t(k * n2 + r);
+      y[i] = s * (rec.row_gap / 2.0 + k * bolts.p1);
+      z[i] = bolts.e2 + r * bolts.p2;
+    }
+  const double z_ref = b_w / 2.0 - m.web_splice_offset + e_web;
+  if (doc) Oli_Write_Text(doc, "%s╬HSchrauben\n", pre);
+  const bool table = doc && intermediate && detail > 0;
+  for (int i = 0; i < n; ++i)
+    T[size_t(i)] = Point_Group_Max_Force(n, y.data(), z.data(), nullptr, -s * N, s * V, s * M_plates, 0.0, z_ref, i, 0,
+                                         &T_y[size_t(i)], &T_z[size_t(i)], nullptr, table && i == 0 ? doc : nullptr, 1);
+
+  // Bolts in shear.
+  const double packing = Packing(side, rec.filler_outer, 0.0);
+  {
+    if (doc) Oli_Write_Text(doc, "%s╬_Abscheren\n", pre);
+    Gk11Record sh;
+    Gk11_Init_Record(&sh);
+    sh.standard_factors = 0;
+    sh.gamma_M2 = gamma_M2;
+    sh.gamma_M3 = gamma_M3;
+    sh.flags = bolts.thread_in_shear_plane ? GK11_THREAD : 0;
+    Fastener_Copy(&bolts.fastener, &sh.fastener);
+    sh.shear_planes = 2;
+    sh.bolts = 1;
+    sh.l_j = (plate.length - m.splice_gap) / 2.0 - (bolts.e1 + bolts.e1_beam);
+    sh.filler_thickness = packing;
+    if (Gk11_Prepare_Input(&sh, doc, additional, 0)) {
+      Verdict_Write_Data_Check_Error(doc, "");
+      result = 1;
+    } else {
+      Sketch_Note(doc, sketches);
+      if (doc && detail == 1) Oli_Write_Text(doc, "%sAbschertragfähigkeit ", pre);
+      if (Gk11_Calc_Resistance(&sh, doc && detail > 0 ? doc : nullptr, detail > 1) || !(sh.sum_f_v_rd > kForce)) {
+        result = 1;
+      } else if (checks) {
+        const auto most = std::max_element(T.begin(), T.end());
+        const double T_max = *most;
+        const double U = Round_One(T_max / sh.sum_f_v_rd);
+        Raise(g[SPLICE_U_SHEAR], U);
+        if (doc) {
+          Tab(kResultTab);
+          Oli_Write_Text(doc, "%sNachweis: ╬tF╬\\Ed╬r", pre);
+          if (intermediate) Oli_Write_Text(doc, " = T╬\\%d╬r", int(most - T.begin()) + 1);
+          Oli_Write_Text(doc, " = %.2lf kN  %s  F╬\\v,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n", T_max * 0.001,
+                         Oli_Sign_Le(float(T_max), float(sh.sum_f_v_rd)), sh.sum_f_v_rd * 0.001, U,
+                         Oli_Sign_Le(float(U), 1.0f), Verdict(U));
+          Oli_Para_Clear_Tabs();
+        }
+      }
+    }
+  }
+
+  // Bolts in bearing, horizontally and vertically apart.
+  if (doc) Oli_Write_Text(doc, "%s╬_Lochleibung╬r%s\n", pre, detail > 1 ? " (getrennt nach den Richtungen)" : "");
+  PlateRecord web_plate;
+  Plate_Init(&web_plate);
+  Material_Copy(&beam.material, &web_plate.material);
+  struct BoltBearing {
+    double h, v;
+    bool failed;
+  };
+  auto bearing = [&](int i, OliDoc* out) -> BoltBearing {
+    const int k = i / n2, r = i % n2;
+    const bool joint_col = k == 0, end_col = k == n1 - 1;
+    double e_edge = 0.0;  // the plate's edge distance across the columns
+    if (n2 == 1)
+      e_edge = std::min(bolts.e2, bolts.e2_far);
+    else if (r == 0)
+      e_edge = bolts.e2;
+    else if (r == n2 - 1)
+      e_edge = bolts.e2_far;
+    const double p1 = n1 > 1 ? bolts.p1 : 0.0, p2 = n2 > 1 ? bolts.p2 : 0.0;
+    int data_error = 0;
+    double F[4];
+    const char* what[4] = {"%shorizontal: ╬t", "%svertikal: ╬t", "%shorizontal: ╬t", "%svertikal: ╬t"};
+    for (int c = 0; c < 4; ++c) {
+      const bool web_part = c < 2, horizontal = c % 2 == 0;
+      if (out && c == 0) Oli_Write_Text(out, "%s%s\n", pre, name);
+      if (out && c == 2) Oli_Write_Text(out, "%sje Lasche\n", pre);
+      if (out) Oli_Write_Text(out, what[c], pre);
+      if (web_part)
+        F[c] = Bearing_Part(bolts.fastener, web_plate, t_w, 2, packing,
+                            horizontal && joint_col ? bolts.e1_beam : 0.0, !horizontal && joint_col ? bolts.e1_beam : 0.0,
+                            horizontal ? p1 : p2, horizontal ? p2 : p1, gamma_M0, gamma_M2, out, detail, additional,
+                            sketches, &data_error);
+      else
+        F[c] = Bearing_Part(bolts.fastener, plate, t_p, 1, 0.0, horizontal ? (end_col ? bolts.e1 : 0.0) : e_edge,
+                            horizontal ? e_edge : (end_col ? bolts.e1 : 0.0), horizontal ? p1 : p2,
+                            horizontal ? p2 : p1, gamma_M0, gamma_M2, out, detail, additional, sketches, &data_error);
+    }
+    for (double f : F)
+      if (!(f > kForce)) return BoltBearing{0.0, 0.0, true};
+    if (data_error) return BoltBearing{0.0, 0.0, true};
+    return BoltBearing{std::min(F[0], 2.0 * F[2]), std::min(F[1], 2.0 * F[3]), false};
+  };
+  auto bearing_lines = [&](int i, const BoltBearing& b) {
+    if (!doc) return;
+    if (detail > 1)
+      Oli_Write_Text(doc, "%sMinimale Lochleibungstragfähigkeit:  min F╬\\b,h,Rd╬r = %.2lf kN,  min F╬\\b,v,Rd╬r = %.2lf kN\n",
+                     pre, b.h * 0.001, b.v * 0.001);
+    if (!checks) return;
+    for (int c = 0; c < 2; ++c) {
+      const double F = std::fabs(c == 0 ? T_y[size_t(i)] : T_z[size_t(i)]), R = c == 0 ? b.h : b.v;
+      const double U = Round_One(F / R);
+      Tab(kResultTab);
+      Oli_Write_Text(doc, "%s%s╬tF╬\\Ed╬r", pre, c == 0 ? "Nachweis: " : "          ");
+      if (detail > 1 && intermediate) Oli_Write_Text(doc, c == 0 ? " = |T╬\\y,%d╬r|" : " = |T╬\\z,%d╬r|", i + 1);
+      Oli_Write_Text(doc, " = %.2lf kN  %s  F╬\\b,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n", F * 0.001,
+                     Oli_Sign_Le(float(F), float(R)), R * 0.001, U, Oli_Sign_Le(float(U), 1.0f), Verdict(U));
+      Oli_Para_Clear_Tabs();
+    }
+  };
+  const bool every_bolt = doc && detail > 1;
+  double U_b_max = -1.0;
+  int governing = -1;
+  for (int i = 0; i < n; ++i) {
+    if (every_bolt) Oli_Write_Text(doc, "%sSchraube %d:  \n", pre, i + 1);
+    const BoltBearing b = bearing(i, every_bolt ? doc : nullptr);
+    if (b.failed) {
+      result = 1;
+      continue;
+    }
+    const double U = std::max(Round_One(std::fabs(T_y[size_t(i)]) / b.h), Round_One(std::fabs(T_z[size_t(i)]) / b.v));
+    if (every_bolt) bearing_lines(i, b);
+    if (U > U_b_max) {
+      U_b_max = U;
+      governing = i;
+    }
+  }
+  if (governing >= 0) {
+    if (checks) Raise(g[SPLICE_U_BEARING], U_b_max);
+    if (doc && !every_bolt) {
+      Oli_Write_Text(doc, "%sSchraube %d:  \n", pre, governing + 1);
+      const BoltBearing b = bearing(governing, detail > 0 ? doc : nullptr);
+      bearing_lines(governing, b);
+    }
+  }
+
+  // Shear at the middle of the pattern, between its columns.
+  if (n1 > 1) {
+    double V_Ed = 0.0;
+    for (int i = 0; i < n; ++i) V_Ed += std::sqrt(T_y[size_t(i)] * T_y[size_t(i)] + T_z[size_t(i)] * T_z[size_t(i)]);
+    V_Ed /= 2.0;
+    const double indent = Oli_Para_Get_Left_Indent();
+    if (doc) {
+      Tab(kResultTab);
+      Oli_Write_Text(doc, "%s╬_max. Schubbeanspruchung in Mitte des Schraubenbilds\n", pre);
+      if (detail > 1) {
+        Oli_Write_Text(doc, "%s╬Splastischer Nachweis bezogen auf die Laschenbreite h = %.1lf mm\n", pre, b_w);
+        Oli_Para_Set_Left_Indent(indent + kSpace);
+      }
+      Oli_Write_Text(doc, "%smax V╬\\Ed╬r ¸ ▓(T╬\\y,i╬r²+T╬\\z,i╬r²)╬/1/2╬r/2 = %.2lf kN\n", pre, V_Ed * 0.001);
+      Oli_Write_Text(doc, "%s%s: ╬t", pre, name);
+    }
+    const double V_web = Plate_Shear_Resistance(f_y, f_u, t_w, b_w, b_w, gamma_M0, 0.0, doc, detail, "h");
+    if (doc) Oli_Write_Text(doc, "%s%s: ╬t", pre, "je Lasche");
+    const double V_plate =
+        Plate_Shear_Resistance(f_y_p, plate_material.tensile_strength, t_p, b_w, b_w, gamma_M0, 0.0, doc, detail, "h");
+    const double V_Rd = std::min(V_web, 2.0 * V_plate);
+    if (doc)
+      Oli_Write_Text(doc, "%sMinimale Schubtragfähigkeit:  min V╬\\Rd╬r = min(%.2lf, 2%s%.2lf) = %.2lf kN\n", pre,
+                     V_web * 0.001, dot, V_plate * 0.001, V_Rd * 0.001);
+    if (!(V_Rd > kForce)) {
+      result = 1;
+    } else if (checks) {
+      const double U = Round_One(V_Ed / V_Rd);
+      Raise(g[SPLICE_U_SHEAR], U);
+      if (doc) {
+        Oli_Write_Text(doc, "%sNachweis: ╬tmax V╬\\Ed╬r", pre);
+        Oli_Write_Text(doc, " = %.2lf kN  %s  min V╬\\Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n", V_Ed * 0.001,
+                       Oli_Sign_Le(float(V_Ed), float(V_Rd)), V_Rd * 0.001, U, Oli_Sign_Le(float(U), 1.0f),
+                       Verdict(U));
+      }
+    }
+    if (doc) {
+      Oli_Para_Set_Left_Indent(indent);
+      Oli_Para_Clear_Tabs();
+    }
+  }
+  return result;
+}
+
+namespace {
+
+// The check names of the governing value, per group and value.
+struct GroupNames {
+  const char* outer;
+  const char* inner;
+  const char* shear;
+  const char* bearing;
+  const char* stress;
+};
+const GroupNames kTopNames = {"Obergurt - Außenlasche", "Obergurt - Innenlaschen", "Obergurt - Schrauben (Abscheren)",
+                              "Obergurt - Schrauben (Lochleibung)", "Obergurt - Spannungen"};
+const GroupNames kBottomNames = {"Untergurt - Außenlasche", "Untergurt - Innenlaschen",
+                                 "Untergurt - Schrauben (Abscheren)", "Untergurt - Schrauben (Lochleibung)",
+                                 "Untergurt - Spannungen"};
+const GroupNames kWebNames = {"Steg - Laschen", nullptr, "Steg - Schrauben (Abscheren)", "Steg - Schrauben (Lochleibung)",
+                              "Steg - Spannungen"};
+const GroupNames kFlatNames = {"Laschen", nullptr, "Schrauben (Abscheren)", "Schrauben (Lochleibung)", "Spannungen"};
+
+constexpr size_t kNameSize = 64;
+
+void Copy_Name(char* target, const char* name) { std::snprintf(target, kNameSize, "%s", name ? name : ""); }
+
+// [11] of a group from [7], [8], [9], [10], [6]; a value below -0.1 ends the
+// comparison and stays.
+double Group_Value(double* g, const GroupNames& names, char* name) {
+  double U = 0.0;
+  name[0] = 0;
+  if (g[SPLICE_U_OUTER] > 0.0 || g[SPLICE_U_OUTER] < kNotDeterminable) {
+    U = g[SPLICE_U_OUTER];
+    Copy_Name(name, names.outer);
+  }
+  const int order[4] = {SPLICE_U_INNER, SPLICE_U_SHEAR, SPLICE_U_BEARING, SPLICE_U_STRESS};
+  const char* label[4] = {names.inner, names.shear, names.bearing, names.stress};
+  for (int k = 0; k < 4 && U >= kNotDeterminable; ++k) {
+    if (!label[k]) continue;
+    const double v = g[order[k]];
+    if (v > U || v < kNotDeterminable) {
+      U = v;
+      Copy_Name(name, label[k]);
+    }
+  }
+  g[SPLICE_U_GROUP] = U;
+  return U;
+}
+
+// a takes b when b is larger or not determinable, unless a is not determinable.
+void Take(double& a, double b, char* name, const char* b_name) {
+  if (a < kNotDeterminable) return;
+  if (b > a || b < kNotDeterminable) {
+    a = b;
+    if (name && b_name) Copy_Name(name, b_name);
+  }
+}
+
+void Close_Heading_Level(OliDoc* doc, bool numbered) {
+  if (!numbered) return;
+  if (doc) {
+    Oli_End_Text_Block(doc);
+    OLI_setBookmark(doc, kBookmarkClose, 0);
+  }
+  --g_check_heading_number;
+}
+
+void Result_Heading(OliDoc* doc, int detail) {
+  if (!doc || detail <= 0) return;
+  Oli_End_Text_Block(doc);
+  OLI_reserveSpaceCM(doc, kReserve);
+  Oli_Write_Heading(doc, g_check_heading_number, "Nachweisergebnis");
+  Oli_Para_Add_Space_Before(kSpace);
+}
+
+void Max_U_Line(OliDoc* doc, double U) {
+  Oli_Write_Text(doc, "  %s  1  %s\n", Oli_Sign_Le(float(U), 1.0f), Verdict(U));
+}
+
+// The distribution lines of a pass: the nonzero values of each part.
+void Split_Lines(OliDoc* doc, const char* label, const char* const* formats, const double* values, const double* scale,
+                 int count) {
+  Oli_Write_Text(doc, "%s%s: ╬t", g_oli_line_prefix, label);
+  const char* sep = "";
+  for (int k = 0; k < count; ++k) {
+    if (!(std::fabs(values[k] * scale[k]) > kForce)) continue;
+    Oli_Write_Text(doc, formats[k], sep, values[k] * scale[k]);
+    sep = ", ";
+  }
+  Oli_Write_Text(doc, "\n");
+}
+
+}  // namespace
+
+int Splice_Design(JointData* j, int combination, CombinationResults* res, OliDoc* doc, int show) {
+  if (!j || !res) return 1;
+  ConnectionModel& m = j->model;
+  const char* pre = g_oli_line_prefix;
+  const Oliprops& op = j->print_control;
+  // The tabular and governing-combination modes print as the standard or
+  // the detailed printout does.
+  const int detail = op.detail_mode == 3 || op.detail_mode == 4 ? 1 : std::min(op.detail_mode, 2);
+  const int additional = op.additional_info, intermediate = op.intermediate_results, sketches = op.sketches;
+  const double gamma_M0 = j->partial_factors.gamma_M0, gamma_M2 = j->partial_factors.gamma_M2,
+               gamma_M3 = j->partial_factors.gamma_M3;
+  const double dz = m.splice_axis_offset;
+  const bool by_plates = j->splice_load_split == kSplitByPlates;
+  SideResults* sides = res->side;
+
+  // The second beam carries the first one's forces; the axis offset moves the moment.
+  sides[1].N_d = sides[0].N_d;
+  sides[1].V_d = sides[0].V_d;
+  sides[1].M_d = sides[0].M_d - sides[0].N_d * dz;
+  for (int s = 0; s < 2; ++s) {
+    sides[s].N_d2 = sides[1 - s].N_d;
+    sides[s].M_d2 = sides[1 - s].M_d;
+    sides[s].V_d2 = sides[1 - s].V_d;
+  }
+  const double N_0 = sides[0].N_d, M_0 = sides[0].M_d, V_0 = sides[0].V_d;
+  const double N_1 = sides[1].N_d, M_1 = sides[1].M_d, V_1 = sides[1].V_d;
+
+  // Preamble.
+  const bool equal_beams = Profile_Equal(&m.side[0].member.beam_profile, &m.side[1].member.beam_profile) != 0;
+  bool equal_groups = true;
+  for (const SplicePlateRecord* r : {&m.splice_top, &m.splice_web, &m.splice_bottom})
+    if (!Splice_Equal_Bolt_Groups(&r->bolts_left, &r->bolts_right)) {
+      equal_groups = false;
+      break;
+    }
+  const bool flat_0 = m.side[0].member.beam_profile.type == PROFILE_FLAT;
+  if (doc && !flat_0)
+    Oli_Write_Text(doc, "%sLastaufteilung auf die Laschen über die %ssteifigkeiten\n", pre,
+                   by_plates ? "Laschen" : "Profil");
+  bool one_side = false;
+  if (std::fabs(dz) > kOffset) {
+    if (doc && detail > 0) {
+      Oli_Write_Text(doc, "%sVersatzmoment úM╬\\y,Ed╬r = N╬\\Ed╬r%súz╬\\s╬r = %.2lf kNm  (úz╬\\s╬r = %.1lf mm)\n", pre,
+                     g_oli_mult_dot, (M_0 - M_1) * 1e-6, dz);
+      Oli_Write_Text(doc, "%sDie Laschen werden für", pre);
+      Oli_Write_Text(doc, flat_0 ? " die Schnittgrößen in den Trägern" : " die Teilschnittgrößen im Flansch/Steg der Träger");
+      Oli_Write_Text(doc, " links und rechts bemessen %s\n", Verdict_Note_Mark());
+    }
+  } else if (equal_beams && equal_groups) {
+    one_side = true;
+    if (doc && detail > 0) Oli_Write_Text(doc, "%sEs wird nur eine Trägerseite betrachtet.\n", pre);
+  }
+  if (!m.splice_top.outer_on && !m.splice_web.outer_on && !m.splice_bottom.outer_on) {
+    if (doc) Oli_Write_Text(doc, "%skeine Laschen vorhanden  ê  kein Nachweis %s\n", pre, Verdict_Failure_Mark());
+    return 1;
+  }
+
+  // Which passes: A (beam 1, "rechts") then B (beam 0, "links"). One side:
+  // exactly one of them, stored as side 1.
+  bool run[2] = {true, true};
+  if (one_side) {
+    run[0] = M_0 * V_0 <= 0.0;
+    run[1] = !run[0];
+  }
+  int result = 0;
+  bool any = false;
+  for (int pass = 0; pass < 2; ++pass) {
+    if (!run[pass]) continue;
+    any = true;
+    const bool a = pass == 0;
+    const int side = a ? 1 : 0;
+    const char* label = a ? "rechts" : "links";
+    const double N = a ? -N_0 : -N_1, M = a ? -M_0 : -M_1, V = a ? V_0 : V_1;
+    SideResults& sr = sides[side];
+    ProfileRecord& beam = m.side[side].member.beam_profile;
+    const bool flat = beam.type == PROFILE_FLAT;
+    double(*groups)[SPLICE_VALUES] = sr.splice_groups;
+    const bool numbered = !one_side;
+    char governing_name[kNameSize] = "";
+    bool pass_failed = false;
+
+    // Heading.
+    if (numbered) {
+      if (doc) {
+        Oli_Para_Add_Space_Before(kSpace);
+        Oli_End_Text_Block(doc);
+        OLI_reserveSpaceCM(doc, kReserve);
+        Oli_Write_Heading_Bookmark(doc, g_check_heading_number, kBookmarkOpen, "%sTräger %s\n", pre, label);
+      }
+      ++g_check_heading_number;
+    } else if (doc && detail > 0) {
+      Oli_Para_Add_Space_Before(kSpace);
+      Oli_Write_Text(doc, "%s╬_Träger %s\n", pre, label);
+    }
+
+    // 1. and 2. Net-section stresses.
+    const double N_s = std::fabs(N) < kMinAxial ? 0.0 : N, M_s = std::fabs(M) < kMinMoment ? 0.0 : M;
+    double st[3] = {};
+    if (doc && detail > 0 && intermediate) {
+      Oli_End_Text_Block(doc);
+      OLI_reserveSpaceCM(doc, kReserve);
+      Oli_Write_Heading(doc, g_check_heading_number, "Elastische Spannungen am Nettoquerschnitt");
+      Oli_Para_Add_Space_Before(kSpace);
+      Oli_Write_Text(doc, "%sN╬\\Ed╬r = %.2lf kN", pre, N_s * 0.001);
+      if (std::fabs(M_s) > kForce) Oli_Write_Text(doc, ",  M╬\\y,Ed╬r = %.2lf kNm", M_s * 1e-6);
+      Oli_Write_Text(doc, "\n");
+    }
+    if (Splice_Net_Section_Stresses(&m, side, st, N_s, M_s, SPLICE_STRESS_BEAM, doc, detail, intermediate)) {
+      if (doc) Oli_Write_Text(doc, "%sQuerschnittsspannungen nicht ermittelbar %s\n", pre, Verdict_Failure_Mark());
+      pass_failed = true;
+    } else if (doc && (detail <= 0 || !intermediate)) {
+      Oli_Para_Add_Space_Before(kSpace);
+    }
+    const double sigma_top = st[1], sigma_bottom = st[2];
+    const bool T = m.splice_top.outer_on || (m.splice_contact && sigma_top < kContact);
+    const bool B = m.splice_bottom.outer_on || (m.splice_contact && sigma_bottom < kContact);
+    const bool web_on = m.splice_web.outer_on != 0;
+
+    // 4. The web's mid-height below the beam's centroid.
+    double e_web = beam.t_fo + (beam.h - beam.t_fo - beam.t_fu) / 2.0 - beam.z_s;
+    if (a) e_web += dz;
+
+    // 5. Split.
+    double split[5] = {};
+    if (!pass_failed) {
+      if (flat) {
+        split[SPLIT_N_WEB] = N;
+        split[SPLIT_M_WEB] = M + N * m.web_splice_offset;
+        split[SPLIT_V_WEB] = V;
+      } else {
+        if (doc && detail > 0) {
+          Oli_End_Text_Block(doc);
+          OLI_reserveSpaceCM(doc, kReserve);
+          Oli_Write_Heading(doc, g_check_heading_number, "Lastaufteilung (%s) am Bruttoquerschnitt",
+                            by_plates ? "Laschen" : "Profil");
+          Oli_Para_Add_Space_Before(kSpace);
+        }
+        OliDoc* split_doc = detail > 0 ? doc : nullptr;
+        const int failed =
+            by_plates ? Splice_Split_By_Plates(&beam, &m.splice_top, &m.splice_web, &m.splice_bottom,
+                                               m.splice_contact && sigma_top < kContact,
+                                               m.splice_contact && sigma_bottom < kContact, N, M, V, split, split_doc,
+                                               detail, sketches)
+                      : Splice_Split_By_Profile(&beam, T, web_on, B, N, M, V, split, split_doc, detail, sketches);
+        if (failed) {
+          if (doc) Oli_Write_Text(doc, "%sFehler: Lastaufteilung nicht ermittelbar %s\n", pre, Verdict_Failure_Mark());
+          pass_failed = true;
+        }
+      }
+    }
+    if (!pass_failed) {
+      groups[SPLICE_GROUP_TOP][SPLICE_N] = split[SPLIT_N_TOP];
+      groups[SPLICE_GROUP_WEB][SPLICE_N] = split[SPLIT_N_WEB];
+      groups[SPLICE_GROUP_WEB][SPLICE_M_WEB] = split[SPLIT_M_WEB];
+      groups[SPLICE_GROUP_WEB][SPLICE_V_WEB] = split[SPLIT_V_WEB];
+      groups[SPLICE_GROUP_BOTTOM][SPLICE_N] = split[SPLIT_N_BOTTOM];
+
+      // 6. The distribution.
+      const bool flat_lines = flat && std::fabs(m.web_splice_offset) > kOffset;
+      if (doc && detail > 0 && (!flat || flat_lines)) {
+        const double indent = Oli_Para_Get_Left_Indent();
+        if (detail == 1) {
+          Tab(kSplitTab);
+          Oli_Para_Add_Space_Before(kSpace);
+        } else {
+          Tab(kSplitTabWide);
+          Oli_Para_Add_Space_Before(kSpace);
+          Oli_Write_Text(doc, "%s╬HSchnittgrößenverteilung:\n", pre);
+          Oli_Para_Set_Left_Indent(indent + kSpace);
+        }
+        const double kN = 0.001, kNm = 1e-6;
+        if (T && !flat) {
+          const char* f[1] = {"%sN╬\\fo╬r = %.2lf kN"};
+          const double s[1] = {kN};
+          Split_Lines(doc, "Obergurt", f, &split[SPLIT_N_TOP], s, 1);
+        }
+        if (web_on || flat) {
+          const char* f[3] = {"%sN╬\\w╬r = %.2lf kN", "%sM╬\\y,w╬r = %.2lf kNm", "%sV╬\\z,w╬r = %.2lf kN"};
+          const double s[3] = {kN, kNm, kN};
+          Split_Lines(doc, flat ? "Träger" : "Steg", f, &split[SPLIT_N_WEB], s, 3);
+        }
+        if (B && !flat) {
+          const char* f[1] = {"%sN╬\\fu╬r = %.2lf kN"};
+          const double s[1] = {kN};
+          Split_Lines(doc, "Untergurt", f, &split[SPLIT_N_BOTTOM], s, 1);
+        }
+        if (detail > 1) Oli_Para_Set_Left_Indent(indent);
+        Oli_Para_Clear_Tabs();
+      }
+    }
+
+    // 7. Flange groups, 8. the web group.
+    if (!pass_failed && T &&
+        Splice_Check_Flange_Group(&m, st, res, gamma_M0, gamma_M2, gamma_M3, side, SPLICE_KIND_TOP, doc, detail,
+                                  sketches, additional, intermediate))
+      pass_failed = true;
+    if (!pass_failed && B &&
+        Splice_Check_Flange_Group(&m, st, res, gamma_M0, gamma_M2, gamma_M3, side, SPLICE_KIND_BOTTOM, doc, detail,
+                                  sketches, additional, intermediate))
+      pass_failed = true;
+    const double* w = groups[SPLICE_GROUP_WEB];
+    if (!pass_failed && web_on &&
+        (std::fabs(w[SPLICE_N]) >= kForce || std::fabs(w[SPLICE_M_WEB]) >= kForce ||
+         std::fabs(w[SPLICE_V_WEB]) >= kForce) &&
+        Splice_Check_Web_Group(j, side, &sr, e_web, doc, detail, additional, intermediate, sketches, show))
+      pass_failed = true;
+
+    // 9. The beam's cut section, at the beam end: M + V·s/2 of the side whose
+    // forces the pass takes. The check reads the moment from M_d, which holds
+    // the beam force at the cut otherwise: it is given back afterwards.
+    if (!pass_failed && j->loaded_combinations > 0 && j->check_cut_section) {
+      const double M_own = sr.M_d;
+      const double M_from = a ? M_0 : M_1, V_from = a ? V_0 : V_1;
+      double M_end = M_from + V_from * m.splice_gap / 2.0;
+      if (std::fabs(M_end) < kForce) M_end = 0.0;
+      sr.M_d = M_end;
+      if (doc && detail <= 0) Oli_Para_Add_Space_Before(kSpace);
+      const int cut_failed = Nchw_Check_Cut_Sections(j, side, res, doc, detail);
+      sr.M_d = M_own;
+      sr.splice_cut_U_sigma = sr.cut_checks[CUT_BEAM][CUT_U];
+      sr.splice_cut_U_ct = sr.cut_checks[CUT_BEAM][CUT_CT];
+      sr.cut_checks[CUT_BEAM][CUT_U] = sr.cut_checks[CUT_BEAM][CUT_CT] = 0.0;
+      if (cut_failed) pass_failed = true;
+    }
+
+    if (pass_failed) {
+      sr.splice_U = -1.0;
+      Take(res->U, -1.0, nullptr, nullptr);
+      result = 1;
+      Result_Heading(doc, detail);
+      Verdict_Write_Calculation_Error(doc, "");
+      Close_Heading_Level(doc, numbered);
+      continue;
+    }
+
+    // 10. Governing values.
+    char top_name[kNameSize], bottom_name[kNameSize], web_name[kNameSize];
+    const double U_top = Group_Value(groups[SPLICE_GROUP_TOP], kTopNames, top_name);
+    const double U_bottom = Group_Value(groups[SPLICE_GROUP_BOTTOM], kBottomNames, bottom_name);
+    const double U_web = Group_Value(groups[SPLICE_GROUP_WEB], flat ? kFlatNames : kWebNames, web_name);
+    double U_side = U_top;
+    Copy_Name(governing_name, top_name);
+    Take(U_side, U_bottom, governing_name, bottom_name);
+    Take(U_side, U_web, governing_name, web_name);
+    sr.splice_U = U_side;
+    if (U_side < kNotDeterminable) result = 1;
+    Take(res->U, U_side, nullptr, nullptr);
+    Take(res->U, sr.splice_cut_U_sigma, nullptr, nullptr);
+    Take(res->U, sr.splice_cut_U_ct, nullptr, nullptr);
+
+    // Pass summary.
+    if (doc) {
+      double U = U_side;
+      if (sr.splice_cut_U_sigma > U) {
+        U = sr.splice_cut_U_sigma;
+        Copy_Name(governing_name, "Querschnitt - Spannungen");
+      }
+      if (sr.splice_cut_U_ct > U || sr.splice_cut_U_ct < kNotDeterminable) {
+        U = sr.splice_cut_U_ct;
+        Copy_Name(governing_name, "Querschnitt - c/t-Wert");
+      }
+      if (U_side < kNotDeterminable || sr.splice_cut_U_sigma < kNotDeterminable) {
+        Result_Heading(doc, detail);
+        Verdict_Write_Calculation_Error(doc, "");
+      } else {
+        Result_Heading(doc, detail);
+        if (U < kNotDeterminable || result) {
+          Verdict_Write_Calculation_Error(doc, "");
+        } else {
+          Oli_Write_Text(doc, "%s%sMaximale Ausnutzung╬r:  max U╬\\%s╬r = %.3lf", pre, detail <= 0 ? "╬_╬H" : "",
+                         one_side ? "" : label, U);
+          Max_U_Line(doc, U);
+          if (detail > 0 && governing_name[0])
+            Oli_Write_Text(doc, "%s╬S%s\n", pre, Verdict_Violet_Text(governing_name));
+        }
+      }
+    }
+    Close_Heading_Level(doc, numbered);
+
+    // One side: what the beam of side 0 gave is the result of side 1.
+    if (one_side && side == 0) {
+      for (int k = 0; k < 3; ++k)
+        for (int v = 0; v < SPLICE_VALUES; ++v) sides[1].splice_groups[k][v] = sides[0].splice_groups[k][v];
+      sides[1].splice_cut_U_sigma = sides[0].splice_cut_U_sigma;
+      sides[1].splice_cut_U_ct = sides[0].splice_cut_U_ct;
+      sides[1].splice_U = sides[0].splice_U;
+      for (auto& group : sides[0].splice_groups)
+        for (double& v : group) v = 0.0;
+      sides[0].splice_cut_U_sigma = sides[0].splice_cut_U_ct = sides[0].splice_U = 0.0;
+    }
+  }
+  if (!any) return 1;
+
+  // Final summary over both beams.
+  if (!one_side && result == 0 && doc && combination >= 0 && detail > 0) {
+    double U = 0.0;
+    bool failed = false;
+    for (const SideResults* s : {&sides[0], &sides[1]})
+      for (double v : {s->splice_U, s->splice_cut_U_sigma, s->splice_cut_U_ct}) {
+        if (failed) break;
+        if (v < kNotDeterminable) {
+          U = v;
+          failed = true;
+          break;
+        }
+        U = std::max(U, std::max(0.0, v));
+      }
+    Oli_End_Text_Block(doc);
+    OLI_reserveSpaceCM(doc, kReserve);
+    Oli_Write_Heading(doc, g_check_heading_number, "Nachweisergebnis gesamt");
+    Oli_Para_Add_Space_Before(kSpace);
+    if (U > kForce) {
+      Oli_Write_Text(doc, "%sMaximale Ausnutzung:  max U╬\\Lf%d╬r = %.3lf", pre, combination + 1, U);
+      Max_U_Line(doc, U);
+    } else if (U < kNotDeterminable) {
+      Verdict_Write_Calculation_Error(doc, "");
+    }
+  }
+  return result;
+}
