@@ -744,6 +744,14 @@ TEST_F(DriverPaths, FlangeCleatInBending) {
     ASSERT_EQ(Gk06_Calc_Resistance(&own, nullptr, 0), 0);
     EXPECT_GT(own.F_a_Rd, 0.0);
     EXPECT_EQ(r->components.F_t_cleat_Rd, own.F_a_Rd) << option;
+    // hand, Table 6.2 without the options: g_a 10 > 0.4·t_a, m = l_a − t_2a +
+    // t_a/2 − e_1 = 120 − 12 + 6 − 40 = 74 mm (the module's reading of
+    // Figure 6.13), n = min(e_1, 1.25·m) = 40 mm;
+    // M_pl = 0.25·100·12²·355/1.05 = 1.2171 kNm;
+    // mode 1: 4·1.2171/0.074 = 65.79 kN; mode 2: (2·1.2171 + 0.040·352.51)/
+    // 0.114 = 145.04 kN (F_t,Rd = 0.9·1000·244.8/1.25 = 176.26 kN per bolt);
+    // mode 3: 352.51 kN.
+    if (option == 0) EXPECT_NEAR(r->components.F_t_cleat_Rd, 4.0 * 0.25 * 100 * 144 * 355 / 1.05 / 74.0, 0.5);
   }
 
   // Four bolts per row: an input error.
