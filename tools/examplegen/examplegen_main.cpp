@@ -2,9 +2,14 @@
 // position-file writer:
 //   examplegen <folder>          writes B001_01.INP and B001_01.TXT there
 //   examplegen --check <folder>  fails when the files there differ from these
+//   examplegen --verification <folder>  writes the positions of the
+//                                verification joints, V001_01.INP ... V009_01.INP
+//   examplegen --combinations N <folder>  writes the extended end-plate joint
+//                                of V001 with N load combinations as B100_01.INP
 // The library profiles come from the DATA folder (the build's data/), the
 // annex set "Deutschland" from its NAD folder.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -86,6 +91,210 @@ void Build_Example(JointData* j) {
   e[1].values[2] = 60.0 * kKilo;
 }
 
+constexpr int kSizeM24 = 8;  // row of g_fastener_size_tables
+
+// The verification joints: IPE 400 to HE 300 B, S355, M24 10.9, with the
+// geometry the hand calculations of tests/verification use.
+struct VerificationPosition {
+  const char* key;
+  const char* title;
+  int app;
+};
+constexpr VerificationPosition kVerification[] = {
+    {"V001", "Stirnblech überstehend IPE 400 an HE 300 B", 153},
+    {"V002", "Stirnblech bündig mit Stegsteifen", 153},
+    {"V003", "zweiseitig, Stirnblech bündig", 153},
+    {"V004", "Stirnblechstoß IPE 400 unter M und N", 153},
+    {"V005", "geschweißt IPE 400 an HE 300 B", 153},
+    {"V006", "Rahmenecke mit Voute", 154},
+    {"V007", "Laschenstoß IPE 400", 165},
+    {"V008", "wie V001, Regeln 2025", 153},
+    {"V009", "wie V001, empfohlene Werte", 153},
+    {"V010", "wie V001 ohne Schraubenreihen", 153},
+    {"V011", "wie V001 mit Stirnblechdicke 0", 153},
+    {"V012", "wie V001, Träger höher als das Stirnblech", 153},
+    {"V013", "Stirnblechstoß, M-N-V-Programm: nur Moment", 153},
+    {"V014", "Stirnblechstoß, M-N-V-Programm: Moment und Zug", 153},
+    {"V015", "Stirnblechstoß, M-N-V-Programm: Moment und Druck", 153},
+};
+
+void Uniform_S355_M24(JointData* j) {
+  j->uniform_grade = 1;
+  Material_Init(&j->uniform_material);
+  j->uniform_material.grade = kGradeS355;
+  Material_Validate(&j->uniform_material, 0.0, nullptr, 0, "");
+  j->uniform_bolts = 1;
+  Fastener_Defaults(&j->uniform_fastener);
+  j->uniform_fastener.size_index = kSizeM24;
+  Apply_Uniform_Settings(j);
+}
+
+// The end-plate side of V001: plate 20 × 220, 100 mm above and 50 mm below
+// the beam, rows 40 mm below the plate top with pitches 130, 90, 90, gauge
+// 120, welds 8 (flanges) and 5 (web).
+void Extended_Side(ConnectionSide* s) {
+  Profile_Set_Library_Name(&s->member.beam_profile, "IPE400");
+  s->side_kind = SIDE_END_PLATE;
+  s->end_plate.thickness = 20.0;
+  s->end_plate.width = 220.0;
+  s->end_plate_overhang_top = 100.0;
+  s->end_plate_overhang_bottom = 50.0;
+  s->bolts_per_row = 2;
+  s->bolt_rows = 4;
+  s->bolt_e_top = 40.0;
+  s->row_pitch[0] = 130.0;
+  s->row_pitch[1] = 90.0;
+  s->row_pitch[2] = 90.0;
+  s->bolt_e2 = 50.0;
+  s->welds[WELD_TOP_FLANGE].throat = 8.0;
+  s->welds[WELD_BOTTOM_FLANGE].throat = 8.0;
+  s->welds[WELD_WEB].throat = 5.0;
+}
+
+void Flush_Side(ConnectionSide* s) {
+  Extended_Side(s);
+  s->end_plate_overhang_top = 0.0;
+  s->bolt_rows = 2;
+  s->bolt_e_top = 70.0;
+  s->row_pitch[0] = 90.0;
+}
+
+void Add_Combination(LoadCaseSet* loads, int i, const char* name, double n_kn, double m_knm, double v_kn) {
+  LoadCaseEntry* e = &loads->at_cut_system_axes[i];
+  std::snprintf(e->name, sizeof e->name, "%s", name);
+  e->values[0] = n_kn * kKilo;
+  e->values[1] = m_knm * kMega;
+  e->values[2] = v_kn * kKilo;
+}
+
+void Build_Verification(JointData* j, const std::string& key) {
+  Reset_Joint_Data(j);
+  j->ec3_edition = key == "V008" ? 1 : 0;
+  ConnectionModel* m = &j->model;
+  m->connection_type = JOINT_BEAM_COLUMN;
+  m->sides = SIDES_RIGHT;
+  m->corner_variant = 0;
+  Profile_Set_Library_Name(&m->column.profile, "HE300B");
+  ConnectionSide* s = &m->side[0];
+  int combinations = 1;
+  if (key == "V002" || key == "V003") {
+    Flush_Side(s);
+    m->column.stiffener_count = 1;
+    m->column.stiffener.thickness = 15.0;
+    m->column.stiffener.width = 140.0;
+    m->column.stiffener_weld_web = 5.0;
+    m->column.stiffener_weld_flange = 5.0;
+    if (key == "V003") {
+      m->sides = SIDES_BOTH;
+      Flush_Side(&m->side[1]);
+      combinations = 2;
+    }
+  } else if (key == "V004" || key == "V013" || key == "V014" || key == "V015") {
+    m->connection_type = JOINT_BEAM_SPLICE;
+    m->sides = SIDES_BOTH;
+    for (ConnectionSide* side : {&m->side[0], &m->side[1]}) {
+      Extended_Side(side);
+      side->end_plate_overhang_bottom = 100.0;
+      side->row_pitch[1] = 260.0;
+      side->row_pitch[2] = 130.0;
+    }
+    combinations = key == "V004" ? 3 : 1;
+    // The three points of the M-N diagram through the linear programme.
+    if (key != "V004") m->mnv_interaction = 1;
+  } else if (key == "V005") {
+    Extended_Side(s);
+    s->side_kind = SIDE_WELDED;
+    j->component_mask = 0x1 | 0x2 | 0x4 | 0x40;  // components 1, 2, 3, 7
+  } else if (key == "V006") {
+    m->connection_type = JOINT_FRAME_CORNER;
+    m->corner_variant = 1;
+    Extended_Side(s);
+    // Haunch cut from IPE 400, 20° and 1000 mm long.
+    s->member.haunch = 1;
+    Profile_Set_Library_Name(&s->member.haunch_profile, "1/2IPE400");
+    s->member.haunch_from_profile = 1;
+    s->member.haunch_length = 1000.0;
+    s->member.haunch_angle = 20.0;
+  } else if (key == "V007") {
+    m->connection_type = JOINT_BEAM_SPLICE;
+    m->sides = SIDES_BOTH;
+    for (ConnectionSide* side : {&m->side[0], &m->side[1]}) {
+      Profile_Set_Library_Name(&side->member.beam_profile, "IPE400");
+      side->side_kind = SIDE_SPLICE_PLATES;
+    }
+    for (SplicePlateRecord* p : {&m->splice_top, &m->splice_bottom}) {
+      p->outer_on = 1;
+      p->inner_on = 0;  // outer plates only: the bolts in single shear
+      p->outer_plate.thickness = 20.0;
+      p->outer_plate.width = 180.0;
+      p->outer_plate.length = 480.0;  // 2·(e1 + 2·p1 + 50): 50 mm to each beam end
+      for (SpliceBoltGroup* g : {&p->bolts_left, &p->bolts_right}) {
+        g->rows = 3;
+        g->bolts_per_row = 1;
+        g->e1 = 50.0;
+        g->p1 = 70.0;
+        g->e2 = 40.0;
+        g->p2 = 100.0;
+      }
+    }
+    // The web plates keep their defaults; their edge distances fit M24.
+    for (SpliceBoltGroup* g : {&m->splice_web.bolts_left, &m->splice_web.bolts_right}) {
+      g->e1 = std::max(g->e1, 40.0);
+      g->e2 = std::max(g->e2, 40.0);
+      // Two bolts across the plate's height, both edges 40 mm or more.
+      g->bolts_per_row = 2;
+      g->p2 = m->splice_web.outer_plate.width - 80.0;
+    }
+  } else {
+    Extended_Side(s);
+  }
+  Uniform_S355_M24(j);
+  // The undesignable positions, set after the uniform settings so that
+  // nothing puts the fault right again before the record is written.
+  if (key == "V010") s->bolt_rows = 0;
+  if (key == "V011") s->end_plate.thickness = 0.0;
+  if (key == "V012") s->end_plate_overhang_top = s->end_plate_overhang_bottom = -50.0;
+  // The uniform grade does not reach the haunch: it takes the beam's steel.
+  if (key == "V006") s->member.haunch_profile.material = s->member.beam_profile.material;
+  Check_Connection_Data(m, Joint_Frame_Corner_Geometry(m), nullptr, 0, 0);
+  LoadCaseSet* loads = &j->loads;
+  Load_Set_Alloc(loads, combinations, LOADS_AT_CUT_SYSTEM_AXES);
+  if (key == "V003") {
+    // Both beams hogging: balanced 150/150 kNm, unbalanced 150/75 kNm.
+    Add_Combination(loads, 0, "ausgeglichen", 0.0, 150.0, 100.0);
+    Add_Combination(loads, 1, "unausgeglichen", 0.0, 150.0, 100.0);
+    loads->at_cut_system_axes[0].values[4] = 150.0 * kMega;
+    loads->at_cut_system_axes[0].values[5] = 100.0 * kKilo;
+    loads->at_cut_system_axes[1].values[4] = 75.0 * kMega;
+    loads->at_cut_system_axes[1].values[5] = 50.0 * kKilo;
+  } else if (key == "V004") {
+    Add_Combination(loads, 0, "nur Moment", 0.0, 200.0, 50.0);
+    Add_Combination(loads, 1, "Moment und Zug", -300.0, 120.0, 50.0);
+    Add_Combination(loads, 2, "Moment und Druck", 600.0, 120.0, 50.0);
+  } else if (key == "V013") {
+    Add_Combination(loads, 0, "nur Moment", 0.0, 200.0, 50.0);
+  } else if (key == "V014") {
+    Add_Combination(loads, 0, "Moment und Zug", -300.0, 120.0, 50.0);
+  } else if (key == "V015") {
+    Add_Combination(loads, 0, "Moment und Druck", 600.0, 120.0, 50.0);
+  } else {
+    Add_Combination(loads, 0, "Grundkombination 1", 0.0, 200.0, 150.0);
+  }
+}
+
+// V001 with count combinations (M from 50 to 250 kNm) for the benchmark.
+void Build_Many(JointData* j, int count) {
+  Build_Verification(j, "V001");
+  LoadCaseSet* loads = &j->loads;
+  Load_Set_Alloc(loads, count, LOADS_AT_CUT_SYSTEM_AXES);
+  for (int i = 0; i < count; ++i) {
+    char name[40];
+    std::snprintf(name, sizeof name, "Kombination %d", i + 1);
+    double t = count > 1 ? double(i) / double(count - 1) : 0.0;
+    Add_Combination(loads, i, name, 0.0, 50.0 + 200.0 * t, 100.0);
+  }
+}
+
 std::string Read_All(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream ss;
@@ -114,9 +323,65 @@ bool Write_All(const std::string& path, const std::string& text) {
   return bool(out);
 }
 
+
+// Writes one position (input and text file) into folder; 0 on success.
+int Write_Position(const std::string& folder, const std::string& key, const std::string& title, JointData* j) {
+  std::string input = Input_Text(j);
+  Free_Joint_Data(j);
+  if (input.empty()) {
+    std::fprintf(stderr, "examplegen: the record of %s cannot be written\n", key.c_str());
+    return 1;
+  }
+  std::string text = "1:" + title + "\n";
+  if (!Write_All(folder + "/" + key + "_01.INP", input) || !Write_All(folder + "/" + key + "_01.TXT", text)) {
+    std::fprintf(stderr, "examplegen: cannot write %s in %s\n", key.c_str(), folder.c_str());
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 3 && (std::strcmp(argv[1], "--verification") == 0 || std::strcmp(argv[1], "--combinations") == 0)) {
+    bool many = std::strcmp(argv[1], "--combinations") == 0;
+    if ((many && argc != 4) || (!many && argc != 3)) {
+      std::fprintf(stderr, "usage: %s --verification <folder> | --combinations N <folder>\n", argv[0]);
+      return 2;
+    }
+    if (Nad_Activate_Set(NAD_NAME_GERMANY) != 0) {
+      std::fprintf(stderr, "examplegen: the annex set %s is not installed under DATA\n", NAD_NAME_GERMANY);
+      return 1;
+    }
+    static JointData joint;
+    std::string folder = argv[argc - 1];
+    if (many) {
+      int count = std::atoi(argv[2]);
+      if (count < 1) {
+        std::fprintf(stderr, "examplegen: %s is no number of combinations\n", argv[2]);
+        return 2;
+      }
+      setenv("JOINTCALC_APP", "153", 1);
+      Build_Many(&joint, count);
+      return Write_Position(folder, "B100", "Stirnblech überstehend, viele Kombinationen", &joint);
+    }
+    int failures = 0;
+    for (const VerificationPosition& v : kVerification) {
+      setenv("JOINTCALC_APP", std::to_string(v.app).c_str(), 1);
+      // V006 and V009 take the recommended values, every other case the
+      // German annex.
+      bool recommended = std::strcmp(v.key, "V009") == 0 || std::strcmp(v.key, "V006") == 0;
+      const char* set = recommended ? NAD_NAME_STANDARD : NAD_NAME_GERMANY;
+      if (Nad_Activate_Set(set) != 0) {
+        std::fprintf(stderr, "examplegen: the annex set %s is not installed under DATA\n", set);
+        ++failures;
+        continue;
+      }
+      Build_Verification(&joint, v.key);
+      failures += Write_Position(folder, v.key, v.title, &joint);
+    }
+    return failures == 0 ? 0 : 1;
+  }
   bool check = argc == 3 && std::strcmp(argv[1], "--check") == 0;
   if (!(argc == 2 || check)) {
     std::fprintf(stderr, "usage: %s [--check] <folder>\n", argv[0]);

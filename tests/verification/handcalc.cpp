@@ -1,0 +1,931 @@
+// The hand calculations of the verification joints. Everything here is worked
+// out again from EN 1993-1-8:2005 (with AC:2009; "2010 rules") unless a case
+// says EN 1993-1-8:2024 ("2025 rules"), with the section dimensions of the
+// public tables in data/profiles (ipe.csv, he.csv: EN 10365, rows IPE400 and
+// HE300B) and the material values of EN 1993-1-1 Table 3.1. No routine of the
+// program is called: a disagreement between this file and the printout is a
+// finding, not a reason to edit either side.
+
+#include "handcalc.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <limits>
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kE = 210000.0;  // EN 1993-1-1 3.2.6, N/mm²
+constexpr double kSqrt2 = 1.4142135623730951;
+constexpr double kSqrt3 = 1.7320508075688772;
+constexpr double kBig = 1e30;
+
+// Partial factors: EN 1993-1-1 6.1 Note 2B and EN 1993-1-8 Table 2.1,
+// recommended values; the German annex (DIN EN 1993-1-1/NA) takes γM1 = 1.10.
+struct Factors {
+  double gM0 = 1.00;
+  double gM1 = 1.10;
+  double gM2 = 1.25;
+};
+
+// ipe.csv row IPE400, he.csv row HE300B (EN 10365:2017): h, b, tw, tf, r.
+struct ISection {
+  double h, b, tw, tf, r;
+};
+constexpr ISection kIPE400{400.0, 180.0, 8.6, 13.5, 21.0};
+constexpr ISection kHE300B{300.0, 300.0, 11.0, 19.0, 27.0};
+
+// S355, t <= 40 mm: fy = 355, fu = 510 N/mm² (EN 1993-1-1 Table 3.1).
+constexpr double kFy = 355.0;
+constexpr double kFu = 510.0;
+
+// M24 10.9 (EN 1993-1-8 Table 3.1, ISO 898-1): fub = 1000, As = 353 mm²,
+// shank area π·24²/4; HV set EN 14399-4/-6: head k = 15, nut m = 22, washer 4.
+constexpr double kFub = 1000.0;
+constexpr double kD = 24.0;
+constexpr double kD0 = 26.0;  // normal clearance 2 mm (EN 1090-2 Table 11)
+constexpr double kAs = 353.0;
+constexpr double kHead = 15.0;
+constexpr double kNut = 22.0;
+constexpr double kWasher = 4.0;
+
+std::string Fmt(const char* fmt, ...) {
+  char buf[512];
+  va_list ap;
+  va_start(ap, fmt);
+  std::vsnprintf(buf, sizeof buf, fmt, ap);
+  va_end(ap);
+  return buf;
+}
+
+// Section values from the dimensions (root fillets of area (1 − π/4)·r² with
+// their centroid 0.2234·r from the flange).
+double Area(const ISection& s) {
+  return 2.0 * s.b * s.tf + (s.h - 2.0 * s.tf) * s.tw + (4.0 - kPi) * s.r * s.r;
+}
+double Plastic_Modulus(const ISection& s) {
+  double hw = s.h - 2.0 * s.tf;
+  double c = (10.0 - 3.0 * kPi) / (12.0 - 3.0 * kPi) * s.r;
+  return s.b * s.tf * (s.h - s.tf) + s.tw * hw * hw / 4.0 + (4.0 - kPi) * s.r * s.r * (s.h / 2.0 - s.tf - c);
+}
+// EN 1993-1-1 6.2.6(3) a): A − 2·b·tf + (tw + 2r)·tf.
+double Shear_Area(const ISection& s) { return Area(s) - 2.0 * s.b * s.tf + (s.tw + 2.0 * s.r) * s.tf; }
+double Web_Depth(const ISection& s) { return s.h - 2.0 * (s.tf + s.r); }
+
+// The recorded hand calculation of one case.
+struct Trail {
+  VerificationCase* c;
+  double Step(double value, const char* fmt, ...) {
+    char buf[400];
+    va_list ap;
+    va_start(ap, fmt);
+    std::vsnprintf(buf, sizeof buf, fmt, ap);
+    va_end(ap);
+    c->steps.push_back(Fmt("%s = %.3f", buf, value));
+    return value;
+  }
+  void Note(const std::string& s) { c->steps.push_back(s); }
+  void Figure(const std::string& quantity, const std::string& label, int occurrence, double value,
+              const std::string& unit, const std::string& source) {
+    c->figures.push_back({quantity, label, occurrence, value, unit, source});
+  }
+};
+
+// EN 1993-1-8 Table 3.4: tension resistance of one bolt, k2 = 0.9.
+double Bolt_Tension(const Factors& f) { return 0.9 * kFub * kAs / f.gM2; }
+
+// EN 1993-1-8 Table 6.2, no backing plates, prying possible (L_b <= L_b*,
+// checked where used). Mode 1 by method 2 (the alternative method with
+// e_w = d_w/4, the position's default "alternatives Verfahren"), or by
+// method 1 where kMode1Method2 is off. Lengths in mm, forces in N.
+constexpr bool kMode1Method2 = true;
+constexpr double kWasherDiameter = 44.0;  // d_w of the M24 washer, EN 14399-6
+struct TstubResult {
+  double F1, F2, F3, F;
+  int mode;
+};
+TstubResult Tstub(double leff1, double leff2, double m, double n, double t, double fy, double sum_ft,
+                  const Factors& f) {
+  double mpl1 = 0.25 * leff1 * t * t * fy / f.gM0;
+  double mpl2 = 0.25 * leff2 * t * t * fy / f.gM0;
+  TstubResult r{};
+  double ew = kWasherDiameter / 4.0;
+  r.F1 = kMode1Method2 ? (8.0 * n - 2.0 * ew) * mpl1 / (2.0 * m * n - ew * (m + n)) : 4.0 * mpl1 / m;
+  r.F2 = (2.0 * mpl2 + n * sum_ft) / (m + n);
+  r.F3 = sum_ft;
+  r.F = r.F1;
+  r.mode = 1;
+  if (r.F2 < r.F) r.F = r.F2, r.mode = 2;
+  if (r.F3 < r.F) r.F = r.F3, r.mode = 3;
+  return r;
+}
+
+// EN 1993-1-8 Figure 6.11 under the 2010 rules, through the curve description
+// λ1,lim = 1.25/(α − 2.75), λ2,lim = α·λ1,lim/2, λ1 = λ1,lim + (1 − λ1,lim)·
+// ((λ2,lim − λ2)/λ2,lim)^(α/√2) (Zoetemeijer's description of the chart).
+double Chart_Lambda1(double alpha, double l2) {
+  double l1lim = 1.25 / (alpha - 2.75);
+  double l2lim = alpha * l1lim / 2.0;
+  if (l2 >= l2lim) return l1lim;
+  return l1lim + (1.0 - l1lim) * std::pow((l2lim - l2) / l2lim, alpha / kSqrt2);
+}
+double Alpha_2010(double l1, double l2) {
+  if (l1 >= Chart_Lambda1(4.45, l2)) return 4.45;
+  if (l1 <= Chart_Lambda1(8.0, l2)) return 8.0;
+  double lo = 4.45, hi = 8.0;
+  for (int i = 0; i < 200; ++i) {
+    double mid = 0.5 * (lo + hi);
+    if (Chart_Lambda1(mid, l2) > l1) lo = mid; else hi = mid;
+  }
+  return 0.5 * (lo + hi);
+}
+// EN 1993-1-8:2024 closed form: α = max(I, min(J, 8)), I = 4 + 1.25·e/m,
+// J = 4 + 1.67·(e/m)·(m/m2)^(2/3).
+double Alpha_2025(double m, double e, double m2) {
+  double i = 4.0 + 1.25 * e / m;
+  double j = 4.0 + 1.67 * (e / m) * std::pow(m / m2, 2.0 / 3.0);
+  return std::max(i, std::min(j, 8.0));
+}
+
+// EN 1993-1-8 Table 6.3 with β: ω for 0 <= β <= 2.
+double Omega(double beff, double tw, double avc, double beta) {
+  double x = beff * tw / avc;
+  double w1 = 1.0 / std::sqrt(1.0 + 1.3 * x * x);
+  double w2 = 1.0 / std::sqrt(1.0 + 5.2 * x * x);
+  if (beta <= 0.5) return 1.0;
+  if (beta < 1.0) return w1 + 2.0 * (1.0 - beta) * (1.0 - w1);
+  if (beta == 1.0) return w1;
+  return w1 + (beta - 1.0) * (w2 - w1);
+}
+
+// One bolt row of an end-plate joint to a column flange: what the two
+// T-stubs see.
+enum RowKind {
+  ROW_EXTENSION,     // end plate above the tension flange (Table 6.6 first line)
+  ROW_BELOW_FLANGE,  // first row below the tension flange (α)
+  ROW_OTHER,         // other inner or end row of the end plate
+};
+struct Row {
+  RowKind kind;
+  double level;  // from the beam's top face, downwards positive (mm)
+};
+
+// The geometry of an end-plate beam-to-column joint (or a splice when the
+// column is absent).
+struct EndPlateJoint {
+  ISection beam;
+  ISection column;
+  bool has_column;
+  // Column web stiffeners at both beam flanges (the program sets them in
+  // pairs): the first row below the top one is a row adjacent to a
+  // stiffener (Table 6.4, α of Fig. 6.11 with m2 to the stiffener's weld).
+  bool column_stiffeners = false;
+  double stiffener_t = 0.0, stiffener_weld = 0.0;
+  double tp, bp;        // end plate
+  double w;             // gauge
+  double top_overhang;  // plate above the beam top face
+  double af, aw;        // flange and web weld throats
+  std::vector<Row> rows;
+  bool rules_2025;
+  Factors f;
+};
+
+struct RowLengths {
+  double cp, nc;
+};
+
+// Column flange, unstiffened, column continuing (Table 6.4, e1 → ∞).
+RowLengths Column_Individual(double m, double e) { return {2.0 * kPi * m, 4.0 * m + 1.25 * e}; }
+// A row's share in a column-flange group of consecutive rows.
+RowLengths Column_In_Group(double m, double e, double p_above, double p_below) {
+  if (p_above > 0 && p_below > 0) return {p_above + p_below, 0.5 * (p_above + p_below)};
+  double p = p_above > 0 ? p_above : p_below;
+  return {kPi * m + p, 2.0 * m + 0.625 * e + 0.5 * p};
+}
+
+struct JointResult {
+  std::vector<double> Ftr;        // N
+  std::vector<std::string> gov;   // governing component per row
+  std::vector<double> h;          // lever arms, mm
+  double Fc_min = 0;              // N
+  double Fc_wc = 0, Fc_fb = 0, Vwp = 0;
+  double Mj = 0;                  // Nmm
+  double Sj_ini = 0;              // Nmm/rad
+  double zeq = 0;
+  double Vj = 0;                  // N
+  double group_2_3 = 0;           // N, the group of the second and third rows
+};
+
+// The full end-plate calculation: rows, groups, compression, M_j,Rd,
+// S_j,ini, V_j,Rd. Column web stiffeners in the compression zone remove
+// components 2 from the compression limit when stiffened_compression is set.
+JointResult End_Plate_Joint(const EndPlateJoint& j, Trail& t, double beta, bool stiffened_compression) {
+  JointResult res;
+  const Factors& f = j.f;
+  const ISection& b = j.beam;
+  const ISection& c = j.column;
+  size_t n = j.rows.size();
+  double ft = t.Step(Bolt_Tension(f) / 1e3, "EN 1993-1-8 Table 3.4: F_t,Rd = 0.9·f_ub·A_s/γM2 = 0.9·1000·353/%.2f [kN]", f.gM2) * 1e3;
+  double sum_ft = 2.0 * ft;
+  double zc = b.h - b.tf / 2.0;  // compression centre: middle of the bottom flange (6.2.7 Fig. 6.15)
+  for (const Row& r : j.rows) res.h.push_back(zc - r.level);
+  for (size_t i = 0; i < n; ++i) t.Step(res.h[i], "Fig. 6.15: lever arm h_%zu = (h_b − t_fb/2) − level [mm]", i + 1);
+
+  // Column flange (6.2.6.4.1, Table 6.4) and web in tension (6.2.6.3).
+  double mc = t.Step((j.w - c.tw) / 2.0 - 0.8 * c.r, "Fig. 6.8: column m = (w − t_wc)/2 − 0.8·r_c = (%.1f − %.1f)/2 − 0.8·%.1f [mm]", j.w, c.tw, c.r);
+  double ec = t.Step((c.b - j.w) / 2.0, "column e = (b_fc − w)/2 [mm]");
+  double ep = t.Step((j.bp - j.w) / 2.0, "end plate e = (b_p − w)/2 [mm]");
+  double emin = std::min(ec, ep);
+  double nc_ = t.Step(std::min(emin, 1.25 * mc), "6.2.4.1(2): column n = min(e_min, 1.25·m), e_min = %.1f [mm]", emin);
+  double avc = t.Step(Shear_Area(c), "EN 1993-1-1 6.2.6(3): A_vc = A − 2·b·t_f + (t_w + 2r)·t_f [mm²]");
+  double dwc = Web_Depth(c);
+
+  // Column rows: the first row below the top stiffener is adjacent to it.
+  double alpha_c = 0.0;
+  if (j.has_column && j.column_stiffeners && !j.rows.empty() && j.rows[0].level > 0.0) {
+    double m2 = j.rows[0].level - b.tf / 2.0 - j.stiffener_t / 2.0 - 0.8 * j.stiffener_weld * kSqrt2;
+    alpha_c = j.rules_2025 ? Alpha_2025(mc, ec, m2) : Alpha_2010(mc / (mc + ec), m2 / (mc + ec));
+    t.Note(Fmt("Table 6.4 row 1 adjacent to the stiffener: m2 = %.3f, λ1 = %.4f, λ2 = %.4f, α = %.4f", m2,
+               mc / (mc + ec), m2 / (mc + ec), alpha_c));
+  }
+  auto col_single = [&](size_t i) {
+    if (i == 0 && alpha_c > 0.0) return RowLengths{2.0 * kPi * mc, alpha_c * mc};
+    return Column_Individual(mc, ec);
+  };
+  auto col_in_group = [&](size_t i, double pa, double pb) {
+    if (i == 0 && alpha_c > 0.0 && pa <= 0.0)
+      return RowLengths{kPi * mc + pb, 0.5 * pb + alpha_c * mc - (2.0 * mc + 0.625 * ec)};
+    return Column_In_Group(mc, ec, pa, pb);
+  };
+
+  // End plate (Table 6.6): m of the rows below the flange and of the extension.
+  double mp = t.Step((j.w - b.tw) / 2.0 - 0.8 * j.aw * kSqrt2, "Table 6.6: end plate m = (w − t_wb)/2 − 0.8·a_w·√2 [mm]");
+  // Plate T-stub of the extension: e_x = plate top to the row, m_x to the weld toe.
+  auto plate_lengths = [&](size_t i, RowLengths* single, double* m, double* np, std::string* what) {
+    const Row& r = j.rows[i];
+    if (r.kind == ROW_EXTENSION) {
+      // Distance d from the nearer beam face; the plate reaches as far past
+      // the bottom face as past the top one.
+      double d = r.level < 0.0 ? -r.level : r.level - b.h;
+      double ex = j.top_overhang - d;
+      double mx = d - 0.8 * j.af * kSqrt2;
+      *m = mx;
+      *np = std::min(ex, 1.25 * mx);
+      single->cp = std::min({2.0 * kPi * mx, kPi * mx + j.w, kPi * mx + 2.0 * ep});
+      single->nc = std::min({4.0 * mx + 1.25 * ex, ep + 2.0 * mx + 0.625 * ex, 0.5 * j.bp, 0.5 * j.w + 2.0 * mx + 0.625 * ex});
+      *what = Fmt("extension: m_x = %.3f, e_x = %.1f", mx, ex);
+      return;
+    }
+    *m = mp;
+    *np = std::min(ep, 1.25 * mp);
+    if (r.kind == ROW_BELOW_FLANGE) {
+      double m2 = std::min(r.level - b.tf, b.h - b.tf - r.level) - 0.8 * j.af * kSqrt2;
+      double alpha = j.rules_2025 ? Alpha_2025(mp, ep, m2) : Alpha_2010(mp / (mp + ep), m2 / (mp + ep));
+      single->cp = 2.0 * kPi * mp;
+      single->nc = alpha * mp;
+      *what = Fmt("first row below the flange: m2 = %.3f, λ1 = %.4f, λ2 = %.4f, α = %.4f", m2, mp / (mp + ep),
+                  m2 / (mp + ep), alpha);
+      return;
+    }
+    single->cp = 2.0 * kPi * mp;
+    single->nc = 4.0 * mp + 1.25 * ep;
+    *what = "other row";
+  };
+
+  // Lengths of a row inside a group of consecutive rows [a, z] on the plate.
+  auto plate_in_group = [&](size_t i, size_t a, size_t z) {
+    double pa = i > a ? j.rows[i].level - j.rows[i - 1].level : 0.0;
+    double pb = i < z ? j.rows[i + 1].level - j.rows[i].level : 0.0;
+    if (pa > 0 && pb > 0) return RowLengths{pa + pb, 0.5 * (pa + pb)};
+    double p = pa > 0 ? pa : pb;
+    if (j.rows[i].kind == ROW_BELOW_FLANGE) {
+      RowLengths s;
+      double m;
+      double np;
+      std::string w;
+      plate_lengths(i, &s, &m, &np, &w);
+      double alpha_m = s.nc;
+      return RowLengths{kPi * mp + p, 0.5 * p + alpha_m - (2.0 * mp + 0.625 * ep)};
+    }
+    return RowLengths{kPi * mp + p, 2.0 * mp + 0.625 * ep + 0.5 * p};
+  };
+  // Rows in the same plate group: below the tension flange and on one web.
+  auto plate_group_ok = [&](size_t a, size_t z) {
+    for (size_t i = a; i <= z; ++i)
+      if (j.rows[i].kind == ROW_EXTENSION) return a == z;
+    return true;
+  };
+
+  // Column web: ω with β, b_eff = l_eff of the column flange (6.2.6.3(3)).
+  auto col_web = [&](double beff) { return Omega(beff, c.tw, avc, beta) * beff * c.tw * kFy / f.gM0; };
+
+  // Resistance of a group [a, z] of rows (or one row) per component; the
+  // smallest with its name.
+  struct Gov {
+    double F;
+    std::string what;
+  };
+  auto group_resistance = [&](size_t a, size_t z) {
+    Gov g{kBig, ""};
+    double nb = double(z - a + 1);
+    if (j.has_column) {
+      RowLengths s{0, 0};
+      for (size_t i = a; i <= z; ++i) {
+        double pa = i > a ? j.rows[i].level - j.rows[i - 1].level : 0.0;
+        double pb = i < z ? j.rows[i + 1].level - j.rows[i].level : 0.0;
+        RowLengths l = a == z ? col_single(i) : col_in_group(i, pa, pb);
+        s.cp += l.cp;
+        s.nc += l.nc;
+      }
+      double l1 = std::min(s.cp, s.nc);
+      TstubResult tc = Tstub(l1, s.nc, mc, nc_, c.tf, kFy, nb * sum_ft, f);
+      if (tc.F < g.F) g = {tc.F, Fmt("Gk 4 Stützenflansch, Modus %d", tc.mode)};
+      double fw = col_web(l1);
+      if (fw < g.F) g = {fw, "Gk 3 Stützensteg auf Zug"};
+    }
+    if (plate_group_ok(a, z)) {
+      RowLengths s{0, 0};
+      double m = mp, np = 0;
+      for (size_t i = a; i <= z; ++i) {
+        RowLengths l;
+        std::string w;
+        if (a == z) plate_lengths(i, &l, &m, &np, &w);
+        else l = plate_in_group(i, a, z), np = std::min(ep, 1.25 * mp);
+        s.cp += l.cp;
+        s.nc += l.nc;
+      }
+      double l1 = std::min(s.cp, s.nc);
+      TstubResult tp = Tstub(l1, s.nc, m, np, j.tp, kFy, nb * sum_ft, f);
+      if (tp.F < g.F) g = {tp.F, Fmt("Gk 5 Stirnblech, Modus %d", tp.mode)};
+      if (j.rows[a].kind != ROW_EXTENSION) {
+        double fwb = l1 * b.tw * kFy / f.gM0;  // 6.2.6.8
+        if (fwb < g.F) g = {fwb, "Gk 8 Trägersteg auf Zug"};
+      }
+    }
+    return g;
+  };
+
+  for (size_t i = 0; i < n; ++i) {
+    RowLengths l;
+    double m, np;
+    std::string w;
+    plate_lengths(i, &l, &m, &np, &w);
+    t.Note(Fmt("Table 6.6 row %zu (%s): l_eff,cp = %.2f, l_eff,nc = %.2f mm", i + 1, w.c_str(), l.cp, l.nc));
+  }
+
+  // Compression side (6.2.7.2(7)).
+  double sp = 2.0 * j.tp;  // the plate reaches t_p below the flange weld (6.2.6.2(1))
+  double beff_c = t.Step(b.tf + 2.0 * kSqrt2 * j.af + 5.0 * (c.tf + c.r) + sp,
+                         "(6.11): b_eff,c,wc = t_fb + 2√2·a_p + 5(t_fc + s) + s_p, s_p = 2t_p [mm]");
+  double lp = 0.932 * std::sqrt(beff_c * dwc * kFy / (kE * c.tw * c.tw));
+  t.Step(lp, "(6.13): λ_p = 0.932·√(b_eff,c,wc·d_wc·f_y/(E·t_wc²)), d_wc = %.1f", dwc);
+  double rho = j.rules_2025 ? (lp > 0.673 ? (lp - 0.22) / (lp * lp) : 1.0) : (lp > 0.72 ? (lp - 0.2) / (lp * lp) : 1.0);
+  t.Step(rho, "(6.14): ρ = (λ_p − 0.2)/λ_p² (λ_p > 0.72)");
+  double om = Omega(beff_c, c.tw, avc, beta);
+  t.Step(om, "Table 6.3: ω, β = %.2f", beta);
+  double fcwc = std::min(om * beff_c * c.tw * kFy / f.gM0, om * rho * beff_c * c.tw * kFy / f.gM1);
+  res.Fc_wc = t.Step(fcwc / 1e3, "(6.9): F_c,wc,Rd = min(ω·k_wc·b_eff·t_wc·f_y/γM0, ω·k_wc·ρ·b_eff·t_wc·f_y/γM1), k_wc = 1, γM1 = %.2f [kN]", f.gM1) * 1e3;
+  double mcrd = Plastic_Modulus(b) * kFy / f.gM0;
+  t.Step(Plastic_Modulus(b) / 1e3, "beam W_pl,y from the dimensions [cm³]");
+  res.Fc_fb = t.Step(mcrd / (b.h - b.tf) / 1e3, "6.2.6.7: F_c,fb,Rd = M_c,Rd/(h − t_fb), M_c,Rd = W_pl·f_y/γM0 [kN]") * 1e3;
+  double vwp_area = j.rules_2025 ? c.h * c.tw : avc;
+  res.Vwp = t.Step(0.9 * kFy * vwp_area / (kSqrt3 * f.gM0) / 1e3, "(6.7): V_wp,Rd = 0.9·f_y,wc·A/(√3·γM0), A = %.1f mm² [kN]", vwp_area) * 1e3;
+  res.Fc_min = res.Fc_fb;
+  std::string fc_what = "Gk 7";
+  if (j.has_column) {
+    if (!stiffened_compression && res.Fc_wc < res.Fc_min) res.Fc_min = res.Fc_wc, fc_what = "Gk 2";
+    if (beta > 0.0 && res.Vwp / beta < res.Fc_min) res.Fc_min = res.Vwp / beta, fc_what = "Gk 1";
+  }
+  t.Step(res.Fc_min / 1e3, "6.2.7.2(7): compression limit min(F_c,wc,Rd, F_c,fb,Rd, V_wp,Rd/β) (%s) [kN]", fc_what.c_str());
+
+  // Rows one after another (6.2.7.2(6)), then the compression limit.
+  double sum = 0.0;
+  for (size_t r = 0; r < n; ++r) {
+    if (res.h[r] <= 0.0) {
+      res.Ftr.push_back(0.0);
+      res.gov.push_back("unter dem Druckpunkt");
+      continue;
+    }
+    Gov g = group_resistance(r, r);
+    t.Step(g.F / 1e3, "row %zu alone: %s [kN]", r + 1, g.what.c_str());
+    for (size_t a = 0; a < r; ++a) {
+      Gov gg = group_resistance(a, r);
+      double prev = 0.0;
+      for (size_t i = a; i < r; ++i) prev += res.Ftr[i];
+      if (gg.F - prev < g.F) {
+        g = {gg.F - prev, gg.what + Fmt(" (Gruppe %zu-%zu)", a + 1, r + 1)};
+        t.Step(g.F / 1e3, "row %zu in group %zu-%zu: %s − rows above [kN]", r + 1, a + 1, r + 1, gg.what.c_str());
+      }
+    }
+    if (sum + g.F > res.Fc_min) g = {std::max(0.0, res.Fc_min - sum), fc_what};
+    res.Ftr.push_back(g.F);
+    res.gov.push_back(g.what);
+    sum += g.F;
+    t.Step(g.F / 1e3, "F_t%zu,Rd (%s) [kN]", r + 1, g.what.c_str());
+  }
+  if (n >= 3) res.group_2_3 = group_resistance(1, 2).F;
+  // 6.2.7.2(9): a row above 1.9·F_t,Rd limits the rows below it.
+  for (size_t x = 0; x < n; ++x)
+    if (res.Ftr[x] > 1.9 * ft)
+      for (size_t r = x + 1; r < n; ++r) res.Ftr[r] = std::min(res.Ftr[r], res.Ftr[x] * res.h[r] / res.h[x]);
+
+  for (size_t r = 0; r < n; ++r) res.Mj += res.Ftr[r] * std::max(0.0, res.h[r]);
+  t.Step(res.Mj / 1e6, "(6.25): M_j,Rd = Σ F_tr,Rd·h_r [kNm]");
+
+  // Rotational stiffness (6.3.1, Table 6.11, 6.3.3.1): all rows above the
+  // compression centre, each with the smallest l_eff alone or in a group.
+  double lb = j.tp + (j.has_column ? c.tf : j.tp) + 2.0 * kWasher + 0.5 * (kHead + kNut);
+  t.Step(lb, "Table 6.11: L_b = grip + (head + nut)/2 [mm]");
+  double k10 = 1.6 * kAs / lb;
+  double s1 = 0, s2 = 0;
+  std::vector<double> keff(n, 0.0);
+  for (size_t r = 0; r < n; ++r) {
+    if (res.h[r] <= 0.0) continue;
+    RowLengths pl;
+    double m, np;
+    std::string w;
+    plate_lengths(r, &pl, &m, &np, &w);
+    double lpl = std::min(pl.cp, pl.nc);
+    double lcl = 0;
+    if (j.has_column) {
+      RowLengths cl = col_single(r);
+      lcl = std::min(cl.cp, cl.nc);
+    }
+    for (size_t a = 0; a < n; ++a)
+      for (size_t z = a + 1; z < n; ++z) {
+        if (r < a || r > z) continue;
+        if (j.has_column) {
+          double pa = r > a ? j.rows[r].level - j.rows[r - 1].level : 0.0;
+          double pb = r < z ? j.rows[r + 1].level - j.rows[r].level : 0.0;
+          RowLengths cl = col_in_group(r, pa, pb);
+          lcl = std::min(lcl, std::min(cl.cp, cl.nc));
+        }
+        if (plate_group_ok(a, z)) {
+          RowLengths gl = plate_in_group(r, a, z);
+          lpl = std::min(lpl, std::min(gl.cp, gl.nc));
+        }
+      }
+    double inv = 1.0 / k10;  // Table 6.11: 1.6·A_s/L_b is the row of two bolts
+    double k5 = 0.9 * lpl * std::pow(j.tp, 3) / std::pow(m, 3);
+    inv += 1.0 / k5;
+    if (j.has_column) {
+      double k3 = 0.7 * lcl * c.tw / dwc;
+      double k4 = 0.9 * lcl * std::pow(c.tf, 3) / std::pow(mc, 3);
+      inv += 1.0 / k3 + 1.0 / k4;
+      t.Note(Fmt("row %zu: k3 = %.3f, k4 = %.3f, k5 = %.3f, k10 = %.3f mm", r + 1, k3, k4, k5, k10));
+    } else {
+      double k5b = k5;  // the other end plate of a splice
+      inv += 1.0 / k5b;
+    }
+    keff[r] = 1.0 / inv;
+    s1 += keff[r] * res.h[r] * res.h[r];
+    s2 += keff[r] * res.h[r];
+  }
+  res.zeq = t.Step(s1 / s2, "(6.31): z_eq = Σk_eff,r·h_r²/Σk_eff,r·h_r [mm]");
+  double keq = s2 / res.zeq;
+  t.Step(keq, "(6.29): k_eq = Σk_eff,r·h_r/z_eq [mm]");
+  double sum_inv = 1.0 / keq;
+  if (j.has_column) {
+    double k1 = 0.38 * avc / (beta * res.zeq);
+    double k2 = stiffened_compression ? kBig : 0.7 * beff_c * c.tw / dwc;
+    t.Note(stiffened_compression ? Fmt("Table 6.11: k1 = 0.38·A_vc/(β·z) = %.3f mm, k2 = ∞ (stiffened)", k1)
+                                 : Fmt("Table 6.11: k1 = 0.38·A_vc/(β·z) = %.3f mm, k2 = 0.7·b_eff,c,wc·t_wc/d_c = %.3f mm", k1, k2));
+    if (beta > 0.0) sum_inv += 1.0 / k1;
+    sum_inv += 1.0 / k2;
+  }
+  res.Sj_ini = kE * res.zeq * res.zeq / sum_inv;
+  t.Step(res.Sj_ini / 1e6, "(6.27): S_j,ini = E·z²/Σ(1/k_i) [kNm/rad]");
+
+  // Shear: every bolt in shear (shank in the shear plane, α_v = 0.6), the
+  // tension rows reduced by Table 3.4: F_v ≤ F_v,Rd·(1 − F_t,Ed/(1.4·F_t,Rd)).
+  double fv = 0.6 * kFub * kPi * kD * kD / 4.0 / f.gM2;
+  t.Step(fv / 1e3, "Table 3.4: F_v,Rd = 0.6·f_ub·A/γM2, A = π·24²/4 [kN]");
+  for (size_t r = 0; r < n; ++r) res.Vj += 2.0 * fv * std::max(0.0, 1.0 - res.Ftr[r] / (1.4 * sum_ft));
+  t.Step(res.Vj / 1e3, "V_j,Rd = Σ 2·F_v,Rd·(1 − F_tr,Rd/(1.4·2·F_t,Rd)) [kN]");
+  return res;
+}
+
+// The extended end plate joint IPE 400 to HE 300 B of cases 1, 8 and 9.
+EndPlateJoint Extended_Joint() {
+  EndPlateJoint j;
+  j.beam = kIPE400;
+  j.column = kHE300B;
+  j.has_column = true;
+  j.tp = 20.0;
+  j.bp = 220.0;
+  j.w = 120.0;
+  j.top_overhang = 100.0;
+  j.af = 8.0;
+  j.aw = 5.0;
+  // Row 1 40 mm below the plate top (60 above the beam), pitches 130, 90, 90.
+  j.rows = {{ROW_EXTENSION, -60.0}, {ROW_BELOW_FLANGE, 70.0}, {ROW_OTHER, 160.0}, {ROW_OTHER, 250.0}};
+  j.rules_2025 = false;
+  return j;
+}
+
+const char* kTable34 = "EN 1993-1-8 Table 3.4";
+
+void Row_Figures(Trail& t, const JointResult& r, const std::string& what) {
+  for (size_t i = 0; i < r.Ftr.size(); ++i)
+    t.Figure(Fmt("F_t%zu,Rd %s", i + 1, r.gov[i].c_str()), Fmt("Reihe %zu: Ftr,Rd", i + 1), -1, r.Ftr[i] / 1e3, "kN",
+             Fmt("hand: 6.2.7.2(6)-(9), %s", what.c_str()));
+}
+
+// The input values the printout echoes, against the standards they come
+// from (a wrong echo means every figure after it is built on it).
+void Input_Figures(Trail& t, double gm1, const char* gm1_source) {
+  t.Figure("f_yb Schraube 10.9", "char. Streckgrenze fyb", 1, 900.0, "N/mm²", "EN 1993-1-8 Table 3.1");
+  t.Figure("f_ub Schraube 10.9", "char. Zugfestigkeit fub", 1, kFub, "N/mm²", "EN 1993-1-8 Table 3.1");
+  t.Figure("d_0 M24 normales Lochspiel", "Lochdurchmesser d0", 1, kD0, "mm", "EN 1090-2 Table 11: d + 2 mm (M16-M24)");
+  t.Figure("A_s M24", "Spannungsquerschnittsfläche As", 1, kAs / 100.0, "cm²", "ISO 898-1: A_s = 353 mm²");
+  t.Figure("f_y Stirnblech S355, t = 20", "char. Streckgrenze fyp", 1, kFy, "N/mm²", "EN 1993-1-1:2005 Table 3.1");
+  t.Figure("f_u Stirnblech S355, t = 20", "char. Zugfestigkeit fup", 1, kFu, "N/mm²", "EN 1993-1-1:2005 Table 3.1");
+  t.Figure("γM0", "Beanspruchbarkeit von Querschnitten", 1, 1.00, "", "EN 1993-1-1 6.1 Note 2B");
+  t.Figure("γM1", "Beanspruchbarkeit von Bauteilen bei Stabilitätsversagen", 1, gm1, "", gm1_source);
+  t.Figure("γM2", "Beanspruchbarkeit von Schrauben, Schweißnähten, Blechen auf Lochleibung", 1, 1.25, "",
+           "EN 1993-1-8 Table 2.1");
+}
+
+VerificationCase Case_Extended() {
+  VerificationCase c{"V001", 153, "Stirnblech überstehend IPE 400 an HE 300 B, S355, M24 10.9, 4 Reihen", {}, {}, false, ""};
+  Trail t{&c};
+  Input_Figures(t, 1.10, "DIN EN 1993-1-1/NA NDP 6.1(1)");
+  EndPlateJoint j = Extended_Joint();
+  JointResult r = End_Plate_Joint(j, t, 1.0, false);
+  Row_Figures(t, r, "Tables 6.4/6.6, T-stub Table 6.2");
+  t.Figure("M_j,Rd", "Mj,Rd = ▓(Ftr,Rd", -1, r.Mj / 1e6, "kNm", "hand: (6.25) Σ F_tr,Rd·h_r");
+  t.Figure("S_j,ini", "Anfangsrotationssteifigkeit: Sj,ini", -1, r.Sj_ini / 1e6, "kNm/rad",
+           "hand: (6.27), (6.29)-(6.31), Table 6.11");
+  t.Figure("V_j,Rd", "Vj,Rd = ▓Fvr,Rd", -1, r.Vj / 1e3, "kN", std::string("hand: ") + kTable34 + " shear with tension");
+  t.Figure("F_c,wc,Rd (Gk 2)", "Fc,w,Rd =", -1, r.Fc_wc / 1e3, "kN", "hand: (6.9), (6.11), (6.13), (6.14), γM1 = 1.10 (DE)");
+  return c;
+}
+
+// Flush end plate: rows 2 and 3 of the extended joint only; the column web
+// stiffened in the compression zone, and so also at the tension flange
+// (stiffeners 2 × 140 × 15, S355, welds a = 5 mm).
+EndPlateJoint Flush_Joint() {
+  EndPlateJoint j = Extended_Joint();
+  j.top_overhang = 0.0;
+  j.rows = {{ROW_BELOW_FLANGE, 70.0}, {ROW_OTHER, 160.0}};
+  j.column_stiffeners = true;
+  j.stiffener_t = 15.0;
+  j.stiffener_weld = 5.0;
+  return j;
+}
+
+VerificationCase Case_Flush() {
+  VerificationCase c{"V002", 153, "Stirnblech bündig IPE 400 an HE 300 B, Stegsteifen in der Druckzone", {}, {}, false, ""};
+  Trail t{&c};
+  EndPlateJoint j = Flush_Joint();
+  JointResult r = End_Plate_Joint(j, t, 1.0, true);
+  // Stiffened web in compression as a column (EN 1993-1-5 9.1, 9.4):
+  // stiffeners 2 × 140 × 15 with 15·ε·t_w of web on each side, L_cr = d_wc.
+  double eps = std::sqrt(235.0 / kFy);
+  double a = 2.0 * 140.0 * 15.0 + (30.0 * eps * kHE300B.tw + 15.0) * kHE300B.tw;
+  double i = 15.0 * std::pow(2.0 * 140.0 + kHE300B.tw, 3) / 12.0;
+  double lam = Web_Depth(kHE300B) / std::sqrt(i / a) / (kPi * std::sqrt(kE / kFy));
+  t.Step(lam, "EN 1993-1-5 9.4: λ̄ of the stiffened web, A = %.0f mm², L_cr = d_wc", a);
+  double fst = a * kFy / j.f.gM1;
+  t.Step(fst / 1e3, "λ̄ ≤ 0.2: F_c,wc,Rd = A·f_y/γM1 (> F_c,fb,Rd, not governing) [kN]");
+  Row_Figures(t, r, "compression stiffened");
+  t.Figure("M_j,Rd", "Mj,Rd = ▓(Ftr,Rd", -1, r.Mj / 1e6, "kNm", "hand: (6.25)");
+  t.Figure("S_j,ini", "Anfangsrotationssteifigkeit: Sj,ini", -1, r.Sj_ini / 1e6, "kNm/rad",
+           "hand: (6.27), k2 = ∞ (stiffened)");
+  return c;
+}
+
+// Two-sided: the flush joint on both sides, two combinations.
+VerificationCase Case_Two_Sided() {
+  VerificationCase c{"V003", 153, "zweiseitig, Stirnblech bündig, ausgeglichene und unausgeglichene Momente", {}, {}, false, ""};
+  Trail t{&c};
+  EndPlateJoint j = Flush_Joint();
+  // Combination 1: M_b1 = M_b2 = 150 kNm → β = 0 (Table 5.4); combination 2:
+  // M_b1 = 150, M_b2 = 75 kNm → β = |1 − 75/150| = 0.5.
+  double beta1 = t.Step(std::fabs(1.0 - 150.0 / 150.0), "5.3(9) (5.4): β_1 = |1 − M_j,b2,Ed/M_j,b1,Ed|, combination 1");
+  double beta2 = t.Step(std::fabs(1.0 - 75.0 / 150.0), "5.3(9) (5.4): β_1 = |1 − M_j,b2,Ed/M_j,b1,Ed|, combination 2");
+  JointResult r1 = End_Plate_Joint(j, t, beta1, true);
+  JointResult r2 = End_Plate_Joint(j, t, beta2, true);
+  // Fig. 6.15 c): z from the compression centre to midway between the two
+  // rows; the column shears of the two storeys are taken equal.
+  double z = t.Step(0.5 * (r1.h[0] + r1.h[1]), "Fig. 6.15 c): z = (h_1 + h_2)/2 [mm]");
+  double vwp_ed = t.Step((150.0e6 - 75.0e6) / z / 1e3, "(5.3): V_wp,Ed = (M_b1,Ed − M_b2,Ed)/z − (V_c1,Ed − V_c2,Ed)/2, V_c1 = V_c2 [kN]");
+  // Stiffeners at both flanges (6.2.6.1(4)): V_wp,add,Rd = 4·M_pl,fc,Rd/d_s
+  // ≤ (2·M_pl,fc,Rd + 2·M_pl,st,Rd)/d_s, the stiffener pair with the web
+  // taken as one plate (2·b_st + t_wc) × t_st bending about its own axis.
+  const ISection& col = kHE300B;
+  double ds = t.Step(kIPE400.h - kIPE400.tf, "d_s = distance of the stiffeners' centrelines [mm]");
+  double mpl_fc = t.Step(col.b * col.tf * col.tf / 4.0 * kFy / j.f.gM0 / 1e6, "M_pl,fc,Rd = b_fc·t_fc²/4·f_y/γM0 [kNm]") * 1e6;
+  double mpl_st = t.Step((2.0 * 140.0 + col.tw) * 15.0 * 15.0 / 4.0 * kFy / j.f.gM0 / 1e6,
+                         "M_pl,st,Rd = (2·b_st + t_wc)·t_st²/4·f_y/γM0 [kNm]") * 1e6;
+  double vadd = t.Step(std::min(4.0 * mpl_fc, 2.0 * mpl_fc + 2.0 * mpl_st) / ds / 1e3, "(6.8): V_wp,add,Rd [kN]");
+  double vwp = t.Step(r1.Vwp / 1e3 + vadd, "V_wp,Rd = (6.7) + (6.8) [kN]");
+  t.Figure("β Kombination 1", "Übertragungsparameter", 1, beta1, "", "hand: 5.3(9) (5.4)");
+  t.Figure("β Kombination 2", "Übertragungsparameter", 2, beta2, "", "hand: 5.3(9) (5.4)");
+  t.Figure("V_wp,Rd mit Steifen", "Vwp,Rd =", 1, vwp, "kN", "hand: (6.7) + (6.8), 6.2.6.1(4)");
+  t.Figure("V_wp,Ed Kombination 2", "Vwp,Ed", 2, vwp_ed, "kN", "hand: (5.3)");
+  t.Figure("M_j,Rd rechts (Lk 1 maßgebend)", "Mj,Rd = ▓(Ftr,Rd", 1, r1.Mj / 1e6, "kNm", "hand: (6.25), β = 0");
+  t.Figure("M_j,Rd links (Lk 1 maßgebend)", "Mj,Rd = ▓(Ftr,Rd", 2, r1.Mj / 1e6, "kNm", "hand: (6.25), β = 0");
+  (void)r2;
+  return c;
+}
+
+// End-plate beam splice IPE 400, plates 20 × 220, rows 60 outside and 70
+// inside both flanges.
+VerificationCase Case_Splice() {
+  VerificationCase c{"V004", 153, "Stirnblechstoß IPE 400 unter M und N, drei Punkte des M-N-Diagramms", {}, {}, false, ""};
+  Trail t{&c};
+  EndPlateJoint j = Extended_Joint();
+  j.has_column = false;
+  j.column = kHE300B;  // unused
+  j.rows = {{ROW_EXTENSION, -60.0}, {ROW_BELOW_FLANGE, 70.0}, {ROW_BELOW_FLANGE, 330.0}, {ROW_EXTENSION, 460.0}};
+  // Point 1, N = 0: the bottom extension row lies below the compression
+  // centre and drops out. Row 3 is the mirror of row 2 at the bottom flange;
+  // its own α is the same by symmetry, and the calculation treats it so.
+  JointResult r = End_Plate_Joint(j, t, 0.0, false);
+  t.Figure("M_j,Rd (N = 0)", "Mj,Rd = ▓(Ftr,Rd", -1, r.Mj / 1e6, "kNm", "hand: (6.25), point N = 0");
+  // Point 2, pure tension: every row alone (groups across the web are wider
+  // than the single rows), N_j,t,Rd = Σ F_tr,Rd.
+  // The inner rows form a group (6.2.7.2(6)): row 3 in the group 2-3.
+  double ext = r.Ftr[0], inner = r.Ftr[1];
+  double group23 = t.Step(r.group_2_3 / 1e3, "6.2.7.2(6): group of rows 2-3 [kN]") * 1e3;
+  double nt = t.Step((2.0 * ext + std::min(2.0 * inner, group23)) / 1e3, "6.2.7.2: N_j,t,Rd = 2·F_ext + min(2·F_inner, group 2-3) [kN]");
+  t.Figure("N_j,t,Rd (M = 0)", "Nj,t,Rd = ▓Ftr,Rd", -1, nt, "kN", "hand: Σ F_tr,Rd, point M = 0 in tension");
+  // Point 3, pure compression: both flanges with their web share.
+  double nc = t.Step(2.0 * r.Fc_fb / 1e3, "N_j,c,Rd = 2·F_c,fb,Rd (6.2.6.7) [kN]");
+  t.Figure("N_j,c,Rd (M = 0)", "Nj,c,Rd = ▓Fc,Rd", -1, nc, "kN", "hand: 6.2.6.7, point M = 0 in compression");
+  return c;
+}
+
+// The M-N-V programme by hand for the splice of V004: the largest λ with
+// (λ·N, λ·M) carried by row tensions F_r ≤ F_tr (rows 2 and 3 together at
+// most their group) and flange compressions C ≤ F_c,fb,Rd. For a given total
+// force the largest moment comes from filling the forces by falling height
+// (a one-dimensional fractional LP, solved greedily); λ by bisection. The
+// distributions are those of a rotation about one point: compression at the
+// bottom flange with tension in the rows above it, at the top flange with the
+// rows below it, at both flanges without row tension, or tension only; the
+// largest λ of the four counts.
+struct LpItem {
+  double z;    // m from the beam axis, top positive
+  double lo;   // kN; compression items run from −cap to 0
+  double hi;
+  bool in_group;  // one of rows 2 and 3
+};
+double Max_Moment(std::vector<LpItem> items, double force, double group23, bool* feasible) {
+  std::sort(items.begin(), items.end(), [](const LpItem& a, const LpItem& b) { return a.z > b.z; });
+  double sum = 0, m = 0;
+  for (const auto& it : items) sum += it.lo, m += it.lo * it.z;
+  double need = force - sum;
+  double used23 = 0;
+  for (const auto& it : items) {
+    if (need <= 0) break;
+    double room = it.hi - it.lo;
+    if (it.in_group) room = std::min(room, group23 - used23), used23 += std::min(room, need);
+    double take = std::min(room, need);
+    m += take * it.z;
+    need -= take;
+  }
+  *feasible = std::fabs(need) <= 1e-9;  // a force below all lower bounds cannot be reached
+  return m;
+}
+// λ for N (kN, compression positive as in EN 1993-1-8) and M (kNm, top in
+// tension) for one distribution.
+double Lp_Lambda_One(const std::vector<LpItem>& items, double group23, double n, double m) {
+  double lo = 0, hi = 100;
+  for (int i = 0; i < 200; ++i) {
+    double mid = 0.5 * (lo + hi);
+    bool ok = false;
+    double mmax = Max_Moment(items, -mid * n, group23, &ok);
+    if (ok && mmax >= mid * m) lo = mid; else hi = mid;
+  }
+  return lo;
+}
+// rows: tension items (lo = 0); top, bottom: the flange compressions.
+double Lp_Lambda(const std::vector<LpItem>& rows, const LpItem& top, const LpItem& bottom, double group23, double n,
+                 double m, Trail& t) {
+  double best = 0;
+  const char* names[] = {"bottom flange in compression, rows above it in tension",
+                         "top flange in compression, rows below it in tension", "both flanges in compression",
+                         "all rows in tension"};
+  for (int state = 0; state < 4; ++state) {
+    std::vector<LpItem> items;
+    for (const auto& r : rows)
+      if ((state == 0 && r.z > bottom.z) || (state == 1 && r.z < top.z) || state == 3) items.push_back(r);
+    if (state == 0 || state == 2) items.push_back(bottom);
+    if (state == 1 || state == 2) items.push_back(top);
+    double l = t.Step(Lp_Lambda_One(items, group23, n, m), "λ with %s", names[state]);
+    best = std::max(best, l);
+  }
+  return best;
+}
+
+VerificationCase Case_Splice_Lp(const char* key, const char* title, double n, double m) {
+  VerificationCase c{key, 153, title, {}, {}, false, ""};
+  Trail t{&c};
+  EndPlateJoint j = Extended_Joint();
+  j.has_column = false;
+  j.rows = {{ROW_EXTENSION, -60.0}, {ROW_BELOW_FLANGE, 70.0}, {ROW_BELOW_FLANGE, 330.0}, {ROW_EXTENSION, 460.0}};
+  JointResult r = End_Plate_Joint(j, t, 0.0, false);
+  // Row limits alone and the group of rows 2 and 3 (6.2.7.2(6)), by symmetry
+  // the bottom rows as the top ones.
+  double f1 = r.Ftr[0] / 1e3, f2 = r.Ftr[1] / 1e3;
+  double g23 = t.Step(r.group_2_3 / 1e3, "6.2.7.2(6): group of rows 2-3 [kN]");
+  double fc = r.Fc_fb / 1e3;
+  double zr = kIPE400.h / 2.0 + 60.0, zi = kIPE400.h / 2.0 - 70.0, zc = kIPE400.h / 2.0 - kIPE400.tf / 2.0;
+  std::vector<LpItem> rows = {{zr / 1e3, 0, f1, false}, {zi / 1e3, 0, f2, true}, {-zi / 1e3, 0, f2, true},
+                              {-zr / 1e3, 0, f1, false}};
+  LpItem top{zc / 1e3, -fc, 0, false}, bottom{-zc / 1e3, -fc, 0, false};
+  double lambda = t.Step(Lp_Lambda(rows, top, bottom, g23, n, m, t), "largest λ for N_Ed = %.0f kN, M_Ed = %.0f kNm", n, m);
+  t.Figure("U = 1/λ (M-N-V-Programm)", "Maximale Ausnutzung: max U", -1, 1.0 / lambda, "",
+           "hand: 6.2.7.2 limits, plastic distribution as a linear programme");
+  return c;
+}
+
+// Welded beam-to-column joint IPE 400 to HE 300 B, a_f = 8 mm, no stiffeners.
+VerificationCase Case_Welded() {
+  VerificationCase c{"V005", 153, "geschweißt IPE 400 an HE 300 B ohne Steifen (Gk 1, 2, 3, 7)", {}, {}, false, ""};
+  Trail t{&c};
+  Factors f;
+  const ISection& b = kIPE400;
+  const ISection& col = kHE300B;
+  double af = 8.0;
+  double avc = t.Step(Shear_Area(col), "A_vc [mm²]");
+  double beff = t.Step(b.tf + 2.0 * kSqrt2 * af + 5.0 * (col.tf + col.r), "(6.10): b_eff,c,wc = t_fb + 2√2·a_b + 5(t_fc + s) [mm]");
+  double dwc = Web_Depth(col);
+  double lp = t.Step(0.932 * std::sqrt(beff * dwc * kFy / (kE * col.tw * col.tw)), "(6.13): λ_p");
+  double rho = lp > 0.72 ? (lp - 0.2) / (lp * lp) : 1.0;
+  t.Step(rho, "(6.14): ρ");
+  double om = Omega(beff, col.tw, avc, 1.0);
+  double vwp = t.Step(0.9 * kFy * avc / (kSqrt3 * f.gM0) / 1e3, "Gk 1 (6.7): V_wp,Rd [kN]");
+  double fc = t.Step(std::min(om * beff * col.tw * kFy / f.gM0, om * rho * beff * col.tw * kFy / f.gM1) / 1e3,
+                     "Gk 2 (6.9): F_c,wc,Rd, ω = %.4f, γM1 = %.2f [kN]", om, f.gM1);
+  double ftw = t.Step(om * beff * col.tw * kFy / f.gM0 / 1e3, "Gk 3 (6.15): F_t,wc,Rd = ω·b_eff,t,wc·t_wc·f_y/γM0, b_eff,t,wc = (6.16) [kN]");
+  double fcf = t.Step(Plastic_Modulus(b) * kFy / f.gM0 / (b.h - b.tf) / 1e3, "Gk 7 6.2.6.7: F_c,fb,Rd [kN]");
+  double fmin = std::min({vwp, fc, ftw, fcf});
+  double mj = t.Step(fmin * (b.h - b.tf) / 1e3, "6.2.7.2(1): M_j,Rd = min F · z, z = h_b − t_fb [kNm]");
+  t.Figure("V_wp,Rd (Gk 1)", "plastische Schubtragfähigkeit", 1, vwp, "kN", "hand: (6.7)");
+  t.Figure("F_c,wc,Rd (Gk 2)", "Fc,w,Rd =", -1, fc, "kN", "hand: (6.9), (6.10)");
+  t.Figure("F_t,wc,Rd (Gk 3)", "Ft,wc,Rd =", -1, ftw, "kN", "hand: (6.15), (6.16)");
+  t.Figure("F_c,fb,Rd (Gk 7)", "Fc,fb,Rd", -1, fcf, "kN", "hand: 6.2.6.7");
+  t.Figure("M_j,Rd", "Mj,Rd = FRd", -1, mj, "kNm", "hand: 6.2.7.2(1), Fig. 6.15 a)");
+  return c;
+}
+
+// Haunched frame corner: IPE 400 with a haunch cut from IPE 400 (the T
+// 1/2IPE400 of half_i.csv: 200 × 180 × 8.6 × 13.5), α_v = 20°, L_v = 1000 mm,
+// at an HE 300 B column; recommended values (γM1 = 1.00). The haunched beam
+// in compression (6.2.6.7 (2)-(4)): at the column the combined section,
+// at the haunch end the beam web under the haunch flange (6.2.6.2).
+VerificationCase Case_Haunch() {
+  VerificationCase c{"V006", 154, "Rahmenecke mit Voute IPE 400, Voute aus IPE 400, an HE 300 B", {}, {}, false, ""};
+  Trail t{&c};
+  Factors f;
+  f.gM1 = 1.00;
+  const ISection& b = kIPE400;
+  const double alpha = 20.0 * kPi / 180.0;
+  const double lv = 1000.0, tfv = 13.5, bfv = 180.0, twv = 8.6;
+  double hv = t.Step(lv * std::tan(alpha), "haunch depth h_v = L_v·tan α_v [mm]");
+  double h = t.Step(b.h + hv, "combined depth h = h_b + h_v [mm]");
+  // Joint haunch-column: the flange of the haunch meets the column face with
+  // t_f,v/cos α_v; the web share is limited to 20 % (h > 600 mm, 6.2.6.7(2)).
+  double tfc = t.Step(tfv / std::cos(alpha), "haunch flange at the column t_f,v/cos α_v [mm]");
+  double f_flange = t.Step(bfv * tfc * kFy / f.gM0 / 1e3, "flange force b_f·t_f·f_y/γM0 [kN]");
+  double tw = std::min(b.tw, twv);
+  double dw = h - b.tf - tfc;
+  double lever = h - 0.5 * (b.tf + tfc);
+  double f_web = t.Step(tw * dw * dw / 4.0 * kFy / f.gM0 / lever / 1e3,
+                        "web: W_pl,w·f_y/(h − t_f), W_pl,w = t_w·d_w²/4, d_w = %.1f, lever %.1f mm [kN]", dw, lever);
+  double fc = t.Step(std::min(f_flange + f_web, f_flange / 0.8) / 1e3 * 1e3,
+                     "6.2.6.7(1),(2): F_c,fb,Rd = min(F_flange + F_web, F_flange/0.8) (web at most 20 %%) [kN]");
+  double fcf = t.Step(fc / std::cos(alpha), "in the haunch flange F_c,fb,Rd/cos α_v [kN]");
+  // Joint haunch-beam: the beam web (column role) under s_s = t_f,v/sin α_v.
+  double ss = t.Step(tfv / std::sin(alpha), "6.2.6.7(3): s_s = t_f,v/sin α_v [mm]");
+  double beff = t.Step(ss + 5.0 * (b.tf + b.r), "(6.10) with s_s for t_fb, no weld: b_eff = s_s + 5(t_fb + r_b) [mm]");
+  double av = t.Step(Shear_Area(b), "A_v of IPE 400 [mm²]");
+  double om = t.Step(Omega(beff, b.tw, av, 1.0), "Table 6.3: ω_1, β = 1");
+  double dwb = Web_Depth(b);
+  double lp = t.Step(0.932 * std::sqrt(beff * dwb * kFy / (kE * b.tw * b.tw)), "(6.13): λ_p, d_wb = %.1f", dwb);
+  double rho = t.Step(lp > 0.72 ? (lp - 0.2) / (lp * lp) : 1.0, "(6.14): ρ");
+  double fcw = t.Step(std::min(om * beff * b.tw * kFy / f.gM0, om * rho * beff * b.tw * kFy / f.gM1) / 1e3,
+                      "(6.9): F_c,wb,Rd, k_wc = 1, γM1 = 1.00 [kN]");
+  double fcw_v = t.Step(fcw / std::sin(alpha), "in the haunch flange F_c,wb,Rd/sin α_v [kN]");
+  double fcv = t.Step(std::min(fcf, fcw_v), "F_c,v,Rd = min of both joints [kN]");
+  t.Figure("F_c,f,Rd/cos α_v (Voute-Stütze)", "Fc,f,Rd/cos(", -1, fcf, "kN", "hand: 6.2.6.7(1),(2), web ≤ 20 %");
+  t.Figure("F_c,w,Rd/sin α_v (Voute-Träger)", "Fc,w,Rd/sin(", -1, fcw_v, "kN", "hand: 6.2.6.7(3),(4), (6.9), (6.10)");
+  t.Figure("F_c,v,Rd", "Fc,v,Rd =", -1, fcv, "kN", "hand: min of both joints");
+  t.Figure("V_wp,Rd (Gk 1)", "plastische Schubtragfähigkeit", 1, 0.9 * kFy * Shear_Area(kHE300B) / (kSqrt3 * f.gM0) / 1e3,
+           "kN", "hand: (6.7)");
+  return c;
+}
+
+// Cover-plate beam splice of IPE 400: flange plates 20 × 180 S355, 2 × 3
+// M24 10.9 a side in each flange, pitch 70, end distance 50, gauge 100;
+// shear plane through the shank, single shear.
+VerificationCase Case_Cover_Plate() {
+  VerificationCase c{"V007", 165, "Laschenstoß IPE 400, Flanschlaschen 20 × 180, M24 10.9", {}, {}, false, ""};
+  Trail t{&c};
+  Factors f;
+  double tpl = 20.0, bpl = 180.0;
+  double e1 = 50.0, p1 = 70.0, e2 = 40.0, p2 = 100.0;
+  int rows = 3;
+  double fv = t.Step(0.6 * kFub * kPi * kD * kD / 4.0 / f.gM2 / 1e3, "Table 3.4: F_v,Rd = 0.6·f_ub·A/γM2 [kN]");
+  // Bearing in the cover plate (t = 20): its end bolts bear towards the
+  // plate end (e1 = 50), the others on the pitch. The beam flange's end
+  // distance depends on the gap and is not part of this case.
+  double k1 = std::min({2.8 * e2 / kD0 - 1.7, 1.4 * p2 / kD0 - 1.7, 2.5});
+  double ab_end = std::min({e1 / (3.0 * kD0), kFub / kFu, 1.0});
+  double ab_in = std::min({p1 / (3.0 * kD0) - 0.25, kFub / kFu, 1.0});
+  double fb_end = t.Step(k1 * ab_end * kFu * kD * tpl / f.gM2 / 1e3, "Table 3.4: F_b,Rd end bolt in the plate, k1 = %.3f, α_b = e1/(3d0) = %.3f, t = %.1f [kN]", k1, ab_end, tpl);
+  double fb_in = t.Step(k1 * ab_in * kFu * kD * tpl / f.gM2 / 1e3, "Table 3.4: F_b,Rd inner bolt in the plate, α_b = p1/(3d0) − 1/4 = %.3f [kN]", ab_in);
+  double group = 0;
+  for (int i = 0; i < rows; ++i) group += 2.0 * std::min(fv, i == 0 ? fb_end : fb_in);
+  t.Step(group, "3.7(1): the plate's group of 6 bolts = Σ min(F_v,Rd, F_b,Rd) [kN]");
+  // Net section of the plate (6.2.3(2) of EN 1993-1-1): 2 holes.
+  double anet = (bpl - 2.0 * kD0) * tpl;
+  double nu = t.Step(0.9 * anet * kFu / f.gM2 / 1e3, "EN 1993-1-1 (6.7): N_u,Rd = 0.9·A_net·f_u/γM2, A_net = (180 − 2·26)·20 [kN]");
+  double npl = t.Step(bpl * tpl * kFy / f.gM0 / 1e3, "EN 1993-1-1 (6.6): N_pl,Rd = A·f_y/γM0 [kN]");
+  // Block tearing of the plate (3.10.2(2), (3.9)): the two edge strips
+  // outside the bolt lines (tension across e2 less half a hole, shear along
+  // the rows) govern; the middle block between the lines gives
+  // 510·(100 − 26)·20/1.25 + 355·5000/√3 = 1628.6 kN.
+  double ant = 2.0 * (e2 - 0.5 * kD0) * tpl;
+  double anv = 2.0 * (e1 + (rows - 1) * p1 - (rows - 0.5) * kD0) * tpl;
+  double veff = t.Step((kFu * ant / f.gM2 + kFy * anv / (kSqrt3 * f.gM0)) / 1e3,
+                       "(3.9): V_eff,1,Rd = f_u·A_nt/γM2 + f_y·A_nv/(√3·γM0), A_nt = %.0f, A_nv = %.0f mm² [kN]", ant, anv);
+  t.Figure("F_v,Rd je Schraube", "Fv,Rd =", 1, fv, "kN", std::string("hand: ") + kTable34);
+  t.Figure("F_b,Rd Randschraube Lasche", "Fb,Rd =", 1, fb_end, "kN", std::string("hand: ") + kTable34 + " end bolt, f_u = 510");
+  t.Figure("N_u,Rd Lasche", "Nu,Rd =", 1, nu, "kN", "hand: EN 1993-1-1 (6.7)");
+  t.Figure("N_pl,Rd Lasche", "Npl,Rd =", 1, npl, "kN", "hand: EN 1993-1-1 (6.6)");
+  t.Figure("V_eff,1,Rd Lasche", "Veff,1,Rd =", 1, veff, "kN", "hand: EN 1993-1-8 (3.9)");
+  return c;
+}
+
+VerificationCase Case_Rules_2025() {
+  VerificationCase c{"V008", 153, "wie V001 nach den Regeln 2025 (Vergleich 2010)", {}, {}, false, ""};
+  Trail t{&c};
+  EndPlateJoint j = Extended_Joint();
+  j.rules_2025 = true;
+  JointResult r25 = End_Plate_Joint(j, t, 1.0, false);
+  j.rules_2025 = false;
+  JointResult r10 = End_Plate_Joint(j, t, 1.0, false);
+  t.Figure("V_wp,Rd 2025 (A_wp = h_c·t_wc)", "plastische Schubtragfähigkeit", 1, r25.Vwp / 1e3, "kN",
+           "hand: EN 1993-1-8:2024 V_wp,Rd = 0.9·f_y·h_c·t_wc/(√3·γM0)");
+  t.Note(Fmt("2010 rules give V_wp,Rd = %.2f kN (A_vc) and F_t2,Rd = %.1f kN; 2025 F_t2,Rd = %.1f kN (α closed form)",
+             r10.Vwp / 1e3, r10.Ftr[1] / 1e3, r25.Ftr[1] / 1e3));
+  t.Figure("F_c,wc,Rd 2025 (ρ with 0.22/0.673)", "Fc,w,Rd =", -1, r25.Fc_wc / 1e3, "kN", "hand: EN 1993-1-8:2024 ρ");
+  // The column flanges' share under the 2025 rules: 4·M_pl,fc,Rd/z with z
+  // the lever arm of Fig. 6.15 c), midway between the outer tension rows.
+  double z = t.Step(r25.h[0] - 0.5 * (r25.h[0] - r25.h[3]), "z = compression centre to midway between rows 1 and 4 [mm]");
+  double mpl_fc = kHE300B.b * kHE300B.tf * kHE300B.tf / 4.0 * kFy / j.f.gM0;
+  double vadd = t.Step(4.0 * mpl_fc / z / 1e3, "V_wp,add,Rd = 4·M_pl,fc,Rd/z, M_pl,fc,Rd = b_fc·t_fc²/4·f_y [kN]");
+  t.Figure("V_wp,Rd 2025 mit Flanschbeitrag", "Vwp,Rd =", 1, r25.Vwp / 1e3 + vadd, "kN",
+           "hand: EN 1993-1-8:2024, z after Fig. 6.15 c)");
+  return c;
+}
+
+VerificationCase Case_Annex() {
+  VerificationCase c{"V009", 153, "wie V001 mit den empfohlenen Werten (Vergleich Deutschland: γM1 = 1.10)", {}, {}, false, ""};
+  Trail t{&c};
+  t.Figure("γM1 (empfohlen)", "Beanspruchbarkeit von Bauteilen bei Stabilitätsversagen", 1, 1.00, "",
+           "EN 1993-1-1 6.1 Note 2B");
+  EndPlateJoint j = Extended_Joint();
+  j.f.gM1 = 1.00;  // EN 1993-1-1 6.1 Note 2B recommended value
+  JointResult rec = End_Plate_Joint(j, t, 1.0, false);
+  j.f.gM1 = 1.10;
+  JointResult de = End_Plate_Joint(j, t, 1.0, false);
+  t.Figure("F_c,wc,Rd (γM1 = 1.00)", "Fc,w,Rd =", -1, rec.Fc_wc / 1e3, "kN", "hand: (6.9) recommended γM1 = 1.00");
+  t.Figure("M_j,Rd (γM1 = 1.00)", "Mj,Rd = ▓(Ftr,Rd", -1, rec.Mj / 1e6, "kNm", "hand: (6.25)");
+  t.Note(Fmt("German annex γM1 = 1.10: F_c,wc,Rd = %.1f kN, M_j,Rd = %.1f kNm (case V001)", de.Fc_wc / 1e3, de.Mj / 1e6));
+  return c;
+}
+
+VerificationCase Refused(const char* key, const char* title, const char* fault) {
+  VerificationCase c{key, 153, title, {}, {}, true, fault};
+  c.steps.push_back(fault);
+  return c;
+}
+
+}  // namespace
+
+const std::vector<VerificationCase>& Verification_Cases() {
+  static const std::vector<VerificationCase> cases = {
+      Case_Extended(),
+      Case_Flush(),
+      Case_Two_Sided(),
+      Case_Splice(),
+      Case_Welded(),
+      Case_Haunch(),
+      Case_Cover_Plate(),
+      Case_Rules_2025(),
+      Case_Annex(),
+      Refused("V010", "wie V001 ohne Schraubenreihen", "no bolt rows: the end plate carries no tension"),
+      Refused("V011", "wie V001 mit Stirnblechdicke 0", "end-plate thickness 0: no T-stub, no resistance"),
+      Refused("V012", "wie V001, Träger höher als das Stirnblech", "end plate 300 mm long for a beam 400 mm deep"),
+      Case_Splice_Lp("V013", "Stirnblechstoß, M-N-V-Programm: nur Moment", 0.0, 200.0),
+      Case_Splice_Lp("V014", "Stirnblechstoß, M-N-V-Programm: Moment und Zug", -300.0, 120.0),
+      Case_Splice_Lp("V015", "Stirnblechstoß, M-N-V-Programm: Moment und Druck", 600.0, 120.0)};
+  return cases;
+}

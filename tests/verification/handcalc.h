@@ -1,0 +1,34 @@
+#pragma once
+// Independent hand calculations of the verification joints: EN 1993-1-8
+// worked out step by step in plain arithmetic, sharing nothing with the
+// program's own code. Each case names the position the example generator
+// writes for it and the figures its printout must show.
+
+#include <string>
+#include <vector>
+
+// One checked figure: where the printout shows it (the label as printed,
+// markup removed), what the hand calculation gives and where that comes from.
+struct ExpectedFigure {
+  std::string quantity;  // what it is, for the table
+  std::string label;     // printed label text the figure follows
+  int occurrence;        // 1 = first line with the label, -1 = the last
+  double expected;       // in the printout's unit
+  std::string unit;
+  std::string source;    // clause and formula the value comes from
+};
+
+struct VerificationCase {
+  std::string key;    // position key the generator writes (V001 ...)
+  int app;            // application number the position belongs to
+  std::string title;
+  std::vector<std::string> steps;  // the hand calculation, one line a step
+  std::vector<ExpectedFigure> figures;
+  // A position the program cannot design: its printout must say why, show no
+  // result figure, and the batch refresh must not end as a design done.
+  bool refused = false;
+  std::string fault;  // what makes it undesignable
+};
+
+// Every case, in the order of the table.
+const std::vector<VerificationCase>& Verification_Cases();

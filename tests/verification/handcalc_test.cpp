@@ -1,0 +1,338 @@
+// Self-checks of the hand calculations (their own arithmetic, against values
+// worked out once more on paper and against the public section tables) and
+// of the printout reader.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "handcalc.h"
+#include "olifigures.h"
+
+namespace {
+
+const VerificationCase& Case(const std::string& key) {
+  for (const auto& c : Verification_Cases())
+    if (c.key == key) return c;
+  static VerificationCase none{};
+  return none;
+}
+
+double Figure(const std::string& key, const std::string& quantity_start) {
+  for (const auto& f : Case(key).figures)
+    if (f.quantity.rfind(quantity_start, 0) == 0) return f.expected;
+  return NAN;
+}
+
+TEST(HandCalc, EveryCaseHasSourcedFiguresAndSteps) {
+  const auto& cases = Verification_Cases();
+  ASSERT_EQ(cases.size(), 15u);
+  for (const auto& c : cases) {
+    EXPECT_FALSE(c.steps.empty()) << c.key;
+    if (c.refused) {
+      EXPECT_TRUE(c.figures.empty()) << c.key;
+      EXPECT_FALSE(c.fault.empty()) << c.key;
+      continue;
+    }
+    ASSERT_FALSE(c.figures.empty()) << c.key;
+    for (const auto& f : c.figures) {
+      EXPECT_TRUE(std::isfinite(f.expected)) << c.key << " " << f.quantity;
+      EXPECT_FALSE(f.source.empty()) << c.key << " " << f.quantity;
+      EXPECT_FALSE(f.label.empty()) << c.key << " " << f.quantity;
+    }
+  }
+}
+
+// Worked once more by hand (calculator), independent of handcalc.cpp:
+// row 1, extension: m_x = 60 − 0.8·8·√2 = 50.95, n_x = 40; l_eff = min(…,
+// 0.5·b_p = 110); M_pl = 0.25·110·20²·355 = 3.905 kNm. Mode 1 by method 2
+// (e_w = 44/4 = 11): (8·40 − 22)·3.905/(2·50.95·40 − 11·90.95) = 378.4 kN;
+// mode 2: (2·3.905e6 + 40·508.3e3)/90.95 = 309.4 kN, which governs.
+// Compression: b_eff = 13.5 + 22.63 + 5·46 + 40 = 306.13; ω = 0.7772;
+// λ_p = 0.879, ρ = 0.8788; F = 0.7772·0.8788·306.13·11·355/1.1 = 742.3 kN.
+// Row 2 = 742.3 − 309.4 = 432.8 kN; rows 3, 4 nothing.
+// M_j,Rd = 309.4·0.45325 + 432.8·0.32325 = 280.2 kNm.
+TEST(HandCalc, ExtendedEndPlateAgainstPaper) {
+  EXPECT_NEAR(Figure("V001", "F_t1,Rd"), 309.4, 0.1);
+  EXPECT_NEAR(Figure("V001", "F_c,wc,Rd"), 742.3, 0.1);
+  EXPECT_NEAR(Figure("V001", "F_t2,Rd"), 432.8, 0.1);
+  EXPECT_NEAR(Figure("V001", "F_t3,Rd"), 0.0, 1e-9);
+  EXPECT_NEAR(Figure("V001", "F_t4,Rd"), 0.0, 1e-9);
+  EXPECT_NEAR(Figure("V001", "M_j,Rd"), 280.2, 0.1);
+  // The rows' sum is the compression limit (6.2.7.2(7)).
+  EXPECT_NEAR(Figure("V001", "F_t1,Rd") + Figure("V001", "F_t2,Rd"), Figure("V001", "F_c,wc,Rd"), 1e-6);
+}
+
+// Flush plate with the stiffened column, by hand: end plate row 1 (α = 5.70,
+// l_eff = 285.4): (2·0.25·285.4·20²·355 + 50·508.3e3)/(50.04 + 50) = 456.6 kN;
+// the column row beside the stiffener takes α = 8 (λ1 = 0.268, λ2 = 0.408),
+// 510.3 kN > 2·F_t,Rd: mode 3, 508.3 kN, not governing. Group 1-2 of the
+// plate: Σl_eff,nc = (0.5·90 + 285.4 − 2·50.04 − 0.625·50) + (2·50.04 +
+// 0.625·50 + 0.5·90) = 199.1 + 176.3 = 375.4 mm (< Σl_eff,cp = 494.4), mode 2
+// (2·0.25·375.4·20²·355 + 50·4·254.16e3)/100.04 = 774.5 kN, so row 2 =
+// 774.5 − 456.6 = 317.9 kN; M_j,Rd = 456.6·0.32325 + 317.9·0.23325.
+TEST(HandCalc, FlushStiffenedAgainstPaper) {
+  EXPECT_NEAR(Figure("V002", "F_t1,Rd"), 456.6, 0.1);
+  EXPECT_NEAR(Figure("V002", "F_t2,Rd"), 317.9, 0.1);
+  EXPECT_NEAR(Figure("V002", "M_j,Rd"), 456.62 * 0.32325 + 317.92 * 0.23325, 0.05);
+  bool alpha8 = false;
+  for (const auto& s : Case("V002").steps)
+    alpha8 = alpha8 || (s.find("adjacent to the stiffener") != std::string::npos && s.find("α = 8.0000") != std::string::npos);
+  EXPECT_TRUE(alpha8);
+}
+
+// F_t,Rd of M24 10.9: 0.9·1000·353/1.25 = 254.16 kN (Table 3.4); the
+// shear area of HE 300 B from its dimensions is 47.43 cm², the value of the
+// rolled-section tables (A_vz); W_pl,y of IPE 400 1307 cm³ (ipe.csv: 1310).
+TEST(HandCalc, SectionValuesAndBoltMatchTables) {
+  const auto& steps = Case("V001").steps;
+  auto has = [&](const std::string& start, double v, double tol) {
+    for (const auto& s : steps)
+      if (s.rfind(start, 0) == 0) {
+        double x = std::atof(s.substr(s.rfind("= ") + 2).c_str());
+        return std::fabs(x - v) <= tol;
+      }
+    return false;
+  };
+  EXPECT_TRUE(has("EN 1993-1-8 Table 3.4: F_t,Rd", 254.16, 0.005));
+  EXPECT_TRUE(has("EN 1993-1-1 6.2.6(3): A_vc", 4743.0, 1.0));
+  EXPECT_TRUE(has("beam W_pl,y", 1310.0, 0.005 * 1310.0));
+}
+
+// The German annex takes γM1 = 1.10 against 1.00; with ρ < 1 the γM1 term of
+// (6.9) governs both, so the two resistances differ by exactly 1.1.
+TEST(HandCalc, AnnexChangesOnlyTheGammaM1Term) {
+  EXPECT_NEAR(Figure("V009", "F_c,wc,Rd") / Figure("V001", "F_c,wc,Rd"), 1.1, 1e-9);
+  EXPECT_GT(Figure("V009", "M_j,Rd"), Figure("V001", "M_j,Rd"));
+}
+
+// 2025 rules: A_wp = h_c·t_wc = 3300 mm²: 0.9·355·3300/√3 = 608.72 kN,
+// against 0.9·355·4742.8/√3 = 874.87 kN under the 2010 rules.
+TEST(HandCalc, WebPanelUnderBothEditions) {
+  EXPECT_NEAR(Figure("V008", "V_wp,Rd"), 608.72, 0.01);
+  EXPECT_NEAR(Figure("V005", "V_wp,Rd"), 874.87, 0.01);
+}
+
+// Two-sided: balanced moments give β = 0, M_b2 = M_b1/2 gives β = 0.5.
+TEST(HandCalc, TwoSidedBeta) {
+  EXPECT_DOUBLE_EQ(Figure("V003", "β Kombination 1"), 0.0);
+  EXPECT_DOUBLE_EQ(Figure("V003", "β Kombination 2"), 0.5);
+}
+
+// Cover plate: F_v,Rd = 0.6·1000·452.4/1.25 = 217.1 kN; net section
+// 0.9·(180 − 52)·20·510/1.25 = 940.0 kN; gross 180·20·355 = 1278 kN.
+TEST(HandCalc, CoverPlateAgainstPaper) {
+  EXPECT_NEAR(Figure("V007", "F_v,Rd"), 217.1, 0.1);
+  EXPECT_NEAR(Figure("V007", "N_u,Rd"), 940.0, 0.1);
+  EXPECT_NEAR(Figure("V007", "N_pl,Rd"), 1278.0, 0.1);
+}
+
+// Haunch, by hand: h_v = 1000·tan 20° = 364.0; flange 180·13.5/cos 20°·355
+// = 918.0 kN, web share over 20 % so F = 918.0/0.8 = 1147.5 kN, /cos 20° =
+// 1221.2 kN. Beam web: s_s = 13.5/sin 20° = 39.5, b_eff = 212.0, ω = 0.899,
+// λ_p = 1.180, ρ = 0.704: 0.899·0.704·212.0·8.6·355 = 409.4 kN, /sin 20° =
+// 1197 kN, which governs.
+TEST(HandCalc, HaunchAgainstPaper) {
+  EXPECT_NEAR(Figure("V006", "F_c,f,Rd/cos"), 1221.2, 0.5);
+  EXPECT_NEAR(Figure("V006", "F_c,w,Rd/sin"), 1197.0, 1.0);
+  EXPECT_DOUBLE_EQ(Figure("V006", "F_c,v,Rd"), Figure("V006", "F_c,w,Rd/sin"));
+}
+
+// The splice under M and N, by hand. Pure moment: λ = M_j,Rd/200 with
+// M_j,Rd = 309.4·0.45325 + 456.6·0.32325 + 434.6·0.06325 = 315.3 kNm.
+// Tension 300 kN with 120 kNm: all three upper rows full (group 2-3 911.3),
+// λ = ΣF·h/(120 + 300·0.19325) = 316.6/177.98 = 1.779. Compression 600 kN
+// with 120 kNm: bottom flange full (1200.6), row 1 takes x:
+// 0.26·x + 232.0 = 120·λ, x = 1200.6 − 600·λ → λ = 1.972 (both flanges in
+// compression give at most 0.19325·600·λ = 116·λ < 120·λ: nothing).
+TEST(HandCalc, SpliceMnPointsAgainstPaper) {
+  EXPECT_NEAR(1.0 / Figure("V013", "U"), 315.3 / 200.0, 0.001);
+  EXPECT_NEAR(Figure("V004", "M_j,Rd"), 315.3, 0.1);
+  EXPECT_NEAR(1.0 / Figure("V014", "U"), 1.779, 0.001);
+  EXPECT_NEAR(1.0 / Figure("V015", "U"), 1.972, 0.001);
+  EXPECT_NEAR(Figure("V004", "N_j,t,Rd"), 2.0 * 309.43 + 911.35, 0.05);
+}
+
+// A document as the printout writes it: a paragraph with markup, in code
+// page 850 (the bytes written out).
+const char kDoc[] =
+    "#OLI_RESERVE 3.0000\n"
+    "#SHOWPARA\n0x0\n4\n-1\n"
+    " Reihe 1: \xCEtF\xCE\\tr,Rd\xCEr = 306.6 kN\n"
+    " Reihe 1: \xCEtF\xCE\\tr,Rd\xCEr = 300.1 kN\n"
+    " |M\xCE\\j,Ed\xCEr| = 120.00 kNm  >  2/3 M\xCE\\j,Rd\xCEr = 186.53 kNm\n"
+    " M\xCE\\j,Rd\xCEr = \xB2(F\xCE\\tr,Rd\xCEr\xCE/.\xCErh\xCE\\r\xCEr) = 279.8 kNm\n"
+    " Anfangsrotationssteifigkeit: S\xCE\\j,ini\xCEr = (E\xCE/.\xCErz\xFD) / \xB2(1/k\xCE\\i\xCEr) = 57025.0 kNm/rad,  z = 338.1 mm\n"
+    "#END_OF_TEXT\n";
+
+TEST(OliFigures, FindsFiguresByTheirPrintedLabel) {
+  auto lines = Oli_Text_Lines(std::string(kDoc));
+  auto first = Find_Printed_Figure(lines, "Reihe 1: Ftr,Rd", 1);
+  ASSERT_TRUE(first.found);
+  EXPECT_DOUBLE_EQ(first.value, 306.6);
+  EXPECT_EQ(first.decimals, 1);
+  auto last = Find_Printed_Figure(lines, "Reihe 1: Ftr,Rd", -1);
+  ASSERT_TRUE(last.found);
+  EXPECT_DOUBLE_EQ(last.value, 300.1);
+  // The formula is skipped: the first "=" followed by a number counts.
+  auto mj = Find_Printed_Figure(lines, "Mj,Rd = ▓(Ftr,Rd", -1);
+  ASSERT_TRUE(mj.found);
+  EXPECT_DOUBLE_EQ(mj.value, 279.8);
+  auto sj = Find_Printed_Figure(lines, "Anfangsrotationssteifigkeit: Sj,ini", 1);
+  ASSERT_TRUE(sj.found);
+  EXPECT_DOUBLE_EQ(sj.value, 57025.0);
+}
+
+TEST(OliFigures, LabelMustStartAWordAndMissingIsNotFound) {
+  auto lines = Oli_Text_Lines(std::string(kDoc));
+  // "2/3 Mj,Rd" stands after a blank, so "Mj,Rd =" is found there first.
+  auto m = Find_Printed_Figure(lines, "Mj,Rd =", 1);
+  ASSERT_TRUE(m.found);
+  EXPECT_DOUBLE_EQ(m.value, 186.53);
+  EXPECT_FALSE(Find_Printed_Figure(lines, "j,Rd = ▓", 1).found);
+  EXPECT_FALSE(Find_Printed_Figure(lines, "Vj,Rd", 1).found);
+  EXPECT_FALSE(Find_Printed_Figure(lines, "Reihe 1: Ftr,Rd", 3).found);
+  EXPECT_FALSE(Find_Printed_Figure(lines, "Reihe 1: Ftr,Rd", -3).found);
+  EXPECT_FALSE(Find_Printed_Figure({}, "Reihe 1: Ftr,Rd", -1).found);
+}
+
+TEST(OliFigures, BoundIsTheLargerOfHalfPercentAndRounding) {
+  EXPECT_DOUBLE_EQ(Allowed_Deviation(1000.0, 1), 5.0);
+  EXPECT_DOUBLE_EQ(Allowed_Deviation(2.0, 1), 0.05);
+  EXPECT_DOUBLE_EQ(Allowed_Deviation(0.0, 2), 0.005);
+}
+
+}  // namespace
+
+// The whole comparison as scripts/verify.sh runs it, on printouts written
+// here with every expected figure at two decimals (so the table and the exit
+// code are checked without the calculation run): they pass, and every one
+// fails once the expected values are moved by 1 %.
+#include <iconv.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <iterator>
+#include <fstream>
+
+namespace {
+
+std::string To_Cp850(const std::string& utf8) {
+  iconv_t cd = iconv_open("CP850", "UTF-8");
+  if (cd == iconv_t(-1)) return utf8;
+  std::string out(utf8.size() * 2 + 1, '\0');
+  char* in = const_cast<char*>(utf8.data());
+  size_t in_left = utf8.size(), out_left = out.size();
+  char* o = out.data();
+  iconv(cd, &in, &in_left, &o, &out_left);
+  iconv_close(cd);
+  out.resize(out.size() - out_left);
+  return out;
+}
+
+int Run_Verify(const std::vector<std::string>& args) {
+  std::string program = std::string(JC_BINARY_DIR) + "/tests/verification/verify_joints";
+  pid_t pid = fork();
+  if (pid == 0) {
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::freopen("/dev/null", "w", stdout);
+    execv(program.c_str(), argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(VerifyRun, PassesOnMatchingPrintoutsAndFailsAtOnePercent) {
+  namespace fs = std::filesystem;
+  if (!fs::exists(std::string(JC_BINARY_DIR) + "/tests/verification/verify_joints")) GTEST_SKIP() << "verify_joints not built";
+  fs::path dir = fs::path(testing::TempDir()) / ("jc_verify_printouts_" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  for (const auto& c : Verification_Cases()) {
+    // Per label its lines in order: a figure with occurrence k > 0 in line
+    // k, one with −1 in a last line of its own; the other lines hold 0.
+    std::string text = "#OLI_RESERVE 3.0000\n#SHOWPARA\n";
+    std::vector<std::string> labels;
+    for (const auto& f : c.figures)
+      if (std::find(labels.begin(), labels.end(), f.label) == labels.end()) labels.push_back(f.label);
+    for (const auto& label : labels) {
+      std::vector<const ExpectedFigure*> slots;
+      const ExpectedFigure* last = nullptr;
+      for (const auto& f : c.figures) {
+        if (f.label != label) continue;
+        if (f.occurrence < 0) last = &f;
+        else {
+          if (slots.size() < size_t(f.occurrence)) slots.resize(size_t(f.occurrence), nullptr);
+          slots[size_t(f.occurrence) - 1] = &f;
+        }
+      }
+      if (last) slots.push_back(last);
+      for (const ExpectedFigure* f : slots) {
+        char line[400];
+        std::snprintf(line, sizeof line, " %s = %.2f %s\n", label.c_str(), f ? f->expected : 0.0, f ? f->unit.c_str() : "");
+        text += line;
+      }
+    }
+    text += "#END_OF_TEXT\n";
+    std::ofstream(dir / (c.key + "_01.OLI"), std::ios::binary) << To_Cp850(text);
+  }
+  EXPECT_EQ(Run_Verify({JC_BINARY_DIR, "--printouts", dir.string()}), 0);
+  EXPECT_EQ(Run_Verify({JC_BINARY_DIR, "--printouts", dir.string(), "--shift", "1.01"}), 1);
+  EXPECT_EQ(Run_Verify({JC_BINARY_DIR, "--printouts", dir.string(), "--shift", "0.99"}), 1);
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+}
+
+}  // namespace
+
+namespace {
+
+std::string Slurp(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+int Run_Examplegen(const std::filesystem::path& folder, const std::filesystem::path& dram) {
+  std::string program = std::string(JC_BINARY_DIR) + "/tools/examplegen/examplegen";
+  pid_t pid = fork();
+  if (pid == 0) {
+    setenv("DATA", JC_BINARY_DIR "/data", 1);
+    setenv("EXEC", JC_BINARY_DIR, 1);
+    setenv("DRAM", dram.c_str(), 1);
+    setenv("JOINTCALC_PLATFORM_LOG", "0", 1);
+    execl(program.c_str(), program.c_str(), "--verification", folder.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Every case has its position from the generator, and writing them twice
+// gives the same bytes (a table row must always come from the same joint).
+TEST(VerifyPositions, GeneratorWritesEveryCaseTheSameWay) {
+  namespace fs = std::filesystem;
+  fs::path base = fs::path(testing::TempDir()) / ("jc_verify_positions_" + std::to_string(getpid()));
+  fs::path a = base / "a", b = base / "b", dram = base / "dram";
+  for (const fs::path& p : {a, b, dram}) fs::create_directories(p);
+  ASSERT_EQ(Run_Examplegen(a, dram), 0);
+  ASSERT_EQ(Run_Examplegen(b, dram), 0);
+  for (const auto& c : Verification_Cases())
+    for (const char* ext : {"_01.INP", "_01.TXT"}) {
+      fs::path name = c.key + ext;
+      ASSERT_TRUE(fs::exists(a / name)) << name;
+      EXPECT_FALSE(Slurp(a / name).empty()) << name;
+      EXPECT_EQ(Slurp(a / name), Slurp(b / name)) << name;
+    }
+  std::error_code ec;
+  fs::remove_all(base, ec);
+}
+
+}  // namespace
