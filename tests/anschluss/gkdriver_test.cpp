@@ -751,7 +751,9 @@ TEST_F(DriverPaths, FlangeCleatInBending) {
     // mode 1: 4·1.2171/0.074 = 65.79 kN; mode 2: (2·1.2171 + 0.040·352.51)/
     // 0.114 = 145.04 kN (F_t,Rd = 0.9·1000·244.8/1.25 = 176.26 kN per bolt);
     // mode 3: 352.51 kN.
-    if (option == 0) EXPECT_NEAR(r->components.F_t_cleat_Rd, 4.0 * 0.25 * 100 * 144 * 355 / 1.05 / 74.0, 0.5);
+    if (option == 0) {
+      EXPECT_NEAR(r->components.F_t_cleat_Rd, 4.0 * 0.25 * 100 * 144 * 355 / 1.05 / 74.0, 0.5);
+    }
   }
 
   // Four bolts per row: an input error.
