@@ -87,7 +87,7 @@ TEST_F(Example, PublishedValuesReachTheRecord) {
   // Forces in N and Nmm at the cut, EN 1993-1-8 signs.
   const LoadCaseSet& loads = g_joint.loads;
   EXPECT_EQ(loads.kind, LOADS_AT_CUT_SYSTEM_AXES);
-  ASSERT_EQ(loads.count, 2);
+  ASSERT_EQ(loads.count, 3);
   const LoadCaseEntry* e = loads.at_cut_system_axes;
   EXPECT_STREQ(e[0].name, "Grundkombination 1");
   EXPECT_EQ(e[0].values[0], 0.0);
@@ -97,6 +97,11 @@ TEST_F(Example, PublishedValuesReachTheRecord) {
   EXPECT_EQ(e[1].values[0], 40e3);
   EXPECT_EQ(e[1].values[1], 90e6);
   EXPECT_EQ(e[1].values[2], 60e3);
+  // N 150 kN in compression: above 5 % of N_pl,Rd, so the M-N-V interaction.
+  EXPECT_STREQ(e[2].name, "Grundkombination 3");
+  EXPECT_EQ(e[2].values[0], 150e3);
+  EXPECT_EQ(e[2].values[1], 60e6);
+  EXPECT_EQ(e[2].values[2], 40e3);
   EXPECT_STREQ(Nad_Active_Name(), NAD_NAME_GERMANY);
 }
 
