@@ -380,3 +380,88 @@ TEST_F(SectionValues, ModelOfAnAngle) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every value the pass writes, bit for bit.
+std::vector<double> Values_Of(const ProfileRecord& p) {
+  return {p.A, p.y_s, p.z_s, p.y_M, p.z_M, p.I_y, p.I_z, p.I_yz, p.I_T, p.I_w, p.alpha, p.W_pl_y, p.W_pl_z};
+}
+
+void Expect_Same_Bits(const std::vector<double>& a, const std::vector<double>& b) {
+  ASSERT_EQ(a.size(), b.size());
+  for (size_t i = 0; i < a.size(); ++i) EXPECT_EQ(std::memcmp(&a[i], &b[i], sizeof(double)), 0) << "value " << i;
+}
+
+// A load combination after the first gets the values of the same bare
+// profile without a new pass, the very bits of a pass of its own; a changed
+// dimension, a changed setting of the calculator and a profile with
+// stiffeners are computed anew.
+TEST_F(SectionValues, KeptValuesAreThoseOfAFreshPass) {
+  Csclass_Set_Plastic_Moduli_Flag(1);
+  g_dwqb_plastic_enabled = 1;
+  Csclass_Forget_Section_Values();
+  ProfileRecord first = Ipe200();
+  ASSERT_EQ(Csclass_Compute_Section_Values(&first, nullptr, nullptr, 0, 0, nullptr), 0);
+  // Another profile in between leaves the calculator with its own model.
+  ProfileRecord other = Parametrised(PROFILE_I, 300, 7.1, 150, 10.7, 150, 10.7, 1, 15);
+  ASSERT_EQ(Csclass_Compute_Section_Values(&other, nullptr, nullptr, 0, 0, nullptr), 0);
+
+  const int hits = Csclass_Kept_Section_Value_Hits();
+  ProfileRecord again = Ipe200();
+  again.A = again.W_pl_y = 123.0;  // stale values are replaced
+  ASSERT_EQ(Csclass_Compute_Section_Values(&again, nullptr, nullptr, 0, 0, nullptr), 0);
+  EXPECT_EQ(Csclass_Kept_Section_Value_Hits(), hits + 1);
+  Expect_Same_Bits(Values_Of(again), Values_Of(first));
+
+  // The same after forgetting: a pass of its own gives the same bits.
+  Csclass_Forget_Section_Values();
+  ProfileRecord fresh = Ipe200();
+  ASSERT_EQ(Csclass_Compute_Section_Values(&fresh, nullptr, nullptr, 0, 0, nullptr), 0);
+  EXPECT_EQ(Csclass_Kept_Section_Value_Hits(), hits + 1);
+  Expect_Same_Bits(Values_Of(fresh), Values_Of(first));
+
+  struct Change {
+    const char* what;
+    void (*apply)(ProfileRecord*);
+    bool changes_values;  // with the outline model the thickness terms do not enter
+  };
+  const Change changes[] = {
+      {"web", [](ProfileRecord* p) { p->t_w = 6.0; }, true},
+      {"radius", [](ProfileRecord* p) { p->r_o = p->r_u = 10.0; }, true},
+      {"welded", [](ProfileRecord* p) { p->rolled = 0, p->a_o = p->a_u = 4.0; }, true},
+      {"plastic switch", [](ProfileRecord*) { Csclass_Set_Plastic_Moduli_Flag(0); }, true},
+      {"thickness terms", [](ProfileRecord*) { g_dwqb_thick_moments = 0; }, false},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    Csclass_Set_Plastic_Moduli_Flag(1);
+    g_dwqb_thick_moments = 1;
+    ProfileRecord changed = Ipe200();
+    c.apply(&changed);
+    const int before = Csclass_Kept_Section_Value_Hits();
+    Csclass_Compute_Section_Values(&changed, nullptr, nullptr, 0, 0, nullptr);
+    EXPECT_EQ(Csclass_Kept_Section_Value_Hits(), before);
+    if (c.changes_values) {
+      EXPECT_NE(Values_Of(changed), Values_Of(first));
+    }
+    // What was kept for the change is what a pass of its own gives.
+    ProfileRecord repeat = Ipe200();
+    c.apply(&repeat);
+    Csclass_Compute_Section_Values(&repeat, nullptr, nullptr, 0, 0, nullptr);
+    EXPECT_EQ(Csclass_Kept_Section_Value_Hits(), before + 1);
+    Expect_Same_Bits(Values_Of(repeat), Values_Of(changed));
+  }
+  Csclass_Set_Plastic_Moduli_Flag(1);
+  g_dwqb_thick_moments = 1;
+
+  // Stiffeners make the cross-section program's own section: never kept.
+  StiffenerBlock blocks[3] = {};
+  ProfileRecord stiffened = Ipe200();
+  const int before = Csclass_Kept_Section_Value_Hits();
+  Csclass_Compute_Section_Values(&stiffened, blocks, nullptr, 0, 0, nullptr);
+  Csclass_Compute_Section_Values(&stiffened, blocks, nullptr, 0, 0, nullptr);
+  EXPECT_EQ(Csclass_Kept_Section_Value_Hits(), before);
+}
+
+}  // namespace
