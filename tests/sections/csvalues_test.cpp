@@ -401,10 +401,13 @@ TEST_F(SectionValues, KeptValuesAreThoseOfAFreshPass) {
   Csclass_Set_Plastic_Moduli_Flag(1);
   g_dwqb_plastic_enabled = 1;
   Csclass_Forget_Section_Values();
+  // The first plastic pass of a run makes the outline steel, which is then
+  // part of what every later pass depends on.
+  ProfileRecord other = Parametrised(PROFILE_I, 300, 7.1, 150, 10.7, 150, 10.7, 1, 15);
+  ASSERT_EQ(Csclass_Compute_Section_Values(&other, nullptr, nullptr, 0, 0, nullptr), 0);
   ProfileRecord first = Ipe200();
   ASSERT_EQ(Csclass_Compute_Section_Values(&first, nullptr, nullptr, 0, 0, nullptr), 0);
   // Another profile in between leaves the calculator with its own model.
-  ProfileRecord other = Parametrised(PROFILE_I, 300, 7.1, 150, 10.7, 150, 10.7, 1, 15);
   ASSERT_EQ(Csclass_Compute_Section_Values(&other, nullptr, nullptr, 0, 0, nullptr), 0);
 
   const int hits = Csclass_Kept_Section_Value_Hits();
