@@ -114,6 +114,11 @@ void Joint_Read_Stop(FILE* file, const char* field, int reason) {
   Record(file, file ? std::ftell(file) : -1, field, reason);
 }
 
+void Joint_Read_Name_Stop(const char* field) {
+  if (g_stop.reason == READ_STOP_NONE || g_stop.field[0] != '\0') return;
+  Copy_String_Bounded(g_stop.field, field ? field : "", READ_FIELD_SIZE);
+}
+
 bool Joint_Read_Int(FILE* file, const char* field, int* out, int lo, int hi) {
   if (!file || !out) return false;
   char buf[kTokenSize];
