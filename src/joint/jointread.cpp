@@ -58,13 +58,17 @@ void Value_Text(double v, char (&out)[kTokenSize]) { std::snprintf(out, sizeof o
 
 // The next token; false at the end of the stream. *start is its offset, *cut
 // tells that it was longer than the buffer (the rest is consumed).
+// A position file holds thousands of tokens: the stream is locked once per
+// token, not once per byte.
 bool Next_Token(FILE* f, char* buf, int size, long* start, bool* cut) {
   *cut = false;
+  flockfile(f);
   int c;
   do {
-    c = std::getc(f);
+    c = getc_unlocked(f);
   } while (c != EOF && std::isspace(c));
   if (c == EOF) {
+    funlockfile(f);
     *start = std::ftell(f);
     return false;
   }
@@ -76,9 +80,10 @@ bool Next_Token(FILE* f, char* buf, int size, long* start, bool* cut) {
       buf[n++] = static_cast<char>(c);
     else
       *cut = true;
-    c = std::getc(f);
+    c = getc_unlocked(f);
   }
   if (c != EOF) std::ungetc(c, f);
+  funlockfile(f);
   buf[n] = '\0';
   return true;
 }

@@ -28,16 +28,22 @@ int Skip_Blanks(FILE* file) {
 
 int Nad_Read_Line(FILE* file, char* buf, int capacity) {
   if (file == nullptr || buf == nullptr || capacity < 1) return 0;
+  // A key is looked for line by line through a whole position file, with
+  // one line per load combination: the stream is locked once per line, not
+  // once per byte.
+  flockfile(file);
   int n = 0;
-  int c = std::fgetc(file);
+  int c = getc_unlocked(file);
   if (c == EOF) {
+    funlockfile(file);
     buf[0] = 0;
     return 0;
   }
   while (c != EOF && c != '\n') {
     if (n < capacity - 1) buf[n++] = (char)c;
-    c = std::fgetc(file);
+    c = getc_unlocked(file);
   }
+  funlockfile(file);
   if (n > 0 && buf[n - 1] == '\r') --n;
   buf[n] = 0;
   return 1;
