@@ -735,14 +735,22 @@ class ValuesKey {
   bool overflow_ = false;
 };
 
-ValuesKey Key_Of(const ProfileRecord* p, int mirror_angle) {
+// What is kept: the thin-walled pass of a bare profile, or the whole of
+// Profile_Compute_Section_Values (the pass and the values after it).
+constexpr int32_t kKeptPass = 0;
+constexpr int32_t kKeptProfileValues = 1;
+
+ValuesKey Key_Of(const ProfileRecord* p, int32_t kind, int mirror_angle) {
   ValuesKey k;
-  for (int32_t v : {p->status, p->type, p->rolled, p->through_welded_o, p->through_welded_u, p->hot_finished,
+  for (int32_t v : {kind, p->status, p->type, p->rolled, p->through_welded_o, p->through_welded_u, p->hot_finished,
                     p->material.kind, int32_t(mirror_angle)})
     k.Add(v);
   for (double v : {p->h, p->t_w, p->b_fo, p->t_fo, p->b_fu, p->t_fu, p->b_uo, p->b_uu, p->r_o, p->r_u, p->r_2o,
-                   p->r_2u, p->a_o, p->a_u, p->d_w, p->c_fo, p->c_fu})
+                   p->r_2u, p->a_o, p->a_u})
     k.Add(v);
+  // The pass reads the clear widths the profile values computed before it.
+  if (kind == kKeptPass)
+    for (double v : {p->d_w, p->c_fo, p->c_fu}) k.Add(v);
   k.Add(p->name);
   for (int v : {g_csclass_plastic_moduli, g_csclass_footprint_mode, g_dwqb_plastic_enabled, g_dwqb_thick_moments})
     k.Add(v);
@@ -765,12 +773,12 @@ ValuesKey Key_Of(const ProfileRecord* p, int mirror_angle) {
 
 struct KeptValues {
   ValuesKey key;
-  double A, y_s, z_s, y_M, z_M, I_y, I_z, I_yz, I_T, I_w, alpha, W_pl_y, W_pl_z;
+  ProfileRecord values;  // the record as its computation left it
   int result;
   bool refused;
 };
 
-constexpr int kKeptCount = 8;
+constexpr int kKeptCount = 16;
 KeptValues kept[kKeptCount];
 int kept_used = 0;
 int kept_next = 0;
@@ -780,8 +788,10 @@ void Keep(const ValuesKey& key, const ProfileRecord* p, int result) {
   KeptValues& e = kept[kept_next];
   kept_next = (kept_next + 1) % kKeptCount;
   kept_used = std::min(kept_used + 1, kKeptCount);
-  e = KeptValues{key,      p->A,   p->y_s,    p->z_s,    p->y_M, p->z_M, p->I_y,          p->I_z,
-                 p->I_yz,  p->I_T, p->I_w,    p->alpha,  p->W_pl_y, p->W_pl_z, result, g_model_refused};
+  e.key = key;
+  e.values = *p;
+  e.result = result;
+  e.refused = g_model_refused;
 }
 
 const KeptValues* Find_Kept(const ValuesKey& key) {
@@ -790,21 +800,43 @@ const KeptValues* Find_Kept(const ValuesKey& key) {
   return nullptr;
 }
 
-void Restore(const KeptValues& e, ProfileRecord* p) {
-  p->A = e.A;
-  p->y_s = e.y_s;
-  p->z_s = e.z_s;
-  p->y_M = e.y_M;
-  p->z_M = e.z_M;
-  p->I_y = e.I_y;
-  p->I_z = e.I_z;
-  p->I_yz = e.I_yz;
-  p->I_T = e.I_T;
-  p->I_w = e.I_w;
-  p->alpha = e.alpha;
-  p->W_pl_y = e.W_pl_y;
-  p->W_pl_z = e.W_pl_z;
+// The fields the kind of computation writes, and nothing else.
+void Restore(const KeptValues& e, int32_t kind, ProfileRecord* p) {
+  const ProfileRecord& v = e.values;
+  for (double ProfileRecord::*f : {&ProfileRecord::A, &ProfileRecord::y_s, &ProfileRecord::z_s, &ProfileRecord::y_M,
+                                   &ProfileRecord::z_M, &ProfileRecord::I_y, &ProfileRecord::I_z, &ProfileRecord::I_yz,
+                                   &ProfileRecord::I_T, &ProfileRecord::I_w, &ProfileRecord::alpha,
+                                   &ProfileRecord::W_pl_y, &ProfileRecord::W_pl_z})
+    p->*f = v.*f;
+  if (kind == kKeptProfileValues) {
+    for (double ProfileRecord::*f : {&ProfileRecord::d_w, &ProfileRecord::c_fo, &ProfileRecord::c_fu, &ProfileRecord::U,
+                                     &ProfileRecord::A_vy, &ProfileRecord::A_vz})
+      p->*f = v.*f;
+    p->symmetric = v.symmetric;
+  }
   g_model_refused = e.refused;
+}
+
+// Stiffeners, openings and stress points are the cross-section program's
+// own sections: those, profiles without a shape of their own and the test
+// hooks are computed every time.
+bool May_Keep(const ProfileRecord* p) {
+  return p && p->status != PROFILE_NONE && !Dwqb_Get_Plastic_Solve_Hook() && !Dwqb_Get_Hook_Ops();
+}
+
+// The kept values of the key, else those computed now (and kept).
+template <class Compute>
+int Kept_Or_Computed(ProfileRecord* p, int32_t kind, int mirror_angle, Compute compute) {
+  const ValuesKey key = Key_Of(p, kind, mirror_angle);
+  if (!key.Usable()) return compute();
+  if (const KeptValues* e = Find_Kept(key)) {
+    ++kept_hits;
+    Restore(*e, kind, p);
+    return e->result;
+  }
+  const int result = compute();
+  Keep(key, p, result);
+  return result;
 }
 
 int Compute_Values(ProfileRecord* p, const StiffenerBlock* stiffener_blocks, const OpeningBlock* opening_blocks,
@@ -821,21 +853,16 @@ int Csclass_Kept_Section_Value_Hits(void) { return kept_hits; }
 int Csclass_Compute_Section_Values(ProfileRecord* p, const StiffenerBlock* stiffener_blocks,
                                    const OpeningBlock* opening_blocks, int mirror_angle, int point_count,
                                    StressPoint* points) {
-  // Stiffeners, openings and stress points are the cross-section program's
-  // own sections: those and the test hooks are computed every time.
-  const bool bare = p && p->status != PROFILE_NONE && !stiffener_blocks && !opening_blocks &&
-                    (!points || point_count <= 0) && !Dwqb_Get_Plastic_Solve_Hook() && !Dwqb_Get_Hook_Ops();
+  const bool bare = May_Keep(p) && !stiffener_blocks && !opening_blocks && (!points || point_count <= 0);
   if (!bare) return Compute_Values(p, stiffener_blocks, opening_blocks, mirror_angle, point_count, points);
-  const ValuesKey key = Key_Of(p, mirror_angle);
-  if (!key.Usable()) return Compute_Values(p, nullptr, nullptr, mirror_angle, 0, nullptr);
-  if (const KeptValues* e = Find_Kept(key)) {
-    ++kept_hits;
-    Restore(*e, p);
-    return e->result;
-  }
-  const int result = Compute_Values(p, nullptr, nullptr, mirror_angle, 0, nullptr);
-  Keep(key, p, result);
-  return result;
+  return Kept_Or_Computed(p, kKeptPass, mirror_angle,
+                          [p, mirror_angle] { return Compute_Values(p, nullptr, nullptr, mirror_angle, 0, nullptr); });
+}
+
+int Csclass_Kept_Profile_Values(ProfileRecord* p, int (*compute)(ProfileRecord*)) {
+  if (!compute) return 1;
+  if (!May_Keep(p)) return compute(p);
+  return Kept_Or_Computed(p, kKeptProfileValues, 0, [p, compute] { return compute(p); });
 }
 
 namespace {

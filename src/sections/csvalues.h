@@ -72,6 +72,9 @@ int Csclass_Compute_Section_Values(ProfileRecord* profile, const StiffenerBlock*
 // calculator's model and public values are then those of the last profile
 // actually computed. Forget drops what is kept; Hits counts the reuses.
 void Csclass_Forget_Section_Values(void);
+// The same for the whole of Profile_Compute_Section_Values: compute(profile)
+// runs only when no values are kept for the profile and the settings.
+int Csclass_Kept_Profile_Values(ProfileRecord* profile, int (*compute)(ProfileRecord*));
 int Csclass_Kept_Section_Value_Hits(void);
 // Builds the thin-walled model of the profile (after Dwqb_Reset); a profile
 // of status 2 builds nothing and leaves the calculator alone.

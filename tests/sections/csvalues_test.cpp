@@ -468,3 +468,45 @@ TEST_F(SectionValues, KeptValuesAreThoseOfAFreshPass) {
 }
 
 }  // namespace
+
+namespace {
+
+// Everything validation derives from the dimensions, bit for bit.
+std::vector<double> Derived_Of(const ProfileRecord& p) {
+  std::vector<double> v = {p.d_w, p.c_fo, p.c_fu, p.A_vy, p.A_vz, p.U, double(p.symmetric)};
+  for (double x : Values_Of(p)) v.push_back(x);
+  return v;
+}
+
+// A validation repeated in the next load combination gives the record of a
+// validation of its own, and does not run the section values again; a welded
+// profile of other throats is validated anew.
+TEST_F(SectionValues, RepeatedValidationKeepsEveryDerivedValue) {
+  Csclass_Set_Plastic_Moduli_Flag(1);
+  g_dwqb_plastic_enabled = 1;
+  ProfileRecord warm = Parametrised(PROFILE_I, 300, 7.1, 150, 10.7, 150, 10.7, 1, 15);
+  ASSERT_EQ(Profile_Validate(&warm, nullptr, 0, ""), 0);
+  Csclass_Forget_Section_Values();
+  ProfileRecord fresh = Ipe200();
+  ASSERT_EQ(Profile_Validate(&fresh, nullptr, 0, ""), 0);
+  const int hits = Csclass_Kept_Section_Value_Hits();
+  ProfileRecord again = Ipe200();
+  ASSERT_EQ(Profile_Validate(&again, nullptr, 0, ""), 0);
+  EXPECT_EQ(Csclass_Kept_Section_Value_Hits(), hits + 1);
+  Expect_Same_Bits(Derived_Of(again), Derived_Of(fresh));
+  // EN 10365 IPE 200: A = 28.48 cm², W_pl,y = 220.6 cm³.
+  EXPECT_NEAR(again.A, 2848.0, 0.01 * 2848.0);
+  EXPECT_NEAR(again.W_pl_y, 220.6e3, 0.005 * 220.6e3);
+
+  ProfileRecord welded = Parametrised(PROFILE_I, 200, 5.6, 100, 8.5, 100, 8.5, 0, 0);
+  welded.a_o = welded.a_u = 4.0;
+  ASSERT_EQ(Profile_Validate(&welded, nullptr, 0, ""), 0);
+  ProfileRecord thicker = welded;
+  thicker.a_o = thicker.a_u = 5.0;
+  const int before = Csclass_Kept_Section_Value_Hits();
+  ASSERT_EQ(Profile_Validate(&thicker, nullptr, 0, ""), 0);
+  EXPECT_EQ(Csclass_Kept_Section_Value_Hits(), before);
+  EXPECT_NE(thicker.c_fo, welded.c_fo);
+}
+
+}  // namespace
