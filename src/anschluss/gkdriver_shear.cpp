@@ -232,6 +232,10 @@ int Component_12(Call& c) {
   } else if (end_plate) {
     r.p2 = b_p - 2.0 * e_2;
     r.e2 = e_2;
+  } else if (cleat) {
+    // Two bolts across the cleat: without p2 the preparation refuses the row.
+    r.p2 = cs.angle_length - 2.0 * e_2;
+    r.e2 = e_2;
   }
   PlateRecord chosen;
   Plate_Init(&chosen);
@@ -256,6 +260,8 @@ int Component_12(Call& c) {
     r.p1 = p1;
     r.block_tearing = c.rules_2025 && !c.model->skip_block_tearing ? 1 : 0;
   } else if (cleat) {
+    // Block tearing is the end plate's alone.
+    r.block_tearing = 0;
     r.plate.thickness = cs.angle_profile.t_w;
     Material_Copy(&cs.angle_profile.material, &r.plate.material);
     r.e1 = cs.angle_e;
@@ -277,6 +283,8 @@ int Component_12(Call& c) {
       Leg_Heading(c, "Schenkel am Trägerflansch");
       r.e1 = cs.angle_e;
       r.p1 = cs.angle_rows > 1 ? cs.angle_pitch : 0.0;
+      // These bolts bear on the leg lying on the beam flange.
+      r.plate.thickness = cs.angle_profile.t_fo;
       Fastener_Copy(&cs.angle_bolts, &r.fastener);
       if (Gk12_Prepare_Input(&r, report, c.additional_info, 0)) return Prepare_Failed(c);
       if (Calc_12(r, c, calc_doc)) failed = 1;

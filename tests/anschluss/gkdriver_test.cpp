@@ -12,11 +12,19 @@
 #include <cstring>
 #include <string>
 
+#include "anschluss/gk01.h"
 #include "anschluss/gk02.h"
+#include "anschluss/gk03.h"
 #include "anschluss/gk04.h"
+#include "anschluss/gk06.h"
 #include "anschluss/gk07.h"
+#include "anschluss/gk08.h"
+#include "anschluss/gk09.h"
 #include "anschluss/gk10.h"
 #include "anschluss/gk12.h"
+#include "anschluss/gk20.h"
+#include "elements/fastener.h"
+#include "elements/gk11.h"
 #include "core/textutil.h"
 #include "elements/gk19.h"
 #include "material/dwqbblock.h"
@@ -490,6 +498,683 @@ TEST_F(Driver, EndPlateInBendingAndNoLayer) {
   EXPECT_EQ(Gk_Calc_Component(15, joint, 0, results, doc.f, 2, 0), GK_COMPONENT_DONE);
   EXPECT_FALSE(Bit(15));
   EXPECT_EQ(hook.calls[15], 0);
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int kSizeM16 = 5;  // row of the fastener size table
+
+// The records the driver hands to the modules, as they were before and after
+// each calculation (up to eight per component and call).
+struct Records {
+  int calls[21];
+  Gk01Record gk01;
+  Gk03Record gk03[8];
+  Gk06Record gk06;
+  Gk08Record gk08[8];
+  Gk09Record gk09;
+  Gk11Record gk11[2];
+  Gk12Record gk12[4];
+  Gk19Record gk19[2];
+  Gk20Record gk20;
+  Gk07Record gk07_of_20;
+};
+Records seen;
+
+void Capture(int n, int stage, void* record) {
+  if (stage == GK_HOOK_BEFORE_CALC) return;
+  const int k = seen.calls[n]++;
+  switch (n) {
+    case 1: seen.gk01 = *static_cast<Gk01Record*>(record); break;
+    case 3: if (k < 8) seen.gk03[k] = *static_cast<Gk03Record*>(record); break;
+    case 6: seen.gk06 = *static_cast<Gk06Record*>(record); break;
+    case 7: seen.gk07_of_20 = *static_cast<Gk07Record*>(record); break;
+    case 8: if (k < 8) seen.gk08[k] = *static_cast<Gk08Record*>(record); break;
+    case 9: seen.gk09 = *static_cast<Gk09Record*>(record); break;
+    case 11: if (k < 2) seen.gk11[k] = *static_cast<Gk11Record*>(record); break;
+    case 12: if (k < 4) seen.gk12[k] = *static_cast<Gk12Record*>(record); break;
+    case 19: if (k < 2) seen.gk19[k] = *static_cast<Gk19Record*>(record); break;
+    case 20: seen.gk20 = *static_cast<Gk20Record*>(record); break;
+    default: break;
+  }
+}
+
+class DriverPaths : public Driver {
+ protected:
+  void SetUp() override {
+    Driver::SetUp();
+    std::memset(static_cast<void*>(&seen), 0, sizeof seen);
+    Gk_Set_Calc_Hook(Capture);
+  }
+  // An L 120×12 flange cleat (leg at the column 120 mm, other leg 12 mm)
+  // 200 mm wide, bolts 50 mm from its edges and 40 mm from the leg's free
+  // edge.
+  void Cleat_Side(int grade = kGradeS355) {
+    ConnectionSide& s = m->side[0];
+    s.side_kind = SIDE_FLANGE_ANGLE;
+    s.angle_profile = ProfileTest::Parametrised(PROFILE_ANGLE, 120, 12, 120, 12, 0, 0, 1, 13);
+    s.angle_profile.material = Grade(grade, 12.0);
+    s.angle_length = 200.0;
+    s.angle_gap = 10.0;
+    s.angle_e = 40.0;
+    s.bolt_e2 = 50.0;
+    s.bolts_per_row = 2;
+    s.bolt_rows = 1;
+    r->n_b = 1;
+  }
+};
+
+// Component 9 on a welded side: the beam's top flange as a plate in
+// tension, gross section only (b_net = b): EN 1993-1-1 6.2.3(2)a,
+// N_pl,Rd = b·t·f_y/γM0. An S235 beam and γM0 = 1.1 show that the model
+// beam's material and the joint's γM0 reach the module:
+// hand: 150·10.7·235/1.1 = 342 886 N.
+TEST_F(DriverPaths, TensionFlangeOfAWeldedSide) {
+  Welded_Side();
+  r->member.connection_section.material = Grade(kGradeS235, 10.7);
+  ASSERT_EQ(r->member.connection_section.material.yield_strength, 235.0);
+  joint->partial_factors.gamma_M0 = 1.1;
+  EXPECT_EQ(Run(9, 1), GK_COMPONENT_DONE) << Text();
+  EXPECT_TRUE(Bit(9));
+  ASSERT_EQ(seen.calls[9], 1);
+  const Gk09Record& g = seen.gk09;
+  EXPECT_EQ(g.t, 10.7);
+  EXPECT_EQ(g.b, 150.0);
+  EXPECT_EQ(g.b_net, 150.0);
+  EXPECT_EQ(g.gamma_m0, 1.1);
+  EXPECT_EQ(g.gamma_m2, 1.25);
+  EXPECT_EQ(g.tension, 1);
+  EXPECT_EQ(g.compression, 0);
+  EXPECT_EQ(g.shear, 0);
+  EXPECT_NEAR(r->components.F_t_plate_Rd, 342886.4, 0.1);
+  EXPECT_NE(Text().find("Tragfähigkeit des Zugflanschs:  F╬\\t,Rd╬r = 342.9 kN"), std::string::npos);
+
+  // A bolted side is no welded connection: a note, status 0, nothing stored.
+  const double pitches[] = {100.0};
+  Plate_Side(2, pitches);
+  r->components_mask = 0;
+  r->components.F_t_plate_Rd = 0.0;
+  Clear_Doc();
+  EXPECT_EQ(Run(9), GK_COMPONENT_DONE);
+  EXPECT_FALSE(Bit(9));
+  EXPECT_EQ(r->components.F_t_plate_Rd, 0.0);
+  EXPECT_NE(Text().find("kein geschweißter Anschluss"), std::string::npos);
+}
+
+// Component 11: one row of two M20 10.9 bolts, EN 1993-1-8 Table 3.4,
+// F_v,Rd = α_v·f_ub·A/γM2 per bolt and shear plane.
+TEST_F(DriverPaths, BoltsInShear) {
+  const double pitches[] = {100.0};
+  Plate_Side(2, pitches);
+  r->n_b = 1;
+  r->shear_bolts_row[1] = 2;
+  struct Case {
+    int thread;
+    double F;  // N, two bolts
+    const char* hand;
+  };
+  const Case cases[] = {
+      // thread in the shear plane: α_v = 0.5 for 10.9, A = A_s = 244.8 mm²
+      {1, 2 * 0.5 * 1000.0 * 244.8 / 1.25, "2·0.5·1000·244.8/1.25 = 195.84 kN"},
+      // shank: α_v = 0.6, A = π·20²/4 = 314.16 mm²
+      {0, 2 * 0.6 * 1000.0 * 314.159265 / 1.25, "2·0.6·1000·314.16/1.25 = 301.59 kN"},
+  };
+  for (const Case& k : cases) {
+    m->side[0].bolts_thread_in_shear_plane = k.thread;
+    std::memset(static_cast<void*>(&seen), 0, sizeof seen);
+    EXPECT_EQ(Run(11, 1, 0, false), GK_COMPONENT_DONE) << k.hand;
+    EXPECT_TRUE(Bit(11));
+    ASSERT_EQ(seen.calls[11], 1);
+    EXPECT_EQ(seen.gk11[0].bolts, 2);
+    EXPECT_EQ(seen.gk11[0].shear_planes, 1);
+    EXPECT_EQ(seen.gk11[0].gamma_M2, 1.25);
+    EXPECT_NEAR(r->components.F_v_bolts_Rd, k.F, 1.0) << k.hand;
+  }
+  // Without shear rows on an end plate: a note.
+  r->n_b = 0;
+  r->components_mask = 0;
+  Clear_Doc();
+  EXPECT_EQ(Run(11), GK_COMPONENT_DONE);
+  EXPECT_FALSE(Bit(11));
+  EXPECT_NE(Text().find("keine Schrauben zur Querkraftübertragung vorhanden"), std::string::npos);
+}
+
+// Component 11 on a flange cleat with bolts in the beam leg: the column leg
+// with the side's bolts, the beam leg with the cleat's own (M16 8.8,
+// threads in the shear plane, α_v = 0.6, A_s = 156.7 mm²):
+// hand: column 2·0.6·1000·314.16/1.25 = 301.59 kN (shank),
+//       beam 2·0.6·800·156.7/1.25 = 120.35 kN.
+TEST_F(DriverPaths, BoltsInShearOnAFlangeCleat) {
+  Cleat_Side();
+  ConnectionSide& s = m->side[0];
+  s.bolts_thread_in_shear_plane = 0;
+  s.angle_rows = 1;
+  Fastener_Defaults(&s.angle_bolts);
+  s.angle_bolts.size_index = kSizeM16;
+  s.angle_bolts.grade_index = FASTENER_GRADE_8_8;
+  ASSERT_EQ(Fastener_Validate(&s.angle_bolts, nullptr, 0), 0);
+  ASSERT_NEAR(s.angle_bolts.stress_area, 156.7, 1e-9);
+  s.angle_bolts_thread_in_shear_plane = 1;
+  EXPECT_EQ(Run(11, 1), GK_COMPONENT_DONE) << Text();
+  ASSERT_EQ(seen.calls[11], 2);
+  EXPECT_EQ(seen.gk11[0].flags, 0);
+  EXPECT_EQ(seen.gk11[1].flags, GK11_THREAD);
+  EXPECT_NEAR(r->components.F_v_bolts_Rd, 2 * 0.6 * 1000.0 * 314.159265 / 1.25, 1.0);
+  EXPECT_NEAR(r->components.F_v_cleat_bolts_Rd, 2 * 0.6 * 800.0 * 156.7 / 1.25, 1.0);
+  const std::string text = Text();
+  EXPECT_NE(text.find("Schrauben am Stützenflansch"), std::string::npos);
+  EXPECT_NE(text.find("Schrauben am Trägerflansch"), std::string::npos);
+}
+
+// Component 12 on a flange cleat: bearing on the cleat's leg at the column
+// (t_a = 12 mm, S355 f_u 490) with two M20 bolts (d_0 22) across the
+// 200 mm cleat, e_2 = 50, p_2 = 200 − 2·50 = 100, e_1 = 40.
+// EN 1993-1-8 Table 3.4: α_d = e_1/(3·d_0) = 40/66 = 0.6061 < f_ub/f_u;
+// k_1 = min(2.8·50/22 − 1.7, 1.4·100/22 − 1.7, 2.5) = 2.5;
+// hand: 2·2.5·0.6061·490·20·12/1.25 = 285.09 kN.
+TEST_F(DriverPaths, BearingOnTheCleatLeg) {
+  Cleat_Side();
+  ASSERT_EQ(m->side[0].angle_profile.material.tensile_strength, 490.0);
+  EXPECT_EQ(Run(12, 1), GK_COMPONENT_DONE) << Text();
+  EXPECT_TRUE(Bit(12));
+  ASSERT_EQ(seen.calls[12], 1);
+  const Gk12Record& g = seen.gk12[0];
+  EXPECT_EQ(g.plate.thickness, 12.0);
+  EXPECT_EQ(g.plate.material.tensile_strength, 490.0);
+  EXPECT_EQ(g.e1, 40.0);
+  EXPECT_EQ(g.n_s2, 2);
+  EXPECT_NEAR(r->components.F_b_cleat_column_Rd, 2 * 2.5 * 40.0 / 66.0 * 490.0 * 20.0 * 12.0 / 1.25, 1.0);
+}
+
+// Component 6 on the fixture's cleat: the record gets the cleat's legs, its
+// width and gap, the column flange, the joint's factors and options, and the
+// stored F_a,Rd is the module's own for that record built by hand. The
+// T-stub of the column leg is Σl_eff = 0.5·b_a (EN 1993-1-8 6.2.6.6):
+// hand: 0.5·200 = 100 mm.
+TEST_F(DriverPaths, FlangeCleatInBending) {
+  Cleat_Side();
+  joint->partial_factors.gamma_M0 = 1.05;
+  for (int option : {0, 1}) {
+    m->angle_leg_bending = option;
+    m->tstub_alternative = option;
+    std::memset(static_cast<void*>(&seen), 0, sizeof seen);
+    r->components_mask = 0;
+    EXPECT_EQ(Run(6, 1), GK_COMPONENT_DONE) << Text();
+    EXPECT_TRUE(Bit(6));
+    ASSERT_EQ(seen.calls[6], 1);
+    const Gk06Record& g = seen.gk06;
+    EXPECT_EQ(g.t_1a, 12.0);
+    EXPECT_EQ(g.l_1a, 120.0);
+    EXPECT_EQ(g.t_2a, 12.0);
+    EXPECT_EQ(g.r_a, 13.0);
+    EXPECT_EQ(g.b_a, 200.0);
+    EXPECT_EQ(g.g_a, 10.0);
+    EXPECT_EQ(g.t_fc, 17.0);
+    EXPECT_EQ(g.e_1, 40.0);
+    EXPECT_EQ(g.gamma_M0, 1.05);
+    EXPECT_EQ(g.gamma_M2, 1.25);
+    EXPECT_EQ(g.gamma_M7, 1.1);
+    EXPECT_EQ(g.leg_bending, option);
+    EXPECT_EQ(g.alternative_method, option);
+    EXPECT_EQ(g.material.yield_strength, 355.0);
+    EXPECT_EQ(g.fastener.diameter, 20.0);
+    EXPECT_EQ(g.l_eff, 100.0);
+
+    Gk06Record own;
+    Gk06_Init_Record(&own);
+    own.kind_word = 0;
+    own.gamma_M0 = 1.05;
+    own.gamma_M2 = 1.25;
+    own.gamma_M7 = 1.1;
+    own.t_1a = 12.0;
+    own.l_1a = 120.0;
+    own.t_2a = 12.0;
+    own.r_a = 13.0;
+    own.b_a = 200.0;
+    own.g_a = 10.0;
+    own.material = Grade(kGradeS355, 12.0);
+    Fastener_Copy(&m->side[0].bolts, &own.fastener);
+    own.t_fc = 17.0;
+    own.e_1 = 40.0;
+    own.leg_bending = option;
+    own.alternative_method = option;
+    ASSERT_EQ(Gk06_Prepare_Input(&own, nullptr, 0, 0), 0);
+    ASSERT_EQ(Gk06_Calc_Resistance(&own, nullptr, 0), 0);
+    EXPECT_GT(own.F_a_Rd, 0.0);
+    EXPECT_EQ(r->components.F_t_cleat_Rd, own.F_a_Rd) << option;
+    // hand, Table 6.2 without the options: g_a 10 > 0.4·t_a, m = l_a − t_2a +
+    // t_a/2 − e_1 = 120 − 12 + 6 − 40 = 74 mm (the module's reading of
+    // Figure 6.13), n = min(e_1, 1.25·m) = 40 mm;
+    // M_pl = 0.25·100·12²·355/1.05 = 1.2171 kNm;
+    // mode 1: 4·1.2171/0.074 = 65.79 kN; mode 2: (2·1.2171 + 0.040·352.51)/
+    // 0.114 = 145.04 kN (F_t,Rd = 0.9·1000·244.8/1.25 = 176.26 kN per bolt);
+    // mode 3: 352.51 kN.
+    if (option == 0) {
+      EXPECT_NEAR(r->components.F_t_cleat_Rd, 4.0 * 0.25 * 100 * 144 * 355 / 1.05 / 74.0, 0.5);
+    }
+  }
+
+  // Four bolts per row: an input error.
+  m->side[0].bolts_per_row = 4;
+  r->components_mask = 0;
+  Clear_Doc();
+  EXPECT_EQ(Run(6), GK_COMPONENT_FAILED);
+  EXPECT_FALSE(Bit(6));
+  EXPECT_NE(Text().find("(Anzahl Schrauben je Reihe)"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Component 12 on a cleat whose legs differ (12 mm at the column, 10 mm on
+// the beam) with M16 8.8 bolts (d_0 18) in one row through the beam leg: the
+// beam-leg bolts bear on the beam leg. EN 1993-1-8 Table 3.4 with e_1 40,
+// e_2 50, p_2 100: α_d = 40/54 = 0.7407 < 800/490, k_1 = 2.5;
+// hand: 2·2.5·0.7407·490·16·10/1.25 = 232.30 kN (on the 12 mm leg it would
+// be 278.76 kN).
+TEST_F(DriverPaths, BearingOnTheBeamLegOfTheCleat) {
+  Cleat_Side();
+  ConnectionSide& s = m->side[0];
+  s.angle_profile.t_fo = 10.0;
+  s.angle_rows = 1;
+  Fastener_Defaults(&s.angle_bolts);
+  s.angle_bolts.size_index = kSizeM16;
+  s.angle_bolts.grade_index = FASTENER_GRADE_8_8;
+  ASSERT_EQ(Fastener_Validate(&s.angle_bolts, nullptr, 0), 0);
+  ASSERT_EQ(s.angle_bolts.diameter + s.angle_bolts.clearance, 18.0);
+  EXPECT_EQ(Run(12, 1), GK_COMPONENT_DONE) << Text();
+  ASSERT_EQ(seen.calls[12], 2);
+  EXPECT_EQ(seen.gk12[0].plate.thickness, 12.0);
+  EXPECT_EQ(seen.gk12[1].plate.thickness, 10.0);
+  EXPECT_EQ(seen.gk12[1].fastener.diameter, 16.0);
+  EXPECT_EQ(seen.gk12[1].p1, 0.0);
+  EXPECT_NEAR(r->components.F_b_cleat_column_Rd, 2 * 2.5 * 40.0 / 66.0 * 490.0 * 20.0 * 12.0 / 1.25, 1.0);
+  EXPECT_NEAR(r->components.F_b_cleat_beam_Rd, 2 * 2.5 * 40.0 / 54.0 * 490.0 * 16.0 * 10.0 / 1.25, 1.0);
+  const std::string text = Text();
+  EXPECT_NE(text.find("Schenkel am Stützenflansch"), std::string::npos);
+  EXPECT_NE(text.find("Schenkel am Trägerflansch"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Three rows of the fixture's end plate with component 4's (or 5's) values
+// set by hand: each row 150 mm effective, one group of rows 2 and 3 of
+// 250 mm, and the T-stub's row resistances.
+class DriverGroups : public DriverPaths {
+ protected:
+  void Three_Rows(int evaluation) {
+    const double pitches[] = {100.0, 100.0};
+    Plate_Side(3, pitches);
+    m->auto_bolt_groups = 1;
+    m->group_consideration = evaluation;
+    ComponentResults& C = r->components;
+    for (int i = 0; i < 3; ++i) {
+      C.fc_eff_length_row[i] = C.ep_b_eff_row[i] = 150.0;
+      C.F_t_fc_Rd_row[i] = 300e3;
+      C.F_t_ep_Rd_row[i] = 400e3;
+    }
+    C.fc_group_b_eff[0] = C.ep_group_b_eff[0] = 250.0;
+    C.fc_group_first[0] = C.ep_group_first[0] = 1;
+    C.fc_group_last[0] = C.ep_group_last[0] = 2;
+    for (int k = 1; k < RESULT_GROUPS; ++k) C.fc_group_first[k] = C.ep_group_first[k] = -1;
+    C.b_eff_fc = C.b_eff_ep = 250.0;
+    r->components_mask = Bits({4, 5});
+    // A moment on the one-sided joint: β = 1 (EN 1993-1-8 Table 5.4).
+    r->M_d = 100e6;
+  }
+};
+
+// Component 3 (column web in transverse tension) on a HE 240 B S355
+// (t_wc 10, A_vc 3323 mm²), β = 1: EN 1993-1-8 (6.15) with ω = ω_1 of
+// Table 6.3, ω_1 = 1/√(1 + 1.3·(b_eff·t_wc/A_vc)²):
+// hand, row b_eff 150: ω 0.88915, F = 0.88915·150·10·355 = 473.47 kN;
+// group b_eff 250: ω 0.75901, F = 0.75901·250·10·355 = 673.62 kN.
+constexpr double kWcRow = 473470.9, kWcGroup = 673624.5;
+
+TEST_F(DriverGroups, ColumnWebInTensionForGroupsOfRows) {
+  // Group evaluation 1: the group limits its rows, counting the first
+  // group's rows from row 1 with component 4's 300 kN: Σ = 3·300 = 900 kN,
+  // 900 − 673.62 = 226.38 kN off the last row: 300 − 226.38 = 73.62 kN.
+  Three_Rows(1);
+  EXPECT_EQ(Run(3, 1), GK_COMPONENT_DONE) << Text();
+  EXPECT_TRUE(Bit(3));
+  ASSERT_EQ(seen.calls[3], 4);
+  EXPECT_EQ(seen.gk03[3].b_eff_gk04, 250.0);
+  EXPECT_EQ(seen.gk03[0].t_wc, 10.0);
+  EXPECT_EQ(seen.gk03[0].A_vc, 3323.0);
+  const ComponentResults& C = r->components;
+  EXPECT_NEAR(C.F_t_wc_Rd_group[0], kWcGroup, 1.0);
+  EXPECT_NEAR(C.F_t_wc_Rd, kWcGroup, 1.0);
+  EXPECT_NEAR(C.F_t_wc_Rd_row[0], kWcRow, 1.0);
+  EXPECT_NEAR(C.F_t_wc_Rd_row[1], kWcRow, 1.0);
+  EXPECT_NEAR(C.F_t_wc_Rd_row[2], 300e3 - (900e3 - kWcGroup), 1.0);
+  EXPECT_NE(Text().find("einschl. Schraubengruppen, mit Gk 4, je Schraubenreihe"), std::string::npos);
+
+  // Group evaluation 2: the rows keep their own values, the group line.
+  Three_Rows(2);
+  std::memset(static_cast<void*>(&seen), 0, sizeof seen);
+  Clear_Doc();
+  EXPECT_EQ(Run(3, 1), GK_COMPONENT_DONE);
+  EXPECT_NEAR(C.F_t_wc_Rd_row[2], kWcRow, 1.0);
+  EXPECT_NEAR(C.F_t_wc_Rd_group[0], kWcGroup, 1.0);
+  EXPECT_NE(Text().find("F╬\\t,wc,Rd,2-3╬r = 673.62 kN,  ▓b╬\\eff,t,wc╬r = 250.0 mm  (s. Gk 4),  2 Reihen"),
+            std::string::npos);
+
+  // Without automatic groups: one calculation with component 4's group
+  // length.
+  Three_Rows(1);
+  m->auto_bolt_groups = 0;
+  r->components.F_t_wc_Rd_group[0] = 0.0;
+  std::memset(static_cast<void*>(&seen), 0, sizeof seen);
+  Clear_Doc();
+  EXPECT_EQ(Run(3, 0), GK_COMPONENT_DONE);
+  EXPECT_EQ(seen.calls[3], 4);
+  EXPECT_NEAR(C.F_t_wc_Rd, kWcGroup, 1.0);
+  EXPECT_NEAR(C.F_t_wc_Rd_group[0], kWcGroup, 1.0);
+  EXPECT_NE(Text().find("F╬\\t,wc,Rd╬r = 673.62 kN,  b╬\\eff,t,wc╬r = 250.0 mm  (s. Gk 4)"), std::string::npos);
+}
+
+// Component 8 (beam web in tension) of an IPE 300 S355 (t_wb 7.1):
+// EN 1993-1-8 (6.22) F_t,wb,Rd = b_eff·t_wb·f_y/γM0:
+// hand, row 150·7.1·355 = 378.075 kN, group 250·7.1·355 = 630.125 kN.
+// Row 1 lies above the top flange and is left out.
+TEST_F(DriverGroups, BeamWebInTensionForGroupsOfRows) {
+  constexpr double kRow = 150 * 7.1 * 355.0, kGroup = 250 * 7.1 * 355.0;
+  // Group evaluation 1 with component 5's 400 kN: Σ = 0 + 2·378.075 =
+  // 756.15 kN over rows 1 to 3, 756.15 − 630.125 = 126.025 kN off row 3.
+  Three_Rows(1);
+  EXPECT_EQ(Run(8, 1), GK_COMPONENT_DONE) << Text();
+  EXPECT_TRUE(Bit(8));
+  ASSERT_EQ(seen.calls[8], 3);
+  EXPECT_EQ(seen.gk08[0].t_wb, 7.1);
+  EXPECT_EQ(seen.gk08[2].b_eff_t_wb, 250.0);
+  const ComponentResults& C = r->components;
+  EXPECT_EQ(C.F_t_wb_Rd_row[0], 0.0);
+  EXPECT_NEAR(C.F_t_wb_Rd_row[1], kRow, 1.0);
+  EXPECT_NEAR(C.F_t_wb_Rd_row[2], kRow - (2 * kRow - kGroup), 1.0);
+  EXPECT_NEAR(C.F_t_wb_Rd_group[0], kGroup, 1.0);
+  EXPECT_NEAR(C.F_t_wb_Rd, kGroup, 1.0);
+  EXPECT_NE(Text().find("einschl. Schraubengruppen, mit Gk 5, je Schraubenreihe"), std::string::npos);
+
+  // Without automatic groups: component 5's group length.
+  Three_Rows(1);
+  m->auto_bolt_groups = 0;
+  r->components.F_t_wb_Rd_group[0] = 0.0;
+  std::memset(static_cast<void*>(&seen), 0, sizeof seen);
+  Clear_Doc();
+  EXPECT_EQ(Run(8, 0), GK_COMPONENT_DONE);
+  EXPECT_NEAR(C.F_t_wb_Rd_row[2], kRow, 1.0);
+  EXPECT_NEAR(C.F_t_wb_Rd_group[0], kGroup, 1.0);
+  EXPECT_NE(Text().find("(Schraubengruppe)╬r  F╬\\t,wb,Rd╬r = 630.1"), std::string::npos) << Text();
+}
+
+}  // namespace
+
+namespace {
+
+// Component 1 under the 2025 rules on a bolted side: the lever arm h_r of
+// the column-flange term 4·M_pl,fc,Rd/h_r is the distance from the
+// compression centre (mid bottom flange, 300 − 10.7/2 = 294.65 mm below the
+// beam's top) to the lowest of the rows that make up the approximate lever
+// arm. Row 1 lies e_o 40 mm below the top of an end plate 80 mm above the
+// beam: 40 + 294.65 = 334.65 mm; a flush plate (h_po 0): 294.65 − 40 =
+// 254.65 mm. Table by hand:
+//   1 row 334.65; 2 rows 334.65 − 100 = 234.65; 3 rows 334.65 − 100;
+//   4 rows (100, 80, 90) 334.65 − 100 − 80 = 154.65; 2 rows flush 254.65.
+TEST_F(DriverPaths, WebPanelLeverArmOfTheNewRules) {
+  g_ec3_edition = 1;
+  struct Case {
+    int rows;
+    double h_po;
+    double h_r;
+  };
+  const Case cases[] = {{1, 80, 334.65}, {2, 80, 234.65}, {3, 80, 234.65}, {4, 80, 154.65}, {2, 0, 254.65}};
+  const double pitches[] = {100.0, 80.0, 90.0};
+  for (const Case& k : cases) {
+    Plate_Side(k.rows, pitches);
+    r->h_po = k.h_po;
+    std::memset(static_cast<void*>(&seen), 0, sizeof seen);
+    EXPECT_EQ(Run(1, 1, 0, false), GK_COMPONENT_DONE) << k.rows;
+    ASSERT_EQ(seen.calls[1], 1) << k.rows;
+    EXPECT_EQ(seen.gk01.bolted, 1);
+    EXPECT_NEAR(seen.gk01.h_r, k.h_r, 1e-9) << k.rows << " rows, h_po " << k.h_po;
+    // The approximation is switched off again after the call.
+    EXPECT_EQ(g_lever_arm_approximate, 0);
+  }
+
+  // Both flanges in compression: h_r = d_st.
+  Plate_Side(2, pitches);
+  r->flange_force_case = 1;
+  m->column.stiffener_spacing = 280.0;
+  std::memset(static_cast<void*>(&seen), 0, sizeof seen);
+  Clear_Doc();
+  EXPECT_EQ(Run(1, 2), GK_COMPONENT_DONE);
+  EXPECT_EQ(seen.gk01.h_r, 280.0);
+  EXPECT_NE(Text().find("Druckverbindung: h╬\\r╬r = d╬\\st╬r = 280.0 mm"), std::string::npos);
+
+  // The 2010 rules know no h_r, a welded side has none either.
+  for (int edition : {0, 1}) {
+    g_ec3_edition = edition;
+    if (edition == 0) Plate_Side(2, pitches); else Welded_Side();
+    r->flange_force_case = 0;
+    std::memset(static_cast<void*>(&seen), 0, sizeof seen);
+    EXPECT_EQ(Run(1, 1, 0, false), GK_COMPONENT_DONE) << edition;
+    EXPECT_EQ(seen.gk01.bolted, 0) << edition;
+    EXPECT_EQ(seen.gk01.h_r, 0.0) << edition;
+  }
+}
+
+// Component 19 with the top flange weld at 100° (5 mm fillet welds on a
+// 17 mm S355 column flange, IPE 300 S355, b_f 150, c_f 56.45): the record
+// gets both plates and l_w = b_f + 2·c_f = 262.9 mm; by the simplified
+// method (EN 1993-1-8 4.5.3.3, β_w 0.9 for S355)
+// f_vw,d = 490/(√3·0.9·1.25) = 251.47 N/mm²,
+// hand: F_w,Rd = 251.47·5·262.9 = 330.55 kN;
+// by the directional method the stored value is f_1w,d·a·l_w of the
+// module. The bottom weld at 90° is not computed.
+TEST_F(DriverPaths, FlangeWeldsNotAtRightAngles) {
+  Welded_Side();
+  r->welds[WELD_TOP_FLANGE].angle = 100.0;
+  r->member.beam_profile.c_fo = r->member.beam_profile.c_fu = 56.45;
+  joint->weld_method = 1;
+  EXPECT_EQ(Run(19, 1), GK_COMPONENT_DONE) << Text();
+  EXPECT_TRUE(Bit(19));
+  ASSERT_EQ(seen.calls[19], 1);
+  const Gk19Record& g = seen.gk19[0];
+  EXPECT_EQ(g.directional, 0);
+  EXPECT_EQ(g.plate1.thickness, 17.0);
+  EXPECT_EQ(g.plate2.thickness, 10.7);
+  EXPECT_EQ(g.weld.throat, 5.0);
+  EXPECT_EQ(g.weld.angle, 100.0);
+  EXPECT_NEAR(g.weld.length, 262.9, 1e-9);
+  EXPECT_NEAR(r->components.F_w_Rd_upper, 330554.8, 1.0);
+  EXPECT_EQ(r->components.F_w_Rd_lower, 0.0);
+  EXPECT_NE(Text().find("Berechnung mit dem vereinfachten Verfahren"), std::string::npos);
+
+  joint->weld_method = 0;
+  r->components_mask = 0;
+  std::memset(static_cast<void*>(&seen), 0, sizeof seen);
+  EXPECT_EQ(Run(19, 1, 0, false), GK_COMPONENT_DONE);
+  ASSERT_EQ(seen.calls[19], 1);
+  EXPECT_EQ(seen.gk19[0].directional, 1);
+  EXPECT_GT(seen.gk19[0].f_1w_d, 0.0);
+  EXPECT_NEAR(r->components.F_w_Rd_upper, seen.gk19[0].f_1w_d * 5.0 * 262.9, 1e-6);
+
+  // A full-penetration butt weld at the bottom flange at 80°: its throat is
+  // the flange and l_w = b_f.
+  r->welds[WELD_BOTTOM_FLANGE].kind = WELD_BUTT;
+  r->welds[WELD_BOTTOM_FLANGE].full_penetration = 1;
+  r->welds[WELD_BOTTOM_FLANGE].angle = 80.0;
+  joint->weld_method = 1;
+  std::memset(static_cast<void*>(&seen), 0, sizeof seen);
+  EXPECT_EQ(Run(19, 1, 0, false), GK_COMPONENT_DONE);
+  ASSERT_EQ(seen.calls[19], 2);
+  EXPECT_EQ(seen.gk19[1].weld.throat, 10.7);
+  EXPECT_EQ(seen.gk19[1].weld.length, 150.0);
+  EXPECT_GT(r->components.F_w_Rd_lower, 0.0);
+}
+
+}  // namespace
+
+namespace {
+
+// A welded haunch under the IPE 300 S355 of the fixture: 1000 mm long at
+// α_v = 12°, web 7.1, flange 150 × 10.7, welds a_v 5.
+class DriverHaunch : public DriverPaths {
+ protected:
+  void SetUp() override {
+    DriverPaths::SetUp();
+    Welded_Side();
+    r->components.beam_class = 1;
+    SideMemberBlock& mb = r->member;
+    mb.haunch = 1;
+    mb.haunch_angle = 12.0;
+    mb.haunch_length = 1000.0;
+    mb.haunch_web_t = 7.1;
+    mb.haunch_flange_b = 150.0;
+    mb.haunch_flange_t = 10.7;
+    mb.haunch_weld = 5.0;
+    mb.haunch_rolled = 0;
+  }
+};
+
+// Component 20 hands the haunch by its values to the module (corner size
+// √2·a_v = 7.07 mm, L_v and α_v unchanged on a straight beam, the member's
+// material, the joint's γM0 and γM1) and stores F_c,v,Rd·cos α_v; the module
+// called directly with that record gives the same F_c,v,Rd. The upper flange
+// is component 7 on the beam itself, symmetric: EN 1993-1-8 (6.21)
+// F_c,fb,Rd = W_pl·f_y/(γM0·(h − t_f)); with the fillets taken at
+// r' = 0.7071·15 = 10.607 mm: W_pl = 150·10.7·289.3 + 7.1·278.6²/4 +
+// 4·(1 − π/4)·r'²·(150 − 10.7 − 0.2234·r') = 602 098 + 13 224 =
+// 615 322 mm³; hand: 615 322·355/289.3 = 755.06 kN, between the section
+// without fillets (738.8 kN) and the IPE 300 of EN 10365 with W_pl
+// 628.4 cm³ (771.1 kN).
+TEST_F(DriverHaunch, HaunchedBeamInCompression) {
+  m->local_weld_resistance = 0;
+  joint->partial_factors.gamma_M0 = 1.0;
+  joint->partial_factors.gamma_M1 = 1.1;
+  EXPECT_EQ(Run(20, 2), GK_COMPONENT_DONE) << Text();
+  EXPECT_TRUE(Bit(20));
+  ASSERT_EQ(seen.calls[20], 1);
+  ASSERT_EQ(seen.calls[7], 1);
+  const Gk20Record& g = seen.gk20;
+  EXPECT_EQ(g.t_wv, 7.1);
+  EXPECT_EQ(g.b_fv, 150.0);
+  EXPECT_EQ(g.t_fv, 10.7);
+  EXPECT_NEAR(g.s_v, 5.0 * std::sqrt(2.0), 1e-9);
+  EXPECT_NEAR(g.alpha_v, 12.0, 1e-12);
+  EXPECT_NEAR(g.L_v, 1000.0, 1e-9);
+  EXPECT_EQ(g.gamma_M0, 1.0);
+  EXPECT_EQ(g.gamma_M1, 1.1);
+  EXPECT_EQ(g.material.yield_strength, 355.0);
+  EXPECT_EQ(g.section_class, 1);
+  ASSERT_GT(g.F_c_v_Rd, 0.0);
+  // hand: cos 12° = 0.978148
+  EXPECT_NEAR(r->components.F_c_v_Rd_lower, g.F_c_v_Rd * 0.9781476007338057, 1e-6);
+
+  Gk20Record own;
+  Gk20_Init_Record(&own);
+  own.kind_word = 0;
+  own.gamma_M0 = 1.0;
+  own.gamma_M1 = 1.1;
+  own.t_wv = 7.1;
+  own.b_fv = 150.0;
+  own.t_fv = 10.7;
+  own.s_v = 5.0 * std::sqrt(2.0);
+  own.alpha_v = 12.0;
+  own.L_v = 1000.0;
+  own.material = Grade(kGradeS355, 10.7);
+  own.beam_from_profile = 1;
+  Ipe300(&own.beam_profile);
+  own.joint_beam = 1;
+  own.joint_column = 1;
+  own.section_class = 1;
+  ASSERT_EQ(Gk20_Prepare_Input(&own, nullptr, 0, 0), 0);
+  ASSERT_EQ(Gk20_Calc_Resistance(&own, nullptr, 0), 0);
+  EXPECT_NEAR(own.F_c_v_Rd, g.F_c_v_Rd, 1e-6);
+
+  const Gk07Record& q = seen.gk07_of_20;
+  EXPECT_EQ(q.h, 300.0);
+  EXPECT_EQ(q.t_f, 10.7);
+  EXPECT_EQ(r->components.F_c_v_Rd_upper, q.F_c_fb_Rd);
+  EXPECT_NEAR(q.F_c_fb_Rd, 755.06e3, 0.2e3);
+  EXPECT_GE(q.F_c_fb_Rd, 738.8e3);
+  EXPECT_LE(q.F_c_fb_Rd, 771.1e3);
+
+  // With the local weld resistance the module's weld check may scale the
+  // haunch down: the record carries the welds, and the stored value is the
+  // module's for the same record.
+  m->local_weld_resistance = 1;
+  joint->weld_method = 0;
+  r->welds[WELD_BOTTOM_FLANGE].throat = 5.0;
+  std::memset(static_cast<void*>(&seen), 0, sizeof seen);
+  EXPECT_EQ(Run(20, 1, 0, false), GK_COMPONENT_DONE);
+  EXPECT_EQ(seen.gk20.welds, 1);
+  EXPECT_EQ(seen.gk20.a_f, 5.0);
+  EXPECT_EQ(seen.gk20.simplified_method, 0);
+  EXPECT_EQ(seen.gk20.gamma_M2, 1.25);
+  own.welds = 1;
+  own.a_f = 5.0;
+  own.simplified_method = 0;
+  own.gamma_M2 = 1.25;
+  own.contact_share = m->side[0].contact_share;
+  ASSERT_EQ(Gk20_Prepare_Input(&own, nullptr, 0, 0), 0);
+  Gk20_Calc_Resistance(&own, nullptr, 0);
+  EXPECT_LT(own.F_c_v_Rd, 904.59e3);
+  EXPECT_NEAR(r->components.F_c_v_Rd_lower, own.F_c_v_Rd * 0.9781476007338057, 1e-6);
+}
+
+// A haunch on both flanges: the upper value is the lower one, without a
+// second calculation.
+TEST_F(DriverHaunch, HaunchOnBothFlanges) {
+  r->member.haunch_both_sides = 1;
+  EXPECT_EQ(Run(20, 1), GK_COMPONENT_DONE) << Text();
+  EXPECT_EQ(seen.calls[20], 1);
+  EXPECT_EQ(seen.calls[7], 0);
+  EXPECT_GT(r->components.F_c_v_Rd_lower, 0.0);
+  EXPECT_EQ(r->components.F_c_v_Rd_upper, r->components.F_c_v_Rd_lower);
+}
+
+// On a beam inclined at α_b = 5° the module gets δ = 12 − 5 = 7° and
+// L_v,Gk20 = L_v/cos α_b − h·tan α_b = 1000/0.996195 − 300·0.087489 =
+// 977.58 mm (by hand); the upper flange's value is referred to the joint
+// plane by cos 5°.
+TEST_F(DriverHaunch, HaunchOfAnInclinedBeam) {
+  r->member.beam_angle = 5.0;
+  EXPECT_EQ(Run(20, 1), GK_COMPONENT_DONE) << Text();
+  ASSERT_EQ(seen.calls[20], 1);
+  ASSERT_EQ(seen.calls[7], 1);
+  EXPECT_NEAR(seen.gk20.alpha_v, 7.0, 1e-9);
+  EXPECT_NEAR(seen.gk20.L_v, 977.58, 0.01);
+  EXPECT_NEAR(r->components.F_c_v_Rd_upper, seen.gk07_of_20.F_c_fb_Rd * std::cos(5.0 * 3.14159265358979 / 180.0),
+              1e-6);
+  EXPECT_NE(Text().find("Transformation in die Betrachtungsebene"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Under the 2025 rules the module's own block tearing runs on end plates
+// only (unless block tearing is off); a cleat's record never asks for it,
+// whatever the option.
+TEST_F(DriverPaths, NoBlockTearingFlagOnACleat) {
+  Cleat_Side();
+  g_ec3_edition = 1;
+  for (int off : {0, 1}) {
+    m->skip_block_tearing = off;
+    std::memset(static_cast<void*>(&seen), 0, sizeof seen);
+    r->components_mask = 0;
+    EXPECT_EQ(Run(12, 1, 0, false), GK_COMPONENT_DONE) << off;
+    ASSERT_EQ(seen.calls[12], 1);
+    EXPECT_EQ(seen.gk12[0].block_tearing, 0) << off;
+    EXPECT_TRUE(Bit(12));
+  }
 }
 
 }  // namespace
