@@ -1,6 +1,5 @@
 #include "joint/jointread.h"
 
-#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -62,6 +61,10 @@ void Value_Text(double v, char (&out)[kTokenSize]) { std::snprintf(out, sizeof o
 // stream is locked once per token, not once per byte, and where the token
 // began is only asked (Token_Start) when a stop needs it, since ftell on a
 // stream read back with ungetc costs a system call.
+// White space of the C locale (the program never sets another), without a
+// library call per byte.
+bool Blank(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
 bool Next_Token(FILE* f, char* buf, int size, long* length, bool* cut) {
   *cut = false;
   *length = 0;
@@ -69,14 +72,14 @@ bool Next_Token(FILE* f, char* buf, int size, long* length, bool* cut) {
   int c;
   do {
     c = getc_unlocked(f);
-  } while (c != EOF && std::isspace(c));
+  } while (c != EOF && Blank(c));
   if (c == EOF) {
     funlockfile(f);
     return false;
   }
   int n = 0;
   long read = 0;
-  while (c != EOF && !std::isspace(c)) {
+  while (c != EOF && !Blank(c)) {
     ++read;
     if (n < size - 1)
       buf[n++] = static_cast<char>(c);
