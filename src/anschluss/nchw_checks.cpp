@@ -12,6 +12,9 @@
 #include "anschluss/nchw_jointcheck.h"
 #include "anschluss/nchw_webpanel.h"
 #include "anschluss/nchw_welds.h"
+#include "anschluss/shearpanel.h"
+#include "anschluss/stiffcheck.h"
+#include "anschluss/webbuckling.h"
 #include "oli/olipara.h"
 #include "oli/uoliwrt.h"
 #include "oli/verdict.h"
@@ -110,8 +113,8 @@ int Check_Partial_Forces(JointData* joint, int side, CombinationResults* comb, O
   }
   sr.U_Gk = u_gk;
   if (u_gk < -0.001) failed = CHECKS_FAILED_PARTIAL_FORCES;
-  Nchw_Merge_Utilisation(&sr.U, u_gk);
-  Nchw_Merge_Utilisation(&comb->U, sr.U);
+  Nchw_Enter_Utilisation(&sr.U, u_gk);
+  Nchw_Enter_Utilisation(&comb->U, sr.U);
   if (doc && u_gk > 0.001 && u_gk < 999.999) {
     if (mode >= 1) Space(doc);
     Oli_Write_Text(doc, "%sAusnutzung Teilschnittgrößen", g_oli_line_prefix);
@@ -273,18 +276,12 @@ int Nchw_Run_Checks(JointData* joint, int side, CombinationResults* comb, int va
     if (variant == 1 && Nchw_Check_Intermediate_Plate(joint, comb, nullptr, doc, mode))
       failed |= CHECKS_FAILED_INTERMEDIATE_PLATE;
   }
-  if (joint->check_web_stiffeners) {
-    Not_Computed(doc, "Stegsteifen (Rippen)", sr, comb);
+  if (joint->check_web_stiffeners &&
+      Nchw_Check_Stiffeners(joint, side, comb, variant == 2 ? 1 : 0, doc, mode))
     failed |= CHECKS_FAILED_STIFFENERS;
-  }
-  if (joint->check_shear_panel) {
-    Not_Computed(doc, "Schubfeld", sr, comb);
+  if (joint->check_shear_panel && Nchw_Check_Elastic_Shear_Panel(joint, side, comb, doc, mode))
     failed |= CHECKS_FAILED_SHEAR_PANEL;
-  }
-  if (joint->check_buckling) {
-    Not_Computed(doc, "Beulnachweis", sr, comb);
-    failed |= CHECKS_FAILED_BUCKLING;
-  }
+  if (joint->check_buckling && Web_Buckling_Check(joint, side, comb, doc, mode)) failed |= CHECKS_FAILED_BUCKLING;
 
   const int result = failed ? 1 : 0;
   if (doc) {

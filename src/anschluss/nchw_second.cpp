@@ -6,6 +6,13 @@
 #include <algorithm>
 
 #include "anschluss/gkdriver.h"
+#include "anschluss/gkselect.h"
+#include "anschluss/jointrot.h"
+#include "anschluss/jointsum.h"
+#include "anschluss/nchw_checks.h"
+#include "anschluss/nchw_combmodel.h"
+#include "anschluss/nchw_cutsect.h"
+#include "anschluss/nchw_design.h"
 #include "joint/jointcheck.h"
 #include "oli/olipara.h"
 #include "oli/uoliwrt.h"
@@ -28,6 +35,53 @@ constexpr int kKindSpliceModel = 2;
 // The kind of the second model the last build made, from the caller's
 // record (the working copy of a diagonal corner is already a splice).
 int s_kind = 0;
+
+// The copy's right side for combination i, as the run computes a side of
+// the working copy: its model for the combination, the component
+// selection, the design values, the cut sections, the component summary,
+// the check driver and the stiffness. 1 when the combination failed.
+int Compute_Copy(JointData& c, int i, OliDoc* doc, int mode, int interactive, const char* prefix) {
+  ConnectionModel& m = c.model;
+  CombinationResults* cr = &c.results[i];
+  SideResults& sr = cr->side[0];
+  for (int s = 0; s < 2; ++s)
+    if (Joint_Side_Takes_Part(&m, s)) Nchw_Side_Model(&c, i, s);
+  const int loaded = c.loaded_combinations > 0;
+  const int sketches = c.print_control.sketches && c.print_control.detail_mode > 0;
+  int failed = 0;
+  Joint_Check_Component_Selection(&c, 0, cr, doc, 0);
+  if (loaded &&
+      Nchw_Design_Values(&c, cr, i, 0, doc, mode, sketches, c.print_control.intermediate_results, 0)) {
+    Verdict_Write_Calculation_Error(doc, "der Bemessungsgrößen");
+    OLI_setYPositionCM(doc, OLI_YPOS_MOVE, kSpaceCm);
+    cr->components |= sr.components_mask;
+    return 1;
+  }
+  if (loaded && c.check_cut_section && Nchw_Check_Cut_Sections(&c, 0, cr, doc, mode)) failed = 1;
+  if (Joint_Summarise_Components(&c, 0, cr, doc, mode, sketches, c.print_control.intermediate_results,
+                                 interactive)) {
+    if (c.checks_performed) {
+      cr->U = -1.0;
+      sr.U = -1.0;
+    }
+    cr->components |= sr.components_mask;
+    return 1;
+  }
+  if (c.checks_performed && Nchw_Run_Checks(&c, 0, cr, 0, prefix, doc, mode, sketches)) failed = 1;
+  if (c.check_rotational_stiffness && (c.calc_scope == 0 || c.calc_scope == 1) &&
+      !(m.connection_type == JOINT_BEAM_SPLICE && m.side[0].side_kind == SIDE_WELDED)) {
+    if (doc) {
+      Oli_End_Text_Block(doc);
+      OLI_reserveSpaceCM(doc, kReserveCm);
+      Oli_Write_Heading(doc, g_check_heading_number, "Rotationssteifigkeit");
+      OLI_setYPositionCM(doc, OLI_YPOS_MOVE, kSpaceCm);
+    }
+    if (Joint_Rotational_Stiffness(&c, 0, cr, i, doc, mode)) failed = 1;
+    OLI_setYPositionCM(doc, OLI_YPOS_MOVE, kSpaceCm);
+  }
+  cr->components |= sr.components_mask;
+  return failed;
+}
 
 }  // namespace
 
@@ -160,16 +214,11 @@ int Nchw_Second_Model_Combination(JointData* work, int i, int side, int open_sec
                    g_oli_line_prefix, Verdict_Color_Red(), Verdict_Color_Reset());
     work->proof_failed = 1;
     failed = 1;
-  } else {
-    // The design values of the connection are not yet part of this program:
-    // the second model cannot be computed.
-    Verdict_Write_Not_Calculated(doc, "Bemessungsgrößen");
-    cc.U = -1.0;
-    cc.side[0].U = -1.0;
+  } else if (Compute_Copy(c, i, doc, mode, interactive, kind == kKindDiagonal ? "Stützen" : nullptr)) {
     failed = 1;
   }
   // The copy merged into the working combination.
-  Nchw_Merge_Utilisation(&wc.U, cc.U);
+  Nchw_Enter_Utilisation(&wc.U, cc.U);
   wc.components |= cc.components | cc.side[0].components_mask;
   work->results[i].side[side].U_mirror = cc.side[0].U;
   if (kind == kKindDiagonal) {
@@ -177,6 +226,7 @@ int Nchw_Second_Model_Combination(JointData* work, int i, int side, int open_sec
       cc.side[0].cut_checks[CUT_COLUMN][v] = cc.side[0].cut_checks[CUT_BEAM][v];
       cc.side[0].cut_checks[CUT_BEAM][v] = 0.0;
     }
+    if (Nchw_Check_Intermediate_Plate(work, &wc, &cc, doc, mode)) failed = 1;
   }
   if (doc) {
     Oli_End_Text_Block(doc);

@@ -8,12 +8,14 @@
 
 #include <cstdio>
 #include <cstring>
+#include <cstdlib>
 #include <string>
 
 #include "anschluss/gkdriver.h"
 
 #include "../joint/joint_fixture.h"
 #include "anschluss/nchw_anschluss.h"
+#include "material/dwqbblock.h"
 #include "anschluss/nchw_frame.h"
 #include "core/codepage.h"
 #include "core/memory.h"
@@ -158,11 +160,17 @@ TEST_F(CalculationRun, SectionsBalance) {
 }
 
 // Frame corners with a second model: the diagonal corner and the vertical
-// one with the beam's end-plate splice; their sections balance too, and the
-// loaded combination is not designed.
+// one with the beam's end-plate splice; their sections balance. The diagonal
+// corner's second model, the column-side splice, gets its design values and
+// checks like the beam side: the column HE 280 A (h 270, t_f 13) cut at
+// 45°, so z_b = (h - t_f)/cos 45° = 257/0.70711 = 363.45 mm and the flange
+// force N_b,t = M/(z_b·cos 45°) = 50000/(363.45·0.70711) = 194.55 kN (hand,
+// the split of 6.2.7.1 on the inclined cut); the corner is designed. The
+// vertical corner's default end-plate splice has no plate: its input error
+// stops the run.
 TEST_F(CalculationRun, SecondModelSectionsBalance) {
   for (int variant : {3, 1}) {
-    JointData* j = Joint_Of(154, JOINT_FRAME_CORNER, variant == 3 ? SIDE_WELDED : SIDE_WELDED);
+    JointData* j = Joint_Of(154, JOINT_FRAME_CORNER, SIDE_WELDED);
     j->model.corner_variant = variant;
     if (variant == 1) {
       j->check_additional = 1;
@@ -179,10 +187,72 @@ TEST_F(CalculationRun, SecondModelSectionsBalance) {
       return n;
     };
     EXPECT_EQ(count("#OLI_BOOKMARK 19 "), count("#OLI_BOOKMARK 20 ")) << variant << "\n" << text;
-    EXPECT_EQ(j->proof_failed, 1) << variant;
-    EXPECT_NE(text.find(variant == 3 ? "Stützenstoß" : "Stirnblechstoß"), std::string::npos) << variant << text;
+    EXPECT_EQ(text.find("Berechnung nicht durchgeführt"), std::string::npos) << variant << "\n" << text;
     EXPECT_EQ(g_check_heading_number, NCHW_START_LEVEL);
+    if (variant == 1) {
+      EXPECT_EQ(j->proof_failed, 1);
+      EXPECT_NE(text.find("Fehler in den Eingabedaten  ê  Nachweise werden nicht geführt !!"), std::string::npos);
+      continue;
+    }
+    EXPECT_EQ(j->proof_failed, 0) << text;
+    const size_t second = text.find("Stützenstoß");
+    ASSERT_NE(second, std::string::npos) << text;
+    const std::string copy = text.substr(second);
+    EXPECT_NE(copy.find("Bemessungsgrößen"), std::string::npos) << copy;
+    const std::string label = "N╬\\b,t╬r ╬t= (-N╬\\d╬r╬/.╬rz╬\\bu╬r/z╬\\b╬r + M╬\\d╬r/z╬\\b╬r) / cos(║╬\\b╬r) = ";
+    const size_t at = copy.find(label);
+    ASSERT_NE(at, std::string::npos) << copy;
+    EXPECT_NEAR(std::strtod(copy.c_str() + at + label.size(), nullptr), 194.55, 0.005 + 0.01);
+    EXPECT_NE(copy.find("Nachweisergebnis"), std::string::npos);
+    EXPECT_NE(copy.find("Nachweis des Zwischenblechs"), std::string::npos) << copy;
+    ASSERT_NE(j->results, nullptr);
+    EXPECT_GT(j->results[0].side[0].U_mirror, 0.0);
+    EXPECT_EQ(j->governing_combination, 1);
   }
+}
+
+// The vertical corner whose welded beam has an end-plate splice: its second
+// model, that splice ("Stirnblechstoß"), is computed from the forces at the
+// splice: design values, resistances, checks and result, and its
+// utilisation reaches the working side as the second model's. The beam
+// HE 280 A (h 270, t_f 13) under M = 50 kNm: z_b = h - t_f = 257 mm and the
+// flange force N_b,t = M/z_b = 50000/257 = 194.55 kN (hand, 6.2.7.1).
+TEST_F(CalculationRun, SpliceModelCornerComputesItsSecondModel) {
+  // The calculator's plate outlines, as the program has them once its
+  // profile library is up (the beam's plastic modulus in component 7).
+  g_dwqb_plastic_enabled = 1;
+  JointData* j = Joint_Of(154, JOINT_FRAME_CORNER, SIDE_WELDED);
+  j->model.corner_variant = 1;
+  j->check_additional = 1;
+  SideMemberBlock& b = j->model.side[0].member;
+  b.end_plate_splice = 1;
+  b.splice_end_plate.thickness = 20.0;
+  b.splice_end_plate.width = 180.0;
+  b.splice_end_plate.length = 400.0;
+  b.splice_e2 = 40.0;
+  b.splice_e_top = 100.0;
+  b.splice_pitch = 150.0;
+  Load_Set_Alloc(&j->loads, 1, LOADS_AT_CUT_SYSTEM_AXES);
+  j->loads.at_cut_system_axes[0].values[1] = 50e6;
+  j->print_control.detail_mode = 1;
+  const std::string text = Printout(j);
+  EXPECT_EQ(text.find("Berechnung nicht durchgeführt"), std::string::npos) << text;
+  const size_t second = text.find("Stirnblechstoß╬r");
+  ASSERT_NE(second, std::string::npos) << text;
+  const std::string copy = text.substr(second, text.find("Endergebnis", second) - second);
+  for (const char* heading : {"Bemessungsgrößen", "Biegetragfähigkeit", "Nachweise", "Nachweisergebnis",
+                              "Maximale Ausnutzung: max U = "})
+    EXPECT_NE(copy.find(heading), std::string::npos) << heading << "\n" << copy;
+  const std::string label = "N╬\\b,t╬r ╬t= -N╬\\d╬r╬/.╬rz╬\\bu╬r/z╬\\b╬r + M'╬\\d╬r/z╬\\b╬r = ";
+  const size_t at = copy.find(label);
+  ASSERT_NE(at, std::string::npos) << copy;
+  EXPECT_NEAR(std::strtod(copy.c_str() + at + label.size(), nullptr), 194.55, 0.005 + 0.01);
+  const std::string max_label = "Maximale Ausnutzung: max U = ";
+  const double u_copy = std::strtod(copy.c_str() + copy.find(max_label) + max_label.size(), nullptr);
+  ASSERT_NE(j->results, nullptr);
+  EXPECT_NEAR(j->results[0].side[0].U_mirror, u_copy, 0.0005);
+  EXPECT_GT(u_copy, 0.0);
+  EXPECT_EQ(g_check_heading_number, NCHW_START_LEVEL);
 }
 
 // Faulty input ends the run with the red input-error line: no combination,

@@ -1,6 +1,5 @@
-// The check driver of one side: the section "Nachweise", the checks this
-// program cannot compute yet, and the result lines under
-// "Nachweisergebnis".
+// The check driver of one side: the section "Nachweise", the checks it
+// runs by their switches, and the result lines under "Nachweisergebnis".
 
 #include <gtest/gtest.h>
 
@@ -55,21 +54,45 @@ TEST_F(CheckDriver, NoLoadedCombination) {
   EXPECT_EQ(g_check_heading_number, 1);
 }
 
-// A check this program does not compute yet (web stiffeners) is named, the
-// side and the combination cannot be designed (U -1), the result is 1 and
-// no maximum utilisation is printed.
-TEST_F(CheckDriver, ChecksNotComputedYet) {
-  joint.check_web_stiffeners = 1;
-  comb.side[0].U = 0.4;
-  int r = 0;
-  const std::string text = Checks(1, &r);
-  EXPECT_EQ(r, 1);
-  EXPECT_NE(text.find("Stegsteifen (Rippen): Berechnung nicht durchgeführt"), std::string::npos) << text;
-  EXPECT_EQ(comb.side[0].U, -1.0);
-  EXPECT_EQ(comb.U, -1.0);
-  EXPECT_EQ(text.find("Maximale Ausnutzung"), std::string::npos);
-  EXPECT_NE(text.find("Fehler bei Berechnung der Stegsteifen (Rippen)"), std::string::npos);
-  EXPECT_EQ(g_check_heading_number, 1);
+// The web-stiffener, shear-panel and buckling switches run their checks:
+// none of them is reported as not computed. Without column stiffeners the
+// stiffener check has nothing to check; the buckling check of a column web
+// panel that no stiffeners bound cannot be made, which is the side's error
+// (bit 0x40) while its utilisation stays what the other checks gave.
+TEST_F(CheckDriver, StiffenerPanelAndBucklingChecksRun) {
+  struct Case {
+    const char* what;
+    int stiffeners, shear_panel, buckling;
+    int result;
+    const char* expected;
+    const char* absent;
+  };
+  const Case cases[] = {
+      {"web stiffeners, none in the column", 1, 0, 0, 0, "Maximale Ausnutzung: max U = 0.400",
+       "Nachweis der Stegsteifen"},
+      {"buckling of an unbounded column web", 0, 0, 1, 1,
+       "keine Steifen zur Begrenzung des Beulfelds vorhanden  ê  ", "Maximale Ausnutzung: max U = -1"},
+  };
+  for (const Case& c : cases) {
+    joint.check_web_stiffeners = c.stiffeners;
+    joint.check_shear_panel = c.shear_panel;
+    joint.check_buckling = c.buckling;
+    comb = CombinationResults{};
+    comb.side[0].U = 0.4;
+    comb.U = 0.4;
+    int r = -1;
+    const std::string text = Checks(1, &r);
+    EXPECT_EQ(r, c.result) << c.what;
+    EXPECT_EQ(text.find("Berechnung nicht durchgeführt"), std::string::npos) << c.what << "\n" << text;
+    EXPECT_NE(text.find(c.expected), std::string::npos) << c.what << "\n" << text;
+    EXPECT_EQ(text.find(c.absent), std::string::npos) << c.what << "\n" << text;
+    EXPECT_EQ(comb.side[0].U, 0.4) << c.what;
+    EXPECT_EQ(g_check_heading_number, 1) << c.what;
+    if (c.buckling) {
+      EXPECT_NE(text.find("Beulnachweis"), std::string::npos) << c.what;
+      EXPECT_NE(text.find("Fehler bei Berechnung der Beultragfähigkeit"), std::string::npos) << c.what;
+    }
+  }
 }
 
 // Mode 0 with U1 0.75: only the maximum line with the ok mark.

@@ -9,6 +9,7 @@
 #include "../joint/joint_fixture.h"
 #include "anschluss/nchw_anschluss.h"
 #include "anschluss/nchw_results.h"
+#include "material/dwqbblock.h"
 #include "nad/nad.h"
 #include "oli/olipara.h"
 #include "oli/verdict.h"
@@ -21,6 +22,10 @@ class SpliceRun : public JointTest {
     JointTest::SetUp();
     Install_Shipped_Sets();
     Nad_Reset_Module_State();
+    // The plate outlines of the calculator, as the program has them once its
+    // profile library is up: the net section with its bolt holes falls into
+    // parts that only the outline model computes.
+    g_dwqb_plastic_enabled = 1;
     Set_App(165);
     j = New_Joint();
     Reset_Joint_Data(j);
@@ -50,7 +55,7 @@ TEST_F(SpliceRun, WithoutLoadsNothingIsChecked) {
   EXPECT_EQ(j->results[0].side[1].splice_U, 0.0);
 }
 
-TEST_F(SpliceRun, DISABLED_LoadedCombinationsAreDesigned) {
+TEST_F(SpliceRun, LoadedCombinationsAreDesigned) {
   Load_Set_Alloc(&j->loads, 1, LOADS_AT_CUT_SYSTEM_AXES);
   j->loads.at_cut_system_axes[0].values[1] = 120e6;
   j->print_control.detail_mode = 1;

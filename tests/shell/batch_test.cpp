@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,7 @@ TEST_F(BatchRefresh, ExampleWithInternalForceFile) {
   Write_File(Pos("B001_01.EXP"), exp);
   shelltest::FolderState before = Snapshot(pos_);
   RunResult r = Run(kRefresh);
-  EXPECT_EQ(r.code, JC_EXIT_NOT_DESIGNED) << r.err;
+  EXPECT_EQ(r.code, JC_EXIT_SAVED) << r.err;
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(Names_In(pos_), (std::vector<std::string>{"B001_01.EXP", "B001_01.INP", "B001_01.OLI", "B001_01.TXT"}));
   shelltest::FolderState after = Snapshot(pos_);
@@ -57,11 +58,10 @@ TEST_F(BatchRefresh, ExampleWithInternalForceFile) {
   EXPECT_NE(oli.find("\n Biegesteifer Trägeranschluss  ╬SEN 1993-1-8 (EC 3, Anschlüsse, 04.25), NA: Deutschland\n"),
             std::string::npos)
       << oli;
-  // The web-stiffener check of the example is not part of this program yet.
-  EXPECT_NE(oli.find("Stegsteifen (Rippen): Berechnung nicht durchgeführt"), std::string::npos) << oli;
-  EXPECT_NE(oli.find("Der Nachweis konnte nicht erbracht werden"), std::string::npos);
-  EXPECT_EQ(oli.find(Verdict_Proof_Ok_Text()), std::string::npos);
-  EXPECT_EQ(oli.find("Maximale Ausnutzung"), std::string::npos);
+  // The example is designed: every check it asks for is computed.
+  EXPECT_EQ(oli.find("Berechnung nicht durchgeführt"), std::string::npos) << oli;
+  EXPECT_NE(oli.find(Verdict_Proof_Ok_Text()), std::string::npos) << oli;
+  EXPECT_NE(oli.find("Maximale Ausnutzung"), std::string::npos);
 }
 
 // A new position computes the defaults of its application, says so, and
@@ -97,6 +97,31 @@ TEST_F(BatchRefresh, MissingInputFileGivesTheApplicationsDefaults) {
       EXPECT_EQ(oli.find("Maximale Ausnutzung"), std::string::npos) << c.app;
     }
   }
+}
+
+// A cover-plate splice with a loaded combination, saved and refreshed: the
+// splice program keeps its forces in the second array (at the intersection
+// of the axes), the run designs the plates and bolts from them, the net
+// sections with their holes included, and the position counts as designed.
+TEST_F(BatchRefresh, CoverPlateSpliceWithLoadsIsDesigned) {
+  Set_App(165);
+  Form_Names();
+  Reset_Joint_Data(&g_joint);
+  g_joint.model.connection_type = JOINT_BEAM_SPLICE;
+  g_joint.model.side[0].side_kind = SIDE_SPLICE_PLATES;
+  Load_Set_Alloc(&g_joint.loads, 1, LOADS_AT_AXES_INTERSECTION);
+  LoadCaseEntry& e = g_joint.loads.at_axes_intersection[0];
+  std::snprintf(e.name, sizeof e.name, "%s", "Grundkombination 1");
+  e.values[1] = 120e6;
+  e.values[2] = 50e3;
+  ASSERT_EQ(Save_Position(0), 0);
+  RunResult r = Run(kRefresh, {{"JOINTCALC_APP", "165"}});
+  EXPECT_EQ(r.code, JC_EXIT_SAVED) << r.err;
+  const std::string oli = Read_File(Pos("B001_01.OLI"));
+  EXPECT_NE(oli.find("Maximale Ausnutzung"), std::string::npos) << oli;
+  for (const char* text : {"keine Belastung vorhanden", "Querschnittsspannungen nicht ermittelbar",
+                           "Berechnung nicht durchgeführt", "Fehler bei der Berechnung"})
+    EXPECT_EQ(oli.find(text), std::string::npos) << text << "\n" << oli;
 }
 
 // A file without data (a first value below 0) keeps the reader's defaults

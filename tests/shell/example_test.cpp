@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -107,14 +108,22 @@ TEST_F(Example, ReadAndSavedGivesTheSameBytes) {
   EXPECT_EQ(Read_File(Pos("B001_01.INP")), example);
 }
 
+// The figure that follows label in the printout (0 with a failure when the
+// label is missing).
+double Figure_After(const std::string& doc, const std::string& label) {
+  const size_t p = doc.find(label);
+  EXPECT_NE(p, std::string::npos) << label;
+  if (p == std::string::npos) return 0.0;
+  return std::strtod(doc.c_str() + p + label.size(), nullptr);
+}
+
 // As scripts/run-example.sh runs it: the batch refresh in a copy of the
-// example, then the page of the printout. The example asks for the check of
-// its web stiffeners, not part of this program yet: the printout says so for
-// each combination, gives no maximum utilisation, and the refresh ends
-// with 7.
+// example, then the page of the printout. Every check the example asks for
+// is computed (its column has no web stiffeners, so their check has nothing
+// to check): the refresh ends with 1 and the printout gives the verdict.
 TEST_F(Example, BatchRefreshEndToEnd) {
   RunResult r = Run({"B001", "0", "1", "1", "-refresh"});
-  ASSERT_EQ(r.code, JC_EXIT_NOT_DESIGNED) << r.err;
+  ASSERT_EQ(r.code, JC_EXIT_SAVED) << r.err;
   std::string oli = Pos("B001_01.OLI");
   std::string html = Pos("B001_01.html");
   const char* argv[] = {"oliview", oli.c_str(), "-o", html.c_str(), nullptr};
@@ -122,12 +131,31 @@ TEST_F(Example, BatchRefreshEndToEnd) {
   std::string page = Read_File(html);
   EXPECT_NE(page.find("POS. 1: " + Cp850_To_Utf8("Träger-Stützenanschluss IPE 300 an HEB 240")), std::string::npos);
   EXPECT_NE(page.find(Cp850_To_Utf8("Biegesteifer Trägeranschluss")), std::string::npos);
-  EXPECT_NE(page.find(Cp850_To_Utf8("Stegsteifen (Rippen): Berechnung nicht durchgeführt")), std::string::npos);
-  EXPECT_NE(page.find(Cp850_To_Utf8("Der Nachweis konnte nicht erbracht werden")), std::string::npos);
-  for (const char* figure : {"erfüllt", "Maximale Ausnutzung"})
-    EXPECT_EQ(page.find(Cp850_To_Utf8(figure)), std::string::npos) << figure;
-  // Every section the printout opens it closes.
+  EXPECT_NE(page.find(Cp850_To_Utf8("Nachweis erbracht")), std::string::npos);
+  for (const char* text : {"Berechnung nicht durchgeführt", "Der Nachweis konnte nicht erbracht werden",
+                           "Fehler bei der Berechnung"})
+    EXPECT_EQ(page.find(Cp850_To_Utf8(text)), std::string::npos) << text;
   const std::string doc = Read_File(oli);
+  EXPECT_NE(doc.find(Verdict_Proof_Ok_Text()), std::string::npos);
+  // Lever arms from the input (EN 1993-1-8 6.2.7.2(1), Fig. 6.15: the
+  // centre of compression in the middle of the bottom flange): IPE 300 with
+  // t_f = 10.7, rows 40 mm above the top flange (overhang 80, e_o 40) and
+  // pitches 90 and 170: h_1 = 40 + 300 - 10.7/2 = 334.65, h_2 = 244.65,
+  // h_3 = 74.65 mm. M_j,Rd = sum F_tr,Rd·h_r (6.25) with the row
+  // resistances of the printout, and U = M_Ed/M_j,Rd with M_Ed = 120 kNm of
+  // "Grundkombination 1", the combination that governs.
+  const double h[3] = {334.65, 244.65, 74.65};
+  double M_j = 0.0;
+  for (int i = 0; i < 3; ++i)
+    M_j += Figure_After(doc, "Reihe " + std::to_string(i + 1) + ": ╬tF╬\\tr,Rd╬r = ") * h[i] * 0.001;
+  const double M_j_printed = Figure_After(doc, "M╬\\j,Rd╬r = ▓(F╬\\tr,Rd╬r╬/.╬rh╬\\r╬r) = ");
+  // Row forces printed to 0.1 kN: 0.05 kN · 0.654 m, plus half a digit.
+  EXPECT_NEAR(M_j_printed, M_j, 0.05 * 0.654 + 0.05);
+  const double U = Figure_After(doc, "Maximale Ausnutzung [Lk 1]:╬r ╬tmax U = ");
+  EXPECT_NEAR(U, 120.0 / M_j_printed, 0.0005 + 120.0 / (M_j_printed * M_j_printed) * 0.05);
+  EXPECT_LT(U, 1.0);
+  EXPECT_NE(doc.find(std::string("Maximale Ausnutzung: max U = ")), std::string::npos);
+  // Every section the printout opens it closes.
   auto count = [&](const std::string& what) {
     size_t n = 0;
     for (size_t p = doc.find(what); p != std::string::npos; p = doc.find(what, p + 1)) ++n;
@@ -167,6 +195,34 @@ TEST_F(Example, PositionsThatCannotBeDesigned) {
     for (const char* figure : {"M╬\\j,Rd", "S╬\\j,ini╬r =", "Maximale Ausnutzung", Verdict_Proof_Ok_Text()})
       EXPECT_EQ(oli.find(figure), std::string::npos) << c.what << ": " << figure;
   }
+}
+
+// The example with web stiffeners at both beam flanges and the elastic
+// shear panel asked for, saved and run through the batch refresh: the
+// stiffeners and the panel are checked, their utilisation reaches the table,
+// and the position counts as designed (1), none of them as not computed.
+TEST_F(Example, StiffenedColumnChecksStiffenersAndShearPanel) {
+  ASSERT_EQ(Load_Position(), 0);
+  ColumnBlock& c = g_joint.model.column;
+  // HE 240 B: (b - t_w)/2 = 115 mm beside the web; 12 mm plates.
+  c.stiffener_count = 1;
+  c.stiffeners_all_flanges = 1;  // they bound the web panel
+  c.stiffener.thickness = 12.0;
+  c.stiffener.width = 100.0;
+  c.stiffener_weld_web = 5.0;
+  c.stiffener_weld_flange = 5.0;
+  g_joint.check_web_stiffeners = 1;
+  g_joint.check_shear_panel = 1;
+  ASSERT_EQ(Save_Position(0), 0);
+  RunResult r = Run({"B001", "0", "1", "1", "-refresh"});
+  EXPECT_EQ(r.code, JC_EXIT_SAVED) << r.err;
+  const std::string oli = Read_File(Pos("B001_01.OLI"));
+  for (const char* text : {"Nachweis der Stegsteifen", "Drucksteife (unten)", "Zugsteife (oben)",
+                           "Elastischer Schubfeldnachweis", "U╬\\ss╬r", "Maximale Ausnutzung"})
+    EXPECT_NE(oli.find(text), std::string::npos) << text << "\n" << oli;
+  for (const char* text : {"Berechnung nicht durchgeführt", "Fehler bei Berechnung der Stegsteifen",
+                           "Fehler bei Berechnung des Schubfelds"})
+    EXPECT_EQ(oli.find(text), std::string::npos) << text << "\n" << oli;
 }
 
 }  // namespace

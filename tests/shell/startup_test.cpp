@@ -135,8 +135,7 @@ TEST_F(Startup, PositionLabelFromTheTextFile) {
 TEST_F(Startup, FileIdNamesTheFiles) {
   std::filesystem::copy_file(shelltest::Example_File("B001_01.INP"), Pos("B001_07.INP"));
   RunResult r = Run({"B001", "0", "7", "1", "-refresh"});
-  // The example's loads meet design values this program cannot compute yet.
-  EXPECT_EQ(r.code, JC_EXIT_NOT_DESIGNED) << r.err;
+  EXPECT_EQ(r.code, JC_EXIT_SAVED) << r.err;
   EXPECT_TRUE(Exists("B001_07.OLI"));
   EXPECT_FALSE(Exists("B001_01.OLI"));
   EXPECT_EQ(Names_In(pos_), (std::vector<std::string>{"B001_07.INP", "B001_07.OLI"}));

@@ -37,9 +37,14 @@ struct ISection {
 constexpr ISection kIPE400{400.0, 180.0, 8.6, 13.5, 21.0};
 constexpr ISection kHE300B{300.0, 300.0, 11.0, 19.0, 27.0};
 
-// S355, t <= 40 mm: fy = 355, fu = 510 N/mm² (EN 1993-1-1 Table 3.1).
+// S355 to EN 10025-2, t <= 40 mm: fy = 355, fu = 490 N/mm² (EN 1993-1-1:2005
+// with AC:2009, Table 3.1, the edition the printout names; the 510 of the
+// first print was lowered to 490 by the corrigendum, and the program's grade
+// table for the 2010 rules carries the same pair). β_w = 0.9 for S355
+// (EN 1993-1-8 Table 4.1).
 constexpr double kFy = 355.0;
-constexpr double kFu = 510.0;
+constexpr double kFu = 490.0;
+constexpr double kBetaW = 0.9;
 
 // M24 10.9 (EN 1993-1-8 Table 3.1, ISO 898-1): fub = 1000, As = 353 mm²,
 // shank area π·24²/4; HV set EN 14399-4/-6: head k = 15, nut m = 22, washer 4.
@@ -92,6 +97,15 @@ struct Trail {
     c->figures.push_back({quantity, label, occurrence, value, unit, source});
   }
 };
+
+// Fillet welds loaded across their axis in the plane of the plate they hold
+// (a flange or a stiffener on a plate face, EN 1993-1-8 4.5.3.2, directional
+// method): σ⊥ = τ⊥ = F/(√2·a·Σl); (4.1) √(σ⊥² + 3τ⊥²) = 2σ⊥ ≤ f_u/(β_w·γM2)
+// and σ⊥ ≤ 0.9·f_u/γM2. The utilisation under F (N; a, Σl in mm).
+double Transverse_Fillet_Utilisation(double F, double a, double sum_l, const Factors& f) {
+  double s = F / (kSqrt2 * a * sum_l);
+  return std::max(2.0 * s / (kFu / (kBetaW * f.gM2)), s / (0.9 * kFu / f.gM2));
+}
 
 // EN 1993-1-8 Table 3.4: tension resistance of one bolt, k2 = 0.9.
 double Bolt_Tension(const Factors& f) { return 0.9 * kFub * kAs / f.gM2; }
@@ -183,6 +197,8 @@ struct EndPlateJoint {
   // stiffener (Table 6.4, α of Fig. 6.11 with m2 to the stiffener's weld).
   bool column_stiffeners = false;
   double stiffener_t = 0.0, stiffener_weld = 0.0;
+  double stiffener_b = 0.0;    // width of one stiffener
+  double stiffener_cut = 0.0;  // cut-out at the web-to-flange corner
   double tp, bp;        // end plate
   double w;             // gauge
   double top_overhang;  // plate above the beam top face
@@ -219,8 +235,8 @@ struct JointResult {
 };
 
 // The full end-plate calculation: rows, groups, compression, M_j,Rd,
-// S_j,ini, V_j,Rd. Column web stiffeners in the compression zone remove
-// components 2 from the compression limit when stiffened_compression is set.
+// S_j,ini, V_j,Rd. With stiffened_compression the column web stiffeners in
+// the compression zone carry the compression with the web (and k2 = ∞).
 JointResult End_Plate_Joint(const EndPlateJoint& j, Trail& t, double beta, bool stiffened_compression) {
   JointResult res;
   const Factors& f = j.f;
@@ -390,12 +406,36 @@ JointResult End_Plate_Joint(const EndPlateJoint& j, Trail& t, double beta, bool 
   double mcrd = Plastic_Modulus(b) * kFy / f.gM0;
   t.Step(Plastic_Modulus(b) / 1e3, "beam W_pl,y from the dimensions [cm³]");
   res.Fc_fb = t.Step(mcrd / (b.h - b.tf) / 1e3, "6.2.6.7: F_c,fb,Rd = M_c,Rd/(h − t_fb), M_c,Rd = W_pl·f_y/γM0 [kN]") * 1e3;
+  // No contact share is given, so the flange's two fillets to the plate carry
+  // the flange force; over-utilised welds scale it down.
+  double u_fb = t.Step(Transverse_Fillet_Utilisation(res.Fc_fb, j.af, 2.0 * b.b, f),
+                       "4.5.3.2 (4.1): flange welds a_f = %.1f, Σl = 2·b_f under F_c,fb,Rd: U", j.af);
+  if (u_fb > 1.0) res.Fc_fb = t.Step(res.Fc_fb / u_fb / 1e3, "F_c,fb,Rd/U (the welds govern) [kN]") * 1e3;
   double vwp_area = j.rules_2025 ? c.h * c.tw : avc;
   res.Vwp = t.Step(0.9 * kFy * vwp_area / (kSqrt3 * f.gM0) / 1e3, "(6.7): V_wp,Rd = 0.9·f_y,wc·A/(√3·γM0), A = %.1f mm² [kN]", vwp_area) * 1e3;
+  // The stiffened web in compression: the stiffener pair with 15·ε·t_w of
+  // web on each side as a column of length d_wc (EN 1993-1-5 9.1, 9.4), and
+  // the stiffeners' welds to the column flange, which carry their share with
+  // no contact given (4 fillets of b_st − c each, (4.1)). The web alone
+  // stays a lower bound: the larger of the two counts.
+  double fc_web = res.Fc_wc;
+  if (j.has_column && stiffened_compression) {
+    double eps = std::sqrt(235.0 / kFy);
+    double a = 2.0 * j.stiffener_b * j.stiffener_t + (30.0 * eps * c.tw + j.stiffener_t) * c.tw;
+    double i = j.stiffener_t * std::pow(2.0 * j.stiffener_b + c.tw, 3) / 12.0;
+    double lam = t.Step(dwc / std::sqrt(i / a) / (kPi * std::sqrt(kE / kFy)),
+                        "EN 1993-1-5 9.4: λ̄ of the stiffened web, b_st = %.1f, A = %.0f mm², L_cr = d_wc", j.stiffener_b, a);
+    double fst = t.Step((lam <= 0.2 ? a * kFy / f.gM1 : 0.0) / 1e3, "λ̄ ≤ 0.2: F_st = A·f_y/γM1 [kN]") * 1e3;
+    double lw = 4.0 * (j.stiffener_b - j.stiffener_cut);
+    double fw = t.Step(1.0 / Transverse_Fillet_Utilisation(1.0, j.stiffener_weld, lw, f) / 1e3,
+                       "(4.1): stiffener welds a_st = %.1f, Σl = 4·(b_st − c) = %.1f mm: F_w,Rd [kN]", j.stiffener_weld, lw) * 1e3;
+    double stiffened = std::min(fst, fw);
+    fc_web = t.Step(std::max(stiffened, res.Fc_wc) / 1e3, "stiffened web min(F_st, F_w,Rd) against the web alone: the larger [kN]") * 1e3;
+  }
   res.Fc_min = res.Fc_fb;
   std::string fc_what = "Gk 7";
   if (j.has_column) {
-    if (!stiffened_compression && res.Fc_wc < res.Fc_min) res.Fc_min = res.Fc_wc, fc_what = "Gk 2";
+    if (fc_web < res.Fc_min) res.Fc_min = fc_web, fc_what = "Gk 2";
     if (beta > 0.0 && res.Vwp / beta < res.Fc_min) res.Fc_min = res.Vwp / beta, fc_what = "Gk 1";
   }
   t.Step(res.Fc_min / 1e3, "6.2.7.2(7): compression limit min(F_c,wc,Rd, F_c,fb,Rd, V_wp,Rd/β) (%s) [kN]", fc_what.c_str());
@@ -565,7 +605,11 @@ VerificationCase Case_Extended() {
 
 // Flush end plate: rows 2 and 3 of the extended joint only; the column web
 // stiffened in the compression zone, and so also at the tension flange
-// (stiffeners 2 × 140 × 15, S355, welds a = 5 mm).
+// (stiffeners 15 mm, S355, fillet welds a = 5 mm). The position runs on the
+// standard settings (no "weitere Einstellungen"), which take the stiffener
+// across the column's whole outstand, b_st = (b_fc − t_wc)/2 = 144.5 mm, with
+// the cut-out c = 1.5·r_c = 40.5 mm; the 140 mm the generator writes do not
+// survive them (the printout's input list shows 144.5 and 40.5).
 EndPlateJoint Flush_Joint() {
   EndPlateJoint j = Extended_Joint();
   j.top_overhang = 0.0;
@@ -573,6 +617,8 @@ EndPlateJoint Flush_Joint() {
   j.column_stiffeners = true;
   j.stiffener_t = 15.0;
   j.stiffener_weld = 5.0;
+  j.stiffener_b = (kHE300B.b - kHE300B.tw) / 2.0;
+  j.stiffener_cut = 1.5 * kHE300B.r;
   return j;
 }
 
@@ -580,17 +626,12 @@ VerificationCase Case_Flush() {
   VerificationCase c{"V002", 153, "Stirnblech bündig IPE 400 an HE 300 B, Stegsteifen in der Druckzone", {}, {}, false, ""};
   Trail t{&c};
   EndPlateJoint j = Flush_Joint();
+  // The stiffeners' welds (a = 5 mm) carry less than the web alone, so the
+  // unstiffened F_c,wc,Rd still limits the compression: EN 1993-1-8 gives the
+  // stiffened web no resistance of its own; the force of the stiffeners has
+  // to pass their welds to the column flange (4.5.3.2).
   JointResult r = End_Plate_Joint(j, t, 1.0, true);
-  // Stiffened web in compression as a column (EN 1993-1-5 9.1, 9.4):
-  // stiffeners 2 × 140 × 15 with 15·ε·t_w of web on each side, L_cr = d_wc.
-  double eps = std::sqrt(235.0 / kFy);
-  double a = 2.0 * 140.0 * 15.0 + (30.0 * eps * kHE300B.tw + 15.0) * kHE300B.tw;
-  double i = 15.0 * std::pow(2.0 * 140.0 + kHE300B.tw, 3) / 12.0;
-  double lam = Web_Depth(kHE300B) / std::sqrt(i / a) / (kPi * std::sqrt(kE / kFy));
-  t.Step(lam, "EN 1993-1-5 9.4: λ̄ of the stiffened web, A = %.0f mm², L_cr = d_wc", a);
-  double fst = a * kFy / j.f.gM1;
-  t.Step(fst / 1e3, "λ̄ ≤ 0.2: F_c,wc,Rd = A·f_y/γM1 (> F_c,fb,Rd, not governing) [kN]");
-  Row_Figures(t, r, "compression stiffened");
+  Row_Figures(t, r, "stiffener welds limit the stiffened web");
   t.Figure("M_j,Rd", "Mj,Rd = ▓(Ftr,Rd", -1, r.Mj / 1e6, "kNm", "hand: (6.25)");
   t.Figure("S_j,ini", "Anfangsrotationssteifigkeit: Sj,ini", -1, r.Sj_ini / 1e6, "kNm/rad",
            "hand: (6.27), k2 = ∞ (stiffened)");
@@ -618,7 +659,7 @@ VerificationCase Case_Two_Sided() {
   const ISection& col = kHE300B;
   double ds = t.Step(kIPE400.h - kIPE400.tf, "d_s = distance of the stiffeners' centrelines [mm]");
   double mpl_fc = t.Step(col.b * col.tf * col.tf / 4.0 * kFy / j.f.gM0 / 1e6, "M_pl,fc,Rd = b_fc·t_fc²/4·f_y/γM0 [kNm]") * 1e6;
-  double mpl_st = t.Step((2.0 * 140.0 + col.tw) * 15.0 * 15.0 / 4.0 * kFy / j.f.gM0 / 1e6,
+  double mpl_st = t.Step((2.0 * j.stiffener_b + col.tw) * j.stiffener_t * j.stiffener_t / 4.0 * kFy / j.f.gM0 / 1e6,
                          "M_pl,st,Rd = (2·b_st + t_wc)·t_st²/4·f_y/γM0 [kNm]") * 1e6;
   double vadd = t.Step(std::min(4.0 * mpl_fc, 2.0 * mpl_fc + 2.0 * mpl_st) / ds / 1e3, "(6.8): V_wp,add,Rd [kN]");
   double vwp = t.Step(r1.Vwp / 1e3 + vadd, "V_wp,Rd = (6.7) + (6.8) [kN]");
@@ -646,16 +687,26 @@ VerificationCase Case_Splice() {
   // its own α is the same by symmetry, and the calculation treats it so.
   JointResult r = End_Plate_Joint(j, t, 0.0, false);
   t.Figure("M_j,Rd (N = 0)", "Mj,Rd = ▓(Ftr,Rd", -1, r.Mj / 1e6, "kNm", "hand: (6.25), point N = 0");
-  // Point 2, pure tension: every row alone (groups across the web are wider
-  // than the single rows), N_j,t,Rd = Σ F_tr,Rd.
+  // Point 2, tension: N_j,t,Rd is the sum of the tension-only row values
+  // (6.2.7.2(6), (8), before the compression limit of (7)) of the rows that
+  // the bending model of the combination puts in tension, rows 1 to 3; the
+  // bottom extension row lies below the compression centre and is not one of
+  // them. This is what the joint's summary (the assembly of the side's
+  // resistances) defines; it stays on the safe side of the resistance under
+  // pure tension, which would count row 4 as well (noted below).
   // The inner rows form a group (6.2.7.2(6)): row 3 in the group 2-3.
   double ext = r.Ftr[0], inner = r.Ftr[1];
   double group23 = t.Step(r.group_2_3 / 1e3, "6.2.7.2(6): group of rows 2-3 [kN]") * 1e3;
-  double nt = t.Step((2.0 * ext + std::min(2.0 * inner, group23)) / 1e3, "6.2.7.2: N_j,t,Rd = 2·F_ext + min(2·F_inner, group 2-3) [kN]");
-  t.Figure("N_j,t,Rd (M = 0)", "Nj,t,Rd = ▓Ftr,Rd", -1, nt, "kN", "hand: Σ F_tr,Rd, point M = 0 in tension");
-  // Point 3, pure compression: both flanges with their web share.
-  double nc = t.Step(2.0 * r.Fc_fb / 1e3, "N_j,c,Rd = 2·F_c,fb,Rd (6.2.6.7) [kN]");
-  t.Figure("N_j,c,Rd (M = 0)", "Nj,c,Rd = ▓Fc,Rd", -1, nc, "kN", "hand: 6.2.6.7, point M = 0 in compression");
+  double nt = t.Step((ext + inner + std::min(inner, group23 - inner)) / 1e3,
+                     "N_j,t,Rd = F_1 + F_2 + min(F_3, group 2-3 − F_2), rows above the compression centre [kN]");
+  t.Note(Fmt("under pure tension every row would count: 2·F_ext + min(2·F_inner, group 2-3) = %.1f kN",
+             (2.0 * ext + std::min(2.0 * inner, group23)) / 1e3));
+  t.Figure("N_j,t,Rd (Reihen 1-3 auf Zug)", "Nj,t,Rd = ▓Ftr,Rd", -1, nt, "kN",
+           "hand: Σ F_tr,Rd* of the rows in tension, 6.2.7.2(6), (8)");
+  // Point 3, pure compression: both flanges with their web share, each as
+  // far as its welds to the end plate carry it (no contact share given).
+  double nc = t.Step(2.0 * r.Fc_fb / 1e3, "N_j,c,Rd = 2·F_c,fb,Rd (6.2.6.7, welds 4.5.3.2) [kN]");
+  t.Figure("N_j,c,Rd (M = 0)", "Nj,c,Rd = ▓Fc,Rd", -1, nc, "kN", "hand: 6.2.6.7 with the flange welds (4.1)");
   return c;
 }
 
@@ -764,12 +815,15 @@ VerificationCase Case_Welded() {
                      "Gk 2 (6.9): F_c,wc,Rd, ω = %.4f, γM1 = %.2f [kN]", om, f.gM1);
   double ftw = t.Step(om * beff * col.tw * kFy / f.gM0 / 1e3, "Gk 3 (6.15): F_t,wc,Rd = ω·b_eff,t,wc·t_wc·f_y/γM0, b_eff,t,wc = (6.16) [kN]");
   double fcf = t.Step(Plastic_Modulus(b) * kFy / f.gM0 / (b.h - b.tf) / 1e3, "Gk 7 6.2.6.7: F_c,fb,Rd [kN]");
+  // The flange's fillets to the column carry it (no contact share given).
+  double u_fb = t.Step(Transverse_Fillet_Utilisation(fcf * 1e3, af, 2.0 * b.b, f), "4.5.3.2 (4.1): flange welds under F_c,fb,Rd: U");
+  if (u_fb > 1.0) fcf = t.Step(fcf / u_fb, "F_c,fb,Rd/U (the welds govern) [kN]");
   double fmin = std::min({vwp, fc, ftw, fcf});
   double mj = t.Step(fmin * (b.h - b.tf) / 1e3, "6.2.7.2(1): M_j,Rd = min F · z, z = h_b − t_fb [kNm]");
   t.Figure("V_wp,Rd (Gk 1)", "plastische Schubtragfähigkeit", 1, vwp, "kN", "hand: (6.7)");
   t.Figure("F_c,wc,Rd (Gk 2)", "Fc,w,Rd =", -1, fc, "kN", "hand: (6.9), (6.10)");
   t.Figure("F_t,wc,Rd (Gk 3)", "Ft,wc,Rd =", -1, ftw, "kN", "hand: (6.15), (6.16)");
-  t.Figure("F_c,fb,Rd (Gk 7)", "Fc,fb,Rd", -1, fcf, "kN", "hand: 6.2.6.7");
+  t.Figure("F_c,fb,Rd (Gk 7)", "Fc,fb,Rd", -1, fcf, "kN", "hand: 6.2.6.7 with the flange welds (4.1)");
   t.Figure("M_j,Rd", "Mj,Rd = FRd", -1, mj, "kNm", "hand: 6.2.7.2(1), Fig. 6.15 a)");
   return c;
 }
@@ -876,13 +930,20 @@ VerificationCase Case_Rules_2025() {
   t.Note(Fmt("2010 rules give V_wp,Rd = %.2f kN (A_vc) and F_t2,Rd = %.1f kN; 2025 F_t2,Rd = %.1f kN (α closed form)",
              r10.Vwp / 1e3, r10.Ftr[1] / 1e3, r25.Ftr[1] / 1e3));
   t.Figure("F_c,wc,Rd 2025 (ρ with 0.22/0.673)", "Fc,w,Rd =", -1, r25.Fc_wc / 1e3, "kN", "hand: EN 1993-1-8:2024 ρ");
-  // The column flanges' share under the 2025 rules: 4·M_pl,fc,Rd/z with z
-  // the lever arm of Fig. 6.15 c), midway between the outer tension rows.
-  double z = t.Step(r25.h[0] - 0.5 * (r25.h[0] - r25.h[3]), "z = compression centre to midway between rows 1 and 4 [mm]");
+  // The column flanges' share under the 2025 rules: 4·M_pl,fc,Rd/h_r. For a
+  // bolted joint the program takes h_r from the approximate lever arm of the
+  // rows in tension (three rows for four or more with an extended plate:
+  // z = h_b + h_p,o − e_o − t_fb/2 − (p_1 + p_2)/2) less (p_1 + p_2)/2 again,
+  // which is the distance of the lowest of those rows, row 3, from the
+  // compression centre. (Fig. 6.15 c) would put z midway between rows 1 and
+  // 2, 388.25 mm; the midpoint of rows 1 and 4 taken here before is neither.)
+  double z_approx = t.Step(kIPE400.h + j.top_overhang - 40.0 - kIPE400.tf / 2.0 - (130.0 + 90.0) / 2.0,
+                           "approximate lever arm, 3 rows: h_b + h_p,o − e_o − t_fb/2 − (p_1 + p_2)/2 [mm]");
+  double z = t.Step(z_approx - (130.0 + 90.0) / 2.0, "h_r = z − (p_1 + p_2)/2 (= h_3) [mm]");
   double mpl_fc = kHE300B.b * kHE300B.tf * kHE300B.tf / 4.0 * kFy / j.f.gM0;
   double vadd = t.Step(4.0 * mpl_fc / z / 1e3, "V_wp,add,Rd = 4·M_pl,fc,Rd/z, M_pl,fc,Rd = b_fc·t_fc²/4·f_y [kN]");
   t.Figure("V_wp,Rd 2025 mit Flanschbeitrag", "Vwp,Rd =", 1, r25.Vwp / 1e3 + vadd, "kN",
-           "hand: EN 1993-1-8:2024, z after Fig. 6.15 c)");
+           "hand: EN 1993-1-8:2024, 4·M_pl,fc,Rd/h_r, h_r = h_3");
   return c;
 }
 

@@ -70,12 +70,15 @@ TEST(HandCalc, ExtendedEndPlateAgainstPaper) {
 // 510.3 kN > 2·F_t,Rd: mode 3, 508.3 kN, not governing. Group 1-2 of the
 // plate: Σl_eff,nc = (0.5·90 + 285.4 − 2·50.04 − 0.625·50) + (2·50.04 +
 // 0.625·50 + 0.5·90) = 199.1 + 176.3 = 375.4 mm (< Σl_eff,cp = 494.4), mode 2
-// (2·0.25·375.4·20²·355 + 50·4·254.16e3)/100.04 = 774.5 kN, so row 2 =
-// 774.5 − 456.6 = 317.9 kN; M_j,Rd = 456.6·0.32325 + 317.9·0.23325.
+// (2·0.25·375.4·20²·355 + 50·4·254.16e3)/100.04 = 774.5 kN. The stiffeners
+// (15 × 144.5, cut-out 40.5) pass their force to the column flange through
+// four fillets a = 5 of 104 mm: 5·416·490/(√2·0.9·1.25) = 640.6 kN, below the
+// web alone (742.3 kN), which so still limits the compression: row 2 =
+// 742.3 − 456.6 = 285.7 kN; M_j,Rd = 456.6·0.32325 + 285.7·0.23325.
 TEST(HandCalc, FlushStiffenedAgainstPaper) {
   EXPECT_NEAR(Figure("V002", "F_t1,Rd"), 456.6, 0.1);
-  EXPECT_NEAR(Figure("V002", "F_t2,Rd"), 317.9, 0.1);
-  EXPECT_NEAR(Figure("V002", "M_j,Rd"), 456.62 * 0.32325 + 317.92 * 0.23325, 0.05);
+  EXPECT_NEAR(Figure("V002", "F_t2,Rd"), 285.7, 0.1);
+  EXPECT_NEAR(Figure("V002", "M_j,Rd"), 456.62 * 0.32325 + 285.65 * 0.23325, 0.05);
   bool alpha8 = false;
   for (const auto& s : Case("V002").steps)
     alpha8 = alpha8 || (s.find("adjacent to the stiffener") != std::string::npos && s.find("α = 8.0000") != std::string::npos);
@@ -121,10 +124,10 @@ TEST(HandCalc, TwoSidedBeta) {
 }
 
 // Cover plate: F_v,Rd = 0.6·1000·452.4/1.25 = 217.1 kN; net section
-// 0.9·(180 − 52)·20·510/1.25 = 940.0 kN; gross 180·20·355 = 1278 kN.
+// 0.9·(180 − 52)·20·490/1.25 = 903.2 kN; gross 180·20·355 = 1278 kN.
 TEST(HandCalc, CoverPlateAgainstPaper) {
   EXPECT_NEAR(Figure("V007", "F_v,Rd"), 217.1, 0.1);
-  EXPECT_NEAR(Figure("V007", "N_u,Rd"), 940.0, 0.1);
+  EXPECT_NEAR(Figure("V007", "N_u,Rd"), 903.2, 0.1);
   EXPECT_NEAR(Figure("V007", "N_pl,Rd"), 1278.0, 0.1);
 }
 
@@ -139,19 +142,31 @@ TEST(HandCalc, HaunchAgainstPaper) {
   EXPECT_DOUBLE_EQ(Figure("V006", "F_c,v,Rd"), Figure("V006", "F_c,w,Rd/sin"));
 }
 
-// The splice under M and N, by hand. Pure moment: λ = M_j,Rd/200 with
-// M_j,Rd = 309.4·0.45325 + 456.6·0.32325 + 434.6·0.06325 = 315.3 kNm.
-// Tension 300 kN with 120 kNm: all three upper rows full (group 2-3 911.3),
-// λ = ΣF·h/(120 + 300·0.19325) = 316.6/177.98 = 1.779. Compression 600 kN
-// with 120 kNm: bottom flange full (1200.6), row 1 takes x:
-// 0.26·x + 232.0 = 120·λ, x = 1200.6 − 600·λ → λ = 1.972 (both flanges in
-// compression give at most 0.19325·600·λ = 116·λ < 120·λ: nothing).
+// The splice under M and N, by hand. The flange's fillets (a = 8, 2 × 180)
+// under F_c,fb,Rd = 1200.6 kN: σ⊥ = τ⊥ = 1200.6e3/(√2·8·360) = 294.8 N/mm²,
+// (4.1) 2·294.8/(490/(0.9·1.25)) = 1.354, so F_c,fb,Rd = 887.0 kN. Pure
+// moment: row 3 = 887.0 − 309.4 − 456.6 = 121.0 kN, M_j,Rd = 309.4·0.45325 +
+// 456.6·0.32325 + 121.0·0.06325 = 295.5 kNm, λ = 295.5/200. Tension 300 kN
+// with 120 kNm: all three upper rows full (group 2-3 911.3), the bottom
+// flange 1220.7 − 300·λ ≤ 887: λ = ΣF·h/(120 + 300·0.19325) = 316.6/177.98 =
+// 1.779. Compression 600 kN with 120 kNm: bottom flange full (887.0), row 1
+// takes x = 887.0 − 600·λ: 0.26·x + 0.19325·887.0 = 120·λ → λ = 402.0/276 =
+// 1.4566 (both flanges in compression give at most 0.19325·600·λ = 116·λ <
+// 120·λ: nothing). N_j,t,Rd of the rows in tension: 309.4 + 456.6 +
+// min(456.6, 911.3 − 456.6) = 1220.7 kN.
 TEST(HandCalc, SpliceMnPointsAgainstPaper) {
-  EXPECT_NEAR(1.0 / Figure("V013", "U"), 315.3 / 200.0, 0.001);
-  EXPECT_NEAR(Figure("V004", "M_j,Rd"), 315.3, 0.1);
+  EXPECT_NEAR(1.0 / Figure("V013", "U"), 295.5 / 200.0, 0.001);
+  EXPECT_NEAR(Figure("V004", "M_j,Rd"), 295.5, 0.1);
   EXPECT_NEAR(1.0 / Figure("V014", "U"), 1.779, 0.001);
-  EXPECT_NEAR(1.0 / Figure("V015", "U"), 1.972, 0.001);
-  EXPECT_NEAR(Figure("V004", "N_j,t,Rd"), 2.0 * 309.43 + 911.35, 0.05);
+  EXPECT_NEAR(1.0 / Figure("V015", "U"), 1.4566, 0.001);
+  EXPECT_NEAR(Figure("V004", "N_j,t,Rd"), 309.43 + 911.35, 0.1);
+  EXPECT_NEAR(Figure("V004", "N_j,c,Rd"), 2.0 * 887.0, 0.2);
+}
+
+// 2025 rules, the column flanges' share: h_r = 400 + 100 − 40 − 6.75 − 110 −
+// 110 = 233.25 mm (row 3); 4·300·19²/4·355/233.25 = 164.8 kN on 608.7 kN.
+TEST(HandCalc, WebPanelFlangeShare2025) {
+  EXPECT_NEAR(Figure("V008", "V_wp,Rd 2025 mit"), 608.72 + 164.83, 0.05);
 }
 
 // A document as the printout writes it: a paragraph with markup, in code

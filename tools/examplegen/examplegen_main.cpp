@@ -277,6 +277,13 @@ void Build_Verification(JointData* j, const std::string& key) {
     Add_Combination(loads, 0, "Moment und Zug", -300.0, 120.0, 50.0);
   } else if (key == "V015") {
     Add_Combination(loads, 0, "Moment und Druck", 600.0, 120.0, 50.0);
+  } else if (key == "V007") {
+    // The splice program reads its forces from the second array (at the
+    // intersection of the axes) and clears the first.
+    Load_Set_Alloc(loads, combinations, LOADS_AT_AXES_INTERSECTION);
+    Add_Combination(loads, 0, "Grundkombination 1", 0.0, 200.0, 150.0);
+    loads->at_axes_intersection[0] = loads->at_cut_system_axes[0];
+    loads->at_cut_system_axes[0] = LoadCaseEntry{};
   } else {
     Add_Combination(loads, 0, "Grundkombination 1", 0.0, 200.0, 150.0);
   }
