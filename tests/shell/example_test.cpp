@@ -361,11 +361,13 @@ TEST_F(Example, BatchRefreshEndToEnd) {
   EXPECT_NEAR(M_j_printed, as_printed.Mj, 0.05);
   // Σ F_tr,Rd is the compression resistance: the rows share 479.66 kN.
   EXPECT_NEAR(Figure_After(doc, "╬t▓F╬\\tr,Rd╬r = "), hand.Fc_bottom / 1e3, 0.05);
-  // The end plate (component 5) is among the components the printout names.
+  // The printout names no component per row, only those that may fail: the
+  // end plate (5, row 1) and the column web in compression (2, rows 2 and 3)
+  // are among them.
   const size_t failing = doc.find("Mögliches Versagen durch Grundkomponente");
   ASSERT_NE(failing, std::string::npos);
   const std::string components = doc.substr(failing, doc.find('\n', failing) - failing);
-  EXPECT_NE(components.find(" 5"), std::string::npos) << components;
+  for (const char* component : {" 2,", " 5"}) EXPECT_NE(components.find(component), std::string::npos) << components;
   // Utilisations of the table, U_m = M_Ed/M_j,Rd (6.2.7.1(1), (6.23)) with
   // the hand M_j,Rd:
   // Lk 1, N = 0: M_Ed = 120 kNm, U = 120/142.55 = 0.842.
