@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,8 @@ TEST_F(Example, PublishedValuesReachTheRecord) {
   EXPECT_EQ(e[2].values[1], 60e6);
   EXPECT_EQ(e[2].values[2], 40e3);
   EXPECT_STREQ(Nad_Active_Name(), NAD_NAME_GERMANY);
+  // The printout gives S_j,ini.
+  EXPECT_EQ(g_joint.check_rotational_stiffness, 1);
 }
 
 // Read and saved again, the example is the same file.
@@ -124,9 +127,10 @@ double Figure_After(const std::string& doc, const std::string& label) {
   return std::strtod(doc.c_str() + p + label.size(), nullptr);
 }
 
-// The figures of one line of the utilisation table ("Ausnutzung"), markup
-// removed: the combination number first, then U_m (or U_MNV) ... U; empty
-// when the table has no line for it.
+// The columns of one line of the utilisation table ("Ausnutzung"), markup
+// removed: Lk, U_m (or U_MNV), U_v, U_wp, U_pl, U_bw, U_ep, U_sb, U, S_j,ini,
+// S_j, φ_j; a column printed "---" is NaN. Empty when the table has no line
+// for the combination.
 std::vector<double> Table_Line(const std::string& doc, int lk) {
   const size_t table = doc.find("#SHOWTABLE");
   EXPECT_NE(table, std::string::npos);
@@ -150,20 +154,16 @@ std::vector<double> Table_Line(const std::string& doc, int lk) {
       plain += line[i++];
     }
   }
-  std::vector<double> figures;
-  const char* c = plain.c_str();
-  while (*c) {
-    char* end = nullptr;
-    double v = std::strtod(c, &end);
-    if (end == c) {
-      ++c;
-      continue;
-    }
-    figures.push_back(v);
-    c = end;
+  std::vector<double> columns;
+  std::istringstream words(plain);
+  std::string word;
+  while (words >> word) {
+    if (word == "*") continue;  // the mark of the governing combination
+    columns.push_back(word == "---" ? std::nan("") : std::strtod(word.c_str(), nullptr));
   }
-  return figures;
+  return columns;
 }
+constexpr size_t kColumnU = 8, kColumnSjIni = 9;
 
 // The example by hand, EN 1993-1-8:2024, from the shipped input: IPE 300 (h
 // 300, b 150, t_f 10.7, t_w 7.1, r 15) on HE 240 B (h 240, b 240, t_f 17,
@@ -180,6 +180,7 @@ struct ExampleByHand {
   double F[3];                    // F_tr,Rd of the rows
   double Mj;                      // (6.25)
   double lambda3;                 // largest load factor of Grundkombination 3
+  double k1, k2, z_eq, k_eq, S_ini;  // 6.3
 };
 
 constexpr double kPi = 3.14159265358979323846;
@@ -287,6 +288,45 @@ ExampleByHand Example_By_Hand(double As) {
   return x;
 }
 
+// S_j,ini of the example by hand (6.3.1, Table 6.11, 6.3.3.1); row3_leff is
+// l_eff of row 3 in the end plate. Per row: k3 = 0.7·b_eff,t,wc·t_wc/d_c =
+// 0.7·177.19·10/164 = 7.563; k4 = 0.9·l_eff·t_fc³/m³ = 0.9·177.19·17³/28.2³
+// = 34.94; k5 = 0.9·l_eff·t_p³/m³: row 1 (extension) 0.9·90·20³/33.212³ =
+// 17.69, row 2 (α·m = 5.888·41.925 = 246.84, α of EN 1993-1-8:2024 from
+// e/m = 0.954 and m/m2 = 41.925/32.512) 0.9·246.84·8000/41.925³ = 24.12,
+// row 3 0.9·l_eff·8000/41.925³; k10 = ∞ for preloaded bolts (EN 1993-1-8:
+// 2024); k_eff,r = 1/(1/k3 + 1/k4 + 1/k5) (6.30). z_eq = Σk_eff·h²/
+// Σk_eff·h (6.31), k_eq = Σk_eff·h/z_eq (6.29); k1 = 0.38·A_vc/(β·z), A_vc =
+// 3322.6 mm², β = 1, z = z_eq; k2 = 0.7·b_eff,c,wc·t_wc/d_c = 0.7·249.18·10/
+// 164 = 10.636; S_j,ini = E·z²/(μ·Σ1/k_i) (6.27), μ = 1.
+void Stiffness_By_Hand(ExampleByHand& x, double row3_leff) {
+  const double k3 = 0.7 * 2.0 * kPi * 28.2 * 10.0 / 164.0;
+  const double k4 = 0.9 * 2.0 * kPi * 28.2 * std::pow(17.0, 3.0) / std::pow(28.2, 3.0);
+  const double mx = 40.0 - 0.8 * 6.0 * std::sqrt(2.0);
+  const double m = (100.0 - 7.1) / 2.0 - 0.8 * 4.0 * std::sqrt(2.0);
+  const double m2 = (40.0 + 90.0 - 80.0 - 10.7) - 0.8 * 6.0 * std::sqrt(2.0);
+  // EN 1993-1-8:2024: α = max(4 + 1.25·e/m, min(4 + 1.67·(e/m)·(m/m2)^(2/3), 8)).
+  const double alpha = std::max(4.0 + 1.25 * 40.0 / m, std::min(4.0 + 1.67 * (40.0 / m) * std::pow(m / m2, 2.0 / 3.0), 8.0));
+  const double k5[3] = {0.9 * 90.0 * 8000.0 / std::pow(mx, 3.0), 0.9 * alpha * m * 8000.0 / std::pow(m, 3.0),
+                        0.9 * row3_leff * 8000.0 / std::pow(m, 3.0)};
+  const double h[3] = {334.65, 244.65, 74.65};
+  double kh = 0.0, kh2 = 0.0;
+  for (int i = 0; i < 3; ++i) {
+    const double keff = 1.0 / (1.0 / k3 + 1.0 / k4 + 1.0 / k5[i]);
+    kh += keff * h[i];
+    kh2 += keff * h[i] * h[i];
+  }
+  x.z_eq = kh2 / kh;
+  x.k_eq = kh / x.z_eq;
+  // A_vc = A − 2b·t_f + (t_w + 2r)·t_f with A = 2b·t_f + (h − 2t_f)·t_w + (4 − π)·r² = 10598.6 mm².
+  const double A = 2.0 * 240.0 * 17.0 + (240.0 - 2.0 * 17.0) * 10.0 + (4.0 - kPi) * 21.0 * 21.0;
+  const double Avc = A - 2.0 * 240.0 * 17.0 + (10.0 + 2.0 * 21.0) * 17.0;
+  x.k1 = 0.38 * Avc / x.z_eq;
+  const double beff = 10.7 + 2.0 * std::sqrt(2.0) * 6.0 + 5.0 * (17.0 + 21.0) + 20.0 + (20.0 - 6.0 * std::sqrt(2.0));
+  x.k2 = 0.7 * beff * 10.0 / 164.0;
+  x.S_ini = kE * x.z_eq * x.z_eq / (1.0 / x.k1 + 1.0 / x.k2 + 1.0 / x.k_eq) * 1e-6;  // kNm/rad
+}
+
 // As scripts/run-example.sh runs it: the batch refresh in a copy of the
 // example, then the page of the printout. Every check the example asks for
 // is computed (its column has no web stiffeners, so their check has nothing
@@ -383,22 +423,52 @@ TEST_F(Example, BatchRefreshEndToEnd) {
   const double A_b = 2.0 * 150.0 * 10.7 + (300.0 - 2.0 * 10.7) * 7.1 + (4.0 - kPi) * 15.0 * 15.0;
   EXPECT_NEAR(Figure_After(doc, "5%╬/.╬rN╬\\pl,Rd╬r = "), 0.05 * A_b * kFy / kGM0 / 1e3, 0.005);
   const std::vector<double> lk1 = Table_Line(doc, 1), lk2 = Table_Line(doc, 2), lk3 = Table_Line(doc, 3);
-  ASSERT_GE(lk1.size(), 3u);
-  ASSERT_GE(lk2.size(), 3u);
-  ASSERT_GE(lk3.size(), 3u);
+  for (const std::vector<double>* l : {&lk1, &lk2, &lk3}) ASSERT_GT(l->size(), kColumnSjIni);
   const double z_bu = (300.0 - 10.7) / 2.0 / 1e3;
   EXPECT_NEAR(lk1[1], 120.0 / hand.Mj, 0.0005);
   EXPECT_NEAR(lk2[1], (90.0 - 40.0 * z_bu) / hand.Mj, 0.0005);
   // The combination's U is the largest of its columns.
   for (const std::vector<double>* l : {&lk1, &lk2, &lk3}) {
     double most = 0.0;
-    for (size_t i = 1; i + 1 < l->size(); ++i) most = std::max(most, (*l)[i]);
-    EXPECT_NEAR(l->back(), most, 0.0005);
+    for (size_t i = 1; i < kColumnU; ++i)
+      if (!std::isnan((*l)[i])) most = std::max(most, (*l)[i]);
+    EXPECT_NEAR((*l)[kColumnU], most, 0.0005);
   }
-  EXPECT_NEAR(U, lk1.back(), 0.0005);
+  EXPECT_NEAR(U, lk1[kColumnU], 0.0005);
   // Lk 3 (N 150 kN > 95.51 kN) is checked by the M-N-V interaction: the
   // table's first column becomes U_MNV and the combination has a figure.
   EXPECT_NE(doc.find("U╬\\MNV╬r"), std::string::npos);
+  // S_j,ini (6.3.1). Row 3 is the last row of the plate, 69.3 mm above the
+  // compression flange: Table 6.6 "other end bolt-row" gives l_eff =
+  // min(2πm, 4m + 1.25e) = min(263.42, 217.70) = 217.70 mm, and so k5,3 =
+  // 21.27, z_eq = 269.59 mm, k_eq = 11.528 mm, k1 = 4.683, S_j,ini =
+  // 210000·269.59²/(1/4.683 + 1/10.636 + 1/11.528) = 38708.3 kNm/rad.
+  // DISAGREES with the printout (z_eq 269.56, k_eq 11.531, S_j,ini 38704.6
+  // kNm/rad): the printout takes row 3 as a row next to a flange, l_eff =
+  // α·m = 218.88 mm with m2 to the compression flange (62.51 mm), which the
+  // same hand calculation reproduces (checked below). Reported to the lead;
+  // these three expectations alone allow the gap until it is decided.
+  ExampleByHand table66 = hand;
+  Stiffness_By_Hand(table66, std::min(2.0 * kPi * 41.9245, 4.0 * 41.9245 + 1.25 * 40.0));
+  EXPECT_NEAR(table66.S_ini, 38708.3, 0.1);
+  EXPECT_NEAR(Figure_After(doc, "k╬\\1╬r = 0.38╬/.╬rA╬\\vc╬r / (╗╬/.╬rz) = "), table66.k1, 0.005);
+  EXPECT_NEAR(Figure_After(doc, "k╬\\2╬r = 0.7╬/.╬rb╬\\eff,c,wc╬r╬/.╬rt╬\\wc╬r / d╬\\c╬r = "), table66.k2, 0.005);
+  const double z_eq = Figure_After(doc, "z╬\\eq╬r = ▓(k╬\\eff,r╬r╬/.╬rh╬\\r╬r²) / ▓(k╬\\eff,r╬r╬/.╬rh╬\\r╬r) = ");
+  const double k_eq = Figure_After(doc, "k╬\\eq╬r = ▓(k╬\\eff,r╬r╬/.╬rh╬\\r╬r) / z╬\\eq╬r = ");
+  const double S_ini = Figure_After(doc, "Anfangsrotationssteifigkeit: S╬\\j,ini╬r = (E╬/.╬rz²) / ▓(1/k╬\\i╬r) = ");
+  EXPECT_NEAR(z_eq, table66.z_eq, 0.05) << "row 3 l_eff 217.70 against 218.88, see above";
+  EXPECT_NEAR(k_eq, table66.k_eq, 0.005) << "row 3 l_eff 217.70 against 218.88, see above";
+  EXPECT_NEAR(S_ini, table66.S_ini, 5.0) << "row 3 l_eff 217.70 against 218.88, see above";
+  ExampleByHand next_to_flange = hand;
+  const double m2_bottom = (300.0 - 10.7 - (40.0 + 90.0 + 170.0 - 80.0)) - 0.8 * 6.0 * std::sqrt(2.0);
+  const double alpha3 = std::max(4.0 + 1.25 * 40.0 / 41.9245,
+                                 std::min(4.0 + 1.67 * (40.0 / 41.9245) * std::pow(41.9245 / m2_bottom, 2.0 / 3.0), 8.0));
+  Stiffness_By_Hand(next_to_flange, alpha3 * 41.9245);
+  EXPECT_NEAR(z_eq, next_to_flange.z_eq, 0.005);
+  EXPECT_NEAR(k_eq, next_to_flange.k_eq, 0.0005);
+  EXPECT_NEAR(S_ini, next_to_flange.S_ini, 0.05);
+  // The table gives S_j,ini in MNm/rad.
+  EXPECT_NEAR(lk1[kColumnSjIni], table66.S_ini / 1e3, 0.05);
   EXPECT_NEAR(1.0 / hand.lambda3, 0.5394, 0.00005);
   EXPECT_NEAR(lk3[1], 1.0 / hand.lambda3, 0.0005);
   // Every section the printout opens it closes.

@@ -85,6 +85,8 @@ void Build_Example(JointData* j) {
   j->uniform_bolts = 1;
   Fastener_Defaults(&j->uniform_fastener);  // M20 10.9 with the HV set, preloadable
   Apply_Uniform_Settings(j);
+  // The printout also gives the initial rotational stiffness S_j,ini.
+  j->check_rotational_stiffness = 1;
   // The model as the program keeps it: checked, so that reading and saving
   // the example gives its bytes again.
   Check_Connection_Data(m, Joint_Frame_Corner_Geometry(m), nullptr, 0, 0);
