@@ -467,6 +467,19 @@ TEST_F(Example, BatchRefreshEndToEnd) {
   EXPECT_NEAR(z_eq, next_to_flange.z_eq, 0.005);
   EXPECT_NEAR(k_eq, next_to_flange.k_eq, 0.0005);
   EXPECT_NEAR(S_ini, next_to_flange.S_ini, 0.05);
+  // Shear panel (5.3(3), (5.4)): V_wp,Ed = M_b,Ed/z − (V_c1 − V_c2)/2 with no
+  // column shear, z = z_eq (Fig. 6.15 allows z_eq of 6.3.3.1): Lk 1
+  // 120/0.26959 = 445.1 kN, Lk 2 90/0.26959 = 333.8 kN, Lk 3 60/0.26959 =
+  // 222.6 kN. V_wp,Rd is the printed one: its base 0.9·f_y·h_c·t_wc/√3 =
+  // 442.7 kN is hand-checked above, the flange share 4·M_pl,fc,Rd/h_r is
+  // not (which h_r the 2024 rules mean is left to the lead). Lk 2's U =
+  // 0.614 is this U_wp.
+  const double V_wp_Rd = Figure_After(doc, "V╬\\wp,Rd╬r = ");
+  const double M_b[3] = {120.0, 90.0, 60.0};
+  const std::vector<double>* lines[3] = {&lk1, &lk2, &lk3};
+  for (int i = 0; i < 3; ++i)
+    EXPECT_NEAR((*lines[i])[3], M_b[i] / (table66.z_eq * 1e-3) / V_wp_Rd, 0.0006) << "Lk " << i + 1;
+  EXPECT_NEAR(lk2[kColumnU], lk2[3], 0.0005);
   // The table gives S_j,ini in MNm/rad.
   EXPECT_NEAR(lk1[kColumnSjIni], table66.S_ini / 1e3, 0.05);
   EXPECT_NEAR(1.0 / hand.lambda3, 0.5394, 0.00005);
