@@ -297,4 +297,27 @@ TEST_F(PartialForceChecks, CompressionAloneAndShearOnlyWithoutComponentMethod) {
   EXPECT_NEAR(comb.U, 341.3509 / 380.0, 1e-4);
 }
 
+// The left side of a two-sided joint reads its own results and the other
+// side's moment: V_wp,Ed = (M_b1 - M_b2)/z - (V_c1 - V_c2)/2 (EN 1993-1-8
+// 5.3(3)) = (120e6 - 40e6)/334.6 - 3e3 = 239.09 - 3.00 = 236.09 kN; hand
+// U_wp = 236.09/600 = 0.393.
+TEST_F(PartialForceChecks, LeftSideUsesItsOwnResults) {
+  joint.model.sides = SIDES_BOTH;
+  joint.model.side[1] = joint.model.side[0];
+  comb.side[1] = comb.side[0];
+  comb.side[1].M_d2 = 40e6;
+  comb.side[0] = SideResults{};
+  DocCapture out;
+  const int r = Nchw_Run_Checks(&joint, 1, &comb, 0, nullptr, out.f, 1, 0);
+  Oli_End_Text_Block(out.f);
+  const std::string text = out.Bytes();
+  EXPECT_EQ(r, 0);
+  EXPECT_NE(text.find("V╬\\c,w,Ed╬r = (M╬\\d1╬r-M╬\\d2╬r)/z - (V╬\\c1╬r-V╬\\c2╬r)/2 = 236.09 kN"), std::string::npos)
+      << text;
+  EXPECT_NEAR(comb.side[1].U_wp, (80e6 / 334.6 - 3e3) / 600e3, 1e-6);
+  EXPECT_NEAR(comb.side[1].U_ep, 80.0 / 60.0, 1e-9);
+  EXPECT_EQ(comb.side[0].U_wp, 0.0);
+  EXPECT_EQ(comb.side[0].U, 0.0);
+}
+
 }  // namespace
