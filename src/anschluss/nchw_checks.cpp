@@ -185,8 +185,8 @@ int Check_Partial_Forces(JointData* joint, int side, CombinationResults* comb, c
   }
   sr.U_Gk = u_gk;
   if (u_gk < -0.001) failed = CHECKS_FAILED_PARTIAL_FORCES;
-  Nchw_Merge_Utilisation(&sr.U, u_gk);
-  Nchw_Merge_Utilisation(&comb->U, sr.U);
+  Nchw_Enter_Utilisation(&sr.U, u_gk);
+  Nchw_Enter_Utilisation(&comb->U, sr.U);
   if (doc && u_gk > 0.001 && u_gk < 999.999) {
     if (mode >= 1) Space(doc);
     Oli_Write_Text(doc, "%sAusnutzung Teilschnittgrößen", g_oli_line_prefix);

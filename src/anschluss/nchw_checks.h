@@ -55,12 +55,6 @@ struct CombinationResults;
 // to the data check unchanged.
 int Nchw_Build_Calculation_Model(const JointData* input, OliDoc* doc, int pass_through);
 
-// Enters a check's utilisation u into a target (the check's own value, the
-// side's U, the combination's U): a value below -0.001 marks an error,
-// replaces the target and sticks; otherwise a larger value replaces the
-// target unless the target already holds an error.
-void Nchw_Enter_Utilisation(double* target, double u);
-
 // The intermediate plate ("Zwischenblech") of a welded splice or a diagonal
 // frame corner under the flanges' normal force and the web's shear, with
 // its welds to the beam (and to the column with a second block). U_zp goes

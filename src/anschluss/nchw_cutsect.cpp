@@ -175,8 +175,8 @@ int Nchw_Check_Cut_Sections(JointData* joint, int side, CombinationResults* comb
     return 1;
   }
   for (int group : {CUT_BEAM, CUT_COLUMN, CUT_HAUNCH}) {
-    Nchw_Merge_Utilisation(&sr.U, sr.cut_checks[group][CUT_U]);
-    Nchw_Merge_Utilisation(&comb->U, sr.cut_checks[group][CUT_U]);
+    Nchw_Enter_Utilisation(&sr.U, sr.cut_checks[group][CUT_U]);
+    Nchw_Enter_Utilisation(&comb->U, sr.cut_checks[group][CUT_U]);
   }
   return 0;
 }

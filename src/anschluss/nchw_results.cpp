@@ -107,8 +107,8 @@ int Nchw_Combination_Utilisation(const JointData* j, int combination, double* u)
 
 void Nchw_Register_Result_Readers(void) { Joint_Register_Utilisation_Reader(Nchw_Combination_Utilisation); }
 
-void Nchw_Merge_Utilisation(double* target, double value) {
+void Nchw_Enter_Utilisation(double* target, double u) {
   if (!target) return;
-  if (value < -0.001) *target = value;
-  else if (value > *target && *target >= -0.001) *target = value;
+  if (u < -0.001) *target = u;
+  else if (u > *target && *target >= -0.001) *target = u;
 }

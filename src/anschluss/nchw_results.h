@@ -211,8 +211,9 @@ int Nchw_Combination_Utilisation(const JointData* joint, int combination, double
 // run calls it at start-up.
 void Nchw_Register_Result_Readers(void);
 
-// The merge rule of utilisations: a value below -0.001 (a failed check)
-// replaces the target; otherwise a larger value replaces it unless the
-// target already marks a failure, so a failure sticks. Nothing for a null
+// Enters a check's utilisation u into a target (the check's own value, the
+// side's U, the combination's U): a value below -0.001 marks an error,
+// replaces the target and sticks; otherwise a larger value replaces the
+// target unless the target already holds an error. Nothing for a null
 // target.
-void Nchw_Merge_Utilisation(double* target, double value);
+void Nchw_Enter_Utilisation(double* target, double u);

@@ -218,7 +218,7 @@ int Nchw_Second_Model_Combination(JointData* work, int i, int side, int open_sec
     failed = 1;
   }
   // The copy merged into the working combination.
-  Nchw_Merge_Utilisation(&wc.U, cc.U);
+  Nchw_Enter_Utilisation(&wc.U, cc.U);
   wc.components |= cc.components | cc.side[0].components_mask;
   work->results[i].side[side].U_mirror = cc.side[0].U;
   if (kind == kKindDiagonal) {

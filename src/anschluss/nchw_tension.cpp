@@ -376,7 +376,7 @@ void Nchw_Check_Tension_Plate(int side, CombinationResults* cr, OliDoc* doc, int
   // 4. Result.
   if (r.error) r.max_u = -1.0;
   sr.U_z = r.max_u;
-  Nchw_Merge_Utilisation(&cr->U, r.max_u);
+  Nchw_Enter_Utilisation(&cr->U, r.max_u);
   --g_check_heading_number;
   if (doc) {
     Oli_End_Text_Block(doc);

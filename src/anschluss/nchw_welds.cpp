@@ -324,7 +324,7 @@ int Nchw_Check_Deviation_Forces(JointData* j, int side, CombinationResults* cr, 
           }
           Weld_Check(&w, doc, std::max(detail - 1, 0), 0, "");
           if (doc && detail >= 2) Oli_Para_Set_Left_Indent(indent);
-          Nchw_Merge_Utilisation(&u_w, w.u_max);
+          Nchw_Enter_Utilisation(&u_w, w.u_max);
         }
       }
     } else {
@@ -349,7 +349,7 @@ int Nchw_Check_Deviation_Forces(JointData* j, int side, CombinationResults* cr, 
     cr->U = u_w;
     return 1;
   }
-  Nchw_Merge_Utilisation(&sr.U, u_w);
-  Nchw_Merge_Utilisation(&cr->U, sr.U);
+  Nchw_Enter_Utilisation(&sr.U, u_w);
+  Nchw_Enter_Utilisation(&cr->U, sr.U);
   return r;
 }

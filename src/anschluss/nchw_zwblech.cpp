@@ -57,16 +57,6 @@ void Setup_Plate(Gk09Record* g, const JointData* joint, const PlateRecord& plate
 
 }  // namespace
 
-void Nchw_Enter_Utilisation(double* target, double u) {
-  if (!target) return;
-  if (u < kErrorMark) {
-    *target = u;
-    return;
-  }
-  if (*target < kErrorMark) return;
-  if (u > *target) *target = u;
-}
-
 int Nchw_Check_Intermediate_Plate(JointData* joint, CombinationResults* first, CombinationResults* second,
                                   OliDoc* doc, int detail) {
   if (!joint || !first) return 0;

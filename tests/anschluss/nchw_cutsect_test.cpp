@@ -161,15 +161,15 @@ TEST_F(CutSections, HaunchBeamCutAndStickyFailure) {
 // replaces, a smaller one does not.
 TEST(MergeUtilisation, FailureSticks) {
   double t = 0.3;
-  Nchw_Merge_Utilisation(&t, 0.2);
+  Nchw_Enter_Utilisation(&t, 0.2);
   EXPECT_EQ(t, 0.3);
-  Nchw_Merge_Utilisation(&t, 0.5);
+  Nchw_Enter_Utilisation(&t, 0.5);
   EXPECT_EQ(t, 0.5);
-  Nchw_Merge_Utilisation(&t, -1.0);
+  Nchw_Enter_Utilisation(&t, -1.0);
   EXPECT_EQ(t, -1.0);
-  Nchw_Merge_Utilisation(&t, 0.9);
+  Nchw_Enter_Utilisation(&t, 0.9);
   EXPECT_EQ(t, -1.0);
-  Nchw_Merge_Utilisation(nullptr, 0.9);
+  Nchw_Enter_Utilisation(nullptr, 0.9);
 }
 
 }  // namespace
