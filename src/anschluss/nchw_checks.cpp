@@ -86,10 +86,10 @@ int Check_Shear(JointData* joint, int side, CombinationResults* comb, const char
   Nchw_Check_Web_Panel_Shear(&sr, prefix, doc, 0.0, V_c, V_b, mode);
   int failed = 0;
   for (double u : {sr.U_wp, sr.U_pl, sr.U_bw, sr.U_ep, sr.U_cf}) {
-    Nchw_Merge_Utilisation(&sr.U, u);
+    Nchw_Enter_Utilisation(&sr.U, u);
     if (u < -0.001) failed = CHECKS_FAILED_PARTIAL_FORCES;
   }
-  Nchw_Merge_Utilisation(&comb->U, sr.U);
+  Nchw_Enter_Utilisation(&comb->U, sr.U);
   if (doc) {
     --g_check_heading_number;
     Space(doc);
