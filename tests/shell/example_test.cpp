@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -87,7 +90,7 @@ TEST_F(Example, PublishedValuesReachTheRecord) {
   // Forces in N and Nmm at the cut, EN 1993-1-8 signs.
   const LoadCaseSet& loads = g_joint.loads;
   EXPECT_EQ(loads.kind, LOADS_AT_CUT_SYSTEM_AXES);
-  ASSERT_EQ(loads.count, 2);
+  ASSERT_EQ(loads.count, 3);
   const LoadCaseEntry* e = loads.at_cut_system_axes;
   EXPECT_STREQ(e[0].name, "Grundkombination 1");
   EXPECT_EQ(e[0].values[0], 0.0);
@@ -97,7 +100,14 @@ TEST_F(Example, PublishedValuesReachTheRecord) {
   EXPECT_EQ(e[1].values[0], 40e3);
   EXPECT_EQ(e[1].values[1], 90e6);
   EXPECT_EQ(e[1].values[2], 60e3);
+  // N 150 kN in compression: above 5 % of N_pl,Rd, so the M-N-V interaction.
+  EXPECT_STREQ(e[2].name, "Grundkombination 3");
+  EXPECT_EQ(e[2].values[0], 150e3);
+  EXPECT_EQ(e[2].values[1], 60e6);
+  EXPECT_EQ(e[2].values[2], 40e3);
   EXPECT_STREQ(Nad_Active_Name(), NAD_NAME_GERMANY);
+  // The printout gives S_j,ini.
+  EXPECT_EQ(g_joint.check_rotational_stiffness, 1);
 }
 
 // Read and saved again, the example is the same file.
@@ -115,6 +125,206 @@ double Figure_After(const std::string& doc, const std::string& label) {
   EXPECT_NE(p, std::string::npos) << label;
   if (p == std::string::npos) return 0.0;
   return std::strtod(doc.c_str() + p + label.size(), nullptr);
+}
+
+// The columns of one line of the utilisation table ("Ausnutzung"), markup
+// removed: Lk, U_m (or U_MNV), U_v, U_wp, U_pl, U_bw, U_ep, U_sb, U, S_j,ini,
+// S_j, φ_j; a column printed "---" is NaN. Empty when the table has no line
+// for the combination.
+std::vector<double> Table_Line(const std::string& doc, int lk) {
+  const size_t table = doc.find("#SHOWTABLE");
+  EXPECT_NE(table, std::string::npos);
+  if (table == std::string::npos) return {};
+  const std::string head = "\n " + std::to_string(lk) + " ";
+  const size_t p = doc.find(head, table);
+  EXPECT_NE(p, std::string::npos) << "Lk " << lk;
+  if (p == std::string::npos) return {};
+  std::string line = doc.substr(p + 1, doc.find('\n', p + 1) - p - 1);
+  // Markup: the box character and the letter after it, or a {...} group.
+  const std::string mark = "╬";
+  std::string plain;
+  for (size_t i = 0; i < line.size();) {
+    if (line.compare(i, mark.size(), mark) == 0) {
+      i += mark.size();
+      if (i < line.size() && line[i] == '{')
+        i = line.find('}', i) + 1;
+      else
+        ++i;
+    } else {
+      plain += line[i++];
+    }
+  }
+  std::vector<double> columns;
+  std::istringstream words(plain);
+  std::string word;
+  while (words >> word) {
+    if (word == "*") continue;  // the mark of the governing combination
+    columns.push_back(word == "---" ? std::nan("") : std::strtod(word.c_str(), nullptr));
+  }
+  return columns;
+}
+constexpr size_t kColumnU = 8, kColumnSjIni = 9;
+
+// The example by hand, EN 1993-1-8:2024, from the shipped input: IPE 300 (h
+// 300, b 150, t_f 10.7, t_w 7.1, r 15) on HE 240 B (h 240, b 240, t_f 17,
+// t_w 10, r 21), S355 (f_y 355, EN 1993-1-1 Table 3.1), γM0 1.00, γM1 1.10
+// (DIN EN 1993-1-1/NA), γM2 1.25; M20 10.9 (f_ub 1000); plate t_p 20, b_p
+// 180, overhangs 80/20, e_o 40, e 40, w 100; welds a_f 6, a_w 4. Nothing here
+// comes from the program.
+struct ExampleByHand {
+  double Ft;                      // F_t,Rd of one bolt
+  double row1_ep, row1_cf, row1_cw;  // row 1: end plate, column flange, column web
+  double Fc_bottom, Fc_top;       // column web in compression at each beam flange
+  double Fc_fb;                   // beam flange and web in compression
+  double Vwp_min;                 // lower bound of V_wp,Rd
+  double F[3];                    // F_tr,Rd of the rows
+  double Mj;                      // (6.25)
+  double lambda3;                 // largest load factor of Grundkombination 3
+  double k1, k2, z_eq, k_eq, S_ini;  // 6.3
+};
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kFy = 355.0, kGM0 = 1.0, kGM1 = 1.10, kGM2 = 1.25, kE = 210000.0;
+
+// Column web in transverse compression at a beam flange (6.2.6.2): s_p by
+// 45° through the plate from the weld toe, t_p + min(t_p, overhang − a_f·√2)
+// (Fig. 6.6); b_eff,c,wc = t_fb + 2√2·a_f + 5(t_fc + s) + s_p, s = r_c (6.10);
+// d_wc = h_c − 2(t_fc + r_c) = 164; λ_p = 0.932·√(b_eff·d_wc·f_y/(E·t_wc²))
+// (6.13), ρ = (λ_p − 0.22)/λ_p² above 0.673 (EN 1993-1-8:2024); β = 1 → ω =
+// ω_1 = 1/√(1 + 1.3·(b_eff·t_wc/A_wp)²), A_wp = h_c·t_wc = 2400 mm²
+// (EN 1993-1-8:2024); k_wc = 1 (no axial stress in the column); F_c,wc,Rd =
+// ω·k_wc·ρ·b_eff·t_wc·f_y/γM1 (6.9), below the ω·b_eff·t_wc·f_y/γM0 bound.
+double Column_Web_Compression(double overhang) {
+  const double sp = 20.0 + std::min(20.0, overhang - 6.0 * std::sqrt(2.0));
+  const double beff = 10.7 + 2.0 * std::sqrt(2.0) * 6.0 + 5.0 * (17.0 + 21.0) + sp;
+  const double dwc = 240.0 - 2.0 * (17.0 + 21.0);
+  const double lp = 0.932 * std::sqrt(beff * dwc * kFy / (kE * 10.0 * 10.0));
+  const double rho = lp <= 0.673 ? 1.0 : (lp - 0.22) / (lp * lp);
+  const double om = 1.0 / std::sqrt(1.0 + 1.3 * std::pow(beff * 10.0 / 2400.0, 2.0));
+  return std::min(om * beff * 10.0 * kFy / kGM0, om * rho * beff * 10.0 * kFy / kGM1);
+}
+
+// As is the tensile stress area of M20: 245 mm² (EN ISO 898-1 Table 4).
+ExampleByHand Example_By_Hand(double As) {
+  ExampleByHand x{};
+  // Table 3.4: F_t,Rd = k2·f_ub·A_s/γM2 = 0.9·1000·245/1.25 = 176.4 kN.
+  x.Ft = 0.9 * 1000.0 * As / kGM2;
+  const double sumFt = 2.0 * x.Ft;  // 352.8 kN, the two bolts of a row
+  // Row 1, end plate in bending, extension (6.2.6.5, Table 6.6, Fig. 6.10):
+  // m_x = 40 − 0.8·a_f·√2 = 33.212, e_x = e_o = 40. l_eff,cp = min(2π·m_x,
+  // π·m_x + w, π·m_x + 2e) = min(208.68, 204.34, 184.34) = 184.34; l_eff,nc
+  // = min(4m_x + 1.25e_x, e + 2m_x + 0.625e_x, 0.5b_p, 0.5w + 2m_x +
+  // 0.625e_x) = min(182.85, 131.42, 90, 141.42) = 90; l_eff,1 = l_eff,2 = 90.
+  const double mx = 40.0 - 0.8 * 6.0 * std::sqrt(2.0), ex = 40.0, e = 40.0, w = 100.0, bp = 180.0;
+  const double lcp = std::min({2.0 * kPi * mx, kPi * mx + w, kPi * mx + 2.0 * e});
+  const double lnc = std::min({4.0 * mx + 1.25 * ex, e + 2.0 * mx + 0.625 * ex, 0.5 * bp, 0.5 * w + 2.0 * mx + 0.625 * ex});
+  const double l1 = std::min(lcp, lnc), l2 = lnc;
+  // Table 6.2: M_pl,1,Rd = M_pl,2,Rd = 0.25·90·20²·355 = 3.195 kNm; n =
+  // min(e_x, 1.25·m_x) = 40. Mode 1 4·M_pl,1/m_x = 384.8 kN, mode 2
+  // (2·M_pl,2 + n·ΣF_t,Rd)/(m_x + n) = (6.390 + 14.112)/73.212 = 280.04 kN,
+  // mode 3 352.8 kN: mode 2 governs.
+  const double Mpl1 = 0.25 * l1 * 20.0 * 20.0 * kFy / kGM0, Mpl2 = 0.25 * l2 * 20.0 * 20.0 * kFy / kGM0;
+  const double n = std::min(ex, 1.25 * mx);
+  x.row1_ep = std::min({4.0 * Mpl1 / mx, (2.0 * Mpl2 + n * sumFt) / (mx + n), sumFt});
+  // Row 1, column flange, unstiffened (6.2.6.4.1, Table 6.4, Fig. 6.8): m =
+  // (w − t_wc)/2 − 0.8·r_c = 28.2, e = (b_c − w)/2 = 70, e_min = 40 (the
+  // plate's), n = min(40, 1.25m) = 35.25; l_eff,cp = 2πm = 177.19, l_eff,nc
+  // = 4m + 1.25e = 200.3. Modes 644.6, (10.275 + 12.436)/63.45 = 357.9 and
+  // 352.8 kN: the bolts govern.
+  const double m = (w - 10.0) / 2.0 - 0.8 * 21.0, ec = (240.0 - w) / 2.0;
+  const double nc = std::min(std::min(ec, 40.0), 1.25 * m);
+  const double cl1 = std::min(2.0 * kPi * m, 4.0 * m + 1.25 * ec), cl2 = 4.0 * m + 1.25 * ec;
+  const double cM1 = 0.25 * cl1 * 17.0 * 17.0 * kFy / kGM0, cM2 = 0.25 * cl2 * 17.0 * 17.0 * kFy / kGM0;
+  x.row1_cf = std::min({4.0 * cM1 / m, (2.0 * cM2 + nc * sumFt) / (m + nc), sumFt});
+  // Row 1, column web in transverse tension (6.2.6.3, (6.15)): b_eff,t,wc =
+  // 177.19; ω = 1/√(1 + 1.3·(1771.9/2400)²) = 0.7650; ω·b·t_wc·f_y = 481.2 kN.
+  const double om = 1.0 / std::sqrt(1.0 + 1.3 * std::pow(cl1 * 10.0 / 2400.0, 2.0));
+  x.row1_cw = om * cl1 * 10.0 * kFy / kGM0;
+  // (The beam web has no share in row 1: the row lies in the extension.)
+  x.F[0] = std::min({x.row1_ep, x.row1_cf, x.row1_cw});
+  // Compression (6.2.7.2(7)): the column web at the bottom flange, overhang
+  // 20: s_p = 31.51, b_eff = 249.18, λ_p = 0.7746, ρ = 0.9243, ω = 0.6453,
+  // F_c,wc,Rd = 0.6453·0.9243·249.18·10·355/1.1 = 479.66 kN; at the top
+  // flange (overhang 80, s_p = 40): 481.33 kN.
+  x.Fc_bottom = Column_Web_Compression(20.0);
+  x.Fc_top = Column_Web_Compression(80.0);
+  // Beam flange (6.2.6.7): M_c,Rd/(h − t_fb) = 628.4e3·355/289.3 = 771.1 kN
+  // (W_pl,y 628.4 cm³, EN 10365).
+  x.Fc_fb = 628.4e3 * kFy / kGM0 / (300.0 - 10.7);
+  // Shear panel (6.2.6.1, EN 1993-1-8:2024): 0.9·f_y·h_c·t_wc/(√3·γM0) =
+  // 442.7 kN plus 4·M_pl,fc,Rd/h, M_pl,fc,Rd = b_c·t_fc²/4·f_y = 6.156 kNm;
+  // with h no more than h_1 = 334.65 the panel gives at least 442.7 + 73.6 =
+  // 516.3 kN, so it never limits the compression of 479.66 kN (β = 1).
+  x.Vwp_min = 0.9 * kFy * 2400.0 / (std::sqrt(3.0) * kGM0) + 4.0 * (240.0 * 17.0 * 17.0 / 4.0 * kFy) / 334.65;
+  const double Fc = std::min({x.Fc_bottom, x.Fc_fb, x.Vwp_min});
+  // Row 2 (first row below the tension flange) alone: its end plate (α of
+  // Fig. 6.11) and the bolts give 352.8, its column flange 352.8, the beam
+  // web ω·b_eff·t_wb·f_y/γM0 > 600 kN; with row 1 in the column flange group
+  // (p = 90: Σl_eff = 2·(2m + 0.625e + 0.5p) = 290.3, mode 2 (2·7.446 +
+  // 35.25·705.6)/63.45 = 626.7 kN) row 2 could take 626.7 − F_1 = 346.7 kN;
+  // the compression leaves it F_c − F_1 = 479.66 − 280.04 = 199.62 kN
+  // (6.2.7.2(7)), so component 2 governs row 2.
+  x.F[1] = Fc - x.F[0];
+  // Row 3: the compression is used up, F_3 = F_c − F_1 − F_2 = 0 (component 2).
+  x.F[2] = std::max(0.0, Fc - x.F[0] - x.F[1]);
+  // (6.25): M_j,Rd = Σ F_tr,Rd·h_r = 280.04·0.33465 + 199.62·0.24465 =
+  // 93.715 + 48.837 = 142.55 kNm.
+  const double h[3] = {334.65, 244.65, 74.65};
+  for (int i = 0; i < 3; ++i) x.Mj += x.F[i] * h[i] * 1e-6;  // kN·mm → kNm with F in N
+  // Grundkombination 3 (N 150 kN in compression, M 60 kNm): the largest λ
+  // with the rows at most their resistances F_i (single and group values
+  // above), the beam flanges in compression at most F_c,bottom (at h = 0) and
+  // F_c,top (at z_b = 289.3 mm), and equilibrium (N positive in compression,
+  // moments about the bottom flange centre, N at the beam axis z_bu =
+  // 144.65): C_b + C_t − ΣT_i = λ·N, ΣT_i·h_i − C_t·z_b = λ·(M − N·z_bu).
+  // A row below the top flange (h_i < z_b: rows 2 and 3) only costs moment
+  // there, so T_2 = T_3 = 0; T_1 and C_b at their resistances give
+  // λ = (T_1·(h_1 − z_b) + C_b·z_b)/(M − N·z_bu + N·z_b) = (280.04·0.04535 +
+  // 479.66·0.2893)/(38.30 + 43.40) = (12.70 + 138.77)/81.70 = 1.854, with
+  // C_t = λ·N + T_1 − C_b = 278.1 + 280.04 − 479.66 = 78.5 kN within
+  // [0, 481.3]; U_MNV = 1/λ = 0.539.
+  const double N = 150.0e3, M = 60.0e6, zb = 300.0 - 10.7, zbu = zb / 2.0;
+  x.lambda3 = (x.F[0] * (h[0] - zb) + x.Fc_bottom * zb) / (M - N * zbu + N * zb);
+  return x;
+}
+
+// S_j,ini of the example by hand (6.3.1, Table 6.11, 6.3.3.1); row3_leff is
+// l_eff of row 3 in the end plate. Per row: k3 = 0.7·b_eff,t,wc·t_wc/d_c =
+// 0.7·177.19·10/164 = 7.563; k4 = 0.9·l_eff·t_fc³/m³ = 0.9·177.19·17³/28.2³
+// = 34.94; k5 = 0.9·l_eff·t_p³/m³: row 1 (extension) 0.9·90·20³/33.212³ =
+// 17.69, row 2 (α·m = 5.888·41.925 = 246.84, α of EN 1993-1-8:2024 from
+// e/m = 0.954 and m/m2 = 41.925/32.512) 0.9·246.84·8000/41.925³ = 24.12,
+// row 3 0.9·l_eff·8000/41.925³; k10 = ∞ for preloaded bolts (EN 1993-1-8:
+// 2024); k_eff,r = 1/(1/k3 + 1/k4 + 1/k5) (6.30). z_eq = Σk_eff·h²/
+// Σk_eff·h (6.31), k_eq = Σk_eff·h/z_eq (6.29); k1 = 0.38·A_vc/(β·z), A_vc =
+// 3322.6 mm², β = 1, z = z_eq; k2 = 0.7·b_eff,c,wc·t_wc/d_c = 0.7·249.18·10/
+// 164 = 10.636; S_j,ini = E·z²/(μ·Σ1/k_i) (6.27), μ = 1.
+void Stiffness_By_Hand(ExampleByHand& x, double row3_leff) {
+  const double k3 = 0.7 * 2.0 * kPi * 28.2 * 10.0 / 164.0;
+  const double k4 = 0.9 * 2.0 * kPi * 28.2 * std::pow(17.0, 3.0) / std::pow(28.2, 3.0);
+  const double mx = 40.0 - 0.8 * 6.0 * std::sqrt(2.0);
+  const double m = (100.0 - 7.1) / 2.0 - 0.8 * 4.0 * std::sqrt(2.0);
+  const double m2 = (40.0 + 90.0 - 80.0 - 10.7) - 0.8 * 6.0 * std::sqrt(2.0);
+  // EN 1993-1-8:2024: α = max(4 + 1.25·e/m, min(4 + 1.67·(e/m)·(m/m2)^(2/3), 8)).
+  const double alpha = std::max(4.0 + 1.25 * 40.0 / m, std::min(4.0 + 1.67 * (40.0 / m) * std::pow(m / m2, 2.0 / 3.0), 8.0));
+  const double k5[3] = {0.9 * 90.0 * 8000.0 / std::pow(mx, 3.0), 0.9 * alpha * m * 8000.0 / std::pow(m, 3.0),
+                        0.9 * row3_leff * 8000.0 / std::pow(m, 3.0)};
+  const double h[3] = {334.65, 244.65, 74.65};
+  double kh = 0.0, kh2 = 0.0;
+  for (int i = 0; i < 3; ++i) {
+    const double keff = 1.0 / (1.0 / k3 + 1.0 / k4 + 1.0 / k5[i]);
+    kh += keff * h[i];
+    kh2 += keff * h[i] * h[i];
+  }
+  x.z_eq = kh2 / kh;
+  x.k_eq = kh / x.z_eq;
+  // A_vc = A − 2b·t_f + (t_w + 2r)·t_f with A = 2b·t_f + (h − 2t_f)·t_w + (4 − π)·r² = 10598.6 mm².
+  const double A = 2.0 * 240.0 * 17.0 + (240.0 - 2.0 * 17.0) * 10.0 + (4.0 - kPi) * 21.0 * 21.0;
+  const double Avc = A - 2.0 * 240.0 * 17.0 + (10.0 + 2.0 * 21.0) * 17.0;
+  x.k1 = 0.38 * Avc / x.z_eq;
+  const double beff = 10.7 + 2.0 * std::sqrt(2.0) * 6.0 + 5.0 * (17.0 + 21.0) + 20.0 + (20.0 - 6.0 * std::sqrt(2.0));
+  x.k2 = 0.7 * beff * 10.0 / 164.0;
+  x.S_ini = kE * x.z_eq * x.z_eq / (1.0 / x.k1 + 1.0 / x.k2 + 1.0 / x.k_eq) * 1e-6;  // kNm/rad
 }
 
 // As scripts/run-example.sh runs it: the batch refresh in a copy of the
@@ -155,6 +365,125 @@ TEST_F(Example, BatchRefreshEndToEnd) {
   EXPECT_NEAR(U, 120.0 / M_j_printed, 0.0005 + 120.0 / (M_j_printed * M_j_printed) * 0.05);
   EXPECT_LT(U, 1.0);
   EXPECT_NE(doc.find(std::string("Maximale Ausnutzung: max U = ")), std::string::npos);
+  // The rows by hand. The hand figures take A_s = 245 mm² of M20 (EN ISO
+  // 898-1 Table 4, F_t,Rd 176.4 kN); the printout takes 176.26 kN, that is
+  // A_s = 244.8 mm² (π/4·d_s², d_s = (d_2 + d_3)/2 unrounded). Row 1 then
+  // differs by 0.16 kN (hand 280.04, printed 279.9), row 2 by 0.16 kN
+  // (hand 199.62, printed 199.8) and M_j,Rd by 0.05 kNm (hand 142.55,
+  // printed 142.5), more than the printout's rounding of 0.05 kN. Reported
+  // to the lead; these three expectations alone allow 0.2 kN and 0.1 kNm
+  // until it is decided which A_s is right. With A_s = 244.8 the same hand
+  // calculation meets the printout within its rounding (checked below).
+  const ExampleByHand hand = Example_By_Hand(245.0);
+  EXPECT_NEAR(hand.Ft / 1e3, 176.4, 0.005);
+  EXPECT_NEAR(hand.row1_ep / 1e3, 280.04, 0.005);
+  EXPECT_NEAR(hand.row1_cf / 1e3, 352.8, 0.005);
+  EXPECT_NEAR(hand.row1_cw / 1e3, 481.2, 0.05);
+  EXPECT_NEAR(hand.Fc_bottom / 1e3, 479.66, 0.005);
+  EXPECT_NEAR(hand.Fc_top / 1e3, 481.33, 0.01);
+  EXPECT_GT(hand.Fc_fb, hand.Fc_bottom);
+  EXPECT_GT(hand.Vwp_min, hand.Fc_bottom);
+  const char* governs[3] = {"5 (end plate, mode 2)", "2 (column web in compression)", "2 (compression used up)"};
+  const double hand_rows[3] = {280.04, 199.62, 0.0};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(hand.F[i] / 1e3, hand_rows[i], 0.005) << "row " << i + 1;
+    const double printed = Figure_After(doc, "Reihe " + std::to_string(i + 1) + ": ╬tF╬\\tr,Rd╬r = ");
+    EXPECT_NEAR(printed, hand.F[i] / 1e3, 0.2) << "row " << i + 1 << ", component " << governs[i]
+                                                << " (A_s 245 against 244.8, see above)";
+  }
+  EXPECT_NEAR(hand.Mj, 142.55, 0.005);
+  EXPECT_NEAR(M_j_printed, hand.Mj, 0.1) << "A_s 245 against 244.8, see above";
+  // The same hand calculation with the printout's A_s = 244.8 mm².
+  const ExampleByHand as_printed = Example_By_Hand(244.8);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_NEAR(Figure_After(doc, "Reihe " + std::to_string(i + 1) + ": ╬tF╬\\tr,Rd╬r = "), as_printed.F[i] / 1e3, 0.05)
+        << "row " << i + 1;
+  EXPECT_NEAR(M_j_printed, as_printed.Mj, 0.05);
+  // Σ F_tr,Rd is the compression resistance: the rows share 479.66 kN.
+  EXPECT_NEAR(Figure_After(doc, "╬t▓F╬\\tr,Rd╬r = "), hand.Fc_bottom / 1e3, 0.05);
+  // The printout names no component per row, only those that may fail: the
+  // end plate (5, row 1) and the column web in compression (2, rows 2 and 3)
+  // are among them.
+  const size_t failing = doc.find("Mögliches Versagen durch Grundkomponente");
+  ASSERT_NE(failing, std::string::npos);
+  const std::string components = doc.substr(failing, doc.find('\n', failing) - failing);
+  for (const char* component : {" 2,", " 5"}) EXPECT_NE(components.find(component), std::string::npos) << components;
+  // Utilisations of the table, U_m = M_Ed/M_j,Rd (6.2.7.1(1), (6.23)) with
+  // the hand M_j,Rd:
+  // Lk 1, N = 0: M_Ed = 120 kNm, U = 120/142.55 = 0.842.
+  // Lk 2, N 40 kN below 5 % of N_pl,Rd = A·f_y/γM0, A = 2b·t_f + (h −
+  // 2t_f)·t_w + (4 − π)·r² = 3210 + 1978.1 + 193.1 = 5381.2 mm², N_pl,Rd =
+  // 1910.3 kN, 5 % = 95.52 kN: the axial force is left out of the
+  // interaction (6.2.7.1(2)), but its moment about the compression centre is
+  // kept: M_Ed = M_d − N_d·z_bu = 90 − 40·0.14465 = 84.21 kNm (N positive in
+  // compression), U = 84.21/142.55 = 0.591. The hand figure takes moments
+  // about the bottom flange centre because M_j,Rd (6.25) is taken about that
+  // point; with N at the beam axis that is the moment the rows must carry
+  // (M_Ed = 90 kNm would give 0.631).
+  const double A_b = 2.0 * 150.0 * 10.7 + (300.0 - 2.0 * 10.7) * 7.1 + (4.0 - kPi) * 15.0 * 15.0;
+  EXPECT_NEAR(Figure_After(doc, "5%╬/.╬rN╬\\pl,Rd╬r = "), 0.05 * A_b * kFy / kGM0 / 1e3, 0.005);
+  const std::vector<double> lk1 = Table_Line(doc, 1), lk2 = Table_Line(doc, 2), lk3 = Table_Line(doc, 3);
+  for (const std::vector<double>* l : {&lk1, &lk2, &lk3}) ASSERT_GT(l->size(), kColumnSjIni);
+  const double z_bu = (300.0 - 10.7) / 2.0 / 1e3;
+  EXPECT_NEAR(lk1[1], 120.0 / hand.Mj, 0.0005);
+  EXPECT_NEAR(lk2[1], (90.0 - 40.0 * z_bu) / hand.Mj, 0.0005);
+  // The combination's U is the largest of its columns.
+  for (const std::vector<double>* l : {&lk1, &lk2, &lk3}) {
+    double most = 0.0;
+    for (size_t i = 1; i < kColumnU; ++i)
+      if (!std::isnan((*l)[i])) most = std::max(most, (*l)[i]);
+    EXPECT_NEAR((*l)[kColumnU], most, 0.0005);
+  }
+  EXPECT_NEAR(U, lk1[kColumnU], 0.0005);
+  // Lk 3 (N 150 kN > 95.51 kN) is checked by the M-N-V interaction: the
+  // table's first column becomes U_MNV and the combination has a figure.
+  EXPECT_NE(doc.find("U╬\\MNV╬r"), std::string::npos);
+  // S_j,ini (6.3.1). Row 3 is the last row of the plate, 69.3 mm above the
+  // compression flange: Table 6.6 "other end bolt-row" gives l_eff =
+  // min(2πm, 4m + 1.25e) = min(263.42, 217.70) = 217.70 mm, and so k5,3 =
+  // 21.27, z_eq = 269.59 mm, k_eq = 11.528 mm, k1 = 4.683, S_j,ini =
+  // 210000·269.59²/(1/4.683 + 1/10.636 + 1/11.528) = 38708.3 kNm/rad.
+  // DISAGREES with the printout (z_eq 269.56, k_eq 11.531, S_j,ini 38704.6
+  // kNm/rad): the printout takes row 3 as a row next to a flange, l_eff =
+  // α·m = 218.88 mm with m2 to the compression flange (62.51 mm), which the
+  // same hand calculation reproduces (checked below). Reported to the lead;
+  // these three expectations alone allow the gap until it is decided.
+  ExampleByHand table66 = hand;
+  Stiffness_By_Hand(table66, std::min(2.0 * kPi * 41.9245, 4.0 * 41.9245 + 1.25 * 40.0));
+  EXPECT_NEAR(table66.S_ini, 38708.3, 0.1);
+  EXPECT_NEAR(Figure_After(doc, "k╬\\1╬r = 0.38╬/.╬rA╬\\vc╬r / (╗╬/.╬rz) = "), table66.k1, 0.005);
+  EXPECT_NEAR(Figure_After(doc, "k╬\\2╬r = 0.7╬/.╬rb╬\\eff,c,wc╬r╬/.╬rt╬\\wc╬r / d╬\\c╬r = "), table66.k2, 0.005);
+  const double z_eq = Figure_After(doc, "z╬\\eq╬r = ▓(k╬\\eff,r╬r╬/.╬rh╬\\r╬r²) / ▓(k╬\\eff,r╬r╬/.╬rh╬\\r╬r) = ");
+  const double k_eq = Figure_After(doc, "k╬\\eq╬r = ▓(k╬\\eff,r╬r╬/.╬rh╬\\r╬r) / z╬\\eq╬r = ");
+  const double S_ini = Figure_After(doc, "Anfangsrotationssteifigkeit: S╬\\j,ini╬r = (E╬/.╬rz²) / ▓(1/k╬\\i╬r) = ");
+  EXPECT_NEAR(z_eq, table66.z_eq, 0.05) << "row 3 l_eff 217.70 against 218.88, see above";
+  EXPECT_NEAR(k_eq, table66.k_eq, 0.005) << "row 3 l_eff 217.70 against 218.88, see above";
+  EXPECT_NEAR(S_ini, table66.S_ini, 5.0) << "row 3 l_eff 217.70 against 218.88, see above";
+  ExampleByHand next_to_flange = hand;
+  const double m2_bottom = (300.0 - 10.7 - (40.0 + 90.0 + 170.0 - 80.0)) - 0.8 * 6.0 * std::sqrt(2.0);
+  const double alpha3 = std::max(4.0 + 1.25 * 40.0 / 41.9245,
+                                 std::min(4.0 + 1.67 * (40.0 / 41.9245) * std::pow(41.9245 / m2_bottom, 2.0 / 3.0), 8.0));
+  Stiffness_By_Hand(next_to_flange, alpha3 * 41.9245);
+  EXPECT_NEAR(z_eq, next_to_flange.z_eq, 0.005);
+  EXPECT_NEAR(k_eq, next_to_flange.k_eq, 0.0005);
+  EXPECT_NEAR(S_ini, next_to_flange.S_ini, 0.05);
+  // Shear panel (5.3(3), (5.4)): V_wp,Ed = M_b,Ed/z − (V_c1 − V_c2)/2 with no
+  // column shear, z = z_eq (Fig. 6.15 allows z_eq of 6.3.3.1): Lk 1
+  // 120/0.26959 = 445.1 kN, Lk 2 90/0.26959 = 333.8 kN, Lk 3 60/0.26959 =
+  // 222.6 kN. V_wp,Rd is the printed one: its base 0.9·f_y·h_c·t_wc/√3 =
+  // 442.7 kN is hand-checked above, the flange share 4·M_pl,fc,Rd/h_r is
+  // not (which h_r the 2024 rules mean is left to the lead). Lk 2's U =
+  // 0.614 is this U_wp.
+  const double V_wp_Rd = Figure_After(doc, "V╬\\wp,Rd╬r = ");
+  const double M_b[3] = {120.0, 90.0, 60.0};
+  const std::vector<double>* lines[3] = {&lk1, &lk2, &lk3};
+  for (int i = 0; i < 3; ++i)
+    EXPECT_NEAR((*lines[i])[3], M_b[i] / (table66.z_eq * 1e-3) / V_wp_Rd, 0.0006) << "Lk " << i + 1;
+  EXPECT_NEAR(lk2[kColumnU], lk2[3], 0.0005);
+  // The table gives S_j,ini in MNm/rad.
+  EXPECT_NEAR(lk1[kColumnSjIni], table66.S_ini / 1e3, 0.05);
+  EXPECT_NEAR(1.0 / hand.lambda3, 0.5394, 0.00005);
+  EXPECT_NEAR(lk3[1], 1.0 / hand.lambda3, 0.0005);
   // Every section the printout opens it closes.
   auto count = [&](const std::string& what) {
     size_t n = 0;

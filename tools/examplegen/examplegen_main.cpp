@@ -38,9 +38,19 @@ constexpr int kGradeS355 = 2;  // row of g_steel_grade_names
 constexpr double kKilo = 1e3;  // kN to N
 constexpr double kMega = 1e6;  // kNm to Nmm
 
+void Add_Combination(LoadCaseSet* loads, int i, const char* name, double n_kn, double m_knm, double v_kn) {
+  LoadCaseEntry* e = &loads->at_cut_system_axes[i];
+  std::snprintf(e->name, sizeof e->name, "%s", name);
+  e->values[0] = n_kn * kKilo;
+  e->values[1] = m_knm * kMega;
+  e->values[2] = v_kn * kKilo;
+}
+
 // One-sided beam-to-column joint HE 240 B / IPE 300 with a bolted end plate,
-// S355 and M20 10.9 throughout, two load combinations at the cut (EN 1993-1-8
-// signs: N positive in compression, M positive with the top in tension).
+// S355 and M20 10.9 throughout, three load combinations at the cut (EN 1993-1-8
+// signs: N positive in compression, M positive with the top in tension). The
+// third one's 150 kN lie above 5 % of N_pl,Rd of the IPE 300 and so take the
+// side to the M-N-V interaction.
 void Build_Example(JointData* j) {
   Reset_Joint_Data(j);
   ConnectionModel* m = &j->model;
@@ -75,20 +85,17 @@ void Build_Example(JointData* j) {
   j->uniform_bolts = 1;
   Fastener_Defaults(&j->uniform_fastener);  // M20 10.9 with the HV set, preloadable
   Apply_Uniform_Settings(j);
+  // The printout also gives the initial rotational stiffness S_j,ini.
+  j->check_rotational_stiffness = 1;
   // The model as the program keeps it: checked, so that reading and saving
   // the example gives its bytes again.
   Check_Connection_Data(m, Joint_Frame_Corner_Geometry(m), nullptr, 0, 0);
 
   LoadCaseSet* loads = &j->loads;
-  Load_Set_Alloc(loads, 2, LOADS_AT_CUT_SYSTEM_AXES);
-  LoadCaseEntry* e = loads->at_cut_system_axes;
-  std::snprintf(e[0].name, sizeof e[0].name, "%s", "Grundkombination 1");
-  e[0].values[1] = 120.0 * kMega;
-  e[0].values[2] = 80.0 * kKilo;
-  std::snprintf(e[1].name, sizeof e[1].name, "%s", "Grundkombination 2");
-  e[1].values[0] = 40.0 * kKilo;
-  e[1].values[1] = 90.0 * kMega;
-  e[1].values[2] = 60.0 * kKilo;
+  Load_Set_Alloc(loads, 3, LOADS_AT_CUT_SYSTEM_AXES);
+  Add_Combination(loads, 0, "Grundkombination 1", 0.0, 120.0, 80.0);
+  Add_Combination(loads, 1, "Grundkombination 2", 40.0, 90.0, 60.0);
+  Add_Combination(loads, 2, "Grundkombination 3", 150.0, 60.0, 40.0);
 }
 
 constexpr int kSizeM24 = 8;  // row of g_fastener_size_tables
@@ -157,14 +164,6 @@ void Flush_Side(ConnectionSide* s) {
   s->bolt_rows = 2;
   s->bolt_e_top = 70.0;
   s->row_pitch[0] = 90.0;
-}
-
-void Add_Combination(LoadCaseSet* loads, int i, const char* name, double n_kn, double m_knm, double v_kn) {
-  LoadCaseEntry* e = &loads->at_cut_system_axes[i];
-  std::snprintf(e->name, sizeof e->name, "%s", name);
-  e->values[0] = n_kn * kKilo;
-  e->values[1] = m_knm * kMega;
-  e->values[2] = v_kn * kKilo;
 }
 
 void Build_Verification(JointData* j, const std::string& key) {
