@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
+#include "anschluss/gkcommon.h"
 #include "anschluss/gkdriver.h"
 #include "anschluss/jointstiff.h"
 #include "anschluss/nchw_compres.h"
@@ -30,20 +32,77 @@ constexpr int kThermalLayer = 15;
 
 void Space(OliDoc* doc) { OLI_setYPositionCM(doc, OLI_YPOS_MOVE, kSpaceCm); }
 
-// A check whose computation is not part of this program yet: the printout
-// says so, and the side cannot be designed.
-void Not_Computed(OliDoc* doc, const char* subject, SideResults& sr, CombinationResults* comb) {
-  if (doc) Oli_End_Text_Block(doc);
-  Verdict_Write_Not_Calculated(doc, subject);
-  sr.U = -1.0;
-  comb->U = -1.0;
+constexpr double kIndentCm = 0.3;
+// A shear resistance or force up to this counts as none.
+constexpr double kPresent = 0.01;
+
+// A force printout of the partial-force checks: flush in mode 1, indented
+// in mode 2.
+template <class Print>
+void Force_Line(int mode, Print print) {
+  if (mode == 2) Gk_Indent(kIndentCm);
+  print();
+  if (mode == 2) Gk_Indent(-kIndentCm);
+}
+
+bool Any_Resistance_At_0(std::initializer_list<int> components, const ConnectionModel& m, int side,
+                         const SideResults& sr) {
+  for (int n : components)
+    if (Nchw_Component_Resistance(n, 0, &m, side, &sr, nullptr, 0) > 0.001) return true;
+  return false;
+}
+
+// The shear checks that belong to the partial-force check (the component
+// method has its own): the column web panel under V_c,w,Ed, the beam web,
+// end plate and column flange under V_b,w. Its failure bit or 0.
+int Check_Shear(JointData* joint, int side, CombinationResults* comb, const char* prefix, OliDoc* doc, int mode) {
+  SideResults& sr = comb->side[side];
+  const ConnectionModel& m = joint->model;
+  double V_c = sr.V_wp_Rd > kPresent ? std::fabs(Nchw_Column_Web_Shear_Force(&m, side, comb->side, doc, 0)) : 0.0;
+  double V_b = sr.V_bw_Rd > kPresent || sr.V_ep_Rd > kPresent || sr.V_cf_Rd > kPresent ? std::fabs(sr.V_bw) : 0.0;
+  if (V_c < kPresent) V_c = 0.0;
+  if (V_b < kPresent) V_b = 0.0;
+  if (!(V_c > 0.001) && !(V_b > 0.001)) return 0;
+  if (doc) {
+    Oli_End_Text_Block(doc);
+    OLI_reserveSpaceCM(doc, 3.0);
+    ++g_check_heading_number;
+    Oli_Write_Heading(doc, g_check_heading_number, "Schubtragfähigkeit");
+    if (mode == 1 || mode == 2) {
+      Space(doc);
+      if (V_c > 0.001) {
+        Oli_Write_Text(doc, "%sSchubkraft im Stützensteg: ", g_oli_line_prefix);
+        Oli_Write_Text(doc, "\n");
+        Force_Line(mode, [&] { Nchw_Column_Web_Shear_Force(&m, side, comb->side, doc, mode); });
+      }
+      if (V_b > 0.001) {
+        Oli_Write_Text(doc, "%sSchubkraft im %s: \n", g_oli_line_prefix,
+                       m.side[side].side_kind == SIDE_END_PLATE ? "Stirnblech" : "Trägersteg");
+        Force_Line(mode, [&] { Oli_Write_Text(doc, "%sV╬\\b,w,Ed╬r = %.2lf kN\n", g_oli_line_prefix, V_b * 0.001); });
+      }
+      Space(doc);
+    }
+  }
+  Nchw_Check_Web_Panel_Shear(&sr, prefix, doc, 0.0, V_c, V_b, mode);
+  int failed = 0;
+  for (double u : {sr.U_wp, sr.U_pl, sr.U_bw, sr.U_ep, sr.U_cf}) {
+    Nchw_Enter_Utilisation(&sr.U, u);
+    if (u < -0.001) failed = CHECKS_FAILED_PARTIAL_FORCES;
+  }
+  Nchw_Enter_Utilisation(&comb->U, sr.U);
+  if (doc) {
+    --g_check_heading_number;
+    Space(doc);
+  }
+  return failed;
 }
 
 void Failure_Line(OliDoc* doc, const char* format, double u) { Oli_Write_Text(doc, format, g_oli_line_prefix, u); }
 
 // The check with partial internal forces: per component and force position
 // F_Ed against F_Rd of the same component. Its failure bit or 0.
-int Check_Partial_Forces(JointData* joint, int side, CombinationResults* comb, OliDoc* doc, int mode) {
+int Check_Partial_Forces(JointData* joint, int side, CombinationResults* comb, const char* prefix, OliDoc* doc,
+                         int mode) {
   static const int kOrder[] = {1, 2, 4, 3, 5, 6, 7, 8, 9, 10, 11, 12, 19, 20, 15};
   SideResults& sr = comb->side[side];
   const ConnectionModel& m = joint->model;
@@ -59,12 +118,25 @@ int Check_Partial_Forces(JointData* joint, int side, CombinationResults* comb, O
     Oli_End_Text_Block(doc);
     OLI_reserveSpaceCM(doc, 3.0);
     Oli_Write_Heading(doc, g_check_heading_number, "Nachweis der Anschlusstragfähigkeit mit Teilschnittgrößen");
-    if (mode >= 1) {
+    if (mode == 1 || mode == 2) {
       Space(doc);
-      if (Nchw_Component_Resistance(1, 0, &m, side, &sr, nullptr, 0) > 0.001) {
+      const bool end_plate = m.side[side].side_kind == SIDE_END_PLATE;
+      if (Any_Resistance_At_0({1}, m, side, sr)) {
         Oli_Write_Text(doc, "%sSchubkraft im Stützensteg: ", g_oli_line_prefix);
         Oli_Write_Text(doc, "\n");
-        Nchw_Column_Web_Shear_Force(&m, side, &sr, doc, mode);
+        Force_Line(mode, [&] { Nchw_Column_Web_Shear_Force(&m, side, comb->side, doc, mode); });
+      }
+      if (end_plate && Any_Resistance_At_0({3, 4, 5, 8, 10}, m, side, sr)) {
+        Oli_Write_Text(doc, "%sZugkraft in den Schraubenreihen: ", g_oli_line_prefix);
+        Oli_Write_Text(doc, "\n");
+        Force_Line(mode, [&] { Nchw_Tension_Flange_Force(&m, side, &sr, doc, mode); });
+      }
+      if (end_plate && Any_Resistance_At_0({2, 7, 15, 20}, m, side, sr)) {
+        Oli_Write_Text(doc, "%sDruckkraft", g_oli_line_prefix);
+        // Both flanges in compression: the compression force stands alone.
+        if (sr.flange_force_case != 1) Oli_Write_Text(doc, " bezogen auf die Zugkraft in den Schraubenreihen:");
+        Oli_Write_Text(doc, "\n");
+        Force_Line(mode, [&] { Nchw_Compression_Flange_Force(&m, side, &sr, doc, mode); });
       }
       Space(doc);
     }
@@ -122,12 +194,7 @@ int Check_Partial_Forces(JointData* joint, int side, CombinationResults* comb, O
                    u_gk <= 1.0 ? Verdict_Ok_Mark() : Verdict_Not_Ok_Mark());
   }
   Space(doc);
-  // The shear resistances that belong to the check are not yet part of this
-  // program.
-  if (!joint->check_component_method && std::fabs(sr.V_bw) > 0.001) {
-    Not_Computed(doc, "Schubtragfähigkeit", sr, comb);
-    failed = CHECKS_FAILED_PARTIAL_FORCES;
-  }
+  if (!joint->check_component_method) failed |= Check_Shear(joint, side, comb, prefix, doc, mode);
   return failed;
 }
 
@@ -254,7 +321,7 @@ int Nchw_Run_Checks(JointData* joint, int side, CombinationResults* comb, int va
 
   if (joint->check_component_method && Nchw_Check_Joint_Resistance(joint, side, comb, prefix, doc, mode))
     failed |= CHECKS_FAILED_JOINT;
-  if (joint->partial_forces_method) failed |= Check_Partial_Forces(joint, side, comb, doc, mode);
+  if (joint->partial_forces_method) failed |= Check_Partial_Forces(joint, side, comb, prefix, doc, mode);
 
   const int welds_present = sr.welds[WELD_TOP_FLANGE].throat >= 0.1 || sr.welds[WELD_WEB].throat >= 0.1 ||
                             sr.welds[WELD_BOTTOM_FLANGE].throat >= 0.1;
