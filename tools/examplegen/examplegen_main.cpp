@@ -92,6 +92,7 @@ void Build_Example(JointData* j) {
 }
 
 constexpr int kSizeM24 = 8;  // row of g_fastener_size_tables
+constexpr int kDetailDetailed = 2;  // detail_mode of the printout control
 
 // The verification joints: IPE 400 to HE 300 B, S355, M24 10.9, with the
 // geometry the hand calculations of tests/verification use.
@@ -257,6 +258,10 @@ void Build_Verification(JointData* j, const std::string& key) {
   // The uniform grade does not reach the haunch: it takes the beam's steel.
   if (key == "V006") s->member.haunch_profile.material = s->member.beam_profile.material;
   Check_Connection_Data(m, Joint_Frame_Corner_Geometry(m), nullptr, 0, 0);
+  // The checked figures are intermediate results: the detailed printout
+  // with them switched on, not the table the application starts with.
+  j->print_control.detail_mode = kDetailDetailed;
+  j->print_control.intermediate_results = 1;
   LoadCaseSet* loads = &j->loads;
   Load_Set_Alloc(loads, combinations, LOADS_AT_CUT_SYSTEM_AXES);
   if (key == "V003") {
