@@ -262,6 +262,8 @@ void Build_Verification(JointData* j, const std::string& key) {
   // with them switched on, not the table the application starts with.
   j->print_control.detail_mode = kDetailDetailed;
   j->print_control.intermediate_results = 1;
+  j->print_control.additional_info = 1;  // the material's characteristic values
+  j->check_rotational_stiffness = 1;     // S_j,ini is a checked figure
   LoadCaseSet* loads = &j->loads;
   Load_Set_Alloc(loads, combinations, LOADS_AT_CUT_SYSTEM_AXES);
   if (key == "V003") {
