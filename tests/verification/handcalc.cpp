@@ -576,12 +576,13 @@ void Row_Figures(Trail& t, const JointResult& r, const std::string& what) {
 // The input values the printout echoes, against the standards they come
 // from (a wrong echo means every figure after it is built on it).
 void Input_Figures(Trail& t, double gm1, const char* gm1_source) {
-  t.Figure("f_yb Schraube 10.9", "char. Streckgrenze fyb", 1, 900.0, "N/mm²", "EN 1993-1-8 Table 3.1");
-  t.Figure("f_ub Schraube 10.9", "char. Zugfestigkeit fub", 1, kFub, "N/mm²", "EN 1993-1-8 Table 3.1");
-  t.Figure("d_0 M24 normales Lochspiel", "Lochdurchmesser d0", 1, kD0, "mm", "EN 1090-2 Table 11: d + 2 mm (M16-M24)");
-  t.Figure("A_s M24", "Spannungsquerschnittsfläche As", 1, kAs / 100.0, "cm²", "ISO 898-1: A_s = 353 mm²");
-  t.Figure("f_y Stirnblech S355, t = 20", "char. Streckgrenze fyp", 1, kFy, "N/mm²", "EN 1993-1-1:2005 Table 3.1");
-  t.Figure("f_u Stirnblech S355, t = 20", "char. Zugfestigkeit fup", 1, kFu, "N/mm²", "EN 1993-1-1:2005 Table 3.1");
+  // The end-plate printout gives the uniform bolt set no lines of its own
+  // (f_yb, d_0, A_s are checked in V007, where the cover-plate splice lists
+  // the same M24 10.9); f_ub stands beside F_t,Rd. The uniform steel is
+  // printed as f_y, f_u: it is the end plate's.
+  t.Figure("f_ub Schraube 10.9", "fub =", 1, kFub, "N/mm²", "EN 1993-1-8 Table 3.1");
+  t.Figure("f_y Stirnblech S355, t = 20", "char. Streckgrenze fy", 1, kFy, "N/mm²", "EN 1993-1-1:2005 Table 3.1");
+  t.Figure("f_u Stirnblech S355, t = 20", "char. Zugfestigkeit fu", 1, kFu, "N/mm²", "EN 1993-1-1:2005 Table 3.1");
   t.Figure("γM0", "Beanspruchbarkeit von Querschnitten", 1, 1.00, "", "EN 1993-1-1 6.1 Note 2B");
   t.Figure("γM1", "Beanspruchbarkeit von Bauteilen bei Stabilitätsversagen", 1, gm1, "", gm1_source);
   t.Figure("γM2", "Beanspruchbarkeit von Schrauben, Schweißnähten, Blechen auf Lochleibung", 1, 1.25, "",
@@ -598,7 +599,7 @@ VerificationCase Case_Extended() {
   t.Figure("M_j,Rd", "Mj,Rd = ▓(Ftr,Rd", -1, r.Mj / 1e6, "kNm", "hand: (6.25) Σ F_tr,Rd·h_r");
   t.Figure("S_j,ini", "Anfangsrotationssteifigkeit: Sj,ini", -1, r.Sj_ini / 1e6, "kNm/rad",
            "hand: (6.27), (6.29)-(6.31), Table 6.11");
-  t.Figure("V_j,Rd", "Vj,Rd = ▓Fvr,Rd", -1, r.Vj / 1e3, "kN", std::string("hand: ") + kTable34 + " shear with tension");
+  t.Figure("V_j,Rd", "Vj,Rd = ▓Fvr,Rd", 1, r.Vj / 1e3, "kN", std::string("hand: ") + kTable34 + " shear with tension");
   t.Figure("F_c,wc,Rd (Gk 2)", "Fc,w,Rd =", -1, r.Fc_wc / 1e3, "kN", "hand: (6.9), (6.11), (6.13), (6.14), γM1 = 1.10 (DE)");
   return c;
 }
@@ -663,9 +664,15 @@ VerificationCase Case_Two_Sided() {
                          "M_pl,st,Rd = (2·b_st + t_wc)·t_st²/4·f_y/γM0 [kNm]") * 1e6;
   double vadd = t.Step(std::min(4.0 * mpl_fc, 2.0 * mpl_fc + 2.0 * mpl_st) / ds / 1e3, "(6.8): V_wp,add,Rd [kN]");
   double vwp = t.Step(r1.Vwp / 1e3 + vadd, "V_wp,Rd = (6.7) + (6.8) [kN]");
-  t.Figure("β Kombination 1", "Übertragungsparameter", 1, beta1, "", "hand: 5.3(9) (5.4)");
-  t.Figure("β Kombination 2", "Übertragungsparameter", 2, beta2, "", "hand: 5.3(9) (5.4)");
-  t.Figure("V_wp,Rd mit Steifen", "Vwp,Rd =", 1, vwp, "kN", "hand: (6.7) + (6.8), 6.2.6.1(4)");
+  // β is printed three times a side and combination: right 1, left 1,
+  // right 2, left 2; the 7th line is the right side of combination 2, the
+  // 10th its left side (β = |1 − 150/75| = 1).
+  const char* kBeta = "Übertragungsparameter (EC 3-1-8, 5.3(9))";
+  t.Figure("β Kombination 1", kBeta, 1, beta1, "", "hand: 5.3(9) (5.4)");
+  t.Figure("β Kombination 2 rechts", kBeta, 7, beta2, "", "hand: 5.3(9) (5.4)");
+  t.Figure("β Kombination 2 links", kBeta, 10, std::fabs(1.0 - 150.0 / 75.0), "", "hand: 5.3(9) (5.4), M_b1 = 75, M_b2 = 150");
+  t.Figure("V_wp,Rd mit Steifen", "plastische Schubtragfähigkeit mit Quersteifen Vwp,Rd", 1, vwp, "kN",
+           "hand: (6.7) + (6.8), 6.2.6.1(4)");
   t.Figure("V_wp,Ed Kombination 2", "Vwp,Ed", 2, vwp_ed, "kN", "hand: (5.3)");
   t.Figure("M_j,Rd rechts (Lk 1 maßgebend)", "Mj,Rd = ▓(Ftr,Rd", 1, r1.Mj / 1e6, "kNm", "hand: (6.25), β = 0");
   t.Figure("M_j,Rd links (Lk 1 maßgebend)", "Mj,Rd = ▓(Ftr,Rd", 2, r1.Mj / 1e6, "kNm", "hand: (6.25), β = 0");
@@ -820,10 +827,10 @@ VerificationCase Case_Welded() {
   if (u_fb > 1.0) fcf = t.Step(fcf / u_fb, "F_c,fb,Rd/U (the welds govern) [kN]");
   double fmin = std::min({vwp, fc, ftw, fcf});
   double mj = t.Step(fmin * (b.h - b.tf) / 1e3, "6.2.7.2(1): M_j,Rd = min F · z, z = h_b − t_fb [kNm]");
-  t.Figure("V_wp,Rd (Gk 1)", "plastische Schubtragfähigkeit", 1, vwp, "kN", "hand: (6.7)");
+  t.Figure("V_wp,Rd (Gk 1)", "plastische Schubtragfähigkeit Vwp,Rd", 1, vwp, "kN", "hand: (6.7)");
   t.Figure("F_c,wc,Rd (Gk 2)", "Fc,w,Rd =", -1, fc, "kN", "hand: (6.9), (6.10)");
   t.Figure("F_t,wc,Rd (Gk 3)", "Ft,wc,Rd =", -1, ftw, "kN", "hand: (6.15), (6.16)");
-  t.Figure("F_c,fb,Rd (Gk 7)", "Fc,fb,Rd", -1, fcf, "kN", "hand: 6.2.6.7 with the flange welds (4.1)");
+  t.Figure("F_c,fb,Rd (Gk 7)", "Fc,f,Rd / max U", 1, fcf, "kN", "hand: 6.2.6.7 with the flange welds (4.1)");
   t.Figure("M_j,Rd", "Mj,Rd = FRd", -1, mj, "kNm", "hand: 6.2.7.2(1), Fig. 6.15 a)");
   return c;
 }
@@ -870,7 +877,7 @@ VerificationCase Case_Haunch() {
   t.Figure("F_c,f,Rd/cos α_v (Voute-Stütze)", "Fc,f,Rd/cos(", -1, fcf, "kN", "hand: 6.2.6.7(1),(2), web ≤ 20 %");
   t.Figure("F_c,w,Rd/sin α_v (Voute-Träger)", "Fc,w,Rd/sin(", -1, fcw_v, "kN", "hand: 6.2.6.7(3),(4), (6.9), (6.10)");
   t.Figure("F_c,v,Rd", "Fc,v,Rd =", -1, fcv, "kN", "hand: min of both joints");
-  t.Figure("V_wp,Rd (Gk 1)", "plastische Schubtragfähigkeit", 1, 0.9 * kFy * Shear_Area(kHE300B) / (kSqrt3 * f.gM0) / 1e3,
+  t.Figure("V_wp,Rd (Gk 1)", "plastische Schubtragfähigkeit Vwp,Rd", 1, 0.9 * kFy * Shear_Area(kHE300B) / (kSqrt3 * f.gM0) / 1e3,
            "kN", "hand: (6.7)");
   return c;
 }
@@ -904,13 +911,26 @@ VerificationCase Case_Cover_Plate() {
   // Block tearing of the plate (3.10.2(2), (3.9)): the two edge strips
   // outside the bolt lines (tension across e2 less half a hole, shear along
   // the rows) govern; the middle block between the lines gives
-  // 510·(100 − 26)·20/1.25 + 355·5000/√3 = 1628.6 kN.
+  // 490·(100 − 26)·20/1.25 + 355·5000/√3 = 1604.9 kN.
   double ant = 2.0 * (e2 - 0.5 * kD0) * tpl;
   double anv = 2.0 * (e1 + (rows - 1) * p1 - (rows - 0.5) * kD0) * tpl;
   double veff = t.Step((kFu * ant / f.gM2 + kFy * anv / (kSqrt3 * f.gM0)) / 1e3,
                        "(3.9): V_eff,1,Rd = f_u·A_nt/γM2 + f_y·A_nv/(√3·γM0), A_nt = %.0f, A_nv = %.0f mm² [kN]", ant, anv);
   t.Figure("F_v,Rd je Schraube", "Fv,Rd =", 1, fv, "kN", std::string("hand: ") + kTable34);
-  t.Figure("F_b,Rd Randschraube Lasche", "Fb,Rd =", 1, fb_end, "kN", std::string("hand: ") + kTable34 + " end bolt, f_u = 510");
+  // The printout shows bearing for the governing bolt only, bolt 3 next to
+  // the joint: in the beam flange (t_f = 13.5) it is the end bolt, 50 mm
+  // from the beam end; in the plate the force runs towards the plate's
+  // middle, so it bears on the pitch (α_b = p1/(3d0) − 1/4). The plate's
+  // own end bolt (e1 = 50, fb_end above) is not printed.
+  double fb_flange = t.Step(k1 * ab_end * kFu * kD * kIPE400.tf / f.gM2 / 1e3,
+                            "Table 3.4: F_b,Rd bolt 3 in the beam flange, α_b = e1/(3d0), t = t_f = %.1f [kN]", kIPE400.tf);
+  t.Figure("F_b,Rd Schraube 3 Trägerflansch", "Fb,Rd =", 1, fb_flange, "kN",
+           std::string("hand: ") + kTable34 + " end bolt, e1 = 50, f_u = 490");
+  t.Figure("F_b,Rd Schraube 3 Lasche", "Fb,Rd =", 2, fb_in, "kN",
+           std::string("hand: ") + kTable34 + " inner bolt, p1 = 70, f_u = 490");
+  t.Figure("f_yb Schraube 10.9", "char. Streckgrenze fyb", 1, 900.0, "N/mm²", "EN 1993-1-8 Table 3.1");
+  t.Figure("d_0 M24 normales Lochspiel", "Lochdurchmesser d0", 1, kD0, "mm", "EN 1090-2 Table 11: d + 2 mm (M16-M24)");
+  t.Figure("A_s M24", "Spannungsquerschnittsfläche As", 1, kAs / 100.0, "cm²", "ISO 898-1: A_s = 353 mm²");
   t.Figure("N_u,Rd Lasche", "Nu,Rd =", 1, nu, "kN", "hand: EN 1993-1-1 (6.7)");
   t.Figure("N_pl,Rd Lasche", "Npl,Rd =", 1, npl, "kN", "hand: EN 1993-1-1 (6.6)");
   t.Figure("V_eff,1,Rd Lasche", "Veff,1,Rd =", 1, veff, "kN", "hand: EN 1993-1-8 (3.9)");
@@ -925,7 +945,7 @@ VerificationCase Case_Rules_2025() {
   JointResult r25 = End_Plate_Joint(j, t, 1.0, false);
   j.rules_2025 = false;
   JointResult r10 = End_Plate_Joint(j, t, 1.0, false);
-  t.Figure("V_wp,Rd 2025 (A_wp = h_c·t_wc)", "plastische Schubtragfähigkeit", 1, r25.Vwp / 1e3, "kN",
+  t.Figure("V_wp,Rd 2025 (A_wp = h_c·t_wc)", "plastische Schubtragfähigkeit Vwp,Rd", 1, r25.Vwp / 1e3, "kN",
            "hand: EN 1993-1-8:2024 V_wp,Rd = 0.9·f_y·h_c·t_wc/(√3·γM0)");
   t.Note(Fmt("2010 rules give V_wp,Rd = %.2f kN (A_vc) and F_t2,Rd = %.1f kN; 2025 F_t2,Rd = %.1f kN (α closed form)",
              r10.Vwp / 1e3, r10.Ftr[1] / 1e3, r25.Ftr[1] / 1e3));
@@ -942,7 +962,7 @@ VerificationCase Case_Rules_2025() {
   double z = t.Step(z_approx - (130.0 + 90.0) / 2.0, "h_r = z − (p_1 + p_2)/2 (= h_3) [mm]");
   double mpl_fc = kHE300B.b * kHE300B.tf * kHE300B.tf / 4.0 * kFy / j.f.gM0;
   double vadd = t.Step(4.0 * mpl_fc / z / 1e3, "V_wp,add,Rd = 4·M_pl,fc,Rd/z, M_pl,fc,Rd = b_fc·t_fc²/4·f_y [kN]");
-  t.Figure("V_wp,Rd 2025 mit Flanschbeitrag", "Vwp,Rd =", 1, r25.Vwp / 1e3 + vadd, "kN",
+  t.Figure("V_wp,Rd 2025 mit Flanschbeitrag", "plastische Schubtragfähigkeit zzgl. Beitrag des Stützenflanschs Vwp,Rd", 1, r25.Vwp / 1e3 + vadd, "kN",
            "hand: EN 1993-1-8:2024, 4·M_pl,fc,Rd/h_r, h_r = h_3");
   return c;
 }
