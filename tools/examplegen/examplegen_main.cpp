@@ -216,6 +216,12 @@ void Build_Verification(JointData* j, const std::string& key) {
     s->member.haunch_from_profile = 1;
     s->member.haunch_length = 1000.0;
     s->member.haunch_angle = 20.0;
+    // The corner is checked with an unstiffened column, as the hand
+    // calculation has it: the web's buckling under the flange forces is in
+    // ρ of the web in compression (6.2.6.2), and the separate buckling check
+    // needs stiffeners that bound the panel, so it is switched off rather
+    // than stiffeners added that would change every figure of the case.
+    j->check_buckling = 0;
   } else if (key == "V007") {
     m->connection_type = JOINT_BEAM_SPLICE;
     m->sides = SIDES_BOTH;
