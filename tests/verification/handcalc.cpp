@@ -721,11 +721,15 @@ VerificationCase Case_Splice() {
 // (λ·N, λ·M) carried by row tensions F_r ≤ F_tr (rows 2 and 3 together at
 // most their group) and flange compressions C ≤ F_c,fb,Rd. For a given total
 // force the largest moment comes from filling the forces by falling height
-// (a one-dimensional fractional LP, solved greedily); λ by bisection. The
-// distributions are those of a rotation about one point: compression at the
-// bottom flange with tension in the rows above it, at the top flange with the
-// rows below it, at both flanges without row tension, or tension only; the
-// largest λ of the four counts.
+// (a one-dimensional fractional LP, solved greedily); λ by bisection. Every
+// row (0 ≤ F_r ≤ F_tr) and both flange points (0 ≤ C ≤ F_c,fb,Rd) take part
+// at once: the programme is a static plastic distribution, any equilibrium
+// within the resistances, not one rotation about a single centre of
+// compression. The distributions of a rotation about one point (bottom
+// flange with the rows above it, top flange with the rows below, both
+// flanges, tension only) are worked out beside it; under M with compression
+// the free programme may press the top flange while row 1 above it is in
+// tension, which no rotation gives (V015: 0.649 against 0.687).
 struct LpItem {
   double z;    // m from the beam axis, top positive
   double lo;   // kN; compression items run from −cap to 0
@@ -774,9 +778,12 @@ double Lp_Lambda(const std::vector<LpItem>& rows, const LpItem& top, const LpIte
       if ((state == 0 && r.z > bottom.z) || (state == 1 && r.z < top.z) || state == 3) items.push_back(r);
     if (state == 0 || state == 2) items.push_back(bottom);
     if (state == 1 || state == 2) items.push_back(top);
-    double l = t.Step(Lp_Lambda_One(items, group23, n, m), "λ with %s", names[state]);
-    best = std::max(best, l);
+    t.Step(Lp_Lambda_One(items, group23, n, m), "λ with %s (one centre of compression, for comparison)", names[state]);
   }
+  std::vector<LpItem> all = rows;
+  all.push_back(top);
+  all.push_back(bottom);
+  best = t.Step(Lp_Lambda_One(all, group23, n, m), "λ with every row and both flange points free (the programme)");
   return best;
 }
 
@@ -796,9 +803,14 @@ VerificationCase Case_Splice_Lp(const char* key, const char* title, double n, do
   std::vector<LpItem> rows = {{zr / 1e3, 0, f1, false}, {zi / 1e3, 0, f2, true}, {-zi / 1e3, 0, f2, true},
                               {-zr / 1e3, 0, f1, false}};
   LpItem top{zc / 1e3, -fc, 0, false}, bottom{-zc / 1e3, -fc, 0, false};
+  // 6.2.7.2(9): the rows below a row with F_tr,Rd > 1.9·F_t,Rd are limited
+  // to a linear distribution; no row here reaches it, so it does not bind.
+  double lim = t.Step(1.9 * Bolt_Tension(j.f) / 1e3, "6.2.7.2(9): 1.9·F_t,Rd = 1.9·0.9·f_ub·A_s/γM2 [kN]");
+  t.Step(std::max(f1, f2), "largest F_tr,Rd [kN], below 1.9·F_t,Rd: no linear limitation (%s)",
+         std::max(f1, f2) <= lim ? "holds" : "DOES NOT HOLD");
   double lambda = t.Step(Lp_Lambda(rows, top, bottom, g23, n, m, t), "largest λ for N_Ed = %.0f kN, M_Ed = %.0f kNm", n, m);
   t.Figure("U = 1/λ (M-N-V-Programm)", "Maximale Ausnutzung: max U", -1, 1.0 / lambda, "",
-           "hand: 6.2.7.2 limits, plastic distribution as a linear programme");
+           "hand: 6.2.7.2 limits, static plastic distribution, all rows and both flanges free");
   return c;
 }
 
