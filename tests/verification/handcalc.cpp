@@ -590,7 +590,7 @@ void Input_Figures(Trail& t, double gm1, const char* gm1_source) {
 }
 
 VerificationCase Case_Extended() {
-  VerificationCase c{"V001", 153, "Stirnblech überstehend IPE 400 an HE 300 B, S355, M24 10.9, 4 Reihen", {}, {}, false, ""};
+  VerificationCase c{"V001", 153, "Stirnblech überstehend IPE 400 an HE 300 B, S355, M24 10.9, 4 Reihen", {}, {}, false, "", 0, ""};
   Trail t{&c};
   Input_Figures(t, 1.10, "DIN EN 1993-1-1/NA NDP 6.1(1)");
   EndPlateJoint j = Extended_Joint();
@@ -624,7 +624,7 @@ EndPlateJoint Flush_Joint() {
 }
 
 VerificationCase Case_Flush() {
-  VerificationCase c{"V002", 153, "Stirnblech bündig IPE 400 an HE 300 B, Stegsteifen in der Druckzone", {}, {}, false, ""};
+  VerificationCase c{"V002", 153, "Stirnblech bündig IPE 400 an HE 300 B, Stegsteifen in der Druckzone", {}, {}, false, "", 0, ""};
   Trail t{&c};
   EndPlateJoint j = Flush_Joint();
   // The stiffeners' welds (a = 5 mm) carry less than the web alone, so the
@@ -641,7 +641,7 @@ VerificationCase Case_Flush() {
 
 // Two-sided: the flush joint on both sides, two combinations.
 VerificationCase Case_Two_Sided() {
-  VerificationCase c{"V003", 153, "zweiseitig, Stirnblech bündig, ausgeglichene und unausgeglichene Momente", {}, {}, false, ""};
+  VerificationCase c{"V003", 153, "zweiseitig, Stirnblech bündig, ausgeglichene und unausgeglichene Momente", {}, {}, false, "", 0, ""};
   Trail t{&c};
   EndPlateJoint j = Flush_Joint();
   // Combination 1: M_b1 = M_b2 = 150 kNm → β = 0 (Table 5.4); combination 2:
@@ -683,7 +683,7 @@ VerificationCase Case_Two_Sided() {
 // End-plate beam splice IPE 400, plates 20 × 220, rows 60 outside and 70
 // inside both flanges.
 VerificationCase Case_Splice() {
-  VerificationCase c{"V004", 153, "Stirnblechstoß IPE 400 unter M und N, drei Punkte des M-N-Diagramms", {}, {}, false, ""};
+  VerificationCase c{"V004", 153, "Stirnblechstoß IPE 400 unter M und N, drei Punkte des M-N-Diagramms", {}, {}, false, "", 0, ""};
   Trail t{&c};
   EndPlateJoint j = Extended_Joint();
   j.has_column = false;
@@ -788,7 +788,7 @@ double Lp_Lambda(const std::vector<LpItem>& rows, const LpItem& top, const LpIte
 }
 
 VerificationCase Case_Splice_Lp(const char* key, const char* title, double n, double m) {
-  VerificationCase c{key, 153, title, {}, {}, false, ""};
+  VerificationCase c{key, 153, title, {}, {}, false, "", 0, ""};
   Trail t{&c};
   EndPlateJoint j = Extended_Joint();
   j.has_column = false;
@@ -816,7 +816,7 @@ VerificationCase Case_Splice_Lp(const char* key, const char* title, double n, do
 
 // Welded beam-to-column joint IPE 400 to HE 300 B, a_f = 8 mm, no stiffeners.
 VerificationCase Case_Welded() {
-  VerificationCase c{"V005", 153, "geschweißt IPE 400 an HE 300 B ohne Steifen (Gk 1, 2, 3, 7)", {}, {}, false, ""};
+  VerificationCase c{"V005", 153, "geschweißt IPE 400 an HE 300 B ohne Steifen (Gk 1, 2, 3, 7)", {}, {}, false, "", 0, ""};
   Trail t{&c};
   Factors f;
   const ISection& b = kIPE400;
@@ -853,7 +853,7 @@ VerificationCase Case_Welded() {
 // in compression (6.2.6.7 (2)-(4)): at the column the combined section,
 // at the haunch end the beam web under the haunch flange (6.2.6.2).
 VerificationCase Case_Haunch() {
-  VerificationCase c{"V006", 154, "Rahmenecke mit Voute IPE 400, Voute aus IPE 400, an HE 300 B", {}, {}, false, ""};
+  VerificationCase c{"V006", 154, "Rahmenecke mit Voute IPE 400, Voute aus IPE 400, an HE 300 B", {}, {}, false, "", 0, ""};
   Trail t{&c};
   Factors f;
   f.gM1 = 1.00;
@@ -898,7 +898,7 @@ VerificationCase Case_Haunch() {
 // M24 10.9 a side in each flange, pitch 70, end distance 50, gauge 100;
 // shear plane through the shank, single shear.
 VerificationCase Case_Cover_Plate() {
-  VerificationCase c{"V007", 165, "Laschenstoß IPE 400, Flanschlaschen 20 × 180, M24 10.9", {}, {}, false, ""};
+  VerificationCase c{"V007", 165, "Laschenstoß IPE 400, Flanschlaschen 20 × 180, M24 10.9", {}, {}, false, "", 0, ""};
   Trail t{&c};
   Factors f;
   double tpl = 20.0, bpl = 180.0;
@@ -950,7 +950,7 @@ VerificationCase Case_Cover_Plate() {
 }
 
 VerificationCase Case_Rules_2025() {
-  VerificationCase c{"V008", 153, "wie V001 nach den Regeln 2025 (Vergleich 2010)", {}, {}, false, ""};
+  VerificationCase c{"V008", 153, "wie V001 nach den Regeln 2025 (Vergleich 2010)", {}, {}, false, "", 0, ""};
   Trail t{&c};
   EndPlateJoint j = Extended_Joint();
   j.rules_2025 = true;
@@ -980,7 +980,7 @@ VerificationCase Case_Rules_2025() {
 }
 
 VerificationCase Case_Annex() {
-  VerificationCase c{"V009", 153, "wie V001 mit den empfohlenen Werten (Vergleich Deutschland: γM1 = 1.10)", {}, {}, false, ""};
+  VerificationCase c{"V009", 153, "wie V001 mit den empfohlenen Werten (Vergleich Deutschland: γM1 = 1.10)", {}, {}, false, "", 0, ""};
   Trail t{&c};
   t.Figure("γM1 (empfohlen)", "Beanspruchbarkeit von Bauteilen bei Stabilitätsversagen", 1, 1.00, "",
            "EN 1993-1-1 6.1 Note 2B");
@@ -995,9 +995,25 @@ VerificationCase Case_Annex() {
   return c;
 }
 
-VerificationCase Refused(const char* key, const char* title, const char* fault) {
-  VerificationCase c{key, 153, title, {}, {}, true, fault};
+VerificationCase Refused(const char* key, const char* title, const std::string& fault) {
+  VerificationCase c{key, 153, title, {}, {}, true, fault, 0, ""};
   c.steps.push_back(fault);
+  return c;
+}
+
+// A position with no bolt rows cannot be stored: the writer refuses the
+// count 0 and the program's data check never leaves it. The generator
+// therefore writes V001's file with the bolt-row count of the right side
+// set to 0 in place, as a damaged or hand-edited file would have it, and
+// the case checks that the reader refuses it: the refresh ends with 5
+// (data not readable), standard error names the field, nothing is designed
+// (no printout).
+VerificationCase Refused_By_Reader(const char* key, const char* title, const char* field) {
+  VerificationCase c = Refused(key, title, std::string("file with 0 bolt rows: the reader refuses ") + field + ", exit 5");
+  c.steps.push_back("V001's position file with the bolt-row count of the right side set to 0 (the last field of the "
+                    "line with the end-plate overhangs)");
+  c.reader_exit = 5;
+  c.reader_field = field;
   return c;
 }
 
@@ -1014,7 +1030,7 @@ const std::vector<VerificationCase>& Verification_Cases() {
       Case_Cover_Plate(),
       Case_Rules_2025(),
       Case_Annex(),
-      Refused("V010", "wie V001 ohne Schraubenreihen", "no bolt rows: the end plate carries no tension"),
+      Refused_By_Reader("V010", "wie V001 ohne Schraubenreihen", "s0.bolt_rows"),
       Refused("V011", "wie V001 mit Stirnblechdicke 0", "end-plate thickness 0: no T-stub, no resistance"),
       Refused("V012", "wie V001, Träger höher als das Stirnblech", "end plate 300 mm long for a beam 400 mm deep"),
       Case_Splice_Lp("V013", "Stirnblechstoß, M-N-V-Programm: nur Moment", 0.0, 200.0),
