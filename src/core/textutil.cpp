@@ -194,7 +194,7 @@ int Remove_Blanks(char* text) {
 void Pad_With_Blanks(char* text, int width) {
   if (!text || width < 1) return;
   int n = int(std::strlen(text));
-  while (n < width - 1) text[n++] = ' ';
+  if (n < width - 1) std::memset(text + n, ' ', size_t(width - 1 - n));
   text[width - 1] = 0;
 }
 

@@ -457,8 +457,10 @@ void Build_Lines(Ctx& c) {
     const double a = Effective_Throat(r, pos);
     if (!(a > kNoWeld)) continue;
     const bool quiet = c.symmetric && Is_Mirror(pos);
-    char label[40];
-    std::snprintf(label, sizeof label, "%s %d: ", c.word, L.number);
+    // The label only heads printed lines; the combinations computed without
+    // a printout do not format it.
+    char label[40] = "";
+    if (report) std::snprintf(label, sizeof label, "%s %d: ", c.word, L.number);
     const char* own_label = label;
     const bool throat_runs = !r->no_throat_check && (!r->all_round || pos == 0);
     const double indent = Oli_Para_Get_Left_Indent();

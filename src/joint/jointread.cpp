@@ -1,6 +1,5 @@
 #include "joint/jointread.h"
 
-#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -56,31 +55,50 @@ void Record(FILE* f, long offset, const char* field, int reason, const char* val
 // A value as the stop shows it.
 void Value_Text(double v, char (&out)[kTokenSize]) { std::snprintf(out, sizeof out, "%g", v); }
 
-// The next token; false at the end of the stream. *start is its offset, *cut
-// tells that it was longer than the buffer (the rest is consumed).
-bool Next_Token(FILE* f, char* buf, int size, long* start, bool* cut) {
+// The next token; false at the end of the stream. *length is the number of
+// its bytes (0 at the end), *cut tells that it was longer than the buffer
+// (the rest is consumed). A position file holds thousands of tokens: the
+// stream is locked once per token, not once per byte, and where the token
+// began is only asked (Token_Start) when a stop needs it, since ftell on a
+// stream read back with ungetc costs a system call.
+// White space of the C locale (the program never sets another), without a
+// library call per byte.
+bool Blank(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+bool Next_Token(FILE* f, char* buf, int size, long* length, bool* cut) {
   *cut = false;
+  *length = 0;
+  flockfile(f);
   int c;
   do {
-    c = std::getc(f);
-  } while (c != EOF && std::isspace(c));
+    c = getc_unlocked(f);
+  } while (c != EOF && Blank(c));
   if (c == EOF) {
-    *start = std::ftell(f);
+    funlockfile(f);
     return false;
   }
-  long after = std::ftell(f);
-  *start = after < 0 ? -1 : after - 1;
   int n = 0;
-  while (c != EOF && !std::isspace(c)) {
+  long read = 0;
+  while (c != EOF && !Blank(c)) {
+    ++read;
     if (n < size - 1)
       buf[n++] = static_cast<char>(c);
     else
       *cut = true;
-    c = std::getc(f);
+    c = getc_unlocked(f);
   }
   if (c != EOF) std::ungetc(c, f);
+  funlockfile(f);
   buf[n] = '\0';
+  *length = read;
   return true;
+}
+
+// The offset of the first byte of the token of length just read (-1 when the
+// stream cannot tell); at the end of the stream, where it stands.
+long Token_Start(FILE* f, long length) {
+  long here = std::ftell(f);
+  return here < 0 ? -1 : here - length;
 }
 
 }  // namespace
@@ -114,24 +132,29 @@ void Joint_Read_Stop(FILE* file, const char* field, int reason) {
   Record(file, file ? std::ftell(file) : -1, field, reason);
 }
 
+void Joint_Read_Name_Stop(const char* field) {
+  if (g_stop.reason == READ_STOP_NONE || g_stop.field[0] != '\0') return;
+  Copy_String_Bounded(g_stop.field, field ? field : "", READ_FIELD_SIZE);
+}
+
 bool Joint_Read_Int(FILE* file, const char* field, int* out, int lo, int hi) {
   if (!file || !out) return false;
   char buf[kTokenSize];
-  long start = -1;
+  long length = 0;
   bool cut = false;
-  if (!Next_Token(file, buf, kTokenSize, &start, &cut)) {
-    Record(file, start, field, READ_STOP_SHORT);
+  if (!Next_Token(file, buf, kTokenSize, &length, &cut)) {
+    Record(file, Token_Start(file, length), field, READ_STOP_SHORT);
     return false;
   }
   char* end = nullptr;
   errno = 0;
   long long v = std::strtoll(buf, &end, 10);
   if (cut || end == buf || *end != '\0') {
-    Record(file, start, field, READ_STOP_NOT_A_NUMBER, cut ? "" : buf);
+    Record(file, Token_Start(file, length), field, READ_STOP_NOT_A_NUMBER, cut ? "" : buf);
     return false;
   }
   if (errno == ERANGE || v < lo || v > hi) {
-    Record(file, start, field, READ_STOP_OUT_OF_RANGE, buf, lo, hi);
+    Record(file, Token_Start(file, length), field, READ_STOP_OUT_OF_RANGE, buf, lo, hi);
     return false;
   }
   *out = static_cast<int>(v);
@@ -145,23 +168,23 @@ bool Joint_Read_Int(FILE* file, const char* field, int* out) {
 bool Joint_Read_Double(FILE* file, const char* field, double* out) {
   if (!file || !out) return false;
   char buf[kTokenSize];
-  long start = -1;
+  long length = 0;
   bool cut = false;
-  if (!Next_Token(file, buf, kTokenSize, &start, &cut)) {
-    Record(file, start, field, READ_STOP_SHORT);
+  if (!Next_Token(file, buf, kTokenSize, &length, &cut)) {
+    Record(file, Token_Start(file, length), field, READ_STOP_SHORT);
     return false;
   }
   char* end = nullptr;
   errno = 0;
   double v = std::strtod(buf, &end);
   if (cut || end == buf || *end != '\0' || std::isnan(v)) {
-    Record(file, start, field, READ_STOP_NOT_A_NUMBER, cut ? "" : buf);
+    Record(file, Token_Start(file, length), field, READ_STOP_NOT_A_NUMBER, cut ? "" : buf);
     return false;
   }
   // An underflow to (nearly) zero is a value of zero.
   bool underflow = errno == ERANGE && std::fabs(v) < 1.0;
   if (!std::isfinite(v) || (errno == ERANGE && !underflow) || std::fabs(v) > READ_MAX_MAGNITUDE) {
-    Record(file, start, field, READ_STOP_OUT_OF_RANGE, buf, -READ_MAX_MAGNITUDE, READ_MAX_MAGNITUDE);
+    Record(file, Token_Start(file, length), field, READ_STOP_OUT_OF_RANGE, buf, -READ_MAX_MAGNITUDE, READ_MAX_MAGNITUDE);
     return false;
   }
   *out = underflow ? 0.0 : v;
@@ -170,15 +193,15 @@ bool Joint_Read_Double(FILE* file, const char* field, double* out) {
 
 bool Joint_Read_Name(FILE* file, const char* field, char* out, int size) {
   if (!file || !out || size < 1) return false;
-  long start = -1;
+  long length = 0;
   bool cut = false;
-  if (!Next_Token(file, out, size, &start, &cut)) {
+  if (!Next_Token(file, out, size, &length, &cut)) {
     out[0] = '\0';
-    Record(file, start, field, READ_STOP_SHORT);
+    Record(file, Token_Start(file, length), field, READ_STOP_SHORT);
     return false;
   }
   if (cut) {
-    Record(file, start, field, READ_STOP_TOO_LONG, "", 0.0, size - 1);
+    Record(file, Token_Start(file, length), field, READ_STOP_TOO_LONG, "", 0.0, size - 1);
     return false;
   }
   return true;
@@ -203,13 +226,14 @@ bool Joint_Read_Check_Version(FILE* file, const char* field, int v, int own, int
 
 bool Joint_Read_At_End(FILE* file, const char* field, const char* const* may_follow) {
   char buf[kTokenSize];
-  long start = -1;
+  long length = 0;
   bool cut = false;
-  if (!Next_Token(file, buf, kTokenSize, &start, &cut)) return true;
+  if (!Next_Token(file, buf, kTokenSize, &length, &cut)) return true;
+  const long start = Token_Start(file, length);
   for (const char* const* key = may_follow; key && *key; ++key) {
     if (!cut && std::strcmp(buf, *key) == 0 && start >= 0 && std::fseek(file, start, SEEK_SET) == 0) return true;
   }
-  Record(file, start, field, READ_STOP_TRAILING);
+  Record(file, Token_Start(file, length), field, READ_STOP_TRAILING);
   return false;
 }
 

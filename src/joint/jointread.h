@@ -72,3 +72,7 @@ bool Joint_Read_Check_Values(FILE* file, const char* field, const double* values
 bool Joint_Read_At_End(FILE* file, const char* field, const char* const* may_follow = nullptr);
 // Records a stop where the stream stands.
 void Joint_Read_Stop(FILE* file, const char* field, int reason);
+// Gives the stop the name of its field when the read that made it was given
+// none (""): a reader of many values builds a value's name only when that
+// value cannot be taken. A stop of a named field keeps its name.
+void Joint_Read_Name_Stop(const char* field);

@@ -72,20 +72,29 @@ LoadCaseEntry* File_Array(LoadCaseSet* set, int i) {
 const char* const kArrayField[3] = {"loads.at_cut_system_axes", "loads.at_axes_intersection",
                                     "loads.at_cut_normal"};
 
+// A set holds up to thousands of values: a value's field name is made only
+// for the stop of one that cannot be read.
 bool Read_Value(FILE* f, int array, int index, int value, double* out) {
+  if (Joint_Read_Double(f, "", out)) return true;
   char field[READ_FIELD_SIZE];
   std::snprintf(field, sizeof field, "%s[%d].values[%d]", kArrayField[array], index, value);
-  return Joint_Read_Double(f, field, out);
+  Joint_Read_Name_Stop(field);
+  return false;
+}
+
+bool Name_Stop(int array, int index) {
+  char field[READ_FIELD_SIZE];
+  std::snprintf(field, sizeof field, "%s[%d].name", kArrayField[array], index);
+  Joint_Read_Name_Stop(field);
+  return false;
 }
 
 // The number before a name (dropped) and the name.
 bool Read_Name(FILE* f, int array, int index, LoadCaseEntry* e) {
-  char field[READ_FIELD_SIZE];
-  std::snprintf(field, sizeof field, "%s[%d].name", kArrayField[array], index);
   int dropped = 0;
-  if (!Joint_Read_Int(f, field, &dropped)) return false;
+  if (!Joint_Read_Int(f, "", &dropped)) return Name_Stop(array, index);
   char name[LOAD_NAME_SIZE];
-  if (!Joint_Read_Name(f, field, name, LOAD_NAME_SIZE)) return false;
+  if (!Joint_Read_Name(f, "", name, LOAD_NAME_SIZE)) return Name_Stop(array, index);
   Tilde_To_Blank(name);
   Trim_Blanks(name);
   std::memcpy(e->name, name, sizeof e->name);

@@ -383,8 +383,11 @@ int Material_Validate(MaterialRecord* rec, double t, OliDoc* report, int show_me
 
 void Material_Copy(const MaterialRecord* source, MaterialRecord* target) {
   if (!target || source == target) return;
-  Material_Init(target);
-  if (!source) return;
+  // The copy overwrites every field; only a missing source leaves a fresh record.
+  if (!source) {
+    Material_Init(target);
+    return;
+  }
   *target = *source;
   target->name[sizeof target->name - 1] = 0;
 }

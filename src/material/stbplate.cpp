@@ -81,8 +81,10 @@ int Plate_Validate(PlateRecord* plate, OliDoc* report, int show_messages, int fl
 
 void Plate_Copy(const PlateRecord* source, PlateRecord* target) {
   if (!target || source == target) return;
-  Plate_Init(target);
-  if (!source) return;
+  if (!source) {
+    Plate_Init(target);
+    return;
+  }
   Material_Copy(&source->material, &target->material);
   target->thickness = source->thickness;
   target->width = source->width;

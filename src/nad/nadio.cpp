@@ -28,16 +28,22 @@ int Skip_Blanks(FILE* file) {
 
 int Nad_Read_Line(FILE* file, char* buf, int capacity) {
   if (file == nullptr || buf == nullptr || capacity < 1) return 0;
+  // A key is looked for line by line through a whole position file, with
+  // one line per load combination: the stream is locked once per line, not
+  // once per byte.
+  flockfile(file);
   int n = 0;
-  int c = std::fgetc(file);
+  int c = getc_unlocked(file);
   if (c == EOF) {
+    funlockfile(file);
     buf[0] = 0;
     return 0;
   }
   while (c != EOF && c != '\n') {
     if (n < capacity - 1) buf[n++] = (char)c;
-    c = std::fgetc(file);
+    c = getc_unlocked(file);
   }
+  funlockfile(file);
   if (n > 0 && buf[n - 1] == '\r') --n;
   buf[n] = 0;
   return 1;
@@ -87,14 +93,66 @@ int Nad_Read_Word(FILE* file, char* buf, int capacity) {
   return 1;
 }
 
+namespace {
+
+constexpr int kLineKept = 1;
+constexpr int kLineSkipped = 2;
+
+// The next line as Nad_Read_Line reads it, or only skipped (kLineSkipped)
+// once its first bytes differ from both key and stop: a key is looked for
+// through a whole position file, one line per load combination. 0 at the end
+// of the stream.
+int Read_Candidate_Line(FILE* file, char* buf, int capacity, const char* key, size_t key_len, const char* stop,
+                        size_t stop_len) {
+  flockfile(file);
+  int c = getc_unlocked(file);
+  if (c == EOF) {
+    funlockfile(file);
+    buf[0] = 0;
+    return 0;
+  }
+  bool key_ok = true, stop_ok = stop_len > 0;
+  size_t i = 0;
+  int n = 0;
+  while (c != EOF && c != '\n') {
+    if (i < key_len && c != (unsigned char)key[i]) key_ok = false;
+    if (i < stop_len && c != (unsigned char)stop[i]) stop_ok = false;
+    ++i;
+    if (!key_ok && !stop_ok) {
+      while (c != EOF && c != '\n') c = getc_unlocked(file);
+      funlockfile(file);
+      buf[0] = 0;
+      return kLineSkipped;
+    }
+    if (n < capacity - 1) buf[n++] = (char)c;
+    c = getc_unlocked(file);
+  }
+  funlockfile(file);
+  if (n > 0 && buf[n - 1] == '\r') --n;
+  buf[n] = 0;
+  return kLineKept;
+}
+
+// Skipping decides as the comparison of the whole line would while the keys
+// fit the line and hold no line-end byte the line loses.
+bool Skippable_Key(const char* key, size_t len) {
+  return len < size_t(kLineCapacity - 1) && std::strchr(key, '\r') == nullptr;
+}
+
+}  // namespace
+
 int Nad_Find_Key_Line(FILE* file, const char* key, const char* stop_key, char* rest, int capacity) {
   if (rest != nullptr && capacity > 0) rest[0] = 0;
   if (file == nullptr || key == nullptr) return 0;
   long start = std::ftell(file);
   size_t key_len = std::strlen(key);
   size_t stop_len = stop_key ? std::strlen(stop_key) : 0;
+  const bool skip = Skippable_Key(key, key_len) && (!stop_key || Skippable_Key(stop_key, stop_len));
   char line[kLineCapacity];
-  while (Nad_Read_Line(file, line, sizeof line)) {
+  int got;
+  while ((got = skip ? Read_Candidate_Line(file, line, sizeof line, key, key_len, stop_key, stop_len)
+                     : Nad_Read_Line(file, line, sizeof line)) != 0) {
+    if (got == kLineSkipped) continue;
     if (std::strncmp(line, key, key_len) == 0) {
       if (rest != nullptr && capacity > 0) std::snprintf(rest, (size_t)capacity, "%s", line + key_len);
       return 1;

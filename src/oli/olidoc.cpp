@@ -86,6 +86,10 @@ OliDoc* Oli_Open_Document(const char* number, const char* title, int continue_fl
                           int suppress_numbering) {
   OliDoc* stream = Open_Prefixed_File(g_oli_file_path, "w");
   if (!stream) return nullptr;
+  // The platform asks the stream's position after every piece of text (to
+  // know whether a record starts on a fresh line); a stream that was never
+  // positioned asks the system each time, one that was keeps count itself.
+  std::fseek(stream, 0, SEEK_SET);
   const int app = CurOb_Application_Number();
 
   Oli_Init_Heading_Numbering(0, 0,

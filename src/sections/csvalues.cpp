@@ -7,14 +7,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "sections/dwqb.h"
+#include "sections/dwqbhook.h"
 #include "sections/dwqbplast.h"
+#include "sections/dwqbxsec.h"
 #include "sections/proflink.h"
 #include "sections/profvalues.h"
+#include "sections/xsinteg.h"
+#include "sections/xsvector.h"
 
 int g_csclass_plastic_moduli = 0;
 
@@ -699,9 +705,170 @@ void Csclass_Build_Section_Model(const ProfileRecord* p, const StiffenerBlock* s
   if (!b.refused) Place_Points(b, p->type, point_count, points);
 }
 
+namespace {
+
+// The batch run validates the same beam and column again in every load
+// combination; the thin-walled pass with its plastic moduli costs
+// milliseconds, so the values of a bare profile are kept per input. The key
+// holds every field the model and the values are built from and every
+// setting of the calculator and the plastic solver they depend on.
+class ValuesKey {
+ public:
+  template <class T>
+  void Add(const T& value) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    if (size_ + sizeof value > sizeof bytes_) {
+      overflow_ = true;
+      return;
+    }
+    std::memcpy(bytes_ + size_, &value, sizeof value);
+    size_ += sizeof value;
+  }
+  bool Usable() const { return !overflow_; }
+  bool operator==(const ValuesKey& other) const {
+    return size_ == other.size_ && std::memcmp(bytes_, other.bytes_, size_) == 0;
+  }
+
+ private:
+  unsigned char bytes_[640] = {};
+  size_t size_ = 0;
+  bool overflow_ = false;
+};
+
+// What is kept: the thin-walled pass of a bare profile, or the whole of
+// Profile_Compute_Section_Values (the pass and the values after it).
+constexpr int32_t kKeptPass = 0;
+constexpr int32_t kKeptProfileValues = 1;
+
+ValuesKey Key_Of(const ProfileRecord* p, int32_t kind, int mirror_angle) {
+  ValuesKey k;
+  for (int32_t v : {kind, p->status, p->type, p->rolled, p->through_welded_o, p->through_welded_u, p->hot_finished,
+                    p->material.kind, int32_t(mirror_angle)})
+    k.Add(v);
+  for (double v : {p->h, p->t_w, p->b_fo, p->t_fo, p->b_fu, p->t_fu, p->b_uo, p->b_uu, p->r_o, p->r_u, p->r_2o,
+                   p->r_2u, p->a_o, p->a_u})
+    k.Add(v);
+  // The pass reads the clear widths the profile values computed before it.
+  if (kind == kKeptPass)
+    for (double v : {p->d_w, p->c_fo, p->c_fu}) k.Add(v);
+  k.Add(p->name);
+  for (int v : {g_csclass_plastic_moduli, g_csclass_footprint_mode, g_dwqb_plastic_enabled, g_dwqb_thick_moments})
+    k.Add(v);
+  k.Add(g_xsinteg_flags);
+  k.Add(g_xsinteg_result_scales.values.v);
+  k.Add(g_xsinteg_result_scales.active);
+  k.Add(g_xsinteg_prestrain_factor);
+  const XsintegCurveModifier& m = g_xsinteg_curve_modifier;
+  for (double v : {m.threshold, m.lower_strain, m.lower_stress, m.lower_tangent, m.upper_strain, m.upper_stress,
+                   m.upper_tangent})
+    k.Add(v);
+  k.Add(m.flags);
+  // Made once a run from the first section's thickness.
+  const double* law = Dwqb_Default_Outline_Material();
+  k.Add(law != nullptr);
+  if (law)
+    for (int i = 0; i < XMASQUE_PARAM_COUNT; ++i) k.Add(law[i]);
+  return k;
+}
+
+struct KeptValues {
+  ValuesKey key;
+  ProfileRecord values;  // the record as its computation left it
+  int result;
+  bool refused;
+};
+
+constexpr int kKeptCount = 16;
+KeptValues kept[kKeptCount];
+int kept_used = 0;
+int kept_next = 0;
+int kept_hits = 0;
+
+void Keep(const ValuesKey& key, const ProfileRecord* p, int result) {
+  KeptValues& e = kept[kept_next];
+  kept_next = (kept_next + 1) % kKeptCount;
+  kept_used = std::min(kept_used + 1, kKeptCount);
+  e.key = key;
+  e.values = *p;
+  e.result = result;
+  e.refused = g_model_refused;
+}
+
+const KeptValues* Find_Kept(const ValuesKey& key) {
+  for (int i = 0; i < kept_used; ++i)
+    if (kept[i].key == key) return &kept[i];
+  return nullptr;
+}
+
+// The fields the kind of computation writes, and nothing else.
+void Restore(const KeptValues& e, int32_t kind, ProfileRecord* p) {
+  const ProfileRecord& v = e.values;
+  for (double ProfileRecord::*f : {&ProfileRecord::A, &ProfileRecord::y_s, &ProfileRecord::z_s, &ProfileRecord::y_M,
+                                   &ProfileRecord::z_M, &ProfileRecord::I_y, &ProfileRecord::I_z, &ProfileRecord::I_yz,
+                                   &ProfileRecord::I_T, &ProfileRecord::I_w, &ProfileRecord::alpha,
+                                   &ProfileRecord::W_pl_y, &ProfileRecord::W_pl_z})
+    p->*f = v.*f;
+  if (kind == kKeptProfileValues) {
+    for (double ProfileRecord::*f : {&ProfileRecord::d_w, &ProfileRecord::c_fo, &ProfileRecord::c_fu, &ProfileRecord::U,
+                                     &ProfileRecord::A_vy, &ProfileRecord::A_vz})
+      p->*f = v.*f;
+    p->symmetric = v.symmetric;
+  }
+  g_model_refused = e.refused;
+}
+
+// Stiffeners, openings and stress points are the cross-section program's
+// own sections: those, profiles without a shape of their own and the test
+// hooks are computed every time.
+bool May_Keep(const ProfileRecord* p) {
+  return p && p->status != PROFILE_NONE && !Dwqb_Get_Plastic_Solve_Hook() && !Dwqb_Get_Hook_Ops();
+}
+
+// The kept values of the key, else those computed now (and kept).
+template <class Compute>
+int Kept_Or_Computed(ProfileRecord* p, int32_t kind, int mirror_angle, Compute compute) {
+  const ValuesKey key = Key_Of(p, kind, mirror_angle);
+  if (!key.Usable()) return compute();
+  if (const KeptValues* e = Find_Kept(key)) {
+    ++kept_hits;
+    Restore(*e, kind, p);
+    return e->result;
+  }
+  const int result = compute();
+  Keep(key, p, result);
+  return result;
+}
+
+int Compute_Values(ProfileRecord* p, const StiffenerBlock* stiffener_blocks, const OpeningBlock* opening_blocks,
+                   int mirror_angle, int point_count, StressPoint* points);
+
+}  // namespace
+
+void Csclass_Forget_Section_Values(void) {
+  kept_used = kept_next = 0;
+}
+
+int Csclass_Kept_Section_Value_Hits(void) { return kept_hits; }
+
 int Csclass_Compute_Section_Values(ProfileRecord* p, const StiffenerBlock* stiffener_blocks,
                                    const OpeningBlock* opening_blocks, int mirror_angle, int point_count,
                                    StressPoint* points) {
+  const bool bare = May_Keep(p) && !stiffener_blocks && !opening_blocks && (!points || point_count <= 0);
+  if (!bare) return Compute_Values(p, stiffener_blocks, opening_blocks, mirror_angle, point_count, points);
+  return Kept_Or_Computed(p, kKeptPass, mirror_angle,
+                          [p, mirror_angle] { return Compute_Values(p, nullptr, nullptr, mirror_angle, 0, nullptr); });
+}
+
+int Csclass_Kept_Profile_Values(ProfileRecord* p, int (*compute)(ProfileRecord*)) {
+  if (!compute) return 1;
+  if (!May_Keep(p)) return compute(p);
+  return Kept_Or_Computed(p, kKeptProfileValues, 0, [p, compute] { return compute(p); });
+}
+
+namespace {
+
+int Compute_Values(ProfileRecord* p, const StiffenerBlock* stiffener_blocks, const OpeningBlock* opening_blocks,
+                   int mirror_angle, int point_count, StressPoint* points) {
   if (!p) return 1;
   // A section of the cross-section program is described by its own
   // descriptor: only whether one can be built.
@@ -820,3 +987,5 @@ int Csclass_Compute_Section_Values(ProfileRecord* p, const StiffenerBlock* stiff
     if (points[i].id >= 0 && points[i].line == 0) return 1;
   return result;
 }
+
+}  // namespace

@@ -67,6 +67,15 @@ int Csclass_Set_Plastic_Moduli_Flag(int flag);
 int Csclass_Compute_Section_Values(ProfileRecord* profile, const StiffenerBlock* stiffener_blocks,
                                    const OpeningBlock* opening_blocks, int mirror_angle, int point_count,
                                    StressPoint* points);
+// A bare profile (no blocks, no stress points) whose fields and calculator
+// settings equal one computed before gets the values kept from then; the
+// calculator's model and public values are then those of the last profile
+// actually computed. Forget drops what is kept; Hits counts the reuses.
+void Csclass_Forget_Section_Values(void);
+// The same for the whole of Profile_Compute_Section_Values: compute(profile)
+// runs only when no values are kept for the profile and the settings.
+int Csclass_Kept_Profile_Values(ProfileRecord* profile, int (*compute)(ProfileRecord*));
+int Csclass_Kept_Section_Value_Hits(void);
 // Builds the thin-walled model of the profile (after Dwqb_Reset); a profile
 // of status 2 builds nothing and leaves the calculator alone.
 void Csclass_Build_Section_Model(const ProfileRecord* profile, const StiffenerBlock* stiffener_blocks,

@@ -204,4 +204,6 @@ DwqbPlasticSolve Dwqb_Set_Plastic_Solve_Hook(DwqbPlasticSolve hook) {
   return old;
 }
 
+DwqbPlasticSolve Dwqb_Get_Plastic_Solve_Hook(void) { return solve_hook; }
+
 const DwqbMaterialKey* Dwqb_Cached_Material_Key(void) { return &cached_key; }

@@ -60,5 +60,6 @@ void Calc_Plastic_Variant(XmasqueSection* section, DwqbPlasticValues* out, const
 using DwqbPlasticSolve = int (*)(XmasqueSection* section, const XsintegVector4* target, double factor,
                                  const XsintegSolverControl* control, XsintegLimitResult* result, int mode);
 DwqbPlasticSolve Dwqb_Set_Plastic_Solve_Hook(DwqbPlasticSolve hook);
+DwqbPlasticSolve Dwqb_Get_Plastic_Solve_Hook(void);
 // The key of slot 1's section (for tests).
 const DwqbMaterialKey* Dwqb_Cached_Material_Key(void);

@@ -484,8 +484,9 @@ double Profile_Net_Area(const ProfileRecord* p, int second_leg, int n, double d,
   return area - n * d * t;
 }
 
-int Profile_Compute_Section_Values(ProfileRecord* p) {
-  if (!p) return 0;
+namespace {
+
+int Compute_Section_Values(ProfileRecord* p) {
   Corners c = Corner_Sizes(p);
   p->d_w = Web_Depth(p, c);
   p->c_fo = Profile_Clear_Flange_Width(p, 1);
@@ -506,4 +507,11 @@ int Profile_Compute_Section_Values(ProfileRecord* p) {
                  std::fabs(p->a_o - p->a_u) < 0.01 && std::fabs(p->r_o - p->r_u) < 0.01;
   // The warping constant stays as the thin-walled pass gave it.
   return pass;
+}
+
+}  // namespace
+
+int Profile_Compute_Section_Values(ProfileRecord* p) {
+  if (!p) return 0;
+  return Csclass_Kept_Profile_Values(p, Compute_Section_Values);
 }

@@ -242,6 +242,9 @@ TEST_F(LoadSet, RefusedAndDamagedForms) {
        READ_STOP_NOT_A_NUMBER},
       {"word", Old_Text(6, 0, " 1 x 3 4 5 6 7 8 9 10 11 12", "", ""), "loads.at_cut_system_axes[0].values[1]",
        READ_STOP_NOT_A_NUMBER},
+      {"word in the second array", Old_Text(6, 0, " 1 2 3 4 5 6 7 8 9 10 11 12", " 1 2 x 4 5 6 7 8 9 10 11 12", ""),
+       "loads.at_axes_intersection[0].values[2]", READ_STOP_NOT_A_NUMBER},
+      {"number before a name", " 6\n 0 1 0 0\n x A\n", "loads.at_cut_system_axes[0].name", READ_STOP_NOT_A_NUMBER},
   };
   for (const Case& c : cases) {
     Platform_Log_Clear();

@@ -323,6 +323,33 @@ TEST_F(SetFiles, FindSectionStopsAtTheStopKeyWithoutMoving) {
   std::fclose(f);
 }
 
+// Lines that begin otherwise are passed over; a line that only begins like
+// the key, one cut by a zero byte, an overlong one and a line end of CR LF
+// are told apart as whole lines.
+TEST_F(SetFiles, FindSectionAmongLinesThatAlmostMatch) {
+  FILE* f = std::tmpfile();
+  const std::string text = std::string("eins\n EC3 Param\n EC3 Paramexer 3\n") + std::string(600, 'a') + "\n" +
+                           std::string("\0 EC3 Parameter 4\n", 19) + "#NA\n EC3 Parameter 9\r\n#NAD 2\n" +
+                           " EC5 Parameter 8" + std::string(600, 'x') + "\n";
+  std::fwrite(text.data(), 1, text.size(), f);
+  std::rewind(f);
+  int value = -1;
+  EXPECT_EQ(Nad_Find_Section(f, " EC3 Parameter", "#NAD", &value), 1);
+  EXPECT_EQ(value, 9);
+  value = -1;
+  EXPECT_EQ(Nad_Find_Section(f, " EC5 Parameter", nullptr, &value), 1);
+  EXPECT_EQ(value, 8);
+  std::rewind(f);
+  const long at = std::ftell(f);
+  EXPECT_EQ(Nad_Find_Section(f, " EC5 Parameter", "#NAD", &value), 2);
+  EXPECT_EQ(std::ftell(f), at);
+  EXPECT_EQ(Nad_Find_Section(f, " EC3 Parameter 4", nullptr, &value), 0);
+  EXPECT_EQ(std::ftell(f), at);
+  // A key with a carriage return is compared on the whole line.
+  EXPECT_EQ(Nad_Find_Section(f, " EC3 Parameter 9\r", nullptr, &value), 0);
+  std::fclose(f);
+}
+
 // The old combined file of earlier versions: one "#NAD" entry per set.
 const char* kOldCombinedFile =
     "#NAD 3 «Alt-Eins»\n EC2 Parameter\n 1 1.5 1.15\n EC3 Parameter\n 1\n EC3-1 Parameter\n 0 1.0 1.1 1.25\n"

@@ -380,3 +380,133 @@ TEST_F(SectionValues, ModelOfAnAngle) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every value the pass writes, bit for bit.
+std::vector<double> Values_Of(const ProfileRecord& p) {
+  return {p.A, p.y_s, p.z_s, p.y_M, p.z_M, p.I_y, p.I_z, p.I_yz, p.I_T, p.I_w, p.alpha, p.W_pl_y, p.W_pl_z};
+}
+
+void Expect_Same_Bits(const std::vector<double>& a, const std::vector<double>& b) {
+  ASSERT_EQ(a.size(), b.size());
+  for (size_t i = 0; i < a.size(); ++i) EXPECT_EQ(std::memcmp(&a[i], &b[i], sizeof(double)), 0) << "value " << i;
+}
+
+// A load combination after the first gets the values of the same bare
+// profile without a new pass, the very bits of a pass of its own; a changed
+// dimension, a changed setting of the calculator and a profile with
+// stiffeners are computed anew.
+TEST_F(SectionValues, KeptValuesAreThoseOfAFreshPass) {
+  Csclass_Set_Plastic_Moduli_Flag(1);
+  g_dwqb_plastic_enabled = 1;
+  Csclass_Forget_Section_Values();
+  // The first plastic pass of a run makes the outline steel, which is then
+  // part of what every later pass depends on.
+  ProfileRecord other = Parametrised(PROFILE_I, 300, 7.1, 150, 10.7, 150, 10.7, 1, 15);
+  ASSERT_EQ(Csclass_Compute_Section_Values(&other, nullptr, nullptr, 0, 0, nullptr), 0);
+  ProfileRecord first = Ipe200();
+  ASSERT_EQ(Csclass_Compute_Section_Values(&first, nullptr, nullptr, 0, 0, nullptr), 0);
+  // Another profile in between leaves the calculator with its own model.
+  ASSERT_EQ(Csclass_Compute_Section_Values(&other, nullptr, nullptr, 0, 0, nullptr), 0);
+
+  const int hits = Csclass_Kept_Section_Value_Hits();
+  ProfileRecord again = Ipe200();
+  again.A = again.W_pl_y = 123.0;  // stale values are replaced
+  ASSERT_EQ(Csclass_Compute_Section_Values(&again, nullptr, nullptr, 0, 0, nullptr), 0);
+  EXPECT_EQ(Csclass_Kept_Section_Value_Hits(), hits + 1);
+  Expect_Same_Bits(Values_Of(again), Values_Of(first));
+
+  // The same after forgetting: a pass of its own gives the same bits.
+  Csclass_Forget_Section_Values();
+  ProfileRecord fresh = Ipe200();
+  ASSERT_EQ(Csclass_Compute_Section_Values(&fresh, nullptr, nullptr, 0, 0, nullptr), 0);
+  EXPECT_EQ(Csclass_Kept_Section_Value_Hits(), hits + 1);
+  Expect_Same_Bits(Values_Of(fresh), Values_Of(first));
+
+  struct Change {
+    const char* what;
+    void (*apply)(ProfileRecord*);
+    bool changes_values;  // with the outline model the thickness terms do not enter
+  };
+  const Change changes[] = {
+      {"web", [](ProfileRecord* p) { p->t_w = 6.0; }, true},
+      {"radius", [](ProfileRecord* p) { p->r_o = p->r_u = 10.0; }, true},
+      {"welded", [](ProfileRecord* p) { p->rolled = 0, p->a_o = p->a_u = 4.0; }, true},
+      {"plastic switch", [](ProfileRecord*) { Csclass_Set_Plastic_Moduli_Flag(0); }, true},
+      {"thickness terms", [](ProfileRecord*) { g_dwqb_thick_moments = 0; }, false},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    Csclass_Set_Plastic_Moduli_Flag(1);
+    g_dwqb_thick_moments = 1;
+    ProfileRecord changed = Ipe200();
+    c.apply(&changed);
+    const int before = Csclass_Kept_Section_Value_Hits();
+    Csclass_Compute_Section_Values(&changed, nullptr, nullptr, 0, 0, nullptr);
+    EXPECT_EQ(Csclass_Kept_Section_Value_Hits(), before);
+    if (c.changes_values) {
+      EXPECT_NE(Values_Of(changed), Values_Of(first));
+    }
+    // What was kept for the change is what a pass of its own gives.
+    ProfileRecord repeat = Ipe200();
+    c.apply(&repeat);
+    Csclass_Compute_Section_Values(&repeat, nullptr, nullptr, 0, 0, nullptr);
+    EXPECT_EQ(Csclass_Kept_Section_Value_Hits(), before + 1);
+    Expect_Same_Bits(Values_Of(repeat), Values_Of(changed));
+  }
+  Csclass_Set_Plastic_Moduli_Flag(1);
+  g_dwqb_thick_moments = 1;
+
+  // Stiffeners make the cross-section program's own section: never kept.
+  StiffenerBlock blocks[3] = {};
+  ProfileRecord stiffened = Ipe200();
+  const int before = Csclass_Kept_Section_Value_Hits();
+  Csclass_Compute_Section_Values(&stiffened, blocks, nullptr, 0, 0, nullptr);
+  Csclass_Compute_Section_Values(&stiffened, blocks, nullptr, 0, 0, nullptr);
+  EXPECT_EQ(Csclass_Kept_Section_Value_Hits(), before);
+}
+
+}  // namespace
+
+namespace {
+
+// Everything validation derives from the dimensions, bit for bit.
+std::vector<double> Derived_Of(const ProfileRecord& p) {
+  std::vector<double> v = {p.d_w, p.c_fo, p.c_fu, p.A_vy, p.A_vz, p.U, double(p.symmetric)};
+  for (double x : Values_Of(p)) v.push_back(x);
+  return v;
+}
+
+// A validation repeated in the next load combination gives the record of a
+// validation of its own, and does not run the section values again; a welded
+// profile of other throats is validated anew.
+TEST_F(SectionValues, RepeatedValidationKeepsEveryDerivedValue) {
+  Csclass_Set_Plastic_Moduli_Flag(1);
+  g_dwqb_plastic_enabled = 1;
+  ProfileRecord warm = Parametrised(PROFILE_I, 300, 7.1, 150, 10.7, 150, 10.7, 1, 15);
+  ASSERT_EQ(Profile_Validate(&warm, nullptr, 0, ""), 0);
+  Csclass_Forget_Section_Values();
+  ProfileRecord fresh = Ipe200();
+  ASSERT_EQ(Profile_Validate(&fresh, nullptr, 0, ""), 0);
+  const int hits = Csclass_Kept_Section_Value_Hits();
+  ProfileRecord again = Ipe200();
+  ASSERT_EQ(Profile_Validate(&again, nullptr, 0, ""), 0);
+  EXPECT_EQ(Csclass_Kept_Section_Value_Hits(), hits + 1);
+  Expect_Same_Bits(Derived_Of(again), Derived_Of(fresh));
+  // EN 10365 IPE 200: A = 28.48 cm², W_pl,y = 220.6 cm³.
+  EXPECT_NEAR(again.A, 2848.0, 0.01 * 2848.0);
+  EXPECT_NEAR(again.W_pl_y, 220.6e3, 0.005 * 220.6e3);
+
+  ProfileRecord welded = Parametrised(PROFILE_I, 200, 5.6, 100, 8.5, 100, 8.5, 0, 0);
+  welded.a_o = welded.a_u = 4.0;
+  ASSERT_EQ(Profile_Validate(&welded, nullptr, 0, ""), 0);
+  ProfileRecord thicker = welded;
+  thicker.a_o = thicker.a_u = 5.0;
+  const int before = Csclass_Kept_Section_Value_Hits();
+  ASSERT_EQ(Profile_Validate(&thicker, nullptr, 0, ""), 0);
+  EXPECT_EQ(Csclass_Kept_Section_Value_Hits(), before);
+  EXPECT_NE(thicker.c_fo, welded.c_fo);
+}
+
+}  // namespace
