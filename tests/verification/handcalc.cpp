@@ -576,12 +576,13 @@ void Row_Figures(Trail& t, const JointResult& r, const std::string& what) {
 // The input values the printout echoes, against the standards they come
 // from (a wrong echo means every figure after it is built on it).
 void Input_Figures(Trail& t, double gm1, const char* gm1_source) {
-  t.Figure("f_yb Schraube 10.9", "char. Streckgrenze fyb", 1, 900.0, "N/mm²", "EN 1993-1-8 Table 3.1");
-  t.Figure("f_ub Schraube 10.9", "char. Zugfestigkeit fub", 1, kFub, "N/mm²", "EN 1993-1-8 Table 3.1");
-  t.Figure("d_0 M24 normales Lochspiel", "Lochdurchmesser d0", 1, kD0, "mm", "EN 1090-2 Table 11: d + 2 mm (M16-M24)");
-  t.Figure("A_s M24", "Spannungsquerschnittsfläche As", 1, kAs / 100.0, "cm²", "ISO 898-1: A_s = 353 mm²");
-  t.Figure("f_y Stirnblech S355, t = 20", "char. Streckgrenze fyp", 1, kFy, "N/mm²", "EN 1993-1-1:2005 Table 3.1");
-  t.Figure("f_u Stirnblech S355, t = 20", "char. Zugfestigkeit fup", 1, kFu, "N/mm²", "EN 1993-1-1:2005 Table 3.1");
+  // The end-plate printout gives the uniform bolt set no lines of its own
+  // (f_yb, d_0, A_s are checked in V007, where the cover-plate splice lists
+  // the same M24 10.9); f_ub stands beside F_t,Rd. The uniform steel is
+  // printed as f_y, f_u: it is the end plate's.
+  t.Figure("f_ub Schraube 10.9", "fub =", 1, kFub, "N/mm²", "EN 1993-1-8 Table 3.1");
+  t.Figure("f_y Stirnblech S355, t = 20", "char. Streckgrenze fy", 1, kFy, "N/mm²", "EN 1993-1-1:2005 Table 3.1");
+  t.Figure("f_u Stirnblech S355, t = 20", "char. Zugfestigkeit fu", 1, kFu, "N/mm²", "EN 1993-1-1:2005 Table 3.1");
   t.Figure("γM0", "Beanspruchbarkeit von Querschnitten", 1, 1.00, "", "EN 1993-1-1 6.1 Note 2B");
   t.Figure("γM1", "Beanspruchbarkeit von Bauteilen bei Stabilitätsversagen", 1, gm1, "", gm1_source);
   t.Figure("γM2", "Beanspruchbarkeit von Schrauben, Schweißnähten, Blechen auf Lochleibung", 1, 1.25, "",
@@ -589,7 +590,7 @@ void Input_Figures(Trail& t, double gm1, const char* gm1_source) {
 }
 
 VerificationCase Case_Extended() {
-  VerificationCase c{"V001", 153, "Stirnblech überstehend IPE 400 an HE 300 B, S355, M24 10.9, 4 Reihen", {}, {}, false, ""};
+  VerificationCase c{"V001", 153, "Stirnblech überstehend IPE 400 an HE 300 B, S355, M24 10.9, 4 Reihen", {}, {}, false, "", 0, ""};
   Trail t{&c};
   Input_Figures(t, 1.10, "DIN EN 1993-1-1/NA NDP 6.1(1)");
   EndPlateJoint j = Extended_Joint();
@@ -598,7 +599,7 @@ VerificationCase Case_Extended() {
   t.Figure("M_j,Rd", "Mj,Rd = ▓(Ftr,Rd", -1, r.Mj / 1e6, "kNm", "hand: (6.25) Σ F_tr,Rd·h_r");
   t.Figure("S_j,ini", "Anfangsrotationssteifigkeit: Sj,ini", -1, r.Sj_ini / 1e6, "kNm/rad",
            "hand: (6.27), (6.29)-(6.31), Table 6.11");
-  t.Figure("V_j,Rd", "Vj,Rd = ▓Fvr,Rd", -1, r.Vj / 1e3, "kN", std::string("hand: ") + kTable34 + " shear with tension");
+  t.Figure("V_j,Rd", "Vj,Rd = ▓Fvr,Rd", 1, r.Vj / 1e3, "kN", std::string("hand: ") + kTable34 + " shear with tension");
   t.Figure("F_c,wc,Rd (Gk 2)", "Fc,w,Rd =", -1, r.Fc_wc / 1e3, "kN", "hand: (6.9), (6.11), (6.13), (6.14), γM1 = 1.10 (DE)");
   return c;
 }
@@ -623,7 +624,7 @@ EndPlateJoint Flush_Joint() {
 }
 
 VerificationCase Case_Flush() {
-  VerificationCase c{"V002", 153, "Stirnblech bündig IPE 400 an HE 300 B, Stegsteifen in der Druckzone", {}, {}, false, ""};
+  VerificationCase c{"V002", 153, "Stirnblech bündig IPE 400 an HE 300 B, Stegsteifen in der Druckzone", {}, {}, false, "", 0, ""};
   Trail t{&c};
   EndPlateJoint j = Flush_Joint();
   // The stiffeners' welds (a = 5 mm) carry less than the web alone, so the
@@ -640,7 +641,7 @@ VerificationCase Case_Flush() {
 
 // Two-sided: the flush joint on both sides, two combinations.
 VerificationCase Case_Two_Sided() {
-  VerificationCase c{"V003", 153, "zweiseitig, Stirnblech bündig, ausgeglichene und unausgeglichene Momente", {}, {}, false, ""};
+  VerificationCase c{"V003", 153, "zweiseitig, Stirnblech bündig, ausgeglichene und unausgeglichene Momente", {}, {}, false, "", 0, ""};
   Trail t{&c};
   EndPlateJoint j = Flush_Joint();
   // Combination 1: M_b1 = M_b2 = 150 kNm → β = 0 (Table 5.4); combination 2:
@@ -663,9 +664,15 @@ VerificationCase Case_Two_Sided() {
                          "M_pl,st,Rd = (2·b_st + t_wc)·t_st²/4·f_y/γM0 [kNm]") * 1e6;
   double vadd = t.Step(std::min(4.0 * mpl_fc, 2.0 * mpl_fc + 2.0 * mpl_st) / ds / 1e3, "(6.8): V_wp,add,Rd [kN]");
   double vwp = t.Step(r1.Vwp / 1e3 + vadd, "V_wp,Rd = (6.7) + (6.8) [kN]");
-  t.Figure("β Kombination 1", "Übertragungsparameter", 1, beta1, "", "hand: 5.3(9) (5.4)");
-  t.Figure("β Kombination 2", "Übertragungsparameter", 2, beta2, "", "hand: 5.3(9) (5.4)");
-  t.Figure("V_wp,Rd mit Steifen", "Vwp,Rd =", 1, vwp, "kN", "hand: (6.7) + (6.8), 6.2.6.1(4)");
+  // β is printed three times a side and combination: right 1, left 1,
+  // right 2, left 2; the 7th line is the right side of combination 2, the
+  // 10th its left side (β = |1 − 150/75| = 1).
+  const char* kBeta = "Übertragungsparameter (EC 3-1-8, 5.3(9))";
+  t.Figure("β Kombination 1", kBeta, 1, beta1, "", "hand: 5.3(9) (5.4)");
+  t.Figure("β Kombination 2 rechts", kBeta, 7, beta2, "", "hand: 5.3(9) (5.4)");
+  t.Figure("β Kombination 2 links", kBeta, 10, std::fabs(1.0 - 150.0 / 75.0), "", "hand: 5.3(9) (5.4), M_b1 = 75, M_b2 = 150");
+  t.Figure("V_wp,Rd mit Steifen", "plastische Schubtragfähigkeit mit Quersteifen Vwp,Rd", 1, vwp, "kN",
+           "hand: (6.7) + (6.8), 6.2.6.1(4)");
   t.Figure("V_wp,Ed Kombination 2", "Vwp,Ed", 2, vwp_ed, "kN", "hand: (5.3)");
   t.Figure("M_j,Rd rechts (Lk 1 maßgebend)", "Mj,Rd = ▓(Ftr,Rd", 1, r1.Mj / 1e6, "kNm", "hand: (6.25), β = 0");
   t.Figure("M_j,Rd links (Lk 1 maßgebend)", "Mj,Rd = ▓(Ftr,Rd", 2, r1.Mj / 1e6, "kNm", "hand: (6.25), β = 0");
@@ -676,7 +683,7 @@ VerificationCase Case_Two_Sided() {
 // End-plate beam splice IPE 400, plates 20 × 220, rows 60 outside and 70
 // inside both flanges.
 VerificationCase Case_Splice() {
-  VerificationCase c{"V004", 153, "Stirnblechstoß IPE 400 unter M und N, drei Punkte des M-N-Diagramms", {}, {}, false, ""};
+  VerificationCase c{"V004", 153, "Stirnblechstoß IPE 400 unter M und N, drei Punkte des M-N-Diagramms", {}, {}, false, "", 0, ""};
   Trail t{&c};
   EndPlateJoint j = Extended_Joint();
   j.has_column = false;
@@ -714,11 +721,15 @@ VerificationCase Case_Splice() {
 // (λ·N, λ·M) carried by row tensions F_r ≤ F_tr (rows 2 and 3 together at
 // most their group) and flange compressions C ≤ F_c,fb,Rd. For a given total
 // force the largest moment comes from filling the forces by falling height
-// (a one-dimensional fractional LP, solved greedily); λ by bisection. The
-// distributions are those of a rotation about one point: compression at the
-// bottom flange with tension in the rows above it, at the top flange with the
-// rows below it, at both flanges without row tension, or tension only; the
-// largest λ of the four counts.
+// (a one-dimensional fractional LP, solved greedily); λ by bisection. Every
+// row (0 ≤ F_r ≤ F_tr) and both flange points (0 ≤ C ≤ F_c,fb,Rd) take part
+// at once: the programme is a static plastic distribution, any equilibrium
+// within the resistances, not one rotation about a single centre of
+// compression. The distributions of a rotation about one point (bottom
+// flange with the rows above it, top flange with the rows below, both
+// flanges, tension only) are worked out beside it; under M with compression
+// the free programme may press the top flange while row 1 above it is in
+// tension, which no rotation gives (V015: 0.649 against 0.687).
 struct LpItem {
   double z;    // m from the beam axis, top positive
   double lo;   // kN; compression items run from −cap to 0
@@ -767,14 +778,17 @@ double Lp_Lambda(const std::vector<LpItem>& rows, const LpItem& top, const LpIte
       if ((state == 0 && r.z > bottom.z) || (state == 1 && r.z < top.z) || state == 3) items.push_back(r);
     if (state == 0 || state == 2) items.push_back(bottom);
     if (state == 1 || state == 2) items.push_back(top);
-    double l = t.Step(Lp_Lambda_One(items, group23, n, m), "λ with %s", names[state]);
-    best = std::max(best, l);
+    t.Step(Lp_Lambda_One(items, group23, n, m), "λ with %s (one centre of compression, for comparison)", names[state]);
   }
+  std::vector<LpItem> all = rows;
+  all.push_back(top);
+  all.push_back(bottom);
+  best = t.Step(Lp_Lambda_One(all, group23, n, m), "λ with every row and both flange points free (the programme)");
   return best;
 }
 
 VerificationCase Case_Splice_Lp(const char* key, const char* title, double n, double m) {
-  VerificationCase c{key, 153, title, {}, {}, false, ""};
+  VerificationCase c{key, 153, title, {}, {}, false, "", 0, ""};
   Trail t{&c};
   EndPlateJoint j = Extended_Joint();
   j.has_column = false;
@@ -789,15 +803,20 @@ VerificationCase Case_Splice_Lp(const char* key, const char* title, double n, do
   std::vector<LpItem> rows = {{zr / 1e3, 0, f1, false}, {zi / 1e3, 0, f2, true}, {-zi / 1e3, 0, f2, true},
                               {-zr / 1e3, 0, f1, false}};
   LpItem top{zc / 1e3, -fc, 0, false}, bottom{-zc / 1e3, -fc, 0, false};
+  // 6.2.7.2(9): the rows below a row with F_tr,Rd > 1.9·F_t,Rd are limited
+  // to a linear distribution; no row here reaches it, so it does not bind.
+  double lim = t.Step(1.9 * Bolt_Tension(j.f) / 1e3, "6.2.7.2(9): 1.9·F_t,Rd = 1.9·0.9·f_ub·A_s/γM2 [kN]");
+  t.Step(std::max(f1, f2), "largest F_tr,Rd [kN], below 1.9·F_t,Rd: no linear limitation (%s)",
+         std::max(f1, f2) <= lim ? "holds" : "DOES NOT HOLD");
   double lambda = t.Step(Lp_Lambda(rows, top, bottom, g23, n, m, t), "largest λ for N_Ed = %.0f kN, M_Ed = %.0f kNm", n, m);
   t.Figure("U = 1/λ (M-N-V-Programm)", "Maximale Ausnutzung: max U", -1, 1.0 / lambda, "",
-           "hand: 6.2.7.2 limits, plastic distribution as a linear programme");
+           "hand: 6.2.7.2 limits, static plastic distribution, all rows and both flanges free");
   return c;
 }
 
 // Welded beam-to-column joint IPE 400 to HE 300 B, a_f = 8 mm, no stiffeners.
 VerificationCase Case_Welded() {
-  VerificationCase c{"V005", 153, "geschweißt IPE 400 an HE 300 B ohne Steifen (Gk 1, 2, 3, 7)", {}, {}, false, ""};
+  VerificationCase c{"V005", 153, "geschweißt IPE 400 an HE 300 B ohne Steifen (Gk 1, 2, 3, 7)", {}, {}, false, "", 0, ""};
   Trail t{&c};
   Factors f;
   const ISection& b = kIPE400;
@@ -820,10 +839,10 @@ VerificationCase Case_Welded() {
   if (u_fb > 1.0) fcf = t.Step(fcf / u_fb, "F_c,fb,Rd/U (the welds govern) [kN]");
   double fmin = std::min({vwp, fc, ftw, fcf});
   double mj = t.Step(fmin * (b.h - b.tf) / 1e3, "6.2.7.2(1): M_j,Rd = min F · z, z = h_b − t_fb [kNm]");
-  t.Figure("V_wp,Rd (Gk 1)", "plastische Schubtragfähigkeit", 1, vwp, "kN", "hand: (6.7)");
+  t.Figure("V_wp,Rd (Gk 1)", "plastische Schubtragfähigkeit Vwp,Rd", 1, vwp, "kN", "hand: (6.7)");
   t.Figure("F_c,wc,Rd (Gk 2)", "Fc,w,Rd =", -1, fc, "kN", "hand: (6.9), (6.10)");
   t.Figure("F_t,wc,Rd (Gk 3)", "Ft,wc,Rd =", -1, ftw, "kN", "hand: (6.15), (6.16)");
-  t.Figure("F_c,fb,Rd (Gk 7)", "Fc,fb,Rd", -1, fcf, "kN", "hand: 6.2.6.7 with the flange welds (4.1)");
+  t.Figure("F_c,fb,Rd (Gk 7)", "Fc,f,Rd / max U", 1, fcf, "kN", "hand: 6.2.6.7 with the flange welds (4.1)");
   t.Figure("M_j,Rd", "Mj,Rd = FRd", -1, mj, "kNm", "hand: 6.2.7.2(1), Fig. 6.15 a)");
   return c;
 }
@@ -834,7 +853,7 @@ VerificationCase Case_Welded() {
 // in compression (6.2.6.7 (2)-(4)): at the column the combined section,
 // at the haunch end the beam web under the haunch flange (6.2.6.2).
 VerificationCase Case_Haunch() {
-  VerificationCase c{"V006", 154, "Rahmenecke mit Voute IPE 400, Voute aus IPE 400, an HE 300 B", {}, {}, false, ""};
+  VerificationCase c{"V006", 154, "Rahmenecke mit Voute IPE 400, Voute aus IPE 400, an HE 300 B", {}, {}, false, "", 0, ""};
   Trail t{&c};
   Factors f;
   f.gM1 = 1.00;
@@ -870,7 +889,7 @@ VerificationCase Case_Haunch() {
   t.Figure("F_c,f,Rd/cos α_v (Voute-Stütze)", "Fc,f,Rd/cos(", -1, fcf, "kN", "hand: 6.2.6.7(1),(2), web ≤ 20 %");
   t.Figure("F_c,w,Rd/sin α_v (Voute-Träger)", "Fc,w,Rd/sin(", -1, fcw_v, "kN", "hand: 6.2.6.7(3),(4), (6.9), (6.10)");
   t.Figure("F_c,v,Rd", "Fc,v,Rd =", -1, fcv, "kN", "hand: min of both joints");
-  t.Figure("V_wp,Rd (Gk 1)", "plastische Schubtragfähigkeit", 1, 0.9 * kFy * Shear_Area(kHE300B) / (kSqrt3 * f.gM0) / 1e3,
+  t.Figure("V_wp,Rd (Gk 1)", "plastische Schubtragfähigkeit Vwp,Rd", 1, 0.9 * kFy * Shear_Area(kHE300B) / (kSqrt3 * f.gM0) / 1e3,
            "kN", "hand: (6.7)");
   return c;
 }
@@ -879,7 +898,7 @@ VerificationCase Case_Haunch() {
 // M24 10.9 a side in each flange, pitch 70, end distance 50, gauge 100;
 // shear plane through the shank, single shear.
 VerificationCase Case_Cover_Plate() {
-  VerificationCase c{"V007", 165, "Laschenstoß IPE 400, Flanschlaschen 20 × 180, M24 10.9", {}, {}, false, ""};
+  VerificationCase c{"V007", 165, "Laschenstoß IPE 400, Flanschlaschen 20 × 180, M24 10.9", {}, {}, false, "", 0, ""};
   Trail t{&c};
   Factors f;
   double tpl = 20.0, bpl = 180.0;
@@ -904,13 +923,26 @@ VerificationCase Case_Cover_Plate() {
   // Block tearing of the plate (3.10.2(2), (3.9)): the two edge strips
   // outside the bolt lines (tension across e2 less half a hole, shear along
   // the rows) govern; the middle block between the lines gives
-  // 510·(100 − 26)·20/1.25 + 355·5000/√3 = 1628.6 kN.
+  // 490·(100 − 26)·20/1.25 + 355·5000/√3 = 1604.9 kN.
   double ant = 2.0 * (e2 - 0.5 * kD0) * tpl;
   double anv = 2.0 * (e1 + (rows - 1) * p1 - (rows - 0.5) * kD0) * tpl;
   double veff = t.Step((kFu * ant / f.gM2 + kFy * anv / (kSqrt3 * f.gM0)) / 1e3,
                        "(3.9): V_eff,1,Rd = f_u·A_nt/γM2 + f_y·A_nv/(√3·γM0), A_nt = %.0f, A_nv = %.0f mm² [kN]", ant, anv);
   t.Figure("F_v,Rd je Schraube", "Fv,Rd =", 1, fv, "kN", std::string("hand: ") + kTable34);
-  t.Figure("F_b,Rd Randschraube Lasche", "Fb,Rd =", 1, fb_end, "kN", std::string("hand: ") + kTable34 + " end bolt, f_u = 510");
+  // The printout shows bearing for the governing bolt only, bolt 3 next to
+  // the joint: in the beam flange (t_f = 13.5) it is the end bolt, 50 mm
+  // from the beam end; in the plate the force runs towards the plate's
+  // middle, so it bears on the pitch (α_b = p1/(3d0) − 1/4). The plate's
+  // own end bolt (e1 = 50, fb_end above) is not printed.
+  double fb_flange = t.Step(k1 * ab_end * kFu * kD * kIPE400.tf / f.gM2 / 1e3,
+                            "Table 3.4: F_b,Rd bolt 3 in the beam flange, α_b = e1/(3d0), t = t_f = %.1f [kN]", kIPE400.tf);
+  t.Figure("F_b,Rd Schraube 3 Trägerflansch", "Fb,Rd =", 1, fb_flange, "kN",
+           std::string("hand: ") + kTable34 + " end bolt, e1 = 50, f_u = 490");
+  t.Figure("F_b,Rd Schraube 3 Lasche", "Fb,Rd =", 2, fb_in, "kN",
+           std::string("hand: ") + kTable34 + " inner bolt, p1 = 70, f_u = 490");
+  t.Figure("f_yb Schraube 10.9", "char. Streckgrenze fyb", 1, 900.0, "N/mm²", "EN 1993-1-8 Table 3.1");
+  t.Figure("d_0 M24 normales Lochspiel", "Lochdurchmesser d0", 1, kD0, "mm", "EN 1090-2 Table 11: d + 2 mm (M16-M24)");
+  t.Figure("A_s M24", "Spannungsquerschnittsfläche As", 1, kAs / 100.0, "cm²", "ISO 898-1: A_s = 353 mm²");
   t.Figure("N_u,Rd Lasche", "Nu,Rd =", 1, nu, "kN", "hand: EN 1993-1-1 (6.7)");
   t.Figure("N_pl,Rd Lasche", "Npl,Rd =", 1, npl, "kN", "hand: EN 1993-1-1 (6.6)");
   t.Figure("V_eff,1,Rd Lasche", "Veff,1,Rd =", 1, veff, "kN", "hand: EN 1993-1-8 (3.9)");
@@ -918,14 +950,14 @@ VerificationCase Case_Cover_Plate() {
 }
 
 VerificationCase Case_Rules_2025() {
-  VerificationCase c{"V008", 153, "wie V001 nach den Regeln 2025 (Vergleich 2010)", {}, {}, false, ""};
+  VerificationCase c{"V008", 153, "wie V001 nach den Regeln 2025 (Vergleich 2010)", {}, {}, false, "", 0, ""};
   Trail t{&c};
   EndPlateJoint j = Extended_Joint();
   j.rules_2025 = true;
   JointResult r25 = End_Plate_Joint(j, t, 1.0, false);
   j.rules_2025 = false;
   JointResult r10 = End_Plate_Joint(j, t, 1.0, false);
-  t.Figure("V_wp,Rd 2025 (A_wp = h_c·t_wc)", "plastische Schubtragfähigkeit", 1, r25.Vwp / 1e3, "kN",
+  t.Figure("V_wp,Rd 2025 (A_wp = h_c·t_wc)", "plastische Schubtragfähigkeit Vwp,Rd", 1, r25.Vwp / 1e3, "kN",
            "hand: EN 1993-1-8:2024 V_wp,Rd = 0.9·f_y·h_c·t_wc/(√3·γM0)");
   t.Note(Fmt("2010 rules give V_wp,Rd = %.2f kN (A_vc) and F_t2,Rd = %.1f kN; 2025 F_t2,Rd = %.1f kN (α closed form)",
              r10.Vwp / 1e3, r10.Ftr[1] / 1e3, r25.Ftr[1] / 1e3));
@@ -942,13 +974,13 @@ VerificationCase Case_Rules_2025() {
   double z = t.Step(z_approx - (130.0 + 90.0) / 2.0, "h_r = z − (p_1 + p_2)/2 (= h_3) [mm]");
   double mpl_fc = kHE300B.b * kHE300B.tf * kHE300B.tf / 4.0 * kFy / j.f.gM0;
   double vadd = t.Step(4.0 * mpl_fc / z / 1e3, "V_wp,add,Rd = 4·M_pl,fc,Rd/z, M_pl,fc,Rd = b_fc·t_fc²/4·f_y [kN]");
-  t.Figure("V_wp,Rd 2025 mit Flanschbeitrag", "Vwp,Rd =", 1, r25.Vwp / 1e3 + vadd, "kN",
+  t.Figure("V_wp,Rd 2025 mit Flanschbeitrag", "plastische Schubtragfähigkeit zzgl. Beitrag des Stützenflanschs Vwp,Rd", 1, r25.Vwp / 1e3 + vadd, "kN",
            "hand: EN 1993-1-8:2024, 4·M_pl,fc,Rd/h_r, h_r = h_3");
   return c;
 }
 
 VerificationCase Case_Annex() {
-  VerificationCase c{"V009", 153, "wie V001 mit den empfohlenen Werten (Vergleich Deutschland: γM1 = 1.10)", {}, {}, false, ""};
+  VerificationCase c{"V009", 153, "wie V001 mit den empfohlenen Werten (Vergleich Deutschland: γM1 = 1.10)", {}, {}, false, "", 0, ""};
   Trail t{&c};
   t.Figure("γM1 (empfohlen)", "Beanspruchbarkeit von Bauteilen bei Stabilitätsversagen", 1, 1.00, "",
            "EN 1993-1-1 6.1 Note 2B");
@@ -963,9 +995,25 @@ VerificationCase Case_Annex() {
   return c;
 }
 
-VerificationCase Refused(const char* key, const char* title, const char* fault) {
-  VerificationCase c{key, 153, title, {}, {}, true, fault};
+VerificationCase Refused(const char* key, const char* title, const std::string& fault) {
+  VerificationCase c{key, 153, title, {}, {}, true, fault, 0, ""};
   c.steps.push_back(fault);
+  return c;
+}
+
+// A position with no bolt rows cannot be stored: the writer refuses the
+// count 0 and the program's data check never leaves it. The generator
+// therefore writes V001's file with the bolt-row count of the right side
+// set to 0 in place, as a damaged or hand-edited file would have it, and
+// the case checks that the reader refuses it: the refresh ends with 5
+// (data not readable), standard error names the field, nothing is designed
+// (no printout).
+VerificationCase Refused_By_Reader(const char* key, const char* title, const char* field) {
+  VerificationCase c = Refused(key, title, std::string("file with 0 bolt rows: the reader refuses ") + field + ", exit 5");
+  c.steps.push_back("V001's position file with the bolt-row count of the right side set to 0 (the last field of the "
+                    "line with the end-plate overhangs)");
+  c.reader_exit = 5;
+  c.reader_field = field;
   return c;
 }
 
@@ -982,7 +1030,7 @@ const std::vector<VerificationCase>& Verification_Cases() {
       Case_Cover_Plate(),
       Case_Rules_2025(),
       Case_Annex(),
-      Refused("V010", "wie V001 ohne Schraubenreihen", "no bolt rows: the end plate carries no tension"),
+      Refused_By_Reader("V010", "wie V001 ohne Schraubenreihen", "s0.bolt_rows"),
       Refused("V011", "wie V001 mit Stirnblechdicke 0", "end-plate thickness 0: no T-stub, no resistance"),
       Refused("V012", "wie V001, Träger höher als das Stirnblech", "end plate 300 mm long for a beam 400 mm deep"),
       Case_Splice_Lp("V013", "Stirnblechstoß, M-N-V-Programm: nur Moment", 0.0, 200.0),

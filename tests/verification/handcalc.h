@@ -28,6 +28,11 @@ struct VerificationCase {
   // result figure, and the batch refresh must not end as a design done.
   bool refused = false;
   std::string fault;  // what makes it undesignable
+  // A file the reader refuses before anything is designed: the refresh must
+  // end with this exit code, name the field on standard error and write no
+  // printout. 0 for a position that is read and then refused by the design.
+  int reader_exit = 0;
+  std::string reader_field;
 };
 
 // Every case, in the order of the table.

@@ -149,16 +149,21 @@ TEST(HandCalc, HaunchAgainstPaper) {
 // 456.6·0.32325 + 121.0·0.06325 = 295.5 kNm, λ = 295.5/200. Tension 300 kN
 // with 120 kNm: all three upper rows full (group 2-3 911.3), the bottom
 // flange 1220.7 − 300·λ ≤ 887: λ = ΣF·h/(120 + 300·0.19325) = 316.6/177.98 =
-// 1.779. Compression 600 kN with 120 kNm: bottom flange full (887.0), row 1
-// takes x = 887.0 − 600·λ: 0.26·x + 0.19325·887.0 = 120·λ → λ = 402.0/276 =
-// 1.4566 (both flanges in compression give at most 0.19325·600·λ = 116·λ <
-// 120·λ: nothing). N_j,t,Rd of the rows in tension: 309.4 + 456.6 +
+// 1.779. Compression 600 kN with 120 kNm: the programme lets every row and
+// both flanges carry force at once (a static distribution, not a rotation
+// about one centre): bottom flange full (887.0), row 1 full (309.43, each
+// unit of it gains 0.26 − 0.19325 m against the top flange), the top flange
+// C_t = 600·λ + 309.43 − 887.0; moments about the axis: 309.43·0.26 +
+// 887.0·0.19325 − 0.19325·C_t = 120·λ → λ = (0.06675·309.43 + 2·171.41)/
+// 235.95 = 1.5405. With the bottom flange alone as the centre of compression
+// λ would be 402.0/276 = 1.4566 (both flanges without rows give nothing:
+// e = 0.2 m lies outside the flanges). N_j,t,Rd of the rows in tension: 309.4 + 456.6 +
 // min(456.6, 911.3 − 456.6) = 1220.7 kN.
 TEST(HandCalc, SpliceMnPointsAgainstPaper) {
   EXPECT_NEAR(1.0 / Figure("V013", "U"), 295.5 / 200.0, 0.001);
   EXPECT_NEAR(Figure("V004", "M_j,Rd"), 295.5, 0.1);
   EXPECT_NEAR(1.0 / Figure("V014", "U"), 1.779, 0.001);
-  EXPECT_NEAR(1.0 / Figure("V015", "U"), 1.4566, 0.001);
+  EXPECT_NEAR(1.0 / Figure("V015", "U"), 1.5405, 0.001);
   EXPECT_NEAR(Figure("V004", "N_j,t,Rd"), 309.43 + 911.35, 0.1);
   EXPECT_NEAR(Figure("V004", "N_j,c,Rd"), 2.0 * 887.0, 0.2);
 }
@@ -271,6 +276,8 @@ TEST(VerifyRun, PassesOnMatchingPrintoutsAndFailsAtOnePercent) {
   fs::path dir = fs::path(testing::TempDir()) / ("jc_verify_printouts_" + std::to_string(getpid()));
   fs::create_directories(dir);
   for (const auto& c : Verification_Cases()) {
+    // A file the reader refuses leaves no printout.
+    if (c.reader_exit != 0) continue;
     // Per label its lines in order: a figure with occurrence k > 0 in line
     // k, one with −1 in a last line of its own; the other lines hold 0.
     std::string text = "#OLI_RESERVE 3.0000\n#SHOWPARA\n";

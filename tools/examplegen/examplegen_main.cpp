@@ -3,7 +3,9 @@
 //   examplegen <folder>          writes B001_01.INP and B001_01.TXT there
 //   examplegen --check <folder>  fails when the files there differ from these
 //   examplegen --verification <folder>  writes the positions of the
-//                                verification joints, V001_01.INP ... V009_01.INP
+//                                verification joints, V001_01.INP ... V015_01.INP
+//                                (V010 is V001 with 0 bolt rows, a file the
+//                                reader must refuse)
 //   examplegen --combinations N <folder>  writes the extended end-plate joint
 //                                of V001 with N load combinations as B100_01.INP
 // The library profiles come from the DATA folder (the build's data/), the
@@ -99,6 +101,7 @@ void Build_Example(JointData* j) {
 }
 
 constexpr int kSizeM24 = 8;  // row of g_fastener_size_tables
+constexpr int kDetailDetailed = 2;  // detail_mode of the printout control
 
 // The verification joints: IPE 400 to HE 300 B, S355, M24 10.9, with the
 // geometry the hand calculations of tests/verification use.
@@ -214,6 +217,12 @@ void Build_Verification(JointData* j, const std::string& key) {
     s->member.haunch_from_profile = 1;
     s->member.haunch_length = 1000.0;
     s->member.haunch_angle = 20.0;
+    // The corner is checked with an unstiffened column, as the hand
+    // calculation has it: the web's buckling under the flange forces is in
+    // ρ of the web in compression (6.2.6.2), and the separate buckling check
+    // needs stiffeners that bound the panel, so it is switched off rather
+    // than stiffeners added that would change every figure of the case.
+    j->check_buckling = 0;
   } else if (key == "V007") {
     m->connection_type = JOINT_BEAM_SPLICE;
     m->sides = SIDES_BOTH;
@@ -250,12 +259,17 @@ void Build_Verification(JointData* j, const std::string& key) {
   Uniform_S355_M24(j);
   // The undesignable positions, set after the uniform settings so that
   // nothing puts the fault right again before the record is written.
-  if (key == "V010") s->bolt_rows = 0;
   if (key == "V011") s->end_plate.thickness = 0.0;
   if (key == "V012") s->end_plate_overhang_top = s->end_plate_overhang_bottom = -50.0;
   // The uniform grade does not reach the haunch: it takes the beam's steel.
   if (key == "V006") s->member.haunch_profile.material = s->member.beam_profile.material;
   Check_Connection_Data(m, Joint_Frame_Corner_Geometry(m), nullptr, 0, 0);
+  // The checked figures are intermediate results: the detailed printout
+  // with them switched on, not the table the application starts with.
+  j->print_control.detail_mode = kDetailDetailed;
+  j->print_control.intermediate_results = 1;
+  j->print_control.additional_info = 1;  // the material's characteristic values
+  j->check_rotational_stiffness = 1;     // S_j,ini is a checked figure
   LoadCaseSet* loads = &j->loads;
   Load_Set_Alloc(loads, combinations, LOADS_AT_CUT_SYSTEM_AXES);
   if (key == "V003") {
@@ -330,6 +344,32 @@ bool Write_All(const std::string& path, const std::string& text) {
 }
 
 
+// V010: V001's input file with the right side's bolt-row count set to 0 in
+// place. The writer refuses 0 rows and the data check makes 0 one, so no
+// record can carry it; the case checks that the reader refuses such a file.
+// The count is the last field of the line that starts with the end-plate
+// overhangs; that line is found as the one that changes when the angle gap
+// (a field of the same line) is written with another value.
+std::string Without_Bolt_Rows(JointData* j) {
+  Build_Verification(j, "V001");
+  std::string plain = Input_Text(j);
+  int rows = j->model.side[0].bolt_rows;
+  j->model.side[0].angle_gap += 1.0;
+  std::string marked = Input_Text(j);
+  Free_Joint_Data(j);
+  if (plain.empty() || marked.empty()) return {};
+  size_t at = 0;
+  while (at < plain.size() && at < marked.size() && plain[at] == marked[at]) ++at;
+  size_t start = plain.rfind('\n', at);
+  start = start == std::string::npos ? 0 : start + 1;
+  size_t end = plain.find('\n', at);
+  if (at >= plain.size() || end == std::string::npos) return {};
+  size_t field = plain.rfind(' ', end);
+  if (field == std::string::npos || field < start || plain.substr(field + 1, end - field - 1) != std::to_string(rows))
+    return {};
+  return plain.substr(0, field + 1) + "0" + plain.substr(end);
+}
+
 // Writes one position (input and text file) into folder; 0 on success.
 int Write_Position(const std::string& folder, const std::string& key, const std::string& title, JointData* j) {
   std::string input = Input_Text(j);
@@ -381,6 +421,15 @@ int main(int argc, char** argv) {
       if (Nad_Activate_Set(set) != 0) {
         std::fprintf(stderr, "examplegen: the annex set %s is not installed under DATA\n", set);
         ++failures;
+        continue;
+      }
+      if (std::strcmp(v.key, "V010") == 0) {
+        std::string input = Without_Bolt_Rows(&joint);
+        if (input.empty() || !Write_All(folder + "/V010_01.INP", input) ||
+            !Write_All(folder + "/V010_01.TXT", std::string("1:") + v.title + "\n")) {
+          std::fprintf(stderr, "examplegen: V010 cannot be written in %s\n", folder.c_str());
+          ++failures;
+        }
         continue;
       }
       Build_Verification(&joint, v.key);

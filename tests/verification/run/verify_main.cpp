@@ -36,8 +36,9 @@ constexpr int kRefreshDone = 1;  // the batch refresh's exit code with its print
 
 // Starts program with args in folder, with the given environment additions;
 // the exit code, or -1 when it could not start or did not end normally.
+// Standard error goes to errors when given, else with standard output nowhere.
 int Run(const std::string& program, const std::vector<std::string>& args, const std::string& folder,
-        const std::vector<std::pair<std::string, std::string>>& env) {
+        const std::vector<std::pair<std::string, std::string>>& env, const std::string& errors = "") {
   pid_t pid = fork();
   if (pid < 0) return -1;
   if (pid == 0) {
@@ -49,6 +50,10 @@ int Run(const std::string& program, const std::vector<std::string>& args, const 
     argv.push_back(nullptr);
     int null_fd = open("/dev/null", O_WRONLY);
     if (null_fd >= 0) dup2(null_fd, 2), dup2(null_fd, 1);
+    if (!errors.empty()) {
+      int err_fd = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      if (err_fd >= 0) dup2(err_fd, 2);
+    }
     execv(program.c_str(), argv.data());
     _exit(127);
   }
@@ -131,8 +136,27 @@ int main(int argc, char** argv) {
           fs::copy_file(positions / (c.key + ext), folder / (c.key + ext), fs::copy_options::overwrite_existing);
         auto run_env = env;
         run_env.push_back({"JOINTCALC_APP", std::to_string(c.app)});
-        rc = Run((build / "jointcalc").string(), {c.key, "0", "1", "1", "-refresh"}, folder.string(), run_env);
+        rc = Run((build / "jointcalc").string(), {c.key, "0", "1", "1", "-refresh"}, folder.string(), run_env,
+                 (work / (c.key + ".err")).string());
         oli = folder / (c.key + "_01.OLI");
+      }
+      if (c.refused && c.reader_exit != 0) {
+        // Refused by the reader: its exit code, the field named on standard
+        // error, no printout. From a printout folder only the missing
+        // printout can be checked.
+        bool printout = fs::exists(oli);
+        bool named = !printouts.empty() ||
+                     Read_File(work / (c.key + ".err")).find(c.reader_field) != std::string::npos;
+        bool exit_ok = !printouts.empty() || rc == c.reader_exit;
+        bool ok = !printout && named && exit_ok;
+        ++checked;
+        if (!ok) ++failures;
+        std::string want = "Exit " + std::to_string(c.reader_exit) + ", " + c.reader_field;
+        std::string got = "Exit " + std::to_string(rc) + (named ? ", " + c.reader_field : ", Feld nicht genannt") +
+                          (printout ? ", Ausdruck" : "");
+        std::printf("      %-44s %12s %12s %8s%s %s\n", "vom Leser abgewiesen, kein Ausdruck", want.c_str(), got.c_str(),
+                    "-", ok ? " " : "!", c.fault.c_str());
+        continue;
       }
       if (c.refused) {
         // Refused: a printout that shows no moment resistance, and an exit
