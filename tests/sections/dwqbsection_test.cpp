@@ -131,7 +131,7 @@ TEST_F(DwqbOutlineValuesTest, RolledSectionsAgainstClosedFormsAndTables) {
     EXPECT_EQ(sv.I_omega, V(29));
     EXPECT_NEAR(sv.A_v_z, V(0) / V(33), 1e-12);
   }
-  // Part 4.122's closed forms of the IPE 200: A 2848.4 mm^2, I_y 1.9431e7 and
+  // The closed-form section values of the IPE 200: A 2848.4 mm^2, I_y 1.9431e7 and
   // I_z 1.4231e6 mm^4: within 0.1 %.
   Dwqb_Reset();
   BuildRolledI(20, 10, 0.56, 0.85, 1.2);
