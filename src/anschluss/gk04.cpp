@@ -27,20 +27,6 @@ constexpr double kNotComputed = 1.0e10;
 
 int Clamp_Count(int n) { return std::clamp(n, 0, GK04_MAX); }
 
-// The verdict on a resistance of the contract: 0, or 1 with its line.
-int Verdict(OliDoc* report, double F) {
-  const char* p = g_oli_line_prefix;
-  if (F < -kTol) {
-    if (report) Oli_Write_Text(report, "%s╬HWiderstand < 0 %s\n", p, Verdict_Failure_Mark());
-    return 1;
-  }
-  if (F < kTol) {
-    if (report) Oli_Write_Text(report, "%s╬HWiderstand = 0 %s\n", p, Verdict_Note_Mark());
-    return 1;
-  }
-  return 0;
-}
-
 // The state of one calculation: the fixed inputs, the positions and the
 // T-stub that each row and group refills.
 struct Calc {
@@ -630,7 +616,7 @@ int Gk04_Calc_Resistance(Gk04Record* r, OliDoc* report, int detail) {
   }
   double smallest = from < c.n ? r->F_t_fc_Rd[from] : 0.0;
   for (int i = from; i < c.n; ++i) smallest = std::min(smallest, r->F_t_fc_Rd[i]);
-  int result = Verdict(report, smallest);
+  int result = Gk_Resistance_Result(smallest, report);
 
   // 7. Groups.
   const int group_rows = std::min(Clamp_Count(r->group_rows), c.n);
@@ -666,7 +652,7 @@ int Gk04_Calc_Resistance(Gk04Record* r, OliDoc* report, int detail) {
             Oli_Write_Text(report, "\n");
             Gk_Indent(-0.3);
           }
-          result = Verdict(report, F);
+          result = Gk_Resistance_Result(F, report);
         }
       }
     }
@@ -745,7 +731,7 @@ int Gk04_Calc_Resistance(Gk04Record* r, OliDoc* report, int detail) {
               Gk_Indent(-0.3);
             }
           }
-          result = Verdict(report, r->F_group);
+          result = Gk_Resistance_Result(r->F_group, report);
         }
       } else {
         int a = first, size = 2;
@@ -788,7 +774,7 @@ int Gk04_Calc_Resistance(Gk04Record* r, OliDoc* report, int detail) {
             Oli_Write_Text(report, ",  %d Reihen\n", r->group_rows_result);
             Gk_Indent(-0.3);
           }
-          result = Verdict(report, r->F_group);
+          result = Gk_Resistance_Result(r->F_group, report);
         } else {
           r->group_rows_result = 0;
           r->F_group = r->l_eff_group = 0.0;

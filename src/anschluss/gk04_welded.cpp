@@ -28,19 +28,6 @@ constexpr int kMaxReductions = 99;
 
 double Filler(const Gk04Record* r) { return g_ec3_edition == 1 && r->filler_flag ? r->f_u_fm : 0.0; }
 
-int Verdict(OliDoc* report, double F) {
-  const char* p = g_oli_line_prefix;
-  if (F < -kTol) {
-    if (report) Oli_Write_Text(report, "%s╬HWiderstand < 0 %s\n", p, Verdict_Failure_Mark());
-    return 1;
-  }
-  if (F < kTol) {
-    if (report) Oli_Write_Text(report, "%s╬HWiderstand = 0 %s\n", p, Verdict_Note_Mark());
-    return 1;
-  }
-  return 0;
-}
-
 // The stiffened result that the unstiffened flange is compared with.
 struct Stiffened {
   double F;
@@ -94,7 +81,7 @@ int Unstiffened(Gk04Record* r, OliDoc* report, int detail, const Stiffened* s) {
       Oli_Write_Text(report, "\n");
       if (detail >= 1) Gk_Indent(-0.3);
     }
-    return Verdict(report, F);
+    return Gk_Resistance_Result(F, report);
   }
   // 5.
   if (F > s->F - kTol) {
@@ -105,7 +92,7 @@ int Unstiffened(Gk04Record* r, OliDoc* report, int detail, const Stiffened* s) {
         Oli_Write_Text(report, "%sSteifen nicht wirksam %s\n", p, Verdict_Note_Mark());
       }
     }
-    return Verdict(report, F);
+    return Gk_Resistance_Result(F, report);
   }
   r->F_t_fc_Rd_welded = s->F;
   r->b_eff_b_fc_welded = s->b;
@@ -116,7 +103,7 @@ int Unstiffened(Gk04Record* r, OliDoc* report, int detail, const Stiffened* s) {
     Oli_Write_Text(report, " ê  Tragfähigkeit des ausgesteiften Stützenflanschs F╬\\t,fc,Rd╬r = %.2lf kN,  b╬\\eff,b,fc╬r = %.1lf mm\n",
                    s->F * 0.001, s->b);
   }
-  return Verdict(report, s->F);
+  return Gk_Resistance_Result(s->F, report);
 }
 
 // The heading of the unstiffened flange after dropped stiffeners.
@@ -221,7 +208,7 @@ int Full_Depth(Gk04Record* r, OliDoc* report, int detail) {
     }
   }
   if (report && detail >= 2) Gk_Indent(-0.3);
-  return Verdict(report, F);
+  return Gk_Resistance_Result(F, report);
 }
 
 int Partial_Depth(Gk04Record* r, OliDoc* report, int detail) {

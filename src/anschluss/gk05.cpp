@@ -30,19 +30,6 @@ constexpr double kPi = 3.14159265358979323846;
 
 int Clamp_Count(int n) { return std::clamp(n, 0, GK05_MAX); }
 
-int Verdict(OliDoc* report, double F) {
-  const char* p = g_oli_line_prefix;
-  if (F < -kTol) {
-    if (report) Oli_Write_Text(report, "%s╬HWiderstand < 0 %s\n", p, Verdict_Failure_Mark());
-    return 1;
-  }
-  if (F < kTol) {
-    if (report) Oli_Write_Text(report, "%s╬HWiderstand = 0 %s\n", p, Verdict_Note_Mark());
-    return 1;
-  }
-  return 0;
-}
-
 void Error_Line(OliDoc* report, int message_flag, const char* line, const char* box) {
   if (report) Oli_Write_Text(report, "%s%s %s\n", g_oli_line_prefix, line, Verdict_Failure_Mark());
   if (message_flag) PrintMessage("%s", box);
@@ -622,7 +609,7 @@ int Gk05_Calc_Resistance(Gk05Record* r, OliDoc* report, int detail) {
       Oli_Write_Text(report, "\n");
       Gk_Indent(-0.3);
     }
-    result = Verdict(report, r->F_t_ep_Rd[0]);
+    result = Gk_Resistance_Result(r->F_t_ep_Rd[0], report);
     if (c.n < 2 || r->single_row == 0) return finish(result);
   }
 
@@ -738,7 +725,7 @@ int Gk05_Calc_Resistance(Gk05Record* r, OliDoc* report, int detail) {
     if (r->single_row >= 0 && r->single_row != i) continue;
     smallest = std::min(smallest, r->F_t_ep_Rd[i]);
   }
-  result = Verdict(report, smallest);
+  result = Gk_Resistance_Result(smallest, report);
 
   // 6. Groups.
   int last_available = n_g - 1;
@@ -808,7 +795,7 @@ int Gk05_Calc_Resistance(Gk05Record* r, OliDoc* report, int detail) {
           Oli_Write_Text(report, "\n");
           Gk_Indent(-0.3);
         }
-        result = Verdict(report, r->F_group);
+        result = Gk_Resistance_Result(r->F_group, report);
       }
     } else {
       int a = first_inner, size = 2;
@@ -852,7 +839,7 @@ int Gk05_Calc_Resistance(Gk05Record* r, OliDoc* report, int detail) {
           Oli_Write_Text(report, ",  %d Reihen\n", r->group_rows_result);
           Gk_Indent(-0.3);
         }
-        if (!any) result = Verdict(report, 0.0);
+        if (!any) result = Gk_Resistance_Result(0.0, report);
       } else {
         r->group_rows_result = 0;
         r->F_group = r->l_eff_group = 0.0;
