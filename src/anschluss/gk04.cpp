@@ -449,7 +449,8 @@ Gk04Record* Gk04_Clear_Result(Gk04Record* r) {
   r->F_group = r->l_eff_group = 0.0;
   r->F_t_fc_Rd_welded = r->b_eff_b_fc_welded = 0.0;
   for (int i = 0; i < GK04_MAX; ++i) {
-    r->F_t_fc_Rd[i] = r->l_eff[i] = r->l_eff_min[i] = r->l_eff_min_single[i] = r->delta_F[i] = r->m_2[i] = r->m[i] = 0.0;
+    r->F_t_fc_Rd[i] = r->l_eff[i] = r->l_eff_min[i] = r->l_eff_min_single[i] = 0.0;
+    r->delta_F[i] = r->m_2[i] = r->m[i] = 0.0;
     r->l_eff_g[i] = r->F_g[i] = 0.0;
     r->group_first[i] = r->group_last[i] = -1;
   }

@@ -82,10 +82,10 @@ struct GkTstubGroup {
 // (an inner row).
 int Gk_Tstub_Group_Pitch(const double* pitches, int first, int last, int i, double delta, const char* limit_symbol,
                          OliDoc* report, int detail, double* pitch, bool* middle);
-// Distance check and effective lengths of row (index from 0) of the group
-// with the row's T-stub filled in, added to the group; -1 when they fail (the
-// line written), else 0.
-int Gk_Tstub_Group_Add_Row(TstubRecord* t, int kind, double d_p, OliDoc* report, int detail, int row,
+// Distance check and effective lengths of one row (row_index from 0) of the
+// group with the row's T-stub filled in, added to the group; -1 when they
+// fail (the line written), else 0.
+int Gk_Tstub_Group_Add_Row(TstubRecord* t, int kind, double d_p, OliDoc* report, int detail, int row_index,
                            GkTstubGroup* group);
 // After a group was computed: l_eff_min of each of its rows (n slots) becomes
 // the smaller of itself and the row's share in the group. The stiffness of a

@@ -1085,8 +1085,8 @@ void Web_Plate_Length(const Ctx& c) {
     if (welded)
       Oli_Write_Text(c.doc, "%s  b╬\\eff,Gk4╬r = %.1lf mm,  b╬\\eff,Gk2╬r = %.1lf mm\n", P(), k.b_eff_fc, k.b_eff_c_wc);
     else
-      Oli_Write_Text(c.doc, "%s  l╬\\eff,1,Gk4╬r = %.1lf mm,  b╬\\eff,Gk2╬r = %.1lf mm\n", P(), k.fc_l_eff_single_row[0],
-                     k.b_eff_c_wc);
+      Oli_Write_Text(c.doc, "%s  l╬\\eff,1,Gk4╬r = %.1lf mm,  b╬\\eff,Gk2╬r = %.1lf mm\n", P(),
+                     k.fc_l_eff_single_row[0], k.b_eff_c_wc);
   }
 }
 

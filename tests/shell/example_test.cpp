@@ -327,7 +327,8 @@ void Stiffness_By_Hand(ExampleByHand& x, double row3_leff) {
   const double alpha = std::max(4.0 + 1.25 * 40.0 / m, std::min(4.0 + 1.67 * (40.0 / m) * std::pow(m / m2, 2.0 / 3.0), 8.0));
   const double row2_alone = std::min(2.0 * kPi * m, alpha * m);
   const double row2_group = std::min(kPi * m + 170.0, 0.5 * 170.0 + alpha * m - (2.0 * m + 0.625 * 40.0));
-  const double k5[3] = {0.9 * 90.0 * 8000.0 / std::pow(mx, 3.0), 0.9 * std::min(row2_alone, row2_group) * 8000.0 / std::pow(m, 3.0),
+  const double k5[3] = {0.9 * 90.0 * 8000.0 / std::pow(mx, 3.0),
+                        0.9 * std::min(row2_alone, row2_group) * 8000.0 / std::pow(m, 3.0),
                         0.9 * row3_leff * 8000.0 / std::pow(m, 3.0)};
   const double h[3] = {334.65, 244.65, 74.65};
   double kh = 0.0, kh2 = 0.0;
