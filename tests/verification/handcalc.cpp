@@ -892,9 +892,10 @@ VerificationCase Case_Haunch() {
   // Class (EN 1993-1-1 Table 5.2, S355: ε = √(235/f_y)): the web in bending
   // between the weld legs, the flange outstand beside them.
   double eps = t.Step(std::sqrt(235.0 / kFy), "EN 1993-1-1 Table 5.2: ε = √(235/f_y)");
-  double cw = t.Step((hw - 2.0 * sv) / tw, "web in bending c/t = (h − 2·t_f − 2·s_v)/t_w, 83ε = %.2f < c/t ≤ 124ε = %.2f: class 3",
-                     83.0 * eps, 124.0 * eps);
-  double cf = t.Step((bfv - tw - 2.0 * sv) / 2.0 / tfc, "flange outstand c/t = (b_f − t_w − 2·s_v)/(2·t_f) ≤ 9ε = %.2f: class 1", 9.0 * eps);
+  double cw = t.Step((hw - 2.0 * sv) / tw, "web in bending (72ε, 83ε, 124ε = %.2f, %.2f, %.2f): c/t = (h − 2·t_f − 2·s_v)/t_w",
+                     72.0 * eps, 83.0 * eps, 124.0 * eps);
+  double cf = t.Step((bfv - tw - 2.0 * sv) / 2.0 / tfc, "flange outstand (9ε, 10ε, 14ε = %.2f, %.2f, %.2f): c/t = (b_f − t_w − 2·s_v)/(2·t_f)",
+                     9.0 * eps, 10.0 * eps, 14.0 * eps);
   int cls = cw > 124.0 * eps ? 4 : cw > 83.0 * eps ? 3 : cw > 72.0 * eps ? 2 : 1;
   if (cf > 14.0 * eps) cls = 4;
   else if (cf > 10.0 * eps) cls = std::max(cls, 3);
