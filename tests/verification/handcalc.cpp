@@ -694,6 +694,8 @@ VerificationCase Case_Two_Sided() {
   const char* kVcw = "Vc,w,Ed = (Md1-Md2)/z - (Vc1-Vc2)/2";
   t.Figure("V_wp,Ed Kombination 2 rechts", kVcw, 1, vwp_ed, "kN", "hand: (5.3), z = z_eq (6.31), V_c1 = V_c2 = 0");
   t.Figure("V_wp,Ed Kombination 2 links", kVcw, 2, -vwp_ed, "kN", "hand: (5.3), M_b1 = 75, M_b2 = 150, z = z_eq");
+  // The component method's check of the web panel prints the ratio only.
+  t.Figure("V_wp,Ed/V_wp,Rd Kombination 2", "Vc,w,Ed/Vwp,Rd", 1, vwp_ed / vwp, "", "hand: (5.3) over (6.7) + (6.8)");
   t.Figure("M_j,Rd rechts (Lk 1 maßgebend)", "Mj,Rd = ▓(Ftr,Rd", 1, r1.Mj / 1e6, "kNm", "hand: (6.25), β = 0");
   t.Figure("M_j,Rd links (Lk 1 maßgebend)", "Mj,Rd = ▓(Ftr,Rd", 2, r1.Mj / 1e6, "kNm", "hand: (6.25), β = 0");
   return c;

@@ -132,11 +132,12 @@ TEST(HandCalc, Rules2025CompressionTakesTheWebPanelArea) {
 
 // Two-sided, the web-panel shear of combination 2 by (5.3) with z = z_eq:
 // 75 kNm over the equivalent lever arm, the same on both sides with the
-// sign of M_b1 − M_b2.
+// sign of M_b1 − M_b2; over V_wp,Rd with the stiffeners 261.09/955.61.
 TEST(HandCalc, TwoSidedWebPanelShear) {
   double right = Figure("V003", "V_wp,Ed Kombination 2 rechts");
   EXPECT_NEAR(right, 75.0e3 / 287.26, 0.05);
   EXPECT_DOUBLE_EQ(Figure("V003", "V_wp,Ed Kombination 2 links"), -right);
+  EXPECT_NEAR(Figure("V003", "V_wp,Ed/V_wp,Rd"), 261.09 / 955.61, 0.0005);
 }
 
 // Two-sided: balanced moments give β = 0, M_b2 = M_b1/2 gives β = 0.5.
