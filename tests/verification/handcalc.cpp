@@ -935,6 +935,8 @@ VerificationCase Case_Haunch() {
                       "(6.9): F_c,wb,Rd, k_wc = 1, γM1 = 1.00 [kN]");
   double fcw_v = t.Step(fcw / std::sin(alpha), "in the haunch flange F_c,wb,Rd/sin α_v [kN]");
   double fcv = t.Step(std::min(fcf, fcw_v), "F_c,v,Rd = min of both joints [kN]");
+  t.Figure("W_el,v mit 0.2·t_w (Voute-Stütze)", "elastisches Widerstandsmoment Wel,v", 1, wel / 1e3, "cm³",
+           "hand: EN 1993-1-1 (6.14), welded I, 6.2.6.7(1) web 0.2·t_w");
   t.Figure("F_c,f,Rd/cos α_v (Voute-Stütze)", "Fc,f,Rd/cos(", -1, fcf, "kN",
            "hand: 6.2.6.7(1),(2), class 3, W_el with 0.2·t_w (h > 600 mm)");
   t.Figure("F_c,w,Rd/sin α_v (Voute-Träger)", "Fc,w,Rd/sin(", -1, fcw_v, "kN", "hand: 6.2.6.7(3),(4), (6.9), (6.10)");

@@ -163,6 +163,7 @@ TEST(HandCalc, CoverPlateAgainstPaper) {
 // 39.5, b_eff = 212.0, ω = 0.899, λ_p = 1.180, ρ = 0.704: 0.899·0.704·212.0·
 // 8.6·355 = 409.4 kN, /sin 20° = 1197 kN; so the joint haunch-column governs.
 TEST(HandCalc, HaunchAgainstPaper) {
+  EXPECT_NEAR(Figure("V006", "W_el,v"), 2051.36, 0.01);
   EXPECT_NEAR(Figure("V006", "F_c,f,Rd/cos"), 1033.8, 0.1);
   EXPECT_NEAR(Figure("V006", "F_c,w,Rd/sin"), 1197.0, 1.0);
   EXPECT_DOUBLE_EQ(Figure("V006", "F_c,v,Rd"), Figure("V006", "F_c,f,Rd/cos"));
