@@ -31,6 +31,7 @@ constexpr int kBookmarkStart = 16;
 constexpr int kBookmarkEnd = 17;
 constexpr int kKindDiagonal = 1;
 constexpr int kKindSpliceModel = 2;
+constexpr double kAngleShown = 0.1;  // degrees
 
 // The kind of the second model the last build made, from the caller's
 // record (the working copy of a diagonal corner is already a splice).
@@ -88,6 +89,11 @@ int Compute_Copy(JointData& c, int i, OliDoc* doc, int mode, int interactive, co
 double Nchw_Second_Model_Plate_Offset(double thickness, double beta) {
   const double t = std::tan(beta * kPi / 180.0 - kPi / 2.0);
   return std::fabs(t) > 1e-12 ? thickness / t : 0.0;
+}
+
+void Nchw_Write_Inclination(OliDoc* doc, double beam_angle) {
+  if (doc && std::fabs(beam_angle) > kAngleShown)
+    Oli_Write_Text(doc, " mit einer Neigung von %.2lf° gegen die Horizontale", beam_angle);
 }
 
 int Nchw_Second_Model_Kind(const JointData* w) {
@@ -204,6 +210,18 @@ int Nchw_Second_Model_Combination(JointData* work, int i, int side, int open_sec
       v[0] = ws.N_d;
       v[1] = ws.turned ? -ws.M_d : ws.M_d;
       v[2] = ws.turned ? -ws.V_d : ws.V_d;
+    }
+  }
+  if (doc && kind == kKindDiagonal && mode > 0) {
+    const int graphics = c.print_control.graphics;
+    Oli_Write_Text(doc, "%s%sBerechnungsmodell:╬r Stützenstoß", g_oli_line_prefix, graphics && mode > 1 ? "╬_" : "");
+    Nchw_Write_Inclination(doc, c.model.side[0].member.beam_angle);
+    Oli_Write_Text(doc, "\n");
+    // The detail drawing of the copy belongs to a later version; the
+    // remembered scale stays.
+    if (graphics && c.print_control.sketches && c.print_control.detail_mode > 0) {
+      Oli_End_Text_Block(doc);
+      Verdict_Write_Note_Line(doc, "Detailzeichnung nicht dargestellt");
     }
   }
   CombinationResults& cc = c.results[i];
