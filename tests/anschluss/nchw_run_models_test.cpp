@@ -176,38 +176,49 @@ int Recording_Cuts(const ConnectionModel* m, double* e6, double* top) {
   return 1;
 }
 
-// The side with the tension plate is computed as welded to the column:
-// with the beam inclined at α_b = 10° the face of the 20 mm end plate no
-// longer counts, so the upper column cut moves up by tan(10°)·20 =
-// 3.527 mm (hand); the distance between the cuts stays. Side kind and cuts
+// The side with the tension plate is computed as welded to the column, so
+// the 20 mm end plate no longer lies between beam and column: with the beam
+// inclined at α_b = 10° the upper column cut moves up by tan(10°)·20 =
+// 3.527 mm (hand); with a haunch at α_v = 20° as well, the haunch flange
+// meets the column tan(20°)·20 = 7.279 mm higher, so the distance between
+// the cuts changes by 3.527 - 7.279 = -3.753 mm (hand). Side kind and cuts
 // are back as they were after every combination, whatever their number.
-TEST_F(RunModels, TensionPlateSideMovesTheUpperColumnCut) {
-  JointData* j = Joint(JOINT_FRAME_CORNER, 1, SIDE_END_PLATE);
-  Add_Tension_Plate(j);
-  j->model.side[0].member.beam_angle = 10.0;
-  j->model.side[0].member.haunch_angle = 10.0;
-  Load_Set_Alloc(&j->loads, 100, LOADS_AT_CUT_SYSTEM_AXES);
-  for (int i = 0; i < 100; ++i) j->loads.at_cut_system_axes[i].values[1] = 40e6 + 1e5 * i;
-  s_cuts.clear();
-  Nchw_Register_Column_Cut_Geometry(Recording_Cuts);
-  Nchw_Run_Calculation(j, nullptr);
-  const ColumnBlock& given = g_joint_work.model.column;
-  const double shift = std::tan(10.0 * kDegree) * 20.0;
-  EXPECT_NEAR(shift, 3.527, 0.0005);
-  ASSERT_GT(given.stiffener_spacing, 0.001);
-  int welded = 0;
-  for (const CutsSeen& c : s_cuts) {
-    if (c.side_kind == SIDE_WELDED) {
-      ++welded;
-      EXPECT_NEAR(c.top, given.stiffener_top_level - shift, 1e-9);
-      EXPECT_EQ(c.spacing, given.stiffener_spacing);
-    } else {
-      EXPECT_EQ(c.top, given.stiffener_top_level);
+TEST_F(RunModels, TensionPlateSideMovesTheColumnCuts) {
+  for (bool haunched : {false, true}) {
+    JointData* j = Joint(JOINT_FRAME_CORNER, 1, SIDE_END_PLATE);
+    Add_Tension_Plate(j);
+    SideMemberBlock& b = j->model.side[0].member;
+    b.beam_angle = 10.0;
+    b.haunch_angle = haunched ? 20.0 : 10.0;
+    b.haunch_length = haunched ? 300.0 : 0.0;
+    b.haunch = haunched;
+    Load_Set_Alloc(&j->loads, 100, LOADS_AT_CUT_SYSTEM_AXES);
+    for (int i = 0; i < 100; ++i) j->loads.at_cut_system_axes[i].values[1] = 40e6 + 1e5 * i;
+    s_cuts.clear();
+    Nchw_Register_Column_Cut_Geometry(Recording_Cuts);
+    Nchw_Run_Calculation(j, nullptr);
+    Nchw_Register_Column_Cut_Geometry(nullptr);
+    const ColumnBlock& given = g_joint_work.model.column;
+    ASSERT_EQ(g_joint_work.model.side[0].member.haunch, haunched ? 1 : 0);
+    const double shift_b = std::tan(10.0 * kDegree) * 20.0;
+    const double shift_v = std::tan(20.0 * kDegree) * 20.0;
+    EXPECT_NEAR(shift_b, 3.527, 0.0005);
+    EXPECT_NEAR(shift_b - shift_v, -3.753, 0.0005);
+    ASSERT_GT(given.stiffener_spacing, 0.001);
+    int welded = 0;
+    for (const CutsSeen& c : s_cuts) {
+      if (c.side_kind == SIDE_WELDED) {
+        ++welded;
+        EXPECT_NEAR(c.top, given.stiffener_top_level - shift_b, 1e-9) << haunched;
+        EXPECT_NEAR(c.spacing, given.stiffener_spacing + (haunched ? shift_b - shift_v : 0.0), 1e-9) << haunched;
+      } else {
+        EXPECT_EQ(c.top, given.stiffener_top_level);
+        EXPECT_EQ(c.spacing, given.stiffener_spacing);
+      }
     }
+    EXPECT_EQ(welded, 100) << haunched;
+    EXPECT_EQ(g_joint_work.model.side[0].side_kind, SIDE_END_PLATE);
   }
-  EXPECT_GE(welded, 100);
-  EXPECT_EQ(g_joint_work.model.side[0].side_kind, SIDE_END_PLATE);
-  Nchw_Register_Column_Cut_Geometry(nullptr);
 }
 
 // --- Contents bookmarks ------------------------------------------------------
