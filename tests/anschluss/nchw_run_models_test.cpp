@@ -145,6 +145,17 @@ TEST_F(RunModels, ModelLineNamesTheModel) {
           EXPECT_EQ(after.find("#OLI_YPOS 1 0.3000\n"), 0u) << label << "\n" << after;
           EXPECT_EQ(after.find("Detailzeichnung"), std::string::npos) << label;
         }
+        if (c.variant != 3) continue;
+        // The column-side splice names its model too; its drawing would
+        // follow whenever graphics and sketches are on.
+        const std::string copy_line = prefix + (graphics && mode > 1 ? "╬_" : "") +
+                                      "Berechnungsmodell:╬r Stützenstoß mit einer Neigung von -45.00° gegen die "
+                                      "Horizontale\n";
+        const size_t copy_at = text.find(copy_line, at);
+        ASSERT_NE(copy_at, std::string::npos) << label;
+        EXPECT_EQ(Count(text, copy_line), 2) << label;
+        const std::string copy_after = text.substr(copy_at + copy_line.size(), 200);
+        EXPECT_EQ(copy_after.find("Detailzeichnung nicht dargestellt !") != std::string::npos, graphics == 1) << label;
       }
     }
   }
