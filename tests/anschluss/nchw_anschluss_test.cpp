@@ -330,7 +330,9 @@ TEST_F(CalculationRun, WithoutDocumentTheSameResults) {
     ASSERT_EQ(j->results_count, kCount);
     // The corner is designed; the default end-plate joints stop in
     // component 7 after their T-stubs, welds and stiffnesses.
-    if (c.type == JOINT_FRAME_CORNER) EXPECT_EQ(j->proof_failed, 0);
+    if (c.type == JOINT_FRAME_CORNER) {
+      EXPECT_EQ(j->proof_failed, 0);
+    }
     for (int run = 0; run < 2; ++run) {
       Nchw_Run_Calculation(j, nullptr);
       EXPECT_TRUE(blocks(j) == printed) << c.app << " " << c.side_kind << " " << c.detail << " run " << run;
