@@ -4,7 +4,10 @@
 // way the results register computes. Reports the time of a run and the time
 // per combination; the slope benchmark gives the fixed cost of a run and the
 // cost of one more combination from runs with 1 and 1000 combinations in the
-// same iteration.
+// same iteration. The printout benchmark writes the printout file of the same
+// position in the process under each printout mode (0 minimal, 1 standard,
+// 2 detailed as the position has it, 3 the table, 4 the governing
+// combination), to show what the printout lines of a combination cost.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -131,6 +134,40 @@ void BM_BatchCalculation(benchmark::State& state) {
   fs::current_path(here);
 }
 BENCHMARK(BM_BatchCalculation)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_BatchPrintout(benchmark::State& state) {
+  const int mode = int(state.range(0));
+  const int count = int(state.range(1));
+  Work_Folder work;
+  fs::path here = fs::current_path();
+  if (work.path.empty() || !Write_Position(work.path, count)) {
+    state.SkipWithError("examplegen could not write the position");
+    return;
+  }
+  std::string error = Open_Position(work.path);
+  if (!error.empty()) {
+    state.SkipWithError(error.c_str());
+    fs::current_path(here);
+    return;
+  }
+  g_joint.print_control.detail_mode = mode;
+  for (auto _ : state) {
+    if (Write_Printout_File() != 0) {
+      state.SkipWithError("the printout could not be written");
+      break;
+    }
+  }
+  std::error_code ec;
+  state.counters["printout_kB"] = double(fs::file_size(work.path / "B100_01.OLI", ec)) / 1024.0;
+  state.counters["per_combination"] =
+      benchmark::Counter(double(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  fs::current_path(here);
+}
+BENCHMARK(BM_BatchPrintout)
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {1, 100}})
+    ->ArgNames({"mode", "combinations"})
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 
 // Fixed cost and one more combination from the same iteration: the joint
 // with 1 and with 1000 combinations computed one after the other.
