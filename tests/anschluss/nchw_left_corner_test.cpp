@@ -156,6 +156,35 @@ TEST_F(LeftCorner, StaticsSignsGiveTheSameDesign) {
   }
 }
 
+// A T-joint of variant 2 entered on the right: with the equilibrium option
+// its stem (the model beam) takes the forces that balance the two halves of
+// the through beam, T1 and T2 (by hand, A = 0: N = V1 + V2 = 30 kN,
+// V = N1 − N2 = 20 kN); without it the stem's own entered triple T3 (15 kN,
+// 40 kNm, 25 kN). A stem entered without forces and the option off carries
+// nothing, and that is what is designed.
+TEST_F(LeftCorner, TJointStemFromEquilibriumOrAsEntered) {
+  struct Case {
+    int equilibrium;
+    bool stem_given;
+    double N_d, V_d;  // kN
+  };
+  const Case cases[] = {{1, false, 30.0, 20.0}, {1, true, 30.0, 20.0}, {0, true, 15.0, 25.0}, {0, false, 0.0, 0.0}};
+  for (const Case& c : cases) {
+    const std::string what = "equilibrium " + std::to_string(c.equilibrium) + " stem " + std::to_string(c.stem_given);
+    JointData* j = Corner(2, SIDES_RIGHT, LOADS_AT_CUT_SYSTEM_AXES);
+    j->model.connection_type = JOINT_T_JOINT;
+    j->custom_settings = 1;
+    j->equilibrium_column_forces = c.equilibrium;
+    Put(j, 0, kBeam);
+    if (c.stem_given) Put(j, 2, {15e3, 40e6, 25e3});
+    const Design d = Run(j);
+    ASSERT_EQ(j->proof_failed, 0) << what;
+    EXPECT_NEAR(d.side.N_d, c.N_d * 1e3, 1e-6) << what;
+    EXPECT_NEAR(d.side.V_d, c.V_d * 1e3, 1e-6) << what;
+    EXPECT_EQ(d.U > 0.05, c.N_d > 0.0) << what;
+  }
+}
+
 // --- The model alone ---------------------------------------------------------
 
 class LeftCornerModel : public StiffnessTest {
