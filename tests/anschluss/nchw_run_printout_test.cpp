@@ -25,6 +25,7 @@
 #include "material/dwqbblock.h"
 #include "nad/nad.h"
 #include "oli/olipara.h"
+#include "oli/uoliwrt.h"
 #include "oli/verdict.h"
 
 namespace {
@@ -40,8 +41,14 @@ class RunPrintout : public JointTest {
     // it once the library is up (component 7).
     g_dwqb_plastic_enabled = 1;
   }
+  // The printout as the program writes it into a document it opened: the
+  // heading numbering of a fresh document, contents down to level 6.
   static std::string Printout(JointData* j) {
     return nadtest::Written([&](FILE* f) {
+      Oli_Init_Heading_Numbering(0, 0, OLI_HEADINGS_INLINE);
+      Oli_Set_Numbered_Levels(6);
+      Oli_Set_Bookmark_Levels(1);
+      Oli_Para_Reset();
       Nchw_Run_Calculation(j, f);
       Oli_End_Text_Block(f);
     });
@@ -99,15 +106,15 @@ TEST_F(RunPrintout, TableModeReprintsTheChosenCombinationLast) {
 
   const std::vector<std::string> order = {
       "Biegesteifer Trägeranschluss  ╬SEN 1993-1-8",
-      "╬tEingabeprotokoll",
-      "╬tErgebnistabelle",
-      "╬tEndergebnis",
-      "╬tAusgewählte Bemessungsparameter des nationalen Anhangs",
-      "╬tVorschriften",
+      ". Eingabeprotokoll",
+      ". Ergebnistabelle",
+      ". Endergebnis",
+      ". Ausgewählte Bemessungsparameter des nationalen Anhangs",
+      ". Vorschriften",
       "EN 1993-1-8, Eurocode 3",
       "#OLI_BOOKMARK 19 =2\n",
-      "#OLI_BOOKMARK 16 «╬@6. Lk 2»",
-      "╬tLk 2\n",
+      ". Lk 2»\n",
+      ". Lk 2\n",
       "Bemessungsgrößen",
       "Nachweise",
       "#OLI_BOOKMARK 20 =2\n",
@@ -165,15 +172,15 @@ TEST_F(RunPrintout, ReprintedCombinationByMode) {
     j->print_control.detail_mode = c.mode;
     j->print_control.detailed_combination = c.f;
     const std::string text = Printout(j);
-    EXPECT_EQ(text.find("╬tErgebnistabelle") != std::string::npos, c.mode == 3) << c.mode << " " << c.f;
-    const size_t closing = text.find("╬tVorschriften");
+    EXPECT_EQ(text.find(". Ergebnistabelle") != std::string::npos, c.mode == 3) << c.mode << " " << c.f;
+    const size_t closing = text.find(". Vorschriften");
     ASSERT_NE(closing, std::string::npos) << c.mode << " " << c.f;
     if (!c.heading) {
       EXPECT_EQ(Count(text, "#OLI_BOOKMARK 19 "), 0u) << c.mode << " " << c.f << "\n" << text;
       continue;
     }
     EXPECT_EQ(Count(text, "#OLI_BOOKMARK 19 "), 1u) << c.mode << " " << c.f;
-    const size_t heading = text.find(std::string("╬t") + c.heading + "\n");
+    const size_t heading = text.find(std::string(". ") + c.heading + "\n");
     EXPECT_NE(heading, std::string::npos) << c.mode << " " << c.f << "\n" << text;
     EXPECT_GT(heading, closing) << c.mode << " " << c.f;
     EXPECT_EQ(j->governing_combination, 4);
@@ -186,7 +193,7 @@ TEST_F(RunPrintout, ReprintedCombinationByMode) {
   j->print_control.detail_mode = 3;
   j->print_control.detailed_combination = -2;
   const std::string text = Printout(j);
-  const size_t heading = text.find("╬tLk 2\n");
+  const size_t heading = text.find(". Lk 2\n");
   ASSERT_NE(heading, std::string::npos) << text;
   EXPECT_NE(text.find("Nachweise", heading), std::string::npos);
   EXPECT_EQ(Count(text, "#OLI_BOOKMARK 19 "), Count(text, "#OLI_BOOKMARK 20 "));
@@ -286,7 +293,7 @@ TEST_F(RunPrintout, EquilibriumRowOfTheRun) {
   e[2].values[1] = 50e6;
   e[2].values[2] = 40e3;
   const std::string text = Printout(j);
-  const size_t final_result = text.find("╬tEndergebnis");
+  const size_t final_result = text.find(". Endergebnis");
   ASSERT_NE(final_result, std::string::npos) << text;
   const std::string summary = text.substr(final_result);
   EXPECT_NE(summary.find("       Gleichgewicht  \n Lk      ▓H      ▓V      ▓M\n"), std::string::npos) << summary;
