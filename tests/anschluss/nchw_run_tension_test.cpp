@@ -140,13 +140,19 @@ TEST_F(TensionPlateRun, HundredCombinationsTheLoadedOneGoverns) {
     EXPECT_NE(s.find("Nachweisergebnis"), std::string::npos) << k;
     const bool plate = Moment(k) > 0.0;
     EXPECT_EQ(s.find(". Zuglasche - Schraubenverbindungen") != std::string::npos, plate) << k;
-    if (plate) EXPECT_GT(r.side[0].U_z, 0.0) << k;
-    else EXPECT_EQ(r.side[0].U_z, 0.0) << k;
+    if (plate) {
+      EXPECT_GT(r.side[0].U_z, 0.0) << k;
+    } else {
+      EXPECT_EQ(r.side[0].U_z, 0.0) << k;
+    }
   }
   EXPECT_EQ(j->governing_combination, kGoverning);
   EXPECT_DOUBLE_EQ(j->governing_U, j->results[kGoverning - 1].U);
-  for (int k = 1; k <= kCount; ++k)
-    if (k != kGoverning) EXPECT_LT(j->results[k - 1].U, j->governing_U) << k;
+  for (int k = 1; k <= kCount; ++k) {
+    if (k != kGoverning) {
+      EXPECT_LT(j->results[k - 1].U, j->governing_U) << k;
+    }
+  }
   char line[96];
   std::snprintf(line, sizeof line, "Maximale Ausnutzung [Lk %d]:╬r ╬tmax U = %.3lf", kGoverning, j->governing_U);
   EXPECT_NE(text.find(line), std::string::npos);
