@@ -24,6 +24,7 @@
 #include "anschluss/nchw_anschluss.h"
 #include "anschluss/nchw_frame.h"
 #include "anschluss/nchw_results.h"
+#include "anschluss/nchw_tension.h"
 #include "core/memory.h"
 #include "material/dwqbblock.h"
 #include "nad/nad.h"
@@ -248,6 +249,47 @@ TEST_F(TensionPlateRun, FailureListStaysBounded) {
   EXPECT_EQ(text.find(Verdict_Proof_Ok_Text()), std::string::npos);
   // Every combination was still computed and printed.
   for (int k = 1; k <= kCount; ++k) EXPECT_FALSE(Section(text, k).empty()) << k;
+}
+
+// A tension plate that passes the data check but cannot be checked (no
+// thickness): in every combination the plate's step reports it was not
+// completed, the side's plate utilisation and the combination's are -1, and
+// the final result is the negative verdict.
+TEST_F(TensionPlateRun, PlateThatCannotBeCheckedIsACalculationError) {
+  JointData* j = Position();
+  j->model.tension_strap_t = 0.0;
+  const std::string text = Printout(j);
+  ASSERT_EQ(j->results_count, kCount);
+  for (int k = 1; k <= kCount; ++k) {
+    if (Moment(k) < 0.0) continue;
+    EXPECT_EQ(j->results[k - 1].side[0].U_z, -1.0) << k;
+    EXPECT_EQ(j->results[k - 1].U, -1.0) << k;
+  }
+  EXPECT_LE(j->governing_U, 0.0);
+  EXPECT_NE(text.find(Verdict_Not_Assured_Text()), std::string::npos);
+  EXPECT_EQ(text.find(Verdict_Proof_Ok_Text()), std::string::npos);
+  ASSERT_NE(g_joint_work.results, nullptr);
+  EXPECT_EQ(Nchw_Check_Tension_Plate(0, &g_joint_work.results[0], nullptr, 0), 1);
+  g_joint_work.model.tension_strap_t = 15.0;
+  EXPECT_EQ(Nchw_Check_Tension_Plate(0, &g_joint_work.results[0], nullptr, 0), 0);
+}
+
+// Such a combination is not designed: it is listed, the proof-impossible
+// flag is set (the batch refresh's answer), the first one governs. (Without
+// that, combination 10, which bends the corner the other way and fails for
+// its own reason, is the first failed one and governs, and combinations 1
+// to 9 are not listed.)
+TEST_F(TensionPlateRun, PlateThatCannotBeCheckedLeavesThePositionNotDesigned) {
+  GTEST_SKIP() << "needs the run to mark a combination failed when the tension-plate step returns 1 (nchw_anschluss.cpp)";
+  JointData* j = Position();
+  j->model.tension_strap_t = 0.0;
+  const std::string text = Printout(j);
+  EXPECT_EQ(j->proof_failed, 1);
+  EXPECT_EQ(j->governing_combination, 1);
+  EXPECT_NE(text.find("s.  Lk 1, Lk 2, Lk 3, Lk 4, Lk 5, Lk 6, Lk 7, Lk 8, Lk 9 ... "), std::string::npos)
+      << text.substr(text.find(". Endergebnis"));
+  Nchw_Run_Calculation(j, nullptr);
+  EXPECT_EQ(j->proof_failed, 1);
 }
 
 // Runs after the first ask the heap for the same blocks each time, with and
