@@ -116,7 +116,7 @@ int Compute_Group(Calc& c, int first, int last, double delta, bool test_all, dou
   OliDoc* report = c.report;
   const int detail = c.detail;
   const char* p = g_oli_line_prefix;
-  GkTstubGroup group = {0.0, 0.0, c.e_2s, 0.0, 0.0, 0.0, 2};
+  GkTstubGroup group = {0.0, 0.0, c.e_2s, 0.0, 0.0, 0.0, 2, {}};
   for (int i = first; i <= last; ++i) {
     const bool heading = report && detail >= 2;
     if (heading) Oli_Write_Text(report, "%s╬HReihe %d\n", p, i + 1);
@@ -161,11 +161,13 @@ int Compute_Group(Calc& c, int first, int last, double delta, bool test_all, dou
     c.t.b_p = c.b_fc;
     if (beside) c.t.b_st = c.b_fc;
     c.t.distance_check_mode = r->distance_check;
-    if (Gk_Tstub_Group_Add_Row(&c.t, TSTUB_COLUMN_FLANGE, c.d_p, report, detail, &group)) return -1;
+    if (Gk_Tstub_Group_Add_Row(&c.t, TSTUB_COLUMN_FLANGE, c.d_p, report, detail, i, &group)) return -1;
   }
-  return Gk_Tstub_Group_Resistance(&c.t, TSTUB_COLUMN_FLANGE, "Stützenflansch", &group, last - first + 1,
-                                   r->pitches[std::max(first, last - 1)], r->four_bolt_method, r->distance_check,
-                                   c.b_fc, c.b_ep, report, detail, F, l_eff);
+  const int s = Gk_Tstub_Group_Resistance(&c.t, TSTUB_COLUMN_FLANGE, "Stützenflansch", &group, last - first + 1,
+                                          r->pitches[std::max(first, last - 1)], r->four_bolt_method,
+                                          r->distance_check, c.b_fc, c.b_ep, report, detail, F, l_eff);
+  if (s == 0) Gk_Tstub_Group_Lower_Row_Lengths(&group, r->l_eff_min, c.n);
+  return s;
 }
 
 void Group_Heading(OliDoc* report, int detail, const char* title, int rows, const char* where) {
@@ -447,7 +449,8 @@ Gk04Record* Gk04_Clear_Result(Gk04Record* r) {
   r->F_group = r->l_eff_group = 0.0;
   r->F_t_fc_Rd_welded = r->b_eff_b_fc_welded = 0.0;
   for (int i = 0; i < GK04_MAX; ++i) {
-    r->F_t_fc_Rd[i] = r->l_eff[i] = r->l_eff_min[i] = r->delta_F[i] = r->m_2[i] = r->m[i] = 0.0;
+    r->F_t_fc_Rd[i] = r->l_eff[i] = r->l_eff_min[i] = r->l_eff_min_single[i] = 0.0;
+    r->delta_F[i] = r->m_2[i] = r->m[i] = 0.0;
     r->l_eff_g[i] = r->F_g[i] = 0.0;
     r->group_first[i] = r->group_last[i] = -1;
   }
@@ -471,7 +474,14 @@ int Gk04_Calc_Resistance(Gk04Record* r, OliDoc* report, int detail) {
   c.pf.gamma_M0 = r->gamma_M0;
   c.pf.gamma_M2 = r->gamma_M2;
   c.pf.gamma_M7 = r->gamma_M7;
+  bool singles_kept = false;
+  auto keep_singles = [&]() {
+    if (singles_kept) return;
+    singles_kept = true;
+    for (int i = 0; i < GK04_MAX; ++i) r->l_eff_min_single[i] = r->l_eff_min[i] > 1.0e9 ? 0.0 : r->l_eff_min[i];
+  };
   auto finish = [&](int result) {
+    keep_singles();
     for (int i = 0; i < GK04_MAX; ++i)
       if (r->l_eff_min[i] > 1.0e9) r->l_eff_min[i] = 0.0;
     Oli_Para_Set_Left_Indent(indent);
@@ -598,6 +608,8 @@ int Gk04_Calc_Resistance(Gk04Record* r, OliDoc* report, int detail) {
     r->l_eff[i] = c.t.l_eff;
     r->delta_F[i] = c.t.delta_F;
   }
+
+  keep_singles();
 
   // 6. Row summary.
   const int from = first_computed < 0 ? c.n : first_computed;

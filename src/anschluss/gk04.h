@@ -92,7 +92,10 @@ struct Gk04Record {
   double l_eff_group;
   double F_t_fc_Rd_welded;
   double b_eff_b_fc_welded;
+  // Per row the smallest effective length alone or as part of a computed
+  // group (what the stiffness takes), and the smallest alone.
   double l_eff_min[GK04_MAX];
+  double l_eff_min_single[GK04_MAX];
   double delta_F[GK04_MAX];
   double m_2[GK04_MAX];
   double m[GK04_MAX];

@@ -155,7 +155,7 @@ int Compute_Group(Calc& c, int first, int last, double delta, double* F, double*
   OliDoc* report = c.report;
   const int detail = c.detail;
   const char* p = g_oli_line_prefix;
-  GkTstubGroup group = {0.0, 0.0, c.e_2, 0.0, 0.0, 0.0, 2};
+  GkTstubGroup group = {0.0, 0.0, c.e_2, 0.0, 0.0, 0.0, 2, {}};
   for (int i = first; i <= last; ++i) {
     if (r->row_bolts[i] <= 0) continue;
     const bool heading = report && detail >= 2;
@@ -204,11 +204,13 @@ int Compute_Group(Calc& c, int first, int last, double delta, double* F, double*
     c.t.b_st = std::min(r->b_b, c.b_p);
     c.t.a_st = r->a_w;
     c.t.distance_check_mode = r->distance_check;
-    if (Gk_Tstub_Group_Add_Row(&c.t, TSTUB_END_PLATE, c.d_p, report, detail, &group)) return -1;
+    if (Gk_Tstub_Group_Add_Row(&c.t, TSTUB_END_PLATE, c.d_p, report, detail, i, &group)) return -1;
   }
-  return Gk_Tstub_Group_Resistance(&c.t, TSTUB_END_PLATE, "Stirnblech", &group, last - first + 1,
-                                   r->pitches[std::max(first, last - 1)], r->four_bolt_method, r->distance_check,
-                                   c.b_p, r->b_fc, report, detail, F, l_eff);
+  const int s = Gk_Tstub_Group_Resistance(&c.t, TSTUB_END_PLATE, "Stirnblech", &group, last - first + 1,
+                                          r->pitches[std::max(first, last - 1)], r->four_bolt_method,
+                                          r->distance_check, c.b_p, r->b_fc, report, detail, F, l_eff);
+  if (s == 0) Gk_Tstub_Group_Lower_Row_Lengths(&group, r->l_eff_min, c.n);
+  return s;
 }
 
 }  // namespace

@@ -92,16 +92,26 @@ double Joint_Column(const Gk20Record* r, int group, OliDoc* report, int detail) 
   double W = 0.0, A_v = 0.0;
   bool web_kept = true;
   const int c = r->section_class;
+  // EN 1993-1-8 6.2.6.7(1): above 600 mm the web counts with a fifth of its
+  // thickness in the modulus, elastic as plastic; the shear area keeps it.
+  const bool deep = group == 0 && !rules_2025 && h > kDeepSection;
   if (c == 3) {
     Profile_Validate(&s, nullptr, 0, "");
     A_v = s.A_vz;
+    if (deep) {
+      s.t_w *= 0.2;
+      if (full)
+        Oli_Write_Text(report, "%sh = %.1lf mm > 600 mm  ê  Annahme: t'╬\\w,v╬r = 0.2%st╬\\w,v╬r = %.2lf mm (für W╬\\el╬r, W╬\\pl╬r)\n", p,
+                       h, dot, s.t_w);
+      Profile_Validate(&s, nullptr, 0, "");
+    }
     W = h - s.z_s > kTol ? s.I_y / (h - s.z_s) : 0.0;
     if (full) Oli_Write_Text(report, "%selastisches Widerstandsmoment W╬\\el,v╬r = %.3lf cm·\n", p, W * 0.001);
   } else if (group == 0 && !rules_2025) {
     Csclass_Set_Plastic_Moduli_Flag(1);
     Profile_Validate(&s, nullptr, 0, "");
     A_v = s.A_vz;
-    if (h > kDeepSection) {
+    if (deep) {
       s.t_w *= 0.2;
       Profile_Validate(&s, nullptr, 0, "");
     }

@@ -376,8 +376,9 @@ int Gk_Tstub_Group_Pitch(const double* pitches, int first, int last, int i, doub
   return 0;
 }
 
-int Gk_Tstub_Group_Add_Row(TstubRecord* t, int kind, double d_p, OliDoc* report, int detail, GkTstubGroup* group) {
-  const GkTstubGroup row = {0.0, 0.0, t->e, t->m, t->e1, t->w2, t->bolts_per_row};
+int Gk_Tstub_Group_Add_Row(TstubRecord* t, int kind, double d_p, OliDoc* report, int detail, int row_index,
+                           GkTstubGroup* group) {
+  const GkTstubGroup row = {0.0, 0.0, t->e, t->m, t->e1, t->w2, t->bolts_per_row, {}};
   if (Tstub_Check_Distances(t, kind, d_p, report, 0)) {
     Gk_Print_Tstub_Length_Error(report);
     return -1;
@@ -389,6 +390,7 @@ int Gk_Tstub_Group_Add_Row(TstubRecord* t, int kind, double d_p, OliDoc* report,
   }
   group->sum_cp += t->l_eff_1;
   group->sum_nc += t->l_eff_2;
+  if (row_index >= 0 && row_index < GK_GROUP_ROW_SLOTS) group->share[row_index] = std::min(t->l_eff_1, t->l_eff_2);
   group->e = row.e;
   group->m = row.m;
   group->e1 = row.e1;
@@ -440,6 +442,12 @@ int Gk_Tstub_Group_Resistance(TstubRecord* t, int kind, const char* plate, const
   *F = t->F_T_Rd;
   *l_eff = t->l_eff;
   return 0;
+}
+
+void Gk_Tstub_Group_Lower_Row_Lengths(const GkTstubGroup* group, double* l_eff_min, int n) {
+  if (!group || !l_eff_min) return;
+  for (int i = 0; i < std::min(n, GK_GROUP_ROW_SLOTS); ++i)
+    if (group->share[i] >= kTol && l_eff_min[i] <= 1.0e9) l_eff_min[i] = std::min(l_eff_min[i], group->share[i]);
 }
 
 int Gk_Tstub_Single_Row(TstubRecord* t, int kind, double d_p, double b_wide, double b_narrow, OliDoc* report,

@@ -66,10 +66,14 @@ void Gk_Print_Tstub_Resistance_Error(OliDoc* report);
 // A group of bolt rows taken as one T-stub (components 4 and 5): the sums of
 // the rows' effective lengths and the values of the group's last row.
 struct TstubRecord;
+inline constexpr int GK_GROUP_ROW_SLOTS = 20;
 struct GkTstubGroup {
   double sum_cp, sum_nc;  // Σ l_eff,cp and Σ l_eff,nc of the rows (mm)
   double e, m, e1, w2;    // of the last row taken
   int bolts;              // bolts in the last row
+  // Per row index: the smaller of the row's two shares in the group (mm),
+  // 0 for a row not taken.
+  double share[GK_GROUP_ROW_SLOTS];
 };
 // The pitch of row i of the group [first, last] (the mean of both pitches
 // inside the group): 1 when the row closes the group (its line written; the
@@ -78,10 +82,17 @@ struct GkTstubGroup {
 // (an inner row).
 int Gk_Tstub_Group_Pitch(const double* pitches, int first, int last, int i, double delta, const char* limit_symbol,
                          OliDoc* report, int detail, double* pitch, bool* middle);
-// Distance check and effective lengths of one row of the group with the
-// row's T-stub filled in, added to the group; -1 when they fail (the line
-// written), else 0.
-int Gk_Tstub_Group_Add_Row(TstubRecord* t, int kind, double d_p, OliDoc* report, int detail, GkTstubGroup* group);
+// Distance check and effective lengths of one row (row_index from 0) of the
+// group with the row's T-stub filled in, added to the group; -1 when they
+// fail (the line written), else 0.
+int Gk_Tstub_Group_Add_Row(TstubRecord* t, int kind, double d_p, OliDoc* report, int detail, int row_index,
+                           GkTstubGroup* group);
+// After a group was computed: l_eff_min of each of its rows (n slots) becomes
+// the smaller of itself and the row's share in the group. The stiffness of a
+// row takes its smallest effective length alone or as part of a group
+// (EN 1993-1-8 Table 6.11, k3 to k5); a slot above 1e9 (the row was not
+// computed alone) is left as it is.
+void Gk_Tstub_Group_Lower_Row_Lengths(const GkTstubGroup* group, double* l_eff_min, int n);
 // The group as one T-stub: its effective lengths printed under the name of
 // the plate ("Stützenflansch", "Stirnblech"), the T-stub of the last row with
 // the group's lengths, e_min from the plate widths, and its resistance; -1

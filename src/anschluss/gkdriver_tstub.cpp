@@ -150,6 +150,7 @@ void Copy_Row_Values_4(const Gk04Record& r, ComponentResults& C, int from, int t
   C.F_t_fc_Rd_row[to] = r.F_t_fc_Rd[from];
   C.fc_eff_length_row[to] = r.l_eff[from];
   C.fc_l_eff_row[to] = r.l_eff_min[from];
+  C.fc_l_eff_single_row[to] = r.l_eff_min_single[from];
   C.fc_outer_share_row[to] = r.delta_F[from];
   C.fc_m2_row[to] = r.m_2[from];
   C.fc_m_row[to] = r.m[from];

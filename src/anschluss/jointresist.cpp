@@ -1071,7 +1071,7 @@ void Web_Plate_Length(const Ctx& c) {
   const bool welded = c.s->side_kind == SIDE_WELDED;
   const ProfileRecord& b = r->member.connection_section;
   double req = welded ? b.h - 0.5 * (b.t_fo + b.t_fu) + 0.5 * (k.b_eff_fc + k.b_eff_c_wc)
-                      : r->h_r[0] + 0.5 * (k.fc_l_eff_row[0] + k.b_eff_c_wc);
+                      : r->h_r[0] + 0.5 * (k.fc_l_eff_single_row[0] + k.b_eff_c_wc);
   if (std::fabs(req - l_s) <= 0.01) req = l_s;
   Oli_Write_Text(c.doc, "%serforderliche Länge des Stützenstegblechs erf l╬\\s╬r", P());
   if (c.joint->print_control.intermediate_results)
@@ -1085,8 +1085,8 @@ void Web_Plate_Length(const Ctx& c) {
     if (welded)
       Oli_Write_Text(c.doc, "%s  b╬\\eff,Gk4╬r = %.1lf mm,  b╬\\eff,Gk2╬r = %.1lf mm\n", P(), k.b_eff_fc, k.b_eff_c_wc);
     else
-      Oli_Write_Text(c.doc, "%s  l╬\\eff,1,Gk4╬r = %.1lf mm,  b╬\\eff,Gk2╬r = %.1lf mm\n", P(), k.fc_l_eff_row[0],
-                     k.b_eff_c_wc);
+      Oli_Write_Text(c.doc, "%s  l╬\\eff,1,Gk4╬r = %.1lf mm,  b╬\\eff,Gk2╬r = %.1lf mm\n", P(),
+                     k.fc_l_eff_single_row[0], k.b_eff_c_wc);
   }
 }
 

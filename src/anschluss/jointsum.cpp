@@ -201,7 +201,9 @@ int Joint_Summarise_Components(JointData* joint, int side, CombinationResults* r
       }
       Draw_Message();
     }
-    Close(doc);
+    // Only the components' own section is open here.
+    if (doc) Oli_End_Text_Block(doc);
+    Close(component_doc);
     return SUMMARY_FAILED;
   }
   if (doc) {
@@ -220,6 +222,9 @@ int Joint_Summarise_Components(JointData* joint, int side, CombinationResults* r
       Oli_Write_Text(doc, "%sGrundkomponente %d wurde nicht berechnet %s\n", P(), n, Verdict_Failure_Mark());
     }
   }
+  // The components' section ends with its "Fazit"; the resistances follow
+  // beside it.
+  Close(component_doc);
   if (joint->do_checks) {
     if (doc) {
       Oli_End_Text_Block(doc);

@@ -42,6 +42,7 @@ namespace {
 
 constexpr double kSpace = 0.3;     // cm between the blocks of the run
 constexpr double kReserve = 3.0;   // cm kept together before a section
+constexpr double kDegree = 0.017453292519943295;
 constexpr int kBookmarkStart = 16;
 constexpr int kBookmarkEnd = 17;
 constexpr int kBookmarkCombination = 19;
@@ -209,6 +210,20 @@ int Is_Cover_Plate_Splice(const ConnectionModel& m) {
   return m.connection_type == JOINT_BEAM_SPLICE && m.side[0].side_kind == SIDE_SPLICE_PLATES;
 }
 
+// The column cuts of a tension-plate side computed as welded: the beam's
+// face moves by the end plate, so an inclined beam meets the upper cut
+// higher by tan(α_b)·t_ep, and a haunch's flange meets the lower one
+// higher by tan(α_v)·t_ep. Cuts not given stay so: shifting zeros would
+// make up a geometry.
+void Tension_Plate_Column_Cuts(const ConnectionSide& side, ColumnBlock& column) {
+  const SideMemberBlock& b = side.member;
+  if (!b.beam_inclined || !(column.stiffener_spacing > 0.001)) return;
+  const double t_ep = side.end_plate.thickness;
+  const double shift_b = std::tan(b.beam_angle * kDegree) * t_ep;
+  column.stiffener_top_level -= shift_b;
+  if (b.haunch) column.stiffener_spacing += shift_b - std::tan(b.haunch_angle * kDegree) * t_ep;
+}
+
 // The state of one run.
 struct Run {
   JointData* joint;
@@ -259,6 +274,7 @@ int Compute_Side(Run& r, int i, int s, OliDoc* doc, int mode) {
   const int saved_kind = m.side[s].side_kind;
   const ColumnBlock saved_column = m.column;
   if (tension_plate) {
+    Tension_Plate_Column_Cuts(m.side[s], m.column);
     m.side[s].side_kind = SIDE_WELDED;
     w.check_welds = 0;
     w.check_rotational_stiffness = 0;
@@ -353,6 +369,32 @@ int Compute_Side(Run& r, int i, int s, OliDoc* doc, int mode) {
   return failed;
 }
 
+// The line naming the model a rotated or diagonal connection is computed
+// as, and the place of its drawing.
+void Write_Model_Line(const Run& r, OliDoc* doc, int mode) {
+  const ConnectionModel& given = r.joint->model;
+  const int type = given.connection_type;
+  const int variant = given.corner_variant;
+  const int diagonal = type == JOINT_FRAME_CORNER && variant == 3;
+  const char* model = nullptr;
+  if (type == JOINT_FRAME_CORNER && variant == 2) model = "vertikale Rahmenecke";
+  else if (type == JOINT_T_JOINT && variant == 2) model = "vertikaler Träger-Stütze-Anschluss";
+  else if (diagonal) model = "Trägerstoß";
+  if (!doc || !model || mode <= 0) return;
+  const int graphics = r.joint->print_control.graphics;
+  Oli_Write_Text(doc, "%s%sBerechnungsmodell:╬r %s", g_oli_line_prefix, graphics && mode > 1 ? "╬_" : "", model);
+  if (diagonal) Nchw_Write_Inclination(doc, r.work->model.side[0].member.beam_angle);
+  Oli_Write_Text(doc, "\n");
+  if (graphics && r.sketches && (diagonal || mode > 1)) {
+    // The detail drawing belongs to a later version; later drawings keep
+    // the remembered scale.
+    Oli_End_Text_Block(doc);
+    Verdict_Write_Note_Line(doc, "Detailzeichnung nicht dargestellt");
+  } else {
+    Space(doc);
+  }
+}
+
 // One combination: heading (first pass), model lines, sides, end. Returns 1
 // when the combination failed.
 int Compute_Combination(Run& r, int i, OliDoc* doc, int mode, int with_heading) {
@@ -389,6 +431,7 @@ int Compute_Combination(Run& r, int i, OliDoc* doc, int mode, int with_heading) 
       Open_Section(doc, "Anschluss Träger-Stütze");
       r.model_section_open = 1;
     }
+    Write_Model_Line(r, doc, mode);
   }
   int failed = 0;
   for (int s = 0; s < 2; ++s)

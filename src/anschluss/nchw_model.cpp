@@ -179,8 +179,11 @@ void Diagonal_Corner(const Run& run, const ConnectionModel& in) {
   m.column.web_plate_count = 0;
   m.column.stiffener_count = 0;
   m.connection_type = JOINT_BEAM_SPLICE;
+  // The cut runs at the connection's inclination (the data check's θ of
+  // the mitre), not at the angle of a diagonal stiffener the corner cannot
+  // have.
   const SideMemberBlock& b = in.side[0].member;
-  const double phi = b.beam_angle + b.diagonal_angle - 90.0;
+  const double phi = b.beam_angle + in.side[0].end_plate_inclination - 90.0;
   s.member.beam_angle = s.member.haunch_angle = phi;
   const double T = std::tan(phi * kDegree - kHalfPi);
   if (std::fabs(T) < 1e-12) return;

@@ -63,7 +63,8 @@ struct ComponentResults {
   int fc_group_flags[RESULT_ROWS];
   double F_t_fc_Rd_row[RESULT_ROWS];
   double fc_eff_length_row[RESULT_ROWS];  // used as b_eff,t,wc by component 3
-  double fc_l_eff_row[RESULT_ROWS];
+  double fc_l_eff_row[RESULT_ROWS];         // smallest alone or in a group (stiffness)
+  double fc_l_eff_single_row[RESULT_ROWS];  // smallest of the row alone
   double fc_outer_share_row[RESULT_ROWS];
   double fc_m2_row[RESULT_ROWS];
   double fc_m_row[RESULT_ROWS];
@@ -76,7 +77,7 @@ struct ComponentResults {
   int ep_group_flags[RESULT_ROWS];
   double F_t_ep_Rd_row[RESULT_ROWS];
   double ep_b_eff_row[RESULT_ROWS];  // used by component 8
-  double ep_l_eff_row[RESULT_ROWS];
+  double ep_l_eff_row[RESULT_ROWS];  // smallest alone or in a group (stiffness)
   double ep_outer_share_row[RESULT_ROWS];
   double ep_m2_row[RESULT_ROWS];
   double ep_m_row[RESULT_ROWS];

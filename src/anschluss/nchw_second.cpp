@@ -31,10 +31,14 @@ constexpr int kBookmarkStart = 16;
 constexpr int kBookmarkEnd = 17;
 constexpr int kKindDiagonal = 1;
 constexpr int kKindSpliceModel = 2;
+constexpr double kAngleShown = 0.1;  // degrees
 
 // The kind of the second model the last build made, from the caller's
 // record (the working copy of a diagonal corner is already a splice).
 int s_kind = 0;
+// The column-side cut's inclination β the diagonal corner's copy is given;
+// the copy's data checks must leave it so.
+double s_beta = 0.0;
 
 // The copy's right side for combination i, as the run computes a side of
 // the working copy: its model for the combination, the component
@@ -90,6 +94,11 @@ double Nchw_Second_Model_Plate_Offset(double thickness, double beta) {
   return std::fabs(t) > 1e-12 ? thickness / t : 0.0;
 }
 
+void Nchw_Write_Inclination(OliDoc* doc, double beam_angle) {
+  if (doc && std::fabs(beam_angle) > kAngleShown)
+    Oli_Write_Text(doc, " mit einer Neigung von %.2lf° gegen die Horizontale", beam_angle);
+}
+
 int Nchw_Second_Model_Kind(const JointData* w) {
   if (!w) return 0;
   const ConnectionModel& m = w->model;
@@ -115,7 +124,12 @@ void Nchw_Build_Second_Model(const JointData* caller, const JointData* work) {
   ConnectionSide& s = m.side[0];
   if (kind == kKindDiagonal) {
     Profile_Copy(&caller->model.column.profile, &s.member.beam_profile);
+    // The copy is the column-side splice. Kept as a frame corner, the data
+    // check would take β for a rafter's inclination (0° to 60°) and cut the
+    // column square.
+    m.connection_type = JOINT_BEAM_SPLICE;
     const double beta = -work->model.side[0].end_plate_inclination;
+    s_beta = beta;
     s.member.beam_angle = beta;
     s.member.haunch_angle = beta;
     if (s.side_kind == SIDE_END_PLATE) {
@@ -206,10 +220,30 @@ int Nchw_Second_Model_Combination(JointData* work, int i, int side, int open_sec
       v[2] = ws.turned ? -ws.V_d : ws.V_d;
     }
   }
+  if (doc && kind == kKindDiagonal && mode > 0) {
+    const int graphics = c.print_control.graphics;
+    Oli_Write_Text(doc, "%s%sBerechnungsmodell:╬r Stützenstoß", g_oli_line_prefix, graphics && mode > 1 ? "╬_" : "");
+    Nchw_Write_Inclination(doc, c.model.side[0].member.beam_angle);
+    Oli_Write_Text(doc, "\n");
+    // The detail drawing of the copy belongs to a later version; the
+    // remembered scale stays.
+    if (graphics && c.print_control.sketches && c.print_control.detail_mode > 0) {
+      Oli_End_Text_Block(doc);
+      Verdict_Write_Note_Line(doc, "Detailzeichnung nicht dargestellt");
+    }
+  }
   CombinationResults& cc = c.results[i];
   CombinationResults& wc = work->results[i];
   int failed = 0;
-  if (Check_Connection_Data(&c.model, 0, doc, mode, interactive)) {
+  const int data_failed = Check_Connection_Data(&c.model, 0, doc, mode, interactive);
+  // A cut steeper than a beam may be inclined is not designed at the
+  // data check's limit instead.
+  const double beta_kept = c.model.side[0].member.beam_angle;
+  const int beta_changed = kind == kKindDiagonal && std::fabs(beta_kept - s_beta) > 1e-9;
+  if (beta_changed)
+    Oli_Write_Text(doc, "%sStützenstoß: Neigung der Anschlussebene ║ = %.2lf° außerhalb des Bereichs ±%.0lf° %s\n",
+                   g_oli_line_prefix, s_beta, std::fabs(beta_kept), Verdict_Failure_Mark());
+  if (data_failed || beta_changed) {
     Oli_Write_Text(doc, "%s╬H%sFehler in den Eingabedaten  ê  Nachweise werden nicht geführt !!%s\n",
                    g_oli_line_prefix, Verdict_Color_Red(), Verdict_Color_Reset());
     work->proof_failed = 1;

@@ -22,9 +22,15 @@ int Nchw_Second_Model_Kind(const JointData* work);
 // second model moves the intermediate-plate coordinates by it.
 double Nchw_Second_Model_Plate_Offset(double thickness, double beta);
 
+// " mit einer Neigung von …° gegen die Horizontale" after a model line,
+// when the beam is inclined by more than 0.1°.
+void Nchw_Write_Inclination(OliDoc* doc, double beam_angle);
+
 // Builds g_joint_mirror from the working copy (caller: the position's
 // record, which decides the kind, and gives the column profile and the plate
-// coordinates as entered).
+// coordinates as entered). A diagonal corner's copy is always a beam splice
+// cut at β = -α; the combinations refuse it when its data check cannot keep
+// that β.
 void Nchw_Build_Second_Model(const JointData* caller, const JointData* work);
 
 // Combination i of the second model after the working copy's side: the

@@ -316,6 +316,73 @@ TEST_F(Gk04Test, BoltedGroupOfTwoRows) {
   EXPECT_EQ(r.group_last[0], 1);
 }
 
+// The row lengths the stiffness takes (EN 1993-1-8 Table 6.11, k3 and k4:
+// the smallest l_eff of Table 6.4 individually or as part of a group). HE 280
+// A, m = 41.8, e = 75, column continuing: alone both rows are end rows,
+// min(2πm, 4m + 1.25e) = min(262.64, 260.95) = 260.95. In the group of two
+// rows each row is an end row with p: min(πm + p, 2m + 0.625e + 0.5p);
+// p = 90: min(221.32, 83.6 + 46.875 + 45) = 175.475 < 260.95, the group
+// governs; p = 300: min(431.32, 280.475) = 280.475 > 260.95, the row alone
+// governs. The resistances are those without the group lengths.
+TEST_F(Gk04Test, RowLengthsAloneOrInAGroup) {
+  struct Case {
+    double p, l_eff_min;
+  };
+  for (const Case& c : {Case{90.0, 175.475}, Case{300.0, 260.95}}) {
+    Gk04Record r = Bolted(2);
+    r.pitches[0] = c.p;
+    r.automatic_groups = 1;
+    r.group_mode = GK04_GROUP_GOVERNING;
+    ASSERT_EQ(Gk04_Prepare_Input(&r, nullptr, 0, 0), 0) << c.p;
+    ASSERT_EQ(Gk04_Calc_Resistance(&r, nullptr, 0), 0) << c.p;
+    ASSERT_EQ(r.group_rows_result, 2) << c.p;
+    Gk04Record alone = Bolted(2);
+    alone.pitches[0] = c.p;
+    alone.group_rows = 1;
+    ASSERT_EQ(Gk04_Prepare_Input(&alone, nullptr, 0, 0), 0) << c.p;
+    ASSERT_EQ(Gk04_Calc_Resistance(&alone, nullptr, 0), 0) << c.p;
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_NEAR(r.l_eff_min[i], c.l_eff_min, 1e-4) << c.p << " row " << i + 1;
+      EXPECT_NEAR(r.l_eff_min_single[i], 260.95, 1e-4) << c.p << " row " << i + 1;
+      EXPECT_NEAR(alone.l_eff_min[i], 260.95, 1e-4) << c.p << " row " << i + 1;
+      EXPECT_DOUBLE_EQ(r.F_t_fc_Rd[i], alone.F_t_fc_Rd[i]) << c.p << " row " << i + 1;
+      EXPECT_DOUBLE_EQ(r.l_eff[i], alone.l_eff[i]) << c.p << " row " << i + 1;
+    }
+  }
+}
+
+// Only a group the component computes counts. Rows 1-3 at 80 and 130 mm (δ =
+// 40): automatic groups compute rows 1-2 (end rows with p = 80: min(πm + 80,
+// 83.6 + 46.875 + 40) = 170.475) and close rows 1-3 at row 2 (|80 - 130| >
+// 40), so row 3 keeps 260.95 alone although as the end row of rows 1-3 it
+// would give 83.6 + 46.875 + 65 = 195.475. Without automatic groups the one
+// group of all rows is closed and every row keeps 260.95. A row without
+// bolts stays 0 inside a computed group.
+TEST_F(Gk04Test, RowLengthsOnlyFromComputedGroups) {
+  struct Case {
+    int automatic;
+    int bolts_row_2;
+    double l[3];
+  };
+  const Case cases[] = {
+      {1, 2, {170.475, 170.475, 260.95}},
+      {0, 2, {260.95, 260.95, 260.95}},
+      {1, 0, {170.475, 0.0, 260.95}},
+  };
+  for (const Case& c : cases) {
+    Gk04Record r = Bolted(3);
+    r.pitches[0] = 80.0;
+    r.pitches[1] = 130.0;
+    r.automatic_groups = c.automatic;
+    r.group_mode = GK04_GROUP_LIST;
+    r.row_bolts[1] = c.bolts_row_2;
+    ASSERT_EQ(Gk04_Prepare_Input(&r, nullptr, 0, 0), 0);
+    Gk04_Calc_Resistance(&r, nullptr, 0);
+    for (int i = 0; i < 3; ++i)
+      EXPECT_NEAR(r.l_eff_min[i], c.l[i], 1e-4) << c.automatic << c.bolts_row_2 << " row " << i + 1;
+  }
+}
+
 // Stiffeners 10 mm thick with 5 mm welds 50 mm above the first row and 300
 // mm below it: row 1 lies 50 - (5 + 0.8·√2·5) = 39.34 mm < 2m = 83.6 mm from
 // the upper one and counts as beside it (Table 6.4, α·m); the row at 330

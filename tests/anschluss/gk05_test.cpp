@@ -9,6 +9,7 @@
 #include "anschluss/gk05.h"
 #include "anschluss/tstub.h"
 #include "component_fixture.h"
+#include "core/textutil.h"
 
 namespace {
 
@@ -151,6 +152,55 @@ TEST_F(Gk05Test, GroupCandidates) {
   EXPECT_DOUBLE_EQ(G[0], 100.0);
   EXPECT_DOUBLE_EQ(G[1], 50.0);
   EXPECT_DOUBLE_EQ(G[2], 0.0);
+}
+
+// The row lengths the stiffness takes (EN 1993-1-8 Table 6.11, k5: the
+// smallest l_eff of Table 6.6 individually or as part of a group), 2010
+// rules. A flush plate with rows at 80/80/125 (as above): m = (280 -
+// 7.1)/2 - 0.8·√2·4 - 70 = 61.9245, e = 70. Alone, rows 2 and 3 are inner
+// rows: min(2πm, 4m + 1.25e) = min(389.08, 335.20) = 335.20. Rows 1-2: row 2
+// is the end row with p = 80, min(πm + p, 2m + 0.625e + 0.5p) = min(274.54,
+// 123.85 + 43.75 + 40) = 207.60. Rows 1-3: row 2 is an inner row, min(2p,
+// p) = 80; row 3 the end row with p = 80, 207.60. Rows 1-4 are closed at row
+// 3, so row 4 keeps its length alone; row 1 (next to the tension flange) can
+// only become shorter.
+TEST_F(Gk05Test, RowLengthsAloneOrInAGroup) {
+  const int edition = g_ec3_edition;
+  g_ec3_edition = 0;
+  auto record = [&](int group_rows) {
+    Gk05Record r = Plate_Record(4);
+    r.h_pu = 0.0;
+    r.e_1 = 45.0;
+    r.h_b = 450.0;
+    r.end_plate.length = 500.0;
+    r.pitches[0] = r.pitches[1] = 80.0;
+    r.pitches[2] = 125.0;
+    r.automatic_groups = 1;
+    r.group_mode = GK04_GROUP_LIST;
+    r.group_rows = group_rows;
+    return r;
+  };
+  Gk05Record r = record(4), alone = record(1);
+  ASSERT_EQ(Gk05_Prepare_Input(&r, nullptr, 0, 0), 0);
+  ASSERT_EQ(Gk05_Calc_Resistance(&r, nullptr, 0), 0);
+  ASSERT_EQ(Gk05_Prepare_Input(&alone, nullptr, 0, 0), 0);
+  ASSERT_EQ(Gk05_Calc_Resistance(&alone, nullptr, 0), 0);
+  ASSERT_GT(r.F_g[1], 0.0);  // rows 1-3 computed
+  const double m = 61.9245166, e = 70.0;
+  EXPECT_NEAR(r.m[1], m, 1e-6);
+  EXPECT_NEAR(alone.l_eff_min[1], 4.0 * m + 1.25 * e, 1e-5);
+  EXPECT_NEAR(alone.l_eff_min[2], 4.0 * m + 1.25 * e, 1e-5);
+  EXPECT_NEAR(r.l_eff_min[1], 80.0, 1e-9);
+  EXPECT_NEAR(r.l_eff_min[2], 2.0 * m + 0.625 * e + 0.5 * 80.0, 1e-5);
+  EXPECT_DOUBLE_EQ(r.l_eff_min[3], alone.l_eff_min[3]);
+  EXPECT_LT(r.l_eff_min[0], alone.l_eff_min[0]);
+  // The resistances and the lengths of their modes do not take the group
+  // lengths.
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_DOUBLE_EQ(r.F_t_ep_Rd[i], alone.F_t_ep_Rd[i]) << "row " << i + 1;
+    EXPECT_DOUBLE_EQ(r.l_eff[i], alone.l_eff[i]) << "row " << i + 1;
+  }
+  g_ec3_edition = edition;
 }
 
 TEST_F(Gk05Test, PrepareRefusals) {

@@ -9,6 +9,7 @@
 #include "anschluss/gk20.h"
 #include "component_fixture.h"
 #include "core/textutil.h"
+#include "nad/nad.h"
 
 namespace {
 
@@ -20,7 +21,13 @@ class Gk20Test : public ComponentTest {
   void SetUp() override {
     ComponentTest::SetUp();
     g_dwqb_plastic_enabled = 1;
+    Set_Ec3_Edition(0);
     Haunch();
+  }
+  // A case that switches to the 2025 rules must not leave them to the next.
+  void TearDown() override {
+    Set_Ec3_Edition(0);
+    ComponentTest::TearDown();
   }
   // A beam 500 × 200 (t_w 10, t_f 16) with a haunch of the same web and
   // flange, all by dimensions and without corner sizes, 1200 mm long at
@@ -72,6 +79,38 @@ TEST_F(Gk20Test, CombinedSectionDeeperThan600) {
   Set_Ec3_Edition(1);
   EXPECT_EQ(Compute(nullptr, 0), 0);
   EXPECT_NEAR(gk.F_c_v_Rd * 0.001, 775.38, 0.005);
+}
+
+// The same section in class 3: the elastic modulus takes the web with 0.2·t_w
+// as well (EN 1993-1-8 6.2.6.7(1), h = 711.59 mm > 600 mm). Symmetric welded
+// I without corners, b_f = 200, t_f = 16.247, h - 2·t_f = 679.10, t_w' = 2:
+// I = 200·711.59³/12 - (200 - 2)·679.10³/12 = 83 788.3 cm⁴, W_el = I/(h/2) =
+// 2354.95 cm³, F_c,fb,Rd = W_el·235/(h - t_f) = 2354.95e3·235/695.35 =
+// 795.88 kN, /cos 10° = 808.16 kN. The full web (t_w = 10) would give
+// 2941.77 cm³ and 1009.54 kN: 25 % more than the rule allows. The 2025 rules
+// and the annex groups keep the class-3 modulus of the whole section.
+TEST_F(Gk20Test, Class3CombinedSectionDeeperThan600) {
+  gk.section_class = 3;
+  EXPECT_EQ(Compute(doc.f, 2), 0);
+  EXPECT_NEAR(gk.F_c_v_Rd * 0.001, 808.16, 0.005) << gk.F_c_v_Rd;
+  EXPECT_TRUE(Printed_Has("h = 711.6 mm > 600 mm  ê  Annahme: t'╬\\w,v╬r = 0.2╬/.╬rt╬\\w,v╬r = 2.00 mm (für W╬\\el╬r, W╬\\pl╬r)\n"))
+      << Printed();
+  EXPECT_TRUE(Printed_Has("elastisches Widerstandsmoment W╬\\el,v╬r = 2354.952 cm·\n")) << Printed();
+  Set_Annex_Group(1);
+  EXPECT_EQ(Compute(nullptr, 0), 0);
+  EXPECT_NEAR(gk.F_c_v_Rd * 0.001, 1009.54, 0.005);
+  Set_Annex_Group(0);
+  Set_Ec3_Edition(1);
+  EXPECT_EQ(Compute(nullptr, 0), 0);
+  EXPECT_NEAR(gk.F_c_v_Rd * 0.001, 1009.54, 0.005);
+  Set_Ec3_Edition(0);
+  // h = 500 + 500·tan 10° = 588.16 mm: the whole web, I = b·h³/12 -
+  // (b - t_w)·(h - 2·t_f)³/12.
+  gk.L_v = 500.0;
+  EXPECT_EQ(Compute(nullptr, 0), 0);
+  const double h = 500.0 + 500.0 * std::tan(10.0 * kDeg), t_f = 16.0 / std::cos(10.0 * kDeg);
+  const double I = 200.0 * h * h * h / 12.0 - 190.0 * std::pow(h - 2.0 * t_f, 3) / 12.0;
+  EXPECT_NEAR(gk.F_c_v_Rd, I / (h / 2.0) * 235.0 / (h - t_f) / std::cos(10.0 * kDeg), 1e-6 * gk.F_c_v_Rd);
 }
 
 // Annex group: a haunch flange 260 × 6 (t_f = 6/cos 10° = 6.0925 mm) wider

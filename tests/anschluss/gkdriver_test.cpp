@@ -1178,3 +1178,98 @@ TEST_F(DriverPaths, NoBlockTearingFlagOnACleat) {
 }
 
 }  // namespace
+
+namespace {
+
+// The stiffness of the bolt rows from the lengths the driver passes on
+// (EN 1993-1-8 Table 6.11, k3, k4, k5: l_eff is the smallest effective length
+// of the row, individually or as part of a group of rows, of Table 6.4 for
+// the column flange and Table 6.6 for the end plate), 2025 rules, automatic
+// groups. HE 240 B column: m = (240 - 10)/2 - 0.8·21 - 70 = 28.2, e = 70,
+// t_fc 17, t_wc 10, d_c 164; end plate 20 × 200, e = 50, m = (200 - 7.1)/2 -
+// 0.8·√2·5 - 50 = 40.793; extension m_x = 80 - 40 - 0.8·√2·5 = 34.343, e_x =
+// 40, w = 100: l_eff = min(2πm_x, πm_x + w, πm_x + 2e, 4m_x + 1.25e_x, e +
+// 2m_x + 0.625e_x, 0.5b_p, ...) = 0.5·200 = 100.
+//
+// Rows at 90 and 70 mm (rows 2 and 3 between the flanges, a small pitch):
+// column alone 2πm = 177.19 (< 4m + 1.25e = 200.3) for every row; group 1-2
+// (δ = 35, end rows, p = 90): min(πm + p, 2m + 0.625e + 0.5p) = min(178.59,
+// 145.15); group 1-2-3: row 1 as before, row 2 inner with p = (90 + 70)/2 =
+// 80: min(2p, p) = 80, row 3 end row with p = 70: min(158.59, 56.4 + 43.75 +
+// 35) = 135.15. So 145.15, 80, 135.15. End plate: row 2 next to the tension
+// flange, m2 = 130 - 85.35 - (5.35 + 0.8·√2·5) = 33.643, α = max(4 + 1.25e/m,
+// min(4 + 1.67(e/m)(m/m2)^(2/3), 8)) = 6.3275 (EN 1993-1-8:2024), alone
+// min(2πm, αm) = min(256.31, 258.12) = 256.31, in group 2-3 (p = 70)
+// min(πm + p, 0.5p + αm - (2m + 0.625e)) = min(198.16, 180.28) = 180.28; row 3
+// alone (last row, no free edge) min(2πm, 4m + 1.25e) = 225.67, in the group
+// as the end row without e1 under the 2025 rules min(2p, p) = 70.
+//
+// Rows at 170 mm: the group 1-2 of the column gives min(πm + 170, 100.15 +
+// 85) = 185.15 > 177.19, the rows keep their lengths alone; the end plate
+// has one row between the flanges (no group), alone 225.67.
+TEST_F(Driver, RowStiffnessWithTheLengthsOfGroups) {
+  const double kPi = 3.14159265358979323846;
+  const double mc = 28.2, mp = (200.0 - 7.1) / 2.0 - 0.8 * std::sqrt(2.0) * 5.0 - 50.0;
+  const double mx = 80.0 - 40.0 - 0.8 * std::sqrt(2.0) * 5.0;
+  const double m2 = 130.0 - (80.0 + 5.35) - (5.35 + 0.8 * std::sqrt(2.0) * 5.0);
+  const double alpha =
+      std::max(4.0 + 1.25 * 50.0 / mp, std::min(4.0 + 1.67 * (50.0 / mp) * std::pow(mp / m2, 2.0 / 3.0), 8.0));
+  const double col_alone = 2.0 * kPi * mc;
+  struct Case {
+    int rows;
+    double pitches[2];
+    double column[3], plate[3], plate_m[3];
+  };
+  const Case cases[] = {
+      {3,
+       {90.0, 70.0},
+       {std::min(kPi * mc + 90.0, 2.0 * mc + 0.625 * 70.0 + 45.0), 80.0, 2.0 * mc + 0.625 * 70.0 + 35.0},
+       {100.0, std::min(kPi * mp + 70.0, 35.0 + alpha * mp - (2.0 * mp + 0.625 * 50.0)), 70.0},
+       {mx, mp, mp}},
+      {2, {170.0, 0.0}, {col_alone, col_alone, 0.0}, {100.0, 4.0 * mp + 1.25 * 50.0, 0.0}, {mx, mp, 0.0}},
+  };
+  for (const Case& c : cases) {
+    Plate_Side(c.rows, c.pitches);
+    for (WeldGeometry& w : r->welds) w.throat = 5.0;
+    m->auto_bolt_groups = 1;
+    m->group_consideration = 2;
+    g_ec3_edition = 1;
+    r->components_mask = 0;
+    ASSERT_EQ(Run(4, 1, 0, false), GK_COMPONENT_DONE) << c.rows;
+    ASSERT_EQ(Run(5, 1, 0, false), GK_COMPONENT_DONE) << c.rows;
+    r->components_mask |= Bits({3});  // k3 takes the column flange's row lengths
+    const ComponentResults& C = r->components;
+    ASSERT_NEAR(C.ep_m_row[1], mp, 1e-6);
+    ASSERT_NEAR(C.fc_m_row[1], mc, 1e-6);
+    for (int i = 0; i < c.rows; ++i) {
+      // The row alone is kept for the required length of a column web plate.
+      EXPECT_NEAR(C.fc_l_eff_single_row[i], col_alone, 1e-4) << c.rows << " row " << i + 1;
+      EXPECT_NEAR(C.fc_l_eff_row[i], c.column[i], 1e-4) << c.rows << " row " << i + 1;
+      EXPECT_NEAR(C.ep_l_eff_row[i], c.plate[i], 1e-4) << c.rows << " row " << i + 1;
+      const double k3 = 0.7 * c.column[i] * 10.0 / 164.0;
+      const double k4 = 0.9 * c.column[i] * 17.0 * 17.0 * 17.0 / (mc * mc * mc);
+      const double k5 = 0.9 * c.plate[i] * 8000.0 / std::pow(c.plate_m[i], 3.0);
+      EXPECT_NEAR(Joint_Stiffness_Coefficient(m, 0, i, 3, r, nullptr, 0), k3, 1e-5) << c.rows << " row " << i + 1;
+      EXPECT_NEAR(Joint_Stiffness_Coefficient(m, 0, i, 4, r, nullptr, 0), k4, 1e-5) << c.rows << " row " << i + 1;
+      EXPECT_NEAR(Joint_Stiffness_Coefficient(m, 0, i, 5, r, nullptr, 0), k5, 1e-5) << c.rows << " row " << i + 1;
+    }
+  }
+  // Row 2 of the first case in numbers: k3 = 0.7·80·10/164 = 3.415, k4 =
+  // 0.9·80·17³/28.2³ = 15.77, k5 = 0.9·180.28·20³/40.793³ = 19.12; the line
+  // prints the group's length.
+  const double pitches[] = {90.0, 70.0};
+  Plate_Side(3, pitches);
+  for (WeldGeometry& w : r->welds) w.throat = 5.0;
+  m->auto_bolt_groups = 1;
+  m->group_consideration = 2;
+  ASSERT_EQ(Run(4, 1, 0, false), GK_COMPONENT_DONE);
+  ASSERT_EQ(Run(5, 1, 0, false), GK_COMPONENT_DONE);
+  r->components_mask |= Bits({3});
+  EXPECT_NEAR(Joint_Stiffness_Coefficient(m, 0, 1, 3, r, nullptr, 0), 3.415, 5e-4);
+  EXPECT_NEAR(Joint_Stiffness_Coefficient(m, 0, 1, 5, r, nullptr, 0), 19.12, 5e-3);
+  Clear_Doc();
+  EXPECT_NEAR(Joint_Stiffness_Coefficient(m, 0, 1, 4, r, doc.f, 1), 15.77, 5e-3);
+  EXPECT_NE(Text().find(",  l╬\\eff╬r = 80.0 mm,  m = 28.2 mm"), std::string::npos) << Text();
+}
+
+}  // namespace

@@ -417,6 +417,24 @@ TEST_F(Shear, OneSectionHasNoSummary) {
   EXPECT_EQ(t.find("Gesamt"), std::string::npos) << t;
 }
 
+// The required length of a column web plate, h_1 + 0.5·(l_eff,1 + b_eff,c,wc)
+// (EN 1993-1-8 6.2.6.1, Figure 6.5), takes row 1's column-flange length
+// alone, not the shorter length of a group that the stiffness takes: hand,
+// 345 + 0.5·(177.2 + 250) = 558.6 mm, not 345 + 0.5·(145.2 + 250) = 542.6 mm.
+TEST_F(Assembly, WebPlateLengthTakesTheRowAlone) {
+  Hand_Fixture();
+  m->column.web_plate_count = 1;
+  m->column.web_plate.length = 600.0;
+  r->components.fc_l_eff_single_row[0] = 177.2;
+  r->components.fc_l_eff_row[0] = 145.2;
+  r->components.b_eff_c_wc = 250.0;
+  EXPECT_EQ(Run(2), ASSEMBLY_DONE);
+  const std::string t = Text();
+  EXPECT_NE(t.find("erforderliche Länge des Stützenstegblechs erf l╬\\s╬r"), std::string::npos) << t;
+  EXPECT_NE(t.find(" = 558.6 mm"), std::string::npos) << t;
+  EXPECT_NE(t.find("l╬\\eff,1,Gk4╬r = 177.2 mm"), std::string::npos) << t;
+}
+
 // Row counts beyond the 20 slots stay within them.
 TEST_F(Assembly, RowCountsAreBounded) {
   Hand_Fixture();

@@ -64,6 +64,22 @@ TEST_F(SecondModel, DiagonalCorner) {
   EXPECT_NE(g_joint_mirror.results, work.results);
 }
 
+// The copy of a diagonal corner is the column-side splice: built from a
+// working copy that is still the frame corner, it keeps β = -30° through
+// its data check (a frame corner's rule would clamp it to 0°..60° and cut
+// the column square), and so does its inclined section: h/cos 30° =
+// 240/0.86603 = 277.13 mm (hand).
+TEST_F(SecondModel, CopyKeepsTheColumnCutInclination) {
+  caller.model.column.profile.material = Grade(kGradeS235, 17);
+  Nchw_Build_Second_Model(&caller, &work);
+  const ConnectionModel& m = g_joint_mirror.model;
+  EXPECT_EQ(m.connection_type, JOINT_BEAM_SPLICE);
+  EXPECT_DOUBLE_EQ(m.side[0].member.beam_angle, -30.0);
+  EXPECT_DOUBLE_EQ(m.side[0].member.haunch_angle, -30.0);
+  EXPECT_EQ(m.side[0].member.beam_inclined, 1);
+  EXPECT_NEAR(m.side[0].member.connection_section.h, 277.13, 0.005);
+}
+
 // The vertical corner with a welded side whose beam has an end-plate splice
 // and the additional checks on: the copy is a beam splice whose end plate is
 // the splice plate, without stiffness, shear panel and buckling checks.

@@ -289,29 +289,52 @@ ExampleByHand Example_By_Hand(double As) {
 }
 
 // S_j,ini of the example by hand (6.3.1, Table 6.11, 6.3.3.1); row3_leff is
-// l_eff of row 3 in the end plate. Per row: k3 = 0.7·b_eff,t,wc·t_wc/d_c =
-// 0.7·177.19·10/164 = 7.563; k4 = 0.9·l_eff·t_fc³/m³ = 0.9·177.19·17³/28.2³
-// = 34.94; k5 = 0.9·l_eff·t_p³/m³: row 1 (extension) 0.9·90·20³/33.212³ =
-// 17.69, row 2 (α·m = 5.888·41.925 = 246.84, α of EN 1993-1-8:2024 from
-// e/m = 0.954 and m/m2 = 41.925/32.512) 0.9·246.84·8000/41.925³ = 24.12,
-// row 3 0.9·l_eff·8000/41.925³; k10 = ∞ for preloaded bolts (EN 1993-1-8:
-// 2024); k_eff,r = 1/(1/k3 + 1/k4 + 1/k5) (6.30). z_eq = Σk_eff·h²/
-// Σk_eff·h (6.31), k_eq = Σk_eff·h/z_eq (6.29); k1 = 0.38·A_vc/(β·z), A_vc =
-// 3322.6 mm², β = 1, z = z_eq; k2 = 0.7·b_eff,c,wc·t_wc/d_c = 0.7·249.18·10/
-// 164 = 10.636; S_j,ini = E·z²/(μ·Σ1/k_i) (6.27), μ = 1.
+// l_eff of row 3 in the end plate. Table 6.11 (notes to k3, k4, k5): l_eff is
+// the smallest effective length of the row, individually or as part of a
+// group of rows, of Table 6.4 (column flange) and Table 6.6 (end plate); the
+// groups are those the components form: automatic groups starting at the
+// first row of each range.
+// Column flange (Table 6.4, unstiffened, column continuing, m = 28.2, e =
+// 70): alone min(2πm, 4m + 1.25e) = min(177.19, 200.3) = 177.19 for every
+// row. Group 1-2 (p = 90), both rows end rows of the group: min(πm + p, 2m +
+// 0.625e + 0.5p) = min(178.59, 56.4 + 43.75 + 45) = 145.15 < 177.19, so rows 1
+// and 2 take 145.15. Group 1-2-3 is not formed: the pitches 90 and 170 around
+// row 2 differ by more than half the smallest pitch (45), and p = 170 passes
+// 3·45 = 135 (the component's limits of a group), so row 3 keeps 177.19.
+// k3 = 0.7·l_eff·t_wc/d_c: rows 1, 2 0.7·145.15·10/164 = 6.195, row 3
+// 0.7·177.19·10/164 = 7.563; k4 = 0.9·l_eff·t_fc³/m³: rows 1, 2
+// 0.9·145.15·17³/28.2³ = 28.62, row 3 0.9·177.19·17³/28.2³ = 34.94.
+// End plate (Table 6.6, m = 41.925, e = 40): row 1 (extension, alone only)
+// l_eff = 90, k5 = 0.9·90·20³/33.212³ = 17.69. Row 2 alone (α·m = 5.888·41.925
+// = 246.84, α of EN 1993-1-8:2024 from e/m = 0.954 and m/m2 = 41.925/32.512);
+// in group 2-3 (p = 170, δ = 85: a group) as the first row below the tension
+// flange: min(πm + p, 0.5p + αm − (2m + 0.625e)) = min(301.71, 85 + 246.84 −
+// 108.85) = 222.99 < 246.84, k5 = 0.9·222.99·8000/41.925³ = 21.79. Row 3
+// 0.9·l_eff·8000/41.925³; k10 = ∞ for preloaded bolts (EN 1993-1-8:2024);
+// k_eff,r = 1/(1/k3 + 1/k4 + 1/k5) (6.30). z_eq = Σk_eff·h²/Σk_eff·h (6.31),
+// k_eq = Σk_eff·h/z_eq (6.29); k1 = 0.38·A_vc/(β·z), A_vc = 3322.6 mm², β =
+// 1, z = z_eq; k2 = 0.7·b_eff,c,wc·t_wc/d_c = 0.7·249.18·10/164 = 10.636;
+// S_j,ini = E·z²/(μ·Σ1/k_i) (6.27), μ = 1.
 void Stiffness_By_Hand(ExampleByHand& x, double row3_leff) {
-  const double k3 = 0.7 * 2.0 * kPi * 28.2 * 10.0 / 164.0;
-  const double k4 = 0.9 * 2.0 * kPi * 28.2 * std::pow(17.0, 3.0) / std::pow(28.2, 3.0);
+  const double mc = 28.2, ec = 70.0;
+  const double col_alone = std::min(2.0 * kPi * mc, 4.0 * mc + 1.25 * ec);
+  const double col_group_12 = std::min(kPi * mc + 90.0, 2.0 * mc + 0.625 * ec + 0.5 * 90.0);
+  const double col_leff[3] = {std::min(col_alone, col_group_12), std::min(col_alone, col_group_12), col_alone};
   const double mx = 40.0 - 0.8 * 6.0 * std::sqrt(2.0);
   const double m = (100.0 - 7.1) / 2.0 - 0.8 * 4.0 * std::sqrt(2.0);
   const double m2 = (40.0 + 90.0 - 80.0 - 10.7) - 0.8 * 6.0 * std::sqrt(2.0);
   // EN 1993-1-8:2024: α = max(4 + 1.25·e/m, min(4 + 1.67·(e/m)·(m/m2)^(2/3), 8)).
   const double alpha = std::max(4.0 + 1.25 * 40.0 / m, std::min(4.0 + 1.67 * (40.0 / m) * std::pow(m / m2, 2.0 / 3.0), 8.0));
-  const double k5[3] = {0.9 * 90.0 * 8000.0 / std::pow(mx, 3.0), 0.9 * alpha * m * 8000.0 / std::pow(m, 3.0),
+  const double row2_alone = std::min(2.0 * kPi * m, alpha * m);
+  const double row2_group = std::min(kPi * m + 170.0, 0.5 * 170.0 + alpha * m - (2.0 * m + 0.625 * 40.0));
+  const double k5[3] = {0.9 * 90.0 * 8000.0 / std::pow(mx, 3.0),
+                        0.9 * std::min(row2_alone, row2_group) * 8000.0 / std::pow(m, 3.0),
                         0.9 * row3_leff * 8000.0 / std::pow(m, 3.0)};
   const double h[3] = {334.65, 244.65, 74.65};
   double kh = 0.0, kh2 = 0.0;
   for (int i = 0; i < 3; ++i) {
+    const double k3 = 0.7 * col_leff[i] * 10.0 / 164.0;
+    const double k4 = 0.9 * col_leff[i] * std::pow(17.0, 3.0) / std::pow(mc, 3.0);
     const double keff = 1.0 / (1.0 / k3 + 1.0 / k4 + 1.0 / k5[i]);
     kh += keff * h[i];
     kh2 += keff * h[i] * h[i];
@@ -438,42 +461,52 @@ TEST_F(Example, BatchRefreshEndToEnd) {
   // Lk 3 (N 150 kN > 95.51 kN) is checked by the M-N-V interaction: the
   // table's first column becomes U_MNV and the combination has a figure.
   EXPECT_NE(doc.find("U╬\\MNV╬r"), std::string::npos);
-  // S_j,ini (6.3.1). Row 3 is the last row of the plate, 69.3 mm above the
-  // compression flange: Table 6.6 "other end bolt-row" gives l_eff =
-  // min(2πm, 4m + 1.25e) = min(263.42, 217.70) = 217.70 mm, and so k5,3 =
-  // 21.27, z_eq = 269.59 mm, k_eq = 11.528 mm, k1 = 4.683, S_j,ini =
-  // 210000·269.59²/(1/4.683 + 1/10.636 + 1/11.528) = 38708.3 kNm/rad.
-  // DISAGREES with the printout (z_eq 269.56, k_eq 11.531, S_j,ini 38704.6
-  // kNm/rad): the printout takes row 3 as a row next to a flange, l_eff =
-  // α·m = 218.88 mm with m2 to the compression flange (62.51 mm), which the
-  // same hand calculation reproduces (checked below). Reported to the lead;
-  // these three expectations alone allow the gap until it is decided.
+  // S_j,ini (6.3.1), with each row's smallest l_eff alone or in a group
+  // (Table 6.11, see Stiffness_By_Hand). Row 3 is the last row of the plate,
+  // 69.3 mm above the compression flange: Table 6.6 "other end bolt-row"
+  // gives alone min(2πm, 4m + 1.25e) = min(263.42, 217.70) = 217.70 mm and as
+  // the end row of group 2-3 (p = 170) min(πm + p, 2m + 0.625e + 0.5p) =
+  // min(301.71, 83.85 + 25 + 85) = 193.85 mm, so l_eff = 193.85, k5,3 =
+  // 18.94; k_eff = 3.954, 4.128, 4.681 for rows 1 to 3, z_eq = 266.90 mm, k_eq
+  // = 10.051 mm, k1 = 0.38·3322.6/266.90 = 4.730, S_j,ini =
+  // 210000·266.90²/(1/4.730 + 1/10.636 + 1/10.051) = 36946.3 kNm/rad.
+  // DISAGREES slightly with the printout (z_eq 266.87, k_eq 10.054, S_j,ini
+  // 36941.7 kNm/rad): the printout takes row 3 as a row next to a flange,
+  // alone α·m = 218.88 mm with m2 to the compression flange (62.51 mm), in
+  // group 2-3 0.5p + αm − (2m + 0.625e) = 85 + 218.88 − 108.85 = 195.03 mm,
+  // which the same hand calculation reproduces (checked below). Reported to
+  // the lead; these three expectations alone allow the gap until it is
+  // decided.
   ExampleByHand table66 = hand;
-  Stiffness_By_Hand(table66, std::min(2.0 * kPi * 41.9245, 4.0 * 41.9245 + 1.25 * 40.0));
-  EXPECT_NEAR(table66.S_ini, 38708.3, 0.1);
+  const double m_p = 41.9245;
+  Stiffness_By_Hand(table66, std::min({2.0 * kPi * m_p, 4.0 * m_p + 1.25 * 40.0, kPi * m_p + 170.0,
+                                       2.0 * m_p + 0.625 * 40.0 + 0.5 * 170.0}));
+  EXPECT_NEAR(table66.S_ini, 36946.3, 0.1);
   EXPECT_NEAR(Figure_After(doc, "k╬\\1╬r = 0.38╬/.╬rA╬\\vc╬r / (╗╬/.╬rz) = "), table66.k1, 0.005);
   EXPECT_NEAR(Figure_After(doc, "k╬\\2╬r = 0.7╬/.╬rb╬\\eff,c,wc╬r╬/.╬rt╬\\wc╬r / d╬\\c╬r = "), table66.k2, 0.005);
   const double z_eq = Figure_After(doc, "z╬\\eq╬r = ▓(k╬\\eff,r╬r╬/.╬rh╬\\r╬r²) / ▓(k╬\\eff,r╬r╬/.╬rh╬\\r╬r) = ");
   const double k_eq = Figure_After(doc, "k╬\\eq╬r = ▓(k╬\\eff,r╬r╬/.╬rh╬\\r╬r) / z╬\\eq╬r = ");
   const double S_ini = Figure_After(doc, "Anfangsrotationssteifigkeit: S╬\\j,ini╬r = (E╬/.╬rz²) / ▓(1/k╬\\i╬r) = ");
-  EXPECT_NEAR(z_eq, table66.z_eq, 0.05) << "row 3 l_eff 217.70 against 218.88, see above";
-  EXPECT_NEAR(k_eq, table66.k_eq, 0.005) << "row 3 l_eff 217.70 against 218.88, see above";
-  EXPECT_NEAR(S_ini, table66.S_ini, 5.0) << "row 3 l_eff 217.70 against 218.88, see above";
+  EXPECT_NEAR(z_eq, table66.z_eq, 0.05) << "row 3 l_eff 193.85 against 195.03, see above";
+  EXPECT_NEAR(k_eq, table66.k_eq, 0.005) << "row 3 l_eff 193.85 against 195.03, see above";
+  EXPECT_NEAR(S_ini, table66.S_ini, 5.0) << "row 3 l_eff 193.85 against 195.03, see above";
   ExampleByHand next_to_flange = hand;
   const double m2_bottom = (300.0 - 10.7 - (40.0 + 90.0 + 170.0 - 80.0)) - 0.8 * 6.0 * std::sqrt(2.0);
   const double alpha3 = std::max(4.0 + 1.25 * 40.0 / 41.9245,
                                  std::min(4.0 + 1.67 * (40.0 / 41.9245) * std::pow(41.9245 / m2_bottom, 2.0 / 3.0), 8.0));
-  Stiffness_By_Hand(next_to_flange, alpha3 * 41.9245);
+  Stiffness_By_Hand(next_to_flange, std::min({2.0 * kPi * m_p, alpha3 * m_p, kPi * m_p + 170.0,
+                                               0.5 * 170.0 + alpha3 * m_p - (2.0 * m_p + 0.625 * 40.0)}));
+  EXPECT_NEAR(next_to_flange.S_ini, 36941.7, 0.1);
   EXPECT_NEAR(z_eq, next_to_flange.z_eq, 0.005);
   EXPECT_NEAR(k_eq, next_to_flange.k_eq, 0.0005);
   EXPECT_NEAR(S_ini, next_to_flange.S_ini, 0.05);
   // Shear panel (5.3(3), (5.4)): V_wp,Ed = M_b,Ed/z − (V_c1 − V_c2)/2 with no
   // column shear, z = z_eq (Fig. 6.15 allows z_eq of 6.3.3.1): Lk 1
-  // 120/0.26959 = 445.1 kN, Lk 2 90/0.26959 = 333.8 kN, Lk 3 60/0.26959 =
-  // 222.6 kN. V_wp,Rd is the printed one: its base 0.9·f_y·h_c·t_wc/√3 =
+  // 120/0.26690 = 449.6 kN, Lk 2 90/0.26690 = 337.2 kN, Lk 3 60/0.26690 =
+  // 224.8 kN. V_wp,Rd is the printed one: its base 0.9·f_y·h_c·t_wc/√3 =
   // 442.7 kN is hand-checked above, the flange share 4·M_pl,fc,Rd/h_r is
   // not (which h_r the 2024 rules mean is left to the lead). Lk 2's U =
-  // 0.614 is this U_wp.
+  // 0.621 is this U_wp.
   const double V_wp_Rd = Figure_After(doc, "V╬\\wp,Rd╬r = ");
   const double M_b[3] = {120.0, 90.0, 60.0};
   const std::vector<double>* lines[3] = {&lk1, &lk2, &lk3};

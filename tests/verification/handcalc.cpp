@@ -398,10 +398,20 @@ JointResult End_Plate_Joint(const EndPlateJoint& j, Trail& t, double beta, bool 
   double lp = 0.932 * std::sqrt(beff_c * dwc * kFy / (kE * c.tw * c.tw));
   t.Step(lp, "(6.13): λ_p = 0.932·√(b_eff,c,wc·d_wc·f_y/(E·t_wc²)), d_wc = %.1f", dwc);
   double rho = j.rules_2025 ? (lp > 0.673 ? (lp - 0.22) / (lp * lp) : 1.0) : (lp > 0.72 ? (lp - 0.2) / (lp * lp) : 1.0);
-  t.Step(rho, "(6.14): ρ = (λ_p − 0.2)/λ_p² (λ_p > 0.72)");
-  double om = Omega(beff_c, c.tw, avc, beta);
+  t.Step(rho, j.rules_2025 ? "EN 1993-1-8:2024: ρ = (λ_p − 0.22)/λ_p² (λ_p > 0.673)" : "(6.14): ρ = (λ_p − 0.2)/λ_p² (λ_p > 0.72)");
+  // The 2024 rules take the web-panel area A_wp = h_c·t_wc (rolled column)
+  // in ω; the 2005 rules A_vc.
+  double a_omega = avc;
+  if (j.rules_2025)
+    a_omega = t.Step(c.h * c.tw, "EN 1993-1-8:2024 Table 6.3, ω with A_wp = h_c·t_wc (web-panel area of the 2024 rules) [mm²]");
+  double om = Omega(beff_c, c.tw, a_omega, beta);
   t.Step(om, "Table 6.3: ω, β = %.2f", beta);
   double fcwc = std::min(om * beff_c * c.tw * kFy / f.gM0, om * rho * beff_c * c.tw * kFy / f.gM1);
+  if (j.rules_2025) {
+    double om_vc = Omega(beff_c, c.tw, avc, beta);
+    t.Note(Fmt("with A_vc = %.1f mm² in ω instead: ω = %.4f, F_c,wc,Rd = %.2f kN", avc, om_vc,
+               std::min(om_vc * beff_c * c.tw * kFy / f.gM0, om_vc * rho * beff_c * c.tw * kFy / f.gM1) / 1e3));
+  }
   res.Fc_wc = t.Step(fcwc / 1e3, "(6.9): F_c,wc,Rd = min(ω·k_wc·b_eff·t_wc·f_y/γM0, ω·k_wc·ρ·b_eff·t_wc·f_y/γM1), k_wc = 1, γM1 = %.2f [kN]", f.gM1) * 1e3;
   double mcrd = Plastic_Modulus(b) * kFy / f.gM0;
   t.Step(Plastic_Modulus(b) / 1e3, "beam W_pl,y from the dimensions [cm³]");
@@ -590,7 +600,7 @@ void Input_Figures(Trail& t, double gm1, const char* gm1_source) {
 }
 
 VerificationCase Case_Extended() {
-  VerificationCase c{"V001", 153, "Stirnblech überstehend IPE 400 an HE 300 B, S355, M24 10.9, 4 Reihen", {}, {}, false, "", 0, ""};
+  VerificationCase c{"V001", 153, "Stirnblech überstehend IPE 400 an HE 300 B, S355, M24 10.9, 4 Reihen", {}, {}, false, "", 0, "", {}};
   Trail t{&c};
   Input_Figures(t, 1.10, "DIN EN 1993-1-1/NA NDP 6.1(1)");
   EndPlateJoint j = Extended_Joint();
@@ -624,7 +634,7 @@ EndPlateJoint Flush_Joint() {
 }
 
 VerificationCase Case_Flush() {
-  VerificationCase c{"V002", 153, "Stirnblech bündig IPE 400 an HE 300 B, Stegsteifen in der Druckzone", {}, {}, false, "", 0, ""};
+  VerificationCase c{"V002", 153, "Stirnblech bündig IPE 400 an HE 300 B, Stegsteifen in der Druckzone", {}, {}, false, "", 0, "", {}};
   Trail t{&c};
   EndPlateJoint j = Flush_Joint();
   // The stiffeners' welds (a = 5 mm) carry less than the web alone, so the
@@ -641,7 +651,7 @@ VerificationCase Case_Flush() {
 
 // Two-sided: the flush joint on both sides, two combinations.
 VerificationCase Case_Two_Sided() {
-  VerificationCase c{"V003", 153, "zweiseitig, Stirnblech bündig, ausgeglichene und unausgeglichene Momente", {}, {}, false, "", 0, ""};
+  VerificationCase c{"V003", 153, "zweiseitig, Stirnblech bündig, ausgeglichene und unausgeglichene Momente", {}, {}, false, "", 0, "", {}};
   Trail t{&c};
   EndPlateJoint j = Flush_Joint();
   // Combination 1: M_b1 = M_b2 = 150 kNm → β = 0 (Table 5.4); combination 2:
@@ -650,10 +660,18 @@ VerificationCase Case_Two_Sided() {
   double beta2 = t.Step(std::fabs(1.0 - 75.0 / 150.0), "5.3(9) (5.4): β_1 = |1 − M_j,b2,Ed/M_j,b1,Ed|, combination 2");
   JointResult r1 = End_Plate_Joint(j, t, beta1, true);
   JointResult r2 = End_Plate_Joint(j, t, beta2, true);
-  // Fig. 6.15 c): z from the compression centre to midway between the two
-  // rows; the column shears of the two storeys are taken equal.
-  double z = t.Step(0.5 * (r1.h[0] + r1.h[1]), "Fig. 6.15 c): z = (h_1 + h_2)/2 [mm]");
-  double vwp_ed = t.Step((150.0e6 - 75.0e6) / z / 1e3, "(5.3): V_wp,Ed = (M_b1,Ed − M_b2,Ed)/z − (V_c1,Ed − V_c2,Ed)/2, V_c1 = V_c2 [kN]");
+  // The web-panel shear of combination 2, printed by the check with partial
+  // internal forces as V_c,w,Ed = (M_d1 − M_d2)/z − (V_c1 − V_c2)/2 with
+  // z = z_eq: (5.3) with the beams' moments at the column face and the
+  // equivalent lever arm of the stiffness calculation (6.3.3.1 (6.31), the
+  // same rows for β = 0 and 0.5). The position gives no column forces, so
+  // V_c1 = V_c2 = 0.
+  double zeq = t.Step(r2.zeq, "(6.31): z_eq of the two rows [mm]");
+  double vwp_ed = t.Step((150.0e6 - 75.0e6) / zeq / 1e3,
+                         "(5.3): V_wp,Ed = (M_b1,Ed − M_b2,Ed)/z − (V_c1,Ed − V_c2,Ed)/2, z = z_eq, V_c1 = V_c2 = 0 [kN]");
+  // Fig. 6.15 c) would take z midway between the two rows.
+  double z = 0.5 * (r1.h[0] + r1.h[1]);
+  t.Note(Fmt("with z of Fig. 6.15 c), (h_1 + h_2)/2 = %.2f mm: V_wp,Ed = %.2f kN", z, 75.0e6 / z / 1e3));
   // Stiffeners at both flanges (6.2.6.1(4)): V_wp,add,Rd = 4·M_pl,fc,Rd/d_s
   // ≤ (2·M_pl,fc,Rd + 2·M_pl,st,Rd)/d_s, the stiffener pair with the web
   // taken as one plate (2·b_st + t_wc) × t_st bending about its own axis.
@@ -673,17 +691,20 @@ VerificationCase Case_Two_Sided() {
   t.Figure("β Kombination 2 links", kBeta, 10, std::fabs(1.0 - 150.0 / 75.0), "", "hand: 5.3(9) (5.4), M_b1 = 75, M_b2 = 150");
   t.Figure("V_wp,Rd mit Steifen", "plastische Schubtragfähigkeit mit Quersteifen Vwp,Rd", 1, vwp, "kN",
            "hand: (6.7) + (6.8), 6.2.6.1(4)");
-  t.Figure("V_wp,Ed Kombination 2", "Vwp,Ed", 2, vwp_ed, "kN", "hand: (5.3)");
+  const char* kVcw = "Vc,w,Ed = (Md1-Md2)/z - (Vc1-Vc2)/2";
+  t.Figure("V_wp,Ed Kombination 2 rechts", kVcw, 1, vwp_ed, "kN", "hand: (5.3), z = z_eq (6.31), V_c1 = V_c2 = 0");
+  t.Figure("V_wp,Ed Kombination 2 links", kVcw, 2, -vwp_ed, "kN", "hand: (5.3), M_b1 = 75, M_b2 = 150, z = z_eq");
+  // The component method's check of the web panel prints the ratio only.
+  t.Figure("V_wp,Ed/V_wp,Rd Kombination 2", "Vc,w,Ed/Vwp,Rd", 1, vwp_ed / vwp, "", "hand: (5.3) over (6.7) + (6.8)");
   t.Figure("M_j,Rd rechts (Lk 1 maßgebend)", "Mj,Rd = ▓(Ftr,Rd", 1, r1.Mj / 1e6, "kNm", "hand: (6.25), β = 0");
   t.Figure("M_j,Rd links (Lk 1 maßgebend)", "Mj,Rd = ▓(Ftr,Rd", 2, r1.Mj / 1e6, "kNm", "hand: (6.25), β = 0");
-  (void)r2;
   return c;
 }
 
 // End-plate beam splice IPE 400, plates 20 × 220, rows 60 outside and 70
 // inside both flanges.
 VerificationCase Case_Splice() {
-  VerificationCase c{"V004", 153, "Stirnblechstoß IPE 400 unter M und N, drei Punkte des M-N-Diagramms", {}, {}, false, "", 0, ""};
+  VerificationCase c{"V004", 153, "Stirnblechstoß IPE 400 unter M und N, drei Punkte des M-N-Diagramms", {}, {}, false, "", 0, "", {}};
   Trail t{&c};
   EndPlateJoint j = Extended_Joint();
   j.has_column = false;
@@ -788,7 +809,7 @@ double Lp_Lambda(const std::vector<LpItem>& rows, const LpItem& top, const LpIte
 }
 
 VerificationCase Case_Splice_Lp(const char* key, const char* title, double n, double m) {
-  VerificationCase c{key, 153, title, {}, {}, false, "", 0, ""};
+  VerificationCase c{key, 153, title, {}, {}, false, "", 0, "", {}};
   Trail t{&c};
   EndPlateJoint j = Extended_Joint();
   j.has_column = false;
@@ -816,7 +837,7 @@ VerificationCase Case_Splice_Lp(const char* key, const char* title, double n, do
 
 // Welded beam-to-column joint IPE 400 to HE 300 B, a_f = 8 mm, no stiffeners.
 VerificationCase Case_Welded() {
-  VerificationCase c{"V005", 153, "geschweißt IPE 400 an HE 300 B ohne Steifen (Gk 1, 2, 3, 7)", {}, {}, false, "", 0, ""};
+  VerificationCase c{"V005", 153, "geschweißt IPE 400 an HE 300 B ohne Steifen (Gk 1, 2, 3, 7)", {}, {}, false, "", 0, "", {}};
   Trail t{&c};
   Factors f;
   const ISection& b = kIPE400;
@@ -848,32 +869,60 @@ VerificationCase Case_Welded() {
 }
 
 // Haunched frame corner: IPE 400 with a haunch cut from IPE 400 (the T
-// 1/2IPE400 of half_i.csv: 200 × 180 × 8.6 × 13.5), α_v = 20°, L_v = 1000 mm,
-// at an HE 300 B column; recommended values (γM1 = 1.00). The haunched beam
-// in compression (6.2.6.7 (2)-(4)): at the column the combined section,
-// at the haunch end the beam web under the haunch flange (6.2.6.2).
+// 1/2IPE400 of half_i.csv: 200 × 180 × 8.6 × 13.5, r = 21), α_v = 20°,
+// L_v = 1000 mm, at an HE 300 B column; recommended values (γM1 = 1.00). The
+// haunched beam in compression (6.2.6.7 (2)-(4)): at the column the combined
+// section, at the haunch end the beam web under the haunch flange (6.2.6.2).
 VerificationCase Case_Haunch() {
-  VerificationCase c{"V006", 154, "Rahmenecke mit Voute IPE 400, Voute aus IPE 400, an HE 300 B", {}, {}, false, "", 0, ""};
+  VerificationCase c{"V006", 154, "Rahmenecke mit Voute IPE 400, Voute aus IPE 400, an HE 300 B", {}, {}, false, "", 0, "", {}};
   Trail t{&c};
   Factors f;
   f.gM1 = 1.00;
   const ISection& b = kIPE400;
   const double alpha = 20.0 * kPi / 180.0;
-  const double lv = 1000.0, tfv = 13.5, bfv = 180.0, twv = 8.6;
+  const double lv = 1000.0, tfv = 13.5, bfv = 180.0, twv = 8.6, sv = 21.0;
   double hv = t.Step(lv * std::tan(alpha), "haunch depth h_v = L_v·tan α_v [mm]");
   double h = t.Step(b.h + hv, "combined depth h = h_b + h_v [mm]");
-  // Joint haunch-column: the flange of the haunch meets the column face with
-  // t_f,v/cos α_v; the web share is limited to 20 % (h > 600 mm, 6.2.6.7(2)).
-  double tfc = t.Step(tfv / std::cos(alpha), "haunch flange at the column t_f,v/cos α_v [mm]");
-  double f_flange = t.Step(bfv * tfc * kFy / f.gM0 / 1e3, "flange force b_f·t_f·f_y/γM0 [kN]");
+  // Joint haunch-column: the haunch flange meets the column face with
+  // t_f,v/cos α_v; the combined section is taken as a symmetric welded I of
+  // that flange on both sides (6.2.6.7(2): the flange of the haunch is the
+  // compression flange at the column), web min(t_w,b, t_w,v), the haunch's
+  // root radius as the leg of the web welds.
+  double tfc = t.Step(tfv / std::cos(alpha), "haunch flange at the column t_f = t_f,v/cos α_v [mm]");
   double tw = std::min(b.tw, twv);
+  double hw = h - 2.0 * tfc;
+  // Class (EN 1993-1-1 Table 5.2, S355: ε = √(235/f_y)): the web in bending
+  // between the weld legs, the flange outstand beside them.
+  double eps = t.Step(std::sqrt(235.0 / kFy), "EN 1993-1-1 Table 5.2: ε = √(235/f_y)");
+  double cw = t.Step((hw - 2.0 * sv) / tw, "web in bending (72ε, 83ε, 124ε = %.2f, %.2f, %.2f): c/t = (h − 2·t_f − 2·s_v)/t_w",
+                     72.0 * eps, 83.0 * eps, 124.0 * eps);
+  double cf = t.Step((bfv - tw - 2.0 * sv) / 2.0 / tfc, "flange outstand (9ε, 10ε, 14ε = %.2f, %.2f, %.2f): c/t = (b_f − t_w − 2·s_v)/(2·t_f)",
+                     9.0 * eps, 10.0 * eps, 14.0 * eps);
+  int cls = cw > 124.0 * eps ? 4 : cw > 83.0 * eps ? 3 : cw > 72.0 * eps ? 2 : 1;
+  if (cf > 14.0 * eps) cls = 4;
+  else if (cf > 10.0 * eps) cls = std::max(cls, 3);
+  else if (cf > 9.0 * eps) cls = std::max(cls, 2);
+  t.Note(Fmt("cross-section class of the combined section: %d (the web governs)", cls));
+  // 6.2.6.7(1): deeper than 600 mm, the web's contribution limited to 20 %:
+  // the web counted with 0.2·t_w in W_el; the welds' own area is not counted.
+  double twr = t.Step(h > 600.0 ? 0.2 * tw : tw, "6.2.6.7(1), h > 600 mm: t_w' = 0.2·t_w [mm]");
+  double iy = t.Step((bfv * h * h * h / 12.0 - (bfv - twr) * hw * hw * hw / 12.0) / 1e4,
+                     "I_y = b_f·h³/12 − (b_f − t_w')·(h − 2·t_f)³/12, h − 2·t_f = %.2f mm [cm⁴]", hw) * 1e4;
+  double wel = t.Step(iy / (h / 2.0) / 1e3, "EN 1993-1-1 (6.14): class 3, W_el = I_y/(h/2) [cm³]") * 1e3;
+  double mc = t.Step(wel * kFy / f.gM0 / 1e6, "EN 1993-1-1 (6.14): M_c,Rd = W_el·f_y/γM0 [kNm]") * 1e6;
+  double fc = t.Step(mc / (h - tfc) / 1e3, "6.2.6.7(1): F_c,fb,Rd = M_c,Rd/(h − t_f), h − t_f = %.2f mm [kN]", h - tfc) * 1e3;
+  double fcf = t.Step(fc / std::cos(alpha) / 1e3, "in the haunch flange F_c,fb,Rd/cos α_v [kN]");
+  // The other reading of 6.2.6.7(1): the web at most 20 % of F_c,fb,Rd,
+  // with the flange b_f·t_f·f_y and the web's plastic share W_pl,w·f_y/lever.
+  double f_flange = bfv * tfc * kFy / f.gM0;
   double dw = h - b.tf - tfc;
   double lever = h - 0.5 * (b.tf + tfc);
-  double f_web = t.Step(tw * dw * dw / 4.0 * kFy / f.gM0 / lever / 1e3,
-                        "web: W_pl,w·f_y/(h − t_f), W_pl,w = t_w·d_w²/4, d_w = %.1f, lever %.1f mm [kN]", dw, lever);
-  double fc = t.Step(std::min(f_flange + f_web, f_flange / 0.8) / 1e3 * 1e3,
-                     "6.2.6.7(1),(2): F_c,fb,Rd = min(F_flange + F_web, F_flange/0.8) (web at most 20 %%) [kN]");
-  double fcf = t.Step(fc / std::cos(alpha), "in the haunch flange F_c,fb,Rd/cos α_v [kN]");
+  double f_web = tw * dw * dw / 4.0 * kFy / f.gM0 / lever;
+  t.Note(Fmt("other reading of 6.2.6.7(1), web at most 20 %% of F_c,fb,Rd: min(F_flange + F_web, F_flange/0.8) = "
+             "min(%.1f + %.1f, %.1f/0.8) = %.1f kN, /cos α_v = %.1f kN: higher, so the reduced web is the "
+             "conservative reading",
+             f_flange / 1e3, f_web / 1e3, f_flange / 1e3, std::min(f_flange + f_web, f_flange / 0.8) / 1e3,
+             std::min(f_flange + f_web, f_flange / 0.8) / std::cos(alpha) / 1e3));
   // Joint haunch-beam: the beam web (column role) under s_s = t_f,v/sin α_v.
   double ss = t.Step(tfv / std::sin(alpha), "6.2.6.7(3): s_s = t_f,v/sin α_v [mm]");
   double beff = t.Step(ss + 5.0 * (b.tf + b.r), "(6.10) with s_s for t_fb, no weld: b_eff = s_s + 5(t_fb + r_b) [mm]");
@@ -886,7 +935,10 @@ VerificationCase Case_Haunch() {
                       "(6.9): F_c,wb,Rd, k_wc = 1, γM1 = 1.00 [kN]");
   double fcw_v = t.Step(fcw / std::sin(alpha), "in the haunch flange F_c,wb,Rd/sin α_v [kN]");
   double fcv = t.Step(std::min(fcf, fcw_v), "F_c,v,Rd = min of both joints [kN]");
-  t.Figure("F_c,f,Rd/cos α_v (Voute-Stütze)", "Fc,f,Rd/cos(", -1, fcf, "kN", "hand: 6.2.6.7(1),(2), web ≤ 20 %");
+  t.Figure("W_el,v mit 0.2·t_w (Voute-Stütze)", "elastisches Widerstandsmoment Wel,v", 1, wel / 1e3, "cm³",
+           "hand: EN 1993-1-1 (6.14), welded I, 6.2.6.7(1) web 0.2·t_w");
+  t.Figure("F_c,f,Rd/cos α_v (Voute-Stütze)", "Fc,f,Rd/cos(", -1, fcf, "kN",
+           "hand: 6.2.6.7(1),(2), class 3, W_el with 0.2·t_w (h > 600 mm)");
   t.Figure("F_c,w,Rd/sin α_v (Voute-Träger)", "Fc,w,Rd/sin(", -1, fcw_v, "kN", "hand: 6.2.6.7(3),(4), (6.9), (6.10)");
   t.Figure("F_c,v,Rd", "Fc,v,Rd =", -1, fcv, "kN", "hand: min of both joints");
   t.Figure("V_wp,Rd (Gk 1)", "plastische Schubtragfähigkeit Vwp,Rd", 1, 0.9 * kFy * Shear_Area(kHE300B) / (kSqrt3 * f.gM0) / 1e3,
@@ -898,7 +950,7 @@ VerificationCase Case_Haunch() {
 // M24 10.9 a side in each flange, pitch 70, end distance 50, gauge 100;
 // shear plane through the shank, single shear.
 VerificationCase Case_Cover_Plate() {
-  VerificationCase c{"V007", 165, "Laschenstoß IPE 400, Flanschlaschen 20 × 180, M24 10.9", {}, {}, false, "", 0, ""};
+  VerificationCase c{"V007", 165, "Laschenstoß IPE 400, Flanschlaschen 20 × 180, M24 10.9", {}, {}, false, "", 0, "", {}};
   Trail t{&c};
   Factors f;
   double tpl = 20.0, bpl = 180.0;
@@ -945,12 +997,17 @@ VerificationCase Case_Cover_Plate() {
   t.Figure("A_s M24", "Spannungsquerschnittsfläche As", 1, kAs / 100.0, "cm²", "ISO 898-1: A_s = 353 mm²");
   t.Figure("N_u,Rd Lasche", "Nu,Rd =", 1, nu, "kN", "hand: EN 1993-1-1 (6.7)");
   t.Figure("N_pl,Rd Lasche", "Npl,Rd =", 1, npl, "kN", "hand: EN 1993-1-1 (6.6)");
-  t.Figure("V_eff,1,Rd Lasche", "Veff,1,Rd =", 1, veff, "kN", "hand: EN 1993-1-8 (3.9)");
+  // Splice-plate joints by design leave block tearing unexamined and the
+  // printout says so; the hand value above stays a note, not a figure.
+  t.Note(Fmt("block tearing is not examined by the program: V_eff,1,Rd = %.1f kN is not a verified figure", veff));
+  c.texts.push_back({"Blockversagen nicht untersucht (Hinweis)",
+                     "Beulen und Blockversagen von Schraubengruppen werden nicht untersucht.",
+                     "hand: EN 1993-1-8 3.10.2 not examined; the printout must say so"});
   return c;
 }
 
 VerificationCase Case_Rules_2025() {
-  VerificationCase c{"V008", 153, "wie V001 nach den Regeln 2025 (Vergleich 2010)", {}, {}, false, "", 0, ""};
+  VerificationCase c{"V008", 153, "wie V001 nach den Regeln 2025 (Vergleich 2010)", {}, {}, false, "", 0, "", {}};
   Trail t{&c};
   EndPlateJoint j = Extended_Joint();
   j.rules_2025 = true;
@@ -961,7 +1018,8 @@ VerificationCase Case_Rules_2025() {
            "hand: EN 1993-1-8:2024 V_wp,Rd = 0.9·f_y·h_c·t_wc/(√3·γM0)");
   t.Note(Fmt("2010 rules give V_wp,Rd = %.2f kN (A_vc) and F_t2,Rd = %.1f kN; 2025 F_t2,Rd = %.1f kN (α closed form)",
              r10.Vwp / 1e3, r10.Ftr[1] / 1e3, r25.Ftr[1] / 1e3));
-  t.Figure("F_c,wc,Rd 2025 (ρ with 0.22/0.673)", "Fc,w,Rd =", -1, r25.Fc_wc / 1e3, "kN", "hand: EN 1993-1-8:2024 ρ");
+  t.Figure("F_c,wc,Rd 2025 (ρ with 0.22/0.673)", "Fc,w,Rd =", -1, r25.Fc_wc / 1e3, "kN",
+           "hand: EN 1993-1-8:2024 Table 6.3, ω with A_wp = h_c·t_wc (web-panel area of the 2024 rules)");
   // The column flanges' share under the 2025 rules: 4·M_pl,fc,Rd/h_r. For a
   // bolted joint the program takes h_r from the approximate lever arm of the
   // rows in tension (three rows for four or more with an extended plate:
@@ -980,7 +1038,7 @@ VerificationCase Case_Rules_2025() {
 }
 
 VerificationCase Case_Annex() {
-  VerificationCase c{"V009", 153, "wie V001 mit den empfohlenen Werten (Vergleich Deutschland: γM1 = 1.10)", {}, {}, false, "", 0, ""};
+  VerificationCase c{"V009", 153, "wie V001 mit den empfohlenen Werten (Vergleich Deutschland: γM1 = 1.10)", {}, {}, false, "", 0, "", {}};
   Trail t{&c};
   t.Figure("γM1 (empfohlen)", "Beanspruchbarkeit von Bauteilen bei Stabilitätsversagen", 1, 1.00, "",
            "EN 1993-1-1 6.1 Note 2B");
@@ -996,7 +1054,7 @@ VerificationCase Case_Annex() {
 }
 
 VerificationCase Refused(const char* key, const char* title, const std::string& fault) {
-  VerificationCase c{key, 153, title, {}, {}, true, fault, 0, ""};
+  VerificationCase c{key, 153, title, {}, {}, true, fault, 0, "", {}};
   c.steps.push_back(fault);
   return c;
 }

@@ -18,6 +18,14 @@ struct ExpectedFigure {
   std::string source;    // clause and formula the value comes from
 };
 
+// One checked text: a line of the printout (markup removed, blanks made one)
+// must hold it, as where a check is declared as not made.
+struct ExpectedText {
+  std::string quantity;  // what it shows, for the table
+  std::string text;
+  std::string source;    // why the printout has to say it
+};
+
 struct VerificationCase {
   std::string key;    // position key the generator writes (V001 ...)
   int app;            // application number the position belongs to
@@ -33,6 +41,7 @@ struct VerificationCase {
   // printout. 0 for a position that is read and then refused by the design.
   int reader_exit = 0;
   std::string reader_field;
+  std::vector<ExpectedText> texts;
 };
 
 // Every case, in the order of the table.

@@ -41,6 +41,10 @@ TEST(HandCalc, EveryCaseHasSourcedFiguresAndSteps) {
       EXPECT_FALSE(f.source.empty()) << c.key << " " << f.quantity;
       EXPECT_FALSE(f.label.empty()) << c.key << " " << f.quantity;
     }
+    for (const auto& x : c.texts) {
+      EXPECT_FALSE(x.text.empty()) << c.key << " " << x.quantity;
+      EXPECT_FALSE(x.source.empty()) << c.key << " " << x.quantity;
+    }
   }
 }
 
@@ -117,6 +121,25 @@ TEST(HandCalc, WebPanelUnderBothEditions) {
   EXPECT_NEAR(Figure("V005", "V_wp,Rd"), 874.87, 0.01);
 }
 
+// 2025 rules, compression: ω with A_wp = h_c·t_wc = 300·11 = 3300 mm²:
+// b_eff,c,wc = 13.5 + 2√2·8 + 5·(19 + 27) + 40 = 306.13 mm, x = 306.13·11/
+// 3300 = 1.0204, ω = 1/√(1 + 1.3·1.0204²) = 0.6518; λ_p = 0.879, ρ = (0.879 −
+// 0.22)/0.879² = 0.8529; 0.6518·0.8529·306.13·11·355/1.10 = 604.16 kN (with
+// A_vc ω = 0.7772 and 720.4 kN).
+TEST(HandCalc, Rules2025CompressionTakesTheWebPanelArea) {
+  EXPECT_NEAR(Figure("V008", "F_c,wc,Rd 2025"), 604.16, 0.05);
+}
+
+// Two-sided, the web-panel shear of combination 2 by (5.3) with z = z_eq:
+// 75 kNm over the equivalent lever arm, the same on both sides with the
+// sign of M_b1 − M_b2; over V_wp,Rd with the stiffeners 261.09/955.61.
+TEST(HandCalc, TwoSidedWebPanelShear) {
+  double right = Figure("V003", "V_wp,Ed Kombination 2 rechts");
+  EXPECT_NEAR(right, 75.0e3 / 287.26, 0.05);
+  EXPECT_DOUBLE_EQ(Figure("V003", "V_wp,Ed Kombination 2 links"), -right);
+  EXPECT_NEAR(Figure("V003", "V_wp,Ed/V_wp,Rd"), 261.09 / 955.61, 0.0005);
+}
+
 // Two-sided: balanced moments give β = 0, M_b2 = M_b1/2 gives β = 0.5.
 TEST(HandCalc, TwoSidedBeta) {
   EXPECT_DOUBLE_EQ(Figure("V003", "β Kombination 1"), 0.0);
@@ -131,15 +154,19 @@ TEST(HandCalc, CoverPlateAgainstPaper) {
   EXPECT_NEAR(Figure("V007", "N_pl,Rd"), 1278.0, 0.1);
 }
 
-// Haunch, by hand: h_v = 1000·tan 20° = 364.0; flange 180·13.5/cos 20°·355
-// = 918.0 kN, web share over 20 % so F = 918.0/0.8 = 1147.5 kN, /cos 20° =
-// 1221.2 kN. Beam web: s_s = 13.5/sin 20° = 39.5, b_eff = 212.0, ω = 0.899,
-// λ_p = 1.180, ρ = 0.704: 0.899·0.704·212.0·8.6·355 = 409.4 kN, /sin 20° =
-// 1197 kN, which governs.
+// Haunch, by hand: h_v = 1000·tan 20° = 363.97, h = 763.97 mm; flange at the
+// column t_f = 13.5/cos 20° = 14.366 mm; web c/t = (763.97 − 28.73 − 42)/8.6
+// = 80.6, between 83ε = 67.5 and 124ε = 100.9: class 3. Deeper than 600 mm,
+// the web counts with 0.2·8.6 = 1.72 mm: I = 180·763.97³/12 − 178.28·
+// 735.24³/12 = 78 358.8 cm⁴, W_el = 2051.36 cm³, F_c,fb,Rd = 2051.36·355/
+// 749.60 = 971.49 kN, /cos 20° = 1033.8 kN. Beam web: s_s = 13.5/sin 20° =
+// 39.5, b_eff = 212.0, ω = 0.899, λ_p = 1.180, ρ = 0.704: 0.899·0.704·212.0·
+// 8.6·355 = 409.4 kN, /sin 20° = 1197 kN; so the joint haunch-column governs.
 TEST(HandCalc, HaunchAgainstPaper) {
-  EXPECT_NEAR(Figure("V006", "F_c,f,Rd/cos"), 1221.2, 0.5);
+  EXPECT_NEAR(Figure("V006", "W_el,v"), 2051.36, 0.01);
+  EXPECT_NEAR(Figure("V006", "F_c,f,Rd/cos"), 1033.8, 0.1);
   EXPECT_NEAR(Figure("V006", "F_c,w,Rd/sin"), 1197.0, 1.0);
-  EXPECT_DOUBLE_EQ(Figure("V006", "F_c,v,Rd"), Figure("V006", "F_c,w,Rd/sin"));
+  EXPECT_DOUBLE_EQ(Figure("V006", "F_c,v,Rd"), Figure("V006", "F_c,f,Rd/cos"));
 }
 
 // The splice under M and N, by hand. The flange's fillets (a = 8, 2 × 180)
@@ -217,6 +244,15 @@ TEST(OliFigures, LabelMustStartAWordAndMissingIsNotFound) {
   EXPECT_FALSE(Find_Printed_Figure({}, "Reihe 1: Ftr,Rd", -1).found);
 }
 
+TEST(OliFigures, TextIsFoundWithBlanksMadeOne) {
+  auto lines = Oli_Text_Lines(std::string(kDoc));
+  EXPECT_TRUE(Printed_Text(lines, "Anfangsrotationssteifigkeit:  Sj,ini"));
+  EXPECT_TRUE(Printed_Text(lines, "2/3 Mj,Rd"));
+  EXPECT_FALSE(Printed_Text(lines, "Blockversagen"));
+  EXPECT_FALSE(Printed_Text(lines, ""));
+  EXPECT_FALSE(Printed_Text({}, "Reihe 1"));
+}
+
 TEST(OliFigures, BoundIsTheLargerOfHalfPercentAndRounding) {
   EXPECT_DOUBLE_EQ(Allowed_Deviation(1000.0, 1), 5.0);
   EXPECT_DOUBLE_EQ(Allowed_Deviation(2.0, 1), 0.05);
@@ -252,6 +288,11 @@ std::string To_Cp850(const std::string& utf8) {
   iconv_close(cd);
   out.resize(out.size() - out_left);
   return out;
+}
+
+std::string Slurp_Bytes(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 int Run_Verify(const std::vector<std::string>& args) {
@@ -302,12 +343,28 @@ TEST(VerifyRun, PassesOnMatchingPrintoutsAndFailsAtOnePercent) {
         text += line;
       }
     }
+    for (const auto& x : c.texts) text += " " + x.text + "\n";
     text += "#END_OF_TEXT\n";
     std::ofstream(dir / (c.key + "_01.OLI"), std::ios::binary) << To_Cp850(text);
   }
   EXPECT_EQ(Run_Verify({JC_BINARY_DIR, "--printouts", dir.string()}), 0);
   EXPECT_EQ(Run_Verify({JC_BINARY_DIR, "--printouts", dir.string(), "--shift", "1.01"}), 1);
   EXPECT_EQ(Run_Verify({JC_BINARY_DIR, "--printouts", dir.string(), "--shift", "0.99"}), 1);
+  // A checked text missing from its printout fails the run as well.
+  for (const auto& c : Verification_Cases()) {
+    if (c.texts.empty()) continue;
+    fs::path oli = dir / (c.key + "_01.OLI");
+    std::string bytes = Slurp_Bytes(oli);
+    for (const auto& x : c.texts) {
+      std::string cp = To_Cp850(x.text);
+      size_t at = bytes.find(cp);
+      ASSERT_NE(at, std::string::npos) << c.key;
+      bytes.erase(at, cp.size());
+    }
+    std::ofstream(oli, std::ios::binary | std::ios::trunc) << bytes;
+    EXPECT_EQ(Run_Verify({JC_BINARY_DIR, "--printouts", dir.string()}), 1) << c.key;
+    break;
+  }
   std::error_code ec;
   fs::remove_all(dir, ec);
 }

@@ -112,6 +112,12 @@ PrintedFigure Find_Printed_Figure(const std::vector<std::string>& lines, const s
   return fig;
 }
 
+bool Printed_Text(const std::vector<std::string>& lines, const std::string& text) {
+  std::string want = One_Blank(text);
+  if (want.empty()) return false;
+  return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(want) != std::string::npos; });
+}
+
 double Allowed_Deviation(double expected, int decimals) {
   double rounding = 0.5 * std::pow(10.0, -decimals);
   return std::max(0.005 * std::fabs(expected), rounding);

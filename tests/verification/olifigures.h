@@ -23,6 +23,9 @@ std::vector<std::string> Oli_Text_Lines(const std::string& cp850);
 // value is the first number that directly follows an "=" after the label.
 PrintedFigure Find_Printed_Figure(const std::vector<std::string>& lines, const std::string& label, int occurrence);
 
+// Whether a line holds text (compared with blanks made one).
+bool Printed_Text(const std::vector<std::string>& lines, const std::string& text);
+
 // The allowed deviation of a printed figure: 0.5 % of the expected value or
 // half a unit of the last printed digit, whichever is larger.
 double Allowed_Deviation(double expected, int decimals);

@@ -261,6 +261,14 @@ void Build_Verification(JointData* j, const std::string& key) {
   // nothing puts the fault right again before the record is written.
   if (key == "V011") s->end_plate.thickness = 0.0;
   if (key == "V012") s->end_plate_overhang_top = s->end_plate_overhang_bottom = -50.0;
+  // V003's column-web shear V_c,w,Ed is printed by the check with partial
+  // internal forces. A user switches it on under "weitere Einstellungen",
+  // which start from the standard settings the other cases run on.
+  if (key == "V003") {
+    Default_Joint_Options(j);
+    j->custom_settings = 1;
+    j->partial_forces_method = 1;
+  }
   // The uniform grade does not reach the haunch: it takes the beam's steel.
   if (key == "V006") s->member.haunch_profile.material = s->member.beam_profile.material;
   Check_Connection_Data(m, Joint_Frame_Corner_Geometry(m), nullptr, 0, 0);

@@ -198,6 +198,13 @@ int main(int argc, char** argv) {
       std::printf("      %-44s %12.3f %12.*f %8.2f%s %s\n", q.c_str(), expected, p.decimals, p.value, dev, ok ? " " : "!",
                   f.source.c_str());
     }
+    for (const ExpectedText& x : c.texts) {
+      ++checked;
+      bool ok = Printed_Text(lines, x.text);
+      if (!ok) ++failures;
+      std::printf("      %-44s %12s %12s %8s%s %s\n", x.quantity.c_str(), "Text", ok ? "gedruckt" : "fehlt", "-",
+                  ok ? " " : "!", x.source.c_str());
+    }
     if (!status_text.empty()) std::printf("      (%s)%s\n", status_text.c_str(), status_text.rfind("Lauf", 0) == 0 ? " !" : "");
   }
   std::printf("%d Prüfungen: %d außerhalb der Schranke oder Lauf fehlgeschlagen, %d nicht gedruckt\n", checked, failures,
