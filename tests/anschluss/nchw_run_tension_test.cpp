@@ -292,18 +292,19 @@ TEST_F(TensionPlateRun, PlateThatCannotBeCheckedLeavesThePositionNotDesigned) {
   EXPECT_EQ(j->proof_failed, 1);
 }
 
-// Runs after the first ask the heap for the same blocks each time, with and
-// without a document: nothing accumulates from run to run (the sanitizer
-// pass checks that nothing leaks).
+// Runs after the first (which may fill caches of the program) ask the heap
+// for the same blocks each time, with and without a document: nothing
+// accumulates from run to run (the sanitizer pass checks that nothing
+// leaks).
 TEST_F(TensionPlateRun, RepeatedRunsDoNotGrow) {
   JointData* j = Position();
-  long requests[4] = {};
-  double bytes[4] = {};
-  for (int run = 0; run < 4; ++run) {
+  long requests[6] = {};
+  double bytes[6] = {};
+  for (int run = 0; run < 6; ++run) {
     s_requests = 0;
     s_requested_bytes = 0.0;
     Mem_Set_Fail_Hook(Counting_Hook);
-    if (run < 2) Nchw_Run_Calculation(j, nullptr);
+    if (run < 3) Nchw_Run_Calculation(j, nullptr);
     else Printout(j);
     Mem_Set_Fail_Hook(nullptr);
     requests[run] = s_requests;
@@ -313,10 +314,10 @@ TEST_F(TensionPlateRun, RepeatedRunsDoNotGrow) {
     EXPECT_EQ(j->governing_combination, kGoverning) << run;
   }
   EXPECT_GT(requests[1], 0);
-  EXPECT_EQ(requests[1], requests[0]);
-  EXPECT_EQ(bytes[1], bytes[0]);
-  EXPECT_EQ(requests[3], requests[2]);
-  EXPECT_EQ(bytes[3], bytes[2]);
+  EXPECT_EQ(requests[2], requests[1]);
+  EXPECT_EQ(bytes[2], bytes[1]);
+  EXPECT_EQ(requests[5], requests[4]);
+  EXPECT_EQ(bytes[5], bytes[4]);
 }
 
 }  // namespace
