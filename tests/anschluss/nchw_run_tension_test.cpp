@@ -280,7 +280,6 @@ TEST_F(TensionPlateRun, PlateThatCannotBeCheckedIsACalculationError) {
 // its own reason, is the first failed one and governs, and combinations 1
 // to 9 are not listed.)
 TEST_F(TensionPlateRun, PlateThatCannotBeCheckedLeavesThePositionNotDesigned) {
-  GTEST_SKIP() << "needs the run to mark a combination failed when the tension-plate step returns 1 (nchw_anschluss.cpp)";
   JointData* j = Position();
   j->model.tension_strap_t = 0.0;
   const std::string text = Printout(j);
