@@ -353,7 +353,7 @@ int Compute_Side(Run& r, int i, int s, OliDoc* doc, int mode) {
       Close_Section(doc);
       Open_Section(doc, "Zuglasche - Schraubenverbindungen");
     }
-    Nchw_Check_Tension_Plate(s, cr, doc, mode);
+    if (Nchw_Check_Tension_Plate(s, cr, doc, mode)) failed = 1;
     if (doc) Close_Section(doc);
     m.side[s].side_kind = saved_kind;
     m.column = saved_column;
@@ -486,7 +486,9 @@ double Joint_Shear_Resistance(const SideResults& sr) {
   return v;
 }
 
-void Copy_Back(const JointData& w, JointData* joint) {
+// With clear, the caller's blocks were kept uncleared: each is cleared here
+// before its fields are copied.
+void Copy_Back(const JointData& w, JointData* joint, bool clear) {
   joint->proof_failed = w.proof_failed;
   joint->governing_combination = w.governing_combination;
   joint->governing_U = w.governing_U;
@@ -502,6 +504,7 @@ void Copy_Back(const JointData& w, JointData* joint) {
   const int n = std::min(joint->results_count, w.results_count);
   for (int i = 0; i < n; ++i) {
     CombinationResults& to = joint->results[i];
+    if (clear) std::memset(static_cast<void*>(&to), 0, sizeof to);
     const CombinationResults& from = w.results[i];
     to.U = from.U;
     to.components = from.components;
@@ -635,7 +638,11 @@ void Nchw_Run_Calculation(JointData* joint, OliDoc* doc) {
   else joint->check_buckling = 0;
   const int corner_geometry = Joint_Frame_Corner_Geometry(&cm);
   Check_Connection_Data(&cm, corner_geometry, nullptr, 0, 0);
-  Nchw_Alloc_Combination_Results(joint);
+  // Without a document nothing reads the caller's blocks before the copy-back,
+  // which then clears each block it fills: one pass over them instead of two.
+  const bool clear_in_copy_back = !doc;
+  if (clear_in_copy_back) Nchw_Keep_Combination_Results(joint);
+  else Nchw_Alloc_Combination_Results(joint);
   JointData& work = g_joint_work;
   Copy_Joint_Data(joint, &work);
 
@@ -772,7 +779,7 @@ void Nchw_Run_Calculation(JointData* joint, OliDoc* doc) {
   }
 
   // 13. Copy-back.
-  Copy_Back(work, joint);
+  Copy_Back(work, joint, clear_in_copy_back);
   if (!doc) {
     g_check_heading_number = NCHW_START_LEVEL;
     return;

@@ -30,15 +30,22 @@ void Reset_Governing(JointData* j) {
   j->loaded_combinations = 0;
 }
 
-}  // namespace
-
-CombinationResults* Nchw_Alloc_Combination_Results(JointData* j) {
+CombinationResults* Alloc_Results(JointData* j, bool clear_kept) {
   if (!j) return nullptr;
+  if (j->loads.count < 1) j->loads.count = 1;
+  const int count = j->loads.count;
+  // A run after a run of the same position keeps the blocks it has: a
+  // fresh block of a thousand combinations would cost a page fault every
+  // 4 kB once more.
+  if (j->results && j->results_count == count) {
+    if (clear_kept)
+      std::memset(static_cast<void*>(j->results), 0, static_cast<size_t>(count) * sizeof(CombinationResults));
+    Reset_Governing(j);
+    return j->results;
+  }
   Mem_Free(kSource, __LINE__, kTag, j->results);
   j->results = nullptr;
   j->results_count = 0;
-  if (j->loads.count < 1) j->loads.count = 1;
-  const int count = j->loads.count;
   void* block = Mem_Calloc(kSource, __LINE__, kTag, static_cast<size_t>(count), sizeof(CombinationResults));
   if (!block) Abort_Out_Of_Memory();
   j->results = static_cast<CombinationResults*>(block);
@@ -46,6 +53,12 @@ CombinationResults* Nchw_Alloc_Combination_Results(JointData* j) {
   Reset_Governing(j);
   return j->results;
 }
+
+}  // namespace
+
+CombinationResults* Nchw_Alloc_Combination_Results(JointData* j) { return Alloc_Results(j, true); }
+
+CombinationResults* Nchw_Keep_Combination_Results(JointData* j) { return Alloc_Results(j, false); }
 
 void Clear_Component_Results(ComponentResults* c) {
   if (c) std::memset(static_cast<void*>(c), 0, sizeof *c);

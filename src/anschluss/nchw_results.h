@@ -192,6 +192,10 @@ struct CombinationResults {
 // Abort_Out_Of_Memory) and the governing values are reset to none. Returns
 // the new array; null only for a null record.
 CombinationResults* Nchw_Alloc_Combination_Results(JointData* joint);
+// The same, except that blocks of the same count kept from an earlier
+// allocation are left as they are: the caller clears each block before it
+// uses it (new blocks are zeroed as above).
+CombinationResults* Nchw_Keep_Combination_Results(JointData* joint);
 
 // Every field of the side's component results to zero.
 void Clear_Component_Results(ComponentResults* components);

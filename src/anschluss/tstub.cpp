@@ -212,6 +212,79 @@ double Tstub_Alpha_Scan(double lambda_1, double lambda_2) {
   return best < kTol ? best_alpha : -1.0;
 }
 
+namespace {
+
+// alpha of the 2010 chart for lambda_1 and lambda_2, with the label of the
+// way it was found; below 0 when none. The search takes up to a hundred
+// steps with a power each, and every combination asks it again for the same
+// rows: the last answers are kept by their exact arguments.
+double Chart_Alpha_Computed(double lambda_1, double lambda_2, const char** label) {
+  double alpha = -1.0;
+  *label = kLabelComputed;
+  double bound_8 = kL1Lim8;
+  if (lambda_2 < kL2Lim445) {
+    double curve = kL1Lim445 + kL1Span445 * std::pow((kL2Lim445 - lambda_2) * kInvL2Lim445, kExp445);
+    if (lambda_1 >= curve) alpha = 4.45;
+    if (lambda_2 < kL2Lim8) bound_8 = kL1Lim8 + kL1Span8 * std::pow((kL2Lim8 - lambda_2) * kInvL2Lim8, kExp8);
+  } else if (lambda_1 >= kL1Lim445) {
+    alpha = 4.45;
+  }
+  if (alpha < 0.0 && lambda_1 <= bound_8) alpha = 8.0;
+  if (alpha < 0.0) {
+    double low = 4.45;
+    double high = 8.0;
+    for (int i = 0; i < 100; ++i) {
+      double mid = 0.5 * (low + high);
+      double on_curve = Curve_Lambda_1(mid, lambda_2, 0.0);
+      if (std::fabs(on_curve - lambda_1) / lambda_1 < kTol) {
+        alpha = mid;
+        break;
+      }
+      if (on_curve > lambda_1)
+        low = mid;
+      else
+        high = mid;
+    }
+  }
+  if (alpha < 0.0) {
+    alpha = Tstub_Alpha_From_Chart(lambda_1, lambda_2);
+    *label = kLabelChart;
+  }
+  if (alpha < 0.0) {
+    alpha = Tstub_Alpha_Scan(lambda_1, lambda_2);
+    *label = kLabelScan;
+  }
+  return alpha;
+}
+
+struct Kept_Alpha {
+  double lambda_1 = 0.0, lambda_2 = 0.0, alpha = 0.0;
+  const char* label = nullptr;
+};
+constexpr int kKeptAlphas = 16;
+Kept_Alpha s_kept_alphas[kKeptAlphas];
+int s_next_kept_alpha = 0;
+
+double Chart_Alpha(double lambda_1, double lambda_2, const char** label) {
+  for (const Kept_Alpha& k : s_kept_alphas) {
+    if (k.label && std::memcmp(&k.lambda_1, &lambda_1, sizeof lambda_1) == 0 &&
+        std::memcmp(&k.lambda_2, &lambda_2, sizeof lambda_2) == 0) {
+      *label = k.label;
+      return k.alpha;
+    }
+  }
+  Kept_Alpha k;
+  k.lambda_1 = lambda_1;
+  k.lambda_2 = lambda_2;
+  k.alpha = Chart_Alpha_Computed(lambda_1, lambda_2, &k.label);
+  s_kept_alphas[s_next_kept_alpha] = k;
+  s_next_kept_alpha = (s_next_kept_alpha + 1) % kKeptAlphas;
+  *label = k.label;
+  return k.alpha;
+}
+
+}  // namespace
+
 double Tstub_Alpha_Factor(OliDoc* report, int detail, double m, double e, double m2) {
   if (m < kTol || e < kTol) return -1.0;
   const char* p = g_oli_line_prefix;
@@ -249,41 +322,8 @@ double Tstub_Alpha_Factor(OliDoc* report, int detail, double m, double e, double
   }
 
   // The chart of the 2010 rules through its curves.
-  double alpha = -1.0;
   const char* label = kLabelComputed;
-  double bound_8 = kL1Lim8;
-  if (lambda_2 < kL2Lim445) {
-    double curve = kL1Lim445 + kL1Span445 * std::pow((kL2Lim445 - lambda_2) * kInvL2Lim445, kExp445);
-    if (lambda_1 >= curve) alpha = 4.45;
-    if (lambda_2 < kL2Lim8) bound_8 = kL1Lim8 + kL1Span8 * std::pow((kL2Lim8 - lambda_2) * kInvL2Lim8, kExp8);
-  } else if (lambda_1 >= kL1Lim445) {
-    alpha = 4.45;
-  }
-  if (alpha < 0.0 && lambda_1 <= bound_8) alpha = 8.0;
-  if (alpha < 0.0) {
-    double low = 4.45;
-    double high = 8.0;
-    for (int i = 0; i < 100; ++i) {
-      double mid = 0.5 * (low + high);
-      double on_curve = Curve_Lambda_1(mid, lambda_2, 0.0);
-      if (std::fabs(on_curve - lambda_1) / lambda_1 < kTol) {
-        alpha = mid;
-        break;
-      }
-      if (on_curve > lambda_1)
-        low = mid;
-      else
-        high = mid;
-    }
-  }
-  if (alpha < 0.0) {
-    alpha = Tstub_Alpha_From_Chart(lambda_1, lambda_2);
-    label = kLabelChart;
-  }
-  if (alpha < 0.0) {
-    alpha = Tstub_Alpha_Scan(lambda_1, lambda_2);
-    label = kLabelScan;
-  }
+  const double alpha = Chart_Alpha(lambda_1, lambda_2, &label);
 
   if (!report) return alpha;
   if (alpha < 0.0) {

@@ -98,9 +98,15 @@ FastenerNameBuffers g_fastener_name_buffers;
 
 int Fastener_Init(FastenerRecord* f) {
   if (!f) return 0;
-  std::memset(f, 0, sizeof *f);
-  Material_Init(&f->plate.material);
-  f->plate.thickness = f->plate.width = f->plate.length = 0.0;
+  // Made once and copied whole, padding bytes included.
+  static const FastenerRecord cleared = [] {
+    FastenerRecord r;
+    std::memset(&r, 0, sizeof r);
+    Material_Init(&r.plate.material);
+    r.plate.thickness = r.plate.width = r.plate.length = 0.0;
+    return r;
+  }();
+  std::memcpy(f, &cleared, sizeof *f);
   return 0;
 }
 

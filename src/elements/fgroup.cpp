@@ -361,17 +361,23 @@ void Halve_Plate2_Of_Version0(FastenerGroupRecord* g, int show_messages) {
 
 int Fgroup_Init(FastenerGroupRecord* g) {
   if (!g) return 0;
-  std::memset(g, 0, sizeof *g);
-  Fastener_Init(&g->fastener);
-  Plate_Init(&g->plate1);
-  Plate_Init(&g->plate2);
-  g->partial_factors = nullptr;
-  g->shear_category = FGROUP_CATEGORY_A;
-  g->tension_category = FGROUP_CATEGORY_D;
-  g->shear_planes = 1;
-  g->check_punching = g->check_shear = g->check_bearing = 1;
-  g->check_slip = g->check_net_section = g->check_tension = 1;
-  g->alpha_m = 1.0;
+  // Made once and copied whole, padding bytes included.
+  static const FastenerGroupRecord cleared = [] {
+    FastenerGroupRecord r;
+    std::memset(&r, 0, sizeof r);
+    Fastener_Init(&r.fastener);
+    Plate_Init(&r.plate1);
+    Plate_Init(&r.plate2);
+    r.partial_factors = nullptr;
+    r.shear_category = FGROUP_CATEGORY_A;
+    r.tension_category = FGROUP_CATEGORY_D;
+    r.shear_planes = 1;
+    r.check_punching = r.check_shear = r.check_bearing = 1;
+    r.check_slip = r.check_net_section = r.check_tension = 1;
+    r.alpha_m = 1.0;
+    return r;
+  }();
+  std::memcpy(static_cast<void*>(g), &cleared, sizeof *g);
   return 0;
 }
 

@@ -332,14 +332,21 @@ void Print_Aluminium(const MaterialRecord* rec, OliDoc* report, int flags, int m
 
 void Material_Init(MaterialRecord* rec) {
   if (!rec) return;
-  std::memset(rec, 0, sizeof *rec);
-  Pad_Name(rec);
-  rec->kind = MATERIAL_KIND_STEEL;
-  rec->modulus = kSteelE;
-  rec->beta_w = 0.8;
-  rec->shear_modulus = kSteelE / 2.6;
-  rec->poisson = kPoisson;
-  rec->alpha_t = kSteelAlphaT;
+  // Every record of a run starts here, a hundred times a combination: the
+  // cleared record is made once and copied whole, padding bytes included.
+  static const MaterialRecord cleared = [] {
+    MaterialRecord r;
+    std::memset(&r, 0, sizeof r);
+    Pad_Name(&r);
+    r.kind = MATERIAL_KIND_STEEL;
+    r.modulus = kSteelE;
+    r.beta_w = 0.8;
+    r.shear_modulus = kSteelE / 2.6;
+    r.poisson = kPoisson;
+    r.alpha_t = kSteelAlphaT;
+    return r;
+  }();
+  std::memcpy(rec, &cleared, sizeof *rec);
 }
 
 void Material_Set_Defaults(MaterialRecord* rec) {

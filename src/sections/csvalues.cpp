@@ -730,7 +730,7 @@ class ValuesKey {
   }
 
  private:
-  unsigned char bytes_[640] = {};
+  unsigned char bytes_[640];  // only the first size_ count
   size_t size_ = 0;
   bool overflow_ = false;
 };

@@ -184,15 +184,24 @@ int Hot_Finished_By_Name(const char* name) {
 
 void Profile_Normalise_Library_Name(char* name) {
   if (!name) return;
+  // Only an HE name changes; every profile of every combination comes here,
+  // so the others leave before any copy is made.
+  const char* first = name;
+  while (*first == ' ') ++first;
+  if ((first[0] != 'H' && first[0] != 'h') || (first[1] != 'E' && first[1] != 'e')) return;
   char copy[512];
-  Copy_String_Bounded(copy, name, sizeof copy);
+  const size_t kept = strnlen(name, sizeof copy - 1);
+  std::memcpy(copy, name, kept);
+  copy[kept] = 0;
   To_Upper_Case(copy);
   Trim_Blanks(copy);
   size_t n = std::strlen(copy);
   if (n < 3 || copy[0] != 'H' || copy[1] != 'E' || (copy[2] != 'A' && copy[2] != 'B' && copy[2] != 'M') ||
       static_cast<unsigned char>(copy[n - 1]) >= 'A')
     return;
-  char rebuilt[512] = "HE";
+  char rebuilt[512];
+  rebuilt[0] = 'H';
+  rebuilt[1] = 'E';
   size_t k = 2;
   for (size_t i = 2; i < n; ++i)
     if (static_cast<unsigned char>(copy[i]) < 'A') rebuilt[k++] = copy[i];

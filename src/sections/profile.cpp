@@ -67,12 +67,19 @@ const char* Profile_Type_Name(int type) {
 
 int Profile_Init(ProfileRecord* profile) {
   if (!profile) return 0;
-  std::memset(profile, 0, sizeof *profile);
-  profile->status = PROFILE_PARAMETRISED;
-  profile->type = PROFILE_DEFAULT;
-  Material_Init(&profile->material);
+  // Made once and copied whole, padding bytes included; only the library's
+  // availability is asked each time.
+  static const ProfileRecord cleared = [] {
+    ProfileRecord p;
+    std::memset(&p, 0, sizeof p);
+    p.status = PROFILE_PARAMETRISED;
+    p.type = PROFILE_DEFAULT;
+    Material_Init(&p.material);
+    Pad_Name(&p);
+    return p;
+  }();
+  std::memcpy(profile, &cleared, sizeof *profile);
   profile->library_available = Profile_Library_Available(nullptr);
-  Pad_Name(profile);
   return 1;
 }
 

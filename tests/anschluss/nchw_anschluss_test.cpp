@@ -292,6 +292,59 @@ TEST_F(CalculationRun, NothingOnStandardError) {
   EXPECT_EQ(nadtest::Read_File(err).find("jointcalc:"), std::string::npos);
 }
 
+// The run without a document (the results register) computes what the
+// printout run computes: the result blocks of the record and of the working
+// copy agree byte for byte with those of the run with the printout, however
+// often the runs follow each other, for every combination of a loaded joint.
+TEST_F(CalculationRun, WithoutDocumentTheSameResults) {
+  struct Case {
+    int app, type, side_kind, detail;
+  };
+  const Case cases[] = {{153, JOINT_BEAM_COLUMN, SIDE_END_PLATE, 1},
+                        {153, JOINT_BEAM_COLUMN, SIDE_END_PLATE, 2},
+                        {153, JOINT_BEAM_COLUMN, SIDE_WELDED, 2},
+                        {154, JOINT_FRAME_CORNER, SIDE_WELDED, 2}};
+  for (const Case& c : cases) {
+    JointData* j = Joint_Of(c.app, c.type, c.side_kind);
+    if (c.type == JOINT_FRAME_CORNER) j->model.corner_variant = 3;
+    constexpr int kCount = 6;
+    Load_Set_Alloc(&j->loads, kCount, LOADS_AT_CUT_SYSTEM_AXES);
+    for (int i = 0; i < kCount; ++i) {
+      double* v = j->loads.at_cut_system_axes[i].values;
+      v[0] = (i % 3 - 1) * 20e3;                         // N
+      v[1] = (i % 2 ? -1.0 : 1.0) * (30e6 + 15e6 * i);  // M, both signs
+      v[2] = 40e3 + 10e3 * i;                            // V
+    }
+    j->print_control.detail_mode = c.detail;
+    j->print_control.intermediate_results = 1;
+    auto blocks = [](const JointData* d) {
+      return std::string(reinterpret_cast<const char*>(d->results),
+                         static_cast<size_t>(d->results_count) * sizeof(CombinationResults));
+    };
+    Nchw_Run_Calculation(j, nullptr);
+    const std::string cold = blocks(j), cold_work = blocks(&g_joint_work);
+    Printout(j);
+    const std::string printed = blocks(j), printed_work = blocks(&g_joint_work);
+    const double u = j->governing_U;
+    const int governing = j->governing_combination;
+    ASSERT_EQ(j->results_count, kCount);
+    // The corner is designed; the default end-plate joints stop in
+    // component 7 after their T-stubs, welds and stiffnesses.
+    if (c.type == JOINT_FRAME_CORNER) {
+      EXPECT_EQ(j->proof_failed, 0);
+    }
+    for (int run = 0; run < 2; ++run) {
+      Nchw_Run_Calculation(j, nullptr);
+      EXPECT_TRUE(blocks(j) == printed) << c.app << " " << c.side_kind << " " << c.detail << " run " << run;
+      EXPECT_TRUE(blocks(&g_joint_work) == printed_work) << c.app << " " << c.side_kind << " " << c.detail;
+      EXPECT_EQ(j->governing_U, u);
+      EXPECT_EQ(j->governing_combination, governing);
+    }
+    EXPECT_TRUE(cold == printed) << c.app << " " << c.side_kind << " " << c.detail;
+    EXPECT_TRUE(cold_work == printed_work) << c.app << " " << c.side_kind << " " << c.detail;
+  }
+}
+
 // A combination named like a format prints literally.
 TEST_F(CalculationRun, CombinationNamesAreText) {
   JointData* j = Joint_Of(153, JOINT_BEAM_COLUMN, SIDE_END_PLATE);

@@ -86,6 +86,27 @@ TEST_F(Results, ASecondAllocationFreesTheFirst) {
   EXPECT_LT(In_Use(), baseline - array / 2);
 }
 
+// Kept blocks stay as they are for a caller that clears each itself; a new
+// count still gets new zeroed blocks and the governing values are reset.
+TEST_F(Results, KeptBlocksStayForTheCallerToClear) {
+  JointData* j = Default_Joint();
+  Loads(j, 40);
+  CombinationResults* first = Nchw_Keep_Combination_Results(j);
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(All_Zero(first, 40 * sizeof *first));
+  first[39].U = 0.7;
+  j->governing_U = 0.7;
+  EXPECT_EQ(Nchw_Keep_Combination_Results(j), first);
+  EXPECT_EQ(first[39].U, 0.7);
+  EXPECT_EQ(j->governing_U, 0.0);
+  EXPECT_EQ(Nchw_Alloc_Combination_Results(j), first);
+  EXPECT_EQ(first[39].U, 0.0);
+  Loads(j, 41);
+  CombinationResults* grown = Nchw_Keep_Combination_Results(j);
+  ASSERT_EQ(j->results_count, 41);
+  EXPECT_TRUE(All_Zero(grown, 41 * sizeof *grown));
+}
+
 TEST_F(Results, OutOfMemoryEndsTheSession) {
   JointData* j = Default_Joint();
   g_batch_mode = 1;

@@ -158,6 +158,25 @@ TEST_F(TstubTest, AlphaUnderThe2010Rules) {
   EXPECT_EQ(Tstub_Alpha_From_Chart(0.95, 0.6), -1.0);
 }
 
+// Every combination asks for the alpha of the same rows again: the answer
+// given again, after a run without a document too, is the same value with
+// the same printed line, whatever was asked in between.
+TEST_F(TstubTest, AlphaAskedAgainIsTheSame) {
+  Set_Ec3_Edition(0);
+  const double first = Tstub_Alpha_Factor(nullptr, 0, 40.0, 60.0, 60.0);
+  for (int k = 0; k < 40; ++k) Tstub_Alpha_Factor(nullptr, 0, 30.0 + 0.5 * k, 60.0, 60.0);
+  EXPECT_EQ(Tstub_Alpha_Factor(nullptr, 0, 40.0, 60.0, 60.0), first);
+  EXPECT_EQ(Tstub_Alpha_Factor(doc.f, 1, 40.0, 60.0, 60.0), first);
+  EXPECT_TRUE(Printed_Has(" ║ = 6.09 (berechnet)\n")) << Printed();
+  // The 2025 closed form for the same rows: 4 + 1.67·1.5·(40/60)^(2/3) =
+  // 5.91, not the 2010 value kept before.
+  Set_Ec3_Edition(1);
+  EXPECT_NEAR(Tstub_Alpha_Factor(nullptr, 0, 40.0, 60.0, 60.0), 4.0 + 1.67 * 1.5 * std::pow(40.0 / 60.0, 2.0 / 3.0),
+              1e-12);
+  Set_Ec3_Edition(0);
+  EXPECT_EQ(Tstub_Alpha_Factor(nullptr, 0, 40.0, 60.0, 60.0), first);
+}
+
 // 2025 rules: alpha = max(4 + 1.25e/m, min(4 + 1.67(e/m)(m/m2)^(2/3), 8)):
 // e/m = 1, m2 = m: 5.67 > 5.25; e/m = 3.5, m2 = 2m: 8.375 > 7.68, not capped.
 TEST_F(TstubTest, AlphaUnderThe2025Rules) {

@@ -200,7 +200,9 @@ TEST_F(Validation, LibraryNamesOfHeSectionsAreNormalised) {
     const char* in;
     const char* out;
   } cases[] = {{"HEA200", "HE200A"},   {"hea 200", "HE 200A"}, {"HEAA200", "HE200AA"}, {"HEM 1000", "HE 1000M"},
-               {"HE 200 A", "HE 200 A"}, {"HEB", "HEB"},        {"IPE200", "IPE200"},   {"hex", "hex"}};
+               {"HE 200 A", "HE 200 A"}, {"HEB", "HEB"},        {"IPE200", "IPE200"},   {"hex", "hex"},
+               // Names that are no HE name stay as they are, leading blanks too.
+               {"  IPE 200", "  IPE 200"}, {"H", "H"},          {"", ""},               {" hEb300", "HE300B"}};
   for (const Case& c : cases) {
     char name[PROFILE_NAME_SIZE];
     std::memset(name, ' ', sizeof name - 1);
