@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "../joint/joint_fixture.h"
+#include "run_printout.h"
 #include "anschluss/gkdriver.h"
 #include "anschluss/nchw_anschluss.h"
 #include "anschluss/nchw_frame.h"
@@ -41,18 +42,7 @@ class RunPrintout : public JointTest {
     // it once the library is up (component 7).
     g_dwqb_plastic_enabled = 1;
   }
-  // The printout as the program writes it into a document it opened: the
-  // heading numbering of a fresh document, contents down to level 6.
-  static std::string Printout(JointData* j) {
-    return nadtest::Written([&](FILE* f) {
-      Oli_Init_Heading_Numbering(0, 0, OLI_HEADINGS_INLINE);
-      Oli_Set_Numbered_Levels(6);
-      Oli_Set_Bookmark_Levels(1);
-      Oli_Para_Reset();
-      Nchw_Run_Calculation(j, f);
-      Oli_End_Text_Block(f);
-    });
-  }
+  static std::string Printout(JointData* j) { return runtest::Run_Printout(j); }
   // The default joint with count combinations M = 40, 50, 60, ... kNm and
   // V = 30 kN: the same shape growing with M, so the last one governs.
   JointData* Position(int count) {

@@ -20,6 +20,7 @@
 #include <string>
 
 #include "../joint/joint_fixture.h"
+#include "run_printout.h"
 #include "anschluss/gkdriver.h"
 #include "anschluss/nchw_anschluss.h"
 #include "anschluss/nchw_frame.h"
@@ -59,18 +60,7 @@ class TensionPlateRun : public JointTest {
     Mem_Set_Fail_Hook(nullptr);
     JointTest::TearDown();
   }
-  // The printout as the program writes it into a document it opened: the
-  // heading numbering of a fresh document, contents down to level 6.
-  static std::string Printout(JointData* j) {
-    return nadtest::Written([&](FILE* f) {
-      Oli_Init_Heading_Numbering(0, 0, OLI_HEADINGS_INLINE);
-      Oli_Set_Numbered_Levels(6);
-      Oli_Set_Bookmark_Levels(1);
-      Oli_Para_Reset();
-      Nchw_Run_Calculation(j, f);
-      Oli_End_Text_Block(f);
-    });
-  }
+  static std::string Printout(JointData* j) { return runtest::Run_Printout(j); }
   // The moment of combination k (1-based), kNm: every tenth one bends the
   // corner the other way (-10 kNm: the tension plate does not act, the end
   // plate alone carries it); the others lie between 30 and 33.6 kNm, and

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "../joint/joint_fixture.h"
+#include "run_printout.h"
 #include "anschluss/gkdriver.h"
 #include "anschluss/nchw_anschluss.h"
 #include "anschluss/nchw_frame.h"
@@ -34,17 +35,7 @@ class RunTexts : public JointTest {
     Install_Shipped_Sets();
     Nad_Reset_Module_State();
   }
-  // The printout as the program writes it into a document it opened.
-  static std::string Printout(JointData* j) {
-    return nadtest::Written([&](FILE* f) {
-      Oli_Init_Heading_Numbering(0, 0, OLI_HEADINGS_INLINE);
-      Oli_Set_Numbered_Levels(6);
-      Oli_Set_Bookmark_Levels(1);
-      Oli_Para_Reset();
-      Nchw_Run_Calculation(j, f);
-      Oli_End_Text_Block(f);
-    });
-  }
+  static std::string Printout(JointData* j) { return runtest::Run_Printout(j); }
   // A name of 200 characters for combination k: its number, then letters.
   static std::string Long_Name(int k) {
     char head[16];
