@@ -354,7 +354,7 @@ int Compute_Side(Run& r, int i, int s, OliDoc* doc, int mode) {
       Close_Section(doc);
       Open_Section(doc, "Zuglasche - Schraubenverbindungen");
     }
-    Nchw_Check_Tension_Plate(s, cr, doc, mode);
+    if (Nchw_Check_Tension_Plate(s, cr, doc, mode)) failed = 1;
     if (doc) Close_Section(doc);
     m.side[s].side_kind = saved_kind;
     m.column = saved_column;

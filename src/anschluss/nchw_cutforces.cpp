@@ -319,6 +319,11 @@ int Nchw_Cut_Forces(const JointData* j, int combination, int side, OliDoc* doc, 
   if (entries && combination >= 0 && combination < j->loads.count)
     for (int i = 0; i < LOAD_VALUE_COUNT; ++i) v[i] = entries[combination].values[i];
   if (!entries) kind = LOADS_AT_CUT_SYSTEM_AXES;
+  // Forces at the cut entered with the signs of statics: N and M turn in
+  // every triple, V in those of the left beam and the column below.
+  if (entries && j->loads.kind == LOADS_AT_CUT_STATICS)
+    for (int i = 0; i < LOAD_VALUE_COUNT; ++i)
+      if (i % 3 != 2 || i == 5 || i == 8) v[i] = -v[i];
   double N = v[0], M = v[1], V = v[2], N2 = v[3], M2 = v[4], V2 = v[5];
   double Nc1 = v[6], Mc1 = v[7], Vc1 = v[8], Nc2i = v[9], Mc2i = v[10], Vc2i = v[11];
   const Four input{N, M, V, N2, M2, V2, Nc1, Mc1, Vc1, Nc2i, Mc2i, Vc2i};
@@ -493,7 +498,7 @@ int Nchw_Cut_Forces(const JointData* j, int combination, int side, OliDoc* doc, 
   if (detail >= 2) {
     Set_Tab(kSignTab);
     Oli_Para_Set_Mode(OLI_PARA_MODE_TITLE);
-    if (kind == LOADS_AT_AXES_INTERSECTION) {
+    if (kind == LOADS_AT_AXES_INTERSECTION || j->loads.kind == LOADS_AT_CUT_STATICS) {
       Oli_Write_Text(doc,
                      "%sVorzeichendefinition der Statik: ╬teine positive Normalkraft bedeutet ╬_Zug╬r, ein positives "
                      "Moment erzeugt ╬_unten╬r Zug\n",

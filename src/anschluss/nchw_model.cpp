@@ -140,25 +140,36 @@ void Selected_Heading(const Run& run) {
                  run.selected + 1);
 }
 
+// The left corner seen as the right-hand model: the beams exchange places.
+// In statics both shears turn with the mirror; in the EN 1993-1-8 kinds the
+// sign rule turns them once more (V of T1 keeps its sign, V of T2 changes),
+// so the triples are exchanged as they are.
 void Left_Onto_Right(const Run& run) {
   LoadCaseSet& loads = run.work->loads;
   const int kind = loads.kind;
   ConnectionModel& m = run.work->model;
-  if (kind == LOADS_AT_AXES_INTERSECTION || kind == LOADS_AT_CUT_STATICS) {
-    LoadCaseEntry* array = Load_Set_Array(&loads, kind);
+  const bool statics = kind == LOADS_AT_AXES_INTERSECTION || kind == LOADS_AT_CUT_STATICS;
+  const bool ec3 = kind == LOADS_AT_CUT_SYSTEM_AXES || kind == LOADS_AT_CUT_NORMAL;
+  LoadCaseEntry* array = (statics || ec3) ? Load_Set_Array(&loads, kind) : nullptr;
+  if (array) {
+    const double turn = statics ? -1.0 : 1.0;
     const bool print = run.doc && run.selected >= 0 && run.d >= 2;
     if (print) Selected_Heading(run);
-    for (int i = 0; array && i < loads.count; ++i) {
+    for (int i = 0; i < loads.count; ++i) {
       Triple t1 = Get(array[i], 0), t2 = Get(array[i], 1);
-      Put(&array[i], 0, {t2.N, t2.M, -t2.V});
-      Put(&array[i], 1, {t1.N, t1.M, -t1.V});
+      Put(&array[i], 0, {t2.N, t2.M, turn * t2.V});
+      Put(&array[i], 1, {t1.N, t1.M, turn * t1.V});
       if (print && i == run.selected) {
         Oli_Write_Text(run.doc, "%sTransformation linker Anschluss -> rechter Anschluss (= Rechenmodell)\n", P());
         const Triple v[3] = {Get(array[i], 0), Get(array[i], 1), Get(array[i], 2)};
-        static const char* const statics[3] = {"b,Ed", "b2,Ed", "c,Ed"};
+        static const char* const at_cut[3] = {"b,Ed", "b2,Ed", "c,Ed"};
         static const char* const nodes[3] = {"j,b,Ed", "j,b2,Ed", "j,c,Ed"};
+        static const char* const normal[3] = {"d", "d2", "c"};
+        const char* const* labels = kind == LOADS_AT_AXES_INTERSECTION ? nodes
+                                    : kind == LOADS_AT_CUT_NORMAL      ? normal
+                                                                       : at_cut;
         Oli_Write_Text(run.doc, "%s", P());
-        Value_Line(run.doc, v, kind == LOADS_AT_CUT_STATICS ? statics : nodes, 3);
+        Value_Line(run.doc, v, labels, 3);
         Oli_Para_Add_Space_Before(kSpace);
       }
     }

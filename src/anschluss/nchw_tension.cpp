@@ -209,8 +209,8 @@ void Bearing_Check(Run& r, const BearingGroup& b, double force, const char* symb
 
 }  // namespace
 
-void Nchw_Check_Tension_Plate(int side, CombinationResults* cr, OliDoc* doc, int detail) {
-  if (!cr || side < 0 || side > 1) return;
+int Nchw_Check_Tension_Plate(int side, CombinationResults* cr, OliDoc* doc, int detail) {
+  if (!cr || side < 0 || side > 1) return 1;
   JointData& j = g_joint_work;
   const ConnectionModel& m = j.model;
   const ConnectionSide& cs = m.side[side];
@@ -390,4 +390,5 @@ void Nchw_Check_Tension_Plate(int side, CombinationResults* cr, OliDoc* doc, int
     OLI_setYPositionCM(doc, OLI_YPOS_MOVE, kSpaceCm);
   }
   g_check_heading_number = entry_level;
+  return r.error ? 1 : 0;
 }

@@ -79,9 +79,14 @@ TEST_F(CutForces_, RepresentationsOfAHorizontalBeam) {
   Loads(LOADS_AT_CUT_NORMAL, v);
   CutForces k2 = Cut(0);
   Expect_Same(k0, k2, "kind 2 against kind 0");
-  // Kind 4 (statics signs in the first array) is read like kind 0.
-  Loads(LOADS_AT_CUT_STATICS, v);
+  // Kind 4 holds the same forces at the cut with the signs of statics: N and
+  // M turned in every triple, V in the left beam's and the lower column's.
+  const double statics[12] = {-100, -50, 20, 0, 0, 0, -300, -10, -8, -250, -6, 4};
+  Loads(LOADS_AT_CUT_STATICS, statics);
   Expect_Same(k0, Cut(0), "kind 4 against kind 0");
+  // The same numbers in kind 4 are other forces: tension, not compression.
+  Loads(LOADS_AT_CUT_STATICS, v);
+  EXPECT_DOUBLE_EQ(Cut(0).N_d, -100e3);
   EXPECT_DOUBLE_EQ(k0.N_d, 100e3);
   EXPECT_DOUBLE_EQ(k0.M_d, 50e6);
   EXPECT_DOUBLE_EQ(k0.V_d, 20e3);

@@ -45,15 +45,20 @@ TEST_F(Model, LeftFrameCornerInStatics) {
   EXPECT_EQ(joint->model.sides, SIDES_LEFT);
 }
 
-TEST_F(Model, LeftFrameCornerInTheEc3KindsKeepsItsValues) {
+// The statics mirror in the EN 1993-1-8 signs: T1 and T2 to statics
+// (−N1, −M1, V1) and (−N2, −M2, −V2), mirrored (−N2, −M2, V2) and
+// (−N1, −M1, −V1), back (N2, M2, V2) and (N1, M1, V1): the beams exchange
+// places with their signs.
+TEST_F(Model, LeftFrameCornerInTheEc3KindsExchangesTheBeams) {
   for (int kind : {LOADS_AT_CUT_SYSTEM_AXES, LOADS_AT_CUT_NORMAL}) {
     m->connection_type = JOINT_FRAME_CORNER;
     m->corner_variant = 1;
     m->sides = SIDES_LEFT;
-    Loads(kind, {1, 2, 3, 4, 5, 6});
+    Loads(kind, {1, 2, 3, 4, 5, 6, 7, 8, 9});
     Work();
     Nchw_Build_Calculation_Model(joint, nullptr, 0);
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(Out()[i], i + 1.0) << kind;
+    const double expected[9] = {4, 5, 6, 1, 2, 3, 7, 8, 9};
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(Out()[i], expected[i]) << kind << " " << i;
     EXPECT_EQ(g_joint_work.model.sides, SIDES_RIGHT) << kind;
   }
 }

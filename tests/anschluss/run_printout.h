@@ -1,0 +1,29 @@
+// The printout of a calculation run as the program writes it into a document
+// it opened: the heading numbering of a fresh document, contents down to
+// level 6 (the writer's defaults show only two levels, so deeper headings
+// would lose their start bookmarks while the run still closes them).
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "../nad/nad_fixture.h"
+#include "anschluss/nchw_anschluss.h"
+#include "joint/jointdata.h"
+#include "oli/olipara.h"
+#include "oli/uoliwrt.h"
+
+namespace runtest {
+
+inline std::string Run_Printout(JointData* j) {
+  return nadtest::Written([&](FILE* f) {
+    Oli_Init_Heading_Numbering(0, 0, OLI_HEADINGS_INLINE);
+    Oli_Set_Numbered_Levels(6);
+    Oli_Set_Bookmark_Levels(1);
+    Oli_Para_Reset();
+    Nchw_Run_Calculation(j, f);
+    Oli_End_Text_Block(f);
+  });
+}
+
+}  // namespace runtest
