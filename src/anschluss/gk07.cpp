@@ -10,7 +10,6 @@
 #include "material/stbgamma.h"
 #include "material/stbplate.h"
 #include "nad/nad.h"
-#include "nad/nadec3.h"
 #include "oli/olipara.h"
 #include "oli/verdict.h"
 #include "sections/csvalues.h"
@@ -32,77 +31,9 @@ const char* Modulus_Index(int section_class) {
   return section_class <= 2 ? "pl" : section_class == 3 ? "el,min" : "eff,min";
 }
 
-// What Take_Profile made of one beam without a report, kept while a run
-// has it open: each combination validates the same beam again. It reads the
-// profile, the class, the EN edition and the annex groups (the moduli of a
-// deep beam, beta_w of the grades); the section values beneath keep their
-// own key.
-struct Kept_Profile {
-  bool open = false;
-  bool valid = false;
-  ProfileRecord given{};
-  int section_class = 0;
-  int edition = 0;
-  int annex_group = 0;
-  int ec3_group = 0;
-  int footprint_mode = 0;
-  ProfileRecord validated{};
-  MaterialRecord material{};
-  double h = 0.0, t_f = 0.0, l_w = 0.0, A_v = 0.0, W = 0.0;
-};
-Kept_Profile s_kept;
-
-int Ec3_Group() {
-  const NadEc3Block* ec3 = Nad_Ec3_Parameters();
-  return ec3 ? ec3->group : 0;
-}
-
-bool Same_As_Kept(const Gk07Record* r) {
-  const Kept_Profile& k = s_kept;
-  return k.valid && std::memcmp(&k.given, &r->profile, sizeof k.given) == 0 && k.section_class == r->section_class &&
-         k.edition == g_ec3_edition && k.annex_group == Nad_Active_Group() && k.ec3_group == Ec3_Group() &&
-         k.footprint_mode == Csclass_Get_Footprint_Mode();
-}
-
-void Take_Profile_Computed(Gk07Record* r, OliDoc* report, int detail);
-
 // Step 1 of PREPARE: depth, mean flange, weld length, shear area, material
 // and the modulus of the class from the library profile.
 void Take_Profile(Gk07Record* r, OliDoc* report, int detail) {
-  Kept_Profile& k = s_kept;
-  if (report || !k.open) {
-    Take_Profile_Computed(r, report, detail);
-    return;
-  }
-  if (Same_As_Kept(r)) {
-    r->profile = k.validated;
-    Material_Copy(&k.material, &r->material);
-    r->h = k.h;
-    r->t_f = k.t_f;
-    r->l_w = k.l_w;
-    r->A_v = k.A_v;
-    r->W = k.W;
-    Csclass_Set_Plastic_Moduli_Flag(0);
-    return;
-  }
-  k.given = r->profile;
-  k.section_class = r->section_class;
-  k.edition = g_ec3_edition;
-  k.annex_group = Nad_Active_Group();
-  k.ec3_group = Ec3_Group();
-  k.footprint_mode = Csclass_Get_Footprint_Mode();
-  Take_Profile_Computed(r, nullptr, detail);
-  k.validated = r->profile;
-  Material_Copy(&r->material, &k.material);
-  k.h = r->h;
-  k.t_f = r->t_f;
-  k.l_w = r->l_w;
-  k.A_v = r->A_v;
-  k.W = r->W;
-  k.valid = true;
-}
-
-void Take_Profile_Computed(Gk07Record* r, OliDoc* report, int detail) {
   ProfileRecord* p = &r->profile;
   Csclass_Set_Plastic_Moduli_Flag(1);
   Profile_Validate(p, nullptr, 0, "");
@@ -205,13 +136,6 @@ double Check_Welds(const Gk07Record* r, double F, OliDoc* report, int detail) {
 }
 
 }  // namespace
-
-void Gk07_Keep_Profile_Begin() {
-  s_kept = Kept_Profile{};
-  s_kept.open = true;
-}
-
-void Gk07_Keep_Profile_End() { s_kept = Kept_Profile{}; }
 
 void Gk07_Init_Record(Gk07Record* r) {
   if (!r) return;

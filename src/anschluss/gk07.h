@@ -42,12 +42,6 @@ struct Gk07Record {
   double V_pl_Rd;    // result, only with a shear force
 };
 
-// While open, the validation of the library profile a record takes
-// without a report is kept and copied back for the same profile, class,
-// edition and annex (a run validates its beam once, not per combination).
-void Gk07_Keep_Profile_Begin();
-void Gk07_Keep_Profile_End();
-
 void Gk07_Init_Record(Gk07Record* record);
 // 0 usable, 1 input error; detail non-zero prints the section modulus of a
 // library profile.

@@ -7,7 +7,6 @@
 #include <initializer_list>
 #include <utility>
 
-#include "anschluss/gk07.h"
 #include "anschluss/gkdriver.h"
 #include "anschluss/gkselect.h"
 #include "anschluss/jointrot.h"
@@ -730,13 +729,10 @@ void Nchw_Run_Calculation(JointData* joint, OliDoc* doc) {
     Nchw_Prepare_Combination_Models(&work);
     const int caller_mode = joint->print_control.detail_mode;
     r.loop_doc = caller_mode <= 2 ? doc : nullptr;
-    // Every combination takes the same beam into component 7.
-    Gk07_Keep_Profile_Begin();
     for (int i = 0; i < work.loads.count && i < work.results_count; ++i) {
       if (i > 0 && work.loads.count > 1 && !Load_Case_Has_Values(&work.loads, i)) continue;
       Compute_Combination(r, i, r.loop_doc, r.mode, 1);
     }
-    Gk07_Keep_Profile_End();
     // 10. and 11. Tables; the second model's column cuts and stiffness.
     if (r.any_failure) work.proof_failed = 1;
     Nchw_Merge_Second_Model(&work);

@@ -233,41 +233,6 @@ TEST_F(Gk07Test, DeepBeamWeb) {
   EXPECT_NEAR(gk.W * 0.001, 5169.0, 0.001 * 5169.0);
 }
 
-// A run keeps the validation of its beam: while kept, the same profile gives
-// the record the validation without keeping gives, byte for byte, and a
-// changed profile, class or annex group is validated anew (the deep beam's
-// moduli depend on the group: 4297.8 and 5169.0 cm³ as above).
-TEST_F(Gk07Test, KeptProfileAsValidated) {
-  struct Step {
-    double h;
-    int section_class;
-    int group;
-  };
-  const Step steps[] = {{700.0, 1, 0}, {700.0, 1, 0}, {700.0, 3, 0}, {700.0, 1, 1},
-                        {700.0, 1, 1}, {500.0, 1, 1}, {700.0, 1, 0}};
-  auto prepared = [&](const Step& s) {
-    Gk07Record r = gk;
-    r.from_library = 1;
-    r.section_class = s.section_class;
-    r.profile = Parametrised(PROFILE_I, s.h, 10.0, 300.0, 20.0, 300.0, 20.0, 0, 0.0);
-    Set_Annex_Group(s.group);
-    EXPECT_EQ(Gk07_Prepare_Input(&r, nullptr, 0, 0), 0);
-    return r;
-  };
-  std::vector<Gk07Record> alone;
-  for (const Step& s : steps) alone.push_back(prepared(s));
-  EXPECT_NEAR(alone[0].W * 0.001, 4297.8, 0.001 * 4297.8);
-  EXPECT_NEAR(alone[3].W * 0.001, 5169.0, 0.001 * 5169.0);
-  Gk07_Keep_Profile_Begin();
-  for (size_t i = 0; i < alone.size(); ++i) {
-    const Gk07Record kept = prepared(steps[i]);
-    EXPECT_EQ(std::memcmp(&kept, &alone[i], sizeof kept), 0) << "step " << i;
-    EXPECT_EQ(kept.W, alone[i].W) << "step " << i;
-  }
-  Gk07_Keep_Profile_End();
-  Set_Annex_Group(0);
-}
-
 // Text form version 6: every written field back; older versions stop where
 // their version ends; a newer one, a cut text and a value that is no number
 // give 1 with what was read so far.

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -651,13 +652,21 @@ TEST_F(Example, WithoutDocumentEveryCombinationAsPrinted) {
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   // Started as the batch refresh starts, on the build's data folder, with
   // the plate outlines the started profile library switches on.
-  const int plastic = g_dwqb_plastic_enabled, thick = g_dwqb_thick_moments;
+  // What the start changes is put back however the test ends.
+  struct Restore {
+    int plastic = g_dwqb_plastic_enabled, thick = g_dwqb_thick_moments;
+    std::string cwd = std::filesystem::current_path().string();
+    ~Restore() {
+      g_batch_mode = 0;
+      g_dwqb_plastic_enabled = plastic;
+      g_dwqb_thick_moments = thick;
+      if (chdir(cwd.c_str()) != 0) std::perror("chdir");
+    }
+  } restore;
   g_dwqb_plastic_enabled = 1;
   g_dwqb_thick_moments = 1;
   setenv("DATA", JC_BINARY_DIR "/data", 1);
   Nad_Reset_Module_State();
-  char cwd[4096];
-  ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
   ASSERT_EQ(chdir(pos_.c_str()), 0);
   const char* argv[] = {"jointcalc", "B100", "0", "1", "1", "-refresh", nullptr};
   ASSERT_EQ(Jointcalc_Start(6, const_cast<char**>(argv)), JC_START_GO);
@@ -709,8 +718,4 @@ TEST_F(Example, WithoutDocumentEveryCombinationAsPrinted) {
       Load_Set_Free(&all);
     }
   }
-  g_batch_mode = 0;
-  g_dwqb_plastic_enabled = plastic;
-  g_dwqb_thick_moments = thick;
-  ASSERT_EQ(chdir(cwd), 0);
 }
