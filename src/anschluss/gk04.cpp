@@ -644,8 +644,9 @@ int Gk04_Calc_Resistance(Gk04Record* r, OliDoc* report, int detail) {
         double p_min = 1e30;
         for (int i = 0; i + 1 < k; ++i) p_min = std::min(p_min, r->pitches[i]);
         if (report && detail >= 1) Oli_Para_Add_Space_Before(0.3);
-        char title[160];
-        std::snprintf(title, sizeof title, "%s╬HÄquivalenter T-Stummelflansch (Gruppe von Schraubenreihen):\n", p);
+        char title[160] = "";
+        if (report && detail >= 1)
+          std::snprintf(title, sizeof title, "%s╬HÄquivalenter T-Stummelflansch (Gruppe von Schraubenreihen):\n", p);
         Group_Heading(report, detail, title, k, " (oberhalb einer Steife)");
         double F = 0.0, l = 0.0;
         int closed = -1;
@@ -700,10 +701,12 @@ int Gk04_Calc_Resistance(Gk04Record* r, OliDoc* report, int detail) {
       bool any_computed = false;
       auto run = [&](int a, int b, int* closed) {
         const int rows = b - a + 1;
-        char title[160];
-        if (r->automatic_groups)
+        // The heading is only printed: without a report no text is built.
+        char title[160] = "";
+        const bool heading = report && detail >= 1;
+        if (heading && r->automatic_groups)
           std::snprintf(title, sizeof title, "%s╬HÄquivalenter T-Stummelflansch (Schraubengruppe %d):\n", p, g + 1);
-        else
+        else if (heading)
           std::snprintf(title, sizeof title, "%s╬HÄquivalenter T-Stummelflansch (Gruppe von Schraubenreihen):\n", p);
         if (report && detail >= 1 && (g == 0 || detail >= 2)) Oli_Para_Add_Space_Before(0.3);
         Group_Heading(report, detail, title, rows, where);

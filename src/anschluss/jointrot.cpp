@@ -51,6 +51,15 @@ struct Sum {
   double K(int selector) { return Joint_Stiffness_Coefficient(m, side, 0, selector, r, doc, detail); }
 };
 
+// The lever arm and the row stiffnesses are asked for several times below,
+// all before the side's results are written.
+struct Kept_Lever_Arm_Scope {
+  Kept_Lever_Arm_Scope() { Joint_Keep_Lever_Arm_Begin(); }
+  ~Kept_Lever_Arm_Scope() { Joint_Keep_Lever_Arm_End(); }
+  Kept_Lever_Arm_Scope(const Kept_Lever_Arm_Scope&) = delete;
+  Kept_Lever_Arm_Scope& operator=(const Kept_Lever_Arm_Scope&) = delete;
+};
+
 void Store(SideResults* r, double S_j, double S_j_ini, double phi) {
   r->S_j = S_j;
   r->S_j_ini = S_j_ini;
@@ -80,6 +89,7 @@ int Joint_Rotational_Stiffness(const JointData* joint, int side, CombinationResu
     return 0;
   }
 
+  const Kept_Lever_Arm_Scope kept;
   const bool end_plate = s.side_kind == SIDE_END_PLATE;
   const double alpha = r->member.system_angle * kDegree;
   double e_c = 0.0;

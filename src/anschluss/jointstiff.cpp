@@ -397,7 +397,66 @@ int Selector_Component(int selector) {
   }
 }
 
+// z_eq and the row stiffnesses of one side, kept inside a scope the
+// caller opens.
+struct Kept_Lever_Arm {
+  bool open = false;
+  bool valid = false;
+  const ConnectionModel* m = nullptr;
+  int side = -1;
+  const SideResults* r = nullptr;
+  double z = 0.0;
+  double k[RESULT_ROWS] = {};
+};
+Kept_Lever_Arm s_kept;
+
+// The rows' k_eff,r (n of them, up to the first that fails) and z_eq
+// without a document.
+double Compute_Lever_Arm(const ConnectionModel* m, int side, const SideResults* r, int n, double* k_rows) {
+  double num = 0.0, den = 0.0;
+  bool failed = false;
+  for (int i = 0; i < n; ++i) {
+    double k = Joint_Row_Effective_Stiffness(m, side, i, r, nullptr, 0);
+    k_rows[i] = k;
+    if (k < -kTol) {
+      failed = true;
+      break;
+    }
+    if (!Finite(k)) continue;
+    num += k * r->h_r[i] * r->h_r[i];
+    den += k * r->h_r[i];
+  }
+  return !failed && den > kTol ? num / den : STIFFNESS_ERROR;
+}
+
+// z_eq without a document, from the scope's kept values where they are
+// those of m, side and r; k_rows gets the rows' k_eff,r.
+double Lever_Arm_Without_Document(const ConnectionModel* m, int side, const SideResults* r, int n, double* k_rows) {
+  Kept_Lever_Arm& kept = s_kept;
+  if (kept.open && kept.valid && kept.m == m && kept.side == side && kept.r == r) {
+    std::copy(kept.k, kept.k + n, k_rows);
+    return kept.z;
+  }
+  double z = Compute_Lever_Arm(m, side, r, n, k_rows);
+  if (kept.open) {
+    kept.valid = true;
+    kept.m = m;
+    kept.side = side;
+    kept.r = r;
+    kept.z = z;
+    std::copy(k_rows, k_rows + n, kept.k);
+  }
+  return z;
+}
+
 }  // namespace
+
+void Joint_Keep_Lever_Arm_Begin() {
+  s_kept = Kept_Lever_Arm{};
+  s_kept.open = true;
+}
+
+void Joint_Keep_Lever_Arm_End() { s_kept = Kept_Lever_Arm{}; }
 
 int Joint_Lever_Arm_Rows(const ConnectionModel* m, const SideResults* r) {
   if (!m || !r) return 0;
@@ -562,7 +621,9 @@ double Joint_Row_Effective_Stiffness(const ConnectionModel* m, int side, int row
   bool formed = true;
   double shown[5] = {STIFFNESS_INFINITE, STIFFNESS_INFINITE, STIFFNESS_INFINITE, STIFFNESS_INFINITE,
                      STIFFNESS_INFINITE};  // k3, k4, k5, k10, k15
-  std::string formula;
+  // The formula line is only printed: without a document no text is built.
+  const char* formula = "";
+  bool layer_term = false;
   if (splice) {
     const bool layer = s.separation_layer_mode != LAYER_NONE;
     double k5 = K(5), k10 = K(10);
@@ -594,7 +655,7 @@ double Joint_Row_Effective_Stiffness(const ConnectionModel* m, int side, int row
     }
     if (layer) {
       S += inv(k15);
-      formula += " + 1/k╬\\15╬r";
+      layer_term = true;
     }
   } else {
     double k3 = K(3), k4 = K(4), k5 = K(5), k10 = K(10);
@@ -623,8 +684,9 @@ double Joint_Row_Effective_Stiffness(const ConnectionModel* m, int side, int row
     return STIFFNESS_ERROR;
   }
   if (full) {
-    std::string f = "%s" + formula;
-    if (formula.find("2%s") != std::string::npos)
+    std::string f = std::string("%s") + formula;
+    if (layer_term) f += " + 1/k╬\\15╬r";
+    if (f.find("2%s") != std::string::npos)
       Oli_Write_Text(doc, f.c_str(), P(), nr, Dot());
     else
       Oli_Write_Text(doc, f.c_str(), P(), nr);
@@ -643,8 +705,12 @@ double Joint_Row_Effective_Stiffness(const ConnectionModel* m, int side, int row
 double Joint_Equivalent_Lever_Arm(const ConnectionModel* m, int side, const SideResults* r, OliDoc* doc, int detail) {
   if (!Valid(m, side, r)) return STIFFNESS_ERROR;
   const int n = Joint_Lever_Arm_Rows(m, r);
-  const bool print = doc && detail >= 1;
-  const bool full = doc && detail >= 2;
+  if (!doc) {
+    double k_rows[RESULT_ROWS] = {};
+    return Lever_Arm_Without_Document(m, side, r, n, k_rows);
+  }
+  const bool print = detail >= 1;
+  const bool full = detail >= 2;
   if (print) {
     Oli_Write_Text(doc, "%s╬Häquivalenter innerer Hebelarm╬r ", P());
     if (full) {
@@ -684,7 +750,9 @@ double Joint_Equivalent_Stiffness(const ConnectionModel* m, int side, const Side
   const int n = Joint_Lever_Arm_Rows(m, r);
   const bool print = doc && detail >= 1;
   const bool full = doc && detail >= 2;
-  double z_eq = Joint_Equivalent_Lever_Arm(m, side, r, nullptr, 0);
+  // z_eq has formed only when no row failed: then every row's k is kept.
+  double k_rows[RESULT_ROWS] = {};
+  double z_eq = Lever_Arm_Without_Document(m, side, r, n, k_rows);
   if (print) {
     Oli_Write_Text(doc, "%säquivalenter Steifigkeitskoeffizient für %d Zug-Schraubenreihen:\n", P(), n);
     if (full) Gk_Indent(kIndent);
@@ -694,7 +762,7 @@ double Joint_Equivalent_Stiffness(const ConnectionModel* m, int side, const Side
   if (z_eq > kTol) {
     double sum = 0.0;
     for (int i = 0; i < n; ++i) {
-      double k = Joint_Row_Effective_Stiffness(m, side, i, r, nullptr, 0);
+      double k = k_rows[i];
       if (k < -kTol) {
         sum = 0.0;
         break;

@@ -61,6 +61,13 @@ double Joint_Row_Effective_Stiffness(const ConnectionModel* model, int side, int
 double Joint_Equivalent_Lever_Arm(const ConnectionModel* model, int side, const SideResults* results, OliDoc* doc,
                                   int detail);
 
+// Between these two calls the caller changes neither the model nor the
+// side's results it asks about: z_eq and the row stiffnesses computed
+// without a document are kept for the same model, side and results and not
+// computed again. Closing forgets them.
+void Joint_Keep_Lever_Arm_Begin();
+void Joint_Keep_Lever_Arm_End();
+
 // k_eq = Σ k_eff,r h_r / z_eq of an end-plate side; 0 when it cannot be
 // formed and for other sides.
 double Joint_Equivalent_Stiffness(const ConnectionModel* model, int side, const SideResults* results, OliDoc* doc,

@@ -298,22 +298,33 @@ TEST_F(CalculationRun, NothingOnStandardError) {
 // often the runs follow each other, for every combination of a loaded joint.
 TEST_F(CalculationRun, WithoutDocumentTheSameResults) {
   struct Case {
-    int app, type, side_kind, detail;
+    int app, type, side_kind, detail, sides;
   };
-  const Case cases[] = {{153, JOINT_BEAM_COLUMN, SIDE_END_PLATE, 1},
-                        {153, JOINT_BEAM_COLUMN, SIDE_END_PLATE, 2},
-                        {153, JOINT_BEAM_COLUMN, SIDE_WELDED, 2},
-                        {154, JOINT_FRAME_CORNER, SIDE_WELDED, 2}};
+  const Case cases[] = {{153, JOINT_BEAM_COLUMN, SIDE_END_PLATE, 1, SIDES_RIGHT},
+                        {153, JOINT_BEAM_COLUMN, SIDE_END_PLATE, 2, SIDES_RIGHT},
+                        {153, JOINT_BEAM_COLUMN, SIDE_END_PLATE, 2, SIDES_BOTH},
+                        {153, JOINT_BEAM_COLUMN, SIDE_WELDED, 2, SIDES_RIGHT},
+                        {154, JOINT_FRAME_CORNER, SIDE_WELDED, 2, SIDES_RIGHT}};
   for (const Case& c : cases) {
     JointData* j = Joint_Of(c.app, c.type, c.side_kind);
     if (c.type == JOINT_FRAME_CORNER) j->model.corner_variant = 3;
-    constexpr int kCount = 6;
+    if (c.sides == SIDES_BOTH) {
+      j->model.sides = SIDES_BOTH;
+      Copy_Connection_Side(&j->model.side[0], &j->model.side[1]);
+    }
+    // Every force a value kept between combinations could depend on
+    // changes, and two combinations repeat their predecessor: the second
+    // beam's moment gives β, the column's normal force σ_com,Ed.
+    constexpr int kCount = 8;
     Load_Set_Alloc(&j->loads, kCount, LOADS_AT_CUT_SYSTEM_AXES);
     for (int i = 0; i < kCount; ++i) {
+      const int k = i == 3 || i == 6 ? i - 1 : i;
       double* v = j->loads.at_cut_system_axes[i].values;
-      v[0] = (i % 3 - 1) * 20e3;                         // N
-      v[1] = (i % 2 ? -1.0 : 1.0) * (30e6 + 15e6 * i);  // M, both signs
-      v[2] = 40e3 + 10e3 * i;                            // V
+      v[0] = (k % 3 - 1) * 20e3;                         // N
+      v[1] = (k % 2 ? -1.0 : 1.0) * (30e6 + 15e6 * k);  // M, both signs
+      v[2] = 40e3 + 10e3 * k;                            // V
+      v[4] = k % 3 ? 0.4 * v[1] : 0.0;                   // M of the second beam
+      v[6] = -150e3 - 100e3 * (k % 4);                   // N of the lower column
     }
     j->print_control.detail_mode = c.detail;
     j->print_control.intermediate_results = 1;

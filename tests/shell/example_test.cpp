@@ -3,18 +3,29 @@
 // batch refresh end to end up to the rendered page.
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "anschluss/nchw_anschluss.h"
+#include "anschluss/nchw_results.h"
 #include "core/codepage.h"
+#include "joint/jointdata.h"
+#include "material/dwqbblock.h"
+#include "joint/last_anschluss.h"
 #include "oli/verdict.h"
 #include "platform/kvrowin.h"
+#include "shell/jointcalc.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -588,3 +599,123 @@ TEST_F(Example, StiffenedColumnChecksStiffenersAndShearPanel) {
 }
 
 }  // namespace
+
+namespace {
+
+// The result blocks of the record and of the working copy, byte for byte.
+std::string Blocks(const JointData* d) {
+  if (!d->results || d->results_count < 1) return {};
+  return std::string(reinterpret_cast<const char*>(d->results),
+                     static_cast<size_t>(d->results_count) * sizeof(CombinationResults));
+}
+
+// Combinations that differ in every force a kept value could depend on:
+// the beam's N, M (both signs, so the model turns over) and V, the second
+// beam's moment (β of a two-sided joint) and the column's normal force
+// (σ_com,Ed of the column web). Some follow each other unchanged.
+void Set_Varied_Combinations(JointData* j) {
+  constexpr int kCount = 8;
+  Load_Set_Alloc(&j->loads, kCount, LOADS_AT_CUT_SYSTEM_AXES);
+  const double beam_M[kCount] = {60e6, 60e6, -45e6, 80e6, 20e6, -70e6, 80e6, 5e6};
+  for (int i = 0; i < kCount; ++i) {
+    double* v = j->loads.at_cut_system_axes[i].values;
+    v[0] = (i % 3 - 1) * 40e3;           // N of the beam
+    v[1] = beam_M[i];                    // M of the beam
+    v[2] = 30e3 + 20e3 * (i % 4);        // V of the beam
+    v[4] = i % 2 ? 0.5 * beam_M[i] : 0;  // M of the second beam
+    v[6] = -200e3 - 150e3 * (i % 3);     // N of the lower column
+    v[9] = -100e3 - 50e3 * (i % 2);      // N of the upper column
+  }
+}
+
+}  // namespace
+
+// The generator's extended end-plate joint (V001, IPE 400 to HE 300 B, four
+// rows) computed without a document, as the results register does, gives
+// the blocks of the printout run, combination by combination, when the
+// forces change from one combination to the next and when they repeat:
+// nothing kept from one combination may stand in for the next. One-sided
+// and two-sided, under both editions.
+TEST_F(Example, WithoutDocumentEveryCombinationAsPrinted) {
+  const std::string program = std::string(JC_BINARY_DIR) + "/tools/examplegen/examplegen";
+  pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    int null_fd = open("/dev/null", O_WRONLY);
+    if (null_fd >= 0) dup2(null_fd, 1), dup2(null_fd, 2);
+    const char* argv[] = {program.c_str(), "--combinations", "2", pos_.c_str(), nullptr};
+    execv(program.c_str(), const_cast<char**>(argv));
+    _exit(127);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  // Started as the batch refresh starts, on the build's data folder, with
+  // the plate outlines the started profile library switches on.
+  // What the start changes is put back however the test ends.
+  struct Restore {
+    int plastic = g_dwqb_plastic_enabled, thick = g_dwqb_thick_moments;
+    std::string cwd = std::filesystem::current_path().string();
+    ~Restore() {
+      g_batch_mode = 0;
+      g_dwqb_plastic_enabled = plastic;
+      g_dwqb_thick_moments = thick;
+      if (chdir(cwd.c_str()) != 0) std::perror("chdir");
+    }
+  } restore;
+  g_dwqb_plastic_enabled = 1;
+  g_dwqb_thick_moments = 1;
+  setenv("DATA", JC_BINARY_DIR "/data", 1);
+  Nad_Reset_Module_State();
+  ASSERT_EQ(chdir(pos_.c_str()), 0);
+  const char* argv[] = {"jointcalc", "B100", "0", "1", "1", "-refresh", nullptr};
+  ASSERT_EQ(Jointcalc_Start(6, const_cast<char**>(argv)), JC_START_GO);
+  for (int two_sided : {0, 1}) {
+    for (int edition : {0, 1}) {
+      ASSERT_EQ(Load_Position(), 0);
+      JointData* j = &g_joint;
+      j->ec3_edition = edition;
+      if (two_sided) {
+        j->model.sides = SIDES_BOTH;
+        Copy_Connection_Side(&j->model.side[0], &j->model.side[1]);
+      }
+      Set_Varied_Combinations(j);
+      // The printout run writes every component: it computes each one.
+      j->print_control.detail_mode = 2;
+      j->print_control.intermediate_results = 1;
+      const std::string what = std::string(two_sided ? "two-sided" : "one-sided") + " edition " +
+                               std::to_string(edition);
+      Nchw_Run_Calculation(j, nullptr);
+      const std::string cold = Blocks(j), cold_work = Blocks(&g_joint_work);
+      FILE* f = std::fopen(Pos("runs.OLI").c_str(), "w");
+      ASSERT_NE(f, nullptr);
+      Nchw_Run_Calculation(j, f);
+      std::fclose(f);
+      EXPECT_EQ(j->proof_failed, 0) << what;
+      ASSERT_EQ(j->results_count, 8) << what;
+      const std::string printed = Blocks(j), printed_work = Blocks(&g_joint_work);
+      ASSERT_FALSE(printed.empty());
+      // The combinations differ: a kept value standing in would show.
+      const size_t block = sizeof(CombinationResults);
+      EXPECT_NE(printed.compare(0, block, printed, 2 * block, block), 0) << what;
+      EXPECT_TRUE(cold == printed) << what;
+      EXPECT_TRUE(cold_work == printed_work) << what;
+      Nchw_Run_Calculation(j, nullptr);
+      EXPECT_TRUE(Blocks(j) == printed) << what << ", second run";
+      EXPECT_TRUE(Blocks(&g_joint_work) == printed_work) << what << ", second run";
+      // Each combination alone, where nothing from another one can be
+      // kept, gives its block of the whole run.
+      LoadCaseSet all{};
+      Load_Set_Copy(&j->loads, &all);
+      for (int i = 0; i < all.count; ++i) {
+        Load_Set_Alloc(&j->loads, 1, LOADS_AT_CUT_SYSTEM_AXES);
+        j->loads.at_cut_system_axes[0] = all.at_cut_system_axes[i];
+        Nchw_Run_Calculation(j, nullptr);
+        ASSERT_EQ(g_joint_work.results_count, 1);
+        EXPECT_EQ(std::memcmp(g_joint_work.results, printed_work.data() + i * block, block), 0)
+            << what << ", combination " << i + 1 << " alone";
+      }
+      Load_Set_Free(&all);
+    }
+  }
+}
