@@ -410,14 +410,19 @@ struct Kept_Lever_Arm {
 };
 Kept_Lever_Arm s_kept;
 
-// The rows' k_eff,r (n of them, up to the first that fails) and z_eq
-// without a document.
-double Compute_Lever_Arm(const ConnectionModel* m, int side, const SideResults* r, int n, double* k_rows) {
+// The rows' k_eff,r (n of them, up to the first that fails, into k_rows
+// when given) and z_eq with its two sums; the rows print their lines into
+// doc when given.
+struct LeverArmSums {
+  double num = 0.0, den = 0.0;
+};
+double Compute_Lever_Arm(const ConnectionModel* m, int side, const SideResults* r, int n, double* k_rows,
+                         OliDoc* doc = nullptr, int detail = 0, LeverArmSums* sums = nullptr) {
   double num = 0.0, den = 0.0;
   bool failed = false;
   for (int i = 0; i < n; ++i) {
-    double k = Joint_Row_Effective_Stiffness(m, side, i, r, nullptr, 0);
-    k_rows[i] = k;
+    double k = Joint_Row_Effective_Stiffness(m, side, i, r, doc, detail);
+    if (k_rows) k_rows[i] = k;
     if (k < -kTol) {
       failed = true;
       break;
@@ -426,6 +431,7 @@ double Compute_Lever_Arm(const ConnectionModel* m, int side, const SideResults* 
     num += k * r->h_r[i] * r->h_r[i];
     den += k * r->h_r[i];
   }
+  if (sums) *sums = {num, den};
   return !failed && den > kTol ? num / den : STIFFNESS_ERROR;
 }
 
@@ -718,26 +724,16 @@ double Joint_Equivalent_Lever_Arm(const ConnectionModel* m, int side, const Side
       Gk_Indent(kIndent);
     }
   }
-  double num = 0.0, den = 0.0;
-  bool failed = false;
-  for (int i = 0; i < n; ++i) {
-    double k = Joint_Row_Effective_Stiffness(m, side, i, r, full ? doc : nullptr, detail);
-    if (k < -kTol) {
-      failed = true;
-      break;
-    }
-    if (!Finite(k)) continue;
-    num += k * r->h_r[i] * r->h_r[i];
-    den += k * r->h_r[i];
-  }
-  double z = !failed && den > kTol ? num / den : STIFFNESS_ERROR;
+  LeverArmSums sums;
+  const double z = Compute_Lever_Arm(m, side, r, n, nullptr, full ? doc : nullptr, detail, &sums);
   if (print) {
     Oli_Write_Text(doc, "%sz╬\\eq╬r = ▓(k╬\\eff,r╬r%sh╬\\r╬r²) / ▓(k╬\\eff,r╬r%sh╬\\r╬r)", full ? P() : "", Dot(),
                    Dot());
     if (z <= kTol) {
       Oli_Write_Text(doc, " = ???\n");
     } else {
-      if (full && num < kPrintedSums && den < kPrintedSums) Oli_Write_Text(doc, " = %.1lf / %.1lf", num, den);
+      if (full && sums.num < kPrintedSums && sums.den < kPrintedSums)
+        Oli_Write_Text(doc, " = %.1lf / %.1lf", sums.num, sums.den);
       Oli_Write_Text(doc, " = %.2lf mm\n", z);
     }
     if (full) Gk_Indent(-kIndent);
