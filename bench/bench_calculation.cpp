@@ -110,20 +110,27 @@ std::string Open_Position(const fs::path& folder) {
   return "";
 }
 
-void BM_BatchCalculation(benchmark::State& state) {
-  const int count = int(state.range(0));
-  Work_Folder work;
-  fs::path here = fs::current_path();
+// Writes the position with count combinations into the work folder and
+// reads it into the process; false (the benchmark skipped) when it fails.
+bool Prepare_Position(benchmark::State& state, const Work_Folder& work, const fs::path& here, int count) {
   if (work.path.empty() || !Write_Position(work.path, count)) {
     state.SkipWithError("examplegen could not write the position");
-    return;
+    return false;
   }
   std::string error = Open_Position(work.path);
   if (!error.empty()) {
     state.SkipWithError(error.c_str());
     fs::current_path(here);
-    return;
+    return false;
   }
+  return true;
+}
+
+void BM_BatchCalculation(benchmark::State& state) {
+  const int count = int(state.range(0));
+  Work_Folder work;
+  fs::path here = fs::current_path();
+  if (!Prepare_Position(state, work, here, count)) return;
   for (auto _ : state) {
     Nchw_Run_Calculation(&g_joint, nullptr);
     benchmark::DoNotOptimize(g_joint.governing_U);
@@ -140,16 +147,7 @@ void BM_BatchPrintout(benchmark::State& state) {
   const int count = int(state.range(1));
   Work_Folder work;
   fs::path here = fs::current_path();
-  if (work.path.empty() || !Write_Position(work.path, count)) {
-    state.SkipWithError("examplegen could not write the position");
-    return;
-  }
-  std::string error = Open_Position(work.path);
-  if (!error.empty()) {
-    state.SkipWithError(error.c_str());
-    fs::current_path(here);
-    return;
-  }
+  if (!Prepare_Position(state, work, here, count)) return;
   g_joint.print_control.detail_mode = mode;
   for (auto _ : state) {
     if (Write_Printout_File() != 0) {
