@@ -500,8 +500,13 @@ void Copy_Back(const JointData& w, JointData* joint, bool clear) {
     joint->governing_phi_j[s] = w.governing_phi_j[s];
     joint->governing_min_S_j_ini[s] = w.governing_min_S_j_ini[s];
   }
-  if (!joint->results || !w.results) return;
-  const int n = std::min(joint->results_count, w.results_count);
+  if (!joint->results) return;
+  const int n = w.results ? std::min(joint->results_count, w.results_count) : 0;
+  // Blocks with nothing to copy are cleared too: kept ones must not show a
+  // previous run's results.
+  if (clear)
+    for (int i = n; i < joint->results_count; ++i)
+      std::memset(static_cast<void*>(&joint->results[i]), 0, sizeof joint->results[i]);
   for (int i = 0; i < n; ++i) {
     CombinationResults& to = joint->results[i];
     if (clear) std::memset(static_cast<void*>(&to), 0, sizeof to);
