@@ -109,6 +109,22 @@ struct Run {
 
 double Ratio(double f_ed, double f_rd) { return f_rd > 0.0 ? f_ed / f_rd : -1.0; }
 
+// The record of component 11 for one row of bolts in single shear.
+Gk11Record Shear_Record(const PartialFactorRecord& pf, int thread, const FastenerRecord& fastener, int bolts,
+                        double l_j) {
+  Gk11Record g;
+  Gk11_Init_Record(&g);
+  g.standard_factors = 0;
+  g.gamma_M2 = pf.gamma_M2;
+  g.gamma_M3 = pf.gamma_M3;
+  g.flags = thread;
+  g.fastener = fastener;
+  g.shear_planes = 1;
+  g.bolts = bolts;
+  g.l_j = l_j;
+  return g;
+}
+
 // The shear check of a bolt group: F_Ed = force/n against F_v,Rd of a row.
 void Shear_Check(Run& r, Gk11Record& g, double force, int n, const char* symbol) {
   if (Gk11_Prepare_Input(&g, r.Component_Doc(), r.detail, 0)) {
@@ -290,16 +306,7 @@ int Nchw_Check_Tension_Plate(int side, CombinationResults* cr, OliDoc* doc, int 
     r.error = 1;
   } else {
     r.Sub_Heading(11, "Schrauben mit Abscherbeanspruchung");
-    Gk11Record g;
-    Gk11_Init_Record(&g);
-    g.standard_factors = 0;
-    g.gamma_M2 = pf.gamma_M2;
-    g.gamma_M3 = pf.gamma_M3;
-    g.flags = thread;
-    g.fastener = m.tension_strap_bolts;
-    g.shear_planes = 1;
-    g.bolts = kBoltsPerPlateRow;
-    g.l_j = pitch_sum;
+    Gk11Record g = Shear_Record(pf, thread, m.tension_strap_bolts, kBoltsPerPlateRow, pitch_sum);
     Shear_Check(r, g, N_bt, n_z, "N╬\\b,t╬r");
 
     r.Sub_Heading(12, "Blech mit Lochleibungsbeanspruchung");
@@ -335,16 +342,7 @@ int Nchw_Check_Tension_Plate(int side, CombinationResults* cr, OliDoc* doc, int 
     r.error = 1;
   } else {
     r.Sub_Heading(11, "Schrauben mit Abscherbeanspruchung");
-    Gk11Record g;
-    Gk11_Init_Record(&g);
-    g.standard_factors = 0;
-    g.gamma_M2 = pf.gamma_M2;
-    g.gamma_M3 = pf.gamma_M3;
-    g.flags = thread;
-    g.fastener = cs.bolts;
-    g.shear_planes = 1;
-    g.bolts = per_row;
-    g.l_j = 0.0;
+    Gk11Record g = Shear_Record(pf, thread, cs.bolts, per_row, 0.0);
     Shear_Check(r, g, V_bw, rows, "V╬\\b,w╬r");
 
     r.Sub_Heading(12, "Blech mit Lochleibungsbeanspruchung");
