@@ -10,6 +10,7 @@
 #include "anschluss/gkdriver.h"
 #include "anschluss/gkselect.h"
 #include "anschluss/jointrot.h"
+#include "anschluss/jointstiff.h"
 #include "anschluss/jointsum.h"
 #include "anschluss/nchw_checks.h"
 #include "anschluss/nchw_combmodel.h"
@@ -223,6 +224,16 @@ void Tension_Plate_Column_Cuts(const ConnectionSide& side, ColumnBlock& column) 
   column.stiffener_top_level -= shift_b;
   if (b.haunch) column.stiffener_spacing += shift_b - std::tan(b.haunch_angle * kDegree) * t_ep;
 }
+
+// z_eq of a side is asked for by the resistances, the checks and the
+// stiffness of the same combination: it is kept for the run, with what it
+// was formed from.
+struct Lever_Arm_Run_Scope {
+  Lever_Arm_Run_Scope() { Joint_Keep_Lever_Arm_Begin(); }
+  ~Lever_Arm_Run_Scope() { Joint_Keep_Lever_Arm_End(); }
+  Lever_Arm_Run_Scope(const Lever_Arm_Run_Scope&) = delete;
+  Lever_Arm_Run_Scope& operator=(const Lever_Arm_Run_Scope&) = delete;
+};
 
 // The state of one run.
 struct Run {
@@ -621,6 +632,7 @@ int Nchw_Governing_Combination(const JointData* joint, double* max_u) {
 
 void Nchw_Run_Calculation(JointData* joint, OliDoc* doc) {
   if (!joint) return;
+  const Lever_Arm_Run_Scope lever_arms;
   Verdict_Begin_Run();
   Joint_Reset_Run_Flags();
   Set_Ec3_Edition(joint->ec3_edition);
