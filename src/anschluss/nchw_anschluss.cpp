@@ -655,13 +655,18 @@ void Nchw_Run_Calculation(JointData* joint, OliDoc* doc) {
   else joint->check_buckling = 0;
   const int corner_geometry = Joint_Frame_Corner_Geometry(&cm);
   Check_Connection_Data(&cm, corner_geometry, nullptr, 0, 0);
-  // Without a document nothing reads the caller's blocks before the copy-back,
-  // which then clears each block it fills: one pass over them instead of two.
-  const bool clear_in_copy_back = !doc;
-  if (clear_in_copy_back) Nchw_Keep_Combination_Results(joint);
+  // Without a document nothing reads or writes the caller's blocks before
+  // the copy-back, which then clears each block it fills: one pass over them
+  // instead of two. Blocks allocated anew are clear already.
+  int caller_fresh = 0;
+  if (!doc) Nchw_Keep_Combination_Results(joint, &caller_fresh);
   else Nchw_Alloc_Combination_Results(joint);
+  const bool clear_in_copy_back = !doc && !caller_fresh;
+  // The working blocks are cleared one by one as their models are set
+  // (nothing reads or writes them before), or all at once where no model is
+  // set; those allocated anew are clear already.
   JointData& work = g_joint_work;
-  Copy_Joint_Data(joint, &work);
+  const int work_fresh = Copy_Joint_Data_Keeping_Blocks(joint, &work);
 
   // 3. The working copy for the connection type.
   Run r{joint, &work, doc, nullptr, Working_Results_Mode(joint->print_control.detail_mode), interactive,
@@ -743,7 +748,8 @@ void Nchw_Run_Calculation(JointData* joint, OliDoc* doc) {
     // 7. and 8. The second model of two-model corners, the calculation
     // models and the loop.
     if (Nchw_Second_Model_Kind(joint)) Nchw_Build_Second_Model(joint, &work);
-    Nchw_Prepare_Combination_Models(&work);
+    if (work_fresh) Nchw_Prepare_Combination_Models(&work);
+    else Nchw_Prepare_Cleared_Combination_Models(&work);
     const int caller_mode = joint->print_control.detail_mode;
     r.loop_doc = caller_mode <= 2 ? doc : nullptr;
     for (int i = 0; i < work.loads.count && i < work.results_count; ++i) {
@@ -770,6 +776,8 @@ void Nchw_Run_Calculation(JointData* joint, OliDoc* doc) {
         Nchw_Print_Utilisation_Table(&work, doc, nullptr);
       }
     }
+  } else if (!work_fresh) {
+    Nchw_Clear_Combination_Results(&work);
   }
 
   // 12. The final result.

@@ -250,10 +250,24 @@ int Nchw_Side_Model(JointData* j, int combination, int side) {
   return 0;
 }
 
-void Nchw_Prepare_Combination_Models(JointData* j) {
+namespace {
+
+// A side model writes its own combination's block only, so that clearing
+// a block just before its models leaves what clearing them all first would.
+void Prepare_Models(JointData* j, bool clear) {
   if (!j || !j->results) return;
   const int count = std::min(j->results_count, std::max(j->loads.count, 1));
-  for (int k = 0; k < count; ++k)
+  for (int k = 0; k < count; ++k) {
+    if (clear) Nchw_Clear_Combination_Result(j, k);
     for (int side = 0; side < 2; ++side)
       if (Joint_Side_Takes_Part(&j->model, side)) Nchw_Side_Model(j, k, side);
+  }
+  if (clear)
+    for (int k = count; k < j->results_count; ++k) Nchw_Clear_Combination_Result(j, k);
 }
+
+}  // namespace
+
+void Nchw_Prepare_Combination_Models(JointData* j) { Prepare_Models(j, false); }
+
+void Nchw_Prepare_Cleared_Combination_Models(JointData* j) { Prepare_Models(j, true); }

@@ -30,7 +30,8 @@ void Reset_Governing(JointData* j) {
   j->loaded_combinations = 0;
 }
 
-CombinationResults* Alloc_Results(JointData* j, bool clear_kept) {
+CombinationResults* Alloc_Results(JointData* j, bool clear_kept, int* fresh = nullptr) {
+  if (fresh) *fresh = 0;
   if (!j) return nullptr;
   if (j->loads.count < 1) j->loads.count = 1;
   const int count = j->loads.count;
@@ -50,6 +51,7 @@ CombinationResults* Alloc_Results(JointData* j, bool clear_kept) {
   if (!block) Abort_Out_Of_Memory();
   j->results = static_cast<CombinationResults*>(block);
   j->results_count = count;
+  if (fresh) *fresh = 1;
   Reset_Governing(j);
   return j->results;
 }
@@ -58,14 +60,26 @@ CombinationResults* Alloc_Results(JointData* j, bool clear_kept) {
 
 CombinationResults* Nchw_Alloc_Combination_Results(JointData* j) { return Alloc_Results(j, true); }
 
-CombinationResults* Nchw_Keep_Combination_Results(JointData* j) { return Alloc_Results(j, false); }
+CombinationResults* Nchw_Keep_Combination_Results(JointData* j, int* fresh) { return Alloc_Results(j, false, fresh); }
+
+void Nchw_Clear_Combination_Result(JointData* j, int combination) {
+  if (!j || !j->results || combination < 0 || combination >= j->results_count) return;
+  std::memset(static_cast<void*>(&j->results[combination]), 0, sizeof j->results[combination]);
+}
+
+void Nchw_Clear_Combination_Results(JointData* j) {
+  if (!j || !j->results || j->results_count < 1) return;
+  std::memset(static_cast<void*>(j->results), 0, static_cast<size_t>(j->results_count) * sizeof(CombinationResults));
+}
 
 void Clear_Component_Results(ComponentResults* c) {
   if (c) std::memset(static_cast<void*>(c), 0, sizeof *c);
 }
 
-void Copy_Joint_Data(const JointData* source, JointData* target) {
-  if (!source || !target || source == target) return;
+namespace {
+
+int Copy_Data(const JointData* source, JointData* target, bool clear_blocks) {
+  if (!source || !target || source == target) return 0;
   Clear_Joint_Data(target);
   // The clear state is the 2010 edition; a working copy computes under the
   // position's own.
@@ -109,7 +123,17 @@ void Copy_Joint_Data(const JointData* source, JointData* target) {
     target->results = nullptr;
     target->results_count = 0;
   }
-  Nchw_Alloc_Combination_Results(target);
+  int fresh = 0;
+  Alloc_Results(target, clear_blocks, &fresh);
+  return fresh;
+}
+
+}  // namespace
+
+void Copy_Joint_Data(const JointData* source, JointData* target) { Copy_Data(source, target, true); }
+
+int Copy_Joint_Data_Keeping_Blocks(const JointData* source, JointData* target) {
+  return Copy_Data(source, target, false);
 }
 
 int Nchw_Combination_Utilisation(const JointData* j, int combination, double* u) {

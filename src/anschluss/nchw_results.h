@@ -194,8 +194,15 @@ struct CombinationResults {
 CombinationResults* Nchw_Alloc_Combination_Results(JointData* joint);
 // The same, except that blocks of the same count kept from an earlier
 // allocation are left as they are: the caller clears each block before it
-// uses it (new blocks are zeroed as above).
-CombinationResults* Nchw_Keep_Combination_Results(JointData* joint);
+// uses it (new blocks are zeroed as above). *fresh (may be null) becomes 1
+// when the blocks were allocated anew, so that they are known to be clear.
+CombinationResults* Nchw_Keep_Combination_Results(JointData* joint, int* fresh = nullptr);
+
+// Every field of the record's block of combination (0-based) to zero;
+// nothing where the record has no such block.
+void Nchw_Clear_Combination_Result(JointData* joint, int combination);
+// Every block of the record to zero.
+void Nchw_Clear_Combination_Results(JointData* joint);
 
 // Every field of the side's component results to zero.
 void Clear_Component_Results(ComponentResults* components);
@@ -208,6 +215,12 @@ void Clear_Component_Results(ComponentResults* components);
 // gets its own result blocks, one per copied combination. Nothing for a null
 // record or a record copied onto itself.
 void Copy_Joint_Data(const JointData* source, JointData* target);
+// The same, except that the target's blocks are kept as they are where
+// their count is that of the copied combinations
+// (Nchw_Keep_Combination_Results): the caller clears each block before
+// anything reads it. Returns 1 when the blocks were allocated anew (known
+// to be clear), else 0.
+int Copy_Joint_Data_Keeping_Blocks(const JointData* source, JointData* target);
 
 // The utilisation U of combination i (0-based) from the record's result
 // blocks: 1 with *u set when the record has a block for it, else 0.
