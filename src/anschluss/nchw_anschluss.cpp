@@ -497,9 +497,12 @@ double Joint_Shear_Resistance(const SideResults& sr) {
   return v;
 }
 
-// With clear, the caller's blocks were kept uncleared: each is cleared here
-// before its fields are copied.
-void Copy_Back(const JointData& w, JointData* joint, bool clear) {
+// The caller's blocks hold nothing but the fields copied here: only their
+// allocation (cleared or new) and this copy write them. A block with
+// something to copy has each of them overwritten, so that no previous run's
+// result stays without the block being cleared; blocks with nothing to copy
+// are cleared.
+void Copy_Back(const JointData& w, JointData* joint) {
   joint->proof_failed = w.proof_failed;
   joint->governing_combination = w.governing_combination;
   joint->governing_U = w.governing_U;
@@ -513,14 +516,10 @@ void Copy_Back(const JointData& w, JointData* joint, bool clear) {
   }
   if (!joint->results) return;
   const int n = w.results ? std::min(joint->results_count, w.results_count) : 0;
-  // Blocks with nothing to copy are cleared too: kept ones must not show a
-  // previous run's results.
-  if (clear)
-    for (int i = n; i < joint->results_count; ++i)
-      std::memset(static_cast<void*>(&joint->results[i]), 0, sizeof joint->results[i]);
+  for (int i = n; i < joint->results_count; ++i)
+    std::memset(static_cast<void*>(&joint->results[i]), 0, sizeof joint->results[i]);
   for (int i = 0; i < n; ++i) {
     CombinationResults& to = joint->results[i];
-    if (clear) std::memset(static_cast<void*>(&to), 0, sizeof to);
     const CombinationResults& from = w.results[i];
     to.U = from.U;
     to.components = from.components;
@@ -656,12 +655,9 @@ void Nchw_Run_Calculation(JointData* joint, OliDoc* doc) {
   const int corner_geometry = Joint_Frame_Corner_Geometry(&cm);
   Check_Connection_Data(&cm, corner_geometry, nullptr, 0, 0);
   // Without a document nothing reads or writes the caller's blocks before
-  // the copy-back, which then clears each block it fills: one pass over them
-  // instead of two. Blocks allocated anew are clear already.
-  int caller_fresh = 0;
-  if (!doc) Nchw_Keep_Combination_Results(joint, &caller_fresh);
+  // the copy-back, which overwrites whatever a previous run left in them.
+  if (!doc) Nchw_Keep_Combination_Results(joint);
   else Nchw_Alloc_Combination_Results(joint);
-  const bool clear_in_copy_back = !doc && !caller_fresh;
   // The working blocks are cleared one by one as their models are set
   // (nothing reads or writes them before), or all at once where no model is
   // set; those allocated anew are clear already.
@@ -804,7 +800,7 @@ void Nchw_Run_Calculation(JointData* joint, OliDoc* doc) {
   }
 
   // 13. Copy-back.
-  Copy_Back(work, joint, clear_in_copy_back);
+  Copy_Back(work, joint);
   if (!doc) {
     g_check_heading_number = NCHW_START_LEVEL;
     return;

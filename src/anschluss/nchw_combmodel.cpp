@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "anschluss/jointstiff.h"
@@ -202,9 +203,10 @@ void Angle_Rows(const ConnectionSide& s, SideResults& r) {
   r.row_force_count = 0;
 }
 
-}  // namespace
-
-int Nchw_Side_Model(JointData* j, int combination, int side) {
+// The side model; member, where given, is the side's member block as
+// Copy_Side_Member_Block copies it (its bytes depend on the source's alone),
+// copied whole instead of anew.
+int Side_Model(JointData* j, int combination, int side, const SideMemberBlock* member) {
   if (!j || !j->results || combination < 0 || combination >= j->results_count || side < 0 || side > 1) return 1;
   const ConnectionModel& m = j->model;
   const ConnectionSide& s = m.side[side];
@@ -212,7 +214,8 @@ int Nchw_Side_Model(JointData* j, int combination, int side) {
   const int type = m.connection_type;
 
   r.turned = 0;
-  Copy_Side_Member_Block(&s.member, &r.member);
+  if (member) std::memcpy(static_cast<void*>(&r.member), member, sizeof r.member);
+  else Copy_Side_Member_Block(&s.member, &r.member);
   r.rib_on = s.rib_on;
   r.rib_kind = s.rib_position;
   const bool corner_splice =
@@ -250,23 +253,31 @@ int Nchw_Side_Model(JointData* j, int combination, int side) {
   return 0;
 }
 
-namespace {
-
 // A side model writes its own combination's block only, so that clearing
 // a block just before its models leaves what clearing them all first would.
+// Nor does it change the model: each side's member block is copied once for
+// every combination.
 void Prepare_Models(JointData* j, bool clear) {
   if (!j || !j->results) return;
   const int count = std::min(j->results_count, std::max(j->loads.count, 1));
+  SideMemberBlock members[2];
+  bool copied[2] = {false, false};
   for (int k = 0; k < count; ++k) {
     if (clear) Nchw_Clear_Combination_Result(j, k);
-    for (int side = 0; side < 2; ++side)
-      if (Joint_Side_Takes_Part(&j->model, side)) Nchw_Side_Model(j, k, side);
+    for (int side = 0; side < 2; ++side) {
+      if (!Joint_Side_Takes_Part(&j->model, side)) continue;
+      if (!copied[side]) Copy_Side_Member_Block(&j->model.side[side].member, &members[side]);
+      copied[side] = true;
+      Side_Model(j, k, side, &members[side]);
+    }
   }
   if (clear)
     for (int k = count; k < j->results_count; ++k) Nchw_Clear_Combination_Result(j, k);
 }
 
 }  // namespace
+
+int Nchw_Side_Model(JointData* j, int combination, int side) { return Side_Model(j, combination, side, nullptr); }
 
 void Nchw_Prepare_Combination_Models(JointData* j) { Prepare_Models(j, false); }
 

@@ -193,9 +193,13 @@ struct CombinationResults {
 // the new array; null only for a null record.
 CombinationResults* Nchw_Alloc_Combination_Results(JointData* joint);
 // The same, except that blocks of the same count kept from an earlier
-// allocation are left as they are: the caller clears each block before it
-// uses it (new blocks are zeroed as above). *fresh (may be null) becomes 1
-// when the blocks were allocated anew, so that they are known to be clear.
+// allocation are left as they are: the caller clears or overwrites each
+// block before it is read (new blocks are zeroed as above). *fresh (may be
+// null) becomes 1 when the blocks were allocated anew, so that they are
+// known to be clear. A position's own record has its blocks written by
+// nothing but these allocations and the calculation run's copy-back, which
+// writes the same fields of every block it fills: a kept block of the
+// record holds those fields of a previous run and zeros elsewhere.
 CombinationResults* Nchw_Keep_Combination_Results(JointData* joint, int* fresh = nullptr);
 
 // Every field of the record's block of combination (0-based) to zero;

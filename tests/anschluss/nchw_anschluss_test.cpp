@@ -359,15 +359,15 @@ TEST_F(CalculationRun, WithoutDocumentTheSameResults) {
   }
 }
 
-// Result blocks kept from an earlier run are cleared by the run, each
-// before it is used: a run over blocks whose every byte is dirty gives the
-// blocks of a run over blocks allocated anew, for the record, the working
-// copy and the second model, byte for byte, and the same printout. So does
-// a run after a run with more or fewer combinations. The cases: a joint
-// with a combination without values (skipped), both sides, the diagonal
-// frame corner with its second model merged, input the run refuses (no
-// combination computed) and the printout of the table with the reprint of
-// one combination, and of the governing one.
+// Result blocks kept from an earlier run leave nothing of it: a run after
+// a run with other forces, over working blocks whose every byte is dirty,
+// gives the blocks of a run over blocks allocated anew, for the record, the
+// working copy and the second model, byte for byte, and the same printout.
+// So does a run after a run with more or fewer combinations. The cases: a
+// joint with a combination without values (skipped), both sides, the
+// diagonal frame corner with its second model merged, input the run refuses
+// (no combination computed) and the printout of the table with the reprint
+// of one combination, and of the governing one.
 TEST_F(CalculationRun, KeptBlocksLeaveNoPreviousResults) {
   struct Case {
     const char* what;
@@ -407,16 +407,16 @@ TEST_F(CalculationRun, KeptBlocksLeaveNoPreviousResults) {
     j->print_control.detail_mode = c.detail;
     j->print_control.detailed_combination = c.chosen;
     j->print_control.intermediate_results = 1;
-    auto loads = [&](int count) {
+    auto loads = [&](int count, double scale) {
       Load_Set_Alloc(&j->loads, count, LOADS_AT_CUT_SYSTEM_AXES);
       for (int i = 0; i < count; ++i) {
         if (i == 2) continue;  // no values: skipped
         double* v = j->loads.at_cut_system_axes[i].values;
-        v[0] = (i % 3 - 1) * 20e3;
-        v[1] = (i % 2 ? -1.0 : 1.0) * (30e6 + 15e6 * i);
-        v[2] = 40e3 + 10e3 * i;
+        v[0] = scale * (i % 3 - 1) * 20e3;
+        v[1] = scale * (i % 2 ? -1.0 : 1.0) * (30e6 + 15e6 * i);
+        v[2] = scale * (40e3 + 10e3 * i);
         v[4] = i % 3 ? 0.4 * v[1] : 0.0;
-        v[6] = -150e3 - 100e3 * (i % 4);
+        v[6] = scale * (-150e3 - 100e3 * (i % 4));
       }
     };
     struct Seen {
@@ -434,7 +434,7 @@ TEST_F(CalculationRun, KeptBlocksLeaveNoPreviousResults) {
       return seen;
     };
     auto fresh = [&](int count) {
-      loads(count);
+      loads(count, 1.0);
       drop(j);
       drop(&g_joint_work);
       drop(&g_joint_mirror);
@@ -447,6 +447,13 @@ TEST_F(CalculationRun, KeptBlocksLeaveNoPreviousResults) {
       EXPECT_TRUE(seen.mirror == ref.mirror) << c.what << ", " << step;
       EXPECT_TRUE(seen.text == ref.text) << c.what << ", " << step;
     };
+    // A run with other forces and working blocks dirty all through.
+    auto before = [&](int count) {
+      loads(count, 1.7);
+      run();
+      dirty(&g_joint_work);
+      dirty(&g_joint_mirror);
+    };
     const Seen five = fresh(5);
     if (c.rows == 0) {
       EXPECT_EQ(j->proof_failed, 1) << c.what;
@@ -455,20 +462,15 @@ TEST_F(CalculationRun, KeptBlocksLeaveNoPreviousResults) {
     if (c.type == JOINT_FRAME_CORNER) {
       EXPECT_FALSE(five.mirror.empty()) << c.what;
     }
-    dirty(j);
-    dirty(&g_joint_work);
-    dirty(&g_joint_mirror);
-    expect_same(run(), five, "every byte dirty");
+    before(5);
+    loads(5, 1.0);
+    expect_same(run(), five, "after other forces");
     const Seen three = fresh(3);
-    dirty(j);
-    dirty(&g_joint_work);
-    dirty(&g_joint_mirror);
-    loads(5);
+    before(3);
+    loads(5, 1.0);
     expect_same(run(), five, "after fewer combinations");
-    dirty(j);
-    dirty(&g_joint_work);
-    dirty(&g_joint_mirror);
-    loads(3);
+    before(5);
+    loads(3, 1.0);
     expect_same(run(), three, "after more combinations");
   }
 }
