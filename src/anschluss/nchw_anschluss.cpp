@@ -658,11 +658,11 @@ void Nchw_Run_Calculation(JointData* joint, OliDoc* doc) {
   // the copy-back, which overwrites whatever a previous run left in them.
   if (!doc) Nchw_Keep_Combination_Results(joint);
   else Nchw_Alloc_Combination_Results(joint);
-  // The working blocks are cleared one by one as their models are set
-  // (nothing reads or writes them before), or all at once where no model is
-  // set; those allocated anew are clear already.
+  // The working blocks, kept or new, are cleared one by one as their models
+  // are set (nothing reads or writes them before), or all at once where no
+  // model is set.
   JointData& work = g_joint_work;
-  const int work_fresh = Copy_Joint_Data_Keeping_Blocks(joint, &work);
+  Copy_Joint_Data_Uncleared(joint, &work);
 
   // 3. The working copy for the connection type.
   Run r{joint, &work, doc, nullptr, Working_Results_Mode(joint->print_control.detail_mode), interactive,
@@ -744,8 +744,7 @@ void Nchw_Run_Calculation(JointData* joint, OliDoc* doc) {
     // 7. and 8. The second model of two-model corners, the calculation
     // models and the loop.
     if (Nchw_Second_Model_Kind(joint)) Nchw_Build_Second_Model(joint, &work);
-    if (work_fresh) Nchw_Prepare_Combination_Models(&work);
-    else Nchw_Prepare_Cleared_Combination_Models(&work);
+    Nchw_Prepare_Cleared_Combination_Models(&work);
     const int caller_mode = joint->print_control.detail_mode;
     r.loop_doc = caller_mode <= 2 ? doc : nullptr;
     for (int i = 0; i < work.loads.count && i < work.results_count; ++i) {
@@ -772,7 +771,7 @@ void Nchw_Run_Calculation(JointData* joint, OliDoc* doc) {
         Nchw_Print_Utilisation_Table(&work, doc, nullptr);
       }
     }
-  } else if (!work_fresh) {
+  } else {
     Nchw_Clear_Combination_Results(&work);
   }
 

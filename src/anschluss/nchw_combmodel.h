@@ -23,7 +23,7 @@ int Nchw_Side_Model(JointData* joint, int combination, int side);
 // Nchw_Side_Model for every combination of the record's result blocks and
 // every side that takes part (right, left, or right then left).
 void Nchw_Prepare_Combination_Models(JointData* joint);
-// The same for result blocks kept uncleared (Copy_Joint_Data_Keeping_Blocks):
+// The same for result blocks left uncleared (Copy_Joint_Data_Uncleared):
 // each block is cleared just before its models are set, while it is at hand;
 // blocks beyond the combinations are cleared too. The blocks end as those of
 // a clearing allocation followed by Nchw_Prepare_Combination_Models.

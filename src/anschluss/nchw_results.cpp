@@ -30,8 +30,11 @@ void Reset_Governing(JointData* j) {
   j->loaded_combinations = 0;
 }
 
-CombinationResults* Alloc_Results(JointData* j, bool clear_kept, int* fresh = nullptr) {
-  if (fresh) *fresh = 0;
+// What an allocation leaves in the blocks: all cleared; kept ones as they
+// are and new ones cleared; or kept and new ones uncleared.
+enum class Blocks { kCleared, kKept, kUncleared };
+
+CombinationResults* Alloc_Results(JointData* j, Blocks blocks) {
   if (!j) return nullptr;
   if (j->loads.count < 1) j->loads.count = 1;
   const int count = j->loads.count;
@@ -39,7 +42,7 @@ CombinationResults* Alloc_Results(JointData* j, bool clear_kept, int* fresh = nu
   // fresh block of a thousand combinations would cost a page fault every
   // 4 kB once more.
   if (j->results && j->results_count == count) {
-    if (clear_kept)
+    if (blocks == Blocks::kCleared)
       std::memset(static_cast<void*>(j->results), 0, static_cast<size_t>(count) * sizeof(CombinationResults));
     Reset_Governing(j);
     return j->results;
@@ -47,20 +50,22 @@ CombinationResults* Alloc_Results(JointData* j, bool clear_kept, int* fresh = nu
   Mem_Free(kSource, __LINE__, kTag, j->results);
   j->results = nullptr;
   j->results_count = 0;
-  void* block = Mem_Calloc(kSource, __LINE__, kTag, static_cast<size_t>(count), sizeof(CombinationResults));
+  // Blocks their user clears one by one are not cleared here as well.
+  void* block = blocks == Blocks::kUncleared
+                    ? Mem_Malloc(kSource, __LINE__, kTag, static_cast<size_t>(count) * sizeof(CombinationResults))
+                    : Mem_Calloc(kSource, __LINE__, kTag, static_cast<size_t>(count), sizeof(CombinationResults));
   if (!block) Abort_Out_Of_Memory();
   j->results = static_cast<CombinationResults*>(block);
   j->results_count = count;
-  if (fresh) *fresh = 1;
   Reset_Governing(j);
   return j->results;
 }
 
 }  // namespace
 
-CombinationResults* Nchw_Alloc_Combination_Results(JointData* j) { return Alloc_Results(j, true); }
+CombinationResults* Nchw_Alloc_Combination_Results(JointData* j) { return Alloc_Results(j, Blocks::kCleared); }
 
-CombinationResults* Nchw_Keep_Combination_Results(JointData* j, int* fresh) { return Alloc_Results(j, false, fresh); }
+CombinationResults* Nchw_Keep_Combination_Results(JointData* j) { return Alloc_Results(j, Blocks::kKept); }
 
 void Nchw_Clear_Combination_Result(JointData* j, int combination) {
   if (!j || !j->results || combination < 0 || combination >= j->results_count) return;
@@ -78,8 +83,8 @@ void Clear_Component_Results(ComponentResults* c) {
 
 namespace {
 
-int Copy_Data(const JointData* source, JointData* target, bool clear_blocks) {
-  if (!source || !target || source == target) return 0;
+void Copy_Data(const JointData* source, JointData* target, Blocks blocks) {
+  if (!source || !target || source == target) return;
   Clear_Joint_Data(target);
   // The clear state is the 2010 edition; a working copy computes under the
   // position's own.
@@ -123,17 +128,15 @@ int Copy_Data(const JointData* source, JointData* target, bool clear_blocks) {
     target->results = nullptr;
     target->results_count = 0;
   }
-  int fresh = 0;
-  Alloc_Results(target, clear_blocks, &fresh);
-  return fresh;
+  Alloc_Results(target, blocks);
 }
 
 }  // namespace
 
-void Copy_Joint_Data(const JointData* source, JointData* target) { Copy_Data(source, target, true); }
+void Copy_Joint_Data(const JointData* source, JointData* target) { Copy_Data(source, target, Blocks::kCleared); }
 
-int Copy_Joint_Data_Keeping_Blocks(const JointData* source, JointData* target) {
-  return Copy_Data(source, target, false);
+void Copy_Joint_Data_Uncleared(const JointData* source, JointData* target) {
+  Copy_Data(source, target, Blocks::kUncleared);
 }
 
 int Nchw_Combination_Utilisation(const JointData* j, int combination, double* u) {
