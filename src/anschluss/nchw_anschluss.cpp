@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "anschluss/gkdriver.h"
+#include "anschluss/gkkeep.h"
 #include "anschluss/gkselect.h"
 #include "anschluss/jointrot.h"
 #include "anschluss/jointsum.h"
@@ -621,6 +622,7 @@ int Nchw_Governing_Combination(const JointData* joint, double* max_u) {
 
 void Nchw_Run_Calculation(JointData* joint, OliDoc* doc) {
   if (!joint) return;
+  const GkKeepRun keep_run;
   Verdict_Begin_Run();
   Joint_Reset_Run_Flags();
   Set_Ec3_Edition(joint->ec3_edition);
