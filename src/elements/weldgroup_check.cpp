@@ -6,12 +6,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <numbers>
+#include <type_traits>
 
 #include "core/ulmo.h"
 #include "core/textutil.h"
 #include "elements/weld.h"
+#include "nad/nad.h"
 #include "oli/oliarcs.h"
 #include "oli/olicolor.h"
 #include "oli/olipal.h"
@@ -36,7 +40,7 @@ constexpr double kNever = 1e4;  // an extreme never replaced
 constexpr double kMaxContact = 0.75;
 constexpr double kKilo = 0.001;
 constexpr double kMega = 1e-6;
-constexpr int kMaxPoints = 8;
+constexpr int kMaxPoints = 4;  // a round line has four, every other line two
 constexpr int kLastLineNumber = 12;
 constexpr int kCharTabs = 2;
 constexpr int kCmTabs = 1;
@@ -1445,18 +1449,105 @@ void Input_Error_Line(const Ctx& c) {
                    Verdict_Failure_Mark());
 }
 
-int Run(Ctx& c) {
+// --- The lines kept between checks ---------------------------------------------
+//
+// The lines, their section values and the order of the checks do not depend
+// on the forces: a check without a printout keeps them and the next such
+// check of the same group takes them instead of building them again (one
+// check per load combination). A kept set counts only for the very same
+// bytes of everything it was built from: the group's input without its
+// forces, the settings of the call, the edition and the annex values. Round
+// lines depend on the forces and are never kept, nor is a group whose lines
+// failed.
+
+constexpr int kKeptGroups = 4;  // both sides of a joint and a splice
+
+struct KeptKey {
+  unsigned char record[offsetof(WeldGroupRecord, u_w)];
+  unsigned char ec3[sizeof(NadEc3Block)];
+  int annex;  // 0: no annex block
+  int edition;
+  int detail, print_limits, draw, print_distribution;
+  int full_pen_group;
+};
+
+struct KeptGroup {
+  bool filled = false;
+  KeptKey key;
+  Ctx lines;
+};
+
+static_assert(std::is_trivially_copyable_v<WeldGroupRecord>);
+static_assert(std::is_trivially_copyable_v<NadEc3Block>);
+static_assert(std::is_trivially_copyable_v<Ctx>);
+static_assert(offsetof(WeldGroupRecord, m_x_ed) - offsetof(WeldGroupRecord, n_ed) == 5 * sizeof(double),
+              "the forces follow each other");
+
+KeptGroup s_kept[kKeptGroups];
+int s_next_kept = 0;
+
+void Make_Key(const WeldGroupRecord* r, int detail, int print_limits, int draw, int print_distribution,
+              bool full_pen_group, KeptKey* key) {
+  std::memset(key, 0, sizeof *key);
+  std::memcpy(key->record, static_cast<const void*>(r), sizeof key->record);
+  // The forces are the only input the lines do not depend on.
+  std::memset(key->record + offsetof(WeldGroupRecord, n_ed), 0,
+              offsetof(WeldGroupRecord, m_x_ed) + sizeof(double) - offsetof(WeldGroupRecord, n_ed));
+  const NadEc3Block* ec3 = Nad_Ec3_Parameters();
+  if (ec3) {
+    std::memcpy(key->ec3, static_cast<const void*>(ec3), sizeof key->ec3);
+    key->annex = 1;
+  }
+  key->edition = g_ec3_edition;
+  key->detail = detail;
+  key->print_limits = print_limits;
+  key->draw = draw;
+  key->print_distribution = print_distribution;
+  key->full_pen_group = full_pen_group;
+}
+
+const KeptGroup* Find_Kept(const KeptKey& key) {
+  for (const KeptGroup& k : s_kept)
+    if (k.filled && std::memcmp(&k.key, &key, sizeof key) == 0) return &k;
+  return nullptr;
+}
+
+void Keep(const KeptKey& key, const Ctx& c) {
+  KeptGroup& k = s_kept[s_next_kept];
+  s_next_kept = (s_next_kept + 1) % kKeptGroups;
+  k.key = key;
+  k.lines = c;
+  k.filled = true;
+}
+
+// The settings of the call, into a fresh context or one taken from a kept group.
+void Set_Call(Ctx& c, WeldGroupRecord* r, OliDoc* report, int detail, int print_limits, int draw,
+              int print_distribution, bool full_pen_group) {
+  c.r = r;
+  c.report = report;
+  c.detail = detail;
+  c.print_limits = print_limits;
+  c.draw = draw;
+  c.print_distribution = print_distribution;
+  c.full_pen_group = full_pen_group;
+}
+
+// kept: c holds the lines of a kept group; keep_as: the key under which to
+// keep the lines built here, null when they are not to be kept.
+int Run(Ctx& c, bool kept, const KeptKey* keep_as) {
   WeldGroupRecord* r = c.r;
   const ProfileRecord& p = r->profile;
-  c.type = p.status == PROFILE_NONE ? PROFILE_DEFAULT : p.type;
-  c.lines_mode = r->mode < 0;
-  c.word = c.lines_mode ? "Linie" : "Naht";
-  c.round = Is_Round(c.type);
-  c.split = r->distribution_mode == WELDGROUP_BY_STIFFNESS;
+  if (!kept) {
+    c.type = p.status == PROFILE_NONE ? PROFILE_DEFAULT : p.type;
+    c.lines_mode = r->mode < 0;
+    c.word = c.lines_mode ? "Linie" : "Naht";
+    c.round = Is_Round(c.type);
+    c.split = r->distribution_mode == WELDGROUP_BY_STIFFNESS;
+  }
   r->u_w = 0.0;
   for (double& v : r->governing) v = 0.0;
   for (double& v : r->u_position) v = 0.0;
-  Profile_Fillet_Sizes(&p, &c.s1, &c.s2, &c.s3, &c.s4);
+  if (!kept) Profile_Fillet_Sizes(&p, &c.s1, &c.s2, &c.s3, &c.s4);
   if (!Finite_Input(r)) {
     Input_Error_Line(c);
     return Fail(c);
@@ -1479,19 +1570,23 @@ int Run(Ctx& c) {
   }
   c.Mx_given = c.Mx;
 
-  Build_Lines(c);
-  Torsional_Modulus(c);
-  if (c.throat_failed) {
-    if (c.report) Oli_Para_Add_Space_Before(kSpace);
-    return Fail(c);
+  if (!kept) {
+    Build_Lines(c);
+    Torsional_Modulus(c);
+    if (c.throat_failed) {
+      if (c.report) Oli_Para_Add_Space_Before(kSpace);
+      return Fail(c);
+    }
+    if (!Finite_Section(c)) {
+      Input_Error_Line(c);
+      return Fail(c);
+    }
+    if (c.round && c.L[0].made) Place_Round_Points(c, c.L[0]);
+    Clean_End_Points(c);
+    Order_Lines(c);
+    // Everything the forces touch comes after this point.
+    if (keep_as && !c.round) Keep(*keep_as, c);
   }
-  if (!Finite_Section(c)) {
-    Input_Error_Line(c);
-    return Fail(c);
-  }
-  if (c.round && c.L[0].made) Place_Round_Points(c, c.L[0]);
-  Clean_End_Points(c);
-  Order_Lines(c);
 
   if (c.report) {
     if (c.draw && s_drawer)
@@ -1559,18 +1654,28 @@ WeldgroupSectionDrawer Weldgroup_Section_Drawer(void) { return s_drawer; }
 
 int Weldgroup_Check(WeldGroupRecord* r, OliDoc* report, int detail, int print_limits, int draw, int print_distribution) {
   if (!r) return 1;
-  Ctx c;
-  c.r = r;
-  c.report = report;
-  c.detail = detail;
-  c.print_limits = print_limits;
-  c.draw = draw;
-  c.print_distribution = print_distribution;
   const int entry_work = r->full_penetration_work;
-  c.full_pen_group = r->kind == WELD_BUTT && r->full_penetration;
-  if (c.full_pen_group) r->full_penetration_work = 1;
+  const bool full_pen_group = r->kind == WELD_BUTT && r->full_penetration;
+  if (full_pen_group) r->full_penetration_work = 1;
   const double indent = Oli_Para_Get_Left_Indent();
-  const int result = Run(c);
+  int result = 0;
+  // Only a check without a printout keeps its lines: the printout is written
+  // while they are built.
+  KeptKey key;
+  const KeptGroup* kept = nullptr;
+  if (!report) {
+    Make_Key(r, detail, print_limits, draw, print_distribution, full_pen_group, &key);
+    kept = Find_Kept(key);
+  }
+  if (kept) {
+    Ctx c = kept->lines;
+    Set_Call(c, r, report, detail, print_limits, draw, print_distribution, full_pen_group);
+    result = Run(c, true, nullptr);
+  } else {
+    Ctx c;
+    Set_Call(c, r, report, detail, print_limits, draw, print_distribution, full_pen_group);
+    result = Run(c, false, report ? nullptr : &key);
+  }
   Oli_Para_Set_Left_Indent(indent);
   Oli_Para_Clear_Tabs();
   r->full_penetration_work = entry_work;
