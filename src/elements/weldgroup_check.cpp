@@ -76,6 +76,7 @@ struct Line {
   bool horizontal = true;
   bool mid = false;  // at mid-thickness of its part
   double t_part = 0.0, a = 0.0, l = 0.0, A = 0.0, yc = 0.0, zc = 0.0, Iy = 0.0, Iz = 0.0, Iyz = 0.0;
+  double phi_deg = 0.0, cos_phi = 1.0, sin_phi = 0.0;  // the throat section against the line's plane
   int n = 0;
   Point p[kMaxPoints];
   double N = 0.0, My = 0.0, Mz = 0.0, Vy = 0.0, Vz = 0.0;  // distributed, N and Nmm
@@ -102,6 +103,7 @@ struct Ctx {
   double Mwy = 0.0, Mwz = 0.0, tau_T = 0.0;
   double s_max = -2.0 * kNever, s_min = 2.0 * kNever, ty_max = 0.0, tz_max = 0.0;
   int gov_position = -1, gov_point = -1;
+  int pairs_equal = -1;  // -1 until asked
 };
 
 double Kn(double v) { return v * kKilo; }
@@ -362,6 +364,10 @@ void Place_Round_Points(Ctx& c, Line& L) {
 
 void Make_Line(Ctx& c, Line& L) {
   L.made = true;
+  L.phi_deg = (c.full_pen_group || L.mid) ? 0.0 : c.r->theta / 2.0;
+  const double phi = L.phi_deg * std::numbers::pi / 180.0;
+  L.cos_phi = std::cos(phi);
+  L.sin_phi = std::sin(phi);
   L.A = L.a * L.l;
   const double z_s = c.r->profile.z_s;
   if (c.round) {
@@ -431,6 +437,12 @@ bool Pairs_Equal(const Ctx& c) {
     if (std::fabs(Effective_Length(c, pair[0]) - Effective_Length(c, pair[1])) >= kSymmetryLimit) return false;
   }
   return true;
+}
+
+// The pairs do not depend on the forces: asked once per group.
+bool Pairs_Equal_Kept(Ctx& c) {
+  if (c.pairs_equal < 0) c.pairs_equal = Pairs_Equal(c) ? 1 : 0;
+  return c.pairs_equal != 0;
 }
 
 void Build_Lines(Ctx& c) {
@@ -1272,6 +1284,28 @@ void Write_Point_Short(const Ctx& c, const Line& L, int i, bool first, bool erro
   Oli_Write_Text(report, "\n");
 }
 
+// Points under the same stresses on welds of the same throat and part give
+// the same weld check: a check without a printout does each such state once
+// and takes the record it left for the points after it. Nothing else of the
+// weld record changes from point to point, and a weld check reads none of
+// the results the check before it left.
+constexpr int kCheckedStates = 8;
+
+struct CheckedState {
+  double state[6];  // t of the part, a, σ⊥, τ⊥, τ∥, τ_w,Ed
+  WeldRecord after;
+  int error;
+};
+
+void Point_State(const WeldRecord& w, double state[6]) {
+  state[0] = w.plate2.thickness;
+  state[1] = w.geometry.throat;
+  state[2] = w.sigma_perp;
+  state[3] = w.tau_perp;
+  state[4] = w.tau_par;
+  state[5] = w.tau_w_ed_given;
+}
+
 int Check_Welds(Ctx& c) {
   WeldGroupRecord* r = c.r;
   OliDoc* report = c.report;
@@ -1311,11 +1345,11 @@ int Check_Welds(Ctx& c) {
       Oli_Write_Text(report, "%saus Torsion:  Í╬\\w,T╬r = %.2lf N/mm²\n", P(), c.tau_T);
   }
   int result = 0;
+  CheckedState checked[kCheckedStates];
+  int checked_count = 0;
   for (int k = 0; k < c.count_order; ++k) {
     const int pos = c.order[k];
     const Line& L = c.L[pos];
-    const double phi_deg = (c.full_pen_group || L.mid) ? 0.0 : r->theta / 2.0;
-    const double phi = phi_deg * std::numbers::pi / 180.0;
     const bool shown = !Reference_Only(c, pos);
     bool first = true;
     for (int i = 0; i < L.n; ++i) {
@@ -1327,15 +1361,36 @@ int Check_Welds(Ctx& c) {
       if (r->directional) {
         double across = 0.0, along = 0.0;
         Resolve_Shear(c, L, q, &across, &along);
-        w.sigma_perp = q.sigma * std::cos(phi) - across * std::sin(phi);
-        w.tau_perp = q.sigma * std::sin(phi) + across * std::cos(phi);
+        w.sigma_perp = q.sigma * L.cos_phi - across * L.sin_phi;
+        w.tau_perp = q.sigma * L.sin_phi + across * L.cos_phi;
         w.tau_par = along;
       } else {
         w.tau_w_ed_given = std::sqrt(q.sigma * q.sigma + q.tau_y * q.tau_y + q.tau_z * q.tau_z);
       }
       const bool full = print && c.detail >= 2 && shown;
-      if (full) Write_Point_Derivation(c, L, i, phi_deg, w);
-      const int error = Weld_Check(&w, full ? report : nullptr, c.detail >= 2 ? 1 : 0, 0, "");
+      if (full) Write_Point_Derivation(c, L, i, L.phi_deg, w);
+      int error = 0;
+      if (report) {
+        error = Weld_Check(&w, full ? report : nullptr, c.detail >= 2 ? 1 : 0, 0, "");
+      } else {
+        double state[6];
+        Point_State(w, state);
+        const CheckedState* same = nullptr;
+        for (int s = 0; s < checked_count && !same; ++s)
+          if (std::memcmp(checked[s].state, state, sizeof state) == 0) same = &checked[s];
+        if (same) {
+          w = same->after;
+          error = same->error;
+        } else {
+          error = Weld_Check(&w, nullptr, c.detail >= 2 ? 1 : 0, 0, "");
+          if (checked_count < kCheckedStates) {
+            CheckedState& kept = checked[checked_count++];
+            std::memcpy(kept.state, state, sizeof state);
+            kept.after = w;
+            kept.error = error;
+          }
+        }
+      }
       if (full) Indent_By(-kIndent);
       if (error) result = 1;
       double u = w.u_max;
@@ -1561,7 +1616,7 @@ int Run(Ctx& c, bool kept, const KeptKey* keep_as) {
   if (Profile_Is_I_Type(c.type)) {
     c.half = std::max(p.b_fo, p.b_fu) / 2.0;
     c.symmetric = !r->no_symmetry && std::fabs(Knm(c.Mz)) < kSymmetryLimit && std::fabs(Kn(c.Vy)) < kSymmetryLimit &&
-                  std::fabs(Knm(c.Mx)) < kSymmetryLimit && !c.split && Pairs_Equal(c);
+                  std::fabs(Knm(c.Mx)) < kSymmetryLimit && !c.split && Pairs_Equal_Kept(c);
     if (c.symmetric) c.Mz = c.Vy = c.Mx = 0.0;
   } else if (c.type == PROFILE_FLAT) {
     c.half = p.t_w / 2.0;
