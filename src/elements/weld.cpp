@@ -6,14 +6,17 @@
 
 #include <cmath>
 #include <cstdarg>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <type_traits>
 
 #include "core/msg.h"
 #include "core/runmode.h"
 #include "core/textutil.h"
 #include "material/steelgrade.h"
 #include "nad/nad.h"
+#include "nad/nadec3.h"
 #include "oli/olipara.h"
 #include "oli/verdict.h"
 
@@ -925,10 +928,7 @@ int Hole_Checks(const WeldRecord* r, OliDoc* report, int message_flag, int print
   return error;
 }
 
-}  // namespace
-
-int Weld_Check_Input(WeldRecord* r, OliDoc* report, int message_flag, int print_all) {
-  if (!r) return 1;
+int Check_Input(WeldRecord* r, OliDoc* report, int message_flag, int print_all) {
   WeldGeometry* g = &r->geometry;
   double throat = g->throat;
   bool slot_or_plug = Is_Slot_Or_Plug(g);
@@ -985,6 +985,94 @@ int Weld_Check_Input(WeldRecord* r, OliDoc* report, int message_flag, int print_
                    g_oli_line_prefix, Verdict_Failure_Mark());
   g->throat = throat;
   return error;
+}
+
+// --- The input checks kept between weld checks ---------------------------------
+//
+// The validation of a fillet or butt weld and of its plates does not depend
+// on the forces: a weld check without a printout and without message boxes
+// keeps what the validation made of the record and takes it again for the
+// very same bytes of everything the validation reads (the record without its
+// forces and results, the edition and the annex values). Slot and plug welds
+// drop their forces in the validation, and a failed validation leaves the
+// effective length as it was: neither is kept.
+
+constexpr int kKeptInputs = 4;
+
+struct InputKey {
+  unsigned char record[offsetof(WeldRecord, effective_length)];
+  unsigned char ec3[sizeof(NadEc3Block)];
+  int annex;  // 0: no annex block
+  int edition;
+  int print_all;
+};
+
+struct KeptInput {
+  bool filled = false;
+  InputKey key;
+  WeldGeometry geometry;
+  PlateRecord plate1;
+  PlateRecord plate2;
+  double effective_length = 0.0;
+};
+
+static_assert(std::is_trivially_copyable_v<WeldRecord>);
+static_assert(std::is_trivially_copyable_v<NadEc3Block>);
+static_assert(offsetof(WeldRecord, n_ed) < offsetof(WeldRecord, spare_int) &&
+                  offsetof(WeldRecord, partial_factors) < offsetof(WeldRecord, effective_length),
+              "the forces, then the factors, then the results");
+
+KeptInput s_kept_inputs[kKeptInputs];
+int s_next_kept_input = 0;
+
+bool Input_Keepable(const WeldRecord* r, const OliDoc* report, int message_flag) {
+  const int kind = r->geometry.kind;
+  return !report && !message_flag && !(r->options & WELD_OPT_NO_VALIDATION) &&
+         (kind == WELD_FILLET || kind == WELD_BUTT);
+}
+
+void Make_Input_Key(const WeldRecord* r, int print_all, InputKey* key) {
+  std::memset(key, 0, sizeof *key);
+  std::memcpy(key->record, static_cast<const void*>(r), sizeof key->record);
+  // Neither the forces nor the factors are read by the validation.
+  std::memset(key->record + offsetof(WeldRecord, n_ed), 0, offsetof(WeldRecord, spare_int) - offsetof(WeldRecord, n_ed));
+  std::memset(key->record + offsetof(WeldRecord, partial_factors), 0, sizeof r->partial_factors);
+  const NadEc3Block* ec3 = Nad_Ec3_Parameters();
+  if (ec3) {
+    std::memcpy(key->ec3, static_cast<const void*>(ec3), sizeof key->ec3);
+    key->annex = 1;
+  }
+  key->edition = g_ec3_edition;
+  key->print_all = print_all;
+}
+
+}  // namespace
+
+int Weld_Check_Input(WeldRecord* r, OliDoc* report, int message_flag, int print_all) {
+  if (!r) return 1;
+  if (!Input_Keepable(r, report, message_flag)) return Check_Input(r, report, message_flag, print_all);
+  InputKey key;
+  Make_Input_Key(r, print_all, &key);
+  for (const KeptInput& k : s_kept_inputs) {
+    if (!k.filled || std::memcmp(&k.key, &key, sizeof key) != 0) continue;
+    r->geometry = k.geometry;
+    r->plate1 = k.plate1;
+    r->plate2 = k.plate2;
+    r->effective_length = k.effective_length;
+    return 0;
+  }
+  const int result = Check_Input(r, report, message_flag, print_all);
+  // A failed validation leaves the effective length as it was: not kept.
+  if (result) return result;
+  KeptInput& k = s_kept_inputs[s_next_kept_input];
+  s_next_kept_input = (s_next_kept_input + 1) % kKeptInputs;
+  k.key = key;
+  k.geometry = r->geometry;
+  k.plate1 = r->plate1;
+  k.plate2 = r->plate2;
+  k.effective_length = r->effective_length;
+  k.filled = true;
+  return 0;
 }
 
 // ===========================================================================
