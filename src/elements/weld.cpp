@@ -324,11 +324,18 @@ int Weld_Geometry_Equal(const WeldGeometry* a, const WeldGeometry* b) {
 
 int Weld_Init(WeldRecord* r) {
   if (!r) return 0;
-  std::memset(r, 0, sizeof *r);
-  Weld_Init_Geometry(&r->geometry);
-  Plate_Init(&r->plate1);
-  Plate_Init(&r->plate2);
-  r->partial_factors = nullptr;
+  // Several weld checks of each combination start here: the cleared record
+  // is made once and copied whole, padding bytes included.
+  static const WeldRecord cleared = [] {
+    WeldRecord c;
+    std::memset(static_cast<void*>(&c), 0, sizeof c);
+    Weld_Init_Geometry(&c.geometry);
+    Plate_Init(&c.plate1);
+    Plate_Init(&c.plate2);
+    c.partial_factors = nullptr;
+    return c;
+  }();
+  std::memcpy(static_cast<void*>(r), &cleared, sizeof *r);
   return 1;
 }
 

@@ -1286,15 +1286,16 @@ void Write_Point_Short(const Ctx& c, const Line& L, int i, bool first, bool erro
 
 // Points under the same stresses on welds of the same throat and part give
 // the same weld check: a check without a printout does each such state once
-// and takes the record it left for the points after it. Nothing else of the
-// weld record changes from point to point, and a weld check reads none of
-// the results the check before it left.
+// and takes its results for the points after it. Nothing else of the weld
+// record changes from point to point, and a weld check reads none of the
+// results the check before it left.
 constexpr int kCheckedStates = 8;
 
 struct CheckedState {
   double state[6];  // t of the part, a, σ⊥, τ⊥, τ∥, τ_w,Ed
-  WeldRecord after;
   int error;
+  // The results the group takes from the weld check.
+  double u_max, sigma_1, f_1w_d, sigma_2, f_2w_d, f_w_ed, f_w_rd;
 };
 
 void Point_State(const WeldRecord& w, double state[6]) {
@@ -1304,6 +1305,28 @@ void Point_State(const WeldRecord& w, double state[6]) {
   state[3] = w.tau_perp;
   state[4] = w.tau_par;
   state[5] = w.tau_w_ed_given;
+}
+
+void Keep_Results(const WeldRecord& w, int error, CheckedState* kept) {
+  kept->error = error;
+  kept->u_max = w.u_max;
+  kept->sigma_1 = w.sigma_1;
+  kept->f_1w_d = w.f_1w_d;
+  kept->sigma_2 = w.sigma_2;
+  kept->f_2w_d = w.f_2w_d;
+  kept->f_w_ed = w.f_w_ed;
+  kept->f_w_rd = w.f_w_rd;
+}
+
+int Take_Results(const CheckedState& kept, WeldRecord* w) {
+  w->u_max = kept.u_max;
+  w->sigma_1 = kept.sigma_1;
+  w->f_1w_d = kept.f_1w_d;
+  w->sigma_2 = kept.sigma_2;
+  w->f_2w_d = kept.f_2w_d;
+  w->f_w_ed = kept.f_w_ed;
+  w->f_w_rd = kept.f_w_rd;
+  return kept.error;
 }
 
 int Check_Welds(Ctx& c) {
@@ -1379,15 +1402,13 @@ int Check_Welds(Ctx& c) {
         for (int s = 0; s < checked_count && !same; ++s)
           if (std::memcmp(checked[s].state, state, sizeof state) == 0) same = &checked[s];
         if (same) {
-          w = same->after;
-          error = same->error;
+          error = Take_Results(*same, &w);
         } else {
           error = Weld_Check(&w, nullptr, c.detail >= 2 ? 1 : 0, 0, "");
           if (checked_count < kCheckedStates) {
             CheckedState& kept = checked[checked_count++];
             std::memcpy(kept.state, state, sizeof state);
-            kept.after = w;
-            kept.error = error;
+            Keep_Results(w, error, &kept);
           }
         }
       }
