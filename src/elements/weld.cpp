@@ -14,6 +14,7 @@
 #include "core/msg.h"
 #include "core/runmode.h"
 #include "core/textutil.h"
+#include "material/stbmat.h"
 #include "material/steelgrade.h"
 #include "nad/nad.h"
 #include "nad/nadec3.h"
@@ -1002,7 +1003,8 @@ int Check_Input(WeldRecord* r, OliDoc* report, int message_flag, int print_all) 
 // very same bytes of everything the validation reads (the record without its
 // forces and results, the edition and the annex values). Slot and plug welds
 // drop their forces in the validation, and a failed validation leaves the
-// effective length as it was: neither is kept.
+// effective length as it was: neither is kept, nor are plates of other
+// materials than steel.
 
 constexpr int kKeptInputs = 4;
 
@@ -1032,10 +1034,16 @@ static_assert(offsetof(WeldRecord, n_ed) < offsetof(WeldRecord, spare_int) &&
 KeptInput s_kept_inputs[kKeptInputs];
 int s_next_kept_input = 0;
 
+// Steel grades come from the built-in tables alone; other materials may
+// read tables a run can change.
+bool Steel_Plate(const PlateRecord& p) {
+  return p.material.kind == MATERIAL_KIND_STEEL || p.material.kind == MATERIAL_KIND_STEEL_TABLE;
+}
+
 bool Input_Keepable(const WeldRecord* r, const OliDoc* report, int message_flag) {
   const int kind = r->geometry.kind;
   return !report && !message_flag && !(r->options & WELD_OPT_NO_VALIDATION) &&
-         (kind == WELD_FILLET || kind == WELD_BUTT);
+         (kind == WELD_FILLET || kind == WELD_BUTT) && Steel_Plate(r->plate1) && Steel_Plate(r->plate2);
 }
 
 void Make_Input_Key(const WeldRecord* r, int print_all, InputKey* key) {
