@@ -102,8 +102,9 @@ struct StrengthBasis {
   double f_u_fm = 0.0;
 };
 
-double Plate_Fu(const PlateRecord* p, bool thick_rule) {
-  if (thick_rule && German_Annex() && p->thickness > kThickPlate) return p->material.fu_40;
+// annex_rule: the thick-plate rule applies and the German annex is in force.
+double Plate_Fu(const PlateRecord* p, bool annex_rule) {
+  if (annex_rule && p->thickness > kThickPlate) return p->material.fu_40;
   return p->material.tensile_strength;
 }
 
@@ -114,10 +115,11 @@ StrengthBasis Weaker_Plate(const PlateRecord* p1, const PlateRecord* p2, bool th
   if (!p1) p1 = p2;
   if (!p2) p2 = p1;
   if (!p1) return b;
-  bool second = Plate_Fu(p1, thick_rule) > Plate_Fu(p2, thick_rule);
+  const bool annex_rule = thick_rule && German_Annex();
+  bool second = Plate_Fu(p1, annex_rule) > Plate_Fu(p2, annex_rule);
   b.plate = second ? p2 : p1;
   b.plate_number = second ? 2 : 1;
-  b.f_u = Plate_Fu(b.plate, thick_rule);
+  b.f_u = Plate_Fu(b.plate, annex_rule);
   b.beta_w = b.plate->material.beta_w;
   b.f = b.f_u;
   return b;
@@ -1031,6 +1033,9 @@ static_assert(offsetof(WeldRecord, n_ed) < offsetof(WeldRecord, spare_int) &&
                   offsetof(WeldRecord, partial_factors) < offsetof(WeldRecord, effective_length),
               "the forces, then the factors, then the results");
 
+// Every byte of a key is written: no padding between its parts.
+static_assert(sizeof(InputKey) == offsetof(WeldRecord, effective_length) + sizeof(NadEc3Block) + 3 * sizeof(int));
+
 KeptInput s_kept_inputs[kKeptInputs];
 int s_next_kept_input = 0;
 
@@ -1047,16 +1052,16 @@ bool Input_Keepable(const WeldRecord* r, const OliDoc* report, int message_flag)
 }
 
 void Make_Input_Key(const WeldRecord* r, int print_all, InputKey* key) {
-  std::memset(key, 0, sizeof *key);
   std::memcpy(key->record, static_cast<const void*>(r), sizeof key->record);
   // Neither the forces nor the factors are read by the validation.
   std::memset(key->record + offsetof(WeldRecord, n_ed), 0, offsetof(WeldRecord, spare_int) - offsetof(WeldRecord, n_ed));
   std::memset(key->record + offsetof(WeldRecord, partial_factors), 0, sizeof r->partial_factors);
   const NadEc3Block* ec3 = Nad_Ec3_Parameters();
-  if (ec3) {
+  if (ec3)
     std::memcpy(key->ec3, static_cast<const void*>(ec3), sizeof key->ec3);
-    key->annex = 1;
-  }
+  else
+    std::memset(key->ec3, 0, sizeof key->ec3);
+  key->annex = ec3 ? 1 : 0;
   key->edition = g_ec3_edition;
   key->print_all = print_all;
 }

@@ -1559,21 +1559,24 @@ static_assert(std::is_trivially_copyable_v<Ctx>);
 static_assert(offsetof(WeldGroupRecord, m_x_ed) - offsetof(WeldGroupRecord, n_ed) == 5 * sizeof(double),
               "the forces follow each other");
 
+// Every byte of a key is written: no padding between its parts.
+static_assert(sizeof(KeptKey) == offsetof(WeldGroupRecord, u_w) + sizeof(NadEc3Block) + 7 * sizeof(int));
+
 KeptGroup s_kept[kKeptGroups];
 int s_next_kept = 0;
 
 void Make_Key(const WeldGroupRecord* r, int detail, int print_limits, int draw, int print_distribution,
               bool full_pen_group, KeptKey* key) {
-  std::memset(key, 0, sizeof *key);
   std::memcpy(key->record, static_cast<const void*>(r), sizeof key->record);
   // The forces are the only input the lines do not depend on.
   std::memset(key->record + offsetof(WeldGroupRecord, n_ed), 0,
               offsetof(WeldGroupRecord, m_x_ed) + sizeof(double) - offsetof(WeldGroupRecord, n_ed));
   const NadEc3Block* ec3 = Nad_Ec3_Parameters();
-  if (ec3) {
+  if (ec3)
     std::memcpy(key->ec3, static_cast<const void*>(ec3), sizeof key->ec3);
-    key->annex = 1;
-  }
+  else
+    std::memset(key->ec3, 0, sizeof key->ec3);
+  key->annex = ec3 ? 1 : 0;
   key->edition = g_ec3_edition;
   key->detail = detail;
   key->print_limits = print_limits;
