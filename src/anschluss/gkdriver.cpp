@@ -76,6 +76,8 @@ void Sketch(const Call& c) {
   Verdict_Write_Note_Line(c.report, "Skizze nicht dargestellt");
 }
 
+bool Calc_Hook_Set() { return calc_hook != nullptr; }
+
 void Before_Calc(int n, void* record) {
   if (calc_hook) calc_hook(n, GK_HOOK_BEFORE_CALC, record);
 }
@@ -342,12 +344,16 @@ int Component_1(Call& c) {
     r.filler_given = 1;
     r.f_u_fm = c.model->filler_metal_fu;
   }
-  const int prepared = Gk01_Prepare_Input(&r, report, c.additional_info, 0);
-  Sketch(c);
-  if (prepared) return Prepare_Failed(c);
-  Before_Calc(1, &r);
-  const int result = Gk01_Calc_Resistance(&r, report, c.detail);
-  After_Calc(1, &r);
+  const GkStepResult step = Prepare_And_Calc(
+      c, r, true, [&] { return Gk01_Prepare_Input(&r, report, c.additional_info, 0); },
+      [&] {
+        Before_Calc(1, &r);
+        const int calculated = Gk01_Calc_Resistance(&r, report, c.detail);
+        After_Calc(1, &r);
+        return calculated;
+      });
+  if (step.prepared) return Prepare_Failed(c);
+  const int result = step.failed;
   if (result == GK01_NOT_APPLICABLE) {
     if (report) not_applicable_line();
     return c.joint->check_shear_panel ? GK_COMPONENT_DONE : GK_COMPONENT_FAILED;
@@ -423,12 +429,16 @@ int Component_2(Call& c) {
     r.f_u_fm = c.model->filler_metal_fu;
   }
   if (report && c.detail == 0) Oli_Write_Text(report, "%sunterer Trägerflansch:\n", p);
-  const int prepared = Gk02_Prepare_Input(&r, report, c.additional_info, 0);
-  Sketch(c);
-  if (prepared) return Prepare_Failed(c);
-  Before_Calc(2, &r);
-  int failed = Gk02_Calc_Resistance(&r, report, c.detail);
-  After_Calc(2, &r);
+  auto calc = [&] {
+    Before_Calc(2, &r);
+    const int calculated = Gk02_Calc_Resistance(&r, report, c.detail);
+    After_Calc(2, &r);
+    return calculated;
+  };
+  const GkStepResult lower = Prepare_And_Calc(
+      c, r, true, [&] { return Gk02_Prepare_Input(&r, report, c.additional_info, 0); }, calc);
+  if (lower.prepared) return Prepare_Failed(c);
+  int failed = lower.failed;
   c.S->components_mask |= 0x2;
   c.C->F_c_wc_Rd_lower = r.F_c_wc_Rd;
   c.C->b_eff_c_wc = r.b_eff_c_wc;
@@ -450,10 +460,10 @@ int Component_2(Call& c) {
   if (kind == SIDE_END_PLATE)
     r.s_p = End_Plate_Dispersion(t_p, s.h_po, s.member.beam_angle, s.member.beam_inclined != 0, &r.a_b);
   r.e_free = Turned_Distance(c, false);
-  if (Gk02_Prepare_Input(&r, report, c.additional_info, 0)) return Prepare_Failed(c);
-  Before_Calc(2, &r);
-  if (Gk02_Calc_Resistance(&r, report, c.detail)) failed = 1;
-  After_Calc(2, &r);
+  const GkStepResult upper = Prepare_And_Calc(
+      c, r, false, [&] { return Gk02_Prepare_Input(&r, report, c.additional_info, 0); }, calc);
+  if (upper.prepared) return Prepare_Failed(c);
+  if (upper.failed) failed = 1;
   c.C->F_c_wc_Rd_upper = r.F_c_wc_Rd;
   return failed ? GK_COMPONENT_FAILED : GK_COMPONENT_DONE;
 }
@@ -528,6 +538,7 @@ int Component_3(Call& c) {
     r.filler_user = 1;
     r.f_u_fm = c.model->filler_metal_fu;
   }
+  // Each row's calculation costs less than keeping it would.
   const int prepared = Gk03_Prepare_Input(&r, report, c.additional_info, 0);
   Sketch(c);
   if (prepared) return Prepare_Failed(c);

@@ -157,12 +157,16 @@ int Component_6(Call& c) {
   r.e_1 = cs.angle_e;
   r.leg_bending = c.model->angle_leg_bending;
   r.alternative_method = c.model->tstub_alternative;
-  const int prepared = Gk06_Prepare_Input(&r, c.report, c.additional_info, 0);
-  Sketch(c);
-  if (prepared) return Prepare_Failed(c);
-  Before_Calc(6, &r);
-  const int failed = Gk06_Calc_Resistance(&r, c.report, c.detail);
-  After_Calc(6, &r);
+  const GkStepResult step = Prepare_And_Calc(
+      c, r, true, [&] { return Gk06_Prepare_Input(&r, c.report, c.additional_info, 0); },
+      [&] {
+        Before_Calc(6, &r);
+        const int calculated = Gk06_Calc_Resistance(&r, c.report, c.detail);
+        After_Calc(6, &r);
+        return calculated;
+      });
+  if (step.prepared) return Prepare_Failed(c);
+  const int failed = step.failed;
   c.S->components_mask |= 0x20;
   c.C->F_t_cleat_Rd = r.F_a_Rd;
   return failed ? GK_COMPONENT_FAILED : GK_COMPONENT_DONE;
@@ -205,10 +209,11 @@ int Component_7(Call& c) {
     r.f_u_fm = c.model->filler_metal_fu;
   }
   if (c.report && c.detail == 0) Oli_Write_Text(c.report, "%sunterer Trägerflansch:\n", g_oli_line_prefix);
-  const int prepared = Gk07_Prepare_Input(&r, c.report, c.additional_info, 0);
-  Sketch(c);
-  if (prepared) return Prepare_Failed(c);
-  int failed = Calc_7(r, c, "Berechnung bezogen auf die Ebene senkrecht zum Träger");
+  const GkStepResult lower = Prepare_And_Calc(
+      c, r, true, [&] { return Gk07_Prepare_Input(&r, c.report, c.additional_info, 0); },
+      [&] { return Calc_7(r, c, "Berechnung bezogen auf die Ebene senkrecht zum Träger"); });
+  if (lower.prepared) return Prepare_Failed(c);
+  int failed = lower.failed;
   c.S->components_mask |= 0x40;
   C.F_c_fb_Rd_lower = Inclined(c, r.F_c_fb_Rd);
   // The member-web shear checks need V_pl,Rd whenever V_Ed is given.
@@ -238,8 +243,11 @@ int Component_7(Call& c) {
     r.l_w = m.b_fo;
     r.alpha_f = alpha_f;
   }
-  if (Gk07_Prepare_Input(&r, c.report, c.additional_info, 0)) return Prepare_Failed(c);
-  failed = Calc_7(r, c, "Berechnung bezogen auf die Ebene senkrecht zum Druckflansch");
+  const GkStepResult upper = Prepare_And_Calc(
+      c, r, false, [&] { return Gk07_Prepare_Input(&r, c.report, c.additional_info, 0); },
+      [&] { return Calc_7(r, c, "Berechnung bezogen auf die Ebene senkrecht zum Druckflansch"); });
+  if (upper.prepared) return Prepare_Failed(c);
+  failed = upper.failed;
   C.F_c_fb_Rd_upper = Inclined(c, r.F_c_fb_Rd);
   if (s.rib_on && s.rib_kind != 2) {
     const double R = Rib(c, false, r.F_c_fb_Rd, 0.0);
@@ -294,6 +302,7 @@ int Component_8(Call& c) {
     r.filler_given = 1;
     r.f_u_fm = c.model->filler_metal_fu;
   }
+  // Each row's calculation costs less than keeping it would.
   const int prepared = Gk08_Prepare_Input(&r, report, c.additional_info, 0);
   Sketch(c);
   if (prepared) return Prepare_Failed(c);
@@ -421,11 +430,16 @@ int Component_9(Call& c) {
   r.shear = 0;
   r.b_net = b.b_fo;
   r.net_width_given = 0;
-  if (Gk09_Prepare_Input(&r, c.report, c.additional_info, 0)) return Prepare_Failed(c);
+  if (Kept(c, c.report, r, [&] { return Gk09_Prepare_Input(&r, c.report, c.additional_info, 0); }))
+    return Prepare_Failed(c);
   Sketch(c);
-  Before_Calc(9, &r);
-  const int failed = Gk09_Calc_Resistance(&r, c.detail >= 1 ? c.report : nullptr, 0);
-  After_Calc(9, &r);
+  OliDoc* calc_doc = c.detail >= 1 ? c.report : nullptr;
+  const int failed = Kept(c, calc_doc, r, [&] {
+    Before_Calc(9, &r);
+    const int calculated = Gk09_Calc_Resistance(&r, calc_doc, 0);
+    After_Calc(9, &r);
+    return calculated;
+  });
   c.C->F_t_plate_Rd = r.N_t_Rd;
   c.S->components_mask |= 0x100;
   if (c.report)
@@ -459,12 +473,16 @@ int Component_10(Call& c) {
   r.punching_check = 1;
   Plate_Init(&r.plate);
   Punching_Plate(c, &r.plate);
-  const int prepared = Gk10_Prepare_Input(&r, report, c.additional_info, 0);
+  const int prepared = Kept(c, report, r, [&] { return Gk10_Prepare_Input(&r, report, c.additional_info, 0); });
   Sketch(c);
   if (prepared) return Prepare_Failed(c);
-  Before_Calc(10, &r);
-  const int failed = Gk10_Calc_Resistance(&r, c.detail >= 1 ? report : nullptr, c.detail);
-  After_Calc(10, &r);
+  OliDoc* calc_doc = c.detail >= 1 ? report : nullptr;
+  const int failed = Kept(c, calc_doc, r, [&] {
+    Before_Calc(10, &r);
+    const int calculated = Gk10_Calc_Resistance(&r, calc_doc, c.detail);
+    After_Calc(10, &r);
+    return calculated;
+  });
   c.C->F_t_bolts_Rd = r.F_tp_Rd;
   c.S->components_mask |= 0x200;
 

@@ -3,6 +3,7 @@
 // only).
 
 #include "anschluss/gkdriver.h"
+#include "anschluss/gkkeep.h"
 #include "anschluss/nchw_results.h"
 #include "elements/weld.h"
 #include "joint/jointdata.h"
@@ -51,6 +52,7 @@ bool Bad_Bolts_Per_Row(const Call& c);
 // The sketch step; drawings are not part of this version: one note line.
 void Sketch(const Call& c);
 // Around every calculation: the test hook.
+bool Calc_Hook_Set();
 void Before_Calc(int n, void* record);
 void After_Calc(int n, void* record);
 // The data-check line of a failed preparation; returns 1.
@@ -59,6 +61,27 @@ int Prepare_Failed(const Call& c);
 bool Full_Penetration(const WeldGeometry& w);
 // Moves the printout's left indent.
 void Indent(const Call& c, double cm);
+
+// Prepares record r (prepare() answers non-zero when it refuses it) and,
+// when it is prepared, calculates it (calc() non-zero: failed); with sketch
+// the sketch step stands between the two, as in the printout. Without a
+// document the outcome of the same record earlier in the run is taken.
+template <class R, class Prepare, class Calc>
+GkStepResult Prepare_And_Calc(const Call& c, R& r, bool sketch, Prepare&& prepare, Calc&& calc) {
+  return Gk_Kept_Step(c.n, c.detail, c.additional_info, c.report != nullptr, r, [&] {
+    GkStepResult s{prepare(), 0};
+    if (sketch) Sketch(c);
+    if (!s.prepared) s.failed = calc();
+    return s;
+  });
+}
+
+// One step on record r that writes into doc (prepare or calculate; it
+// answers an int) and reads nothing but r: kept without a document.
+template <class R, class Step>
+int Kept(const Call& c, const OliDoc* doc, R& r, Step&& step) {
+  return Gk_Kept_Step(c.n, c.detail, c.additional_info, doc != nullptr, r, step);
+}
 
 int Component_1(Call& c);
 int Component_2(Call& c);

@@ -96,10 +96,16 @@ double Block_Tearing(const Call& c, double F, const char* t_symbol, double t, do
 }
 
 int Calc_12(Gk12Record& r, const Call& c, OliDoc* doc) {
-  Before_Calc(12, &r);
-  const int failed = Gk12_Calc_Resistance(&r, doc, c.detail);
-  After_Calc(12, &r);
-  return failed;
+  return Kept(c, doc, r, [&] {
+    Before_Calc(12, &r);
+    const int failed = Gk12_Calc_Resistance(&r, doc, c.detail);
+    After_Calc(12, &r);
+    return failed;
+  });
+}
+
+int Prepare_12(Gk12Record& r, const Call& c) {
+  return Kept(c, c.report, r, [&] { return Gk12_Prepare_Input(&r, c.report, c.additional_info, 0); });
 }
 
 // The sign note behind "Stirnblech" and "Stützenflansch".
@@ -266,7 +272,7 @@ int Component_12(Call& c) {
     Material_Copy(&cs.angle_profile.material, &r.plate.material);
     r.e1 = cs.angle_e;
   }
-  if (Gk12_Prepare_Input(&r, report, c.additional_info, 0)) return Prepare_Failed(c);
+  if (Prepare_12(r, c)) return Prepare_Failed(c);
   Sketch(c);
 
   int failed = 0;
@@ -286,7 +292,7 @@ int Component_12(Call& c) {
       // These bolts bear on the leg lying on the beam flange.
       r.plate.thickness = cs.angle_profile.t_fo;
       Fastener_Copy(&cs.angle_bolts, &r.fastener);
-      if (Gk12_Prepare_Input(&r, report, c.additional_info, 0)) return Prepare_Failed(c);
+      if (Prepare_12(r, c)) return Prepare_Failed(c);
       if (Calc_12(r, c, calc_doc)) failed = 1;
       C.F_b_cleat_beam_Rd = r.F_Rd;
       if (report && c.detail == 0)

@@ -283,10 +283,10 @@ int Component_4(Call& c) {
     r.a_b = c.model->local_weld_resistance ? Flange_Throat(s.welds[WELD_TOP_FLANGE], b.t_fo) : 0.0;
   }
 
-  const int prepared = Gk04_Prepare_Input(&r, c.report, c.additional_info, 0);
-  Sketch(c);
-  if (prepared) return Prepare_Failed(c);
-  if (Calc_4(r, c)) status = GK_COMPONENT_FAILED;
+  const GkStepResult step = Prepare_And_Calc(
+      c, r, true, [&] { return Gk04_Prepare_Input(&r, c.report, c.additional_info, 0); }, [&] { return Calc_4(r, c); });
+  if (step.prepared) return Prepare_Failed(c);
+  if (step.failed) status = GK_COMPONENT_FAILED;
   c.S->components_mask |= 0x8;
 
   if (!bolted) {
@@ -325,8 +325,11 @@ int Component_4(Call& c) {
     r.row_bolts[0] = s.tension_bolts_row[rows - 1];
     r.row_bolt_position[0] = s.row_layout[rows - 1];
     if (r.stiffeners) r.e_st = 0.5 * b.t_fu - s.e_u + s.h_pu;
-    if (Gk04_Prepare_Input(&r, c.report, c.additional_info, 0)) return Prepare_Failed(c);
-    if (Calc_4(r, c)) status = GK_COMPONENT_FAILED;
+    const GkStepResult lower = Prepare_And_Calc(
+        c, r, false, [&] { return Gk04_Prepare_Input(&r, c.report, c.additional_info, 0); },
+        [&] { return Calc_4(r, c); });
+    if (lower.prepared) return Prepare_Failed(c);
+    if (lower.failed) status = GK_COMPONENT_FAILED;
     Copy_Row_Values_4(r, C, 0, rows - 1);
   }
   return status;
@@ -447,10 +450,10 @@ int Component_5(Call& c) {
   set_rib(2, s.welds[WELD_TOP_FLANGE].throat);
   Set_Filler(c, r);
 
-  const int prepared = Gk05_Prepare_Input(&r, c.report, c.additional_info, 0);
-  Sketch(c);
-  if (prepared) return Prepare_Failed(c);
-  if (Calc_5(r, c)) status = GK_COMPONENT_FAILED;
+  const GkStepResult step = Prepare_And_Calc(
+      c, r, true, [&] { return Gk05_Prepare_Input(&r, c.report, c.additional_info, 0); }, [&] { return Calc_5(r, c); });
+  if (step.prepared) return Prepare_Failed(c);
+  if (step.failed) status = GK_COMPONENT_FAILED;
   c.S->components_mask |= 0x10;
 
   for (int i = 0; i < r.rows && i < RESULT_ROWS; ++i) Copy_Row_Values_5(r, C, i, i);
@@ -486,8 +489,11 @@ int Component_5(Call& c) {
       r.inner_pair[1] = s.row_layout[rows - 2];
     }
     set_rib(1, s.welds[WELD_BOTTOM_FLANGE].throat);
-    if (Gk05_Prepare_Input(&r, c.report, c.additional_info, 0)) return Prepare_Failed(c);
-    if (Calc_5(r, c)) status = GK_COMPONENT_FAILED;
+    const GkStepResult lower = Prepare_And_Calc(
+        c, r, false, [&] { return Gk05_Prepare_Input(&r, c.report, c.additional_info, 0); },
+        [&] { return Calc_5(r, c); });
+    if (lower.prepared) return Prepare_Failed(c);
+    if (lower.failed) status = GK_COMPONENT_FAILED;
     Copy_Row_Values_5(r, C, 0, rows - 1);
   }
   return status;

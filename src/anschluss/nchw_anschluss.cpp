@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "anschluss/gkdriver.h"
+#include "anschluss/gkkeep.h"
 #include "anschluss/gkselect.h"
 #include "anschluss/jointrot.h"
 #include "anschluss/jointstiff.h"
@@ -631,6 +632,7 @@ int Nchw_Governing_Combination(const JointData* joint, double* max_u) {
 
 void Nchw_Run_Calculation(JointData* joint, OliDoc* doc) {
   if (!joint) return;
+  const GkKeepRun keep_run;
   const Lever_Arm_Run_Scope lever_arms;
   Verdict_Begin_Run();
   Joint_Reset_Run_Flags();

@@ -6,14 +6,18 @@
 
 #include <cmath>
 #include <cstdarg>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <type_traits>
 
 #include "core/msg.h"
 #include "core/runmode.h"
 #include "core/textutil.h"
+#include "material/stbmat.h"
 #include "material/steelgrade.h"
 #include "nad/nad.h"
+#include "nad/nadec3.h"
 #include "oli/olipara.h"
 #include "oli/verdict.h"
 
@@ -98,8 +102,9 @@ struct StrengthBasis {
   double f_u_fm = 0.0;
 };
 
-double Plate_Fu(const PlateRecord* p, bool thick_rule) {
-  if (thick_rule && German_Annex() && p->thickness > kThickPlate) return p->material.fu_40;
+// annex_rule: the thick-plate rule applies and the German annex is in force.
+double Plate_Fu(const PlateRecord* p, bool annex_rule) {
+  if (annex_rule && p->thickness > kThickPlate) return p->material.fu_40;
   return p->material.tensile_strength;
 }
 
@@ -110,10 +115,11 @@ StrengthBasis Weaker_Plate(const PlateRecord* p1, const PlateRecord* p2, bool th
   if (!p1) p1 = p2;
   if (!p2) p2 = p1;
   if (!p1) return b;
-  bool second = Plate_Fu(p1, thick_rule) > Plate_Fu(p2, thick_rule);
+  const bool annex_rule = thick_rule && German_Annex();
+  bool second = Plate_Fu(p1, annex_rule) > Plate_Fu(p2, annex_rule);
   b.plate = second ? p2 : p1;
   b.plate_number = second ? 2 : 1;
-  b.f_u = Plate_Fu(b.plate, thick_rule);
+  b.f_u = Plate_Fu(b.plate, annex_rule);
   b.beta_w = b.plate->material.beta_w;
   b.f = b.f_u;
   return b;
@@ -321,11 +327,18 @@ int Weld_Geometry_Equal(const WeldGeometry* a, const WeldGeometry* b) {
 
 int Weld_Init(WeldRecord* r) {
   if (!r) return 0;
-  std::memset(r, 0, sizeof *r);
-  Weld_Init_Geometry(&r->geometry);
-  Plate_Init(&r->plate1);
-  Plate_Init(&r->plate2);
-  r->partial_factors = nullptr;
+  // Several weld checks of each combination start here: the cleared record
+  // is made once and copied whole, padding bytes included.
+  static const WeldRecord cleared = [] {
+    WeldRecord c;
+    std::memset(static_cast<void*>(&c), 0, sizeof c);
+    Weld_Init_Geometry(&c.geometry);
+    Plate_Init(&c.plate1);
+    Plate_Init(&c.plate2);
+    c.partial_factors = nullptr;
+    return c;
+  }();
+  std::memcpy(static_cast<void*>(r), &cleared, sizeof *r);
   return 1;
 }
 
@@ -925,10 +938,7 @@ int Hole_Checks(const WeldRecord* r, OliDoc* report, int message_flag, int print
   return error;
 }
 
-}  // namespace
-
-int Weld_Check_Input(WeldRecord* r, OliDoc* report, int message_flag, int print_all) {
-  if (!r) return 1;
+int Check_Input(WeldRecord* r, OliDoc* report, int message_flag, int print_all) {
   WeldGeometry* g = &r->geometry;
   double throat = g->throat;
   bool slot_or_plug = Is_Slot_Or_Plug(g);
@@ -985,6 +995,104 @@ int Weld_Check_Input(WeldRecord* r, OliDoc* report, int message_flag, int print_
                    g_oli_line_prefix, Verdict_Failure_Mark());
   g->throat = throat;
   return error;
+}
+
+// --- The input checks kept between weld checks ---------------------------------
+//
+// The validation of a fillet or butt weld and of its plates does not depend
+// on the forces: a weld check without a printout and without message boxes
+// keeps what the validation made of the record and takes it again for the
+// very same bytes of everything the validation reads (the record without its
+// forces and results, the edition and the annex values). Slot and plug welds
+// drop their forces in the validation, and a failed validation leaves the
+// effective length as it was: neither is kept, nor are plates of other
+// materials than steel.
+
+constexpr int kKeptInputs = 4;
+
+struct InputKey {
+  unsigned char record[offsetof(WeldRecord, effective_length)];
+  unsigned char ec3[sizeof(NadEc3Block)];
+  int annex;  // 0: no annex block
+  int edition;
+  int print_all;
+};
+
+struct KeptInput {
+  bool filled = false;
+  InputKey key;
+  WeldGeometry geometry;
+  PlateRecord plate1;
+  PlateRecord plate2;
+  double effective_length = 0.0;
+};
+
+static_assert(std::is_trivially_copyable_v<WeldRecord>);
+static_assert(std::is_trivially_copyable_v<NadEc3Block>);
+static_assert(offsetof(WeldRecord, n_ed) < offsetof(WeldRecord, spare_int) &&
+                  offsetof(WeldRecord, partial_factors) < offsetof(WeldRecord, effective_length),
+              "the forces, then the factors, then the results");
+
+// Every byte of a key is written: no padding between its parts.
+static_assert(sizeof(InputKey) == offsetof(WeldRecord, effective_length) + sizeof(NadEc3Block) + 3 * sizeof(int));
+
+KeptInput s_kept_inputs[kKeptInputs];
+int s_next_kept_input = 0;
+
+// Steel grades come from the built-in tables alone; other materials may
+// read tables a run can change.
+bool Steel_Plate(const PlateRecord& p) {
+  return p.material.kind == MATERIAL_KIND_STEEL || p.material.kind == MATERIAL_KIND_STEEL_TABLE;
+}
+
+bool Input_Keepable(const WeldRecord* r, const OliDoc* report, int message_flag) {
+  const int kind = r->geometry.kind;
+  return !report && !message_flag && !(r->options & WELD_OPT_NO_VALIDATION) &&
+         (kind == WELD_FILLET || kind == WELD_BUTT) && Steel_Plate(r->plate1) && Steel_Plate(r->plate2);
+}
+
+void Make_Input_Key(const WeldRecord* r, int print_all, InputKey* key) {
+  std::memcpy(key->record, static_cast<const void*>(r), sizeof key->record);
+  // Neither the forces nor the factors are read by the validation.
+  std::memset(key->record + offsetof(WeldRecord, n_ed), 0, offsetof(WeldRecord, spare_int) - offsetof(WeldRecord, n_ed));
+  std::memset(key->record + offsetof(WeldRecord, partial_factors), 0, sizeof r->partial_factors);
+  const NadEc3Block* ec3 = Nad_Ec3_Parameters();
+  if (ec3)
+    std::memcpy(key->ec3, static_cast<const void*>(ec3), sizeof key->ec3);
+  else
+    std::memset(key->ec3, 0, sizeof key->ec3);
+  key->annex = ec3 ? 1 : 0;
+  key->edition = g_ec3_edition;
+  key->print_all = print_all;
+}
+
+}  // namespace
+
+int Weld_Check_Input(WeldRecord* r, OliDoc* report, int message_flag, int print_all) {
+  if (!r) return 1;
+  if (!Input_Keepable(r, report, message_flag)) return Check_Input(r, report, message_flag, print_all);
+  InputKey key;
+  Make_Input_Key(r, print_all, &key);
+  for (const KeptInput& k : s_kept_inputs) {
+    if (!k.filled || std::memcmp(&k.key, &key, sizeof key) != 0) continue;
+    r->geometry = k.geometry;
+    r->plate1 = k.plate1;
+    r->plate2 = k.plate2;
+    r->effective_length = k.effective_length;
+    return 0;
+  }
+  const int result = Check_Input(r, report, message_flag, print_all);
+  // A failed validation leaves the effective length as it was: not kept.
+  if (result) return result;
+  KeptInput& k = s_kept_inputs[s_next_kept_input];
+  s_next_kept_input = (s_next_kept_input + 1) % kKeptInputs;
+  k.key = key;
+  k.geometry = r->geometry;
+  k.plate1 = r->plate1;
+  k.plate2 = r->plate2;
+  k.effective_length = r->effective_length;
+  k.filled = true;
+  return 0;
 }
 
 // ===========================================================================

@@ -167,6 +167,10 @@ int Weld_Validate(WeldGeometry* geometry, double t1, double t2, int mode, int ho
                   int message_flag, const char* label, int print_all);
 // The full input check of a record; sets effective_length and may change
 // sides, force_input, the forces and the penetration; 1 on an input error.
+// Without a report and message boxes, what a successful check of a fillet
+// or butt weld between steel plates made of the record is kept and taken
+// again for a record with the same bytes (the forces, the factors and the
+// results aside) under the same edition and annex values.
 int Weld_Check_Input(WeldRecord* record, OliDoc* report, int message_flag, int print_all);
 
 // --- Forces and stresses on the effective weld area -------------------------

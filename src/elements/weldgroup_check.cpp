@@ -6,12 +6,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <numbers>
+#include <type_traits>
 
 #include "core/ulmo.h"
 #include "core/textutil.h"
 #include "elements/weld.h"
+#include "nad/nad.h"
 #include "oli/oliarcs.h"
 #include "oli/olicolor.h"
 #include "oli/olipal.h"
@@ -36,7 +40,7 @@ constexpr double kNever = 1e4;  // an extreme never replaced
 constexpr double kMaxContact = 0.75;
 constexpr double kKilo = 0.001;
 constexpr double kMega = 1e-6;
-constexpr int kMaxPoints = 8;
+constexpr int kMaxPoints = 4;  // a round line has four, every other line two
 constexpr int kLastLineNumber = 12;
 constexpr int kCharTabs = 2;
 constexpr int kCmTabs = 1;
@@ -72,6 +76,7 @@ struct Line {
   bool horizontal = true;
   bool mid = false;  // at mid-thickness of its part
   double t_part = 0.0, a = 0.0, l = 0.0, A = 0.0, yc = 0.0, zc = 0.0, Iy = 0.0, Iz = 0.0, Iyz = 0.0;
+  double phi_deg = 0.0, cos_phi = 1.0, sin_phi = 0.0;  // the throat section against the line's plane
   int n = 0;
   Point p[kMaxPoints];
   double N = 0.0, My = 0.0, Mz = 0.0, Vy = 0.0, Vz = 0.0;  // distributed, N and Nmm
@@ -98,6 +103,7 @@ struct Ctx {
   double Mwy = 0.0, Mwz = 0.0, tau_T = 0.0;
   double s_max = -2.0 * kNever, s_min = 2.0 * kNever, ty_max = 0.0, tz_max = 0.0;
   int gov_position = -1, gov_point = -1;
+  int pairs_equal = -1;  // -1 until asked
 };
 
 double Kn(double v) { return v * kKilo; }
@@ -358,6 +364,10 @@ void Place_Round_Points(Ctx& c, Line& L) {
 
 void Make_Line(Ctx& c, Line& L) {
   L.made = true;
+  L.phi_deg = (c.full_pen_group || L.mid) ? 0.0 : c.r->theta / 2.0;
+  const double phi = L.phi_deg * std::numbers::pi / 180.0;
+  L.cos_phi = std::cos(phi);
+  L.sin_phi = std::sin(phi);
   L.A = L.a * L.l;
   const double z_s = c.r->profile.z_s;
   if (c.round) {
@@ -427,6 +437,12 @@ bool Pairs_Equal(const Ctx& c) {
     if (std::fabs(Effective_Length(c, pair[0]) - Effective_Length(c, pair[1])) >= kSymmetryLimit) return false;
   }
   return true;
+}
+
+// The pairs do not depend on the forces: asked once per group.
+bool Pairs_Equal_Kept(Ctx& c) {
+  if (c.pairs_equal < 0) c.pairs_equal = Pairs_Equal(c) ? 1 : 0;
+  return c.pairs_equal != 0;
 }
 
 void Build_Lines(Ctx& c) {
@@ -1268,6 +1284,51 @@ void Write_Point_Short(const Ctx& c, const Line& L, int i, bool first, bool erro
   Oli_Write_Text(report, "\n");
 }
 
+// Points under the same stresses on welds of the same throat and part give
+// the same weld check: a check without a printout does each such state once
+// and takes its results for the points after it. Nothing else of the weld
+// record changes from point to point, and a weld check reads none of the
+// results the check before it left.
+constexpr int kCheckedStates = 8;
+
+struct CheckedState {
+  double state[6];  // t of the part, a, σ⊥, τ⊥, τ∥, τ_w,Ed
+  int error;
+  // The results the group takes from the weld check.
+  double u_max, sigma_1, f_1w_d, sigma_2, f_2w_d, f_w_ed, f_w_rd;
+};
+
+void Point_State(const WeldRecord& w, double state[6]) {
+  state[0] = w.plate2.thickness;
+  state[1] = w.geometry.throat;
+  state[2] = w.sigma_perp;
+  state[3] = w.tau_perp;
+  state[4] = w.tau_par;
+  state[5] = w.tau_w_ed_given;
+}
+
+void Keep_Results(const WeldRecord& w, int error, CheckedState* kept) {
+  kept->error = error;
+  kept->u_max = w.u_max;
+  kept->sigma_1 = w.sigma_1;
+  kept->f_1w_d = w.f_1w_d;
+  kept->sigma_2 = w.sigma_2;
+  kept->f_2w_d = w.f_2w_d;
+  kept->f_w_ed = w.f_w_ed;
+  kept->f_w_rd = w.f_w_rd;
+}
+
+int Take_Results(const CheckedState& kept, WeldRecord* w) {
+  w->u_max = kept.u_max;
+  w->sigma_1 = kept.sigma_1;
+  w->f_1w_d = kept.f_1w_d;
+  w->sigma_2 = kept.sigma_2;
+  w->f_2w_d = kept.f_2w_d;
+  w->f_w_ed = kept.f_w_ed;
+  w->f_w_rd = kept.f_w_rd;
+  return kept.error;
+}
+
 int Check_Welds(Ctx& c) {
   WeldGroupRecord* r = c.r;
   OliDoc* report = c.report;
@@ -1307,11 +1368,11 @@ int Check_Welds(Ctx& c) {
       Oli_Write_Text(report, "%saus Torsion:  Í╬\\w,T╬r = %.2lf N/mm²\n", P(), c.tau_T);
   }
   int result = 0;
+  CheckedState checked[kCheckedStates];
+  int checked_count = 0;
   for (int k = 0; k < c.count_order; ++k) {
     const int pos = c.order[k];
     const Line& L = c.L[pos];
-    const double phi_deg = (c.full_pen_group || L.mid) ? 0.0 : r->theta / 2.0;
-    const double phi = phi_deg * std::numbers::pi / 180.0;
     const bool shown = !Reference_Only(c, pos);
     bool first = true;
     for (int i = 0; i < L.n; ++i) {
@@ -1323,15 +1384,34 @@ int Check_Welds(Ctx& c) {
       if (r->directional) {
         double across = 0.0, along = 0.0;
         Resolve_Shear(c, L, q, &across, &along);
-        w.sigma_perp = q.sigma * std::cos(phi) - across * std::sin(phi);
-        w.tau_perp = q.sigma * std::sin(phi) + across * std::cos(phi);
+        w.sigma_perp = q.sigma * L.cos_phi - across * L.sin_phi;
+        w.tau_perp = q.sigma * L.sin_phi + across * L.cos_phi;
         w.tau_par = along;
       } else {
         w.tau_w_ed_given = std::sqrt(q.sigma * q.sigma + q.tau_y * q.tau_y + q.tau_z * q.tau_z);
       }
       const bool full = print && c.detail >= 2 && shown;
-      if (full) Write_Point_Derivation(c, L, i, phi_deg, w);
-      const int error = Weld_Check(&w, full ? report : nullptr, c.detail >= 2 ? 1 : 0, 0, "");
+      if (full) Write_Point_Derivation(c, L, i, L.phi_deg, w);
+      int error = 0;
+      if (report) {
+        error = Weld_Check(&w, full ? report : nullptr, c.detail >= 2 ? 1 : 0, 0, "");
+      } else {
+        double state[6];
+        Point_State(w, state);
+        const CheckedState* same = nullptr;
+        for (int s = 0; s < checked_count && !same; ++s)
+          if (std::memcmp(checked[s].state, state, sizeof state) == 0) same = &checked[s];
+        if (same) {
+          error = Take_Results(*same, &w);
+        } else {
+          error = Weld_Check(&w, nullptr, c.detail >= 2 ? 1 : 0, 0, "");
+          if (checked_count < kCheckedStates) {
+            CheckedState& kept = checked[checked_count++];
+            std::memcpy(kept.state, state, sizeof state);
+            Keep_Results(w, error, &kept);
+          }
+        }
+      }
       if (full) Indent_By(-kIndent);
       if (error) result = 1;
       double u = w.u_max;
@@ -1445,18 +1525,108 @@ void Input_Error_Line(const Ctx& c) {
                    Verdict_Failure_Mark());
 }
 
-int Run(Ctx& c) {
+// --- The lines kept between checks ---------------------------------------------
+//
+// The lines, their section values and the order of the checks do not depend
+// on the forces: a check without a printout keeps them and the next such
+// check of the same group takes them instead of building them again (one
+// check per load combination). A kept set counts only for the very same
+// bytes of everything it was built from: the group's input without its
+// forces, the settings of the call, the edition and the annex values. Round
+// lines depend on the forces and are never kept, nor is a group whose lines
+// failed.
+
+constexpr int kKeptGroups = 4;  // both sides of a joint and a splice
+
+struct KeptKey {
+  unsigned char record[offsetof(WeldGroupRecord, u_w)];
+  unsigned char ec3[sizeof(NadEc3Block)];
+  int annex;  // 0: no annex block
+  int edition;
+  int detail, print_limits, draw, print_distribution;
+  int full_pen_group;
+};
+
+struct KeptGroup {
+  bool filled = false;
+  KeptKey key;
+  Ctx lines;
+};
+
+static_assert(std::is_trivially_copyable_v<WeldGroupRecord>);
+static_assert(std::is_trivially_copyable_v<NadEc3Block>);
+static_assert(std::is_trivially_copyable_v<Ctx>);
+static_assert(offsetof(WeldGroupRecord, m_x_ed) - offsetof(WeldGroupRecord, n_ed) == 5 * sizeof(double),
+              "the forces follow each other");
+
+// Every byte of a key is written: no padding between its parts.
+static_assert(sizeof(KeptKey) == offsetof(WeldGroupRecord, u_w) + sizeof(NadEc3Block) + 7 * sizeof(int));
+
+KeptGroup s_kept[kKeptGroups];
+int s_next_kept = 0;
+
+void Make_Key(const WeldGroupRecord* r, int detail, int print_limits, int draw, int print_distribution,
+              bool full_pen_group, KeptKey* key) {
+  std::memcpy(key->record, static_cast<const void*>(r), sizeof key->record);
+  // The forces are the only input the lines do not depend on.
+  std::memset(key->record + offsetof(WeldGroupRecord, n_ed), 0,
+              offsetof(WeldGroupRecord, m_x_ed) + sizeof(double) - offsetof(WeldGroupRecord, n_ed));
+  const NadEc3Block* ec3 = Nad_Ec3_Parameters();
+  if (ec3)
+    std::memcpy(key->ec3, static_cast<const void*>(ec3), sizeof key->ec3);
+  else
+    std::memset(key->ec3, 0, sizeof key->ec3);
+  key->annex = ec3 ? 1 : 0;
+  key->edition = g_ec3_edition;
+  key->detail = detail;
+  key->print_limits = print_limits;
+  key->draw = draw;
+  key->print_distribution = print_distribution;
+  key->full_pen_group = full_pen_group;
+}
+
+const KeptGroup* Find_Kept(const KeptKey& key) {
+  for (const KeptGroup& k : s_kept)
+    if (k.filled && std::memcmp(&k.key, &key, sizeof key) == 0) return &k;
+  return nullptr;
+}
+
+void Keep(const KeptKey& key, const Ctx& c) {
+  KeptGroup& k = s_kept[s_next_kept];
+  s_next_kept = (s_next_kept + 1) % kKeptGroups;
+  k.key = key;
+  k.lines = c;
+  k.filled = true;
+}
+
+// The settings of the call, into a fresh context or one taken from a kept group.
+void Set_Call(Ctx& c, WeldGroupRecord* r, OliDoc* report, int detail, int print_limits, int draw,
+              int print_distribution, bool full_pen_group) {
+  c.r = r;
+  c.report = report;
+  c.detail = detail;
+  c.print_limits = print_limits;
+  c.draw = draw;
+  c.print_distribution = print_distribution;
+  c.full_pen_group = full_pen_group;
+}
+
+// kept: c holds the lines of a kept group; keep_as: the key under which to
+// keep the lines built here, null when they are not to be kept.
+int Run(Ctx& c, bool kept, const KeptKey* keep_as) {
   WeldGroupRecord* r = c.r;
   const ProfileRecord& p = r->profile;
-  c.type = p.status == PROFILE_NONE ? PROFILE_DEFAULT : p.type;
-  c.lines_mode = r->mode < 0;
-  c.word = c.lines_mode ? "Linie" : "Naht";
-  c.round = Is_Round(c.type);
-  c.split = r->distribution_mode == WELDGROUP_BY_STIFFNESS;
+  if (!kept) {
+    c.type = p.status == PROFILE_NONE ? PROFILE_DEFAULT : p.type;
+    c.lines_mode = r->mode < 0;
+    c.word = c.lines_mode ? "Linie" : "Naht";
+    c.round = Is_Round(c.type);
+    c.split = r->distribution_mode == WELDGROUP_BY_STIFFNESS;
+  }
   r->u_w = 0.0;
   for (double& v : r->governing) v = 0.0;
   for (double& v : r->u_position) v = 0.0;
-  Profile_Fillet_Sizes(&p, &c.s1, &c.s2, &c.s3, &c.s4);
+  if (!kept) Profile_Fillet_Sizes(&p, &c.s1, &c.s2, &c.s3, &c.s4);
   if (!Finite_Input(r)) {
     Input_Error_Line(c);
     return Fail(c);
@@ -1470,7 +1640,7 @@ int Run(Ctx& c) {
   if (Profile_Is_I_Type(c.type)) {
     c.half = std::max(p.b_fo, p.b_fu) / 2.0;
     c.symmetric = !r->no_symmetry && std::fabs(Knm(c.Mz)) < kSymmetryLimit && std::fabs(Kn(c.Vy)) < kSymmetryLimit &&
-                  std::fabs(Knm(c.Mx)) < kSymmetryLimit && !c.split && Pairs_Equal(c);
+                  std::fabs(Knm(c.Mx)) < kSymmetryLimit && !c.split && Pairs_Equal_Kept(c);
     if (c.symmetric) c.Mz = c.Vy = c.Mx = 0.0;
   } else if (c.type == PROFILE_FLAT) {
     c.half = p.t_w / 2.0;
@@ -1479,19 +1649,23 @@ int Run(Ctx& c) {
   }
   c.Mx_given = c.Mx;
 
-  Build_Lines(c);
-  Torsional_Modulus(c);
-  if (c.throat_failed) {
-    if (c.report) Oli_Para_Add_Space_Before(kSpace);
-    return Fail(c);
+  if (!kept) {
+    Build_Lines(c);
+    Torsional_Modulus(c);
+    if (c.throat_failed) {
+      if (c.report) Oli_Para_Add_Space_Before(kSpace);
+      return Fail(c);
+    }
+    if (!Finite_Section(c)) {
+      Input_Error_Line(c);
+      return Fail(c);
+    }
+    if (c.round && c.L[0].made) Place_Round_Points(c, c.L[0]);
+    Clean_End_Points(c);
+    Order_Lines(c);
+    // Everything the forces touch comes after this point.
+    if (keep_as && !c.round) Keep(*keep_as, c);
   }
-  if (!Finite_Section(c)) {
-    Input_Error_Line(c);
-    return Fail(c);
-  }
-  if (c.round && c.L[0].made) Place_Round_Points(c, c.L[0]);
-  Clean_End_Points(c);
-  Order_Lines(c);
 
   if (c.report) {
     if (c.draw && s_drawer)
@@ -1559,18 +1733,28 @@ WeldgroupSectionDrawer Weldgroup_Section_Drawer(void) { return s_drawer; }
 
 int Weldgroup_Check(WeldGroupRecord* r, OliDoc* report, int detail, int print_limits, int draw, int print_distribution) {
   if (!r) return 1;
-  Ctx c;
-  c.r = r;
-  c.report = report;
-  c.detail = detail;
-  c.print_limits = print_limits;
-  c.draw = draw;
-  c.print_distribution = print_distribution;
   const int entry_work = r->full_penetration_work;
-  c.full_pen_group = r->kind == WELD_BUTT && r->full_penetration;
-  if (c.full_pen_group) r->full_penetration_work = 1;
+  const bool full_pen_group = r->kind == WELD_BUTT && r->full_penetration;
+  if (full_pen_group) r->full_penetration_work = 1;
   const double indent = Oli_Para_Get_Left_Indent();
-  const int result = Run(c);
+  int result = 0;
+  // Only a check without a printout keeps its lines: the printout is written
+  // while they are built.
+  KeptKey key;
+  const KeptGroup* kept = nullptr;
+  if (!report) {
+    Make_Key(r, detail, print_limits, draw, print_distribution, full_pen_group, &key);
+    kept = Find_Kept(key);
+  }
+  if (kept) {
+    Ctx c = kept->lines;
+    Set_Call(c, r, report, detail, print_limits, draw, print_distribution, full_pen_group);
+    result = Run(c, true, nullptr);
+  } else {
+    Ctx c;
+    Set_Call(c, r, report, detail, print_limits, draw, print_distribution, full_pen_group);
+    result = Run(c, false, report ? nullptr : &key);
+  }
   Oli_Para_Set_Left_Indent(indent);
   Oli_Para_Clear_Tabs();
   r->full_penetration_work = entry_work;

@@ -24,5 +24,9 @@ WeldgroupSectionDrawer Weldgroup_Section_Drawer(void);
 // error); 1 on an input error or when the group cannot carry the forces
 // (then U_w = -1), and in weld mode when a weld check reported an error.
 // detail: 0 only throat messages and failures, 1 short, 2 and more full.
+// Without a report the lines of the group are kept and taken again by the
+// next check of a group with the same bytes of input (the forces aside),
+// the same settings, edition and annex values: the results are the same to
+// the bit as those of a check with a report.
 int Weldgroup_Check(WeldGroupRecord* record, OliDoc* report, int detail, int print_limits, int draw,
                     int print_distribution);

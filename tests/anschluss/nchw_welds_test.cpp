@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "../members/csresist_fixture.h"
@@ -130,6 +131,49 @@ TEST_F(BeamWelds, DeviationForcesAtRightAnglesGiveTheNotice) {
   EXPECT_NE(text.find("Umlenkkräfte aus Flanschneigung sind gesondert nachzuweisen"), std::string::npos);
   EXPECT_NE(text.find("Stützenflansch mit Zug"), std::string::npos);
   EXPECT_GT(comb.side[0].U_sb, 0.0);
+}
+
+// The side checked without a printout, as in the runs of the results
+// register, and with one, combination after combination: the forces change,
+// then a throat, the end plate's width, and the tension flange inclined with
+// its deviation force. Each check without a printout gives the weld
+// utilisation of the same check with a printout, bit for bit.
+TEST_F(BeamWelds, WithoutDocumentAsPrinted) {
+  struct Step {
+    double M, V, N;
+    double flange_throat, plate_width;
+    double flange_angle = 90.0, N_bt = 0.0;
+  };
+  const Step steps[] = {
+      {50e6, 80e3, 0.0, 6.0, 180.0},    {65e6, 20e3, -100e3, 6.0, 180.0},        {-30e6, 40e3, 50e3, 6.0, 180.0},
+      {65e6, 20e3, -100e3, 5.0, 180.0}, {65e6, 20e3, -100e3, 5.0, 120.0},        {50e6, 80e3, 0.0, 6.0, 180.0},
+      {50e6, 80e3, 0.0, 6.0, 180.0, 80.0, 250e3}, {60e6, 80e3, 0.0, 6.0, 180.0, 80.0, 300e3},
+      {60e6, 80e3, 0.0, 6.0, 180.0, 75.0, 300e3}, {60e6, 80e3, 0.0, 5.0, 180.0, 75.0, 300e3},
+  };
+  int n = 0;
+  for (const Step& s : steps) {
+    SideResults& sr = comb.side[0];
+    sr.M_d = s.M;
+    sr.V_d = s.V;
+    sr.N_d = s.N;
+    sr.welds[WELD_TOP_FLANGE].throat = sr.welds[WELD_BOTTOM_FLANGE].throat = s.flange_throat;
+    joint.model.side[0].end_plate.width = s.plate_width;
+    sr.welds[WELD_TOP_FLANGE].angle = s.flange_angle;
+    sr.N_bt = s.N_bt;
+    sr.V_bt = s.N_bt > 0.0 ? 0.1 * s.N_bt : 0.0;
+    sr.U = comb.U = 0.0;
+    const int quiet = Nchw_Check_Deviation_Forces(&joint, 0, &comb, nullptr, nullptr, 1, 0);
+    const double u_quiet = sr.U_sb;
+    sr.U = comb.U = 0.0;
+    DocCapture doc;
+    const int printed = Nchw_Check_Deviation_Forces(&joint, 0, &comb, nullptr, doc.f, 1, 0);
+    EXPECT_EQ(quiet, printed) << n;
+    EXPECT_EQ(std::memcmp(&u_quiet, &sr.U_sb, sizeof u_quiet), 0) << n << ": " << u_quiet << " " << sr.U_sb;
+    EXPECT_GT(u_quiet, 0.0) << n;
+    Oli_End_Text_Block(doc.f);
+    EXPECT_EQ(doc.Bytes().find("Schweißnähte Zugflansch") != std::string::npos, s.N_bt > 0.0) << n;
+    ++n;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,121 @@
+#pragma once
+// Component results kept within a calculation run. A component's record is
+// filled from the geometry, the materials and the partial factors, which the
+// loads do not change: from one load combination to the next the same record
+// is prepared and calculated again. Without a document the outcome is taken
+// from the last calculation of the same record in the same run instead.
+//
+// The key is every byte of the record before its preparation, the switches
+// the calculation is called with, the run-wide settings it reads and the
+// run-wide flags it may raise; the kept outcome is the record after the
+// calculation, its two statuses and those flags after it. A record whose
+// bytes differ in anything (padding included) is simply calculated again.
+
+#include <cstring>
+#include <type_traits>
+#include <utility>
+
+// A calculation run begins and ends: only inside one is anything kept, and
+// nothing kept before its start or end is taken again.
+void Gk_Keep_Begin_Run(void);
+void Gk_Keep_End_Run(void);
+
+// Begins a run for the lifetime of the object.
+struct GkKeepRun {
+  GkKeepRun() { Gk_Keep_Begin_Run(); }
+  ~GkKeepRun() { Gk_Keep_End_Run(); }
+  GkKeepRun(const GkKeepRun&) = delete;
+  GkKeepRun& operator=(const GkKeepRun&) = delete;
+};
+// Switches keeping on (1, the default) or off (0) and returns the old
+// state; off, every record is calculated (the tests compare the two).
+int Gk_Set_Keep(int on);
+
+// The run-wide state a component calculation reads or raises.
+struct GkKeepState {
+  int edition;
+  int batch_mode;
+  int plastic_moduli;
+  int footprint_mode;
+  int plastic_enabled;
+  int thick_moments;
+  int weld_governs;
+  int lever_arm_approximate;
+  int failure_seen;
+  int condition_note;
+  int validity_note;
+};
+
+// The state now, and the flags of one put back.
+GkKeepState Gk_Keep_State(void);
+void Gk_Keep_Restore_Flags(const GkKeepState& s);
+// The run number while keeping is on and no calculation hook watches; 0
+// when nothing may be kept.
+unsigned Gk_Keep_Run(void);
+
+// What a preparation and calculation step answered.
+struct GkStepResult {
+  int prepared;  // non-zero: the preparation refused the record
+  int failed;    // non-zero: the calculation failed
+};
+
+// Runs step() on record r (it works on r in place and may read nothing but
+// r, the settings of GkKeepState and the printout switches detail and info
+// it is called with) and answers what it answers, or takes both from the
+// last step at the same place with the same component, record, switches and
+// state in this run. Only ever without a document: with one, the step writes
+// the printout and runs every time.
+template <class R, class Step>
+auto Gk_Kept_Step(int component, int detail, int info, bool with_document, R& r, Step&& step) {
+  using Result = std::invoke_result_t<Step&>;
+  static_assert(std::is_trivially_copyable_v<R>, "a kept record is copied byte by byte");
+  static_assert(std::is_trivially_copyable_v<Result>, "a kept answer is copied byte by byte");
+  const unsigned run = with_document ? 0u : Gk_Keep_Run();
+  if (run == 0) return step();
+  struct Entry {
+    unsigned run;
+    int component;
+    int detail;
+    int info;
+    GkKeepState before;
+    GkKeepState after;
+    Result result;
+    R in;
+    R out;
+  };
+  // Two sides, each with a second call for a row apart, or one place
+  // called for several legs or plates of each side.
+  constexpr int kEntries = 16;
+  static Entry kept[kEntries];
+  static int next = 0;  // the entry written next
+  // Combinations repeat the calls in the same order: the entry after the
+  // last one taken is looked at first.
+  static int probe = 0;
+  const GkKeepState before = Gk_Keep_State();
+  for (int k = 0; k < kEntries; ++k) {
+    const int i = (probe + k) % kEntries;
+    const Entry& e = kept[i];
+    if (e.run != run || e.component != component || e.detail != detail || e.info != info) continue;
+    if (std::memcmp(&e.before, &before, sizeof before) != 0) continue;
+    if (std::memcmp(static_cast<const void*>(&e.in), static_cast<const void*>(&r), sizeof r) != 0) continue;
+    std::memcpy(static_cast<void*>(&r), static_cast<const void*>(&e.out), sizeof r);
+    Gk_Keep_Restore_Flags(e.after);
+    probe = (i + 1) % kEntries;
+    return e.result;
+  }
+  Entry& e = kept[next];
+  next = (next + 1) % kEntries;
+  probe = next;
+  e.run = 0;
+  std::memcpy(static_cast<void*>(&e.in), static_cast<const void*>(&r), sizeof r);
+  const Result result = step();
+  std::memcpy(static_cast<void*>(&e.out), static_cast<const void*>(&r), sizeof r);
+  e.component = component;
+  e.detail = detail;
+  e.info = info;
+  e.before = before;
+  e.after = Gk_Keep_State();
+  e.result = result;
+  e.run = run;
+  return result;
+}
