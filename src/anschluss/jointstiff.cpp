@@ -401,10 +401,11 @@ int Selector_Component(int selector) {
 }
 
 // Every value z_eq and the row stiffnesses of an end-plate side are formed
-// from, handed to take one by one: the side's identity, the edition, what
-// k3, k4, k5 (inner and outer part), k10 (with the bolt's elongation
+// from, handed to take one by one: the model and the side, the edition,
+// what k3, k4, k5 (inner and outer part), k10 (with the bolt's elongation
 // length) and k15 read of the model and of the side's results, and the
-// rows' lever arms.
+// rows' lever arms. The results block itself is no input: combinations
+// whose components came out the same share the values.
 template <class Take>
 void Lever_Arm_Inputs(const ConnectionModel* m, int side, const SideResults* r, int n, Take&& take) {
   const ConnectionSide& s = m->side[side];
@@ -412,7 +413,6 @@ void Lever_Arm_Inputs(const ConnectionModel* m, int side, const SideResults* r, 
   const ComponentResults& k = r->components;
   const FastenerRecord& f = s.bolts;
   take(reinterpret_cast<uintptr_t>(m));
-  take(reinterpret_cast<uintptr_t>(r));
   take(side);
   take(n);
   take(g_ec3_edition);
@@ -475,20 +475,30 @@ uint64_t Bits(double v) { return std::bit_cast<uint64_t>(v); }
 uint64_t Bits(int v) { return static_cast<uint64_t>(static_cast<int64_t>(v)); }
 uint64_t Bits(uintptr_t v) { return static_cast<uint64_t>(v); }
 
-// The inputs of a side with n rows: 44 and 10 per row.
-constexpr int kLeverArmInputs = 44 + 10 * RESULT_ROWS;
+// The inputs of a side with n rows: 43 and 10 per row.
+constexpr int kLeverArmInputs = 43 + 10 * RESULT_ROWS;
 
-// z_eq and the row stiffnesses last formed inside the open scopes, with
-// the inputs they were formed from.
+// z_eq and the row stiffnesses formed inside the open scopes, with the
+// inputs they were formed from: a few, for the sides of a joint and their
+// turned models, the oldest giving way.
 struct Kept_Lever_Arm {
-  int depth = 0;
   bool valid = false;
   int count = 0;
   uint64_t inputs[kLeverArmInputs] = {};
   double z = 0.0;
   double k[RESULT_ROWS] = {};
 };
-Kept_Lever_Arm s_kept;
+constexpr int kKeptLeverArms = 4;
+struct Kept_Lever_Arms {
+  int depth = 0;
+  int next = 0;
+  Kept_Lever_Arm kept[kKeptLeverArms];
+  void Forget() {
+    for (Kept_Lever_Arm& k : kept) k.valid = false;
+    next = 0;
+  }
+};
+Kept_Lever_Arms s_kept;
 
 // The rows' k_eff,r (n of them, up to the first that fails, into k_rows
 // when given) and z_eq with its two sums; the rows print their lines into
@@ -518,17 +528,23 @@ double Compute_Lever_Arm(const ConnectionModel* m, int side, const SideResults* 
 // z_eq without a document, from the kept values where they were formed
 // from the same inputs; k_rows gets the rows' k_eff,r.
 double Lever_Arm_Without_Document(const ConnectionModel* m, int side, const SideResults* r, int n, double* k_rows) {
-  Kept_Lever_Arm& kept = s_kept;
-  if (kept.depth <= 0) return Compute_Lever_Arm(m, side, r, n, k_rows);
+  Kept_Lever_Arms& all = s_kept;
+  if (all.depth <= 0) return Compute_Lever_Arm(m, side, r, n, k_rows);
   uint64_t inputs[kLeverArmInputs];
   int count = 0;
   Lever_Arm_Inputs(m, side, r, n, [&](auto v) { inputs[count++] = Bits(v); });
   const size_t size = static_cast<size_t>(count) * sizeof inputs[0];
-  if (kept.valid && kept.count == count && std::memcmp(kept.inputs, inputs, size) == 0) {
-    std::copy(kept.k, kept.k + n, k_rows);
-    return kept.z;
+  // The latest first.
+  for (int i = 1; i <= kKeptLeverArms; ++i) {
+    const Kept_Lever_Arm& kept = all.kept[(all.next - i + kKeptLeverArms) % kKeptLeverArms];
+    if (kept.valid && kept.count == count && std::memcmp(kept.inputs, inputs, size) == 0) {
+      std::copy(kept.k, kept.k + n, k_rows);
+      return kept.z;
+    }
   }
   const double z = Compute_Lever_Arm(m, side, r, n, k_rows);
+  Kept_Lever_Arm& kept = all.kept[all.next];
+  all.next = (all.next + 1) % kKeptLeverArms;
   std::memcpy(kept.inputs, inputs, size);
   kept.count = count;
   kept.valid = true;
@@ -540,11 +556,11 @@ double Lever_Arm_Without_Document(const ConnectionModel* m, int side, const Side
 }  // namespace
 
 void Joint_Keep_Lever_Arm_Begin() {
-  if (s_kept.depth++ == 0) s_kept.valid = false;
+  if (s_kept.depth++ == 0) s_kept.Forget();
 }
 
 void Joint_Keep_Lever_Arm_End() {
-  if (s_kept.depth > 0 && --s_kept.depth == 0) s_kept.valid = false;
+  if (s_kept.depth > 0 && --s_kept.depth == 0) s_kept.Forget();
 }
 
 int Joint_Lever_Arm_Rows(const ConnectionModel* m, const SideResults* r) {

@@ -63,9 +63,10 @@ double Joint_Equivalent_Lever_Arm(const ConnectionModel* model, int side, const 
 
 // Between these two calls (they nest) z_eq and the row stiffnesses computed
 // without a document are kept with every value of the model and of the
-// side's results they were formed from: asked again for the same side's
-// results with none of those values changed, they are not computed again.
-// Closing the outermost forgets them; outside every scope nothing is kept.
+// side's results they were formed from: asked again for the same side of
+// the same model with none of those values changed, in the same
+// combination or another, they are not computed again. Closing the
+// outermost forgets them; outside every scope nothing is kept.
 void Joint_Keep_Lever_Arm_Begin();
 void Joint_Keep_Lever_Arm_End();
 

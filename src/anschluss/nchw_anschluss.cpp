@@ -227,8 +227,9 @@ void Tension_Plate_Column_Cuts(const ConnectionSide& side, ColumnBlock& column) 
 }
 
 // z_eq of a side is asked for by the resistances, the checks and the
-// stiffness of the same combination: it is kept for the run, with what it
-// was formed from.
+// stiffness of each combination, and the components it is formed from are
+// often those of the combination before: it is kept for the run, with what
+// it was formed from.
 struct Lever_Arm_Run_Scope {
   Lever_Arm_Run_Scope() { Joint_Keep_Lever_Arm_Begin(); }
   ~Lever_Arm_Run_Scope() { Joint_Keep_Lever_Arm_End(); }

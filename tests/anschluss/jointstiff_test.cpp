@@ -209,6 +209,28 @@ TEST_F(Coefficients, KeptLeverArmFollowsEveryInput) {
   check("edition", &g_ec3_edition, 1);
   g_ec3_edition = edition;
   s.bolts.preloaded = 0;
+  // Another block with the same values (another combination) takes the
+  // kept values; more sides than are kept, asked in turn and again, each
+  // get their own.
+  CombinationResults other = *results;
+  Joint_Keep_Lever_Arm_Begin();
+  const double first = Joint_Equivalent_Lever_Arm(m, 0, r, nullptr, 0);
+  EXPECT_EQ(Joint_Equivalent_Lever_Arm(m, 0, &other.side[0], nullptr, 0), first);
+  Joint_Keep_Lever_Arm_End();
+  double fresh[7] = {};
+  for (int i = 0; i < 7; ++i) {
+    r->h_r[1] = 200.0 + 10.0 * i;
+    fresh[i] = Joint_Equivalent_Lever_Arm(m, 0, r, nullptr, 0);
+  }
+  Joint_Keep_Lever_Arm_Begin();
+  for (int pass = 0; pass < 2; ++pass)
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 3, 0}) {
+      r->h_r[1] = 200.0 + 10.0 * i;
+      const double z_i = Joint_Equivalent_Lever_Arm(m, 0, r, nullptr, 0);
+      EXPECT_EQ(std::memcmp(&z_i, &fresh[i], sizeof z_i), 0) << "h_2 " << r->h_r[1] << " pass " << pass;
+    }
+  Joint_Keep_Lever_Arm_End();
+  r->h_r[1] = 250.0;
   // Nested scopes keep until the outermost closes; outside them nothing is
   // kept.
   Joint_Keep_Lever_Arm_Begin();
