@@ -42,6 +42,9 @@ JointData g_joint_work;
 
 namespace {
 
+// The combinations' models of a run without a document.
+CombinationModels s_models;
+
 constexpr double kSpace = 0.3;     // cm between the blocks of the run
 constexpr double kReserve = 3.0;   // cm kept together before a section
 constexpr double kDegree = 0.017453292519943295;
@@ -747,10 +750,17 @@ void Nchw_Run_Calculation(JointData* joint, OliDoc* doc) {
     // 7. and 8. The second model of two-model corners, the calculation
     // models and the loop.
     if (Nchw_Second_Model_Kind(joint)) Nchw_Build_Second_Model(joint, &work);
-    Nchw_Prepare_Cleared_Combination_Models(&work);
+    // Without a document each combination's models are set just before it
+    // is computed, from the working copy as it is here: its block is then at
+    // hand. With one, they are all set here, as a side model's notes may
+    // wait for the printout.
+    CombinationModels& models = s_models;
+    if (doc) Nchw_Prepare_Cleared_Combination_Models(&work);
+    else Nchw_Begin_Combination_Models(&models, &work);
     const int caller_mode = joint->print_control.detail_mode;
     r.loop_doc = caller_mode <= 2 ? doc : nullptr;
     for (int i = 0; i < work.loads.count && i < work.results_count; ++i) {
+      if (!doc) Nchw_Prepare_Combination_Model(&models, i);
       if (i > 0 && work.loads.count > 1 && !Load_Case_Has_Values(&work.loads, i)) continue;
       Compute_Combination(r, i, r.loop_doc, r.mode, 1);
     }

@@ -28,3 +28,20 @@ void Nchw_Prepare_Combination_Models(JointData* joint);
 // blocks beyond the combinations are cleared too. The blocks end as those of
 // a clearing allocation followed by Nchw_Prepare_Combination_Models.
 void Nchw_Prepare_Cleared_Combination_Models(JointData* joint);
+
+// The same one combination at a time, while the run computes the
+// combinations before it and changes its record: the models come from the
+// record as it was when Nchw_Begin_Combination_Models was called, a copy
+// that shares the record's result blocks and load arrays (the run changes
+// neither the loads nor other combinations' blocks meanwhile) and is never
+// freed. Blocks beyond the combinations are cleared at the beginning.
+struct CombinationModels {
+  JointData record;
+  SideMemberBlock members[2];
+  bool copied[2];
+  int count;
+};
+void Nchw_Begin_Combination_Models(CombinationModels* models, const JointData* joint);
+// Clears the block of combination (0-based) and sets its models; nothing
+// for a combination without a block.
+void Nchw_Prepare_Combination_Model(CombinationModels* models, int combination);

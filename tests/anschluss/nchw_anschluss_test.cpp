@@ -301,16 +301,26 @@ TEST_F(CalculationRun, NothingOnStandardError) {
 // often the runs follow each other, for every combination of a loaded joint.
 TEST_F(CalculationRun, WithoutDocumentTheSameResults) {
   struct Case {
-    int app, type, side_kind, detail, sides;
+    int app, type, side_kind, detail, sides, haunch;
   };
-  const Case cases[] = {{153, JOINT_BEAM_COLUMN, SIDE_END_PLATE, 1, SIDES_RIGHT},
-                        {153, JOINT_BEAM_COLUMN, SIDE_END_PLATE, 2, SIDES_RIGHT},
-                        {153, JOINT_BEAM_COLUMN, SIDE_END_PLATE, 2, SIDES_BOTH},
-                        {153, JOINT_BEAM_COLUMN, SIDE_WELDED, 2, SIDES_RIGHT},
-                        {154, JOINT_FRAME_CORNER, SIDE_WELDED, 2, SIDES_RIGHT}};
+  const Case cases[] = {{153, JOINT_BEAM_COLUMN, SIDE_END_PLATE, 1, SIDES_RIGHT, 0},
+                        {153, JOINT_BEAM_COLUMN, SIDE_END_PLATE, 2, SIDES_RIGHT, 0},
+                        {153, JOINT_BEAM_COLUMN, SIDE_END_PLATE, 2, SIDES_BOTH, 0},
+                        {153, JOINT_BEAM_COLUMN, SIDE_WELDED, 2, SIDES_RIGHT, 0},
+                        {154, JOINT_FRAME_CORNER, SIDE_WELDED, 2, SIDES_RIGHT, 0},
+                        {153, JOINT_BEAM_COLUMN, SIDE_WELDED, 2, SIDES_BOTH, 1}};
   for (const Case& c : cases) {
     JointData* j = Joint_Of(c.app, c.type, c.side_kind);
     if (c.type == JOINT_FRAME_CORNER) j->model.corner_variant = 3;
+    if (c.haunch) {
+      // A haunch under the right beam: its model turns over with the moment.
+      SideMemberBlock& b = j->model.side[0].member;
+      b.haunch_angle = 10.0;
+      b.haunch_length = 600.0;
+      b.haunch_flange_b = 180.0;
+      b.haunch_flange_t = 15.0;
+      b.haunch_web_t = 8.0;
+    }
     if (c.sides == SIDES_BOTH) {
       j->model.sides = SIDES_BOTH;
       Copy_Connection_Side(&j->model.side[0], &j->model.side[1]);
@@ -342,6 +352,16 @@ TEST_F(CalculationRun, WithoutDocumentTheSameResults) {
     const double u = j->governing_U;
     const int governing = j->governing_combination;
     ASSERT_EQ(j->results_count, kCount);
+    if (c.haunch) {
+      int turned = 0, haunched = 0;
+      for (int k = 0; k < kCount; ++k) {
+        turned += g_joint_work.results[k].side[0].turned;
+        haunched += g_joint_work.results[k].side[0].member.haunch;
+      }
+      EXPECT_GT(turned, 0);
+      EXPECT_LT(turned, kCount);
+      EXPECT_EQ(haunched, kCount);
+    }
     // The corner is designed; the default end-plate joints stop in
     // component 7 after their T-stubs, welds and stiffnesses.
     if (c.type == JOINT_FRAME_CORNER) {
