@@ -882,12 +882,15 @@ int Bolt_Shear_Part(Ctx& c) {
   // The 0.85 of M12/M14 bolts in 2 mm holes holds only while the bolts
   // would not fail in bearing anyway (EN 1993-1-8 Table 3.4): every shear
   // row, the beam-leg rows of cleats too, compares F_v/0.85 with bearing.
-  FastenerGroupRecord group{};
-  Fgroup_Init(&group);
-  group.fastener = c.s->bolts;
+  // The bolts' group is set up only where it is asked.
+  auto clearance_factor = [&](double* factor) {
+    FastenerGroupRecord group{};
+    Fgroup_Init(&group);
+    group.fastener = c.s->bolts;
+    return Fgroup_Clearance_Shear_Factor(&group, factor);
+  };
   double factor = 1.0;
-  if (total > kTol && Has(c, 11) && Has(c, 12) && Fgroup_Clearance_Shear_Factor(&group, &factor) == 1 &&
-      factor > kTol) {
+  if (total > kTol && Has(c, 11) && Has(c, 12) && clearance_factor(&factor) == 1 && factor > kTol) {
     if (print) {
       Oli_Write_Text(c.doc, "%s╬HM12-Schraube mit vergrößertem Lochspiel von maximal 2 mm\n", P());
       Component_Line(c, "%smaßgebende Grundkomponenten: 11, 12\n", P());

@@ -51,8 +51,7 @@ struct Sum {
   double K(int selector) { return Joint_Stiffness_Coefficient(m, side, 0, selector, r, doc, detail); }
 };
 
-// The lever arm and the row stiffnesses are asked for several times below,
-// all before the side's results are written.
+// The lever arm and the row stiffnesses are asked for several times below.
 struct Kept_Lever_Arm_Scope {
   Kept_Lever_Arm_Scope() { Joint_Keep_Lever_Arm_Begin(); }
   ~Kept_Lever_Arm_Scope() { Joint_Keep_Lever_Arm_End(); }

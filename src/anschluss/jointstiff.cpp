@@ -1,7 +1,10 @@
 #include "anschluss/jointstiff.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "anschluss/gkcommon.h"
@@ -397,18 +400,105 @@ int Selector_Component(int selector) {
   }
 }
 
-// z_eq and the row stiffnesses of one side, kept inside a scope the
-// caller opens.
+// Every value z_eq and the row stiffnesses of an end-plate side are formed
+// from, handed to take one by one: the model and the side, the edition,
+// what k3, k4, k5 (inner and outer part), k10 (with the bolt's elongation
+// length) and k15 read of the model and of the side's results, and the
+// rows' lever arms. The results block itself is no input: combinations
+// whose components came out the same share the values.
+template <class Take>
+void Lever_Arm_Inputs(const ConnectionModel* m, int side, const SideResults* r, int n, Take&& take) {
+  const ConnectionSide& s = m->side[side];
+  const ColumnBlock& c = m->column;
+  const ComponentResults& k = r->components;
+  const FastenerRecord& f = s.bolts;
+  take(reinterpret_cast<uintptr_t>(m));
+  take(side);
+  take(n);
+  take(g_ec3_edition);
+  take(m->connection_type);
+  take(m->four_bolt_method);
+  take(s.side_kind);
+  take(s.bolts_per_row);
+  take(s.separation_layer_mode);
+  take(s.flange_reinforcement_on);
+  take(r->components_mask);
+  take(r->e_o);
+  take(r->h_po);
+  take(k.A_eff);
+  take(s.end_plate.thickness);
+  take(s.end_plate.material.modulus);
+  take(s.separation_layer.thickness);
+  take(s.separation_layer.material.modulus);
+  take(s.flange_reinforcement.thickness);
+  take(s.angle_profile.t_fo);
+  take(c.profile.t_fu);
+  take(c.profile.d_w);
+  take(c.profile.t_w);
+  take(c.web_plate_count);
+  take(c.web_plate.thickness);
+  take(c.web_plate_weld);
+  take(c.web_plate.material.reference_grade);
+  take(f.kind);
+  take(f.preloaded);
+  take(f.slip_resistant);
+  take(f.countersunk);
+  take(f.user_dimensions);
+  take(f.size_index);
+  take(f.hv_set);
+  take(f.washers);
+  take(f.stress_area);
+  take(f.diameter);
+  take(f.washer_thickness);
+  take(Fastener_Washer_Thickness(f.size_index, f.washer_thickness, f.hv_set));
+  take(f.head_height);
+  take(f.nut_height);
+  take(f.head_countersink);
+  take(f.nut_countersink);
+  for (int i = 0; i < n; ++i) {
+    take(k.ep_bolts_row[i]);
+    take(k.fc_bolts_row[i]);
+    take(k.ep_l_eff_row[i]);
+    take(k.ep_outer_share_row[i]);
+    take(k.ep_m_row[i]);
+    take(k.ep_m2_row[i]);
+    take(k.fc_l_eff_row[i]);
+    take(k.fc_outer_share_row[i]);
+    take(k.fc_m_row[i]);
+    take(r->h_r[i]);
+  }
+}
+
+// An input as the bits that make it: a value kept is reused only for the
+// very same bits (a -0 is not a 0).
+uint64_t Bits(double v) { return std::bit_cast<uint64_t>(v); }
+uint64_t Bits(int v) { return static_cast<uint64_t>(static_cast<int64_t>(v)); }
+uint64_t Bits(uintptr_t v) { return static_cast<uint64_t>(v); }
+
+// The inputs of a side with n rows: 43 and 10 per row.
+constexpr int kLeverArmInputs = 43 + 10 * RESULT_ROWS;
+
+// z_eq and the row stiffnesses formed inside the open scopes, with the
+// inputs they were formed from: a few, for the sides of a joint and their
+// turned models, the oldest giving way.
 struct Kept_Lever_Arm {
-  bool open = false;
   bool valid = false;
-  const ConnectionModel* m = nullptr;
-  int side = -1;
-  const SideResults* r = nullptr;
+  int count = 0;
+  uint64_t inputs[kLeverArmInputs] = {};
   double z = 0.0;
   double k[RESULT_ROWS] = {};
 };
-Kept_Lever_Arm s_kept;
+constexpr int kKeptLeverArms = 4;
+struct Kept_Lever_Arms {
+  int depth = 0;
+  int next = 0;
+  Kept_Lever_Arm kept[kKeptLeverArms];
+  void Forget() {
+    for (Kept_Lever_Arm& k : kept) k.valid = false;
+    next = 0;
+  }
+};
+Kept_Lever_Arms s_kept;
 
 // The rows' k_eff,r (n of them, up to the first that fails, into k_rows
 // when given) and z_eq with its two sums; the rows print their lines into
@@ -435,34 +525,43 @@ double Compute_Lever_Arm(const ConnectionModel* m, int side, const SideResults* 
   return !failed && den > kTol ? num / den : STIFFNESS_ERROR;
 }
 
-// z_eq without a document, from the scope's kept values where they are
-// those of m, side and r; k_rows gets the rows' k_eff,r.
+// z_eq without a document, from the kept values where they were formed
+// from the same inputs; k_rows gets the rows' k_eff,r.
 double Lever_Arm_Without_Document(const ConnectionModel* m, int side, const SideResults* r, int n, double* k_rows) {
-  Kept_Lever_Arm& kept = s_kept;
-  if (kept.open && kept.valid && kept.m == m && kept.side == side && kept.r == r) {
-    std::copy(kept.k, kept.k + n, k_rows);
-    return kept.z;
+  Kept_Lever_Arms& all = s_kept;
+  if (all.depth <= 0) return Compute_Lever_Arm(m, side, r, n, k_rows);
+  uint64_t inputs[kLeverArmInputs];
+  int count = 0;
+  Lever_Arm_Inputs(m, side, r, n, [&](auto v) { inputs[count++] = Bits(v); });
+  const size_t size = static_cast<size_t>(count) * sizeof inputs[0];
+  // The latest first.
+  for (int i = 1; i <= kKeptLeverArms; ++i) {
+    const Kept_Lever_Arm& kept = all.kept[(all.next - i + kKeptLeverArms) % kKeptLeverArms];
+    if (kept.valid && kept.count == count && std::memcmp(kept.inputs, inputs, size) == 0) {
+      std::copy(kept.k, kept.k + n, k_rows);
+      return kept.z;
+    }
   }
-  double z = Compute_Lever_Arm(m, side, r, n, k_rows);
-  if (kept.open) {
-    kept.valid = true;
-    kept.m = m;
-    kept.side = side;
-    kept.r = r;
-    kept.z = z;
-    std::copy(k_rows, k_rows + n, kept.k);
-  }
+  const double z = Compute_Lever_Arm(m, side, r, n, k_rows);
+  Kept_Lever_Arm& kept = all.kept[all.next];
+  all.next = (all.next + 1) % kKeptLeverArms;
+  std::memcpy(kept.inputs, inputs, size);
+  kept.count = count;
+  kept.valid = true;
+  kept.z = z;
+  std::copy(k_rows, k_rows + n, kept.k);
   return z;
 }
 
 }  // namespace
 
 void Joint_Keep_Lever_Arm_Begin() {
-  s_kept = Kept_Lever_Arm{};
-  s_kept.open = true;
+  if (s_kept.depth++ == 0) s_kept.Forget();
 }
 
-void Joint_Keep_Lever_Arm_End() { s_kept = Kept_Lever_Arm{}; }
+void Joint_Keep_Lever_Arm_End() {
+  if (s_kept.depth > 0 && --s_kept.depth == 0) s_kept.Forget();
+}
 
 int Joint_Lever_Arm_Rows(const ConnectionModel* m, const SideResults* r) {
   if (!m || !r) return 0;

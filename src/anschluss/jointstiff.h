@@ -61,10 +61,12 @@ double Joint_Row_Effective_Stiffness(const ConnectionModel* model, int side, int
 double Joint_Equivalent_Lever_Arm(const ConnectionModel* model, int side, const SideResults* results, OliDoc* doc,
                                   int detail);
 
-// Between these two calls the caller changes neither the model nor the
-// side's results it asks about: z_eq and the row stiffnesses computed
-// without a document are kept for the same model, side and results and not
-// computed again. Closing forgets them.
+// Between these two calls (they nest) z_eq and the row stiffnesses computed
+// without a document are kept with every value of the model and of the
+// side's results they were formed from: asked again for the same side of
+// the same model with none of those values changed, in the same
+// combination or another, they are not computed again. Closing the
+// outermost forgets them; outside every scope nothing is kept.
 void Joint_Keep_Lever_Arm_Begin();
 void Joint_Keep_Lever_Arm_End();
 

@@ -2,8 +2,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
+#include <iterator>
 #include <string>
-#include <vector>
 
 #include "anschluss/gkcommon.h"
 #include "anschluss/gkdriver.h"
@@ -57,15 +58,31 @@ bool Weld_Component_Applies(const JointData* joint, const SideMemberBlock& membe
 bool Shear_Resistance_Check(const JointData*) { return false; }
 bool Normal_Force_Check(const JointData*) { return false; }
 
-std::vector<int> Build_List(JointData* joint, int side, const SideResults* r) {
+// The components of a side in the order they are computed; a fixed list,
+// as it is made anew for every side of every combination.
+constexpr int kOrder[] = {1, 2, 4, 3, 5, 6, 7, 8, 10, 11, 12, 19, 20, 15};
+struct Component_List {
+  int n[std::size(kOrder)] = {};
+  size_t count = 0;
+  void push_back(int v) {
+    if (count < std::size(n)) n[count++] = v;
+  }
+  bool empty() const { return count == 0; }
+  size_t size() const { return count; }
+  int operator[](size_t i) const { return n[i]; }
+  const int* begin() const { return n; }
+  const int* end() const { return n + count; }
+};
+
+Component_List Build_List(JointData* joint, int side, const SideResults* r) {
   const ConnectionModel& m = joint->model;
   const ConnectionSide& s = m.side[side];
   const SideMemberBlock& member = r->member;
   const bool bolted = s.side_kind == SIDE_END_PLATE || s.side_kind == SIDE_FLANGE_ANGLE;
-  std::vector<int> list;
+  Component_List list;
   if (!joint->do_checks && !Shear_Resistance_Check(joint) && !Normal_Force_Check(joint)) return list;
   const bool haunch_one_flange = member.haunch && !member.haunch_both_sides;
-  for (int n : {1, 2, 4, 3, 5, 6, 7, 8, 10, 11, 12, 19, 20, 15}) {
+  for (int n : kOrder) {
     if (joint->calc_scope == CALC_SCOPE_SELECTED && !(joint->component_mask & Bit(n))) continue;
     if (joint->calc_scope == CALC_SCOPE_COMPLETE && n == 1 && !joint->check_column_web_panel) continue;
     if ((n == 11 || n == 12) && !(joint->include_shear && bolted)) continue;
@@ -81,7 +98,7 @@ std::vector<int> Build_List(JointData* joint, int side, const SideResults* r) {
   }
   if (bolted && r->flange_force_case == 1 && r->combined_rows == 0) {
     g_component_tension_flag = 0;
-    std::vector<int> kept;
+    Component_List kept;
     for (int n : list)
       if (!In({3, 4, 5, 6, 8, 10}, n)) kept.push_back(n);
     list = kept;
@@ -159,7 +176,7 @@ int Joint_Summarise_Components(JointData* joint, int side, CombinationResults* r
     Close(component_doc);
     return selection;
   }
-  std::vector<int> list = Build_List(joint, side, r);
+  const Component_List list = Build_List(joint, side, r);
   const bool axial = (r->flange_force_case == 1 && !g_component_tension_flag) ||
                      (r->flange_force_case == 2 && !g_components_listed);
   if (axial && component_doc && detail >= 1) {

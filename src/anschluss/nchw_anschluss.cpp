@@ -11,6 +11,7 @@
 #include "anschluss/gkkeep.h"
 #include "anschluss/gkselect.h"
 #include "anschluss/jointrot.h"
+#include "anschluss/jointstiff.h"
 #include "anschluss/jointsum.h"
 #include "anschluss/nchw_checks.h"
 #include "anschluss/nchw_combmodel.h"
@@ -40,6 +41,9 @@
 JointData g_joint_work;
 
 namespace {
+
+// The combinations' models of a run without a document.
+CombinationModels s_models;
 
 constexpr double kSpace = 0.3;     // cm between the blocks of the run
 constexpr double kReserve = 3.0;   // cm kept together before a section
@@ -224,6 +228,17 @@ void Tension_Plate_Column_Cuts(const ConnectionSide& side, ColumnBlock& column) 
   column.stiffener_top_level -= shift_b;
   if (b.haunch) column.stiffener_spacing += shift_b - std::tan(b.haunch_angle * kDegree) * t_ep;
 }
+
+// z_eq of a side is asked for by the resistances, the checks and the
+// stiffness of each combination, and the components it is formed from are
+// often those of the combination before: it is kept for the run, with what
+// it was formed from.
+struct Lever_Arm_Run_Scope {
+  Lever_Arm_Run_Scope() { Joint_Keep_Lever_Arm_Begin(); }
+  ~Lever_Arm_Run_Scope() { Joint_Keep_Lever_Arm_End(); }
+  Lever_Arm_Run_Scope(const Lever_Arm_Run_Scope&) = delete;
+  Lever_Arm_Run_Scope& operator=(const Lever_Arm_Run_Scope&) = delete;
+};
 
 // The state of one run.
 struct Run {
@@ -487,9 +502,12 @@ double Joint_Shear_Resistance(const SideResults& sr) {
   return v;
 }
 
-// With clear, the caller's blocks were kept uncleared: each is cleared here
-// before its fields are copied.
-void Copy_Back(const JointData& w, JointData* joint, bool clear) {
+// The caller's blocks hold nothing but the fields copied here: only their
+// allocation (cleared or new) and this copy write them. A block with
+// something to copy has each of them overwritten, so that no previous run's
+// result stays without the block being cleared; blocks with nothing to copy
+// are cleared.
+void Copy_Back(const JointData& w, JointData* joint) {
   joint->proof_failed = w.proof_failed;
   joint->governing_combination = w.governing_combination;
   joint->governing_U = w.governing_U;
@@ -503,14 +521,10 @@ void Copy_Back(const JointData& w, JointData* joint, bool clear) {
   }
   if (!joint->results) return;
   const int n = w.results ? std::min(joint->results_count, w.results_count) : 0;
-  // Blocks with nothing to copy are cleared too: kept ones must not show a
-  // previous run's results.
-  if (clear)
-    for (int i = n; i < joint->results_count; ++i)
-      std::memset(static_cast<void*>(&joint->results[i]), 0, sizeof joint->results[i]);
+  for (int i = n; i < joint->results_count; ++i)
+    std::memset(static_cast<void*>(&joint->results[i]), 0, sizeof joint->results[i]);
   for (int i = 0; i < n; ++i) {
     CombinationResults& to = joint->results[i];
-    if (clear) std::memset(static_cast<void*>(&to), 0, sizeof to);
     const CombinationResults& from = w.results[i];
     to.U = from.U;
     to.components = from.components;
@@ -623,6 +637,7 @@ int Nchw_Governing_Combination(const JointData* joint, double* max_u) {
 void Nchw_Run_Calculation(JointData* joint, OliDoc* doc) {
   if (!joint) return;
   const GkKeepRun keep_run;
+  const Lever_Arm_Run_Scope lever_arms;
   Verdict_Begin_Run();
   Joint_Reset_Run_Flags();
   Set_Ec3_Edition(joint->ec3_edition);
@@ -645,13 +660,15 @@ void Nchw_Run_Calculation(JointData* joint, OliDoc* doc) {
   else joint->check_buckling = 0;
   const int corner_geometry = Joint_Frame_Corner_Geometry(&cm);
   Check_Connection_Data(&cm, corner_geometry, nullptr, 0, 0);
-  // Without a document nothing reads the caller's blocks before the copy-back,
-  // which then clears each block it fills: one pass over them instead of two.
-  const bool clear_in_copy_back = !doc;
-  if (clear_in_copy_back) Nchw_Keep_Combination_Results(joint);
+  // Without a document nothing reads or writes the caller's blocks before
+  // the copy-back, which overwrites whatever a previous run left in them.
+  if (!doc) Nchw_Keep_Combination_Results(joint);
   else Nchw_Alloc_Combination_Results(joint);
+  // The working blocks, kept or new, are cleared one by one as their models
+  // are set (nothing reads or writes them before), or all at once where no
+  // model is set.
   JointData& work = g_joint_work;
-  Copy_Joint_Data(joint, &work);
+  Copy_Joint_Data_Uncleared(joint, &work);
 
   // 3. The working copy for the connection type.
   Run r{joint, &work, doc, nullptr, Working_Results_Mode(joint->print_control.detail_mode), interactive,
@@ -733,10 +750,17 @@ void Nchw_Run_Calculation(JointData* joint, OliDoc* doc) {
     // 7. and 8. The second model of two-model corners, the calculation
     // models and the loop.
     if (Nchw_Second_Model_Kind(joint)) Nchw_Build_Second_Model(joint, &work);
-    Nchw_Prepare_Combination_Models(&work);
+    // Without a document each combination's models are set just before it
+    // is computed, from the working copy as it is here: its block is then at
+    // hand. With one, they are all set here, as a side model's notes may
+    // wait for the printout.
+    CombinationModels& models = s_models;
+    if (doc) Nchw_Prepare_Cleared_Combination_Models(&work);
+    else Nchw_Begin_Combination_Models(&models, &work);
     const int caller_mode = joint->print_control.detail_mode;
     r.loop_doc = caller_mode <= 2 ? doc : nullptr;
     for (int i = 0; i < work.loads.count && i < work.results_count; ++i) {
+      if (!doc) Nchw_Prepare_Combination_Model(&models, i);
       if (i > 0 && work.loads.count > 1 && !Load_Case_Has_Values(&work.loads, i)) continue;
       Compute_Combination(r, i, r.loop_doc, r.mode, 1);
     }
@@ -760,6 +784,8 @@ void Nchw_Run_Calculation(JointData* joint, OliDoc* doc) {
         Nchw_Print_Utilisation_Table(&work, doc, nullptr);
       }
     }
+  } else {
+    Nchw_Clear_Combination_Results(&work);
   }
 
   // 12. The final result.
@@ -786,7 +812,7 @@ void Nchw_Run_Calculation(JointData* joint, OliDoc* doc) {
   }
 
   // 13. Copy-back.
-  Copy_Back(work, joint, clear_in_copy_back);
+  Copy_Back(work, joint);
   if (!doc) {
     g_check_heading_number = NCHW_START_LEVEL;
     return;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "anschluss/jointstiff.h"
@@ -202,9 +203,10 @@ void Angle_Rows(const ConnectionSide& s, SideResults& r) {
   r.row_force_count = 0;
 }
 
-}  // namespace
-
-int Nchw_Side_Model(JointData* j, int combination, int side) {
+// The side model; member, where given, is the side's member block as
+// Copy_Side_Member_Block copies it (its bytes depend on the source's alone),
+// copied whole instead of anew.
+int Side_Model(JointData* j, int combination, int side, const SideMemberBlock* member) {
   if (!j || !j->results || combination < 0 || combination >= j->results_count || side < 0 || side > 1) return 1;
   const ConnectionModel& m = j->model;
   const ConnectionSide& s = m.side[side];
@@ -212,7 +214,8 @@ int Nchw_Side_Model(JointData* j, int combination, int side) {
   const int type = m.connection_type;
 
   r.turned = 0;
-  Copy_Side_Member_Block(&s.member, &r.member);
+  if (member) std::memcpy(static_cast<void*>(&r.member), member, sizeof r.member);
+  else Copy_Side_Member_Block(&s.member, &r.member);
   r.rib_on = s.rib_on;
   r.rib_kind = s.rib_position;
   const bool corner_splice =
@@ -250,10 +253,57 @@ int Nchw_Side_Model(JointData* j, int combination, int side) {
   return 0;
 }
 
-void Nchw_Prepare_Combination_Models(JointData* j) {
+// The models of one combination; each side's member block is copied once
+// for every combination: a side model does not change the record.
+void Models_Of(JointData* j, int k, SideMemberBlock* members, bool* copied) {
+  for (int side = 0; side < 2; ++side) {
+    if (!Joint_Side_Takes_Part(&j->model, side)) continue;
+    if (!copied[side]) Copy_Side_Member_Block(&j->model.side[side].member, &members[side]);
+    copied[side] = true;
+    Side_Model(j, k, side, &members[side]);
+  }
+}
+
+int Model_Count(const JointData* j) { return std::min(j->results_count, std::max(j->loads.count, 1)); }
+
+// A side model writes its own combination's block only, so that clearing
+// a block just before its models leaves what clearing them all first would.
+void Prepare_Models(JointData* j, bool clear) {
   if (!j || !j->results) return;
-  const int count = std::min(j->results_count, std::max(j->loads.count, 1));
-  for (int k = 0; k < count; ++k)
-    for (int side = 0; side < 2; ++side)
-      if (Joint_Side_Takes_Part(&j->model, side)) Nchw_Side_Model(j, k, side);
+  const int count = Model_Count(j);
+  SideMemberBlock members[2];
+  bool copied[2] = {false, false};
+  for (int k = 0; k < count; ++k) {
+    if (clear) Nchw_Clear_Combination_Result(j, k);
+    Models_Of(j, k, members, copied);
+  }
+  if (clear)
+    for (int k = count; k < j->results_count; ++k) Nchw_Clear_Combination_Result(j, k);
+}
+
+}  // namespace
+
+int Nchw_Side_Model(JointData* j, int combination, int side) { return Side_Model(j, combination, side, nullptr); }
+
+void Nchw_Prepare_Combination_Models(JointData* j) { Prepare_Models(j, false); }
+
+void Nchw_Prepare_Cleared_Combination_Models(JointData* j) { Prepare_Models(j, true); }
+
+void Nchw_Begin_Combination_Models(CombinationModels* models, const JointData* joint) {
+  if (!models) return;
+  models->count = 0;
+  models->copied[0] = models->copied[1] = false;
+  if (!joint) return;
+  // The copy's bytes are the record's as they are now; its arrays are the
+  // record's own.
+  std::memcpy(static_cast<void*>(&models->record), joint, sizeof *joint);
+  if (!joint->results) return;
+  models->count = Model_Count(joint);
+  for (int k = models->count; k < joint->results_count; ++k) Nchw_Clear_Combination_Result(&models->record, k);
+}
+
+void Nchw_Prepare_Combination_Model(CombinationModels* models, int combination) {
+  if (!models || combination < 0 || combination >= models->count) return;
+  Nchw_Clear_Combination_Result(&models->record, combination);
+  Models_Of(&models->record, combination, models->members, models->copied);
 }

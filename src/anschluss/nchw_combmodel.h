@@ -23,3 +23,25 @@ int Nchw_Side_Model(JointData* joint, int combination, int side);
 // Nchw_Side_Model for every combination of the record's result blocks and
 // every side that takes part (right, left, or right then left).
 void Nchw_Prepare_Combination_Models(JointData* joint);
+// The same for result blocks left uncleared (Copy_Joint_Data_Uncleared):
+// each block is cleared just before its models are set, while it is at hand;
+// blocks beyond the combinations are cleared too. The blocks end as those of
+// a clearing allocation followed by Nchw_Prepare_Combination_Models.
+void Nchw_Prepare_Cleared_Combination_Models(JointData* joint);
+
+// The same one combination at a time, while the run computes the
+// combinations before it and changes its record: the models come from the
+// record as it was when Nchw_Begin_Combination_Models was called, a copy
+// that shares the record's result blocks and load arrays (the run changes
+// neither the loads nor other combinations' blocks meanwhile) and is never
+// freed. Blocks beyond the combinations are cleared at the beginning.
+struct CombinationModels {
+  JointData record;
+  SideMemberBlock members[2];
+  bool copied[2];
+  int count;
+};
+void Nchw_Begin_Combination_Models(CombinationModels* models, const JointData* joint);
+// Clears the block of combination (0-based) and sets its models; nothing
+// for a combination without a block.
+void Nchw_Prepare_Combination_Model(CombinationModels* models, int combination);

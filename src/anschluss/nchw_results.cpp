@@ -30,7 +30,11 @@ void Reset_Governing(JointData* j) {
   j->loaded_combinations = 0;
 }
 
-CombinationResults* Alloc_Results(JointData* j, bool clear_kept) {
+// What an allocation leaves in the blocks: all cleared; kept ones as they
+// are and new ones cleared; or kept and new ones uncleared.
+enum class Blocks { kCleared, kKept, kUncleared };
+
+CombinationResults* Alloc_Results(JointData* j, Blocks blocks) {
   if (!j) return nullptr;
   if (j->loads.count < 1) j->loads.count = 1;
   const int count = j->loads.count;
@@ -38,7 +42,7 @@ CombinationResults* Alloc_Results(JointData* j, bool clear_kept) {
   // fresh block of a thousand combinations would cost a page fault every
   // 4 kB once more.
   if (j->results && j->results_count == count) {
-    if (clear_kept)
+    if (blocks == Blocks::kCleared)
       std::memset(static_cast<void*>(j->results), 0, static_cast<size_t>(count) * sizeof(CombinationResults));
     Reset_Governing(j);
     return j->results;
@@ -46,7 +50,10 @@ CombinationResults* Alloc_Results(JointData* j, bool clear_kept) {
   Mem_Free(kSource, __LINE__, kTag, j->results);
   j->results = nullptr;
   j->results_count = 0;
-  void* block = Mem_Calloc(kSource, __LINE__, kTag, static_cast<size_t>(count), sizeof(CombinationResults));
+  // Blocks their user clears one by one are not cleared here as well.
+  void* block = blocks == Blocks::kUncleared
+                    ? Mem_Malloc(kSource, __LINE__, kTag, static_cast<size_t>(count) * sizeof(CombinationResults))
+                    : Mem_Calloc(kSource, __LINE__, kTag, static_cast<size_t>(count), sizeof(CombinationResults));
   if (!block) Abort_Out_Of_Memory();
   j->results = static_cast<CombinationResults*>(block);
   j->results_count = count;
@@ -56,15 +63,27 @@ CombinationResults* Alloc_Results(JointData* j, bool clear_kept) {
 
 }  // namespace
 
-CombinationResults* Nchw_Alloc_Combination_Results(JointData* j) { return Alloc_Results(j, true); }
+CombinationResults* Nchw_Alloc_Combination_Results(JointData* j) { return Alloc_Results(j, Blocks::kCleared); }
 
-CombinationResults* Nchw_Keep_Combination_Results(JointData* j) { return Alloc_Results(j, false); }
+CombinationResults* Nchw_Keep_Combination_Results(JointData* j) { return Alloc_Results(j, Blocks::kKept); }
+
+void Nchw_Clear_Combination_Result(JointData* j, int combination) {
+  if (!j || !j->results || combination < 0 || combination >= j->results_count) return;
+  std::memset(static_cast<void*>(&j->results[combination]), 0, sizeof j->results[combination]);
+}
+
+void Nchw_Clear_Combination_Results(JointData* j) {
+  if (!j || !j->results || j->results_count < 1) return;
+  std::memset(static_cast<void*>(j->results), 0, static_cast<size_t>(j->results_count) * sizeof(CombinationResults));
+}
 
 void Clear_Component_Results(ComponentResults* c) {
   if (c) std::memset(static_cast<void*>(c), 0, sizeof *c);
 }
 
-void Copy_Joint_Data(const JointData* source, JointData* target) {
+namespace {
+
+void Copy_Data(const JointData* source, JointData* target, Blocks blocks) {
   if (!source || !target || source == target) return;
   Clear_Joint_Data(target);
   // The clear state is the 2010 edition; a working copy computes under the
@@ -109,7 +128,15 @@ void Copy_Joint_Data(const JointData* source, JointData* target) {
     target->results = nullptr;
     target->results_count = 0;
   }
-  Nchw_Alloc_Combination_Results(target);
+  Alloc_Results(target, blocks);
+}
+
+}  // namespace
+
+void Copy_Joint_Data(const JointData* source, JointData* target) { Copy_Data(source, target, Blocks::kCleared); }
+
+void Copy_Joint_Data_Uncleared(const JointData* source, JointData* target) {
+  Copy_Data(source, target, Blocks::kUncleared);
 }
 
 int Nchw_Combination_Utilisation(const JointData* j, int combination, double* u) {

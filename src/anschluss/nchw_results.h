@@ -193,9 +193,19 @@ struct CombinationResults {
 // the new array; null only for a null record.
 CombinationResults* Nchw_Alloc_Combination_Results(JointData* joint);
 // The same, except that blocks of the same count kept from an earlier
-// allocation are left as they are: the caller clears each block before it
-// uses it (new blocks are zeroed as above).
+// allocation are left as they are: the caller clears or overwrites each
+// block before it is read (new blocks are zeroed as above). A position's own
+// record has its blocks written by nothing but these allocations and the
+// calculation run's copy-back, which writes the same fields of every block
+// it fills: a kept block of the record holds those fields of a previous run
+// and zeros elsewhere.
 CombinationResults* Nchw_Keep_Combination_Results(JointData* joint);
+
+// Every field of the record's block of combination (0-based) to zero;
+// nothing where the record has no such block.
+void Nchw_Clear_Combination_Result(JointData* joint, int combination);
+// Every block of the record to zero.
+void Nchw_Clear_Combination_Results(JointData* joint);
 
 // Every field of the side's component results to zero.
 void Clear_Component_Results(ComponentResults* components);
@@ -208,6 +218,10 @@ void Clear_Component_Results(ComponentResults* components);
 // gets its own result blocks, one per copied combination. Nothing for a null
 // record or a record copied onto itself.
 void Copy_Joint_Data(const JointData* source, JointData* target);
+// The same, except that the target's blocks are left uncleared, those kept
+// from an earlier allocation of the same count and new ones alike: the
+// caller clears each block before anything reads it.
+void Copy_Joint_Data_Uncleared(const JointData* source, JointData* target);
 
 // The utilisation U of combination i (0-based) from the record's result
 // blocks: 1 with *u set when the record has a block for it, else 0.

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "anschluss/colstiff.h"
@@ -143,6 +144,104 @@ TEST_F(Coefficients, ExtendedEndPlateByHand) {
   r->tension_rows = 3;
   EXPECT_EQ(Joint_Row_Effective_Stiffness(m, 0, 2, r, nullptr, 0), 0.0);
   EXPECT_NEAR(Joint_Inner_Lever_Arm(m, 0, r, nullptr, nullptr, nullptr, 0), 308.183, 1e-3);
+}
+
+// Inside a scope z_eq is kept, yet never stands in for a side whose
+// model or results changed since: each input of k3, k4, k5, k10 and of the
+// rows, changed after z_eq was kept, gives the z_eq formed anew outside
+// every scope, bit for bit (first the hand value of the fixture above).
+TEST_F(Coefficients, KeptLeverArmFollowsEveryInput) {
+  Two_Row_End_Plate();
+  ConnectionSide& s = m->side[0];
+  ComponentResults& c = r->components;
+  Joint_Keep_Lever_Arm_Begin();
+  EXPECT_NEAR(Joint_Equivalent_Lever_Arm(m, 0, r, nullptr, 0), 308.183, 1e-3);
+  Joint_Keep_Lever_Arm_End();
+  struct Value {
+    const char* what;
+    double* v;
+    double to;
+  };
+  const Value values[] = {{"t_p", &s.end_plate.thickness, 25.0},
+                          {"t_fc", &m->column.profile.t_fu, 19.0},
+                          {"d_wc", &m->column.profile.d_w, 150.0},
+                          {"t_wc", &m->column.profile.t_w, 12.0},
+                          {"A_s", &s.bolts.stress_area, 300.0},
+                          {"t_k", &s.bolts.head_height, 14.0},
+                          {"t_m", &s.bolts.nut_height, 20.0},
+                          {"l_eff,ep 2", &c.ep_l_eff_row[1], 210.0},
+                          {"m_ep 1", &c.ep_m_row[0], 33.0},
+                          {"l_eff,fc 1", &c.fc_l_eff_row[0], 190.0},
+                          {"m_fc 2", &c.fc_m_row[1], 28.0},
+                          {"h_1", &r->h_r[0], 360.0},
+                          {"h_2", &r->h_r[1], 240.0}};
+  struct Count {
+    const char* what;
+    int* v;
+    int to;
+  };
+  const Count counts[] = {{"mask without k3", &r->components_mask, Bits({4, 5, 10})},
+                          {"row 2 without bolts", &c.ep_bolts_row[1], 0},
+                          {"column bolts of row 2", &c.fc_bolts_row[1], 0},
+                          {"one tension row", &r->tension_rows, 1},
+                          {"splice", &m->connection_type, JOINT_BEAM_SPLICE}};
+  auto check = [&](const char* what, auto* v, auto to) {
+    const auto was = *v;
+    Joint_Keep_Lever_Arm_Begin();
+    const double kept = Joint_Equivalent_Lever_Arm(m, 0, r, nullptr, 0);
+    *v = to;
+    const double asked = Joint_Equivalent_Lever_Arm(m, 0, r, nullptr, 0);
+    double k_rows_asked = Joint_Equivalent_Stiffness(m, 0, r, nullptr, 0);
+    Joint_Keep_Lever_Arm_End();
+    const double fresh = Joint_Equivalent_Lever_Arm(m, 0, r, nullptr, 0);
+    const double k_fresh = Joint_Equivalent_Stiffness(m, 0, r, nullptr, 0);
+    *v = was;
+    EXPECT_NE(fresh, kept) << what;
+    EXPECT_EQ(std::memcmp(&asked, &fresh, sizeof fresh), 0) << what << ": " << asked << " for " << fresh;
+    EXPECT_EQ(std::memcmp(&k_rows_asked, &k_fresh, sizeof k_fresh), 0) << what;
+  };
+  for (const Value& v : values) check(v.what, v.v, v.to);
+  for (const Count& v : counts) check(v.what, v.v, v.to);
+  // The edition: k10 of a preloaded bolt is infinite under the 2025 rules.
+  s.bolts.preloaded = 1;
+  const int edition = g_ec3_edition;
+  g_ec3_edition = 0;
+  check("edition", &g_ec3_edition, 1);
+  g_ec3_edition = edition;
+  s.bolts.preloaded = 0;
+  // Another block with the same values (another combination) takes the
+  // kept values; more sides than are kept, asked in turn and again, each
+  // get their own.
+  CombinationResults other = *results;
+  Joint_Keep_Lever_Arm_Begin();
+  const double first = Joint_Equivalent_Lever_Arm(m, 0, r, nullptr, 0);
+  EXPECT_EQ(Joint_Equivalent_Lever_Arm(m, 0, &other.side[0], nullptr, 0), first);
+  Joint_Keep_Lever_Arm_End();
+  double fresh[7] = {};
+  for (int i = 0; i < 7; ++i) {
+    r->h_r[1] = 200.0 + 10.0 * i;
+    fresh[i] = Joint_Equivalent_Lever_Arm(m, 0, r, nullptr, 0);
+  }
+  Joint_Keep_Lever_Arm_Begin();
+  for (int pass = 0; pass < 2; ++pass)
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 3, 0}) {
+      r->h_r[1] = 200.0 + 10.0 * i;
+      const double z_i = Joint_Equivalent_Lever_Arm(m, 0, r, nullptr, 0);
+      EXPECT_EQ(std::memcmp(&z_i, &fresh[i], sizeof z_i), 0) << "h_2 " << r->h_r[1] << " pass " << pass;
+    }
+  Joint_Keep_Lever_Arm_End();
+  r->h_r[1] = 250.0;
+  // Nested scopes keep until the outermost closes; outside them nothing is
+  // kept.
+  Joint_Keep_Lever_Arm_Begin();
+  Joint_Keep_Lever_Arm_Begin();
+  const double z = Joint_Equivalent_Lever_Arm(m, 0, r, nullptr, 0);
+  Joint_Keep_Lever_Arm_End();
+  r->h_r[0] = 360.0;
+  EXPECT_NE(Joint_Equivalent_Lever_Arm(m, 0, r, nullptr, 0), z);
+  Joint_Keep_Lever_Arm_End();
+  Joint_Keep_Lever_Arm_End();  // one too many changes nothing
+  EXPECT_NE(Joint_Equivalent_Lever_Arm(m, 0, r, nullptr, 0), z);
 }
 
 TEST_F(Coefficients, PrintedDerivation) {

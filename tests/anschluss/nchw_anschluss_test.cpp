@@ -14,9 +14,12 @@
 #include "anschluss/gkdriver.h"
 
 #include "../joint/joint_fixture.h"
+#include "run_printout.h"
 #include "anschluss/nchw_anschluss.h"
 #include "material/dwqbblock.h"
 #include "anschluss/nchw_frame.h"
+#include "anschluss/nchw_results.h"
+#include "anschluss/nchw_second.h"
 #include "core/codepage.h"
 #include "core/memory.h"
 #include "nad/nad.h"
@@ -298,16 +301,26 @@ TEST_F(CalculationRun, NothingOnStandardError) {
 // often the runs follow each other, for every combination of a loaded joint.
 TEST_F(CalculationRun, WithoutDocumentTheSameResults) {
   struct Case {
-    int app, type, side_kind, detail, sides;
+    int app, type, side_kind, detail, sides, haunch;
   };
-  const Case cases[] = {{153, JOINT_BEAM_COLUMN, SIDE_END_PLATE, 1, SIDES_RIGHT},
-                        {153, JOINT_BEAM_COLUMN, SIDE_END_PLATE, 2, SIDES_RIGHT},
-                        {153, JOINT_BEAM_COLUMN, SIDE_END_PLATE, 2, SIDES_BOTH},
-                        {153, JOINT_BEAM_COLUMN, SIDE_WELDED, 2, SIDES_RIGHT},
-                        {154, JOINT_FRAME_CORNER, SIDE_WELDED, 2, SIDES_RIGHT}};
+  const Case cases[] = {{153, JOINT_BEAM_COLUMN, SIDE_END_PLATE, 1, SIDES_RIGHT, 0},
+                        {153, JOINT_BEAM_COLUMN, SIDE_END_PLATE, 2, SIDES_RIGHT, 0},
+                        {153, JOINT_BEAM_COLUMN, SIDE_END_PLATE, 2, SIDES_BOTH, 0},
+                        {153, JOINT_BEAM_COLUMN, SIDE_WELDED, 2, SIDES_RIGHT, 0},
+                        {154, JOINT_FRAME_CORNER, SIDE_WELDED, 2, SIDES_RIGHT, 0},
+                        {153, JOINT_BEAM_COLUMN, SIDE_WELDED, 2, SIDES_BOTH, 1}};
   for (const Case& c : cases) {
     JointData* j = Joint_Of(c.app, c.type, c.side_kind);
     if (c.type == JOINT_FRAME_CORNER) j->model.corner_variant = 3;
+    if (c.haunch) {
+      // A haunch under the right beam: its model turns over with the moment.
+      SideMemberBlock& b = j->model.side[0].member;
+      b.haunch_angle = 10.0;
+      b.haunch_length = 600.0;
+      b.haunch_flange_b = 180.0;
+      b.haunch_flange_t = 15.0;
+      b.haunch_web_t = 8.0;
+    }
     if (c.sides == SIDES_BOTH) {
       j->model.sides = SIDES_BOTH;
       Copy_Connection_Side(&j->model.side[0], &j->model.side[1]);
@@ -339,6 +352,16 @@ TEST_F(CalculationRun, WithoutDocumentTheSameResults) {
     const double u = j->governing_U;
     const int governing = j->governing_combination;
     ASSERT_EQ(j->results_count, kCount);
+    if (c.haunch) {
+      int turned = 0, haunched = 0;
+      for (int k = 0; k < kCount; ++k) {
+        turned += g_joint_work.results[k].side[0].turned;
+        haunched += g_joint_work.results[k].side[0].member.haunch;
+      }
+      EXPECT_GT(turned, 0);
+      EXPECT_LT(turned, kCount);
+      EXPECT_EQ(haunched, kCount);
+    }
     // The corner is designed; the default end-plate joints stop in
     // component 7 after their T-stubs, welds and stiffnesses.
     if (c.type == JOINT_FRAME_CORNER) {
@@ -353,6 +376,122 @@ TEST_F(CalculationRun, WithoutDocumentTheSameResults) {
     }
     EXPECT_TRUE(cold == printed) << c.app << " " << c.side_kind << " " << c.detail;
     EXPECT_TRUE(cold_work == printed_work) << c.app << " " << c.side_kind << " " << c.detail;
+  }
+}
+
+// Result blocks kept from an earlier run leave nothing of it: a run after
+// a run with other forces, over working blocks whose every byte is dirty,
+// gives the blocks of a run over blocks allocated anew, for the record, the
+// working copy and the second model, byte for byte, and the same printout.
+// So does a run after a run with more or fewer combinations. The cases: a
+// joint with a combination without values (skipped), both sides, the
+// diagonal frame corner with its second model merged, input the run refuses
+// (no combination computed) and the printout of the table with the reprint
+// of one combination, and of the governing one.
+TEST_F(CalculationRun, KeptBlocksLeaveNoPreviousResults) {
+  struct Case {
+    const char* what;
+    int app, type, side_kind, sides, variant, rows, detail, chosen;
+    bool printed;
+  };
+  const Case cases[] = {
+      {"one-sided, skipped combination", 153, JOINT_BEAM_COLUMN, SIDE_END_PLATE, SIDES_RIGHT, 0, -1, 2, 0, false},
+      {"two-sided", 153, JOINT_BEAM_COLUMN, SIDE_END_PLATE, SIDES_BOTH, 0, -1, 2, 0, false},
+      {"diagonal corner", 154, JOINT_FRAME_CORNER, SIDE_WELDED, SIDES_RIGHT, 3, -1, 2, 0, false},
+      {"refused input", 153, JOINT_BEAM_COLUMN, SIDE_END_PLATE, SIDES_RIGHT, 0, 0, 2, 0, false},
+      {"table and reprint", 153, JOINT_BEAM_COLUMN, SIDE_END_PLATE, SIDES_RIGHT, 0, -1, 3, -2, true},
+      {"governing reprint", 154, JOINT_FRAME_CORNER, SIDE_WELDED, SIDES_RIGHT, 3, -1, 4, 0, true},
+  };
+  auto blocks = [](const JointData* d) {
+    if (!d->results || d->results_count < 1) return std::string();
+    return std::string(reinterpret_cast<const char*>(d->results),
+                       static_cast<size_t>(d->results_count) * sizeof(CombinationResults));
+  };
+  auto drop = [](JointData* d) {
+    Mem_Free("test", __LINE__, "CombinationResults", d->results);
+    d->results = nullptr;
+    d->results_count = 0;
+  };
+  auto dirty = [](JointData* d) {
+    if (d->results)
+      std::memset(static_cast<void*>(d->results), 0x5A, static_cast<size_t>(d->results_count) * sizeof(CombinationResults));
+  };
+  for (const Case& c : cases) {
+    JointData* j = Joint_Of(c.app, c.type, c.side_kind);
+    j->model.corner_variant = c.variant;
+    if (c.sides == SIDES_BOTH) {
+      j->model.sides = SIDES_BOTH;
+      Copy_Connection_Side(&j->model.side[0], &j->model.side[1]);
+    }
+    if (c.rows >= 0) j->model.side[0].bolt_rows = c.rows;
+    j->print_control.detail_mode = c.detail;
+    j->print_control.detailed_combination = c.chosen;
+    j->print_control.intermediate_results = 1;
+    auto loads = [&](int count, double scale) {
+      Load_Set_Alloc(&j->loads, count, LOADS_AT_CUT_SYSTEM_AXES);
+      for (int i = 0; i < count; ++i) {
+        if (i == 2) continue;  // no values: skipped
+        double* v = j->loads.at_cut_system_axes[i].values;
+        v[0] = scale * (i % 3 - 1) * 20e3;
+        v[1] = scale * (i % 2 ? -1.0 : 1.0) * (30e6 + 15e6 * i);
+        v[2] = scale * (40e3 + 10e3 * i);
+        v[4] = i % 3 ? 0.4 * v[1] : 0.0;
+        v[6] = scale * (-150e3 - 100e3 * (i % 4));
+      }
+    };
+    struct Seen {
+      std::string record, work, mirror, text;
+    };
+    auto run = [&]() {
+      Seen seen;
+      // The data check mends the caller's rows: each run is given none.
+      if (c.rows >= 0) j->model.side[0].bolt_rows = c.rows;
+      if (c.printed) seen.text = runtest::Run_Printout(j);
+      else Nchw_Run_Calculation(j, nullptr);
+      seen.record = blocks(j);
+      seen.work = blocks(&g_joint_work);
+      if (c.type == JOINT_FRAME_CORNER) seen.mirror = blocks(&g_joint_mirror);
+      return seen;
+    };
+    auto fresh = [&](int count) {
+      loads(count, 1.0);
+      drop(j);
+      drop(&g_joint_work);
+      drop(&g_joint_mirror);
+      return run();
+    };
+    auto expect_same = [&](const Seen& seen, const Seen& ref, const char* step) {
+      ASSERT_FALSE(ref.record.empty()) << c.what;
+      EXPECT_TRUE(seen.record == ref.record) << c.what << ", " << step;
+      EXPECT_TRUE(seen.work == ref.work) << c.what << ", " << step;
+      EXPECT_TRUE(seen.mirror == ref.mirror) << c.what << ", " << step;
+      EXPECT_TRUE(seen.text == ref.text) << c.what << ", " << step;
+    };
+    // A run with other forces and working blocks dirty all through.
+    auto before = [&](int count) {
+      loads(count, 1.7);
+      run();
+      dirty(&g_joint_work);
+      dirty(&g_joint_mirror);
+    };
+    const Seen five = fresh(5);
+    if (c.rows == 0) {
+      EXPECT_EQ(j->proof_failed, 1) << c.what;
+      EXPECT_EQ(five.record, std::string(five.record.size(), '\0')) << c.what;
+    }
+    if (c.type == JOINT_FRAME_CORNER) {
+      EXPECT_FALSE(five.mirror.empty()) << c.what;
+    }
+    before(5);
+    loads(5, 1.0);
+    expect_same(run(), five, "after other forces");
+    const Seen three = fresh(3);
+    before(3);
+    loads(5, 1.0);
+    expect_same(run(), five, "after fewer combinations");
+    before(5);
+    loads(3, 1.0);
+    expect_same(run(), three, "after more combinations");
   }
 }
 

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+
 #include "anschluss/nchw_cutforces.h"
 #include "joint/membercheck.h"
 #include "stiffness_fixture.h"
@@ -133,6 +136,40 @@ TEST_F(SideModel, TurnedHaunchHasTheHaunchFlangeOnTop) {
   EXPECT_EQ(t.member.haunch, 1);
   // The rib at the bottom flange is at the top of the turned model.
   EXPECT_EQ(t.rib_kind, 1);
+}
+
+// The models of all combinations at once are those of each combination
+// alone, byte for byte, turned or not, on both sides of a haunched and
+// inclined end-plate joint; the cleared preparation gives them over blocks
+// whose every byte is dirty.
+TEST_F(SideModel, PreparedModelsAreEachCombinationsOwn) {
+  Three_Row_End_Plate();
+  SideMemberBlock& b = m->side[0].member;
+  b.beam_profile = ProfileTest::Parametrised(PROFILE_I, 300, 7.1, 150, 10.7, 200, 15, 0, 5);
+  b.beam_angle = b.system_angle = 5.0;
+  b.beam_inclined = 1;
+  b.haunch_angle = 12.0;
+  b.haunch_length = 600.0;
+  b.haunch_flange_b = 180.0;
+  b.haunch_flange_t = 15.0;
+  b.haunch_web_t = 8.0;
+  Check_Side_Member_Data(&b, 0, 0, 0, &m->column.profile, nullptr, 0, 0);
+  m->side[0].welds[WELD_TOP_FLANGE].throat = 5.0;
+  m->side[0].welds[WELD_BOTTOM_FLANGE].throat = 7.0;
+  m->sides = SIDES_BOTH;
+  Copy_Connection_Side(&m->side[0], &m->side[1]);
+  Combinations({{50e6, 0.0}, {-50e6, 0.0}, {0.0, -80e3}, {-20e6, 30e3}, {35e6, 0.0}});
+  const size_t size = static_cast<size_t>(joint->results_count) * sizeof(CombinationResults);
+  for (int k = 0; k < joint->results_count; ++k)
+    for (int side = 0; side < 2; ++side) ASSERT_EQ(Nchw_Side_Model(joint, k, side), 0);
+  const std::string alone(reinterpret_cast<const char*>(joint->results), size);
+  ASSERT_NE(Model(0).turned, Model(1).turned);
+  Nchw_Alloc_Combination_Results(joint);
+  Nchw_Prepare_Combination_Models(joint);
+  EXPECT_TRUE(std::string(reinterpret_cast<const char*>(joint->results), size) == alone);
+  std::memset(static_cast<void*>(joint->results), 0x5A, size);
+  Nchw_Prepare_Cleared_Combination_Models(joint);
+  EXPECT_TRUE(std::string(reinterpret_cast<const char*>(joint->results), size) == alone);
 }
 
 TEST_F(SideModel, EndPlateRows) {
