@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "anschluss/nchw_anschluss.h"
@@ -42,9 +43,18 @@ const fs::path& Temp_Root() {
 }
 
 // A folder of its own under the temporary folder, removed with the object.
+// The program's TEMP and DRAM point into it while it stands and are put
+// back with it: the benchmarks after this one look for the temporary folder
+// through TEMP as well.
 struct Work_Folder {
   fs::path path;
+  std::vector<std::pair<std::string, std::string>> saved;
+  std::vector<std::string> unset_after;
   Work_Folder() {
+    for (const char* name : {"TEMP", "DRAM"}) {
+      if (const char* value = std::getenv(name)) saved.emplace_back(name, value);
+      else unset_after.emplace_back(name);
+    }
     std::string tmpl = (Temp_Root() / "jc_bench_calc_XXXXXX").string();
     std::vector<char> name(tmpl.begin(), tmpl.end());
     name.push_back('\0');
@@ -53,7 +63,11 @@ struct Work_Folder {
   ~Work_Folder() {
     std::error_code ec;
     if (!path.empty()) fs::remove_all(path, ec);
+    for (const auto& [name, value] : saved) setenv(name.c_str(), value.c_str(), 1);
+    for (const std::string& name : unset_after) unsetenv(name.c_str());
   }
+  Work_Folder(const Work_Folder&) = delete;
+  Work_Folder& operator=(const Work_Folder&) = delete;
 };
 
 // The environment of the program (the generator reads the profiles from the
