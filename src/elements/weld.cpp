@@ -1056,17 +1056,21 @@ void Make_Input_Key(const WeldRecord* r, int print_all, InputKey* key) {
   // Neither the forces nor the factors are read by the validation.
   std::memset(key->record + offsetof(WeldRecord, n_ed), 0, offsetof(WeldRecord, spare_int) - offsetof(WeldRecord, n_ed));
   std::memset(key->record + offsetof(WeldRecord, partial_factors), 0, sizeof r->partial_factors);
-  const NadEc3Block* ec3 = Nad_Ec3_Parameters();
-  if (ec3)
-    std::memcpy(key->ec3, static_cast<const void*>(ec3), sizeof key->ec3);
-  else
-    std::memset(key->ec3, 0, sizeof key->ec3);
-  key->annex = ec3 ? 1 : 0;
-  key->edition = g_ec3_edition;
+  Weld_Kept_Settings(key->ec3, &key->annex, &key->edition);
   key->print_all = print_all;
 }
 
 }  // namespace
+
+void Weld_Kept_Settings(unsigned char ec3[sizeof(NadEc3Block)], int* annex, int* edition) {
+  const NadEc3Block* block = Nad_Ec3_Parameters();
+  if (block)
+    std::memcpy(ec3, static_cast<const void*>(block), sizeof(NadEc3Block));
+  else
+    std::memset(ec3, 0, sizeof(NadEc3Block));
+  *annex = block ? 1 : 0;
+  *edition = g_ec3_edition;
+}
 
 int Weld_Check_Input(WeldRecord* r, OliDoc* report, int message_flag, int print_all) {
   if (!r) return 1;

@@ -13,6 +13,7 @@
 
 #include "material/stbgamma.h"
 #include "material/stbplate.h"
+#include "nad/nadec3.h"
 #include "platform/kvrogrft.h"
 
 // Kinds of weld.
@@ -172,6 +173,10 @@ int Weld_Validate(WeldGeometry* geometry, double t1, double t2, int mode, int ho
 // again for a record with the same bytes (the forces, the factors and the
 // results aside) under the same edition and annex values.
 int Weld_Check_Input(WeldRecord* record, OliDoc* report, int message_flag, int print_all);
+// What a weld check kept without a report depends on besides its record:
+// the bytes of the annex block (zeros without one), whether there is one,
+// and the edition.
+void Weld_Kept_Settings(unsigned char ec3[sizeof(NadEc3Block)], int* annex, int* edition);
 
 // --- Forces and stresses on the effective weld area -------------------------
 // 1 when l_eff is below 0.001 (or a needed plate thickness is missing).

@@ -1571,13 +1571,7 @@ void Make_Key(const WeldGroupRecord* r, int detail, int print_limits, int draw, 
   // The forces are the only input the lines do not depend on.
   std::memset(key->record + offsetof(WeldGroupRecord, n_ed), 0,
               offsetof(WeldGroupRecord, m_x_ed) + sizeof(double) - offsetof(WeldGroupRecord, n_ed));
-  const NadEc3Block* ec3 = Nad_Ec3_Parameters();
-  if (ec3)
-    std::memcpy(key->ec3, static_cast<const void*>(ec3), sizeof key->ec3);
-  else
-    std::memset(key->ec3, 0, sizeof key->ec3);
-  key->annex = ec3 ? 1 : 0;
-  key->edition = g_ec3_edition;
+  Weld_Kept_Settings(key->ec3, &key->annex, &key->edition);
   key->detail = detail;
   key->print_limits = print_limits;
   key->draw = draw;

@@ -91,7 +91,7 @@ TEST_F(KeptResults, EveryVerificationJointAsCalculatedInFull) {
   ASSERT_EQ(chdir(pos_.c_str()), 0);
   int designed = 0;
   for (int n = 1; n <= 15; ++n) {
-    char key[8];
+    char key[16];
     std::snprintf(key, sizeof key, "V%03d", n);
     if (!std::filesystem::exists(Pos(std::string(key) + "_01.INP"))) continue;
     Nad_Reset_Module_State();
