@@ -602,12 +602,7 @@ TEST_F(Example, StiffenedColumnChecksStiffenersAndShearPanel) {
 
 namespace {
 
-// The result blocks of the record and of the working copy, byte for byte.
-std::string Blocks(const JointData* d) {
-  if (!d->results || d->results_count < 1) return {};
-  return std::string(reinterpret_cast<const char*>(d->results),
-                     static_cast<size_t>(d->results_count) * sizeof(CombinationResults));
-}
+using shelltest::Blocks;
 
 // Combinations that differ in every force a kept value could depend on:
 // the beam's N, M (both signs, so the model turns over) and V, the second

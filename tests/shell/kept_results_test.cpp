@@ -29,11 +29,7 @@
 
 namespace {
 
-std::string Blocks(const JointData* d) {
-  if (!d->results || d->results_count < 1) return {};
-  return std::string(reinterpret_cast<const char*>(d->results),
-                     static_cast<size_t>(d->results_count) * sizeof(CombinationResults));
-}
+using shelltest::Blocks;
 
 // The position's combinations, then each again scaled by 0.5, by -0.8 and
 // unchanged: forces change from one combination to the next and repeat.

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "../joint/jointfile_fixture.h"
+#include "anschluss/nchw_results.h"
 #include "core/prefix.h"
 #include "core/runmode.h"
 #include "joint/jointdata.h"
@@ -79,6 +80,13 @@ inline bool Same(const FolderState& a, const FolderState& b) {
       return false;
   }
   return true;
+}
+
+// The result blocks of a record, byte for byte.
+inline std::string Blocks(const JointData* d) {
+  if (!d->results || d->results_count < 1) return {};
+  return std::string(reinterpret_cast<const char*>(d->results),
+                     static_cast<size_t>(d->results_count) * sizeof(CombinationResults));
 }
 
 struct RunResult {
