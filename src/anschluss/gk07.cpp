@@ -43,12 +43,9 @@ void Take_Profile(Gk07Record* r, OliDoc* report, int detail) {
   r->A_v = p->A_vz;
   Material_Copy(&p->material, &r->material);
   const double t_w = p->t_w;
-  const bool reduced_web = g_ec3_edition == 0 && Nad_Active_Group() == 0 && p->h > kDeepBeam;
-  if (reduced_web) {
+  if (Gk07_Reduced_Web(p)) {
+    Gk07_Write_Reduced_Web(report, p);
     p->t_w = 0.2 * t_w;
-    if (report)
-      Oli_Write_Text(report, "%sHöhe des Trägers h╬\\b╬r = %.1lf mm > 600 mm  ê  Annahme: t'╬\\w,v╬r = 0.2%st╬\\w,v╬r = %.2lf mm (für W╬\\el╬r, W╬\\pl╬r)\n",
-                     g_oli_line_prefix, p->h, g_oli_mult_dot, p->t_w);
     Profile_Validate(p, nullptr, 0, "");
   }
   if (r->section_class < 3) {
@@ -136,6 +133,18 @@ double Check_Welds(const Gk07Record* r, double F, OliDoc* report, int detail) {
 }
 
 }  // namespace
+
+bool Gk07_Reduced_Web(const ProfileRecord* p) {
+  return p && g_ec3_edition == 0 && Nad_Active_Group() == 0 && p->h > kDeepBeam;
+}
+
+void Gk07_Write_Reduced_Web(OliDoc* report, const ProfileRecord* p) {
+  if (!report || !p) return;
+  Oli_Write_Text(report,
+                 "%sHöhe des Trägers h╬\\b╬r = %.1lf mm > 600 mm  ê  Annahme: t'╬\\w,v╬r = 0.2%st╬\\w,v╬r = %.2lf mm (für "
+                 "W╬\\el╬r, W╬\\pl╬r)\n",
+                 g_oli_line_prefix, p->h, g_oli_mult_dot, 0.2 * p->t_w);
+}
 
 void Gk07_Init_Record(Gk07Record* r) {
   if (!r) return;

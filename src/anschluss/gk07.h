@@ -46,6 +46,12 @@ void Gk07_Init_Record(Gk07Record* record);
 // 0 usable, 1 input error; detail non-zero prints the section modulus of a
 // library profile.
 int Gk07_Prepare_Input(Gk07Record* record, OliDoc* report, int detail, int message_flag);
+// A beam deeper than 600 mm under the 2010 rules with the recommended
+// values: its moduli are formed with a web of 0.2·t_w (the preparation
+// does so for a profile from the library).
+bool Gk07_Reduced_Web(const ProfileRecord* profile);
+// The printout's line of that assumption, with the profile's full t_w.
+void Gk07_Write_Reduced_Web(OliDoc* report, const ProfileRecord* profile);
 // 0 for a positive F_c,fb,Rd, else 1 (also after a weld input error, which
 // leaves the result 0).
 int Gk07_Calc_Resistance(Gk07Record* record, OliDoc* report, int detail);

@@ -269,6 +269,8 @@ int Component_20(Call& c) {
     Oli_Write_Text(report, "%sHöhe des Trägers einschl. Voute h = %.1lf mm", p, q.h);
     Oli_Write_Text(report, ",  Stegdicke t╬\\w╬r = %.2lf mm", I.t_w);
     Oli_Write_Text(report, "\n");
+    // W below is formed with the reduced web.
+    if (Gk07_Reduced_Web(&I)) Gk07_Write_Reduced_Web(report, &I);
     Oli_Write_Text(report, "%sFlanschbreite, -dicke b╬\\f╬r = %.1lf mm, t╬\\f╬r = %.1lf mm", p, I.b_fu, q.t_f);
     Oli_Write_Text(report, ",  Widerstandsmoment W╬\\y╬r = %.3lf cm·", q.W * 0.001);
     Oli_Write_Text(report, "\n");

@@ -943,6 +943,11 @@ VerificationCase Case_Haunch() {
   t.Figure("F_c,v,Rd", "Fc,v,Rd =", -1, fcv, "kN", "hand: min of both joints");
   t.Figure("V_wp,Rd (Gk 1)", "plastische Schubtragfähigkeit Vwp,Rd", 1, 0.9 * kFy * Shear_Area(kHE300B) / (kSqrt3 * f.gM0) / 1e3,
            "kN", "hand: (6.7)");
+  // The top flange's check forms its W_y of the combined section with the
+  // same reduced web: the printout must say so beside the full t_w.
+  c.texts.push_back({"Obergurt (Gk 7): W_y mit 0.2·t_w",
+                     Fmt("Höhe des Trägers hb = %.1f mm > 600 mm", h),
+                     "hand: 6.2.6.7(1), h > 600 mm: the web 0.2·t_w in W_y"});
   return c;
 }
 
