@@ -226,15 +226,7 @@ TEST_F(CalculationRun, SpliceModelCornerComputesItsSecondModel) {
   g_dwqb_plastic_enabled = 1;
   JointData* j = Joint_Of(154, JOINT_FRAME_CORNER, SIDE_WELDED);
   j->model.corner_variant = 1;
-  j->check_additional = 1;
-  SideMemberBlock& b = j->model.side[0].member;
-  b.end_plate_splice = 1;
-  b.splice_end_plate.thickness = 20.0;
-  b.splice_end_plate.width = 180.0;
-  b.splice_end_plate.length = 400.0;
-  b.splice_e2 = 40.0;
-  b.splice_e_top = 100.0;
-  b.splice_pitch = 150.0;
+  runtest::Add_Splice_Model(j);
   Load_Set_Alloc(&j->loads, 1, LOADS_AT_CUT_SYSTEM_AXES);
   j->loads.at_cut_system_axes[0].values[1] = 50e6;
   j->print_control.detail_mode = 1;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../joint/joint_fixture.h"
+#include "run_printout.h"
 #include "anschluss/gkdriver.h"
 #include "anschluss/nchw_anschluss.h"
 #include "anschluss/nchw_cutforces.h"
@@ -64,19 +65,6 @@ class RunModels : public JointTest {
     j->print_control.input_parameters = 1;
     j->print_control.design_values = 1;
     return j;
-  }
-  // The vertical corner's welded beam with its bolted end-plate splice and
-  // the additional checks: the corner with the splice as second model.
-  static void Add_Splice_Model(JointData* j) {
-    j->check_additional = 1;
-    SideMemberBlock& b = j->model.side[0].member;
-    b.end_plate_splice = 1;
-    b.splice_end_plate.thickness = 20.0;
-    b.splice_end_plate.width = 180.0;
-    b.splice_end_plate.length = 400.0;
-    b.splice_e2 = 40.0;
-    b.splice_e_top = 100.0;
-    b.splice_pitch = 150.0;
   }
   // A tension plate on the end plate: the plate reaches over the beam's top
   // flange, so the two rows sit at 70 and 170 mm, clear of the flange welds
@@ -276,7 +264,7 @@ TEST_F(RunModels, BookmarksBalanceOnEveryCorner) {
     for (int mode : {1, 2, 4}) {
       for (int intermediate : {0, 1}) {
         JointData* j = Joint(JOINT_FRAME_CORNER, c.variant, c.side_kind);
-        if (c.extra == kSecondModel) Add_Splice_Model(j);
+        if (c.extra == kSecondModel) runtest::Add_Splice_Model(j);
         if (c.extra == kTensionPlate) Add_Tension_Plate(j);
         if (c.extra == kLeftSide) {
           // The left beam carries the forces, given at the cut with the

@@ -26,4 +26,18 @@ inline std::string Run_Printout(JointData* j) {
   });
 }
 
+// The vertical corner's welded beam with its bolted end-plate splice and
+// the additional checks: the corner with the splice as second model.
+inline void Add_Splice_Model(JointData* j) {
+  j->check_additional = 1;
+  SideMemberBlock& b = j->model.side[0].member;
+  b.end_plate_splice = 1;
+  b.splice_end_plate.thickness = 20.0;
+  b.splice_end_plate.width = 180.0;
+  b.splice_end_plate.length = 400.0;
+  b.splice_e2 = 40.0;
+  b.splice_e_top = 100.0;
+  b.splice_pitch = 150.0;
+}
+
 }  // namespace runtest

@@ -632,32 +632,10 @@ void Set_Varied_Combinations(JointData* j) {
 // nothing kept from one combination may stand in for the next. One-sided
 // and two-sided, under both editions.
 TEST_F(Example, WithoutDocumentEveryCombinationAsPrinted) {
-  const std::string program = std::string(JC_BINARY_DIR) + "/tools/examplegen/examplegen";
-  pid_t pid = fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    int null_fd = open("/dev/null", O_WRONLY);
-    if (null_fd >= 0) dup2(null_fd, 1), dup2(null_fd, 2);
-    const char* argv[] = {program.c_str(), "--combinations", "2", pos_.c_str(), nullptr};
-    execv(program.c_str(), const_cast<char**>(argv));
-    _exit(127);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(pid, &status, 0), pid);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ASSERT_TRUE(shelltest::Run_Example_Generator({"--combinations", "2"}, pos_));
   // Started as the batch refresh starts, on the build's data folder, with
   // the plate outlines the started profile library switches on.
-  // What the start changes is put back however the test ends.
-  struct Restore {
-    int plastic = g_dwqb_plastic_enabled, thick = g_dwqb_thick_moments;
-    std::string cwd = std::filesystem::current_path().string();
-    ~Restore() {
-      g_batch_mode = 0;
-      g_dwqb_plastic_enabled = plastic;
-      g_dwqb_thick_moments = thick;
-      if (chdir(cwd.c_str()) != 0) std::perror("chdir");
-    }
-  } restore;
+  const shelltest::StartedProgramState restore;
   g_dwqb_plastic_enabled = 1;
   g_dwqb_thick_moments = 1;
   setenv("DATA", JC_BINARY_DIR "/data", 1);

@@ -57,30 +57,11 @@ void Vary_Combinations(LoadCaseSet* set) {
 class KeptResults : public shelltest::ShellTest {};
 
 TEST_F(KeptResults, EveryVerificationJointAsCalculatedInFull) {
-  const std::string program = std::string(JC_BINARY_DIR) + "/tools/examplegen/examplegen";
-  pid_t pid = fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    int null_fd = open("/dev/null", O_WRONLY);
-    if (null_fd >= 0) dup2(null_fd, 1), dup2(null_fd, 2);
-    const char* argv[] = {program.c_str(), "--verification", pos_.c_str(), nullptr};
-    execv(program.c_str(), const_cast<char**>(argv));
-    _exit(127);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(pid, &status, 0), pid);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  struct Restore {
-    int plastic = g_dwqb_plastic_enabled, thick = g_dwqb_thick_moments;
-    std::string cwd = std::filesystem::current_path().string();
-    ~Restore() {
-      Gk_Set_Keep(1);
-      g_batch_mode = 0;
-      g_dwqb_plastic_enabled = plastic;
-      g_dwqb_thick_moments = thick;
-      if (chdir(cwd.c_str()) != 0) std::perror("chdir");
-    }
-  } restore;
+  ASSERT_TRUE(shelltest::Run_Example_Generator({"--verification"}, pos_));
+  const shelltest::StartedProgramState restore;
+  struct Keep_On_Again {
+    ~Keep_On_Again() { Gk_Set_Keep(1); }
+  } keep_on_again;
   g_dwqb_plastic_enabled = 1;
   g_dwqb_thick_moments = 1;
   setenv("DATA", JC_BINARY_DIR "/data", 1);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -20,6 +21,7 @@
 
 #include "../joint/jointfile_fixture.h"
 #include "anschluss/nchw_results.h"
+#include "material/dwqbblock.h"
 #include "core/prefix.h"
 #include "core/runmode.h"
 #include "joint/jointdata.h"
@@ -88,6 +90,43 @@ inline std::string Blocks(const JointData* d) {
   return std::string(reinterpret_cast<const char*>(d->results),
                      static_cast<size_t>(d->results_count) * sizeof(CombinationResults));
 }
+
+// The example generator with its arguments and the position folder last,
+// its output nowhere; true when it ended with 0.
+inline bool Run_Example_Generator(const std::vector<std::string>& args, const std::string& folder) {
+  const std::string program = std::string(JC_BINARY_DIR) + "/tools/examplegen/examplegen";
+  std::vector<const char*> argv{program.c_str()};
+  for (const std::string& a : args) argv.push_back(a.c_str());
+  argv.push_back(folder.c_str());
+  argv.push_back(nullptr);
+  pid_t pid = fork();
+  if (pid < 0) return false;
+  if (pid == 0) {
+    int null_fd = open("/dev/null", O_WRONLY);
+    if (null_fd >= 0) dup2(null_fd, 1), dup2(null_fd, 2);
+    execv(program.c_str(), const_cast<char**>(argv.data()));
+    _exit(127);
+  }
+  int status = 0;
+  return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// What starting the program in-process changes (batch mode, the plate
+// outlines the started profile library switches on, the working folder),
+// put back however the test ends.
+struct StartedProgramState {
+  int plastic = g_dwqb_plastic_enabled, thick = g_dwqb_thick_moments;
+  std::string cwd = std::filesystem::current_path().string();
+  StartedProgramState() = default;
+  StartedProgramState(const StartedProgramState&) = delete;
+  StartedProgramState& operator=(const StartedProgramState&) = delete;
+  ~StartedProgramState() {
+    g_batch_mode = 0;
+    g_dwqb_plastic_enabled = plastic;
+    g_dwqb_thick_moments = thick;
+    if (chdir(cwd.c_str()) != 0) std::perror("chdir");
+  }
+};
 
 struct RunResult {
   int code;
