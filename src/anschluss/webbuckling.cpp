@@ -8,6 +8,7 @@
 #include "anschluss/checkutil.h"
 #include "anschluss/gkdriver.h"
 #include "anschluss/jointstiff.h"
+#include "anschluss/webbuckling_sketch.h"
 #include "joint/jointgeo.h"
 #include "members/csclass.h"
 #include "oli/olipara.h"
@@ -335,7 +336,8 @@ int Web_Buckling_Effective_Section(ProfileRecord* profile, int n_plates, int dir
       const double N_Rd = f_y * A_eff / gamma_M0;
       const double M_Rd = f_y * W_eff / gamma_M0;
       if (doc) {
-        if (sketches) Verdict_Write_Note_Line(doc, "Skizze nicht dargestellt");
+        WebBucklingSketch sketch;
+        if (sketches) sketch = Web_Buckling_Sketch_Open(doc, eff, g, z_g, z_s_eff);
         if (detail > 0) {
           Oli_Write_Text(doc, "%sTraglasten bezogen auf den reduzierten Querschnitt:\n", P());
           Indent(kIndent);
@@ -352,11 +354,18 @@ int Web_Buckling_Effective_Section(ProfileRecord* profile, int n_plates, int dir
         Oli_Write_Text(doc, "%s", P());
         if (detail > 0) Oli_Write_Text(doc, "Traglasten ");
         if (N_Rd > kTol) Oli_Write_Text(doc, "╬tN╬\\Rd╬r = (f╬\\y╬r%sA╬\\eff╬r) / └╬\\M0╬r = %.2lf kN", Dot(), N_Rd * kN);
-        if (N_Rd > kTol && M_Rd > kTol) Oli_Write_Text(doc, ",  ");
+        if (N_Rd > kTol && M_Rd > kTol) {
+          // Beside the sketch each resistance takes a line of its own.
+          if (sketch.drawn)
+            Oli_Write_Text(doc, "\n%s", P());
+          else
+            Oli_Write_Text(doc, ",  ");
+        }
         if (M_Rd > kTol)
           Oli_Write_Text(doc, "╬tM╬\\Rd╬r = (f╬\\y╬r%sW╬\\eff╬r) / └╬\\M0╬r = %.2lf kNm", Dot(), M_Rd * kNm);
         Oli_Write_Text(doc, "\n");
         Oli_Para_Clear_Tabs();
+        Web_Buckling_Sketch_Close(doc, &sketch);
       }
       const double t_N = N_Rd > kTol ? N / N_Rd : 0.0;
       const double t_M = M_Rd > kTol ? std::fabs(M) / M_Rd : 0.0;

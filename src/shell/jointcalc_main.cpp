@@ -3,6 +3,8 @@
 #include "anschluss/nchw_results.h"
 #include "core/msg.h"
 #include "core/ulmo.h"
+#include "drawings/profdraw.h"
+#include "elements/weldgroup_check.h"
 #include "nad/nadprog.h"
 #include "shell/jointcalc.h"
 
@@ -13,5 +15,7 @@ int main(int argc, char** argv) {
   Nad_Set_Rule_Predicate(&Nad_Rule_Used_Always);
   // The internal-force table shows the utilisation of each combination.
   Nchw_Register_Result_Readers();
+  // The weld groups print their calculation section with the profile drawn.
+  Weldgroup_Set_Section_Drawer(&Partdraw_Weldgroup_Section);
   return Jointcalc_Run(argc, argv);
 }

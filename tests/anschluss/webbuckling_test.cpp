@@ -18,6 +18,7 @@
 #include "sections/profcheck.h"
 #include "material/dwqbblock.h"
 #include "sections/csvalues.h"
+#include "../drawings/drawings_fixture.h"
 #include "stiffness_fixture.h"
 
 namespace {
@@ -392,8 +393,53 @@ TEST_F(EffectiveSection, ClassFourWebInPureBending) {
   EXPECT_TRUE(Printed_Has(split)) << split << "\n" << Printed();
   // Flange-induced buckling: class-4 web, k 0.3 (EN 1993-1-5 8(1)).
   EXPECT_TRUE(Printed_Has("  mit k = 0.30 für Q-Klasse 4,")) << Printed();
-  EXPECT_TRUE(Printed_Has("Skizze nicht dargestellt")) << Printed();
   EXPECT_EQ(std::memcmp(&p, &before, sizeof p), 0);
+
+  // The sketch of the effective section (sketch switch on) stands beside
+  // the resistance lines: drawn at f cm per mm (the box's y1 is h·f +
+  // 0.05), its z_s,eff dimension reads the printed value, the ineffective
+  // zone is t_w wide and g high at z_g, the axes stand at the effective
+  // centroid in the web's middle.
+  const std::string out = Printed();
+  EXPECT_EQ(out.find("Skizze nicht dargestellt"), std::string::npos);
+  const size_t at = out.find("#SHOWGRAFIC");
+  ASSERT_NE(at, std::string::npos) << out;
+  const std::string sketch = out.substr(at, out.find("\n -1\n", at) - at);
+  const size_t box = sketch.find("\n-1\n");
+  ASSERT_NE(box, std::string::npos);
+  double x1, x2, y1, y2;
+  ASSERT_EQ(std::sscanf(sketch.c_str() + box + 4, "%lf %lf %lf %lf", &x1, &x2, &y1, &y2), 4);
+  const double f = (y1 - 0.05) / 1000.0;
+  ASSERT_GT(f, 0.0);
+  EXPECT_LE(1000.0 * f, 5.0 + 1e-9);
+  char z_text[16];
+  std::snprintf(z_text, sizeof z_text, "%.1lf", Printed_Value("Schwerpunktabstand von oben z╬\\s,eff╬r = "));
+  bool z_dimension = false;
+  for (const auto& d : drawtest::Dimension_Texts(sketch)) z_dimension |= d.first + "." + d.second == z_text;
+  EXPECT_TRUE(z_dimension) << z_text << "\n" << sketch;
+  int zones = 0;
+  for (const auto& fill : drawtest::Fills(sketch)) {
+    if (fill.pattern != 64 || fill.colour != "255 255 255") continue;
+    ++zones;
+    const drawtest::Box b = drawtest::Extent(fill.points);
+    EXPECT_NEAR(b.Width() / f, 6.0, 1e-3);
+    EXPECT_NEAR(b.Height() / f, g, 1e-3);
+    EXPECT_NEAR((b.y0 + b.y1) / 2 / f, z_g, 1e-3);
+  }
+  EXPECT_EQ(zones, 1);
+  bool axes = false;
+  for (const auto& l : drawtest::Segments(sketch))
+    axes |= std::fabs(l.x1 - 193.0 * f) < 1e-5 && std::fabs(l.y1 - z_eff * f) < 1e-3;
+  EXPECT_TRUE(axes) << z_eff;
+  // Beside it from 9.0 cm, then the margin back and below the sketch.
+  const size_t beside = out.find("#OLI_MARGINS 1 9.0000", at);
+  ASSERT_NE(beside, std::string::npos);
+  const size_t lines = out.find("Traglasten bezogen auf den reduzierten Querschnitt:", at);
+  EXPECT_LT(beside, lines);
+  const size_t back = out.find("#OLI_MARGINS 1 0.0000", lines);
+  ASSERT_NE(back, std::string::npos);
+  EXPECT_GT(back, out.find("M╬\\Rd╬r = (f╬\\y╬r", lines));
+  EXPECT_NE(out.find("#OLI_YPOS 4 0.0000", back), std::string::npos);
 }
 
 TEST_F(EffectiveSection, FlangeInducedLimit) {

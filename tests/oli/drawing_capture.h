@@ -10,8 +10,11 @@
 #include <vector>
 
 #include "core/codepage.h"
+#include "oli/olicollect.h"
+#include "oli/olipara.h"
 #include "oli/plotexp.h"
 #include "oli/uoliplot.h"
+#include "oli/uoliwrt.h"
 #include "platform/platform_test.h"
 
 // A FILE* whose bytes the test reads back; Take() returns what was written
@@ -118,4 +121,17 @@ inline void Reset_Drawing_State() {
   g_cad_export = CadExportState{};
   Platform_Reset();
   Platform_Log_Mute(1);
+}
+
+// Start of a test that writes a whole printout: the drawing state, and the
+// writer with its collections as at the start of a run (heading and title
+// write flags on), whatever a test before left.
+inline void Start_Printout_State() {
+  Reset_Drawing_State();
+  Init_Platform_Stdio();
+  Oli_End_Text_Block(nullptr);
+  Oli_Para_Reset();
+  Oli_Writer_Reset_Module_State();
+  Oli_Collect_Reset_Module_State();
+  Oli_Init_Heading_Numbering(6, 0, 0);
 }

@@ -28,17 +28,10 @@ namespace {
 class PrintoutRender : public ::testing::Test {
  protected:
   void SetUp() override {
-    // The drawing state (with the layout version that gives text headings) and
-    // the write flags as a printout starts; other tests change them.
-    Reset_Drawing_State();
-    Init_Platform_Stdio();
-    // The writer and its collections as at the start of a run (heading and
-    // title write flags on), whatever a test before left.
-    Oli_End_Text_Block(nullptr);
-    Oli_Para_Reset();
-    Oli_Writer_Reset_Module_State();
-    Oli_Collect_Reset_Module_State();
-    Oli_Init_Heading_Numbering(6, 0, 0);
+    // The drawing state (with the layout version that gives text headings),
+    // the write flags and the writer as a printout starts; other tests
+    // change them.
+    Start_Printout_State();
     Oli_Set_Table_Switch(1);
     path_ = folder_ / "P0001_01.OLI";
     doc_ = std::fopen(path_.c_str(), "w");
