@@ -47,9 +47,16 @@ void Head(int tx, int ty, double dx, double dy, double length, double half) {
   pxTri(tx, ty, Trunc(bx - half * dy), Trunc(by + half * dx), Trunc(bx + half * dy), Trunc(by - half * dx));
 }
 
-// The closed polygon's edges, point i to point i + 1 and the last to the first.
-void Outline(int n, const int* xs, const int* ys, int thickness) {
-  for (int i = 0; i < n; ++i) {
+// Fills the n points in the fill colour, then draws the first edges of them
+// (point i to point i + 1, the last back to the first) in the outline colour.
+void Fill_And_Edges(int n, const int* xs, const int* ys, int fill, int thickness, int outline, int edges) {
+  if (fill >= 0) {
+    pxFgc(fill);
+    pxFill(n, xs, ys);
+  }
+  if (thickness < 0 || outline < 0) return;
+  pxFgc(outline);
+  for (int i = 0; i < edges; ++i) {
     int j = (i + 1) % n;
     pxTkLn(xs[i], ys[i], xs[j], ys[j], thickness);
   }
@@ -87,19 +94,7 @@ double Px_Snap_Unit(double v) {
 }
 
 void Px_Circle(int x, int y, int radius, int n, int fill, int thickness, int outline) {
-  if (n > kCirclePoints || n < 1) return;
-  int xs[kCirclePoints], ys[kCirclePoints];
-  for (int i = 0; i < n; ++i) Circle_Point(x, y, radius, n, i, &xs[i], &ys[i]);
-  int saved = pxQFgc();
-  if (fill >= 0) {
-    pxFgc(fill);
-    pxFill(n, xs, ys);
-  }
-  if (thickness >= 0 && outline >= 0) {
-    pxFgc(outline);
-    Outline(n, xs, ys, thickness);
-  }
-  pxFgc(saved);
+  Px_Ring(x, y, radius, 0, n, fill, thickness, outline);  // no hole: the disc
 }
 
 void Px_Ring(int x, int y, int r1, int r2, int n, int fill, int thickness, int outline) {
@@ -107,7 +102,7 @@ void Px_Ring(int x, int y, int r1, int r2, int n, int fill, int thickness, int o
   // Outer circle, back to its start, over to the inner start and round the
   // inner circle the other way: one even-odd polygon with the hole empty.
   int xs[2 * kCirclePoints + 2], ys[2 * kCirclePoints + 2];
-  int inner_x[kCirclePoints], inner_y[kCirclePoints];
+  int inner_x[kCirclePoints] = {}, inner_y[kCirclePoints] = {};
   for (int i = 0; i < n; ++i) Circle_Point(x, y, r1, n, i, &xs[i], &ys[i]);
   bool hole = (0 < r2 && r2 < r1) || (r1 < r2 && r2 < 0);
   int m = n;
@@ -119,15 +114,8 @@ void Px_Ring(int x, int y, int r1, int r2, int n, int fill, int thickness, int o
     xs[m] = inner_x[0], ys[m++] = inner_y[0];
   }
   int saved = pxQFgc();
-  if (fill >= 0) {
-    pxFgc(fill);
-    pxFill(m, xs, ys);
-  }
-  if (thickness >= 0 && outline >= 0) {
-    pxFgc(outline);
-    Outline(n, xs, ys, thickness);
-    if (hole) Outline(n, inner_x, inner_y, thickness);
-  }
+  Fill_And_Edges(m, xs, ys, fill, thickness, outline, n);
+  if (hole) Fill_And_Edges(n, inner_x, inner_y, -1, thickness, outline, n);
   pxFgc(saved);
 }
 
@@ -297,13 +285,6 @@ void Px_Arc_Segment(int x, int y, int radius, double start, double sweep, int fi
     ys[k] = y + Away(std::sin(a), radius * std::sin(a));
   }
   int saved = pxQFgc();
-  if (fill >= 0) {
-    pxFgc(fill);
-    pxFill(n, xs, ys);
-  }
-  if (outline >= 0 && thickness >= 0) {
-    pxFgc(outline);
-    for (int k = 0; k + 1 < n; ++k) pxTkLn(xs[k], ys[k], xs[k + 1], ys[k + 1], thickness);
-  }
+  Fill_And_Edges(n, xs, ys, fill, thickness, outline, n - 1);  // the arc, not its chord
   pxFgc(saved);
 }
