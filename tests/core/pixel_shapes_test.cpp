@@ -56,6 +56,36 @@ TEST(PixelNumbers, RoundAwayFromZeroFromFourNinthsAndSnapNearUnits) {
   for (const Snap& s : snaps) EXPECT_EQ(Px_Snap_Unit(s.v), s.expected) << s.v;
 }
 
+TEST_F(Shapes, EveryShapeLeavesTheDrawingColourAsItFoundItButTheDimensionLine) {
+  struct Case {
+    const char* name;
+    std::function<void()> draw;
+  };
+  const int r = red;
+  const Case cases[] = {
+      {"circle", [r] { Px_Circle(50, 50, 10, 12, r, 1, r); }},
+      {"circle of 65", [r] { Px_Circle(50, 50, 10, 65, r, 1, r); }},
+      {"ring", [r] { Px_Ring(50, 50, 20, 10, 12, r, 1, r); }},
+      {"rectangle", [r] { Px_Filled_Rect(10, 10, 20, 20, r); }},
+      {"label", [r] { Px_Label(50, 50, "x", 1, r, 2); }},
+      {"force arrow", [] { Px_Force_Arrow(50, 50, 30, 1, "F", 2.0); }},
+      {"pointer arrow", [] { Px_Pointer_Arrow(50, 50, 30, "P", 1.0); }},
+      {"arrow head", [] { Px_Arrow_Head(50, 50, -2.0); }},
+      {"moment arrow", [] { Px_Moment_Arrow(50, 50, 30, 1, "M", 0.5); }},
+      {"quarter circle", [r] { Px_Quarter_Circle(50, 50, 10, 2, r, 1); }},
+      {"arc segment", [r] { Px_Arc_Segment(50, 50, 10, 30, 200, r, r, 1); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    pxFgc(blue);
+    c.draw();
+    EXPECT_EQ(pxQFgc(), blue);
+  }
+  pxFgc(blue);
+  Px_Dimension_Line(10, 10, 60, 10, "5", 0);
+  EXPECT_EQ(pxQFgc(), g_screen_style.text_colour);
+}
+
 TEST_F(Shapes, ACircleOfFourPointsFillsTheSquareOnItsCorners) {
   pxFgc(blue);
   Px_Circle(100, 100, 10, 4, red, -1, -1);
