@@ -56,17 +56,10 @@ Confinement Normal(int x0, int y0, int x1, int y1) {
 }
 
 void Push_Pointer(InputEventKind kind, int x, int y, int button) {
-  InputEvent e;
-  e.kind = kind;
+  InputEvent e = Event_Of(kind);
   e.x = x;
   e.y = y;
   e.button = button;
-  Input_Push(std::move(e));
-}
-
-void Push_Kind(InputEventKind kind) {
-  InputEvent e;
-  e.kind = kind;
   Input_Push(std::move(e));
 }
 
@@ -81,6 +74,13 @@ int LAST_SHEET_EDIT_KEY = 0;
 
 // ---------------------------------------------------------------------------
 // The queue.
+
+InputEvent Event_Of(InputEventKind kind, int code) {
+  InputEvent e;
+  e.kind = kind;
+  e.code = code;
+  return e;
+}
 
 bool Is_Pointer_Event(InputEventKind k) {
   return k == InputEventKind::PointerMove || k == InputEventKind::PointerPress || k == InputEventKind::PointerRelease;
@@ -295,8 +295,16 @@ void Push_Mouse_Move_Restriction(void) {
 
 void Init_Mouse_Position(int x, int y) { msStCu(x, y); }
 
+bool Input_Close_Queued() {
+  std::lock_guard<std::mutex> lock(g_input_mutex);
+  for (const InputEvent& e : g_queue)
+    if (e.kind == InputEventKind::Close) return true;
+  return false;
+}
+
 int getkeymask(void) {
-  if (Input_Is_Exhausted()) return KEYMASK_STOP;
+  // A closing window stops the waits too, so that the close reaches the sheet.
+  if (Input_Is_Exhausted() || Input_Close_Queued()) return KEYMASK_STOP;
   return g_key_mask & ~KEYMASK_STOP;
 }
 
@@ -338,82 +346,60 @@ void Platform_Queue_Click(int x, int y) {
   Platform_Queue_Release(x, y, 1);
 }
 
-void Platform_Queue_Code(int code) {
-  InputEvent e;
-  e.kind = InputEventKind::Code;
-  e.code = code;
-  Input_Push(std::move(e));
-}
+void Platform_Queue_Code(int code) { Input_Push(Event_Of(InputEventKind::Code, code)); }
 
 void Platform_Queue_Drag(int dx, int dy) {
-  InputEvent e;
-  e.kind = InputEventKind::Drag;
+  InputEvent e = Event_Of(InputEventKind::Drag);
   e.dx = dx;
   e.dy = dy;
   Input_Push(std::move(e));
 }
 
 void Platform_Queue_Wheel(int steps) {
-  InputEvent e;
-  e.kind = InputEventKind::Wheel;
+  InputEvent e = Event_Of(InputEventKind::Wheel);
   e.steps = steps;
   e.x = M_XPOS;
   e.y = M_YPOS;
   Input_Push(std::move(e));
 }
 
-void Platform_Queue_Key(int code) {
-  InputEvent e;
-  e.kind = InputEventKind::Key;
-  e.code = code;
-  Input_Push(std::move(e));
-}
+void Platform_Queue_Key(int code) { Input_Push(Event_Of(InputEventKind::Key, code)); }
 
-void Platform_Queue_Close() { Push_Kind(InputEventKind::Close); }
+void Platform_Queue_Close() { Input_Push(Event_Of(InputEventKind::Close)); }
 
 void Platform_Queue_Resize(int width, int height) {
-  InputEvent e;
-  e.kind = InputEventKind::Resize;
+  InputEvent e = Event_Of(InputEventKind::Resize);
   e.x = width;
   e.y = height;
   Input_Push(std::move(e));
 }
 
-void Platform_Queue_Idle() { Push_Kind(InputEventKind::Idle); }
+void Platform_Queue_Idle() { Input_Push(Event_Of(InputEventKind::Idle)); }
 
 void Platform_Queue_Edit_Text(const char* text, int move_on) {
-  InputEvent e;
-  e.kind = InputEventKind::EditText;
+  InputEvent e = Event_Of(InputEventKind::EditText);
   e.text = text ? text : "";
   e.move_on = move_on;
   Input_Push(std::move(e));
 }
 
 void Platform_Queue_Edit_Value(double value, int move_on) {
-  InputEvent e;
-  e.kind = InputEventKind::EditValue;
+  InputEvent e = Event_Of(InputEventKind::EditValue);
   e.value = value;
   e.move_on = move_on;
   Input_Push(std::move(e));
 }
 
 void Platform_Queue_Menu_Pick(const char* path) {
-  InputEvent e;
-  e.kind = InputEventKind::MenuPick;
+  InputEvent e = Event_Of(InputEventKind::MenuPick);
   e.text = path ? path : "";
   Input_Push(std::move(e));
 }
 
-void Platform_Queue_Special_Char(int c) {
-  InputEvent e;
-  e.kind = InputEventKind::SpecialChar;
-  e.code = c;
-  Input_Push(std::move(e));
-}
+void Platform_Queue_Special_Char(int c) { Input_Push(Event_Of(InputEventKind::SpecialChar, c)); }
 
 void Platform_Queue_File_Name(const char* path_or_null) {
-  InputEvent e;
-  e.kind = InputEventKind::FileName;
+  InputEvent e = Event_Of(InputEventKind::FileName);
   e.has_text = path_or_null != nullptr;
   if (path_or_null) e.text = path_or_null;
   Input_Push(std::move(e));

@@ -38,6 +38,8 @@ struct InputEvent {
   int mask = 0;           // the modifier bits with it (window)
 };
 
+// An event of that kind (with its code, for the kinds that have one).
+InputEvent Event_Of(InputEventKind kind, int code = 0);
 bool Is_Pointer_Event(InputEventKind k);
 
 // Appends an event and wakes a waiting call. From the window's thread the
@@ -71,6 +73,8 @@ void Input_Count_Real_Event();
 // buttons up), left when an event is queued.
 void Input_Enter_Exhausted();
 bool Input_Is_Exhausted();
+// Whether the window's close box waits in the queue.
+bool Input_Close_Queued();
 inline constexpr int kParkedPointer = -1000;
 
 // Applies a pointer event to the pointer variables (its position clamped to

@@ -154,6 +154,8 @@ int GetQVXMessage(int mask, QVXMessage* m) {
       }
       return Exhausted_Answer(mask, m);
     }
+    // The close box is the sheet's to answer: the pop-up loops leave first.
+    if (Input_Close_Queued()) return Fill(m, 0);
     long long waited = Now_Ms() - start;
     if (due > 0 && waited >= due) return Fill(m, QVX_MSG_TIMEOUT);
     int slice = due > 0 ? int(std::min<long long>(kIdleTickMs, due - waited)) : kIdleTickMs;

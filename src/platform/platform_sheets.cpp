@@ -47,6 +47,17 @@ SheetElement* Element(Sheet& s, int handle) {
 
 SheetElement* Strip_Of(Sheet& s, const SheetElement& member) { return Element(s, member.strip); }
 
+SheetElement Element_At(ElementKind kind, int x, int y, int w, int h, int code) {
+  SheetElement e;
+  e.kind = kind;
+  e.x0 = x;
+  e.y0 = y;
+  e.x1 = x + w - 1;
+  e.y1 = y + h - 1;
+  e.code = code;
+  return e;
+}
+
 int Add_Element(SheetElement e) {
   std::lock_guard<std::recursive_mutex> lock(g_sheet_mutex);
   Sheet* s = Sheet_Current();
@@ -522,38 +533,22 @@ void Inquire_Prop_Sheet_Displacement(int* dx, int* dy) {
 
 int Add_Single_Button_to_PS(int x, int y, int raster, int code) {
   const SheetLooks& looks = Sheet_Looks();
-  SheetElement e;
-  e.kind = ElementKind::Button;
-  e.x0 = x;
-  e.y0 = y;
-  e.x1 = x + looks.button_w - 1;
-  e.y1 = y + looks.button_h - 1;
+  SheetElement e = Element_At(ElementKind::Button, x, y, looks.button_w, looks.button_h, code);
   e.raster = raster;
-  e.code = code;
   return Add_Element(e);
 }
 
 int Sheet_Add_Label_Button(int x, int y, const char* label, int code, bool is_default) {
-  SheetElement e;
-  e.kind = ElementKind::LabelButton;
+  SheetElement e =
+      Element_At(ElementKind::LabelButton, x, y, Sheet_Label_Button_Width(label), Sheet_Looks().button_h, code);
   e.text = label ? label : "";
-  e.x0 = x;
-  e.y0 = y;
-  e.x1 = x + Sheet_Label_Button_Width(label) - 1;
-  e.y1 = y + Sheet_Looks().button_h - 1;
-  e.code = code;
   e.is_default = is_default;
   return Add_Element(e);
 }
 
 int Add_Help_to_PS(int x, int y, const char* topic) {
   const SheetLooks& looks = Sheet_Looks();
-  SheetElement e;
-  e.kind = ElementKind::HelpButton;
-  e.x0 = x;
-  e.y0 = y;
-  e.x1 = x + looks.button_w - 1;
-  e.y1 = y + looks.button_h - 1;
+  SheetElement e = Element_At(ElementKind::HelpButton, x, y, looks.button_w, looks.button_h, 0);
   e.text = topic ? topic : "";
   return Add_Element(e);
 }

@@ -129,17 +129,14 @@ void Push_Text(const char* utf8, int mask) {
       Platform_Log(line);
       continue;
     }
-    InputEvent e;
-    e.kind = InputEventKind::Key;
-    e.code = byte;
+    InputEvent e = Event_Of(InputEventKind::Key, byte);
     e.mask = mask;
     Input_Push_From_Window(std::move(e));
   }
 }
 
 void Push_Pointer(InputEventKind kind, int x, int y, int button, int mask) {
-  InputEvent e;
-  e.kind = kind;
+  InputEvent e = Event_Of(kind);
   e.x = x;
   e.y = y;
   e.button = button;
@@ -148,8 +145,7 @@ void Push_Pointer(InputEventKind kind, int x, int y, int button, int mask) {
 }
 
 void Push_Plain(InputEventKind kind, int x = 0, int y = 0) {
-  InputEvent e;
-  e.kind = kind;
+  InputEvent e = Event_Of(kind);
   e.x = x;
   e.y = y;
   Input_Push_From_Window(std::move(e));
@@ -178,8 +174,7 @@ void On_Sdl_Event(const SDL_Event& ev) {
     case SDL_MOUSEWHEEL: {
       int steps = ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -ev.wheel.y : ev.wheel.y;
       if (steps == 0) break;
-      InputEvent e;
-      e.kind = InputEventKind::Wheel;
+      InputEvent e = Event_Of(InputEventKind::Wheel);
       e.steps = steps;
       e.x = g_window.live_x;
       e.y = g_window.live_y;
@@ -193,9 +188,7 @@ void On_Sdl_Event(const SDL_Event& ev) {
     case SDL_KEYDOWN: {
       int code = Key_Code(ev.key.keysym.sym, ev.key.keysym.mod);
       if (code <= 0) break;
-      InputEvent e;
-      e.kind = InputEventKind::Key;
-      e.code = code;
+      InputEvent e = Event_Of(InputEventKind::Key, code);
       e.mask = Key_Mask(ev.key.keysym.mod);
       Input_Push_From_Window(std::move(e));
       break;

@@ -139,6 +139,16 @@ TEST_F(Messages, TheExhaustedInputAnswersEachCallSo) {
   EXPECT_EQ(GetQVXMessage(0x84022, &m), QVX_MSG_MOVE);
 }
 
+TEST_F(Messages, AClosingWindowStopsTheWaits) {
+  Platform_Queue_Close();
+  Platform_Queue_Move(4, 4);
+  EXPECT_EQ(getkeymask(), KEYMASK_STOP);
+  EXPECT_EQ(GetQVXMessage(0x84022, &m), QVX_MSG_MOVE);
+  EXPECT_EQ(getkeymask(), KEYMASK_STOP);
+  EXPECT_EQ(Edit_Prop_Sheet(), -1);  // no sheet, no close function: nothing ends it but the way out
+  EXPECT_EQ(getkeymask(), KEYMASK_STOP);  // exhausted now
+}
+
 TEST_F(Messages, TheAlwaysFunctionRunsOncePerEventTaken) {
   static int calls;
   calls = 0;
