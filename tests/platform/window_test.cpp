@@ -69,7 +69,10 @@ xvfbtest::EnvChanges Probe_Env(const char* display, const char* mode, const std:
           {"JOINTCALC_SCREEN", "640x480"},
           {"JOINTCALC_SCREENSHOTS", shots.empty() ? nullptr : shots.c_str()},
           {"JOINTCALC_PLATFORM_LOG", "1"},
-          {"LSAN_OPTIONS", lsan.c_str()}};
+          {"LSAN_OPTIONS", lsan.c_str()},
+          // Whole stacks, so that an allocation the X libraries make for SDL
+          // is seen as theirs.
+          {"ASAN_OPTIONS", "detect_leaks=1:abort_on_error=0:fast_unwind_on_malloc=0"}};
 }
 
 class WindowTest : public ::testing::Test {
