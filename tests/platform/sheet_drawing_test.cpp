@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,9 @@ TEST_F(SheetTest, AnActivatedSheetShowsFaceTitleAndButtonPictures) {
     for (int x = 22; x < 80; ++x) title_ink += Px(x, y) == Rgb(255, 255, 255);
   EXPECT_GT(title_ink, 20);
   for (int y = 22; y <= 43; ++y) EXPECT_NE(Px(26, y), Rgb(255, 255, 255));
+  // The picture of it, for a person to look at.
+  std::string picture = (std::filesystem::temp_directory_path() / "jc-sheet-elements.png").string();
+  EXPECT_EQ(Platform_Write_Png(picture.c_str()), 0);
 }
 
 TEST_F(SheetTest, APlainTitleAndADisabledButtonLookSo) {
