@@ -70,9 +70,11 @@ xvfbtest::EnvChanges Probe_Env(const char* display, const char* mode, const std:
           {"JOINTCALC_SCREENSHOTS", shots.empty() ? nullptr : shots.c_str()},
           {"JOINTCALC_PLATFORM_LOG", "1"},
           {"LSAN_OPTIONS", lsan.c_str()},
-          // Whole stacks, so that an allocation the X libraries make for SDL
-          // is seen as theirs.
-          {"ASAN_OPTIONS", "detect_leaks=1:abort_on_error=0:fast_unwind_on_malloc=0"}};
+          // SDL loads the X libraries at run time and unloads them when it
+          // ends: what they keep then has no library name a suppression
+          // could match, so the leak check stays with the in-process tests;
+          // memory errors still end the program and fail the test.
+          {"ASAN_OPTIONS", "detect_leaks=0:abort_on_error=0"}};
 }
 
 class WindowTest : public ::testing::Test {
