@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/numeric.h"
-#include "core/pxsnap.h"
+#include "core/pixel_shapes.h"
 #include "drawings/drawrec.h"
 #include "oli/uoliplot.h"
 
