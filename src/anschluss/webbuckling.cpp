@@ -349,7 +349,9 @@ int Web_Buckling_Effective_Section(ProfileRecord* profile, int n_plates, int dir
             Oli_Write_Text(doc, "%selastisches Widerstandsmoment W╬\\y,eff╬r = %.2lf cm·\n", P(), W_eff * kCm3);
           Indent(-kIndent);
         }
-        const double tabs[] = {11.0};
+        // Tab stops count from the margin: beside the sketch the stop keeps
+        // its page position, else the resistances would run off the page.
+        const double tabs[] = {sketch.drawn ? 11.0 - kWebBucklingSketchMarginCm : 11.0};
         Oli_Para_Set_Tabs(2, nullptr, tabs, 1);
         Oli_Write_Text(doc, "%s", P());
         if (detail > 0) Oli_Write_Text(doc, "Traglasten ");

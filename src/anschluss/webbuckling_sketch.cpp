@@ -22,7 +22,6 @@ namespace {
 constexpr double kReserveCm = 5.0;
 constexpr double kBoxWidthCm = 3.8;
 constexpr double kBoxHeightCm = 5.0;
-constexpr double kLinesBesideCm = 9.0;
 constexpr int kPenBlack = 0;
 constexpr int kPenWhite = 1;
 constexpr int kPenSection = 15;
@@ -76,7 +75,7 @@ WebBucklingSketch Web_Buckling_Sketch_Open(OliDoc* doc, const ProfileRecord& eff
   Print_To_File(doc, " -1\n");
   Oli_Restore_Y_Slot(doc, sketch.slot);
   sketch.slot = -1;
-  Oli_Set_Left_Margin(doc, kLinesBesideCm);
+  Oli_Set_Left_Margin(doc, kWebBucklingSketchMarginCm);
   sketch.drawn = true;
   return sketch;
 }

@@ -7,6 +7,9 @@
 #include "platform/olidocfwd.h"
 #include "sections/profile.h"
 
+// The left margin of the lines beside the sketch, cm.
+constexpr double kWebBucklingSketchMarginCm = 9.0;
+
 struct WebBucklingSketch {
   int slot = -1;       // the vertical position before the sketch
   bool drawn = false;  // the lines that follow stand beside it

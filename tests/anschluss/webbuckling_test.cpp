@@ -440,6 +440,10 @@ TEST_F(EffectiveSection, ClassFourWebInPureBending) {
   ASSERT_NE(back, std::string::npos);
   EXPECT_GT(back, out.find("M╬\\Rd╬r = (f╬\\y╬r", lines));
   EXPECT_NE(out.find("#OLI_YPOS 4 0.0000", back), std::string::npos);
+  // The tab stop counts from the 9.0 cm margin: at 2.0 the resistances stand
+  // 11.0 cm from the left as without the sketch, not 20 cm, off the page.
+  const size_t tab = out.find("\n0x0 1\n2 2\n", lines);
+  EXPECT_LT(tab, back) << out.substr(lines);
 }
 
 TEST_F(EffectiveSection, FlangeInducedLimit) {
@@ -455,6 +459,8 @@ TEST_F(EffectiveSection, FlangeInducedLimit) {
     if (excess < 0.001) {
       EXPECT_EQ(rc, 0);
       EXPECT_TRUE(Printed_Has("h╬\\w╬r/t╬\\w╬r = 160.00  ¾  ")) << Printed();
+      // Without the sketch the stop of the resistances stands at 11.0 cm.
+      EXPECT_TRUE(Printed_Has("\n0x0 1\n2 11\n")) << Printed();
       EXPECT_GT(slot, 0.0);
     } else {
       EXPECT_EQ(rc, 1);
