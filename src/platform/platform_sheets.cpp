@@ -47,6 +47,13 @@ SheetElement* Element(Sheet& s, int handle) {
 
 SheetElement* Strip_Of(Sheet& s, const SheetElement& member) { return Element(s, member.strip); }
 
+// Handles are never 9999: the view kit marks a view slot reserved without a
+// platform area with that number.
+int Next_Handle() {
+  if (g_next_handle == 9999) ++g_next_handle;
+  return g_next_handle++;
+}
+
 SheetElement Element_At(ElementKind kind, int x, int y, int w, int h, int code) {
   SheetElement e;
   e.kind = kind;
@@ -62,7 +69,7 @@ int Add_Element(SheetElement e) {
   std::lock_guard<std::recursive_mutex> lock(g_sheet_mutex);
   Sheet* s = Sheet_Current();
   if (!s) return -1;
-  e.handle = g_next_handle++;
+  e.handle = Next_Handle();
   s->elements.push_back(e);
   if (s->shown) Sheet_Draw_Element(*s, s->elements.back());
   return e.handle;
@@ -110,7 +117,9 @@ const SheetElement* Hit_Test(const Sheet& s, int x, int y, bool moves_only) {
     const SheetElement& e = *it;
     if (e.active <= 0) continue;
     if (moves_only && !(e.kind == ElementKind::EscapeArea && e.move_events)) continue;
-    if (e.kind == ElementKind::RegisterStrip || e.kind == ElementKind::TextField) continue;
+    if (e.kind == ElementKind::RegisterStrip || e.kind == ElementKind::TextField ||
+        e.kind == ElementKind::ScrollArea || e.kind == ElementKind::VSlider || e.kind == ElementKind::HSlider)
+      continue;
     if (e.kind == ElementKind::RegisterMember) {
       const Sheet& cs = s;
       const SheetElement* strip = nullptr;
@@ -189,6 +198,8 @@ struct Outcome {
 Outcome Ends(int code) { return {true, code}; }
 
 Outcome On_Press(Sheet& s, const InputEvent& e) {
+  // The sliders lie above whatever the program laid over its views.
+  if (e.button == 1 && Slider_Take_Press(s, M_XPOS, M_YPOS)) return {};
   const SheetElement* hit = Hit_Test(s, M_XPOS, M_YPOS, false);
   if (!hit) {
     int tx0, ty0, tx1, ty1;
@@ -280,6 +291,7 @@ Outcome On_Event(Sheet& s, const InputEvent& e) {
       Input_Apply_Pointer(e);
       return {};
     case InputEventKind::Wheel:
+      if (Input_Wheel_On() && Area_Take_Wheel(s, M_XPOS, M_YPOS, e.steps)) return {};
       Input_Add_Wheel(e.steps);
       return {};
     case InputEventKind::Key:
@@ -324,6 +336,8 @@ Sheet* Sheet_By_Handle(int handle) {
 }
 
 }  // namespace
+
+std::recursive_mutex& Sheet_Mutex() { return g_sheet_mutex; }
 
 Sheet* Sheet_Current() {
   std::lock_guard<std::recursive_mutex> lock(g_sheet_mutex);
@@ -380,7 +394,7 @@ int Define_Prop_Sheet(int x0, int y0, int x1, int y1, int frame, int title_style
                       int /*capacity*/, int kind) {
   std::lock_guard<std::recursive_mutex> lock(g_sheet_mutex);
   Sheet s;
-  s.handle = g_next_handle++;
+  s.handle = Next_Handle();
   s.x0 = std::min(x0, x1);
   s.y0 = std::min(y0, y1);
   s.x1 = std::max(x0, x1);
@@ -406,6 +420,7 @@ void Activate_Prop_Sheet(void) {
   }
   s->shown = true;
   Sheet_Draw(*s);
+  Sheet_Paint_Areas(*s);
   Window_Frame_Changed();
   Platform_Log("SHEET " + s->title);
 }
@@ -531,6 +546,8 @@ void Inquire_Prop_Sheet_Displacement(int* dx, int* dy) {
   if (dy) *dy = s ? s->dy : 0;
 }
 
+int Sheet_Add_Element(const SheetElement& e) { return Add_Element(e); }
+
 int Add_Single_Button_to_PS(int x, int y, int raster, int code) {
   const SheetLooks& looks = Sheet_Looks();
   SheetElement e = Element_At(ElementKind::Button, x, y, looks.button_w, looks.button_h, code);
@@ -589,9 +606,12 @@ void Change_Activity_PS(int handle, int state) {
   SheetElement* e = nullptr;
   Sheet* s = Sheet_Of_Element(handle, &e);
   if (!s) return;
+  int was = e->active;
   e->active = state > 0 ? 1 : -1;
   if (!s->shown) return;
-  if (e->kind == ElementKind::RegisterMember) {
+  if (e->kind == ElementKind::ScrollArea) {
+    if (was <= 0 && e->active > 0) Area_Repaint(*s, handle);
+  } else if (e->kind == ElementKind::RegisterMember) {
     if (SheetElement* strip = Strip_Of(*s, *e)) Sheet_Draw_Element(*s, *strip);
   } else {
     Sheet_Draw_Element(*s, *e);
