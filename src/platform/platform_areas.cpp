@@ -18,7 +18,6 @@ namespace {
 constexpr int kSliderWidth = 17;
 constexpr int kArrowBox = 17;  // the arrow boxes at both ends of a strip
 constexpr int kMinThumb = 8;
-constexpr int kIdleTickMs = 100;
 
 // The 12 x 12 arrow marks of the strips, two bytes a row.
 constexpr unsigned char kArrowUp[24] = {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x06, 0x00, 0x0F, 0x00, 0x1F, 0x80,
@@ -126,19 +125,8 @@ void Drag_Thumb(Sheet& s, int slider_handle, int from) {
   int travel = (t.t1 - t.t0 + 1) - (t.thumb1 - t.thumb0 + 1);
   int range = Range(*area, vertical);
   int start = vertical ? area->scroll_y : area->scroll_x;
-  while (true) {
-    InputEvent e;
-    if (!Input_Peek(&e)) {
-      if (Platform_Windowed() && M_LEFT) {
-        Input_Wait(kIdleTickMs);
-        continue;
-      }
-      break;
-    }
-    if (!Is_Pointer_Event(e.kind)) break;
-    Input_Queue_Pop();
-    Input_Count_Real_Event();
-    Input_Apply_Pointer(e);
+  InputEvent e;
+  while (Sheet_Next_Drag_Event(&e, true)) {
     if (travel > 0) {
       int moved = (vertical ? M_YPOS : M_XPOS) - from;
       int pos = start + int((long long)moved * range / travel);

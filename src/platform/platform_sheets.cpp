@@ -164,20 +164,9 @@ void Move_Sheet(Sheet& s, int ddx, int ddy) {
 
 // The title bar held from (px, py): the sheet follows to where it is let go.
 void Drag_Title(Sheet& s, int px, int py) {
-  while (true) {
-    InputEvent e;
-    if (!Input_Peek(&e)) {
-      if (Platform_Windowed() && M_LEFT) {
-        Input_Wait(kIdleTickMs);
-        continue;
-      }
-      break;
-    }
-    if (!Is_Pointer_Event(e.kind)) break;
-    Input_Queue_Pop();
-    Input_Apply_Pointer(e);
+  InputEvent e;
+  while (Sheet_Next_Drag_Event(&e, false))
     if (e.kind == InputEventKind::PointerRelease) break;
-  }
   Move_Sheet(s, M_XPOS - px, M_YPOS - py);
 }
 
@@ -338,6 +327,23 @@ Sheet* Sheet_By_Handle(int handle) {
 }  // namespace
 
 std::recursive_mutex& Sheet_Mutex() { return g_sheet_mutex; }
+
+bool Sheet_Next_Drag_Event(InputEvent* e, bool count_real) {
+  while (true) {
+    if (!Input_Peek(e)) {
+      if (Platform_Windowed() && M_LEFT) {
+        Input_Wait(kIdleTickMs);
+        continue;
+      }
+      return false;
+    }
+    if (!Is_Pointer_Event(e->kind)) return false;
+    Input_Queue_Pop();
+    if (count_real) Input_Count_Real_Event();
+    Input_Apply_Pointer(*e);
+    return true;
+  }
+}
 
 Sheet* Sheet_Current() {
   std::lock_guard<std::recursive_mutex> lock(g_sheet_mutex);

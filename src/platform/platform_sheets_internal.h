@@ -109,6 +109,12 @@ void Sheet_Raised_Frame(int x0, int y0, int x1, int y1, int width);
 void Sheet_Tab_Rect(const Sheet& s, const SheetElement& strip, const SheetElement& member, bool selected, int* x0,
                     int* y0, int* x1, int* y1);
 
+struct InputEvent;
+// The next pointer event of a drag, taken and applied to the pointer; false
+// when the drag is over (another event, or no more input headless). In the
+// window it waits while the left button is held.
+bool Sheet_Next_Drag_Event(InputEvent* e, bool count_real);
+
 // Adds the element to the current sheet (drawn at once when the sheet is
 // shown) and returns its new handle; -1 without a current sheet.
 int Sheet_Add_Element(const SheetElement& e);

@@ -436,17 +436,27 @@ int View_Text_Extent(const char* text, int n) {
   ScrollableViewArea* v = Used(view);              \
   if (!v) return -1
 
-int View_Add_Text(int view, int x, int y, const char* text, int font, int colour, int align) {
-  VIEW_ADDER_PROLOGUE(v);
-  ViewNode* n = New_Node(*v, VIEW_TEXT);
+namespace {
+
+// Texts (1) and option texts (9): with align 1 the text ends at x.
+ViewNode* Add_Aligned_Text(ScrollableViewArea& v, int kind, int x, int y, const char* text, int font, int colour,
+                           int align) {
+  ViewNode* n = New_Node(v, kind);
   n->colour = colour;
-  n->x1 = Style_Of(font);
   n->font = Plain_Font(font);
   int w = Width_In(text, n->font);
   n->x0 = align == 1 ? x - w : x;
   n->y0 = y;
   n->text = Copy(text ? text : "");
-  Grow_Width_To(*v, n->x0 + w + 10);
+  Grow_Width_To(v, n->x0 + w + 10);
+  return n;
+}
+
+}  // namespace
+
+int View_Add_Text(int view, int x, int y, const char* text, int font, int colour, int align) {
+  VIEW_ADDER_PROLOGUE(v);
+  Add_Aligned_Text(*v, VIEW_TEXT, x, y, text, font, colour, align)->x1 = Style_Of(font);
   return Row_Bottom(*v, y);
 }
 
@@ -468,13 +478,19 @@ int View_Add_Rotated_Text(int view, int x, int y, const char* text, int font, in
 
 namespace {
 
-// Kinds with a rectangle: both corners feed the usual rule.
-ViewNode* Add_Rect_Node(ScrollableViewArea& v, int kind, int x0, int y0, int x1, int y1) {
+// A node over a rectangle.
+ViewNode* New_Rect_Node(ScrollableViewArea& v, int kind, int x0, int y0, int x1, int y1) {
   ViewNode* n = New_Node(v, kind);
   n->x0 = x0;
   n->y0 = y0;
   n->x1 = x1;
   n->y1 = y1;
+  return n;
+}
+
+// Kinds with a rectangle: both corners feed the usual rule.
+ViewNode* Add_Rect_Node(ScrollableViewArea& v, int kind, int x0, int y0, int x1, int y1) {
+  ViewNode* n = New_Rect_Node(v, kind, x0, y0, x1, y1);
   Grow(v.content_width, x0);
   Grow(v.content_width, x1);
   Grow(v.content_height, y0);
@@ -510,12 +526,8 @@ int View_Add_Draw_Callback(int view, int x0, int y0, int x1, int y1, void* user,
 int View_Add_Bit_Pattern(int view, int x, int y, const ViewBitPattern* pattern, int colour) {
   VIEW_ADDER_PROLOGUE(v);
   if (!pattern) return 0;
-  ViewNode* n = New_Node(*v, VIEW_BIT_PATTERN);
+  ViewNode* n = New_Rect_Node(*v, VIEW_BIT_PATTERN, x, y, x + pattern->width - 1, y + pattern->height - 1);
   n->colour = colour;
-  n->x0 = x;
-  n->y0 = y;
-  n->x1 = x + pattern->width - 1;
-  n->y1 = y + pattern->height - 1;
   n->extra1 = pattern;
   Grow(v->content_width, x);
   if (x + pattern->width + 8 >= v->content_width) v->content_width = x + pattern->width + 9;
@@ -536,12 +548,7 @@ void Grow_Flush(ScrollableViewArea& v, int x0, int y0, int x1, int y1) {
 
 int View_Add_Box(int view, int x0, int y0, int x1, int y1, int colour) {
   VIEW_ADDER_PROLOGUE(v);
-  ViewNode* n = New_Node(*v, VIEW_BOX);
-  n->colour = colour;
-  n->x0 = x0;
-  n->y0 = y0;
-  n->x1 = x1;
-  n->y1 = y1;
+  New_Rect_Node(*v, VIEW_BOX, x0, y0, x1, y1)->colour = colour;
   Grow_Flush(*v, x0, y0, x1, y1);
   return 0;
 }
@@ -571,18 +578,11 @@ int View_Add_Option(int view, int x, int y, const char* label, int font, int col
 int View_Add_Option_Text(int view, int x, int y, const char* text, int font, int colour, int align,
                          int highlight_colour, int value, int* variable) {
   VIEW_ADDER_PROLOGUE(v);
-  ViewNode* n = New_Node(*v, VIEW_OPTION_TEXT);
-  n->colour = colour;
-  n->font = Plain_Font(font);
+  ViewNode* n = Add_Aligned_Text(*v, VIEW_OPTION_TEXT, x, y, text, font, colour, align);
   n->x1 = Bold_Flag(font);
-  int w = Width_In(text, n->font);
-  n->x0 = align == 1 ? x - w : x;
-  n->y0 = y;
   n->aux2 = highlight_colour;
   n->extra2 = reinterpret_cast<const void*>(static_cast<intptr_t>(value));
   n->extra3 = variable;
-  n->text = Copy(text ? text : "");
-  Grow_Width_To(*v, n->x0 + w + 10);
   return Row_Bottom(*v, y);
 }
 
@@ -647,11 +647,7 @@ int View_Add_Choice_List(int view, int x, int y, const ViewChoiceEntry* entries,
 int View_Add_Picture_Choice(int view, int x, int y, const char* bitmap_file, int cell_width, int cell_height,
                             int count, int aux, int* index, int* active) {
   VIEW_ADDER_PROLOGUE(v);
-  ViewNode* n = New_Node(*v, VIEW_PICTURE_CHOICE);
-  n->x0 = x;
-  n->y0 = y;
-  n->x1 = cell_width;
-  n->y1 = cell_height;
+  ViewNode* n = New_Rect_Node(*v, VIEW_PICTURE_CHOICE, x, y, cell_width, cell_height);
   n->aux2 = count;
   n->aux = aux;
   n->target = index;
@@ -666,11 +662,7 @@ int View_Add_Picture_Choice(int view, int x, int y, const char* bitmap_file, int
 int View_Add_Bitmap_Button(int view, int x, int y, int w, int h, const char* bitmap_file, int row_y, int key_colour,
                            int cursor, const char* hint, int value, int* target, int* active) {
   VIEW_ADDER_PROLOGUE(v);
-  ViewNode* n = New_Node(*v, VIEW_BITMAP_BUTTON);
-  n->x0 = x;
-  n->y0 = y;
-  n->x1 = x + w;
-  n->y1 = y + h;
+  ViewNode* n = New_Rect_Node(*v, VIEW_BITMAP_BUTTON, x, y, x + w, y + h);
   n->aux = row_y;
   n->aux2 = key_colour;
   n->colour = cursor;
@@ -685,11 +677,7 @@ int View_Add_Bitmap_Button(int view, int x, int y, int w, int h, const char* bit
 
 int View_Add_Click_Area(int view, int x0, int y0, int x1, int y1, int value, int* target) {
   VIEW_ADDER_PROLOGUE(v);
-  ViewNode* n = New_Node(*v, VIEW_CLICK_AREA);
-  n->x0 = x0;
-  n->y0 = y0;
-  n->x1 = x1;
-  n->y1 = y1;
+  ViewNode* n = New_Rect_Node(*v, VIEW_CLICK_AREA, x0, y0, x1, y1);
   n->extra2 = reinterpret_cast<const void*>(static_cast<intptr_t>(value));
   n->extra3 = target;
   Grow(v->content_width, x1);

@@ -179,6 +179,8 @@ void View_Set_Change_Callback(int view, ViewChangeFn callback);
 // Drawing (view_draw.cpp).
 int View_Area_Draw_Callback(int unused, int scroll_x, int scroll_y, int sx0, int sy0, int sx1, int sy1, void* area);
 void View_Draw_Nodes(int scroll_x, int scroll_y, int sx0, int sy0, int sx1, int sy1, ScrollableViewArea* area);
+// The dotted frame of fields and lists (solid lines again afterwards).
+void View_Dotted_Frame(int x0, int y0, int x1, int y1, int colour);
 // The built-in marks, two bytes a row.
 extern const unsigned char g_view_mark_check_on[26];
 extern const unsigned char g_view_mark_check_off[26];

@@ -68,16 +68,6 @@ int Width_Of(const char* text, int n, int font) {
   return w;
 }
 
-void Dotted_Frame(int x0, int y0, int x1, int y1, int colour) {
-  pxFgc(colour);
-  pxSULn(0xAAAAAAAAu);
-  pxLine(x0, y0, x1, y0);
-  pxLine(x1, y0, x1, y1);
-  pxLine(x1, y1, x0, y1);
-  pxLine(x0, y1, x0, y0);
-  pxSLn(0);
-}
-
 void Filled(int x0, int y0, int x1, int y1, int colour) {
   pxFgc(colour);
   pxRect(x0, y0, x1, y1);
@@ -164,7 +154,7 @@ void Draw_Field(const Pane& p, const ViewNode& n, const char* value, int len) {
   const Colours& c = Fixed_Colours();
   if (active) Filled(X - 6, Y - 13, X + w + 6, Y + 5, c.white);
   Text_At(X, Y, shown, len, font, n.colour, n.x1 != 0);
-  Dotted_Frame(X - 7, Y - 13, X + w + 7, Y + 5, active ? c.black : c.grey);
+  View_Dotted_Frame(X - 7, Y - 13, X + w + 7, Y + 5, active ? c.black : c.grey);
 }
 
 void Draw_Number_Field(const Pane& p, const ViewNode& n) {
@@ -190,7 +180,7 @@ void Draw_Choice(const Pane& p, const ViewNode& n) {
     if (clip) pxView(p.sx0, p.sy0, p.sx1, p.sy1);
   }
   int frame = active ? c.black : c.grey;
-  Dotted_Frame(X - 7, Y - 13, X + w + 25, Y + 5, frame);
+  View_Dotted_Frame(X - 7, Y - 13, X + w + 25, Y + 5, frame);
   Mask(X + w + 10, Y - 10, X + w + 22, Y + 2, g_view_mark_drop_down, frame);
 }
 
@@ -202,7 +192,7 @@ void Draw_Picture_Choice(const Pane& p, const ViewNode& n) {
   const Colours& c = Fixed_Colours();
   if (active) Filled(X, Y, X + W, Y + H, c.white);
   int frame = active ? c.black : c.grey;
-  Dotted_Frame(X, Y, X + W, Y + H, frame);
+  View_Dotted_Frame(X, Y, X + W, Y + H, frame);
   Mask(X + W - 15, Y + 3, X + W - 3, Y + 15, g_view_mark_drop_down, frame);
   int index = n.target ? *n.target : 0;
   int src_x = active ? 0 : cw;
@@ -269,6 +259,16 @@ void Draw_Node(const Pane& p, const ViewNode& n) {
 }
 
 }  // namespace
+
+void View_Dotted_Frame(int x0, int y0, int x1, int y1, int colour) {
+  pxFgc(colour);
+  pxSULn(0xAAAAAAAAu);
+  pxLine(x0, y0, x1, y0);
+  pxLine(x1, y0, x1, y1);
+  pxLine(x1, y1, x0, y1);
+  pxLine(x0, y1, x0, y0);
+  pxSLn(0);
+}
 
 int View_Area_Draw_Callback(int, int scroll_x, int scroll_y, int sx0, int sy0, int sx1, int sy1, void* area) {
   auto* v = static_cast<ScrollableViewArea*>(area);

@@ -49,16 +49,6 @@ void Finish_Layout(ViewPopup& p, int rows, int height) {
   Popup_Place_Thumb(&p);
 }
 
-void Dotted_Frame(int x0, int y0, int x1, int y1, int colour) {
-  pxFgc(colour);
-  pxSULn(0xAAAAAAAAu);
-  pxLine(x0, y0, x1, y0);
-  pxLine(x1, y0, x1, y1);
-  pxLine(x1, y1, x0, y1);
-  pxLine(x0, y1, x0, y0);
-  pxSLn(0);
-}
-
 void Draw_Bar(const ViewPopup& p) {
   if (!p.bar) return;
   const Colours& c = Fixed_Colours();
@@ -84,7 +74,7 @@ void Draw_Frame(const ViewPopup& p) {
   const Colours& c = Fixed_Colours();
   pxFgc(c.background);
   pxRect(p.x0, p.top, p.x1, p.bottom);
-  Dotted_Frame(p.x0, p.top, p.x1, p.bottom, c.black);
+  View_Dotted_Frame(p.x0, p.top, p.x1, p.bottom, c.black);
 }
 
 // ---------------------------------------------------------------------------

@@ -235,13 +235,20 @@ TEST_F(ViewTest, UpdateReadsBackTheClampedPositionAndSetsTheSliders) {
   EXPECT_NE(on, off);
 }
 
-TEST_F(ViewTest, ScrollingIntoViewTakesTenStepsOfThirtyMilliseconds) {
-  Define_Sheet();
+// A shown view of 400 px high with a vertical slider, 1000 px of content,
+// and a kind-4 node at (0, 0) that records where it is drawn.
+int Tall_Recording_View() {
+  Define_Prop_Sheet(20, 20, 1003, 747, 1, 1, "Ansicht", 20, 1);
   int v = View_Create_Area(100, 100, 417, 500, 0, 1);
   Activate_Prop_Sheet();
   View_Add_Draw_Callback(v, 0, 0, 10, 10, nullptr, Record_Corner);
   View_Add_Box(v, 0, 0, 10, 1000, 0);
   View_Update(v);
+  return v;
+}
+
+TEST_F(ViewTest, ScrollingIntoViewTakesTenStepsOfThirtyMilliseconds) {
+  int v = Tall_Recording_View();
   long long start = Platform_Virtual_Time_Ms();
   g_corners.clear();
   View_Scroll_Into_View(v, 0, 100, 10, 200);  // visible: nothing
@@ -259,12 +266,7 @@ TEST_F(ViewTest, ScrollingIntoViewTakesTenStepsOfThirtyMilliseconds) {
 }
 
 TEST_F(ViewTest, AfterADragThePainterGetsTheMovedRectangle) {
-  Define_Sheet();
-  int v = View_Create_Area(100, 100, 417, 500, 0, 1);
-  Activate_Prop_Sheet();
-  View_Add_Draw_Callback(v, 0, 0, 10, 10, nullptr, Record_Corner);
-  View_Add_Box(v, 0, 0, 10, 1000, 0);
-  View_Update(v);
+  int v = Tall_Recording_View();
   Platform_Queue_Drag(-12, 9);
   Platform_Queue_Code(5);
   EXPECT_EQ(Edit_Prop_Sheet(), 5);
