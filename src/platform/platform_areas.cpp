@@ -292,12 +292,7 @@ bool Slider_Take_Press(Sheet& s, int x, int y) {
 
 int Add_Scrollable_Area_to_PS(int x0, int y0, int x1, int y1, int frame, int /*a*/, int step_x, int step_y,
                               PS_AreaDrawFn draw, void* user, int /*b*/) {
-  SheetElement e;
-  e.kind = ElementKind::ScrollArea;
-  e.x0 = std::min(x0, x1);
-  e.y0 = std::min(y0, y1);
-  e.x1 = std::max(x0, x1);
-  e.y1 = std::max(y0, y1);
+  SheetElement e = Sheet_Element_Over(ElementKind::ScrollArea, x0, y0, x1, y1);
   e.frame_on = frame != 0;
   e.step_x = std::max(1, step_x);
   e.step_y = std::max(1, step_y);

@@ -554,6 +554,16 @@ void Inquire_Prop_Sheet_Displacement(int* dx, int* dy) {
 
 int Sheet_Add_Element(const SheetElement& e) { return Add_Element(e); }
 
+SheetElement Sheet_Element_Over(ElementKind kind, int x0, int y0, int x1, int y1) {
+  SheetElement e;
+  e.kind = kind;
+  e.x0 = std::min(x0, x1);
+  e.y0 = std::min(y0, y1);
+  e.x1 = std::max(x0, x1);
+  e.y1 = std::max(y0, y1);
+  return e;
+}
+
 int Add_Single_Button_to_PS(int x, int y, int raster, int code) {
   const SheetLooks& looks = Sheet_Looks();
   SheetElement e = Element_At(ElementKind::Button, x, y, looks.button_w, looks.button_h, code);
@@ -591,12 +601,7 @@ int Add_Text_to_PS(int x, int y, int visible, char* buffer, int capacity, int co
 }
 
 int Add_Escape_Area_to_PS(int x0, int y0, int x1, int y1, int /*kind*/, int code) {
-  SheetElement e;
-  e.kind = ElementKind::EscapeArea;
-  e.x0 = std::min(x0, x1);
-  e.y0 = std::min(y0, y1);
-  e.x1 = std::max(x0, x1);
-  e.y1 = std::max(y0, y1);
+  SheetElement e = Sheet_Element_Over(ElementKind::EscapeArea, x0, y0, x1, y1);
   e.code = code;
   return Add_Element(e);
 }
@@ -625,12 +630,7 @@ void Change_Activity_PS(int handle, int state) {
 }
 
 int Add_Register_to_PS(int x0, int y0, int x1, int y1, int tab_height) {
-  SheetElement e;
-  e.kind = ElementKind::RegisterStrip;
-  e.x0 = std::min(x0, x1);
-  e.y0 = std::min(y0, y1);
-  e.x1 = std::max(x0, x1);
-  e.y1 = std::max(y0, y1);
+  SheetElement e = Sheet_Element_Over(ElementKind::RegisterStrip, x0, y0, x1, y1);
   e.tab_height = std::max(tab_height, 1);
   return Add_Element(e);
 }

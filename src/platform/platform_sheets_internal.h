@@ -118,6 +118,8 @@ bool Sheet_Next_Drag_Event(InputEvent* e, bool count_real);
 // Adds the element to the current sheet (drawn at once when the sheet is
 // shown) and returns its new handle; -1 without a current sheet.
 int Sheet_Add_Element(const SheetElement& e);
+// An element of the kind over the rectangle, its corners in order.
+SheetElement Sheet_Element_Over(ElementKind kind, int x0, int y0, int x1, int y1);
 
 // Adds a label button (the message boxes' "OK", "Ja", "Nein").
 int Sheet_Add_Label_Button(int x, int y, const char* label, int code, bool is_default);

@@ -149,6 +149,18 @@ int Plain_Font(int font) { return font & ~(VIEW_FONT_BOLD | VIEW_FONT_SHADOW | V
 
 int Bold_Flag(int font) { return (font & VIEW_FONT_BOLD) ? 1 : 0; }
 
+// Number (10) and text fields (15): their fonts drop 0x1000 as well.
+ViewNode* New_Field_Node(ScrollableViewArea& v, int kind, int x, int y, int font, int colour, int* active) {
+  ViewNode* n = New_Node(v, kind);
+  n->colour = colour;
+  n->font = Plain_Font(font) & ~0x1000;
+  n->x1 = Bold_Flag(font);
+  n->x0 = x;
+  n->y0 = y;
+  n->active = active;
+  return n;
+}
+
 // A toggle's label and its bindings (check boxes and options).
 ViewNode* Add_Toggle(ScrollableViewArea& v, int kind, int x, int y, const char* label, int font, int colour,
                      int* target, int* active) {
@@ -590,15 +602,9 @@ int View_Add_Float_Field(int view, int x, int y, double* value, const char* form
                          int* active) {
   VIEW_ADDER_PROLOGUE(v);
   if (!format) format = "%g";
-  ViewNode* n = New_Node(*v, VIEW_NUMBER_FIELD);
-  n->colour = colour;
-  n->font = Plain_Font(font) & ~0x1000;
-  n->x1 = Bold_Flag(font);
-  n->x0 = x;
-  n->y0 = y;
+  ViewNode* n = New_Field_Node(*v, VIEW_NUMBER_FIELD, x, y, font, colour, active);
   n->aux = std::snprintf(nullptr, 0, format, 0.0);
   n->number = value;
-  n->active = active;
   n->text = Copy(format);
   char shown[128];
   std::snprintf(shown, sizeof shown, format, value ? *value : 0.0);
@@ -608,16 +614,10 @@ int View_Add_Float_Field(int view, int x, int y, double* value, const char* form
 
 int View_Add_Text_Field(int view, int x, int y, char* buffer, int font, int colour, int* active) {
   VIEW_ADDER_PROLOGUE(v);
-  ViewNode* n = New_Node(*v, VIEW_TEXT_FIELD);
-  n->colour = colour;
-  n->font = Plain_Font(font) & ~0x1000;
-  n->x1 = Bold_Flag(font);
-  n->x0 = x;
-  n->y0 = y;
+  ViewNode* n = New_Field_Node(*v, VIEW_TEXT_FIELD, x, y, font, colour, active);
   n->aux = buffer ? int(std::strlen(buffer)) : 0;
   n->y1 = n->aux;
   n->text = buffer;
-  n->active = active;
   Grow_Width_To(*v, x + Width_In(buffer, n->font) + 10);
   Grow(v->content_height, y);
   return 0;
