@@ -157,6 +157,55 @@ TEST_F(PopupTest, TheWheelScrollsTheFirstVisibleEntry) {
   Set_MouseWheel_Activity(0);
 }
 
+// 50 entries at the field (130, 384): 25 rows from 389 to 720, the bar at
+// x 236 - 250, its thumb of 149 px from 405; then a click on the first row
+// (y 394) picks the first visible entry.
+TEST_F(PopupTest, TheScrollBarStepsPagesAndDrags) {
+  struct Case {
+    const char* what;
+    std::function<void()> queue;
+    int first;
+  } cases[] = {
+      {"the down arrow", [] { Platform_Queue_Click(243, 715); }, 1},
+      {"the down arrow twice, the up arrow", [] { Platform_Queue_Click(243, 715); Platform_Queue_Click(243, 715);
+         Platform_Queue_Click(243, 392); }, 1},
+      {"the track below the thumb", [] { Platform_Queue_Click(243, 600); }, 25},
+      // The thumb's factor (299 - 149) / (50 - 25) = 6: 75 px are 12 entries.
+      {"the thumb dragged", [] { Platform_Queue_Press(243, 450, 1); Platform_Queue_Move(243, 525);
+         Platform_Queue_Release(243, 525, 1); }, 12},
+  };
+  for (const Case& c : cases) {
+    int index = 0;
+    View_Clear(view);
+    ViewNode* n = Choice(50, &index);
+    ViewPopup p = Choice_Popup_Layout(130, 384, n);
+    ASSERT_EQ(p.x1, 251);
+    ASSERT_EQ(p.bottom, 720);
+    ASSERT_EQ(p.thumb, 149);
+    c.queue();
+    Platform_Queue_Click(150, 394);
+    EXPECT_EQ(Choice_Popup_Run(130, 384, n), 0) << c.what;
+    EXPECT_EQ(index, c.first) << c.what;
+  }
+}
+
+TEST_F(PopupTest, APictureListPicksWithTheKeysAndPutsTheScreenBack) {
+  int index = 0;
+  View_Add_Picture_Choice(view, 30, 40, "zellen.bmp", 35, 13, 3, 0, &index, nullptr);
+  ViewNode* n = g_view_areas[view].last;
+  View_Update(view);
+  std::vector<uint32_t> before = Screen();
+  Platform_Queue_Key(KEY_DOWN);
+  Platform_Queue_Key(KEY_ENTER);
+  EXPECT_EQ(Picture_Popup_Run(100, 700, 130, 140, n), 1);
+  EXPECT_EQ(index, 1);
+  EXPECT_TRUE(Screen() == before);
+  Platform_Queue_Key(KEY_UP);
+  Platform_Queue_Key(KEY_ESCAPE);
+  EXPECT_EQ(Picture_Popup_Run(100, 700, 130, 140, n), 0);
+  EXPECT_EQ(index, 1);
+}
+
 TEST_F(PopupTest, TheScreenAndThePointerArePutBack) {
   int index = 0;
   ViewNode* n = Choice(5, &index);
