@@ -80,10 +80,11 @@ bool Run_File_Dialog(int for_writing, char* chosen) {
 
   Pad_With_Blanks(g_kw.file_name, kNameChars + 1);
   Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, title, 10, 1);
-  Add_Text_to_PS(15, 60, 45, g_kw.file_name, kNameChars + 1, kCodeNameChanged);
-  Add_Single_Button_to_PS(x1 - x0 - 110, 90, SYMBOLIC_BREAK_RASTER, kCodeCancel);
-  Add_Single_Button_to_PS(x1 - x0 - 70, 90, SYMBOLIC_OK_RASTER, kCodeOk);
-  Add_Single_Button_to_PS(x1 - x0 - 35, 55, SYMBOLIC_MORE_RASTER, kCodeBrowse);
+  // The sheet's elements stand in screen pixels, like the sheet itself.
+  Add_Text_to_PS(x0 + 15, y0 + 60, 45, g_kw.file_name, kNameChars + 1, kCodeNameChanged);
+  Add_Single_Button_to_PS(x1 - 110, y0 + 90, SYMBOLIC_BREAK_RASTER, kCodeCancel);
+  Add_Single_Button_to_PS(x1 - 70, y0 + 90, SYMBOLIC_OK_RASTER, kCodeOk);
+  Add_Single_Button_to_PS(x1 - 35, y0 + 55, SYMBOLIC_MORE_RASTER, kCodeBrowse);
   Activate_Prop_Sheet();
   int dx = 0, dy = 0;
   Prop_Sheet_Displacement(&dx, &dy);

@@ -123,7 +123,9 @@ void pxText(int x, int y, const char* text);
 // Text laid out in the box. Flags: 0x01 left, 0x02 centred, 0x04 right (none:
 // left); 0x08 top, 0x10 middle, 0x20 baseline on the bottom edge (none: top);
 // 0xC0 wrap at blanks inside the box and clip to it, except in a point box
-// (x0 = x1), which never wraps or clips. "\n" breaks lines.
+// (x0 = x1), which never wraps or clips. "\n" breaks lines. 0x100, 0x200
+// and 0x400 turn one line about (x0, y0) by 90, 180 and 270 degrees
+// counter-clockwise (90: it reads upwards, 270: downwards).
 void pxBTxt(int x0, int y0, int x1, int y1, const char* text, int length, int flags);
 // As pxBTxt in the point box (x, y, x, y) with the mode as flags.
 void pxRTxt(int x, int y, const char* text, int length, int mode);

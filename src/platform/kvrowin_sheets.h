@@ -79,9 +79,50 @@ int Add_Help_to_PS(int x, int y, const char* topic);
 int Add_Escape_Area_to_PS(int x0, int y0, int x1, int y1, int kind, int code);
 // With 1, a pointer move into or inside the area also ends the wait.
 void Set_Escape_Area_to_MouseMoveEvent(int area, int on);
-// 1 enables, any value <= 0 disables a button, escape area, help button or
-// register member; a disabled element ends nothing.
+// 1 enables, any value <= 0 disables a button, escape area, help button,
+// register member, scrollable area or slider; a disabled element ends
+// nothing and a disabled area does not paint. Enabling a disabled area
+// repaints it.
 void Change_Activity_PS(int handle, int state);
+
+// ---------------------------------------------------------------------------
+// Scrollable areas and sliders. The platform keeps the scroll position within
+// the content; the program paints the content when the platform calls back.
+
+// draw(ignored, scroll_x, scroll_y, sx0, sy0, sx1, sy1, user): paints the area's
+// content; the rectangle is the area on the screen (the sheet's drag included).
+using PS_AreaDrawFn = int (*)(int unused, int scroll_x, int scroll_y, int sx0, int sy0, int sx1, int sy1,
+                              void* user);
+
+// An area over the rectangle (screen pixels of the sheet as defined) of the
+// current sheet, with a frame; step_x and step_y are the pixels of one wheel
+// step. draw is called synchronously, with the viewport on the area and
+// buffering on, whenever the area must be painted: when its sheet is shown,
+// its scroll position is set, it is enabled, reshaped or scrolled by the user.
+// Returns its handle, -1 without a current sheet.
+int Add_Scrollable_Area_to_PS(int x0, int y0, int x1, int y1, int frame, int a, int step_x, int step_y,
+                              PS_AreaDrawFn draw, void* user, int b);
+// A 17-px slider strip right of (below) the area, which the caller has
+// narrowed for it; returns its handle, -1 for an unknown area.
+int Add_VSlider_to_Scrollable_Area(int area, int a, int b, int c, int d);
+int Add_HSlider_to_Scrollable_Area(int area, int a, int b, int c, int d);
+// Stored; a wheel step scrolls by the area's step.
+void Set_VSlider_Speed(int slider, double a, double b);
+void Set_HSlider_Speed(int slider, double a, double b);
+// The one-pixel frame around the area on (1) or off (0).
+void Set_Scrollable_Area_PS_Frameflag(int area, int flag);
+// The content's size: the scroll position then lies within 0 ... content
+// minus visible size (the visible size counted as x1 - x0, y1 - y0).
+void Resize_Origin_of_Scrollable_Area_PS(int area, int content_w, int content_h);
+// Sets the scroll position (clamped) and repaints an active area.
+void Set_Scrollable_Area_PS(int area, int x, int y);
+// The scroll position as clamped; an unknown area leaves x and y unchanged.
+void Inquire_Scrollable_Area_PS(int area, int* x, int* y);
+// A new rectangle on the screen; the sliders follow; an active area repaints.
+void Reshape_Scrollable_Area_PS(int area, int x0, int y0, int x1, int y1, int a, int b, int c, int d);
+// A sunken frame around the rectangle: kind 4 two pixels wide (around views),
+// other kinds one pixel (the info line).
+void Draw_Funny_Area_to_PS(int kind, int x0, int y0, int x1, int y1, int flag);
 
 // A register strip over the rectangle whose tabs are tab_height pixels high
 // along its top edge; returns the strip's id.

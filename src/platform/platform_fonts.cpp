@@ -8,6 +8,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "platform/kvrowin.h"
@@ -329,7 +330,32 @@ void Paint_Art(Master& m, const char* art, int first_row_offset) {
 struct MasterSet {
   Master glyph[256];
   Master sum_sign;
+  // Capitals with two dots for the fonts whose cell has no room above the
+  // capital's height: the capital one row lower, so that the dots stay
+  // apart from it (else "Ä" reads as "A"). Blank where the glyph needs none.
+  Master low_dots[256];
 };
+
+// The art rows of a picture without the row at index `drop`.
+std::string Without_Row(const char* art, int drop) {
+  std::string out;
+  int row = 0;
+  for (const char* p = art; *p; ++p) {
+    if (*p == '|') {
+      if (row != drop && !out.empty()) out += '|';
+      ++row;
+      continue;
+    }
+    if (row != drop) out += *p;
+  }
+  return out;
+}
+
+const char* Art_Of(unsigned char code) {
+  for (const GlyphArt& g : kAscii)
+    if (g.code == code) return g.rows;
+  return "";
+}
 
 const MasterSet& Masters() {
   static const MasterSet set = [] {
@@ -361,8 +387,16 @@ const MasterSet& Masters() {
       Master m = s.glyph[k.base];
       bool capital = k.base >= 'A' && k.base <= 'Z';
       int offset = k.mark == kCedilla ? 0 : capital ? -9 : -8;
+      // The dots of a capital go to the top row, one row clear of the capital.
+      if (capital && k.mark == kDiaeresis) offset = -10;
       Paint_Art(m, kMarkRows[k.mark], offset);
       s.glyph[k.code] = m;
+      if (capital && k.mark == kDiaeresis) {
+        Master low;
+        Paint_Art(low, Without_Row(Art_Of(k.base), 2).c_str(), -6);
+        Paint_Art(low, kMarkRows[k.mark], -9);
+        s.low_dots[k.code] = low;
+      }
     }
     s.glyph[0xFF] = Master();  // no-break space
     Paint_Art(s.sum_sign, kSumSign, -7);
@@ -486,7 +520,10 @@ void Font_Glyph(int font, unsigned char c, int sum_sign, GlyphCell* cell) {
   cell->ascent = fm.ascent;
   cell->height = std::min(fm.height, kGlyphMaxHeight);
   const MasterSet& set = Masters();
-  const Master& m = (sum_sign && c == 0xB2) ? set.sum_sign : set.glyph[c];
+  bool no_top_row = fm.ascent + kMasterTop < 0;
+  const Master& m = (sum_sign && c == 0xB2)                               ? set.sum_sign
+                    : (no_top_row && set.low_dots[c].kind != GlyphKind::Blank) ? set.low_dots[c]
+                                                                               : set.glyph[c];
   switch (m.kind) {
     case GlyphKind::Blank: break;
     case GlyphKind::Bitmap: Paint_Bitmap(m, Known_Font(font) == RFONT_LARGE, cell); break;

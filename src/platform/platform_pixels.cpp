@@ -674,11 +674,50 @@ void pxText(int x, int y, const char* text) {
   Draw_Raster_Text(x, y, text, -1, 0);
 }
 
+namespace {
+
+// One line of text turned about (x, y): 0x100 a quarter turn counter-
+// clockwise (it reads upwards), 0x200 half round, 0x400 a quarter turn
+// clockwise (it reads downwards). The alignment bits place the line around
+// the point before it is turned.
+void Draw_Turned_Text(int x, int y, const char* text, int n, int flags) {
+  int font = Font_Current();
+  FontMetrics fm = Font_Metrics(font);
+  int w = Text_Width(text, n);
+  int u0 = (flags & 0x02) ? -Floor_Div2(w) : (flags & 0x04) ? -w : 0;
+  int base = (flags & 0x10) ? fm.ascent - Floor_Div2(fm.height) : (flags & 0x20) ? 0 : fm.ascent;
+  int turn = flags & 0x700;
+  Painter paint;
+  GlyphCell cell;
+  for (int i = 0; i < n; ++i) {
+    Font_Glyph(font, static_cast<unsigned char>(text[i]), 0, &cell);
+    for (int r = 0; r < cell.height; ++r)
+      for (int c = 0; c < cell.width; ++c) {
+        if (!cell.ink[r * cell.width + c]) continue;
+        int u = u0 + c, v = base - cell.ascent + r;  // along the text, and down from the point
+        if (turn & 0x100) {
+          paint.Put(x + v, y - u);
+        } else if (turn & 0x200) {
+          paint.Put(x - u, y - v);
+        } else {
+          paint.Put(x - v, y + u);
+        }
+      }
+    u0 += cell.width;
+  }
+}
+
+}  // namespace
+
 void pxBTxt(int x0, int y0, int x1, int y1, const char* text, int length, int flags) {
   std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
   RecordedCall call("pxBTxt", {x0, y0, x1, y1, flags}, text, length);
   int n = Text_Byte_Count(text, length);
   if (n == 0 || No_Colour()) return;
+  if (flags & 0x700) {
+    Draw_Turned_Text(x0, y0, text, n, flags);
+    return;
+  }
   bool point = x0 == x1;
   Rect box = Normal(x0, y0, x1, y1);
   bool boxed = (flags & 0xC0) != 0 && !point;

@@ -231,6 +231,9 @@ void Sheet_Draw_Element(const Sheet& s, const SheetElement& e) {
     case ElementKind::HelpButton: Draw_Picture_Button(x0, y0, x1, y1, kHelpMark, kLooks.help_mark, e.active > 0); break;
     case ElementKind::TextField: Draw_Text_Field(e, x0, y0, x1, y1); break;
     case ElementKind::RegisterStrip: Draw_Register(s, e); break;
+    case ElementKind::ScrollArea: Area_Draw_Frame(s, e); break;
+    case ElementKind::VSlider:
+    case ElementKind::HSlider: Slider_Draw(s, e); break;
     case ElementKind::RegisterMember:
     case ElementKind::EscapeArea:
       break;  // drawn with their strip; areas show what the program draws

@@ -47,6 +47,13 @@ SheetElement* Element(Sheet& s, int handle) {
 
 SheetElement* Strip_Of(Sheet& s, const SheetElement& member) { return Element(s, member.strip); }
 
+// Handles are never 9999: the view kit marks a view slot reserved without a
+// platform area with that number.
+int Next_Handle() {
+  if (g_next_handle == 9999) ++g_next_handle;
+  return g_next_handle++;
+}
+
 SheetElement Element_At(ElementKind kind, int x, int y, int w, int h, int code) {
   SheetElement e;
   e.kind = kind;
@@ -62,7 +69,7 @@ int Add_Element(SheetElement e) {
   std::lock_guard<std::recursive_mutex> lock(g_sheet_mutex);
   Sheet* s = Sheet_Current();
   if (!s) return -1;
-  e.handle = g_next_handle++;
+  e.handle = Next_Handle();
   s->elements.push_back(e);
   if (s->shown) Sheet_Draw_Element(*s, s->elements.back());
   return e.handle;
@@ -110,7 +117,9 @@ const SheetElement* Hit_Test(const Sheet& s, int x, int y, bool moves_only) {
     const SheetElement& e = *it;
     if (e.active <= 0) continue;
     if (moves_only && !(e.kind == ElementKind::EscapeArea && e.move_events)) continue;
-    if (e.kind == ElementKind::RegisterStrip || e.kind == ElementKind::TextField) continue;
+    if (e.kind == ElementKind::RegisterStrip || e.kind == ElementKind::TextField ||
+        e.kind == ElementKind::ScrollArea || e.kind == ElementKind::VSlider || e.kind == ElementKind::HSlider)
+      continue;
     if (e.kind == ElementKind::RegisterMember) {
       const Sheet& cs = s;
       const SheetElement* strip = nullptr;
@@ -155,20 +164,9 @@ void Move_Sheet(Sheet& s, int ddx, int ddy) {
 
 // The title bar held from (px, py): the sheet follows to where it is let go.
 void Drag_Title(Sheet& s, int px, int py) {
-  while (true) {
-    InputEvent e;
-    if (!Input_Peek(&e)) {
-      if (Platform_Windowed() && M_LEFT) {
-        Input_Wait(kIdleTickMs);
-        continue;
-      }
-      break;
-    }
-    if (!Is_Pointer_Event(e.kind)) break;
-    Input_Queue_Pop();
-    Input_Apply_Pointer(e);
+  InputEvent e;
+  while (Sheet_Next_Drag_Event(&e, false))
     if (e.kind == InputEventKind::PointerRelease) break;
-  }
   Move_Sheet(s, M_XPOS - px, M_YPOS - py);
 }
 
@@ -189,6 +187,8 @@ struct Outcome {
 Outcome Ends(int code) { return {true, code}; }
 
 Outcome On_Press(Sheet& s, const InputEvent& e) {
+  // The sliders lie above whatever the program laid over its views.
+  if (e.button == 1 && Slider_Take_Press(s, M_XPOS, M_YPOS)) return {};
   const SheetElement* hit = Hit_Test(s, M_XPOS, M_YPOS, false);
   if (!hit) {
     int tx0, ty0, tx1, ty1;
@@ -280,6 +280,7 @@ Outcome On_Event(Sheet& s, const InputEvent& e) {
       Input_Apply_Pointer(e);
       return {};
     case InputEventKind::Wheel:
+      if (Input_Wheel_On() && Area_Take_Wheel(s, M_XPOS, M_YPOS, e.steps)) return {};
       Input_Add_Wheel(e.steps);
       return {};
     case InputEventKind::Key:
@@ -324,6 +325,25 @@ Sheet* Sheet_By_Handle(int handle) {
 }
 
 }  // namespace
+
+std::recursive_mutex& Sheet_Mutex() { return g_sheet_mutex; }
+
+bool Sheet_Next_Drag_Event(InputEvent* e, bool count_real) {
+  while (true) {
+    if (!Input_Peek(e)) {
+      if (Platform_Windowed() && M_LEFT) {
+        Input_Wait(kIdleTickMs);
+        continue;
+      }
+      return false;
+    }
+    if (!Is_Pointer_Event(e->kind)) return false;
+    Input_Queue_Pop();
+    if (count_real) Input_Count_Real_Event();
+    Input_Apply_Pointer(*e);
+    return true;
+  }
+}
 
 Sheet* Sheet_Current() {
   std::lock_guard<std::recursive_mutex> lock(g_sheet_mutex);
@@ -380,7 +400,7 @@ int Define_Prop_Sheet(int x0, int y0, int x1, int y1, int frame, int title_style
                       int /*capacity*/, int kind) {
   std::lock_guard<std::recursive_mutex> lock(g_sheet_mutex);
   Sheet s;
-  s.handle = g_next_handle++;
+  s.handle = Next_Handle();
   s.x0 = std::min(x0, x1);
   s.y0 = std::min(y0, y1);
   s.x1 = std::max(x0, x1);
@@ -406,6 +426,7 @@ void Activate_Prop_Sheet(void) {
   }
   s->shown = true;
   Sheet_Draw(*s);
+  Sheet_Paint_Areas(*s);
   Window_Frame_Changed();
   Platform_Log("SHEET " + s->title);
 }
@@ -531,6 +552,18 @@ void Inquire_Prop_Sheet_Displacement(int* dx, int* dy) {
   if (dy) *dy = s ? s->dy : 0;
 }
 
+int Sheet_Add_Element(const SheetElement& e) { return Add_Element(e); }
+
+SheetElement Sheet_Element_Over(ElementKind kind, int x0, int y0, int x1, int y1) {
+  SheetElement e;
+  e.kind = kind;
+  e.x0 = std::min(x0, x1);
+  e.y0 = std::min(y0, y1);
+  e.x1 = std::max(x0, x1);
+  e.y1 = std::max(y0, y1);
+  return e;
+}
+
 int Add_Single_Button_to_PS(int x, int y, int raster, int code) {
   const SheetLooks& looks = Sheet_Looks();
   SheetElement e = Element_At(ElementKind::Button, x, y, looks.button_w, looks.button_h, code);
@@ -568,12 +601,7 @@ int Add_Text_to_PS(int x, int y, int visible, char* buffer, int capacity, int co
 }
 
 int Add_Escape_Area_to_PS(int x0, int y0, int x1, int y1, int /*kind*/, int code) {
-  SheetElement e;
-  e.kind = ElementKind::EscapeArea;
-  e.x0 = std::min(x0, x1);
-  e.y0 = std::min(y0, y1);
-  e.x1 = std::max(x0, x1);
-  e.y1 = std::max(y0, y1);
+  SheetElement e = Sheet_Element_Over(ElementKind::EscapeArea, x0, y0, x1, y1);
   e.code = code;
   return Add_Element(e);
 }
@@ -589,9 +617,12 @@ void Change_Activity_PS(int handle, int state) {
   SheetElement* e = nullptr;
   Sheet* s = Sheet_Of_Element(handle, &e);
   if (!s) return;
+  int was = e->active;
   e->active = state > 0 ? 1 : -1;
   if (!s->shown) return;
-  if (e->kind == ElementKind::RegisterMember) {
+  if (e->kind == ElementKind::ScrollArea) {
+    if (was <= 0 && e->active > 0) Area_Repaint(*s, handle);
+  } else if (e->kind == ElementKind::RegisterMember) {
     if (SheetElement* strip = Strip_Of(*s, *e)) Sheet_Draw_Element(*s, *strip);
   } else {
     Sheet_Draw_Element(*s, *e);
@@ -599,12 +630,7 @@ void Change_Activity_PS(int handle, int state) {
 }
 
 int Add_Register_to_PS(int x0, int y0, int x1, int y1, int tab_height) {
-  SheetElement e;
-  e.kind = ElementKind::RegisterStrip;
-  e.x0 = std::min(x0, x1);
-  e.y0 = std::min(y0, y1);
-  e.x1 = std::max(x0, x1);
-  e.y1 = std::max(y0, y1);
+  SheetElement e = Sheet_Element_Over(ElementKind::RegisterStrip, x0, y0, x1, y1);
   e.tab_height = std::max(tab_height, 1);
   return Add_Element(e);
 }

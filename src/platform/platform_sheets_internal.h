@@ -3,10 +3,24 @@
 // message-box files of the stand-in only.
 
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <vector>
 
-enum class ElementKind { Button, LabelButton, HelpButton, EscapeArea, TextField, RegisterStrip, RegisterMember };
+#include "platform/kvrowin.h"
+
+enum class ElementKind {
+  Button,
+  LabelButton,
+  HelpButton,
+  EscapeArea,
+  TextField,
+  RegisterStrip,
+  RegisterMember,
+  ScrollArea,
+  VSlider,
+  HSlider
+};
 
 // One element of a sheet. Rectangles are screen pixels as defined; the
 // sheet's drag is added wherever they are used.
@@ -26,6 +40,17 @@ struct SheetElement {
   int tab_height = 0;         // RegisterStrip
   int selected_code = 0;      // RegisterStrip: the member shown selected
   bool has_selection = false;
+  // ScrollArea: the program's painter, the scroll position within the
+  // content, the wheel steps, the frame and the sliders' handles.
+  PS_AreaDrawFn draw = nullptr;
+  void* user = nullptr;
+  int scroll_x = 0, scroll_y = 0, content_w = 0, content_h = 0;
+  int step_x = 10, step_y = 10;
+  bool frame_on = true;
+  int vslider = 0, hslider = 0;
+  // VSlider, HSlider: the area they scroll and their speed.
+  int area = 0;
+  double speed_a = 0, speed_b = 0;
 };
 
 struct Sheet {
@@ -48,6 +73,9 @@ struct Sheet {
   bool box = false;
   int escape_code = -1, close_code = -1;
 };
+
+// The lock of the sheet stack; held while a sheet or element is used.
+std::recursive_mutex& Sheet_Mutex();
 
 // The current sheet (the newest), or null; the sheet or element of a handle.
 Sheet* Sheet_Current();
@@ -81,10 +109,41 @@ void Sheet_Raised_Frame(int x0, int y0, int x1, int y1, int width);
 void Sheet_Tab_Rect(const Sheet& s, const SheetElement& strip, const SheetElement& member, bool selected, int* x0,
                     int* y0, int* x1, int* y1);
 
+struct InputEvent;
+// The next pointer event of a drag, taken and applied to the pointer; false
+// when the drag is over (another event, or no more input headless). In the
+// window it waits while the left button is held.
+bool Sheet_Next_Drag_Event(InputEvent* e, bool count_real);
+
+// Adds the element to the current sheet (drawn at once when the sheet is
+// shown) and returns its new handle; -1 without a current sheet.
+int Sheet_Add_Element(const SheetElement& e);
+// An element of the kind over the rectangle, its corners in order.
+SheetElement Sheet_Element_Over(ElementKind kind, int x0, int y0, int x1, int y1);
+
 // Adds a label button (the message boxes' "OK", "Ja", "Nein").
 int Sheet_Add_Label_Button(int x, int y, const char* label, int code, bool is_default);
 // The width of a label button of that text.
 int Sheet_Label_Button_Width(const char* label);
+
+// Scrollable areas (platform_areas.cpp). Paints the area: its frame, the
+// program's callback with the viewport on the area and buffering on, its
+// sliders; nothing while the area or the sheet is not shown.
+void Area_Repaint(Sheet& s, int handle);
+// Paints every area of a sheet that has just been shown.
+void Sheet_Paint_Areas(Sheet& s);
+// The strip of a slider on the screen (drag included).
+void Slider_Rect(const Sheet& s, const SheetElement& slider, int* x0, int* y0, int* x1, int* y1);
+// Draws one slider in its state (the platform's own drawing).
+void Slider_Draw(const Sheet& s, const SheetElement& slider);
+// The frame of an area (the platform's own drawing).
+void Area_Draw_Frame(const Sheet& s, const SheetElement& area);
+// A wheel step at the pointer over an area with an active slider scrolls it;
+// false when no area took it.
+bool Area_Take_Wheel(Sheet& s, int x, int y, int steps);
+// A press of the left button on an active slider: the arrows step, the track
+// pages, the thumb is dragged until the release. False when no slider is there.
+bool Slider_Take_Press(Sheet& s, int x, int y);
 
 // Writes JOINTCALC_SCREENSHOTS/NNNN-<title>.png when that is set.
 void Sheet_Screenshot(const std::string& title);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/kwfile.h"
+#include "platform/kvrowin.h"
 #include "textfile_fixture.h"
 
 namespace {
@@ -162,6 +163,23 @@ TEST_F(KwfileDialog, ImportReadsTheTypedFileAndCancelIsAFailureOfItsOwn) {
   count = 9;
   EXPECT_EQ(Kwfile_Import_Section(v, &count, 2, 2, 2, labels[0], 41, 'S'), KWFILE_NO_FILE);
   EXPECT_EQ(count, 9);
+}
+
+TEST_F(KwfileDialog, TheButtonsStandInsideTheDialogOnTheScreen) {
+  std::string path = Path("lasten.txt");
+  FILE* f = std::fopen(path.c_str(), "w");
+  std::fputs("#S\n1 2 LK 1\n", f);
+  std::fclose(f);
+  // The dialog of 430 x 123 centred on the screen; its OK button 70 px left
+  // of the right edge, 90 px below the top.
+  int x0 = NPIXEL_X / 2 - 215, y0 = NPIXEL_Y / 2 - 61;
+  Platform_Queue_Edit_Text(path.c_str(), 0);
+  Platform_Queue_Click(x0 + 429 - 70 + 5, y0 + 90 + 5);
+  double v[4];
+  char labels[2][41];
+  int count = -1;
+  EXPECT_EQ(Kwfile_Import_Section(v, &count, 2, 2, 2, labels[0], 41, 'S'), 1);
+  EXPECT_EQ(count, 1);
 }
 
 TEST_F(KwfileDialog, AFileThatCannotBeOpenedIsReported) {

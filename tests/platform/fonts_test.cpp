@@ -2,6 +2,7 @@
 
 #include "platform/kvrowin.h"
 #include "platform/platform_test.h"
+#include "platform/platform_test_draw.h"
 
 namespace {
 
@@ -46,3 +47,36 @@ TEST(RasterFonts, ExtentGrowsWithTheTextAndHonoursTheLength) {
 }
 
 }  // namespace
+
+namespace {
+
+// The rows of ink of one character drawn alone: the runs of rows with ink,
+// top to bottom.
+int Ink_Row_Runs(const char* c, int font) {
+  Platform_Reset_Drawing();
+  Init_Grafik_Mode();
+  pxFgc(Nearest_RGB_Color(255, 255, 255));
+  pxRect(0, 0, 99, 99);
+  pxFgc(Nearest_RGB_Color(0, 0, 0));
+  Pop_RFont(font);
+  pxText(20, 50, c);
+  Push_RFont();
+  int runs = 0;
+  bool in_run = false;
+  for (int y = 0; y < 100; ++y) {
+    bool ink = false;
+    for (int x = 0; x < 100; ++x) ink = ink || Platform_Pixel(x, y) == 0;
+    if (ink && !in_run) ++runs;
+    in_run = ink;
+  }
+  return runs;
+}
+
+}  // namespace
+
+TEST(RasterFonts, TheDotsOfCapitalUmlautsStandClearOfTheLetter) {
+  Platform_Reset();
+  for (int font : {RFONT_FIXED, RFONT_NORMAL, RFONT_LARGE, RFONT_SMALL, RFONT_EDITOR})
+    for (const char* c : {"Ä", "Ö", "Ü", "ä"}) EXPECT_GE(Ink_Row_Runs(c, font), 2) << font << " " << c;
+  Platform_Reset();
+}

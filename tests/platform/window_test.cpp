@@ -155,6 +155,9 @@ TEST_F(WindowTest, ShowsTheSheetAndAnswersTheUsersMouseAndKeys) {
   ASSERT_TRUE(probe.Wait_Line("AREA", budget.Left(2000), &line));
   std::vector<int> area = Numbers(line);
   ASSERT_EQ(area.size(), 4u);
+  ASSERT_TRUE(probe.Wait_Line("SCROLLAREA", budget.Left(2000), &line));
+  std::vector<int> scroll = Numbers(line);
+  ASSERT_EQ(scroll.size(), 4u);
   ASSERT_TRUE(probe.Wait_Line("READY", budget.Left(2000), &line));
 
   // The screen shows the program's framebuffer one to one.
@@ -187,10 +190,19 @@ TEST_F(WindowTest, ShowsTheSheetAndAnswersTheUsersMouseAndKeys) {
   ASSERT_TRUE(probe.Wait_Line("KEY", budget.Left(2000), &line)) << probe.Out();
   EXPECT_EQ(Numbers(line), (std::vector<int>{0x84}));
 
+  // A wheel step down over the scroll area scrolls it by its step: the
+  // painter shows blue at once, and the program reads the position later.
+  int wx = g.x + (scroll[0] + scroll[2]) / 2, wy = g.y + (scroll[1] + scroll[3]) / 2;
+  EXPECT_EQ(Wait_Screen_Colour(x, wx, wy, 0x008000u, budget.Left(2000)), 0x008000u);
+  x.Xdotool({"mousemove", std::to_string(wx), std::to_string(wy), "click", "5"});
+  EXPECT_EQ(Wait_Screen_Colour(x, wx, wy, 0x0000C8u, budget.Left(5000)), 0x0000C8u);
+
   // Escape presses the cancel button.
   x.Xdotool({"key", "Escape"});
   ASSERT_TRUE(probe.Wait_Line("CODE", budget.Left(5000), &line)) << probe.Err();
   EXPECT_EQ(Numbers(line)[0], 11);
+  ASSERT_TRUE(probe.Wait_Line("SCROLLED", budget.Left(2000), &line)) << probe.Err();
+  EXPECT_EQ(Numbers(line), (std::vector<int>{0, 10}));
 
   // The question's box: a click on "Ja" answers 1.
   ASSERT_TRUE(probe.Wait_Line("JA", budget.Left(5000), &line));

@@ -1,7 +1,7 @@
 // A small program of the window test: it opens the platform's window, draws
 // known rectangles (one of them from a second thread while the main thread
 // only sleeps), shows a sheet with a cancel and an OK button and an escape
-// area, prints every code and pointer position the sheet gives, then asks a
+// area and a scroll area, prints every code and pointer position the sheet gives, then asks a
 // yes/no question. One line per step on standard output, for the test to read.
 //
 //   window_probe OUTDIR [--no-wait]
@@ -54,6 +54,16 @@ void Draw_From_Second_Thread(bool wait) {
   painter.join();
 }
 
+// The scroll area's painter: green at the top of its content, blue when
+// scrolled.
+int Paint_Area(int, int, int sy, int x0, int y0, int x1, int y1, void*) {
+  if (sy == 0)
+    Rect(0, 128, 0, x0, y0, x1, y1);
+  else
+    Rect(0, 0, 200, x0, y0, x1, y1);
+  return 0;
+}
+
 int Run_Sheet(const std::string& outdir) {
   const int x0 = 120, y0 = 100, x1 = 519, y1 = 339;
   const int ax0 = x0 + 40, ay0 = y0 + 50, ax1 = x0 + 199, ay1 = y0 + 129;
@@ -61,6 +71,11 @@ int Run_Sheet(const std::string& outdir) {
   Add_Single_Button_to_PS(x0 + 20, y1 - 40, SYMBOLIC_BREAK_RASTER, kCodeCancel);
   Add_Single_Button_to_PS(x1 - 52, y1 - 40, SYMBOLIC_OK_RASTER, kCodeOk);
   Add_Escape_Area_to_PS(ax0, ay0, ax1, ay1, 1, kCodeArea);
+  // A scroll area with a vertical slider over 1000 px of content.
+  const int sx0 = x0 + 220, sy0 = y0 + 50, sx1 = x0 + 342, sy1 = y0 + 129;
+  int scroll = Add_Scrollable_Area_to_PS(sx0, sy0, sx1, sy1, 1, 0, 10, 10, Paint_Area, nullptr, 1);
+  Set_VSlider_Speed(Add_VSlider_to_Scrollable_Area(scroll, 5, 10, -1, 0), 0.1, 0.0);
+  Resize_Origin_of_Scrollable_Area_PS(scroll, 100, 1000);
   Activate_Prop_Sheet();
   Rect(255, 255, 0, ax0, ay0, ax1, ay1);
   pxFlsh();
@@ -68,6 +83,7 @@ int Run_Sheet(const std::string& outdir) {
   std::printf("PNG %d\n", Platform_Write_Png(png.c_str()));
   std::printf("AREA %d %d %d %d\n", ax0, ay0, ax1, ay1);
   std::printf("CANCEL %d %d\n", x0 + 20, y1 - 40);
+  std::printf("SCROLLAREA %d %d %d %d\n", sx0, sy0, sx1, sy1);
   std::printf("READY\n");
   std::fflush(stdout);
   int code;
@@ -80,6 +96,10 @@ int Run_Sheet(const std::string& outdir) {
     }
     std::fflush(stdout);
   } while (code != kCodeCancel && code != kCodeOk && code >= 0);
+  int scroll_x = -1, scroll_y = -1;
+  Inquire_Scrollable_Area_PS(scroll, &scroll_x, &scroll_y);
+  std::printf("SCROLLED %d %d\n", scroll_x, scroll_y);
+  std::fflush(stdout);
   Undefine_Prop_Sheet();
   return code;
 }
