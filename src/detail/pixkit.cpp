@@ -192,6 +192,7 @@ void Pix_Draw_Band(int x0, int y0, int x1, int y1, int wx, int wy, int fill, int
 
 void Pix_Draw_Bolt_End_View_Outline(int x, int y, int radius, int hexagon, int circle, int thickness,
                                     int line_colour) {
+  if (!Pix_Sane({x, y, radius, hexagon, circle, thickness})) return;
   Pix_Draw_Circle16(x, y, circle, -1, thickness, line_colour);
   Pix_Draw_Hexagon(x, y, hexagon, -1, thickness, line_colour);
   Pix_Draw_Circle16(x, y, radius, -1, thickness, line_colour);
