@@ -58,7 +58,10 @@ void Triangle(const int xs[3], const int ys[3], int fill, int thickness, int lin
 // Turning.
 
 void Pix_Rotate_Points(int cx, int cy, int xs[], int ys[], int n, double angle) {
-  if (n < 1 || !xs || !ys || !Pix_Sane_Angle(angle)) return;
+  if (n < 1 || !xs || !ys || !Pix_Sane_Angle(angle) || !Pix_Sane({cx, cy})) return;
+  // A garbage point would turn beyond what an int holds: leave them all.
+  for (int i = 0; i < n; ++i)
+    if (!Pix_Sane({xs[i], ys[i]})) return;
   double c, s;
   Turn(angle, &c, &s);
   for (int i = 0; i < n; ++i) {

@@ -20,7 +20,8 @@ inline constexpr int PIX_MAX_POINTS = 130;
 inline constexpr int PIX_MAX_COORD = 1000000;
 
 // ---------------------------------------------------------------------------
-// Turning points in place about (cx, cy); nothing is drawn. Angles within
+// Turning points in place about (cx, cy); nothing is drawn, and nothing
+// moves when a point lies beyond PIX_MAX_COORD. Angles within
 // 0.001 of 0, pi/2, pi and 3pi/2 use the exact sine and cosine of that value.
 
 void Pix_Rotate_Points(int cx, int cy, int xs[], int ys[], int n, double angle);

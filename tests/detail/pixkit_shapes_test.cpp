@@ -55,6 +55,11 @@ TEST(PixRotate, WithoutAFiniteAngleOrPointsNothingMoves) {
   Pix_Rotate_Points(100, 100, nullptr, ys, 2, 1.0);
   Pix_Rotate_Points(100, 100, xs, nullptr, 2, 1.0);
   Pix_Rotate_Point(100, 100, nullptr, nullptr, 1.0);
+  Pix_Rotate_Points(2000000000, 100, xs, ys, 2, 1.0);
+  int far_x[2] = {110, -2000000000}, far_y[2] = {100, 100};
+  Pix_Rotate_Points(100, 100, far_x, far_y, 2, kPi / 4);
+  EXPECT_EQ(far_x[0], 110);
+  EXPECT_EQ(far_y[0], 100);
   EXPECT_EQ(xs[0], 110);
   EXPECT_EQ(xs[1], 120);
   EXPECT_EQ(ys[0], 100);
