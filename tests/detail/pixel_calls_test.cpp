@@ -2,6 +2,7 @@
 // framebuffer: colours, fills with holes, line styles, placed and wrapped
 // texts, the dot mask, fonts and the symbol glyphs.
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <set>
@@ -24,16 +25,24 @@ class PixelCalls : public KitTest {
     pxSLn(PX_LINE_SOLID);
     return Row(y, 20, 219);
   }
-  // The ink of one character of font 4096 at (x, baseline y), row by row.
-  static std::vector<std::string> Glyph(const char* text, int x, int y) {
+  // The ink of one character at (x, baseline y) in a font, row by row.
+  static std::vector<std::string> Glyph(const char* text, int x, int y, int font = RFONT_NORMAL) {
     Platform_Reset_Drawing();
+    Pop_RFont(font);
     pxText(x, y, text, 1);
+    Push_RFont();
     std::vector<std::string> rows;
     InkBox ink = Ink();
     for (int r = ink.y0; r <= ink.y1; ++r) rows.push_back(Row(r, ink.x0, ink.x1));
     return rows;
   }
 };
+
+std::vector<uint32_t> Snapshot() {
+  int w, h;
+  const uint32_t* p = Platform_Framebuffer(&w, &h);
+  return std::vector<uint32_t>(p, p + size_t(w) * h);
+}
 
 int Ink_Of(const std::string& row) { return int(std::count(row.begin(), row.end(), '#')); }
 
@@ -190,21 +199,53 @@ TEST_F(PixelCalls, FontsComeBackAndTheSymbolBytesDrawGreekLetters) {
   Platform_Colour_Rgb(GetQVXColor(-1), &r, &g, &b);
   EXPECT_EQ(Rgb(r, g, b), Rgb(212, 208, 200));
 
-  // 0xA3 is a triangle (Δ): one point on top, a full base row; in the code
-  // page it would be the accented u, whose lowest row is not full.
-  std::vector<std::string> delta = Glyph("\xA3", 100, 100);
-  ASSERT_GE(delta.size(), 5u);
-  EXPECT_EQ(Ink_Of(delta.front()), 1);
-  EXPECT_EQ(Ink_Of(delta.back()), int(delta.back().size()));
-  EXPECT_GE(delta.back().size(), 4u);
-  // 0xBA is alpha: no ink in the top rows where the double bar of the code
-  // page's box glyph would run through the whole cell.
-  std::vector<std::string> alpha = Glyph("\xBA", 100, 100);
-  InkBox a = Ink();
-  EXPECT_GT(a.y0, 100 - RFONT_HEIGHT + 2);
-  EXPECT_LT(a.y1, 100);
-  EXPECT_NE(alpha, Glyph("a", 100, 100));
-  EXPECT_NE(alpha, Glyph("\xDA", 100, 100));
+  for (int font : {RFONT_NORMAL, RFONT_LARGE, RFONT_SMALL}) {
+    SCOPED_TRACE(font);
+    // 0xA3 is a triangle (Δ): its top narrower than its full base row; in
+    // the code page it would be the accented u, whose lowest row is not full.
+    std::vector<std::string> delta = Glyph("\xA3", 100, 100, font);
+    ASSERT_GE(delta.size(), 5u);
+    EXPECT_LT(Ink_Of(delta.front()), Ink_Of(delta.back()));
+    EXPECT_LE(Ink_Of(delta.front()), 2);
+    EXPECT_EQ(Ink_Of(delta.back()), int(delta.back().size()));
+    EXPECT_GE(delta.back().size(), 3u);
+    // 0xBA is alpha: low in the cell, where the double bar of the code
+    // page's box glyph would run through its whole height.
+    std::vector<std::string> alpha = Glyph("\xBA", 100, 100, font);
+    InkBox a = Ink();
+    EXPECT_GT(a.y0, 100 - RFONT_HEIGHT + 2);
+    EXPECT_LT(a.y1, 100);
+    EXPECT_NE(alpha, Glyph("a", 100, 100, font));
+    EXPECT_NE(alpha, Glyph("\xDA", 100, 100, font));
+  }
+}
+
+TEST_F(PixelCalls, TextsKeepToTheirLengthAndCirclesAreOutlines) {
+  // The profile labels pass "S" and "M" with the length 1.
+  pxFgc(line);
+  pxText(100, 100, "SM", 1);
+  std::vector<uint32_t> one = Snapshot();
+  Restart();
+  pxFgc(line);
+  pxText(100, 100, "S", 1);
+  EXPECT_EQ(Snapshot(), one);
+  EXPECT_GT(Ink().count, 0);
+  Restart();
+  pxFgc(line);
+  pxText(100, 100, "SM", 2);
+  EXPECT_GT(Ink().count, int(std::count(one.begin(), one.end(), Rgb(0, 0, 0))));
+
+  Restart();
+  pxFgc(line);
+  pxCrcl(200, 160, 30);
+  EXPECT_EQ(Px(200, 160), background);
+  EXPECT_EQ(Px(200, 190), Rgb(0, 0, 0));
+  EXPECT_EQ(Px(170, 160), Rgb(0, 0, 0));
+  InkBox ink = Ink();
+  EXPECT_EQ(ink.x0, 170);
+  EXPECT_EQ(ink.x1, 230);
+  EXPECT_EQ(ink.y0, 130);
+  EXPECT_EQ(ink.y1, 190);
 }
 
 }  // namespace
