@@ -29,6 +29,7 @@
 #include "joint/jointcheck.h"
 #include "joint/jointdefaults.h"
 #include "joint/jointgeo.h"
+#include "joint/valuecheck.h"
 #include "material/stbgamma.h"
 #include "nad/nad.h"
 #include "oli/olipara.h"
@@ -727,6 +728,8 @@ void Nchw_Run_Calculation(JointData* joint, OliDoc* doc) {
       Nchw_Build_Calculation_Model(joint, doc, interactive))
     input_failed = 1;
   if (Check_Connection_Data(&m, corner_geometry, doc, r.mode, interactive) || parameters_failed) input_failed = 1;
+  // The edition, the factors in force and the welds the record asks to verify.
+  if (Check_Joint_Values(&work, doc, interactive)) input_failed = 1;
   if (Refuse_Undesignable_Sides(as_given, doc)) input_failed = 1;
   Clear_Connection_Model(&as_given);
   if (input_failed) {
