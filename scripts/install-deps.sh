@@ -8,6 +8,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   liblpsolve55-dev libsuitesparse-dev libcminpack-dev
   chromium
+  # The fuzz driver of the position reader: clang with libFuzzer.
+  clang libclang-rt-14-dev
 )
 
 missing=()
