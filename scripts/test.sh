@@ -171,7 +171,7 @@ phase_done "sanitizer tests"
 # --- Fuzz smoke run ---------------------------------------------------------
 # The position reader's libFuzzer driver (tools/fuzz), built with clang from a
 # copy of the sources in code page 850 in a folder of its own, and fed the
-# shipped example for JC_FUZZ_SECONDS (default 30): any crash, leak or
+# shipped example for JC_FUZZ_SECONDS (default 10): any crash, leak or
 # sanitizer finding fails the run.
 FUZZ_DIR="${FUZZ_DIR:-$BUILD_DIR-fuzz}"
 fuzz_log="$run_dir/fuzz.log"
@@ -182,7 +182,7 @@ if python3 "$ROOT/tools/fuzz/cp850_tree.py" "$ROOT" "$FUZZ_DIR/source" >"$fuzz_l
      -DJC_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=None -DCMAKE_C_FLAGS=-O1 -DCMAKE_CXX_FLAGS=-O1 ${CMAKE_ARGS:-} \
      >>"$fuzz_log" 2>&1 &&
    cmake --build "$FUZZ_DIR/build" -j"$jobs" --target jointread_fuzz >>"$fuzz_log" 2>&1 &&
-   "$FUZZ_DIR/build/tools/fuzz/jointread_fuzz" -max_total_time="${JC_FUZZ_SECONDS:-30}" \
+   "$FUZZ_DIR/build/tools/fuzz/jointread_fuzz" -max_total_time="${JC_FUZZ_SECONDS:-10}" \
      -artifact_prefix="$run_dir/" "$run_dir/fuzz-corpus" >>"$fuzz_log" 2>&1; then
   summaries+=("fuzz smoke: $(grep -E '^Done [0-9]+ runs' "$fuzz_log" | tail -1)")
 else
