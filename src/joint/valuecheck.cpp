@@ -318,11 +318,18 @@ void Check_Welds_Present(CheckRun* run, const JointData& j) {
 
 }  // namespace
 
+// The record as the caller gave it, while a design checks a copy the data
+// check has already mended (a clearance taken from the bolt's table, a
+// cleared part): a value that can only be wrong is refused as it was given.
+static const ConnectionModel* s_values_as_given = nullptr;
+
 void Check_Model_Values(CheckRun* run, const ConnectionModel* m) {
   if (!run || !m) return;
   Walker w = New_Walker(Report_Found, false, false, run);
-  Model(&w, *m);
+  Model(&w, s_values_as_given ? *s_values_as_given : *m);
 }
+
+void Check_Values_As_Given(const ConnectionModel* as_given) { s_values_as_given = as_given; }
 
 int Check_Joint_Values(const JointData* j, OliDoc* report, int msgbox) {
   if (!j) return 0;

@@ -16,6 +16,9 @@
 // cover plates of a splice-plate splice, the strap when it is on); part of
 // the data check of the connection, run first.
 void Check_Model_Values(CheckRun* run, const ConnectionModel* model);
+// While set, Check_Model_Values looks at this model instead, the record as
+// its caller gave it before anything was mended; null ends it.
+void Check_Values_As_Given(const ConnectionModel* as_given);
 
 // The values of the record outside the model (edition, the partial factors in
 // force) and the beam welds when the record asks for the weld check. report

@@ -152,6 +152,29 @@ TEST_F(HostileFolder, AMissingPositionIsRefusedInTheBatchRefresh) {
   EXPECT_TRUE(Names_In(temp_).empty());
 }
 
+// In-process: a name that does not exist is a new position interactively
+// (the application's defaults, no message), and refused in the batch refresh.
+TEST_F(HostileFolder, AMissingPositionIsNewOnlyInteractively) {
+  Form_Names();
+  for (int batch : {0, 1}) {
+    g_batch_mode = batch;
+    Platform_Log_Clear();
+    Reset_Joint_Data(&g_joint);
+    g_joint.model.side[0].bolt_rows = 7;
+    EXPECT_EQ(Load_Position(), batch) << batch;
+    EXPECT_EQ(Log_With("MSG"), 0) << batch;
+    JointData* reset = New_Joint();
+    Reset_Joint_Data(reset);
+    if (batch) {
+      EXPECT_EQ(g_joint.model.side[0].bolt_rows, 7);
+    } else {
+      EXPECT_EQ(Written(&g_joint), Written(reset));
+    }
+    EXPECT_FALSE(Exists("B001_01.INP")) << batch;
+  }
+  g_batch_mode = 0;
+}
+
 // In-process, as the interactive program uses the files: a refused input
 // file is told in a box with its path and the defaults are set; a link under
 // the internal-force backup's name is neither put back as the internal-force
