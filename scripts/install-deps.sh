@@ -11,6 +11,8 @@ PACKAGES=(
   chromium
   libsdl2-dev libpng-dev
   xvfb xdotool
+  # The fuzz driver of the position reader: clang with libFuzzer.
+  clang libclang-rt-14-dev
 )
 
 missing=()

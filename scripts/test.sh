@@ -167,4 +167,30 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 run_ctest "$SANITIZE_DIR" "sanitizer tests" "${labels[@]}" "$@" || status=1
 phase_done "sanitizer tests"
+
+# --- Fuzz smoke run ---------------------------------------------------------
+# The position reader's libFuzzer driver (tools/fuzz), built with clang from a
+# copy of the sources in code page 850 in a folder of its own, and fed the
+# shipped example for JC_FUZZ_SECONDS (default 10): any crash, leak or
+# sanitizer finding fails the run.
+FUZZ_DIR="${FUZZ_DIR:-$BUILD_DIR-fuzz}"
+fuzz_log="$run_dir/fuzz.log"
+mkdir -p "$run_dir/fuzz-corpus" && cp "$ROOT"/examples/*.INP "$run_dir/fuzz-corpus/"
+# shellcheck disable=SC2086  # CMAKE_ARGS holds several words
+if python3 "$ROOT/tools/fuzz/cp850_tree.py" "$ROOT" "$FUZZ_DIR/source" >"$fuzz_log" 2>&1 &&
+   CC=clang CXX=clang++ cmake -S "$FUZZ_DIR/source" -B "$FUZZ_DIR/build" -DJC_FUZZ=ON -DJC_BUILD_TESTS=OFF \
+     -DJC_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=None -DCMAKE_C_FLAGS=-O1 -DCMAKE_CXX_FLAGS=-O1 ${CMAKE_ARGS:-} \
+     >>"$fuzz_log" 2>&1 &&
+   cmake --build "$FUZZ_DIR/build" -j"$jobs" --target jointread_fuzz >>"$fuzz_log" 2>&1 &&
+   "$FUZZ_DIR/build/tools/fuzz/jointread_fuzz" -max_total_time="${JC_FUZZ_SECONDS:-10}" \
+     -artifact_prefix="$run_dir/" "$run_dir/fuzz-corpus" >>"$fuzz_log" 2>&1; then
+  summaries+=("fuzz smoke: $(grep -E '^Done [0-9]+ runs' "$fuzz_log" | tail -1)")
+else
+  status=1
+  echo "test.sh: the fuzz smoke run failed:"
+  tail -40 "$fuzz_log"
+  summaries+=("fuzz smoke: failed")
+fi
+phase_done "fuzz smoke"
+# ----------------------------------------------------------------------------
 exit "$status"

@@ -29,6 +29,7 @@
 #include "joint/jointcheck.h"
 #include "joint/jointdefaults.h"
 #include "joint/jointgeo.h"
+#include "joint/valuecheck.h"
 #include "material/stbgamma.h"
 #include "nad/nad.h"
 #include "oli/olipara.h"
@@ -726,7 +727,11 @@ void Nchw_Run_Calculation(JointData* joint, OliDoc* doc) {
       (m.connection_type == JOINT_FRAME_CORNER || m.connection_type == JOINT_T_JOINT) &&
       Nchw_Build_Calculation_Model(joint, doc, interactive))
     input_failed = 1;
+  Check_Values_As_Given(&as_given);
   if (Check_Connection_Data(&m, corner_geometry, doc, r.mode, interactive) || parameters_failed) input_failed = 1;
+  Check_Values_As_Given(nullptr);
+  // The edition, the factors in force and the welds the record asks to verify.
+  if (Check_Joint_Values(&work, doc, interactive)) input_failed = 1;
   if (Refuse_Undesignable_Sides(as_given, doc)) input_failed = 1;
   Clear_Connection_Model(&as_given);
   if (input_failed) {

@@ -82,3 +82,44 @@ inline std::string Cp850_To_Utf8(std::string_view text) {
 inline std::string Cp850_To_Utf8(const char* text) {
   return text ? Cp850_To_Utf8(std::string_view(text)) : std::string();
 }
+
+// A UTF-8 text as a message shows it on a terminal: control bytes (0x00 to
+// 0x1F, 0x7F), C1 controls (U+0080 to U+009F) and bytes that are no UTF-8
+// come out as \xNN, one per byte, so that a value taken from a file can
+// neither set the terminal's title or colours nor move its cursor.
+inline std::string Terminal_Safe_Text(std::string_view text) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(text.size());
+  auto escape = [&](size_t from, size_t n) {
+    for (size_t k = from; k < from + n; ++k) {
+      unsigned char b = static_cast<unsigned char>(text[k]);
+      out += "\\x";
+      out += kHex[b >> 4];
+      out += kHex[b & 0xF];
+    }
+  };
+  for (size_t i = 0; i < text.size();) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c < 0x80) {
+      if (c < 0x20 || c == 0x7F) escape(i, 1);
+      else out += char(c);
+      ++i;
+      continue;
+    }
+    size_t n = c >= 0xF0 && c < 0xF5 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c < 0xE0 ? 2 : 0;
+    bool valid = n > 0 && i + n <= text.size();
+    for (size_t k = 1; valid && k < n; ++k)
+      valid = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+    if (!valid) {
+      escape(i, 1);
+      ++i;
+      continue;
+    }
+    bool c1 = n == 2 && c == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0;
+    if (c1) escape(i, n);
+    else out.append(text.substr(i, n));
+    i += n;
+  }
+  return out;
+}

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -169,6 +170,24 @@ FILE* Open_Prefixed_File(const char* name, const char* mode) {
   std::string path;
   if (!mode || !Join_Mapped(name, path)) return nullptr;
   return std::fopen(path.c_str(), mode);
+}
+
+FILE* Open_Prefixed_Regular(const char* name, long long limit, FileRefusal* why) {
+  std::string path;
+  if (!Join_Mapped(name, path)) {
+    if (why) *why = FileRefusal{FILE_REFUSED_SYSTEM, ENAMETOOLONG, 0, 0};
+    return nullptr;
+  }
+  return Open_Regular_File(path.c_str(), limit, why);
+}
+
+FILE* Create_Prefixed_File(const char* name, FileRefusal* why) {
+  std::string path;
+  if (!Join_Mapped(name, path)) {
+    if (why) *why = FileRefusal{FILE_REFUSED_SYSTEM, ENAMETOOLONG, 0, 0};
+    return nullptr;
+  }
+  return Create_New_File(path.c_str(), why);
 }
 
 int Prefixed_File_Exists(const char* name) {

@@ -6,6 +6,8 @@
 
 #include <cstdio>
 
+#include "core/fileguard.h"
+
 // Longest prefix and joined name in characters; buffers hold one more byte.
 inline constexpr int PREFIX_MAX_LENGTH = 260;
 inline constexpr int PREFIX_BUFFER_SIZE = PREFIX_MAX_LENGTH + 1;
@@ -24,6 +26,10 @@ char* Build_Prefixed_Name(char* dest, const char* name, int size);
 // too long.
 const char* Prefixed_Name(const char* name);
 FILE* Open_Prefixed_File(const char* name, const char* mode);
+// Guarded forms (core/fileguard.h): reading a regular file of at most limit
+// bytes, and creating the file new and exclusively; why tells a refusal.
+FILE* Open_Prefixed_Regular(const char* name, long long limit, FileRefusal* why);
+FILE* Create_Prefixed_File(const char* name, FileRefusal* why);
 int Prefixed_File_Exists(const char* name);                          // 1 or 0
 int Remove_Prefixed_File(const char* name);                          // 0 removed, 1 not
 int Copy_Prefixed_File(const char* from, const char* to, int flag);  // 1 or 0

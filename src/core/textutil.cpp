@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/codepage.h"
+#include "core/fileguard.h"
 #include "platform/kvrowin.h"
 #include "platform/osl.h"
 #include "core/runmode.h"
@@ -420,6 +421,9 @@ int Read_Line_Bounded(FILE* file, char* buf, int size) {
 
 FILE* Open_Replacement(const char* path, char* tmp, int tmp_size) {
   if (!path || !path[0] || !tmp || tmp_size < 1) return nullptr;
+  // The rename would put a regular file where a link or a special file
+  // stands; such a target is not this program's to replace.
+  if (!Replaceable_Target(path, nullptr)) return nullptr;
   std::string target = path;
   size_t slash = target.rfind('/');
   // Beside the target, so that the rename stays on one file system.

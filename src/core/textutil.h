@@ -78,6 +78,7 @@ int Read_Line_Bounded(FILE* file, char* buf, int size);
 // target only when everything was written, so a failure leaves the target as
 // it was. Finish_Replacement closes the file; with ok it renames (keeping the
 // target's permissions) and returns 1, otherwise it removes the file and
-// returns 0 (also when the close or the rename fails).
+// returns 0 (also when the close or the rename fails). A target that is a
+// link or no regular file is refused: Open_Replacement gives null.
 FILE* Open_Replacement(const char* path, char* tmp, int tmp_size);
 int Finish_Replacement(FILE* file, const char* tmp, const char* path, int ok);

@@ -13,6 +13,7 @@
 #include "joint/membercheck.h"
 #include "joint/partcheck.h"
 #include "joint/splice_check.h"
+#include "joint/valuecheck.h"
 #include "nad/nad.h"
 #include "oli/olipara.h"
 #include "oli/verdict.h"
@@ -395,6 +396,8 @@ int Check_Connection_Data(ConnectionModel* m, int frame_corner_geometry, OliDoc*
   if (m->sides < SIDES_BOTH) m->beam_level_offset = 0.0;
   bool headings = report && detail > 0;
   if (headings) Oli_Write_Text(report, "%s╬HDatencheck\n", g_oli_line_prefix);
+  // After the rules of the connection type, which pick the parts that take part.
+  Check_Model_Values(&run, m);
 
   Part_Check_Splice_Plates(&run, m);
   bool column = m->connection_type != JOINT_BEAM_SPLICE;

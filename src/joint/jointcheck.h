@@ -1,8 +1,9 @@
 #pragma once
 // The data check of a whole connection ("Datencheck"): it brings the model
 // into a consistent state (options that do not apply switched off, values
-// clamped, dependent values derived), checks the plausibility of its parts
-// and reports each finding as a printout line and/or a message box.
+// clamped, dependent values derived), refuses values that can only be wrong
+// (joint/valuecheck.h), checks the plausibility of its parts and reports each
+// finding as a printout line and/or a message box.
 
 #include "joint/jointdata.h"
 #include "joint/splice.h"

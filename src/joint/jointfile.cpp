@@ -5,9 +5,13 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
+#include <initializer_list>
+#include <string>
 
 #include "core/numeric.h"
 #include "core/runmode.h"
+#include "core/textutil.h"
 #include "elements/fastener_text.h"
 #include "elements/weld.h"
 #include "joint/jointcheck.h"
@@ -16,6 +20,7 @@
 #include "material/stbgamma.h"
 #include "material/stbmat.h"
 #include "material/stbplate.h"
+#include "material/steelgrade.h"
 #include "nad/nad.h"
 #include "nad/nadpos.h"
 #include "oli/oliprops.h"
@@ -175,6 +180,108 @@ bool Write_Tail(FILE* f, JointData* j) {
 }
 
 // ---------------------------------------------------------------------------
+// Ranges of the whole-number fields.
+
+constexpr int kAny = INT_MIN;
+constexpr int kRows = JOINT_MAX_ROWS;
+
+// Switches are 0 or 1; counts of rows run up to the rows a side holds.
+constexpr JointFieldRange kIntRanges[] = {
+    {"ec3_edition", 0, 1},
+    {"component_mask", kAny, INT_MAX},  // bits of the basic components
+    {"do_checks", 0, 1},
+    {"uniform_grade", 0, 1},
+    {"web_plate_count", 0, 2},
+    {"stiffener_count", 0, 2},
+    {"retired_flag", kAny, INT_MAX},
+    {"stiffeners_all_flanges", 0, 1},
+    {"diagonal_stiffener_type", 0, 1},
+    {"end_plate_splice", 0, 1},
+    {"haunch_rolled", 0, 1},
+    {"haunch_both_sides", 0, 1},
+    {"haunch_from_profile", 0, 1},
+    {"connection_type", JOINT_BEAM_COLUMN, JOINT_T_JOINT},
+    {"side_kind", SIDE_WELDED, SIDE_SPLICE_PLATES},
+    {"sides", SIDES_RIGHT, SIDES_BOTH},
+    {"tension_rows_top", 0, kRows},
+    {"tstub_check", 0, 2},
+    {"angle_rows", 0, kRows},
+    {"flange_reinforcement_on", 0, 1},
+    {"shear_rows_top", 0, kRows},
+    {"bolt_rows", 1, kRows},
+    {"bolts_thread_in_shear_plane", 0, 1},
+    {"tension_rows_bottom", 0, kRows},
+    {"slip_class", 0, 4},
+    {"butt_weld_kind", 0, 2},
+    {"bolts_per_row", 2, 4},  // and not 3
+    {"shear_rows_bottom", 0, kRows},
+    {"four_bolt_method", 0, 2},
+    {"rows_individually", 0, 1},
+    {"limit_bolt_resistance", 0, 1},
+    {"corner_variant", 0, 3},
+    {"retired_corner_flag", kAny, INT_MAX},
+    {"separation_layer_mode", LAYER_NONE, LAYER_APPROVED_2029},
+    {"layer_bolt_force_from_preload", 0, 1},
+    {"tstub_welds", 0, 1},
+    {"local_weld_resistance", 0, 1},
+    {"angle_leg_bending", 0, 1},
+    {"check_dimensions", 0, 1},
+    {"elastic_bolt_distribution", 0, 1},
+    {"rib_on", 0, 1},
+    {"tstub_alternative", 0, 1},
+    {"auto_bolt_groups", 0, 1},
+    {"beam_centred", 0, 1},
+    {"web_splice_centring", 0, 2},
+    {"splice_contact", 0, 1},
+    {"head_plate_effective", 0, 1},
+    {"tstub_row_in_extension", 0, 1},
+    {"simplified_shear_resistance", 0, 1},
+    {"row_flag_a", 0, 4},
+    {"row_flag_b", 0, 3},
+    {"geometry_mode", 0, 2},
+    {"group_consideration", 0, 2},
+    {"mnv_interaction", 0, 1},
+    {"skip_block_tearing", 0, 1},
+    {"local_shear_resistance", 0, 1},
+    {"intermediate_stiffeners", 0, 2},
+    {"angle_bolts_thread_in_shear_plane", 0, 1},
+    {"rib_position", 0, 2},
+    {"tension_strap_on", 0, 1},
+    {"tension_strap_rows", 0, kRows},
+    {"tension_strap_shear_plane", 0, 1},
+    {"neglect_axial_in_moment", 0, 1},
+    {"filler_metal_on", 0, 1},
+    {"filler_metal_class", 0, WELD_FILLER_METAL_COUNT - 1},
+    {"filler_metal_user", 0, 1},
+    {"check_component_method", 0, 1},
+    {"partial_forces_method", 0, 1},
+    {"check_rotational_stiffness", 0, 1},
+    {"check_additional", 0, 1},
+    {"check_welds", 0, 1},
+    {"calc_scope", 0, 2},
+    {"weld_method", 0, 1},
+    {"include_shear", 0, 1},
+    {"check_web_stiffeners", 0, 1},
+    {"check_cut_section", 0, 1},
+    {"section_check_method", 0, 1},
+    {"check_column_web_panel", 0, 1},
+    {"retired_option", kAny, INT_MAX},
+    {"check_buckling", 0, 1},
+    {"check_shear_panel", 0, 1},
+    {"buckling_method", 0, 1},
+    {"check_members_too", 0, 1},
+    {"custom_settings", 0, 1},
+    {"uniform_bolts", 0, 1},
+    {"splice_load_split", 0, 1},
+    {"reserved_flag", kAny, INT_MAX},
+    {"equilibrium_column_forces", 0, 1},
+    {"separate_graphics_window", 0, 1},
+    {"equilibrium_check", 0, 1},
+    {"neglect_deviation_forces", 0, 1},
+    {"retired_last", kAny, INT_MAX},
+};
+
+// ---------------------------------------------------------------------------
 // Reading: one helper per kind of value, naming the field by prefix and name.
 
 struct FieldName {
@@ -187,14 +294,31 @@ FieldName Name(const char* prefix, const char* name) {
   return n;
 }
 
+// "<record>.<part>": a field inside an embedded record.
+FieldName Sub(const char* record, const char* part) {
+  FieldName n;
+  std::string joined = std::string(record) + "." + part;
+  Copy_String_Bounded(n.text, joined.c_str(), sizeof n.text);
+  return n;
+}
+
 FieldName Name_At(const char* prefix, const char* name, int index) {
   FieldName n;
   std::snprintf(n.text, sizeof n.text, "%s%s[%d]", prefix, name, index);
   return n;
 }
 
-bool Int(FILE* f, const char* p, const char* n, int* v, int lo = INT_MIN, int hi = INT_MAX) {
-  return Joint_Read_Int(f, Name(p, n).text, v, lo, hi);
+// A whole number within the range of its field; a name the table does not
+// know is a fault of this reader, and no value of it is taken.
+bool Int(FILE* f, const char* p, const char* n, int* v) {
+  const JointFieldRange* r = Joint_File_Int_Range(n);
+  if (!r) {
+    Joint_Read_Stop(f, Name(p, n).text, READ_STOP_RECORD);
+    return false;
+  }
+  if (!Joint_Read_Int(f, Name(p, n).text, v, r->low, r->high)) return false;
+  if (std::strcmp(n, "bolts_per_row") == 0) return Joint_Read_Check_One_Of(f, Name(p, n).text, *v, 2, 4);
+  return true;
 }
 
 bool Dbl(FILE* f, const char* p, const char* n, double* v) { return Joint_Read_Double(f, Name(p, n).text, v); }
@@ -218,16 +342,90 @@ bool Embedded(FILE* f, const char* field, int result) {
   return Joint_Read_Record(f, field, result);
 }
 
+// Whole numbers an embedded record's reader took, each within its range; the
+// stop names the field as "<record>.<name>".
+struct IntCheck {
+  const char* name;
+  int value;
+  int low;
+  int high;
+};
+
+bool Ints_In_Range(FILE* f, const char* field, std::initializer_list<IntCheck> checks) {
+  for (const IntCheck& c : checks) {
+    if (c.value >= c.low && c.value <= c.high) continue;
+    return Joint_Read_Check_Int(f, Sub(field, c.name).text, c.value, c.low, c.high);
+  }
+  return true;
+}
+
+// Reals an embedded record's reader took, each finite and of magnitude at
+// most READ_MAX_MAGNITUDE; the stop names the field as "<record>.<name>".
+struct RealCheck {
+  const char* name;
+  double value;
+};
+
+bool Reals_Finite(FILE* f, const char* field, std::initializer_list<RealCheck> checks) {
+  for (const RealCheck& c : checks) {
+    if (std::isfinite(c.value) && std::fabs(c.value) <= READ_MAX_MAGNITUDE) continue;
+    return Joint_Read_Check_Values(f, Sub(field, c.name).text, &c.value, 1);
+  }
+  return true;
+}
+
+// field: the material's own name ("s0.end_plate.material").
 bool Material_Values_Sane(FILE* f, const char* field, const MaterialRecord& m) {
-  const double v[] = {m.fy_40,    m.fu_40,          m.fy_80,            m.fu_80,         m.fy_over_80,
-                      m.fu_over_80, m.modulus,      m.beta_w,           m.yield_strength, m.tensile_strength,
-                      m.shear_modulus, m.poisson,   m.alpha_t};
-  return Joint_Read_Check_Values(f, field, v, static_cast<int>(sizeof v / sizeof v[0]));
+  return Reals_Finite(f, field,
+                      {{"fy_40", m.fy_40}, {"fu_40", m.fu_40}, {"fy_80", m.fy_80}, {"fu_80", m.fu_80},
+                       {"fy_over_80", m.fy_over_80}, {"fu_over_80", m.fu_over_80}, {"modulus", m.modulus},
+                       {"beta_w", m.beta_w}, {"yield_strength", m.yield_strength},
+                       {"tensile_strength", m.tensile_strength}, {"shear_modulus", m.shear_modulus},
+                       {"poisson", m.poisson}, {"alpha_t", m.alpha_t}}) &&
+         Ints_In_Range(f, field,
+                       {{"grade", m.grade, 0, STEEL_GRADE_USER},
+                        {"user_values", m.user_values, 0, 1},
+                        {"buckling_class_b", m.buckling_class_b, 0, 1}});
+}
+
+bool Material_Of(FILE* f, const char* field, const MaterialRecord& m) {
+  return Material_Values_Sane(f, Sub(field, "material").text, m);
+}
+
+// The factors the record gives in place of the annex are finite; whether
+// they can be designed with (above 0) the data check says.
+bool Partial_Factors_Sane(FILE* f, const char* field, const PartialFactorRecord& r) {
+  return Reals_Finite(f, field,
+                      {{"gamma_M0", r.gamma_M0}, {"gamma_M1", r.gamma_M1}, {"gamma_M2", r.gamma_M2},
+                       {"gamma_M3", r.gamma_M3}, {"gamma_M4", r.gamma_M4}, {"gamma_M5", r.gamma_M5},
+                       {"gamma_M6_ser", r.gamma_M6_ser}, {"gamma_M7", r.gamma_M7}, {"gamma_M3_ser", r.gamma_M3_ser},
+                       {"gamma_M_ser", r.gamma_M_ser}, {"gamma_M_fi", r.gamma_M_fi}, {"gamma_Mu", r.gamma_Mu}}) &&
+         Ints_In_Range(f, field, {{"from_annex", r.from_annex, 0, 1}, {"annex_set", r.annex_set, 0, 2}});
+}
+
+// The switches and modes of the printout: a mode out of its list would index
+// past the tables of the calculation that reads it.
+bool Print_Control_Sane(FILE* f, const char* field, const Oliprops& p) {
+  return Reals_Finite(f, field, {{"scale", p.scale}, {"tolerance", p.tolerance}}) &&
+         Ints_In_Range(f, field,
+                       {{"graphics", p.graphics, 0, 1},
+                        {"additional_info", p.additional_info, 0, 1},
+                        {"safety_factors", p.safety_factors, 0, 1},
+                        {"input_parameters", p.input_parameters, 0, 1},
+                        {"annex_parameters", p.annex_parameters, 0, 1},
+                        {"codes", p.codes, 0, 1},
+                        {"design_values", p.design_values, 0, 1},
+                        {"intermediate_results", p.intermediate_results, 0, 1},
+                        {"sketches", p.sketches, 0, 1},
+                        {"detail_mode", p.detail_mode, 0, 5},
+                        {"detailed_combination", p.detailed_combination, -LOAD_SET_MAX_COUNT, 1},
+                        {"suppress_numbering", p.suppress_numbering, 0, 1},
+                        {"application_option", p.application_option, 0, 1}});
 }
 
 bool Plate_Values_Sane(FILE* f, const char* field, const PlateRecord& p) {
-  const double v[] = {p.thickness, p.width, p.length};
-  return Joint_Read_Check_Values(f, field, v, 3) && Material_Values_Sane(f, field, p.material);
+  return Reals_Finite(f, field, {{"thickness", p.thickness}, {"width", p.width}, {"length", p.length}}) &&
+         Material_Of(f, field, p.material);
 }
 
 bool Plate(FILE* f, const char* p, const char* n, PlateRecord* plate) {
@@ -243,25 +441,38 @@ bool Profile(FILE* f, const char* p, const char* n, ProfileRecord* profile) {
     Joint_Read_Stop(f, field.text, READ_STOP_OUT_OF_RANGE);
     return false;
   }
-  const double v[] = {r.h, r.t_w, r.b_fo, r.t_fo, r.b_fu, r.t_fu, r.b_uo, r.b_uu,
-                      r.r_o, r.r_u, r.r_2o, r.r_2u, r.a_o, r.a_u};
-  return Joint_Read_Check_Values(f, field.text, v, static_cast<int>(sizeof v / sizeof v[0])) &&
-         Material_Values_Sane(f, field.text, r.material);
+  return Reals_Finite(f, field.text,
+                      {{"h", r.h}, {"t_w", r.t_w}, {"b_fo", r.b_fo}, {"t_fo", r.t_fo}, {"b_fu", r.b_fu},
+                       {"t_fu", r.t_fu}, {"b_uo", r.b_uo}, {"b_uu", r.b_uu}, {"r_o", r.r_o}, {"r_u", r.r_u},
+                       {"r_2o", r.r_2o}, {"r_2u", r.r_2u}, {"a_o", r.a_o}, {"a_u", r.a_u}}) &&
+         Ints_In_Range(f, field.text,
+                       {{"rolled", r.rolled, 0, 1},
+                        {"through_welded_o", r.through_welded_o, 0, 1},
+                        {"through_welded_u", r.through_welded_u, 0, 1},
+                        {"hot_finished", r.hot_finished, 0, 1}}) &&
+         Material_Of(f, field.text, r.material);
+}
+
+bool Fastener_Values_Sane(FILE* f, const char* field, const FastenerRecord& b) {
+  FieldName plate = Sub(field, "plate");
+  return Reals_Finite(f, field,
+                      {{"large_clearance", b.large_clearance}, {"head_countersink", b.head_countersink},
+                       {"nut_countersink", b.nut_countersink},
+                       {"countersunk_head_diameter", b.countersunk_head_diameter},
+                       {"thread_engagement", b.thread_engagement}, {"anchor_plate_diameter", b.anchor_plate_diameter},
+                       {"anchor_plate_thickness", b.anchor_plate_thickness}, {"preload_force", b.preload_force},
+                       {"yield_strength", b.yield_strength}, {"tensile_strength", b.tensile_strength},
+                       {"elongation", b.elongation}, {"diameter", b.diameter}, {"clearance", b.clearance},
+                       {"shank_area", b.shank_area}, {"stress_area", b.stress_area},
+                       {"across_flats", b.across_flats}, {"across_corners", b.across_corners},
+                       {"washer_thickness", b.washer_thickness}, {"washer_diameter", b.washer_diameter},
+                       {"head_height", b.head_height}, {"nut_height", b.nut_height}}) &&
+         Plate_Values_Sane(f, plate.text, b.plate);
 }
 
 bool Fastener(FILE* f, const char* p, const char* n, FastenerRecord* bolt) {
   FieldName field = Name(p, n);
-  if (!Embedded(f, field.text, Fastener_Load(f, bolt))) return false;
-  const FastenerRecord& b = *bolt;
-  const double v[] = {b.large_clearance,  b.head_countersink,       b.nut_countersink,
-                      b.countersunk_head_diameter, b.thread_engagement, b.anchor_plate_diameter,
-                      b.anchor_plate_thickness,    b.preload_force,     b.yield_strength,
-                      b.tensile_strength,          b.elongation,        b.diameter,
-                      b.clearance,                 b.shank_area,        b.stress_area,
-                      b.across_flats,              b.across_corners,    b.washer_thickness,
-                      b.washer_diameter,           b.head_height,       b.nut_height};
-  return Joint_Read_Check_Values(f, field.text, v, static_cast<int>(sizeof v / sizeof v[0])) &&
-         Plate_Values_Sane(f, field.text, b.plate);
+  return Embedded(f, field.text, Fastener_Load(f, bolt)) && Fastener_Values_Sane(f, field.text, *bolt);
 }
 
 bool Welds(FILE* f, const char* p, ConnectionSide* s) {
@@ -269,9 +480,18 @@ bool Welds(FILE* f, const char* p, ConnectionSide* s) {
     FieldName field = Name_At(p, "welds", i);
     if (!Embedded(f, field.text, Weld_Load(f, &s->welds[i]))) return false;
     const WeldGeometry& w = s->welds[i];
-    const double v[] = {w.throat, w.penetration, w.length, w.angle, w.opening_diameter, w.opening_length,
-                        w.filler_strength};
-    if (!Joint_Read_Check_Values(f, field.text, v, static_cast<int>(sizeof v / sizeof v[0]))) return false;
+    if (!Reals_Finite(f, field.text,
+                      {{"throat", w.throat}, {"penetration", w.penetration}, {"length", w.length},
+                       {"angle", w.angle}, {"opening_diameter", w.opening_diameter},
+                       {"opening_length", w.opening_length}, {"filler_strength", w.filler_strength}}) ||
+        !Ints_In_Range(f, field.text,
+                       {{"kind", w.kind, WELD_FILLET, WELD_PLUG},
+                        {"full_penetration", w.full_penetration, 0, 1},
+                        {"full_length", w.full_length, 0, 1},
+                        {"filler_metal", w.filler_metal, 0, 1},
+                        {"filler_class", w.filler_class, 0, WELD_FILLER_METAL_COUNT - 1},
+                        {"filler_user", w.filler_user, 0, 1}}))
+      return false;
   }
   return true;
 }
@@ -279,7 +499,22 @@ bool Welds(FILE* f, const char* p, ConnectionSide* s) {
 bool Splice(FILE* f, const char* n, SplicePlateRecord* r, int version) {
   FieldName field = Name("m.", n);
   if (!Embedded(f, field.text, Splice_Read(f, r, version))) return false;
-  return Plate_Values_Sane(f, field.text, r->outer_plate) && Plate_Values_Sane(f, field.text, r->inner_plate);
+  for (int k = 0; k < 2; ++k) {
+    const SpliceBoltGroup& g = k == 0 ? r->bolts_left : r->bolts_right;
+    FieldName group = Sub(field.text, k == 0 ? "bolts_left" : "bolts_right");
+    FieldName bolt = Sub(group.text, "fastener");
+    if (!Reals_Finite(f, group.text, {{"e1", g.e1}, {"p1", g.p1}, {"e2", g.e2}, {"p2", g.p2}}) ||
+        !Ints_In_Range(f, group.text, {{"thread_in_shear_plane", g.thread_in_shear_plane, 0, 1}}) ||
+        !Fastener_Values_Sane(f, bolt.text, g.fastener))
+      return false;
+  }
+  FieldName outer = Sub(field.text, "outer_plate");
+  FieldName inner = Sub(field.text, "inner_plate");
+  return Ints_In_Range(f, field.text,
+                       {{"outer_on", r->outer_on, 0, 1},
+                        {"inner_on", r->inner_on, 0, 1},
+                        {"edges_chamfered", r->edges_chamfered, 0, 1}}) &&
+         Plate_Values_Sane(f, outer.text, r->outer_plate) && Plate_Values_Sane(f, inner.text, r->inner_plate);
 }
 
 bool Pitches(FILE* f, const char* p, const char* n, double* pitch, int rows) {
@@ -290,13 +525,16 @@ bool Pitches(FILE* f, const char* p, const char* n, double* pitch, int rows) {
 
 bool Row_Flags(FILE* f, const char* p, ConnectionSide* s, bool with_b) {
   for (int i = 0; i < s->bolt_rows; ++i) {
-    if (!Joint_Read_Int(f, Name_At(p, "row_flag_a", i).text, &s->row_flag_a[i])) return false;
-    if (with_b && !Joint_Read_Int(f, Name_At(p, "row_flag_b", i).text, &s->row_flag_b[i])) return false;
+    const JointFieldRange* a = Joint_File_Int_Range("row_flag_a");
+    const JointFieldRange* b = Joint_File_Int_Range("row_flag_b");
+    if (!Joint_Read_Int(f, Name_At(p, "row_flag_a", i).text, &s->row_flag_a[i], a->low, a->high)) return false;
+    if (with_b && !Joint_Read_Int(f, Name_At(p, "row_flag_b", i).text, &s->row_flag_b[i], b->low, b->high))
+      return false;
   }
   return true;
 }
 
-bool Bolt_Rows(FILE* f, const char* p, int* rows) { return Int(f, p, "bolt_rows", rows, 1, JOINT_MAX_ROWS); }
+bool Bolt_Rows(FILE* f, const char* p, int* rows) { return Int(f, p, "bolt_rows", rows); }
 
 // ---------------------------------------------------------------------------
 // Notices of the reader: none in batch or import mode.
@@ -526,7 +764,7 @@ bool Read_Strap_And_Filler(FILE* f, ConnectionModel* m, int v) {
   const char* q = "m.";
   if (v >= 44) {
     if (!Int(f, q, "tension_strap_on", &m->tension_strap_on) ||
-        !Int(f, q, "tension_strap_rows", &m->tension_strap_rows, 0, JOINT_MAX_ROWS) ||
+        !Int(f, q, "tension_strap_rows", &m->tension_strap_rows) ||
         !Int(f, q, "tension_strap_shear_plane", &m->tension_strap_shear_plane) ||
         !Dbl(f, q, "tension_strap_b", &m->tension_strap_b) || !Dbl(f, q, "tension_strap_l", &m->tension_strap_l) ||
         !Dbl(f, q, "tension_strap_e2", &m->tension_strap_e2) ||
@@ -547,7 +785,9 @@ bool Read_Strap_And_Filler(FILE* f, ConnectionModel* m, int v) {
 // Rows 101 to 110 by the format version.
 bool Read_Options(FILE* f, JointData* j, int fv) {
   const char* p = "";
-  if (!Embedded(f, "print_control", Oliprops_Read(f, &j->print_control))) return false;
+  if (!Embedded(f, "print_control", Oliprops_Read(f, &j->print_control)) ||
+      !Print_Control_Sane(f, "print_control", j->print_control))
+    return false;
   if (!Int(f, p, "check_component_method", &j->check_component_method) ||
       !Int(f, p, "partial_forces_method", &j->partial_forces_method) ||
       !Int(f, p, "check_rotational_stiffness", &j->check_rotational_stiffness) ||
@@ -787,6 +1027,7 @@ int Read_Body(FILE* f, JointData* j) {
   if (!Int(f, "", "component_mask", &j->component_mask) || !Int(f, "", "do_checks", &j->do_checks) ||
       !Int(f, "", "uniform_grade", &j->uniform_grade) ||
       !Embedded(f, "partial_factors", Partial_Factors_Read(f, &j->partial_factors)) ||
+      !Partial_Factors_Sane(f, "partial_factors", j->partial_factors) ||
       !Embedded(f, "uniform_material", Material_Read(f, &j->uniform_material)) ||
       !Material_Values_Sane(f, "uniform_material", j->uniform_material))
     return JOINT_READ_ERROR;
@@ -902,6 +1143,18 @@ int Read_Side_Member_Block(FILE* f, SideMemberBlock* b, int v, const char* p) {
 }
 
 const JointFileConnection* Joint_File_Connection(void) { return &s_as_written; }
+
+const JointFieldRange* Joint_File_Int_Ranges(int* count) {
+  if (count) *count = static_cast<int>(sizeof kIntRanges / sizeof kIntRanges[0]);
+  return kIntRanges;
+}
+
+const JointFieldRange* Joint_File_Int_Range(const char* name) {
+  if (!name) return nullptr;
+  for (const JointFieldRange& r : kIntRanges)
+    if (std::strcmp(r.name, name) == 0) return &r;
+  return nullptr;
+}
 
 int Read_Joint_Data(FILE* file, JointData* j) {
   s_as_written.connection_type = -1;

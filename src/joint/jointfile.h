@@ -14,6 +14,19 @@
 inline constexpr int JOINT_FILE_FORMAT_VERSION = 20;
 inline constexpr int JOINT_BLOCK_VERSION = 52;
 
+// The values a whole-number field of the joint record may hold in the file:
+// every switch, choice and count is checked against its range as it is read
+// (the same name stands for the field of the column, of either side and of
+// the model). A value outside is a read error.
+struct JointFieldRange {
+  const char* name;
+  int low;
+  int high;
+};
+// The table, and one field's entry (null when the name is none of them).
+const JointFieldRange* Joint_File_Int_Ranges(int* count);
+const JointFieldRange* Joint_File_Int_Range(const char* name);
+
 // Results of Read_Joint_Data.
 inline constexpr int JOINT_READ_OK = 0;
 inline constexpr int JOINT_READ_ERROR = 1;    // the record holds what was read, on the defaults

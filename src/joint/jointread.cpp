@@ -124,6 +124,7 @@ const char* Joint_Read_Reason_Text(int reason) {
     case READ_STOP_RECORD: return "record not readable";
     case READ_STOP_TRAILING: return "data after the end";
     case READ_STOP_TOO_LONG: return "too long";
+    case READ_STOP_NOT_ONE_OF: return "not one of";
     default: return "";
   }
 }
@@ -240,6 +241,22 @@ bool Joint_Read_At_End(FILE* file, const char* field, const char* const* may_fol
 bool Joint_Read_Record(FILE* file, const char* field, int reader_result) {
   if (reader_result == 0) return true;
   Joint_Read_Stop(file, field, READ_STOP_RECORD);
+  return false;
+}
+
+bool Joint_Read_Check_Int(FILE* file, const char* field, int value, int lo, int hi) {
+  if (value >= lo && value <= hi) return true;
+  char text[kTokenSize];
+  std::snprintf(text, sizeof text, "%d", value);
+  Record(file, file ? std::ftell(file) : -1, field, READ_STOP_OUT_OF_RANGE, text, lo, hi);
+  return false;
+}
+
+bool Joint_Read_Check_One_Of(FILE* file, const char* field, int value, int a, int b) {
+  if (value == a || value == b) return true;
+  char text[kTokenSize];
+  std::snprintf(text, sizeof text, "%d", value);
+  Record(file, file ? std::ftell(file) : -1, field, READ_STOP_NOT_ONE_OF, text, a, b);
   return false;
 }
 

@@ -20,12 +20,15 @@ inline constexpr int READ_STOP_REFUSED = 5;        // data of the wrong program
 inline constexpr int READ_STOP_RECORD = 6;         // an embedded record's own reader failed
 inline constexpr int READ_STOP_TRAILING = 7;       // values after the end of the data
 inline constexpr int READ_STOP_TOO_LONG = 8;       // a text longer than its field
+inline constexpr int READ_STOP_NOT_ONE_OF = 9;     // neither of the two values allowed (low, high)
 
 // Largest magnitude of a real value taken from a file; no input in mm, N or
 // Nmm comes near it.
 inline constexpr double READ_MAX_MAGNITUDE = 1e15;
 
-inline constexpr int READ_FIELD_SIZE = 64;
+// Room for the deepest field name, a material of a splice bolt group's
+// fastener ("m.splice_bottom.bolts_right.fastener.plate.material.fy_over_80").
+inline constexpr int READ_FIELD_SIZE = 96;
 
 struct JointReadStop {
   int reason;  // READ_STOP_*
@@ -44,7 +47,8 @@ void Joint_Read_Clear_Stop(void);
 // The first stop since the last clear (reason READ_STOP_NONE when none).
 const JointReadStop* Joint_Read_Last_Stop(void);
 // "short", "not a number", "out of range", "newer version", "refused",
-// "record not readable", "data after the end", "too long"; "" for none.
+// "record not readable", "data after the end", "too long", "not one of";
+// "" for none.
 const char* Joint_Read_Reason_Text(int reason);
 
 // One value into *out (unchanged on failure); false after recording the stop.
@@ -63,6 +67,10 @@ bool Joint_Read_Version(FILE* file, const char* field, int* version, int own, in
 bool Joint_Read_Check_Version(FILE* file, const char* field, int version, int own, int pass_sentinel);
 // The result of an embedded record's reader (non-zero: failed) for the field.
 bool Joint_Read_Record(FILE* file, const char* field, int reader_result);
+// A choice or count an embedded record's reader took, within lo ... hi.
+bool Joint_Read_Check_Int(FILE* file, const char* field, int value, int lo, int hi);
+// A choice of exactly two values.
+bool Joint_Read_Check_One_Of(FILE* file, const char* field, int value, int a, int b);
 // Finite values of magnitude at most READ_MAX_MAGNITUDE, as an embedded
 // record left them.
 bool Joint_Read_Check_Values(FILE* file, const char* field, const double* values, int n);

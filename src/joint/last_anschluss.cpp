@@ -254,12 +254,13 @@ int Load_Set_Read(FILE* file, LoadCaseSet* set) {
   int version = 0;
   if (!Joint_Read_Version(file, "loads.version", &version, LOAD_SET_VERSION, 0)) return 1;
   int kind = 0, count = 0;
-  if (!Joint_Read_Int(file, "loads.kind", &kind)) return 1;
+  if (!Joint_Read_Int(file, "loads.kind", &kind, LOADS_AT_CUT_SYSTEM_AXES, LOADS_AT_CUT_STATICS)) return 1;
   if (!Joint_Read_Int(file, "loads.count", &count, 1, LOAD_SET_MAX_COUNT)) return 1;
   Load_Set_Alloc(set, count, kind);
-  if (version >= kVersionUpperColumn && !Joint_Read_Int(file, "loads.include_upper_column", &set->include_upper_column))
+  if (version >= kVersionUpperColumn &&
+      !Joint_Read_Int(file, "loads.include_upper_column", &set->include_upper_column, 0, 1))
     return 1;
-  if (version >= kVersionUnhaunched && !Joint_Read_Int(file, "loads.unhaunched_axis", &set->unhaunched_axis))
+  if (version >= kVersionUnhaunched && !Joint_Read_Int(file, "loads.unhaunched_axis", &set->unhaunched_axis, 0, 1))
     return 1;
   for (int a = 0; a < 3; ++a) {
     LoadCaseEntry* entries = File_Array(set, a);

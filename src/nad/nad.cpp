@@ -31,8 +31,18 @@ static int g_nad_active_id = NAD_ID_STANDARD;
 static int g_nad_tables_pending = 1;
 static int g_nad_ec3_edition = 0;
 static int g_nad_standard_context = 1;
-// Long enough for a list name (99 characters) with both suffixes.
-static char g_nad_display_name[160];
+// Long enough for a list name (99 characters) with both suffixes, or the
+// standard set's name with the set that failed and its path.
+static char g_nad_display_name[1600];
+
+// The reports a batch run has written.
+static std::vector<std::string> g_nad_batch_reports;
+
+// The set that could not be loaded, where it was looked for and why; shown in
+// the printout's annex line while the standard set stands in for it.
+static std::string g_nad_failed_name;
+static std::string g_nad_failed_path;
+static std::string g_nad_failed_reason;
 
 // How the last preparation ended.
 enum NadPrepareOutcome { NAD_PREPARED_LOADED, NAD_PREPARED_NOT_LISTED, NAD_PREPARED_LOAD_FAILED };
@@ -43,8 +53,15 @@ static NadPrepareOutcome g_nad_prepare_outcome = NAD_PREPARED_LOADED;
 
 void Nad_Report(const char* title, const char* const lines[], int count) {
   if (g_batch_mode) {
-    // Nobody answers a box in a batch run: the lines go to the run's error output.
-    for (int i = 0; i < count; ++i) std::fprintf(stderr, "NAD: %s\n", Cp850_To_Utf8(lines[i]).c_str());
+    // Nobody answers a box in a batch run: the lines go to the run's error
+    // output, each report once however often the set is prepared. Names come
+    // from files: no control byte of them reaches the terminal.
+    std::string text;
+    for (int i = 0; i < count; ++i) text += "NAD: " + Terminal_Safe_Text(Cp850_To_Utf8(lines[i])) + "\n";
+    for (const std::string& told : g_nad_batch_reports)
+      if (told == text) return;
+    g_nad_batch_reports.push_back(text);
+    std::fputs(text.c_str(), stderr);
     return;
   }
   Init_Message();
@@ -55,25 +72,30 @@ void Nad_Report(const char* title, const char* const lines[], int count) {
 
 namespace {
 
+// A set that cannot be loaded and one that loads damaged are told alike:
+// the set, then the file looked at with what is wrong with it, then what
+// the run uses instead.
 void Report_Load_Failure(const char* requested) {
   char first[320];
   std::snprintf(first, sizeof first, "Das NAD «%s» kann nicht geladen werden.", requested);
-  const char* lines[] = {first, "Die Datei fehlt oder ist nicht lesbar.", "Es gelten die EC-Standardparameter."};
-  Nad_Report("Lesefehler", lines, 3);
+  std::string second = std::string(Nad_Load_Path()) + ": " + Nad_Load_Failure() + ".";
+  const char* lines[] = {first, second.c_str(), "Es gelten die EC-Standardparameter;",
+                         "der Ausdruck nennt das fehlende NAD."};
+  Nad_Report("Lesefehler", lines, 4);
 }
 
 void Report_Damage(const char* name, int damaged) {
-  char first[320], second[200];
+  char first[320], sections[200];
   std::snprintf(first, sizeof first, "Die Datei des NAD «%s» ist beschädigt:", name);
-  second[0] = 0;
+  sections[0] = 0;
   for (int part = 0; part < 10; ++part) {
     if (damaged & (1 << part)) {
-      size_t len = std::strlen(second);
-      std::snprintf(second + len, sizeof second - len, "%s#EC%d", len ? ", " : "Abschnitt ", part);
+      size_t len = std::strlen(sections);
+      std::snprintf(sections + len, sizeof sections - len, "%s#EC%d", len ? ", " : "Abschnitt ", part);
     }
   }
-  std::strncat(second, " unvollständig.", sizeof second - std::strlen(second) - 1);
-  const char* lines[] = {first, second, "Fehlende Werte sind die EC-Standardwerte;",
+  std::string second = std::string(Nad_Load_Path()) + ": " + sections + " unvollständig.";
+  const char* lines[] = {first, second.c_str(), "Fehlende Werte sind die EC-Standardwerte;",
                          "der Ausdruck kennzeichnet das NAD als beschädigt."};
   Nad_Report("Lesefehler", lines, 4);
 }
@@ -196,6 +218,7 @@ int Nad_Prepare_Active_Set(void) {
   char requested[sizeof g_nad_active_name_text];
   std::snprintf(requested, sizeof requested, "%s", g_nad_active_name);
   int loaded = Nad_Load_Set(file_number, shipped, &g_nad_active);
+  g_nad_failed_name.clear();
   if (!loaded) {
     // The built-in values are in force, and so is their name: a printout must
     // never show a set's name over values that are not that set's.
@@ -203,6 +226,9 @@ int Nad_Prepare_Active_Set(void) {
     Nad_Choose_Name(NAD_NAME_STANDARD);
     g_nad_active_id = NAD_ID_STANDARD;
     g_nad_prepare_outcome = NAD_PREPARED_LOAD_FAILED;
+    g_nad_failed_name = requested;
+    g_nad_failed_path = Nad_Load_Path();
+    g_nad_failed_reason = Nad_Load_Failure();
     Report_Load_Failure(requested);
   } else {
     if (g_nad_active.damaged) Report_Damage(requested, g_nad_active.damaged);
@@ -268,8 +294,12 @@ const char* Nad_Active_Display_Name(void) {
   const char* name = Nad_Active_Name();
   int shipped = std::strcmp(name, NAD_NAME_GERMANY) == 0 || std::strcmp(name, NAD_NAME_STANDARD) == 0;
   int damaged = Ensure_Loaded()->damaged != 0;
-  std::snprintf(g_nad_display_name, sizeof g_nad_display_name, "%s%s%s", name, shipped ? "" : " (benutzerdefiniert)",
-                damaged ? " (beschädigt)" : "");
+  // The set asked for that could not be loaded is named with its file.
+  std::string failed;
+  if (!g_nad_failed_name.empty() && std::strcmp(name, NAD_NAME_STANDARD) == 0)
+    failed = " (NAD «" + g_nad_failed_name + "» nicht geladen: " + g_nad_failed_path + ": " + g_nad_failed_reason + ")";
+  std::snprintf(g_nad_display_name, sizeof g_nad_display_name, "%s%s%s%s", name, shipped ? "" : " (benutzerdefiniert)",
+                damaged ? " (beschädigt)" : "", failed.c_str());
   return g_nad_display_name;
 }
 
@@ -328,6 +358,8 @@ void Nad_Reset_Module_State(void) {
   g_nad_active_id = NAD_ID_STANDARD;
   g_nad_tables_pending = 1;
   g_nad_prepare_outcome = NAD_PREPARED_LOADED;
+  g_nad_batch_reports.clear();
+  g_nad_failed_name.clear();
   Nad_Reset_Set_List();
   Nad_Reset_Program_Registry();
   Nad_Reset_Legacy_Sets();

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "core/fileguard.h"
 #include "nad/nad.h"
 #include "nad/nadec3.h"
 #include "nad/nadio.h"
@@ -31,6 +32,10 @@ static NadSetList g_nad_set_list;
 
 // The working set of the split of the old combined file.
 static NadSet g_nad_split_set;
+
+// The file the last load looked at, and why it failed ("" when it did not).
+static char g_nad_load_path[kPathCapacity];
+static char g_nad_load_failure[200];
 
 // The split's state file in the user set folder: "running" while it works,
 // "complete" once every entry is written. A folder without it was made by an
@@ -95,7 +100,9 @@ const char* Nad_Load_Set_List(void) {
   for (int n = 1; g_nad_set_list.count < NAD_SET_LIST_SIZE; ++n) {
     char path[kPathCapacity];
     if (!User_Set_Path(path, sizeof path, n)) break;
-    FILE* file = std::fopen(path, "r");
+    // Only a set file: a FIFO in the user folder would hold every start.
+    FileRefusal why{};
+    FILE* file = Open_Regular_File(path, FILE_LIMIT_POSITION, &why);
     if (file == nullptr) break;
     char line[200];
     char name[kListNameCapacity];
@@ -173,24 +180,44 @@ int Read_Set(FILE* file, NadSet* set, char* full_name, int capacity) {
 
 int Nad_Read_Set(FILE* file, NadSet* set) { return Read_Set(file, set, nullptr, 0); }
 
+namespace {
+
+int Load_Failed(const char* path, const char* why) {
+  std::snprintf(g_nad_load_path, sizeof g_nad_load_path, "%s", path);
+  std::snprintf(g_nad_load_failure, sizeof g_nad_load_failure, "%s", why);
+  return 0;
+}
+
+}  // namespace
+
+const char* Nad_Load_Path(void) { return g_nad_load_path; }
+
+const char* Nad_Load_Failure(void) { return g_nad_load_failure; }
+
 int Nad_Load_Set(int file_number, const char* shipped_name, NadSet* set) {
+  g_nad_load_path[0] = '\0';
+  g_nad_load_failure[0] = '\0';
   if (set == nullptr) return 0;
   char path[kPathCapacity];
   if (file_number != 0) {
-    if (!User_Set_Path(path, sizeof path, file_number)) return 0;
+    if (!User_Set_Path(path, sizeof path, file_number)) return Load_Failed("DRAM", "Benutzerordner unbekannt");
   } else {
     const char* data = QVXGetEnv("DATA");
-    if (data == nullptr || shipped_name == nullptr) return 0;
-    if (!Format_Path(path, sizeof path, "%s/NAD/%s.NAD", data, shipped_name)) return 0;
+    if (data == nullptr || shipped_name == nullptr) return Load_Failed("DATA", "Datenordner unbekannt");
+    if (!Format_Path(path, sizeof path, "%s/NAD/%s.NAD", data, shipped_name))
+      return Load_Failed(data, "Pfad zu lang");
   }
-  FILE* file = std::fopen(path, "r");
-  if (file == nullptr) return 0;
+  // A FIFO or a device in the data folder would hold or flood the run.
+  FileRefusal why{};
+  FILE* file = Open_Regular_File(path, FILE_LIMIT_POSITION, &why);
+  if (file == nullptr) return Load_Failed(path, File_Refusal_Text(why).c_str());
   char full_name[kListNameCapacity];
   if (!Read_Set(file, set, full_name, sizeof full_name)) {
     std::fclose(file);
-    return 0;
+    return Load_Failed(path, "Kopfzeile nicht lesbar");
   }
   std::fclose(file);
+  std::snprintf(g_nad_load_path, sizeof g_nad_load_path, "%s", path);
   set->user_defined = file_number > 0 ? 1 : 0;
   Nad_Ec1_Load_Values(file_number, full_name, &set->ec1);
   Nad_Ec1_Apply_Group(&set->ec1, set->group);

@@ -24,8 +24,12 @@ void Nad_Write_Set(FILE* file, const NadSet* set);
 // 1 when the header was read; the sections found are read over the set.
 int Nad_Read_Set(FILE* file, NadSet* set);
 // file_number > 0: user set of that number; 0: the shipped set of that name.
-// 1 loaded, 0 not.
+// 1 loaded, 0 not. Only a regular file is read.
 int Nad_Load_Set(int file_number, const char* shipped_name, NadSet* set);
+// The file the last load looked at (its folder when no path could be formed),
+// and why it could not be loaded ("" after a load), code page 850.
+const char* Nad_Load_Path(void);
+const char* Nad_Load_Failure(void);
 // Writes a file as a whole: write() fills a temporary file beside it, which
 // then replaces the file; 1 on success, and the old file is untouched otherwise.
 int Nad_Replace_File(const char* path, void (*write)(FILE*, const void*), const void* data);

@@ -2,11 +2,6 @@
 
 #include "oli/olidoc.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -84,7 +79,9 @@ void Get_Concrete_Product_Digits(char out[2]) {
 
 OliDoc* Oli_Open_Document(const char* number, const char* title, int continue_flag, double reserve_cm,
                           int suppress_numbering) {
-  OliDoc* stream = Open_Prefixed_File(g_oli_file_path, "w");
+  // A new file of its own: never written through a link planted under the name.
+  FileRefusal why{};
+  OliDoc* stream = Create_Prefixed_File(g_oli_file_path, &why);
   if (!stream) return nullptr;
   // The platform asks the stream's position after every piece of text (to
   // know whether a record starts on a fresh line); a stream that was never
@@ -232,59 +229,11 @@ int Oli_Cell_6_1(OliDoc* stream, double v) { return Plain_Cell(stream, " %6.1lf"
 int Oli_Cell_4_1(OliDoc* stream, double v) { return Plain_Cell(stream, " %4.1lf", v); }
 int Oli_Cell_9_2(OliDoc* stream, double v) { return Plain_Cell(stream, " %9.2lf", v); }
 
-namespace {
-
-// Mode of a file created now: what the umask leaves of 0666.
-mode_t Created_Mode() {
-  mode_t mask = umask(0);
-  umask(mask);
-  return 0666 & ~mask;
-}
-
-bool Write_All(int fd, const char* bytes, size_t n) {
-  while (n > 0) {
-    ssize_t w = write(fd, bytes, n);
-    if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) return false;
-    bytes += w;
-    n -= size_t(w);
-  }
-  return true;
-}
-
-}  // namespace
-
 int Copy_File_Bytes(const char* source, const char* target) {
-  if (!source || !target || !*target || Os_Access(source, 0) != 0) return 1;
-  int in = open(source, O_RDONLY | O_CLOEXEC);
-  if (in < 0) return 1;
-  // Written to a fresh file of our own beside the target and renamed over it:
-  // a failed copy leaves the old target as it was, and nothing planted under
-  // a temporary name is followed.
-  std::string temp = std::string(target) + ".tmpXXXXXX";
-  int out = mkstemp(temp.data());
-  if (out < 0) {
-    close(in);
-    return 1;
-  }
-  struct stat old_target;
-  mode_t mode = stat(target, &old_target) == 0 ? (old_target.st_mode & 07777) : Created_Mode();
-  bool ok = true;
-  char buf[65536];
-  while (ok) {
-    ssize_t n = read(in, buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n == 0) break;
-    ok = n > 0 && Write_All(out, buf, size_t(n));
-  }
-  close(in);
-  if (ok && (fchmod(out, mode) != 0 || fsync(out) != 0)) ok = false;
-  if (close(out) != 0) ok = false;
-  if (!ok || std::rename(temp.c_str(), target) != 0) {
-    unlink(temp.c_str());
-    return 1;
-  }
-  return 0;
+  if (!source || !target || !*target) return 1;
+  // Only a regular file is copied: a FIFO would block, a device never end.
+  FileRefusal why{};
+  return Copy_Regular_File(source, target, FILE_LIMIT_NONE, &why) ? 0 : 1;
 }
 
 const char* Path_Drive_And_Dir(const char* path) {

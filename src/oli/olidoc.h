@@ -6,8 +6,9 @@
 
 #include "platform/olidocfwd.h"
 
-// Opens g_oli_file_path (after the component path) for writing and writes the
-// head; null when the file cannot be created.
+// Creates g_oli_file_path (after the component path) as a new file and writes
+// the head; a regular file of that name is replaced, a link or anything else
+// refused. Null when the file cannot be created.
 OliDoc* Oli_Open_Document(const char* number, const char* title, int continue_flag, double reserve_cm,
                           int suppress_numbering);
 // Ends the open paragraph block and closes the file; null is ignored.
@@ -31,8 +32,9 @@ int Oli_Cell_6_1(OliDoc* stream, double v);
 int Oli_Cell_4_1(OliDoc* stream, double v);
 int Oli_Cell_9_2(OliDoc* stream, double v);
 
-// Copies a text file; 0 on success, 1 when the source is missing or a file
-// cannot be opened or written. The target is replaced as a whole, through a
+// Copies a text file; 0 on success, 1 when the source is missing, no regular
+// file, or a file cannot be opened or written, or the target is a link or no
+// regular file. The target is replaced as a whole, through a
 // fresh temporary file beside it, and keeps its permissions (a new one gets
 // those of the umask); on failure it is left as it was.
 int Copy_File_Bytes(const char* source, const char* target);

@@ -27,6 +27,10 @@ struct UtilState {
 
 UtilState s_util;
 
+// The label file the last read looked at and why it was refused.
+std::string s_label_file;
+FileRefusal s_label_refusal = {FILE_REFUSED_NONE, 0, 0, 0};
+
 void Copy_Cut(char* dest, size_t capacity, const std::string& text) {
   std::snprintf(dest, capacity, "%s", text.c_str());
 }
@@ -54,9 +58,18 @@ int Read_Position_Label_File(const char* path) {
   PositionLabel& label = g_position_label;
   label.number[0] = '\0';
   label.title[0] = '\0';
+  s_label_refusal = FileRefusal{FILE_REFUSED_NONE, 0, 0, 0};
+  s_label_file = path ? path : "";
   if (!path) return 1;
-  FILE* file = std::fopen(path, "r");
-  if (!file) return 1;
+  // The desktop environment writes a few short lines; a FIFO or a device
+  // here would hold the start or fill the memory.
+  FileRefusal why{};
+  FILE* file = Open_Regular_File(path, FILE_LIMIT_LABEL, &why);
+  if (!file) {
+    if (why.kind == FILE_REFUSED_MISSING) return 1;
+    s_label_refusal = why;
+    return 2;
+  }
   std::string first, second, third;
   if (!Os_Read_Line(file, first)) {
     std::fclose(file);
@@ -79,6 +92,10 @@ int Read_Position_Label_File(const char* path) {
   std::fclose(file);
   return result;
 }
+
+const char* Position_Label_File(void) { return s_label_file.c_str(); }
+
+const FileRefusal* Position_Label_Refusal(void) { return &s_label_refusal; }
 
 FILE* Oli_Open_Error_Table(const char* file_name) {
   FILE* table = Open_Prefixed_File(file_name, "w+");

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "core/fileguard.h"
 #include "core/prefix.h"
 #include "platform/olidocfwd.h"
 
@@ -25,9 +26,15 @@ struct PositionLabel {
 extern PositionLabel g_position_label;
 
 // Reads the position text file of the component key; 0 on success, 1 when it
-// is missing or incomplete (number and title then stay as far as read).
+// is missing or incomplete (number and title then stay as far as read), 2
+// when what stands there is refused: no regular file, larger than
+// FILE_LIMIT_LABEL or not readable (number and title stay empty).
 int Read_Position_Label(const char* component_key);
 int Read_Position_Label_File(const char* path);
+// The file the last read looked at, and why it refused it (kind
+// FILE_REFUSED_NONE when it did not).
+const char* Position_Label_File(void);
+const FileRefusal* Position_Label_Refusal(void);
 
 // Error table: a table document collecting one message per row.
 FILE* Oli_Open_Error_Table(const char* file_name);

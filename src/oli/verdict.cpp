@@ -11,6 +11,7 @@
 
 const char* g_oli_line_prefix = "";
 int g_oli_failure_seen = 0;
+int g_oli_data_check_error_seen = 0;
 int g_oli_plain_mode = 0;
 int g_ec3_condition_note_pending = 0;
 const char* g_oli_mult_dot = "╬/.╬r";
@@ -197,6 +198,7 @@ int Verdict_Write_Calculation_Error(OliDoc* stream, const char* text) {
 }
 
 int Verdict_Write_Data_Check_Error(OliDoc* stream, const char* text) {
+  if (stream) g_oli_data_check_error_seen = 1;
   return Write_Red_Error(stream, "%s╬H%sFehler beim Datencheck", text);
 }
 
@@ -237,7 +239,10 @@ int Verdict_Write_Ec3_Condition_Note(OliDoc* stream) {
 
 void Verdict_Set_Plain_Mode(int plain) { g_oli_plain_mode = plain; }
 
-void Verdict_Begin_Run(void) { g_oli_failure_seen = 0; }
+void Verdict_Begin_Run(void) {
+  g_oli_failure_seen = 0;
+  g_oli_data_check_error_seen = 0;
+}
 
 void Oli_Default_Pair(int, double* a, double* b) {
   if (a) *a = 18.0;

@@ -10,6 +10,9 @@
 extern const char* g_oli_line_prefix;
 // Set by every red failure verdict; cleared at the start of a calculation run.
 extern int g_oli_failure_seen;
+// Set when a printout got the line "Fehler beim Datencheck"; cleared at the
+// start of a calculation run. A run whose printout says so designed nothing.
+extern int g_oli_data_check_error_seen;
 // Non-zero: the marks are empty texts.
 extern int g_oli_plain_mode;
 // Set by checks when an EN 1993-1-8 condition is not kept; printed once.

@@ -18,6 +18,7 @@
 #include "joint/last_anschluss.h"
 #include "oli/olipara.h"
 #include "oli/oliutil.h"
+#include "oli/verdict.h"
 #include "platform/kvrowin.h"
 #include "platform/osl.h"
 #include "shell/posfiles.h"
@@ -174,7 +175,7 @@ int Jointcalc_Start(int argc, char** argv) {
 }
 
 int Run_Batch_Refresh(void) {
-  if (Load_Position() != 0) {
+  if (Check_Position_Label() != 0 || Load_Position() != 0) {
     Remove_Temporary_Files();
     return JC_EXIT_INPUT_UNREADABLE;
   }
@@ -182,8 +183,9 @@ int Run_Batch_Refresh(void) {
   Remove_Temporary_Files();
   if (written != 0) return JC_EXIT_PRINTOUT_FAILED;
   // A printout that says why the position could not be designed is no
-  // design: the caller must not take it for one.
-  return g_joint.proof_failed ? JC_EXIT_NOT_DESIGNED : JC_EXIT_SAVED;
+  // design: the caller must not take it for one. A part's data check that
+  // failed counts too, whatever the design's result says.
+  return g_joint.proof_failed || g_oli_data_check_error_seen ? JC_EXIT_NOT_DESIGNED : JC_EXIT_SAVED;
 }
 
 int Jointcalc_Run(int argc, char** argv) {

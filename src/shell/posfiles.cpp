@@ -1,5 +1,6 @@
 #include "shell/posfiles.h"
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -7,6 +8,7 @@
 
 #include "anschluss/nchw_anschluss.h"
 #include "core/codepage.h"
+#include "core/fileguard.h"
 #include "core/memory.h"
 #include "core/msg.h"
 #include "core/runmode.h"
@@ -46,6 +48,9 @@ constexpr double kReserveCm = 6.0;
 constexpr int kDetailGoverning = 4;
 
 constexpr const char* kReadFailed = "Die Daten können nicht gelesen werden!";
+constexpr const char* kExpNotKept = "Die Schnittgrößendatei kann nicht gesichert werden!";
+constexpr const char* kLabelUnread = "Positionsnummer und Titel können nicht gelesen werden!";
+constexpr const char* kNotWritten = "Der Ausdruck wird nicht geschrieben!";
 constexpr const char* kDataKept = "Die bisherigen Daten bleiben erhalten.";
 
 // The twelve values of a combination: N, M, V of the first beam, the second
@@ -79,13 +84,28 @@ std::string Shown_Path(const std::string& path) {
 
 // One line "jointcalc: " on standard error, also while the platform log is
 // muted. The texts are code page 850; the path goes out as the system gave it.
+// What came from a file or a name may hold control bytes: none reaches the
+// terminal as it is.
 void Tell_Stderr(const std::string& before, const std::string& path, const std::string& after) {
-  std::fprintf(stderr, "jointcalc: %s%s%s\n", Cp850_To_Utf8(before).c_str(), path.c_str(),
-               Cp850_To_Utf8(after).c_str());
+  std::string line = Cp850_To_Utf8(before) + path + Cp850_To_Utf8(after);
+  std::fprintf(stderr, "jointcalc: %s\n", Terminal_Safe_Text(line).c_str());
+}
+
+// A file refused before anything was read from or written to it: its path,
+// why, and what follows for the run.
+void Tell_Refused(const std::string& path, const FileRefusal& why, const char* consequence) {
+  if (g_batch_mode) {
+    Tell_Stderr("", Shown_Path(path), ": " + File_Refusal_Text(why) + " - " + consequence);
+    return;
+  }
+  std::string shown = Shown_Path(path);
+  std::string reason = File_Refusal_Text(why);
+  const char* lines[] = {consequence, shown.c_str(), reason.c_str()};
+  Msg_Show_Lines_Box(lines, 3, -1);
 }
 
 std::string Stop_Reason(const JointReadStop& s) {
-  char text[128];
+  char text[256];
   switch (s.reason) {
     case READ_STOP_SHORT: return "Datei endet vorzeitig";
     case READ_STOP_NOT_A_NUMBER: return "keine Zahl";
@@ -97,6 +117,7 @@ std::string Stop_Reason(const JointReadStop& s) {
     case READ_STOP_RECORD: return "Datensatz nicht lesbar";
     case READ_STOP_TRAILING: return "Daten nach dem Ende der Eingabe";
     case READ_STOP_TOO_LONG: std::snprintf(text, sizeof text, "länger als %.15g Zeichen", s.high); return text;
+    case READ_STOP_NOT_ONE_OF: std::snprintf(text, sizeof text, "weder %.15g noch %.15g", s.low, s.high); return text;
     default: return "";
   }
 }
@@ -124,15 +145,20 @@ void Show_Box(const char* title, const char* const* lines, int n) {
 
 // The backup of the internal-force file as it is now. Without the file a
 // backup left over from an earlier run goes, so that no restore can bring
-// back what is not there now.
-void Back_Up_Exp(void) {
+// back what is not there now. Only a regular file of a size the frame
+// programs write is copied; false after the refusal's message.
+bool Back_Up_Exp(void) {
   std::string exp = System_Path(Suffixed(kExpExtension));
-  if (!exp.empty() && Os_Access(exp.c_str(), 0) == 0) {
-    std::string backup = System_Path(Suffixed(kExpBackupExtension));
-    if (!backup.empty()) Copy_File_Bytes(exp.c_str(), backup.c_str());
-  } else {
-    Remove_Prefixed_File(Suffixed(kExpBackupExtension).c_str());
+  std::string backup = System_Path(Suffixed(kExpBackupExtension));
+  FileRefusal why{};
+  if (exp.empty() || backup.empty()) return true;
+  if (Copy_Regular_File(exp.c_str(), backup.c_str(), FILE_LIMIT_FORCES, &why)) return true;
+  if (why.kind == FILE_REFUSED_MISSING && !why.at_target) {
+    Remove_Regular_File(backup.c_str());
+    return true;
   }
+  Tell_Refused(why.at_target ? backup : exp, why, kExpNotKept);
+  return false;
 }
 
 // The printout of one run. The document is written under a name of its own
@@ -141,6 +167,18 @@ int Write_Printout(double reserve_cm) {
   char final_name[sizeof g_oli_file_path];
   Copy_String_Bounded(final_name, g_oli_file_path, sizeof final_name);
   std::string part = Suffixed(kPrintoutPartExtension);
+  // A link or a special file under either name is left as it is, and so is
+  // whatever it leads to.
+  for (const std::string& name : {std::string(final_name), part}) {
+    std::string path = System_Path(name);
+    FileRefusal why{};
+    if (!path.empty() && !Replaceable_Target(path.c_str(), &why)) {
+      Tell_Refused(path, why, kNotWritten);
+      std::string shown = Shown_Path(System_Path(final_name));
+      if (g_batch_mode) Tell_Stderr("Der Ausdruck ", shown, " kann nicht geschrieben werden!");
+      return 1;
+    }
+  }
   Copy_String_Bounded(g_oli_file_path, part.c_str(), sizeof g_oli_file_path);
   const Oliprops& pc = g_joint.print_control;
   OliDoc* doc = Oli_Open_Document(g_position_label.number, g_position_label.title, 1, reserve_cm,
@@ -155,7 +193,7 @@ int Write_Printout(double reserve_cm) {
   }
   ok = ok && Rename_Prefixed_File(part.c_str(), final_name);
   if (ok) return 0;
-  Remove_Prefixed_File(part.c_str());
+  Remove_Regular_File(System_Path(part).c_str());
   std::string path = Shown_Path(System_Path(final_name));
   if (g_batch_mode) {
     Tell_Stderr("Der Ausdruck ", path, " kann nicht geschrieben werden!");
@@ -260,21 +298,33 @@ const char* Get_File_Id_Suffix(void) {
 
 int Load_Position(void) {
   g_import_mode = 0;
-  Back_Up_Exp();
-  FILE* f = Open_Prefixed_File(g_input_file_name, "r");
-  if (!f) {
-    // A new position starts with the defaults of its application.
+  std::string path = System_Path(g_input_file_name);
+  FileRefusal why{};
+  FILE* f = path.empty() ? nullptr : Open_Regular_File(path.c_str(), FILE_LIMIT_POSITION, &why);
+  if (path.empty()) why = FileRefusal{FILE_REFUSED_SYSTEM, ENAMETOOLONG, 0, 0};
+  if (!f && why.kind == FILE_REFUSED_MISSING && !g_batch_mode) {
+    // A new position starts with the defaults of its application. The batch
+    // refresh of a name that does not exist is a mistyped name, not a new
+    // position: it computes nothing.
     Reset_Joint_Data(&g_joint);
-    if (g_batch_mode)
-      Tell_Stderr("", Shown_Path(System_Path(g_input_file_name)),
-                  " fehlt - es werden die Voreinstellungen berechnet.");
+    Back_Up_Exp();
     return 0;
+  }
+  if (!f) {
+    // A file that stands there but cannot be read is no new position either.
+    Tell_Refused(path.empty() ? Prefixed_Path(g_input_file_name) : path, why, kReadFailed);
+    if (!g_batch_mode) Reset_Joint_Data(&g_joint);
+    return 1;
+  }
+  if (!Back_Up_Exp() && g_batch_mode) {
+    std::fclose(f);
+    return 1;
   }
   int result = Read_Joint_Data(f, &g_joint);
   if (result == JOINT_READ_ERROR) {
     if (g_batch_mode) {
       std::fclose(f);
-      Tell_Stderr("", Shown_Path(System_Path(g_input_file_name)), Stop_Text() + " - " + kReadFailed);
+      Tell_Stderr("", Shown_Path(path), Stop_Text() + " - " + kReadFailed);
       return 1;
     }
     const char* lines[] = {kReadFailed, "Der Datenzustand wird auf", "voreingestellte Werte gesetzt!"};
@@ -284,6 +334,12 @@ int Load_Position(void) {
   Nad_Activate_Position_Set(f);
   std::fclose(f);
   return result == JOINT_READ_ERROR ? 1 : 0;
+}
+
+int Check_Position_Label(void) {
+  if (Position_Label_Refusal()->kind == FILE_REFUSED_NONE) return 0;
+  Tell_Refused(Position_Label_File(), *Position_Label_Refusal(), kLabelUnread);
+  return 1;
 }
 
 int Save_Position(int confirm) {
@@ -326,14 +382,21 @@ void Show_Results_Printout(void) {
 
 void Restore_Exp_Backup(void) {
   std::string backup = Suffixed(kExpBackupExtension);
-  // The rename replaces the file in one step.
-  if (Prefixed_File_Exists(backup.c_str())) Rename_Prefixed_File(backup.c_str(), Suffixed(kExpExtension).c_str());
+  std::string path = System_Path(backup);
+  // The rename replaces the file in one step; only a backup this program
+  // made (a regular file) is put back, never a link planted under its name.
+  FileRefusal why{};
+  if (!path.empty() && Prefixed_File_Exists(backup.c_str()) && Replaceable_Target(path.c_str(), &why))
+    Rename_Prefixed_File(backup.c_str(), Suffixed(kExpExtension).c_str());
 }
 
 void Remove_Temporary_Files(void) {
-  Remove_Prefixed_File(Suffixed(kExpBackupExtension).c_str());
-  Remove_Prefixed_File(Suffixed(kHandoverExtension).c_str());
-  Remove_Prefixed_File(Suffixed(kPrintoutPartExtension).c_str());
+  // Only files: a link or anything else planted under these names was never
+  // the program's.
+  for (const char* extension : {kExpBackupExtension, kHandoverExtension, kPrintoutPartExtension}) {
+    std::string path = System_Path(Suffixed(extension));
+    if (!path.empty()) Remove_Regular_File(path.c_str());
+  }
 }
 
 void Write_Viewer_Handover(void) {
@@ -372,7 +435,8 @@ int Import_Position_Data(void) {
     PrintMessage("Die Daten können nicht importiert werden!");
     return 1;
   }
-  FILE* f = std::fopen(path.c_str(), "r");
+  FileRefusal why{};
+  FILE* f = Open_Regular_File(path.c_str(), FILE_LIMIT_POSITION, &why);
   if (!f) {
     PrintMessage("Fehler bei der Dateiöffnung\nDie Daten können nicht importiert werden!");
     return 1;

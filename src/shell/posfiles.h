@@ -22,20 +22,28 @@ extern char g_viewer_title[80];
 // "_NN" of the File-Id, in a static buffer.
 const char* Get_File_Id_Suffix(void);
 
-// Reads the input file into g_joint (the defaults of the application when
-// there is none) and activates its annex set; backs the internal-force file
-// up whenever it exists. 0 when g_joint holds the file's data or the
-// defaults of a new position; 1 after a read error: in batch mode one line on
-// standard error names the file, line, field and reason and g_joint is as the
-// reader left it, otherwise the user is told and g_joint holds the defaults.
+// Reads the input file into g_joint and activates its annex set; backs the
+// internal-force file up whenever it exists. Only a regular file within
+// FILE_LIMIT_POSITION is read, and only a regular internal-force file within
+// FILE_LIMIT_FORCES is copied. Interactively a missing input file is a new
+// position with the defaults of the application. 0 when g_joint holds the
+// file's data or the defaults of a new position; 1 after a read error or a
+// refused file: in batch mode one line on standard error names the file (and
+// line, field and reason, or the reason it was refused, a missing input file
+// too) and nothing is written; otherwise the user is told and g_joint holds
+// the defaults.
 int Load_Position(void);
+// 0 when the position's text file was read or is missing; 1 after telling
+// why the file that stands there was refused (Read_Position_Label).
+int Check_Position_Label(void);
 // Writes g_joint and its annex link to the input file; with confirm the user
 // is told. 0 when written, 1 otherwise (the old file is kept and the user is
 // told).
 int Save_Position(int confirm);
 // Runs the calculation with the printout file attached. 0 when the printout
 // was written, 1 otherwise (the old printout is kept; the user is told, in
-// batch mode on standard error).
+// batch mode on standard error). A link or a special file under the
+// printout's name or its part file's name is refused and left as it is.
 int Write_Printout_File(void);
 // The printout of the results register (governing combination, design
 // values, no graphics), shown by the platform's viewer; the print control is
@@ -44,7 +52,8 @@ void Show_Results_Printout(void);
 // Puts back the internal-force file as it was when the position was read;
 // without a backup the file is left alone.
 void Restore_Exp_Backup(void);
-// Removes the backup of the internal-force file and the viewer's hand-over.
+// Removes the backup of the internal-force file, the viewer's hand-over and
+// the printout's part file, each only when it is a regular file.
 void Remove_Temporary_Files(void);
 // Writes the hand-over file (the record while the separate graphics window
 // is on, else VIEWER_HANDOVER_END) and forms the viewer's title.

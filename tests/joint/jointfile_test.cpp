@@ -379,9 +379,71 @@ TEST_F(DamagedFile, ImpossibleValuesInsideRecords) {
     EXPECT_EQ(Read_Damaged(Replace_Token(text_, tokens_[plate + 1], value), &field, &line, &reason),
               JOINT_READ_ERROR)
         << value;
-    EXPECT_EQ(field, "s0.end_plate") << value;
+    EXPECT_EQ(field, "s0.end_plate.thickness") << value;
     EXPECT_GT(line, 0);
   }
+}
+
+// Every switch, choice and count is held to the values it may have, also
+// inside embedded records: a mode out of its list would index past the tables
+// of whatever reads it. The stop names the field and the range it broke.
+TEST_F(DamagedFile, ChoicesOutOfTheirLists) {
+  struct Case {
+    const char* first;  // the field of the token to start from
+    size_t after;       // tokens after it
+    const char* value;
+    const char* field;  // the field the stop names
+    int reason;
+    double low, high;
+  };
+  const Case cases[] = {
+      {"ec3_edition", 0, "99", "ec3_edition", READ_STOP_OUT_OF_RANGE, 0, 1},
+      {"m.connection_type", 0, "4", "m.connection_type", READ_STOP_OUT_OF_RANGE, 0, 3},
+      {"s1.side_kind", 0, "-1", "s1.side_kind", READ_STOP_OUT_OF_RANGE, 0, 3},
+      {"m.tstub_check", 0, "3", "m.tstub_check", READ_STOP_OUT_OF_RANGE, 0, 2},
+      {"s0.bolts_per_row", 0, "3", "s0.bolts_per_row", READ_STOP_NOT_ONE_OF, 2, 4},
+      {"s0.rib_position", 0, "-2147483648", "s0.rib_position", READ_STOP_OUT_OF_RANGE, 0, 2},
+      {"s1.row_flag_b[19]", 0, "4", "s1.row_flag_b[19]", READ_STOP_OUT_OF_RANGE, 0, 3},
+      {"s0.tension_rows_top", 0, "21", "s0.tension_rows_top", READ_STOP_OUT_OF_RANGE, 0, 20},
+      {"calc_scope", 0, "3", "calc_scope", READ_STOP_OUT_OF_RANGE, 0, 2},
+      {"loads.kind", 0, "5", "loads.kind", READ_STOP_OUT_OF_RANGE, 0, 4},
+      {"partial_factors", 1, "2", "partial_factors.from_annex", READ_STOP_OUT_OF_RANGE, 0, 1},
+      {"print_control", 5, "-2147483648", "print_control.detail_mode", READ_STOP_OUT_OF_RANGE, 0, 5},
+      {"s0.welds[0]", 1, "7", "s0.welds[0].kind", READ_STOP_OUT_OF_RANGE, 0, 3},
+      {"s0.end_plate", 5, "99", "s0.end_plate.material.grade", READ_STOP_OUT_OF_RANGE, 0, 48},
+  };
+  for (const Case& c : cases) {
+    size_t k = Token_Of(c.first) + c.after;
+    std::string field;
+    int line, reason;
+    EXPECT_EQ(Read_Damaged(Replace_Token(text_, tokens_[k], c.value), &field, &line, &reason), JOINT_READ_ERROR)
+        << c.field;
+    EXPECT_EQ(field, c.field);
+    EXPECT_EQ(reason, c.reason) << c.field;
+    EXPECT_STREQ(Joint_Read_Last_Stop()->value, c.value) << c.field;
+    EXPECT_EQ(Joint_Read_Last_Stop()->low, c.low) << c.field;
+    EXPECT_EQ(Joint_Read_Last_Stop()->high, c.high) << c.field;
+  }
+  // The ends of the ranges are values of their own.
+  const Case edges[] = {
+      {"m.tstub_check", 0, "2", "", 0, 0, 0},
+      {"s0.bolts_per_row", 0, "4", "", 0, 0, 0},
+      {"print_control", 5, "5", "", 0, 0, 0},
+      {"s0.tension_rows_top", 0, "0", "", 0, 0, 0},
+  };
+  for (const Case& c : edges) {
+    JointData* j = New_Joint();
+    EXPECT_EQ(Read_Text(Replace_Token(text_, tokens_[Token_Of(c.first) + c.after], c.value), j), JOINT_READ_OK)
+        << c.first << " " << c.value << ": " << Joint_Read_Last_Stop()->field;
+  }
+  // One range per name, each a range.
+  int n = 0;
+  const JointFieldRange* table = Joint_File_Int_Ranges(&n);
+  for (int i = 0; i < n; ++i) {
+    EXPECT_LE(table[i].low, table[i].high) << table[i].name;
+    EXPECT_EQ(Joint_File_Int_Range(table[i].name), &table[i]) << table[i].name;
+  }
+  EXPECT_EQ(Joint_File_Int_Range("no_such_field"), nullptr);
 }
 
 // A combination name longer than its field (47 characters) is nothing a

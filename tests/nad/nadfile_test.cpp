@@ -54,9 +54,13 @@ TEST_F(SetFiles, WithoutTheGermanFileTheStandardSetIsInForceUnderItsOwnName) {
   EXPECT_DOUBLE_EQ(ec3->part1.gamma_M2, 1.25);
   EXPECT_EQ(Nad_Active_Group(), 0);
   EXPECT_STREQ(Nad_Active_Name(), "EC-Standardparameter");
-  EXPECT_STREQ(Nad_Active_Display_Name(), "EC-Standardparameter");
+  // The printout's annex line names the set that failed and its file.
+  EXPECT_EQ(std::string(Nad_Active_Display_Name()),
+            "EC-Standardparameter (NAD «Deutschland» nicht geladen: " + data_ +
+                "/NAD/Deutschland.NAD: Datei nicht vorhanden)");
   EXPECT_EQ(Nad_Active_Flag_Index(), 19);
-  // The person is told which set failed.
+  // The person is told which set failed, and where it was looked for.
+  EXPECT_EQ(Log_Lines_With(data_ + "/NAD/Deutschland.NAD: Datei nicht vorhanden."), 1);
   EXPECT_EQ(Log_Lines_With("MSG Lesefehler"), 1);
   EXPECT_EQ(Log_Lines_With("«Deutschland» kann nicht geladen werden"), 1);
 }

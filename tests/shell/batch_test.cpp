@@ -1,7 +1,8 @@
 // The batch refresh ("-refresh"): the position read, its printout written,
-// the temporary files removed, exit code 1; a missing input file computes the
-// application's defaults; a damaged input file or a printout that cannot be
-// written ends with a code of its own and leaves every file as it was.
+// the temporary files removed, exit code 1; the defaults of each application
+// refreshed; a damaged input file, a value that can only be wrong or a
+// printout that cannot be written ends with a code of its own and leaves
+// every file as it was.
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,26 @@ class BatchRefresh : public shelltest::ShellTest {
     for (const char* text : {Verdict_Proof_Ok_Text(), "Maximale Ausnutzung", "M╬\\j,Rd", "S╬\\j,ini╬r ="})
       EXPECT_EQ(oli.find(text), std::string::npos) << text;
   }
+  // A cover-plate splice (application 165) with one combination at the
+  // intersection of the axes, saved as the position; top_rows >= 0 sets the
+  // bolt rows of the top cover plate.
+  void Save_Cover_Plate_Splice(int top_rows) {
+    Set_App(165);
+    Form_Names();
+    Reset_Joint_Data(&g_joint);
+    g_joint.model.connection_type = JOINT_BEAM_SPLICE;
+    g_joint.model.side[0].side_kind = SIDE_SPLICE_PLATES;
+    if (top_rows >= 0) {
+      g_joint.model.splice_top.bolts_left.rows = top_rows;
+      g_joint.model.splice_top.bolts_right.rows = top_rows;
+    }
+    Load_Set_Alloc(&g_joint.loads, 1, LOADS_AT_AXES_INTERSECTION);
+    LoadCaseEntry& e = g_joint.loads.at_axes_intersection[0];
+    std::snprintf(e.name, sizeof e.name, "%s", "Grundkombination 1");
+    e.values[1] = 120e6;
+    e.values[2] = 50e3;
+    ASSERT_EQ(Save_Position(0), 0);
+  }
 };
 
 TEST_F(BatchRefresh, ExampleWithInternalForceFile) {
@@ -64,28 +85,34 @@ TEST_F(BatchRefresh, ExampleWithInternalForceFile) {
   EXPECT_NE(oli.find("Maximale Ausnutzung"), std::string::npos);
 }
 
-// A new position computes the defaults of its application, says so, and
-// creates no input file. The defaults carry no loads: the resistances are
-// computed and nothing is checked (1), the cover-plate splice included; the
-// thermal layer cannot be assessed without loads and preload (7).
-TEST_F(BatchRefresh, MissingInputFileGivesTheApplicationsDefaults) {
+// The defaults of each application (a new position, saved as the
+// interactive start keeps it) refreshed in batch. The defaults carry no
+// loads: the resistances are computed and nothing is checked (1), the
+// cover-plate splice included; the thermal layer cannot be assessed without
+// loads and preload (7). (A position whose file is not there is refused in
+// the batch refresh: hostile_test.cpp.)
+TEST_F(BatchRefresh, ApplicationDefaultsSavedAndRefreshed) {
   struct Case {
-    const char* app;
+    int app;
     const char* title;
     int code;
   };
-  const Case cases[] = {{"153", "Biegesteifer Trägeranschluss", JC_EXIT_SAVED},
-                        {"154", "Rahmenecke", JC_EXIT_SAVED},
-                        {"161", "Biegestoß mit thermischer Trennschicht", JC_EXIT_NOT_DESIGNED},
-                        {"165", "Biegesteifer Laschenstoß", JC_EXIT_SAVED}};
+  const Case cases[] = {{153, "Biegesteifer Trägeranschluss", JC_EXIT_SAVED},
+                        {154, "Rahmenecke", JC_EXIT_SAVED},
+                        {161, "Biegestoß mit thermischer Trennschicht", JC_EXIT_NOT_DESIGNED},
+                        {165, "Biegesteifer Laschenstoß", JC_EXIT_SAVED}};
   for (const Case& c : cases) {
-    std::filesystem::remove(Pos("B001_01.OLI"));
-    RunResult r = Run(kRefresh, {{"JOINTCALC_APP", c.app}});
+    std::filesystem::remove_all(pos_);
+    std::filesystem::create_directories(pos_);
+    Set_App(c.app);
+    Form_Names();
+    g_batch_mode = 0;
+    ASSERT_EQ(Load_Position(), 0) << c.app;
+    ASSERT_EQ(Save_Position(0), 0) << c.app;
+    RunResult r = Run(kRefresh, {{"JOINTCALC_APP", std::to_string(c.app).c_str()}});
     EXPECT_EQ(r.code, c.code) << c.app << r.err;
-    EXPECT_EQ(r.err, "jointcalc: " + pos_ + "/B001_01.INP" +
-                         Cp850_To_Utf8(" fehlt - es werden die Voreinstellungen berechnet.\n"))
-        << c.app;
-    EXPECT_EQ(Names_In(pos_), std::vector<std::string>{"B001_01.OLI"}) << c.app;
+    EXPECT_EQ(r.err, "") << c.app;
+    EXPECT_EQ(Names_In(pos_), (std::vector<std::string>{"B001_01.INP", "B001_01.OLI"})) << c.app;
     std::string oli = Read_File(Pos("B001_01.OLI"));
     EXPECT_NE(oli.find(std::string("\n ") + c.title + "  ╬SEN 1993-1-8"), std::string::npos) << c.app << oli;
     // Without a text file the head has neither number nor title.
@@ -104,17 +131,7 @@ TEST_F(BatchRefresh, MissingInputFileGivesTheApplicationsDefaults) {
 // of the axes), the run designs the plates and bolts from them, the net
 // sections with their holes included, and the position counts as designed.
 TEST_F(BatchRefresh, CoverPlateSpliceWithLoadsIsDesigned) {
-  Set_App(165);
-  Form_Names();
-  Reset_Joint_Data(&g_joint);
-  g_joint.model.connection_type = JOINT_BEAM_SPLICE;
-  g_joint.model.side[0].side_kind = SIDE_SPLICE_PLATES;
-  Load_Set_Alloc(&g_joint.loads, 1, LOADS_AT_AXES_INTERSECTION);
-  LoadCaseEntry& e = g_joint.loads.at_axes_intersection[0];
-  std::snprintf(e.name, sizeof e.name, "%s", "Grundkombination 1");
-  e.values[1] = 120e6;
-  e.values[2] = 50e3;
-  ASSERT_EQ(Save_Position(0), 0);
+  Save_Cover_Plate_Splice(-1);
   RunResult r = Run(kRefresh, {{"JOINTCALC_APP", "165"}});
   EXPECT_EQ(r.code, JC_EXIT_SAVED) << r.err;
   const std::string oli = Read_File(Pos("B001_01.OLI"));
@@ -122,6 +139,18 @@ TEST_F(BatchRefresh, CoverPlateSpliceWithLoadsIsDesigned) {
   for (const char* text : {"keine Belastung vorhanden", "Querschnittsspannungen nicht ermittelbar",
                            "Berechnung nicht durchgeführt", "Fehler bei der Berechnung"})
     EXPECT_EQ(oli.find(text), std::string::npos) << text << "\n" << oli;
+}
+
+// The same splice with no bolt rows in the top cover plate: the splice design
+// says "Fehler beim Datencheck" and designs nothing there, so the position
+// counts as not designed (7), whatever the rest came to.
+TEST_F(BatchRefresh, CoverPlateSpliceWithoutBoltRowsIsNotDesigned) {
+  Save_Cover_Plate_Splice(0);
+  RunResult r = Run(kRefresh, {{"JOINTCALC_APP", "165"}});
+  EXPECT_EQ(r.code, JC_EXIT_NOT_DESIGNED) << r.err;
+  const std::string oli = Read_File(Pos("B001_01.OLI"));
+  EXPECT_NE(oli.find("Fehler beim Datencheck"), std::string::npos) << oli;
+  EXPECT_EQ(oli.find(Verdict_Proof_Ok_Text()), std::string::npos) << oli;
 }
 
 // A file without data (a first value below 0) keeps the reader's defaults
@@ -221,6 +250,86 @@ TEST_F(DamagedInput, EachDamageIsNamedAndNothingChanges) {
     EXPECT_EQ(tail.find('\n'), tail.size() - 1) << c.what << ": " << r.err;
     EXPECT_TRUE(Same(before, Snapshot(pos_))) << c.what;
   }
+}
+
+// One value of the example changed to one that can only be wrong. The reader
+// refuses what is no number it can take and every switch, choice and count
+// out of its range: 5, the line names the field, nothing is written. The
+// data check refuses the rest with the field, its value and what is allowed:
+// 7, the printout says why. A weld the check is asked to verify without a
+// throat fails that check. Nothing is "Nachweis erbracht".
+TEST_F(DamagedInput, ValuesThatCanOnlyBeWrongAreRefused) {
+  struct Case {
+    const char* what;
+    std::string text;
+    int code;
+    const char* named;  // the reader's field, or the data check's line in the printout
+  };
+  const Case cases[] = {
+      {"gamma_M7 NaN", Replaced("partial_factors", "nan", 9), JC_EXIT_INPUT_UNREADABLE, "partial_factors.gamma_M7"},
+      {"weld throat +inf", Replaced("s0.welds[1]", "inf", 2), JC_EXIT_INPUT_UNREADABLE, "s0.welds[1]"},
+      {"e2 -inf", Replaced("s0.bolt_e2", "-inf"), JC_EXIT_INPUT_UNREADABLE, "s0.bolt_e2"},
+      {"overhang 1e300", Replaced("s0.end_plate_overhang_top", "1e300"), JC_EXIT_INPUT_UNREADABLE,
+       "s0.end_plate_overhang_top"},
+      {"edition 99", Replaced("ec3_edition", "99"), JC_EXIT_INPUT_UNREADABLE, "ec3_edition"},
+      {"detail mode INT_MIN", Replaced("print_control", "-2147483648", 5), JC_EXIT_INPUT_UNREADABLE,
+       "print_control.detail_mode"},
+      {"bolt rows 0", Replaced("s0.bolt_rows", "0"), JC_EXIT_INPUT_UNREADABLE, "s0.bolt_rows"},
+      {"3 bolts per row", Replaced("s0.bolts_per_row", "3"), JC_EXIT_INPUT_UNREADABLE, "s0.bolts_per_row"},
+      {"tension rows -1", Replaced("s0.tension_rows_top", "-1"), JC_EXIT_INPUT_UNREADABLE, "s0.tension_rows_top"},
+      {"slip class 7", Replaced("s0.slip_class", "7"), JC_EXIT_INPUT_UNREADABLE, "s0.slip_class"},
+      {"weld throat -1", Replaced("s0.welds[1]", "-1.000000", 2), JC_EXIT_NOT_DESIGNED,
+       "Unzulässige Eingabe: s0.welds[1].throat = -1 (zulässig: 0 oder mehr)"},
+      {"end plate -1 mm", Replaced("s0.end_plate", "-1.000000", 1), JC_EXIT_NOT_DESIGNED,
+       "Unzulässige Eingabe: s0.end_plate.thickness = -1 (zulässig: 0 oder mehr)"},
+      {"stiffener cutout -1", Replaced("c.stiffener_cutout", "-1.000000"), JC_EXIT_NOT_DESIGNED,
+       "Unzulässige Eingabe: c.stiffener_cutout = -1 (zulässig: 0 oder mehr)"},
+      {"web weld 0 with its check on", Replaced("s0.welds[1]", "0.000000", 2), JC_EXIT_NOT_DESIGNED,
+       "Schweißnaht Trägersteg (s0.welds[1].throat = 0): keine Nahtdicke, U = unendlich > 1"},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(Pos("B001_01.OLI"));
+    Write_File(Pos("B001_01.INP"), c.text);
+    shelltest::FolderState before = Snapshot(pos_);
+    RunResult r = Run(kRefresh);
+    EXPECT_EQ(r.code, c.code) << c.what << "\n" << r.err;
+    if (c.code == JC_EXIT_INPUT_UNREADABLE) {
+      const std::string expected = Expected_Line(c.text);
+      EXPECT_STREQ(Joint_Read_Last_Stop()->field, c.named) << c.what;
+      EXPECT_EQ(r.err.rfind(expected, 0), 0u) << c.what << "\n" << r.err;
+      EXPECT_TRUE(Same(before, Snapshot(pos_))) << c.what;
+      continue;
+    }
+    const std::string oli = Read_File(Pos("B001_01.OLI"));
+    EXPECT_NE(oli.find(c.named), std::string::npos) << c.what << "\n" << oli;
+    EXPECT_NE(oli.find("Fehler in den Eingabedaten  ê  Nachweise werden nicht geführt !!"), std::string::npos)
+        << c.what;
+    EXPECT_EQ(oli.find(Verdict_Proof_Ok_Text()), std::string::npos) << c.what;
+    EXPECT_EQ(oli.find("Maximale Ausnutzung"), std::string::npos) << c.what;
+  }
+}
+
+// A value or a set name that holds escape sequences (the terminal's title,
+// its colours) is shown with its control bytes as \xNN: the file cannot
+// steer the terminal the message goes to.
+TEST_F(DamagedInput, ControlBytesOfAFileStayOffTheTerminal) {
+  const std::string title = "\x1b]0;gehackt\x07";
+  RunResult r;
+  Write_File(Pos("B001_01.INP"), Replaced("s0.bolt_e2", title));
+  r = Run(kRefresh);
+  EXPECT_EQ(r.code, JC_EXIT_INPUT_UNREADABLE);
+  EXPECT_NE(r.err.find("s0.bolt_e2 = \\x1B]0;gehackt\\x07: keine Zahl"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find('\x1b'), std::string::npos);
+  EXPECT_EQ(r.err.find('\x07'), std::string::npos);
+
+  const std::string link = "ACTIV_NADNAME\n\xae";
+  const size_t at = text_.rfind(link);
+  ASSERT_NE(at, std::string::npos);
+  Write_File(Pos("B001_01.INP"), text_.substr(0, at + link.size()) + "\x1b[31mrot\xaf\n");
+  r = Run(kRefresh);
+  EXPECT_EQ(r.code, JC_EXIT_SAVED) << r.err;
+  EXPECT_NE(r.err.find(Cp850_To_Utf8("NAD: «") + "\\x1B[31mrot" + Cp850_To_Utf8("»")), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find('\x1b'), std::string::npos);
 }
 
 // A printout that cannot be created (a folder of its name) ends with its

@@ -56,11 +56,18 @@ inline FolderState Snapshot(const std::string& folder) {
   FolderState state;
   std::error_code ec;
   for (const auto& e : std::filesystem::recursive_directory_iterator(folder, ec)) {
+    // lstat, and only regular files read: a planted FIFO would block the
+    // test, a link to a device never end; a link is kept as its target.
     struct stat st;
-    if (stat(e.path().c_str(), &st) != 0) continue;
+    if (lstat(e.path().c_str(), &st) != 0) continue;
     FileState f;
     f.is_directory = S_ISDIR(st.st_mode);
-    f.bytes = f.is_directory ? std::string() : Read_File(e.path().string());
+    if (S_ISREG(st.st_mode))
+      f.bytes = Read_File(e.path().string());
+    else if (S_ISLNK(st.st_mode))
+      f.bytes = "-> " + std::filesystem::read_symlink(e.path(), ec).string();
+    else if (!f.is_directory)
+      f.bytes = "special " + std::to_string(st.st_mode & S_IFMT);
     f.mtime_ns = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
     state[std::filesystem::relative(e.path(), folder).string()] = f;
   }
@@ -210,7 +217,8 @@ class ShellTest : public JointFileTest {
     close(err_fd);
 
     RunResult r;
-    r.code = Os_Run_Wait(program.c_str(), argv.data(), out.c_str());
+    r.code = guard_.deadline_s > 0 || guard_.ordinary_user ? Run_Guarded(program, argv.data(), out)
+                                                           : Os_Run_Wait(program.c_str(), argv.data(), out.c_str());
 
     std::fflush(stderr);
     dup2(kept_stderr, STDERR_FILENO);
@@ -234,7 +242,35 @@ class ShellTest : public JointFileTest {
   std::string Pos(const std::string& name) const { return pos_ + "/" + name; }
   bool Exists(const std::string& name) const { return std::filesystem::exists(Pos(name)); }
 
+  // How the next runs are started: a program still running after
+  // deadline_s seconds is ended by the alarm it inherits (a run that blocks
+  // fails instead of holding the test); ordinary_user gives up the
+  // superuser's rights first, so that file permissions hold for it.
+  struct RunGuard {
+    int deadline_s = 0;
+    bool ordinary_user = false;
+  };
+  RunGuard guard_;
+
   std::string pos_, temp_;
+
+ private:
+  // The exit code, or 128 + the signal that ended the program.
+  int Run_Guarded(const std::string& program, const char* const* argv, const std::string& out) const {
+    pid_t pid = fork();
+    if (pid < 0) return -1;
+    if (pid == 0) {
+      int out_fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (out_fd >= 0) dup2(out_fd, STDOUT_FILENO);
+      if (guard_.ordinary_user && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(125);
+      if (guard_.deadline_s > 0) alarm(static_cast<unsigned>(guard_.deadline_s));
+      execv(program.c_str(), const_cast<char* const*>(argv));
+      _exit(127);
+    }
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
 };
 
 }  // namespace shelltest
