@@ -70,8 +70,9 @@ int Peek_On_Line(FILE* f) {
 }
 
 // The next token: bytes up to white space or an opening «. Returns its
-// length, 0 at the end of the file, -1 when it is longer than the buffer (the
-// rest of it is consumed). *start is where it began.
+// length; 0 at the end of the file; -1 when it is longer than the buffer (the
+// rest of it is consumed) or when a « stands where it should begin. *start is
+// where it began.
 int Read_Token(FILE* f, char (&token)[kTokenSize], long* start) {
   Peek_After_Space(f);
   *start = std::ftell(f);
@@ -86,10 +87,11 @@ int Read_Token(FILE* f, char (&token)[kTokenSize], long* start) {
   }
   if (c != EOF) std::ungetc(c, f);
   token[n] = 0;
-  return cut ? -1 : n;
+  if (cut || (n == 0 && c != EOF)) return -1;
+  return n;
 }
 
-// Reads a token and records why it is no number of the kind asked.
+// Reads a token and records why there is none.
 bool Token_Or_Stop(FILE* f, const char* item, char (&token)[kTokenSize], long* start) {
   int n = Read_Token(f, token, start);
   if (n > 0) return true;
@@ -219,11 +221,11 @@ bool Grow_To(QvxParamArrays* a, int n_int, int n_double, int n_string) {
 }
 
 // The size an array must have for the targets of a store.
-int Needed_Size(int count, const int* target_map) {
+long long Needed_Size(int count, const int* target_map) {
   if (!target_map) return count;
-  int need = 0;
+  long long need = 0;
   for (int i = 0; i < count; ++i)
-    if (target_map[i] + 1 > need) need = target_map[i] + 1;
+    if (target_map[i] + 1LL > need) need = target_map[i] + 1LL;
   return need;
 }
 
@@ -493,10 +495,12 @@ int Qvx_Param_Arrays_Set(QvxParamArrays* arrays, const int* ints, const int* int
                          int double_count, const int* double_target_map, const char* const* strings,
                          const int* string_source_map, int string_count, const int* string_target_map) {
   if (!arrays) return 0;
-  int need_int = ints ? Needed_Size(int_count, int_target_map) : 0;
-  int need_double = doubles ? Needed_Size(double_count, double_target_map) : 0;
-  int need_string = strings ? Needed_Size(string_count, string_target_map) : 0;
-  if (!Grow_To(arrays, need_int, need_double, need_string)) return 0;
+  long long need_int = ints ? Needed_Size(int_count, int_target_map) : 0;
+  long long need_double = doubles ? Needed_Size(double_count, double_target_map) : 0;
+  long long need_string = strings ? Needed_Size(string_count, string_target_map) : 0;
+  if (need_int > INT_MAX || need_double > INT_MAX || need_string > INT_MAX ||
+      !Grow_To(arrays, int(need_int), int(need_double), int(need_string)))
+    return 0;
   Set_Numbers(arrays->ints, ints, int_source_map, int_count, int_target_map);
   Set_Numbers(arrays->doubles, doubles, double_source_map, double_count, double_target_map);
   for (int i = 0; strings && i < string_count; ++i) {

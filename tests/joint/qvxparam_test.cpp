@@ -356,6 +356,7 @@ TEST(QvxArrays, DamagedTextStopsWithLineAndItem) {
       {"negative count", "0 -1 0\n", 0, QVX_STOP_OUT_OF_RANGE, 1, "count"},
       {"count beyond int", "0 0 99999999999\n", 0, QVX_STOP_OUT_OF_RANGE, 1, "count"},
       {"count not a number", "0 zwei 0\n", 0, QVX_STOP_MALFORMED, 1, "count"},
+      {"a string where a count stands", "0 0\n«a»\n", 0, QVX_STOP_MALFORMED, 2, "count"},
       {"no counts", "", 0, QVX_STOP_SHORT, 1, "count"},
       {"double nan", "0 2 0\n\n 1.0 nan\n", 0, QVX_STOP_OUT_OF_RANGE, 3, "number"},
       {"double inf", "0 1 0\n -inf\n", 0, QVX_STOP_OUT_OF_RANGE, 2, "number"},
