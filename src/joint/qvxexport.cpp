@@ -9,7 +9,9 @@
 #include <utility>
 
 #include "core/memory.h"
+#include "core/textblock.h"
 #include "core/textutil.h"
+#include "platform/kvrowin.h"
 
 namespace {
 
@@ -78,11 +80,6 @@ QvxExportObject* New_Empty_Object() {
   Qvx_Param_Header_Init(&o->header);
   Qvx_Param_Arrays_Init(&o->params);
   return o;
-}
-
-void Free_Text(char** text) {
-  Mem_Free(kSource, __LINE__, "export.text", *text);
-  *text = nullptr;
 }
 
 // The data record of a kind-1 object, or null.
@@ -238,7 +235,7 @@ void Qvx_Free_Export_Object(QvxExportObject* object) {
   if (object->ops && object->ops->free && object->data) object->ops->free(object->data);
   Qvx_Param_Header_Free(&object->header);
   Qvx_Param_Arrays_Free(&object->params);
-  Free_Text(&object->text);
+  object->text = Text_Block_Free(object->text);
   Mem_Free(kSource, __LINE__, "export.object", object);
 }
 
@@ -259,6 +256,30 @@ QvxExportObject* Qvx_New_Export_Object(int type, int number, int id, const char*
   return o;
 }
 
+QvxExportObject* Qvx_New_Header_Object(void) {
+  QvxExportObject* o = Qvx_New_Export_Object(QVX_TYPE_HEADER, 1, 0, "QVXExportObject_Header", 0, nullptr);
+  if (!o) return nullptr;
+  const int ints[3] = {1, CurOb_Application_Number(), CurOb_Object_Id()};
+  // A text the platform does not know stays null.
+  const char* const texts[6] = {CurOb_Filername(),   CurOb_Basicname(),     CurOb_Suffixname(),
+                                CurOb_Programname(), CurOb_Programstring(), CurOb_Versionstring()};
+  if (!Qvx_Param_Arrays_Set(&o->params, ints, nullptr, 3, nullptr, nullptr, nullptr, 0, nullptr, texts, nullptr, 6,
+                            nullptr)) {
+    Qvx_Free_Export_Object(o);
+    return nullptr;
+  }
+  return o;
+}
+
+int Qvx_Write_Header_Object(FILE* file, const QvxExportObject* object) {
+  if (!file) return 0;
+  if (object) return Qvx_Write_Export_Object(file, object);
+  QvxExportObject* own = Qvx_New_Header_Object();
+  int ok = own ? Qvx_Write_Export_Object(file, own) : 0;
+  Qvx_Free_Export_Object(own);
+  return ok;
+}
+
 QvxExportObject* Qvx_Read_Header_Object(FILE* file) {
   long start = Qvx_Next_Item_Offset(file);
   QvxExportObject* o = Qvx_Read_Export_Object(file);
@@ -272,6 +293,18 @@ QvxExportObject* Qvx_Read_Header_Object(FILE* file) {
     return Read_Failed(o);
   }
   return o;
+}
+
+int Qvx_Set_Object_Text(QvxExportObject* object, const char* text) {
+  if (!object) return 0;
+  char* copy = nullptr;
+  if (text && text[0]) {
+    copy = Text_Block_Create(text, int(std::strlen(text)));
+    if (!copy) return 0;
+  }
+  Text_Block_Free(object->text);
+  object->text = copy;
+  return 1;
 }
 
 const char* Qvx_Get_Object_Text(const QvxExportObject* object) { return object ? object->text : nullptr; }

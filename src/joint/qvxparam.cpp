@@ -10,6 +10,7 @@
 #include "core/codepage.h"
 #include "core/memory.h"
 #include "core/prefix.h"
+#include "core/textblock.h"
 #include "core/textutil.h"
 
 namespace {
@@ -296,7 +297,7 @@ int Qvx_Param_Header_Set(int type, int number, int id, const char* name, QvxPara
 
 int Qvx_Param_Header_Set_Text(char* text, QvxParamHeader* header) {
   if (!header) return 0;
-  if (header->text != text) Free_Text(&header->text, "header.text");
+  if (header->text != text) Text_Block_Free(header->text);
   header->text = text;
   return 1;
 }
@@ -304,7 +305,7 @@ int Qvx_Param_Header_Set_Text(char* text, QvxParamHeader* header) {
 void Qvx_Param_Header_Free(QvxParamHeader* header) {
   if (!header) return;
   Free_Text(&header->name, "header.name");
-  Free_Text(&header->text, "header.text");
+  header->text = Text_Block_Free(header->text);
 }
 
 int Qvx_Param_Header_Read(FILE* file, QvxParamHeader* header) {
@@ -515,13 +516,40 @@ int Qvx_Param_Arrays_Set(QvxParamArrays* arrays, const int* ints, const int* int
 }
 
 // ---------------------------------------------------------------------------
-// Free texts. Until the text blocks are at hand a text is refused both ways,
-// so that no object is read or written without it.
+// Free texts
 
-int Qvx_Read_Text_And_Marker(FILE* file, const char*, char** text) {
+int Qvx_Read_Text_And_Marker(FILE* file, const char* marker, char** text) {
   if (text) *text = nullptr;
-  Qvx_Read_Stop(file, "text block", QVX_STOP_REFUSED);
-  return 0;
+  if (!file || !marker || !text) return 0;
+  int c = Peek_After_Space(file);
+  long start = std::ftell(file);
+  if (c != 'T') {
+    Record(file, start, "text block", c == EOF ? QVX_STOP_SHORT : QVX_STOP_MALFORMED);
+    return 0;
+  }
+  char* read = Text_Block_Read(file);
+  // The text reader refuses a block it cannot hold and leaves its chunks.
+  if (!read && Peek_After_Space(file) == CP_STRING_OPEN) {
+    Record(file, start, "text block", QVX_STOP_REFUSED);
+    return 0;
+  }
+  if (std::feof(file)) {
+    Text_Block_Free(read);
+    Record(file, std::ftell(file), "text block", QVX_STOP_SHORT);
+    return 0;
+  }
+  if (!Seek_Line_With_Prefix(file, marker, 0)) {
+    Text_Block_Free(read);
+    Qvx_Read_Stop(file, marker, QVX_STOP_SHORT);
+    return 0;
+  }
+  *text = read;
+  return 1;
 }
 
-int Qvx_Write_Text_And_Marker(FILE*, const char* text, const char*) { return text && text[0] ? 0 : 1; }
+int Qvx_Write_Text_And_Marker(FILE* file, const char* text, const char* marker) {
+  if (!text || !text[0]) return 1;
+  if (!file || !marker) return 0;
+  Text_Block_Write(file, text);
+  return std::ferror(file) || std::fprintf(file, "%s\n", marker) < 0 ? 0 : 1;
+}

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -15,6 +16,8 @@
 #include "../write_failure.h"
 #include "../test_folder.h"
 #include "core/memory.h"
+#include "core/textblock.h"
+#include "platform/platform_test.h"
 #include "qvx_fixture.h"
 
 namespace {
@@ -48,6 +51,43 @@ TEST_F(QvxObjects, KindWordsDataAndEndMarkers) {
   EXPECT_EQ(Written([](FILE* f) { EXPECT_EQ(Qvx_Write_Block_End(f, 3), 1); }),
             "\n0x1 3 «End_Of_QVXExportBlock» -1 0\n0\n0 0 0\n");
   EXPECT_EQ(Written([](FILE* f) { EXPECT_EQ(Qvx_Write_Block_End(f, 4), 1); }), kBlockEnd4);
+}
+
+TEST_F(QvxObjects, FreeTextRaisesTheKindWord) {
+  // » cannot stand in a chunk: the text block writes it as '"'.
+  const char* note = "Erste Zeile\nzweite »Zeile«";
+  QvxExportObject* one = Keep(Qvx_New_Export_Object(3, 1, 5, "Mit Text", 1, nullptr));
+  ASSERT_EQ(Qvx_Set_Object_Text(one, note), 1);
+  EXPECT_EQ(Object_Text(one),
+            "\n0x3 1 «Mit Text» 5 0\n268435457\n0 0 0\nTXB26\n«Erste Zeile\x01zweite \"Zeile«»\n"
+            "#QXP_OBJECT_EOC\n0\n\n#QXP_OBJECT_EOD\n");
+  struct Case {
+    int kind;
+    const char* kind_word;
+  };
+  for (const Case& c : {Case{0, "\n268435456\n"}, Case{1, "\n268435457\n"}}) {
+    QvxExportObject* o = Keep(Qvx_New_Export_Object(3, 1, 5, "Mit Text", c.kind, nullptr));
+    Qvx_Set_Object_Text(o, "alt");
+    ASSERT_EQ(Qvx_Set_Object_Text(o, note), 1);  // the old text is freed
+    std::string text = Object_Text(o) + kBlockEnd4;
+    EXPECT_NE(text.find(c.kind_word), std::string::npos) << c.kind;
+    FILE* f = nadtest::Stream_With(text);
+    QvxExportObject* back = Keep(Qvx_Read_Export_Object(f));
+    QvxExportObject* next = Keep(Qvx_Read_Export_Object(f));
+    std::fclose(f);
+    ASSERT_NE(back, nullptr) << c.kind;
+    EXPECT_EQ(back->ops != nullptr, c.kind == 1);
+    EXPECT_STREQ(Qvx_Get_Object_Text(back), "Erste Zeile\nzweite \"Zeile«");
+    ASSERT_NE(next, nullptr) << c.kind;
+    EXPECT_EQ(next->header.number, 4);
+  }
+  // A null or empty text leaves none.
+  for (const char* none : {static_cast<const char*>(nullptr), ""}) {
+    ASSERT_EQ(Qvx_Set_Object_Text(one, none), 1);
+    EXPECT_EQ(Qvx_Get_Object_Text(one), nullptr);
+  }
+  EXPECT_EQ(Object_Text(one).find("268435457"), std::string::npos);
+  EXPECT_EQ(Qvx_Set_Object_Text(nullptr, note), 0);
 }
 
 TEST_F(QvxObjects, ForeignKindsAndDamagedDataKeepTheNextObject) {
@@ -112,16 +152,22 @@ TEST_F(QvxObjects, WriterAgainstReader) {
     const char* name;
     const char* strings[3];
     bool data_params;
+    const char* text;
   };
+  const std::string long_text = std::string(250, 'z') + "\n\n" + signs;
   const Case cases[] = {
-      {"kind 0", 2, 0, "QVXExportObject_Header", {"mit Blanks  und Tab\t", "", nullptr}, false},
-      {"kind 1 without parameters", 3, 1, "Schnitt 1", {"Größe", nullptr, "x"}, false},
-      {"kind 1 with parameters", 3, 1, "", {high.c_str(), low.c_str(), "ÄÖÜäöüß² «"}, true},
-      {"kind 2 (no operations here: written as kind 0)", 9, 2, nullptr, {nullptr, nullptr, nullptr}, false},
+      {"kind 0", 2, 0, "QVXExportObject_Header", {"mit Blanks  und Tab\t", "", nullptr}, false, nullptr},
+      {"kind 0 with free text", 2, 0, "Kopf", {"a", "b", "c"}, false, "eine Zeile"},
+      {"kind 1 without parameters", 3, 1, "Schnitt 1", {"Größe", nullptr, "x"}, false, nullptr},
+      {"kind 1 with parameters", 3, 1, "", {high.c_str(), low.c_str(), "ÄÖÜäöüß² «"}, true, nullptr},
+      {"kind 1 with parameters and free text", 3, 1, "", {"", "", ""}, true, long_text.c_str()},
+      {"kind 2 (no operations here: written as kind 0)", 9, 2, nullptr, {nullptr, nullptr, nullptr}, false, nullptr},
+      {"kind 2 with free text", 9, 2, "x", {nullptr, nullptr, nullptr}, false, "\n"},
   };
   for (const Case& c : cases) {
     QvxExportObject* o = Keep(Qvx_New_Export_Object(c.type, 2, 11, c.name, c.kind, nullptr));
     ASSERT_NE(o, nullptr) << c.what;
+    Qvx_Set_Object_Text(o, c.text);
     const int ints[] = {1, -2, 2147483647};
     const double doubles[] = {0.0, -1.25e-7, 6.02214e23};
     Qvx_Param_Arrays_Set(&o->params, ints, nullptr, 3, nullptr, doubles, nullptr, 3, nullptr, c.strings, nullptr, 3,
@@ -138,6 +184,7 @@ TEST_F(QvxObjects, WriterAgainstReader) {
     EXPECT_EQ(back->header.id, 11) << c.what;
     EXPECT_STREQ(back->header.name, c.name ? c.name : "") << c.what;
     EXPECT_EQ(back->ops != nullptr, c.kind == 1) << c.what;
+    EXPECT_STREQ(Qvx_Get_Object_Text(back), c.text) << c.what;
     const QvxParamArrays* sides[2] = {&o->params, &back->params};
     for (int i = 0; i < 3; ++i) {
       EXPECT_EQ(Qvx_Param_Get_Int(sides[1], i), ints[i]) << c.what;
@@ -151,7 +198,7 @@ TEST_F(QvxObjects, WriterAgainstReader) {
     EXPECT_EQ(back_data->flags, data->flags) << c.what;
     EXPECT_EQ(back_data->params.n_string, data->params.n_string) << c.what;
     if (c.data_params) {
-      EXPECT_STREQ(back_data->params.strings[0], high.c_str());
+      EXPECT_STREQ(back_data->params.strings[0], Qvx_Param_Get_String(&data->params, 0));
     }
   }
 }
@@ -248,6 +295,14 @@ TEST_F(QvxObjects, DamagedObjectsStopWithLineAndItem) {
       {"ends before the end marker", "\n0x3 1 «a» 1 0\n1\n0 0 0\n0\n", QVX_STOP_SHORT, 5, "#QXP_OBJECT_EOD"},
       {"kind 2 without end marker", "\n0x5 1 «a» 1 0\n2\n0 0 0\nDaten\n", QVX_STOP_SHORT, 5, "#QXP_OBJECT_EOD"},
       {"empty file", "", QVX_STOP_SHORT, 1, "number"},
+      {"ends inside the free text", "\n0x3 1 «a» 1 0\n268435456\n0 0 0\nTXB30\n«abc", QVX_STOP_SHORT, 6,
+       "text block"},
+      {"free text not ended", "\n0x3 1 «a» 1 0\n268435456\n0 0 0\nTXB3\n«abc»\n", QVX_STOP_SHORT, 6,
+       "#QXP_OBJECT_EOC"},
+      {"free text of 2 000 000 000 bytes", "\n0x3 1 «a» 1 0\n268435456\n0 0 0\nTXB2000000000\n«abc»\n#QXP_OBJECT_EOC\n",
+       QVX_STOP_REFUSED, 5, "text block"},
+      {"header text of 2 000 000 000 bytes", "\n0x3 1 «a» 1 1\nTXB2000000000\n«abc»\n#EOC\n0\n0 0 0\n",
+       QVX_STOP_REFUSED, 3, "text block"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Read_Object(c.text).object, nullptr) << c.what;
@@ -267,6 +322,56 @@ TEST_F(QvxObjects, DamagedObjectsStopWithLineAndItem) {
   EXPECT_EQ(header->params.ints[1], 165);
   EXPECT_EQ(header->params.n_double, 0);
   EXPECT_EQ(header->params.n_string, 6);
+}
+
+TEST_F(QvxObjects, HeaderObjectOfTheCurrentComponent) {
+  const char* const names[6] = {"JOINTCALC_CUROB_FILER",   "JOINTCALC_CUROB_BASIC",         "JOINTCALC_CUROB_SUFFIX",
+                                "JOINTCALC_CUROB_PROGRAM", "JOINTCALC_CUROB_PROGRAMSTRING", "JOINTCALC_CUROB_VERSION"};
+  const char* const values[6] = {"Statik-Filer", "Rahmen 1", nullptr, "jointcalc", "Stirnplattenstoß", "3.2"};
+  setenv("JOINTCALC_APP", "165", 1);
+  setenv("JOINTCALC_OBJECT_ID", "7", 1);
+  for (int i = 0; i < 6; ++i) {
+    if (values[i])
+      setenv(names[i], values[i], 1);
+    else
+      unsetenv(names[i]);
+  }
+  Platform_Reset();
+  QvxExportObject* h = Keep(Qvx_New_Header_Object());
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(h->header.type, QVX_TYPE_HEADER);
+  EXPECT_EQ(h->header.number, 1);
+  EXPECT_EQ(h->header.id, 0);
+  EXPECT_STREQ(h->header.name, "QVXExportObject_Header");
+  EXPECT_EQ(h->ops, nullptr);
+  ASSERT_EQ(h->params.n_int, 3);
+  EXPECT_EQ(h->params.ints[0], 1);
+  EXPECT_EQ(h->params.ints[1], 165);
+  EXPECT_EQ(h->params.ints[2], 7);
+  ASSERT_EQ(h->params.n_string, 6);
+  for (int i = 0; i < 6; ++i) {
+    if (values[i]) {
+      EXPECT_STREQ(h->params.strings[i], values[i]) << i;
+    } else {
+      EXPECT_EQ(h->params.strings[i], nullptr) << i;
+    }
+  }
+  // Written by itself or given; kind 0: no end marker.
+  std::string text = Written([](FILE* f) { EXPECT_EQ(Qvx_Write_Header_Object(f, nullptr), 1); });
+  EXPECT_EQ(text, Written([&](FILE* f) { EXPECT_EQ(Qvx_Write_Header_Object(f, h), 1); }));
+  EXPECT_EQ(text.find("#QXP_OBJECT_EOD"), std::string::npos);
+  QvxExportObject* back = Keep(On_Text(text, Qvx_Read_Header_Object));
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->params.n_int, 3);
+  EXPECT_EQ(back->params.n_double, 0);
+  EXPECT_EQ(back->params.n_string, 6);
+  EXPECT_EQ(back->params.ints[2], 7);
+  EXPECT_STREQ(back->params.strings[4], "Stirnplattenstoß");
+  EXPECT_STREQ(back->params.strings[2], "");
+  for (const char* name : names) unsetenv(name);
+  unsetenv("JOINTCALC_APP");
+  unsetenv("JOINTCALC_OBJECT_ID");
+  Platform_Reset();
 }
 
 // ---------------------------------------------------------------------------

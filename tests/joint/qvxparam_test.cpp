@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/memory.h"
+#include "core/textblock.h"
 #include "qvx_fixture.h"
 
 namespace {
@@ -104,6 +105,31 @@ TEST(QvxHeader, WritesTypeInHexAndNameBetweenGuillemets) {
   Header bad;
   Qvx_Param_Header_Set(3, 1, 0, "ab»cd", &bad.h);
   EXPECT_EQ(Written([&](FILE* f) { EXPECT_EQ(Qvx_Param_Header_Write(f, &bad.h), 0); }).find("ab"), std::string::npos);
+}
+
+TEST(QvxHeader, TextBlockAfterTheHeaderLine) {
+  Header h;
+  Qvx_Param_Header_Set(3, 1, 2, "Kopf", &h.h);
+  Qvx_Param_Header_Set_Text(Text_Block_Create("Zeile 1\nZeile 2", 15), &h.h);
+  std::string text = Written([&](FILE* f) { EXPECT_EQ(Qvx_Param_Header_Write(f, &h.h), 1); });
+  EXPECT_EQ(text, "0x3 1 «Kopf» 2 1\nTXB15\n«Zeile 1\x01Zeile 2»\n#EOC\n");
+  Header back;
+  std::string rest;
+  ASSERT_EQ(On_Text(text + "weiter", [&](FILE* f) {
+              int r = Qvx_Param_Header_Read(f, &back.h);
+              rest = Rest(f);
+              return r;
+            }),
+            1);
+  ASSERT_NE(back.h.text, nullptr);
+  EXPECT_STREQ(back.h.text, "Zeile 1\nZeile 2");
+  EXPECT_EQ(rest, "weiter");
+  // An empty text writes no block; an empty block of another writer reads as
+  // no text.
+  Qvx_Param_Header_Set_Text(Text_Block_Create("", 0), &h.h);
+  EXPECT_EQ(Written([&](FILE* f) { Qvx_Param_Header_Write(f, &h.h); }), "0x3 1 «Kopf» 2 0\n");
+  ASSERT_EQ(On_Text("0x3 1 «a» 0 1\nTXB0\n#EOC\n", [&](FILE* f) { return Qvx_Param_Header_Read(f, &back.h); }), 1);
+  EXPECT_EQ(back.h.text, nullptr);
 }
 
 TEST(QvxArrays, TextFormRoundTrip) {
@@ -373,6 +399,11 @@ TEST(QvxArrays, DamagedTextStopsWithLineAndItem) {
       {"name without »", "0x3 1 «Name 5 0\n0 0 0\n", 1, QVX_STOP_SHORT, 2, "»"},
       {"type not a number", "\n\nTyp 1 «a» 0 0\n", 1, QVX_STOP_MALFORMED, 3, "number"},
       {"header ends after the type", "0x3", 1, QVX_STOP_SHORT, 1, "number"},
+      {"text block missing", "0x3 1 «a» 0 1\n#EOC\n", 1, QVX_STOP_MALFORMED, 2, "text block"},
+      {"ends inside the text block", "0x3 1 «a» 0 1\nTXB20\n«abc", 1, QVX_STOP_SHORT, 3, "text block"},
+      {"no #EOC after the text", "0x3 1 «a» 0 1\nTXB3\n«abc»\n", 1, QVX_STOP_SHORT, 3, "#EOC"},
+      {"text block of 2 000 000 000 bytes", "0x3 1 «a» 0 1\nTXB2000000000\n«abc»\n#EOC\n", 1, QVX_STOP_REFUSED, 2,
+       "text block"},
   };
   for (const Case& c : cases) {
     Header h;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/textblock.h"
 #include "joint/qvxexport.h"
 #include "qvx_fixture.h"
 
@@ -115,6 +116,16 @@ std::string Block_Text() {
   text += Object_Text(cut);
   Qvx_Free_Export_Object(cut);
 
+  // Free texts behind the header line and behind the params.
+  QvxExportObject* noted = Qvx_New_Export_Object(3, 2, 13, "Schnitt mit Text", 1, nullptr);
+  Qvx_Param_Header_Set_Text(Text_Block_Create("Kopftext\n2. Zeile", 17), &noted->header);
+  Qvx_Set_Object_Text(noted, (std::string(120, 't') + "\nEnde").c_str());
+  Qvx_Param_Arrays_Resize(&noted->params, 1, 1, 1);
+  noted->params.ints[0] = 3;
+  noted->params.doubles[0] = 0.75;
+  text += Object_Text(noted);
+  Qvx_Free_Export_Object(noted);
+
   text += "\n0x5 1 «Fremd» 3 0\n2\n1 0 1\n 9\n«a»\nDaten 1 2 3\n\n#QXP_OBJECT_EOD\n";
   text += Written([](FILE* f) { Qvx_Write_Block_End(f, 4); });
   return text;
@@ -171,10 +182,11 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 TEST(QvxRobustness, WholeTextsReadAsWritten) {
   Texts t;
-  ASSERT_EQ(t.objects.size(), 4u);
+  ASSERT_EQ(t.objects.size(), 5u);
+  EXPECT_NE(t.objects[2].find(" text Kopftext\n2. Zeile free tttt"), std::string::npos);
   EXPECT_EQ(t.objects[1].substr(0, 13), "3/1/12/Schnit");
   EXPECT_NE(t.objects[1].find("data 1 5 8 1: 1 2 3 4 5"), std::string::npos);
-  EXPECT_EQ(t.objects[3], "1/4/-1/End_Of_QVXExportBlock 0 0 0:");
+  EXPECT_EQ(t.objects[4], "1/4/-1/End_Of_QVXExportBlock 0 0 0:");
   EXPECT_EQ(std::count(t.records.begin(), t.records.end(), '\n'), 2);
 }
 
