@@ -216,20 +216,34 @@ TEST_F(QvxObjects, WritesThatFailReturnZero) {
                        nullptr);
   Written([&](FILE* f) { EXPECT_EQ(Qvx_Write_Export_Object(f, bad), 0); });
 
+  // The same with free texts behind the header line and behind the params,
+  // so that the limit also falls inside a text block and its marker.
+  QvxExportObject* noted = Keep(Qvx_New_Export_Object(3, 1, 7, "Schnitt", 1, nullptr));
+  Qvx_Param_Arrays_Copy(&noted->params, &o->params);
+  Qvx_Param_Header_Set_Text(Text_Block_Create("Kopf\nZeile", 10), &noted->header);
+  Qvx_Set_Object_Text(noted, (std::string(150, 'n') + "\nEnde").c_str());
+  const std::string noted_text = Object_Text(noted);
+  const long in_header_text = long(noted_text.find("Zeile")), in_text = long(noted_text.find("nnnn")) + 120,
+             in_marker = long(noted_text.find("#QXP_OBJECT_EOC")) + 3;
+
   // A stream that fails part-way: unbuffered, so that each write meets the limit.
   TestFolder dir("qvxwrite");
   const std::string path = dir / "block.txt";
-  const long size = long(Object_Text(o).size());
-  for (long limit : {0L, 1L, 5L, 20L, 40L, size - 1, size}) {
-    int r = Failure_Reported_Under_Size_Limit(rlim_t(limit), [&] {
-      FILE* f = std::fopen(path.c_str(), "w");
-      if (!f) return false;
-      std::setvbuf(f, nullptr, _IONBF, 0);
-      int ok = Qvx_Write_Export_Object(f, o);
-      std::fclose(f);
-      return ok == 0;
-    });
-    EXPECT_EQ(r, limit < size ? 1 : 0) << limit;
+  for (const QvxExportObject* object : {o, noted}) {
+    const long size = long(Object_Text(object).size());
+    std::vector<long> limits = {0L, 1L, 5L, 20L, 40L, size - 1, size};
+    if (object == noted) limits.insert(limits.end(), {in_header_text, in_text, in_marker});
+    for (long limit : limits) {
+      int r = Failure_Reported_Under_Size_Limit(rlim_t(limit), [&] {
+        FILE* f = std::fopen(path.c_str(), "w");
+        if (!f) return false;
+        std::setvbuf(f, nullptr, _IONBF, 0);
+        int ok = Qvx_Write_Export_Object(f, object);
+        std::fclose(f);
+        return ok == 0;
+      });
+      EXPECT_EQ(r, limit < size ? 1 : 0) << (object == noted ? "with texts " : "plain ") << limit;
+    }
   }
 }
 
