@@ -24,26 +24,6 @@ const char kEmpty[] = "";
 // Longest token taken as a number; " %.6e" of any double is far shorter.
 constexpr int kTokenSize = 64;
 
-// 1-based line of a byte offset; an offset at the end of a file whose last
-// line is ended counts to that last line.
-int Line_Of_Offset(FILE* f, long offset) {
-  if (offset < 0) return 0;
-  long here = std::ftell(f);
-  if (here < 0 || std::fseek(f, 0, SEEK_SET) != 0) return 0;
-  int line = 1;
-  int last = -1;
-  for (long i = 0; i < offset; ++i) {
-    int c = std::getc(f);
-    if (c == EOF) break;
-    if (c == '\n') ++line;
-    last = c;
-  }
-  if (last == '\n' && std::getc(f) == EOF) --line;
-  std::clearerr(f);
-  std::fseek(f, here, SEEK_SET);
-  return line;
-}
-
 void Record(FILE* f, long offset, const char* item, int reason) {
   g_stop.reason = reason;
   g_stop.line = f ? Line_Of_Offset(f, offset) : 0;
