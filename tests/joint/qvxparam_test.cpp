@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -272,6 +273,14 @@ TEST(QvxArrays, ResizeSetGetCopyAndValues) {
   EXPECT_EQ(m.a.doubles[1], 0.0);  // negative source: unchanged
   EXPECT_EQ(m.a.strings[0], nullptr);
   EXPECT_STREQ(m.a.strings[1], "b");
+  // A target beyond the int range fails and leaves the record as it was.
+  const int beyond[] = {INT_MAX};
+  const int ninety_nine[] = {99};
+  EXPECT_EQ(Qvx_Param_Arrays_Set(&m.a, ninety_nine, nullptr, 1, beyond, nullptr, nullptr, 0, nullptr, nullptr,
+                                 nullptr, 0, nullptr),
+            0);
+  EXPECT_EQ(m.a.n_int, 3);
+  EXPECT_EQ(m.a.ints[0], 30);
   // A second store never shrinks and frees the string it replaces.
   const char* const other[] = {"c"};
   ASSERT_EQ(Qvx_Param_Arrays_Set(&m.a, nullptr, nullptr, 0, nullptr, nullptr, nullptr, 0, nullptr, other, nullptr, 1,
