@@ -293,3 +293,20 @@ int Read_Ints_From_Line(FILE* file, int* values, int n) {
 int Scan_Doubles(FILE* file, double* values, int n) { return Scan_Numbers(file, values, n, " %lf"); }
 
 int Scan_Ints(FILE* file, int* values, int n) { return Scan_Numbers(file, values, n, " %i"); }
+
+int Line_Of_Offset(FILE* file, long offset) {
+  if (!file || offset < 0) return 0;
+  long here = std::ftell(file);
+  if (here < 0 || std::fseek(file, 0, SEEK_SET) != 0) return 0;
+  int ends = 0;
+  int last = -1;
+  for (long i = 0; i < offset; ++i) {
+    int c = std::getc(file);
+    if (c == EOF) break;
+    if (c == '\n') ++ends;
+    last = c;
+  }
+  bool at_end = std::getc(file) == EOF;
+  std::fseek(file, here, SEEK_SET);
+  return (at_end && last == '\n') ? ends : ends + 1;
+}

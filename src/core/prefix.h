@@ -51,3 +51,8 @@ int Read_Ints_From_Line(FILE* file, int* values, int n);
 // Up to n numbers across lines; the count read, the rest set to 0.
 int Scan_Doubles(FILE* file, double* values, int n);
 int Scan_Ints(FILE* file, int* values, int n);
+// The 1-based line a byte offset stands in, for naming where a reader
+// stopped: the line ends before it plus one, and an offset at the end of a
+// file whose last line is ended counts to that last line. The position is
+// kept; 0 for a negative offset or a stream that cannot seek.
+int Line_Of_Offset(FILE* file, long offset);

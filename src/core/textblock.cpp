@@ -14,6 +14,9 @@ constexpr const char* kSource = "core/textblock";
 constexpr const char* kTag = "TextBlock";
 constexpr int kChunk = 100;
 constexpr int kMaxChunks = 100000;
+// Longest text taken from a file: far above any comment or note, and a
+// damaged length cannot make us allocate gigabytes.
+constexpr int kMaxLength = 1000000;
 // The line break inside a chunk.
 constexpr char kChunkNewline = 0x01;
 
@@ -67,7 +70,7 @@ void Text_Block_Write(FILE* file, const char* text) {
 char* Text_Block_Read(FILE* file) {
   if (!file) return nullptr;
   int length = Read_Header(file);
-  if (length <= 0) return nullptr;
+  if (length <= 0 || length > kMaxLength) return nullptr;
   char* text = static_cast<char*>(Mem_Calloc(kSource, __LINE__, kTag, size_t(length) + 1, 1));
   if (!text) return nullptr;
   int have = 0;

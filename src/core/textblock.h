@@ -11,7 +11,9 @@ char* Text_Block_Create(const char* source, int len);
 // The file form. The chunks cannot quote their own closing byte: a » of the
 // text is written as '"' and a 0x01 as a blank, so the rest reads back whole.
 void Text_Block_Write(FILE* file, const char* text);
-// A new heap string, null for a missing or malformed header or a length of 0.
+// A new heap string, null for a missing or malformed header, a length of 0 or
+// one above 1 000 000 (refused before anything is allocated; its chunks stay
+// unread).
 // A file that ends early gives what was read; chunk data beyond the announced
 // length is dropped.
 char* Text_Block_Read(FILE* file);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/prefix.h"
 #include "core/textutil.h"
 
 int g_import_mode = 0;
@@ -20,25 +21,6 @@ constexpr int kTokenSize = 64;
 
 // Versions above this are the hand-over sentinel.
 constexpr int kSentinelVersion = 9998;
-
-// 1-based line of a byte offset: the lines ended before it, plus one; an
-// offset at the very end after a final line end counts to the last line.
-int Line_Of_Offset(FILE* f, long offset) {
-  if (offset < 0) return 0;
-  long here = std::ftell(f);
-  if (here < 0 || std::fseek(f, 0, SEEK_SET) != 0) return 0;
-  int ends = 0;
-  int last = -1;
-  for (long i = 0; i < offset; ++i) {
-    int c = std::getc(f);
-    if (c == EOF) break;
-    if (c == '\n') ++ends;
-    last = c;
-  }
-  bool at_end = std::getc(f) == EOF;
-  std::fseek(f, here, SEEK_SET);
-  return (at_end && last == '\n') ? ends : ends + 1;
-}
 
 // The first stop only; value and limits as JointReadStop describes them.
 void Record(FILE* f, long offset, const char* field, int reason, const char* value = nullptr, double low = 0.0,

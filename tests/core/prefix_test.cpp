@@ -220,6 +220,30 @@ TEST(LineReaders, ALongLineDoesNotSpillIntoTheNext) {
   std::fclose(f);
 }
 
+TEST(LineReaders, LineOfAnOffsetKeepsThePosition) {
+  TestFolder dir_folder("prefix");
+  struct Case {
+    const char* text;
+    long offset;
+    int line;
+  };
+  const Case cases[] = {
+      {"ab\ncd\n", 0, 1},   {"ab\ncd\n", 2, 1},  // the line end itself belongs to its line
+      {"ab\ncd\n", 3, 2},   {"ab\ncd\n", 6, 2},  // the end after a final line end: the last line
+      {"ab\ncd", 5, 2},      {"ab\n\n\n", 4, 3},  {"ab\n\n\nx", 5, 4},
+      {"ab", 99, 1},         {"", 0, 1},           {"ab\n", -1, 0},
+  };
+  for (const Case& c : cases) {
+    FILE* f = Text_File(dir_folder.path, c.text);
+    ASSERT_NE(f, nullptr);
+    std::fgetc(f);
+    EXPECT_EQ(Line_Of_Offset(f, c.offset), c.line) << c.text << " " << c.offset;
+    EXPECT_EQ(std::ftell(f), c.text[0] ? 1 : 0) << c.text;
+    std::fclose(f);
+  }
+  EXPECT_EQ(Line_Of_Offset(nullptr, 0), 0);
+}
+
 TEST(Scanners, NumbersAcrossLines) {
   TestFolder dir_folder("prefix");
   const std::string& dir = dir_folder.path;

@@ -106,6 +106,7 @@ TEST(TextBlock, ReadsWhatADamagedOrForeignBlockHoldsAndNeverMore) {
       {"length 0", "TXB0\n\xAE" "a\xAF\n", std::nullopt, "\n\xAE" "a\xAF\n"},
       {"negative length", "TXB-4\n", std::nullopt, "\n"},
       {"no number", "TXBx\n", std::nullopt, "x\n"},
+      {"a length above a million", "TXB1000001\n\xAE" "a\xAF\n", std::nullopt, "\n\xAE" "a\xAF\n"},
       {"empty file", "", std::nullopt, ""},
   };
   for (const Case& c : cases) {
@@ -149,6 +150,28 @@ TEST(TextBlock, CreateCopiesAtMostLenCharactersIntoAZeroFilledBuffer) {
   }
   EXPECT_EQ(Text_Block_Size(nullptr), 0);
   EXPECT_EQ(Text_Block_Free(nullptr), nullptr);
+}
+
+// The largest request made while the hook is set.
+size_t g_largest_request = 0;
+
+TEST(TextBlock, ADamagedLengthIsRefusedBeforeAnythingIsAllocated) {
+  MemFailHook old = Mem_Set_Fail_Hook([](const char*, size_t size) {
+    if (size > g_largest_request) g_largest_request = size;
+    return 0;
+  });
+  g_largest_request = 0;
+  FILE* f = Stream_With("TXB2000000000\n\xAE" "a\xAF\n");
+  EXPECT_EQ(Text_Block_Read(f), nullptr);
+  EXPECT_EQ(g_largest_request, 0u);
+  std::fclose(f);
+  f = Stream_With("TXB1000000\n\xAE" "a\xAF\n");
+  char* text = Text_Block_Read(f);
+  EXPECT_STREQ(text, "a");
+  EXPECT_EQ(g_largest_request, 1000001u);
+  Text_Block_Free(text);
+  std::fclose(f);
+  Mem_Set_Fail_Hook(old);
 }
 
 TEST(TextBlock, RunningOutOfMemoryGivesNoText) {
