@@ -130,6 +130,27 @@ TEST_F(Viewer, CommandRendersBesideTheDocumentOrWhereAsked) {
   EXPECT_EQ(files, 3);
 }
 
+// "oliview doc.OLI" and "oliview ./doc.OLI" started in the document's folder
+// find its pictures in that folder alike; a picture outside it stays out.
+TEST_F(Viewer, CommandFindsThePicturesBesideADocumentNamedWithoutItsFolder) {
+  Write_File(dir_ + "/bild.png", "PNG-bild");
+  Write_File(dir_ + "/Bild_01.OLI", "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 5 0 2\n 27 0 2 bild.png\n -1\n");
+  char cwd[4096];
+  ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+  ASSERT_EQ(chdir(dir_.c_str()), 0);
+  std::vector<std::string> pages;
+  for (const char* name : {"Bild_01.OLI", "./Bild_01.OLI"}) {
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Command({name, "-o", std::string(name) + ".html"}), 0) << name;
+    testing::internal::GetCapturedStdout();
+    pages.push_back(Oli_Read_File(std::string(name) + ".html"));
+  }
+  ASSERT_EQ(chdir(cwd), 0);
+  const std::string embedded = "href=\"data:image/png;base64,UE5HLWJpbGQ=\"";
+  EXPECT_NE(pages[0].find(embedded), std::string::npos);
+  EXPECT_NE(pages[1].find(embedded), std::string::npos);
+}
+
 struct CommandCase {
   const char* name;
   std::vector<std::string> args;  // "$DOC" stands for the document

@@ -492,24 +492,34 @@ TEST(OliRender, DimensionLineIsDrawnFromItsRecords) {
   EXPECT_DOUBLE_EQ(Html_Num(*texts[1], "font-size"), 0.1575);
 }
 
-TEST(OliRender, PicturesOfTheFontFolderGetAFramedPlace) {
-  std::string doc = Doc({
-      "#SHOWGRAFIC",                         // a picture block of the document head
-      "0 0 0",
-      "0 0 0",
-      "-1",
-      "0 5.000000 0 3.000000",               // 5 cm wide, 3 cm high
-      "27 0 3.000000 %FONT%\\Logo.ocm",      // the picture's upper left corner
-      "-1",
-  });
-  OliPage page = Oli_Page_From_Bytes(doc);
-  EXPECT_EQ(page.report.status, OLIVIEW_OK) << page.report.message;
-  const HtmlNode& svg = *Oli_Page_Graphics(page).at(0);
-  auto frame = Html_By_Tag(svg, "rect");
-  ASSERT_EQ(frame.size(), 1u);
-  EXPECT_DOUBLE_EQ(Html_Num(*frame[0], "width"), 5);
-  EXPECT_DOUBLE_EQ(Html_Num(*frame[0], "height"), 3);
-  EXPECT_NE(Html_Text(svg).find("Logo.ocm"), std::string::npos);
+// A picture the page cannot show keeps its place but shows nothing of its
+// record: the installation's file name means nothing to the reader.
+TEST(OliRender, PicturesThePageCannotShowAreLeftOutWithoutTheirName) {
+  const char* data = std::getenv("DATA");
+  std::string kept = data ? data : "";
+  unsetenv("DATA");
+  for (const char* name : {"%FONT%\\kos_lasten1_0.ocm", "%FONT%\\Logo.wmf", "Skizze.ocm"}) {
+    std::string doc = Doc({
+        "#SHOWGRAFIC",  // a picture block beside the load table
+        "0 0 0",
+        "0 0 0",
+        "-1",
+        "0 5.000000 0 3.000000",                  // 5 cm wide, 3 cm high
+        std::string("27 0 3.000000 ") + name,     // the picture's upper left corner
+        "-1",
+    });
+    OliPage page = Oli_Page_From_Bytes(doc);
+    EXPECT_EQ(page.report.status, OLIVIEW_OK) << page.report.message;
+    const HtmlNode& svg = *Oli_Page_Graphics(page).at(0);
+    EXPECT_DOUBLE_EQ(Html_Num(svg, "width"), 5) << name;
+    EXPECT_DOUBLE_EQ(Html_Num(svg, "height"), 3) << name;
+    EXPECT_TRUE(Html_By_Tag(svg, "rect").empty()) << name;
+    EXPECT_TRUE(Html_By_Tag(svg, "text").empty()) << name;
+    EXPECT_EQ(page.html.find("kos_lasten"), std::string::npos) << name;
+    EXPECT_EQ(page.html.find("Logo"), std::string::npos) << name;
+    EXPECT_EQ(page.html.find("Skizze"), std::string::npos) << name;
+  }
+  if (data) setenv("DATA", kept.c_str(), 1);
 }
 
 TEST(OliRender, EmbeddedPicturesAreShownFromTheirBytes) {
