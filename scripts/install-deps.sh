@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake python3
   libgtest-dev libgmock-dev libbenchmark-dev
   liblpsolve55-dev libsuitesparse-dev libcminpack-dev
-  chromium
+  chromium poppler-utils
 )
 
 missing=()
