@@ -11,6 +11,7 @@
 #include <iterator>
 #include <string>
 
+#include "anschluss/nchw_anschluss.h"
 #include "core/codepage.h"
 #include "core/memory.h"
 #include "core/textutil.h"
@@ -182,8 +183,9 @@ int Run_Batch_Refresh(void) {
   Remove_Temporary_Files();
   if (written != 0) return JC_EXIT_PRINTOUT_FAILED;
   // A printout that says why the position could not be designed is no
-  // design: the caller must not take it for one.
-  return g_joint.proof_failed ? JC_EXIT_NOT_DESIGNED : JC_EXIT_SAVED;
+  // design, nor is one that checked nothing: the caller must not take it
+  // for one.
+  return g_joint.proof_failed || Nchw_Run_Checked_Nothing() ? JC_EXIT_NOT_DESIGNED : JC_EXIT_SAVED;
 }
 
 int Jointcalc_Run(int argc, char** argv) {
