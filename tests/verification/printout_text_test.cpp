@@ -1,8 +1,9 @@
 // Every text of the real printouts reaches the page and the PDF: the shipped
-// example and the verification positions, refreshed as a user does it and
-// turned into page and PDF by the oliview program (several at a time); each
-// word of the printout's text runs is looked for in order in the page's text
-// and in pdftotext of the PDF.
+// example and the verification positions, refreshed as a user does it; each
+// word of a printout's text runs is looked for in order in the text of its
+// page and in pdftotext of the PDF that the oliview program prints. The PDF
+// is printed once for all printouts one after the other (each on pages of
+// its own): a browser run takes long.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -10,6 +11,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -103,30 +105,40 @@ TEST_F(PrintoutText, EveryWordOfTheExampleAndTheVerificationPrintoutsReachesPage
   }
   ASSERT_GE(printouts_.size(), 12u);
 
-  // Page and PDF of each, four at a time.
-  constexpr size_t kAtOnce = 4;
-  std::vector<int> status(printouts_.size(), -1);
-  for (size_t from = 0; from < printouts_.size(); from += kAtOnce) {
-    std::vector<pid_t> running;
-    for (size_t i = from; i < printouts_.size() && i < from + kAtOnce; ++i) {
-      const std::string oli = printouts_[i].oli.string();
-      running.push_back(Start(JC_BINARY_DIR "/oliview", {oli, "-o", oli + ".html", "--pdf", oli + ".pdf"}, "", env_));
-    }
-    for (size_t k = 0; k < running.size(); ++k) status[from + k] = Wait(running[k]);
-  }
-  for (size_t i = 0; i < printouts_.size(); ++i) {
-    const Printout& p = printouts_[i];
-    EXPECT_EQ(status[i], 0) << p.key << ": oliview ended with " << status[i];
-    const std::vector<OliWord> words = Oli_Text_Words(Oli_Read_File(p.oli.string()));
+  // The page of each.
+  std::string all;
+  std::vector<std::pair<size_t, std::string>> starts;  // first line of each printout in all
+  size_t lines = 0;
+  for (const Printout& p : printouts_) {
+    const std::string bytes = Oli_Read_File(p.oli.string());
+    const std::vector<OliWord> words = Oli_Text_Words(bytes);
     ASSERT_GT(words.size(), 50u) << p.key;
-    const std::vector<OliWord> in_html =
-        Oli_Words_Missing(words, Oli_Html_Page_Text(Oli_Read_File(p.oli.string() + ".html")));
+    const std::string page = p.oli.string() + ".html";
+    OliViewReport rep;
+    EXPECT_EQ(OliView_Render_File(p.oli.string().c_str(), page.c_str(), &rep), OLIVIEW_OK) << p.key << ": " << rep.message;
+    const std::vector<OliWord> in_html = Oli_Words_Missing(words, Oli_Html_Page_Text(Oli_Read_File(page)));
     EXPECT_TRUE(in_html.empty()) << p.key << " page:\n" << Oli_Describe_Missing(in_html);
-    std::string pdf_text;
-    for (const std::string& page : Pdf_Page_Texts(p.oli.string() + ".pdf")) pdf_text += page;
-    const std::vector<OliWord> in_pdf = Oli_Words_Missing(words, pdf_text);
-    EXPECT_TRUE(in_pdf.empty()) << p.key << " PDF:\n" << Oli_Describe_Missing(in_pdf);
+    starts.push_back({lines + 1, p.key});
+    all += bytes + "#NEWPAGE\n";
+    for (char c : bytes) lines += c == '\n';
+    ++lines;
   }
+  // The PDF of all of them.
+  const std::string oli = (work_ / "Alle_01.OLI").string();
+  { std::ofstream(oli, std::ios::binary) << all; }
+  const int rc = Wait(Start(JC_BINARY_DIR "/oliview", {oli, "-o", oli + ".html", "--pdf", oli + ".pdf"}, "", env_));
+  ASSERT_EQ(rc, 0) << "oliview ended with " << rc;
+  std::string pdf_text;
+  for (const std::string& page : Pdf_Page_Texts(oli + ".pdf")) pdf_text += page;
+  const std::vector<OliWord> in_pdf = Oli_Words_Missing(Oli_Text_Words(all), pdf_text);
+  std::string where;
+  for (const OliWord& w : in_pdf) {
+    std::string key;
+    for (const auto& s : starts)
+      if (s.first <= w.line) key = s.second;
+    if (where.find(key) == std::string::npos) where += " " + key;
+  }
+  EXPECT_TRUE(in_pdf.empty()) << "PDF, printouts" << where << ":\n" << Oli_Describe_Missing(in_pdf);
 }
 
 }  // namespace
