@@ -237,8 +237,13 @@ OliViewReport Render_Body(Doc& d, const std::string& bytes, const std::string& b
     Place_Marker(d, "<div class=\"blk oli-note\">" +
                         Html_Cp850("weitere " + std::to_string(d.notes - d.notes_shown) + " Hinweise") + "</div>");
   }
-  while (d.frames.size() > 1) Pop_Frame(d);
-  Flush_Pending_Spacer(d);
+  // Room below the last content holds nothing up and would only start an
+  // empty printed page.
+  while (d.frames.size() > 1) {
+    d.pending = 0;
+    Pop_Frame(d);
+  }
+  d.pending = 0;
   Settle(d);
   d.out.s += "</div>";
 

@@ -624,6 +624,33 @@ TEST(OliRender, MovesAfterBlocksTakeBackTheRoomBelowThem) {
   EXPECT_EQ(Html_Attr(*paras[1], "style"), "margin-top:0.2cm;");
 }
 
+// Room asked for below the last content holds nothing up: on paper it would
+// only start an empty page. Room between contents stays.
+TEST(OliRender, RoomBelowTheLastContentIsNotKept) {
+  struct Case {
+    const char* what;
+    std::string doc;
+  };
+  const std::vector<Case> cases = {
+      {"a move after the last block", Para({"eins"}) + Doc({"#OLI_YPOS 1 0.3000"})},
+      {"a move inside the last block", Doc({"#SHOWPARA", "0x0", "4", "-1", " eins", "#OLI_YPOS 1 0.3000",
+                                            "#END_OF_TEXT", "0x0", "-1"})},
+      {"side by side, then a move", Doc({"#OLI_STORE_Y 1", "#OLI_MARGINS 1 12.0000 0.0000"}) + Para({"rechts"}) +
+                                        Doc({"#OLI_RESTORE_Y 1", "#OLI_MARGINS 1 0.0000 0.0000"}) + Para({"links"}) +
+                                        Doc({"#OLI_YPOS 1 0.5000"})},
+      {"kept together, then a move", Doc({"#OLI_RESERVE 2.0000"}) + Para({"eins"}) + Doc({"#OLI_YPOS 1 0.4000"})},
+  };
+  for (const Case& c : cases) {
+    OliPage page = Oli_Page_From_Bytes(c.doc);
+    ASSERT_NE(page.root, nullptr) << c.what;
+    const size_t last = page.html.rfind("class=\"blk");
+    ASSERT_NE(last, std::string::npos) << c.what;
+    EXPECT_EQ(page.html.find("class=\"mv\"", last), std::string::npos) << c.what << ": " << page.html.substr(last);
+  }
+  OliPage page = Oli_Page_From_Bytes(Para({"eins"}) + Doc({"#OLI_YPOS 1 0.3000"}) + Para({"zwei"}));
+  EXPECT_EQ(Html_Attr(*Html_By_Tag(Main_Of(page), "div", "para").back(), "style"), "margin-top:0.3cm;");
+}
+
 // --- broken input ------------------------------------------------------------
 
 std::string Full_Document() {
