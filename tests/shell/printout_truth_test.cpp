@@ -176,6 +176,45 @@ TEST_F(PrintoutTruth, TheExamplesFiguresAgreeWithEachOther) {
             std::string::npos);
 }
 
+// The words of a fixed-pitch row with the character column each starts and
+// ends at: the page sets every character, an index too, one advance wide.
+std::vector<std::pair<size_t, size_t>> Word_Columns(const std::string& utf8) {
+  std::vector<std::pair<size_t, size_t>> words;
+  size_t col = 0;
+  bool in = false;
+  for (unsigned char c : utf8) {
+    if ((c & 0xC0) == 0x80) continue;  // inside a character
+    if (c == ' ' && in) words.back().second = col, in = false;
+    if (c != ' ' && !in) words.push_back({col, col}), in = true;
+    ++col;
+  }
+  if (in) words.back().second = col;
+  return words;
+}
+
+// The result table is set in the tables' own size (it fits the margins) and
+// each head stands over its column of figures.
+TEST_F(PrintoutTruth, TheResultTableIsLegibleWithItsHeadsOverTheirColumns) {
+  ASSERT_EQ(Refresh(), 1);
+  OliPage page = Oli_Page_From_File(Pos("B001_01.OLI"));
+  const HtmlNode* result = nullptr;
+  for (const HtmlNode* t : Html_By_Tag(Oli_Page_Main(page), "table", "ot"))
+    if (!result && Html_Text(*t).rfind("Lk", 0) == 0) result = t;
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(Html_Attr(*result, "style").find("font-size"), std::string::npos) << Html_Attr(*result, "style");
+  std::vector<std::string> rows;
+  for (const HtmlNode* tr : Html_By_Tag(*result, "tr")) rows.push_back(Html_Text(*tr));
+  ASSERT_GE(rows.size(), 5u);
+  const auto heads = Word_Columns(rows[0]);
+  for (size_t r = 2; r < 5; ++r) {
+    const auto figures = Word_Columns(rows[r]);
+    ASSERT_EQ(figures.size(), heads.size()) << rows[0] << "\n" << rows[r];
+    for (size_t i = 0; i < heads.size(); ++i)
+      EXPECT_TRUE(heads[i].first < figures[i].second && figures[i].first < heads[i].second)
+          << "head " << i << " beside its column:\n" << rows[0] << "\n" << rows[r];
+  }
+}
+
 // The contents list nests as the headings are numbered: the reprinted
 // combination "5." stands beside "4. Vorschriften", not under it.
 TEST_F(PrintoutTruth, TheContentsNestAsTheHeadingsAreNumbered) {
