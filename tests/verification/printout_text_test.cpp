@@ -1,9 +1,7 @@
 // Every text of the real printouts reaches the page and the PDF: the shipped
 // example and the verification positions, refreshed as a user does it; each
 // word of a printout's text runs is looked for in order in the text of its
-// page and in pdftotext of the PDF that the oliview program prints. The PDF
-// is printed once for all printouts one after the other (each on pages of
-// its own): a browser run takes long.
+// page and in pdftotext of the PDF that the oliview program prints.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -11,7 +9,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -105,40 +102,44 @@ TEST_F(PrintoutText, EveryWordOfTheExampleAndTheVerificationPrintoutsReachesPage
   }
   ASSERT_GE(printouts_.size(), 12u);
 
-  // The page of each.
-  std::string all;
-  std::vector<std::pair<size_t, std::string>> starts;  // first line of each printout in all
-  size_t lines = 0;
-  for (const Printout& p : printouts_) {
-    const std::string bytes = Oli_Read_File(p.oli.string());
-    const std::vector<OliWord> words = Oli_Text_Words(bytes);
+  // The page of each, rendered here; the PDF of each printed by the oliview
+  // program, four at a time, each bounded in time (timeout ends the whole
+  // process group): headless Chromium now and then stops answering on a
+  // loaded machine, so a run that timed out is tried once more, and a
+  // second one fails the test instead of holding it up.
+  constexpr size_t kAtOnce = 4;
+  std::vector<int> status(printouts_.size(), 124);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    std::vector<size_t> left;
+    for (size_t i = 0; i < printouts_.size(); ++i)
+      if (status[i] == 124) left.push_back(i);
+    for (size_t from = 0; from < left.size(); from += kAtOnce) {
+      std::vector<pid_t> running;
+      for (size_t k = from; k < left.size() && k < from + kAtOnce; ++k) {
+        const std::string oli = printouts_[left[k]].oli.string();
+        running.push_back(Start("/usr/bin/timeout", {"240", JC_BINARY_DIR "/oliview", oli, "-o", oli + ".print.html",
+                                                     "--pdf", oli + ".pdf"},
+                                "", env_));
+      }
+      for (size_t k = 0; k < running.size(); ++k) status[left[from + k]] = Wait(running[k]);
+    }
+  }
+  for (size_t i = 0; i < printouts_.size(); ++i) {
+    const Printout& p = printouts_[i];
+    const std::vector<OliWord> words = Oli_Text_Words(Oli_Read_File(p.oli.string()));
     ASSERT_GT(words.size(), 50u) << p.key;
     const std::string page = p.oli.string() + ".html";
     OliViewReport rep;
     EXPECT_EQ(OliView_Render_File(p.oli.string().c_str(), page.c_str(), &rep), OLIVIEW_OK) << p.key << ": " << rep.message;
     const std::vector<OliWord> in_html = Oli_Words_Missing(words, Oli_Html_Page_Text(Oli_Read_File(page)));
     EXPECT_TRUE(in_html.empty()) << p.key << " page:\n" << Oli_Describe_Missing(in_html);
-    starts.push_back({lines + 1, p.key});
-    all += bytes + "#NEWPAGE\n";
-    for (char c : bytes) lines += c == '\n';
-    ++lines;
+    EXPECT_EQ(status[i], 0) << p.key << ": oliview ended with " << status[i] << (status[i] == 124 ? " (too slow)" : "");
+    if (status[i] != 0) continue;
+    std::string pdf_text;
+    for (const std::string& text : Pdf_Page_Texts(p.oli.string() + ".pdf")) pdf_text += text;
+    const std::vector<OliWord> in_pdf = Oli_Words_Missing(words, pdf_text);
+    EXPECT_TRUE(in_pdf.empty()) << p.key << " PDF:\n" << Oli_Describe_Missing(in_pdf);
   }
-  // The PDF of all of them.
-  const std::string oli = (work_ / "Alle_01.OLI").string();
-  { std::ofstream(oli, std::ios::binary) << all; }
-  const int rc = Wait(Start(JC_BINARY_DIR "/oliview", {oli, "-o", oli + ".html", "--pdf", oli + ".pdf"}, "", env_));
-  ASSERT_EQ(rc, 0) << "oliview ended with " << rc;
-  std::string pdf_text;
-  for (const std::string& page : Pdf_Page_Texts(oli + ".pdf")) pdf_text += page;
-  const std::vector<OliWord> in_pdf = Oli_Words_Missing(Oli_Text_Words(all), pdf_text);
-  std::string where;
-  for (const OliWord& w : in_pdf) {
-    std::string key;
-    for (const auto& s : starts)
-      if (s.first <= w.line) key = s.second;
-    if (where.find(key) == std::string::npos) where += " " + key;
-  }
-  EXPECT_TRUE(in_pdf.empty()) << "PDF, printouts" << where << ":\n" << Oli_Describe_Missing(in_pdf);
 }
 
 }  // namespace
