@@ -8,7 +8,7 @@ PACKAGES=(
   build-essential cmake python3
   libgtest-dev libgmock-dev libbenchmark-dev
   liblpsolve55-dev libsuitesparse-dev libcminpack-dev
-  chromium
+  chromium poppler-utils
   libsdl2-dev libpng-dev
   xvfb xdotool
   # The fuzz driver of the position reader: clang with libFuzzer.

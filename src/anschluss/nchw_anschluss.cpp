@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "anschluss/gkdriver.h"
 #include "anschluss/gkkeep.h"
@@ -45,6 +47,8 @@ namespace {
 
 // The combinations' models of a run without a document.
 CombinationModels s_models;
+// The last run was asked for the checks and made none.
+int s_checked_nothing = 0;
 
 constexpr double kSpace = 0.3;     // cm between the blocks of the run
 constexpr double kReserve = 3.0;   // cm kept together before a section
@@ -432,6 +436,9 @@ int Compute_Combination(Run& r, int i, OliDoc* doc, int mode, int with_heading) 
         std::snprintf(title + used, sizeof title - used, ": %s", Verdict_Grey_Text(name));
       }
     }
+    // A combination stands beside the numbered top headings, not under the
+    // one before it.
+    Oli_Close_Bookmarks(doc);
     OLI_setBookmark(doc, kBookmarkCombination, i + 1);
     Oli_Write_Heading_Bookmark(doc, g_check_heading_number, kBookmarkStart, "%s", title);
     ++g_check_heading_number;
@@ -470,6 +477,19 @@ int Compute_Combination(Run& r, int i, OliDoc* doc, int mode, int with_heading) 
     OLI_setBookmark(doc, kBookmarkCombinationEnd, i + 1);
   }
   return failed;
+}
+
+// The result blocks with their models set, before any combination is
+// computed.
+void Keep_Fresh_Blocks(const JointData& j, std::vector<CombinationResults>* kept) {
+  static_assert(std::is_trivially_copyable_v<CombinationResults>);
+  kept->clear();
+  if (j.results && j.results_count > 0) kept->assign(j.results, j.results + j.results_count);
+}
+
+void Restore_Fresh_Block(JointData* j, const std::vector<CombinationResults>& kept, int combination) {
+  if (j->results && combination >= 0 && combination < j->results_count && size_t(combination) < kept.size())
+    j->results[combination] = kept[size_t(combination)];
 }
 
 void Governing_Stiffness(JointData& w) {
@@ -751,6 +771,7 @@ void Nchw_Run_Calculation(JointData* joint, OliDoc* doc) {
     input_failed = 1;
   }
 
+  std::vector<CombinationResults> fresh, fresh_mirror;
   if (!input_failed) {
     // 7. and 8. The second model of two-model corners, the calculation
     // models and the loop.
@@ -760,8 +781,13 @@ void Nchw_Run_Calculation(JointData* joint, OliDoc* doc) {
     // hand. With one, they are all set here, as a side model's notes may
     // wait for the printout.
     CombinationModels& models = s_models;
-    if (doc) Nchw_Prepare_Cleared_Combination_Models(&work);
-    else Nchw_Begin_Combination_Models(&models, &work);
+    if (doc) {
+      Nchw_Prepare_Cleared_Combination_Models(&work);
+      Keep_Fresh_Blocks(work, &fresh);
+      if (Nchw_Second_Model_Kind(joint)) Keep_Fresh_Blocks(g_joint_mirror, &fresh_mirror);
+    } else {
+      Nchw_Begin_Combination_Models(&models, &work);
+    }
     const int caller_mode = joint->print_control.detail_mode;
     r.loop_doc = caller_mode <= 2 ? doc : nullptr;
     for (int i = 0; i < work.loads.count && i < work.results_count; ++i) {
@@ -797,9 +823,16 @@ void Nchw_Run_Calculation(JointData* joint, OliDoc* doc) {
   g_check_heading_number = NCHW_START_LEVEL;
   work.governing_U = 0.0;
   work.governing_combination = -1;
+  s_checked_nothing = 0;
   if (!input_failed && work.checks_performed) {
     if (work.loaded_combinations == 0) {
       work.governing_combination = 1;
+      // No load at all: the printout says that nothing was checked.
+      s_checked_nothing = 1;
+      if (doc) {
+        Top_Heading(doc, "Endergebnis");
+        Nchw_Print_No_Check(doc);
+      }
     } else {
       Top_Heading(doc, "Endergebnis");
       if (!work.proof_failed) work.governing_combination = Nchw_Governing_Combination(&work, &work.governing_U);
@@ -813,6 +846,7 @@ void Nchw_Run_Calculation(JointData* joint, OliDoc* doc) {
         }
         if (r.first_failed >= 0) work.governing_combination = r.first_failed + 1;
       }
+      s_checked_nothing = Nchw_Summary_Checked_Nothing(&work);
     }
   }
 
@@ -840,12 +874,19 @@ void Nchw_Run_Calculation(JointData* joint, OliDoc* doc) {
     Oli_End_Text_Block(doc);
     OLI_reserveSpaceCM(doc, kReserve);
     g_check_heading_number = NCHW_START_LEVEL;
+    Oli_Close_Bookmarks(doc);
     OLI_setBookmark(doc, kBookmarkCombination, c);
     Oli_Write_Heading_Bookmark(doc, g_check_heading_number, kBookmarkStart, "Lk %d%s", c,
                                governing ? " (maßgebend)" : "");
     ++g_check_heading_number;
     Space(doc);
     const int reprint_mode = caller_mode == 5 ? 2 : 1;
+    // The reprint starts from the blocks as the first pass found them, so
+    // that it prints the values of the table and the summary: a check that
+    // looks at the utilisations found so far would otherwise see the first
+    // pass's.
+    Restore_Fresh_Block(&work, fresh, c - 1);
+    if (Nchw_Second_Model_Kind(joint)) Restore_Fresh_Block(&g_joint_mirror, fresh_mirror, c - 1);
     for (int s = 0; s < 2; ++s) Clear_Component_Results(&work.results[c - 1].side[s].components);
     Compute_Combination(r, c - 1, doc, reprint_mode, 0);
     Close_Section(doc);
@@ -858,3 +899,5 @@ void Nchw_Run_Calculation(JointData* joint, OliDoc* doc) {
   Oli_Para_Reset();
   g_check_heading_number = NCHW_START_LEVEL;
 }
+
+int Nchw_Run_Checked_Nothing(void) { return s_checked_nothing; }

@@ -19,6 +19,11 @@ inline constexpr int NCHW_FAILURE_LIST_SIZE = 64;
 // with the proof-impossible flag) stay in joint.
 void Nchw_Run_Calculation(JointData* joint, OliDoc* doc);
 
+// 1 when the last run was asked for the checks but no combination produced a
+// utilisation (every load missed the computed side, or none was given): its
+// printout says that no check was made, and nothing was designed.
+int Nchw_Run_Checked_Nothing(void);
+
 // The failure list: " Lk n" (combination number from 1) is appended, after
 // "," when the list is not empty, while the list is shorter than 50
 // characters; the first one that cannot be appended adds " ..." once.

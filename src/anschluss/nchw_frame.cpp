@@ -52,6 +52,27 @@ int Every_Active_Side_Bolted(const ConnectionModel& m) {
   return 1;
 }
 
+int Any_Active_Side_Bolted(const ConnectionModel& m) {
+  for (int s = 0; s < 2; ++s)
+    if (Joint_Side_Takes_Part(&m, s) && m.side[s].side_kind != SIDE_WELDED) return 1;
+  return 0;
+}
+
+// Where the shear plane of the uniform bolts lies when every bolted side
+// says the same; splice plates say it per group.
+int Uniform_Shear_Plane(const ConnectionModel& m) {
+  int plane = FASTENER_PRINT_NO_PLANE;
+  for (int s = 0; s < 2; ++s) {
+    const ConnectionSide& side = m.side[s];
+    if (!Joint_Side_Takes_Part(&m, s) || side.side_kind == SIDE_WELDED) continue;
+    if (side.side_kind == SIDE_SPLICE_PLATES) return FASTENER_PRINT_NO_PLANE;
+    const int here = side.bolts_thread_in_shear_plane ? FASTENER_PRINT_THREAD : FASTENER_PRINT_SHANK;
+    if (plane != FASTENER_PRINT_NO_PLANE && plane != here) return FASTENER_PRINT_NO_PLANE;
+    plane = here;
+  }
+  return plane;
+}
+
 int Is_Frame_Corner_With_Plates(const ConnectionModel& m) {
   return m.connection_type == JOINT_FRAME_CORNER && m.corner_variant != 3;
 }
@@ -188,9 +209,11 @@ double Nchw_Print_Input_Record(const JointData* joint, const JointData* work, Ol
       Oli_Write_Text(doc, "%s╬HStahlsorte\n", g_oli_line_prefix);
       Material_Print_Steel_Parameters(&joint->uniform_material, doc, kSteelParameters, pc.additional_info, "");
     }
-    if (joint->uniform_bolts && m.side[0].side_kind == SIDE_SPLICE_PLATES) {
+    // Uniform bolts stand here once, for every bolted joint: the sides'
+    // parameters leave them out.
+    if (joint->uniform_bolts && Any_Active_Side_Bolted(m)) {
       Oli_Write_Text(doc, "%s╬HSchrauben\n", g_oli_line_prefix);
-      Fastener_Print(&joint->uniform_fastener, FASTENER_PRINT_NO_PLANE, 0, doc, 2);
+      Fastener_Print(&joint->uniform_fastener, Uniform_Shear_Plane(m), 0, doc, 2);
     }
     const int result = Print_Joint_Parameters(&m, doc, mode);
     if (parameters_result) *parameters_result = result;

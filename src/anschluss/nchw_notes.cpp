@@ -1,6 +1,7 @@
 #include "anschluss/nchw_notes.h"
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "joint/gkshared.h"
@@ -34,6 +35,7 @@ struct Line {
 struct Notes {
   std::vector<Line> lines;
   int warning = 0;
+  std::string missing;  // what the warning notes leave unchecked, for the reminder
   void Add(LineKind kind, const char* text, double value = 0.0) { lines.push_back({kind, text, value}); }
 };
 
@@ -118,16 +120,23 @@ Notes Collect(const JointData& j) {
   if (m.rows_individually && m.elastic_bolt_distribution) rows_pair = 1;
   const int head_plate = m.tension_strap_t > 0.1;
 
-  auto warn = [&n]() { n.warning = 1; };
+  // A warning note names what it leaves unchecked, so that the reminder
+  // under the verdict can say it.
+  auto warn = [&n](const char* unchecked) {
+    n.warning = 1;
+    if (n.missing.find(unchecked) != std::string::npos) return;
+    if (!n.missing.empty()) n.missing += ", ";
+    n.missing += unchecked;
+  };
   if (type == JOINT_BEAM_COLUMN && bolted_projection) {
     n.Add(kPlain, "%sEs wird der Anschluss eines Trägers an eine durchlaufende Stütze nachgewiesen.\n");
     n.Add(kNote, "  Zur vollständigen Bemessung eines Stützenendes sind ggf. weitere Nachweise erforderlich");
-    warn();
+    warn("Stützenende");
   }
   if (four_bolt_groups) {
     n.Add(kViolet, "%s%sSchraubengruppen werden bei Anschlüssen mit 4 Schrauben je Reihe nicht untersucht,%s\n");
     n.Add(kNote, "  die Tragfähigkeit der Verbindung ist ggf. nicht gewährleistet");
-    warn();
+    warn("Schraubengruppen bei 4 Schrauben je Reihe");
   }
   if (end_plate && !j.partial_forces_method && m.limit_bolt_resistance) {
     n.Add(kPlain, "%sFür die Berechnung der Anschlusstragfähigkeit mit der Komponentenmethode wird bei geschraubten\n");
@@ -136,25 +145,25 @@ Notes Collect(const JointData& j) {
   if (layer_wide) {
     n.Add(kViolet, "%s%sNachweis der Trennschicht: Kein ausgeprägtes bzw. passendes Doppel-T-Profil vorhanden,%s\n");
     n.Add(kNote, "  das Berechnungsverfahren ist ggf. nicht zulässig");
-    warn();
+    warn("Eignung des Verfahrens der Trennschicht");
   }
   if (j.check_welds && j.neglect_deviation_forces &&
       (inclined || (type == JOINT_FRAME_CORNER && variant == 3))) {
     n.Add(kViolet, "%s%sFlanschneigung bzgl. Anschlussebene: Umlenkkräfte werden nicht berücksichtigt,%s\n");
     n.Add(kNote, "  die Tragfähigkeit der Verbindung ist ggf. nicht gewährleistet");
-    warn();
+    warn("Umlenkkräfte aus der Flanschneigung");
   }
   if (too_narrow) {
     n.Add(kNote, "Es können nur Verbindungen von Doppel-T-Profilen mit 2 ausgeprägten Flanschen berechnet werden");
-    warn();
+    warn("Profile ohne 2 ausgeprägte Flansche");
   }
   if (app == APP_THERMAL && !j.check_component_method && !j.partial_forces_method) {
     n.Add(kNote, "Es wird nur Grundkomponente 15 nachgewiesen, die Tragfähigkeit der Verbindung ist ggf. nicht gewährleistet");
-    warn();
+    warn("Grundkomponenten außer 15");
   } else if (j.calc_scope == 1) {
     n.Add(kViolet, "%s%sEs sind einzelne Grundkomponenten abgewählt,%s\n");
     n.Add(kNote, "  dadurch ist ggf. die Gesamttragfähigkeit der Verbindung nicht gewährleistet");
-    warn();
+    warn("abgewählte Grundkomponenten");
   }
   if (m.sides == SIDES_LEFT && (type == JOINT_BEAM_COLUMN || (corner_or_t && variant == 1))) {
     n.Add(kPlain, "%sEin linksseitiger Anschluss wird in einen rechtsseitigen transformiert. Alle Bezeichnungen und\n");
@@ -246,8 +255,12 @@ void Nchw_Print_Notes(const JointData* joint, OliDoc* doc, int short_form) {
   if (app == kAppNoNotes1 || app == kAppNoNotes2 || app == kAppNoNotes3) return;
   const Notes n = Collect(*joint);
   if (short_form) {
-    if (n.warning)
-      Verdict_Write_Note_Line(doc, "Die Gesamttragfähigkeit der Verbindung ist ggf. nicht gewährleistet (s. Hinweise)");
+    if (n.warning) {
+      const std::string line =
+          "Die Gesamttragfähigkeit der Verbindung ist ggf. nicht gewährleistet, nicht nachgewiesen: " + n.missing +
+          " (s. Hinweise)";
+      Verdict_Write_Note_Line(doc, line.c_str());
+    }
     return;
   }
   if (n.lines.empty()) return;

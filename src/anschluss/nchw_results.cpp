@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "anschluss/nchw_welds.h"
 #include "core/memory.h"
 #include "elements/fastener.h"
 #include "joint/jointdefaults.h"
@@ -145,7 +146,10 @@ int Nchw_Combination_Utilisation(const JointData* j, int combination, double* u)
   return 1;
 }
 
-void Nchw_Register_Result_Readers(void) { Joint_Register_Utilisation_Reader(Nchw_Combination_Utilisation); }
+void Nchw_Register_Result_Readers(void) {
+  Joint_Register_Utilisation_Reader(Nchw_Combination_Utilisation);
+  Joint_Register_Beam_Weld_Lengths(Nchw_Beam_Weld_Lengths);
+}
 
 void Nchw_Enter_Utilisation(double* target, double u) {
   if (!target) return;

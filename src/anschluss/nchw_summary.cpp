@@ -74,6 +74,11 @@ void Stiffness_Cells(OliDoc* doc, const SideResults& s) {
     return;
   }
   for (double v : {s.S_j_ini, s.S_j}) {
+    // S_j of 0 is not determined: neither it nor the rotation is a figure.
+    if (v <= 0.001) {
+      Oli_Stream_Write(doc, "    ---     --- ");
+      return;
+    }
     if (v >= kInfiniteStiffness) Oli_Stream_Write(doc, "   ý    ");
     else Oli_Stream_Printf(doc, "%7.1lf ", v * 1e-9);
   }
@@ -245,6 +250,40 @@ int Print_Utilisation(const JointData& j, OliDoc* doc, const char* bold) {
   return listed > 0;
 }
 
+// A side whose S_j,ini was found but whose S_j is not determined in some
+// combination (no moment resistance, no moment): its minimum of 0 would hide
+// the stiffness, so the least determined S_j is given with its combination,
+// and the line after it says where S_j is not determined.
+void Print_Undetermined_Stiffness(const JointData& j, OliDoc* doc, const char* bold, int s, const char* suffix) {
+  constexpr int kListed = 5;
+  const char* p = g_oli_line_prefix;
+  int least = -1;
+  for (int k = 0; k < j.results_count; ++k) {
+    const double S = j.results[k].side[s].S_j;
+    if (S > 0.001 && S < kRigid && (least < 0 || S < j.results[least].side[s].S_j)) least = k;
+  }
+  if (least >= 0) {
+    const SideResults& r = j.results[least].side[s];
+    Oli_Write_Text(doc, "%s%sMinimale Rotationssteifigkeit%s [Lk %d]", p, bold, suffix, least + 1);
+    Oli_Write_Text(doc, ":╬r ╬tmin S╬\\j╬r = %.1lf MNm/rad", r.S_j * 1e-9);
+    if (r.S_j_ini > 0.001) Oli_Write_Text(doc, ",  S╬\\j,ini╬r = %.1lf MNm/rad", r.S_j_ini * 1e-9);
+    if (r.phi_j > 1e-8) Oli_Write_Text(doc, ",  ┌╬\\j╬r = %.3lf°", r.phi_j / kDeg);
+    Oli_Write_Text(doc, "\n");
+  }
+  Oli_Write_Text(doc, "%s%sRotationssteifigkeit%s:╬r ╬tS╬\\j╬r nicht ermittelt (", p, bold, suffix);
+  int listed = 0;
+  for (int k = 0; k < j.results_count; ++k) {
+    const SideResults& r = j.results[k].side[s];
+    if (!(r.S_j_ini >= 0.1) || r.S_j > 0.001) continue;
+    if (listed == kListed) {
+      Oli_Write_Text(doc, ", ...");
+      break;
+    }
+    Oli_Write_Text(doc, "%sLk %d", listed++ ? ", " : "", k + 1);
+  }
+  Oli_Write_Text(doc, "),  min S╬\\j,ini╬r = %.1lf MNm/rad\n", j.governing_min_S_j_ini[s] * 1e-9);
+}
+
 void Print_Stiffness(const JointData& j, OliDoc* doc, const char* bold) {
   const char* p = g_oli_line_prefix;
   const int two_sided = j.model.sides == SIDES_BOTH;
@@ -265,6 +304,8 @@ void Print_Stiffness(const JointData& j, OliDoc* doc, const char* bold) {
       }
     } else if (S_j < -0.1) {
       Verdict_Write_Calculation_Error(doc, "der minimalen Rotationssteifigkeit");
+    } else if (j.governing_min_S_j_ini[s] > 0.001) {
+      Print_Undetermined_Stiffness(j, doc, bold, s, suffix);
     }
   }
 }
@@ -328,7 +369,10 @@ void Nchw_Print_Summary(OliDoc* doc, int mode) {
   if (CurOb_Application_Number() != kAppNoVerdict) {
     const double u = j.governing_U;
     const double t = j.print_control.tolerance;
-    if (u < -0.001 || u > 1.0 || j.proof_failed) {
+    if (Nchw_Summary_Checked_Nothing(&j) && !not_applicable) {
+      OLI_setYPositionCM(doc, OLI_YPOS_MOVE, kSpaceCm);
+      Nchw_Print_No_Check(doc);
+    } else if (u < -0.001 || u > 1.0 || j.proof_failed) {
       OLI_setYPositionCM(doc, OLI_YPOS_MOVE, kSpaceCm);
       if (!j.proof_failed && u > 1.0 && u < 1.0 + t / 100.0)
         Oli_Write_Text(doc, "%s╬B%s╬r  (%.0lf%% Toleranz)\n", g_oli_line_prefix, Verdict_Proof_Ok_Text(), t);
@@ -345,4 +389,14 @@ void Nchw_Print_Summary(OliDoc* doc, int mode) {
     Verdict_Write_Note_Line(doc, "Die Gültigkeit des Verfahrens ist nicht gewährleistet");
     g_method_validity_note_pending = 0;
   }
+}
+
+int Nchw_Summary_Checked_Nothing(const JointData* joint) {
+  if (!joint || !joint->checks_performed || joint->proof_failed) return 0;
+  return std::fabs(joint->governing_U) <= 0.001;
+}
+
+void Nchw_Print_No_Check(OliDoc* doc) {
+  Oli_Write_Text(doc, "%s╬B%sNachweis nicht geführt: keine Kombination belastet den nachgewiesenen Anschluss%s\n",
+                 g_oli_line_prefix, Verdict_Color_Red(), Verdict_Color_Reset());
 }

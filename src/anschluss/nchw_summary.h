@@ -9,6 +9,8 @@
 #include "joint/last_anschluss.h"
 #include "platform/olidocfwd.h"
 
+struct JointData;
+
 // The distances of the model between the system axes and the cuts (mm) that
 // the equilibrium of the node forces needs.
 struct EquilibriumDistances {
@@ -22,5 +24,15 @@ void Nchw_Equilibrium_Sums(const LoadCaseEntry* entry, int kind, double alpha_ri
                            const EquilibriumDistances& e, double* sum_H, double* sum_V, double* sum_M);
 
 // mode: the working results mode; 0 writes the lines without bold and
-// without the positive verdict. Nothing for a null document.
+// without the positive verdict. Nothing for a null document. Where no
+// combination produced a utilisation it says that no check was made instead
+// of a verdict.
 void Nchw_Print_Summary(OliDoc* doc, int mode);
+
+// 1 when the record was to be checked and its combinations, computed, gave
+// no utilisation and no failure: the loads missed the computed side.
+int Nchw_Summary_Checked_Nothing(const JointData* joint);
+
+// The line that says that no check was made because no combination loads
+// the side that is checked.
+void Nchw_Print_No_Check(OliDoc* doc);

@@ -177,16 +177,24 @@ void Print_Side(const JointData* joint, OliDoc* doc, const char* caption, int si
       if (r.S_j_ini < 0.1) {
         Oli_Stream_Printf(doc, "    ---     ---     --- ");
       } else {
-        for (double S : {r.S_j_ini, r.S_j}) {
-          if (S >= kRigid)
+        if (r.S_j_ini >= kRigid)
+          Oli_Stream_Printf(doc, "   ý    ");
+        else
+          Oli_Stream_Printf(doc, "%7.1lf ", r.S_j_ini * 1e-9);
+        // S_j of 0 is not determined (no moment resistance or no moment):
+        // neither it nor the rotation is a figure.
+        if (r.S_j <= kTol) {
+          Oli_Stream_Printf(doc, "    ---     --- ");
+        } else {
+          if (r.S_j >= kRigid)
             Oli_Stream_Printf(doc, "   ý    ");
           else
-            Oli_Stream_Printf(doc, "%7.1lf ", S * 1e-9);
+            Oli_Stream_Printf(doc, "%7.1lf ", r.S_j * 1e-9);
+          if (r.phi_j > 1e-8)
+            Oli_Stream_Printf(doc, "%7.3lf ", r.phi_j * 57.29577951308232);
+          else
+            Oli_Stream_Printf(doc, "   0    ");
         }
-        if (r.phi_j > 1e-8)
-          Oli_Stream_Printf(doc, "%7.3lf ", r.phi_j * 57.29577951308232);
-        else
-          Oli_Stream_Printf(doc, "   0    ");
       }
     }
     Oli_Stream_Printf(doc, "\n");

@@ -54,7 +54,42 @@ void Limit_Flanges(ProfileRecord* p, double width) {
 double Flange_Thickness_Upper(const SideResults& sr) { return sr.member.beam_profile.t_fo; }
 double Flange_Thickness_Lower(const SideResults& sr) { return sr.member.beam_profile.t_fu; }
 
+// The welds' lengths: the flange welds outside over the flange (no wider
+// than the end plate or the column flange), inside from the web to the
+// fillet, the web welds over the straight part of the web.
+BeamWeldLengths Weld_Lengths(const ConnectionModel& m, const ConnectionSide& cs, const ProfileRecord& beam) {
+  const int splice = m.connection_type == JOINT_BEAM_SPLICE;
+  const double b_p = cs.side_kind == SIDE_END_PLATE ? cs.end_plate.width : 0.0;
+  double r_o = 0.0, r_u = 0.0, r_2o = 0.0, r_2u = 0.0;
+  Profile_Fillet_Sizes(&beam, &r_o, &r_u, &r_2o, &r_2u);
+  const double b_o = cs.side_kind == SIDE_END_PLATE ? std::min(beam.b_fo, b_p) : beam.b_fo;
+  const double b_u = cs.side_kind == SIDE_END_PLATE ? std::min(beam.b_fu, b_p) : beam.b_fu;
+  BeamWeldLengths l{};
+  if (splice) {
+    l.top_outer = b_o;
+    l.top_inner = 0.5 * (b_o - beam.t_w - 2.0 * r_2o) - r_o;
+    l.bottom_outer = b_u;
+    l.bottom_inner = 0.5 * (b_u - beam.t_w - 2.0 * r_2u) - r_u;
+  } else {
+    const double b_c = m.column.profile.b_fo;
+    l.top_outer = std::min(b_o, b_c);
+    l.top_inner = 0.5 * (std::min(b_o - 2.0 * r_2o, b_c) - beam.t_w) - r_o;
+    l.bottom_outer = std::min(b_u, b_c);
+    l.bottom_inner = 0.5 * (std::min(b_u - 2.0 * r_2u, b_c) - beam.t_w) - r_u;
+  }
+  l.web = beam.d_w;
+  return l;
+}
+
 }  // namespace
+
+int Nchw_Beam_Weld_Lengths(const ConnectionModel* m, int side, BeamWeldLengths* out) {
+  if (!m || !out || side < 0 || side > 1) return 0;
+  const ConnectionSide& cs = m->side[side];
+  if (cs.side_kind != SIDE_WELDED && cs.side_kind != SIDE_END_PLATE) return 0;
+  *out = Weld_Lengths(*m, cs, cs.member.beam_profile);
+  return 1;
+}
 
 void Nchw_Beam_Weld_Group(const JointData* j, int side, const SideResults* sr, WeldGroupRecord* g) {
   if (!j || !sr || !g || side < 0 || side > 1) return;
@@ -94,25 +129,8 @@ void Nchw_Beam_Weld_Group(const JointData* j, int side, const SideResults* sr, W
     Limit_Flanges(&g->profile, b_p);
   }
 
-  // Lengths.
-  double r_o = 0.0, r_u = 0.0, r_2o = 0.0, r_2u = 0.0;
-  Profile_Fillet_Sizes(&beam, &r_o, &r_u, &r_2o, &r_2u);
-  const double b_o = cs.side_kind == SIDE_END_PLATE ? std::min(beam.b_fo, b_p) : beam.b_fo;
-  const double b_u = cs.side_kind == SIDE_END_PLATE ? std::min(beam.b_fu, b_p) : beam.b_fu;
-  double l_t, c_t, l_c, c_c;
-  if (splice) {
-    l_t = b_o;
-    c_t = 0.5 * (b_o - beam.t_w - 2.0 * r_2o) - r_o;
-    l_c = b_u;
-    c_c = 0.5 * (b_u - beam.t_w - 2.0 * r_2u) - r_u;
-  } else {
-    const double b_c = m.column.profile.b_fo;
-    l_t = std::min(b_o, b_c);
-    c_t = 0.5 * (std::min(b_o - 2.0 * r_2o, b_c) - beam.t_w) - r_o;
-    l_c = std::min(b_u, b_c);
-    c_c = 0.5 * (std::min(b_u - 2.0 * r_2u, b_c) - beam.t_w) - r_u;
-  }
-  const double d = beam.d_w;
+  const BeamWeldLengths l = Weld_Lengths(m, cs, beam);
+  const double l_t = l.top_outer, c_t = l.top_inner, l_c = l.bottom_outer, c_c = l.bottom_inner, d = l.web;
   Set_Weld(g, 1, wt.throat, l_t);
   Set_Weld(g, 2, wt.throat, c_t);
   Set_Weld(g, 3, wt.throat, c_t);

@@ -6,6 +6,7 @@
 
 #include "anschluss/nchw_results.h"
 #include "joint/jointdata.h"
+#include "joint/jointparams.h"
 #include "platform/olidocfwd.h"
 
 // j: the working copy; member: the word before "flansch" and "steg" (null
@@ -21,3 +22,8 @@ int Nchw_Check_Deviation_Forces(JointData* j, int side, CombinationResults* cr, 
 // the group, and the contact share. For the tests of the set-up.
 struct WeldGroupRecord;
 void Nchw_Beam_Weld_Group(const JointData* j, int side, const SideResults* sr, WeldGroupRecord* group);
+
+// The lengths the weld group above gives the side's beam welds, from the
+// connection model as given (not turned over); 0 for a side without beam
+// welds. The parameter printout shows them (registered at start-up).
+int Nchw_Beam_Weld_Lengths(const ConnectionModel* model, int side, BeamWeldLengths* out);

@@ -237,13 +237,18 @@ struct SlipClass {
 };
 constexpr SlipClass kSlipClasses[] = {{"A", 0.50}, {"B", 0.40}, {"C", 0.30}, {"D", 0.20}, {"C", 0.35}};
 
+// With uniform bolts the bolts themselves stand once in the input record's
+// own "Schrauben" block; the side's heading is written only when the side
+// has more to say.
 void Print_Side_Bolts(const Out& o, const ConnectionModel* m, const ConnectionSide& s) {
   bool end_plate = s.side_kind == SIDE_END_PLATE;
   bool angle = s.side_kind == SIDE_FLANGE_ANGLE;
   bool splice_in_beam = Is_Variant(m, JOINT_FRAME_CORNER, 1) && s.side_kind == SIDE_WELDED && s.member.end_plate_splice;
   if (!end_plate && !angle && !splice_in_beam) return;
-  Oli_Write_Text(o.doc, "%s╬HSchrauben\n", o.p);
   bool strap = m->tension_strap_on != 0;
+  bool slip = s.bolts.slip_resistant && s.slip_class >= 0 && s.slip_class < 5;
+  if (o.uniform_bolts && !strap && !angle && !slip && !s.flange_reinforcement_on) return;
+  Oli_Write_Text(o.doc, "%s╬HSchrauben\n", o.p);
   bool stepped = false;
   if (strap) {
     Oli_Write_Text(o.doc, "%sSchrauben im Anschluss Stütze-Stirnblech:\n", o.p);
@@ -255,7 +260,7 @@ void Print_Side_Bolts(const Out& o, const ConnectionModel* m, const ConnectionSi
     stepped = true;
   }
   o.Bolts(s.bolts, s.bolts_thread_in_shear_plane);
-  if (s.bolts.slip_resistant && s.slip_class >= 0 && s.slip_class < 5)
+  if (slip)
     Oli_Write_Text(o.doc, "%sGleitflächenklasse %s (Reibungszahl ã = %.2lf)\n", o.p, kSlipClasses[s.slip_class].name,
                    kSlipClasses[s.slip_class].mu);
   if (s.flange_reinforcement_on) {
@@ -666,6 +671,26 @@ void Print_Welded(const Out& o, const ConnectionModel* m, const ConnectionSide& 
                    o.p, s.column_end_distance);
 }
 
+BeamWeldLengthsFn s_beam_weld_lengths = nullptr;
+
+// The lengths the checks take for one weld, on a line of their own below it:
+// a flange's fillet welds outside and on both sides of the web inside, a
+// web's on both faces; a butt weld only once.
+void Check_Lengths_Line(const Out& o, const WeldGeometry& w, double outer, double inner, bool web) {
+  const bool fillet = w.kind == WELD_FILLET;
+  o.In();
+  Oli_Write_Text(o.doc, "%sNahtlänge aus den Profilmaßen l╬\\w╬r = ", o.p);
+  if (web && fillet)
+    Oli_Write_Text(o.doc, "2 %s %.1lf mm", g_oli_mult_dot, inner);
+  else if (!web && fillet && inner > kTolerance)
+    Oli_Write_Text(o.doc, "%.1lf mm außen, 2 %s %.1lf mm innen", outer, g_oli_mult_dot, inner);
+  else
+    Oli_Write_Text(o.doc, "%.1lf mm", web ? inner : outer);
+  if (fillet && w.full_length) Oli_Write_Text(o.doc, " (voll ausgeführt)");
+  Oli_Write_Text(o.doc, "\n");
+  o.Back();
+}
+
 void Print_Welds(const Out& o, const ConnectionModel* m, const ConnectionSide& s, int side) {
   if (s.side_kind != SIDE_WELDED && s.side_kind != SIDE_END_PLATE) return;
   bool lying = Lying(m);
@@ -680,21 +705,26 @@ void Print_Welds(const Out& o, const ConnectionModel* m, const ConnectionSide& s
     flange_sides = web_sides = WELD_SIDES_BOTH;
   }
   int high = Joint_Side_Has_High_Strength_Steel(m, side);
+  BeamWeldLengths lengths{};
+  const bool derived = s_beam_weld_lengths && s_beam_weld_lengths(m, side, &lengths);
+  // The weld as given; where the checks take their lengths from the profiles
+  // the given length is none of them and is left out.
+  auto weld = [&](const char* where, const WeldGeometry& w, int sides, double outer, double inner, bool web) {
+    if (!(w.throat > kTolerance)) return;
+    Oli_Write_Text(o.doc, "%s%s%s:  ", o.p, member, where);
+    WeldGeometry shown = w;
+    if (derived) shown.length = 0.0;
+    Weld_Print(&shown, sides, s.flange_reinforcement_on, high, o.doc, o.detail, WELD_PRINT_COMPONENT);
+    if (derived) Check_Lengths_Line(o, w, outer, inner, web);
+  };
+  weld(lying ? "flansch links (oben)" : "flansch oben", s.welds[WELD_TOP_FLANGE], flange_sides, lengths.top_outer,
+       lengths.top_inner, false);
+  weld("steg", s.welds[WELD_WEB], web_sides, 0.0, lengths.web, true);
+  weld(lying ? "flansch rechts (unten)" : "flansch unten", s.welds[WELD_BOTTOM_FLANGE], flange_sides,
+       lengths.bottom_outer, lengths.bottom_inner, false);
   const WeldGeometry& top = s.welds[WELD_TOP_FLANGE];
   const WeldGeometry& web = s.welds[WELD_WEB];
   const WeldGeometry& bottom = s.welds[WELD_BOTTOM_FLANGE];
-  if (top.throat > kTolerance) {
-    Oli_Write_Text(o.doc, "%s%sflansch %s:  ", o.p, member, lying ? "links (oben)" : "oben");
-    Weld_Print(&top, flange_sides, s.flange_reinforcement_on, high, o.doc, o.detail, WELD_PRINT_COMPONENT);
-  }
-  if (web.throat > kTolerance) {
-    Oli_Write_Text(o.doc, "%s%ssteg:  ", o.p, member);
-    Weld_Print(&web, web_sides, s.flange_reinforcement_on, high, o.doc, o.detail, WELD_PRINT_COMPONENT);
-  }
-  if (bottom.throat > kTolerance) {
-    Oli_Write_Text(o.doc, "%s%sflansch %s:  ", o.p, member, lying ? "rechts (unten)" : "unten");
-    Weld_Print(&bottom, flange_sides, s.flange_reinforcement_on, high, o.doc, o.detail, WELD_PRINT_COMPONENT);
-  }
   bool any = top.throat > kTolerance || web.throat > kTolerance || bottom.throat > kTolerance;
   if (any && s.contact_share > kTolerance)
     Oli_Write_Text(o.doc, "%s%.0lf%% der Druckspannung wird über Kontakt abgetragen\n", o.p, 100.0 * s.contact_share);
@@ -880,3 +910,5 @@ int Print_Joint_Parameters(const ConnectionModel* m, OliDoc* doc, int detail) {
   }
   return result;
 }
+
+void Joint_Register_Beam_Weld_Lengths(BeamWeldLengthsFn fn) { s_beam_weld_lengths = fn; }

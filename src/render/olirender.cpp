@@ -70,10 +70,10 @@ std::string Toc_Html(const Doc& d) {
 }
 
 const char kStyleSheet[] =
-    "@page{size:A4;margin:1.5cm 2cm}"
     "*{box-sizing:border-box}"
     "html{background:#d9d9d9}"
-    "body{margin:0;color:#000;font-family:\"DejaVu Sans\",\"Liberation Sans\",Arial,sans-serif;font-size:10pt}"
+    "body{margin:0;color:#000;font-family:\"DejaVu Sans\",\"Liberation Sans\",Arial,sans-serif;font-size:10pt;"
+    "font-stretch:semi-condensed}"
     "main.page,nav.toc{width:21cm;margin:0.5cm auto;padding:1.5cm 2cm;background:#fff;"
     "box-shadow:0 0 0.15cm rgba(0,0,0,.35)}"
     "nav.toc{padding:0.6cm 2cm;font-size:9pt}"
@@ -87,19 +87,28 @@ const char kStyleSheet[] =
     ".pb{break-before:page;height:0;border-top:1px dashed #aaa}"
     ".anchor{height:0}"
     ".para .l{display:block;margin:0;font-size:inherit;min-height:0.38cm;line-height:inherit;white-space:pre-wrap;"
-    "position:relative}"
+    "overflow-wrap:anywhere}"
+    // Only what holds drawn lines is positioned: positioned boxes are painted
+    // after the rest, and a PDF would then hold its texts out of order.
+    ".para .ar,table.ot .ar{position:relative}"
     ".para{line-height:0.38cm}"
     ".para h1,.para h2,.para h3,.para h4,.para h5,.para h6{font-weight:bold}"
-    ".nw .l,.para .tl{white-space:pre}"
-    ".tc{display:inline-block;white-space:pre}"
+    ".nw .l{white-space:pre-wrap;overflow-wrap:anywhere}"
+    ".para .tl{display:flex;flex-wrap:wrap;align-items:baseline}"
+    ".tc{flex:none;max-width:100%;white-space:pre-wrap;overflow-wrap:anywhere}"
+    // A last piece too long for the room after its stop starts the next line.
+    ".tc.tz{flex:0 1 auto;min-width:0}"
     ".m0,.m1,.m6,.m7{font-size:9.06pt}.m2,.m10{font-size:5.82pt}.m3{font-size:7.68pt;font-weight:bold}"
     ".m4{font-size:10pt}.m5{font-size:13.15pt;font-weight:bold;line-height:0.56cm}.m8,.m9{font-size:7.27pt}"
-    "sub,sup{font-size:70%;line-height:0}small{font-size:80%}"
+    "sub,sup{font-size:70%}small{font-size:80%}"
+    // In the fixed-pitch tables an index keeps the full width of its
+    // characters, so that the heads stand over their columns.
+    "table.ot sub,table.ot sup{letter-spacing:0.258em}"
     "svg.art{position:absolute;left:0;top:0;width:100%;height:100%;overflow:visible}"
     "table.ot{border-collapse:collapse;font-family:\"DejaVu Sans Mono\",\"Liberation Mono\",monospace;"
     "font-size:7.5pt}"
     "table.ot td,table.ot th{padding:0;white-space:pre;line-height:0.38cm;height:0.38cm;vertical-align:top;"
-    "text-align:left;font-weight:normal;position:relative}"
+    "text-align:left;font-weight:normal}"
     "table.ot th{font-weight:bold}table.ot tr.u th{font-weight:normal}"
     "table.ot tr.rule td{height:0.19cm}"
     ".tt1{font-size:13.15pt;font-weight:bold;line-height:0.6cm}.tt2{font-size:10pt;line-height:0.6cm}"
@@ -107,25 +116,57 @@ const char kStyleSheet[] =
     ".cl{font-weight:bold;line-height:0.38cm}"
     ".cap{font-size:8pt}"
     ".gfx svg{display:block;overflow:visible}"
-    ".gfx text{font-family:\"DejaVu Sans\",\"Liberation Sans\",Arial,sans-serif;white-space:pre}"
+    // Drawings keep the normal width: their texts are placed by their records,
+    // and narrowed they would print as outlines, not as text.
+    ".gfx text{font-family:\"DejaVu Sans\",\"Liberation Sans\",Arial,sans-serif;white-space:pre;"
+    "font-stretch:normal}"
     ".oli-note{color:#a00000;background:#fff0f0;border:1px solid #e0a0a0;font-size:8pt;line-height:1.3;"
     "padding:0.05cm 0.15cm;margin:0.05cm 0;white-space:pre-wrap}"
     "@media print{html{background:none}main.page{width:auto;margin:0;padding:0;box-shadow:none}"
     "nav.toc{display:none}.pb{border:0}}";
 
+// The folder of a document's pictures: a bare name is one in the working
+// folder, as "./name" is.
 std::string Folder_Of(const char* path) {
   std::string p = path ? path : "";
   size_t slash = p.rfind('/');
-  return slash == std::string::npos ? std::string() : p.substr(0, slash + 1);
+  return slash == std::string::npos ? std::string("./") : p.substr(0, slash + 1);
+}
+
+// A text as a string of the style sheet.
+std::string Css_String(const std::string& utf8) {
+  std::string out = "\"";
+  for (char c : utf8) {
+    if (c == '"' || c == '\\') out += '\\', out += c;
+    else if (c == '<') out += "\\3C ";
+    else if (static_cast<unsigned char>(c) < 0x20) out += ' ';
+    else out += c;
+  }
+  return out + "\"";
+}
+
+// The printed pages: A4 with the 17 cm text width; each carries the
+// position's contents line at its head and its number of all at its foot.
+std::string Page_Rule(const std::string& head_utf8) {
+  return "@page{size:A4;margin:2cm 2cm 1.8cm 2cm;"
+         "@top-left{content:" +
+         Css_String(head_utf8) +
+         ";font-size:8pt;color:#333;vertical-align:bottom;padding-bottom:0.15cm}"
+         "@bottom-right{content:\"Seite \" counter(page) \" von \" counter(pages);font-size:8pt;color:#333;"
+         "vertical-align:top;padding-top:0.2cm}}";
 }
 
 // The page before and after the body.
 std::string Page_Head(const Doc& d, const char* name) {
   std::string title = d.title;
   if (title.empty()) title = Html_Cp850(name ? name : "");
+  std::string head = d.title_text;
+  if (head.empty()) {
+    for (const char* c = name ? name : ""; *c; ++c) Append_Utf8(head, Cp850_Code_Point(static_cast<unsigned char>(*c)));
+  }
   std::string out = "<!DOCTYPE html>\n<html lang=\"de\"><head><meta charset=\"utf-8\"/>"
                     "<meta name=\"generator\" content=\"jointcalc oliview\"/><title>" +
-                    title + "</title><style>" + kStyleSheet + "</style></head><body>";
+                    title + "</title><style>" + Page_Rule(head) + kStyleSheet + "</style></head><body>";
   out += Toc_Html(d);
   out += "<main class=\"page\">";
   return out;
@@ -196,8 +237,13 @@ OliViewReport Render_Body(Doc& d, const std::string& bytes, const std::string& b
     Place_Marker(d, "<div class=\"blk oli-note\">" +
                         Html_Cp850("weitere " + std::to_string(d.notes - d.notes_shown) + " Hinweise") + "</div>");
   }
-  while (d.frames.size() > 1) Pop_Frame(d);
-  Flush_Pending_Spacer(d);
+  // Room below the last content holds nothing up and would only start an
+  // empty printed page.
+  while (d.frames.size() > 1) {
+    d.pending = 0;
+    Pop_Frame(d);
+  }
+  d.pending = 0;
   Settle(d);
   d.out.s += "</div>";
 

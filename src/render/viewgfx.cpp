@@ -109,6 +109,8 @@ struct Gfx {
   Fill_Defs defs;
   std::vector<std::string> notes;  // code page 850
   std::string base_folder;
+  bool in_picture = false;  // drawing a picture of graphic records
+  int pictures = 0;
   bool full = false;  // the drawing reached its limit
   Line_Markup markup;
   std::string scratch;
@@ -282,12 +284,69 @@ void Gfx_Note(Gfx& g, size_t line_no, const char* what, std::string_view raw) {
   g.notes.push_back(n);
 }
 
+// The extension of a picture drawn from graphic records: the installation's
+// sketches (load symbols and the like) are records of a drawing, not images.
+bool Is_Record_Picture(std::string_view name) {
+  size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos) return false;
+  std::string ext(name.substr(dot + 1));
+  for (char& c : ext) c = char(std::tolower((unsigned char)c));
+  return ext == "ocm";
+}
+
+void Gfx_Record(Reader& r, Gfx& g, const std::string& line, bool* truncated);
+
+// A picture of graphic records: its box "x1 x2 y1 y2" on the first line, the
+// records up to "-1". Drawn as a drawing of its own, its box fitted into the
+// place at (x, y) of w × h cm; pictures inside it are left out.
+void Gfx_Record_Picture(Gfx& g, double x, double y, double w, double h, const std::string& bytes) {
+  Reader r;
+  r.data = bytes.data();
+  r.size = bytes.size();
+  Gfx p;
+  p.defs.prefix = g.defs.prefix + "r" + std::to_string(g.pictures++);
+  p.in_picture = true;
+  std::string line;
+  std::vector<double> box;
+  while (Next_Line(r, &line) && Trim(line).empty()) {
+  }
+  if (!Numbers(line, &box) || box.size() != 4 || std::fabs(box[1] - box[0]) < 1e-6 ||
+      std::fabs(box[3] - box[2]) < 1e-6) {
+    g.notes.push_back("Bild aus Zeichnungssätzen ohne lesbaren Rahmen nicht gezeigt");
+    return;
+  }
+  p.x1 = box[0], p.x2 = box[1], p.y1 = box[2], p.y2 = box[3];
+  p.sx = p.x2 >= p.x1 ? 1 : -1;
+  p.sy = p.y2 > p.y1 ? 1 : -1;
+  bool truncated = false;
+  while (!truncated && Next_Line(r, &line)) {
+    std::string_view t = Trim(line);
+    if (t == "-1") break;
+    if (t.empty() || t[0] == '#') continue;
+    Gfx_Record(r, p, line, &truncated);
+    if (p.body.size() > kMaxPictureBytes) break;
+  }
+  for (const std::string& n : p.notes) g.notes.push_back("Bild: " + n);
+  double bw = std::fabs(p.x2 - p.x1), bh = std::fabs(p.y2 - p.y1);
+  std::string& s = g.body;
+  Put_Attr(s, "<svg class=\"pic\" x=\"", x);
+  Put_Attr(s, " y=\"", y);
+  Put_Attr(s, " width=\"", w);
+  Put_Attr(s, " height=\"", h);
+  s += " viewBox=\"0 0 " + Num(bw) + " " + Num(bh) + "\" overflow=\"visible\">";
+  if (!p.defs.defs.empty()) s += "<defs>" + p.defs.defs + "</defs>";
+  s += p.body;
+  s += "</svg>";
+}
+
 // A picture of the installation or of the document: "%FONT%\name" names the
 // program's picture folder (the data folder), any other name one of the
-// document's folder. A picture a page can show is embedded, any other gets a
-// framed place with its name.
+// document's folder. A picture a page can show is embedded, one of graphic
+// records drawn; any other is left out, its place kept free (its name is the
+// installation's business, not the reader's).
 void Gfx_Picture(Gfx& g, size_t line_no, double X, double Y, double w, double h, std::string name,
                  const std::string* data, bool refused = false) {
+  if (g.in_picture) return;
   double x = g.PX(X), y = g.PY(Y);
   std::string base = name;
   size_t slash = base.find_last_of("\\/");
@@ -299,7 +358,8 @@ void Gfx_Picture(Gfx& g, size_t line_no, double X, double Y, double w, double h,
     Gfx_Text(g, X, Y, 200 + 1 + 0, 0, CP_DIAMETER_STR);
     return;
   }
-  std::string type = Picture_Type(data ? name : base);
+  const bool records = !data && Is_Record_Picture(base);
+  std::string type = records ? std::string() : Picture_Type(data ? name : base);
   std::string bytes;
   bool have = false;
   if (refused) {
@@ -307,7 +367,7 @@ void Gfx_Picture(Gfx& g, size_t line_no, double X, double Y, double w, double h,
   } else if (data) {
     have = !type.empty();
     if (have) bytes = *data;
-  } else if (!type.empty()) {
+  } else if (!type.empty() || records) {
     const std::string marker = "%FONT%";
     std::string folder = g.base_folder, rest = name;
     if (name.compare(0, marker.size(), marker) == 0) {
@@ -321,11 +381,11 @@ void Gfx_Picture(Gfx& g, size_t line_no, double X, double Y, double w, double h,
     if (Relative_Picture_Name(rest, &relative)) got = Read_Folder_Picture(folder, relative, &bytes);
     have = got == PICTURE_READ;
     if (got == PICTURE_REFUSED)
-      Gfx_Note(g, line_no, "Bild außerhalb des Dokument- und des Bildordners nicht gezeigt", name);
+      Gfx_Note(g, line_no, "Bild außerhalb des Dokument- und des Bildordners nicht gezeigt", std::string_view());
     else if (got == PICTURE_NO_FILE)
-      Gfx_Note(g, line_no, "Bild ist keine Datei", name);
+      Gfx_Note(g, line_no, "Bild ist keine Datei", std::string_view());
     else if (got == PICTURE_TOO_LARGE)
-      Gfx_Note(g, line_no, "Bild größer als 16 MiB nicht gezeigt", name);
+      Gfx_Note(g, line_no, "Bild größer als 16 MiB nicht gezeigt", std::string_view());
   }
   if (w <= 0.01 || h <= 0.01) {
     // Without a stated size the picture fills the block from its corner.
@@ -333,27 +393,16 @@ void Gfx_Picture(Gfx& g, size_t line_no, double X, double Y, double w, double h,
     h = std::max(0.5, std::fabs(g.y2 - g.y1) - y);
   }
   g.Extent(x, y), g.Extent(x + w, y + h);
+  if (!have) return;
+  if (records) return Gfx_Record_Picture(g, x, y, w, h, bytes);
   std::string& s = g.body;
-  if (have) {
-    Put_Attr(s, "<image x=\"", x);
-    Put_Attr(s, " y=\"", y);
-    Put_Attr(s, " width=\"", w);
-    Put_Attr(s, " height=\"", h);
-    s += " href=\"data:" + type + ";base64,";
-    Put_Base64(s, bytes);
-    s += "\"/>";
-    return;
-  }
-  Put_Attr(s, "<g class=\"pic\"><rect x=\"", x);
+  Put_Attr(s, "<image x=\"", x);
   Put_Attr(s, " y=\"", y);
   Put_Attr(s, " width=\"", w);
   Put_Attr(s, " height=\"", h);
-  s += " fill=\"none\" stroke=\"#999999\" stroke-width=\"0.01\" stroke-dasharray=\"0.1 0.05\"/>";
-  Put_Attr(s, "<text x=\"", x + w / 2);
-  Put_Attr(s, " y=\"", y + h / 2);
-  s += " font-size=\"0.2\" text-anchor=\"middle\" fill=\"#999999\">";
-  Put_Doc_Text(s, base);
-  s += "</text></g>";
+  s += " href=\"data:" + type + ";base64,";
+  Put_Base64(s, bytes);
+  s += "\"/>";
 }
 
 // Reads "{hex...}" picture bytes that follow a picture record. too_large:
@@ -577,7 +626,7 @@ void Gfx_Image_Record(Reader& r, Gfx& g, const Gfx_Values& rec, bool* truncated)
   bool cut = false, too_large = false;
   if (Read_Embedded_Bytes(r, &bytes, &cut, &too_large)) {
     if (too_large) {
-      Gfx_Note(g, rec.line_no, "Bild größer als 16 MiB nicht gezeigt", name);
+      Gfx_Note(g, rec.line_no, "Bild größer als 16 MiB nicht gezeigt", std::string_view());
       Gfx_Picture(g, rec.line_no, px, py, pw, ph, name, nullptr, true);
     } else {
       Gfx_Picture(g, rec.line_no, px, py, pw, ph, name, &bytes);

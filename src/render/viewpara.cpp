@@ -39,11 +39,12 @@ void Mode_Metrics(long mode, double* font_pt, double* line_cm) {
   *line_cm = *font_pt > 10.5 ? *font_pt * 0.03528 * 1.2 : kLine;
 }
 
-// Tab stops after a position (cm from the margin), in order.
-double Next_Stop(const ParaFormat& f, double from) {
+// Tab stops after a position (cm from the margin), in order; explicit stops
+// are taken times scale.
+double Next_Stop(const ParaFormat& f, double from, double scale = 1.0) {
   if (f.tab_kind == kTabStops) {
     for (double s : f.stops)
-      if (s > from + 0.05) return s;
+      if (s * scale > from + 0.05) return s * scale;
   } else if (f.tab_kind == kTabDistance && f.distance > 0.01) {
     double k = std::floor((from + 0.05) / f.distance) + 1;
     return k * f.distance;
@@ -71,8 +72,80 @@ int Heading_Level(const Line_Markup& m, long mode) {
   return mode == OLI_PARA_MODE_HEADING ? 1 : 2;
 }
 
+// Room a run of text takes on paper, estimated from the characters a line of
+// the mode holds.
+double Estimated_Width(const Line_Markup& m, const Token& t, long mode) {
+  double per_char = 0.95 * kPageWidth / Oli_Para_Mode_Line_Chars(mode);
+  double scale = t.st.script ? 0.7 : t.st.small ? 0.8 : 1.0;
+  return double(m.Text(t).size()) * per_char * scale;
+}
+
+constexpr double kTabGap = 0.3;
+
+// The estimated widths of the pieces of a line between its tab jumps.
+void Piece_Widths(const Line_Markup& m, long mode, std::vector<double>* widths) {
+  widths->assign(1, 0.0);
+  for (const Token& t : m.tokens) {
+    if (t.kind == TOK_TAB) widths->push_back(0.0);
+    if (t.kind == TOK_TEXT) widths->back() += Estimated_Width(m, t, mode);
+  }
+}
+
+// Where a piece of a line starts, and whether a gap follows it instead of a
+// stop.
+struct Piece_Place {
+  double start;
+  bool gap;
+};
+
+// Where each piece of a line starts: at the next stop after the end of the
+// piece before it; where no stop lies on the line, after a gap. Returns where
+// the line ends.
+double Place_Pieces(const ParaFormat& f, const std::vector<double>& widths, double line, double scale,
+                    std::vector<Piece_Place>* places) {
+  double pos = f.left;
+  places->clear();
+  for (size_t i = 0; i < widths.size(); ++i) {
+    places->push_back({pos, false});
+    if (i + 1 == widths.size()) break;
+    double end = pos + widths[i];
+    double next = Next_Stop(f, pos, scale);
+    for (int k = 0; k < 1000 && next < end + 0.05; ++k) next = Next_Stop(f, next, scale);
+    places->back().gap = next > line + 0.005;
+    pos = places->back().gap ? end + kTabGap : next;
+  }
+  return pos + widths.back();
+}
+
+// The pieces of a line between its tab jumps at their places: a stop is a
+// least width, a piece without one is followed by a gap. Nothing reaches past
+// the right edge: a piece that does not fit starts the next line.
+void Put_Tab_Pieces(std::string& out, const Doc& d, const ParaFormat& f, const Line_Markup& m, double scale) {
+  std::vector<std::string> pieces(1);
+  for (const Token& t : m.tokens) {
+    if (t.kind == TOK_TAB) pieces.emplace_back();
+    if (t.kind == TOK_TEXT) Put_Run(pieces.back(), t.st, m.Text(t));
+  }
+  std::vector<double> widths;
+  std::vector<Piece_Place> places;
+  Piece_Widths(m, f.mode, &widths);
+  Place_Pieces(f, widths, Free_Width(d), scale, &places);
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    if (i + 1 == pieces.size()) {
+      out += "<span class=\"tc tz\">" + pieces[i] + "</span>";
+    } else if (places[i].gap) {
+      out += "<span class=\"tc\" style=\"margin-right:" + Num(kTabGap) + "cm\">" + pieces[i] + "</span>";
+    } else {
+      out += "<span class=\"tc\" style=\"min-width:";
+      Put_Num(out, places[i + 1].start - places[i].start);
+      out += "cm\">" + pieces[i] + "</span>";
+    }
+  }
+}
+
 // One text line of a paragraph block (p[n] is its terminator).
-void Put_Para_Line(std::string& out, Doc& d, const ParaFormat& f, Style& st, const char* p, size_t n, bool plain) {
+void Put_Para_Line(std::string& out, Doc& d, const ParaFormat& f, Style& st, const char* p, size_t n, bool plain,
+                   double scale) {
   Line_Markup& m = d.markup;
   Scan_Line(p, n, st, plain, m);
   std::vector<const Art*> arts;
@@ -92,6 +165,7 @@ void Put_Para_Line(std::string& out, Doc& d, const ParaFormat& f, Style& st, con
   out.append(tag, tag_len);
   out += " class=\"l";
   if (tabs) out += " tl";
+  if (!arts.empty()) out += " ar";
   out += "\"";
   if (tabs && std::fabs(f.second) > 0.0005) {
     out += " style=\"margin-left:";
@@ -102,25 +176,7 @@ void Put_Para_Line(std::string& out, Doc& d, const ParaFormat& f, Style& st, con
   if (!tabs) {
     Put_Text_Tokens(out, m);
   } else {
-    // Each piece after a tab jump starts at the next stop; a longer piece
-    // pushes the rest to the right instead of overwriting it.
-    std::vector<std::string> pieces(1);
-    for (const Token& t : m.tokens) {
-      if (t.kind == TOK_TAB) pieces.emplace_back();
-      if (t.kind == TOK_TEXT) Put_Run(pieces.back(), t.st, m.Text(t));
-    }
-    double pos = f.left;
-    for (size_t i = 0; i < pieces.size(); ++i) {
-      if (i + 1 < pieces.size()) {
-        double next = Next_Stop(f, pos);
-        out += "<span class=\"tc\" style=\"min-width:";
-        Put_Num(out, next - pos);
-        out += "cm\">" + pieces[i] + "</span>";
-        pos = next;
-      } else {
-        out += "<span class=\"tc\">" + pieces[i] + "</span>";
-      }
-    }
+    Put_Tab_Pieces(out, d, f, m, scale);
   }
   Put_Art_Svg(out, arts);
   out += "</";
@@ -131,12 +187,50 @@ void Put_Para_Line(std::string& out, Doc& d, const ParaFormat& f, Style& st, con
 struct ParaBlock {
   ParaFormat f;
   Style st;
-  std::string lines;
+  std::vector<std::string> lines;  // the text lines, written when the block ends
+  size_t bytes = 0;
   int count = 0;
 };
 
+// The factor of a block's explicit stops: 1 when every line fits between the
+// margins with each piece on a stop; else the largest that lets the most
+// lines fit so, the same for all lines, so that their columns stay in step.
+double Block_Tab_Scale(Doc& d, const ParaBlock& b) {
+  if (b.f.tab_kind != kTabStops || b.f.stops.empty()) return 1.0;
+  const double line = Free_Width(d);
+  std::vector<std::vector<double>> tabbed;
+  Style st = b.st;
+  for (const std::string& l : b.lines) {
+    Scan_Line(l.c_str(), l.size(), st, false, d.markup);
+    std::vector<double> widths;
+    Piece_Widths(d.markup, b.f.mode, &widths);
+    if (widths.size() > 1) tabbed.push_back(std::move(widths));
+  }
+  std::vector<Piece_Place> places;
+  auto fitting = [&](double scale) {
+    int n = 0;
+    for (const std::vector<double>& w : tabbed) {
+      bool on_stops = Place_Pieces(b.f, w, line, scale, &places) <= line + 0.005;
+      for (const Piece_Place& p : places) on_stops = on_stops && !p.gap;
+      n += on_stops;
+    }
+    return n;
+  };
+  int all = fitting(1.0);
+  if (all == int(tabbed.size())) return 1.0;
+  double best = 1.0;
+  for (int k = 19; k >= 4; --k) {
+    int n = fitting(k * 0.05);
+    if (n > all) all = n, best = k * 0.05;
+  }
+  return best;
+}
+
 void Flush_Para(Doc& d, ParaBlock& b) {
   if (b.count == 0) return;
+  std::string lines;
+  const double scale = Block_Tab_Scale(d, b);
+  for (const std::string& l : b.lines) Put_Para_Line(lines, d, b.f, b.st, l.c_str(), l.size(), false, scale);
   double font_pt = 0, line_cm = 0;
   Mode_Metrics(b.f.mode, &font_pt, &line_cm);
   if (b.f.factor > 0.1 && b.f.factor < 10 && std::fabs(b.f.factor - 1) > 1e-6) line_cm *= b.f.factor;
@@ -154,10 +248,11 @@ void Flush_Para(Doc& d, ParaBlock& b) {
   out += "<div class=\"" + cls + "\"";
   if (!style.empty()) out += " style=\"" + style + "\"";
   out += ">";
-  out += b.lines;
+  out += lines;
   out += "</div>";
   Place(d, std::string_view(), b.count * line_cm, 0);
   b.lines.clear();
+  b.bytes = 0;
   b.count = 0;
 }
 
@@ -329,10 +424,12 @@ void Read_Paragraph(Doc& d, Reader& r) {
       Page_Break(d);
       continue;
     }
-    Put_Para_Line(b.lines, d, b.f, b.st, text.data(), text.size(), false);
+    b.lines.emplace_back(text);
+    // At least the text and the element of its line go into the page.
+    b.bytes += text.size() + sizeof "<div class=\"l\"></div>" - 1;
     ++b.count;
     // A long block is shown as blocks of the same format one below the other.
-    if (b.lines.size() > kBlockBytes) Flush_Para(d, b);
+    if (b.bytes > kBlockBytes) Flush_Para(d, b);
   }
 }
 

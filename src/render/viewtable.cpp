@@ -26,9 +26,10 @@ struct TableCell {
 };
 
 // Cuts one row (p[n] its terminator) into cells at the column positions
-// (printed characters, markup not counted) and writes it.
-void Put_Table_Row(std::string& out, Doc& d, const std::vector<int>& bounds, Style& st, const char* p, size_t n,
-                   bool plain, bool head, std::vector<TableCell>& cells) {
+// (printed characters, markup not counted) and writes it; returns the
+// printed characters of the row without its trailing blanks.
+int Put_Table_Row(std::string& out, Doc& d, const std::vector<int>& bounds, Style& st, const char* p, size_t n,
+                  bool plain, bool head, std::vector<TableCell>& cells) {
   Line_Markup& m = d.markup;
   Scan_Line(p, n, st, plain, m);
   cells.resize(bounds.size() + 1);
@@ -38,7 +39,7 @@ void Put_Table_Row(std::string& out, Doc& d, const std::vector<int>& bounds, Sty
     c.has_text = false;
   }
   size_t cell = 0;
-  int pos = 0;
+  int pos = 0, printed = 0;
   bool only_art = true;
   for (const Token& t : m.tokens) {
     if (t.kind == TOK_ART) {
@@ -61,6 +62,7 @@ void Put_Table_Row(std::string& out, Doc& d, const std::vector<int>& bounds, Sty
       }
       pos += int(take);
       from += take;
+      if (Trim(piece).size()) printed = pos - int(piece.size() - piece.find_last_not_of(' ') - 1);
     }
   }
   bool any_art = false;
@@ -69,10 +71,10 @@ void Put_Table_Row(std::string& out, Doc& d, const std::vector<int>& bounds, Sty
     // A row of nothing but lines: a thin rule across the table.
     std::vector<const Art*> all;
     for (const TableCell& c : cells) all.insert(all.end(), c.arts.begin(), c.arts.end());
-    out += "<tr class=\"rule\"><td colspan=\"" + std::to_string(cells.size()) + "\">";
+    out += "<tr class=\"rule\"><td class=\"ar\" colspan=\"" + std::to_string(cells.size()) + "\">";
     Put_Art_Svg(out, all);
     out += "</td></tr>";
-    return;
+    return printed;
   }
   const char* tag = head ? "th" : "td";
   out += "<tr>";
@@ -84,6 +86,7 @@ void Put_Table_Row(std::string& out, Doc& d, const std::vector<int>& bounds, Sty
     }
     out += '<';
     out += tag;
+    if (!cells[i].arts.empty()) out += " class=\"ar\"";
     out += '>';
     out += html;
     Put_Art_Svg(out, cells[i].arts);
@@ -92,6 +95,19 @@ void Put_Table_Row(std::string& out, Doc& d, const std::vector<int>& bounds, Sty
     out += '>';
   }
   out += "</tr>";
+  return printed;
+}
+
+// The type size of a table whose widest row would not fit between the
+// margins in the tables' own size: set smaller, never cut at the edge.
+std::string Fitting_Size(const Doc& d, int widest) {
+  constexpr double kTablePt = 7.5;
+  constexpr double kAdvanceEm = 0.602;  // advance of a fixed-pitch character
+  constexpr double kCmPerPt = 2.54 / 72.0;
+  if (widest <= 0) return std::string();
+  double fit = Free_Width(d) / (widest * kAdvanceEm * kCmPerPt);
+  if (fit >= kTablePt) return std::string();
+  return " style=\"font-size:" + Num(std::floor(std::max(fit, 3.0) * 100.0) / 100.0) + "pt\"";
 }
 
 // Whether rows and an end line follow a table whose column line announces none.
@@ -181,6 +197,7 @@ void Read_Table(Doc& d, Reader& r) {
   }
   std::string body;
   int row_count = 0;
+  int widest = 0;  // printed characters of the widest row
   // Places the table read so far; a long table is shown in consecutive
   // pieces, only the last with the room below it.
   auto place = [&](bool last) {
@@ -189,7 +206,7 @@ void Read_Table(Doc& d, Reader& r) {
     html += "\"";
     if (!style.empty()) html += " style=\"" + style + "\"";
     html += " data-line=\"" + std::to_string(start) + "\">" + titles;
-    if (row_count) html += "<table class=\"ot\"><tbody>" + body + "</tbody></table>";
+    if (row_count) html += "<table class=\"ot\"" + Fitting_Size(d, widest) + "><tbody>" + body + "</tbody></table>";
     html += "</div>";
     Place(d, html, height, last ? kTableSlack : 0);
   };
@@ -211,7 +228,7 @@ void Read_Table(Doc& d, Reader& r) {
       bool head = row_count < head_rows + unit_rows;
       size_t row_at = body.size();
       std::string_view text = Strip_Record_Blank(line);
-      Put_Table_Row(body, d, bounds, st, text.data(), text.size(), plain, head, cells);
+      widest = std::max(widest, Put_Table_Row(body, d, bounds, st, text.data(), text.size(), plain, head, cells));
       if (head && row_count >= head_rows && body.compare(row_at, 4, "<tr>") == 0)
         body.insert(row_at + 3, " class=\"u\"");
       ++row_count;
@@ -221,6 +238,7 @@ void Read_Table(Doc& d, Reader& r) {
         body.clear();
         titles.clear();
         row_count = 0;
+        widest = 0;
         height = 0;
         style = Block_Style(d, 0);
       }

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <string>
 
+#include "anschluss/nchw_anschluss.h"
 #include "core/codepage.h"
 #include "core/memory.h"
 #include "core/textutil.h"
@@ -183,9 +184,12 @@ int Run_Batch_Refresh(void) {
   Remove_Temporary_Files();
   if (written != 0) return JC_EXIT_PRINTOUT_FAILED;
   // A printout that says why the position could not be designed is no
-  // design: the caller must not take it for one. A part's data check that
-  // failed counts too, whatever the design's result says.
-  return g_joint.proof_failed || g_oli_data_check_error_seen ? JC_EXIT_NOT_DESIGNED : JC_EXIT_SAVED;
+  // design, nor is one that checked nothing: the caller must not take it
+  // for one. A part's data check that failed counts too, whatever the
+  // design's result says.
+  return g_joint.proof_failed || g_oli_data_check_error_seen || Nchw_Run_Checked_Nothing()
+             ? JC_EXIT_NOT_DESIGNED
+             : JC_EXIT_SAVED;
 }
 
 int Jointcalc_Run(int argc, char** argv) {

@@ -156,16 +156,25 @@ TEST_F(PrintoutFrame, NoteOfTwoLinesAndPreloadCategories) {
   EXPECT_NE(text.find("Schraubenkategorie E (für Zug), C (für Abscheren)"), std::string::npos) << text;
 }
 
-// The short form writes only the reminder, and only for a warning note; the
-// sibling program 155 gets nothing in either form.
+// The short form writes only the reminder, and only for a warning note; it
+// names what the warning notes leave unchecked. The sibling program 155 gets
+// nothing in either form.
 TEST_F(PrintoutFrame, ShortFormAndSiblingPrograms) {
-  const char* reminder = "Die Gesamttragfähigkeit der Verbindung ist ggf. nicht gewährleistet (s. Hinweise) !";
+  const char* reminder =
+      "Die Gesamttragfähigkeit der Verbindung ist ggf. nicht gewährleistet, nicht nachgewiesen: abgewählte "
+      "Grundkomponenten (s. Hinweise) !";
   JointData* j = Quiet_Joint();
   j->calc_scope = 1;
   std::string text = Notes(j, 1);
   EXPECT_NE(text.find(reminder), std::string::npos) << text;
   EXPECT_EQ(text.find("Hinweis\n"), std::string::npos);
   EXPECT_NE(Notes(j).find("Es sind einzelne Grundkomponenten abgewählt,"), std::string::npos);
+  // Two warnings: both named, in the order of their notes.
+  j->model.side[0].end_plate_overhang_top = 80.0;
+  EXPECT_NE(Notes(j, 1).find("nicht nachgewiesen: Stützenende, abgewählte Grundkomponenten (s. Hinweise) !"),
+            std::string::npos)
+      << Notes(j, 1);
+  j->model.side[0].end_plate_overhang_top = 0.0;
   j->calc_scope = 0;
   j->model.tstub_check = 0;
   EXPECT_EQ(Notes(j, 1).find(reminder), std::string::npos);

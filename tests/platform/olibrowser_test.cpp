@@ -13,6 +13,9 @@
 
 #include "core/codepage.h"
 #include "../render/olihtml_check.h"
+#include "../render/olipdf_check.h"
+#include "../render/olistress.h"
+#include "../render/olitext_check.h"
 #include "platform/kvrowin.h"
 #include "platform/platform_test.h"
 
@@ -127,6 +130,45 @@ TEST_F(Browser, PrintCallAndCommandWriteThePdf) {
   EXPECT_EQ(OliView_Command(4, argv), 0);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), page_ + "\n" + out + "\n");
   EXPECT_EQ(Pdf_Pages(Oli_Read_File(out)), 3);
+}
+
+// The document made to push text off the page, printed: every word of it is
+// in the PDF in order, no word stands beyond the right edge, the type keeps
+// its size (nothing wider than the page makes the browser shrink the
+// pages), and every page carries the position and its number of all.
+TEST_F(Browser, EveryWordOfTheStressDocumentIsPrintedInItsSize) {
+  if (!Pdf_Tools_Present()) GTEST_SKIP() << "pdftotext is not installed (Debian package poppler-utils): test skipped";
+  const std::string doc = dir_ + "/Stress_01.OLI", page = doc + ".html", pdf = doc + ".pdf";
+  const std::string bytes = Oli_Stress_Document();
+  std::ofstream(doc, std::ios::binary) << bytes;
+  OliViewReport rep;
+  ASSERT_EQ(OliView_Render_File(doc.c_str(), page.c_str(), &rep), OLIVIEW_OK) << rep.message;
+  ASSERT_EQ(OliView_Browser_Run(page.c_str(), "pdf", pdf.c_str()), 0) << OliView_Browser_Last_Error();
+  const std::vector<std::string> pages = Pdf_Page_Texts(pdf);
+  const std::vector<PdfWord> boxes = Pdf_Word_Boxes(pdf);
+  for (const std::string& f : {doc, page, pdf}) std::remove(f.c_str());
+  ASSERT_EQ(pages.size(), 2u);
+  std::string all;
+  for (const std::string& p : pages) all += p;
+  const std::vector<OliWord> missing = Oli_Words_Missing(Oli_Text_Words(bytes), all);
+  EXPECT_TRUE(missing.empty()) << Oli_Describe_Missing(missing);
+  for (size_t k = 0; k < pages.size(); ++k) {
+    EXPECT_NE(pages[k].find("POS. 9: Probe der Tabulatoren zz00"), std::string::npos) << "page " << k + 1;
+    EXPECT_NE(pages[k].find("Seite " + std::to_string(k + 1) + " von 2"), std::string::npos) << "page " << k + 1;
+  }
+  ASSERT_FALSE(boxes.empty());
+  bool found = false;
+  for (const PdfWord& w : boxes) {
+    // A4 is 595 pt wide: no word reaches into the last centimetre (the text
+    // area ends 2 cm, 56.7 pt, before the edge).
+    EXPECT_LE(w.x_max, w.page_width - 28.3) << w.text;
+    if (w.text != "zz34") continue;
+    found = true;
+    // Running text is set in 10 pt: its box is about 1.16 times that high.
+    EXPECT_GT(w.y_max - w.y_min, 10.0) << "the pages are shrunk";
+    EXPECT_LT(w.y_max - w.y_min, 13.0);
+  }
+  EXPECT_TRUE(found);
 }
 
 }  // namespace

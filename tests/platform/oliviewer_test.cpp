@@ -130,6 +130,43 @@ TEST_F(Viewer, CommandRendersBesideTheDocumentOrWhereAsked) {
   EXPECT_EQ(files, 3);
 }
 
+// "oliview doc.OLI" and "oliview ./doc.OLI" started in the document's folder
+// find its pictures in that folder alike; a picture outside it, named so or
+// through a link, stays out either way.
+TEST_F(Viewer, CommandFindsThePicturesBesideADocumentNamedWithoutItsFolder) {
+  const std::string folder = dir_ + "/pos";
+  ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+  Write_File(folder + "/bild.png", "PNG-bild");
+  Write_File(dir_ + "/aussen.png", "PNG-aussen");
+  ASSERT_EQ(symlink((dir_ + "/aussen.png").c_str(), (folder + "/link.png").c_str()), 0);
+  Write_File(folder + "/Bild_01.OLI", "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 5 0 2\n 27 0 2 bild.png\n"
+                                     " 27 0 2 ../aussen.png\n 27 0 2 link.png\n -1\n");
+  char cwd[4096];
+  ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+  ASSERT_EQ(chdir(folder.c_str()), 0);
+  std::vector<std::string> pages;
+  std::vector<int> status;
+  for (const char* name : {"Bild_01.OLI", "./Bild_01.OLI"}) {
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    status.push_back(Command({name, "-o", std::string(name) + ".html"}));
+    testing::internal::GetCapturedStdout();
+    testing::internal::GetCapturedStderr();
+    pages.push_back(Oli_Read_File(std::string(name) + ".html"));
+    std::remove((std::string(name) + ".html").c_str());
+  }
+  ASSERT_EQ(chdir(cwd), 0);
+  for (const char* f : {"/bild.png", "/link.png", "/Bild_01.OLI"}) std::remove((folder + f).c_str());
+  rmdir(folder.c_str());
+  const std::string embedded = "href=\"data:image/png;base64,UE5HLWJpbGQ=\"";
+  for (const std::string& page : pages) {
+    EXPECT_NE(page.find(embedded), std::string::npos);
+    EXPECT_EQ(page.find("UE5HLWF1c3Nlbg"), std::string::npos) << "the picture outside the folder is embedded";
+  }
+  EXPECT_EQ(pages[0], pages[1]);
+  EXPECT_EQ(status[0], status[1]);
+}
+
 struct CommandCase {
   const char* name;
   std::vector<std::string> args;  // "$DOC" stands for the document

@@ -212,6 +212,66 @@ TEST_F(Pictures, OnlyRegularFilesOfTheDocumentAndThePictureFolderAreShown) {
   EXPECT_EQ(Embedded(page), "");
 }
 
+// Named bare or with "./", a document in the working folder finds its
+// pictures in that folder, both ways alike.
+TEST_F(Pictures, ADocumentNamedWithoutItsFolderFindsItsPicturesInTheWorkingFolder) {
+  Write_File(docs_ + "/POS.OLI", Graphic({" 27 0 2 bild.png", " 27 0 2 ../other/geheim.png"}));
+  char cwd[4096];
+  ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+  ASSERT_EQ(chdir(docs_.c_str()), 0);
+  std::vector<std::string> seen;
+  for (const char* name : {"POS.OLI", "./POS.OLI", "bilder/../POS.OLI"}) {
+    OliPage page = Oli_Page_From_File(name);
+    std::remove((std::string(name) + ".html").c_str());
+    ASSERT_NE(page.root, nullptr) << name;
+    seen.push_back(Embedded(page));
+    // The picture outside the folder stays refused.
+    EXPECT_EQ(Oli_Page_Notes(page).size(), 1u) << name;
+  }
+  ASSERT_EQ(chdir(cwd), 0);
+  EXPECT_EQ(seen, (std::vector<std::string>{"PNG-doc", "PNG-doc", "PNG-doc"}));
+}
+
+// The installation's sketches are pictures of graphic records: drawn into
+// their place, their box fitted to it, pictures inside them left out.
+TEST_F(Pictures, PicturesOfGraphicRecordsAreDrawnIntoTheirPlace) {
+  Write_File(data_ + "/kos_lasten1_0.ocm", Doc({
+                                               "0 6 0 5",               // its own box: 6 by 5
+                                               " 6 0.02",               // line width
+                                               " 1 0 0 6 5",            // a diagonal across it
+                                               " 13 0.4",               // text height
+                                               " 9 3 2.5 3 2.5 210 «M»",  // a centred label
+                                               " 27 0 5 bild.png",      // a picture inside: left out
+                                               "-1",
+                                           }));
+  OliPage page = Picture("%FONT%\\kos_lasten1_0.ocm");
+  ASSERT_NE(page.root, nullptr);
+  EXPECT_EQ(page.report.status, OLIVIEW_OK) << page.report.message;
+  const HtmlNode& svg = *Oli_Page_Graphics(page).at(0);
+  auto inner = Html_By_Tag(svg, "svg", "pic");
+  ASSERT_EQ(inner.size(), 1u);
+  // The place: from the record's corner to the block's corner, 5 by 2 cm.
+  EXPECT_DOUBLE_EQ(Html_Num(*inner[0], "width"), 5);
+  EXPECT_DOUBLE_EQ(Html_Num(*inner[0], "height"), 2);
+  EXPECT_EQ(Html_Attr(*inner[0], "viewBox"), "0 0 6 5");
+  auto lines = Html_By_Tag(*inner[0], "line");
+  ASSERT_EQ(lines.size(), 1u);
+  // y grows upwards in the record's box: (0, 0) is its lower left corner.
+  EXPECT_DOUBLE_EQ(Html_Num(*lines[0], "y1"), 5);
+  EXPECT_DOUBLE_EQ(Html_Num(*lines[0], "x2"), 6);
+  EXPECT_DOUBLE_EQ(Html_Num(*lines[0], "y2"), 0);
+  auto texts = Html_By_Tag(*inner[0], "text");
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(Html_Text(*texts[0]), "M");
+  EXPECT_EQ(Embedded(page), "");
+  EXPECT_EQ(page.html.find("kos_lasten"), std::string::npos);
+  // A file without its box is no picture: left out with a note.
+  Write_File(data_ + "/kos_lasten1_0.ocm", Doc({" 1 0 0 6 5", "-1"}));
+  page = Picture("%FONT%\\kos_lasten1_0.ocm");
+  EXPECT_TRUE(Html_By_Tag(*Oli_Page_Graphics(page).at(0), "svg", "pic").empty());
+  EXPECT_EQ(Oli_Page_Notes(page).size(), 1u);
+}
+
 TEST(OliRenderInput, ADocumentOfBlankLinesIsEmpty) {
   // The fuzzing case had 40 MiB; the memory it takes is measured by the
   // benchmark BM_Oliview_Program_Blank_Lines.

@@ -492,24 +492,34 @@ TEST(OliRender, DimensionLineIsDrawnFromItsRecords) {
   EXPECT_DOUBLE_EQ(Html_Num(*texts[1], "font-size"), 0.1575);
 }
 
-TEST(OliRender, PicturesOfTheFontFolderGetAFramedPlace) {
-  std::string doc = Doc({
-      "#SHOWGRAFIC",                         // a picture block of the document head
-      "0 0 0",
-      "0 0 0",
-      "-1",
-      "0 5.000000 0 3.000000",               // 5 cm wide, 3 cm high
-      "27 0 3.000000 %FONT%\\Logo.ocm",      // the picture's upper left corner
-      "-1",
-  });
-  OliPage page = Oli_Page_From_Bytes(doc);
-  EXPECT_EQ(page.report.status, OLIVIEW_OK) << page.report.message;
-  const HtmlNode& svg = *Oli_Page_Graphics(page).at(0);
-  auto frame = Html_By_Tag(svg, "rect");
-  ASSERT_EQ(frame.size(), 1u);
-  EXPECT_DOUBLE_EQ(Html_Num(*frame[0], "width"), 5);
-  EXPECT_DOUBLE_EQ(Html_Num(*frame[0], "height"), 3);
-  EXPECT_NE(Html_Text(svg).find("Logo.ocm"), std::string::npos);
+// A picture the page cannot show keeps its place but shows nothing of its
+// record: the installation's file name means nothing to the reader.
+TEST(OliRender, PicturesThePageCannotShowAreLeftOutWithoutTheirName) {
+  const char* data = std::getenv("DATA");
+  std::string kept = data ? data : "";
+  unsetenv("DATA");
+  for (const char* name : {"%FONT%\\kos_lasten1_0.ocm", "%FONT%\\Logo.wmf", "Skizze.ocm"}) {
+    std::string doc = Doc({
+        "#SHOWGRAFIC",  // a picture block beside the load table
+        "0 0 0",
+        "0 0 0",
+        "-1",
+        "0 5.000000 0 3.000000",                  // 5 cm wide, 3 cm high
+        std::string("27 0 3.000000 ") + name,     // the picture's upper left corner
+        "-1",
+    });
+    OliPage page = Oli_Page_From_Bytes(doc);
+    EXPECT_EQ(page.report.status, OLIVIEW_OK) << page.report.message;
+    const HtmlNode& svg = *Oli_Page_Graphics(page).at(0);
+    EXPECT_DOUBLE_EQ(Html_Num(svg, "width"), 5) << name;
+    EXPECT_DOUBLE_EQ(Html_Num(svg, "height"), 3) << name;
+    EXPECT_TRUE(Html_By_Tag(svg, "rect").empty()) << name;
+    EXPECT_TRUE(Html_By_Tag(svg, "text").empty()) << name;
+    EXPECT_EQ(page.html.find("kos_lasten"), std::string::npos) << name;
+    EXPECT_EQ(page.html.find("Logo"), std::string::npos) << name;
+    EXPECT_EQ(page.html.find("Skizze"), std::string::npos) << name;
+  }
+  if (data) setenv("DATA", kept.c_str(), 1);
 }
 
 TEST(OliRender, EmbeddedPicturesAreShownFromTheirBytes) {
@@ -612,6 +622,33 @@ TEST(OliRender, MovesAfterBlocksTakeBackTheRoomBelowThem) {
   ASSERT_EQ(paras.size(), 2u);
   EXPECT_EQ(Html_Attr(*paras[0], "style"), "");
   EXPECT_EQ(Html_Attr(*paras[1], "style"), "margin-top:0.2cm;");
+}
+
+// Room asked for below the last content holds nothing up: on paper it would
+// only start an empty page. Room between contents stays.
+TEST(OliRender, RoomBelowTheLastContentIsNotKept) {
+  struct Case {
+    const char* what;
+    std::string doc;
+  };
+  const std::vector<Case> cases = {
+      {"a move after the last block", Para({"eins"}) + Doc({"#OLI_YPOS 1 0.3000"})},
+      {"a move inside the last block", Doc({"#SHOWPARA", "0x0", "4", "-1", " eins", "#OLI_YPOS 1 0.3000",
+                                            "#END_OF_TEXT", "0x0", "-1"})},
+      {"side by side, then a move", Doc({"#OLI_STORE_Y 1", "#OLI_MARGINS 1 12.0000 0.0000"}) + Para({"rechts"}) +
+                                        Doc({"#OLI_RESTORE_Y 1", "#OLI_MARGINS 1 0.0000 0.0000"}) + Para({"links"}) +
+                                        Doc({"#OLI_YPOS 1 0.5000"})},
+      {"kept together, then a move", Doc({"#OLI_RESERVE 2.0000"}) + Para({"eins"}) + Doc({"#OLI_YPOS 1 0.4000"})},
+  };
+  for (const Case& c : cases) {
+    OliPage page = Oli_Page_From_Bytes(c.doc);
+    ASSERT_NE(page.root, nullptr) << c.what;
+    const size_t last = page.html.rfind("class=\"blk");
+    ASSERT_NE(last, std::string::npos) << c.what;
+    EXPECT_EQ(page.html.find("class=\"mv\"", last), std::string::npos) << c.what << ": " << page.html.substr(last);
+  }
+  OliPage page = Oli_Page_From_Bytes(Para({"eins"}) + Doc({"#OLI_YPOS 1 0.3000"}) + Para({"zwei"}));
+  EXPECT_EQ(Html_Attr(*Html_By_Tag(Main_Of(page), "div", "para").back(), "style"), "margin-top:0.3cm;");
 }
 
 // --- broken input ------------------------------------------------------------
