@@ -75,13 +75,12 @@ struct GkTstubGroup {
   // 0 for a row not taken.
   double share[GK_GROUP_ROW_SLOTS];
 };
-// The pitch of row i of the group [first, last] (the mean of both pitches
-// inside the group): 1 when the row closes the group (its line written; the
-// pitches around an inner row differ by more than delta, or the pitch passes
-// 3·delta, whose symbol the caller names), else 0 with *pitch and *middle
-// (an inner row).
-int Gk_Tstub_Group_Pitch(const double* pitches, int first, int last, int i, double delta, const char* limit_symbol,
-                         OliDoc* report, int detail, double* pitch, bool* middle);
+// The pitch of row i of the group [first, last] into *pitch: the pitch to
+// the next row for the first row, to the row before for the last, the mean
+// of both for a row between (*middle). Every group of adjacent rows is a
+// group of EN 1993-1-8 6.2.7.2(4), whatever its pitches.
+void Gk_Tstub_Group_Pitch(const double* pitches, int first, int last, int i, OliDoc* report, int detail,
+                          double* pitch, bool* middle);
 // Distance check and effective lengths of one row (row_index from 0) of the
 // group with the row's T-stub filled in, added to the group; -1 when they
 // fail (the line written), else 0.
