@@ -213,22 +213,14 @@ int Compute_Group(Calc& c, int first, int last, double* F, double* l_eff) {
 // spans, without a printout; a group that cannot be computed is computed
 // again with it, for its line, and fails the component (-1).
 int Compute_Spans(Calc& c, int lo, int hi) {
-  OliDoc* report = c.report;
-  for (int a = lo; a < hi; ++a) {
-    for (int b = a + 1; b <= hi; ++b) {
-      double F = 0.0, l = 0.0;
-      c.report = nullptr;
-      const int s = Compute_Group(c, a, b, &F, &l);
-      c.report = report;
-      if (s != 0) {
-        if (report) Compute_Group(c, a, b, &F, &l);
-        return -1;
-      }
-      c.r->F_span[a][b] = F;
-      c.r->l_eff_span[a][b] = l;
-    }
-  }
-  return 0;
+  return Gk_Tstub_Every_Group(lo, hi, c.report, c.r->F_span, c.r->l_eff_span,
+                              [&](int a, int b, OliDoc* report, double* F, double* l) {
+                                OliDoc* const keep = c.report;
+                                c.report = report;
+                                const int s = Compute_Group(c, a, b, F, l);
+                                c.report = keep;
+                                return s;
+                              });
 }
 
 }  // namespace

@@ -101,6 +101,27 @@ int Gk_Tstub_Group_Resistance(TstubRecord* t, int kind, const char* plate, const
                               double pitch, int four_bolt_method, int distance_check, double b_wide,
                               double b_narrow, OliDoc* report, int detail, double* F, double* l_eff);
 
+// Every group of two or more adjacent rows of the region [lo, hi] into the
+// spans F and l (by first and last row) through group(a, b, report, &F, &l),
+// which answers 0 when it computed the group: without a printout, and a
+// group that cannot be computed again with report, for its line; -1 then.
+template <class Group>
+int Gk_Tstub_Every_Group(int lo, int hi, OliDoc* report, double (*F)[GK_GROUP_ROW_SLOTS],
+                         double (*l)[GK_GROUP_ROW_SLOTS], Group&& group) {
+  for (int a = lo; a < hi; ++a) {
+    for (int b = a + 1; b <= hi; ++b) {
+      double F_g = 0.0, l_g = 0.0;
+      if (group(a, b, nullptr, &F_g, &l_g) != 0) {
+        if (report) group(a, b, report, &F_g, &l_g);
+        return -1;
+      }
+      F[a][b] = F_g;
+      l[a][b] = l_g;
+    }
+  }
+  return 0;
+}
+
 // One bolt row as its own T-stub, its T-stub filled in: distance check,
 // effective lengths (the smaller of both kept in *l_eff_min), e_min from the
 // plate widths and the resistance; -1 when it cannot be computed (the line
