@@ -402,6 +402,18 @@ TEST_F(Example, BatchRefreshEndToEnd) {
   const double U = Figure_After(doc, "Maximale Ausnutzung [Lk 1]:╬r ╬tmax U = ");
   EXPECT_NEAR(U, 120.0 / M_j_printed, 0.0005 + 120.0 / (M_j_printed * M_j_printed) * 0.05);
   EXPECT_LT(U, 1.0);
+  // N_j,t,Rd: every group of adjacent rows counts (6.2.7.2(8)); rows 1-3 of
+  // the column web in transverse tension govern. Table 6.4 group lengths,
+  // m = 28.2, e = 70: row 1 end row (p = 90) 2m + 0.625e + 0.5p = 145.15,
+  // row 2 inner (p = 130) p = 130, row 3 end row (p = 170) 185.15; b_eff,t,wc
+  // = 460.3 mm, ω = 1/√(1 + 1.3·(4603/2400)²) = 0.4159 (6.2.6.2 Table 6.3,
+  // β = 1), F_t,wc,Rd = ω·b_eff·t_wc·f_y/γM0 = 679.6 kN (6.15): row 3 takes
+  // what the rows above leave of it, N_j,t,Rd = ΣF_tr,Rd = 679.6 kN.
+  {
+    const double b = (2.0 * 28.2 + 0.625 * 70.0 + 45.0) + 130.0 + (2.0 * 28.2 + 0.625 * 70.0 + 85.0);
+    const double omega = 1.0 / std::sqrt(1.0 + 1.3 * std::pow(b * 10.0 / 2400.0, 2.0));
+    EXPECT_NEAR(Figure_After(doc, "N╬\\j,t,Rd╬r = ▓F╬\\tr,Rd╬/*╬r = "), omega * b * 10.0 * kFy / kGM0 / 1e3, 0.06);
+  }
   EXPECT_NE(doc.find(std::string("Maximale Ausnutzung: max U = ")), std::string::npos);
   // The rows by hand. The hand figures take A_s = 245 mm² of M20 (EN ISO
   // 898-1 Table 4, F_t,Rd 176.4 kN); the printout takes 176.26 kN, that is

@@ -650,6 +650,9 @@ VerificationCase Case_Extended() {
   JointResult r = End_Plate_Joint(j, t, 1.0, false);
   Row_Figures(t, r, "Tables 6.4/6.6, T-stub Table 6.2");
   t.Figure("M_j,Rd", "Mj,Rd = ▓(Ftr,Rd", -1, r.Mj / 1e6, "kNm", "hand: (6.25) Σ F_tr,Rd·h_r");
+  // Row by row from the top, each row against every group ending at it with
+  // the rows above as finally reduced: row 4 = F_t,wc,Rd,1-4 − Σ rows 1-3.
+  t.Figure("N_j,t,Rd", "Nj,t,Rd = ▓Ftr,Rd", -1, r.Nt / 1e3, "kN", "hand: Σ F_tr,Rd* by 6.2.7.2(6), (8)");
   t.Figure("S_j,ini", "Anfangsrotationssteifigkeit: Sj,ini", -1, r.Sj_ini / 1e6, "kNm/rad",
            "hand: (6.27), (6.29)-(6.31), Table 6.11");
   t.Figure("V_j,Rd", "Vj,Rd = ▓Fvr,Rd", 1, r.Vj / 1e3, "kN", std::string("hand: ") + kTable34 + " shear with tension");
