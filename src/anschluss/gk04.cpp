@@ -107,11 +107,10 @@ struct Calc {
   }
 };
 
-// One group of rows [first, last] as one T-stub; 0 computed, 1 closed at
-// row *closed_at, -1 the component fails (its line written). test_all:
-// every row is tested for adjacency to a stiffener, else only the last.
-int Compute_Group(Calc& c, int first, int last, double delta, bool test_all, double* F, double* l_eff,
-                  int* closed_at) {
+// One group of rows [first, last] as one T-stub; 0 computed, -1 the
+// component fails (its line written). test_all: every row is tested for
+// adjacency to a stiffener, else only the last.
+int Compute_Group(Calc& c, int first, int last, bool test_all, double* F, double* l_eff) {
   Gk04Record* r = c.r;
   OliDoc* report = c.report;
   const int detail = c.detail;
@@ -136,10 +135,7 @@ int Compute_Group(Calc& c, int first, int last, double delta, bool test_all, dou
     // Position in the group and the pitch the patterns use.
     double e_1 = 0.0, pitch = 0.0;
     bool inner = false;
-    if (Gk_Tstub_Group_Pitch(r->pitches, first, last, i, delta, "úp", report, detail, &pitch, &inner)) {
-      *closed_at = i;
-      return 1;
-    }
+    Gk_Tstub_Group_Pitch(r->pitches, first, last, i, report, detail, &pitch, &inner);
     if (i == first) e_1 = (i == 0 && r->e_1s > kGiven) ? r->e_1s : 0.0;
     // An end row beside the stiffener counts as the row adjacent to it.
     if (!inner && beside && (e_1 < kTol || r->e_st < kTol)) inner = true;
@@ -170,13 +166,36 @@ int Compute_Group(Calc& c, int first, int last, double delta, bool test_all, dou
   return s;
 }
 
-void Group_Heading(OliDoc* report, int detail, const char* title, int rows, const char* where) {
+// Every group of two or more adjacent rows of the region [lo, hi] into the
+// record's spans, without a printout; a group that cannot be computed is
+// computed again with it, for its line, and fails the component (-1).
+int Compute_Spans(Calc& c, int lo, int hi, bool test_all) {
+  return Gk_Tstub_Every_Group(lo, hi, c.report, c.r->F_span, c.r->l_eff_span,
+                              [&](int a, int b, OliDoc* report, double* F, double* l) {
+                                OliDoc* const keep = c.report;
+                                c.report = report;
+                                const int s = Compute_Group(c, a, b, test_all, F, l);
+                                c.report = keep;
+                                return s;
+                              });
+}
+
+// A group as listed (slot g): resistance, length and rows.
+void List_Group(Gk04Record* r, int g, int a, int b) {
+  if (g < 0 || g >= GK04_MAX) return;
+  r->F_g[g] = r->F_span[a][b];
+  r->l_eff_g[g] = r->l_eff_span[a][b];
+  r->group_first[g] = a;
+  r->group_last[g] = b;
+}
+
+void Group_Heading(OliDoc* report, int detail, const char* title, int first, int last, const char* where) {
   if (!report || detail < 1) return;
   const char* p = g_oli_line_prefix;
   Oli_Write_Text(report, "%s", title);
-  Oli_Write_Text(report, "%s╬Shier: Anzahl Schraubenreihen n╬\\b╬r╬S = %d", p, rows);
+  Oli_Write_Text(report, "%s╬Shier: Anzahl Schraubenreihen n╬\\b╬r╬S = %d", p, last - first + 1);
   Oli_Write_Text(report, "%s", where);
-  Oli_Write_Text(report, "\n");
+  Oli_Write_Text(report, ",  Reihen %d bis %d\n", first + 1, last + 1);
 }
 
 }  // namespace
@@ -454,6 +473,8 @@ Gk04Record* Gk04_Clear_Result(Gk04Record* r) {
     r->l_eff_g[i] = r->F_g[i] = 0.0;
     r->group_first[i] = r->group_last[i] = -1;
   }
+  std::memset(r->F_span, 0, sizeof r->F_span);
+  std::memset(r->l_eff_span, 0, sizeof r->l_eff_span);
   return r;
 }
 
@@ -630,7 +651,10 @@ int Gk04_Calc_Resistance(Gk04Record* r, OliDoc* report, int detail) {
   for (int i = from; i < c.n; ++i) smallest = std::min(smallest, r->F_t_fc_Rd[i]);
   int result = Gk_Resistance_Result(smallest, report);
 
-  // 7. Groups.
+  // 7. Groups. Every group of adjacent rows of each T-stub region (above
+  // the first stiffener, between two stiffeners, or all rows that may form
+  // groups) is computed (EN 1993-1-8 6.2.7.2(4), (8)); the group mode only
+  // decides what is printed.
   const int group_rows = std::min(Clamp_Count(r->group_rows), c.n);
   if (group_rows >= 2 && groups_allowed) {
     // 7.1 The group above the first stiffener.
@@ -641,40 +665,34 @@ int Gk04_Calc_Resistance(Gk04Record* r, OliDoc* report, int detail) {
       if (k < 2) {
         r->upper_group_rows = k;
       } else {
-        double p_min = 1e30;
-        for (int i = 0; i + 1 < k; ++i) p_min = std::min(p_min, r->pitches[i]);
+        if (Compute_Spans(c, 0, k - 1, false) < 0) return finish(1);
         if (report && detail >= 1) Oli_Para_Add_Space_Before(0.3);
         char title[160] = "";
         if (report && detail >= 1)
           std::snprintf(title, sizeof title, "%s╬HÄquivalenter T-Stummelflansch (Gruppe von Schraubenreihen):\n", p);
-        Group_Heading(report, detail, title, k, " (oberhalb einer Steife)");
-        double F = 0.0, l = 0.0;
-        int closed = -1;
-        const int s = Compute_Group(c, 0, k - 1, 0.5 * p_min, false, &F, &l, &closed);
-        if (s < 0) return finish(1);
-        if (s == 0) {
-          r->upper_group_rows = k;
-          r->F_upper_group = F;
-          r->l_eff_upper_group = l;
-          if (report) {
-            Oli_Write_Text(report, "%s%sTragfähigkeit%s eines Stützenflanschs mit Biegung (Schraubengruppe, %d Reihen)\n", p,
-                           detail >= 1 ? "╬H" : "", l > kTol ? " und effektive Länge" : "", k);
-            Gk_Indent(0.3);
-            Oli_Write_Text(report, "%sF╬\\t,fc,Rd╬r = %.2lf kN", p, F * 0.001);
-            if (l > kTol) Oli_Write_Text(report, ",  l╬\\eff╬r = %.1lf mm", l);
-            Oli_Write_Text(report, "\n");
-            Gk_Indent(-0.3);
-          }
-          result = Gk_Resistance_Result(F, report);
+        Group_Heading(report, detail, title, 0, k - 1, " (oberhalb einer Steife)");
+        double F = r->F_span[0][k - 1], l = r->l_eff_span[0][k - 1];
+        if (report && Compute_Group(c, 0, k - 1, false, &F, &l) < 0) return finish(1);
+        r->upper_group_rows = k;
+        r->F_upper_group = F;
+        r->l_eff_upper_group = l;
+        if (report) {
+          Oli_Write_Text(report, "%s%sTragfähigkeit%s eines Stützenflanschs mit Biegung (Schraubengruppe, %d Reihen)\n", p,
+                         detail >= 1 ? "╬H" : "", l > kTol ? " und effektive Länge" : "", k);
+          Gk_Indent(0.3);
+          Oli_Write_Text(report, "%sF╬\\t,fc,Rd╬r = %.2lf kN", p, F * 0.001);
+          if (l > kTol) Oli_Write_Text(report, ",  l╬\\eff╬r = %.1lf mm", l);
+          Oli_Write_Text(report, "\n");
+          Gk_Indent(-0.3);
         }
+        result = Gk_Resistance_Result(F, report);
       }
     }
-    // 7.2 The range.
-    int first = 0, last = group_rows - 1;
-    bool range = true;
+    // 7.2 The regions between two stiffeners, or every row that may form
+    // groups; the first region with two rows is the one printed.
+    int lo[GK04_MAX], hi[GK04_MAX], regions = 0;
     if (r->stiffeners) {
-      range = false;
-      for (int j = 0; j + 1 < c.n_st && !range; ++j) {
+      for (int j = 0; j + 1 < c.n_st; ++j) {
         int a = -1, b = -1;
         for (int i = 0; i < group_rows; ++i) {
           if (c.st_at[j] <= c.rows_at[i] && c.rows_at[i] <= c.st_at[j + 1]) {
@@ -682,95 +700,89 @@ int Gk04_Calc_Resistance(Gk04Record* r, OliDoc* report, int detail) {
             b = i;
           }
         }
-        if (a >= 0 && b - a >= 1) {
-          first = a;
-          last = b;
-          range = true;
+        if (a >= 0 && b - a >= 1 && (regions == 0 || a > hi[regions - 1])) {
+          lo[regions] = a;
+          hi[regions] = b;
+          ++regions;
         }
       }
+    } else {
+      lo[0] = 0;
+      hi[0] = group_rows - 1;
+      regions = 1;
     }
-    if (range) {
-      double p_min = 1e30;
-      for (int i = first; i + 1 <= group_rows - 1; ++i) p_min = std::min(p_min, r->pitches[i]);
-      const double delta = 0.5 * p_min;
+    for (int k = 0; k < regions; ++k)
+      if (Compute_Spans(c, lo[k], hi[k], r->stiffeners != 0) < 0) return finish(1);
+    if (regions > 0) {
+      const int first = lo[0], last = hi[0];
       const char* where = r->stiffeners ? " (zwischen den Steifen)" : "";
-      const int range_rows = last - first + 1;
+      // The listed groups: every group of every region, by first row.
+      int groups = 0;
+      for (int k = 0; k < regions; ++k)
+        for (int a = lo[k]; a < hi[k]; ++a)
+          for (int b = a + 1; b <= hi[k]; ++b) List_Group(r, groups++, a, b);
+      groups = std::min(groups, GK04_MAX);
+      // The group whose calculation is printed: the fixed group of the
+      // region, or each group, or the one with the smallest mean resistance
+      // per row (the governing one).
       int kept = -1;
       double kept_mean = 0.0;
-      int g = 0;
-      bool any_computed = false;
-      auto run = [&](int a, int b, int* closed) {
-        const int rows = b - a + 1;
-        // The heading is only printed: without a report no text is built.
+      for (int g = 0; g < groups; ++g) {
+        const double mean = r->F_g[g] / (r->group_last[g] - r->group_first[g] + 1);
+        if (kept < 0 || (mean > kTol && mean < kept_mean)) {
+          kept = g;
+          kept_mean = mean;
+        }
+      }
+      auto print_group = [&](int a, int b, int number) {
+        if (!report) return 0;
         char title[160] = "";
-        const bool heading = report && detail >= 1;
-        if (heading && r->automatic_groups)
-          std::snprintf(title, sizeof title, "%s╬HÄquivalenter T-Stummelflansch (Schraubengruppe %d):\n", p, g + 1);
-        else if (heading)
+        if (detail >= 1 && number > 0)
+          std::snprintf(title, sizeof title, "%s╬HÄquivalenter T-Stummelflansch (Schraubengruppe %d):\n", p, number);
+        else if (detail >= 1)
           std::snprintf(title, sizeof title, "%s╬HÄquivalenter T-Stummelflansch (Gruppe von Schraubenreihen):\n", p);
-        if (report && detail >= 1 && (g == 0 || detail >= 2)) Oli_Para_Add_Space_Before(0.3);
-        Group_Heading(report, detail, title, rows, where);
-        r->l_eff_g[g] = 0.0;
-        r->group_rows_result = 0;
-        r->F_group = r->l_eff_group = 0.0;
+        Group_Heading(report, detail, title, a, b, where);
         double F = 0.0, l = 0.0;
-        *closed = -1;
-        const int s = Compute_Group(c, a, b, delta, r->stiffeners != 0, &F, &l, closed);
-        if (s != 0) return s;
-        any_computed = true;
-        r->F_group = r->F_g[g] = F;
-        r->l_eff_group = r->l_eff_g[g] = l;
-        r->group_rows_result = rows;
-        r->group_first[g] = a;
-        r->group_last[g] = b;
-        return 0;
+        return Compute_Group(c, a, b, r->stiffeners != 0, &F, &l);
       };
       if (!r->automatic_groups) {
-        int closed = -1;
-        const int s = run(first, last, &closed);
-        if (s < 0) return finish(1);
-        if (s == 0) {
-          if (report) {
-            if (detail <= 0) {
-              if (r->l_eff_group > kTol) {
-                Oli_Write_Text(report, "%sTragfähigkeit und effektive Länge eines Stützenflanschs mit Biegung (Schraubengruppe)\n", p);
-                Gk_Indent(0.3);
-                Oli_Write_Text(report, "%sF╬\\t,fc,Rd╬r = %.2lf kN,", p, r->F_group * 0.001);
-                Oli_Write_Text(report, "  ▓l╬\\eff╬r = %.1lf mm", r->l_eff_group);
-                Oli_Write_Text(report, "\n");
-                Gk_Indent(-0.3);
-              }
-            } else {
+        if (report && detail >= 1) Oli_Para_Add_Space_Before(0.3);
+        if (print_group(first, last, 0) < 0) return finish(1);
+        r->F_group = r->F_span[first][last];
+        r->l_eff_group = r->l_eff_span[first][last];
+        r->group_rows_result = last - first + 1;
+        if (report) {
+          if (detail <= 0) {
+            if (r->l_eff_group > kTol) {
+              Oli_Write_Text(report, "%sTragfähigkeit und effektive Länge eines Stützenflanschs mit Biegung (Schraubengruppe)\n", p);
               Gk_Indent(0.3);
-              Oli_Write_Text(report, "%seffektive Länge:  ▓l╬\\eff╬r = %.1lf mm,  %d Reihen\n", p, r->l_eff_group, range_rows);
+              Oli_Write_Text(report, "%sF╬\\t,fc,Rd╬r = %.2lf kN,", p, r->F_group * 0.001);
+              Oli_Write_Text(report, "  ▓l╬\\eff╬r = %.1lf mm", r->l_eff_group);
+              Oli_Write_Text(report, "\n");
               Gk_Indent(-0.3);
             }
-          }
-          result = Gk_Resistance_Result(r->F_group, report);
-        }
-      } else {
-        int a = first, size = 2;
-        for (int count = 0; count < range_rows - 1 && a + size - 1 <= last; ++count, ++g) {
-          const int b = a + size - 1;
-          int closed = -1;
-          const int s = run(a, b, &closed);
-          if (s < 0) return finish(1);
-          if (s == 0) {
-            const double mean = r->F_g[g] / (b - a + 1);
-            if (kept < 0 || (mean > kTol && mean < kept_mean)) {
-              kept = g;
-              kept_mean = mean;
-            }
-            if (r->group_mode == GK04_GROUP_REDUCE) Gk04_Take_Group_Deficit(r->F_t_fc_Rd, a, b, r->F_g[g]);
-            ++size;
-          } else if (closed >= 0 && closed + 1 < group_rows - 1) {
-            a = closed + 1;
-            size = 2;
           } else {
-            ++size;
+            Gk_Indent(0.3);
+            Oli_Write_Text(report, "%seffektive Länge:  ▓l╬\\eff╬r = %.1lf mm,  %d Reihen\n", p, r->l_eff_group,
+                           r->group_rows_result);
+            Gk_Indent(-0.3);
           }
         }
-        const int groups = g;
+        result = Gk_Resistance_Result(r->F_group, report);
+      } else {
+        if (r->group_mode == GK04_GROUP_GOVERNING) {
+          if (report && detail >= 1 && kept >= 0) {
+            Oli_Para_Add_Space_Before(0.3);
+            if (print_group(r->group_first[kept], r->group_last[kept], kept + 1) < 0) return finish(1);
+          }
+        } else {
+          for (int g = 0; g < groups; ++g) {
+            if (report && detail >= 1 && (g == 0 || detail >= 2)) Oli_Para_Add_Space_Before(0.3);
+            if (report && detail >= 1 && print_group(r->group_first[g], r->group_last[g], g + 1) < 0) return finish(1);
+            if (r->group_mode == GK04_GROUP_REDUCE)
+              Gk04_Take_Group_Deficit(r->F_t_fc_Rd, r->group_first[g], r->group_last[g], r->F_g[g]);
+          }
+        }
         if (r->group_mode == GK04_GROUP_GOVERNING) {
           r->group_rows_result = 0;
           r->F_group = r->l_eff_group = 0.0;
@@ -786,7 +798,11 @@ int Gk04_Calc_Resistance(Gk04Record* r, OliDoc* report, int detail) {
             Gk_Indent(0.3);
             Oli_Write_Text(report, "%sF╬\\t,fc,Rd╬r = %.1lf kN", p, r->F_group * 0.001);
             if (r->l_eff_group > kTol) Oli_Write_Text(report, ",  ▓l╬\\eff╬r = %.1lf mm", r->l_eff_group);
-            Oli_Write_Text(report, ",  %d Reihen\n", r->group_rows_result);
+            if (kept >= 0)
+              Oli_Write_Text(report, ",  %d Reihen (%d bis %d)\n", r->group_rows_result, r->group_first[kept] + 1,
+                             r->group_last[kept] + 1);
+            else
+              Oli_Write_Text(report, ",  %d Reihen\n", r->group_rows_result);
             Gk_Indent(-0.3);
           }
           result = Gk_Resistance_Result(r->F_group, report);
@@ -810,7 +826,7 @@ int Gk04_Calc_Resistance(Gk04Record* r, OliDoc* report, int detail) {
             }
             Gk_Indent(-0.3);
           }
-          if (any_computed) result = 0;
+          if (groups > 0) result = 0;
         }
       }
     }

@@ -103,6 +103,12 @@ struct Gk04Record {
   double F_g[GK04_MAX];
   int group_first[GK04_MAX];
   int group_last[GK04_MAX];
+  // Every group of two or more adjacent rows [first][last] (from 0) of one
+  // T-stub region, computed in every group mode (which only decides what is
+  // printed): resistance (N) and effective length (mm); 0 for rows that form
+  // no group.
+  double F_span[GK04_MAX][GK04_MAX];
+  double l_eff_span[GK04_MAX][GK04_MAX];
   int reserved;
   int weld_method;     // 1 simplified, 0 directional
   int distance_check;  // T-stub distance check mode; 0 also leaves the stiffener welds out

@@ -148,9 +148,8 @@ struct Calc {
   }
 };
 
-// One candidate [first, last]; 0 computed, 1 closed at *closed_at, -1 the
-// component fails.
-int Compute_Group(Calc& c, int first, int last, double delta, double* F, double* l_eff, int* closed_at) {
+// One group [first, last]; 0 computed, -1 the component fails.
+int Compute_Group(Calc& c, int first, int last, double* F, double* l_eff) {
   Gk05Record* r = c.r;
   OliDoc* report = c.report;
   const int detail = c.detail;
@@ -174,10 +173,7 @@ int Compute_Group(Calc& c, int first, int last, double delta, double* F, double*
     const bool beside = m2 > kTol;
     double pitch = 0.0;
     bool middle = false;
-    if (Gk_Tstub_Group_Pitch(r->pitches, first, last, i, delta, "úp╬\\max╬r", report, detail, &pitch, &middle)) {
-      *closed_at = i;
-      return 1;
-    }
+    Gk_Tstub_Group_Pitch(r->pitches, first, last, i, report, detail, &pitch, &middle);
     bool inner = true;
     double e_1 = 0.0;
     if (i == last) {
@@ -213,6 +209,20 @@ int Compute_Group(Calc& c, int first, int last, double delta, double* F, double*
   return s;
 }
 
+// Every group of two or more adjacent rows of [lo, hi] into the record's
+// spans, without a printout; a group that cannot be computed is computed
+// again with it, for its line, and fails the component (-1).
+int Compute_Spans(Calc& c, int lo, int hi) {
+  return Gk_Tstub_Every_Group(lo, hi, c.report, c.r->F_span, c.r->l_eff_span,
+                              [&](int a, int b, OliDoc* report, double* F, double* l) {
+                                OliDoc* const keep = c.report;
+                                c.report = report;
+                                const int s = Compute_Group(c, a, b, F, l);
+                                c.report = keep;
+                                return s;
+                              });
+}
+
 }  // namespace
 
 void Gk05_Init_Record(Gk05Record* r) {
@@ -244,6 +254,8 @@ Gk05Record* Gk05_Clear_Result(Gk05Record* r) {
     r->l_eff_g[i] = r->F_g[i] = 0.0;
     r->group_first[i] = r->group_last[i] = -1;
   }
+  std::memset(r->F_span, 0, sizeof r->F_span);
+  std::memset(r->l_eff_span, 0, sizeof r->l_eff_span);
   return r;
 }
 
@@ -621,6 +633,10 @@ int Gk05_Calc_Resistance(Gk05Record* r, OliDoc* report, int detail) {
   c.n_el = el.n;
   Gk_Row_Positions_From_Pitches(el.n, c.el_at, r->h_pu + 0.5 * r->t_fb, el.pitch);
   for (int j = 0; j < el.n; ++j) c.el_c[j] = 0.5 * el.t[j] + kWeldLeg * el.a[j];
+  // α of Table 6.6 belongs to a row beside a tension flange only: a row
+  // beside the compression flange is an other end or inner row, so that
+  // flange gives no m_2.
+  if (!r->other_flange_in_tension) c.el_c[el.n - 1] = 0.0;
   {
     const Elements counted = Plate_Elements(r, r->distance_check != 0, true, true);
     const int before = c.n;
@@ -729,100 +745,90 @@ int Gk05_Calc_Resistance(Gk05Record* r, OliDoc* report, int detail) {
   }
   result = Gk_Resistance_Result(smallest, report);
 
-  // 6. Groups.
+  // 6. Groups. Every group of adjacent rows between the flanges, on each
+  // side of an intermediate stiffener, is computed (EN 1993-1-8
+  // 6.2.7.2(4), (8)); the group mode only decides what is printed.
   int last_available = n_g - 1;
   if (r->intermediate_stiffener && el.n >= 2) {
     while (last_available >= first_inner && c.rows_at[last_available] > c.el_at[1]) --last_available;
   }
   const int available = last_available - first_inner + 1;
   int groups = 0;
+  if (groups_allowed && r->single_row < 0 && n_g - first_inner >= 2) {
+    int lo[2] = {first_inner, last_available + 1}, hi[2] = {last_available, n_g - 1};
+    for (int k = 0; k < 2; ++k)
+      if (hi[k] - lo[k] >= 1 && Compute_Spans(c, lo[k], hi[k]) < 0) return finish(1);
+    for (int k = 0; k < 2; ++k)
+      for (int a = lo[k]; a < hi[k]; ++a)
+        for (int b = a + 1; b <= hi[k] && groups < GK05_MAX; ++b, ++groups) {
+          r->F_g[groups] = r->F_span[a][b];
+          r->l_eff_g[groups] = r->l_eff_span[a][b];
+          r->group_first[groups] = a;
+          r->group_last[groups] = b;
+        }
+  }
   if (groups_allowed && available >= 2 && r->single_row < 0) {
-    double p_min = 1e30;
-    for (int i = first_inner; i < last_available; ++i) p_min = std::min(p_min, r->pitches[i]);
-    const double delta = 0.5 * p_min;
     int kept = -1;
     double kept_mean = 0.0;
-    bool any = false;
-    auto run = [&](int a, int b, int* closed) {
-      const int rows = b - a + 1;
-      if (report && detail >= 1) {
-        if (groups == 0 || detail >= 2) Oli_Para_Add_Space_Before(0.3);
-        if (r->automatic_groups)
-          Oli_Write_Text(report, "%s╬HÄquivalenter T-Stummelflansch (Schraubengruppe %d):\n", p, groups + 1);
-        else
-          Oli_Write_Text(report, "%s╬HÄquivalenter T-Stummelflansch (Gruppe von Schraubenreihen):\n", p);
-        Oli_Write_Text(report, "%s╬Shier: Anzahl Schraubenreihen n╬\\b╬r╬S = %d", p, rows);
-        if (detail == 1) {
-          Oli_Write_Text(report, " (");
-          bool first = true;
-          for (int i = a; i <= b; ++i) {
-            if (r->row_bolts[i] <= 0) continue;
-            Oli_Write_Text(report, "%sR%d", first ? "" : "+", i + 1);
-            first = false;
-          }
-          Oli_Write_Text(report, ")");
-        }
-        Oli_Write_Text(report, "\n");
+    for (int g = 0; g < groups; ++g) {
+      const double mean = r->F_g[g] / (r->group_last[g] - r->group_first[g] + 1);
+      if (kept < 0 || (mean > kTol && mean < kept_mean)) {
+        kept = g;
+        kept_mean = mean;
       }
-      r->l_eff_g[groups] = 0.0;
-      r->group_rows_result = 0;
-      r->F_group = r->l_eff_group = 0.0;
+    }
+    // The calculation of one group in the printout.
+    auto print_group = [&](int a, int b, int number, bool space) {
+      if (!report || detail < 1) return 0;
+      if (space) Oli_Para_Add_Space_Before(0.3);
+      if (number > 0)
+        Oli_Write_Text(report, "%s╬HÄquivalenter T-Stummelflansch (Schraubengruppe %d):\n", p, number);
+      else
+        Oli_Write_Text(report, "%s╬HÄquivalenter T-Stummelflansch (Gruppe von Schraubenreihen):\n", p);
+      Oli_Write_Text(report, "%s╬Shier: Anzahl Schraubenreihen n╬\\b╬r╬S = %d", p, b - a + 1);
+      if (detail == 1) {
+        Oli_Write_Text(report, " (");
+        bool first = true;
+        for (int i = a; i <= b; ++i) {
+          if (r->row_bolts[i] <= 0) continue;
+          Oli_Write_Text(report, "%sR%d", first ? "" : "+", i + 1);
+          first = false;
+        }
+        Oli_Write_Text(report, ")");
+      }
+      Oli_Write_Text(report, "\n");
       double F = 0.0, l = 0.0;
-      *closed = -1;
-      const int s = Compute_Group(c, a, b, delta, &F, &l, closed);
-      if (s != 0) return s;
-      any = true;
-      r->F_group = r->F_g[groups] = F;
-      r->l_eff_group = r->l_eff_g[groups] = l;
-      r->group_rows_result = rows;
-      r->group_first[groups] = a;
-      r->group_last[groups] = b;
-      return 0;
+      return Compute_Group(c, a, b, &F, &l);
     };
     if (!r->automatic_groups) {
-      int closed = -1;
-      const int s = run(first_inner, last_available, &closed);
-      if (s < 0) return finish(1);
-      ++groups;
-      if (s == 0) {
-        if (report && r->l_eff_group > kTol) {
-          if (detail <= 0) {
-            Oli_Write_Text(report, "%sTragfähigkeit und effektive Länge eines Stirnblechs mit Biegung (Schraubengruppe)\n", p);
-            Gk_Indent(0.3);
-            Oli_Write_Text(report, "%sF╬\\t,ep,Rd╬r = %.2lf kN,  ▓l╬\\eff╬r = %.1lf mm", p, r->F_group * 0.001, r->l_eff_group);
-          } else {
-            Gk_Indent(0.3);
-            Oli_Write_Text(report, "%seffektive Länge:  ▓l╬\\eff╬r = %.1lf mm,  %d Reihen", p, r->l_eff_group, r->group_rows_result);
-          }
-          Oli_Write_Text(report, "\n");
-          Gk_Indent(-0.3);
-        }
-        result = Gk_Resistance_Result(r->F_group, report);
-      }
-    } else {
-      int a = first_inner, size = 2;
-      for (int count = 0; count < available - 1 && a + size - 1 <= last_available; ++count) {
-        const int b = a + size - 1;
-        int closed = -1;
-        const int s = run(a, b, &closed);
-        if (s < 0) return finish(1);
-        const int g = groups++;
-        if (s == 0) {
-          const double mean = r->F_g[g] / (b - a + 1);
-          if (kept < 0 || (mean > kTol && mean < kept_mean)) {
-            kept = g;
-            kept_mean = mean;
-          }
-          if (r->group_mode == GK04_GROUP_REDUCE) Gk04_Take_Group_Deficit(r->F_t_ep_Rd, a, b, r->F_g[g]);
-          result = 0;
-          ++size;
-        } else if (closed >= 0 && closed + 1 < n_g - 1) {
-          a = closed + 1;
-          size = 2;
+      if (print_group(first_inner, last_available, 0, true) < 0) return finish(1);
+      r->F_group = r->F_span[first_inner][last_available];
+      r->l_eff_group = r->l_eff_span[first_inner][last_available];
+      r->group_rows_result = available;
+      if (report && r->l_eff_group > kTol) {
+        if (detail <= 0) {
+          Oli_Write_Text(report, "%sTragfähigkeit und effektive Länge eines Stirnblechs mit Biegung (Schraubengruppe)\n", p);
+          Gk_Indent(0.3);
+          Oli_Write_Text(report, "%sF╬\\t,ep,Rd╬r = %.2lf kN,  ▓l╬\\eff╬r = %.1lf mm", p, r->F_group * 0.001, r->l_eff_group);
         } else {
-          ++size;
+          Gk_Indent(0.3);
+          Oli_Write_Text(report, "%seffektive Länge:  ▓l╬\\eff╬r = %.1lf mm,  %d Reihen", p, r->l_eff_group, r->group_rows_result);
+        }
+        Oli_Write_Text(report, "\n");
+        Gk_Indent(-0.3);
+      }
+      result = Gk_Resistance_Result(r->F_group, report);
+    } else {
+      if (r->group_mode == GK04_GROUP_GOVERNING) {
+        if (kept >= 0 && print_group(r->group_first[kept], r->group_last[kept], kept + 1, true) < 0) return finish(1);
+      } else {
+        for (int g = 0; g < groups; ++g) {
+          if (print_group(r->group_first[g], r->group_last[g], g + 1, g == 0 || detail >= 2) < 0) return finish(1);
+          if (r->group_mode == GK04_GROUP_REDUCE)
+            Gk04_Take_Group_Deficit(r->F_t_ep_Rd, r->group_first[g], r->group_last[g], r->F_g[g]);
         }
       }
+      if (groups > 0) result = 0;
       if (r->group_mode == GK04_GROUP_GOVERNING) {
         r->group_rows_result = 0;
         r->F_group = r->l_eff_group = 0.0;
@@ -838,10 +844,14 @@ int Gk05_Calc_Resistance(Gk05Record* r, OliDoc* report, int detail) {
           Gk_Indent(0.3);
           Oli_Write_Text(report, "%sF╬\\t,ep,Rd╬r = %.2lf kN", p, r->F_group * 0.001);
           if (r->l_eff_group > kTol) Oli_Write_Text(report, ",  ▓l╬\\eff╬r = %.1lf mm", r->l_eff_group);
-          Oli_Write_Text(report, ",  %d Reihen\n", r->group_rows_result);
+          if (kept >= 0)
+            Oli_Write_Text(report, ",  %d Reihen (%d bis %d)\n", r->group_rows_result, r->group_first[kept] + 1,
+                           r->group_last[kept] + 1);
+          else
+            Oli_Write_Text(report, ",  %d Reihen\n", r->group_rows_result);
           Gk_Indent(-0.3);
         }
-        if (!any) result = Gk_Resistance_Result(0.0, report);
+        if (kept < 0) result = Gk_Resistance_Result(0.0, report);
       } else {
         r->group_rows_result = 0;
         r->F_group = r->l_eff_group = 0.0;

@@ -61,6 +61,10 @@ struct Gk05Record {
   int weld_method;
   int single_row;  // -1 all rows, else only this row (from 0)
   int distance_check;
+  // 1: the other flange is in tension too (both flange forces tensile), so
+  // that a row beside it is a row beside a tension flange; 0: it is the
+  // compression flange.
+  int other_flange_in_tension;
   // Results.
   int group_rows_result;
   double F_t_ep_Rd[GK05_MAX];
@@ -75,6 +79,12 @@ struct Gk05Record {
   double F_g[GK05_MAX];
   int group_first[GK05_MAX];
   int group_last[GK05_MAX];
+  // Every group of two or more adjacent rows [first][last] (from 0) of one
+  // T-stub region, computed in every group mode (which only decides what is
+  // printed): resistance (N) and effective length (mm); 0 for rows that form
+  // no group.
+  double F_span[GK05_MAX][GK05_MAX];
+  double l_eff_span[GK05_MAX][GK05_MAX];
 };
 
 void Gk05_Init_Record(Gk05Record* record);

@@ -343,9 +343,8 @@ int Gk_Resistance_Result(double F, OliDoc* report) {
   return 0;
 }
 
-int Gk_Tstub_Group_Pitch(const double* pitches, int first, int last, int i, double delta, const char* limit_symbol,
-                         OliDoc* report, int detail, double* pitch, bool* middle) {
-  const char* p = g_oli_line_prefix;
+void Gk_Tstub_Group_Pitch(const double* pitches, int first, int last, int i, OliDoc* report, int detail,
+                          double* pitch, bool* middle) {
   *middle = false;
   *pitch = 0.0;
   if (i == first) {
@@ -354,26 +353,10 @@ int Gk_Tstub_Group_Pitch(const double* pitches, int first, int last, int i, doub
     *pitch = pitches[i - 1];
   } else {
     *middle = true;
-    const double before = pitches[i - 1], after = pitches[i];
-    *pitch = 0.5 * (before + after);
-    if (std::fabs(before - after) > delta + kTol) {
-      if (report)
-        Oli_Write_Text(report,
-                       "%sAbstand der Schraubenreihen voneinander zu groß (p╬\\%d-%d╬r = %.1lf mm, p╬\\%d-%d╬r = %.1lf mm)  ê  "
-                       "Gruppe geschlossen\n",
-                       p, i, i + 1, before, i + 1, i + 2, after);
-      return 1;
-    }
-  }
-  if (*pitch > 3.0 * delta + kTol) {
-    if (report)
-      Oli_Write_Text(report, "%sAbstand der Schraubenreihen voneinander zu groß (p = %.1lf mm > %s = %.1lf mm)  ê  Gruppe geschlossen\n",
-                     p, *pitch, limit_symbol, 3.0 * delta);
-    return 1;
+    *pitch = 0.5 * (pitches[i - 1] + pitches[i]);
   }
   if (*pitch > kTol && report && detail >= 2)
-    Oli_Write_Text(report, "%sAbstand der Schraubenreihen voneinander p = %.1lf mm\n", p, *pitch);
-  return 0;
+    Oli_Write_Text(report, "%sAbstand der Schraubenreihen voneinander p = %.1lf mm\n", g_oli_line_prefix, *pitch);
 }
 
 int Gk_Tstub_Group_Add_Row(TstubRecord* t, int kind, double d_p, OliDoc* report, int detail, int row_index,

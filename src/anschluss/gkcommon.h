@@ -75,13 +75,12 @@ struct GkTstubGroup {
   // 0 for a row not taken.
   double share[GK_GROUP_ROW_SLOTS];
 };
-// The pitch of row i of the group [first, last] (the mean of both pitches
-// inside the group): 1 when the row closes the group (its line written; the
-// pitches around an inner row differ by more than delta, or the pitch passes
-// 3·delta, whose symbol the caller names), else 0 with *pitch and *middle
-// (an inner row).
-int Gk_Tstub_Group_Pitch(const double* pitches, int first, int last, int i, double delta, const char* limit_symbol,
-                         OliDoc* report, int detail, double* pitch, bool* middle);
+// The pitch of row i of the group [first, last] into *pitch: the pitch to
+// the next row for the first row, to the row before for the last, the mean
+// of both for a row between (*middle). Every group of adjacent rows is a
+// group of EN 1993-1-8 6.2.7.2(4), whatever its pitches.
+void Gk_Tstub_Group_Pitch(const double* pitches, int first, int last, int i, OliDoc* report, int detail,
+                          double* pitch, bool* middle);
 // Distance check and effective lengths of one row (row_index from 0) of the
 // group with the row's T-stub filled in, added to the group; -1 when they
 // fail (the line written), else 0.
@@ -101,6 +100,27 @@ void Gk_Tstub_Group_Lower_Row_Lengths(const GkTstubGroup* group, double* l_eff_m
 int Gk_Tstub_Group_Resistance(TstubRecord* t, int kind, const char* plate, const GkTstubGroup* group, int rows,
                               double pitch, int four_bolt_method, int distance_check, double b_wide,
                               double b_narrow, OliDoc* report, int detail, double* F, double* l_eff);
+
+// Every group of two or more adjacent rows of the region [lo, hi] into the
+// spans F and l (by first and last row) through group(a, b, report, &F, &l),
+// which answers 0 when it computed the group: without a printout, and a
+// group that cannot be computed again with report, for its line; -1 then.
+template <class Group>
+int Gk_Tstub_Every_Group(int lo, int hi, OliDoc* report, double (*F)[GK_GROUP_ROW_SLOTS],
+                         double (*l)[GK_GROUP_ROW_SLOTS], Group&& group) {
+  for (int a = lo; a < hi; ++a) {
+    for (int b = a + 1; b <= hi; ++b) {
+      double F_g = 0.0, l_g = 0.0;
+      if (group(a, b, nullptr, &F_g, &l_g) != 0) {
+        if (report) group(a, b, report, &F_g, &l_g);
+        return -1;
+      }
+      F[a][b] = F_g;
+      l[a][b] = l_g;
+    }
+  }
+  return 0;
+}
 
 // One bolt row as its own T-stub, its T-stub filled in: distance check,
 // effective lengths (the smaller of both kept in *l_eff_min), e_min from the

@@ -13,6 +13,7 @@
 #include "anschluss/gk02.h"
 #include "anschluss/gk03.h"
 #include "anschluss/gkdriver_parts.h"
+#include "anschluss/jointgroups.h"
 #include "anschluss/gkname.h"
 #include "anschluss/jointprelim.h"
 #include "anschluss/jointstiff.h"
@@ -576,6 +577,13 @@ int Component_3(Call& c) {
           Oli_Write_Text(report, ",  b╬\\eff,t,wc╬r = %.1lf mm  (s. Gk 4)", C.fc_eff_length_row[i]);
         Oli_Write_Text(report, "\n");
       }
+    }
+    // Every group of rows of the column flange, with its width (6.2.6.3(3)).
+    if (RowGroupTable* T = Row_Groups_For(c.side, c.C)) {
+      Row_Groups_Clear_Layer(T, 0);
+      for (int a = 0; a < rows && a < RESULT_ROWS; ++a)
+        for (int b = a + 1; b < rows && b < RESULT_ROWS; ++b)
+          if (T->l_eff[1][a][b] > kTol) T->F[0][a][b] = calc(T->l_eff[1][a][b], nullptr);
     }
     // Groups of rows.
     const int evaluation = c.model->group_consideration;

@@ -11,6 +11,7 @@
 #include "anschluss/gk09.h"
 #include "anschluss/gk10.h"
 #include "anschluss/gkdriver_parts.h"
+#include "anschluss/jointgroups.h"
 #include "anschluss/nchw_checks.h"
 #include "anschluss/rib.h"
 #include "elements/fastener.h"
@@ -348,6 +349,19 @@ int Component_8(Call& c) {
     }
   }
 
+  // Every group of rows of the end plate between the flanges, with its
+  // width (6.2.6.8(2)).
+  if (RowGroupTable* T = have_5 ? Row_Groups_For(c.side, c.C) : nullptr) {
+    Row_Groups_Clear_Layer(T, 3);
+    for (int first = 0; first < rows && first < RESULT_ROWS; ++first)
+      for (int last = first + 1; last < rows && last < RESULT_ROWS; ++last)
+        if (between(first) && between(last) && T->l_eff[2][first][last] > 0.1) {
+          OliDoc* const keep = loop_doc;
+          loop_doc = nullptr;
+          T->F[3][first][last] = calc(T->l_eff[2][first][last]);
+          loop_doc = keep;
+        }
+  }
   const int evaluation = c.model->group_consideration;
   const bool groups = (c.cs->bolts_per_row == 2 || Uniform_Four_Bolt(c, rows)) && c.model->auto_bolt_groups &&
                       evaluation >= 1 && rows > 1 && have_5;

@@ -9,6 +9,7 @@
 #include "anschluss/gk04.h"
 #include "anschluss/gk05.h"
 #include "anschluss/gkdriver_parts.h"
+#include "anschluss/jointgroups.h"
 #include "anschluss/nchw_checks.h"
 #include "elements/fastener.h"
 #include "joint/jointgeo.h"
@@ -167,6 +168,21 @@ void Copy_Row_Values_5(const Gk05Record& r, ComponentResults& C, int from, int t
   C.ep_bolts_row[to] = r.row_bolts[from];
 }
 
+// Every group the component computed into the side's table of groups.
+template <class R>
+void Copy_Spans(const R& r, const Call& c, int component, int rows) {
+  RowGroupTable* T = Row_Groups_For(c.side, c.C);
+  const int layer = Row_Group_Layer(component);
+  Row_Groups_Clear_Layer(T, layer);
+  if (!T || layer < 0) return;
+  const int n = std::min(rows, RESULT_ROWS);
+  for (int a = 0; a < n; ++a)
+    for (int b = a + 1; b < n; ++b) {
+      T->F[layer][a][b] = r.F_span[a][b];
+      T->l_eff[layer][a][b] = r.l_eff_span[a][b];
+    }
+}
+
 int Calc_4(Gk04Record& r, const Call& c) {
   Before_Calc(4, &r);
   const int failed = Gk04_Calc_Resistance(&r, c.report, c.detail);
@@ -295,6 +311,7 @@ int Component_4(Call& c) {
     return status;
   }
   for (int i = 0; i < r.rows && i < RESULT_ROWS; ++i) Copy_Row_Values_4(r, C, i, i);
+  Copy_Spans(r, c, 4, std::min(r.rows, GK04_MAX));
   for (int k = 0; k < RESULT_GROUPS && k < GK04_MAX; ++k) {
     C.fc_group_b_eff[k] = r.l_eff_g[k];
     C.F_t_fc_Rd_group[k] = r.F_g[k];
@@ -404,6 +421,7 @@ int Component_5(Call& c) {
   r.alternative_method = c.model->tstub_alternative;
   r.weld_method = c.joint->weld_method;
   r.distance_check = c.model->tstub_check;
+  r.other_flange_in_tension = s.flange_force_case == 2 ? 1 : 0;
   if (s.member.haunch && m.rolled) {
     const SideMemberBlock& mb = s.member;
     const double h_v = Haunch_Height_At_Connection(mb.haunch_length, mb.beam_angle, mb.haunch_angle, nullptr);
@@ -457,6 +475,7 @@ int Component_5(Call& c) {
   c.S->components_mask |= 0x10;
 
   for (int i = 0; i < r.rows && i < RESULT_ROWS; ++i) Copy_Row_Values_5(r, C, i, i);
+  Copy_Spans(r, c, 5, std::min(r.rows, GK05_MAX));
   for (int k = 0; k < RESULT_GROUPS && k < GK05_MAX; ++k) {
     C.ep_group_b_eff[k] = r.l_eff_g[k];
     C.F_t_ep_Rd_group[k] = r.F_g[k];

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "anschluss/jointNMV.h"
+#include "anschluss/jointgroups.h"
 #include "anschluss/jointresist.h"
 #include "joint/jointgeo.h"
 
@@ -21,36 +22,19 @@ double Min_Given(double F, double v) { return v > 0.001 ? std::min(F, v) : F; }
 double Finite(double F) { return F > kTooLarge ? 0.0 : F; }
 
 // The groups of rows the programme gets: the column's and the end plate's.
-int Group_Count(const ConnectionModel& m, const SideResults& s) {
-  const ComponentResults& C = s.components;
-  const int combined = std::min(s.combined_rows, RESULT_ROWS);
-  const int evaluation = m.group_consideration;
-  if ((m.auto_bolt_groups && evaluation == 1) || combined < 2) return 0;
-  int g = 0;
-  if (Has(s, 3) || Has(s, 4)) {
-    if (evaluation == 2) {
-      for (int k = 0; k < combined && k < RESULT_GROUPS; ++k)
-        if (C.F_t_fc_Rd_group[k] > 0.001) ++g;
-    } else {
-      bool flagged = false;
-      for (int i = 0; i < combined; ++i)
-        if (C.fc_group_flags[i]) flagged = true;
-      if (flagged && C.F_t_fc_Rd > 0.001) ++g;
-    }
+constexpr int kMaxGroups = RESULT_ROWS * (RESULT_ROWS - 1);
+struct Groups {
+  int n = 0;
+  double F[kMaxGroups];
+  int first[kMaxGroups], last[kMaxGroups];
+  void Put(double value, int a, int b) {
+    if (n >= kMaxGroups) return;
+    F[n] = Finite(value);
+    first[n] = a;
+    last[n] = b;
+    ++n;
   }
-  if (Has(s, 5) || Has(s, 8)) {
-    if (evaluation == 2) {
-      for (int k = 0; k < RESULT_GROUPS; ++k)
-        if (C.F_t_ep_Rd_group[k] > 0.001) ++g;
-    } else {
-      bool flagged = false;
-      for (int i = 0; i < RESULT_ROWS; ++i)
-        if (C.ep_group_flags[i]) flagged = true;
-      if (flagged && C.F_t_ep_Rd > 0.001) ++g;
-    }
-  }
-  return g;
-}
+};
 
 // First and last flagged row; false when none is.
 bool Flagged_Rows(const int* flags, int n, int* first, int* last) {
@@ -64,34 +48,75 @@ bool Flagged_Rows(const int* flags, int n, int* first, int* last) {
   return *first >= 0;
 }
 
-void Fill_Groups(const ConnectionModel& m, const SideResults& s, NmvProblem* p) {
+// Every group of rows of the side's table (EN 1993-1-8 6.2.7.2(8)): the
+// plate in bending limited by the web in tension, for the column (layers 1
+// and 0) and the end plate (layers 2 and 3).
+void Table_Groups(const RowGroupTable& T, const SideResults& s, int combined, Groups* g) {
+  const int plates[2] = {1, 2}, webs[2] = {0, 3};
+  const int plate_components[2] = {4, 5}, web_components[2] = {3, 8};
+  for (int k = 0; k < 2; ++k) {
+    const bool plate = Has(s, plate_components[k]), web = Has(s, web_components[k]);
+    if (!plate && !web) continue;
+    for (int a = 0; a < combined; ++a)
+      for (int b = a + 1; b < combined; ++b) {
+        const double P = plate ? T.F[plates[k]][a][b] : 0.0, W = web ? T.F[webs[k]][a][b] : 0.0;
+        if (P <= 0.001 && W <= 0.001) continue;
+        g->Put(Min_Given(Min_Given(kNone, P), W), a, b);
+      }
+  }
+}
+
+// Results filled without a table: the groups the block lists, or its
+// governing groups by their flags.
+void Listed_Groups(const ConnectionModel& m, const SideResults& s, int combined, Groups* g) {
   const ComponentResults& C = s.components;
-  const int combined = std::min(s.combined_rows, RESULT_ROWS);
-  int slot = 0;
-  auto put = [&](double F, int first, int last) {
-    if (slot >= p->nTG) return;
-    NmvGroup& g = p->tension_groups[slot++];
-    g.F_R = Finite(F);
-    g.first = first;
-    g.last = last;
-    g.flags = 0;
-  };
   if (m.group_consideration == 2) {
     if (Has(s, 3) || Has(s, 4))
       for (int k = 0; k < combined && k < RESULT_GROUPS; ++k)
         if (C.F_t_fc_Rd_group[k] > 0.001)
-          put(Min_Given(C.F_t_fc_Rd_group[k], C.F_t_wc_Rd_group[k]), C.fc_group_first[k], C.fc_group_last[k]);
+          g->Put(Min_Given(C.F_t_fc_Rd_group[k], C.F_t_wc_Rd_group[k]), C.fc_group_first[k], C.fc_group_last[k]);
     if (Has(s, 5) || Has(s, 8))
       for (int k = 0; k < RESULT_GROUPS; ++k)
         if (C.F_t_ep_Rd_group[k] > 0.001)
-          put(Min_Given(C.F_t_ep_Rd_group[k], C.F_t_wb_Rd_group[k]), C.ep_group_first[k], C.ep_group_last[k]);
+          g->Put(Min_Given(C.F_t_ep_Rd_group[k], C.F_t_wb_Rd_group[k]), C.ep_group_first[k], C.ep_group_last[k]);
     return;
   }
   int first, last;
   if ((Has(s, 3) || Has(s, 4)) && C.F_t_fc_Rd > 0.001 && Flagged_Rows(C.fc_group_flags, combined, &first, &last))
-    put(Min_Given(Min_Given(kNone, C.F_t_wc_Rd), C.F_t_fc_Rd), first, last);
+    g->Put(Min_Given(Min_Given(kNone, C.F_t_wc_Rd), C.F_t_fc_Rd), first, last);
   if ((Has(s, 5) || Has(s, 8)) && C.F_t_ep_Rd > 0.001 && Flagged_Rows(C.ep_group_flags, RESULT_ROWS, &first, &last))
-    put(Min_Given(Min_Given(kNone, C.F_t_ep_Rd), C.F_t_wb_Rd), first, last);
+    g->Put(Min_Given(Min_Given(kNone, C.F_t_ep_Rd), C.F_t_wb_Rd), first, last);
+}
+
+void Side_Groups(const ConnectionModel& m, int side, const SideResults& s, Groups* g) {
+  const int combined = std::min(s.combined_rows, RESULT_ROWS);
+  if ((m.auto_bolt_groups && m.group_consideration == 1) || combined < 2) return;
+  if (const RowGroupTable* T = Row_Groups_Of(side, &s.components))
+    Table_Groups(*T, s, combined, g);
+  else
+    Listed_Groups(m, s, combined, g);
+}
+
+// The rows and flange points one plastic distribution lets act: the
+// compression centre at one flange with the rows on the other side of it in
+// tension, both flanges in compression without tension, or tension alone.
+// A row beyond a flange in compression carries no tension: the free
+// programme would press the top flange with the row above it in tension,
+// which no rotation of the joint gives.
+enum Distribution { kAboutLower, kAboutUpper, kCompressionOnly, kTensionOnly, kDistributions };
+
+void Apply_Distribution(NmvProblem* p, int d, const double* row_F, const double* point_F) {
+  const double z_lower = p->compression_rows[1].z, z_upper = p->compression_rows[0].z;
+  for (int i = 0; i < p->nT; ++i) {
+    const double z = p->tension_rows[i].z;
+    bool acts = true;
+    if (d == kAboutLower) acts = z > z_lower;
+    if (d == kAboutUpper) acts = z < z_upper;
+    if (d == kCompressionOnly) acts = false;
+    p->tension_rows[i].F_R = acts ? row_F[i] : 0.0;
+  }
+  p->compression_rows[0].F_R = d == kAboutUpper || d == kCompressionOnly ? point_F[0] : 0.0;
+  p->compression_rows[1].F_R = d == kAboutLower || d == kCompressionOnly ? point_F[1] : 0.0;
 }
 
 // The compression resistance at a flange.
@@ -141,7 +166,10 @@ int Joint_Nmv_Interaction(const ConnectionModel* model, int side, SideResults* r
   const bool linear_check = high_strength || !model->limit_bolt_resistance;
   const int nT = std::clamp(cs.bolt_rows, 0, RESULT_ROWS);
   const int individual = std::clamp(s.individual_rows, 0, nT);
-  const int nTG = Group_Count(*model, s);
+  static Groups groups;
+  groups.n = 0;
+  Side_Groups(*model, side, s, &groups);
+  const int nTG = groups.n;
   const bool has_10 = Has(s, 10);
 
   NmvProblem* p = jointNMV_Create_Problem(nT, 2, nTG, 0);
@@ -196,7 +224,13 @@ int Joint_Nmv_Interaction(const ConnectionModel* model, int side, SideResults* r
       point.F_R = Compression_Point(s, k == 1);
       point.z = k == 1 ? z_ref : z_upper;
     }
-    Fill_Groups(*model, s, p);
+    for (int k = 0; k < nTG; ++k) {
+      NmvGroup& g = p->tension_groups[k];
+      g.F_R = groups.F[k];
+      g.first = groups.first[k];
+      g.last = groups.last[k];
+      g.flags = 0;
+    }
     // The programme works in kN and m.
     for (int i = 0; i < nT; ++i) {
       NmvRow& row = p->tension_rows[i];
@@ -214,9 +248,30 @@ int Joint_Nmv_Interaction(const ConnectionModel* model, int side, SideResults* r
     p->dM = s.M_d * 1e-6;
     p->dV = std::fabs(s.V_d) / 1000.0;
     const bool loaded_nm = std::fabs(p->dN) > p->tolerance || std::fabs(p->dM) > p->tolerance;
-    if (!jointNMV_Solve(p, r)) {
+    // The largest load factor of the plastic distributions.
+    double row_F[RESULT_ROWS], point_F[2];
+    for (int i = 0; i < nT; ++i) row_F[i] = p->tension_rows[i].F_R;
+    for (int k = 0; k < 2; ++k) point_F[k] = p->compression_rows[k].F_R;
+    int best = -1;
+    double best_lambda = 0.0;
+    bool solved = false;
+    for (int d = 0; d < kDistributions; ++d) {
+      Apply_Distribution(p, d, row_F, point_F);
+      if (!jointNMV_Solve(p, r)) continue;
+      solved = true;
+      if (loaded_nm && r->active_tension_rows == 0 && r->active_compression_points == 0) continue;
+      if (best < 0 || r->lambda > best_lambda) {
+        best = d;
+        best_lambda = r->lambda;
+      }
+    }
+    if (best >= 0) {
+      Apply_Distribution(p, best, row_F, point_F);
+      solved = jointNMV_Solve(p, r);
+    }
+    if (!solved) {
       failed = true;
-    } else if (loaded_nm && r->active_tension_rows == 0 && r->active_compression_points == 0) {
+    } else if (best < 0) {
       // Normal force or moment with nothing to carry them: the programme has
       // no N/M part and would leave U at 0, as if the side were unloaded.
       Store(s, *r, z_ref, true);

@@ -4,11 +4,13 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <string>
 
 #include "anschluss/gkcommon.h"
 #include "anschluss/gkdriver.h"
 #include "core/textutil.h"
 #include "anschluss/gkselect.h"
+#include "anschluss/jointgroups.h"
 #include "anschluss/jointnmvsetup.h"
 #include "anschluss/jointstiff.h"
 #include "elements/fgroup.h"
@@ -55,6 +57,12 @@ struct Ctx {
   int n;            // tension rows
   int governing;    // components that reduced a row
   int sections;     // result sections formed, for "Gesamt"
+  // What set each row's F_tr,Rd: the component (10 the bolts), the
+  // paragraph of 6.2.7.2 (6 the row alone, 7 the compression side, 8 a
+  // group, 9 the linear distribution) and the group's first row.
+  int row_component[RESULT_ROWS];
+  int row_paragraph[RESULT_ROWS];
+  int row_group_first[RESULT_ROWS];
 };
 
 bool Has(const Ctx& c, int component) { return (c.r->components_mask & Bit(component)) != 0; }
@@ -99,7 +107,15 @@ void Heading(const Ctx& c, const char* text) {
 struct Rows {
   double* F;
   int gov[RESULT_ROWS];
+  int paragraph[RESULT_ROWS];
+  int group_first[RESULT_ROWS];
 };
+
+void Set_Why(Rows& rows, int i, int component, int paragraph, int group_first = -1) {
+  rows.gov[i] = component;
+  rows.paragraph[i] = paragraph;
+  rows.group_first[i] = group_first;
+}
 
 void Print_Rows(const Ctx& c, const double* F) {
   for (int i = 0; i < c.n; ++i)
@@ -107,19 +123,21 @@ void Print_Rows(const Ctx& c, const double* F) {
 }
 
 // Replaces F_tr,Rd of row i by dF when it is more than 0.001 below; label
-// names the resistance in the printout.
-void Reduce_Row(Ctx& c, Rows& rows, int i, double R, double sum, int component, const char* label) {
+// names the resistance in the printout, paragraph and group_first what set
+// it; printed always, or only when it reduces.
+void Reduce_Row(Ctx& c, Rows& rows, int i, double R, double sum, int component, const char* label, int paragraph,
+                int group_first = -1, bool always = true) {
   double dF = std::max(0.0, R - sum);
   double old = rows.F[i];
   bool reduce = dF + kTol < old;
-  if (c.steps && c.values) {
+  if (c.steps && c.values && (always || reduce)) {
     Oli_Write_Text(c.doc, "%s╬tGk %d:╬túF╬\\tr,Rd╬r = %s - ▓F╬\\tr,Rd╬r = %.1lf kN", P(), component, label, dF * kN);
     Oli_Write_Text(c.doc, "╬tF╬\\tr,Rd╬r = %.1lf kN  %s  úF╬\\tr,Rd╬r  ê  F╬\\tr,Rd╬r = %.1lf kN\n", old * kN,
                    Verdict_Sign_Le(old, dF), (reduce ? dF : old) * kN);
   }
   if (!reduce) return;
   rows.F[i] = dF;
-  rows.gov[i] = component;
+  Set_Why(rows, i, component, paragraph, group_first);
   c.governing |= component == 10 ? kBoltBit : Bit(component);
 }
 
@@ -144,129 +162,110 @@ void Single_Rows(Ctx& c, Rows& rows, bool reset) {
   for (int i = 0; i < c.n; ++i) {
     if (reset) {
       rows.F[i] = kStart;
-      rows.gov[i] = 0;
+      Set_Why(rows, i, 0, 6);
     }
     const double values[4] = {k.F_t_wc_Rd_row[i], k.F_t_fc_Rd_row[i], k.F_t_ep_Rd_row[i], k.F_t_wb_Rd_row[i]};
     const int numbers[4] = {3, 4, 5, 8};
     for (int j = 0; j < 4; ++j) {
       if (!Available(c, numbers[j], values[j]) || values[j] >= rows.F[i]) continue;
       rows.F[i] = values[j];
-      rows.gov[i] = numbers[j];
+      Set_Why(rows, i, numbers[j], 6);
     }
     if (reset && !any && Has(c, 10) && g_bolt_row_limit[i] > kTol) {
       rows.F[i] = g_bolt_row_limit[i];
-      rows.gov[i] = 10;
+      Set_Why(rows, i, 10, 6);
     }
     if (rows.F[i] > kNone) rows.F[i] = kStart;
   }
 }
 
-// Listed groups of group evaluation 2: the rows first..last of group g.
-void Listed_Group(Ctx& c, Rows& rows, int first, int last, const double* R, const int* components,
-                  const char* const* labels, int count, int group) {
-  first = std::clamp(first, 0, c.n - 1);
-  last = std::clamp(last, 0, c.n - 1);
-  if (c.steps && c.values) Oli_Write_Text(c.doc, "%s╬HGruppe %d\n", P(), group + 1);
-  for (int i = first; i <= last; ++i) {
-    double sum = Sum(rows.F, first, i);
-    if (i > first) Sum_Line(c, i, sum, first, "aus ");
-    for (int j = 0; j < count; ++j)
-      if (Available(c, components[j], R[j])) Reduce_Row(c, rows, i, R[j], sum, components[j], labels[j]);
-  }
-}
+const char* const kGroupSymbols[ROW_GROUP_LAYERS] = {"t,wc,Rd", "t,fc,Rd", "t,ep,Rd", "t,wb,Rd"};
+const int kGroupComponents[ROW_GROUP_LAYERS] = {3, 4, 5, 8};
 
-const char* const kLabelWc = "F╬\\t,wc,Rd╬r";
-const char* const kLabelFc = "F╬\\t,fc,Rd╬r";
-const char* const kLabelEp = "F╬\\t,ep,Rd╬r";
-const char* const kLabelWb = "F╬\\t,wb,Rd╬r";
-
-// Flagged rows at one side of the plate pair; own_group takes the value of
-// the group that ends at each row.
-void Flagged_Group(Ctx& c, Rows& rows, int rows_scanned, const int* flags, const int comps[2], const double R[2],
-                   const double* own0, const double* own1, const char* const labels[2]) {
-  int x0 = -1;
-  for (int i = 0; i < rows_scanned; ++i) {
-    if (!flags[i] || rows.F[i] < kTol) continue;
-    if (x0 < 0) {
-      x0 = i;
-      continue;
+// A group the block itself names: rows first..last listed in slot k, or the
+// rows flagged for the governing group from the first to the last flag.
+bool Names_Group(const int* firsts, const int* lasts, const double* values, int a, int b, double* F) {
+  for (int k = 0; k < RESULT_GROUPS; ++k)
+    if (firsts[k] == a && lasts[k] == b && values[k] > kTol) {
+      *F = values[k];
+      return true;
     }
-    double sum = Sum(rows.F, x0, i);
-    Sum_Line(c, i, sum, x0, "");
-    double values[2] = {R[0], R[1]};
-    if (own0) values[0] = own0[i];
-    if (own1) values[1] = own1[i];
-    for (int j = 0; j < 2; ++j)
-      if (Available(c, comps[j], values[j])) Reduce_Row(c, rows, i, values[j], sum, comps[j], labels[j]);
-  }
+  return false;
+}
+bool Flagged_Span(const int* flags, int n, int a, int b) {
+  int first = -1, last = -1;
+  for (int i = 0; i < n; ++i)
+    if (flags[i]) {
+      if (first < 0) first = i;
+      last = i;
+    }
+  return first == a && last == b && a < b;
 }
 
-void Group_Step(Ctx& c, Rows& rows) {
+// The resistance of rows a..b as a group of the component of layer (0 when
+// they form none): from the side's table of every group, or, for results
+// filled without one, from the groups the block lists and its governing
+// group.
+double Group_Value(const Ctx& c, int layer, int a, int b) {
   const ComponentResults& k = c.r->components;
+  if (const RowGroupTable* T = Row_Groups_Of(c.side, &k)) return T->F[layer][a][b];
+  double F = 0.0;
+  const bool column = layer < 2;
+  const int* firsts = column ? k.fc_group_first : k.ep_group_first;
+  const int* lasts = column ? k.fc_group_last : k.ep_group_last;
+  const double* listed[ROW_GROUP_LAYERS] = {k.F_t_wc_Rd_group, k.F_t_fc_Rd_group, k.F_t_ep_Rd_group, k.F_t_wb_Rd_group};
+  if (Names_Group(firsts, lasts, listed[layer], a, b, &F)) return F;
+  const double governing[ROW_GROUP_LAYERS] = {k.F_t_wc_Rd, k.F_t_fc_Rd, k.F_t_ep_Rd, k.F_t_wb_Rd};
+  if (Flagged_Span(column ? k.fc_group_flags : k.ep_group_flags, std::min(c.n, RESULT_ROWS), a, b)) return governing[layer];
+  return 0.0;
+}
+
+// 6.2.7.2(8): from the second row on, each row is limited by every group of
+// every component that ends at it, less what the rows above it in the group
+// carry. The printout lists every group with "aller Gruppen", else the
+// groups that reduce a row.
+void Group_Step(Ctx& c, Rows& rows) {
   const int combined = std::clamp(c.r->combined_rows, 0, RESULT_ROWS);
   const int scanned = std::min(combined, c.n);
-  if (combined < 2 || scanned < 1) return;
+  if (combined < 2 || scanned < 2) return;
   const int evaluation = c.m->group_consideration;
   const bool automatic = c.m->auto_bolt_groups != 0;
   if (automatic && evaluation == 1) return;
-  const int groups = std::min(combined - 1, RESULT_GROUPS);
-  if (automatic && evaluation == 2) {
-    if (c.steps) {
-      Oli_Write_Text(c.doc, "%s╬HAbminderungen nach EC 3-1-8, %s für Schraubenreihen als Teil einer Gruppe (Stütze)\n",
-                     P(), Clause("(8)"));
-      Component_Line(c, "%smaßgebende Grundkomponenten: 3, 4\n", P());
-    }
-    const int col[2] = {3, 4};
-    const char* const col_labels[2] = {kLabelWc, kLabelFc};
-    for (int g = 0; g < groups; ++g) {
-      if (k.F_t_fc_Rd_group[g] <= kTol) continue;
-      const double R[2] = {k.F_t_wc_Rd_group[g], k.F_t_fc_Rd_group[g]};
-      Listed_Group(c, rows, k.fc_group_first[g], k.fc_group_last[g], R, col, col_labels, 2, g);
-    }
-    if (c.steps) {
-      Oli_Write_Text(c.doc,
-                     "%s╬HAbminderungen nach EC 3-1-8, %s für Schraubenreihen als Teil einer Gruppe (Stirnblech)\n",
-                     P(), Clause("(8)"));
-      Component_Line(c, "%smaßgebende Grundkomponenten: 5, 8\n", P());
-    }
-    const int ep[2] = {5, 8};
-    const char* const ep_labels[2] = {kLabelEp, kLabelWb};
-    for (int g = 0; g < groups; ++g) {
-      if (k.F_t_ep_Rd_group[g] <= kTol) continue;
-      const double R[2] = {k.F_t_ep_Rd_group[g], k.F_t_wb_Rd_group[g]};
-      Listed_Group(c, rows, k.ep_group_first[g], k.ep_group_last[g], R, ep, ep_labels, 2, g);
-    }
-    return;
+  const bool list_all = automatic && evaluation == 2;
+  bool any = false;
+  for (int layer = 0; layer < ROW_GROUP_LAYERS && !any; ++layer) {
+    if (!Has(c, kGroupComponents[layer])) continue;
+    for (int r = 1; r < scanned && !any; ++r)
+      for (int a = 0; a < r && !any; ++a) any = Group_Value(c, layer, a, r) > kTol;
   }
-  auto flagged = [&](const int* flags) {
-    for (int i = 0; i < scanned; ++i)
-      if (flags[i] && rows.F[i] >= kTol) return true;
-    return false;
-  };
-  if ((Has(c, 3) || Has(c, 4)) && flagged(k.fc_group_flags)) {
-    if (c.steps) {
-      Oli_Write_Text(c.doc, "%s╬HAbminderungen nach EC 3-1-8, %s für Schraubenreihen als Teil einer Gruppe (Stütze)\n",
-                     P(), Clause("(8)"));
-      Component_Line(c, "%smaßgebende Grundkomponenten: 3, 4\n", P());
-    }
-    const int comps[2] = {3, 4};
-    const double R[2] = {k.F_t_wc_Rd, k.F_t_fc_Rd};
-    const char* const labels[2] = {kLabelWc, kLabelFc};
-    Flagged_Group(c, rows, scanned, k.fc_group_flags, comps, R, nullptr, nullptr, labels);
+  if (!any) return;
+  if (c.steps) {
+    Oli_Write_Text(c.doc, "%s╬HAbminderungen nach EC 3-1-8, %s für Schraubenreihen als Teil einer Gruppe\n", P(),
+                   Clause("(8)"));
+    std::string list;
+    for (int layer = 0; layer < ROW_GROUP_LAYERS; ++layer)
+      if (Has(c, kGroupComponents[layer])) list += (list.empty() ? "" : ", ") + std::to_string(kGroupComponents[layer]);
+    Component_Line(c, "%smaßgebende Grundkomponenten: %s\n", P(), list.c_str());
   }
-  if ((Has(c, 5) || Has(c, 8)) && flagged(k.ep_group_flags)) {
-    if (c.steps) {
-      Oli_Write_Text(c.doc,
-                     "%s╬HAbminderungen nach EC 3-1-8, %s für Schraubenreihen als Teil einer Gruppe (Stirnblech)\n",
-                     P(), Clause("(8)"));
-      Component_Line(c, "%smaßgebende Grundkomponenten: 5, 8\n", P());
+  for (int r = 1; r < scanned; ++r) {
+    if (rows.F[r] < kTol) continue;
+    for (int a = r - 1; a >= 0; --a) {
+      const double sum = Sum(rows.F, a, r);
+      bool summed = false;
+      for (int layer = 0; layer < ROW_GROUP_LAYERS; ++layer) {
+        const int component = kGroupComponents[layer];
+        const double G = Group_Value(c, layer, a, r);
+        if (!Available(c, component, G)) continue;
+        const bool prints = list_all || std::max(0.0, G - sum) + kTol < rows.F[r];
+        if (prints && !summed) {
+          Sum_Line(c, r, sum, a, "");
+          summed = true;
+        }
+        char label[48];
+        std::snprintf(label, sizeof label, "F╬\\%s,%d-%d╬r", kGroupSymbols[layer], a + 1, r + 1);
+        Reduce_Row(c, rows, r, G, sum, component, label, 8, a, list_all);
+      }
     }
-    const int comps[2] = {5, 8};
-    const double R[2] = {k.F_t_ep_Rd, k.F_t_wb_Rd};
-    const char* const labels[2] = {kLabelEp, kLabelWb};
-    const bool own = !automatic && (evaluation == 1 || evaluation == 2);
-    Flagged_Group(c, rows, scanned, k.ep_group_flags, comps, R, own ? k.F_t_ep_Rd_group : nullptr,
-                  own ? k.F_t_wb_Rd_group : nullptr, labels);
   }
 }
 
@@ -330,7 +329,7 @@ void Compression_Step(Ctx& c, Rows& rows) {
     if (i > 0 && rows.F[i] < kTol) continue;
     double sum = Sum(rows.F, 0, i);
     if (i > 0) Sum_Line(c, i, sum, 0, "");
-    for (int j = 0; j < v.count; ++j) Reduce_Row(c, rows, i, v.R[j], sum, v.component[j], v.label[j]);
+    for (int j = 0; j < v.count; ++j) Reduce_Row(c, rows, i, v.R[j], sum, v.component[j], v.label[j], 7, 0);
   }
   Flange_Compression(c, true);
 }
@@ -370,7 +369,7 @@ bool Paragraph_9(Ctx& c, Rows& rows, bool high_strength) {
                        g_oli_mult_dot);
       for (int r = x + 1; r < c.n; ++r) {
         rows.F[r] = F_tx * std::max(0.0, h[r]) / h[x];
-        rows.gov[r] = 10;
+        Set_Why(rows, r, 10, 9, x);
         if (c.steps && c.values)
           Oli_Write_Text(c.doc, "%sF╬\\t%d,Rd╬r = %.1lf kN = F╬\\tx,Rd╬r%sh╬\\%d╬r/h╬\\x╬r,  h╬\\%d╬r = %.1lf mm\n", P(),
                          r + 1, rows.F[r] * kN, g_oli_mult_dot, r + 1, r + 1, h[r]);
@@ -380,7 +379,7 @@ bool Paragraph_9(Ctx& c, Rows& rows, bool high_strength) {
     double limit = F_tx * std::max(0.0, h[x + 1]) / h[x];
     if (limit < rows.F[x + 1]) {
       rows.F[x + 1] = limit;
-      rows.gov[x + 1] = 10;
+      Set_Why(rows, x + 1, 10, 9, x);
     }
     if (c.steps && c.values)
       Oli_Write_Text(c.doc, "%sF╬\\t%d,Rd╬r = %.1lf kN = F╬\\tx,Rd╬r%sh╬\\%d╬r/h╬\\x╬r,  h╬\\%d╬r = %.1lf mm\n", P(),
@@ -429,7 +428,7 @@ void End_Plate_Rows(Ctx& c) {
       double old = rows.F[i];
       if (lim < old) {
         rows.F[i] = lim;
-        rows.gov[i] = 10;
+        Set_Why(rows, i, 10, 6);
         c.governing |= kBoltBit;
       }
       if (c.steps && old > kTol) {
@@ -465,6 +464,35 @@ void End_Plate_Rows(Ctx& c) {
     if (rows.F[i] > kNone) rows.F[i] = 0.0;
   for (int i = 0; i < c.n; ++i)
     if (rows.gov[i] > 0) c.governing |= rows.gov[i] == 10 ? kBoltBit : Bit(rows.gov[i]);
+  for (int i = 0; i < c.n; ++i) {
+    c.row_component[i] = rows.gov[i];
+    c.row_paragraph[i] = rows.paragraph[i];
+    c.row_group_first[i] = rows.group_first[i];
+  }
+}
+
+// Beside a row printed with 0.0 kN: the limit that took it to zero.
+void Zero_Row_Reason(const Ctx& c, int i) {
+  if (c.r->F_tr_Rd[i] * kN >= 0.05) return;
+  const int k = c.row_component[i];
+  switch (c.row_paragraph[i]) {
+    case 7:
+      Oli_Write_Text(c.doc, "  (EC 3-1-8, %s: Druckseite durch die Reihen darüber ausgeschöpft, Gk %d)", Clause("(7)"), k);
+      return;
+    case 8:
+      Oli_Write_Text(c.doc, "  (EC 3-1-8, %s: Gruppe der Reihen %d bis %d durch die Reihen darüber ausgeschöpft, Gk %d)",
+                     Clause("(8)"), c.row_group_first[i] + 1, i + 1, k);
+      return;
+    case 9:
+      Oli_Write_Text(c.doc, "  (EC 3-1-8, %s: lineare Verteilung ab Reihe %d, h╬\%d╬r ¾ 0)", Clause("(9)"),
+                     c.row_group_first[i] + 1, i + 1);
+      return;
+    default:
+      if (k > 0)
+        Oli_Write_Text(c.doc, "  (EC 3-1-8, %s: Tragfähigkeit der Reihe allein, Gk %d)", Clause("(6)"), k);
+      else
+        Oli_Write_Text(c.doc, "  (keine Zugtragfähigkeit der Reihe ermittelt)");
+  }
 }
 
 // --- Moment and axial resistances -------------------------------------------
@@ -602,10 +630,12 @@ void End_Plate_Values(Ctx& c, double z, bool print_rows) {
   Oli_Write_Text(c.doc, "%s%sTragfähigkeit je Schraubenreihe╬r (Biegung)\n", P(), c.detail >= 1 ? "╬H" : "");
   for (int i = 0; i < c.n; ++i) {
     if (c.detail >= 1)
-      Oli_Write_Text(c.doc, "%sReihe %d: ╬tF╬\\tr,Rd╬r = %.1lf kN\n", P(), i + 1, r->F_tr_Rd[i] * kN);
+      Oli_Write_Text(c.doc, "%sReihe %d: ╬tF╬\\tr,Rd╬r = %.1lf kN", P(), i + 1, r->F_tr_Rd[i] * kN);
     else
-      Oli_Write_Text(c.doc, "%sReihe %2d (h╬\\r╬r = %.1lf mm): ╬tF╬\\tr,Rd╬r = %.1lf kN\n", P(), i + 1, r->h_r[i],
+      Oli_Write_Text(c.doc, "%sReihe %2d (h╬\\r╬r = %.1lf mm): ╬tF╬\\tr,Rd╬r = %.1lf kN", P(), i + 1, r->h_r[i],
                      r->F_tr_Rd[i] * kN);
+    Zero_Row_Reason(c, i);
+    Oli_Write_Text(c.doc, "\n");
   }
   if (c.detail >= 1) Oli_Write_Text(c.doc, "%s╬t▓F╬\\tr,Rd╬r = %.1lf kN\n", P(), sum * kN);
   const int order[10] = {1, 2, 3, 4, 5, 7, 8, 10, 15, 20};

@@ -97,10 +97,16 @@ int Joint_Rotational_Stiffness(const JointData* joint, int side, CombinationResu
 
   const bool no_values = joint->loads.kind == LOADS_NO_VALUES;
   const double M_d2 = no_values ? 0.0 : r->M_d2;
-  double M_Ed = std::fabs(r->M_d - r->N_d * e_c);
+  const double N_b = no_values ? 0.0 : std::fabs(r->N_d * std::cos(alpha) + r->V_d * std::sin(alpha));
+  const ProfileRecord& beam = r->member.beam_profile;
+  const double gamma_M0 = joint->partial_factors.gamma_M0 > kTol ? joint->partial_factors.gamma_M0 : 1.0;
+  const double N_pl = beam.A * beam.material.yield_strength / gamma_M0;
+  const bool small_N = N_b <= 0.05 * N_pl + kTol;
+  // A small axial force is neglected (EN 1993-1-8 6.2.7.1(2)): it may not
+  // lower the moment μ is formed with.
+  double M_Ed = std::fabs(small_N ? Joint_Moment_Neglecting_Axial(r->M_d, r->N_d, e_c) : r->M_d - r->N_d * e_c);
   if (M_Ed < kNoMoment) M_Ed = 0.0;
   if (m->neglect_axial_in_moment) M_Ed = std::fabs(r->M_d);
-  const double N_b = no_values ? 0.0 : std::fabs(r->N_d * std::cos(alpha) + r->V_d * std::sin(alpha));
 
   if (print) Oli_Write_Text(doc, "%s╬HSteifigkeitskoeffizienten\n", P());
 
@@ -259,9 +265,6 @@ int Joint_Rotational_Stiffness(const JointData* joint, int side, CombinationResu
       Oli_Write_Text(doc, ": M╬\\j,Ed╬r = %.2lf kNm,  M╬\\j,Rd╬r = %.2lf kNm\n", M_Ed * kNm, M_Rd * kNm);
     }
     if (N_b > kNoForce) {
-      const ProfileRecord& beam = r->member.beam_profile;
-      const double gamma_M0 = joint->partial_factors.gamma_M0 > kTol ? joint->partial_factors.gamma_M0 : 1.0;
-      const double N_pl = beam.A * beam.material.yield_strength / gamma_M0;
       if (full) {
         Gk_Indent(kIndent);
         Oli_Write_Text(doc, "%sNormalkraft im Träger: N╬\\b,Ed╬r", P());
@@ -274,7 +277,7 @@ int Joint_Rotational_Stiffness(const JointData* joint, int side, CombinationResu
       }
       Oli_Write_Text(doc, "%s|N╬\\b,Ed╬r| = %.2lf kN  %s  5%%%sN╬\\pl,Rd╬r = %.2lf kN", P(), N_b * kN,
                      Oli_Sign_Le(static_cast<float>(N_b), static_cast<float>(0.05 * N_pl)), Dot(), 0.05 * N_pl * kN);
-      if (N_b <= 0.05 * N_pl + kTol)
+      if (small_N)
         Oli_Write_Text(doc, "  %s", Verdict_Ok_Violet_Mark());
       else
         Oli_Write_Text(doc, "  ê  Rotationssteifigkeit ggf. ungenau %s", Verdict_Note_Mark());

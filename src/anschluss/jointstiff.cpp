@@ -283,8 +283,9 @@ struct Coefficient {
       if (line) Print_Infinite(doc, 10, "(vorgespannt, Kat. E)");
       return STIFFNESS_INFINITE;
     }
-    // A preloaded bolt lengthens only once the contact opens.
-    double c = !g_ec3_edition && f.preloaded && f.slip_resistant ? 10.0 : 1.6;
+    // EN 1993-1-8:2005 Table 6.11 gives preloaded and other bolts the same
+    // k10; only k11 of slip-resistant bolts is rigid.
+    const double c = 1.6;
     double t = Grip();
     double L_b = Fastener_Elongation_Length(&f, t, nullptr, 0);
     if (L_b < kTol) return Coefficient_Error(doc, line, 10, Value_Text("L╬\\b╬r = %.1lf", L_b));
@@ -567,6 +568,11 @@ int Joint_Lever_Arm_Rows(const ConnectionModel* m, const SideResults* r) {
   if (!m || !r) return 0;
   if (r->tension_rows >= 1) return Clamp_Rows(r->tension_rows);
   return Model_Rows(m, r);
+}
+
+double Joint_Moment_Neglecting_Axial(double M_d, double N_d, double z) {
+  const double about_centre = M_d - N_d * z;
+  return std::fabs(about_centre) > std::fabs(M_d) ? about_centre : M_d;
 }
 
 double Joint_Inner_Lever_Arm(const ConnectionModel* m, int side, const SideResults* r, double* tension,

@@ -42,6 +42,12 @@ int Joint_Lever_Arm_Rows(const ConnectionModel* model, const SideResults* result
 double Joint_Inner_Lever_Arm(const ConnectionModel* model, int side, const SideResults* results, double* tension,
                              double* compression, OliDoc* doc, int detail);
 
+// The joint moment where the axial force N_d (compression positive) is
+// neglected (EN 1993-1-8 6.2.7.1(2)): M_d itself, or M_d − N_d·z about the
+// compression centre at z from the axis when that is larger. The neglected
+// force never lowers the moment.
+double Joint_Moment_Neglecting_Axial(double M_d, double N_d, double z);
+
 // k of basic component selector (1 to 12, 15, 19, 20, or the outer parts 41
 // and 51) for bolt row row (from 0): STIFFNESS_INFINITE also where the
 // component was not computed for the side, STIFFNESS_ERROR when it cannot be

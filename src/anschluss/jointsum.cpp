@@ -9,6 +9,7 @@
 #include "anschluss/gkcommon.h"
 #include "anschluss/gkdriver.h"
 #include "anschluss/gkselect.h"
+#include "anschluss/jointgroups.h"
 #include "anschluss/jointresist.h"
 #include "oli/olipara.h"
 #include "oli/uoliwrt.h"
@@ -145,6 +146,7 @@ double Tab_Distance(const ConnectionModel& m, int kind) {
 }  // namespace
 
 void Joint_Reset_Run_Flags(void) {
+  Row_Groups_Begin_Run();
   g_components_listed = 0;
   g_component_tension_flag = 0;
   g_weld_governs = 0;
@@ -155,6 +157,7 @@ int Joint_Summarise_Components(JointData* joint, int side, CombinationResults* r
   if (!joint || !results || side < 0 || side > 1) return SUMMARY_DONE;
   SideResults* r = &results->side[side];
   ComponentResults& k = r->components;
+  Row_Groups_Begin(side, &k);
   k.beta = k.sigma_com_Ed_column = k.V_Ed_beam = k.sigma_com_Ed_beam = 0.0;
   k.beam_class = k.flange_stiffeners_effective = k.beam_stiffener = 0;
   if (joint->calc_scope == CALC_SCOPE_NONE) return SUMMARY_DONE;

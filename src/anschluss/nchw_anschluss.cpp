@@ -74,6 +74,18 @@ int Working_Results_Mode(int mode) {
 
 void Space(OliDoc* doc) { OLI_setYPositionCM(doc, OLI_YPOS_MOVE, kSpace); }
 
+// The stiffness section of a side whose stiffness was asked for but cannot
+// be determined: the heading and the sentence why.
+void Stiffness_Not_Determined(OliDoc* doc, const char* why) {
+  if (!doc) return;
+  Oli_End_Text_Block(doc);
+  OLI_reserveSpaceCM(doc, kReserve);
+  Oli_Write_Heading(doc, g_check_heading_number, "Rotationssteifigkeit");
+  Space(doc);
+  Oli_Write_Text(doc, "%s%s %s\n", g_oli_line_prefix, why, Verdict_Note_Mark());
+  Space(doc);
+}
+
 // A section of the printout: heading at the current level with the bookmark
 // of a section start, then the level goes up.
 void Open_Section(OliDoc* doc, const char* title) {
@@ -294,6 +306,10 @@ int Compute_Side(Run& r, int i, int s, OliDoc* doc, int mode) {
   // distances are restored from their saved values afterwards.
   const int saved_kind = m.side[s].side_kind;
   const ColumnBlock saved_column = m.column;
+  // Asked for, the stiffness gets its section: its figures, or why it
+  // cannot be determined.
+  const int stiffness_asked = w.check_rotational_stiffness;
+  int stiffness_printed = 0;
   if (tension_plate) {
     Tension_Plate_Column_Cuts(m.side[s], m.column);
     m.side[s].side_kind = SIDE_WELDED;
@@ -363,8 +379,20 @@ int Compute_Side(Run& r, int i, int s, OliDoc* doc, int mode) {
           }
           if (Joint_Rotational_Stiffness(&w, s, cr, i, doc, mode)) failed = 1;
           Space(doc);
+          stiffness_printed = 1;
         }
       }
+    }
+    if (stiffness_asked && !stiffness_printed) {
+      const char* why = skip ? "Die Rotationssteifigkeit ist nicht ermittelbar: Bemessungsgrößen fehlen"
+                             : "Die Rotationssteifigkeit ist nicht ermittelbar: Grundkomponenten nicht berechnet";
+      if (tension_plate)
+        why = "Die Rotationssteifigkeit wird für Anschlüsse mit Zuglasche nicht ermittelt";
+      else if (w.calc_scope != 0 && w.calc_scope != 1)
+        why = "Die Rotationssteifigkeit wird ohne Berechnung der Grundkomponenten nicht ermittelt";
+      else if (m.connection_type == JOINT_BEAM_SPLICE && m.side[s].side_kind == SIDE_WELDED)
+        why = "Die Rotationssteifigkeit wird für geschweißte Trägerstöße nicht ermittelt";
+      Stiffness_Not_Determined(doc, why);
     }
     cr->components |= sr.components_mask;
   }

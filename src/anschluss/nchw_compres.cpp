@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "anschluss/jointgroups.h"
 #include "anschluss/jointstiff.h"
 #include "core/textutil.h"
 #include "oli/olipara.h"
@@ -47,14 +48,22 @@ struct Side {
 };
 
 // The tension rows' resistances R turned into one force about the
-// compression centre: each row at most the bolts' limit, the active rows
-// together at most the group's resistance G.
+// compression centre: each row at most the bolts' limit, and the rows of
+// every group of the side's table at most its resistance (EN 1993-1-8
+// 6.2.7.2(8), from the top down); without a table the active rows together
+// at most the group's resistance G.
 double Row_Sum(const Side& x, int n, const double* R, double G, const int* active_bolts, OliDoc* doc, int detail) {
   const int m = std::clamp(x.rows, 0, RESULT_ROWS);
   int k = 0;
   for (int i = 0; i < m; ++i)
     if (active_bolts[i] > 0) ++k;
-  const bool group = k >= 2 && G > kTol;
+  const RowGroupTable* T = Row_Groups_Of(x.side, &x.c);
+  const int layer = Row_Group_Layer(n);
+  bool spans = false;
+  if (T && layer >= 0)
+    for (int a = 0; a < m && !spans; ++a)
+      for (int b = a + 1; b < m && !spans; ++b) spans = T->F[layer][a][b] > kTol;
+  const bool group = spans || (!T && k >= 2 && G > kTol);
   double r_i[RESULT_ROWS] = {};
   double capped[RESULT_ROWS] = {};
   double sum = 0.0;
@@ -66,7 +75,14 @@ double Row_Sum(const Side& x, int n, const double* R, double G, const int* activ
     if (n == 8 && v < kTol && x.c.F_t_ep_Rd_row[i] > kTol && x.limit <= kLimitUsable) v = x.limit;
     r_i[i] = v;
     capped[i] = v;
-    if (group && active_bolts[i] > 0) {
+    if (spans) {
+      double above = 0.0;
+      for (int a = i - 1; a >= 0; --a) {
+        above += capped[a];
+        const double F_g = T->F[layer][a][i];
+        if (F_g > kTol) capped[i] = std::min(capped[i], std::max(F_g - above, 0.0));
+      }
+    } else if (group && active_bolts[i] > 0) {
       S += v;
       if (S > G) {
         capped[i] = std::max(v + G - S, 0.0);
@@ -86,8 +102,10 @@ double Row_Sum(const Side& x, int n, const double* R, double G, const int* activ
                      std::min(x.limit, COMPONENT_NO_LIMIT) * kN, r_i[i] * kN);
       if (active_bolts[i] > 0) {
         Oli_Write_Text(doc, "  ê  Gruppe");
-        if (capped[i] < r_i[i])
+        if (capped[i] < r_i[i] && !spans)
           Oli_Write_Text(doc, "  (▓F╬\\Rd,i╬r = %.1lf kN): F╬\\Rd,%d╬r = %.2lf kN", G * kN, i + 1, capped[i] * kN);
+        else if (capped[i] < r_i[i])
+          Oli_Write_Text(doc, ": F╬\\Rd,%d╬r = %.2lf kN", i + 1, capped[i] * kN);
       }
       Oli_Write_Text(doc, ", h╬\\i╬r = %.1lf mm\n", x.r.h_r[i]);
     }

@@ -96,7 +96,7 @@ int Nchw_Check_Joint_Resistance(JointData* j, int side, CombinationResults* cr, 
   double N_b_Ed = Small_To_Zero(r.N_d * std::cos(alpha) + r.V_d * std::sin(alpha));
   const double N_Ed = Small_To_Zero(std::fabs(r.N_d));
   const double V = Small_To_Zero(std::fabs(r.V_d));
-  const double M_Ed = Small_To_Zero(m.neglect_axial_in_moment ? r.M_d : r.M_d - r.N_d * z_bu);
+  const double M_Ed = Small_To_Zero(m.neglect_axial_in_moment ? r.M_d : Joint_Moment_Neglecting_Axial(r.M_d, r.N_d, z_bu));
   const double dV_Rd = Rib_Share(*j, s, r, V);
   double V_b_w_Ed = j->include_shear ? Small_To_Zero(std::fabs(V - dV_Rd)) : 0.0;
   const double N_angle = s.side_kind == SIDE_FLANGE_ANGLE ? Small_To_Zero(std::max(r.N_bt, r.N_bc)) : 0.0;
@@ -160,7 +160,7 @@ int Nchw_Check_Joint_Resistance(JointData* j, int side, CombinationResults* cr, 
                        word, Dot(), N_pl * kN);
       Oli_Write_Text(doc, "\n");
       Oli_Write_Text(doc, "%sBiegemoment: ╬t", P());
-      if (neglect_N && !m.neglect_axial_in_moment)
+      if (neglect_N && !m.neglect_axial_in_moment && M_Ed != Small_To_Zero(r.M_d))
         Oli_Write_Text(doc, "M╬\\Ed╬r = M╬\\d╬r - N╬\\d╬r%sz╬\\bu╬r = %.2lf kNm,  z╬\\bu╬r = %.1lf mm\n", Dot(),
                        M_Ed * kNm, z_bu);
       else

@@ -107,6 +107,7 @@ struct ComponentResults {
   int beam_class;                                 // 1 to 4, 0 not classified
   int flange_stiffeners_effective;                // 1-4: the column stiffeners act at the beam flanges
   int beam_stiffener;                             // 20
+  unsigned row_groups;  // stamp of the side's table of every group of rows (jointgroups.h), 0 none
 };
 
 // One connection side in one load combination.

@@ -10,6 +10,7 @@
 #include "anschluss/gkcommon.h"
 #include "anschluss/tstub.h"
 #include "core/runmode.h"
+#include "core/textutil.h"
 #include "elements/fastener.h"
 #include "elements/weld.h"
 #include "oli/olipara.h"
@@ -417,9 +418,11 @@ int Tstub_Calc_Resistance(TstubRecord* r, OliDoc* report, int detail, int as_com
     Oli_Write_Text(report, "%sBerechnung mit dem %sVerfahren\n", p, alt ? "alternativen " : "Standard-");
   };
 
-  // 10. Prying.
+  // 10. Prying. The 2010 rules make no exception for preloaded bolts: a
+  // long bolt lets the flange lift off without prying forces whatever its
+  // preload (EN 1993-1-8:2005 Table 6.2, L_b > L_b*).
   bool prying = true;
-  if (four || r->fastener.preloaded) {
+  if (four || (r->fastener.preloaded && g_ec3_edition == 1)) {
     method_lines(!four && r->fastener.preloaded);
   } else {
     // Its own line with the heading at detail 2 or more.

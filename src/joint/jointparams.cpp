@@ -518,9 +518,11 @@ void Print_Row_Groups(const Out& o, const ConnectionModel* m, const ConnectionSi
       Oli_Write_Text(o.doc, "%s  und %d Schraubenreihen zur Querkraftübertragung %s (Reihen %d-%d)\n", o.p, k, bottom,
                      1, k);
   }
+  // Every group of adjacent rows is checked; the setting only chooses the
+  // groups the printout lists.
   if (m->auto_bolt_groups && s.bolts_per_row == 2)
     Oli_Write_Text(o.doc, "%sSchraubengruppen automatisch bilden, Berücks. %s\n", o.p,
-                   m->group_consideration == 2 ? "aller Gruppen bzgl. Reihe 1" : "der maßgebenden Gruppe");
+                   m->group_consideration == 2 ? "aller Gruppen" : "der maßgebenden Gruppe");
 }
 
 const char* Four_Bolt_Method(int method) {

@@ -267,25 +267,33 @@ TEST_F(Gk04Test, FlangeCleatRules) {
   EXPECT_NEAR(r.F_t_fc_Rd[0], 247933.7, 0.5);
 }
 
-TEST_F(Gk04Test, GroupsClosingAndDeficits) {
-  // Rows 1-3 with pitches 80 and 130: p_min = 80, δ = 40; row 2's pitches
-  // differ by 50 > 40.001 and close the group.
-  Gk04Record r = Bolted(3);
-  r.pitches[0] = 80.0;
-  r.pitches[1] = 130.0;
-  ASSERT_EQ(Gk04_Prepare_Input(&r, nullptr, 0, 0), 0);
-  ASSERT_EQ(Gk04_Calc_Resistance(&r, doc.f, 1), 0) << Printed();
-  EXPECT_TRUE(Printed_Has("(p╬\\1-2╬r = 80.0 mm, p╬\\2-3╬r = 130.0 mm)  ê  Gruppe geschlossen")) << Printed();
-  EXPECT_EQ(r.group_rows_result, 0);
-  EXPECT_EQ(r.F_group, 0.0);
-  // A first row whose pitch below it exceeds 3δ = 120 closes the group too.
-  Gk04Record wide = Bolted(3);
-  wide.pitches[0] = 130.0;
-  wide.pitches[1] = 80.0;
-  ASSERT_EQ(Gk04_Prepare_Input(&wide, nullptr, 0, 0), 0);
-  DocCapture d;
-  Gk04_Calc_Resistance(&wide, d.f, 1);
-  EXPECT_NE(d.Bytes().find("(p = 130.0 mm > úp = 120.0 mm)  ê  Gruppe geschlossen"), std::string::npos) << d.Bytes();
+// Every group of two or more adjacent rows is formed (EN 1993-1-8 6.2.7.2(4),
+// (8)), also where the pitches differ much (80 and 130 mm, or 130 and 80
+// mm): rows 1-2, 2-3 and 1-3, each with its resistance and listed.
+TEST_F(Gk04Test, EveryGroupOfAdjacentRowsAndDeficits) {
+  const double pitches[2][2] = {{80.0, 130.0}, {130.0, 80.0}};
+  for (const double* p : pitches) {
+    Gk04Record r = Bolted(3);
+    r.pitches[0] = p[0];
+    r.pitches[1] = p[1];
+    r.automatic_groups = 1;
+    r.group_mode = GK04_GROUP_LIST;
+    ASSERT_EQ(Gk04_Prepare_Input(&r, nullptr, 0, 0), 0);
+    DocCapture d;
+    ASSERT_EQ(Gk04_Calc_Resistance(&r, d.f, 1), 0) << d.Bytes();
+    EXPECT_EQ(d.Bytes().find("Gruppe geschlossen"), std::string::npos) << d.Bytes();
+    const int spans[3][2] = {{0, 1}, {0, 2}, {1, 2}};
+    for (int g = 0; g < 3; ++g) {
+      const int a = spans[g][0], b = spans[g][1];
+      EXPECT_GT(r.F_span[a][b], 0.0) << p[0] << " rows " << a + 1 << "-" << b + 1;
+      EXPECT_EQ(r.group_first[g], a) << p[0];
+      EXPECT_EQ(r.group_last[g], b) << p[0];
+      EXPECT_DOUBLE_EQ(r.F_g[g], r.F_span[a][b]) << p[0];
+      char line[64];
+      std::snprintf(line, sizeof line, "F╬\\t,fc,Rd,%d-%d╬r = ", a + 1, b + 1);
+      EXPECT_NE(d.Bytes().find(line), std::string::npos) << line << d.Bytes();
+    }
+  }
   // Group mode 1: rows 100/80/60 kN in a group of 150 kN: the deficit 90 kN
   // sets row 3 to 0 and row 2 to 50 kN; row 1 keeps 100 kN.
   double F[GK04_MAX] = {100.0, 80.0, 60.0};
@@ -351,23 +359,25 @@ TEST_F(Gk04Test, RowLengthsAloneOrInAGroup) {
   }
 }
 
-// Only a group the component computes counts. Rows 1-3 at 80 and 130 mm (δ =
-// 40): automatic groups compute rows 1-2 (end rows with p = 80: min(πm + 80,
-// 83.6 + 46.875 + 40) = 170.475) and close rows 1-3 at row 2 (|80 - 130| >
-// 40), so row 3 keeps 260.95 alone although as the end row of rows 1-3 it
-// would give 83.6 + 46.875 + 65 = 195.475. Without automatic groups the one
-// group of all rows is closed and every row keeps 260.95. A row without
-// bolts stays 0 inside a computed group.
-TEST_F(Gk04Test, RowLengthsOnlyFromComputedGroups) {
+// Every group of adjacent rows counts, whatever the group mode and however
+// the pitches differ (EN 1993-1-8 6.2.7.2(4); Table 6.11 takes the smallest
+// length alone or in a group). Rows 1-3 at 80 and 130 mm, m = 41.8, e = 75
+// (Table 6.4, column continuing): row 1 is the end row of rows 1-2 and 1-3
+// with p = 80, min(πm + 80, 83.6 + 46.875 + 40) = 170.475; row 2 the inner
+// row of rows 1-3 with p = (80 + 130)/2 = 105, min(2p, p) = 105; row 3 the
+// end row of rows 2-3 and 1-3 with p = 130, min(πm + 130, 83.6 + 46.875 +
+// 65) = 195.475 (alone all three 260.95). The same without automatic
+// groups. A row without bolts stays 0 inside its groups.
+TEST_F(Gk04Test, RowLengthsFromEveryGroup) {
   struct Case {
     int automatic;
     int bolts_row_2;
     double l[3];
   };
   const Case cases[] = {
-      {1, 2, {170.475, 170.475, 260.95}},
-      {0, 2, {260.95, 260.95, 260.95}},
-      {1, 0, {170.475, 0.0, 260.95}},
+      {1, 2, {170.475, 105.0, 195.475}},
+      {0, 2, {170.475, 105.0, 195.475}},
+      {1, 0, {170.475, 0.0, 195.475}},
   };
   for (const Case& c : cases) {
     Gk04Record r = Bolted(3);
@@ -380,6 +390,10 @@ TEST_F(Gk04Test, RowLengthsOnlyFromComputedGroups) {
     Gk04_Calc_Resistance(&r, nullptr, 0);
     for (int i = 0; i < 3; ++i)
       EXPECT_NEAR(r.l_eff_min[i], c.l[i], 1e-4) << c.automatic << c.bolts_row_2 << " row " << i + 1;
+    // Σl_eff,1 of rows 2-3: 2·195.475 = 390.95; of rows 1-3: 170.475 + 105
+    // + 195.475 = 470.95.
+    EXPECT_NEAR(r.l_eff_span[1][2], 390.95, 1e-3) << c.automatic << c.bolts_row_2;
+    EXPECT_NEAR(r.l_eff_span[0][2], 470.95, 1e-3) << c.automatic << c.bolts_row_2;
   }
 }
 

@@ -103,42 +103,34 @@ TEST_F(Gk05Test, RibLength) {
   }
 }
 
-// Four rows between the flanges (no extended part), automatic groups: pitches
-// 80/80/125 give δ = 40; rows 1-2 and 1-3 are computed, rows 1-4 close at row
-// 3 (|80 - 125| = 45 > 40.001). Pitches 121/80/80: 121 > 3δ closes rows 1-2
-// at row 1; the next candidates are rows 2-3 and 2-4.
-TEST_F(Gk05Test, GroupCandidates) {
-  struct Case {
-    double p[3];
-    int first[3], last[3];
-    bool computed[3];
-    const char* closing;
-  };
-  const Case cases[] = {
-      {{80.0, 80.0, 125.0}, {0, 0, -1}, {1, 2, -1}, {true, true, false}, "(p╬\\2-3╬r = 80.0 mm, p╬\\3-4╬r = 125.0 mm)"},
-      {{121.0, 80.0, 80.0}, {-1, 1, 1}, {-1, 2, 3}, {false, true, true}, "(p = 121.0 mm > úp╬\\max╬r = 120.0 mm)"},
-  };
-  for (const Case& c : cases) {
+// Four rows between the flanges (no extended part), automatic groups: every
+// group of adjacent rows is formed and listed by its first row, rows 1-2,
+// 1-3, 1-4, 2-3, 2-4 and 3-4 (EN 1993-1-8 6.2.7.2(4), (8)), whether the
+// pitches are even or differ (80/80/125, 121/80/80).
+TEST_F(Gk05Test, EveryGroupOfAdjacentRows) {
+  const double pitches[2][3] = {{80.0, 80.0, 125.0}, {121.0, 80.0, 80.0}};
+  const int first[6] = {0, 0, 0, 1, 1, 2}, last[6] = {1, 2, 3, 2, 3, 3};
+  for (const double* p : pitches) {
     Gk05Record r = Plate_Record(4);
     r.h_pu = 0.0;
     r.e_1 = 45.0;
     r.h_b = 450.0;
     r.end_plate.length = 500.0;
-    for (int i = 0; i < 3; ++i) r.pitches[i] = c.p[i];
+    for (int i = 0; i < 3; ++i) r.pitches[i] = p[i];
     r.automatic_groups = 1;
     r.group_mode = GK04_GROUP_LIST;
-    ASSERT_EQ(Gk05_Prepare_Input(&r, nullptr, 0, 0), 0) << c.p[0];
+    ASSERT_EQ(Gk05_Prepare_Input(&r, nullptr, 0, 0), 0) << p[0];
     DocCapture d;
     ASSERT_EQ(Gk05_Calc_Resistance(&r, d.f, 1), 0) << Printable(d.Bytes());
     const std::string text = d.Bytes();
-    EXPECT_NE(text.find(c.closing), std::string::npos) << Printable(text);
-    EXPECT_NE(text.find("Gruppe geschlossen"), std::string::npos);
-    EXPECT_NE(text.find("(Schraubengruppe 3)"), std::string::npos) << Printable(text);
-    EXPECT_EQ(text.find("(Schraubengruppe 4)"), std::string::npos);
-    for (int g = 0; g < 3; ++g) {
-      EXPECT_EQ(r.group_first[g], c.first[g]) << c.p[0] << " " << g;
-      EXPECT_EQ(r.group_last[g], c.last[g]) << c.p[0] << " " << g;
-      EXPECT_EQ(r.F_g[g] > 0.0, c.computed[g]) << c.p[0] << " " << g;
+    EXPECT_EQ(text.find("Gruppe geschlossen"), std::string::npos) << Printable(text);
+    EXPECT_NE(text.find("(Schraubengruppe 6)"), std::string::npos) << Printable(text);
+    EXPECT_EQ(text.find("(Schraubengruppe 7)"), std::string::npos);
+    for (int g = 0; g < 6; ++g) {
+      EXPECT_EQ(r.group_first[g], first[g]) << p[0] << " " << g;
+      EXPECT_EQ(r.group_last[g], last[g]) << p[0] << " " << g;
+      EXPECT_GT(r.F_g[g], 0.0) << p[0] << " " << g;
+      EXPECT_DOUBLE_EQ(r.F_span[first[g]][last[g]], r.F_g[g]) << p[0] << " " << g;
     }
     EXPECT_TRUE(text.find("je Schraubenreihe)") != std::string::npos) << Printable(text);
   }
@@ -161,9 +153,12 @@ TEST_F(Gk05Test, GroupCandidates) {
 // rows: min(2πm, 4m + 1.25e) = min(389.08, 335.20) = 335.20. Rows 1-2: row 2
 // is the end row with p = 80, min(πm + p, 2m + 0.625e + 0.5p) = min(274.54,
 // 123.85 + 43.75 + 40) = 207.60. Rows 1-3: row 2 is an inner row, min(2p,
-// p) = 80; row 3 the end row with p = 80, 207.60. Rows 1-4 are closed at row
-// 3, so row 4 keeps its length alone; row 1 (next to the tension flange) can
-// only become shorter.
+// p) = 80. Row 3 is the inner row of rows 2-4 and 1-4 with p = (80 +
+// 125)/2: 102.5. Row 4, beside the compression flange, is no α row (Table
+// 6.6 gives α for the row beside the tension flange only): alone 4m + 1.25e
+// = 335.20, the end row of rows 3-4, 2-4 and 1-4 with p = 125: 2m + 0.625e
+// + 62.5 = 230.10. Row 1 (next to the tension flange) can only become
+// shorter.
 TEST_F(Gk05Test, RowLengthsAloneOrInAGroup) {
   const int edition = g_ec3_edition;
   g_ec3_edition = 0;
@@ -191,8 +186,18 @@ TEST_F(Gk05Test, RowLengthsAloneOrInAGroup) {
   EXPECT_NEAR(alone.l_eff_min[1], 4.0 * m + 1.25 * e, 1e-5);
   EXPECT_NEAR(alone.l_eff_min[2], 4.0 * m + 1.25 * e, 1e-5);
   EXPECT_NEAR(r.l_eff_min[1], 80.0, 1e-9);
-  EXPECT_NEAR(r.l_eff_min[2], 2.0 * m + 0.625 * e + 0.5 * 80.0, 1e-5);
-  EXPECT_DOUBLE_EQ(r.l_eff_min[3], alone.l_eff_min[3]);
+  EXPECT_NEAR(r.l_eff_min[2], 0.5 * (80.0 + 125.0), 1e-5);
+  EXPECT_NEAR(alone.l_eff_min[3], 4.0 * m + 1.25 * e, 1e-5);
+  EXPECT_NEAR(r.l_eff_min[3], 2.0 * m + 0.625 * e + 0.5 * 125.0, 1e-5);
+  EXPECT_EQ(alone.m_2[3], 0.0);
+  // Both flanges in tension: the other flange is a tension flange, and row
+  // 4 beside it takes α·m with its m_2.
+  Gk05Record both = record(1);
+  both.other_flange_in_tension = 1;
+  ASSERT_EQ(Gk05_Prepare_Input(&both, nullptr, 0, 0), 0);
+  ASSERT_EQ(Gk05_Calc_Resistance(&both, nullptr, 0), 0);
+  EXPECT_GT(both.m_2[3], 0.0);
+  EXPECT_NE(both.l_eff_min[3], alone.l_eff_min[3]);
   EXPECT_LT(r.l_eff_min[0], alone.l_eff_min[0]);
   // The resistances and the lengths of their modes do not take the group
   // lengths.

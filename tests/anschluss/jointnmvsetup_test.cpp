@@ -152,3 +152,28 @@ TEST_F(NmvSetup, NoLoadFactorIsAFailure) {
 }
 
 }  // namespace
+
+namespace {
+
+// The programme takes plastic distributions only: the compression centre at
+// one flange with the rows on the other side of it in tension, both flanges
+// in compression, or tension alone. N = 600 kN compression with M = 100 kNm
+// and 500 kN at each flange point (row 1 at z = 205.35 mm above the top
+// flange, row 2 at 105.35, the flanges at ±144.65 mm). About the bottom
+// flange: C_b = 500, T_1 = 500 − 600λ, 100λ = T_1·0.20535 + 500·0.14465,
+// λ = 175/223.21 = 0.78402, T_1 = 29.59 kN; the other distributions carry
+// nothing of M with N. The free programme would press the top flange with
+// row 1 above it in tension (λ = 0.8393, U 1.1915): no rotation gives that.
+TEST_F(NmvSetup, OnlyPlasticDistributions) {
+  r->components.F_c_wc_Rd_lower = r->components.F_c_wc_Rd_upper = 500e3;
+  r->N_d = 600e3;
+  EXPECT_EQ(Run(), 0);
+  const double lambda = 175.0 / 223.21;
+  EXPECT_NEAR(r->U_m, 1.0 / lambda, 1e-4);
+  EXPECT_NEAR(r->F_c_Rd_upper, 0.0, 1e-3);
+  EXPECT_NEAR(r->F_c_Rd_lower, 500e3, 1.0);
+  EXPECT_NEAR(r->F_tr_Rd[0], (500.0 - 600.0 * lambda) * 1e3, 1.0);
+  EXPECT_NEAR(r->F_tr_Rd[1], 0.0, 1.0);
+}
+
+}  // namespace

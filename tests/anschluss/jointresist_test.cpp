@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "anschluss/gkcommon.h"
+#include "anschluss/jointgroups.h"
 #include "core/textutil.h"
 #include "elements/weld.h"
 #include "material/stbplate.h"
@@ -104,7 +105,7 @@ TEST_F(Assembly, HandCalculationOfAnExtendedEndPlate) {
   EXPECT_NEAR(r->N_j_c_Rd, 1040e3, 1e-6);
   std::string t = Text();
   EXPECT_NE(t.find("Reihe 1: ╬tF╬\\tr,Rd╬r = 180.0 kN"), std::string::npos) << t;
-  EXPECT_NE(t.find("╬tGk 4:╬túF╬\\tr,Rd╬r = F╬\\t,fc,Rd╬r - ▓F╬\\tr,Rd╬r = 150.0 kN"), std::string::npos) << t;
+  EXPECT_NE(t.find("╬tGk 4:╬túF╬\\tr,Rd╬r = F╬\\t,fc,Rd,2-3╬r - ▓F╬\\tr,Rd╬r = 150.0 kN"), std::string::npos) << t;
   EXPECT_NE(t.find("╬tGk 2:╬túF╬\\tr,Rd╬r = F╬\\c,w,Rd╬r - ▓F╬\\tr,Rd╬r = 90.0 kN"), std::string::npos) << t;
   EXPECT_NE(t.find("Mögliches Versagen durch Grundkomponente 2, 4, 5"), std::string::npos) << t;
   EXPECT_NE(t.find("M╬\\j,Rd╬r = ▓(F╬\\tr,Rd╬r"), std::string::npos) << t;
@@ -203,6 +204,61 @@ TEST_F(Assembly, ListedGroupsOfGroupEvaluation2) {
   EXPECT_NEAR(r->F_tr_Rd[0], 150e3, 1e-6);
   EXPECT_NEAR(r->F_tr_Rd[1], 150e3, 1e-6);
   EXPECT_NEAR(r->F_tr_Rd[2], 50e3, 1e-6);
+}
+
+// Every group of the side's table limits the rows it ends at (EN 1993-1-8
+// 6.2.7.2(8)), whichever row it starts with. Three end-plate rows of 200 kN
+// alone, groups 1-2 380 kN, 1-3 500 kN, 2-3 250 kN: row 2 = 380 − 200 = 180,
+// row 3 = min(200, 250 − 180, 500 − 380) = 70 kN, set by rows 2-3. With the
+// group of rows 2-3 at 180 kN row 3 = 0 by (8); with a compression side of
+// 380 kN row 3 = 380 − 380 = 0 by (7): beside the 0.0 kN the printout names
+// the limit.
+TEST_F(Assembly, EveryGroupOfTheTableAndWhyARowCarriesNothing) {
+  struct Case {
+    double group_2_3, compression, row_3;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {250e3, 0.0, 70e3, nullptr},
+      {180e3, 0.0, 0.0, "Reihe 3: ╬tF╬\\tr,Rd╬r = 0.0 kN  (EC 3-1-8, 6.2.7.2(8): Gruppe der Reihen 2 bis 3 durch die "
+                         "Reihen darüber ausgeschöpft, Gk 5)"},
+      {250e3, 380e3, 0.0, "Reihe 3: ╬tF╬\\tr,Rd╬r = 0.0 kN  (EC 3-1-8, 6.2.7.2(7): Druckseite durch die Reihen darüber "
+                          "ausgeschöpft, Gk 2)"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.group_2_3 + k.compression);
+    m->auto_bolt_groups = 1;
+    m->group_consideration = 0;
+    const double pitches[] = {80.0, 80.0};
+    End_Plate_Side(3, pitches);
+    r->tension_rows = 3;
+    for (int i = 0; i < 3; ++i) {
+      r->components.F_t_ep_Rd_row[i] = 200e3;
+      r->h_r[i] = 300.0 - 80.0 * i;
+    }
+    RowGroupTable* T = Row_Groups_Begin(0, &r->components);
+    ASSERT_NE(T, nullptr);
+    T->F[2][0][1] = 380e3;
+    T->F[2][0][2] = 500e3;
+    T->F[2][1][2] = k.group_2_3;
+    r->components.F_c_wc_Rd_lower = r->components.F_c_wc_Rd_upper = k.compression;
+    r->components_mask = k.compression > 0.0 ? Bits({2, 5}) : Bits({5});
+    DocCapture out;
+    Joint_Assemble_Resistances(joint, 0, r, out.f, 2);
+    Oli_End_Text_Block(out.f);
+    EXPECT_NEAR(r->F_tr_Rd[0], 200e3, 1e-6);
+    EXPECT_NEAR(r->F_tr_Rd[1], 180e3, 1e-6);
+    EXPECT_NEAR(r->F_tr_Rd[2], k.row_3, 1e-6);
+    const std::string text = out.Bytes();
+    // The limit that takes a row to zero, or the limit of rows 2-3 with its
+    // rows.
+    const std::string line = k.reason ? k.reason : "F╬\\t,ep,Rd,2-3╬r - ▓F╬\\tr,Rd╬r = 70.0 kN";
+    EXPECT_NE(text.find(line), std::string::npos) << text;
+    // A result block that is not the table's takes only the groups it lists.
+    r->components.row_groups = 0;
+    Joint_Assemble_Resistances(joint, 0, r, nullptr, 2);
+    EXPECT_NEAR(r->F_tr_Rd[2], k.compression > 0.0 ? 0.0 : 200e3, 1e-6);
+  }
 }
 
 TEST_F(Assembly, CompressionLimitNeedsMoreThanTheTolerance) {

@@ -227,6 +227,27 @@ TEST_F(Rotation, CoefficientsThatCannotBeFormed) {
   EXPECT_EQ(r->S_j_ini, -7.0);
 }
 
+// A compression of 50 kN, below 5 % of N_pl,Rd = 95.51 kN, is neglected
+// (EN 1993-1-8 6.2.7.1(2)): μ takes the joint's moment as it is, M_d =
+// 160 + 50·0.14465 = 167.23 kNm, not 160 kNm about the compression centre
+// (e_c = 150 − 5.35 mm): μ = (1.5·167.23/200)^2.7 and S_j = 1.89e11/μ
+// (Table 6.8). Above 5 %, 100 kN, the moment about the compression centre
+// stays: 160 kNm.
+TEST_F(Rotation, SmallAxialForceLeavesTheMomentAsItIs) {
+  One_Row_End_Plate();
+  joint->do_checks = 1;
+  joint->partial_factors.gamma_M0 = 1.0;
+  struct Case {
+    double N_d, M_j_Ed;
+  };
+  for (const Case& c : {Case{50e3, 160e6 + 50e3 * 144.65}, Case{100e3, 160e6}}) {
+    r->N_d = c.N_d;
+    r->M_d = 160e6 + c.N_d * (150.0 - 5.35);
+    ASSERT_EQ(Run(), 0) << c.N_d;
+    EXPECT_NEAR(r->S_j, 1.89e11 / std::pow(1.5 * c.M_j_Ed / 200e6, 2.7), 1e3) << c.N_d;
+  }
+}
+
 TEST_F(Rotation, NormalForceNote) {
   One_Row_End_Plate();
   joint->do_checks = 1;

@@ -295,8 +295,11 @@ TEST_F(Coefficients, BoltsInTensionByRulesAndPreload) {
     double k;
   };
   const Case cases[] = {
-      {0, 1, 1, 40.6307},  // 10·244.8/60.25: the preloaded bolt lengthens once the contact opens
-      {0, 1, 0, 6.50091},  // 1.6·244.8/60.25
+      // EN 1993-1-8:2005 Table 6.11: k10 = 1.6·A_s/L_b = 1.6·244.8/60.25 for
+      // preloaded and non-preloaded bolts alike (only k11 is rigid for
+      // slip-resistant bolts).
+      {0, 1, 1, 6.50091},
+      {0, 1, 0, 6.50091},
       {0, 0, 0, 6.50091}, {1, 0, 0, 6.50091}, {1, 1, 0, STIFFNESS_INFINITE}, {1, 1, 1, STIFFNESS_INFINITE},
   };
   for (const Case& c : cases) {

@@ -34,17 +34,39 @@ class JointCheck : public StiffnessTest {
   }
 };
 
-TEST_F(JointCheck, SmallAxialForceChecksTheMomentAboutTheCompressionPoint) {
-  // N_d 50 kN ≤ 95.51 kN: M_Ed = 150 − 50·0.14465 = 142.77 kNm, U = 0.714.
-  r->N_d = 50e3;
-  r->M_d = 150e6;
-  EXPECT_EQ(Check(doc.f), JOINT_CHECK_DONE);
-  EXPECT_NEAR(r->U_m, (150e6 - 50e3 * 144.65) / 200e6, 1e-9);
-  EXPECT_NEAR(r->U, r->U_m, 1e-12);
-  EXPECT_NEAR(results->U, r->U_m, 1e-12);
-  std::string text = Text();
-  EXPECT_NE(text.find("Nachweis der Anschlusstragfähigkeit mit der Komponentenmethode"), std::string::npos) << text;
-  EXPECT_NE(text.find("M╬\\Ed╬r/M╬\\j,Rd╬r = 0.714"), std::string::npos) << text;
+// An axial force up to 5 % of N_pl,Rd = 95.51 kN is neglected (EN 1993-1-8
+// 6.2.7.1(2)): the joint's moment is checked as it is, U = M_j,Ed/M_j,Rd.
+// Compression N_d 50 kN would lower the moment about the compression centre
+// (z_bu 144.65 mm) to 150 − 50·0.14465 = 142.77 kNm: M_Ed = M_d = 150 kNm,
+// U = 150/200 = 0.750. A tension of 50 kN raises it to 157.23 kNm, which is
+// kept: U = 0.786.
+TEST_F(JointCheck, SmallAxialForceIsNeglectedAndNeverLowersTheMoment) {
+  struct Case {
+    double N_d, U;
+    const char* line;
+  };
+  const Case cases[] = {
+      {50e3, 0.75, "M╬\\Ed╬r = M╬\\d╬r = 150.00 kNm\n"},
+      {-50e3, (150e6 + 50e3 * 144.65) / 200e6, "M╬\\Ed╬r = M╬\\d╬r - N╬\\d╬r"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.N_d);
+    r->N_d = c.N_d;
+    r->M_d = 150e6;
+    DocCapture out;
+    EXPECT_EQ(Check(out.f), JOINT_CHECK_DONE);
+    Oli_End_Text_Block(out.f);
+    EXPECT_NEAR(r->U_m, c.U, 1e-9);
+    EXPECT_NEAR(r->U, r->U_m, 1e-12);
+    EXPECT_NEAR(results->U, r->U_m, 1e-12);
+    const std::string text = out.Bytes();
+    EXPECT_NE(text.find("Nachweis der Anschlusstragfähigkeit mit der Komponentenmethode"), std::string::npos) << text;
+    EXPECT_NE(text.find(c.line), std::string::npos) << text;
+  }
+  // The moment a neglected axial force leaves (N compression positive).
+  EXPECT_DOUBLE_EQ(Joint_Moment_Neglecting_Axial(150e6, 50e3, 144.65), 150e6);
+  EXPECT_DOUBLE_EQ(Joint_Moment_Neglecting_Axial(150e6, -50e3, 144.65), 150e6 + 50e3 * 144.65);
+  EXPECT_DOUBLE_EQ(Joint_Moment_Neglecting_Axial(-150e6, 50e3, 144.65), -150e6 - 50e3 * 144.65);
 }
 
 TEST_F(JointCheck, LargeTensionAddsToTheMoment) {

@@ -171,6 +171,25 @@ TEST_F(TensionPlateRun, HundredCombinationsTheLoadedOneGoverns) {
   EXPECT_EQ(g_check_heading_number, NCHW_START_LEVEL);
 }
 
+// The stiffness asked for on a tension-plate side: the side is computed as a
+// welded one whose tension plate Table 6.11 gives no coefficient, so its
+// section says that the stiffness is not determined, where the end plate
+// alone (the corner bent the other way) has its S_j,ini.
+TEST_F(TensionPlateRun, StiffnessAskedForGetsItsSection) {
+  JointData* j = Position();
+  Load_Set_Alloc(&j->loads, 2, LOADS_AT_CUT_SYSTEM_AXES);
+  j->loads.at_cut_system_axes[0].values[1] = 30e6;
+  j->loads.at_cut_system_axes[1].values[1] = -10e6;
+  j->check_rotational_stiffness = 1;
+  const std::string text = Printout(j);
+  const std::string plate = Section(text, 1), end_plate = Section(text, 2);
+  EXPECT_NE(plate.find("Die Rotationssteifigkeit wird für Anschlüsse mit Zuglasche nicht ermittelt"), std::string::npos)
+      << plate;
+  EXPECT_EQ(plate.find("Anfangsrotationssteifigkeit"), std::string::npos);
+  EXPECT_NE(end_plate.find("Anfangsrotationssteifigkeit"), std::string::npos) << end_plate;
+  EXPECT_EQ(end_plate.find("Zuglasche nicht ermittelt"), std::string::npos);
+}
+
 // Every section the printout opens (bookmark 16) it closes (17), also the
 // joint resistance and the checks of the welded model one level deeper
 // under "Zuglasche - Schweißverbindung".

@@ -159,6 +159,38 @@ TEST_F(TstubTensionTest, ColumnFlangeHeb240) {
   EXPECT_NEAR(lp.F_T_Rd, 0.5 * 352512.0, 1.0);
 }
 
+// Preloaded M20 10.9 HV bolts (washers 4 mm, t_k 12.5, t_m 18) in the same
+// flange with the 40 mm end plate: L_b = 57 + 8 + 15.25 = 80.25 > L_b* =
+// 55.50 mm. The 2010 rules test L_b against L_b* for preloaded bolts too
+// (EN 1993-1-8:2005 Table 6.2 makes no exception): no prying, F_T,1-2 =
+// 2·M_pl,1,Rd/m = 322.31 kN. The 2025 rules assume prying for preloaded
+// bolts: mode 3, ΣF_t,Rd = 352.51 kN.
+TEST_F(TstubTensionTest, PreloadedBoltsTakeThePryingTestUnderThe2010Rules) {
+  const double l1 = 2.0 * kPi * 28.2, l2 = 4.0 * 28.2 + 1.25 * 70.0;
+  struct Case {
+    int edition;
+    double F_T_Rd;
+    const char* line;
+  };
+  for (const Case& k : {Case{0, 322311.0, "keine Abstützkräfte"},
+                        Case{1, 352512.0, "Abstützkräfte treten bei vorgespannten Schrauben immer auf"}}) {
+    SCOPED_TRACE(k.edition);
+    const int saved = g_ec3_edition;
+    g_ec3_edition = k.edition;
+    TstubRecord r = Two_Bolts(l1, l2, 17.0, 28.2, 70.0);
+    r.t_2 = 40.0;
+    Fastener_Defaults(&r.fastener);
+    Fastener_Validate(&r.fastener, nullptr, 0);
+    ASSERT_EQ(r.fastener.preloaded, 1);
+    Clear_Doc();
+    const int status = Tstub_Calc_Resistance(&r, doc.f, 2, 1);
+    g_ec3_edition = saved;
+    ASSERT_EQ(status, 0) << Printed();
+    EXPECT_NEAR(r.F_T_Rd, k.F_T_Rd, 2.0);
+    EXPECT_TRUE(Printed_Has(k.line)) << Printed();
+  }
+}
+
 TEST_F(TstubTensionTest, BackingPlateOnlyOnTwoBoltColumnFlanges) {
   // Column flange: (4·M_pl,1 + 2·M_bp)/m with M_bp = 0.25·200·10²·355 = 1.775
   // kNm: (28.4 + 3.55)e6/40 = 798.75 kN (Table 6.2), mode 3 still governs.

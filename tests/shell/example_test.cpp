@@ -283,44 +283,45 @@ ExampleByHand Example_By_Hand(double As) {
   const double h[3] = {334.65, 244.65, 74.65};
   for (int i = 0; i < 3; ++i) x.Mj += x.F[i] * h[i] * 1e-6;  // kN·mm → kNm with F in N
   // Grundkombination 3 (N 150 kN in compression, M 60 kNm): the largest λ
-  // with the rows at most their resistances F_i (single and group values
-  // above), the beam flanges in compression at most F_c,bottom (at h = 0) and
-  // F_c,top (at z_b = 289.3 mm), and equilibrium (N positive in compression,
-  // moments about the bottom flange centre, N at the beam axis z_bu =
-  // 144.65): C_b + C_t − ΣT_i = λ·N, ΣT_i·h_i − C_t·z_b = λ·(M − N·z_bu).
-  // A row below the top flange (h_i < z_b: rows 2 and 3) only costs moment
-  // there, so T_2 = T_3 = 0; T_1 and C_b at their resistances give
-  // λ = (T_1·(h_1 − z_b) + C_b·z_b)/(M − N·z_bu + N·z_b) = (280.04·0.04535 +
-  // 479.66·0.2893)/(38.30 + 43.40) = (12.70 + 138.77)/81.70 = 1.854, with
-  // C_t = λ·N + T_1 − C_b = 278.1 + 280.04 − 479.66 = 78.5 kN within
-  // [0, 481.3]; U_MNV = 1/λ = 0.539.
+  // of the plastic distributions with the rows at most their resistances
+  // F_i (single and group values above), the beam flanges in compression at
+  // most F_c,bottom (at h = 0) and F_c,top (at z_b = 289.3 mm), and
+  // equilibrium (N positive in compression, moments about the bottom flange
+  // centre, N at the beam axis z_bu = 144.65): C_b + C_t − ΣT_i = λ·N,
+  // ΣT_i·h_i − C_t·z_b = λ·(M − N·z_bu). The compression centre at the
+  // bottom flange with the rows above it in tension (C_t = 0): C_b full,
+  // ΣT = C_b − λ·N in row 1 first, T_1·h_1 = λ·(M − N·z_bu), so λ =
+  // h_1·C_b/(M − N·z_bu + N·h_1) = 0.33465·479.66/(38.30 + 50.20) = 1.8138,
+  // T_1 = 479.66 − 272.06 = 207.6 kN within [0, 280.04]. At the top flange
+  // with the rows below it, or both flanges without rows, or tension alone
+  // carry nothing of this M with N. (Pressing the top flange while row 1
+  // above it pulls, λ = 1.854, is no distribution a rotation gives.) U_MNV =
+  // 1/λ = 0.5513.
   const double N = 150.0e3, M = 60.0e6, zb = 300.0 - 10.7, zbu = zb / 2.0;
-  x.lambda3 = (x.F[0] * (h[0] - zb) + x.Fc_bottom * zb) / (M - N * zbu + N * zb);
+  x.lambda3 = (h[0] * x.Fc_bottom) / (M - N * zbu + N * h[0]);
   return x;
 }
 
 // S_j,ini of the example by hand (6.3.1, Table 6.11, 6.3.3.1); row3_leff is
 // l_eff of row 3 in the end plate. Table 6.11 (notes to k3, k4, k5): l_eff is
 // the smallest effective length of the row, individually or as part of a
-// group of rows, of Table 6.4 (column flange) and Table 6.6 (end plate); the
-// groups are those the components form: automatic groups starting at the
-// first row of each range.
+// group of rows, of Table 6.4 (column flange) and Table 6.6 (end plate); every
+// group of adjacent rows counts (6.2.7.2(4)).
 // Column flange (Table 6.4, unstiffened, column continuing, m = 28.2, e =
 // 70): alone min(2πm, 4m + 1.25e) = min(177.19, 200.3) = 177.19 for every
-// row. Group 1-2 (p = 90), both rows end rows of the group: min(πm + p, 2m +
-// 0.625e + 0.5p) = min(178.59, 56.4 + 43.75 + 45) = 145.15 < 177.19, so rows 1
-// and 2 take 145.15. Group 1-2-3 is not formed: the pitches 90 and 170 around
-// row 2 differ by more than half the smallest pitch (45), and p = 170 passes
-// 3·45 = 135 (the component's limits of a group), so row 3 keeps 177.19.
-// k3 = 0.7·l_eff·t_wc/d_c: rows 1, 2 0.7·145.15·10/164 = 6.195, row 3
-// 0.7·177.19·10/164 = 7.563; k4 = 0.9·l_eff·t_fc³/m³: rows 1, 2
-// 0.9·145.15·17³/28.2³ = 28.62, row 3 0.9·177.19·17³/28.2³ = 34.94.
+// row. As end rows of a group with p = 90 (rows 1-2, row 1 of rows 1-3):
+// min(πm + p, 2m + 0.625e + 0.5p) = min(178.59, 56.4 + 43.75 + 45) = 145.15;
+// with p = 170 (rows 2-3, row 3 of rows 1-3): min(258.59, 185.15) = 185.15;
+// row 2 as the inner row of rows 1-3, p = (90 + 170)/2 = 130: min(2p, p) =
+// 130. So row 1 takes 145.15, row 2 130, row 3 177.19 (alone).
+// k3 = 0.7·l_eff·t_wc/d_c: 6.195, 5.549, 7.563; k4 = 0.9·l_eff·t_fc³/m³:
+// 28.62, 25.63, 34.94.
 // End plate (Table 6.6, m = 41.925, e = 40): row 1 (extension, alone only)
 // l_eff = 90, k5 = 0.9·90·20³/33.212³ = 17.69. Row 2 alone (α·m = 5.888·41.925
 // = 246.84, α of EN 1993-1-8:2024 from e/m = 0.954 and m/m2 = 41.925/32.512);
-// in group 2-3 (p = 170, δ = 85: a group) as the first row below the tension
-// flange: min(πm + p, 0.5p + αm − (2m + 0.625e)) = min(301.71, 85 + 246.84 −
-// 108.85) = 222.99 < 246.84, k5 = 0.9·222.99·8000/41.925³ = 21.79. Row 3
+// in group 2-3 (p = 170) as the first row below the tension flange: min(πm +
+// p, 0.5p + αm − (2m + 0.625e)) = min(301.71, 85 + 246.84 − 108.85) = 222.99
+// < 246.84, k5 = 0.9·222.99·8000/41.925³ = 21.79. Row 3
 // 0.9·l_eff·8000/41.925³; k10 = ∞ for preloaded bolts (EN 1993-1-8:2024);
 // k_eff,r = 1/(1/k3 + 1/k4 + 1/k5) (6.30). z_eq = Σk_eff·h²/Σk_eff·h (6.31),
 // k_eq = Σk_eff·h/z_eq (6.29); k1 = 0.38·A_vc/(β·z), A_vc = 3322.6 mm², β =
@@ -329,8 +330,11 @@ ExampleByHand Example_By_Hand(double As) {
 void Stiffness_By_Hand(ExampleByHand& x, double row3_leff) {
   const double mc = 28.2, ec = 70.0;
   const double col_alone = std::min(2.0 * kPi * mc, 4.0 * mc + 1.25 * ec);
-  const double col_group_12 = std::min(kPi * mc + 90.0, 2.0 * mc + 0.625 * ec + 0.5 * 90.0);
-  const double col_leff[3] = {std::min(col_alone, col_group_12), std::min(col_alone, col_group_12), col_alone};
+  const double col_end_90 = std::min(kPi * mc + 90.0, 2.0 * mc + 0.625 * ec + 0.5 * 90.0);
+  const double col_end_170 = std::min(kPi * mc + 170.0, 2.0 * mc + 0.625 * ec + 0.5 * 170.0);
+  const double col_inner = std::min(2.0 * 130.0, 130.0);
+  const double col_leff[3] = {std::min(col_alone, col_end_90), std::min({col_alone, col_end_90, col_end_170, col_inner}),
+                              std::min(col_alone, col_end_170)};
   const double mx = 40.0 - 0.8 * 6.0 * std::sqrt(2.0);
   const double m = (100.0 - 7.1) / 2.0 - 0.8 * 4.0 * std::sqrt(2.0);
   const double m2 = (40.0 + 90.0 - 80.0 - 10.7) - 0.8 * 6.0 * std::sqrt(2.0);
@@ -398,6 +402,18 @@ TEST_F(Example, BatchRefreshEndToEnd) {
   const double U = Figure_After(doc, "Maximale Ausnutzung [Lk 1]:╬r ╬tmax U = ");
   EXPECT_NEAR(U, 120.0 / M_j_printed, 0.0005 + 120.0 / (M_j_printed * M_j_printed) * 0.05);
   EXPECT_LT(U, 1.0);
+  // N_j,t,Rd: every group of adjacent rows counts (6.2.7.2(8)); rows 1-3 of
+  // the column web in transverse tension govern. Table 6.4 group lengths,
+  // m = 28.2, e = 70: row 1 end row (p = 90) 2m + 0.625e + 0.5p = 145.15,
+  // row 2 inner (p = 130) p = 130, row 3 end row (p = 170) 185.15; b_eff,t,wc
+  // = 460.3 mm, ω = 1/√(1 + 1.3·(4603/2400)²) = 0.4159 (6.2.6.2 Table 6.3,
+  // β = 1), F_t,wc,Rd = ω·b_eff·t_wc·f_y/γM0 = 679.6 kN (6.15): row 3 takes
+  // what the rows above leave of it, N_j,t,Rd = ΣF_tr,Rd = 679.6 kN.
+  {
+    const double b = (2.0 * 28.2 + 0.625 * 70.0 + 45.0) + 130.0 + (2.0 * 28.2 + 0.625 * 70.0 + 85.0);
+    const double omega = 1.0 / std::sqrt(1.0 + 1.3 * std::pow(b * 10.0 / 2400.0, 2.0));
+    EXPECT_NEAR(Figure_After(doc, "N╬\\j,t,Rd╬r = ▓F╬\\tr,Rd╬/*╬r = "), omega * b * 10.0 * kFy / kGM0 / 1e3, 0.06);
+  }
   EXPECT_NE(doc.find(std::string("Maximale Ausnutzung: max U = ")), std::string::npos);
   // The rows by hand. The hand figures take A_s = 245 mm² of M20 (EN ISO
   // 898-1 Table 4, F_t,Rd 176.4 kN); the printout takes 176.26 kN, that is
@@ -447,20 +463,16 @@ TEST_F(Example, BatchRefreshEndToEnd) {
   // Lk 1, N = 0: M_Ed = 120 kNm, U = 120/142.55 = 0.842.
   // Lk 2, N 40 kN below 5 % of N_pl,Rd = A·f_y/γM0, A = 2b·t_f + (h −
   // 2t_f)·t_w + (4 − π)·r² = 3210 + 1978.1 + 193.1 = 5381.2 mm², N_pl,Rd =
-  // 1910.3 kN, 5 % = 95.52 kN: the axial force is left out of the
-  // interaction (6.2.7.1(2)), but its moment about the compression centre is
-  // kept: M_Ed = M_d − N_d·z_bu = 90 − 40·0.14465 = 84.21 kNm (N positive in
-  // compression), U = 84.21/142.55 = 0.591. The hand figure takes moments
-  // about the bottom flange centre because M_j,Rd (6.25) is taken about that
-  // point; with N at the beam axis that is the moment the rows must carry
-  // (M_Ed = 90 kNm would give 0.631).
+  // 1910.3 kN, 5 % = 95.52 kN: the axial force is neglected (6.2.7.1(2)),
+  // the joint's moment as it is: M_Ed = M_d = 90 kNm, U = 90/142.55 = 0.631
+  // (the moment about the compression centre, 90 − 40·0.14465 = 84.21 kNm,
+  // would let the compression lower it).
   const double A_b = 2.0 * 150.0 * 10.7 + (300.0 - 2.0 * 10.7) * 7.1 + (4.0 - kPi) * 15.0 * 15.0;
   EXPECT_NEAR(Figure_After(doc, "5%╬/.╬rN╬\\pl,Rd╬r = "), 0.05 * A_b * kFy / kGM0 / 1e3, 0.005);
   const std::vector<double> lk1 = Table_Line(doc, 1), lk2 = Table_Line(doc, 2), lk3 = Table_Line(doc, 3);
   for (const std::vector<double>* l : {&lk1, &lk2, &lk3}) ASSERT_GT(l->size(), kColumnSjIni);
-  const double z_bu = (300.0 - 10.7) / 2.0 / 1e3;
   EXPECT_NEAR(lk1[1], 120.0 / hand.Mj, 0.0005);
-  EXPECT_NEAR(lk2[1], (90.0 - 40.0 * z_bu) / hand.Mj, 0.0005);
+  EXPECT_NEAR(lk2[1], 90.0 / hand.Mj, 0.0005);
   // The combination's U is the largest of its columns.
   for (const std::vector<double>* l : {&lk1, &lk2, &lk3}) {
     double most = 0.0;
@@ -474,59 +486,41 @@ TEST_F(Example, BatchRefreshEndToEnd) {
   EXPECT_NE(doc.find("U╬\\MNV╬r"), std::string::npos);
   // S_j,ini (6.3.1), with each row's smallest l_eff alone or in a group
   // (Table 6.11, see Stiffness_By_Hand). Row 3 is the last row of the plate,
-  // 69.3 mm above the compression flange: Table 6.6 "other end bolt-row"
-  // gives alone min(2πm, 4m + 1.25e) = min(263.42, 217.70) = 217.70 mm and as
-  // the end row of group 2-3 (p = 170) min(πm + p, 2m + 0.625e + 0.5p) =
-  // min(301.71, 83.85 + 25 + 85) = 193.85 mm, so l_eff = 193.85, k5,3 =
-  // 18.94; k_eff = 3.954, 4.128, 4.681 for rows 1 to 3, z_eq = 266.90 mm, k_eq
-  // = 10.051 mm, k1 = 0.38·3322.6/266.90 = 4.730, S_j,ini =
-  // 210000·266.90²/(1/4.730 + 1/10.636 + 1/10.051) = 36946.3 kNm/rad.
-  // DISAGREES slightly with the printout (z_eq 266.87, k_eq 10.054, S_j,ini
-  // 36941.7 kNm/rad): the printout takes row 3 as a row next to a flange,
-  // alone α·m = 218.88 mm with m2 to the compression flange (62.51 mm), in
-  // group 2-3 0.5p + αm − (2m + 0.625e) = 85 + 218.88 − 108.85 = 195.03 mm,
-  // which the same hand calculation reproduces (checked below). Reported to
-  // the lead; these three expectations alone allow the gap until it is
-  // decided.
+  // 69.3 mm above the compression flange: no α row (Table 6.6 gives α for the
+  // row beside the tension flange only), alone min(2πm, 4m + 1.25e) =
+  // min(263.42, 217.70) = 217.70 mm, as the end row of group 2-3 (p = 170,
+  // EN 1993-1-8:2024) min(2p, p) = 170 mm, so l_eff = 170, k5,3 = 16.61;
+  // k_eff = 3.954, 3.772, 4.524 for rows 1 to 3, z_eq = 268.53 mm, k_eq =
+  // 9.622 mm, k1 = 0.38·3322.6/268.53 = 4.702, S_j,ini =
+  // 210000·268.53²/(1/4.702 + 1/10.636 + 1/9.622) = 36875.8 kNm/rad.
   ExampleByHand table66 = hand;
   const double m_p = 41.9245;
-  Stiffness_By_Hand(table66, std::min({2.0 * kPi * m_p, 4.0 * m_p + 1.25 * 40.0, kPi * m_p + 170.0,
-                                       2.0 * m_p + 0.625 * 40.0 + 0.5 * 170.0}));
-  EXPECT_NEAR(table66.S_ini, 36946.3, 0.1);
+  Stiffness_By_Hand(table66, std::min({2.0 * kPi * m_p, 4.0 * m_p + 1.25 * 40.0, 2.0 * 170.0, 170.0}));
+  EXPECT_NEAR(table66.S_ini, 36875.8, 0.1);
   EXPECT_NEAR(Figure_After(doc, "k╬\\1╬r = 0.38╬/.╬rA╬\\vc╬r / (╗╬/.╬rz) = "), table66.k1, 0.005);
   EXPECT_NEAR(Figure_After(doc, "k╬\\2╬r = 0.7╬/.╬rb╬\\eff,c,wc╬r╬/.╬rt╬\\wc╬r / d╬\\c╬r = "), table66.k2, 0.005);
   const double z_eq = Figure_After(doc, "z╬\\eq╬r = ▓(k╬\\eff,r╬r╬/.╬rh╬\\r╬r²) / ▓(k╬\\eff,r╬r╬/.╬rh╬\\r╬r) = ");
   const double k_eq = Figure_After(doc, "k╬\\eq╬r = ▓(k╬\\eff,r╬r╬/.╬rh╬\\r╬r) / z╬\\eq╬r = ");
   const double S_ini = Figure_After(doc, "Anfangsrotationssteifigkeit: S╬\\j,ini╬r = (E╬/.╬rz²) / ▓(1/k╬\\i╬r) = ");
-  EXPECT_NEAR(z_eq, table66.z_eq, 0.05) << "row 3 l_eff 193.85 against 195.03, see above";
-  EXPECT_NEAR(k_eq, table66.k_eq, 0.005) << "row 3 l_eff 193.85 against 195.03, see above";
-  EXPECT_NEAR(S_ini, table66.S_ini, 5.0) << "row 3 l_eff 193.85 against 195.03, see above";
-  ExampleByHand next_to_flange = hand;
-  const double m2_bottom = (300.0 - 10.7 - (40.0 + 90.0 + 170.0 - 80.0)) - 0.8 * 6.0 * std::sqrt(2.0);
-  const double alpha3 = std::max(4.0 + 1.25 * 40.0 / 41.9245,
-                                 std::min(4.0 + 1.67 * (40.0 / 41.9245) * std::pow(41.9245 / m2_bottom, 2.0 / 3.0), 8.0));
-  Stiffness_By_Hand(next_to_flange, std::min({2.0 * kPi * m_p, alpha3 * m_p, kPi * m_p + 170.0,
-                                               0.5 * 170.0 + alpha3 * m_p - (2.0 * m_p + 0.625 * 40.0)}));
-  EXPECT_NEAR(next_to_flange.S_ini, 36941.7, 0.1);
-  EXPECT_NEAR(z_eq, next_to_flange.z_eq, 0.005);
-  EXPECT_NEAR(k_eq, next_to_flange.k_eq, 0.0005);
-  EXPECT_NEAR(S_ini, next_to_flange.S_ini, 0.05);
+  EXPECT_NEAR(z_eq, table66.z_eq, 0.005);
+  EXPECT_NEAR(k_eq, table66.k_eq, 0.0005);
+  EXPECT_NEAR(S_ini, table66.S_ini, 0.05);
   // Shear panel (5.3(3), (5.4)): V_wp,Ed = M_b,Ed/z − (V_c1 − V_c2)/2 with no
   // column shear, z = z_eq (Fig. 6.15 allows z_eq of 6.3.3.1): Lk 1
-  // 120/0.26690 = 449.6 kN, Lk 2 90/0.26690 = 337.2 kN, Lk 3 60/0.26690 =
-  // 224.8 kN. V_wp,Rd is the printed one: its base 0.9·f_y·h_c·t_wc/√3 =
+  // 120/0.26853 = 446.9 kN, Lk 2 90/0.26853 = 335.2 kN, Lk 3 60/0.26853 =
+  // 223.4 kN. V_wp,Rd is the printed one: its base 0.9·f_y·h_c·t_wc/√3 =
   // 442.7 kN is hand-checked above, the flange share 4·M_pl,fc,Rd/h_r is
   // not (which h_r the 2024 rules mean is left to the lead). Lk 2's U =
-  // 0.621 is this U_wp.
+  // 0.617 is this U_wp (below U_m = 0.631).
   const double V_wp_Rd = Figure_After(doc, "V╬\\wp,Rd╬r = ");
   const double M_b[3] = {120.0, 90.0, 60.0};
   const std::vector<double>* lines[3] = {&lk1, &lk2, &lk3};
   for (int i = 0; i < 3; ++i)
     EXPECT_NEAR((*lines[i])[3], M_b[i] / (table66.z_eq * 1e-3) / V_wp_Rd, 0.0006) << "Lk " << i + 1;
-  EXPECT_NEAR(lk2[kColumnU], lk2[3], 0.0005);
+  EXPECT_NEAR(lk2[kColumnU], lk2[1], 0.0005);
   // The table gives S_j,ini in MNm/rad.
   EXPECT_NEAR(lk1[kColumnSjIni], table66.S_ini / 1e3, 0.05);
-  EXPECT_NEAR(1.0 / hand.lambda3, 0.5394, 0.00005);
+  EXPECT_NEAR(1.0 / hand.lambda3, 0.5513, 0.00005);
   EXPECT_NEAR(lk3[1], 1.0 / hand.lambda3, 0.0005);
   // Every section the printout opens it closes.
   auto count = [&](const std::string& what) {

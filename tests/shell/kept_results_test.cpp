@@ -67,7 +67,7 @@ TEST_F(KeptResults, EveryVerificationJointAsCalculatedInFull) {
   setenv("DATA", JC_BINARY_DIR "/data", 1);
   ASSERT_EQ(chdir(pos_.c_str()), 0);
   int designed = 0;
-  for (int n = 1; n <= 15; ++n) {
+  for (int n = 1; n <= 21; ++n) {
     char key[16];
     std::snprintf(key, sizeof key, "V%03d", n);
     if (!std::filesystem::exists(Pos(std::string(key) + "_01.INP"))) continue;

@@ -110,25 +110,35 @@ double Transverse_Fillet_Utilisation(double F, double a, double sum_l, const Fac
 // EN 1993-1-8 Table 3.4: tension resistance of one bolt, k2 = 0.9.
 double Bolt_Tension(const Factors& f) { return 0.9 * kFub * kAs / f.gM2; }
 
-// EN 1993-1-8 Table 6.2, no backing plates, prying possible (L_b <= L_b*,
-// checked where used). Mode 1 by method 2 (the alternative method with
-// e_w = d_w/4, the position's default "alternatives Verfahren"), or by
-// method 1 where kMode1Method2 is off. Lengths in mm, forces in N.
+// EN 1993-1-8 Table 6.2, no backing plates. Mode 1 by method 2 (the
+// alternative method with e_w = d_w/4, the position's default "alternatives
+// Verfahren"), or by method 1 where kMode1Method2 is off. Prying forces may
+// develop when L_b <= L_b* = 8.8·m³·A_s·n_b/(Σl_eff,1·t_f³); the 2005 text
+// makes no exception for preloaded bolts. With L_b > L_b* modes 1 and 2
+// become F_T,1-2,Rd = 2·M_pl,1,Rd/m (mode 12 below). L_b = 0 takes prying
+// as given (the 2024 rules for preloaded bolts). Lengths in mm, forces in N.
 constexpr bool kMode1Method2 = true;
 constexpr double kWasherDiameter = 44.0;  // d_w of the M24 washer, EN 14399-6
 struct TstubResult {
   double F1, F2, F3, F;
   int mode;
 };
-TstubResult Tstub(double leff1, double leff2, double m, double n, double t, double fy, double sum_ft,
-                  const Factors& f) {
+TstubResult Tstub(double leff1, double leff2, double m, double n, double t, double fy, double sum_ft, double nb,
+                  double lb, const Factors& f) {
   double mpl1 = 0.25 * leff1 * t * t * fy / f.gM0;
   double mpl2 = 0.25 * leff2 * t * t * fy / f.gM0;
   TstubResult r{};
+  r.F3 = sum_ft;
+  double lb_star = 8.8 * m * m * m * kAs * nb / (leff1 * t * t * t);
+  if (lb > lb_star) {
+    r.F1 = r.F2 = 2.0 * mpl1 / m;
+    r.F = std::min(r.F1, r.F3);
+    r.mode = r.F3 < r.F1 ? 3 : 12;
+    return r;
+  }
   double ew = kWasherDiameter / 4.0;
   r.F1 = kMode1Method2 ? (8.0 * n - 2.0 * ew) * mpl1 / (2.0 * m * n - ew * (m + n)) : 4.0 * mpl1 / m;
   r.F2 = (2.0 * mpl2 + n * sum_ft) / (m + n);
-  r.F3 = sum_ft;
   r.F = r.F1;
   r.mode = 1;
   if (r.F2 < r.F) r.F = r.F2, r.mode = 2;
@@ -206,6 +216,10 @@ struct EndPlateJoint {
   std::vector<Row> rows;
   bool rules_2025;
   Factors f;
+  // The bolts: preloaded HV sets throughout (the generator's uniform bolt);
+  // slip-resistant ones are category E in tension.
+  bool preloaded = true;
+  bool slip_resistant = false;
 };
 
 struct RowLengths {
@@ -232,6 +246,9 @@ struct JointResult {
   double zeq = 0;
   double Vj = 0;                  // N
   double group_2_3 = 0;           // N, the group of the second and third rows
+  std::vector<double> single;     // N, each row alone (6.2.7.2(6))
+  std::vector<double> Ftr_star;   // N, by (6) and (8) without the compression side
+  double Nt = 0;                  // N, Σ F_tr,Rd* of the rows above the compression centre
 };
 
 // The full end-plate calculation: rows, groups, compression, M_j,Rd,
@@ -245,6 +262,12 @@ JointResult End_Plate_Joint(const EndPlateJoint& j, Trail& t, double beta, bool 
   size_t n = j.rows.size();
   double ft = t.Step(Bolt_Tension(f) / 1e3, "EN 1993-1-8 Table 3.4: F_t,Rd = 0.9·f_ub·A_s/γM2 = 0.9·1000·353/%.2f [kN]", f.gM2) * 1e3;
   double sum_ft = 2.0 * ft;
+  // Table 6.11 / Table 6.2: L_b = grip + washers + (head + nut)/2.
+  double lb = t.Step(j.tp + (j.has_column ? c.tf : j.tp) + 2.0 * kWasher + 0.5 * (kHead + kNut),
+                     "Table 6.2: L_b = t_p + t_f + 2·t_washer + (k + m)/2 [mm]");
+  // The prying test of Table 6.2 for every bolt under the 2005 rules; the
+  // 2024 rules assume prying for preloaded bolts.
+  double lb_test = j.rules_2025 && j.preloaded ? 0.0 : lb;
   double zc = b.h - b.tf / 2.0;  // compression centre: middle of the bottom flange (6.2.7 Fig. 6.15)
   for (const Row& r : j.rows) res.h.push_back(zc - r.level);
   for (size_t i = 0; i < n; ++i) t.Step(res.h[i], "Fig. 6.15: lever arm h_%zu = (h_b − t_fb/2) − level [mm]", i + 1);
@@ -356,8 +379,10 @@ JointResult End_Plate_Joint(const EndPlateJoint& j, Trail& t, double beta, bool 
         s.nc += l.nc;
       }
       double l1 = std::min(s.cp, s.nc);
-      TstubResult tc = Tstub(l1, s.nc, mc, nc_, c.tf, kFy, nb * sum_ft, f);
-      if (tc.F < g.F) g = {tc.F, Fmt("Gk 4 Stützenflansch, Modus %d", tc.mode)};
+      TstubResult tc = Tstub(l1, s.nc, mc, nc_, c.tf, kFy, nb * sum_ft, nb, lb_test, f);
+      if (tc.F < g.F)
+        g = {tc.F, tc.mode == 12 ? std::string("Gk 4 Stützenflansch, Modus 1-2 ohne Abstützkräfte")
+                                 : Fmt("Gk 4 Stützenflansch, Modus %d", tc.mode)};
       double fw = col_web(l1);
       if (fw < g.F) g = {fw, "Gk 3 Stützensteg auf Zug"};
     }
@@ -373,8 +398,10 @@ JointResult End_Plate_Joint(const EndPlateJoint& j, Trail& t, double beta, bool 
         s.nc += l.nc;
       }
       double l1 = std::min(s.cp, s.nc);
-      TstubResult tp = Tstub(l1, s.nc, m, np, j.tp, kFy, nb * sum_ft, f);
-      if (tp.F < g.F) g = {tp.F, Fmt("Gk 5 Stirnblech, Modus %d", tp.mode)};
+      TstubResult tp = Tstub(l1, s.nc, m, np, j.tp, kFy, nb * sum_ft, nb, lb_test, f);
+      if (tp.F < g.F)
+        g = {tp.F, tp.mode == 12 ? std::string("Gk 5 Stirnblech, Modus 1-2 ohne Abstützkräfte")
+                                 : Fmt("Gk 5 Stirnblech, Modus %d", tp.mode)};
       if (j.rows[a].kind != ROW_EXTENSION) {
         double fwb = l1 * b.tw * kFy / f.gM0;  // 6.2.6.8
         if (fwb < g.F) g = {fwb, "Gk 8 Trägersteg auf Zug"};
@@ -454,18 +481,20 @@ JointResult End_Plate_Joint(const EndPlateJoint& j, Trail& t, double beta, bool 
   double sum = 0.0;
   for (size_t r = 0; r < n; ++r) {
     if (res.h[r] <= 0.0) {
+      res.single.push_back(0.0);
       res.Ftr.push_back(0.0);
       res.gov.push_back("unter dem Druckpunkt");
       continue;
     }
     Gov g = group_resistance(r, r);
+    res.single.push_back(g.F);
     t.Step(g.F / 1e3, "row %zu alone: %s [kN]", r + 1, g.what.c_str());
     for (size_t a = 0; a < r; ++a) {
       Gov gg = group_resistance(a, r);
       double prev = 0.0;
       for (size_t i = a; i < r; ++i) prev += res.Ftr[i];
       if (gg.F - prev < g.F) {
-        g = {gg.F - prev, gg.what + Fmt(" (Gruppe %zu-%zu)", a + 1, r + 1)};
+        g = {std::max(0.0, gg.F - prev), gg.what + Fmt(" (Gruppe %zu-%zu)", a + 1, r + 1)};
         t.Step(g.F / 1e3, "row %zu in group %zu-%zu: %s − rows above [kN]", r + 1, a + 1, r + 1, gg.what.c_str());
       }
     }
@@ -476,6 +505,19 @@ JointResult End_Plate_Joint(const EndPlateJoint& j, Trail& t, double beta, bool 
     t.Step(g.F / 1e3, "F_t%zu,Rd (%s) [kN]", r + 1, g.what.c_str());
   }
   if (n >= 3) res.group_2_3 = group_resistance(1, 2).F;
+  // The rows by (6) and (8) alone, before the compression side: what the
+  // joint's tension resistance sums.
+  for (size_t r = 0; r < n; ++r) {
+    double F = res.h[r] <= 0.0 ? 0.0 : res.single[r];
+    for (size_t a = 0; a < r && F > 0.0; ++a) {
+      double prev = 0.0;
+      for (size_t i = a; i < r; ++i) prev += res.Ftr_star[i];
+      F = std::min(F, std::max(0.0, group_resistance(a, r).F - prev));
+    }
+    res.Ftr_star.push_back(F);
+    res.Nt += F;
+  }
+  t.Step(res.Nt / 1e3, "Σ F_tr,Rd* by 6.2.7.2(6), (8) of the rows above the compression centre [kN]");
   // 6.2.7.2(9): a row above 1.9·F_t,Rd limits the rows below it.
   for (size_t x = 0; x < n; ++x)
     if (res.Ftr[x] > 1.9 * ft)
@@ -486,9 +528,10 @@ JointResult End_Plate_Joint(const EndPlateJoint& j, Trail& t, double beta, bool 
 
   // Rotational stiffness (6.3.1, Table 6.11, 6.3.3.1): all rows above the
   // compression centre, each with the smallest l_eff alone or in a group.
-  double lb = j.tp + (j.has_column ? c.tf : j.tp) + 2.0 * kWasher + 0.5 * (kHead + kNut);
-  t.Step(lb, "Table 6.11: L_b = grip + (head + nut)/2 [mm]");
-  double k10 = 1.6 * kAs / lb;
+  // EN 1993-1-8:2005 Table 6.11: k10 = 1.6·A_s/L_b for preloaded and
+  // non-preloaded bolts alike; the 2024 rules take preloaded bolts as rigid.
+  double k10 = j.rules_2025 && j.preloaded ? kBig : 1.6 * kAs / lb;
+  t.Step(k10, "Table 6.11: k10 = 1.6·A_s/L_b [mm]");
   double s1 = 0, s2 = 0;
   std::vector<double> keff(n, 0.0);
   for (size_t r = 0; r < n; ++r) {
@@ -607,6 +650,9 @@ VerificationCase Case_Extended() {
   JointResult r = End_Plate_Joint(j, t, 1.0, false);
   Row_Figures(t, r, "Tables 6.4/6.6, T-stub Table 6.2");
   t.Figure("M_j,Rd", "Mj,Rd = ▓(Ftr,Rd", -1, r.Mj / 1e6, "kNm", "hand: (6.25) Σ F_tr,Rd·h_r");
+  // Row by row from the top, each row against every group ending at it with
+  // the rows above as finally reduced: row 4 = F_t,wc,Rd,1-4 − Σ rows 1-3.
+  t.Figure("N_j,t,Rd", "Nj,t,Rd = ▓Ftr,Rd", -1, r.Nt / 1e3, "kN", "hand: Σ F_tr,Rd* by 6.2.7.2(6), (8)");
   t.Figure("S_j,ini", "Anfangsrotationssteifigkeit: Sj,ini", -1, r.Sj_ini / 1e6, "kNm/rad",
            "hand: (6.27), (6.29)-(6.31), Table 6.11");
   t.Figure("V_j,Rd", "Vj,Rd = ▓Fvr,Rd", 1, r.Vj / 1e3, "kN", std::string("hand: ") + kTable34 + " shear with tension");
@@ -709,10 +755,12 @@ VerificationCase Case_Splice() {
   EndPlateJoint j = Extended_Joint();
   j.has_column = false;
   j.column = kHE300B;  // unused
-  j.rows = {{ROW_EXTENSION, -60.0}, {ROW_BELOW_FLANGE, 70.0}, {ROW_BELOW_FLANGE, 330.0}, {ROW_EXTENSION, 460.0}};
+  j.rows = {{ROW_EXTENSION, -60.0}, {ROW_BELOW_FLANGE, 70.0}, {ROW_OTHER, 330.0}, {ROW_EXTENSION, 460.0}};
   // Point 1, N = 0: the bottom extension row lies below the compression
-  // centre and drops out. Row 3 is the mirror of row 2 at the bottom flange;
-  // its own α is the same by symmetry, and the calculation treats it so.
+  // centre and drops out. Row 3 is the mirror of row 2 at the bottom flange,
+  // but that flange is the compression flange of the bending model: Table
+  // 6.6 gives α only for the row beside the tension flange, so row 3 is an
+  // other end row.
   JointResult r = End_Plate_Joint(j, t, 0.0, false);
   t.Figure("M_j,Rd (N = 0)", "Mj,Rd = ▓(Ftr,Rd", -1, r.Mj / 1e6, "kNm", "hand: (6.25), point N = 0");
   // Point 2, tension: N_j,t,Rd is the sum of the tension-only row values
@@ -742,15 +790,13 @@ VerificationCase Case_Splice() {
 // (λ·N, λ·M) carried by row tensions F_r ≤ F_tr (rows 2 and 3 together at
 // most their group) and flange compressions C ≤ F_c,fb,Rd. For a given total
 // force the largest moment comes from filling the forces by falling height
-// (a one-dimensional fractional LP, solved greedily); λ by bisection. Every
-// row (0 ≤ F_r ≤ F_tr) and both flange points (0 ≤ C ≤ F_c,fb,Rd) take part
-// at once: the programme is a static plastic distribution, any equilibrium
-// within the resistances, not one rotation about a single centre of
-// compression. The distributions of a rotation about one point (bottom
-// flange with the rows above it, top flange with the rows below, both
-// flanges, tension only) are worked out beside it; under M with compression
-// the free programme may press the top flange while row 1 above it is in
-// tension, which no rotation gives (V015: 0.649 against 0.687).
+// (a one-dimensional fractional LP, solved greedily); λ by bisection, for
+// each plastic distribution: the compression centre at the bottom flange
+// with the rows above it in tension, at the top flange with the rows below
+// it, both flanges in compression, tension alone. λ is the largest of them.
+// The free programme with every row and both flange points at once is no
+// plastic distribution: under M with compression it presses the top flange
+// while row 1 above it is in tension (V015: 1/λ 0.649 against 0.687).
 struct LpItem {
   double z;    // m from the beam axis, top positive
   double lo;   // kN; compression items run from −cap to 0
@@ -786,7 +832,12 @@ double Lp_Lambda_One(const std::vector<LpItem>& items, double group23, double n,
   }
   return lo;
 }
-// rows: tension items (lo = 0); top, bottom: the flange compressions.
+// rows: tension items (lo = 0); top, bottom: the flange compressions. A
+// plastic distribution has its centre of compression at one flange and the
+// rows on the other side of it in tension (a row beyond a flange in
+// compression carries none), or both flanges in compression, or tension
+// alone: λ is the largest of these four. The free programme, every row and
+// both flange points at once, is worked out beside them.
 double Lp_Lambda(const std::vector<LpItem>& rows, const LpItem& top, const LpItem& bottom, double group23, double n,
                  double m, Trail& t) {
   double best = 0;
@@ -799,13 +850,14 @@ double Lp_Lambda(const std::vector<LpItem>& rows, const LpItem& top, const LpIte
       if ((state == 0 && r.z > bottom.z) || (state == 1 && r.z < top.z) || state == 3) items.push_back(r);
     if (state == 0 || state == 2) items.push_back(bottom);
     if (state == 1 || state == 2) items.push_back(top);
-    t.Step(Lp_Lambda_One(items, group23, n, m), "λ with %s (one centre of compression, for comparison)", names[state]);
+    best = std::max(best, t.Step(Lp_Lambda_One(items, group23, n, m), "λ with %s", names[state]));
   }
   std::vector<LpItem> all = rows;
   all.push_back(top);
   all.push_back(bottom);
-  best = t.Step(Lp_Lambda_One(all, group23, n, m), "λ with every row and both flange points free (the programme)");
-  return best;
+  t.Step(Lp_Lambda_One(all, group23, n, m),
+         "λ with every row and both flange points free (not a plastic distribution, for comparison)");
+  return t.Step(best, "λ = the largest of the four distributions");
 }
 
 VerificationCase Case_Splice_Lp(const char* key, const char* title, double n, double m) {
@@ -813,25 +865,28 @@ VerificationCase Case_Splice_Lp(const char* key, const char* title, double n, do
   Trail t{&c};
   EndPlateJoint j = Extended_Joint();
   j.has_column = false;
-  j.rows = {{ROW_EXTENSION, -60.0}, {ROW_BELOW_FLANGE, 70.0}, {ROW_BELOW_FLANGE, 330.0}, {ROW_EXTENSION, 460.0}};
+  j.rows = {{ROW_EXTENSION, -60.0}, {ROW_BELOW_FLANGE, 70.0}, {ROW_OTHER, 330.0}, {ROW_EXTENSION, 460.0}};
   JointResult r = End_Plate_Joint(j, t, 0.0, false);
-  // Row limits alone and the group of rows 2 and 3 (6.2.7.2(6)), by symmetry
-  // the bottom rows as the top ones.
-  double f1 = r.Ftr[0] / 1e3, f2 = r.Ftr[1] / 1e3;
+  // Row limits alone and the group of rows 2 and 3 (6.2.7.2(6)): the
+  // components are formed for the moment's sign, the top flange in tension,
+  // so row 3 beside the bottom flange is an other end row (Table 6.6) and
+  // the bottom extension row, taken on its own with the bottom flange as its
+  // flange, the mirror of row 1.
+  double f1 = r.single[0] / 1e3, f2 = r.single[1] / 1e3, f3 = r.single[2] / 1e3;
   double g23 = t.Step(r.group_2_3 / 1e3, "6.2.7.2(6): group of rows 2-3 [kN]");
   double fc = r.Fc_fb / 1e3;
   double zr = kIPE400.h / 2.0 + 60.0, zi = kIPE400.h / 2.0 - 70.0, zc = kIPE400.h / 2.0 - kIPE400.tf / 2.0;
-  std::vector<LpItem> rows = {{zr / 1e3, 0, f1, false}, {zi / 1e3, 0, f2, true}, {-zi / 1e3, 0, f2, true},
+  std::vector<LpItem> rows = {{zr / 1e3, 0, f1, false}, {zi / 1e3, 0, f2, true}, {-zi / 1e3, 0, f3, true},
                               {-zr / 1e3, 0, f1, false}};
   LpItem top{zc / 1e3, -fc, 0, false}, bottom{-zc / 1e3, -fc, 0, false};
   // 6.2.7.2(9): the rows below a row with F_tr,Rd > 1.9·F_t,Rd are limited
   // to a linear distribution; no row here reaches it, so it does not bind.
   double lim = t.Step(1.9 * Bolt_Tension(j.f) / 1e3, "6.2.7.2(9): 1.9·F_t,Rd = 1.9·0.9·f_ub·A_s/γM2 [kN]");
-  t.Step(std::max(f1, f2), "largest F_tr,Rd [kN], below 1.9·F_t,Rd: no linear limitation (%s)",
-         std::max(f1, f2) <= lim ? "holds" : "DOES NOT HOLD");
+  t.Step(std::max({f1, f2, f3}), "largest F_tr,Rd [kN], below 1.9·F_t,Rd: no linear limitation (%s)",
+         std::max({f1, f2, f3}) <= lim ? "holds" : "DOES NOT HOLD");
   double lambda = t.Step(Lp_Lambda(rows, top, bottom, g23, n, m, t), "largest λ for N_Ed = %.0f kN, M_Ed = %.0f kNm", n, m);
   t.Figure("U = 1/λ (M-N-V-Programm)", "Maximale Ausnutzung: max U", -1, 1.0 / lambda, "",
-           "hand: 6.2.7.2 limits, static plastic distribution, all rows and both flanges free");
+           "hand: 6.2.7.2 limits, plastic distribution about one flange, both flanges or tension alone");
   return c;
 }
 
@@ -1058,6 +1113,92 @@ VerificationCase Case_Annex() {
   return c;
 }
 
+// Flush end plate 12 mm with three rows below the tension flange at pitches
+// 60 and 100 mm (levels 70, 130 and 230 mm), unstiffened column. The thin
+// plate keeps the rows below the compression side; every group of adjacent
+// rows counts (6.2.7.2(8)): rows 1-3 and 2-3 limit row 3, not only the group
+// that begins at row 1 with pitches close enough to each other.
+VerificationCase Case_Close_Pitches() {
+  VerificationCase c{"V016", 153, "Stirnblech bündig 12 mm, drei Reihen an p = 60 und 100 mm (alle Gruppen)", {}, {}, false, "", 0, "", {}};
+  Trail t{&c};
+  EndPlateJoint j = Extended_Joint();
+  j.top_overhang = 0.0;
+  j.tp = 12.0;
+  j.rows = {{ROW_BELOW_FLANGE, 70.0}, {ROW_OTHER, 130.0}, {ROW_OTHER, 230.0}};
+  JointResult r = End_Plate_Joint(j, t, 1.0, false);
+  Row_Figures(t, r, "every group of adjacent rows (Tables 6.4, 6.6)");
+  t.Figure("M_j,Rd", "Mj,Rd = ▓(Ftr,Rd", -1, r.Mj / 1e6, "kNm", "hand: (6.25), 6.2.7.2(8) over every group");
+  t.Figure("N_j,t,Rd", "Nj,t,Rd = ▓Ftr,Rd", -1, r.Nt / 1e3, "kN", "hand: Σ F_tr,Rd* by 6.2.7.2(6), (8)");
+  return c;
+}
+
+// V001 with a 35 mm end plate: L_b = 35 + 19 + 8 + 18.5 = 80.5 mm exceeds
+// L_b* of the column flange rows alone, 8.8·m³·A_s/(l_eff,1·t_fc³) = 78.0
+// mm: the preloaded bolts let the flange lift off without prying forces,
+// F_T,1-2,Rd = 2·M_pl,1,Rd/m (Table 6.2; EN 1993-1-8:2005 makes no exception
+// for preloaded bolts).
+VerificationCase Case_No_Prying() {
+  VerificationCase c{"V017", 153, "wie V001 mit Stirnblech 35 mm: vorgespannte Schrauben, L_b > L_b* am Stützenflansch", {}, {}, false, "", 0, "", {}};
+  Trail t{&c};
+  EndPlateJoint j = Extended_Joint();
+  j.tp = 35.0;
+  JointResult r = End_Plate_Joint(j, t, 1.0, false);
+  Row_Figures(t, r, "Table 6.2 with L_b > L_b*: no prying");
+  t.Figure("M_j,Rd", "Mj,Rd = ▓(Ftr,Rd", -1, r.Mj / 1e6, "kNm", "hand: (6.25)");
+  return c;
+}
+
+// V001 with preloaded slip-resistant bolts: EN 1993-1-8:2005 Table 6.11
+// gives k10 = 1.6·A_s/L_b for preloaded and non-preloaded bolts alike (only
+// k11, bolts in shear, is rigid for slip-resistant ones).
+VerificationCase Case_Slip_Resistant_Stiffness() {
+  VerificationCase c{"V018", 153, "wie V001 mit gleitfesten vorgespannten Schrauben: S_j,ini mit k10 = 1.6·A_s/L_b", {}, {}, false, "", 0, "", {}};
+  Trail t{&c};
+  EndPlateJoint j = Extended_Joint();
+  j.slip_resistant = true;
+  JointResult r = End_Plate_Joint(j, t, 1.0, false);
+  t.Figure("S_j,ini", "Anfangsrotationssteifigkeit: Sj,ini", -1, r.Sj_ini / 1e6, "kNm/rad",
+           "hand: (6.27), Table 6.11 k10 = 1.6·A_s/L_b (preloaded as well)");
+  return c;
+}
+
+// V001 under M = 200 kNm with N = 145 kN compression, below 5 % of
+// N_pl,Rd: the axial force is neglected (6.2.7.1(2)) and the joint's moment
+// is checked as it is, M_j,Ed/M_j,Rd; forming M − N·z about the compression
+// centre would lower it where the compression side governs.
+VerificationCase Case_Small_Axial_Force() {
+  VerificationCase c{"V019", 153, "wie V001, M = 200 kNm mit N = 145 kN Druck (< 5 % N_pl,Rd)", {}, {}, false, "", 0, "", {}};
+  Trail t{&c};
+  EndPlateJoint j = Extended_Joint();
+  JointResult r = End_Plate_Joint(j, t, 1.0, false);
+  double a = t.Step(Area(kIPE400), "IPE 400: A from the dimensions [mm²]");
+  double npl = t.Step(a * kFy / j.f.gM0 / 1e3, "EN 1993-1-1 (6.6): N_pl,Rd = A·f_y/γM0 [kN]");
+  t.Step(0.05 * npl, "6.2.7.1(2): 5 %% of N_pl,Rd [kN], N_Ed = 145 kN below it: N is neglected");
+  double u = t.Step(200.0 / (r.Mj / 1e6), "6.2.7.1(2), (6.23): U = M_j,Ed/M_j,Rd, M_j,Ed = 200 kNm");
+  t.Figure("U = M_j,Ed/M_j,Rd (N neglected)", "MEd/Mj,Rd =", -1, u, "", "hand: 6.2.7.1(2), M_j,Ed = M_d unreduced");
+  return c;
+}
+
+// Extended end plate 10 mm as V001 with three rows, the last 270 mm below
+// row 2 and 46.5 mm above the inner face of the bottom (compression) flange:
+// Table 6.6 gives α only for the row beside the tension flange, so row 3 is
+// an other end row (4m + 1.25e). The thin plate keeps the rows below the
+// compression side, so row 3 carries what it resists alone.
+VerificationCase Case_Row_At_Compression_Flange() {
+  VerificationCase c{"V021", 153, "Stirnblech überstehend 10 mm, Reihe 3 am Druckflansch (keine α-Reihe)", {}, {}, false, "", 0, "", {}};
+  Trail t{&c};
+  EndPlateJoint j = Extended_Joint();
+  j.tp = 10.0;
+  j.rows = {{ROW_EXTENSION, -60.0}, {ROW_BELOW_FLANGE, 70.0}, {ROW_OTHER, 340.0}};
+  JointResult r = End_Plate_Joint(j, t, 1.0, false);
+  Row_Figures(t, r, "row 3 an other end row of Table 6.6");
+  t.Figure("M_j,Rd", "Mj,Rd = ▓(Ftr,Rd", -1, r.Mj / 1e6, "kNm", "hand: (6.25)");
+  t.Figure("N_j,t,Rd", "Nj,t,Rd = ▓Ftr,Rd", -1, r.Nt / 1e3, "kN", "hand: Σ F_tr,Rd* by 6.2.7.2(6), (8)");
+  t.Figure("S_j,ini", "Anfangsrotationssteifigkeit: Sj,ini", -1, r.Sj_ini / 1e6, "kNm/rad",
+           "hand: (6.27), Table 6.11, row 3 by the other end row of Table 6.6");
+  return c;
+}
+
 VerificationCase Refused(const char* key, const char* title, const std::string& fault) {
   VerificationCase c{key, 153, title, {}, {}, true, fault, 0, "", {}};
   c.steps.push_back(fault);
@@ -1098,6 +1239,12 @@ const std::vector<VerificationCase>& Verification_Cases() {
       Refused("V012", "wie V001, Träger höher als das Stirnblech", "end plate 300 mm long for a beam 400 mm deep"),
       Case_Splice_Lp("V013", "Stirnblechstoß, M-N-V-Programm: nur Moment", 0.0, 200.0),
       Case_Splice_Lp("V014", "Stirnblechstoß, M-N-V-Programm: Moment und Zug", -300.0, 120.0),
-      Case_Splice_Lp("V015", "Stirnblechstoß, M-N-V-Programm: Moment und Druck", 600.0, 120.0)};
+      Case_Splice_Lp("V015", "Stirnblechstoß, M-N-V-Programm: Moment und Druck", 600.0, 120.0),
+      Case_Close_Pitches(),
+      Case_No_Prying(),
+      Case_Slip_Resistant_Stiffness(),
+      Case_Small_Axial_Force(),
+      Case_Splice_Lp("V020", "Stirnblechstoß, M-N-V-Programm: Moment und großer Druck", 450.0, 160.0),
+      Case_Row_At_Compression_Flange()};
   return cases;
 }

@@ -27,7 +27,7 @@ double Figure(const std::string& key, const std::string& quantity_start) {
 
 TEST(HandCalc, EveryCaseHasSourcedFiguresAndSteps) {
   const auto& cases = Verification_Cases();
-  ASSERT_EQ(cases.size(), 15u);
+  ASSERT_EQ(cases.size(), 21u);
   for (const auto& c : cases) {
     EXPECT_FALSE(c.steps.empty()) << c.key;
     if (c.refused) {
@@ -174,25 +174,75 @@ TEST(HandCalc, HaunchAgainstPaper) {
 // (4.1) 2·294.8/(490/(0.9·1.25)) = 1.354, so F_c,fb,Rd = 887.0 kN. Pure
 // moment: row 3 = 887.0 − 309.4 − 456.6 = 121.0 kN, M_j,Rd = 309.4·0.45325 +
 // 456.6·0.32325 + 121.0·0.06325 = 295.5 kNm, λ = 295.5/200. Tension 300 kN
-// with 120 kNm: all three upper rows full (group 2-3 911.3), the bottom
-// flange 1220.7 − 300·λ ≤ 887: λ = ΣF·h/(120 + 300·0.19325) = 316.6/177.98 =
-// 1.779. Compression 600 kN with 120 kNm: the programme lets every row and
-// both flanges carry force at once (a static distribution, not a rotation
-// about one centre): bottom flange full (887.0), row 1 full (309.43, each
-// unit of it gains 0.26 − 0.19325 m against the top flange), the top flange
-// C_t = 600·λ + 309.43 − 887.0; moments about the axis: 309.43·0.26 +
-// 887.0·0.19325 − 0.19325·C_t = 120·λ → λ = (0.06675·309.43 + 2·171.41)/
-// 235.95 = 1.5405. With the bottom flange alone as the centre of compression
-// λ would be 402.0/276 = 1.4566 (both flanges without rows give nothing:
-// e = 0.2 m lies outside the flanges). N_j,t,Rd of the rows in tension: 309.4 + 456.6 +
-// min(456.6, 911.3 − 456.6) = 1220.7 kN.
+// with 120 kNm: all three upper rows full (row 3 as the other end row that
+// the group 2-3 of 895.2 kN leaves 438.6 kN, see below), the bottom flange
+// 1204.6 − 300·λ ≤ 887: λ = ΣF·h/(120 + 300·0.19325) = (309.43·0.45325 +
+// 456.6·0.32325 + 438.6·0.06325)/177.98 = 315.59/177.98 = 1.7732. Compression 600 kN with 120 kNm, the compression centre at the
+// bottom flange and the rows above it in tension (a plastic distribution:
+// pressing the top flange while row 1 above it pulls, λ = (0.06675·309.43 +
+// 2·171.41)/235.95 = 1.5405, is none): bottom flange full (887.0), ΣT = 887.0
+// − 600·λ in row 1 at 0.26 m, 0.26·(887.0 − 600·λ) + 887.0·0.19325 = 120·λ →
+// λ = 402.0/276 = 1.4566 (T_1 = 13.0 kN); both flanges without rows give
+// nothing (e = 0.2 m lies outside the flanges). N_j,t,Rd of the rows in
+// tension: row 3, beside the compression flange, is an other end row (Table
+// 6.6: 4m + 1.25e = 262.66 mm, 440.4 kN alone), the group of rows 2-3 has
+// Σl_eff = (130 + 285.43 − 131.33) + (131.33 + 130) = 545.43 mm, (2·0.25·
+// 545.43·20²·355 + 50·2·508.3e3)/100.04 = 895.2 kN: 309.43 + 456.6 +
+// min(440.4, 895.2 − 456.6) = 1204.6 kN.
 TEST(HandCalc, SpliceMnPointsAgainstPaper) {
   EXPECT_NEAR(1.0 / Figure("V013", "U"), 295.5 / 200.0, 0.001);
   EXPECT_NEAR(Figure("V004", "M_j,Rd"), 295.5, 0.1);
-  EXPECT_NEAR(1.0 / Figure("V014", "U"), 1.779, 0.001);
-  EXPECT_NEAR(1.0 / Figure("V015", "U"), 1.5405, 0.001);
-  EXPECT_NEAR(Figure("V004", "N_j,t,Rd"), 309.43 + 911.35, 0.1);
+  EXPECT_NEAR(1.0 / Figure("V014", "U"), 315.59 / 177.975, 0.001);
+  EXPECT_NEAR(1.0 / Figure("V015", "U"), 402.03 / 276.0, 0.001);
+  EXPECT_NEAR(Figure("V004", "N_j,t,Rd"), 309.43 + 895.2, 0.2);
   EXPECT_NEAR(Figure("V004", "N_j,c,Rd"), 2.0 * 887.0, 0.2);
+}
+
+// The flush 12 mm plate, by hand (Table 6.6, Table 6.2 alternative method,
+// m = 50.04, e = n = 50, e_w = 11, M_pl per mm 0.25·12²·355 = 12780 N, mode 1
+// 0.096828·M, mode 2 (2M + 50·508.32e3)/100.04): row 1 α = 5.704, l = 285.44:
+// 326.98 kN (mode 2). Rows 1-2 (p = 60): 184.10 + 161.34 = 345.44 mm, 427.46
+// kN (mode 1): row 2 = 100.48. Rows 1-3: 184.10 + 80 + 181.34 = 445.44 mm,
+// 551.22 kN: row 3 = 551.22 − 427.46 = 123.76 (rows 2-3: 448.8 − 100.48 =
+// 348.3; alone 321.2). M_j,Rd = 326.98·0.32325 + 100.48·0.26325 + 123.76·
+// 0.16325 = 152.35 kNm; N_j,t,Rd = 551.22 kN.
+TEST(HandCalc, CloseFlushRowsAgainstPaper) {
+  EXPECT_NEAR(Figure("V016", "F_t1,Rd"), 326.98, 0.05);
+  EXPECT_NEAR(Figure("V016", "F_t2,Rd"), 100.48, 0.05);
+  EXPECT_NEAR(Figure("V016", "F_t3,Rd"), 123.76, 0.05);
+  EXPECT_NEAR(Figure("V016", "M_j,Rd"), 152.35, 0.02);
+  EXPECT_NEAR(Figure("V016", "N_j,t,Rd"), 551.22, 0.05);
+}
+
+// The 35 mm plate, by hand: L_b = 35 + 19 + 8 + 18.5 = 80.5 mm > L_b* =
+// 8.8·32.9³·353/(206.72·19³) = 78.02 mm: F_T,1-2,Rd = 2·0.25·206.72·19²·355/
+// 32.9 = 402.62 kN. The compression side with s_p = 2·35: b_eff,c,wc = 336.1
+// mm, ω = 0.7475, ρ = 0.8499: F_c,wc,Rd = 758.0 kN, row 2 = 758.0 − 402.6 =
+// 355.4 kN; M_j,Rd = 402.62·0.45325 + 355.4·0.32325 = 297.36 kNm.
+TEST(HandCalc, NoPryingAgainstPaper) {
+  EXPECT_NEAR(Figure("V017", "F_t1,Rd"), 402.62, 0.02);
+  EXPECT_NEAR(Figure("V017", "F_t2,Rd"), 355.4, 0.1);
+  EXPECT_NEAR(Figure("V017", "M_j,Rd"), 297.36, 0.05);
+}
+
+// Preloaded slip-resistant bolts change no stiffness coefficient of the
+// end plate (Table 6.11, k10 = 1.6·A_s/L_b): V001's S_j,ini. The small axial
+// force is neglected: U = 200/M_j,Rd of V001.
+TEST(HandCalc, SlipResistantBoltsAndSmallAxialForce) {
+  EXPECT_DOUBLE_EQ(Figure("V018", "S_j,ini"), Figure("V001", "S_j,ini"));
+  EXPECT_NEAR(Figure("V019", "U"), 200.0 / Figure("V001", "M_j,Rd"), 1e-9);
+}
+
+// M-N-V, 450 kN compression with 160 kNm, by hand: about the bottom flange
+// (887.0 kN), row 1 at 0.26 m takes 887.0 − 450·λ: 0.26·(887.0 − 450·λ) +
+// 887.0·0.19325 = 160·λ, λ = 402.03/277 = 1.4514 (T_1 = 233.9 ≤ 309.43).
+// Row 3 at the compression flange of the 10 mm plate: 4m + 1.25e = 262.67
+// mm, 0.096828·0.25·262.67·10²·355 = 225.73 kN (mode 1); M_j,Rd = 94.59·
+// 0.45325 + 245.29·0.32325 + 225.73·0.05325 = 134.18 kNm.
+TEST(HandCalc, CompressionAndCompressionFlangeRowAgainstPaper) {
+  EXPECT_NEAR(1.0 / Figure("V020", "U"), 402.03 / 277.0, 0.001);
+  EXPECT_NEAR(Figure("V021", "F_t3,Rd"), 225.73, 0.02);
+  EXPECT_NEAR(Figure("V021", "M_j,Rd"), 134.18, 0.02);
 }
 
 // 2025 rules, the column flanges' share: h_r = 400 + 100 − 40 − 6.75 − 110 −

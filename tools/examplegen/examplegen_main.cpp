@@ -3,7 +3,7 @@
 //   examplegen <folder>          writes B001_01.INP and B001_01.TXT there
 //   examplegen --check <folder>  fails when the files there differ from these
 //   examplegen --verification <folder>  writes the positions of the
-//                                verification joints, V001_01.INP ... V015_01.INP
+//                                verification joints, V001_01.INP ... V021_01.INP
 //                                (V010 is V001 with 0 bolt rows, a file the
 //                                reader must refuse)
 //   examplegen --combinations N <folder>  writes the extended end-plate joint
@@ -126,6 +126,12 @@ constexpr VerificationPosition kVerification[] = {
     {"V013", "Stirnblechstoß, M-N-V-Programm: nur Moment", 153},
     {"V014", "Stirnblechstoß, M-N-V-Programm: Moment und Zug", 153},
     {"V015", "Stirnblechstoß, M-N-V-Programm: Moment und Druck", 153},
+    {"V016", "Stirnblech bündig, drei Reihen mit engem Abstand", 153},
+    {"V017", "wie V001 mit Stirnblech 35 mm: Stützenflansch ohne Abstützkräfte", 153},
+    {"V018", "wie V001 mit gleitfesten vorgespannten Schrauben", 153},
+    {"V019", "wie V001 mit kleiner Drucknormalkraft", 153},
+    {"V020", "Stirnblechstoß, M-N-V-Programm: Moment und großer Druck", 153},
+    {"V021", "Stirnblech überstehend, letzte Reihe am Druckflansch", 153},
 };
 
 void Uniform_S355_M24(JointData* j) {
@@ -191,7 +197,26 @@ void Build_Verification(JointData* j, const std::string& key) {
       Flush_Side(&m->side[1]);
       combinations = 2;
     }
-  } else if (key == "V004" || key == "V013" || key == "V014" || key == "V015") {
+  } else if (key == "V016") {
+    // Three rows below the tension flange at pitches 60 and 100 mm on a 12 mm
+    // plate: the groups of rows 1-3 and 2-3 limit row 3.
+    Flush_Side(s);
+    s->end_plate.thickness = 12.0;
+    s->bolt_rows = 3;
+    s->row_pitch[0] = 60.0;
+    s->row_pitch[1] = 100.0;
+  } else if (key == "V017") {
+    // A 35 mm plate makes the bolts long against the column flange: L_b > L_b*.
+    Extended_Side(s);
+    s->end_plate.thickness = 35.0;
+  } else if (key == "V021") {
+    // Three rows on a 10 mm plate, the last 46.5 mm above the inner face of
+    // the compression flange: the rows stay below the compression side.
+    Extended_Side(s);
+    s->end_plate.thickness = 10.0;
+    s->bolt_rows = 3;
+    s->row_pitch[1] = 270.0;
+  } else if (key == "V004" || key == "V013" || key == "V014" || key == "V015" || key == "V020") {
     m->connection_type = JOINT_BEAM_SPLICE;
     m->sides = SIDES_BOTH;
     for (ConnectionSide* side : {&m->side[0], &m->side[1]}) {
@@ -257,6 +282,11 @@ void Build_Verification(JointData* j, const std::string& key) {
     Extended_Side(s);
   }
   Uniform_S355_M24(j);
+  // Preloaded slip-resistant bolts (category E in tension).
+  if (key == "V018") {
+    j->uniform_fastener.slip_resistant = 1;
+    Apply_Uniform_Settings(j);
+  }
   // The undesignable positions, set after the uniform settings so that
   // nothing puts the fault right again before the record is written.
   if (key == "V011") s->end_plate.thickness = 0.0;
@@ -298,6 +328,11 @@ void Build_Verification(JointData* j, const std::string& key) {
     Add_Combination(loads, 0, "Moment und Zug", -300.0, 120.0, 50.0);
   } else if (key == "V015") {
     Add_Combination(loads, 0, "Moment und Druck", 600.0, 120.0, 50.0);
+  } else if (key == "V019") {
+    // 145 kN of compression, below 5 % of N_pl,Rd = 2998.3 kN of the IPE 400.
+    Add_Combination(loads, 0, "Moment und kleine Druckkraft", 145.0, 200.0, 150.0);
+  } else if (key == "V020") {
+    Add_Combination(loads, 0, "Moment und großer Druck", 450.0, 160.0, 50.0);
   } else if (key == "V007") {
     // The splice program reads its forces from the second array (at the
     // intersection of the axes) and clears the first.

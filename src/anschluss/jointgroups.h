@@ -1,0 +1,39 @@
+#pragma once
+// Every group of adjacent bolt rows of a side as its components computed
+// them. EN 1993-1-8 6.2.7.2(8) limits each row by every group that ends at
+// it, far more groups than a combination's result block lists. The table of
+// a side is filled by its components and read by the assembly, the M-N-V
+// set-up and the checks of the same side in the same combination; the
+// side's component results carry the stamp of the table they belong to, so
+// that a reader never takes the groups of another calculation.
+
+#include "anschluss/nchw_results.h"
+
+// The components a table holds: 3, 4, 5 and 8 (in that order).
+inline constexpr int ROW_GROUP_LAYERS = 4;
+
+struct RowGroupTable {
+  unsigned stamp;
+  // [layer][first][last] (rows from 0): the group's resistance in N, 0 for
+  // rows that form no group of the component.
+  double F[ROW_GROUP_LAYERS][RESULT_ROWS][RESULT_ROWS];
+  // The effective lengths of components 4 and 5 (layers 1 and 2), the
+  // widths components 3 and 8 take.
+  double l_eff[ROW_GROUP_LAYERS][RESULT_ROWS][RESULT_ROWS];
+};
+
+// A calculation run begins: the tables are emptied and the stamps start
+// again, so that a run gives the same result blocks however often it runs.
+void Row_Groups_Begin_Run(void);
+// The layer of component n, -1 for others.
+int Row_Group_Layer(int component);
+// A fresh, empty table for side (0 or 1) of the result block C: the block
+// takes its stamp. Null for another side.
+RowGroupTable* Row_Groups_Begin(int side, ComponentResults* C);
+// The table of side that belongs to C, null when there is none.
+const RowGroupTable* Row_Groups_Of(int side, const ComponentResults* C);
+// For a component about to write its layer: the table of C, begun when C
+// has none.
+RowGroupTable* Row_Groups_For(int side, ComponentResults* C);
+// Empties one layer.
+void Row_Groups_Clear_Layer(RowGroupTable* table, int layer);
