@@ -65,7 +65,7 @@ Outcome Run_Program(const TestFolder& folder, const std::string& program, const 
   return o;
 }
 
-const std::string kJointcalcUsage = " Bauteilkennung Icon-Id File-Id Pos-Id\n";
+const std::string kJointcalcUsage = " Bauteilkennung Icon-Id File-Id Pos-Id [-refresh]\n";
 const std::string kGrviewUsage = " Datei [Titel]\n";
 
 TEST(CommandLine, HelpPrintsTheUsageToStandardOutput) {
@@ -95,6 +95,7 @@ TEST(CommandLine, AWrongCallPrintsTheUsageToStandardErrorAndFails) {
       {"jointcalc", {}, kJointcalcUsage},
       {"jointcalc", {"BT01", "1", "1"}, kJointcalcUsage},  // three of the four
       {"jointcalc", {"--hilfe"}, kJointcalcUsage},
+      {"jointcalc", {"", "0", "1", "1", "-refresh"}, kJointcalcUsage},  // an empty key names no position
       {"grview", {}, kGrviewUsage},
   };
   for (const Case& c : cases) {
