@@ -13,6 +13,7 @@
 
 #include "core/codepage.h"
 #include "core/textutil.h"
+#include "core/ulmo.h"
 #include "nad/nadfile.h"
 #include "nad/nadpos.h"
 #include "nad/nadprog.h"
@@ -44,7 +45,7 @@ static NadPrepareOutcome g_nad_prepare_outcome = NAD_PREPARED_LOADED;
 void Nad_Report(const char* title, const char* const lines[], int count) {
   if (g_batch_mode) {
     // Nobody answers a box in a batch run: the lines go to the run's error output.
-    for (int i = 0; i < count; ++i) std::fprintf(stderr, "NAD: %s\n", Cp850_To_Utf8(lines[i]).c_str());
+    for (int i = 0; i < count; ++i) Log_Error_Printf("NAD: %s\n", Cp850_To_Utf8(lines[i]).c_str());
     return;
   }
   Init_Message();
