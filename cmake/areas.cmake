@@ -126,8 +126,10 @@ function(jc_area_tests)
         target_sources(tests_${a} PRIVATE ${CMAKE_SOURCE_DIR}/tests/quiet_log.cpp)
       endif()
       # Death tests fork; run each test program from the build tree.
+      # No test opens a window on the developer's desktop; the window test
+      # starts its own Xvfb.
       gtest_discover_tests(tests_${a} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-                           DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${a})
+                           DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${a} ENVIRONMENT JOINTCALC_DISPLAY=headless)
       # Tests that need a built program or the data folder wait for them,
       # also when only one test program is built.
       add_dependencies(tests_${a} jointcalc grview jc_data profil_data)

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the printout renderer need.
+# Installs the Debian packages the build, the tests, the printout renderer and
+# the window (SDL2, libpng; Xvfb and xdotool for its test) need.
 # Does nothing when everything is present; fails loudly when a package cannot be installed.
 set -euo pipefail
 
@@ -8,6 +9,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   liblpsolve55-dev libsuitesparse-dev libcminpack-dev
   chromium
+  libsdl2-dev libpng-dev
+  xvfb xdotool
 )
 
 missing=()

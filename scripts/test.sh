@@ -66,7 +66,8 @@ unset EXEC DATA
 export TEMP="$run_dir" TMPDIR="$run_dir" DRAM="$run_dir/user-data"
 # shellcheck source=scripts/env.sh
 source "$ROOT/scripts/env.sh"
-export JOINTCALC_PLATFORM_LOG=0
+export JOINTCALC_PLATFORM_LOG=0 JOINTCALC_DISPLAY=headless
+unset JOINTCALC_SCREENSHOTS
 
 "$ROOT/scripts/install-deps.sh"
 phase_done install

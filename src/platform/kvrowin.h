@@ -110,7 +110,12 @@ const char* CurOb_Programpath(void);
 
 // ---------------------------------------------------------------------------
 // Further families, one header each.
+
+// Idle, progress and always callbacks of the sheets and the input waits.
+using PS_IdleFn = int (*)(void);
+
 #include "platform/kvrowin_draw.h"
+#include "platform/kvrowin_frame.h"
 #include "platform/kvrowin_input.h"
 #include "platform/kvrowin_lists.h"
 #include "platform/kvrowin_sheets.h"

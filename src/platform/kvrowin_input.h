@@ -26,3 +26,103 @@ extern int M_YPOS;
 // Takes one pointer event and updates the pointer variables: 1. When no
 // pointer event is pending, all buttons read up at the current position: 0.
 int Get_Mouse_Event(void);
+
+// Puts the pointer (in the window it is moved there too).
+void msStCu(int x, int y);
+// The pointer: position and buttons (1 left, 2 right).
+void msStat(int* x, int* y, int* buttons);
+// -1 hides the pointer, 0 shows it.
+void msVisi(int mode);
+// Cursor shapes of setMouseCursor.
+inline constexpr int QVX_CURSOR_NORMAL = 0;
+inline constexpr int QVX_CURSOR_BUSY = 6;
+inline constexpr int QVX_CURSOR_HAND = 18;
+void setMouseCursor(int shape);
+// The shape set last (0 at start).
+int currentMouseCursor(void);
+void Set_msStCu_Mode(int mode);
+// One saved pointer position.
+void Save_Mouse_Position(void);
+void Restore_Mouse_Position(void);
+// The pointer's confinement: Init sets the base, Pop_Mouse_Move_Restriction
+// confines it further (pushes), Push_Mouse_Move_Restriction lifts the newest
+// (the names are the reverse of their usual sense). The positions the
+// platform reports are clamped to the newest confinement.
+void Init_Mouse_Move_Restriction(int x0, int y0, int x1, int y1);
+void Pop_Mouse_Move_Restriction(int x0, int y0, int x1, int y1);
+void Push_Mouse_Move_Restriction(void);
+void Init_Mouse_Position(int x, int y);
+
+// Keys: characters 32 to 255 are code page 850 bytes; further keys 256 + the
+// PC scan code.
+inline constexpr int KEY_CTRL_A = 1;
+inline constexpr int KEY_CTRL_C = 3;
+inline constexpr int KEY_BACKSPACE = 8;
+inline constexpr int KEY_TAB = 9;
+inline constexpr int KEY_ENTER = 13;
+inline constexpr int KEY_CTRL_V = 22;
+inline constexpr int KEY_CTRL_X = 24;
+inline constexpr int KEY_ESCAPE = 27;
+inline constexpr int KEY_F1 = 315;
+inline constexpr int KEY_HOME = 327;
+inline constexpr int KEY_UP = 328;
+inline constexpr int KEY_PGUP = 329;
+inline constexpr int KEY_LEFT = 331;
+inline constexpr int KEY_RIGHT = 333;
+inline constexpr int KEY_END = 335;
+inline constexpr int KEY_DOWN = 336;
+inline constexpr int KEY_PGDN = 337;
+inline constexpr int KEY_INSERT = 338;
+inline constexpr int KEY_DEL = 339;
+inline constexpr int KEY_CTRL_END = 373;
+inline constexpr int KEY_CTRL_HOME = 375;
+
+// The key that ended the last Edit_Prop_Sheet or in-place edit, 0 when a
+// pointer event ended it.
+extern int LAST_SHEET_EDIT_KEY;
+
+// getkeymask: 1 stops every wait (input exhausted, window closing);
+// otherwise the modifier bits.
+inline constexpr int KEYMASK_STOP = 1;
+inline constexpr int KEYMASK_SHIFT = 2;
+inline constexpr int KEYMASK_CTRL = 4;
+inline constexpr int KEYMASK_ALT = 8;
+int getkeymask(void);
+// The next pending key, or -1, without taking it.
+int hitkey(void);
+// Takes the pending key; -1 when none is pending (never waits).
+int getkey(void);
+
+// Platform messages: the classes of GetQVXMessage.
+inline constexpr int QVX_MSG_LEFT_UP = 0x00000001;
+inline constexpr int QVX_MSG_LEFT_DOWN = 0x00000002;
+inline constexpr int QVX_MSG_RIGHT_DOWN = 0x00000008;
+inline constexpr int QVX_MSG_MOVE = 0x00000020;
+inline constexpr int QVX_MSG_WHEEL = 0x00004000;
+inline constexpr int QVX_MSG_KEY = 0x00010000;
+inline constexpr int QVX_MSG_LEFT_WINDOW = 0x00080000;
+inline constexpr int QVX_MSG_TIMEOUT = 0x40000000;
+
+struct QVXMessage {
+  int timeout_ms;  // 0: none
+  int cls;         // the class returned
+  int x, y;        // the pointer
+  int buttons;     // 1 left, 2 right
+  int key;         // a key message's key
+  int wheel;       // a wheel message's steps
+};
+// Zeroes the record (no time-out).
+void InitQVXMessage(QVXMessage* m);
+// Waits for the next message of the classes in mask and returns its class.
+// A key stays pending for getkey; pointer moves outside the mask update the
+// pointer and are dropped; the time-out class comes when the record's
+// time-out or the timer (50 ms) is due. (1, null) drains left releases.
+int GetQVXMessage(int mask, QVXMessage* m);
+// 1 turns timer messages on; returns the previous setting.
+int QVXSetTimer(int on);
+// Waits (headless on the virtual clock, in the window for real).
+void Wait_Seconds(double seconds);
+// A routine called on the main thread while the platform waits for input,
+// once before each event taken and on each idle tick, while switched on.
+void Define_Call_Allways_Function(PS_IdleFn fn);
+void Activate_Call_Allways_Function(int on);

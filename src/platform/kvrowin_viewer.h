@@ -50,3 +50,14 @@ inline constexpr int OLIVIEW_EXIT_NO_PDF = 4;      // the page written, the PDF 
 inline constexpr int OLIVIEW_EXIT_EMPTY = 5;       // the document is empty (page written, saying so)
 inline constexpr int OLIVIEW_EXIT_UNWRITABLE = 6;  // the page cannot be written
 inline constexpr int OLIVIEW_EXIT_USAGE = 64;      // a wrong call
+
+// ---------------------------------------------------------------------------
+// Help.
+
+// The help file of the program: a folder and a file ("MRGH_153.HLP"); a
+// missing file is no error.
+void Init_Helpview(const char* folder, const char* file);
+// Shows a topic: a HELP log line. In the window the page
+// "<folder>/<file without .HLP>/<topic>.html" opens in the desktop's browser
+// when it exists, else a box says that no help is installed for the topic.
+void Helpview(const char* topic);

@@ -295,6 +295,7 @@ void Reset_Bitmaps_And_Saves() {
 
 void pxDrawDIB(const char* file, int x0, int y0, int x1, int y1) {
   std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
+  RecordedCall call("pxDrawDIB", {x0, y0, x1, y1}, file);
   const Picture* pic = Load(file);
   if (!pic) return;
   Blit(*pic, 0, 0, pic->width, pic->height, x0, y0, x1, y1, 0, Key());
@@ -303,6 +304,7 @@ void pxDrawDIB(const char* file, int x0, int y0, int x1, int y1) {
 void pxDrawTransparentDIB(const char* file, int x0, int y0, int x1, int y1, int mode, int key_index, int r,
                           int g, int b) {
   std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
+  RecordedCall call("pxDrawTransparentDIB", {x0, y0, x1, y1, mode, key_index, r, g, b}, file);
   const Picture* pic = Load(file);
   if (!pic) return;
   Blit(*pic, 0, 0, pic->width, pic->height, x0, y0, x1, y1, mode, Key_Colour(*pic, key_index, r, g, b));
@@ -311,6 +313,8 @@ void pxDrawTransparentDIB(const char* file, int x0, int y0, int x1, int y1, int 
 void pxDrawPartialTransparentDIB(const char* file, int sx0, int sy0, int sx1, int sy1, int dx0, int dy0,
                                  int dx1, int dy1, int mode, int key_index, int r, int g, int b) {
   std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
+  RecordedCall call("pxDrawPartialTransparentDIB", {sx0, sy0, sx1, sy1, dx0, dy0, dx1, dy1, mode, key_index, r, g, b},
+                    file);
   const Picture* pic = Load(file);
   if (!pic) return;
   int sx, sw, sy, sh;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <mutex>
+#include <vector>
 
 // One lock for the whole drawing family: the busy animation draws from a
 // second thread, so pixel calls, saves and font changes must not interleave.
@@ -60,3 +61,28 @@ void Font_Glyph(int font, unsigned char c, int sum_sign, GlyphCell* cell);
 // Parts of the reset of the drawing family, called by Platform_Reset_Drawing.
 void Reset_Bitmaps_And_Saves();
 void Reset_Graphic_Text();
+
+// A copy of the framebuffer for the window's thread.
+void Draw_Copy_Frame(std::vector<uint32_t>* out, int* width, int* height);
+
+// The platform's own drawing (sheets, boxes): the drawing lock held, the
+// program's drawing state kept and the defaults in force (copy mode, solid
+// lines and fills, the whole screen, font 4096), nothing recorded.
+void Draw_Begin_Own();
+void Draw_End_Own();
+struct OwnDrawing {
+  OwnDrawing() { Draw_Begin_Own(); }
+  ~OwnDrawing() { Draw_End_Own(); }
+  OwnDrawing(const OwnDrawing&) = delete;
+  OwnDrawing& operator=(const OwnDrawing&) = delete;
+};
+
+// One entry of the record of the program's drawing calls, made on entry of
+// a px call; calls made inside it (and the platform's own drawing) are not
+// recorded.
+struct RecordedCall {
+  RecordedCall(const char* name, std::vector<int> args, const char* text = nullptr, int length = -1);
+  ~RecordedCall();
+  RecordedCall(const RecordedCall&) = delete;
+  RecordedCall& operator=(const RecordedCall&) = delete;
+};

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include "core/codepage.h"
 #include "platform/kvrowin.h"
 #include "platform/osl.h"
+#include "platform/platform_input_queue.h"
 #include "platform/platform_internal.h"
 
 StdioFunctionTable* QVX_STDIO_FCT = nullptr;
@@ -79,8 +81,13 @@ int QVXRemoveFile(const char* path) {
 
 void QVXSleep(int ms) {
   // Headless sleeps advance a virtual clock; the short real sleep keeps a
-  // polling second thread from spinning.
+  // polling second thread from spinning. The window's thread keeps showing
+  // the frames while a windowed program sleeps for real.
   if (ms <= 0) return;
+  if (Platform_Windowed()) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    return;
+  }
   Platform_Advance_Virtual_Time(ms);
   std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }

@@ -1,21 +1,48 @@
-// Input: the headless event queue, the wheel switch and the file dialog.
+// Input: the one event queue, the pointer and its confinement, the keys, the
+// wheel switch and the file dialog. Tests and the window's thread fill the
+// queue; the waiting calls take from it on the program's thread.
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "platform/kvrowin.h"
 #include "platform/platform_input_queue.h"
 #include "platform/platform_internal.h"
 #include "platform/platform_test_input.h"
+#include "platform/platform_window.h"
 
 namespace {
 
-std::recursive_mutex g_input_mutex;
+// A plain mutex: a wait on the condition must release it wholly, so no queue
+// function calls another while holding it.
+std::mutex g_input_mutex;
+std::condition_variable g_input_arrived;
 std::deque<InputEvent> g_queue;
+unsigned long long g_serial = 0;
 int g_synthetic_in_row = 0;
 constexpr int kSyntheticLimit = 10000;
+bool g_exhausted = false;
+
 int g_wheel_on = 0;
+int g_key_mask = 0;
+int g_pending_key = -1;
+int g_cursor = QVX_CURSOR_NORMAL;
+int g_pointer_visible = 1;
+int g_msstcu_mode = 0;
+int g_saved_x = 0, g_saved_y = 0;
+
+struct Confinement {
+  int x0, y0, x1, y1;
+};
+std::vector<Confinement> g_confinement;  // [0] the base; empty: none
+
+PS_IdleFn g_always_fn = nullptr;
+int g_always_on = 0;
 
 struct FileDialogSetup {
   int mode = 0;
@@ -24,9 +51,16 @@ struct FileDialogSetup {
 FileDialogSetup g_file_dialog;
 std::string g_chosen_file;
 
-void Push(InputEvent e) {
-  std::lock_guard<std::recursive_mutex> lock(g_input_mutex);
-  g_queue.push_back(std::move(e));
+Confinement Normal(int x0, int y0, int x1, int y1) {
+  return {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
+}
+
+void Push_Pointer(InputEventKind kind, int x, int y, int button) {
+  InputEvent e = Event_Of(kind);
+  e.x = x;
+  e.y = y;
+  e.button = button;
+  Input_Push(std::move(e));
 }
 
 }  // namespace
@@ -36,23 +70,273 @@ int M_RIGHT = 0;
 int M_SCROLL = 0;
 int M_XPOS = 0;
 int M_YPOS = 0;
+int LAST_SHEET_EDIT_KEY = 0;
 
-namespace {
+// ---------------------------------------------------------------------------
+// The queue.
 
-bool Is_Pointer(InputEventKind k) {
+InputEvent Event_Of(InputEventKind kind, int code) {
+  InputEvent e;
+  e.kind = kind;
+  e.code = code;
+  return e;
+}
+
+bool Is_Pointer_Event(InputEventKind k) {
   return k == InputEventKind::PointerMove || k == InputEventKind::PointerPress || k == InputEventKind::PointerRelease;
 }
 
-void Push_Pointer(InputEventKind kind, int x, int y, int button) {
-  InputEvent e;
-  e.kind = kind;
-  e.x = x;
-  e.y = y;
-  e.button = button;
-  Push(std::move(e));
+void Input_Push(InputEvent e) {
+  {
+    std::lock_guard<std::mutex> lock(g_input_mutex);
+    g_queue.push_back(std::move(e));
+    ++g_serial;
+    g_exhausted = false;
+  }
+  g_input_arrived.notify_all();
 }
 
-}  // namespace
+void Input_Push_From_Window(InputEvent e) {
+  {
+    std::lock_guard<std::mutex> lock(g_input_mutex);
+    // A busy program must not find a thousand moves waiting: only the last
+    // position of a run of moves counts.
+    if (e.kind == InputEventKind::PointerMove && !g_queue.empty() &&
+        g_queue.back().kind == InputEventKind::PointerMove) {
+      g_queue.back() = std::move(e);
+    } else {
+      g_queue.push_back(std::move(e));
+    }
+    ++g_serial;
+  }
+  g_input_arrived.notify_all();
+}
+
+bool Input_Peek(InputEvent* e) { return Input_Peek_At(0, e); }
+
+bool Input_Peek_At(size_t i, InputEvent* e) {
+  std::lock_guard<std::mutex> lock(g_input_mutex);
+  if (i >= g_queue.size()) return false;
+  if (e) *e = g_queue[i];
+  return true;
+}
+
+void Input_Queue_Pop() { Input_Remove_At(0); }
+
+void Input_Remove_At(size_t i) {
+  std::lock_guard<std::mutex> lock(g_input_mutex);
+  if (i < g_queue.size()) g_queue.erase(g_queue.begin() + std::ptrdiff_t(i));
+}
+
+bool Input_Wait(int ms) {
+  std::unique_lock<std::mutex> lock(g_input_mutex);
+  if (!g_queue.empty() || !Platform_Windowed()) return !g_queue.empty();
+  g_input_arrived.wait_for(lock, std::chrono::milliseconds(std::max(ms, 0)), [] { return !g_queue.empty(); });
+  return !g_queue.empty();
+}
+
+unsigned long long Input_Serial() {
+  std::lock_guard<std::mutex> lock(g_input_mutex);
+  return g_serial;
+}
+
+bool Input_Wait_New(unsigned long long seen, int ms) {
+  std::unique_lock<std::mutex> lock(g_input_mutex);
+  if (g_serial != seen || !Platform_Windowed()) return g_serial != seen;
+  g_input_arrived.wait_for(lock, std::chrono::milliseconds(std::max(ms, 0)), [seen] { return g_serial != seen; });
+  return g_serial != seen;
+}
+
+bool Input_Wheel_On() { return g_wheel_on != 0; }
+
+void Input_Count_Synthetic_Answer() {
+  bool give_up = false;
+  {
+    std::lock_guard<std::mutex> lock(g_input_mutex);
+    if (++g_synthetic_in_row >= kSyntheticLimit) {
+      g_synthetic_in_row = 0;
+      give_up = true;
+    }
+  }
+  if (give_up) {
+    Platform_Log("INPUT-EXHAUSTED");
+    Platform_Exit(3);
+  }
+}
+
+void Input_Count_Real_Event() {
+  std::lock_guard<std::mutex> lock(g_input_mutex);
+  g_synthetic_in_row = 0;
+  g_exhausted = false;
+}
+
+void Input_Enter_Exhausted() {
+  {
+    std::lock_guard<std::mutex> lock(g_input_mutex);
+    g_exhausted = true;
+  }
+  M_XPOS = kParkedPointer;
+  M_YPOS = kParkedPointer;
+  M_LEFT = 0;
+  M_RIGHT = 0;
+}
+
+bool Input_Is_Exhausted() {
+  std::lock_guard<std::mutex> lock(g_input_mutex);
+  return g_exhausted;
+}
+
+// ---------------------------------------------------------------------------
+// Pointer, keys and wheel.
+
+void Input_Clamp(int* x, int* y) {
+  if (g_confinement.empty()) return;
+  const Confinement& c = g_confinement.back();
+  *x = std::clamp(*x, c.x0, c.x1);
+  *y = std::clamp(*y, c.y0, c.y1);
+}
+
+void Input_Apply_Pointer(const InputEvent& e) {
+  int x = e.x, y = e.y;
+  Input_Clamp(&x, &y);
+  M_XPOS = x;
+  M_YPOS = y;
+  if (e.kind == InputEventKind::PointerPress || e.kind == InputEventKind::PointerRelease) {
+    int down = e.kind == InputEventKind::PointerPress ? 1 : 0;
+    if (e.button == 2) {
+      M_RIGHT = down;
+    } else {
+      M_LEFT = down;
+    }
+  }
+  g_key_mask = e.mask;
+}
+
+void Input_Set_Key_Mask(int mask) { g_key_mask = mask; }
+
+void Input_Set_Pending_Key(int code) { g_pending_key = code; }
+
+void Input_Clear_Pending_Key() { g_pending_key = -1; }
+
+void Input_Add_Wheel(int steps) {
+  if (g_wheel_on) M_SCROLL += steps;
+}
+
+void Input_Call_Always() {
+  if (g_always_on && g_always_fn) g_always_fn();
+}
+
+int Get_Mouse_Event(void) {
+  InputEvent e;
+  bool have = Input_Peek(&e);
+  // In the window a release may still be on its way: wait a little for it.
+  if (!have && Platform_Windowed()) have = Input_Wait(20) && Input_Peek(&e);
+  if (!have || !Is_Pointer_Event(e.kind)) {
+    if (Platform_Windowed()) {
+      int buttons = 0;
+      Window_Live_Pointer(nullptr, nullptr, &buttons);
+      M_LEFT = (buttons & 1) ? 1 : 0;
+      M_RIGHT = (buttons & 2) ? 1 : 0;
+      return 0;
+    }
+    // Nobody presses anything: every "wait for the release" loop ends.
+    M_LEFT = 0;
+    M_RIGHT = 0;
+    Input_Count_Synthetic_Answer();
+    return 0;
+  }
+  Input_Queue_Pop();
+  Input_Count_Real_Event();
+  Input_Apply_Pointer(e);
+  return 1;
+}
+
+void msStCu(int x, int y) {
+  M_XPOS = x;
+  M_YPOS = y;
+  if (Platform_Windowed()) Window_Warp(x, y);
+}
+
+void msStat(int* x, int* y, int* buttons) {
+  if (x) *x = M_XPOS;
+  if (y) *y = M_YPOS;
+  if (buttons) *buttons = (M_LEFT ? 1 : 0) | (M_RIGHT ? 2 : 0);
+}
+
+void msVisi(int mode) {
+  g_pointer_visible = mode < 0 ? 0 : 1;
+  if (Platform_Windowed()) Window_Show_Pointer(g_pointer_visible != 0);
+}
+
+void setMouseCursor(int shape) {
+  g_cursor = shape;
+  if (Platform_Windowed()) Window_Set_Cursor(shape);
+}
+
+int currentMouseCursor(void) { return g_cursor; }
+
+void Set_msStCu_Mode(int mode) { g_msstcu_mode = mode; }
+
+void Save_Mouse_Position(void) {
+  g_saved_x = M_XPOS;
+  g_saved_y = M_YPOS;
+}
+
+void Restore_Mouse_Position(void) { msStCu(g_saved_x, g_saved_y); }
+
+void Init_Mouse_Move_Restriction(int x0, int y0, int x1, int y1) { g_confinement.assign(1, Normal(x0, y0, x1, y1)); }
+
+void Pop_Mouse_Move_Restriction(int x0, int y0, int x1, int y1) { g_confinement.push_back(Normal(x0, y0, x1, y1)); }
+
+void Push_Mouse_Move_Restriction(void) {
+  // The base stays: only what was pushed on it is lifted.
+  if (g_confinement.size() > 1) g_confinement.pop_back();
+}
+
+void Init_Mouse_Position(int x, int y) { msStCu(x, y); }
+
+bool Input_Close_Queued() {
+  std::lock_guard<std::mutex> lock(g_input_mutex);
+  for (const InputEvent& e : g_queue)
+    if (e.kind == InputEventKind::Close) return true;
+  return false;
+}
+
+int getkeymask(void) {
+  // A closing window stops the waits too, so that the close reaches the sheet.
+  if (Input_Is_Exhausted() || Input_Close_Queued()) return KEYMASK_STOP;
+  return g_key_mask & ~KEYMASK_STOP;
+}
+
+int hitkey(void) {
+  if (g_pending_key >= 0) return g_pending_key;
+  InputEvent e;
+  if (Input_Peek(&e) && e.kind == InputEventKind::Key) return e.code;
+  return -1;
+}
+
+int getkey(void) {
+  if (g_pending_key >= 0) {
+    int k = g_pending_key;
+    g_pending_key = -1;
+    return k;
+  }
+  InputEvent e;
+  if (!Input_Peek(&e) || e.kind != InputEventKind::Key) return -1;
+  Input_Queue_Pop();
+  Input_Count_Real_Event();
+  g_key_mask = e.mask;
+  return e.code;
+}
+
+void Define_Call_Allways_Function(PS_IdleFn fn) { g_always_fn = fn; }
+
+void Activate_Call_Allways_Function(int on) { g_always_on = on ? 1 : 0; }
+
+void Set_MouseWheel_Activity(int on) { g_wheel_on = on ? 1 : 0; }
+
+// ---------------------------------------------------------------------------
+// Test hooks.
 
 void Platform_Queue_Move(int x, int y) { Push_Pointer(InputEventKind::PointerMove, x, y, 0); }
 void Platform_Queue_Press(int x, int y, int button) { Push_Pointer(InputEventKind::PointerPress, x, y, button); }
@@ -62,103 +346,94 @@ void Platform_Queue_Click(int x, int y) {
   Platform_Queue_Release(x, y, 1);
 }
 
-int Get_Mouse_Event(void) {
-  std::lock_guard<std::recursive_mutex> lock(g_input_mutex);
-  if (g_queue.empty() || !Is_Pointer(g_queue.front().kind)) {
-    // Nobody presses anything: every "wait for the release" loop ends.
-    M_LEFT = 0;
-    M_RIGHT = 0;
-    Input_Count_Synthetic_Answer();
-    return 0;
-  }
-  InputEvent e = g_queue.front();
-  g_queue.pop_front();
-  Input_Count_Real_Event();
-  M_XPOS = e.x;
-  M_YPOS = e.y;
-  int down = e.kind == InputEventKind::PointerPress ? 1 : 0;
-  if (e.kind != InputEventKind::PointerMove) {
-    if (e.button == 2) {
-      M_RIGHT = down;
-    } else {
-      M_LEFT = down;
-    }
-  }
-  return 1;
+void Platform_Queue_Code(int code) { Input_Push(Event_Of(InputEventKind::Code, code)); }
+
+void Platform_Queue_Drag(int dx, int dy) {
+  InputEvent e = Event_Of(InputEventKind::Drag);
+  e.dx = dx;
+  e.dy = dy;
+  Input_Push(std::move(e));
 }
 
-const InputEvent* Input_Queue_Head() {
-  std::lock_guard<std::recursive_mutex> lock(g_input_mutex);
-  return g_queue.empty() ? nullptr : &g_queue.front();
+void Platform_Queue_Wheel(int steps) {
+  InputEvent e = Event_Of(InputEventKind::Wheel);
+  e.steps = steps;
+  e.x = M_XPOS;
+  e.y = M_YPOS;
+  Input_Push(std::move(e));
 }
 
-void Input_Queue_Pop() {
-  std::lock_guard<std::recursive_mutex> lock(g_input_mutex);
-  if (!g_queue.empty()) g_queue.pop_front();
+void Platform_Queue_Key(int code) { Input_Push(Event_Of(InputEventKind::Key, code)); }
+
+void Platform_Queue_Close() { Input_Push(Event_Of(InputEventKind::Close)); }
+
+void Platform_Queue_Resize(int width, int height) {
+  InputEvent e = Event_Of(InputEventKind::Resize);
+  e.x = width;
+  e.y = height;
+  Input_Push(std::move(e));
 }
 
-void Input_Count_Synthetic_Answer() {
-  std::lock_guard<std::recursive_mutex> lock(g_input_mutex);
-  if (++g_synthetic_in_row >= kSyntheticLimit) {
-    Platform_Log("INPUT-EXHAUSTED");
-    g_synthetic_in_row = 0;
-    Platform_Exit(3);
-  }
+void Platform_Queue_Idle() { Input_Push(Event_Of(InputEventKind::Idle)); }
+
+void Platform_Queue_Edit_Text(const char* text, int move_on) {
+  InputEvent e = Event_Of(InputEventKind::EditText);
+  e.text = text ? text : "";
+  e.move_on = move_on;
+  Input_Push(std::move(e));
 }
 
-void Input_Count_Real_Event() {
-  std::lock_guard<std::recursive_mutex> lock(g_input_mutex);
-  g_synthetic_in_row = 0;
+void Platform_Queue_Edit_Value(double value, int move_on) {
+  InputEvent e = Event_Of(InputEventKind::EditValue);
+  e.value = value;
+  e.move_on = move_on;
+  Input_Push(std::move(e));
+}
+
+void Platform_Queue_Menu_Pick(const char* path) {
+  InputEvent e = Event_Of(InputEventKind::MenuPick);
+  e.text = path ? path : "";
+  Input_Push(std::move(e));
+}
+
+void Platform_Queue_Special_Char(int c) { Input_Push(Event_Of(InputEventKind::SpecialChar, c)); }
+
+void Platform_Queue_File_Name(const char* path_or_null) {
+  InputEvent e = Event_Of(InputEventKind::FileName);
+  e.has_text = path_or_null != nullptr;
+  if (path_or_null) e.text = path_or_null;
+  Input_Push(std::move(e));
 }
 
 void Platform_Reset_Sheets_And_Input() {
-  std::lock_guard<std::recursive_mutex> lock(g_input_mutex);
-  g_queue.clear();
-  g_synthetic_in_row = 0;
+  {
+    std::lock_guard<std::mutex> lock(g_input_mutex);
+    g_queue.clear();
+    g_synthetic_in_row = 0;
+    g_exhausted = false;
+  }
   g_file_dialog = FileDialogSetup();
   g_chosen_file.clear();
   M_LEFT = M_RIGHT = M_SCROLL = M_XPOS = M_YPOS = 0;
+  LAST_SHEET_EDIT_KEY = 0;
+  g_key_mask = 0;
+  g_pending_key = -1;
+  g_cursor = QVX_CURSOR_NORMAL;
+  g_pointer_visible = 1;
+  g_msstcu_mode = 0;
+  g_saved_x = g_saved_y = 0;
+  g_confinement.clear();
+  g_always_fn = nullptr;
+  g_always_on = 0;
+  Platform_Reset_Message_Wait();
   Platform_Reset_Sheets();
+  Platform_Reset_Frame();
 }
 
-void Platform_Queue_Code(int code) {
-  InputEvent e;
-  e.kind = InputEventKind::Code;
-  e.code = code;
-  Push(e);
-}
-
-void Platform_Queue_Drag(int dx, int dy) {
-  InputEvent e;
-  e.kind = InputEventKind::Drag;
-  e.dx = dx;
-  e.dy = dy;
-  Push(e);
-}
-
-void Platform_Queue_Edit_Text(const char* text, int move_on) {
-  InputEvent e;
-  e.kind = InputEventKind::EditText;
-  e.text = text ? text : "";
-  e.move_on = move_on;
-  Push(e);
-}
-
-void Platform_Queue_File_Name(const char* path_or_null) {
-  InputEvent e;
-  e.kind = InputEventKind::FileName;
-  e.has_text = path_or_null != nullptr;
-  if (path_or_null) e.text = path_or_null;
-  Push(e);
-}
-
-void Set_MouseWheel_Activity(int on) {
-  std::lock_guard<std::recursive_mutex> lock(g_input_mutex);
-  g_wheel_on = on ? 1 : 0;
-}
+// ---------------------------------------------------------------------------
+// The file dialog.
 
 void InitQVXGetFileNameEx(int mode, const char* title, const char* start_folder, const char* filter) {
-  std::lock_guard<std::recursive_mutex> lock(g_input_mutex);
   g_file_dialog.mode = mode;
   g_file_dialog.title = title ? title : "";
   g_file_dialog.start_folder = start_folder ? start_folder : "";
@@ -166,16 +441,14 @@ void InitQVXGetFileNameEx(int mode, const char* title, const char* start_folder,
 }
 
 const char* QVXGetFileNameEx(void) {
-  std::lock_guard<std::recursive_mutex> lock(g_input_mutex);
   Platform_Log("SHEET " + g_file_dialog.title + " (Dateiauswahl " + g_file_dialog.start_folder + ")");
-  const InputEvent* head = Input_Queue_Head();
-  if (!head || head->kind != InputEventKind::FileName) {
-    Input_Count_Synthetic_Answer();
+  InputEvent head;
+  if (!Input_Peek(&head) || head.kind != InputEventKind::FileName) {
+    if (!Platform_Windowed()) Input_Count_Synthetic_Answer();
     return nullptr;  // nobody to choose: cancelled
   }
   Input_Count_Real_Event();
-  bool chosen = head->has_text;
-  g_chosen_file = head->text;
   Input_Queue_Pop();
-  return chosen ? g_chosen_file.c_str() : nullptr;
+  g_chosen_file = head.text;
+  return head.has_text ? g_chosen_file.c_str() : nullptr;
 }

@@ -2,6 +2,7 @@
 // Shared inside the platform stand-in only.
 
 #include <string>
+#include <vector>
 
 // Appends one line to the platform log (code page 850 bytes).
 void Platform_Log(const std::string& line);
@@ -16,3 +17,13 @@ void Platform_Advance_Virtual_Time(long long ms);
 void Platform_Reset_Messages();
 void Platform_Reset_Environment();
 void Platform_Reset_Tables();
+
+// The window frame (platform_frame.cpp): the close function's answer (-1
+// when none is registered), and a resize of the screen: clamped to the size
+// limits, NPIXEL_X and NPIXEL_Y set, then the size function called.
+int Frame_Call_Close();
+void Frame_Resize(int width, int height);
+// The window opened: the title and size limits set so far reach it.
+void Frame_Window_Opened();
+// A box of the platform's own (its lines logged; modal in the window).
+void Platform_Show_Note(const std::string& title, const std::vector<std::string>& lines);

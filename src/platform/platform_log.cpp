@@ -14,6 +14,7 @@
 #include "platform/platform_test_draw.h"
 #include "platform/platform_test_input.h"
 #include "platform/platform_test_lists.h"
+#include "platform/platform_window.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ void Platform_Exit(int code) {
     g_exit_hook(code);
     return;
   }
+  Window_Stop();
   std::exit(code);
 }
 
@@ -84,6 +86,7 @@ long long Platform_Virtual_Time_Ms() {
 
 void Platform_Reset() {
   std::lock_guard<std::recursive_mutex> lock(g_log_mutex);
+  Platform_Pin_Headless();
   g_log.clear();
   Platform_Reset_Messages();
   Platform_Reset_Environment();

@@ -14,7 +14,9 @@
 
 #include "platform/kvrowin.h"
 #include "platform/platform_draw_internal.h"
+#include "platform/platform_internal.h"
 #include "platform/platform_test_draw.h"
+#include "platform/platform_window.h"
 
 namespace {
 
@@ -65,6 +67,27 @@ struct DrawState {
 };
 
 DrawState g_draw;
+
+// The program's state while the platform draws its own.
+struct KeptState {
+  int colour;
+  uint32_t rgb;
+  int style;
+  bool user_pattern;
+  unsigned int pattern;
+  long long phase;
+  bool solid_fill;
+  int mode;
+  bool whole_view;
+  Rect view;
+  std::vector<Rect> clips;
+  int font;
+};
+std::vector<KeptState> g_kept;
+
+bool g_recording = false;
+std::vector<PlatformDrawCall> g_calls;
+thread_local int g_call_depth = 0;
 
 uint32_t Rgb_Of(int colour) {
   int r, g, b;
@@ -278,6 +301,15 @@ std::vector<TextLine> Layout_Lines(const char* text, int n, bool wrap, int width
   return lines;
 }
 
+std::vector<int> Polygon_Args(int n, const int* xs, const int* ys) {
+  std::vector<int> args{n};
+  for (int i = 0; xs && ys && i < n; ++i) {
+    args.push_back(xs[i]);
+    args.push_back(ys[i]);
+  }
+  return args;
+}
+
 }  // namespace
 
 int NPIXEL_X = Start_Size(0);
@@ -352,14 +384,24 @@ void Draw_Raster_Text(int x, int y, const char* text, int length, int sum_sign) 
 // Set-up and state.
 
 void Init_Grafik_Mode(void) {
-  std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
-  NPIXEL_X = Start_Size(0);
-  NPIXEL_Y = Start_Size(1);
-  Reset_State();
-  Fit_Framebuffer();
+  int w = Start_Size(0), h = Start_Size(1);
+  // Outside the lock: the window's thread copies frames under it.
+  bool windowed = Window_Start(&w, &h);
+  {
+    std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
+    NPIXEL_X = w;
+    NPIXEL_Y = h;
+    Reset_State();
+    Fit_Framebuffer();
+  }
+  if (windowed) {
+    Frame_Window_Opened();
+    Window_Frame_Changed();
+  }
 }
 
 void Exit_Grafik_Mode(void) {
+  Window_Stop();
   std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
   std::vector<uint32_t>().swap(g_draw.pixels);
   g_draw.width = g_draw.height = 0;
@@ -421,13 +463,17 @@ int pxBuff(int state) {
   std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
   int previous = g_draw.buffering;
   g_draw.buffering = state;
-  if (previous != 0 && state == 0) ++g_draw.flushes;
+  if (previous != 0 && state == 0) {
+    ++g_draw.flushes;
+    Window_Frame_Changed();
+  }
   return previous;
 }
 
 void pxFlsh(void) {
   std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
   ++g_draw.flushes;
+  Window_Frame_Changed();
 }
 
 void pxView(int x0, int y0, int x1, int y1) {
@@ -450,10 +496,14 @@ void pxQVwp(int* x0, int* y0, int* x1, int* y1) {
 // ---------------------------------------------------------------------------
 // Primitives.
 
-void pxDot(int x, int y) { Draw_Pixel(x, y); }
+void pxDot(int x, int y) {
+  RecordedCall call("pxDot", {x, y});
+  Draw_Pixel(x, y);
+}
 
 void pxLine(int x0, int y0, int x1, int y1) {
   std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
+  RecordedCall call("pxLine", {x0, y0, x1, y1});
   long long base = g_draw.phase;
   g_draw.phase = base + std::max(std::llabs((long long)x1 - x0), std::llabs((long long)y1 - y0)) + 1;
   // The steps of one line land on distinct pixels: each is written once.
@@ -466,6 +516,7 @@ void pxLine(int x0, int y0, int x1, int y1) {
 
 void pxTkLn(int x0, int y0, int x1, int y1, int width) {
   std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
+  RecordedCall call("pxTkLn", {x0, y0, x1, y1, width});
   if (width <= 1) {
     pxLine(x0, y0, x1, y1);
     return;
@@ -508,6 +559,7 @@ void pxTkLn(int x0, int y0, int x1, int y1, int width) {
 
 void pxRect(int x0, int y0, int x1, int y1) {
   std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
+  RecordedCall call("pxRect", {x0, y0, x1, y1});
   Painter paint;
   if (!paint.ok) return;
   Rect r = Normal(x0, y0, x1, y1);
@@ -518,6 +570,7 @@ void pxRect(int x0, int y0, int x1, int y1) {
 
 void pxFill(int n, const int* xs, const int* ys) {
   std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
+  RecordedCall call("pxFill", Polygon_Args(n, xs, ys));
   if (n <= 0 || !xs || !ys || No_Colour()) return;
   PixelSet set;
   if (n < 3) {
@@ -529,6 +582,7 @@ void pxFill(int n, const int* xs, const int* ys) {
 }
 
 void pxTri(int x0, int y0, int x1, int y1, int x2, int y2) {
+  RecordedCall call("pxTri", {x0, y0, x1, y1, x2, y2});
   const int xs[3] = {x0, x1, x2};
   const int ys[3] = {y0, y1, y2};
   pxFill(3, xs, ys);
@@ -536,6 +590,7 @@ void pxTri(int x0, int y0, int x1, int y1, int x2, int y2) {
 
 void pxCrcl(int x, int y, int r) {
   std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
+  RecordedCall call("pxCrcl", {x, y, r});
   // Beyond a few million pixels of radius the walk would take too long; such
   // a circle shows on no screen but as a nearly straight sliver.
   if (r < 0 || r > (1 << 22) || No_Colour()) return;
@@ -562,6 +617,7 @@ void pxCrcl(int x, int y, int r) {
 
 void pxArc(int rx, int ry, int cx, int cy, int ax, int ay, int bx, int by, int dir) {
   std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
+  RecordedCall call("pxArc", {rx, ry, cx, cy, ax, ay, bx, by, dir});
   if (No_Colour()) return;
   rx = std::abs(rx);
   ry = std::abs(ry);
@@ -595,6 +651,7 @@ void pxArc(int rx, int ry, int cx, int cy, int ax, int ay, int bx, int by, int d
 
 void pxMask(int x0, int y0, int x1, int y1, const unsigned char* rows, int bytes_per_row) {
   std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
+  RecordedCall call("pxMask", {x0, y0, x1, y1, bytes_per_row});
   if (!rows || bytes_per_row <= 0 || No_Colour()) return;
   Rect r = Normal(x0, y0, x1, y1);
   int w = std::min(r.x1 - r.x0 + 1, bytes_per_row * 8);
@@ -607,12 +664,19 @@ void pxMask(int x0, int y0, int x1, int y1, const unsigned char* rows, int bytes
 // ---------------------------------------------------------------------------
 // Raster text.
 
-void pxText(int x, int y, const char* text, int length) { Draw_Raster_Text(x, y, text, length, 0); }
+void pxText(int x, int y, const char* text, int length) {
+  RecordedCall call("pxText", {x, y}, text, length);
+  Draw_Raster_Text(x, y, text, length, 0);
+}
 
-void pxText(int x, int y, const char* text) { Draw_Raster_Text(x, y, text, -1, 0); }
+void pxText(int x, int y, const char* text) {
+  RecordedCall call("pxText", {x, y}, text, -1);
+  Draw_Raster_Text(x, y, text, -1, 0);
+}
 
 void pxBTxt(int x0, int y0, int x1, int y1, const char* text, int length, int flags) {
   std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
+  RecordedCall call("pxBTxt", {x0, y0, x1, y1, flags}, text, length);
   int n = Text_Byte_Count(text, length);
   if (n == 0 || No_Colour()) return;
   bool point = x0 == x1;
@@ -646,7 +710,81 @@ void pxBTxt(int x0, int y0, int x1, int y1, const char* text, int length, int fl
   if (boxed) Draw_Pop_Clip();
 }
 
-void pxRTxt(int x, int y, const char* text, int length, int mode) { pxBTxt(x, y, x, y, text, length, mode); }
+void pxRTxt(int x, int y, const char* text, int length, int mode) {
+  RecordedCall call("pxRTxt", {x, y, mode}, text, length);
+  pxBTxt(x, y, x, y, text, length, mode);
+}
+
+// ---------------------------------------------------------------------------
+// The window's copy, the platform's own drawing and the record of calls.
+
+void Draw_Copy_Frame(std::vector<uint32_t>* out, int* width, int* height) {
+  std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
+  *out = g_draw.pixels;
+  *width = g_draw.width;
+  *height = g_draw.height;
+}
+
+void Draw_Begin_Own() {
+  Draw_Mutex().lock();
+  g_kept.push_back({g_draw.colour, g_draw.rgb, g_draw.style, g_draw.user_pattern, g_draw.pattern, g_draw.phase,
+                    g_draw.solid_fill, g_draw.mode, g_draw.whole_view, g_draw.view, g_draw.clips, Font_Current()});
+  g_draw.style = PX_LINE_SOLID;
+  g_draw.user_pattern = false;
+  g_draw.solid_fill = true;
+  g_draw.mode = 0;
+  g_draw.whole_view = true;
+  g_draw.clips.clear();
+  Set_RFont(RFONT_NORMAL);
+  ++g_call_depth;
+}
+
+void Draw_End_Own() {
+  --g_call_depth;
+  if (!g_kept.empty()) {
+    const KeptState& k = g_kept.back();
+    g_draw.colour = k.colour;
+    g_draw.rgb = k.rgb;
+    g_draw.style = k.style;
+    g_draw.user_pattern = k.user_pattern;
+    g_draw.pattern = k.pattern;
+    g_draw.phase = k.phase;
+    g_draw.solid_fill = k.solid_fill;
+    g_draw.mode = k.mode;
+    g_draw.whole_view = k.whole_view;
+    g_draw.view = k.view;
+    g_draw.clips = k.clips;
+    Set_RFont(k.font);
+    g_kept.pop_back();
+  }
+  Draw_Mutex().unlock();
+}
+
+RecordedCall::RecordedCall(const char* name, std::vector<int> args, const char* text, int length) {
+  if (g_call_depth++ > 0 || !g_recording) return;
+  std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
+  PlatformDrawCall c;
+  c.name = name;
+  c.args = std::move(args);
+  if (text) c.text.assign(text, size_t(Text_Byte_Count(text, length)));
+  c.colour = g_draw.colour;
+  c.rgb = g_draw.colour < 0 ? 0 : g_draw.rgb;
+  c.font = Font_Current();
+  c.line_style = g_draw.user_pattern ? -1 : g_draw.style;
+  c.pattern = g_draw.user_pattern ? g_draw.pattern : 0;
+  c.mode = g_draw.mode;
+  g_calls.push_back(std::move(c));
+}
+
+RecordedCall::~RecordedCall() { --g_call_depth; }
+
+void Platform_Draw_Calls_Record(int on) {
+  std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
+  if (on) g_calls.clear();
+  g_recording = on != 0;
+}
+
+const std::vector<PlatformDrawCall>& Platform_Draw_Calls() { return g_calls; }
 
 // ---------------------------------------------------------------------------
 // Test hooks.
@@ -675,4 +813,6 @@ void Platform_Reset_Drawing() {
   Reset_Bitmaps_And_Saves();
   Reset_Graphic_Text();
   Init_RFont();
+  g_recording = false;
+  g_calls.clear();
 }

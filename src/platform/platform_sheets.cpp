@@ -1,78 +1,393 @@
-// Property sheets: a stack of sheet records, headless. Nothing is drawn yet;
-// activation is logged and the wait takes the queued events.
+// Property sheets: a stack of sheet records with their buttons, escape areas,
+// register strips and fields; the wait of Edit_Prop_Sheet over the one input
+// queue with its hit tests, keys, drags, close and resize events.
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "platform/kvrowin.h"
+#include "platform/platform_draw_internal.h"
 #include "platform/platform_input_queue.h"
 #include "platform/platform_internal.h"
+#include "platform/platform_sheets_internal.h"
+#include "platform/platform_window.h"
 
 namespace {
 
-struct SheetButton {
-  int handle, raster, code;
-};
-
-struct SheetTextField {
-  int handle;
-  char* buffer;
-  int capacity, code;
-};
-
-struct Sheet {
-  int handle;
-  int x0, y0, x1, y1;
-  std::string title;
-  int kind;
-  bool active = false;
-  std::vector<SheetButton> buttons;
-  std::vector<SheetTextField> fields;
-  int* displacement_x = nullptr;
-  int* displacement_y = nullptr;
-};
-
+// Sheets are used from the program's thread; the lock keeps a second thread
+// that asks for the current sheet from seeing it half made. A deque: a sheet
+// stays where it is while callbacks define and remove others.
 std::recursive_mutex g_sheet_mutex;
-std::vector<Sheet> g_sheets;
+std::deque<Sheet> g_sheets;
 int g_next_handle = 1;
+PS_IdleFn g_sometimes_fn = nullptr;
+int* g_return_flag = nullptr;
+bool g_no_frame_next = false;
+bool g_has_base = false;
+int g_base_x0 = 0, g_base_y0 = 0, g_base_x1 = 0, g_base_y1 = 0;
+constexpr int kIdleTickMs = 100;
 
-Sheet* Current() { return g_sheets.empty() ? nullptr : &g_sheets.back(); }
+struct Hit {
+  int x0, y0, x1, y1;
+};
 
-// The code that ends a wait when nobody is there to act: cancel, else the
-// only button, else -1.
-int Way_Out_Code(const Sheet& s) {
-  for (const SheetButton& b : s.buttons)
-    if (b.raster == SYMBOLIC_BREAK_RASTER) return b.code;
-  if (s.buttons.size() == 1) return s.buttons.front().code;
-  return -1;
+Hit Rect_Of(const Sheet& s, const SheetElement& e) { return {e.x0 + s.dx, e.y0 + s.dy, e.x1 + s.dx, e.y1 + s.dy}; }
+
+bool Inside(const Hit& r, int x, int y) { return x >= r.x0 && x <= r.x1 && y >= r.y0 && y <= r.y1; }
+
+SheetElement* Element(Sheet& s, int handle) {
+  for (SheetElement& e : s.elements)
+    if (e.handle == handle) return &e;
+  return nullptr;
+}
+
+SheetElement* Strip_Of(Sheet& s, const SheetElement& member) { return Element(s, member.strip); }
+
+SheetElement Element_At(ElementKind kind, int x, int y, int w, int h, int code) {
+  SheetElement e;
+  e.kind = kind;
+  e.x0 = x;
+  e.y0 = y;
+  e.x1 = x + w - 1;
+  e.y1 = y + h - 1;
+  e.code = code;
+  return e;
+}
+
+int Add_Element(SheetElement e) {
+  std::lock_guard<std::recursive_mutex> lock(g_sheet_mutex);
+  Sheet* s = Sheet_Current();
+  if (!s) return -1;
+  e.handle = g_next_handle++;
+  s->elements.push_back(e);
+  if (s->shown) Sheet_Draw_Element(*s, s->elements.back());
+  return e.handle;
+}
+
+// True (and the binding gone) when the return flag asks the wait to end.
+bool Return_Asked() {
+  if (!g_return_flag || !*g_return_flag) return false;
+  g_return_flag = nullptr;
+  return true;
+}
+
+// The way out of a wait that nobody answers: the break code, the cancel
+// button, the only button; false to act as a close request, or -1.
+bool Way_Out_Code(const Sheet& s, int* code) {
+  if (s.box) {
+    *code = s.close_code;
+    return true;
+  }
+  if (s.has_break_code) {
+    *code = s.break_code;
+    return true;
+  }
+  int buttons = 0, only = -1;
+  for (const SheetElement& e : s.elements) {
+    if (e.kind == ElementKind::Button && e.raster == SYMBOLIC_BREAK_RASTER) {
+      *code = e.code;
+      return true;
+    }
+    if (e.kind == ElementKind::Button || e.kind == ElementKind::LabelButton) {
+      ++buttons;
+      only = e.code;
+    }
+  }
+  if (buttons == 1) {
+    *code = only;
+    return true;
+  }
+  return false;
+}
+
+// The newest active element of these kinds under the point, or null.
+const SheetElement* Hit_Test(const Sheet& s, int x, int y, bool moves_only) {
+  for (auto it = s.elements.rbegin(); it != s.elements.rend(); ++it) {
+    const SheetElement& e = *it;
+    if (e.active <= 0) continue;
+    if (moves_only && !(e.kind == ElementKind::EscapeArea && e.move_events)) continue;
+    if (e.kind == ElementKind::RegisterStrip || e.kind == ElementKind::TextField) continue;
+    if (e.kind == ElementKind::RegisterMember) {
+      const Sheet& cs = s;
+      const SheetElement* strip = nullptr;
+      for (const SheetElement& c : cs.elements)
+        if (c.handle == e.strip) strip = &c;
+      if (!strip) continue;
+      int tx0, ty0, tx1, ty1;
+      Sheet_Tab_Rect(s, *strip, e, true, &tx0, &ty0, &tx1, &ty1);
+      if (Inside({tx0, ty0, tx1, ty1}, x, y)) return &e;
+      continue;
+    }
+    if (Inside(Rect_Of(s, e), x, y)) return &e;
+  }
+  return nullptr;
+}
+
+// The drag of a sheet by dx, dy, kept on the screen; a shown sheet takes
+// its pixels along and gives back what it covered.
+void Move_Sheet(Sheet& s, int ddx, int ddy) {
+  auto keep_on = [](int lo, int hi, int d, int size) {
+    if (hi - lo + 1 > size) return 0;
+    return std::clamp(d, -lo, size - 1 - hi);
+  };
+  ddx = keep_on(s.x0 + s.dx, s.x1 + s.dx, ddx, NPIXEL_X);
+  ddy = keep_on(s.y0 + s.dy, s.y1 + s.dy, ddy, NPIXEL_Y);
+  if (ddx == 0 && ddy == 0) return;
+  if (s.shown) {
+    OwnDrawing own;
+    int ox0 = s.x0 + s.dx, oy0 = s.y0 + s.dy, ox1 = s.x1 + s.dx, oy1 = s.y1 + s.dy;
+    std::vector<unsigned char> face(size_t(pxQSvR(ox0, oy0, ox1, oy1)));
+    pxSvRc(ox0, oy0, ox1, oy1, face.data());
+    pxStRc(ox0, oy0, ox1, oy1, s.beneath.data());
+    pxSvRc(ox0 + ddx, oy0 + ddy, ox1 + ddx, oy1 + ddy, s.beneath.data());
+    pxStRc(ox0 + ddx, oy0 + ddy, ox1 + ddx, oy1 + ddy, face.data());
+    Window_Frame_Changed();
+  }
+  s.dx += ddx;
+  s.dy += ddy;
+  if (s.displacement_x) *s.displacement_x += ddx;
+  if (s.displacement_y) *s.displacement_y += ddy;
+}
+
+// The title bar held from (px, py): the sheet follows to where it is let go.
+void Drag_Title(Sheet& s, int px, int py) {
+  while (true) {
+    InputEvent e;
+    if (!Input_Peek(&e)) {
+      if (Platform_Windowed() && M_LEFT) {
+        Input_Wait(kIdleTickMs);
+        continue;
+      }
+      break;
+    }
+    if (!Is_Pointer_Event(e.kind)) break;
+    Input_Queue_Pop();
+    Input_Apply_Pointer(e);
+    if (e.kind == InputEventKind::PointerRelease) break;
+  }
+  Move_Sheet(s, M_XPOS - px, M_YPOS - py);
+}
+
+void Select_Member(Sheet& s, const SheetElement& member) {
+  SheetElement* strip = Strip_Of(s, member);
+  if (!strip) return;
+  strip->selected_code = member.code;
+  strip->has_selection = true;
+  if (s.shown) Sheet_Draw_Element(s, *strip);
+}
+
+// What one event does to the wait: true with the code that ends it.
+struct Outcome {
+  bool ends = false;
+  int code = 0;
+};
+
+Outcome Ends(int code) { return {true, code}; }
+
+Outcome On_Press(Sheet& s, const InputEvent& e) {
+  const SheetElement* hit = Hit_Test(s, M_XPOS, M_YPOS, false);
+  if (!hit) {
+    int tx0, ty0, tx1, ty1;
+    if (e.button == 1 && Sheet_Title_Bar(s, &tx0, &ty0, &tx1, &ty1) && Inside({tx0, ty0, tx1, ty1}, M_XPOS, M_YPOS))
+      Drag_Title(s, M_XPOS, M_YPOS);
+    return {};
+  }
+  SheetElement element = *hit;  // a callback may add to the sheet
+  if (element.kind == ElementKind::EscapeArea) return Ends(element.code);
+  if (e.button != 1) return {};
+  switch (element.kind) {
+    case ElementKind::HelpButton: Helpview(element.text.c_str()); return {};
+    case ElementKind::RegisterMember: Select_Member(s, element); return Ends(element.code);
+    default: return Ends(element.code);
+  }
+}
+
+// Escape, Enter and F1 press the sheet's cancel, OK and help buttons; any
+// other key (or one of them without its button) ends the wait with the
+// escape area under the pointer and stays pending.
+Outcome On_Key(Sheet& s, const InputEvent& e) {
+  LAST_SHEET_EDIT_KEY = e.code;
+  Input_Set_Key_Mask(e.mask);
+  if (s.box && e.code == KEY_ESCAPE) return Ends(s.escape_code);
+  for (auto it = s.elements.rbegin(); it != s.elements.rend(); ++it) {
+    const SheetElement& b = *it;
+    if (b.active <= 0) continue;
+    bool cancel = b.kind == ElementKind::Button && b.raster == SYMBOLIC_BREAK_RASTER;
+    bool ok = (b.kind == ElementKind::Button && b.raster == SYMBOLIC_OK_RASTER) ||
+              (b.kind == ElementKind::LabelButton && b.is_default);
+    if ((e.code == KEY_ESCAPE && cancel) || (e.code == KEY_ENTER && ok)) return Ends(b.code);
+    if (e.code == KEY_F1 && b.kind == ElementKind::HelpButton) {
+      std::string topic = b.text;
+      Helpview(topic.c_str());
+      return {};
+    }
+  }
+  for (auto it = s.elements.rbegin(); it != s.elements.rend(); ++it) {
+    if (it->kind != ElementKind::EscapeArea || it->active <= 0 || !Inside(Rect_Of(s, *it), M_XPOS, M_YPOS)) continue;
+    Input_Set_Pending_Key(e.code);
+    return Ends(it->code);
+  }
+  return {};
+}
+
+// The window's close box: a box answers with its preset; the break code; the
+// close function (0x8000 ends the program); without one the way out.
+Outcome On_Close(Sheet& s) {
+  if (s.box) return Ends(s.close_code);
+  if (s.has_break_code) return Ends(s.break_code);
+  int answer = Frame_Call_Close();
+  if (answer == QVX_CLOSE_ACCEPT) {
+    Platform_Exit(0);
+    return Ends(0);  // only when a test hook keeps the process
+  }
+  int code;
+  if (answer < 0 && Way_Out_Code(s, &code)) return Ends(code);
+  return {};
+}
+
+Outcome On_Event(Sheet& s, const InputEvent& e) {
+  switch (e.kind) {
+    case InputEventKind::Code:
+      return Ends(e.code);
+    case InputEventKind::Drag:
+      Move_Sheet(s, e.dx, e.dy);
+      return {};
+    case InputEventKind::EditText:
+      for (SheetElement& f : s.elements) {
+        if (f.kind != ElementKind::TextField) continue;
+        if (f.buffer && f.capacity > 0) {
+          std::strncpy(f.buffer, e.text.c_str(), size_t(f.capacity - 1));
+          f.buffer[f.capacity - 1] = 0;
+        }
+        if (s.shown) Sheet_Draw_Element(s, f);
+        return Ends(f.code);
+      }
+      return {};  // a sheet without a text field has nothing to type into
+    case InputEventKind::PointerMove: {
+      Input_Apply_Pointer(e);
+      const SheetElement* hit = Hit_Test(s, M_XPOS, M_YPOS, true);
+      if (hit) return Ends(hit->code);
+      return {};
+    }
+    case InputEventKind::PointerPress:
+      Input_Apply_Pointer(e);
+      return On_Press(s, e);
+    case InputEventKind::PointerRelease:
+      Input_Apply_Pointer(e);
+      return {};
+    case InputEventKind::Wheel:
+      Input_Add_Wheel(e.steps);
+      return {};
+    case InputEventKind::Key:
+      return On_Key(s, e);
+    case InputEventKind::Close:
+      return On_Close(s);
+    case InputEventKind::Resize:
+      Frame_Resize(e.x, e.y);
+      return {};
+    default:
+      // Answers for editors, menus and dialogs that are not open, the pointer
+      // leaving the window and idle ticks end nothing.
+      return {};
+  }
+}
+
+// An empty queue, headless: the way-out code of the wait, or a close request.
+Outcome Nobody_There(Sheet* s) {
+  Input_Enter_Exhausted();
+  Input_Count_Synthetic_Answer();
+  if (!s) return Ends(-1);
+  int code;
+  if (Way_Out_Code(*s, &code)) return Ends(code);
+  int answer = Frame_Call_Close();
+  if (answer < 0) return Ends(-1);
+  if (answer == QVX_CLOSE_ACCEPT) {
+    Platform_Exit(0);
+    return Ends(0);
+  }
+  return {};  // refused: the wait goes on
+}
+
+void Call_Sometimes() {
+  if (g_sometimes_fn) g_sometimes_fn();
+}
+
+// The sheet of the wait again after a callback: it may have removed it.
+Sheet* Sheet_By_Handle(int handle) {
+  for (Sheet& s : g_sheets)
+    if (s.handle == handle) return &s;
+  return Sheet_Current();
 }
 
 }  // namespace
 
-namespace {
-PS_IdleFn g_sometimes_fn = nullptr;
-}  // namespace
+Sheet* Sheet_Current() {
+  std::lock_guard<std::recursive_mutex> lock(g_sheet_mutex);
+  return g_sheets.empty() ? nullptr : &g_sheets.back();
+}
+
+Sheet* Sheet_Of_Element(int handle, SheetElement** element) {
+  std::lock_guard<std::recursive_mutex> lock(g_sheet_mutex);
+  for (auto it = g_sheets.rbegin(); it != g_sheets.rend(); ++it) {
+    if (SheetElement* e = Element(*it, handle)) {
+      if (element) *element = e;
+      return &*it;
+    }
+  }
+  return nullptr;
+}
 
 void Platform_Reset_Sheets() {
   std::lock_guard<std::recursive_mutex> lock(g_sheet_mutex);
   g_sheets.clear();
   g_sometimes_fn = nullptr;
+  g_return_flag = nullptr;
+  g_no_frame_next = false;
+  g_has_base = false;
 }
 
-int Define_Prop_Sheet(int x0, int y0, int x1, int y1, int /*frame*/, int /*title_style*/,
-                      const char* title, int /*capacity*/, int kind) {
+void Init_Prop_Sheets(void) {
+  std::lock_guard<std::recursive_mutex> lock(g_sheet_mutex);
+  g_sheets.clear();
+  g_no_frame_next = false;
+}
+
+void Exit_Prop_Sheets(void) {
+  std::lock_guard<std::recursive_mutex> lock(g_sheet_mutex);
+  g_sheets.clear();
+  g_return_flag = nullptr;
+}
+
+void Set_Prop_Sheet_Screen_Base(int x0, int y0, int x1, int y1) {
+  std::lock_guard<std::recursive_mutex> lock(g_sheet_mutex);
+  g_has_base = true;
+  g_base_x0 = std::min(x0, x1);
+  g_base_y0 = std::min(y0, y1);
+  g_base_x1 = std::max(x0, x1);
+  g_base_y1 = std::max(y0, y1);
+}
+
+void Set_NoFrameFlag_to_Next_PropSheet(void) {
+  std::lock_guard<std::recursive_mutex> lock(g_sheet_mutex);
+  g_no_frame_next = true;
+}
+
+int Define_Prop_Sheet(int x0, int y0, int x1, int y1, int frame, int title_style, const char* title,
+                      int /*capacity*/, int kind) {
   std::lock_guard<std::recursive_mutex> lock(g_sheet_mutex);
   Sheet s;
   s.handle = g_next_handle++;
-  s.x0 = x0;
-  s.y0 = y0;
-  s.x1 = x1;
-  s.y1 = y1;
+  s.x0 = std::min(x0, x1);
+  s.y0 = std::min(y0, y1);
+  s.x1 = std::max(x0, x1);
+  s.y1 = std::max(y0, y1);
+  s.framed = frame == 1 && !g_no_frame_next;
+  g_no_frame_next = false;
+  s.title_style = title_style;
   s.title = title ? title : "";
   s.kind = kind;
   g_sheets.push_back(std::move(s));
@@ -81,9 +396,17 @@ int Define_Prop_Sheet(int x0, int y0, int x1, int y1, int /*frame*/, int /*title
 
 void Activate_Prop_Sheet(void) {
   std::lock_guard<std::recursive_mutex> lock(g_sheet_mutex);
-  Sheet* s = Current();
+  Sheet* s = Sheet_Current();
   if (!s) return;
-  s->active = true;
+  if (!s->shown) {
+    OwnDrawing own;
+    int x0 = s->x0 + s->dx, y0 = s->y0 + s->dy, x1 = s->x1 + s->dx, y1 = s->y1 + s->dy;
+    s->beneath.assign(size_t(pxQSvR(x0, y0, x1, y1)), 0);
+    pxSvRc(x0, y0, x1, y1, s->beneath.data());
+  }
+  s->shown = true;
+  Sheet_Draw(*s);
+  Window_Frame_Changed();
   Platform_Log("SHEET " + s->title);
 }
 
@@ -92,93 +415,225 @@ void Set_CallSometimesFunc_to_PS(PS_IdleFn fn) {
   g_sometimes_fn = fn;
 }
 
+void Set_Prop_Sheet_ReturnFlag(int* flag) {
+  std::lock_guard<std::recursive_mutex> lock(g_sheet_mutex);
+  g_return_flag = flag;
+}
+
+void Set_Windows_Break_Button(int code) {
+  std::lock_guard<std::recursive_mutex> lock(g_sheet_mutex);
+  if (Sheet* s = Sheet_Current()) {
+    s->has_break_code = true;
+    s->break_code = code;
+  }
+}
+
 int Edit_Prop_Sheet(void) {
   std::lock_guard<std::recursive_mutex> lock(g_sheet_mutex);
-  Sheet* s = Current();
+  Sheet* s = Sheet_Current();
+  Sheet_Screenshot(s ? s->title : std::string());
+  return Sheet_Edit(false);
+}
+
+int Sheet_Edit(bool own_wait) {
+  std::lock_guard<std::recursive_mutex> lock(g_sheet_mutex);
+  Sheet* s = Sheet_Current();
+  int handle = s ? s->handle : 0;
+  Input_Clear_Pending_Key();
+  Window_Frame_Changed();
   while (true) {
-    if (g_sometimes_fn) g_sometimes_fn();
-    const InputEvent* e = Input_Queue_Head();
-    if (!e) break;
-    InputEvent event = *e;
+    s = Sheet_By_Handle(handle);
+    if (!own_wait) {
+      Call_Sometimes();
+      if (Return_Asked()) return 0;
+    }
+    InputEvent e;
+    if (!Input_Peek(&e)) {
+      if (!Platform_Windowed()) {
+        Outcome o = Nobody_There(s);
+        if (o.ends) return o.code;
+        continue;
+      }
+      if (!Input_Wait(kIdleTickMs) && !own_wait) {
+        Input_Call_Always();  // an idle tick; the sometimes function follows
+        if (Return_Asked()) return 0;
+      }
+      continue;
+    }
+    if (!own_wait) {
+      Input_Call_Always();
+      if (Return_Asked()) return 0;
+    }
     Input_Queue_Pop();
     Input_Count_Real_Event();
-    switch (event.kind) {
-      case InputEventKind::Code:
-        return event.code;
-      case InputEventKind::Drag:
-        if (s && s->displacement_x) *s->displacement_x += event.dx;
-        if (s && s->displacement_y) *s->displacement_y += event.dy;
-        break;
-      case InputEventKind::EditText:
-        if (s && !s->fields.empty()) {
-          SheetTextField& f = s->fields.front();
-          if (f.buffer && f.capacity > 0) {
-            std::strncpy(f.buffer, event.text.c_str(), size_t(f.capacity - 1));
-            f.buffer[f.capacity - 1] = 0;
-          }
-          return f.code;
-        }
-        break;  // a sheet without a text field has nothing to type into
-      case InputEventKind::FileName:
-        break;  // an answer for a file dialog that was not opened
-      case InputEventKind::PointerMove:
-      case InputEventKind::PointerPress:
-      case InputEventKind::PointerRelease:
-        // The pointer moves; no area of a sheet answers pointer events yet.
-        M_XPOS = event.x;
-        M_YPOS = event.y;
-        break;
-    }
+    s = Sheet_By_Handle(handle);
+    if (Is_Pointer_Event(e.kind)) LAST_SHEET_EDIT_KEY = 0;
+    Outcome o = s ? On_Event(*s, e) : (e.kind == InputEventKind::Code ? Ends(e.code) : Outcome{});
+    if (o.ends) return o.code;
+    if (Return_Asked()) return 0;
   }
-  Input_Count_Synthetic_Answer();
-  return s ? Way_Out_Code(*s) : -1;
 }
 
 void Undefine_Prop_Sheet(void) {
   std::lock_guard<std::recursive_mutex> lock(g_sheet_mutex);
-  if (!g_sheets.empty()) g_sheets.pop_back();
+  if (g_sheets.empty()) return;
+  Sheet& s = g_sheets.back();
+  if (s.shown && !s.beneath.empty()) {
+    OwnDrawing own;
+    pxStRc(s.x0 + s.dx, s.y0 + s.dy, s.x1 + s.dx, s.y1 + s.dy, s.beneath.data());
+    Window_Frame_Changed();
+  }
+  g_sheets.pop_back();
 }
 
 void Check_Prop_Sheet_Frames(int* x0, int* y0, int* x1, int* y1) {
   if (!x0 || !y0 || !x1 || !y1) return;
-  // One axis: shift [lo, hi] into [0, size - 1]; too large aligns to the start.
-  auto fit = [](int* lo, int* hi, int size) {
+  int bx0 = 0, by0 = 0, bx1 = NPIXEL_X - 1, by1 = NPIXEL_Y - 1;
+  {
+    std::lock_guard<std::recursive_mutex> lock(g_sheet_mutex);
+    if (g_has_base) {
+      bx0 = g_base_x0;
+      by0 = g_base_y0;
+      bx1 = g_base_x1;
+      by1 = g_base_y1;
+    }
+  }
+  // One axis: shift [lo, hi] into [first, last]; too large aligns to the start.
+  auto fit = [](int* lo, int* hi, int first, int last) {
     int len = *hi - *lo;
-    if (*hi > size - 1) {
-      *hi = size - 1;
+    if (*hi > last) {
+      *hi = last;
       *lo = *hi - len;
     }
-    if (*lo < 0) {
-      *lo = 0;
-      *hi = len;
+    if (*lo < first) {
+      *lo = first;
+      *hi = first + len;
     }
   };
-  fit(x0, x1, NPIXEL_X);
-  fit(y0, y1, NPIXEL_Y);
+  fit(x0, x1, bx0, bx1);
+  fit(y0, y1, by0, by1);
 }
 
 void Prop_Sheet_Displacement(int* dx, int* dy) {
   std::lock_guard<std::recursive_mutex> lock(g_sheet_mutex);
   if (dx) *dx = 0;
   if (dy) *dy = 0;
-  if (Sheet* s = Current()) {
+  if (Sheet* s = Sheet_Current()) {
     s->displacement_x = dx;
     s->displacement_y = dy;
   }
 }
 
-int Add_Single_Button_to_PS(int /*x*/, int /*y*/, int raster, int code) {
+void Inquire_Prop_Sheet_Displacement(int* dx, int* dy) {
   std::lock_guard<std::recursive_mutex> lock(g_sheet_mutex);
-  Sheet* s = Current();
-  if (!s) return -1;
-  s->buttons.push_back({g_next_handle++, raster, code});
-  return s->buttons.back().handle;
+  Sheet* s = Sheet_Current();
+  if (dx) *dx = s ? s->dx : 0;
+  if (dy) *dy = s ? s->dy : 0;
 }
 
-int Add_Text_to_PS(int /*x*/, int /*y*/, int /*visible*/, char* buffer, int capacity, int code) {
+int Add_Single_Button_to_PS(int x, int y, int raster, int code) {
+  const SheetLooks& looks = Sheet_Looks();
+  SheetElement e = Element_At(ElementKind::Button, x, y, looks.button_w, looks.button_h, code);
+  e.raster = raster;
+  return Add_Element(e);
+}
+
+int Sheet_Add_Label_Button(int x, int y, const char* label, int code, bool is_default) {
+  SheetElement e =
+      Element_At(ElementKind::LabelButton, x, y, Sheet_Label_Button_Width(label), Sheet_Looks().button_h, code);
+  e.text = label ? label : "";
+  e.is_default = is_default;
+  return Add_Element(e);
+}
+
+int Add_Help_to_PS(int x, int y, const char* topic) {
+  const SheetLooks& looks = Sheet_Looks();
+  SheetElement e = Element_At(ElementKind::HelpButton, x, y, looks.button_w, looks.button_h, 0);
+  e.text = topic ? topic : "";
+  return Add_Element(e);
+}
+
+int Add_Text_to_PS(int x, int y, int visible, char* buffer, int capacity, int code) {
+  SheetElement e;
+  e.kind = ElementKind::TextField;
+  e.buffer = buffer;
+  e.capacity = capacity;
+  e.visible = std::max(visible, 1);
+  e.code = code;
+  e.x0 = x;
+  e.y0 = y;
+  e.x1 = x + e.visible * 6 + 7;
+  e.y1 = y + 19;
+  return Add_Element(e);
+}
+
+int Add_Escape_Area_to_PS(int x0, int y0, int x1, int y1, int /*kind*/, int code) {
+  SheetElement e;
+  e.kind = ElementKind::EscapeArea;
+  e.x0 = std::min(x0, x1);
+  e.y0 = std::min(y0, y1);
+  e.x1 = std::max(x0, x1);
+  e.y1 = std::max(y0, y1);
+  e.code = code;
+  return Add_Element(e);
+}
+
+void Set_Escape_Area_to_MouseMoveEvent(int area, int on) {
   std::lock_guard<std::recursive_mutex> lock(g_sheet_mutex);
-  Sheet* s = Current();
-  if (!s) return -1;
-  s->fields.push_back({g_next_handle++, buffer, capacity, code});
-  return s->fields.back().handle;
+  SheetElement* e = nullptr;
+  if (Sheet_Of_Element(area, &e) && e->kind == ElementKind::EscapeArea) e->move_events = on != 0;
+}
+
+void Change_Activity_PS(int handle, int state) {
+  std::lock_guard<std::recursive_mutex> lock(g_sheet_mutex);
+  SheetElement* e = nullptr;
+  Sheet* s = Sheet_Of_Element(handle, &e);
+  if (!s) return;
+  e->active = state > 0 ? 1 : -1;
+  if (!s->shown) return;
+  if (e->kind == ElementKind::RegisterMember) {
+    if (SheetElement* strip = Strip_Of(*s, *e)) Sheet_Draw_Element(*s, *strip);
+  } else {
+    Sheet_Draw_Element(*s, *e);
+  }
+}
+
+int Add_Register_to_PS(int x0, int y0, int x1, int y1, int tab_height) {
+  SheetElement e;
+  e.kind = ElementKind::RegisterStrip;
+  e.x0 = std::min(x0, x1);
+  e.y0 = std::min(y0, y1);
+  e.x1 = std::max(x0, x1);
+  e.y1 = std::max(y0, y1);
+  e.tab_height = std::max(tab_height, 1);
+  return Add_Element(e);
+}
+
+int Add_Member_to_Register(int strip, int x0, int x1, int active, int code) {
+  std::lock_guard<std::recursive_mutex> lock(g_sheet_mutex);
+  Sheet* s = Sheet_Current();
+  SheetElement* st = s ? Element(*s, strip) : nullptr;
+  if (!st || st->kind != ElementKind::RegisterStrip) return -1;
+  SheetElement e;
+  e.kind = ElementKind::RegisterMember;
+  e.strip = strip;
+  e.x0 = std::min(x0, x1);
+  e.x1 = std::max(x0, x1);
+  e.y0 = st->y0;
+  e.y1 = st->y0 + st->tab_height - 1;
+  e.active = active > 0 ? 1 : -1;
+  e.code = code;
+  int handle = Add_Element(e);
+  if (s->shown) Sheet_Draw_Element(*s, *Element(*s, strip));
+  return handle;
+}
+
+void Set_Selected_Register_Member(int strip, int code) {
+  std::lock_guard<std::recursive_mutex> lock(g_sheet_mutex);
+  SheetElement* e = nullptr;
+  Sheet* s = Sheet_Of_Element(strip, &e);
+  if (!s || e->kind != ElementKind::RegisterStrip) return;
+  e->selected_code = code;
+  e->has_selection = true;
+  if (s->shown) Sheet_Draw_Element(*s, *e);
 }

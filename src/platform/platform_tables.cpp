@@ -12,6 +12,7 @@
 #include "platform/kvrogrft.h"
 #include "platform/kvrowin.h"
 #include "platform/osl.h"
+#include "platform/platform_draw_internal.h"
 #include "platform/platform_internal.h"
 
 struct OLITable {
@@ -131,6 +132,7 @@ void Platform_Reset_Tables() {
 
 void Draw_TreeViewImage(const TreeViewImage* icon, int cx, int cy, int colour) {
   if (!icon || !icon->rows || icon->w <= 0 || icon->h <= 0) return;
+  RecordedCall call("Draw_TreeViewImage", {cx, cy, colour, icon->w, icon->h});
   int previous = pxQFgc();
   pxFgc(colour);
   int x0 = cx - icon->w / 2, y0 = cy - icon->h / 2;

@@ -22,3 +22,12 @@ void Platform_Set_Exit_Hook(void (*hook)(int code));
 
 // The virtual clock of the headless sleeps, in milliseconds.
 long long Platform_Virtual_Time_Ms();
+
+// Windows of other programs that FindQVXWindow finds (titles in code page 850).
+void Platform_Add_Window_Title(const char* title);
+void Platform_Remove_Window_Title(const char* title);
+
+// Where the button `index` (0 "OK" or "Ja", 1 "Nein") of the box being built
+// (Init_Message ... Fill_Message) will stand when it is shown as a message
+// (question 0) or a question (question 1); 0 when it has no such button.
+int Platform_Pending_Box_Button(int question, int index, int* x0, int* y0, int* x1, int* y1);

@@ -13,3 +13,27 @@ long long Platform_Flush_Count();
 // The drawing state, framebuffer, saved screens, bitmap cache and graphic-text
 // settings back to their start values; the screen size from the environment.
 void Platform_Reset_Drawing();
+
+#include <string>
+#include <vector>
+
+// Writes the framebuffer as an 8-bit RGB PNG: through a temporary name in
+// the same folder, renamed into place. 0, or -1 with nothing left behind.
+int Platform_Write_Png(const char* path);
+
+// The record of the program's drawing calls, for the screen tests: each px
+// call with its arguments and the drawing state it drew with.
+struct PlatformDrawCall {
+  std::string name;       // "pxLine", "pxRect", "pxText" ...
+  std::vector<int> args;  // the int arguments in order (pxFill: n, then x0, y0, x1, y1 ...)
+  std::string text;       // a text or file name argument (code page 850 bytes)
+  int colour = 0;         // the drawing colour index
+  uint32_t rgb = 0;       // its 0x00RRGGBB (0 for no colour)
+  int font = 0;           // the raster font in force
+  int line_style = 0;     // pxSLn's style; -1 for a user pattern
+  unsigned int pattern = 0;  // the user pattern
+  int mode = 0;           // pxSBop's mode
+};
+// 1 starts a fresh record, 0 stops recording (the record is kept).
+void Platform_Draw_Calls_Record(int on);
+const std::vector<PlatformDrawCall>& Platform_Draw_Calls();

@@ -21,3 +21,17 @@ void Platform_Queue_Move(int x, int y);
 void Platform_Queue_Press(int x, int y, int button);
 void Platform_Queue_Release(int x, int y, int button);
 void Platform_Queue_Click(int x, int y);
+
+// Wheel steps (negative towards the user) at the pointer, a key of the key
+// codes (characters as code page 850 bytes), the window's close box, a
+// resize of the window to width x height, one idle tick.
+void Platform_Queue_Wheel(int steps);
+void Platform_Queue_Key(int code);
+void Platform_Queue_Close();
+void Platform_Queue_Resize(int width, int height);
+void Platform_Queue_Idle();
+// Answers of the in-place number editor, the pop-up menu (its item by the
+// text path "Spalte sortieren/aufsteigend") and the special-character picker.
+void Platform_Queue_Edit_Value(double value, int move_on);
+void Platform_Queue_Menu_Pick(const char* path);
+void Platform_Queue_Special_Char(int c);

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <strings.h>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "platform/kvrowin.h"
 #include "render/olirender.h"
 #include "platform/osl.h"
+#include "platform/platform_input_queue.h"
 #include "platform/platform_internal.h"
 
 namespace {
@@ -42,6 +44,17 @@ std::string Find_In_Path(const char* name) {
     i = j + 1;
   }
   return std::string();
+}
+
+std::string g_help_folder, g_help_file;
+
+// Opens a page on the desktop without waiting: xdg-open, else the browser.
+bool Open_On_Desktop(const std::string& page) {
+  std::string opener = Find_In_Path("xdg-open");
+  if (opener.empty() && OliView_Find_Browser()) opener = OliView_Find_Browser();
+  if (opener.empty()) return false;
+  const char* argv[] = {opener.c_str(), page.c_str(), nullptr};
+  return QVXSpawnv(2, opener.c_str(), argv) >= 0;
 }
 
 bool Desktop_Present() {
@@ -362,4 +375,26 @@ int OliView_Command(int argc, const char* const argv[]) {
   int exit = Command(argc, argv);
   Platform_Log_Quiet(was);
   return exit;
+}
+
+void Init_Helpview(const char* folder, const char* file) {
+  g_help_folder = folder ? folder : "";
+  g_help_file = file ? file : "";
+}
+
+void Helpview(const char* topic) {
+  std::string t = topic ? topic : "";
+  Platform_Log("HELP " + g_help_file + " " + t);
+  if (!Platform_Windowed()) return;
+  std::string book = g_help_file;
+  if (book.size() >= 4 && strcasecmp(book.c_str() + book.size() - 4, ".HLP") == 0) book.resize(book.size() - 4);
+  std::string page = g_help_folder + "/" + book + "/" + t + ".html";
+  char mapped[PATH_MAX];
+  struct stat st;
+  // Only a topic whose page is there opens; the topic's name is the program's.
+  bool exists = t.find('/') == std::string::npos && Os_Map_Path(page.c_str(), mapped, sizeof mapped) &&
+                stat(mapped, &st) == 0 && S_ISREG(st.st_mode);
+  if (exists && Open_On_Desktop(mapped)) return;
+  Platform_Show_Note("Hilfe", {exists ? "Die Hilfe kann nicht angezeigt werden." : "Zu diesem Thema ist keine Hilfe installiert.",
+                               "Thema: " + t});
 }

@@ -1,0 +1,125 @@
+// A small program of the window test: it opens the platform's window, draws
+// known rectangles (one of them from a second thread while the main thread
+// only sleeps), shows a sheet with a cancel and an OK button and an escape
+// area, prints every code and pointer position the sheet gives, then asks a
+// yes/no question. One line per step on standard output, for the test to read.
+//
+//   window_probe OUTDIR [--no-wait]
+//
+// OUTDIR receives the picture of the sheet (sheet.png). --no-wait leaves out
+// the wait for the test's go-ahead on standard input (a headless run).
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <thread>
+
+#include "platform/kvrowin.h"
+#include "platform/platform_test.h"
+#include "platform/platform_test_draw.h"
+
+namespace {
+
+constexpr int kCodeCancel = 11;
+constexpr int kCodeOk = 12;
+constexpr int kCodeArea = 13;
+constexpr int kGoAheadMs = 20000;
+
+void Rect(int r, int g, int b, int x0, int y0, int x1, int y1) {
+  pxFgc(Nearest_RGB_Color(r, g, b));
+  pxRect(x0, y0, x1, y1);
+}
+
+// The main thread only sleeps (blocked on its standard input) while a second
+// thread draws and flushes: the window's own thread must show it.
+void Draw_From_Second_Thread(bool wait) {
+  std::printf("SLEEPING\n");
+  std::fflush(stdout);
+  std::thread painter([] {
+    Rect(255, 0, 255, 200, 10, 249, 39);
+    pxFlsh();
+    std::printf("THREAD-DRAWN\n");
+    std::fflush(stdout);
+  });
+  if (wait) {
+    pollfd p{STDIN_FILENO, POLLIN, 0};
+    if (poll(&p, 1, kGoAheadMs) > 0) {
+      char line[16];
+      if (!fgets(line, sizeof line, stdin)) line[0] = 0;
+    }
+  }
+  painter.join();
+}
+
+int Run_Sheet(const std::string& outdir) {
+  const int x0 = 120, y0 = 100, x1 = 519, y1 = 339;
+  const int ax0 = x0 + 40, ay0 = y0 + 50, ax1 = x0 + 199, ay1 = y0 + 129;
+  Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "Fenster-Prüfung ÄÖÜß", 10, PS_KIND_MODAL);
+  Add_Single_Button_to_PS(x0 + 20, y1 - 40, SYMBOLIC_BREAK_RASTER, kCodeCancel);
+  Add_Single_Button_to_PS(x1 - 52, y1 - 40, SYMBOLIC_OK_RASTER, kCodeOk);
+  Add_Escape_Area_to_PS(ax0, ay0, ax1, ay1, 1, kCodeArea);
+  Activate_Prop_Sheet();
+  Rect(255, 255, 0, ax0, ay0, ax1, ay1);
+  pxFlsh();
+  std::string png = outdir + "/sheet.png";
+  std::printf("PNG %d\n", Platform_Write_Png(png.c_str()));
+  std::printf("AREA %d %d %d %d\n", ax0, ay0, ax1, ay1);
+  std::printf("CANCEL %d %d\n", x0 + 20, y1 - 40);
+  std::printf("READY\n");
+  std::fflush(stdout);
+  int code;
+  do {
+    code = Edit_Prop_Sheet();
+    std::printf("CODE %d %d %d\n", code, M_XPOS, M_YPOS);
+    if (code == kCodeArea) {
+      int key = getkey();
+      if (key >= 0) std::printf("KEY %d\n", key);
+    }
+    std::fflush(stdout);
+  } while (code != kCodeCancel && code != kCodeOk && code >= 0);
+  Undefine_Prop_Sheet();
+  return code;
+}
+
+void Ask() {
+  Init_Message();
+  Set_Message_Title("Frage");
+  Fill_Message("Prüfung fortsetzen?");
+  int bx0 = 0, by0 = 0, bx1 = 0, by1 = 0;
+  Platform_Pending_Box_Button(1, 0, &bx0, &by0, &bx1, &by1);
+  std::printf("JA %d %d %d %d\n", bx0, by0, bx1, by1);
+  std::fflush(stdout);
+  std::printf("ANSWER %d\n", Answer_is_Yes(0));
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s OUTDIR [--no-wait]\n", argv[0]);
+    return 64;
+  }
+  std::string outdir = argv[1];
+  bool wait = !(argc > 2 && std::strcmp(argv[2], "--no-wait") == 0);
+  Init_RFont();
+  Init_Grafik_Mode();
+  Init_Prop_Sheets();
+  Set_MouseWheel_Activity(1);
+  QVXSetFrameTitle("Fenster-Prüfung ÄÖÜß");
+  Init_Mouse_Move_Restriction(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+  std::printf("SIZE %d %d\n", NPIXEL_X, NPIXEL_Y);
+  Rect(255, 0, 0, 10, 10, 59, 39);
+  Rect(0, 255, 0, 70, 10, 119, 39);
+  Rect(0, 0, 255, 130, 10, 179, 39);
+  pxFlsh();
+  Draw_From_Second_Thread(wait);
+  Run_Sheet(outdir);
+  Ask();
+  Exit_Prop_Sheets();
+  Exit_Grafik_Mode();
+  return 0;
+}
