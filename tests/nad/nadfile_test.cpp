@@ -64,6 +64,7 @@ TEST_F(SetFiles, WithoutTheGermanFileTheStandardSetIsInForceUnderItsOwnName) {
 }
 
 TEST_F(SetFiles, InBatchModeTheFailureGoesToTheLogNotToABox) {
+  ProgramStreams streams;
   g_batch_mode = 1;
   testing::internal::CaptureStderr();
   Nad_Activate_Set("Deutschland");

@@ -2,14 +2,12 @@
 // before any file is touched; the names of the position's files.
 
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "../spawned_program.h"
 #include "core/codepage.h"
 #include "oli/verdict.h"
 #include "shell_fixture.h"
@@ -219,31 +217,16 @@ TEST_F(Startup, UnsetEnvironmentValuesTakeTheDefaultsOfTheProgramFolder) {
 TEST_F(Startup, RunsInAnEmptyEnvironment) {
   Install_Example();
   const std::string program = std::string(JC_BINARY_DIR) + "/jointcalc";
-  const std::string out = root_ + "/out/stdout.txt", err = root_ + "/out/stderr.txt";
-  std::vector<std::string> words = {program, "B001", "0", "1", "1", "-refresh"};
-  std::vector<char*> argv;
-  for (std::string& w : words) argv.push_back(w.data());
-  argv.push_back(nullptr);
-  std::string path = "PATH=/usr/bin:/bin";
-  char* envp[] = {path.data(), nullptr};
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addchdir_np(&actions, pos_.c_str());
-  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  pid_t pid = -1;
-  int status = -1;
-  ASSERT_EQ(posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp), 0);
-  posix_spawn_file_actions_destroy(&actions);
-  ASSERT_EQ(waitpid(pid, &status, 0), pid);
-  ASSERT_TRUE(WIFEXITED(status));
-  std::string errors = Read_File(err);
-  EXPECT_EQ(WEXITSTATUS(status), JC_EXIT_SAVED) << errors;
+  std::filesystem::create_directories(root_ + "/out");
+  SpawnedRun r = Run_Spawned({program, "B001", "0", "1", "1", "-refresh"}, {"PATH=/usr/bin:/bin"},
+                             root_ + "/out/stdout.txt", root_ + "/out/stderr.txt", pos_.c_str());
+  const std::string& errors = r.err;
+  EXPECT_EQ(r.status, JC_EXIT_SAVED) << errors;
   EXPECT_EQ(errors.find("Umgebungsvariable"), std::string::npos) << errors;
   EXPECT_EQ(errors.find("Sanitizer"), std::string::npos) << errors;
   // The printout of the designed joint, with its verdict.
   std::string oli = Read_File(Pos("B001_01.OLI"));
-  EXPECT_NE(oli.find("HE 240 B"), std::string::npos);
+  EXPECT_NE(oli.find("Profil  HE240B"), std::string::npos);
   EXPECT_NE(oli.find(Verdict_Proof_Ok_Text()), std::string::npos);
   EXPECT_EQ(Names_In(pos_), (std::vector<std::string>{"B001_01.INP", "B001_01.OLI", "B001_01.TXT"}));
 }
