@@ -108,6 +108,7 @@ endfunction()
 # reports the known false positives of operator+ (GCC bug 105651); the test
 # programs go without these two, the sanitizer pass checks them at run time.
 function(jc_area_tests)
+  jc_read_levels()
   foreach(a IN LISTS JC_AREAS)
     file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${a}/*.cpp)
     if(_tests)
@@ -119,6 +120,11 @@ function(jc_area_tests)
         JC_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
         JC_BINARY_DIR="${CMAKE_BINARY_DIR}")
       target_link_libraries(tests_${a} PRIVATE jc_${a} GTest::gtest GTest::gmock GTest::gtest_main)
+      # From the core level up the batch-run texts go to the platform log
+      # (tests/quiet_log.h), not to the terminal.
+      if(NOT JC_LEVEL_${a} LESS JC_LEVEL_core)
+        target_sources(tests_${a} PRIVATE ${CMAKE_SOURCE_DIR}/tests/quiet_log.cpp)
+      endif()
       # Death tests fork; run each test program from the build tree.
       # No test opens a window on the developer's desktop; the window test
       # starts its own Xvfb.
@@ -135,4 +141,8 @@ function(jc_area_tests)
   add_test(NAME layers_check_fixtures
            COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/layers/layers_check_test.py)
   set_tests_properties(layers_check layers_check_fixtures PROPERTIES LABELS layers)
+  # The choice of the sanitizer pass of scripts/test.sh.
+  add_test(NAME sanitizer_plan
+           COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/testplan/sanitizer_plan_test.py)
+  set_tests_properties(sanitizer_plan PROPERTIES LABELS scripts)
 endfunction()

@@ -2,6 +2,7 @@
 # Installs what is missing, configures and builds into build/ (or $BUILD_DIR),
 # and prints the wall time of both steps. BUILD_TYPE (default RelWithDebInfo),
 # JC_WERROR and CMAKE_ARGS pass on to the configuration.
+#   scripts/build.sh [TARGET ...]   (no target: everything)
 set -euo pipefail
 ROOT="$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
@@ -16,5 +17,7 @@ settings=()
 # shellcheck disable=SC2086  # CMAKE_ARGS holds several words
 cmake -S "$ROOT" -B "$BUILD_DIR" "${settings[@]}" ${CMAKE_ARGS:-} >/dev/null
 configured=$SECONDS
-cmake --build "$BUILD_DIR" -j"${JOBS:-$(nproc)}"
-echo "build.sh: configure $((configured - start)) s, build $((SECONDS - configured)) s wall time ($BUILD_DIR)"
+targets=()
+for t in "$@"; do targets+=(--target "$t"); done
+cmake --build "$BUILD_DIR" -j"${JOBS:-$(nproc)}" "${targets[@]}"
+echo "build.sh: configure $((configured - start)) s, build $((SECONDS - configured)) s wall time ($BUILD_DIR${*:+: $*})"

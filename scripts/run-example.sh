@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, runs the batch refresh of the shipped
-# example position in a copy under the build folder, and renders its printout
-# as a page.
+# Installs what is missing, builds the programs, runs the batch refresh of the
+# shipped example position in a copy under the build folder, and renders its
+# printout as a page.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 export BUILD_DIR
-"$ROOT/scripts/build.sh"
+# Only what the main job needs: the programs and the data files. With the
+# flags of the test command (warnings as errors, the same build type), so that
+# scripts/test.sh later builds only the tests on top of these objects.
+JC_WERROR="${JC_WERROR:-ON}" BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" \
+  "$ROOT/scripts/build.sh" jointcalc oliview jc_data profil_data
 source "$ROOT/scripts/env.sh"
 WORK="$BUILD_DIR/example"
 mkdir -p "$WORK"

@@ -8,10 +8,13 @@
 # --sanitize (CI) then builds a second tree with the address, undefined-
 # behaviour and float-cast-overflow sanitizers (-O1, no debug information,
 # $SANITIZE_DIR) and runs the suite there again. The whole run is meant to
-# stay within $JC_TEST_BUDGET seconds (default 1200): when the finished phases
-# show that the sanitizer pass would go past it, that pass builds and runs
-# only the test programs of the file readers and writers and the renderer.
-# The wall time of each phase is printed at the end.
+# stay within $JC_TEST_BUDGET seconds (default 1200): when the libraries are
+# built and the estimate (tools/testplan/sanitizer_plan.py, from the plain
+# pass's test times) shows that the whole suite would go past it, the pass
+# takes the tests label by label, the whole joints against their hand
+# calculations and the calculation first, as long as they fit.
+# A build folder made by scripts/run-example.sh (the same flags) is built on,
+# not built again. The wall time of each phase is printed at the end.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
@@ -26,16 +29,9 @@ if [ "${1:-}" = "--sanitize" ]; then
 fi
 jobs="${JOBS:-$(nproc)}"
 
-# The folders whose test programs the shortened sanitizer pass keeps: the
-# readers and writers of files (core, platform, oli, nad, material) and the
-# renderer.
-FOCUS_FOLDERS=(render platform core oli nad material)
-# How long the sanitizer pass takes against the plain one, measured on a
-# fresh clone (configure and build 1.4 times, the CTest run half the plain
-# tests phase with its whole-program runs); the estimate errs on the long
-# side. It holds for fresh build folders, as in CI.
-BUILD_FACTOR=1.6
-TEST_FACTOR=1
+# How much longer a test runs under the sanitizers than in the plain build;
+# the estimate errs on the long side.
+TEST_FACTOR=3
 
 phases=()
 summaries=()
@@ -90,7 +86,8 @@ run_ctest() {
   shift 2
   local log="$run_dir/ctest-$name.log"
   local status=0
-  (cd "$dir" && ctest --output-on-failure -j"$jobs" "$@") 2>&1 | tee "$log" || status=$?
+  (cd "$dir" && ctest --output-on-failure -j"$jobs" --output-junit "$run_dir/ctest-$name.xml" "$@") 2>&1 |
+    tee "$log" || status=$?
   local line
   line="$(grep -E '^[0-9]+% tests passed' "$log" | tail -1 || true)"
   summaries+=("$name: ${line:-no CTest summary}")
@@ -144,24 +141,29 @@ run_whole_programs "$BUILD_DIR" || status=1
 phase_done tests
 [ "$sanitize" -eq 1 ] || exit "$status"
 
-# The sanitizer pass, whole or kept to the focus folders.
-estimate=$(awk -v b="${took[build]}" -v c="${took[configure]}" -v t="${took[tests]}" -v fb=$BUILD_FACTOR \
-  -v ft=$TEST_FACTOR 'BEGIN { printf "%d", (b + c) * fb + t * ft }')
-used=$((SECONDS - started))
-targets=()
-labels=()
-if [ $((used + estimate)) -gt "$JC_TEST_BUDGET" ]; then
-  echo "test.sh: $used s used, the sanitizer pass would take about $estimate s more (budget $JC_TEST_BUDGET s):" \
-       "it keeps to the test programs of ${FOCUS_FOLDERS[*]}"
-  for f in "${FOCUS_FOLDERS[@]}"; do targets+=(--target "tests_$f"); done
-  labels=(-L "^($(IFS='|'; echo "${FOCUS_FOLDERS[*]}"))\$")
-else
-  echo "test.sh: $used s used, the whole sanitizer pass takes about $estimate s more (budget $JC_TEST_BUDGET s)"
-fi
+# The sanitizer pass: the libraries (and the programs the tests start) first,
+# then as many of the tests as fit what is left of the budget.
 # -O1 without debug information: the sanitizers need no more, and it builds fastest.
 configure "$SANITIZE_DIR" -DJC_SANITIZE=ON -DCMAKE_BUILD_TYPE=None -DCMAKE_C_FLAGS=-O1 -DCMAKE_CXX_FLAGS=-O1 \
   -DJC_BUILD_BENCH=OFF
-cmake --build "$SANITIZE_DIR" -j"$jobs" "${targets[@]}"
+cmake --build "$SANITIZE_DIR" -j"$jobs" --target jointcalc grview oliview jc_data profil_data
+phase_done "sanitizer libraries"
+(cd "$BUILD_DIR" && ctest --show-only=json-v1) >"$run_dir/tests.json"
+choice="$(python3 "$ROOT/tools/testplan/sanitizer_plan.py" --root "$ROOT" --tests "$run_dir/tests.json" \
+  --junit "$run_dir/ctest-tests.xml" --seconds-left $((JC_TEST_BUDGET - (SECONDS - started))) \
+  --library-seconds "${took["sanitizer libraries"]}" --jobs "$jobs" --test-factor "$TEST_FACTOR")"
+echo "$choice" | sed 's/^/test.sh: /'
+targets=()
+labels=()
+if [ "$(echo "$choice" | head -1)" != ALL ]; then
+  chosen="$(echo "$choice" | sed -n 's/^LABELS //p')"
+  for t in $(echo "$choice" | sed -n 's/^TARGETS //p'); do targets+=(--target "$t"); done
+  labels=(-L "^(${chosen:-none})\$")
+  echo "test.sh: the sanitizer pass keeps to the labels ${chosen:-(none)} (budget $JC_TEST_BUDGET s)"
+fi
+if [ "${#labels[@]}" -eq 0 ] || [ "${#targets[@]}" -gt 0 ]; then
+  cmake --build "$SANITIZE_DIR" -j"$jobs" "${targets[@]}"
+fi
 phase_done "sanitizer build"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"

@@ -4,11 +4,35 @@
 # the table of every checked figure (quantity, expected, printed, deviation,
 # source of the expected value). Ends non-zero when a figure deviates by more
 # than 0.5 % (or the printout's rounding) or is not printed.
-#   scripts/verify.sh [--steps] [--shift F] [--keep]
 set -euo pipefail
-ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+# The repository through the script's own path, also when started through a link.
+ROOT="$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
+usage() {
+  cat <<'TEXT'
+usage: scripts/verify.sh [--steps] [--shift F] [--keep] [--printouts DIR]
+
+Checks whole joints against independent hand calculations (EN 1993-1-8):
+builds (unless JC_VERIFY_NO_BUILD=1), writes the positions V001 ... V015,
+runs the batch refresh on each and prints every checked figure beside its
+hand calculation. Ends with 0 when every figure agrees.
+
+  --steps          print the hand calculations step by step
+  --shift F        multiply every expected value by F (shows that the check fails)
+  --keep           keep the work folder
+  --printouts DIR  check the printouts KEY_01.OLI in DIR instead of running
+  -h, --help       this text
+
+TEXT
+  echo "The build folder is BUILD_DIR, now $BUILD_DIR."
+}
+for arg in "$@"; do
+  case "$arg" in
+    -h | --help) usage; exit 0 ;;
+  esac
+done
 if [ "${JC_VERIFY_NO_BUILD:-0}" != 1 ]; then
-  "$ROOT/scripts/build.sh"
+  # Only what the verification runs: the program, the generator, the data.
+  "$ROOT/scripts/build.sh" verify_joints
 fi
 exec "$BUILD_DIR/tests/verification/verify_joints" "$BUILD_DIR" "$@"

@@ -12,6 +12,7 @@
 #include <climits>
 #include <cstdarg>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -248,13 +249,48 @@ int Print_To_File(FILE* file, const char* format, ...) {
 
 void Set_Log_Output(const void* on) { s_ulmo.log_switch = on; }
 
+namespace {
+
+LogSink s_log_sink = nullptr;
+
+void Log_To(int to_error, const char* format, va_list args) {
+  if (s_log_sink) {
+    va_list copy;
+    va_copy(copy, args);
+    int n = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    std::string text(n > 0 ? size_t(n) : 0, '\0');
+    if (n > 0) std::vsnprintf(text.data(), text.size() + 1, format, args);
+    s_log_sink(to_error, text.c_str());
+    return;
+  }
+  FILE* stream = to_error ? stderr : stdout;
+  std::vfprintf(stream, format, args);
+  std::fflush(stream);
+}
+
+}  // namespace
+
 void Log_Printf(const char* format, ...) {
   if (!s_ulmo.log_switch || !format) return;
   va_list args;
   va_start(args, format);
-  std::vprintf(format, args);
+  Log_To(0, format, args);
   va_end(args);
-  std::fflush(stdout);
+}
+
+void Log_Error_Printf(const char* format, ...) {
+  if (!format) return;
+  va_list args;
+  va_start(args, format);
+  Log_To(1, format, args);
+  va_end(args);
+}
+
+LogSink Log_Set_Sink(LogSink sink) {
+  LogSink before = s_log_sink;
+  s_log_sink = sink;
+  return before;
 }
 
 void Set_Timing(const void* on) {

@@ -61,6 +61,14 @@ int Print_To_File(FILE* file, const char* format, ...) __attribute__((format(pri
 // The console log on standard output; null switches it off (initially on).
 void Set_Log_Output(const void* on);
 void Log_Printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// A line of a batch run for standard error (a remark nobody can be asked
+// about); the log switch does not silence it.
+void Log_Error_Printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Where the log's texts go instead of the output streams (to_error: meant
+// for standard error); null restores the streams. The test programs collect
+// them. Returns the sink before.
+using LogSink = void (*)(int to_error, const char* text);
+LogSink Log_Set_Sink(LogSink sink);
 // Run-time measurement in slots 0..99, logged by Timing_Stop; null switches off.
 void Set_Timing(const void* on);
 void Timing_Start(int slot);

@@ -13,6 +13,7 @@
 
 #include "core/codepage.h"
 #include "core/textutil.h"
+#include "core/ulmo.h"
 #include "nad/nadfile.h"
 #include "nad/nadpos.h"
 #include "nad/nadprog.h"
@@ -61,7 +62,7 @@ void Nad_Report(const char* title, const char* const lines[], int count) {
     for (const std::string& told : g_nad_batch_reports)
       if (told == text) return;
     g_nad_batch_reports.push_back(text);
-    std::fputs(text.c_str(), stderr);
+    Log_Error_Printf("%s", text.c_str());
     return;
   }
   Init_Message();

@@ -6,11 +6,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string>
 
+#include "core/codepage.h"
+#include "core/ulmo.h"
 #include "core/fileguard.h"
 #include "nad/nad.h"
 #include "nad/nadec3.h"
@@ -44,6 +48,9 @@ static const char* kSplitStateName = "NADs-EC2.state";
 static const char* kSplitRunning = "running\n";
 static const char* kSplitComplete = "complete\n";
 
+// The failure of the folder last said, so that a run says it once.
+static std::string s_safeguard_told;
+
 namespace {
 
 // Formats a path, maps it to the file system (separators, spelling) and
@@ -68,7 +75,10 @@ bool User_Set_Path(char* dest, int capacity, int n) {
 // ---------------------------------------------------------------------------
 // Set list
 
-void Nad_Reset_Set_List(void) { g_nad_set_list.count = 0; }
+void Nad_Reset_Set_List(void) {
+  g_nad_set_list.count = 0;
+  s_safeguard_told.clear();
+}
 
 int Nad_Set_List_Count(void) { return g_nad_set_list.count; }
 
@@ -111,7 +121,7 @@ const char* Nad_Load_Set_List(void) {
     if (std::fscanf(file, " %d", &id) == 1 && Nad_Read_Quoted(file, name, sizeof name)) {
       List_Put(g_nad_set_list.count++, name, id, n);
     } else {
-      std::fprintf(stderr, "NAD: Kopfzeile der Datei %s nicht lesbar\n", path);
+      Log_Error_Printf("NAD: Kopfzeile der Datei %s nicht lesbar\n", path);
     }
     std::fclose(file);
   }
@@ -336,24 +346,34 @@ bool Split_State_Is(const char* state_path, const char* state) {
   return same;
 }
 
-int Safeguard(void) {
+// What a failed safeguard tells: the folder in question and the system's reason.
+struct SafeguardFailure {
+  int error;
+  std::string folder;
+  std::string reason;
+};
+
+SafeguardFailure Safeguard(void) {
   const char* dram = QVXGetEnv("DRAM");
-  if (dram == nullptr) return 1;
+  if (dram == nullptr || !*dram) return {1, "", ""};
   char folder[kPathCapacity], state_path[kPathCapacity];
-  if (!Format_Path(folder, sizeof folder, "%s/NADS", dram)) return 2;
-  if (!Format_Path(state_path, sizeof state_path, "%s/NADS/%s", dram, kSplitStateName)) return 2;
+  if (!Format_Path(folder, sizeof folder, "%s/NADS", dram) ||
+      !Format_Path(state_path, sizeof state_path, "%s/NADS/%s", dram, kSplitStateName))
+    return {2, std::string(dram) + "/NADS", "Pfad zu lang"};
 
   if (Os_Access(folder, 0) == 0) {
     // A folder without a state file was left by an earlier version: done.
-    if (Os_Access(state_path, 0) != 0) return 0;
-    if (Split_State_Is(state_path, kSplitComplete)) return 0;
+    if (Os_Access(state_path, 0) != 0) return {0, "", ""};
+    if (Split_State_Is(state_path, kSplitComplete)) return {0, "", ""};
     // An interrupted split is repeated; it writes the same numbers again.
   } else {
+    // The user-data folder itself may not exist yet on a new machine.
     std::error_code ec;
-    if (!std::filesystem::create_directory(folder, ec)) return 2;
-    if (Os_Access(folder, 0) != 0) return 3;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) return {2, folder, ec.message()};
+    if (Os_Access(folder, 0) != 0) return {3, folder, std::strerror(errno)};
   }
-  if (!Nad_Replace_File(state_path, Write_Text_Thunk, kSplitRunning)) return 3;
+  if (!Nad_Replace_File(state_path, Write_Text_Thunk, kSplitRunning)) return {3, folder, std::strerror(errno)};
 
   char old_path[kPathCapacity];
   if (Format_Path(old_path, sizeof old_path, "%s/NADs-EC2.DEF", dram)) {
@@ -364,13 +384,26 @@ int Safeguard(void) {
     }
   }
   Nad_Replace_File(state_path, Write_Text_Thunk, kSplitComplete);
-  return 0;
+  return {0, "", ""};
 }
 
 }  // namespace
 
 int Safeguard_Proper_Version(void) {
-  int error = Safeguard();
-  if (error != 0) std::printf("Safeguard_Proper_Version: ERROR %d\n", error);
-  return error;
+  SafeguardFailure f = Safeguard();
+  std::string line;
+  if (f.error == 1) {
+    line = Cp850_To_Utf8("Umgebungsvariable DRAM nicht gesetzt: keine eigenen Sätze der nationalen Anhänge");
+  } else if (f.error == 2) {
+    line = Cp850_To_Utf8("Der Ordner der eigenen Sätze ") + f.folder +
+           Cp850_To_Utf8(" kann nicht angelegt werden: ") + f.reason;
+  } else if (f.error == 3) {
+    line = Cp850_To_Utf8("Der Ordner der eigenen Sätze ") + f.folder + Cp850_To_Utf8(" ist nicht beschreibbar: ") +
+           f.reason;
+  }
+  // On standard error, which no document is read from, and once: every list
+  // scan of a run would say it again.
+  if (!line.empty() && line != s_safeguard_told) Log_Error_Printf("NAD: %s\n", line.c_str());
+  s_safeguard_told = line;
+  return f.error;
 }

@@ -41,6 +41,7 @@ int Nad_Store_User_Set(int n, const NadSet* set);
 int Nad_Export_Active_Set(const char* prefix);
 
 // Splits the old combined file DRAM/NADs-EC2.DEF into numbered user sets,
-// once per user folder. 0, or an error 1 (no DRAM), 2 (folder not made),
-// 3 (folder not accessible).
+// once per user folder, making DRAM/NADS (and DRAM) where they are missing.
+// 0, or an error 1 (no DRAM), 2 (folder not made), 3 (folder not writable),
+// each said in a line on standard error with the folder and the reason.
 int Safeguard_Proper_Version(void);

@@ -3,6 +3,9 @@
 
 #include "shell/jointcalc.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -36,8 +39,10 @@ int g_viewer_process = -1;
 namespace {
 
 constexpr const char* kSource = "jointcalc";
-constexpr const char* kBatchWord = "-refresh";
-constexpr const char* kUsage = "usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n";
+// The batch word as the desktop environment passes it, and the spellings a
+// user types from the habits of other programs.
+constexpr const char* kBatchWords[] = {"-refresh", "--refresh", "-R"};
+constexpr const char* kUsage = "usage: %s Bauteilkennung Icon-Id File-Id Pos-Id [-refresh]\n";
 constexpr int kKnownApplications[] = {153, 154, 161, 165};
 
 // Every file of a position after "_NN"; the longest decides whether a key fits.
@@ -45,7 +50,7 @@ constexpr const char* kPositionExtensions[] = {".INP", ".OLI", ".TXT", ".EXP", "
 
 // One line "jointcalc: " on standard error: the argument or value as the
 // system gave it, then the reason (code page 850).
-void Refuse(const std::string& what, const char* reason) {
+void Tell(const std::string& what, const char* reason) {
   std::fprintf(stderr, "jointcalc: %s: %s\n", what.c_str(), Cp850_To_Utf8(reason).c_str());
 }
 
@@ -56,12 +61,12 @@ bool Read_Id(const char* name, const char* text, int lo, int hi, int* out) {
   long long v = std::strtoll(text, &end, 10);
   std::string what = std::string(name) + " " + text;
   if (!*text || end == text || *end != '\0') {
-    Refuse(what, "keine ganze Zahl");
+    Tell(what, "keine ganze Zahl");
     return false;
   }
   if (errno == ERANGE || v < lo || v > hi) {
     std::string reason = "außerhalb " + std::to_string(lo) + " ... " + std::to_string(hi);
-    Refuse(what, reason.c_str());
+    Tell(what, reason.c_str());
     return false;
   }
   *out = static_cast<int>(v);
@@ -73,27 +78,65 @@ bool Read_Folder(const char* name, char* copy, int size) {
   const char* value = QVXGetEnv(name);
   std::string what = std::string("Umgebungsvariable ") + name;
   if (!value || !*value) {
-    Refuse(what, "nicht gesetzt");
+    Tell(what, "nicht gesetzt");
     return false;
   }
   if (std::strlen(value) >= static_cast<size_t>(size)) {
     std::string reason = "länger als " + std::to_string(size - 1) + " Zeichen";
-    Refuse(what, reason.c_str());
+    Tell(what, reason.c_str());
     return false;
   }
   Copy_String_Bounded(copy, value, size);
   return true;
 }
 
-// "-refresh" up to the first blank of the argument, letter case as written.
+// A batch word up to the first blank of the argument, letter case as written.
 bool Is_Batch_Word(const char* arg) {
   size_t n = std::strcspn(arg, " ");
-  return n == std::strlen(kBatchWord) && std::strncmp(arg, kBatchWord, n) == 0;
+  for (const char* word : kBatchWords)
+    if (n == std::strlen(word) && std::strncmp(arg, word, n) == 0) return true;
+  return false;
+}
+
+bool Unset(const char* name) {
+  const char* v = std::getenv(name);
+  return !v || !*v;
+}
+
+void Set_If_Unset(const char* name, const std::string& value) {
+  if (Unset(name)) setenv(name, value.c_str(), 1);
+}
+
+bool Writable_Folder(const char* path) {
+  struct stat st;
+  return stat(path, &st) == 0 && S_ISDIR(st.st_mode) && access(path, W_OK | X_OK) == 0;
 }
 
 }  // namespace
 
 int Nad_Rule_Used_Always(void) { return 1; }
+
+void Jointcalc_Default_Environment(const char* program_folder) {
+  const std::string exec = Unset("EXEC") ? std::string(program_folder) : std::getenv("EXEC");
+  Set_If_Unset("EXEC", exec);
+  Set_If_Unset("DATA", exec + "/data");
+  if (!Unset("XDG_DATA_HOME"))
+    Set_If_Unset("DRAM", std::string(std::getenv("XDG_DATA_HOME")) + "/jointcalc");
+  else if (!Unset("HOME"))
+    Set_If_Unset("DRAM", std::string(std::getenv("HOME")) + "/.local/share/jointcalc");
+  else
+    Set_If_Unset("DRAM", exec + "/user-data");
+  // Temporary files must be writable somewhere; a TEMP that is no writable
+  // folder would fail every run late.
+  const char* temp = std::getenv("TEMP");
+  if (temp && *temp && !Writable_Folder(temp)) {
+    const char* fallback = Unset("TMPDIR") ? "/tmp" : std::getenv("TMPDIR");
+    // The paths go out as the system gave them.
+    std::fprintf(stderr, "jointcalc: TEMP=%s ist kein beschreibbarer Ordner; %s wird verwendet\n", temp, fallback);
+    unsetenv("TEMP");
+  }
+  Set_If_Unset("TEMP", Unset("TMPDIR") ? std::string("/tmp") : std::string(std::getenv("TMPDIR")));
+}
 
 int Form_Position_Names(const char* key, int file_id, int position_id, const char** too_long) {
   static std::string refused;
@@ -141,7 +184,8 @@ int Jointcalc_Start(int argc, char** argv) {
     std::printf(kUsage, argv[0]);
     return JC_EXIT_USAGE;
   }
-  if (argc < 5) {
+  // An empty key would name the files "_01.OLI" and the like of no position.
+  if (argc < 5 || !argv[1][0]) {
     std::fprintf(stderr, kUsage, argv[0]);
     return JC_EXIT_START_REFUSED;
   }
@@ -158,11 +202,12 @@ int Jointcalc_Start(int argc, char** argv) {
   const char* too_long = nullptr;
   if (Form_Position_Names(argv[1], file_id, position_id, &too_long)) {
     std::string reason = "Pfad länger als " + std::to_string(PREFIX_MAX_LENGTH) + " Zeichen";
-    Refuse(too_long, reason.c_str());
+    Tell(too_long, reason.c_str());
     return JC_EXIT_START_REFUSED;
   }
   // A missing text file leaves number and title empty.
   Read_Position_Label(g_component_key);
+  Jointcalc_Default_Environment(CurOb_Programpath());
   if (!Read_Folder("EXEC", g_exec_dir, sizeof g_exec_dir) || !Read_Folder("DATA", g_data_dir, sizeof g_data_dir))
     return JC_EXIT_START_REFUSED;
   Init_Platform_Stdio();

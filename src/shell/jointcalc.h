@@ -50,6 +50,14 @@ int Nad_Rule_Used_Always(void);
 // path is longer than PREFIX_MAX_LENGTH, with that text in *too_long.
 int Form_Position_Names(const char* key, int file_id, int position_id, const char** too_long);
 
+// The values of the environment the program reads that are unset or empty,
+// as scripts/env.sh sets them, from the program's own folder: EXEC that
+// folder, DATA its data/, DRAM $XDG_DATA_HOME/jointcalc, ~/.local/share/jointcalc
+// or, without HOME, the folder's user-data/, TEMP $TMPDIR or /tmp (also in
+// place of a TEMP that is no writable folder, with a line on standard error).
+// A value that is set is kept.
+void Jointcalc_Default_Environment(const char* program_folder);
+
 // The start up to the point where the batch refresh or the window takes over:
 // JC_START_GO, or the exit code (usage text, refused start with its line on
 // standard error).

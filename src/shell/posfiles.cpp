@@ -181,24 +181,31 @@ int Write_Printout(double reserve_cm) {
   }
   Copy_String_Bounded(g_oli_file_path, part.c_str(), sizeof g_oli_file_path);
   const Oliprops& pc = g_joint.print_control;
+  errno = 0;
   OliDoc* doc = Oli_Open_Document(g_position_label.number, g_position_label.title, 1, reserve_cm,
                                   pc.suppress_numbering);
   Copy_String_Bounded(g_oli_file_path, final_name, sizeof g_oli_file_path);
 
-  bool ok = doc != nullptr;
+  // The system's reason of the first step that failed, for the message.
+  int error = 0;
+  if (!doc) error = errno ? errno : EIO;
   if (doc) {
     Nchw_Run_Calculation(&g_joint, doc);
-    ok = std::fflush(doc) == 0 && !std::ferror(doc);
+    // A write that failed during the run left its errno (a full disk: EFBIG, ENOSPC).
+    if (std::fflush(doc) != 0 || std::ferror(doc)) error = errno ? errno : EIO;
     Oli_Close_Document(doc);
   }
-  ok = ok && Rename_Prefixed_File(part.c_str(), final_name);
-  if (ok) return 0;
+  errno = 0;
+  if (!error && !Rename_Prefixed_File(part.c_str(), final_name)) error = errno ? errno : EIO;
+  if (!error) return 0;
   Remove_Regular_File(System_Path(part).c_str());
   std::string path = Shown_Path(System_Path(final_name));
+  // The system's words stand where the message used to end with "!".
+  std::string reason = std::string(": ") + std::strerror(error);
   if (g_batch_mode) {
-    Tell_Stderr("Der Ausdruck ", path, " kann nicht geschrieben werden!");
+    Tell_Stderr("Der Ausdruck ", path, " kann nicht geschrieben werden" + reason);
   } else {
-    std::string text = "Der Ausdruck " + path + " kann nicht geschrieben werden!";
+    std::string text = "Der Ausdruck " + path + " kann nicht geschrieben werden" + reason;
     PrintMessage(text.c_str());
   }
   return 1;

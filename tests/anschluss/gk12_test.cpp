@@ -12,6 +12,7 @@
 #include "core/runmode.h"
 #include "elements/fgroup_shear.h"
 #include "platform/platform_test.h"
+#include "../quiet_log.h"
 
 namespace {
 
@@ -299,6 +300,7 @@ TEST_F(Gk12Test, Version5GetsTheRowCount) {
   Platform_Log_Clear();
   g_batch_mode = 1;
   Gk12_Init_Record(&r);
+  ProgramStreams streams;
   testing::internal::CaptureStdout();
   ASSERT_EQ(Read_Text(v5, &r, Gk12_Load_Record), 0);
   std::string logged = testing::internal::GetCapturedStdout();

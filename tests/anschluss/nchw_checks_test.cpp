@@ -15,6 +15,11 @@ class CheckDriver : public ComponentTest {
  protected:
   void SetUp() override {
     ComponentTest::SetUp();
+    Prepare();
+  }
+  // The joint and its results as each test starts; a test starts again with
+  // it (SetUp again would make a second fixture folder and leave the first).
+  virtual void Prepare() {
     joint = JointData{};
     comb = CombinationResults{};
     joint.loaded_combinations = 1;
@@ -149,8 +154,8 @@ TEST_F(CheckDriver, ResultLinesInOrder) {
 // column shears 10 kN below and 4 kN above.
 class PartialForceChecks : public CheckDriver {
  protected:
-  void SetUp() override {
-    CheckDriver::SetUp();
+  void Prepare() override {
+    CheckDriver::Prepare();
     joint.check_component_method = 0;
     joint.partial_forces_method = 1;
     joint.model.side[0].bolts_per_row = 2;
@@ -280,8 +285,7 @@ TEST_F(PartialForceChecks, CompressionAloneAndShearOnlyWithoutComponentMethod) {
   EXPECT_NE(text.find("Druckkraft\n"), std::string::npos) << text;
   EXPECT_EQ(text.find("Druckkraft bezogen"), std::string::npos) << text;
 
-  comb = CombinationResults{};
-  SetUp();
+  Prepare();
   Nchw_Run_Checks(&joint, 0, &comb, 0, nullptr, nullptr, 1, 0);
   EXPECT_NEAR(comb.side[0].U_ep, 80.0 / 60.0, 1e-9);
   EXPECT_NEAR(comb.U, 80.0 / 60.0, 1e-9);

@@ -28,6 +28,7 @@
 #include "oli/olipara.h"
 #include "oli/uoliwrt.h"
 #include "oli/verdict.h"
+#include "../quiet_log.h"
 
 namespace {
 
@@ -201,6 +202,7 @@ TEST_F(RunPrintout, GoverningModeWithoutDocumentComputesSilently) {
   JointData* silent = Position(3);
   silent->print_control.detail_mode = 4;
   const std::vector<std::string> before = Files();
+  ProgramStreams streams;
   testing::internal::CaptureStdout();
   testing::internal::CaptureStderr();
   Nchw_Run_Calculation(silent, nullptr);

@@ -9,6 +9,7 @@
 #include "platform/platform_test.h"
 #include "core/runmode.h"
 #include "core/msg.h"
+#include "../quiet_log.h"
 
 namespace {
 
@@ -180,6 +181,7 @@ TEST_F(Messages, BatchModeLogsBoxesAndQuestionsTakeTheirPreset) {
   g_batch_mode = 1;
   Msg_Open_Category();
   Msg_Collect("Frage");
+  ProgramStreams streams;
   testing::internal::CaptureStdout();
   Msg_Print("Box im Stapel");
   Platform_Queue_Answer(1);  // nobody answers in a batch run

@@ -13,6 +13,7 @@
 #include "platform/kvrowin.h"
 #include "platform/platform_test.h"
 #include "core/runmode.h"
+#include "../quiet_log.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ TEST_F(CheckDataVersion, RefusesANewerFileWithTheTextOfItsKind) {
 
 TEST_F(CheckDataVersion, ShowsNoBoxInBatchModeAndLogsTheText) {
   g_batch_mode = 1;
+  ProgramStreams streams;
   testing::internal::CaptureStdout();
   EXPECT_EQ(Check_Data_Version(6, 5, 0), 0);
   std::string out = testing::internal::GetCapturedStdout();

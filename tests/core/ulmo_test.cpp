@@ -24,6 +24,7 @@
 #include "platform/platform_test.h"
 #include "platform/platform_test_input.h"
 #include "core/runmode.h"
+#include "../quiet_log.h"
 
 namespace {
 
@@ -208,6 +209,7 @@ TEST(PrintToFile, LongTextsAreWrittenWhole) {
 
 TEST(LogOutput, SwitchAndTiming) {
   int on = 1;
+  ProgramStreams streams;
   ::testing::internal::CaptureStdout();
   Log_Printf("a%d\n", 1);
   Set_Log_Output(nullptr);

@@ -11,6 +11,7 @@
 #include "nad/nad.h"
 #include "nad/nadec3.h"
 #include "nad_fixture.h"
+#include "../quiet_log.h"
 
 namespace {
 
@@ -90,6 +91,7 @@ TEST_F(Factors, FactorsOutsideTheUsualRangeAreUsedAndReported) {
 
 TEST_F(Factors, InBatchModeTheRemarksGoToTheErrorOutput) {
   g_batch_mode = 1;
+  ProgramStreams streams;
   testing::internal::CaptureStderr();
   Activate(Set_Text("Satz", "1.0", "1.1", "1.25", "0"));
   std::string log = testing::internal::GetCapturedStderr();

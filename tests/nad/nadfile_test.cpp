@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <string>
 
+#include "core/codepage.h"
 #include "nad/nad.h"
 #include "nad_fixture.h"
+#include "../quiet_log.h"
 
 namespace {
 
@@ -66,6 +68,7 @@ TEST_F(SetFiles, WithoutTheGermanFileTheStandardSetIsInForceUnderItsOwnName) {
 }
 
 TEST_F(SetFiles, InBatchModeTheFailureGoesToTheLogNotToABox) {
+  ProgramStreams streams;
   g_batch_mode = 1;
   testing::internal::CaptureStderr();
   Nad_Activate_Set("Deutschland");
@@ -301,10 +304,13 @@ TEST_F(SetFiles, ShippedSetsCarryTheirAnnexValues) {
 TEST_F(SetFiles, WithoutDramOnlyTheShippedSetsAreListed) {
   Install_Shipped_Sets();
   unsetenv("DRAM");
+  ProgramStreams streams;
   testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
   EXPECT_EQ(Nad_Load_Set_List(), nullptr);
-  std::string console = testing::internal::GetCapturedStdout();
-  EXPECT_NE(console.find("Safeguard_Proper_Version: ERROR 1"), std::string::npos);
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(err, Cp850_To_Utf8("NAD: Umgebungsvariable DRAM nicht gesetzt: keine eigenen Sätze der nationalen Anhänge\n"));
   EXPECT_EQ(Nad_Set_List_Count(), 2);
   EXPECT_DOUBLE_EQ(Nad_Ec3_Parameters()->part1.gamma_M1, 1.10);
   EXPECT_STREQ(Nad_Active_Name(), "Deutschland");
@@ -411,6 +417,33 @@ TEST_F(Split, AFolderOfAnEarlierVersionIsLeftAlone) {
   Nad_Load_Set_List();
   ASSERT_EQ(Nad_Set_List_Count(), 3);
   EXPECT_STREQ(Nad_Set_List_Entry(2, nullptr, nullptr), "Eigenes");
+}
+
+// A user-data folder that does not exist yet is made with its set folder; one
+// that cannot be made is named with the system's reason on standard error,
+// nothing on standard output.
+TEST_F(Split, TheUserDataFolderIsMadeOrWhyNotIsSaid) {
+  Write_File(dram_ + "/plain-file", "x");
+  struct Case {
+    std::string dram;
+    int error;
+    std::string err;  // standard error
+  } cases[] = {
+      {dram_ + "/new/user", 0, ""},
+      {dram_ + "/plain-file/user", 2,
+       "NAD: Der Ordner der eigenen Sätze " + dram_ + "/plain-file/user/NADS kann nicht angelegt werden: Not a directory\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dram);
+    setenv("DRAM", c.dram.c_str(), 1);
+    ProgramStreams streams;
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Safeguard_Proper_Version(), c.error);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), Cp850_To_Utf8(c.err.c_str()));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(std::filesystem::is_directory(c.dram + "/NADS"), c.error == 0);
+  }
 }
 
 TEST_F(Split, WithoutAnOldFileTheFolderIsMadeAndMarkedDone) {

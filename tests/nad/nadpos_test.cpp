@@ -13,6 +13,7 @@
 #include "nad/nad.h"
 #include "nad/nadfile.h"
 #include "nad_fixture.h"
+#include "../quiet_log.h"
 
 namespace {
 
@@ -152,6 +153,7 @@ TEST_F(PositionSet, TheLinkNamesTheSetToActivate) {
 
 TEST_F(PositionSet, InBatchModeTheWarningGoesToTheLog) {
   g_batch_mode = 1;
+  ProgramStreams streams;
   testing::internal::CaptureStderr();
   Read_Position(Link("Atlantis"));
   std::string log = testing::internal::GetCapturedStderr();
@@ -302,6 +304,7 @@ TEST_F(PositionSet, AnOldPositionWithParametersOfItsOwnIsComputedWithGermanyAndW
   // In batch mode the same warning goes to the log.
   g_batch_mode = 1;
   Platform_Log_Clear();
+  ProgramStreams streams;
   testing::internal::CaptureStderr();
   Read_Position(Old_Position(own));
   std::string log = testing::internal::GetCapturedStderr();

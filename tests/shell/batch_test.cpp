@@ -5,6 +5,8 @@
 // every file as it was.
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
 #include <cstdio>
 #include <string>
@@ -12,6 +14,7 @@
 
 #include "anschluss/nchw_anschluss.h"
 #include "core/codepage.h"
+#include "joint/jointfields.h"
 #include "oli/verdict.h"
 #include "shell_fixture.h"
 
@@ -172,13 +175,9 @@ class DamagedInput : public BatchRefresh {
     BatchRefresh::SetUp();
     text_ = Read_File(shelltest::Example_File("B001_01.INP"));
     tokens_ = Tokens(text_);
-    // The field of each token: where a file cut before it stops.
-    for (size_t k = 0; k < tokens_.size(); ++k) {
-      JointData j{};
-      Read_Text(text_.substr(0, k == 0 ? 0 : tokens_[k - 1].end), &j);
-      fields_.emplace_back(Joint_Read_Last_Stop()->field);
-      Free_Joint_Data(&j);
-    }
+    // The field of each token, as the reader names it.
+    for (const JointFileToken& t : Joint_File_Fields(text_)) fields_.push_back(t.field);
+    ASSERT_EQ(fields_.size(), tokens_.size());
   }
   // The first token of the field.
   size_t Token_Of(const std::string& field) {
@@ -332,19 +331,42 @@ TEST_F(DamagedInput, ControlBytesOfAFileStayOffTheTerminal) {
   EXPECT_EQ(r.err.find('\x1b'), std::string::npos);
 }
 
-// A printout that cannot be created (a folder of its name) ends with its
-// own code and message; the temporary files go.
+// A printout that cannot be written ends with its own code and a message
+// with the path and the system's reason; the temporary files go, the old
+// printout stays. A folder of its name, and a file size limit that stops the
+// document part-way as a full disk would.
 TEST_F(BatchRefresh, PrintoutThatCannotBeWritten) {
   Install_Example();
   Write_File(Pos("B001_01.EXP"), "Schnittgrößen\n");
-  std::filesystem::create_directory(Pos("B001_01.OLI"));
-  RunResult r = Run(kRefresh);
-  EXPECT_EQ(r.code, JC_EXIT_PRINTOUT_FAILED);
-  EXPECT_NE(r.err.find("jointcalc: Der Ausdruck " + pos_ + "/B001_01.OLI kann nicht geschrieben werden!\n"),
-            std::string::npos)
-      << r.err;
-  EXPECT_TRUE(std::filesystem::is_directory(Pos("B001_01.OLI")));
-  EXPECT_EQ(Names_In(pos_), (std::vector<std::string>{"B001_01.EXP", "B001_01.INP", "B001_01.OLI", "B001_01.TXT"}));
+  const std::string line = "jointcalc: Der Ausdruck " + pos_ + "/B001_01.OLI kann nicht geschrieben werden: ";
+  {
+    SCOPED_TRACE("a folder of the printout's name");
+    std::filesystem::create_directory(Pos("B001_01.OLI"));
+    RunResult r = Run(kRefresh);
+    EXPECT_EQ(r.code, JC_EXIT_PRINTOUT_FAILED);
+    EXPECT_NE(r.err.find(line + "Is a directory\n"), std::string::npos) << r.err;
+    EXPECT_TRUE(std::filesystem::is_directory(Pos("B001_01.OLI")));
+    EXPECT_EQ(Names_In(pos_), (std::vector<std::string>{"B001_01.EXP", "B001_01.INP", "B001_01.OLI", "B001_01.TXT"}));
+    std::filesystem::remove(Pos("B001_01.OLI"));
+  }
+  {
+    SCOPED_TRACE("files limited to 8 KiB");
+    Write_File(Pos("B001_01.OLI"), "alter Ausdruck\n");
+    // The limit and the ignored signal pass to the started program.
+    rlimit kept;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &kept), 0);
+    rlimit limited = kept;
+    limited.rlim_cur = 8192;
+    auto old_handler = signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    RunResult r = Run(kRefresh);
+    setrlimit(RLIMIT_FSIZE, &kept);
+    signal(SIGXFSZ, old_handler);
+    EXPECT_EQ(r.code, JC_EXIT_PRINTOUT_FAILED);
+    EXPECT_NE(r.err.find(line + "File too large\n"), std::string::npos) << r.err;
+    EXPECT_EQ(Read_File(Pos("B001_01.OLI")), "alter Ausdruck\n");
+    EXPECT_EQ(Names_In(pos_), (std::vector<std::string>{"B001_01.EXP", "B001_01.INP", "B001_01.OLI", "B001_01.TXT"}));
+  }
 }
 
 }  // namespace

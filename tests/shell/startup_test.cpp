@@ -3,15 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "../spawned_program.h"
 #include "core/codepage.h"
+#include "oli/verdict.h"
 #include "shell_fixture.h"
 
 namespace {
 
 using shelltest::Names_In;
+using shelltest::Read_File;
 using shelltest::Write_File;
 using shelltest::RunResult;
 using shelltest::Same;
@@ -28,6 +32,7 @@ TEST_F(Startup, StartsWithoutRefreshOrRefusedTouchNothing) {
   Install_Example();
   Write_File(Pos("B001_01.EXP"), "Schnittgrößen\n");
   const std::string long_key(300, 'K');
+  const std::string long_exec = "/" + std::string(1100, 'e');
   struct Case {
     const char* what;
     std::vector<std::string> args;
@@ -38,12 +43,8 @@ TEST_F(Startup, StartsWithoutRefreshOrRefusedTouchNothing) {
       {"four arguments", {"B001", "0", "1", "1"}, {}, kInteractive},
       {"wrong case", {"B001", "0", "1", "1", "-Refresh"}, {}, kInteractive},
       {"longer word", {"B001", "0", "1", "1", "-refreshed"}, {}, kInteractive},
-      {"EXEC unset", {"B001", "0", "1", "1", "-refresh"}, {{"EXEC", nullptr}},
-       "jointcalc: Umgebungsvariable EXEC: nicht gesetzt\n"},
-      {"DATA unset", {"B001", "0", "1", "1", "-refresh"}, {{"DATA", nullptr}},
-       "jointcalc: Umgebungsvariable DATA: nicht gesetzt\n"},
-      {"EXEC empty", {"B001", "0", "1", "1", "-refresh"}, {{"EXEC", ""}},
-       "jointcalc: Umgebungsvariable EXEC: nicht gesetzt\n"},
+      {"EXEC too long", {"B001", "0", "1", "1", "-refresh"}, {{"EXEC", long_exec.c_str()}},
+       "jointcalc: Umgebungsvariable EXEC: länger als 1023 Zeichen\n"},
       {"key of 300", {long_key, "0", "1", "1", "-refresh"}, {}, nullptr},
       {"File-Id x", {"B001", "0", "x", "1", "-refresh"}, {}, "jointcalc: File-Id x: keine ganze Zahl\n"},
       {"File-Id 100", {"B001", "0", "100", "1", "-refresh"}, {}, "jointcalc: File-Id 100: außerhalb 0 ... 99\n"},
@@ -129,6 +130,105 @@ TEST_F(Startup, PositionLabelFromTheTextFile) {
   g_batch_mode = 0;
   EXPECT_STREQ(g_position_label.number, "12");
   EXPECT_STREQ(g_position_label.title, "Rahmenecke links");
+}
+
+// The batch word up to its first blank; the spellings of other programs'
+// habits are taken as it, letter case as written.
+TEST_F(Startup, SpellingsOfTheBatchWord) {
+  const struct {
+    const char* word;
+    int batch;
+  } cases[] = {{"-refresh", 1}, {"--refresh", 1}, {"-R", 1},         {"-refresh now", 1}, {"--refresh now", 1},
+               {"-Refresh", 0}, {"-r", 0},        {"--refresh=1", 0}, {"-RR", 0},          {"refresh", 0}};
+  char cwd[4096];
+  ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+  ASSERT_EQ(chdir(pos_.c_str()), 0);
+  for (const auto& c : cases) {
+    const char* argv[] = {"jointcalc", "B001", "0", "1", "1", c.word, nullptr};
+    EXPECT_EQ(Jointcalc_Start(6, const_cast<char**>(argv)), JC_START_GO) << c.word;
+    EXPECT_EQ(g_batch_mode, c.batch) << c.word;
+    g_batch_mode = 0;
+  }
+  ASSERT_EQ(chdir(cwd), 0);
+}
+
+// The environment the program reads, unset or empty, takes the values of
+// scripts/env.sh from the program's own folder; a value that is set wins.
+TEST_F(Startup, UnsetEnvironmentValuesTakeTheDefaultsOfTheProgramFolder) {
+  const std::string writable = root_ + "/tmpdir";
+  std::filesystem::create_directories(writable);
+  const std::string file = root_ + "/a-file";
+  Write_File(file, "x");
+  using Env = std::vector<std::pair<const char*, const char*>>;
+  struct Case {
+    const char* what;
+    Env given;     // everything else unset
+    Env expected;  // afterwards
+  };
+  const Case cases[] = {
+      {"nothing set",
+       {},
+       {{"EXEC", "/opt/jc"}, {"DATA", "/opt/jc/data"}, {"DRAM", "/opt/jc/user-data"}, {"TEMP", "/tmp"}}},
+      {"empty values",
+       {{"EXEC", ""}, {"DATA", ""}, {"DRAM", ""}, {"TEMP", ""}},
+       {{"EXEC", "/opt/jc"}, {"DATA", "/opt/jc/data"}, {"DRAM", "/opt/jc/user-data"}, {"TEMP", "/tmp"}}},
+      {"HOME and TMPDIR",
+       {{"HOME", "/home/u"}, {"TMPDIR", writable.c_str()}},
+       {{"DRAM", "/home/u/.local/share/jointcalc"}, {"TEMP", writable.c_str()}}},
+      {"XDG_DATA_HOME before HOME", {{"HOME", "/home/u"}, {"XDG_DATA_HOME", "/x"}}, {{"DRAM", "/x/jointcalc"}}},
+      {"set values win",
+       {{"EXEC", "/e"}, {"DATA", "/d"}, {"DRAM", "/u"}, {"TEMP", writable.c_str()}, {"HOME", "/home/u"}},
+       {{"EXEC", "/e"}, {"DATA", "/d"}, {"DRAM", "/u"}, {"TEMP", writable.c_str()}}},
+      {"DATA beside a set EXEC", {{"EXEC", "/e"}}, {{"DATA", "/e/data"}, {"DRAM", "/e/user-data"}}},
+      {"TEMP no folder", {{"TEMP", file.c_str()}}, {{"TEMP", "/tmp"}}},
+      {"TEMP missing", {{"TEMP", "/no/such/folder"}, {"TMPDIR", writable.c_str()}}, {{"TEMP", writable.c_str()}}},
+  };
+  const char* names[] = {"EXEC", "DATA", "DRAM", "TEMP", "HOME", "XDG_DATA_HOME", "TMPDIR"};
+  std::vector<std::pair<std::string, std::string>> kept;
+  for (const char* n : names)
+    if (const char* v = std::getenv(n)) kept.emplace_back(n, v);
+  for (const Case& c : cases) {
+    for (const char* n : names) unsetenv(n);
+    for (const auto& [n, v] : c.given) setenv(n, v, 1);
+    testing::internal::CaptureStderr();
+    Jointcalc_Default_Environment("/opt/jc");
+    std::string err = testing::internal::GetCapturedStderr();
+    for (const auto& [n, v] : c.expected) {
+      const char* now = std::getenv(n);
+      EXPECT_STREQ(now ? now : "(unset)", v) << c.what << ": " << n;
+    }
+    // Only a TEMP that cannot be used is told.
+    const char* temp = nullptr;
+    for (const auto& [n, v] : c.given)
+      if (std::string(n) == "TEMP" && *v && std::string(v) != writable) temp = v;
+    if (temp) {
+      EXPECT_EQ(err.rfind(std::string("jointcalc: TEMP=") + temp + " ist kein beschreibbarer Ordner; ", 0), 0u)
+          << c.what << ": " << err;
+    } else {
+      EXPECT_EQ(err, "") << c.what;
+    }
+  }
+  for (const char* n : names) unsetenv(n);
+  for (const auto& [n, v] : kept) setenv(n.c_str(), v.c_str(), 1);
+}
+
+// Started by hand with nothing set up (only PATH), in a copy of the example:
+// the program finds its folders itself and writes the printout.
+TEST_F(Startup, RunsInAnEmptyEnvironment) {
+  Install_Example();
+  const std::string program = std::string(JC_BINARY_DIR) + "/jointcalc";
+  std::filesystem::create_directories(root_ + "/out");
+  SpawnedRun r = Run_Spawned({program, "B001", "0", "1", "1", "-refresh"}, {"PATH=/usr/bin:/bin"},
+                             root_ + "/out/stdout.txt", root_ + "/out/stderr.txt", pos_.c_str());
+  const std::string& errors = r.err;
+  EXPECT_EQ(r.status, JC_EXIT_SAVED) << errors;
+  EXPECT_EQ(errors.find("Umgebungsvariable"), std::string::npos) << errors;
+  EXPECT_EQ(errors.find("Sanitizer"), std::string::npos) << errors;
+  // The printout of the designed joint, with its verdict.
+  std::string oli = Read_File(Pos("B001_01.OLI"));
+  EXPECT_NE(oli.find("Profil  HE240B"), std::string::npos);
+  EXPECT_NE(oli.find(Verdict_Proof_Ok_Text()), std::string::npos);
+  EXPECT_EQ(Names_In(pos_), (std::vector<std::string>{"B001_01.INP", "B001_01.OLI", "B001_01.TXT"}));
 }
 
 // File-Id 7 reads _07.INP and writes _07.OLI.

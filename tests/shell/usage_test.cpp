@@ -3,69 +3,30 @@
 // the start with 4, grview ends with 2).
 
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "../spawned_program.h"
 #include "../test_folder.h"
 #include "core/codepage.h"
 
-extern char** environ;
-
 namespace {
 
-std::string Read_File(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-struct Outcome {
-  int status;  // exit code, -1 when it did not start or end normally
-  std::string out, err;
-};
+using Outcome = SpawnedRun;
 
 // Runs a built program with the arguments, its two output streams caught in
 // files of the folder; `app` is the JOINTCALC_APP it gets (none when null).
 Outcome Run_Program(const TestFolder& folder, const std::string& program, const std::vector<std::string>& args,
-            const char* app = nullptr) {
-  std::vector<std::string> env;
-  for (char** e = environ; *e; ++e)
-    if (std::string(*e).rfind("JOINTCALC_APP=", 0) != 0) env.push_back(*e);
+                    const char* app = nullptr) {
+  std::vector<std::string> env = Environment_Without({"JOINTCALC_APP="});
   if (app) env.push_back(std::string("JOINTCALC_APP=") + app);
-  std::vector<char*> envp, argv;
-  for (std::string& e : env) envp.push_back(e.data());
-  envp.push_back(nullptr);
-  std::string path = std::string(JC_BINARY_DIR) + "/" + program;
-  std::vector<std::string> words = {path};
+  std::vector<std::string> words = {std::string(JC_BINARY_DIR) + "/" + program};
   words.insert(words.end(), args.begin(), args.end());
-  for (std::string& w : words) argv.push_back(w.data());
-  argv.push_back(nullptr);
-  const std::string out = folder / "out", err = folder / "err";
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  pid_t pid;
-  Outcome o{-1, "", ""};
-  if (posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) {
-    int status = 0;
-    if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) o.status = WEXITSTATUS(status);
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  o.out = Read_File(out);
-  o.err = Read_File(err);
-  return o;
+  return Run_Spawned(words, env, folder / "out", folder / "err");
 }
 
-const std::string kJointcalcUsage = " Bauteilkennung Icon-Id File-Id Pos-Id\n";
+const std::string kJointcalcUsage = " Bauteilkennung Icon-Id File-Id Pos-Id [-refresh]\n";
 const std::string kGrviewUsage = " Datei [Titel]\n";
 
 TEST(CommandLine, HelpPrintsTheUsageToStandardOutput) {
@@ -95,6 +56,7 @@ TEST(CommandLine, AWrongCallPrintsTheUsageToStandardErrorAndFails) {
       {"jointcalc", {}, kJointcalcUsage},
       {"jointcalc", {"BT01", "1", "1"}, kJointcalcUsage},  // three of the four
       {"jointcalc", {"--hilfe"}, kJointcalcUsage},
+      {"jointcalc", {"", "0", "1", "1", "-refresh"}, kJointcalcUsage},  // an empty key names no position
       {"grview", {}, kGrviewUsage},
   };
   for (const Case& c : cases) {

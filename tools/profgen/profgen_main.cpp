@@ -45,8 +45,13 @@ int main(int argc, char** argv) {
                    c.tabulated, 100.0 * dev, c.source.c_str());
   }
   if (report) std::fclose(report);
-  // The tests of the profile data judge the deviations; this is only the summary.
-  std::printf("profgen: %zu records; %zu tabulated values compared, %d off by more than 1 %% (largest %.2f %%, %s)\n",
-              records.size(), checks.size(), over, 100.0 * worst, worst_name.c_str());
+  // The records hold the values of their own dimensions, the ones the
+  // printout shows; where the tables differ they mostly round to whole units
+  // or convert from inches.
+  std::printf("profgen: %zu profiles, section values computed from their dimensions; %d of %zu figures of the "
+              "tables differ by more than 1 %%, mostly rounded or converted from inches (largest %.2f %%, %s; "
+              "list in %s)\n",
+              records.size(), over, checks.size(), 100.0 * worst, worst_name.c_str(),
+              argc > 3 ? argv[3] : "the check report");
   return 0;
 }

@@ -1,0 +1,294 @@
+#include "posdoc.h"
+
+#include <cstdio>
+#include <map>
+#include <regex>
+#include <set>
+
+#include "core/codepage.h"
+#include "joint/jointdata.h"
+#include "joint/jointfields.h"
+#include "joint/jointfile.h"
+#include "joint/jointread.h"
+#include "posdoc_records.h"
+
+namespace {
+
+// "name[7]" -> "name", 7; -1 without an index at the end.
+int Last_Index(const std::string& field, std::string* base) {
+  static const std::regex last("^(.*)\\[([0-9]+)\\]$");
+  std::smatch m;
+  if (!std::regex_match(field, m, last)) {
+    *base = field;
+    return -1;
+  }
+  *base = m[1];
+  return std::stoi(m[2]);
+}
+
+// A token the reader takes into an integer field: the range it allows, when
+// it has one (an out-of-range value names it).
+std::string Reader_Range(const std::string& text, const JointFileToken& t) {
+  std::string probe = text.substr(0, t.start) + "2147483647" + text.substr(t.end);
+  FILE* f = fmemopen(probe.data(), probe.size(), "r");
+  if (!f) return std::string();
+  JointData j{};
+  Read_Joint_Data(f, &j);
+  std::fclose(f);
+  Free_Joint_Data(&j);
+  const JointReadStop& s = *Joint_Read_Last_Stop();
+  if (s.reason != READ_STOP_OUT_OF_RANGE || t.field != s.field) return std::string();
+  char range[80];
+  std::snprintf(range, sizeof range, "%.15g … %.15g", s.low, s.high);
+  return range;
+}
+
+bool Is_Integer(const std::string& token) { return std::regex_match(token, std::regex("-?[0-9]+")); }
+
+// One token of a record with the line of its form it belongs to.
+struct FormToken {
+  std::string name;
+  int form_line;  // running number of the form's lines, from 0
+  const PosdocRecordLine* line;
+};
+
+void Flatten(const PosdocRecord& r, std::vector<FormToken>* out, int* form_line) {
+  for (const PosdocRecordPart& p : r.parts) {
+    if (!p.nested.empty()) {
+      Flatten(*Posdoc_Find_Record(p.nested), out, form_line);
+      continue;
+    }
+    for (const std::string& n : p.line.tokens) out->push_back({n, *form_line, &p.line});
+    ++*form_line;
+  }
+}
+
+// The record's tokens against its form: the count (a "*" takes the rest) and
+// the line breaks.
+bool Fits_Form(const PosdocRow& row, std::vector<FormToken>* form, std::string* error) {
+  const std::vector<int>& lines = row.lines;
+  const PosdocRecord* r = Posdoc_Find_Record(row.record);
+  int form_line = 0;
+  Flatten(*r, form, &form_line);
+  if (!form->empty() && form->back().name == "*") {
+    FormToken rest = form->back();
+    form->pop_back();
+    while (form->size() < row.tokens.size()) form->push_back(rest);
+  }
+  if (form->size() != row.tokens.size()) {
+    *error = row.field + ": " + std::to_string(row.tokens.size()) + " tokens, the " + r->caption + " has " +
+             std::to_string(form->size());
+    return false;
+  }
+  for (size_t k = 1; k < form->size(); ++k) {
+    bool new_form_line = (*form)[k].form_line != (*form)[k - 1].form_line;
+    bool new_file_line = lines[k] != lines[k - 1];
+    if (new_form_line != new_file_line && (*form)[k].name != "*") {
+      *error = row.field + ": token " + std::to_string(k) + " (" + (*form)[k].name + ") breaks the lines of the " +
+               r->caption;
+      return false;
+    }
+  }
+  return true;
+}
+
+// The values a record row shows in the main table.
+const std::map<std::string, std::vector<std::string>>& Shown_Of_Record() {
+  static const std::map<std::string, std::vector<std::string>> shown = {
+      {"plate", {"t", "b", "l"}},        {"profile", {"name"}},     {"fastener", {"grade", "size"}},
+      {"weld", {"kind", "a"}},            {"splice", {"outer_on", "inner_on"}},
+      {"factors", {"from_annex", "gamma_M0", "gamma_M1", "gamma_M2"}},
+      {"material", {"grade"}},            {"printout", {"graphics", "detail_mode", "tolerance"}},
+  };
+  return shown;
+}
+
+// The file's texts are code page 850, the document UTF-8.
+std::string Join(const std::vector<std::string>& v, const char* between) {
+  std::string s;
+  for (size_t i = 0; i < v.size(); ++i) s += (i ? between : "") + Cp850_To_Utf8(v[i].c_str());
+  return s;
+}
+
+// What the main table shows of a row's values: the tokens, or a record's
+// chosen fields by name (the first of each name).
+std::string Shown_Values(const PosdocRow& row, std::string* error) {
+  if (row.record.empty()) return "`" + Join(row.tokens, " ") + "`";
+  std::vector<FormToken> form;
+  if (!Fits_Form(row, &form, error)) return std::string();
+  std::vector<std::string> parts;
+  for (const std::string& name : Shown_Of_Record().at(row.record))
+    for (size_t k = 0; k < form.size(); ++k)
+      if (form[k].name == name) {
+        parts.push_back(name + " `" + Cp850_To_Utf8(row.tokens[k].c_str()) + "`");
+        break;
+      }
+  return Join(parts, ", ");
+}
+
+std::string Lines_Text(const PosdocRow& r) {
+  return r.first_line == r.last_line ? std::to_string(r.first_line)
+                                     : std::to_string(r.first_line) + "–" + std::to_string(r.last_line);
+}
+
+std::string Anchor(const std::string& caption) {
+  std::string a;
+  for (char c : caption) a += c == ' ' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return a;
+}
+
+const char* kIntro = R"(# The position file
+
+<!-- Written by tools/posdoc from the reader of the position file; do not edit.
+     After a change of the file layout: cmake --build build --target position_doc -->
+
+A position's input file `KEY_NN.INP` (`B001_01.INP` for `jointcalc B001 0 1 1`)
+holds the whole input of one joint as text. The program reads it value by
+value: values are separated by blanks or line ends, and the line breaks mean
+nothing to the reader, but the number and the order of the values do. Change
+a value in place and keep every other one; a file the reader cannot take is
+refused with its line, the field and the reason, and nothing is written
+(`jointcalc` ends with 5).
+
+Units: lengths in mm, angles in degrees, forces in N, moments in Nmm,
+strengths in N/mm². Flags are 1 (on) and 0 (off). Texts are one token each,
+with `~` for a blank. Numbers are written with six decimals (` %lf`); any
+decimal form is read.
+
+The table goes through the shipped example `examples/B001_01.INP` line by line:
+the field each value is read into (`s0.` is the right side, `s1.` the left
+side, `m.` the connection, `c.` the column), its value in the example, the
+value a new position writes, and what it means; "reader takes" gives the range
+the reader accepts where it checks one (the data check before the design
+refuses what cannot be designed and says why in the printout). Several values
+of one field on a line are written `name[first…last]`. The embedded records
+(a plate, a profile, a bolt ...) take several lines each; their lines are
+described after the table.
+
+To try a change, work on a copy:
+
+    mkdir try && cp examples/B001_01.* try/ && cd try
+    # edit B001_01.INP: the end plate's thickness is the first value of line
+    # @PLATE@, the moment of the first combination the second value of line @LOAD@ (Nmm)
+    ../build/jointcalc B001 0 1 1 -refresh; echo "status $?"
+    ../build/oliview B001_01.OLI -o B001_01.html
+
+Status 1 means the refresh ran and the printout `B001_01.OLI` is written; the
+printout says whether the joint holds.
+
+)";
+
+const char* kAnnexBlock =
+    "the national-annex set of the position: the key `ACTIV_NADNAME`, then the set's name between « » "
+    "(code page 850; \"Deutschland\" or \"EC-Standardparameter\"); read by the annex module, not by the "
+    "joint's reader";
+
+}  // namespace
+
+std::vector<PosdocRow> Posdoc_Rows(const std::string& text) {
+  std::vector<PosdocRow> rows;
+  std::vector<JointFileToken> tokens = Joint_File_Fields(text);
+  for (const JointFileToken& t : tokens) {
+    std::string record = t.field.empty() ? std::string() : Posdoc_Record_Of(t.field);
+    if (!rows.empty()) {
+      PosdocRow& last = rows.back();
+      std::string base_last, base_now;
+      int index_last = last.names.empty() ? -1 : Last_Index(last.names.back(), &base_last);
+      int index_now = Last_Index(t.field, &base_now);
+      bool same_field = t.field == last.names.back();
+      bool next_index = record.empty() && last.record.empty() && index_now >= 0 && index_last >= 0 &&
+                        base_now == base_last && index_now == index_last + 1 && t.line == last.last_line;
+      if (same_field || next_index) {
+        last.last_line = t.line;
+        last.tokens.push_back(t.text);
+        last.names.push_back(t.field);
+        last.lines.push_back(t.line);
+        continue;
+      }
+    }
+    rows.push_back({t.line, t.line, t.field, record, {t.text}, {t.field}, {t.line}, size_t(&t - tokens.data())});
+  }
+  for (PosdocRow& r : rows) {
+    std::string base_first, base_last;
+    int first = Last_Index(r.names.front(), &base_first);
+    int last = Last_Index(r.names.back(), &base_last);
+    if (first >= 0 && last > first) r.field = base_first + "[" + std::to_string(first) + "…" + std::to_string(last) + "]";
+  }
+  return rows;
+}
+
+bool Posdoc_Document(const std::string& example, const std::string& new_position, std::string* document,
+                     std::string* error) {
+  std::vector<PosdocRow> rows = Posdoc_Rows(example);
+  std::map<std::string, PosdocRow> default_of;
+  for (const PosdocRow& r : Posdoc_Rows(new_position)) default_of.emplace(r.field, r);
+  std::vector<JointFileToken> tokens = Joint_File_Fields(example);
+
+  std::string doc = kIntro;
+  // The lines the introduction points to, as they are in the example.
+  for (const PosdocRow& r : rows) {
+    if (r.field == "s0.end_plate")
+      doc.replace(doc.find("@PLATE@"), 7, std::to_string(r.first_line + 1));
+    if (r.field == "loads.at_cut_system_axes[0].values[0…11]")
+      doc.replace(doc.find("@LOAD@"), 6, std::to_string(r.first_line));
+  }
+  if (doc.find('@') != std::string::npos) {
+    *error = "the example has no end plate or no first combination";
+    return false;
+  }
+  doc += "| line | field | in the example | new position | meaning |\n|---|---|---|---|---|\n";
+  std::set<std::string> records_used;
+  for (const PosdocRow& r : rows) {
+    if (r.field.empty()) {
+      doc += "| " + Lines_Text(r) + " | (annex link) | `" + Join(r.tokens, " ") + "` | | " + kAnnexBlock + " |\n";
+      continue;
+    }
+    std::string meaning = Posdoc_Meaning(r.names.front());
+    if (meaning.empty()) {
+      *error = "no meaning for the field " + r.names.front();
+      return false;
+    }
+    std::string shown = Shown_Values(r, error);
+    if (shown.empty()) return false;
+    std::string fresh = "—";
+    auto d = default_of.find(r.field);
+    if (d != default_of.end() && !(fresh = Shown_Values(d->second, error)).size()) return false;
+    if (!r.record.empty()) {
+      const PosdocRecord* rec = Posdoc_Find_Record(r.record);
+      records_used.insert(r.record);
+      meaning += ", see [" + rec->caption + "](#" + Anchor(rec->caption) + ")";
+    } else if (Is_Integer(r.tokens.front())) {
+      std::string range = Reader_Range(example, tokens[r.first_token]);
+      if (!range.empty()) meaning += "; reader takes " + range;
+    }
+    doc += "| " + Lines_Text(r) + " | `" + r.field + "` | " + shown + " | " + fresh + " | " + meaning + " |\n";
+  }
+
+  // The records, with the records they embed.
+  for (bool added = true; added;) {
+    added = false;
+    for (const std::string& name : std::set<std::string>(records_used))
+      for (const PosdocRecordPart& p : Posdoc_Find_Record(name)->parts)
+        if (!p.nested.empty() && records_used.insert(p.nested).second) added = true;
+  }
+  doc += "\n## The embedded records\n\nEach takes whole lines, in this order; a record inside another takes its own lines.\n";
+  for (const PosdocRecord& rec : Posdoc_Records()) {
+    if (!records_used.count(rec.name)) continue;
+    doc += "\n### " + rec.caption + "\n\n| part | values | meaning |\n|---|---|---|\n";
+    int n = 0;
+    for (const PosdocRecordPart& p : rec.parts) {
+      ++n;
+      if (!p.nested.empty()) {
+        const PosdocRecord* inner = Posdoc_Find_Record(p.nested);
+        doc += "| " + std::to_string(n) + " | [" + inner->caption + "](#" + Anchor(inner->caption) + ") | " +
+               p.line.meaning + " |\n";
+        continue;
+      }
+      std::vector<std::string> names;
+      for (const std::string& t : p.line.tokens) names.push_back(t == "*" ? "text" : t);
+      doc += "| " + std::to_string(n) + " | " + Join(names, " ") + " | " + p.line.meaning + " |\n";
+    }
+  }
+  *document = doc;
+  return true;
+}
