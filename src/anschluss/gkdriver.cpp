@@ -584,6 +584,7 @@ int Component_3(Call& c) {
       for (int a = 0; a < rows && a < RESULT_ROWS; ++a)
         for (int b = a + 1; b < rows && b < RESULT_ROWS; ++b)
           if (T->l_eff[1][a][b] > kTol) T->F[0][a][b] = calc(T->l_eff[1][a][b], nullptr);
+      Row_Groups_Seal(c.side, c.C);
     }
     // Groups of rows.
     const int evaluation = c.model->group_consideration;

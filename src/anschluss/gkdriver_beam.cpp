@@ -361,6 +361,7 @@ int Component_8(Call& c) {
           T->F[3][first][last] = calc(T->l_eff[2][first][last]);
           loop_doc = keep;
         }
+    Row_Groups_Seal(c.side, c.C);
   }
   const int evaluation = c.model->group_consideration;
   const bool groups = (c.cs->bolts_per_row == 2 || Uniform_Four_Bolt(c, rows)) && c.model->auto_bolt_groups &&

@@ -181,6 +181,7 @@ void Copy_Spans(const R& r, const Call& c, int component, int rows) {
       T->F[layer][a][b] = r.F_span[a][b];
       T->l_eff[layer][a][b] = r.l_eff_span[a][b];
     }
+  Row_Groups_Seal(c.side, c.C);
 }
 
 int Calc_4(Gk04Record& r, const Call& c) {

@@ -1,17 +1,32 @@
 #include "anschluss/jointgroups.h"
 
+#include <cstddef>
 #include <cstring>
 
 namespace {
 
 RowGroupTable g_tables[2];
-unsigned g_next_stamp = 0;
+
+// The stamp of a table is its side and its content (FNV-1a), never 0: the
+// same combination gets the same stamp however many were calculated before
+// it, and a result block whose table has since been refilled with other
+// groups no longer matches.
+unsigned Content_Stamp(int side, const RowGroupTable& t) {
+  unsigned h = 2166136261u;
+  auto mix = [&h](const void* p, std::size_t n) {
+    const unsigned char* b = static_cast<const unsigned char*>(p);
+    for (std::size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 16777619u;
+  };
+  mix(&side, sizeof side);
+  mix(t.F, sizeof t.F);
+  mix(t.l_eff, sizeof t.l_eff);
+  return h == 0 ? 1u : h;
+}
 
 }  // namespace
 
 void Row_Groups_Begin_Run(void) {
   std::memset(static_cast<void*>(g_tables), 0, sizeof g_tables);
-  g_next_stamp = 0;
 }
 
 int Row_Group_Layer(int component) {
@@ -28,11 +43,17 @@ RowGroupTable* Row_Groups_Begin(int side, ComponentResults* C) {
   if (side < 0 || side > 1 || !C) return nullptr;
   RowGroupTable* t = &g_tables[side];
   std::memset(static_cast<void*>(t), 0, sizeof *t);
-  // 0 is no table; within a run no stamp is given twice.
-  if (++g_next_stamp == 0) ++g_next_stamp;
-  t->stamp = g_next_stamp;
+  t->stamp = Content_Stamp(side, *t);
   C->row_groups = t->stamp;
   return t;
+}
+
+void Row_Groups_Seal(int side, ComponentResults* C) {
+  if (side < 0 || side > 1 || !C) return;
+  RowGroupTable* t = &g_tables[side];
+  if (t->stamp != C->row_groups || C->row_groups == 0) return;
+  t->stamp = Content_Stamp(side, *t);
+  C->row_groups = t->stamp;
 }
 
 const RowGroupTable* Row_Groups_Of(int side, const ComponentResults* C) {

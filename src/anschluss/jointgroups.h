@@ -5,7 +5,9 @@
 // a side is filled by its components and read by the assembly, the M-N-V
 // set-up and the checks of the same side in the same combination; the
 // side's component results carry the stamp of the table they belong to, so
-// that a reader never takes the groups of another calculation.
+// that a reader never takes the groups of another calculation. The stamp is
+// made of the side and the table's content, so that a combination's result
+// block is the same whatever was calculated before it.
 
 #include "anschluss/nchw_results.h"
 
@@ -22,8 +24,7 @@ struct RowGroupTable {
   double l_eff[ROW_GROUP_LAYERS][RESULT_ROWS][RESULT_ROWS];
 };
 
-// A calculation run begins: the tables are emptied and the stamps start
-// again, so that a run gives the same result blocks however often it runs.
+// A calculation run begins: the tables are emptied.
 void Row_Groups_Begin_Run(void);
 // The layer of component n, -1 for others.
 int Row_Group_Layer(int component);
@@ -35,5 +36,8 @@ const RowGroupTable* Row_Groups_Of(int side, const ComponentResults* C);
 // For a component about to write its layer: the table of C, begun when C
 // has none.
 RowGroupTable* Row_Groups_For(int side, ComponentResults* C);
+// A component has written its layer into the table of C: the table and C
+// take the stamp of the new content. Nothing when the table is not C's.
+void Row_Groups_Seal(int side, ComponentResults* C);
 // Empties one layer.
 void Row_Groups_Clear_Layer(RowGroupTable* table, int layer);

@@ -525,4 +525,44 @@ TEST_F(Assembly, MnvMode) {
   }
 }
 
+// A side's table of groups stamps its result block by side and content: the
+// same groups give the same block however many tables came before, and a
+// block whose table has since been refilled with other groups finds none.
+TEST(RowGroupTables, StampFollowsTheContentNotTheHistory) {
+  auto fill = [](int side, ComponentResults* C, double F) {
+    RowGroupTable* T = Row_Groups_For(side, C);
+    EXPECT_NE(T, nullptr);
+    if (!T) return;
+    Row_Groups_Clear_Layer(T, 2);
+    T->F[2][0][1] = F;
+    T->l_eff[2][0][1] = 250.0;
+    Row_Groups_Seal(side, C);
+  };
+  Row_Groups_Begin_Run();
+  ComponentResults first{}, later{}, again{};
+  Row_Groups_Begin(0, &first);
+  fill(0, &first, 380e3);
+  ASSERT_NE(first.row_groups, 0u);
+  EXPECT_NE(Row_Groups_Of(0, &first), nullptr);
+  EXPECT_EQ(Row_Groups_Of(1, &first), nullptr);
+  Row_Groups_Begin(0, &later);
+  fill(0, &later, 420e3);
+  EXPECT_EQ(Row_Groups_Of(0, &first), nullptr);
+  ASSERT_NE(Row_Groups_Of(0, &later), nullptr);
+  EXPECT_EQ(Row_Groups_Of(0, &later)->F[2][0][1], 420e3);
+  // The first groups again, after other tables: the first block's stamp.
+  Row_Groups_Begin(0, &again);
+  fill(0, &again, 380e3);
+  EXPECT_EQ(again.row_groups, first.row_groups);
+  EXPECT_EQ(Row_Groups_Of(0, &later), nullptr);
+  // The other side's table is another one.
+  ComponentResults other{};
+  Row_Groups_Begin(1, &other);
+  fill(1, &other, 380e3);
+  EXPECT_NE(other.row_groups, first.row_groups);
+  EXPECT_EQ(Row_Groups_Of(0, &other), nullptr);
+  Row_Groups_Begin_Run();
+  EXPECT_EQ(Row_Groups_Of(0, &first), nullptr);
+}
+
 }  // namespace

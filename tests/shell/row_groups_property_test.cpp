@@ -57,15 +57,17 @@ bool Check_Side(const SideResults& s, int side, int rows, const std::string& wha
   return true;
 }
 
-// The end-plate sides of the record's first combination that could be
-// checked.
+// The end-plate sides of the first combination that could be checked. The
+// groups' table belongs to the working blocks the components were computed
+// into, not to the record's copy of them.
 int Check_Joint(const JointData* j, const std::string& what, int* groups_checked) {
-  if (!j->results || j->results_count < 1) return 0;
+  const JointData& w = g_joint_work;
+  if (!w.results || w.results_count < 1) return 0;
   int checked = 0;
   for (int side = 0; side < 2; ++side) {
     const ConnectionSide& s = j->model.side[side];
     if (s.side_kind != SIDE_END_PLATE) continue;
-    if (Check_Side(j->results[0].side[side], side, s.bolt_rows, what, groups_checked)) ++checked;
+    if (Check_Side(w.results[0].side[side], side, s.bolt_rows, what, groups_checked)) ++checked;
   }
   return checked;
 }
@@ -154,7 +156,8 @@ TEST_F(RowGroupsProperty, NoGroupOfRowsCarriesMoreThanItResists) {
     sides += Check_Joint(j, what, &groups);
     Free_Joint_Data(j);
   }
-  // Most of them are checked, with many groups.
+  // Most of them are checked, with many groups; never none.
+  ASSERT_GT(sides, 0);
   EXPECT_GE(sides, 60);
   EXPECT_GE(groups, 300);
 }
