@@ -26,7 +26,7 @@ class AnnexSet : public shelltest::ShellTest {
     Install_Example();
     // The build's data folder, of the test's own.
     data_copy_ = root_ + "/data";
-    std::filesystem::copy(std::string(JC_BINARY_DIR) + "/data", data_copy_,
+    std::filesystem::copy(std::filesystem::path(JC_BINARY_DIR) / "data", data_copy_,
                           std::filesystem::copy_options::recursive);
     germany_ = data_copy_ + "/NAD/Deutschland.NAD";
   }
