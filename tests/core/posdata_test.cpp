@@ -11,6 +11,7 @@
 
 #include "core/posdata.h"
 #include "core/ulmo.h"
+#include "../quiet_log.h"
 #include "textfile_fixture.h"
 
 namespace {
@@ -380,6 +381,7 @@ TEST_F(Companions, RecoveryInBatchModeTakesThePresetWithoutABox) {
   ASSERT_EQ(Posdata_Save_Backup(), 0);
   g_current.count = 1;
   g_batch_mode = 1;
+  ProgramStreams streams;
   testing::internal::CaptureStdout();
   EXPECT_EQ(Posdata_Recover_Backup(), 0);
   std::string out = testing::internal::GetCapturedStdout();

@@ -238,13 +238,13 @@ TEST_F(PrintoutRender, EveryOptionalHeaderLineOfTheWritersIsReadBack) {
   EXPECT_NE(style.find("text-indent:-0.3cm"), std::string::npos) << style;
   EXPECT_NE(style.find("line-height:0.57cm"), std::string::npos) << style;
 
-  // The box of 8 x 4 cm; the named picture (missing) as a framed place, the
-  // embedded one from its bytes at 2 x 1 cm.
+  // The box of 8 x 4 cm; the named picture (missing) leaves its place free,
+  // without a frame or its name; the embedded one from its bytes at 2 x 1 cm.
   auto graphics = Oli_Page_Graphics(page);
   ASSERT_EQ(graphics.size(), 1u);
   EXPECT_EQ(Html_Attr(*graphics[0], "width"), "8cm");
   EXPECT_EQ(Html_Attr(*graphics[0], "height"), "4cm");
-  EXPECT_EQ(Html_By_Tag(*graphics[0], "g", "pic").size(), 1u);
+  EXPECT_EQ(Html_By_Tag(*graphics[0], "g", "pic").size(), 0u);
   auto images = Html_By_Tag(*graphics[0], "image");
   ASSERT_EQ(images.size(), 1u);
   EXPECT_EQ(Html_Attr(*images[0], "href").rfind("data:image/png;base64,", 0), 0u);

@@ -13,6 +13,7 @@
 #include "platform/platform_test.h"
 #include "core/runmode.h"
 #include "drawing_capture.h"
+#include "../quiet_log.h"
 #include "core/msg.h"
 
 namespace {
@@ -258,6 +259,7 @@ TEST_F(GraphicBlockTest, PickDrawingScaleShowsItsBoxWithoutTouchingTheMessageMod
 TEST_F(GraphicBlockTest, PickDrawingScaleLogsItsBoxInBatchMode) {
   const double denominators[] = {10};
   g_batch_mode = 1;
+  ProgramStreams streams;
   testing::internal::CaptureStdout();
   EXPECT_EQ(Oli_Pick_Drawing_Scale(16, 22, 400, 300, 1, denominators), -1);
   const std::string out = testing::internal::GetCapturedStdout();

@@ -90,9 +90,9 @@ TEST_F(BatchRefresh, ExampleWithInternalForceFile) {
 
 // The defaults of each application (a new position, saved as the
 // interactive start keeps it) refreshed in batch. The defaults carry no
-// loads: the resistances are computed and nothing is checked (1), the
-// cover-plate splice included; the thermal layer cannot be assessed without
-// loads and preload (7). (A position whose file is not there is refused in
+// loads: the resistances are computed, nothing is checked, so no verdict is
+// given and the refresh ends with 7, the cover-plate splice included; the
+// thermal layer cannot be assessed without loads and preload (7 as well). (A position whose file is not there is refused in
 // the batch refresh: hostile_test.cpp.)
 TEST_F(BatchRefresh, ApplicationDefaultsSavedAndRefreshed) {
   struct Case {
@@ -100,10 +100,10 @@ TEST_F(BatchRefresh, ApplicationDefaultsSavedAndRefreshed) {
     const char* title;
     int code;
   };
-  const Case cases[] = {{153, "Biegesteifer Trägeranschluss", JC_EXIT_SAVED},
-                        {154, "Rahmenecke", JC_EXIT_SAVED},
+  const Case cases[] = {{153, "Biegesteifer Trägeranschluss", JC_EXIT_NOT_DESIGNED},
+                        {154, "Rahmenecke", JC_EXIT_NOT_DESIGNED},
                         {161, "Biegestoß mit thermischer Trennschicht", JC_EXIT_NOT_DESIGNED},
-                        {165, "Biegesteifer Laschenstoß", JC_EXIT_SAVED}};
+                        {165, "Biegesteifer Laschenstoß", JC_EXIT_NOT_DESIGNED}};
   for (const Case& c : cases) {
     std::filesystem::remove_all(pos_);
     std::filesystem::create_directories(pos_);
@@ -120,11 +120,12 @@ TEST_F(BatchRefresh, ApplicationDefaultsSavedAndRefreshed) {
     EXPECT_NE(oli.find(std::string("\n ") + c.title + "  ╬SEN 1993-1-8"), std::string::npos) << c.app << oli;
     // Without a text file the head has neither number nor title.
     EXPECT_NE(oli.find("#CONTENTS\n\n"), std::string::npos) << c.app;
-    if (c.code == JC_EXIT_NOT_DESIGNED) {
+    if (c.app == 161) {
       Expect_No_Result(oli);
     } else {
       EXPECT_NE(oli.find("keine Belastung vorhanden"), std::string::npos) << c.app;
       EXPECT_EQ(oli.find("Maximale Ausnutzung"), std::string::npos) << c.app;
+      EXPECT_NE(oli.find("Nachweis nicht geführt"), std::string::npos) << c.app;
     }
   }
 }
@@ -161,7 +162,7 @@ TEST_F(BatchRefresh, CoverPlateSpliceWithoutBoltRowsIsNotDesigned) {
 TEST_F(BatchRefresh, FileWithoutDataKeepsTheReadersDefaults) {
   Write_File(Pos("B001_01.INP"), " -1\n");
   RunResult r = Run(kRefresh);
-  EXPECT_EQ(r.code, JC_EXIT_SAVED);
+  EXPECT_EQ(r.code, JC_EXIT_NOT_DESIGNED);  // the defaults carry no loads
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(Read_File(Pos("B001_01.INP")), " -1\n");
 }
@@ -344,7 +345,10 @@ TEST_F(BatchRefresh, PrintoutThatCannotBeWritten) {
     std::filesystem::create_directory(Pos("B001_01.OLI"));
     RunResult r = Run(kRefresh);
     EXPECT_EQ(r.code, JC_EXIT_PRINTOUT_FAILED);
-    EXPECT_NE(r.err.find(line + "Is a directory\n"), std::string::npos) << r.err;
+    // Refused before anything is written: no regular file under its name.
+    EXPECT_NE(r.err.find("jointcalc: " + Pos("B001_01.OLI") + Cp850_To_Utf8(": keine gewöhnliche Datei (Ordner)")),
+              std::string::npos)
+        << r.err;
     EXPECT_TRUE(std::filesystem::is_directory(Pos("B001_01.OLI")));
     EXPECT_EQ(Names_In(pos_), (std::vector<std::string>{"B001_01.EXP", "B001_01.INP", "B001_01.OLI", "B001_01.TXT"}));
     std::filesystem::remove(Pos("B001_01.OLI"));

@@ -127,7 +127,7 @@ TEST_F(HostileFolder, AnUnreadablePositionIsNotANewOne) {
   // The program runs as an ordinary user in a folder it may enter: the
   // superuser would read the file whatever its permissions.
   guard_.ordinary_user = true;
-  for (const std::string& folder : {root_, pos_, dram_})
+  for (const std::string& folder : {root_, pos_, dram_, temp_})
     std::filesystem::permissions(folder, std::filesystem::perms::all);
   shelltest::FolderState before = Snapshot(pos_);
   RunResult r = Run(kRefresh);
