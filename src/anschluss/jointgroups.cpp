@@ -1,5 +1,6 @@
 #include "anschluss/jointgroups.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 
@@ -71,4 +72,21 @@ void Row_Groups_Clear_Layer(RowGroupTable* table, int layer) {
   if (!table || layer < 0 || layer >= ROW_GROUP_LAYERS) return;
   std::memset(table->F[layer], 0, sizeof table->F[layer]);
   std::memset(table->l_eff[layer], 0, sizeof table->l_eff[layer]);
+}
+
+double Row_Groups_Fit(double* F, int a, int b, double G) {
+  if (!F || a < 0 || b <= a || !(G > 0.0)) return 0.0;
+  double sum = 0.0;
+  for (int i = a; i <= b; ++i) sum += F[i];
+  double excess = sum - G;
+  if (!(excess > 0.0)) return 0.0;
+  double taken = 0.0;
+  for (int i = b; i >= a && excess > 0.0; --i) {
+    const double d = std::min(F[i], excess);
+    if (!(d > 0.0)) continue;
+    F[i] -= d;
+    excess -= d;
+    taken += d;
+  }
+  return taken;
 }

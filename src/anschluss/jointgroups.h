@@ -41,3 +41,9 @@ RowGroupTable* Row_Groups_For(int side, ComponentResults* C);
 void Row_Groups_Seal(int side, ComponentResults* C);
 // Empties one layer.
 void Row_Groups_Clear_Layer(RowGroupTable* table, int layer);
+// Rows a..b (a < b) of F carry together at most G: what they carry above G
+// is taken off from the lowest row upward (the row nearest the compression
+// centre first, as the distribution fills the rows from the top down), no
+// row below 0. Returns what was taken off in all; 0 when the rows already
+// fit or G is not above 0.
+double Row_Groups_Fit(double* F, int a, int b, double G);

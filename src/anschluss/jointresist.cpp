@@ -220,6 +220,31 @@ double Group_Value(const Ctx& c, int layer, int a, int b) {
   return 0.0;
 }
 
+// A group that resists less than the rows above its last already carry
+// (its last row is at 0): the rows of the group are taken down from the
+// lowest upward until they carry together what the group resists, so that
+// no group carries more than it resists.
+void Fit_Group(Ctx& c, Rows& rows, int a, int r, double G, int component, const char* label) {
+  for (int i = a; i <= r; ++i)
+    if (rows.F[i] > kNone) return;  // a row not yet determined
+  const double sum = Sum(rows.F, a, r + 1);
+  if (sum <= G + kTol) return;
+  double before[RESULT_ROWS];
+  for (int i = a; i <= r; ++i) before[i] = rows.F[i];
+  Row_Groups_Fit(rows.F, a, r, G);
+  if (c.steps && c.values)
+    Oli_Write_Text(c.doc, "%s╬tGk %d:╬tReihen %d bis %d: ▓F╬\\tr,Rd╬r = %.1lf kN > %s = %.1lf kN  ê  von unten abgemindert\n",
+                   P(), component, a + 1, r + 1, sum * kN, label, G * kN);
+  for (int i = a; i <= r; ++i) {
+    if (rows.F[i] + kTol >= before[i]) continue;
+    if (c.steps && c.values)
+      Oli_Write_Text(c.doc, "%sReihe %d: ╬tF╬\\tr,Rd╬r = %.1lf kN  ê  F╬\\tr,Rd╬r = %.1lf kN\n", P(), i + 1, before[i] * kN,
+                     rows.F[i] * kN);
+    Set_Why(rows, i, component, 8, a);
+    c.governing |= component == 10 ? kBoltBit : Bit(component);
+  }
+}
+
 // 6.2.7.2(8): from the second row on, each row is limited by every group of
 // every component that ends at it, less what the rows above it in the group
 // carry. The printout lists every group with "aller Gruppen", else the
@@ -250,12 +275,12 @@ void Group_Step(Ctx& c, Rows& rows) {
   for (int r = 1; r < scanned; ++r) {
     if (rows.F[r] < kTol) continue;
     for (int a = r - 1; a >= 0; --a) {
-      const double sum = Sum(rows.F, a, r);
       bool summed = false;
       for (int layer = 0; layer < ROW_GROUP_LAYERS; ++layer) {
         const int component = kGroupComponents[layer];
         const double G = Group_Value(c, layer, a, r);
         if (!Available(c, component, G)) continue;
+        const double sum = Sum(rows.F, a, r);
         const bool prints = list_all || std::max(0.0, G - sum) + kTol < rows.F[r];
         if (prints && !summed) {
           Sum_Line(c, r, sum, a, "");
@@ -264,6 +289,7 @@ void Group_Step(Ctx& c, Rows& rows) {
         char label[48];
         std::snprintf(label, sizeof label, "F╬\\%s,%d-%d╬r", kGroupSymbols[layer], a + 1, r + 1);
         Reduce_Row(c, rows, r, G, sum, component, label, 8, a, list_all);
+        Fit_Group(c, rows, a, r, G, component, label);
       }
     }
   }

@@ -76,11 +76,12 @@ double Row_Sum(const Side& x, int n, const double* R, double G, const int* activ
     r_i[i] = v;
     capped[i] = v;
     if (spans) {
-      double above = 0.0;
+      // Every group ending at row i: the row first, then, where the group
+      // resists less than the rows above already carry, those rows from
+      // the lowest upward.
       for (int a = i - 1; a >= 0; --a) {
-        above += capped[a];
         const double F_g = T->F[layer][a][i];
-        if (F_g > kTol) capped[i] = std::min(capped[i], std::max(F_g - above, 0.0));
+        if (F_g > kTol) Row_Groups_Fit(capped, a, i, F_g);
       }
     } else if (group && active_bolts[i] > 0) {
       S += v;
@@ -89,8 +90,8 @@ double Row_Sum(const Side& x, int n, const double* R, double G, const int* activ
         S = G;
       }
     }
-    sum += capped[i] * x.r.h_r[i];
   }
+  for (int i = 0; i < m; ++i) sum += capped[i] * x.r.h_r[i];
   const double F = x.z > kTol ? sum / x.z : 0.0;
   if (!doc || !(F > kTol)) return F;
   const RowSumText t = Row_Sum_Text(n);

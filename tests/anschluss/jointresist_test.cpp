@@ -261,6 +261,63 @@ TEST_F(Assembly, EveryGroupOfTheTableAndWhyARowCarriesNothing) {
   }
 }
 
+// A group that resists less than the rows above its last already carry:
+// the group's rows are taken down from the lowest upward until they carry
+// what it resists. Three end-plate rows of 200 kN alone.
+// Case 1: group 1-2 150 kN (less than row 1 alone), 1-3 500, 2-3 400 kN:
+// row 1 = 200; row 2 = max(0, 150 − 200) = 0 and rows 1-2 still carry
+// 200 > 150, so row 1 = 200 − 50 = 150; row 3 = min(200, 400 − 0,
+// 500 − 150) = 200: 150 / 0 / 200 kN.
+// Case 2: groups 1-2 380, 2-3 400, 1-3 300 kN: row 1 = 200, row 2 =
+// 380 − 200 = 180; row 3 = max(0, 300 − 380) = 0, rows 1-3 carry 380 > 300,
+// row 3 has nothing left, so row 2 = 180 − 80 = 100: 200 / 100 / 0 kN.
+TEST_F(Assembly, GroupBelowItsTopRowsTakesTheRowsDownFromTheLowest) {
+  struct Case {
+    double g12, g13, g23, row[3];
+  };
+  const Case cases[] = {{150e3, 500e3, 400e3, {150e3, 0.0, 200e3}}, {380e3, 300e3, 400e3, {200e3, 100e3, 0.0}}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.g12 + k.g13);
+    m->auto_bolt_groups = 1;
+    m->group_consideration = 0;
+    const double pitches[] = {80.0, 80.0};
+    End_Plate_Side(3, pitches);
+    r->tension_rows = 3;
+    for (int i = 0; i < 3; ++i) {
+      r->components.F_t_ep_Rd_row[i] = 200e3;
+      r->h_r[i] = 300.0 - 80.0 * i;
+    }
+    RowGroupTable* T = Row_Groups_Begin(0, &r->components);
+    ASSERT_NE(T, nullptr);
+    T->F[2][0][1] = k.g12;
+    T->F[2][0][2] = k.g13;
+    T->F[2][1][2] = k.g23;
+    r->components_mask = Bits({5});
+    DocCapture out;
+    Joint_Assemble_Resistances(joint, 0, r, out.f, 2);
+    Oli_End_Text_Block(out.f);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(r->F_tr_Rd[i], k.row[i], 1e-6) << "row " << i + 1;
+    // No group carries more than it resists.
+    EXPECT_LE(r->F_tr_Rd[0] + r->F_tr_Rd[1], k.g12 + 1e-6);
+    EXPECT_LE(r->F_tr_Rd[1] + r->F_tr_Rd[2], k.g23 + 1e-6);
+    EXPECT_LE(r->F_tr_Rd[0] + r->F_tr_Rd[1] + r->F_tr_Rd[2], k.g13 + 1e-6);
+    EXPECT_NE(out.Bytes().find("von unten abgemindert"), std::string::npos) << out.Bytes();
+  }
+}
+
+TEST(RowGroupTables, FitTakesTheLowestRowsFirst) {
+  // 120 + 90 + 60 = 270 kN against 150 kN: 120 over, row 3 60 → 0, row 2
+  // 90 → 30, row 1 unchanged.
+  double F[3] = {120e3, 90e3, 60e3};
+  EXPECT_NEAR(Row_Groups_Fit(F, 0, 2, 150e3), 120e3, 1e-6);
+  EXPECT_NEAR(F[0], 120e3, 1e-6);
+  EXPECT_NEAR(F[1], 30e3, 1e-6);
+  EXPECT_NEAR(F[2], 0.0, 1e-6);
+  // Rows that fit are left alone.
+  EXPECT_EQ(Row_Groups_Fit(F, 0, 2, 150e3), 0.0);
+  EXPECT_NEAR(F[1], 30e3, 1e-6);
+}
+
 TEST_F(Assembly, CompressionLimitNeedsMoreThanTheTolerance) {
   const double pitches[] = {0.0};
   struct Case {

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -113,9 +114,15 @@ TEST_F(RowGroupsProperty, NoGroupOfRowsCarriesMoreThanItResists) {
     }
   }
 
-  // Random end plates on V001's beam and column: 2 to 6 rows, pitches of 60
-  // to 160 mm, plates of 10 to 30 mm, flush or extended, both editions, in
-  // bending or through the M-N-V programme with an axial force.
+  // Random end plates on V001's beam (400 mm deep) and column: 2 to 6 rows
+  // (5 on a flush plate), pitches of 60 to 160 mm, plates of 10 to 30 mm,
+  // flush or extended, both editions, in bending or through the M-N-V
+  // programme with an axial force. The layouts stay within what the data
+  // check accepts: every pitch at least 60 mm (> 2.2·d_0) and at most 14·t_p,
+  // no row at the height of a beam flange or nearer its welds than about
+  // 35 mm (the rows between the flanges from 60 mm below the plate's top
+  // edge, or 150 mm on an extended plate, to 55 mm above the beam's lower
+  // face), the lower edge distance then far above 1.2·d_0.
   std::mt19937 random(20240611u);
   auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
   const double plates[] = {10.0, 12.0, 15.0, 20.0, 25.0, 30.0};
@@ -129,16 +136,34 @@ TEST_F(RowGroupsProperty, NoGroupOfRowsCarriesMoreThanItResists) {
     s.end_plate_overhang_top = extended ? 100.0 : 0.0;
     s.bolt_e_top = extended ? 40.0 : 60.0 + 5.0 * pick(0, 4);
     s.end_plate.thickness = plates[pick(0, 5)];
-    s.bolt_rows = pick(2, 6);
-    // The rows stay on the plate, 40 mm clear of its lower edge.
-    const double room = s.end_plate_overhang_top + 400.0 + s.end_plate_overhang_bottom - 40.0 - s.bolt_e_top;
+    const double p_max = std::min(160.0, 14.0 * s.end_plate.thickness);
+    // The first row between the flanges and the lowest place for a row,
+    // from the plate's top edge.
+    double first = s.bolt_e_top;
+    if (extended) {
+      s.row_pitch[0] = std::min(p_max, 5.0 * pick(22, 30));
+      first += s.row_pitch[0];
+    }
+    const double lowest = s.end_plate_overhang_top + 400.0 - 55.0;
+    const double room = lowest - first;
+    const int inner_pitches = std::min(pick(extended ? 0 : 1, extended ? 4 : 5), static_cast<int>(room / 60.0));
+    s.bolt_rows = 1 + (extended ? 1 : 0) + inner_pitches;
+    if (s.bolt_rows < 2) s.bolt_rows = 2;
+    const int from = extended ? 1 : 0;
     double used = 0.0;
-    for (int i = 0; i + 1 < s.bolt_rows; ++i) {
-      s.row_pitch[i] = 5.0 * pick(12, 32);
+    for (int i = from; i + 1 < s.bolt_rows; ++i) {
+      s.row_pitch[i] = std::min(p_max, 5.0 * pick(12, 32));
       used += s.row_pitch[i];
     }
-    if (used > room)
-      for (int i = 0; i + 1 < s.bolt_rows; ++i) s.row_pitch[i] = std::max(60.0, s.row_pitch[i] * room / used);
+    if (used > room) {
+      double scaled = 0.0;
+      for (int i = from; i + 1 < s.bolt_rows; ++i) {
+        s.row_pitch[i] = std::max(60.0, std::floor(s.row_pitch[i] * room / used));
+        scaled += s.row_pitch[i];
+      }
+      if (scaled > room)
+        for (int i = from; i + 1 < s.bolt_rows; ++i) s.row_pitch[i] = std::floor(room / (s.bolt_rows - 1 - from));
+    }
     m.group_consideration = pick(0, 1) == 1 ? 2 : 0;
     LoadCaseEntry* e = Load_Set_Array(&j->loads, j->loads.kind);
     ASSERT_NE(e, nullptr);
@@ -156,6 +181,8 @@ TEST_F(RowGroupsProperty, NoGroupOfRowsCarriesMoreThanItResists) {
     sides += Check_Joint(j, what, &groups);
     Free_Joint_Data(j);
   }
+  RecordProperty("sides", sides);
+  RecordProperty("groups", groups);
   // Most of them are checked, with many groups; never none.
   ASSERT_GT(sides, 0);
   EXPECT_GE(sides, 60);
