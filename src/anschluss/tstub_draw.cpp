@@ -88,7 +88,7 @@ void Tension_Plan(const TstubRecord& t, const TensionLayout& L, OliDoc* document
     for (int b = L.four ? 0 : 1; b < (L.four ? 4 : 3); ++b) {
       Elemdraw_Fastener_Plan_View(document, s, xc + bolts[b], y, &t.fastener, 0);
       if (L.rows > 1) {
-        char number[8];
+        char number[12];
         std::snprintf(number, sizeof number, "%d", r + 1);
         Dr_Pen(kPenBlack);
         Dr_Text_Centered(xc + bolts[b], y, number);
