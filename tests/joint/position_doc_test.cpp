@@ -2,6 +2,10 @@
 // from the shipped example is documented, in the reader's order and on the
 // example's lines; and the fields of a position file as the reader names them.
 
+// gcc 12 sees an uninitialised std::function inside libstdc++'s regex at -O1
+// (the sanitizer build): a known false warning of the library.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
