@@ -86,6 +86,21 @@ class Assembly : public StiffnessTest {
     r->components.F_t_bolts_Rd = bolts;
     r->components_mask = Bits({5, 10});
   }
+
+  // Three end-plate rows of 200 kN alone at 80 mm pitch, automatic groups,
+  // and the side's empty table of groups for the case to fill.
+  RowGroupTable* Three_End_Plate_Rows_Of_200_kN() {
+    m->auto_bolt_groups = 1;
+    m->group_consideration = 0;
+    const double pitches[] = {80.0, 80.0};
+    End_Plate_Side(3, pitches);
+    r->tension_rows = 3;
+    for (int i = 0; i < 3; ++i) {
+      r->components.F_t_ep_Rd_row[i] = 200e3;
+      r->h_r[i] = 300.0 - 80.0 * i;
+    }
+    return Row_Groups_Begin(0, &r->components);
+  }
 };
 
 TEST_F(Assembly, HandCalculationOfAnExtendedEndPlate) {
@@ -227,16 +242,7 @@ TEST_F(Assembly, EveryGroupOfTheTableAndWhyARowCarriesNothing) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.group_2_3 + k.compression);
-    m->auto_bolt_groups = 1;
-    m->group_consideration = 0;
-    const double pitches[] = {80.0, 80.0};
-    End_Plate_Side(3, pitches);
-    r->tension_rows = 3;
-    for (int i = 0; i < 3; ++i) {
-      r->components.F_t_ep_Rd_row[i] = 200e3;
-      r->h_r[i] = 300.0 - 80.0 * i;
-    }
-    RowGroupTable* T = Row_Groups_Begin(0, &r->components);
+    RowGroupTable* T = Three_End_Plate_Rows_Of_200_kN();
     ASSERT_NE(T, nullptr);
     T->F[2][0][1] = 380e3;
     T->F[2][0][2] = 500e3;
@@ -278,16 +284,7 @@ TEST_F(Assembly, GroupBelowItsTopRowsTakesTheRowsDownFromTheLowest) {
   const Case cases[] = {{150e3, 500e3, 400e3, {150e3, 0.0, 200e3}}, {380e3, 300e3, 400e3, {200e3, 100e3, 0.0}}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.g12 + k.g13);
-    m->auto_bolt_groups = 1;
-    m->group_consideration = 0;
-    const double pitches[] = {80.0, 80.0};
-    End_Plate_Side(3, pitches);
-    r->tension_rows = 3;
-    for (int i = 0; i < 3; ++i) {
-      r->components.F_t_ep_Rd_row[i] = 200e3;
-      r->h_r[i] = 300.0 - 80.0 * i;
-    }
-    RowGroupTable* T = Row_Groups_Begin(0, &r->components);
+    RowGroupTable* T = Three_End_Plate_Rows_Of_200_kN();
     ASSERT_NE(T, nullptr);
     T->F[2][0][1] = k.g12;
     T->F[2][0][2] = k.g13;
