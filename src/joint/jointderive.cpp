@@ -250,9 +250,9 @@ void Joint_Derive_Welds(ConnectionModel* m, int side) {
     if (bottom.throat > kGiven) bottom.angle = 180.0 - (alpha_b + theta);
   } else if (welded || s.side_kind == SIDE_END_PLATE) {
     for (WeldGeometry* w : {&top, &web, &bottom}) Reset_Fillet(w);
-    // A welded frame corner of variant 1 or 2 has no top flange weld; it
-    // goes first so that the weld's angle is not set on the way.
-    if (welded && (Is_Frame_Corner(m, 1) || Is_Frame_Corner(m, 2))) top.throat = 0.0;
+    // A side without a top flange weld goes first so that the weld's angle
+    // is not set on the way.
+    if (!Joint_Side_Has_Top_Flange_Weld(m, side)) top.throat = 0.0;
     if (top.throat > kGiven) {
       if (b.beam_inclined) top.angle = m->tension_strap_on ? kRightAngle + alpha_b : kRightAngle - alpha_b;
       double ref = beam.t_fo;
@@ -671,4 +671,9 @@ void Joint_Derive_Stiffener_Levels(ConnectionModel* m) {
     }
     Beam_Side_Distance(m, i);
   }
+}
+
+bool Joint_Side_Has_Top_Flange_Weld(const ConnectionModel* m, int side) {
+  if (!m || !Valid_Side(side)) return true;
+  return m->side[side].side_kind != SIDE_WELDED || !(Is_Frame_Corner(m, 1) || Is_Frame_Corner(m, 2));
 }

@@ -28,6 +28,8 @@ void Joint_Derive_Packing_Plate(ConnectionModel* model, int side);
 // Kinds, throats and opening angles of the top flange, web and bottom flange
 // welds, each validated silently.
 void Joint_Derive_Welds(ConnectionModel* model, int side);
+// A welded frame corner of variant 1 or 2 has no top flange weld.
+bool Joint_Side_Has_Top_Flange_Weld(const ConnectionModel* model, int side);
 // At least the washer diameter, 4 d where nothing is given.
 void Joint_Derive_Flange_Reinforcement(ConnectionSide* side);
 // F_p,C of slip-resistant bolts (sides with end plate or angles).

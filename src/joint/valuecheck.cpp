@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "joint/jointderive.h"
 #include "oli/verdict.h"
 
 namespace {
@@ -304,11 +305,8 @@ void Check_Welds_Present(CheckRun* run, const JointData& j) {
   for (int i = 0; i < 2; ++i) {
     const ConnectionSide& s = m.side[i];
     if (!Joint_Side_Takes_Part(&m, i) || (s.side_kind != SIDE_WELDED && s.side_kind != SIDE_END_PLATE)) continue;
-    // A welded frame corner of variant 1 or 2 has no top flange weld.
-    const bool corner = s.side_kind == SIDE_WELDED && m.connection_type == JOINT_FRAME_CORNER &&
-                        (m.corner_variant == 1 || m.corner_variant == 2);
     for (int k = 0; k < 3; ++k) {
-      if (corner && k == WELD_TOP_FLANGE) continue;
+      if (k == WELD_TOP_FLANGE && !Joint_Side_Has_Top_Flange_Weld(&m, i)) continue;
       const WeldGeometry& g = s.welds[k];
       const bool full_butt = g.kind == WELD_BUTT && g.full_penetration;
       if (full_butt || g.throat >= 0.01) continue;
