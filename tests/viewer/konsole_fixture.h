@@ -1,0 +1,78 @@
+#pragma once
+// The set-up of the bracket tests: the records of the joint tests with the
+// profile library, a bracket record started as the viewer starts it, and the
+// bracket of the hand checks.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "../joint/datacheck_fixture.h"
+#include "viewer/konsole.h"
+
+class KonsoleTest : public DataCheckTest {
+ protected:
+  void SetUp() override {
+    DataCheckTest::SetUp();
+    Konsole_Init(&d);
+  }
+  void TearDown() override {
+    Konsole_Free(&d);
+    Konsole_Free(&g_konsole);
+    DataCheckTest::TearDown();
+  }
+
+  // HE 280 A column (h_c 270, z_s,c 135) with a welded HE 280 A bracket on
+  // each side of the given sides; the bracket loads stand at a = 245 mm and
+  // h = 100 mm.
+  void Hand_Bracket(int sides = KONSOLE_BOTH) {
+    KonsolePart& p = d.part;
+    p.sides = sides;
+    Library(&p.column, "HE280A");
+    for (KonsoleSide& s : p.side) {
+      Library(&s.profile, "HE280A");
+      s.load_distance_a = 245.0;
+      s.load_distance_h = 100.0;
+    }
+  }
+  // A bolted bracket as a user builds one: end plate 20 × 280 with 20 mm
+  // overhangs, M20 10.9, three rows at 85 mm, e_o 55, e_2 60, welds 7/5.
+  void Bolted(KonsoleSide* s) {
+    s->bolted = 1;
+    Fastener_Defaults(&s->bolts);
+    s->end_plate.thickness = 20.0;
+    s->end_plate.width = 280.0;
+    Material_Set_Defaults(&s->end_plate.material);
+    s->end_plate_overhang_top = 20.0;
+    s->end_plate_overhang_bottom = 20.0;
+    s->bolt_rows = 3;
+    s->bolt_e_top = 55.0;
+    s->bolt_e2 = 60.0;
+    s->pitch[0] = 85.0;
+    s->pitch[1] = 85.0;
+    for (WeldGeometry& w : s->welds) Weld_Defaults(&w);
+    s->welds[0].throat = s->welds[2].throat = 7.0;
+    s->welds[1].throat = 5.0;
+  }
+  // The text a writer gives; the reader's result on a text.
+  static std::string Written(const KonsoleData& k) {
+    char* buf = nullptr;
+    size_t len = 0;
+    FILE* f = open_memstream(&buf, &len);
+    EXPECT_EQ(Konsole_Write_Load_Cases(f, &k), 0);
+    std::fclose(f);
+    std::string s(buf, len);
+    std::free(buf);
+    return s;
+  }
+  static int Read(const std::string& text, KonsoleData* k) {
+    std::string copy = text.empty() ? std::string(" ") : text;
+    FILE* f = fmemopen(copy.data(), copy.size(), "r");
+    int r = Konsole_Read_Load_Cases(f, k);
+    std::fclose(f);
+    return r;
+  }
+
+  KonsoleData d{};
+};
