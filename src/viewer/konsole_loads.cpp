@@ -101,7 +101,8 @@ bool Read_Entry(FILE* f, const char* list, int index, bool fatigue, KonsoleLoadC
   }
   Tilde_To_Blank(name);
   Trim_Blanks(name);
-  std::memcpy(e->name, name, sizeof name);
+  std::memset(e->name, 0, sizeof e->name);
+  std::memcpy(e->name, name, std::strlen(name));
   static const char* const kSide[] = {"F", "H", "N", "M", "V"};
   for (int i = 0; i < 2; ++i) {
     KonsoleSideLoads& s = e->side[i];
