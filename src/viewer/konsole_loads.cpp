@@ -157,7 +157,7 @@ void Convert_List(KonsoleData* d, KonsoleLoadCase* list, int count, int side, bo
   for (int i = 0; i < count; ++i) {
     KonsoleSideLoads* l = &list[i].side[side];
     const double dM = Convert_Case(l, d->loads.representation, L, c, s, sigma);
-    if (doc) Konsole_Print_Conversion_Line(doc, d->loads.representation, i + 1, *l, dM);
+    if (doc) Konsole_Print_Conversion_Line(doc, d->loads.representation, side, i + 1, fatigue, *l, dM);
   }
 }
 

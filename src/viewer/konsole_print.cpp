@@ -41,7 +41,7 @@ void Print_Forces(OliDoc* doc, int n, const KonsoleSideLoads& l) {
   if (std::fabs(l.N * kN) > kShown) Oli_Write_Text(doc, "%sN╬\\j,b%d,Ed╬r = %.2lf kN", it.Next(), n, l.N * kN);
   if (std::fabs(l.M * kNm) > kShown) Oli_Write_Text(doc, "%sM╬\\j,b%d,Ed╬r = %.2lf kNm", it.Next(), n, l.M * kNm);
   if (std::fabs(l.V * kN) > kShown) Oli_Write_Text(doc, "%sV╬\\j,b%d,Ed╬r = %.2lf kN", it.Next(), n, l.V * kN);
-  if (!it.count) Oli_Write_Text(doc, "%sN╬\\j,b%d,Ed╬r = M╬\\j,b%d,Ed╬r = V╬\\j,b%d,Ed╬r = 0", P(), n, n, n);
+  if (!it.count) Oli_Write_Text(doc, "N╬\\j,b%d,Ed╬r = M╬\\j,b%d,Ed╬r = V╬\\j,b%d,Ed╬r = 0", n, n, n);
 }
 
 void Print_Loads(OliDoc* doc, int n, const KonsoleSideLoads& l, double dM) {
@@ -78,13 +78,14 @@ void Konsole_Print_Conversion_Heading(OliDoc* doc, const KonsoleData* d, int sid
   Oli_Para_Set_Left_Indent(kEntryIndent);
 }
 
-void Konsole_Print_Conversion_Line(OliDoc* doc, int representation, int number, const KonsoleSideLoads& l,
-                                   double dM) {
-  Oli_Write_Text(doc, "%s", P());
+void Konsole_Print_Conversion_Line(OliDoc* doc, int representation, int side, int number, int fatigue,
+                                   const KonsoleSideLoads& l, double dM) {
+  // The symbols carry the side as in the load table; the combination leads.
+  Oli_Write_Text(doc, "%s%s %d: ", P(), fatigue ? "GZE" : "GZT", number);
   if (representation == KONSOLE_LOADS_BRACKET)
-    Print_Forces(doc, number, l);
+    Print_Forces(doc, side + 1, l);
   else
-    Print_Loads(doc, number, l, dM);
+    Print_Loads(doc, side + 1, l, dM);
   Oli_Write_Text(doc, "\n");
 }
 
@@ -195,6 +196,7 @@ void Print_Legend(OliDoc* doc, const std::vector<const Column*>& cols) {
   if (!loads.empty()) Oli_Write_List_Item(doc, index++, 2, (loads + ": Belastung der Konsole").c_str());
   if (!forces.empty()) Oli_Write_List_Item(doc, index, 2, (forces + ": Knotenschnittgrößen").c_str());
   Oli_Write_Text(doc, "\n");
+  Oli_End_Text_Block(doc);
   Oli_Para_Set_Mode(4);
 }
 
@@ -203,6 +205,7 @@ void Print_Sketch(OliDoc* doc, const KonsoleData* d, bool fatigue) {
   const char* sides = d->part.sides == KONSOLE_RIGHT ? "_" : d->part.sides == KONSOLE_LEFT ? "a_" : "b_";
   std::string name = std::string("kos_lasten") + (d->loads.representation == KONSOLE_LOADS_JOINT ? "1" : "2") +
                      sides + (fatigue ? "e" : "1");
+  Oli_End_Text_Block(doc);
   OLI_storeYPosition(doc, 1);
   OLI_setMarginsCM(doc, 1, two ? 13.0 : 14.0, 0);
   Oli_Embed_Picture(doc, name.c_str(), two ? 4.0 : 3.0, 2.5);
