@@ -172,7 +172,6 @@ void Konsole_Alloc_Load_Cases(KonsoleData* d, int n, int which) {
   int* count = which == 0 ? &l.ultimate_count : &l.fatigue_count;
   const int size = std::max(n, which == 0 ? kMinUltimate : kMinFatigue);
   Free_Cases(*list);
-  *list = nullptr;
   *list = New_Cases(size);
   *count = size;
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -16,6 +17,14 @@
 namespace {
 
 using KonsoleLoadsTest = KonsoleTest;
+
+// The largest block asked of the allocation layer while the hook is set.
+size_t g_largest_request = 0;
+int Note_Request(const char*, size_t size) {
+  g_largest_request = std::max(g_largest_request, size);
+  return 0;
+}
+int Refuse_Request(const char*, size_t) { return 1; }
 
 // Distinct values in every field: entry i, field k.
 void Fill(KonsoleLoadCase* e, int i, bool fatigue, const char* name) {
@@ -163,12 +172,28 @@ TEST_F(KonsoleLoadsTest, DamagedTextIsRefusedAndTheOldLoadsAreKept) {
   Konsole_Copy_Load_Cases(&d, &before);
   g_batch_mode = 1;  // the version notice goes to the log
   for (const Case& c : cases) {
+    g_largest_request = 0;
+    Mem_Set_Fail_Hook(&Note_Request);
     EXPECT_EQ(Read(c.text, &d), 1) << c.what;
+    Mem_Set_Fail_Hook(nullptr);
+    // Nothing beyond the two entries a block of one entry is read into.
+    EXPECT_LE(g_largest_request, 2 * sizeof(KonsoleLoadCase)) << c.what;
     EXPECT_STREQ(Joint_Read_Last_Stop()->field, c.field) << c.what;
     EXPECT_EQ(Joint_Read_Last_Stop()->reason, c.reason) << c.what;
     Expect_Same_Loads(before, d);
   }
   Konsole_Free(&before);
+}
+
+TEST_F(KonsoleLoadsTest, NoMemoryForTheListsEndsTheProgram) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        g_batch_mode = 1;
+        Mem_Set_Fail_Hook(&Refuse_Request);
+        Konsole_Alloc_Load_Cases(&d, 5, 1);
+      },
+      ::testing::ExitedWithCode(MEM_EXIT_OUT_OF_MEMORY), "");
 }
 
 // Every cut of a good block is refused, at whatever field it ends.
