@@ -119,6 +119,11 @@ class ProfileSketch : public ProfileTest {
       if (c.name == "pxFill" && (colour < 0 || c.colour == colour)) out.push_back(Points_Of(c));
     return out;
   }
+  // The section's outline: the first polygon filled in the fill colour.
+  static Pts Outline(int fill) {
+    auto f = Fills(fill);
+    return f.empty() ? Pts{} : f[0];
+  }
   // The lines drawn in a colour with a width (any for -1).
   static std::vector<Pts> Lines(int colour = -1, int width = -1) {
     std::vector<Pts> out;
