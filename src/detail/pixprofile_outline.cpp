@@ -76,16 +76,25 @@ void Angle(const ProfileFrame& f, const Sizes& z) {
   if (f.mirrored) Profile_Mirror_X(x, 0, 17, X);
 }
 
-void I_Section(const ProfileFrame& f, const Sizes& z) {
-  const int X = f.X, Y = f.Y, H = z.H;
-  const bool rolled = f.p->rolled != 0;
+// P0 to P10 of I and T sections: the upper flange's left end with its toe
+// and the upper root.
+void Upper_Left_Flange(const ProfileFrame& f, const Sizes& z) {
+  const int X = f.X, Y = f.Y;
   int* x = P().x;
   int* y = P().y;
   Set(0, X - z.Bo, Y);
   Profile_Corner(x, y, 1, X - z.Bo, Y + z.Tfo - z.R3, X - z.Bo + z.R3, Y + z.Tfo, X - z.Bo + z.R3, Y + z.Tfo - z.R3,
                  z.R3, true);
   Profile_Corner(x, y, 6, X - z.Tw2 - z.R1, Y + z.Tfo, X - z.Tw2, Y + z.Tfo + z.R1, X - z.Tw2 - z.R1,
-                 Y + z.Tfo + z.R1, z.R1, rolled);
+                 Y + z.Tfo + z.R1, z.R1, f.p->rolled != 0);
+}
+
+void I_Section(const ProfileFrame& f, const Sizes& z) {
+  const int X = f.X, Y = f.Y, H = z.H;
+  const bool rolled = f.p->rolled != 0;
+  int* x = P().x;
+  int* y = P().y;
+  Upper_Left_Flange(f, z);
   const int yl = Y + H - z.Tfu;
   Profile_Corner(x, y, 11, X - z.Tw2, yl - z.R2, X - z.Tw2 - z.R2, yl, X - z.Tw2 - z.R2, yl - z.R2, z.R2, rolled);
   // The lower flange's end from the web's true middle.
@@ -113,14 +122,7 @@ void Channel(const ProfileFrame& f, const Sizes& z) {
 
 void Tee(const ProfileFrame& f, const Sizes& z) {
   const int X = f.X, Y = f.Y;
-  const bool rolled = f.p->rolled != 0;
-  int* x = P().x;
-  int* y = P().y;
-  Set(0, X - z.Bo, Y);
-  Profile_Corner(x, y, 1, X - z.Bo, Y + z.Tfo - z.R3, X - z.Bo + z.R3, Y + z.Tfo, X - z.Bo + z.R3, Y + z.Tfo - z.R3,
-                 z.R3, true);
-  Profile_Corner(x, y, 6, X - z.Tw2 - z.R1, Y + z.Tfo, X - z.Tw2, Y + z.Tfo + z.R1, X - z.Tw2 - z.R1,
-                 Y + z.Tfo + z.R1, z.R1, rolled);
+  Upper_Left_Flange(f, z);
   Set(11, X - z.Tw2, Y + z.H);
   Reverse_Mirror(12, 23, X, true);
   P().n = 24;
