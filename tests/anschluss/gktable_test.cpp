@@ -75,30 +75,42 @@ TEST(ComponentTable, RowsByNumberWithTheirFunctions) {
   for (int n : {0, 13, 14, 16, 17, 18, 21}) EXPECT_EQ(Gk_Component(n), nullptr) << n;
 }
 
+// The text of a record read back from text.
+std::string Loaded_And_Saved(const GkRecordOps& o, const std::string& text, void* record) {
+  o.init(record);
+  FILE* f = std::tmpfile();
+  if (!f) return {};
+  std::fwrite(text.data(), 1, text.size(), f);
+  std::rewind(f);
+  EXPECT_EQ(o.load(f, record), 0);
+  std::fclose(f);
+  return Saved(o, record);
+}
+
 // Each record goes through its operations: made, given its defaults and
-// partial factors, copied, saved and read back; the record read back saves
-// the same text, and clearing its results leaves the input it was saved with.
+// partial factors, copied, saved and read back. A record read back saves
+// what it read (a reader may derive values, as component 9's net width:
+// then the second round gives the same text), and clearing its results
+// leaves the input it was saved with.
 TEST(ComponentTable, RecordOperationsOfEveryRow) {
   for (const GkComponent* row : Rows()) {
     SCOPED_TRACE(row->n);
     const GkRecordOps& o = *row->ops;
-    std::vector<std::max_align_t> a(o.size / sizeof(std::max_align_t) + 1), b(a.size()), c(a.size());
+    std::vector<std::max_align_t> a(o.size / sizeof(std::max_align_t) + 1), b(a.size()), c(a.size()), d(a.size());
     o.init(a.data());
     o.defaults(a.data());
     o.refresh_factors(a.data());
     o.copy(a.data(), b.data());
     const std::string text = Saved(o, b.data());
     EXPECT_FALSE(text.empty());
-    o.init(c.data());
-    FILE* f = std::tmpfile();
-    ASSERT_NE(f, nullptr);
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::rewind(f);
-    EXPECT_EQ(o.load(f, c.data()), 0);
-    std::fclose(f);
-    EXPECT_EQ(Saved(o, c.data()), text);
-    o.clear_results(c.data());
-    EXPECT_EQ(Saved(o, c.data()), text);
+    const std::string once = Loaded_And_Saved(o, text, c.data());
+    if (row->n != 9) {
+      EXPECT_EQ(once, text);
+    }
+    const std::string twice = Loaded_And_Saved(o, once, d.data());
+    EXPECT_EQ(twice, once);
+    o.clear_results(d.data());
+    EXPECT_EQ(Saved(o, d.data()), once);
   }
 }
 
