@@ -20,18 +20,18 @@ int Joint_Column_Stiffener_Spacing(const ColumnBlock* c, const ProfileRecord* be
   if (c->stiffener_count < 1) return 0;
   double e = side == 0 ? c->flange_offset_right : c->flange_offset_left;
   double last = c->stiffener_spacing - e;
-  double P[kMaxPositions];
+  double level[kMaxPositions];
   int n = 0;
-  P[n++] = 0.0;
-  if (c->extra_stiffener_level_1 > kGiven) P[n++] = c->extra_stiffener_level_1 - e;
-  if (c->extra_stiffener_level_2 > kGiven) P[n++] = c->extra_stiffener_level_2 - e;
-  P[n++] = last;
+  level[n++] = 0.0;
+  if (c->extra_stiffener_level_1 > kGiven) level[n++] = c->extra_stiffener_level_1 - e;
+  if (c->extra_stiffener_level_2 > kGiven) level[n++] = c->extra_stiffener_level_2 - e;
+  level[n++] = last;
   double d = 3.0 * *t_s;
 
   // Neighbours closer than d become one: the later one stays.
   for (int i = 0; i + 1 < n;) {
-    if (std::fabs(P[i] - P[i + 1]) < d) {
-      for (int j = i; j + 1 < n; ++j) P[j] = P[j + 1];
+    if (std::fabs(level[i] - level[i + 1]) < d) {
+      for (int j = i; j + 1 < n; ++j) level[j] = level[j + 1];
       --n;
     } else {
       ++i;
@@ -43,20 +43,20 @@ int Joint_Column_Stiffener_Spacing(const ColumnBlock* c, const ProfileRecord* be
   double rest = 0.0;
   if (!turned) {
     for (int i = 0; i < n; ++i)
-      if (std::fabs(P[i]) < d) {
+      if (std::fabs(level[i]) < d) {
         k = i;
         break;
       }
-    if (k >= 0) rest = last + P[0] - P[k];
+    if (k >= 0) rest = last + level[0] - level[k];
   } else {
     double lower = beam ? beam->h - 0.5 * (beam->t_fo + beam->t_fu) : 0.0;
     for (int i = n - 1, tested = 0; i >= 0 && tested < kMaxPositions; --i, ++tested)
-      if (std::fabs(P[i] - lower) < d) {
+      if (std::fabs(level[i] - lower) < d) {
         k = i;
         break;
       }
     step = -1;
-    if (k >= 0) rest = P[k] - P[0];
+    if (k >= 0) rest = level[k] - level[0];
   }
   if (k < 0) return 0;
   if (index) *index = k;
@@ -68,8 +68,8 @@ int Joint_Column_Stiffener_Spacing(const ColumnBlock* c, const ProfileRecord* be
     return result;
   }
   auto at = [&](int i) { return i >= 0 && i < n; };
-  double S = at(k + step) ? std::fabs(P[k + step] - P[k]) : 0.0;
-  double further = at(k + 2 * step) ? std::fabs(P[k + 2 * step] - P[k + step]) : 0.0;
+  double S = at(k + step) ? std::fabs(level[k + step] - level[k]) : 0.0;
+  double further = at(k + 2 * step) ? std::fabs(level[k + 2 * step] - level[k + step]) : 0.0;
   if (n > 3 && at(k + 2 * step) && further > kGiven) {
     lengths[0] = S;
     lengths[1] = further;

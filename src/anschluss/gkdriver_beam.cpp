@@ -260,6 +260,41 @@ int Component_7(Call& c) {
   return failed ? GK_COMPONENT_FAILED : GK_COMPONENT_DONE;
 }
 
+namespace {
+
+// Component 8's resistances after the groups: per row where a group
+// lowered them, else per group.
+void Print_Web_Groups_8(const Call& c, int rows, bool changed) {
+  OliDoc* report = c.report;
+  const char* p = g_oli_line_prefix;
+  const ComponentResults& C = *c.C;
+  if (changed) {
+    Oli_Write_Text(report,
+                   "%sTragfähigkeiten eines Trägerstegs mit Zugbeanspruchung (einschl. Schraubengruppen, mit Gk 5, "
+                   "je Schraubenreihe):\n",
+                   p);
+    for (int i = 0; i < rows; ++i) {
+      Oli_Write_Text(report, "%s%sF╬\\t,wb,Rd,%d╬r = %.2lf kN", i % 4 == 0 ? p : "", i % 4 == 0 ? "" : ",  ", i + 1,
+                     C.F_t_wb_Rd_row[i] * 0.001);
+      if (i % 4 == 3 || i == rows - 1) Oli_Write_Text(report, "\n");
+    }
+  } else {
+    Oli_Write_Text(report, "%sTragfähigkeiten eines Trägerstegs mit Zugbeanspruchung (je Schraubengruppe):\n", p);
+    for (int k = 0; k < RESULT_GROUPS; ++k) {
+      const int first = C.ep_group_first[k], last = C.ep_group_last[k];
+      if (C.ep_group_b_eff[k] < 0.1 || first < 0 || last < first || last >= rows) continue;
+      Oli_Write_Text(report, "%sF╬\\t,wb,Rd,%d-%d╬r = %.2lf kN", p, first + 1, last + 1,
+                     C.F_t_wb_Rd_group[k] * 0.001);
+      if (C.ep_group_b_eff[k] > 0.01)
+        Oli_Write_Text(report, ",  ▓b╬\\eff,t,wb╬r = %.1lf mm  (s. Gk 5)", C.ep_group_b_eff[k]);
+      if (c.detail == 1) Oli_Write_Text(report, ",  %d Reihen", last - first + 1);
+      Oli_Write_Text(report, "\n");
+    }
+  }
+}
+
+}  // namespace
+
 // Component 8, the beam web in tension, from the effective lengths of
 // component 5.
 int Component_8(Call& c) {
@@ -384,31 +419,7 @@ int Component_8(Call& c) {
       if (evaluation == 1) Take_Deficit(C.F_t_wb_Rd_row, C.F_t_ep_Rd_row, first_group ? 0 : first, last, F, &changed);
       first_group = false;
     }
-    if (report && any_group) {
-      if (changed) {
-        Oli_Write_Text(report,
-                       "%sTragfähigkeiten eines Trägerstegs mit Zugbeanspruchung (einschl. Schraubengruppen, mit Gk 5, "
-                       "je Schraubenreihe):\n",
-                       p);
-        for (int i = 0; i < rows; ++i) {
-          Oli_Write_Text(report, "%s%sF╬\\t,wb,Rd,%d╬r = %.2lf kN", i % 4 == 0 ? p : "", i % 4 == 0 ? "" : ",  ", i + 1,
-                         C.F_t_wb_Rd_row[i] * 0.001);
-          if (i % 4 == 3 || i == rows - 1) Oli_Write_Text(report, "\n");
-        }
-      } else {
-        Oli_Write_Text(report, "%sTragfähigkeiten eines Trägerstegs mit Zugbeanspruchung (je Schraubengruppe):\n", p);
-        for (int k = 0; k < RESULT_GROUPS; ++k) {
-          const int first = C.ep_group_first[k], last = C.ep_group_last[k];
-          if (C.ep_group_b_eff[k] < 0.1 || first < 0 || last < first || last >= rows) continue;
-          Oli_Write_Text(report, "%sF╬\\t,wb,Rd,%d-%d╬r = %.2lf kN", p, first + 1, last + 1,
-                         C.F_t_wb_Rd_group[k] * 0.001);
-          if (C.ep_group_b_eff[k] > 0.01)
-            Oli_Write_Text(report, ",  ▓b╬\\eff,t,wb╬r = %.1lf mm  (s. Gk 5)", C.ep_group_b_eff[k]);
-          if (c.detail == 1) Oli_Write_Text(report, ",  %d Reihen", last - first + 1);
-          Oli_Write_Text(report, "\n");
-        }
-      }
-    }
+    if (report && any_group) Print_Web_Groups_8(c, rows, changed);
   } else if (have_5 && C.b_eff_ep > 0.1) {
     if (report && c.detail >= 1) Oli_Write_Text(report, "%s╬HFür eine Gruppe von Schraubenreihen maßgebend:\n", p);
     const double F = calc(C.b_eff_ep);

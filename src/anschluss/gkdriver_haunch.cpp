@@ -101,6 +101,103 @@ int Component_15(Call& c) {
   return failed ? GK_COMPONENT_FAILED : GK_COMPONENT_DONE;
 }
 
+namespace {
+
+// The upper flange of a one-sided haunch as component 7 on a symmetric
+// I-section about the beam's top flange.
+int Upper_Flange_As_Gk07(Call& c, bool inclined, double delta, double L_v, double cos_b) {
+  OliDoc* report = c.report;
+  const char* p = g_oli_line_prefix;
+  const SideResults& s = *c.S;
+  const SideMemberBlock& mb = s.member;
+  ComponentResults& C = *c.C;
+  const ProfileRecord& m = Member(c);
+  const ProfileRecord& b = Beam(c);
+  const PartialFactorRecord& g = c.joint->partial_factors;
+  const bool welds = c.model->local_weld_resistance != 0;
+  if (report) {
+    Oli_Para_Add_Space_Before(0.3);
+    Oli_Write_Text(report, "%s╬HTragfähigkeit des oberen Trägerflanschs (Gk 7):\n", p);
+    if (inclined) Oli_Write_Text(report, "%sBerechnung bezogen auf die Ebene senkrecht zum Träger\n", p);
+  }
+  if (C.beam_class == 0) {
+    Verdict_Write_Data_Check_Error(report, "(Querschnittsklasse des Trägers)");
+    return GK_COMPONENT_FAILED;
+  }
+  Gk07Record q;
+  Gk07_Init_Record(&q);
+  q.kind_word = 0;
+  q.gamma_M0 = g.gamma_M0;
+  q.section_class = C.beam_class;
+  q.V_Ed = C.V_Ed_beam;
+  q.from_library = 1;
+  ProfileRecord& I = q.profile;
+  Profile_Init(&I);
+  I.status = PROFILE_PARAMETRISED;
+  I.type = PROFILE_I;
+  if (inclined) {
+    I.h = m.h + std::tan(delta * kDeg) * L_v;
+    I.t_w = std::min(mb.haunch_flange_t, m.t_w);
+    I.b_fo = mb.haunch_flange_b;
+    I.t_fo = mb.haunch_flange_t / cos_b;
+    I.b_fu = m.b_fo;
+    I.t_fu = m.t_fo;
+  } else {
+    I.h = b.h;
+    I.t_w = b.t_w;
+    I.b_fo = b.b_fu;
+    I.t_fo = b.t_fu;
+    I.b_fu = b.b_fo;
+    I.t_fu = b.t_fo;
+  }
+  I.rolled = b.rolled;
+  if (b.rolled) {
+    I.r_o = b.r_o * 0.7071067811865475;
+    I.r_u = b.r_u * 0.7071067811865475;
+  } else {
+    I.a_o = b.a_u;
+    I.a_u = b.a_o;
+  }
+  // Symmetric about the beam's top flange (the lower slot).
+  I.b_fo = I.b_fu;
+  I.t_fo = I.t_fu;
+  I.r_o = I.r_u;
+  I.a_o = I.a_u;
+  if (report && c.detail >= 2)
+    Oli_Write_Text(report, "%sAnnahme symmetrisches I-Profil: t╬\\f╬r = %.1lf mm, b╬\\f╬r = %.1lf mm\n", p, I.t_fu,
+                   I.b_fu);
+  Material_Copy(&m.material, &I.material);
+  Profile_Validate(&I, nullptr, 0, "");
+  Gk07_Prepare_Input(&q, nullptr, c.additional_info, 0);
+  q.from_library = 0;
+  if (welds) {
+    q.welds = 1;
+    q.simplified_method = c.joint->weld_method;
+    q.contact_share = c.cs->contact_share;
+    q.gamma_M2 = g.gamma_M2;
+    q.a_f = Flange_Throat(s.welds[WELD_TOP_FLANGE], I.t_fu);
+  }
+  if (report && c.detail >= 2) {
+    Oli_Write_Text(report, "%sHöhe des Trägers einschl. Voute h = %.1lf mm", p, q.h);
+    Oli_Write_Text(report, ",  Stegdicke t╬\\w╬r = %.2lf mm", I.t_w);
+    Oli_Write_Text(report, "\n");
+    // W below is formed with the reduced web.
+    if (Gk07_Reduced_Web(&I)) Gk07_Write_Reduced_Web(report, &I);
+    Oli_Write_Text(report, "%sFlanschbreite, -dicke b╬\\f╬r = %.1lf mm, t╬\\f╬r = %.1lf mm", p, I.b_fu, q.t_f);
+    Oli_Write_Text(report, ",  Widerstandsmoment W╬\\y╬r = %.3lf cm·", q.W * 0.001);
+    Oli_Write_Text(report, "\n");
+  }
+  if (Gk07_Prepare_Input(&q, report, c.additional_info, 0)) return Prepare_Failed(c);
+  Before_Calc(7, &q);
+  const int failed_7 = Gk07_Calc_Resistance(&q, report, c.detail);
+  After_Calc(7, &q);
+  C.F_c_v_Rd_upper = q.F_c_fb_Rd * (inclined ? cos_b : 1.0);
+  if (c.detail >= 1) Resistance_Line(c, "b", C.F_c_v_Rd_upper);
+  return failed_7 ? GK_COMPONENT_FAILED : GK_COMPONENT_DONE;
+}
+
+}  // namespace
+
 // Component 20, the haunched beam in compression; the upper flange as
 // component 7 unless the haunch is two-sided.
 int Component_20(Call& c) {
@@ -110,7 +207,6 @@ int Component_20(Call& c) {
   const SideMemberBlock& mb = s.member;
   ComponentResults& C = *c.C;
   const ProfileRecord& m = Member(c);
-  const ProfileRecord& b = Beam(c);
   const PartialFactorRecord& g = c.joint->partial_factors;
   if (Nad_Active_Group() == 0 && C.beam_class == 0) {
     Verdict_Write_Data_Check_Error(report, "(Querschnittsklasse des Trägers)");
@@ -202,86 +298,7 @@ int Component_20(Call& c) {
     return GK_COMPONENT_DONE;
   }
 
-  // The upper flange as component 7 on a symmetric I-section.
-  if (report) {
-    Oli_Para_Add_Space_Before(0.3);
-    Oli_Write_Text(report, "%s╬HTragfähigkeit des oberen Trägerflanschs (Gk 7):\n", p);
-    if (inclined) Oli_Write_Text(report, "%sBerechnung bezogen auf die Ebene senkrecht zum Träger\n", p);
-  }
-  if (C.beam_class == 0) {
-    Verdict_Write_Data_Check_Error(report, "(Querschnittsklasse des Trägers)");
-    return GK_COMPONENT_FAILED;
-  }
-  Gk07Record q;
-  Gk07_Init_Record(&q);
-  q.kind_word = 0;
-  q.gamma_M0 = g.gamma_M0;
-  q.section_class = C.beam_class;
-  q.V_Ed = C.V_Ed_beam;
-  q.from_library = 1;
-  ProfileRecord& I = q.profile;
-  Profile_Init(&I);
-  I.status = PROFILE_PARAMETRISED;
-  I.type = PROFILE_I;
-  if (inclined) {
-    I.h = m.h + std::tan(delta * kDeg) * L_v;
-    I.t_w = std::min(mb.haunch_flange_t, m.t_w);
-    I.b_fo = mb.haunch_flange_b;
-    I.t_fo = mb.haunch_flange_t / cos_b;
-    I.b_fu = m.b_fo;
-    I.t_fu = m.t_fo;
-  } else {
-    I.h = b.h;
-    I.t_w = b.t_w;
-    I.b_fo = b.b_fu;
-    I.t_fo = b.t_fu;
-    I.b_fu = b.b_fo;
-    I.t_fu = b.t_fo;
-  }
-  I.rolled = b.rolled;
-  if (b.rolled) {
-    I.r_o = b.r_o * 0.7071067811865475;
-    I.r_u = b.r_u * 0.7071067811865475;
-  } else {
-    I.a_o = b.a_u;
-    I.a_u = b.a_o;
-  }
-  // Symmetric about the beam's top flange (the lower slot).
-  I.b_fo = I.b_fu;
-  I.t_fo = I.t_fu;
-  I.r_o = I.r_u;
-  I.a_o = I.a_u;
-  if (report && c.detail >= 2)
-    Oli_Write_Text(report, "%sAnnahme symmetrisches I-Profil: t╬\\f╬r = %.1lf mm, b╬\\f╬r = %.1lf mm\n", p, I.t_fu,
-                   I.b_fu);
-  Material_Copy(&m.material, &I.material);
-  Profile_Validate(&I, nullptr, 0, "");
-  Gk07_Prepare_Input(&q, nullptr, c.additional_info, 0);
-  q.from_library = 0;
-  if (welds) {
-    q.welds = 1;
-    q.simplified_method = c.joint->weld_method;
-    q.contact_share = c.cs->contact_share;
-    q.gamma_M2 = g.gamma_M2;
-    q.a_f = Flange_Throat(s.welds[WELD_TOP_FLANGE], I.t_fu);
-  }
-  if (report && c.detail >= 2) {
-    Oli_Write_Text(report, "%sHöhe des Trägers einschl. Voute h = %.1lf mm", p, q.h);
-    Oli_Write_Text(report, ",  Stegdicke t╬\\w╬r = %.2lf mm", I.t_w);
-    Oli_Write_Text(report, "\n");
-    // W below is formed with the reduced web.
-    if (Gk07_Reduced_Web(&I)) Gk07_Write_Reduced_Web(report, &I);
-    Oli_Write_Text(report, "%sFlanschbreite, -dicke b╬\\f╬r = %.1lf mm, t╬\\f╬r = %.1lf mm", p, I.b_fu, q.t_f);
-    Oli_Write_Text(report, ",  Widerstandsmoment W╬\\y╬r = %.3lf cm·", q.W * 0.001);
-    Oli_Write_Text(report, "\n");
-  }
-  if (Gk07_Prepare_Input(&q, report, c.additional_info, 0)) return Prepare_Failed(c);
-  Before_Calc(7, &q);
-  const int failed_7 = Gk07_Calc_Resistance(&q, report, c.detail);
-  After_Calc(7, &q);
-  C.F_c_v_Rd_upper = q.F_c_fb_Rd * (inclined ? cos_b : 1.0);
-  if (c.detail >= 1) Resistance_Line(c, "b", C.F_c_v_Rd_upper);
-  return failed_7 ? GK_COMPONENT_FAILED : GK_COMPONENT_DONE;
+  return Upper_Flange_As_Gk07(c, inclined, delta, L_v, cos_b);
 }
 
 }  // namespace gkdriver

@@ -195,30 +195,18 @@ int Component_11(Call& c) {
   return failed ? GK_COMPONENT_FAILED : GK_COMPONENT_DONE;
 }
 
-// Component 12, the plates in bearing.
-int Component_12(Call& c) {
-  OliDoc* report = c.report;
-  const char* p = g_oli_line_prefix;
+namespace {
+
+// Component 12's record for the side: the bolts across the plate, the
+// weaker of end plate and column flange (or the cleat) with its edges.
+void Fill_Gk12(const Call& c, int rows, int n_b, Gk12Record& r, PlateRecord& chosen) {
   const ConnectionSide& cs = *c.cs;
   const SideResults& s = *c.S;
-  ComponentResults& C = *c.C;
   const bool cleat = cs.side_kind == SIDE_FLANGE_ANGLE;
   const bool end_plate = cs.side_kind == SIDE_END_PLATE;
-  if (end_plate && s.n_b < 1) {
-    Verdict_Write_Not_Calculated(report, "keine Schrauben zur Querkraftübertragung vorhanden");
-    return GK_COMPONENT_DONE;
-  }
-  if (Too_Many_Rows(c, cs.bolt_rows)) return GK_COMPONENT_FAILED;
-  const int rows = std::min(cs.bolt_rows, RESULT_ROWS);
-  const int n_b = Shear_Rows(c);
   const int first_shear = rows - n_b;
   const PartialFactorRecord& g = c.joint->partial_factors;
   const ProfileRecord& col = Column(c);
-  const double V_b = s.V_d;
-  const int type = c.model->connection_type;
-  const bool both_parts = type == JOINT_BEAM_COLUMN || type == JOINT_FRAME_CORNER;
-
-  Gk12Record r;
   Gk12_Init_Record(&r);
   r.kind_word = 0;
   r.gamma_M2 = g.gamma_M2;
@@ -243,8 +231,6 @@ int Component_12(Call& c) {
     r.p2 = cs.angle_length - 2.0 * e_2;
     r.e2 = e_2;
   }
-  PlateRecord chosen;
-  Plate_Init(&chosen);
   if (end_plate) {
     // Bearing goes with f_u·t (EN 1993-1-8 Table 3.4): the weaker part by
     // t·f_u, as for punching.
@@ -272,35 +258,97 @@ int Component_12(Call& c) {
     Material_Copy(&cs.angle_profile.material, &r.plate.material);
     r.e1 = cs.angle_e;
   }
+}
+
+// Component 12 on a flange cleat: the leg on the column flange, then the
+// leg on the beam flange.
+int Bearing_On_Cleat(Call& c, Gk12Record& r, OliDoc* calc_doc) {
+  OliDoc* report = c.report;
+  const char* p = g_oli_line_prefix;
+  const ConnectionSide& cs = *c.cs;
+  ComponentResults& C = *c.C;
+  int failed = 0;
+  Leg_Heading(c, "Schenkel am Stützenflansch");
+  if (Calc_12(r, c, calc_doc)) failed = 1;
+  C.F_b_cleat_column_Rd = r.F_Rd;
+  c.S->components_mask |= 0x800;
+  if (report && c.detail == 0)
+    Oli_Write_Text(report, "%sLochleibungstragfähigkeit einer Schraubenreihe:  ▓F╬\\b,Rd╬r = %.1lf kN\n", p,
+                   r.F_Rd * 0.001);
+  if (cs.angle_rows >= 1) {
+    Leg_Heading(c, "Schenkel am Trägerflansch");
+    r.e1 = cs.angle_e;
+    r.p1 = cs.angle_rows > 1 ? cs.angle_pitch : 0.0;
+    // These bolts bear on the leg lying on the beam flange.
+    r.plate.thickness = cs.angle_profile.t_fo;
+    Fastener_Copy(&cs.angle_bolts, &r.fastener);
+    if (Prepare_12(r, c)) return Prepare_Failed(c);
+    if (Calc_12(r, c, calc_doc)) failed = 1;
+    C.F_b_cleat_beam_Rd = r.F_Rd;
+    if (report && c.detail == 0)
+      Oli_Write_Text(report, "%sLochleibungstragfähigkeit einer Schraubenreihe:  ▓F╬\\b,Rd╬r = %.1lf kN\n", p,
+                     r.F_Rd * 0.001);
+  }
+  return failed ? GK_COMPONENT_FAILED : GK_COMPONENT_DONE;
+}
+
+// The bearing resistances of the shear rows, four to a line.
+void Print_Bearing_Rows(const Call& c, int rows, int n_b) {
+  OliDoc* report = c.report;
+  const char* p = g_oli_line_prefix;
+  const ComponentResults& C = *c.C;
+  const int first_shear = rows - n_b;
+  if (report && (c.detail == 0 || n_b > 1)) {
+    if (n_b > 1)
+      Oli_Write_Text(report, "%sLochleibungstragfähigkeiten (%d Reihen)\n", p, n_b);
+    else
+      Oli_Write_Text(report, "%sLochleibungstragfähigkeit (je Schraubenreihe)\n", p);
+    int written = 0;
+    for (int i = first_shear; i < rows; ++i) {
+      if (Shear_Bolts(c, i) == 0) continue;
+      Oli_Write_Text(report, "%s▓F╬\\b,Rd,%d╬r = %.2lf kN", written % 4 == 0 ? p : ",  ", i + 1,
+                     C.F_b_Rd_row[i] * 0.001);
+      if (++written % 4 == 0) Oli_Write_Text(report, "\n");
+    }
+    if (written % 4 != 0) Oli_Write_Text(report, "\n");
+  }
+}
+
+}  // namespace
+
+// Component 12, the plates in bearing.
+int Component_12(Call& c) {
+  OliDoc* report = c.report;
+  const char* p = g_oli_line_prefix;
+  const ConnectionSide& cs = *c.cs;
+  const SideResults& s = *c.S;
+  ComponentResults& C = *c.C;
+  const bool cleat = cs.side_kind == SIDE_FLANGE_ANGLE;
+  const bool end_plate = cs.side_kind == SIDE_END_PLATE;
+  if (end_plate && s.n_b < 1) {
+    Verdict_Write_Not_Calculated(report, "keine Schrauben zur Querkraftübertragung vorhanden");
+    return GK_COMPONENT_DONE;
+  }
+  if (Too_Many_Rows(c, cs.bolt_rows)) return GK_COMPONENT_FAILED;
+  const int rows = std::min(cs.bolt_rows, RESULT_ROWS);
+  const int n_b = Shear_Rows(c);
+  const int first_shear = rows - n_b;
+  const double b_p = cs.end_plate.width, e_2 = cs.bolt_e2, w_2 = cs.bolt_w;
+  const ProfileRecord& col = Column(c);
+  const double V_b = s.V_d;
+  const int type = c.model->connection_type;
+  const bool both_parts = type == JOINT_BEAM_COLUMN || type == JOINT_FRAME_CORNER;
+
+  Gk12Record r;
+  PlateRecord chosen;
+  Plate_Init(&chosen);
+  Fill_Gk12(c, rows, n_b, r, chosen);
   if (Prepare_12(r, c)) return Prepare_Failed(c);
   Sketch(c);
 
   int failed = 0;
   OliDoc* calc_doc = c.detail >= 1 ? report : nullptr;
-  if (cleat) {
-    Leg_Heading(c, "Schenkel am Stützenflansch");
-    if (Calc_12(r, c, calc_doc)) failed = 1;
-    C.F_b_cleat_column_Rd = r.F_Rd;
-    c.S->components_mask |= 0x800;
-    if (report && c.detail == 0)
-      Oli_Write_Text(report, "%sLochleibungstragfähigkeit einer Schraubenreihe:  ▓F╬\\b,Rd╬r = %.1lf kN\n", p,
-                     r.F_Rd * 0.001);
-    if (cs.angle_rows >= 1) {
-      Leg_Heading(c, "Schenkel am Trägerflansch");
-      r.e1 = cs.angle_e;
-      r.p1 = cs.angle_rows > 1 ? cs.angle_pitch : 0.0;
-      // These bolts bear on the leg lying on the beam flange.
-      r.plate.thickness = cs.angle_profile.t_fo;
-      Fastener_Copy(&cs.angle_bolts, &r.fastener);
-      if (Prepare_12(r, c)) return Prepare_Failed(c);
-      if (Calc_12(r, c, calc_doc)) failed = 1;
-      C.F_b_cleat_beam_Rd = r.F_Rd;
-      if (report && c.detail == 0)
-        Oli_Write_Text(report, "%sLochleibungstragfähigkeit einer Schraubenreihe:  ▓F╬\\b,Rd╬r = %.1lf kN\n", p,
-                       r.F_Rd * 0.001);
-    }
-    return failed ? GK_COMPONENT_FAILED : GK_COMPONENT_DONE;
-  }
+  if (cleat) return Bearing_On_Cleat(c, r, calc_doc);
   if (!end_plate) return GK_COMPONENT_DONE;
 
   const double d_0 = Hole(cs.bolts);
@@ -374,20 +422,7 @@ int Component_12(Call& c) {
     C.F_b_Rd_row[i] = value;
     if (report && c.detail >= 2) Indent(c, -0.3);
   }
-  if (report && (c.detail == 0 || n_b > 1)) {
-    if (n_b > 1)
-      Oli_Write_Text(report, "%sLochleibungstragfähigkeiten (%d Reihen)\n", p, n_b);
-    else
-      Oli_Write_Text(report, "%sLochleibungstragfähigkeit (je Schraubenreihe)\n", p);
-    int written = 0;
-    for (int i = first_shear; i < rows; ++i) {
-      if (Shear_Bolts(c, i) == 0) continue;
-      Oli_Write_Text(report, "%s▓F╬\\b,Rd,%d╬r = %.2lf kN", written % 4 == 0 ? p : ",  ", i + 1,
-                     C.F_b_Rd_row[i] * 0.001);
-      if (++written % 4 == 0) Oli_Write_Text(report, "\n");
-    }
-    if (written % 4 != 0) Oli_Write_Text(report, "\n");
-  }
+  Print_Bearing_Rows(c, rows, n_b);
   return failed ? GK_COMPONENT_FAILED : GK_COMPONENT_DONE;
 }
 

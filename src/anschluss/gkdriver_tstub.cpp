@@ -353,23 +353,26 @@ int Component_4(Call& c) {
   return status;
 }
 
-// Component 5, the end plate in bending.
-int Component_5(Call& c) {
-  int status = GK_COMPONENT_DONE;
-  // An end plate only; a welded side has no rows to carry tension.
-  if (c.cs->side_kind == SIDE_WELDED)
-    Verdict_Write_Not_Calculated(c.report, "keine Schrauben zur Zugkraftübertragung vorhanden");
-  if (c.cs->side_kind != SIDE_END_PLATE) return GK_COMPONENT_DONE;
-  const int rows = Tension_Rows(c, &status);
-  if (rows < 0) return status;
+namespace {
+
+// The rib under the flange, unless it stands at the excluded position.
+void Set_Rib_5(const Call& c, Gk05Record& r, int excluded_position, double a) {
+  const SideResults& s = *c.S;
+  const ConnectionSide& cs = *c.cs;
+  r.rib = 0;
+  if (!s.rib_on || s.rib_kind == excluded_position) return;
+  r.rib = 1;
+  r.a_R = cs.rib_weld;
+  r.c_R = cs.rib_cutout < 0.001 ? 2.121320343559643 * a : cs.rib_cutout;
+}
+
+// Component 5's record for the rows above the lower flange.
+void Fill_Gk05(const Call& c, int rows, Gk05Record& r) {
   const SideResults& s = *c.S;
   const ProfileRecord& b = Beam(c);
   const ProfileRecord& m = Member(c);
-  ComponentResults& C = *c.C;
   const PartialFactorRecord& g = c.joint->partial_factors;
   const ConnectionSide& cs = *c.cs;
-
-  Gk05Record r;
   Gk05_Init_Record(&r);
   r.factors_from_annex = 0;
   r.gamma_M0 = g.gamma_M0;
@@ -459,22 +462,14 @@ int Component_5(Call& c) {
     r.group_rows = std::min(r.group_rows, rows - 1);
   }
   Plate_Copy(&cs.rib_plate, &r.rib_plate);
-  auto set_rib = [&](int excluded_position, double a) {
-    r.rib = 0;
-    if (!s.rib_on || s.rib_kind == excluded_position) return;
-    r.rib = 1;
-    r.a_R = cs.rib_weld;
-    r.c_R = cs.rib_cutout < 0.001 ? 2.121320343559643 * a : cs.rib_cutout;
-  };
-  set_rib(2, s.welds[WELD_TOP_FLANGE].throat);
+  Set_Rib_5(c, r, 2, s.welds[WELD_TOP_FLANGE].throat);
   Set_Filler(c, r);
+}
 
-  const GkStepResult step = Prepare_And_Calc(
-      c, r, true, [&] { return Gk05_Prepare_Input(&r, c.report, c.additional_info, 0); }, [&] { return Calc_5(r, c); });
-  if (step.prepared) return Prepare_Failed(c);
-  if (step.failed) status = GK_COMPONENT_FAILED;
-  c.S->components_mask |= 0x10;
-
+// The rows' and groups' values of the record into the side's results.
+void Store_Results_5(const Call& c, const Gk05Record& r) {
+  const SideResults& s = *c.S;
+  ComponentResults& C = *c.C;
   for (int i = 0; i < r.rows && i < RESULT_ROWS; ++i) Copy_Row_Values_5(r, C, i, i);
   Copy_Spans(r, c, 5, std::min(r.rows, GK05_MAX));
   for (int k = 0; k < RESULT_GROUPS && k < GK05_MAX; ++k) {
@@ -490,6 +485,34 @@ int Component_5(Call& c) {
     const int n_g = std::clamp(r.group_rows_result, 0, RESULT_ROWS - first);
     for (int i = 0; i < RESULT_ROWS; ++i) C.ep_group_flags[i] = i >= first && i < first + n_g ? 1 : 0;
   }
+
+}
+
+}  // namespace
+
+// Component 5, the end plate in bending.
+int Component_5(Call& c) {
+  int status = GK_COMPONENT_DONE;
+  // An end plate only; a welded side has no rows to carry tension.
+  if (c.cs->side_kind == SIDE_WELDED)
+    Verdict_Write_Not_Calculated(c.report, "keine Schrauben zur Zugkraftübertragung vorhanden");
+  if (c.cs->side_kind != SIDE_END_PLATE) return GK_COMPONENT_DONE;
+  const int rows = Tension_Rows(c, &status);
+  if (rows < 0) return status;
+  const SideResults& s = *c.S;
+  const ProfileRecord& b = Beam(c);
+  ComponentResults& C = *c.C;
+
+  Gk05Record r;
+  Fill_Gk05(c, rows, r);
+
+  const GkStepResult step = Prepare_And_Calc(
+      c, r, true, [&] { return Gk05_Prepare_Input(&r, c.report, c.additional_info, 0); }, [&] { return Calc_5(r, c); });
+  if (step.prepared) return Prepare_Failed(c);
+  if (step.failed) status = GK_COMPONENT_FAILED;
+  c.S->components_mask |= 0x10;
+
+  Store_Results_5(c, r);
 
   if (Lower_Row_Apart(c, rows, s.individual_rows) && s.tension_bolts_row[rows - 1] >= 1) {
     Lower_Row_Heading(c);
@@ -508,7 +531,7 @@ int Component_5(Call& c) {
       r.row_bolts[1] = s.tension_bolts_row[rows - 2];
       r.inner_pair[1] = s.row_layout[rows - 2];
     }
-    set_rib(1, s.welds[WELD_BOTTOM_FLANGE].throat);
+    Set_Rib_5(c, r, 1, s.welds[WELD_BOTTOM_FLANGE].throat);
     const GkStepResult lower = Prepare_And_Calc(
         c, r, false, [&] { return Gk05_Prepare_Input(&r, c.report, c.additional_info, 0); },
         [&] { return Calc_5(r, c); });

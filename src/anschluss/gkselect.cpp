@@ -2,8 +2,9 @@
 
 #include "anschluss/gkselect.h"
 
-#include <initializer_list>
+#include <cstddef>
 
+#include "anschluss/gktable.h"
 #include "oli/olipara.h"
 #include "oli/verdict.h"
 
@@ -37,6 +38,19 @@ void Write_Number(OliDoc* report, int n, bool* first) {
   *first = false;
 }
 
+// What the joint itself allows of a component the table puts on the side:
+// the column flange of a welded side only without column stiffeners, the
+// beam's compression, haunch and weld components by the beam.
+bool Allowed(int n, int kind, const Applicable& a, bool column_stiffeners) {
+  switch (n) {
+    case 4: return kind != SIDE_WELDED || !column_stiffeners;
+    case 7: return a.c7;
+    case 19: return a.c19;
+    case 20: return a.c20;
+    default: return true;
+  }
+}
+
 }  // namespace
 
 int Joint_Check_Component_Selection(const JointData* joint, int side, const CombinationResults* results,
@@ -51,22 +65,16 @@ int Joint_Check_Component_Selection(const JointData* joint, int side, const Comb
   const bool column_stiffeners = model.column.stiffener_count >= 1;
   const int kind = cs.side_kind;
 
+  size_t rows = 0;
+  const GkComponent* table = Gk_Components(&rows);
   if (joint->calc_scope == CALC_SCOPE_SELECTED) {
-    bool usable = true;
-    auto any = [&](std::initializer_list<int> list) {
-      for (int n : list)
-        if (Selected(mask, n)) return true;
-      return false;
-    };
-    if (kind == SIDE_WELDED) {
-      if (splice) return SELECTION_USABLE;
-      usable = any({1, 2, 3, 9}) || (Selected(mask, 4) && !column_stiffeners) || (Selected(mask, 7) && a.c7) ||
-               (Selected(mask, 20) && a.c20) || (Selected(mask, 19) && a.c19);
-    } else if (kind == SIDE_END_PLATE) {
-      usable = (splice ? any({5, 8, 10, 11, 12, 15}) : any({1, 2, 3, 4, 5, 8, 10, 11, 12})) ||
-               (Selected(mask, 7) && a.c7) || (Selected(mask, 20) && a.c20) || (Selected(mask, 19) && a.c19);
-    } else if (kind == SIDE_FLANGE_ANGLE) {
-      usable = any({1, 2, 3, 4, 6, 10, 11, 12});
+    // A welded splice has nothing to choose; another kind of side is not checked.
+    if (kind == SIDE_WELDED && splice) return SELECTION_USABLE;
+    const unsigned side_bit = Gk_Side_Bit(kind, splice);
+    bool usable = side_bit == 0u;
+    for (size_t i = 0; i < rows && !usable; ++i) {
+      const GkComponent& row = table[i];
+      usable = (row.selectable & side_bit) && Selected(mask, row.n) && Allowed(row.n, kind, a, column_stiffeners);
     }
     if (!usable) {
       if (report) {
@@ -150,31 +158,11 @@ int Joint_Check_Component_Selection(const JointData* joint, int side, const Comb
   } else if (joint->calc_scope == CALC_SCOPE_SELECTED) {
     Oli_Write_Text(report, "╬tgewählte Grundkomponente(n): ");
     bool first = true;
-    auto list = [&](int n, bool condition) {
-      if (condition && Selected(mask, n)) Write_Number(report, n, &first);
-    };
-    switch (kind) {
-      case SIDE_WELDED:
-        for (int n : {1, 2, 3}) list(n, true);
-        list(4, !column_stiffeners);
-        list(7, a.c7);
-        list(9, true);
-        list(19, a.c19);
-        list(20, a.c20);
-        break;
-      case SIDE_END_PLATE:
-        for (int n : {1, 2, 3, 4}) list(n, !splice);
-        list(5, true);
-        list(7, a.c7);
-        for (int n : {8, 10, 11, 12, 15}) list(n, true);
-        list(19, a.c19);
-        list(20, a.c20);
-        break;
-      case SIDE_FLANGE_ANGLE:
-        for (int n : {1, 2, 3, 4, 6, 10, 11, 12}) list(n, true);
-        break;
-      default:
-        break;
+    const unsigned side_bit = Gk_Side_Bit(kind, splice);
+    for (size_t i = 0; i < rows; ++i) {
+      const GkComponent& row = table[i];
+      if ((row.listed & side_bit) && Selected(mask, row.n) && Allowed(row.n, kind, a, column_stiffeners))
+        Write_Number(report, row.n, &first);
     }
     Oli_Write_Text(report, "\n");
   }

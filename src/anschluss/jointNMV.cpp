@@ -251,70 +251,134 @@ void jointNMV_Reset_Result(NmvResult* r) {
 
 void jointNMV_Free_Result(NmvResult* r) { Mem_Free(__FILE__, __LINE__, "NmvResult", r); }
 
-int jointNMV_Solve(const NmvProblem* p, NmvResult* r) {
-  if (!r) return 0;
-  jointNMV_Reset_Result(r);
-  if (!p || r->nT != p->nT || r->nC != p->nC || r->nTG != p->nTG || r->nCG != p->nCG) {
-    r->status = NMV_BAD_INPUT;
-    return 0;
-  }
-  const int nT = p->nT, nC = p->nC;
-  if (nT + nC <= 0) return 1;
+namespace {
 
+// One solve: the problem's rows and load direction, the options in force,
+// the programme's columns. Filled step by step by the functions below.
+struct Solve {
+  const NmvProblem* p;
+  NmvResult* r;
+  const NmvRow* T;
+  const NmvRow* C;
+  int nT, nC;
+  double eps, dN, dM, dV, N0, M0, V0;
+  double c, s;  // tension-shear coefficient and shear factor
+  int flags;
+  // The linear limitation about the pivot row x.
+  int x;
+  bool limited;
+  double z0, z_x, h0, K0;
+  int limitation_rows;
+  // The neutral axis.
+  bool axis_mode;
+  double axis;
+  int direction;
+  bool nm, shear;
+  Scratch sc;
+  int columns;
+  double Y;  // the largest lever arm, at least 1 mm
+  lprec* lp;
+  double oN, oM, oV, u;  // the objective's direction and its scale
+};
+
+bool Tension_On(const Solve& v, int i) { return !(v.r->tension_flags[i] & NMV_EXCLUDED); }
+bool Shear_On(const Solve& v, int i) { return !(v.r->shear_flags[i] & NMV_EXCLUDED); }
+bool Point_On(const Solve& v, int j) { return !(v.r->compression_flags[j] & NMV_EXCLUDED); }
+// The rows of the linear limitation: active, not the pivot, on the far side
+// of the pivot from z0.
+bool Limited_Row(const Solve& v, int i) {
+  return i != v.x && Tension_On(v, i) && (v.h0 >= 0.0 ? v.T[i].z >= v.z_x : v.T[i].z <= v.z_x);
+}
+
+// The load direction and the options it leaves; the limitation and the
+// neutral axis as asked for.
+void Start(Solve& v) {
+  const NmvProblem* p = v.p;
+  NmvResult* r = v.r;
   r->dN = p->dN;
   r->dM = p->dM;
   r->dV = p->dV;
   r->N0 = p->N0;
   r->M0 = p->M0;
   r->V0 = p->V0;
-  const double eps = std::max(p->tolerance, 0.0);
-  const double dN = p->dN, dM = p->dM, dV = std::fabs(p->dV);
-  const double N0 = p->N0, M0 = p->M0, V0 = p->dV < 0.0 ? -p->V0 : p->V0;
-  const double c = p->tension_shear_coefficient, s = p->shear_factor;
+  v.eps = std::max(p->tolerance, 0.0);
+  v.dN = p->dN, v.dM = p->dM, v.dV = std::fabs(p->dV);
+  v.N0 = p->N0, v.M0 = p->M0, v.V0 = p->dV < 0.0 ? -p->V0 : p->V0;
+  v.c = p->tension_shear_coefficient, v.s = p->shear_factor;
 
   int flags = p->options;
   if (!(flags & NMV_NEUTRAL_AXIS)) flags &= ~NMV_NEUTRAL_AXIS_ELASTIC;
-  const bool n_zero = std::fabs(dN) <= eps, m_zero = std::fabs(dM) <= eps;
+  const bool n_zero = std::fabs(v.dN) <= v.eps, m_zero = std::fabs(v.dM) <= v.eps;
   if (n_zero && m_zero)
     flags |= NMV_NO_NM;
   else if (n_zero)
     flags |= NMV_DN_ZERO;
   else if (m_zero)
     flags |= NMV_DM_ZERO;
-  if (dV <= eps) flags |= NMV_DV_ZERO | NMV_NO_V;
+  if (v.dV <= v.eps) flags |= NMV_DV_ZERO | NMV_NO_V;
   if (flags & (NMV_NO_NM | NMV_NO_V)) flags |= NMV_NO_INTERACTION;
 
-  const NmvRow* T = p->tension_rows;
-  const NmvRow* C = p->compression_rows;
-  const int x = p->pivot_row;
-  bool limited = (p->options & NMV_LINEAR_LIMITATION) && x >= 0 && x < nT;
-  const double z0 = p->pivot_z0;
-  const double z_x = limited ? T[x].z : 0.0;
-  const double h0 = limited ? z0 - z_x : 0.0;
-  const double K0 = limited ? T[x].K : 0.0;
-  if (!limited) flags &= ~(NMV_LINEAR_LIMITATION | NMV_LINEAR_STIFFNESS);
+  v.T = p->tension_rows;
+  v.C = p->compression_rows;
+  v.x = p->pivot_row;
+  v.limited = (p->options & NMV_LINEAR_LIMITATION) && v.x >= 0 && v.x < v.nT;
+  v.z0 = p->pivot_z0;
+  v.z_x = v.limited ? v.T[v.x].z : 0.0;
+  v.h0 = v.limited ? v.z0 - v.z_x : 0.0;
+  v.K0 = v.limited ? v.T[v.x].K : 0.0;
+  if (!v.limited) flags &= ~(NMV_LINEAR_LIMITATION | NMV_LINEAR_STIFFNESS);
+  v.flags = flags;
   r->flags = flags;
-  if ((flags & NMV_NO_NM) && (flags & NMV_NO_V)) return 1;
+}
 
-  // The neutral axis.
-  const bool axis_mode = flags & NMV_NEUTRAL_AXIS;
-  double axis = p->axis_position;
-  int direction = p->axis_direction;
-  if (axis_mode) {
-    if (flags & NMV_NEUTRAL_AXIS_ELASTIC) jointNMV_Neutral_Axis_Elastic(p, 1e-6, &axis, &direction, nullptr);
-    r->axis_position = axis;
-    r->axis_direction = direction;
+void Find_Neutral_Axis(Solve& v) {
+  v.axis_mode = v.flags & NMV_NEUTRAL_AXIS;
+  v.axis = v.p->axis_position;
+  v.direction = v.p->axis_direction;
+  if (!v.axis_mode) return;
+  if (v.flags & NMV_NEUTRAL_AXIS_ELASTIC) jointNMV_Neutral_Axis_Elastic(v.p, 1e-6, &v.axis, &v.direction, nullptr);
+  v.r->axis_position = v.axis;
+  v.r->axis_direction = v.direction;
+}
+
+void Exclude_Groups(const NmvGroup* groups, int count, int n, int* group_flags, int* member_flags) {
+  for (int g = 0; g < count; ++g) {
+    int first, last;
+    Group_Range(groups[g], n, &first, &last);
+    if ((groups[g].flags & NMV_EXCLUDED) || last < first) {
+      group_flags[g] = NMV_EXCLUDED;
+    } else if (groups[g].F_R <= 0.0) {
+      group_flags[g] = NMV_EXCLUDED;
+      for (int i = first; i <= last; ++i) member_flags[i] |= NMV_EXCLUDED;
+    }
   }
+}
 
-  // Exclusions.
-  for (int i = 0; i < nT; ++i) {
+void Exclude_Empty_Groups(const NmvGroup* groups, int count, int n, int* group_flags, const int* member_flags) {
+  for (int g = 0; g < count; ++g) {
+    if (group_flags[g] & NMV_EXCLUDED) continue;
+    int first, last;
+    Group_Range(groups[g], n, &first, &last);
+    bool any = false;
+    for (int i = first; i <= last; ++i) any = any || !(member_flags[i] & NMV_EXCLUDED);
+    if (!any) group_flags[g] = NMV_EXCLUDED;
+  }
+}
+
+// The rows, points and groups that do not take part.
+void Mark_Exclusions(Solve& v) {
+  const NmvProblem* p = v.p;
+  NmvResult* r = v.r;
+  const NmvRow* T = v.T;
+  const NmvRow* C = v.C;
+  for (int i = 0; i < v.nT; ++i) {
     int tf = 0, sf = 0;
     if (T[i].flags & NMV_EXCLUDED) {
       tf = NMV_EXCLUDED | NMV_SHEAR_WITH_TENSION;
       sf = NMV_EXCLUDED;
     } else {
-      bool lose = limited && i != x && (h0 >= 0.0 ? T[i].z >= z0 : T[i].z <= z0);
-      if (axis_mode && (T[i].z == axis || direction * Sign(T[i].z - axis) < 1)) lose = true;
+      bool lose = v.limited && i != v.x && (v.h0 >= 0.0 ? T[i].z >= v.z0 : T[i].z <= v.z0);
+      if (v.axis_mode && (T[i].z == v.axis || v.direction * Sign(T[i].z - v.axis) < 1)) lose = true;
       if (lose) {
         tf |= NMV_EXCLUDED;
         if (T[i].flags & NMV_SHEAR_WITH_TENSION) {
@@ -331,336 +395,403 @@ int jointNMV_Solve(const NmvProblem* p, NmvResult* r) {
     r->tension_flags[i] = tf;
     r->shear_flags[i] = sf;
   }
-  for (int j = 0; j < nC; ++j) {
+  for (int j = 0; j < v.nC; ++j) {
     bool out = (C[j].flags & NMV_EXCLUDED) || C[j].F_R <= 0.0;
-    if (axis_mode && (C[j].z == axis || direction * Sign(C[j].z - axis) > -1)) out = true;
+    if (v.axis_mode && (C[j].z == v.axis || v.direction * Sign(C[j].z - v.axis) > -1)) out = true;
     r->compression_flags[j] = out ? NMV_EXCLUDED : 0;
   }
-  auto exclude_groups = [](const NmvGroup* groups, int count, int n, int* group_flags, int* member_flags) {
-    for (int g = 0; g < count; ++g) {
-      int first, last;
-      Group_Range(groups[g], n, &first, &last);
-      if ((groups[g].flags & NMV_EXCLUDED) || last < first) {
-        group_flags[g] = NMV_EXCLUDED;
-      } else if (groups[g].F_R <= 0.0) {
-        group_flags[g] = NMV_EXCLUDED;
-        for (int i = first; i <= last; ++i) member_flags[i] |= NMV_EXCLUDED;
-      }
-    }
-  };
-  exclude_groups(p->tension_groups, p->nTG, nT, r->tension_group_flags, r->tension_flags);
-  exclude_groups(p->compression_groups, p->nCG, nC, r->compression_group_flags, r->compression_flags);
-  auto exclude_empty_groups = [](const NmvGroup* groups, int count, int n, int* group_flags,
-                                 const int* member_flags) {
-    for (int g = 0; g < count; ++g) {
-      if (group_flags[g] & NMV_EXCLUDED) continue;
-      int first, last;
-      Group_Range(groups[g], n, &first, &last);
-      bool any = false;
-      for (int i = first; i <= last; ++i) any = any || !(member_flags[i] & NMV_EXCLUDED);
-      if (!any) group_flags[g] = NMV_EXCLUDED;
-    }
-  };
-  exclude_empty_groups(p->tension_groups, p->nTG, nT, r->tension_group_flags, r->tension_flags);
-  exclude_empty_groups(p->compression_groups, p->nCG, nC, r->compression_group_flags, r->compression_flags);
+  Exclude_Groups(p->tension_groups, p->nTG, v.nT, r->tension_group_flags, r->tension_flags);
+  Exclude_Groups(p->compression_groups, p->nCG, v.nC, r->compression_group_flags, r->compression_flags);
+  Exclude_Empty_Groups(p->tension_groups, p->nTG, v.nT, r->tension_group_flags, r->tension_flags);
+  Exclude_Empty_Groups(p->compression_groups, p->nCG, v.nC, r->compression_group_flags, r->compression_flags);
+}
 
-  // What takes part.
-  auto tension_on = [&](int i) { return !(r->tension_flags[i] & NMV_EXCLUDED); };
-  auto shear_on = [&](int i) { return !(r->shear_flags[i] & NMV_EXCLUDED); };
-  auto point_on = [&](int j) { return !(r->compression_flags[j] & NMV_EXCLUDED); };
+// What takes part, counted; the options that leaves.
+void Count_Active(Solve& v) {
+  const NmvProblem* p = v.p;
+  NmvResult* r = v.r;
   r->active_tension_rows = r->active_shear_rows = r->interaction_rows = 0;
   r->active_compression_points = r->active_tension_groups = r->active_compression_groups = 0;
-  for (int i = 0; i < nT; ++i) {
-    if (tension_on(i)) ++r->active_tension_rows;
-    if (shear_on(i)) ++r->active_shear_rows;
-    r->interaction_flags[i] = tension_on(i) && shear_on(i) ? 0 : NMV_EXCLUDED;
+  for (int i = 0; i < v.nT; ++i) {
+    if (Tension_On(v, i)) ++r->active_tension_rows;
+    if (Shear_On(v, i)) ++r->active_shear_rows;
+    r->interaction_flags[i] = Tension_On(v, i) && Shear_On(v, i) ? 0 : NMV_EXCLUDED;
     if (!r->interaction_flags[i]) ++r->interaction_rows;
   }
-  for (int j = 0; j < nC; ++j)
-    if (point_on(j)) ++r->active_compression_points;
+  for (int j = 0; j < v.nC; ++j)
+    if (Point_On(v, j)) ++r->active_compression_points;
   for (int g = 0; g < p->nTG; ++g)
     if (!(r->tension_group_flags[g] & NMV_EXCLUDED)) ++r->active_tension_groups;
   for (int g = 0; g < p->nCG; ++g)
     if (!(r->compression_group_flags[g] & NMV_EXCLUDED)) ++r->active_compression_groups;
 
-  // The rows of the linear limitation: active, not the pivot, on the far side
-  // of the pivot from z0.
-  auto limited_row = [&](int i) {
-    return i != x && tension_on(i) && (h0 >= 0.0 ? T[i].z >= z_x : T[i].z <= z_x);
-  };
-  int limitation_rows = 0;
-  if (limited) {
-    if (tension_on(x))
-      for (int i = 0; i < nT; ++i)
-        if (limited_row(i)) ++limitation_rows;
-    if (limitation_rows == 0) {
-      limited = false;
-      flags &= ~(NMV_LINEAR_LIMITATION | NMV_LINEAR_STIFFNESS);
+  v.limitation_rows = 0;
+  if (v.limited) {
+    if (Tension_On(v, v.x))
+      for (int i = 0; i < v.nT; ++i)
+        if (Limited_Row(v, i)) ++v.limitation_rows;
+    if (v.limitation_rows == 0) {
+      v.limited = false;
+      v.flags &= ~(NMV_LINEAR_LIMITATION | NMV_LINEAR_STIFFNESS);
     }
   }
-
+  int& flags = v.flags;
   if (r->active_tension_rows == 0 && r->active_compression_points == 0) flags |= NMV_NO_NM;
   if (r->active_shear_rows == 0) flags |= NMV_NO_V;
   if ((flags & (NMV_NO_NM | NMV_NO_V)) || r->interaction_rows == 0) flags |= NMV_NO_INTERACTION;
   r->flags = flags;
-  if ((flags & NMV_NO_NM) && (flags & NMV_NO_V)) return 1;
-  const bool nm = !(flags & NMV_NO_NM), shear = !(flags & NMV_NO_V);
+  v.nm = !(flags & NMV_NO_NM);
+  v.shear = !(flags & NMV_NO_V);
+}
 
-  Scratch sc;
-  if (!Make_Scratch(&sc, nT, nC)) {
+// The column of every variable that takes part, and the largest lever arm.
+void Number_Columns(Solve& v) {
+  Scratch& sc = v.sc;
+  v.columns = 0;
+  if (v.nm) {
+    for (int i = 0; i < v.nT; ++i)
+      if (Tension_On(v, i)) sc.tension_column[i] = ++v.columns;
+    for (int j = 0; j < v.nC; ++j)
+      if (Point_On(v, j)) sc.compression_column[j] = ++v.columns;
+  }
+  if (v.shear)
+    for (int i = 0; i < v.nT; ++i)
+      if (Shear_On(v, i)) sc.shear_column[i] = ++v.columns;
+  v.Y = 0.001;
+  for (int i = 0; i < v.nT; ++i)
+    if (!(v.T[i].flags & NMV_EXCLUDED)) v.Y = std::max(v.Y, std::fabs(v.T[i].z));
+  for (int j = 0; j < v.nC; ++j)
+    if (!(v.C[j].flags & NMV_EXCLUDED)) v.Y = std::max(v.Y, std::fabs(v.C[j].z));
+}
+
+// Ends a solve that failed: nothing of it stays in the result.
+int Fail(Solve& v, int status) {
+  if (v.lp) delete_lp(v.lp);
+  v.lp = nullptr;
+  Mem_Free(__FILE__, __LINE__, "jointNMV scratch", v.sc.block);
+  Zero_Result_Arrays(v.r);
+  v.r->status = status;
+  return 0;
+}
+
+void Clear_Row(const Solve& v) { std::fill(v.sc.dense, v.sc.dense + v.columns + 1, 0.0); }
+
+// Coefficients a on tension columns, -a on compression columns.
+template <class Coefficient>
+void Fill_Nm(const Solve& v, Coefficient coefficient) {
+  double* row = v.sc.dense;
+  for (int i = 0; i < v.nT; ++i)
+    if (v.sc.tension_column[i]) row[v.sc.tension_column[i]] = coefficient(v.T[i].z);
+  for (int j = 0; j < v.nC; ++j)
+    if (v.sc.compression_column[j]) row[v.sc.compression_column[j]] = -coefficient(v.C[j].z);
+}
+
+void Fill_Shear(const Solve& v, double a) {
+  for (int i = 0; i < v.nT; ++i)
+    if (v.sc.shear_column[i]) v.sc.dense[v.sc.shear_column[i]] = a;
+}
+
+bool Add_Sparse(Solve& v, SparseRow& sr, int type, double rh) {
+  return sr.count == 0 || add_constraintex(v.lp, sr.count, v.sc.values, v.sc.numbers, type, rh);
+}
+
+// The model with its bounds, its objective (the component of the row forces
+// along the load direction) and room for its rows; NMV_SOLVED when set up.
+int Set_Up_Programme(Solve& v) {
+  const Scratch& sc = v.sc;
+  lprec* lp = v.lp;
+  set_maxim(lp);
+  set_verbose(lp, 1);
+  bool ok = true;
+  for (int i = 0; i < v.nT; ++i) {
+    if (sc.tension_column[i]) ok = ok && set_upbo(lp, sc.tension_column[i], v.T[i].F_R);
+    if (sc.shear_column[i]) ok = ok && set_upbo(lp, sc.shear_column[i], v.T[i].F_v_R);
+  }
+  for (int j = 0; j < v.nC; ++j)
+    if (sc.compression_column[j]) ok = ok && set_upbo(lp, sc.compression_column[j], v.C[j].F_R);
+  if (!ok) return NMV_NOT_SOLVED;
+  set_add_rowmode(lp, TRUE);
+
+  v.oN = v.nm && !(v.flags & NMV_DN_ZERO) ? v.dN : 0.0;
+  v.oM = v.nm && !(v.flags & NMV_DM_ZERO) ? v.dM : 0.0;
+  v.oV = v.shear ? v.dV : 0.0;
+  const double norm = v.oN * v.oN + v.oM * v.oM + v.oV * v.oV;
+  if (!(norm > 0.0)) return NMV_NOT_SOLVED;
+  const double u = 1.0 / norm;
+  v.u = u;
+  Clear_Row(v);
+  Fill_Nm(v, [&](double z) { return u * (v.oN + v.oM * z); });
+  Fill_Shear(v, u * v.oV);
+  if (!set_obj_fn(lp, sc.dense)) return NMV_NOT_SOLVED;
+  const NmvResult* r = v.r;
+  const int base_rows = v.nm && v.shear ? 3 : (v.nm ? 2 : 1);
+  const int rows = base_rows - 1 + r->active_tension_groups + r->active_compression_groups + r->interaction_rows +
+                   v.limitation_rows;
+  if (!resize_lp(lp, rows, get_Ncolumns(lp))) return NMV_NOT_SOLVED;
+  return NMV_SOLVED;
+}
+
+// The group resistances and the tension-shear interaction of each row.
+bool Add_Resistance_Rows(Solve& v) {
+  const NmvProblem* p = v.p;
+  const NmvResult* r = v.r;
+  const Scratch& sc = v.sc;
+  bool ok = true;
+  for (int g = 0; g < p->nTG && ok; ++g) {
+    if (r->tension_group_flags[g] & NMV_EXCLUDED) continue;
+    int first, last;
+    Group_Range(p->tension_groups[g], v.nT, &first, &last);
+    SparseRow sr{&v.sc};
+    for (int i = first; i <= last; ++i) sr.Add(sc.tension_column[i], 1.0);
+    ok = Add_Sparse(v, sr, LE, p->tension_groups[g].F_R);
+  }
+  for (int g = 0; g < p->nCG && ok; ++g) {
+    if (r->compression_group_flags[g] & NMV_EXCLUDED) continue;
+    int first, last;
+    Group_Range(p->compression_groups[g], v.nC, &first, &last);
+    SparseRow sr{&v.sc};
+    for (int j = first; j <= last; ++j) sr.Add(sc.compression_column[j], 1.0);
+    ok = Add_Sparse(v, sr, LE, p->compression_groups[g].F_R);
+  }
+  if (!(v.flags & NMV_NO_INTERACTION)) {
+    for (int i = 0; i < v.nT && ok; ++i) {
+      if (r->interaction_flags[i]) continue;
+      SparseRow sr{&v.sc};
+      sr.Add(sc.tension_column[i], v.T[i].F_R != 0.0 ? v.c / v.T[i].F_R : 0.0);
+      sr.Add(sc.shear_column[i], v.T[i].F_v_R != 0.0 ? v.s / v.T[i].F_v_R : 0.0);
+      ok = Add_Sparse(v, sr, LE, 1.0);
+    }
+  }
+  return ok;
+}
+
+// A load component that does not grow stays at its start value.
+bool Add_Fixed_Components(const Solve& v) {
+  bool ok = true;
+  if (v.nm && (v.flags & NMV_DN_ZERO)) {
+    Clear_Row(v);
+    Fill_Nm(v, [](double) { return 1.0; });
+    ok = add_constraint(v.lp, v.sc.dense, EQ, v.N0);
+  }
+  if (ok && v.nm && (v.flags & NMV_DM_ZERO)) {
+    Clear_Row(v);
+    Fill_Nm(v, [](double z) { return z; });
+    ok = add_constraint(v.lp, v.sc.dense, EQ, v.M0);
+  }
+  if (ok && v.shear && (v.flags & NMV_DV_ZERO)) {
+    Clear_Row(v);
+    Fill_Shear(v, 1.0);
+    ok = add_constraint(v.lp, v.sc.dense, EQ, v.V0);
+  }
+  return ok;
+}
+
+// The point (N, M, V) on the ray from (N0, M0, V0) in the load direction.
+bool Add_Ray(const Solve& v) {
+  const double dN = v.dN, dM = v.dM, dV = v.dV, N0 = v.N0, M0 = v.M0, V0 = v.V0, Y = v.Y;
+  bool ok = true;
+  if (!(v.flags & (NMV_DN_ZERO | NMV_DM_ZERO))) {
+    const double f = 1.0 / std::sqrt((dN * Y) * (dN * Y) + dM * dM);
+    Clear_Row(v);
+    Fill_Nm(v, [&](double z) { return f * (dM - dN * z); });
+    ok = add_constraint(v.lp, v.sc.dense, EQ, f * (dM * N0 - dN * M0));
+  }
+  if (ok && v.shear && !(v.flags & NMV_DV_ZERO)) {
+    Clear_Row(v);
+    if (!(v.flags & NMV_DN_ZERO)) {
+      const double g = 1.0 / std::sqrt(dN * dN + dV * dV);
+      Fill_Nm(v, [&](double) { return g * dV; });
+      Fill_Shear(v, -g * dN);
+      ok = add_constraint(v.lp, v.sc.dense, EQ, g * (dV * N0 - dN * V0));
+    } else {
+      const double g = 1.0 / std::sqrt(dM * dM + (dV * Y) * (dV * Y));
+      Fill_Nm(v, [&](double z) { return g * dV * z; });
+      Fill_Shear(v, -g * dM);
+      ok = add_constraint(v.lp, v.sc.dense, EQ, g * (dV * M0 - dM * V0));
+    }
+  }
+  return ok;
+}
+
+// The rows beyond the pivot carry no more than the pivot row in proportion
+// to their distance from z0 (by stiffness as asked); none on z0's side.
+bool Add_Limitation(Solve& v) {
+  const Scratch& sc = v.sc;
+  const bool stiff = v.flags & NMV_LINEAR_STIFFNESS;
+  bool ok = true;
+  for (int i = 0; i < v.nT && ok; ++i) {
+    if (!Limited_Row(v, i)) continue;
+    SparseRow sr{&v.sc};
+    if (v.h0 * (v.z0 - v.T[i].z) <= 0.0) {
+      sr.Add(sc.tension_column[i], 1.0);
+      ok = Add_Sparse(v, sr, EQ, 0.0);
+    } else {
+      sr.Add(sc.tension_column[i], std::fabs(v.h0) * (stiff ? v.K0 : 1.0));
+      sr.Add(sc.tension_column[v.x], -std::fabs(v.z0 - v.T[i].z) * (stiff ? v.T[i].K : 1.0));
+      ok = Add_Sparse(v, sr, LE, 0.0);
+    }
+  }
+  return ok;
+}
+
+bool Add_Constraints(Solve& v) {
+  bool ok = !v.nm || Add_Resistance_Rows(v);
+  ok = ok && Add_Fixed_Components(v);
+  if (v.nm) {
+    ok = ok && Add_Ray(v);
+    if (ok && v.limited) ok = Add_Limitation(v);
+  }
+  return ok;
+}
+
+// The row forces, their utilisations and sums, the shear resistances left.
+void Read_Normal_Forces(const Solve& v, const double* var) {
+  NmvResult* r = v.r;
+  const NmvRow* T = v.T;
+  const NmvRow* C = v.C;
+  const double c = v.c, s = v.s;
+  auto value = [&](int column) { return column > 0 ? var[column - 1] : 0.0; };
+  double moment_t = 0.0, moment_c = 0.0;
+  for (int i = 0; i < v.nT; ++i) {
+    const double Fv = T[i].F_v_R;
+    if (Tension_On(v, i)) {
+      const double Ft = value(v.sc.tension_column[i]);
+      const double Ut = T[i].F_R != 0.0 ? Ft / T[i].F_R : 0.0;
+      r->F_t[i] = Ft;
+      r->U_t[i] = Ut;
+      r->N += Ft;
+      r->M += Ft * T[i].z;
+      r->sum_F_t += Ft;
+      moment_t += Ft * T[i].z;
+      if (Shear_On(v, i)) {
+        if (s > 0.0) {
+          r->V_zug += (1.0 - c * Ut) * Fv / s;
+          r->V_max += (1.0 - c * r->U * Ut) * Fv / s;
+        } else {
+          r->V_zug += Fv;
+          r->V_max += Fv;
+        }
+        r->V_min += Ft <= v.eps ? Fv : (1.0 - c) * Fv;
+      }
+    } else if (!(r->tension_flags[i] & NMV_SHEAR_WITH_TENSION)) {
+      r->V_zug += Fv;
+      r->V_max += Fv;
+      r->V_min += Fv;
+    }
+  }
+  for (int j = 0; j < v.nC; ++j) {
+    if (!Point_On(v, j)) continue;
+    const double Fc = value(v.sc.compression_column[j]);
+    r->F_c[j] = Fc;
+    r->U_c[j] = C[j].F_R != 0.0 ? Fc / C[j].F_R : 0.0;
+    r->N -= Fc;
+    r->M -= Fc * C[j].z;
+    r->sum_F_c += Fc;
+    moment_c += Fc * C[j].z;
+  }
+  if (r->sum_F_t != 0.0) {
+    r->z_t = moment_t / r->sum_F_t;
+    if (r->sum_F_c != 0.0) {
+      r->z_c = moment_c / r->sum_F_c;
+      r->z = r->z_t - r->z_c;
+    }
+  } else if (r->sum_F_c != 0.0) {
+    r->z_c = moment_c / r->sum_F_c;
+  }
+  r->N_res = r->N - v.p->N0 - r->lambda * v.p->dN;
+  r->M_res = r->M - v.p->M0 - r->lambda * v.p->dM;
+}
+
+void Read_Shear_Forces(const Solve& v, const double* var) {
+  NmvResult* r = v.r;
+  const NmvRow* T = v.T;
+  for (int i = 0; i < v.nT; ++i) {
+    if (!Shear_On(v, i)) continue;
+    const int column = v.sc.shear_column[i];
+    const double f = column > 0 ? var[column - 1] : 0.0;
+    r->F_v[i] = v.p->dV < 0.0 ? -f : f;
+    r->U_v[i] = T[i].F_v_R != 0.0 ? f / T[i].F_v_R : 0.0;
+    r->U_interaction[i] = !r->interaction_flags[i] && T[i].F_R != 0.0 ? v.s * r->U_v[i] + v.c * r->F_t[i] / T[i].F_R
+                                                                       : r->U_v[i];
+    r->V += r->F_v[i];
+  }
+  r->V_res = r->V - v.p->V0 - r->lambda * v.p->dV;
+}
+
+void Read_Group_Utilisations(const Solve& v) {
+  const NmvProblem* p = v.p;
+  NmvResult* r = v.r;
+  for (int g = 0; g < p->nTG; ++g) {
+    if ((r->tension_group_flags[g] & NMV_EXCLUDED) || p->tension_groups[g].F_R == 0.0) continue;
+    int first, last;
+    Group_Range(p->tension_groups[g], v.nT, &first, &last);
+    double sum = 0.0;
+    for (int i = first; i <= last; ++i) sum += r->F_t[i];
+    r->U_tension_group[g] = sum / p->tension_groups[g].F_R;
+  }
+  for (int g = 0; g < p->nCG; ++g) {
+    if ((r->compression_group_flags[g] & NMV_EXCLUDED) || p->compression_groups[g].F_R == 0.0) continue;
+    int first, last;
+    Group_Range(p->compression_groups[g], v.nC, &first, &last);
+    double sum = 0.0;
+    for (int j = first; j <= last; ++j) sum += r->F_c[j];
+    r->U_compression_group[g] = sum / p->compression_groups[g].F_R;
+  }
+}
+
+}  // namespace
+
+int jointNMV_Solve(const NmvProblem* p, NmvResult* r) {
+  if (!r) return 0;
+  jointNMV_Reset_Result(r);
+  if (!p || r->nT != p->nT || r->nC != p->nC || r->nTG != p->nTG || r->nCG != p->nCG) {
+    r->status = NMV_BAD_INPUT;
+    return 0;
+  }
+  Solve v{};
+  v.p = p;
+  v.r = r;
+  v.nT = p->nT;
+  v.nC = p->nC;
+  if (v.nT + v.nC <= 0) return 1;
+  Start(v);
+  if ((v.flags & NMV_NO_NM) && (v.flags & NMV_NO_V)) return 1;
+  Find_Neutral_Axis(v);
+  Mark_Exclusions(v);
+  Count_Active(v);
+  if ((v.flags & NMV_NO_NM) && (v.flags & NMV_NO_V)) return 1;
+
+  if (!Make_Scratch(&v.sc, v.nT, v.nC)) {
     Zero_Result_Arrays(r);
     r->status = NMV_NO_MEMORY;
     return 0;
   }
-  int columns = 0;
-  if (nm) {
-    for (int i = 0; i < nT; ++i)
-      if (tension_on(i)) sc.tension_column[i] = ++columns;
-    for (int j = 0; j < nC; ++j)
-      if (point_on(j)) sc.compression_column[j] = ++columns;
-  }
-  if (shear)
-    for (int i = 0; i < nT; ++i)
-      if (shear_on(i)) sc.shear_column[i] = ++columns;
-  double Y = 0.001;
-  for (int i = 0; i < nT; ++i)
-    if (!(T[i].flags & NMV_EXCLUDED)) Y = std::max(Y, std::fabs(T[i].z));
-  for (int j = 0; j < nC; ++j)
-    if (!(C[j].flags & NMV_EXCLUDED)) Y = std::max(Y, std::fabs(C[j].z));
+  Number_Columns(v);
+  v.lp = make_lp(0, v.columns);
+  if (!v.lp) return Fail(v, NMV_NO_MEMORY);
+  const int set_up = Set_Up_Programme(v);
+  if (set_up != NMV_SOLVED) return Fail(v, set_up);
+  if (!Add_Constraints(v)) return Fail(v, NMV_NOT_SOLVED);
+  set_add_rowmode(v.lp, FALSE);
+  const int status = Map_Solve_Status(solve(v.lp));
+  if (status != NMV_SOLVED) return Fail(v, status);
 
-  lprec* lp = make_lp(0, columns);
-  auto fail = [&](int status) {
-    if (lp) delete_lp(lp);
-    Mem_Free(__FILE__, __LINE__, "jointNMV scratch", sc.block);
-    Zero_Result_Arrays(r);
-    r->status = status;
-    return 0;
-  };
-  if (!lp) return fail(NMV_NO_MEMORY);
-  set_maxim(lp);
-  set_verbose(lp, 1);
-  bool ok = true;
-  for (int i = 0; i < nT; ++i) {
-    if (sc.tension_column[i]) ok = ok && set_upbo(lp, sc.tension_column[i], T[i].F_R);
-    if (sc.shear_column[i]) ok = ok && set_upbo(lp, sc.shear_column[i], T[i].F_v_R);
-  }
-  for (int j = 0; j < nC; ++j)
-    if (sc.compression_column[j]) ok = ok && set_upbo(lp, sc.compression_column[j], C[j].F_R);
-  if (!ok) return fail(NMV_NOT_SOLVED);
-  set_add_rowmode(lp, TRUE);
-
-  // Objective: the component of the row forces along the load direction.
-  const double oN = nm && !(flags & NMV_DN_ZERO) ? dN : 0.0;
-  const double oM = nm && !(flags & NMV_DM_ZERO) ? dM : 0.0;
-  const double oV = shear ? dV : 0.0;
-  const double norm = oN * oN + oM * oM + oV * oV;
-  if (!(norm > 0.0)) return fail(NMV_NOT_SOLVED);
-  const double u = 1.0 / norm;
-  double* row = sc.dense;
-  auto clear_row = [&] { std::fill(row, row + columns + 1, 0.0); };
-  // Coefficients a on tension columns, -a on compression columns.
-  auto fill_nm = [&](auto coefficient) {
-    for (int i = 0; i < nT; ++i)
-      if (sc.tension_column[i]) row[sc.tension_column[i]] = coefficient(T[i].z);
-    for (int j = 0; j < nC; ++j)
-      if (sc.compression_column[j]) row[sc.compression_column[j]] = -coefficient(C[j].z);
-  };
-  clear_row();
-  fill_nm([&](double z) { return u * (oN + oM * z); });
-  for (int i = 0; i < nT; ++i)
-    if (sc.shear_column[i]) row[sc.shear_column[i]] = u * oV;
-  if (!set_obj_fn(lp, row)) return fail(NMV_NOT_SOLVED);
-  const int base_rows = nm && shear ? 3 : (nm ? 2 : 1);
-  const int rows = base_rows - 1 + r->active_tension_groups + r->active_compression_groups + r->interaction_rows +
-                   limitation_rows;
-  if (!resize_lp(lp, rows, get_Ncolumns(lp))) return fail(NMV_NOT_SOLVED);
-
-  auto add_sparse = [&](SparseRow& sr, int type, double rh) {
-    return sr.count == 0 || add_constraintex(lp, sr.count, sc.values, sc.numbers, type, rh);
-  };
-  if (nm) {
-    for (int g = 0; g < p->nTG && ok; ++g) {
-      if (r->tension_group_flags[g] & NMV_EXCLUDED) continue;
-      int first, last;
-      Group_Range(p->tension_groups[g], nT, &first, &last);
-      SparseRow sr{&sc};
-      for (int i = first; i <= last; ++i) sr.Add(sc.tension_column[i], 1.0);
-      ok = add_sparse(sr, LE, p->tension_groups[g].F_R);
-    }
-    for (int g = 0; g < p->nCG && ok; ++g) {
-      if (r->compression_group_flags[g] & NMV_EXCLUDED) continue;
-      int first, last;
-      Group_Range(p->compression_groups[g], nC, &first, &last);
-      SparseRow sr{&sc};
-      for (int j = first; j <= last; ++j) sr.Add(sc.compression_column[j], 1.0);
-      ok = add_sparse(sr, LE, p->compression_groups[g].F_R);
-    }
-    if (!(flags & NMV_NO_INTERACTION)) {
-      for (int i = 0; i < nT && ok; ++i) {
-        if (r->interaction_flags[i]) continue;
-        SparseRow sr{&sc};
-        sr.Add(sc.tension_column[i], T[i].F_R != 0.0 ? c / T[i].F_R : 0.0);
-        sr.Add(sc.shear_column[i], T[i].F_v_R != 0.0 ? s / T[i].F_v_R : 0.0);
-        ok = add_sparse(sr, LE, 1.0);
-      }
-    }
-    if (ok && (flags & NMV_DN_ZERO)) {
-      clear_row();
-      fill_nm([](double) { return 1.0; });
-      ok = add_constraint(lp, row, EQ, N0);
-    }
-    if (ok && (flags & NMV_DM_ZERO)) {
-      clear_row();
-      fill_nm([](double z) { return z; });
-      ok = add_constraint(lp, row, EQ, M0);
-    }
-  }
-  if (ok && shear && (flags & NMV_DV_ZERO)) {
-    clear_row();
-    for (int i = 0; i < nT; ++i)
-      if (sc.shear_column[i]) row[sc.shear_column[i]] = 1.0;
-    ok = add_constraint(lp, row, EQ, V0);
-  }
-  if (nm) {
-    if (ok && !(flags & (NMV_DN_ZERO | NMV_DM_ZERO))) {
-      // The point (N, M) on the ray from (N0, M0) in the direction (dN, dM).
-      const double f = 1.0 / std::sqrt((dN * Y) * (dN * Y) + dM * dM);
-      clear_row();
-      fill_nm([&](double z) { return f * (dM - dN * z); });
-      ok = add_constraint(lp, row, EQ, f * (dM * N0 - dN * M0));
-    }
-    if (ok && shear && !(flags & NMV_DV_ZERO)) {
-      clear_row();
-      if (!(flags & NMV_DN_ZERO)) {
-        const double g = 1.0 / std::sqrt(dN * dN + dV * dV);
-        fill_nm([&](double) { return g * dV; });
-        for (int i = 0; i < nT; ++i)
-          if (sc.shear_column[i]) row[sc.shear_column[i]] = -g * dN;
-        ok = add_constraint(lp, row, EQ, g * (dV * N0 - dN * V0));
-      } else {
-        const double g = 1.0 / std::sqrt(dM * dM + (dV * Y) * (dV * Y));
-        fill_nm([&](double z) { return g * dV * z; });
-        for (int i = 0; i < nT; ++i)
-          if (sc.shear_column[i]) row[sc.shear_column[i]] = -g * dM;
-        ok = add_constraint(lp, row, EQ, g * (dV * M0 - dM * V0));
-      }
-    }
-    if (ok && limited) {
-      const bool stiff = flags & NMV_LINEAR_STIFFNESS;
-      for (int i = 0; i < nT && ok; ++i) {
-        if (!limited_row(i)) continue;
-        SparseRow sr{&sc};
-        if (h0 * (z0 - T[i].z) <= 0.0) {
-          sr.Add(sc.tension_column[i], 1.0);
-          ok = add_sparse(sr, EQ, 0.0);
-        } else {
-          sr.Add(sc.tension_column[i], std::fabs(h0) * (stiff ? K0 : 1.0));
-          sr.Add(sc.tension_column[x], -std::fabs(z0 - T[i].z) * (stiff ? T[i].K : 1.0));
-          ok = add_sparse(sr, LE, 0.0);
-        }
-      }
-    }
-  }
-  if (!ok) return fail(NMV_NOT_SOLVED);
-  set_add_rowmode(lp, FALSE);
-  const int status = Map_Solve_Status(solve(lp));
-  if (status != NMV_SOLVED) return fail(status);
-
-  const double lambda = get_objective(lp) - u * (oN * N0 + oM * M0 + oV * V0);
+  const double lambda = get_objective(v.lp) - v.u * (v.oN * v.N0 + v.oM * v.M0 + v.oV * v.V0);
   r->lambda = lambda;
   r->U = lambda != 0.0 ? 1.0 / lambda : kBig;
-  double* var = sc.values;
-  if (!get_variables(lp, var)) return fail(NMV_NOT_SOLVED);
-  auto value = [&](int column) { return column > 0 ? var[column - 1] : 0.0; };
-
-  if (!nm) {
-    for (int i = 0; i < nT; ++i)
-      if (shear_on(i)) r->V_zug += T[i].F_v_R;
+  double* var = v.sc.values;
+  if (!get_variables(v.lp, var)) return Fail(v, NMV_NOT_SOLVED);
+  if (!v.nm) {
+    for (int i = 0; i < v.nT; ++i)
+      if (Shear_On(v, i)) r->V_zug += v.T[i].F_v_R;
     r->V_max = r->V_min = r->V_zug;
   } else {
-    double moment_t = 0.0, moment_c = 0.0;
-    for (int i = 0; i < nT; ++i) {
-      const double Fv = T[i].F_v_R;
-      if (tension_on(i)) {
-        const double Ft = value(sc.tension_column[i]);
-        const double Ut = T[i].F_R != 0.0 ? Ft / T[i].F_R : 0.0;
-        r->F_t[i] = Ft;
-        r->U_t[i] = Ut;
-        r->N += Ft;
-        r->M += Ft * T[i].z;
-        r->sum_F_t += Ft;
-        moment_t += Ft * T[i].z;
-        if (shear_on(i)) {
-          if (s > 0.0) {
-            r->V_zug += (1.0 - c * Ut) * Fv / s;
-            r->V_max += (1.0 - c * r->U * Ut) * Fv / s;
-          } else {
-            r->V_zug += Fv;
-            r->V_max += Fv;
-          }
-          r->V_min += Ft <= eps ? Fv : (1.0 - c) * Fv;
-        }
-      } else if (!(r->tension_flags[i] & NMV_SHEAR_WITH_TENSION)) {
-        r->V_zug += Fv;
-        r->V_max += Fv;
-        r->V_min += Fv;
-      }
-    }
-    for (int j = 0; j < nC; ++j) {
-      if (!point_on(j)) continue;
-      const double Fc = value(sc.compression_column[j]);
-      r->F_c[j] = Fc;
-      r->U_c[j] = C[j].F_R != 0.0 ? Fc / C[j].F_R : 0.0;
-      r->N -= Fc;
-      r->M -= Fc * C[j].z;
-      r->sum_F_c += Fc;
-      moment_c += Fc * C[j].z;
-    }
-    if (r->sum_F_t != 0.0) {
-      r->z_t = moment_t / r->sum_F_t;
-      if (r->sum_F_c != 0.0) {
-        r->z_c = moment_c / r->sum_F_c;
-        r->z = r->z_t - r->z_c;
-      }
-    } else if (r->sum_F_c != 0.0) {
-      r->z_c = moment_c / r->sum_F_c;
-    }
-    r->N_res = r->N - p->N0 - lambda * p->dN;
-    r->M_res = r->M - p->M0 - lambda * p->dM;
+    Read_Normal_Forces(v, var);
   }
-  if (shear) {
-    for (int i = 0; i < nT; ++i) {
-      if (!shear_on(i)) continue;
-      const double v = value(sc.shear_column[i]);
-      r->F_v[i] = p->dV < 0.0 ? -v : v;
-      r->U_v[i] = T[i].F_v_R != 0.0 ? v / T[i].F_v_R : 0.0;
-      r->U_interaction[i] = !r->interaction_flags[i] && T[i].F_R != 0.0
-                                ? s * r->U_v[i] + c * r->F_t[i] / T[i].F_R
-                                : r->U_v[i];
-      r->V += r->F_v[i];
-    }
-    r->V_res = r->V - p->V0 - lambda * p->dV;
-  }
-  if (nm) {
-    for (int g = 0; g < p->nTG; ++g) {
-      if ((r->tension_group_flags[g] & NMV_EXCLUDED) || p->tension_groups[g].F_R == 0.0) continue;
-      int first, last;
-      Group_Range(p->tension_groups[g], nT, &first, &last);
-      double sum = 0.0;
-      for (int i = first; i <= last; ++i) sum += r->F_t[i];
-      r->U_tension_group[g] = sum / p->tension_groups[g].F_R;
-    }
-    for (int g = 0; g < p->nCG; ++g) {
-      if ((r->compression_group_flags[g] & NMV_EXCLUDED) || p->compression_groups[g].F_R == 0.0) continue;
-      int first, last;
-      Group_Range(p->compression_groups[g], nC, &first, &last);
-      double sum = 0.0;
-      for (int j = first; j <= last; ++j) sum += r->F_c[j];
-      r->U_compression_group[g] = sum / p->compression_groups[g].F_R;
-    }
-  }
-  delete_lp(lp);
-  Mem_Free(__FILE__, __LINE__, "jointNMV scratch", sc.block);
+  if (v.shear) Read_Shear_Forces(v, var);
+  if (v.nm) Read_Group_Utilisations(v);
+  delete_lp(v.lp);
+  Mem_Free(__FILE__, __LINE__, "jointNMV scratch", v.sc.block);
   r->status = NMV_SOLVED;
   return 1;
 }

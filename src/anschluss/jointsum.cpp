@@ -2,13 +2,13 @@
 
 #include <cstdio>
 #include <cstring>
-#include <initializer_list>
 #include <iterator>
 #include <string>
 
 #include "anschluss/gkcommon.h"
 #include "anschluss/gkdriver.h"
 #include "anschluss/gkselect.h"
+#include "anschluss/gktable.h"
 #include "anschluss/jointgroups.h"
 #include "anschluss/jointresist.h"
 #include "oli/olipara.h"
@@ -29,26 +29,6 @@ constexpr size_t kFailureTextDots = 54;
 const char* P() { return g_oli_line_prefix; }
 int Bit(int n) { return 1 << (n - 1); }
 
-bool In(std::initializer_list<int> set, int n) {
-  for (int v : set)
-    if (v == n) return true;
-  return false;
-}
-
-// The components that may be listed for a side of this kind.
-bool Applies_To_Side(int kind, int type, int n) {
-  const bool splice = type == JOINT_BEAM_SPLICE;
-  switch (kind) {
-    case SIDE_END_PLATE:
-      return splice ? In({5, 7, 8, 10, 11, 12, 15, 19, 20}, n) : In({1, 2, 3, 4, 5, 7, 8, 10, 11, 12, 19, 20}, n);
-    case SIDE_FLANGE_ANGLE:
-      return In({1, 2, 3, 4, 6, 10, 11, 12}, n);
-    case SIDE_WELDED:
-      return splice ? n == 19 : In({1, 2, 3, 4, 7, 19, 20}, n);
-    default:
-      return true;
-  }
-}
 
 bool Weld_Component_Applies(const JointData* joint, const SideMemberBlock& member) {
   return (member.haunch || member.beam_inclined) && joint->weld_method == 1 && !joint->check_welds;
@@ -61,9 +41,9 @@ bool Normal_Force_Check(const JointData*) { return false; }
 
 // The components of a side in the order they are computed; a fixed list,
 // as it is made anew for every side of every combination.
-constexpr int kOrder[] = {1, 2, 4, 3, 5, 6, 7, 8, 10, 11, 12, 19, 20, 15};
+constexpr int kMostComponents = 20;
 struct Component_List {
-  int n[std::size(kOrder)] = {};
+  int n[kMostComponents] = {};
   size_t count = 0;
   void push_back(int v) {
     if (count < std::size(n)) n[count++] = v;
@@ -83,7 +63,10 @@ Component_List Build_List(JointData* joint, int side, const SideResults* r) {
   Component_List list;
   if (!joint->do_checks && !Shear_Resistance_Check(joint) && !Normal_Force_Check(joint)) return list;
   const bool haunch_one_flange = member.haunch && !member.haunch_both_sides;
-  for (int n : kOrder) {
+  int order[kMostComponents];
+  const int count = Gk_Run_Order(order, kMostComponents);
+  for (int i = 0; i < count; ++i) {
+    const int n = order[i];
     if (joint->calc_scope == CALC_SCOPE_SELECTED && !(joint->component_mask & Bit(n))) continue;
     if (joint->calc_scope == CALC_SCOPE_COMPLETE && n == 1 && !joint->check_column_web_panel) continue;
     if ((n == 11 || n == 12) && !(joint->include_shear && bolted)) continue;
@@ -92,16 +75,17 @@ Component_List Build_List(JointData* joint, int side, const SideResults* r) {
     if (n == 20 && (!member.haunch || (r->turned && haunch_one_flange))) continue;
     if (n == 15 && s.separation_layer_mode == LAYER_NONE) continue;
     if (n == 19 && !Weld_Component_Applies(joint, member)) continue;
-    if (!Applies_To_Side(s.side_kind, m.connection_type, n)) continue;
+    if (!Gk_Runs_On(n, s.side_kind, m.connection_type == JOINT_BEAM_SPLICE)) continue;
     list.push_back(n);
     g_components_listed = 1;
     g_component_tension_flag = 1;
   }
+  // Compression alone on a bolted side: the tension zone's components go.
   if (bolted && r->flange_force_case == 1 && r->combined_rows == 0) {
     g_component_tension_flag = 0;
     Component_List kept;
     for (int n : list)
-      if (!In({3, 4, 5, 6, 8, 10}, n)) kept.push_back(n);
+      if (!(Gk_Component(n)->governs & GK_GOVERNS_TENSION)) kept.push_back(n);
     list = kept;
   }
   return list;

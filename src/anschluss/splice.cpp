@@ -1213,20 +1213,324 @@ void Split_Lines(OliDoc* doc, const char* label, const char* const* formats, con
 
 }  // namespace
 
+namespace {
+
+// One design of a splice: the joint, its printout switches and the forces
+// of both beams; result 1 once a pass failed.
+struct Design {
+  JointData* j;
+  ConnectionModel* m;
+  CombinationResults* res;
+  OliDoc* doc;
+  int show;
+  const char* pre;
+  int detail, additional, intermediate, sketches;
+  double gamma_M0, gamma_M2, gamma_M3;
+  double dz;
+  bool by_plates;
+  SideResults* sides;
+  double N_0, M_0, V_0, N_1, M_1, V_1;
+  bool one_side;
+  int result;
+};
+
+// The pass's heading: numbered with both beams, a line with one.
+void Pass_Heading(const Design& d, const char* label) {
+  OliDoc* doc = d.doc;
+  if (!d.one_side) {
+    if (doc) {
+      Oli_Para_Add_Space_Before(kSpace);
+      Oli_End_Text_Block(doc);
+      OLI_reserveSpaceCM(doc, kReserve);
+      Oli_Write_Heading_Bookmark(doc, g_check_heading_number, kBookmarkOpen, "%sTräger %s\n", d.pre, label);
+    }
+    ++g_check_heading_number;
+  } else if (doc && d.detail > 0) {
+    Oli_Para_Add_Space_Before(kSpace);
+    Oli_Write_Text(doc, "%s╬_Träger %s\n", d.pre, label);
+  }
+}
+
+// The distribution lines of the split: the nonzero parts of each plate.
+void Print_Distribution(const Design& d, const double* split, bool T, bool B, bool web_on, bool flat) {
+  OliDoc* doc = d.doc;
+  const double indent = Oli_Para_Get_Left_Indent();
+  if (d.detail == 1) {
+    Tab(kSplitTab);
+    Oli_Para_Add_Space_Before(kSpace);
+  } else {
+    Tab(kSplitTabWide);
+    Oli_Para_Add_Space_Before(kSpace);
+    Oli_Write_Text(doc, "%s╬HSchnittgrößenverteilung:\n", d.pre);
+    Oli_Para_Set_Left_Indent(indent + kSpace);
+  }
+  const double kN = 0.001, kNm = 1e-6;
+  if (T && !flat) {
+    const char* f[1] = {"%sN╬\\fo╬r = %.2lf kN"};
+    const double s[1] = {kN};
+    Split_Lines(doc, "Obergurt", f, &split[SPLIT_N_TOP], s, 1);
+  }
+  if (web_on || flat) {
+    const char* f[3] = {"%sN╬\\w╬r = %.2lf kN", "%sM╬\\y,w╬r = %.2lf kNm", "%sV╬\\z,w╬r = %.2lf kN"};
+    const double s[3] = {kN, kNm, kN};
+    Split_Lines(doc, flat ? "Träger" : "Steg", f, &split[SPLIT_N_WEB], s, 3);
+  }
+  if (B && !flat) {
+    const char* f[1] = {"%sN╬\\fu╬r = %.2lf kN"};
+    const double s[1] = {kN};
+    Split_Lines(doc, "Untergurt", f, &split[SPLIT_N_BOTTOM], s, 1);
+  }
+  if (d.detail > 1) Oli_Para_Set_Left_Indent(indent);
+  Oli_Para_Clear_Tabs();
+}
+
+// The pass's forces split onto the plates (a flat bar: all on the web);
+// true when the split could not be made.
+bool Split_Forces(const Design& d, ProfileRecord& beam, const double* st, double N, double M, double V, bool T,
+                  bool B, bool web_on, double* split) {
+  ConnectionModel& m = *d.m;
+  OliDoc* doc = d.doc;
+  if (beam.type == PROFILE_FLAT) {
+    split[SPLIT_N_WEB] = N;
+    split[SPLIT_M_WEB] = M + N * m.web_splice_offset;
+    split[SPLIT_V_WEB] = V;
+    return false;
+  }
+  if (doc && d.detail > 0) {
+    Oli_End_Text_Block(doc);
+    OLI_reserveSpaceCM(doc, kReserve);
+    Oli_Write_Heading(doc, g_check_heading_number, "Lastaufteilung (%s) am Bruttoquerschnitt",
+                      d.by_plates ? "Laschen" : "Profil");
+    Oli_Para_Add_Space_Before(kSpace);
+  }
+  OliDoc* split_doc = d.detail > 0 ? doc : nullptr;
+  const double sigma_top = st[1], sigma_bottom = st[2];
+  const int failed =
+      d.by_plates ? Splice_Split_By_Plates(&beam, &m.splice_top, &m.splice_web, &m.splice_bottom,
+                                           m.splice_contact && sigma_top < kContact,
+                                           m.splice_contact && sigma_bottom < kContact, N, M, V, split, split_doc,
+                                           d.detail, d.sketches)
+                  : Splice_Split_By_Profile(&beam, T, web_on, B, N, M, V, split, split_doc, d.detail, d.sketches);
+  if (failed && doc) Oli_Write_Text(doc, "%sFehler: Lastaufteilung nicht ermittelbar %s\n", d.pre, Verdict_Failure_Mark());
+  return failed != 0;
+}
+
+// 9. The beam's cut section, at the beam end: M + V·s/2 of the side whose
+// forces the pass takes. The check reads the moment from M_d, which holds
+// the beam force at the cut otherwise: it is given back afterwards. True
+// when the check failed.
+bool Check_Cut(const Design& d, bool a, int side, SideResults& sr) {
+  const double M_own = sr.M_d;
+  const double M_from = a ? d.M_0 : d.M_1, V_from = a ? d.V_0 : d.V_1;
+  double M_end = M_from + V_from * d.m->splice_gap / 2.0;
+  if (std::fabs(M_end) < kForce) M_end = 0.0;
+  sr.M_d = M_end;
+  if (d.doc && d.detail <= 0) Oli_Para_Add_Space_Before(kSpace);
+  const int cut_failed = Nchw_Check_Cut_Sections(d.j, side, d.res, d.doc, d.detail);
+  sr.M_d = M_own;
+  sr.splice_cut_U_sigma = sr.cut_checks[CUT_BEAM][CUT_U];
+  sr.splice_cut_U_ct = sr.cut_checks[CUT_BEAM][CUT_CT];
+  sr.cut_checks[CUT_BEAM][CUT_U] = sr.cut_checks[CUT_BEAM][CUT_CT] = 0.0;
+  return cut_failed != 0;
+}
+
+// 10. The governing values of the pass and its summary.
+void Pass_Result(Design& d, SideResults& sr, bool flat, const char* label) {
+  OliDoc* doc = d.doc;
+  double(*groups)[SPLICE_VALUES] = sr.splice_groups;
+  char governing_name[kNameSize] = "";
+  char top_name[kNameSize], bottom_name[kNameSize], web_name[kNameSize];
+  const double U_top = Group_Value(groups[SPLICE_GROUP_TOP], kTopNames, top_name);
+  const double U_bottom = Group_Value(groups[SPLICE_GROUP_BOTTOM], kBottomNames, bottom_name);
+  const double U_web = Group_Value(groups[SPLICE_GROUP_WEB], flat ? kFlatNames : kWebNames, web_name);
+  double U_side = U_top;
+  Copy_Name(governing_name, top_name);
+  Take(U_side, U_bottom, governing_name, bottom_name);
+  Take(U_side, U_web, governing_name, web_name);
+  sr.splice_U = U_side;
+  if (U_side < kNotDeterminable) d.result = 1;
+  Take(d.res->U, U_side, nullptr, nullptr);
+  Take(d.res->U, sr.splice_cut_U_sigma, nullptr, nullptr);
+  Take(d.res->U, sr.splice_cut_U_ct, nullptr, nullptr);
+  if (!doc) return;
+  double U = U_side;
+  if (sr.splice_cut_U_sigma > U) {
+    U = sr.splice_cut_U_sigma;
+    Copy_Name(governing_name, "Querschnitt - Spannungen");
+  }
+  if (sr.splice_cut_U_ct > U || sr.splice_cut_U_ct < kNotDeterminable) {
+    U = sr.splice_cut_U_ct;
+    Copy_Name(governing_name, "Querschnitt - c/t-Wert");
+  }
+  Result_Heading(doc, d.detail);
+  if (U_side < kNotDeterminable || sr.splice_cut_U_sigma < kNotDeterminable || U < kNotDeterminable || d.result) {
+    Verdict_Write_Calculation_Error(doc, "");
+    return;
+  }
+  Oli_Write_Text(doc, "%s%sMaximale Ausnutzung╬r:  max U╬\\%s╬r = %.3lf", d.pre, d.detail <= 0 ? "╬_╬H" : "",
+                 d.one_side ? "" : label, U);
+  Max_U_Line(doc, U);
+  if (d.detail > 0 && governing_name[0]) Oli_Write_Text(doc, "%s╬S%s\n", d.pre, Verdict_Violet_Text(governing_name));
+}
+
+// One side: what the beam of side 0 gave is the result of side 1.
+void Move_To_Side_1(SideResults* sides) {
+  for (int k = 0; k < 3; ++k)
+    for (int v = 0; v < SPLICE_VALUES; ++v) sides[1].splice_groups[k][v] = sides[0].splice_groups[k][v];
+  sides[1].splice_cut_U_sigma = sides[0].splice_cut_U_sigma;
+  sides[1].splice_cut_U_ct = sides[0].splice_cut_U_ct;
+  sides[1].splice_U = sides[0].splice_U;
+  for (auto& group : sides[0].splice_groups)
+    for (double& v : group) v = 0.0;
+  sides[0].splice_cut_U_sigma = sides[0].splice_cut_U_ct = sides[0].splice_U = 0.0;
+}
+
+// Pass A (beam 1, "rechts") or B (beam 0, "links"): the net-section
+// stresses, the split onto the plates, the plate groups, the cut section and
+// the pass's result.
+void Design_Pass(Design& d, int pass) {
+  ConnectionModel& m = *d.m;
+  OliDoc* doc = d.doc;
+  const char* pre = d.pre;
+  const int detail = d.detail, intermediate = d.intermediate;
+  const bool a = pass == 0;
+  const int side = a ? 1 : 0;
+  const char* label = a ? "rechts" : "links";
+  const double N = a ? -d.N_0 : -d.N_1, M = a ? -d.M_0 : -d.M_1, V = a ? d.V_0 : d.V_1;
+  SideResults& sr = d.sides[side];
+  ProfileRecord& beam = m.side[side].member.beam_profile;
+  const bool flat = beam.type == PROFILE_FLAT;
+  double(*groups)[SPLICE_VALUES] = sr.splice_groups;
+  const bool numbered = !d.one_side;
+  bool pass_failed = false;
+  Pass_Heading(d, label);
+
+  // 1. and 2. Net-section stresses.
+  const double N_s = std::fabs(N) < kMinAxial ? 0.0 : N, M_s = std::fabs(M) < kMinMoment ? 0.0 : M;
+  double st[3] = {};
+  if (doc && detail > 0 && intermediate) {
+    Oli_End_Text_Block(doc);
+    OLI_reserveSpaceCM(doc, kReserve);
+    Oli_Write_Heading(doc, g_check_heading_number, "Elastische Spannungen am Nettoquerschnitt");
+    Oli_Para_Add_Space_Before(kSpace);
+    Oli_Write_Text(doc, "%sN╬\\Ed╬r = %.2lf kN", pre, N_s * 0.001);
+    if (std::fabs(M_s) > kForce) Oli_Write_Text(doc, ",  M╬\\y,Ed╬r = %.2lf kNm", M_s * 1e-6);
+    Oli_Write_Text(doc, "\n");
+  }
+  if (Splice_Net_Section_Stresses(&m, side, st, N_s, M_s, SPLICE_STRESS_BEAM, doc, detail, intermediate)) {
+    if (doc) Oli_Write_Text(doc, "%sQuerschnittsspannungen nicht ermittelbar %s\n", pre, Verdict_Failure_Mark());
+    pass_failed = true;
+  } else if (doc && (detail <= 0 || !intermediate)) {
+    Oli_Para_Add_Space_Before(kSpace);
+  }
+  const double sigma_top = st[1], sigma_bottom = st[2];
+  const bool T = m.splice_top.outer_on || (m.splice_contact && sigma_top < kContact);
+  const bool B = m.splice_bottom.outer_on || (m.splice_contact && sigma_bottom < kContact);
+  const bool web_on = m.splice_web.outer_on != 0;
+
+  // 4. The web's mid-height below the beam's centroid.
+  double e_web = beam.t_fo + (beam.h - beam.t_fo - beam.t_fu) / 2.0 - beam.z_s;
+  if (a) e_web += d.dz;
+
+  // 5. Split, 6. the distribution.
+  double split[5] = {};
+  if (!pass_failed && Split_Forces(d, beam, st, N, M, V, T, B, web_on, split)) pass_failed = true;
+  if (!pass_failed) {
+    groups[SPLICE_GROUP_TOP][SPLICE_N] = split[SPLIT_N_TOP];
+    groups[SPLICE_GROUP_WEB][SPLICE_N] = split[SPLIT_N_WEB];
+    groups[SPLICE_GROUP_WEB][SPLICE_M_WEB] = split[SPLIT_M_WEB];
+    groups[SPLICE_GROUP_WEB][SPLICE_V_WEB] = split[SPLIT_V_WEB];
+    groups[SPLICE_GROUP_BOTTOM][SPLICE_N] = split[SPLIT_N_BOTTOM];
+    const bool flat_lines = flat && std::fabs(m.web_splice_offset) > kOffset;
+    if (doc && detail > 0 && (!flat || flat_lines)) Print_Distribution(d, split, T, B, web_on, flat);
+  }
+
+  // 7. Flange groups, 8. the web group.
+  if (!pass_failed && T &&
+      Splice_Check_Flange_Group(&m, st, d.res, d.gamma_M0, d.gamma_M2, d.gamma_M3, side, SPLICE_KIND_TOP, doc, detail,
+                                d.sketches, d.additional, intermediate))
+    pass_failed = true;
+  if (!pass_failed && B &&
+      Splice_Check_Flange_Group(&m, st, d.res, d.gamma_M0, d.gamma_M2, d.gamma_M3, side, SPLICE_KIND_BOTTOM, doc,
+                                detail, d.sketches, d.additional, intermediate))
+    pass_failed = true;
+  const double* w = groups[SPLICE_GROUP_WEB];
+  if (!pass_failed && web_on &&
+      (std::fabs(w[SPLICE_N]) >= kForce || std::fabs(w[SPLICE_M_WEB]) >= kForce ||
+       std::fabs(w[SPLICE_V_WEB]) >= kForce) &&
+      Splice_Check_Web_Group(d.j, side, &sr, e_web, doc, detail, d.additional, intermediate, d.sketches, d.show))
+    pass_failed = true;
+  if (!pass_failed && d.j->loaded_combinations > 0 && d.j->check_cut_section && Check_Cut(d, a, side, sr))
+    pass_failed = true;
+
+  if (pass_failed) {
+    sr.splice_U = -1.0;
+    Take(d.res->U, -1.0, nullptr, nullptr);
+    d.result = 1;
+    Result_Heading(doc, detail);
+    Verdict_Write_Calculation_Error(doc, "");
+    Close_Heading_Level(doc, numbered);
+    return;
+  }
+  Pass_Result(d, sr, flat, label);
+  Close_Heading_Level(doc, numbered);
+  if (d.one_side && side == 0) Move_To_Side_1(d.sides);
+}
+
+// The summary over both beams.
+void Print_Total(const Design& d, int combination) {
+  OliDoc* doc = d.doc;
+  double U = 0.0;
+  bool failed = false;
+  for (const SideResults* s : {&d.sides[0], &d.sides[1]})
+    for (double v : {s->splice_U, s->splice_cut_U_sigma, s->splice_cut_U_ct}) {
+      if (failed) break;
+      if (v < kNotDeterminable) {
+        U = v;
+        failed = true;
+        break;
+      }
+      U = std::max(U, std::max(0.0, v));
+    }
+  Oli_End_Text_Block(doc);
+  OLI_reserveSpaceCM(doc, kReserve);
+  Oli_Write_Heading(doc, g_check_heading_number, "Nachweisergebnis gesamt");
+  Oli_Para_Add_Space_Before(kSpace);
+  if (U > kForce) {
+    Oli_Write_Text(doc, "%sMaximale Ausnutzung:  max U╬\\Lf%d╬r = %.3lf", d.pre, combination + 1, U);
+    Max_U_Line(doc, U);
+  } else if (U < kNotDeterminable) {
+    Verdict_Write_Calculation_Error(doc, "");
+  }
+}
+
+}  // namespace
+
 int Splice_Design(JointData* j, int combination, CombinationResults* res, OliDoc* doc, int show) {
   if (!j || !res) return 1;
   ConnectionModel& m = j->model;
   const char* pre = g_oli_line_prefix;
   const Oliprops& op = j->print_control;
+  Design d{};
+  d.j = j;
+  d.m = &m;
+  d.res = res;
+  d.doc = doc;
+  d.show = show;
+  d.pre = pre;
   // The tabular and governing-combination modes print as the standard or
   // the detailed printout does.
-  const int detail = op.detail_mode == 3 || op.detail_mode == 4 ? 1 : std::min(op.detail_mode, 2);
-  const int additional = op.additional_info, intermediate = op.intermediate_results, sketches = op.sketches;
-  const double gamma_M0 = j->partial_factors.gamma_M0, gamma_M2 = j->partial_factors.gamma_M2,
-               gamma_M3 = j->partial_factors.gamma_M3;
+  d.detail = op.detail_mode == 3 || op.detail_mode == 4 ? 1 : std::min(op.detail_mode, 2);
+  const int detail = d.detail;
+  d.additional = op.additional_info, d.intermediate = op.intermediate_results, d.sketches = op.sketches;
+  d.gamma_M0 = j->partial_factors.gamma_M0, d.gamma_M2 = j->partial_factors.gamma_M2,
+  d.gamma_M3 = j->partial_factors.gamma_M3;
   const double dz = m.splice_axis_offset;
+  d.dz = dz;
   const bool by_plates = j->splice_load_split == kSplitByPlates;
+  d.by_plates = by_plates;
   SideResults* sides = res->side;
+  d.sides = sides;
 
   // The second beam carries the first one's forces; the axis offset moves the moment.
   sides[1].N_d = sides[0].N_d;
@@ -1237,8 +1541,8 @@ int Splice_Design(JointData* j, int combination, CombinationResults* res, OliDoc
     sides[s].M_d2 = sides[1 - s].M_d;
     sides[s].V_d2 = sides[1 - s].V_d;
   }
-  const double N_0 = sides[0].N_d, M_0 = sides[0].M_d, V_0 = sides[0].V_d;
-  const double N_1 = sides[1].N_d, M_1 = sides[1].M_d, V_1 = sides[1].V_d;
+  d.N_0 = sides[0].N_d, d.M_0 = sides[0].M_d, d.V_0 = sides[0].V_d;
+  d.N_1 = sides[1].N_d, d.M_1 = sides[1].M_d, d.V_1 = sides[1].V_d;
 
   // Preamble.
   const bool equal_beams = Profile_Equal(&m.side[0].member.beam_profile, &m.side[1].member.beam_profile) != 0;
@@ -1252,17 +1556,16 @@ int Splice_Design(JointData* j, int combination, CombinationResults* res, OliDoc
   if (doc && !flat_0)
     Oli_Write_Text(doc, "%sLastaufteilung auf die Laschen über die %ssteifigkeiten\n", pre,
                    by_plates ? "Laschen" : "Profil");
-  bool one_side = false;
   if (std::fabs(dz) > kOffset) {
     if (doc && detail > 0) {
       Oli_Write_Text(doc, "%sVersatzmoment úM╬\\y,Ed╬r = N╬\\Ed╬r%súz╬\\s╬r = %.2lf kNm  (úz╬\\s╬r = %.1lf mm)\n", pre,
-                     g_oli_mult_dot, (M_0 - M_1) * 1e-6, dz);
+                     g_oli_mult_dot, (d.M_0 - d.M_1) * 1e-6, dz);
       Oli_Write_Text(doc, "%sDie Laschen werden für", pre);
       Oli_Write_Text(doc, flat_0 ? " die Schnittgrößen in den Trägern" : " die Teilschnittgrößen im Flansch/Steg der Träger");
       Oli_Write_Text(doc, " links und rechts bemessen %s\n", Verdict_Note_Mark());
     }
   } else if (equal_beams && equal_groups) {
-    one_side = true;
+    d.one_side = true;
     if (doc && detail > 0) Oli_Write_Text(doc, "%sEs wird nur eine Trägerseite betrachtet.\n", pre);
   }
   if (!m.splice_top.outer_on && !m.splice_web.outer_on && !m.splice_bottom.outer_on) {
@@ -1273,263 +1576,17 @@ int Splice_Design(JointData* j, int combination, CombinationResults* res, OliDoc
   // Which passes: A (beam 1, "rechts") then B (beam 0, "links"). One side:
   // exactly one of them, stored as side 1.
   bool run[2] = {true, true};
-  if (one_side) {
-    run[0] = M_0 * V_0 <= 0.0;
+  if (d.one_side) {
+    run[0] = d.M_0 * d.V_0 <= 0.0;
     run[1] = !run[0];
   }
-  int result = 0;
   bool any = false;
   for (int pass = 0; pass < 2; ++pass) {
     if (!run[pass]) continue;
     any = true;
-    const bool a = pass == 0;
-    const int side = a ? 1 : 0;
-    const char* label = a ? "rechts" : "links";
-    const double N = a ? -N_0 : -N_1, M = a ? -M_0 : -M_1, V = a ? V_0 : V_1;
-    SideResults& sr = sides[side];
-    ProfileRecord& beam = m.side[side].member.beam_profile;
-    const bool flat = beam.type == PROFILE_FLAT;
-    double(*groups)[SPLICE_VALUES] = sr.splice_groups;
-    const bool numbered = !one_side;
-    char governing_name[kNameSize] = "";
-    bool pass_failed = false;
-
-    // Heading.
-    if (numbered) {
-      if (doc) {
-        Oli_Para_Add_Space_Before(kSpace);
-        Oli_End_Text_Block(doc);
-        OLI_reserveSpaceCM(doc, kReserve);
-        Oli_Write_Heading_Bookmark(doc, g_check_heading_number, kBookmarkOpen, "%sTräger %s\n", pre, label);
-      }
-      ++g_check_heading_number;
-    } else if (doc && detail > 0) {
-      Oli_Para_Add_Space_Before(kSpace);
-      Oli_Write_Text(doc, "%s╬_Träger %s\n", pre, label);
-    }
-
-    // 1. and 2. Net-section stresses.
-    const double N_s = std::fabs(N) < kMinAxial ? 0.0 : N, M_s = std::fabs(M) < kMinMoment ? 0.0 : M;
-    double st[3] = {};
-    if (doc && detail > 0 && intermediate) {
-      Oli_End_Text_Block(doc);
-      OLI_reserveSpaceCM(doc, kReserve);
-      Oli_Write_Heading(doc, g_check_heading_number, "Elastische Spannungen am Nettoquerschnitt");
-      Oli_Para_Add_Space_Before(kSpace);
-      Oli_Write_Text(doc, "%sN╬\\Ed╬r = %.2lf kN", pre, N_s * 0.001);
-      if (std::fabs(M_s) > kForce) Oli_Write_Text(doc, ",  M╬\\y,Ed╬r = %.2lf kNm", M_s * 1e-6);
-      Oli_Write_Text(doc, "\n");
-    }
-    if (Splice_Net_Section_Stresses(&m, side, st, N_s, M_s, SPLICE_STRESS_BEAM, doc, detail, intermediate)) {
-      if (doc) Oli_Write_Text(doc, "%sQuerschnittsspannungen nicht ermittelbar %s\n", pre, Verdict_Failure_Mark());
-      pass_failed = true;
-    } else if (doc && (detail <= 0 || !intermediate)) {
-      Oli_Para_Add_Space_Before(kSpace);
-    }
-    const double sigma_top = st[1], sigma_bottom = st[2];
-    const bool T = m.splice_top.outer_on || (m.splice_contact && sigma_top < kContact);
-    const bool B = m.splice_bottom.outer_on || (m.splice_contact && sigma_bottom < kContact);
-    const bool web_on = m.splice_web.outer_on != 0;
-
-    // 4. The web's mid-height below the beam's centroid.
-    double e_web = beam.t_fo + (beam.h - beam.t_fo - beam.t_fu) / 2.0 - beam.z_s;
-    if (a) e_web += dz;
-
-    // 5. Split.
-    double split[5] = {};
-    if (!pass_failed) {
-      if (flat) {
-        split[SPLIT_N_WEB] = N;
-        split[SPLIT_M_WEB] = M + N * m.web_splice_offset;
-        split[SPLIT_V_WEB] = V;
-      } else {
-        if (doc && detail > 0) {
-          Oli_End_Text_Block(doc);
-          OLI_reserveSpaceCM(doc, kReserve);
-          Oli_Write_Heading(doc, g_check_heading_number, "Lastaufteilung (%s) am Bruttoquerschnitt",
-                            by_plates ? "Laschen" : "Profil");
-          Oli_Para_Add_Space_Before(kSpace);
-        }
-        OliDoc* split_doc = detail > 0 ? doc : nullptr;
-        const int failed =
-            by_plates ? Splice_Split_By_Plates(&beam, &m.splice_top, &m.splice_web, &m.splice_bottom,
-                                               m.splice_contact && sigma_top < kContact,
-                                               m.splice_contact && sigma_bottom < kContact, N, M, V, split, split_doc,
-                                               detail, sketches)
-                      : Splice_Split_By_Profile(&beam, T, web_on, B, N, M, V, split, split_doc, detail, sketches);
-        if (failed) {
-          if (doc) Oli_Write_Text(doc, "%sFehler: Lastaufteilung nicht ermittelbar %s\n", pre, Verdict_Failure_Mark());
-          pass_failed = true;
-        }
-      }
-    }
-    if (!pass_failed) {
-      groups[SPLICE_GROUP_TOP][SPLICE_N] = split[SPLIT_N_TOP];
-      groups[SPLICE_GROUP_WEB][SPLICE_N] = split[SPLIT_N_WEB];
-      groups[SPLICE_GROUP_WEB][SPLICE_M_WEB] = split[SPLIT_M_WEB];
-      groups[SPLICE_GROUP_WEB][SPLICE_V_WEB] = split[SPLIT_V_WEB];
-      groups[SPLICE_GROUP_BOTTOM][SPLICE_N] = split[SPLIT_N_BOTTOM];
-
-      // 6. The distribution.
-      const bool flat_lines = flat && std::fabs(m.web_splice_offset) > kOffset;
-      if (doc && detail > 0 && (!flat || flat_lines)) {
-        const double indent = Oli_Para_Get_Left_Indent();
-        if (detail == 1) {
-          Tab(kSplitTab);
-          Oli_Para_Add_Space_Before(kSpace);
-        } else {
-          Tab(kSplitTabWide);
-          Oli_Para_Add_Space_Before(kSpace);
-          Oli_Write_Text(doc, "%s╬HSchnittgrößenverteilung:\n", pre);
-          Oli_Para_Set_Left_Indent(indent + kSpace);
-        }
-        const double kN = 0.001, kNm = 1e-6;
-        if (T && !flat) {
-          const char* f[1] = {"%sN╬\\fo╬r = %.2lf kN"};
-          const double s[1] = {kN};
-          Split_Lines(doc, "Obergurt", f, &split[SPLIT_N_TOP], s, 1);
-        }
-        if (web_on || flat) {
-          const char* f[3] = {"%sN╬\\w╬r = %.2lf kN", "%sM╬\\y,w╬r = %.2lf kNm", "%sV╬\\z,w╬r = %.2lf kN"};
-          const double s[3] = {kN, kNm, kN};
-          Split_Lines(doc, flat ? "Träger" : "Steg", f, &split[SPLIT_N_WEB], s, 3);
-        }
-        if (B && !flat) {
-          const char* f[1] = {"%sN╬\\fu╬r = %.2lf kN"};
-          const double s[1] = {kN};
-          Split_Lines(doc, "Untergurt", f, &split[SPLIT_N_BOTTOM], s, 1);
-        }
-        if (detail > 1) Oli_Para_Set_Left_Indent(indent);
-        Oli_Para_Clear_Tabs();
-      }
-    }
-
-    // 7. Flange groups, 8. the web group.
-    if (!pass_failed && T &&
-        Splice_Check_Flange_Group(&m, st, res, gamma_M0, gamma_M2, gamma_M3, side, SPLICE_KIND_TOP, doc, detail,
-                                  sketches, additional, intermediate))
-      pass_failed = true;
-    if (!pass_failed && B &&
-        Splice_Check_Flange_Group(&m, st, res, gamma_M0, gamma_M2, gamma_M3, side, SPLICE_KIND_BOTTOM, doc, detail,
-                                  sketches, additional, intermediate))
-      pass_failed = true;
-    const double* w = groups[SPLICE_GROUP_WEB];
-    if (!pass_failed && web_on &&
-        (std::fabs(w[SPLICE_N]) >= kForce || std::fabs(w[SPLICE_M_WEB]) >= kForce ||
-         std::fabs(w[SPLICE_V_WEB]) >= kForce) &&
-        Splice_Check_Web_Group(j, side, &sr, e_web, doc, detail, additional, intermediate, sketches, show))
-      pass_failed = true;
-
-    // 9. The beam's cut section, at the beam end: M + V·s/2 of the side whose
-    // forces the pass takes. The check reads the moment from M_d, which holds
-    // the beam force at the cut otherwise: it is given back afterwards.
-    if (!pass_failed && j->loaded_combinations > 0 && j->check_cut_section) {
-      const double M_own = sr.M_d;
-      const double M_from = a ? M_0 : M_1, V_from = a ? V_0 : V_1;
-      double M_end = M_from + V_from * m.splice_gap / 2.0;
-      if (std::fabs(M_end) < kForce) M_end = 0.0;
-      sr.M_d = M_end;
-      if (doc && detail <= 0) Oli_Para_Add_Space_Before(kSpace);
-      const int cut_failed = Nchw_Check_Cut_Sections(j, side, res, doc, detail);
-      sr.M_d = M_own;
-      sr.splice_cut_U_sigma = sr.cut_checks[CUT_BEAM][CUT_U];
-      sr.splice_cut_U_ct = sr.cut_checks[CUT_BEAM][CUT_CT];
-      sr.cut_checks[CUT_BEAM][CUT_U] = sr.cut_checks[CUT_BEAM][CUT_CT] = 0.0;
-      if (cut_failed) pass_failed = true;
-    }
-
-    if (pass_failed) {
-      sr.splice_U = -1.0;
-      Take(res->U, -1.0, nullptr, nullptr);
-      result = 1;
-      Result_Heading(doc, detail);
-      Verdict_Write_Calculation_Error(doc, "");
-      Close_Heading_Level(doc, numbered);
-      continue;
-    }
-
-    // 10. Governing values.
-    char top_name[kNameSize], bottom_name[kNameSize], web_name[kNameSize];
-    const double U_top = Group_Value(groups[SPLICE_GROUP_TOP], kTopNames, top_name);
-    const double U_bottom = Group_Value(groups[SPLICE_GROUP_BOTTOM], kBottomNames, bottom_name);
-    const double U_web = Group_Value(groups[SPLICE_GROUP_WEB], flat ? kFlatNames : kWebNames, web_name);
-    double U_side = U_top;
-    Copy_Name(governing_name, top_name);
-    Take(U_side, U_bottom, governing_name, bottom_name);
-    Take(U_side, U_web, governing_name, web_name);
-    sr.splice_U = U_side;
-    if (U_side < kNotDeterminable) result = 1;
-    Take(res->U, U_side, nullptr, nullptr);
-    Take(res->U, sr.splice_cut_U_sigma, nullptr, nullptr);
-    Take(res->U, sr.splice_cut_U_ct, nullptr, nullptr);
-
-    // Pass summary.
-    if (doc) {
-      double U = U_side;
-      if (sr.splice_cut_U_sigma > U) {
-        U = sr.splice_cut_U_sigma;
-        Copy_Name(governing_name, "Querschnitt - Spannungen");
-      }
-      if (sr.splice_cut_U_ct > U || sr.splice_cut_U_ct < kNotDeterminable) {
-        U = sr.splice_cut_U_ct;
-        Copy_Name(governing_name, "Querschnitt - c/t-Wert");
-      }
-      if (U_side < kNotDeterminable || sr.splice_cut_U_sigma < kNotDeterminable) {
-        Result_Heading(doc, detail);
-        Verdict_Write_Calculation_Error(doc, "");
-      } else {
-        Result_Heading(doc, detail);
-        if (U < kNotDeterminable || result) {
-          Verdict_Write_Calculation_Error(doc, "");
-        } else {
-          Oli_Write_Text(doc, "%s%sMaximale Ausnutzung╬r:  max U╬\\%s╬r = %.3lf", pre, detail <= 0 ? "╬_╬H" : "",
-                         one_side ? "" : label, U);
-          Max_U_Line(doc, U);
-          if (detail > 0 && governing_name[0])
-            Oli_Write_Text(doc, "%s╬S%s\n", pre, Verdict_Violet_Text(governing_name));
-        }
-      }
-    }
-    Close_Heading_Level(doc, numbered);
-
-    // One side: what the beam of side 0 gave is the result of side 1.
-    if (one_side && side == 0) {
-      for (int k = 0; k < 3; ++k)
-        for (int v = 0; v < SPLICE_VALUES; ++v) sides[1].splice_groups[k][v] = sides[0].splice_groups[k][v];
-      sides[1].splice_cut_U_sigma = sides[0].splice_cut_U_sigma;
-      sides[1].splice_cut_U_ct = sides[0].splice_cut_U_ct;
-      sides[1].splice_U = sides[0].splice_U;
-      for (auto& group : sides[0].splice_groups)
-        for (double& v : group) v = 0.0;
-      sides[0].splice_cut_U_sigma = sides[0].splice_cut_U_ct = sides[0].splice_U = 0.0;
-    }
+    Design_Pass(d, pass);
   }
   if (!any) return 1;
-
-  // Final summary over both beams.
-  if (!one_side && result == 0 && doc && combination >= 0 && detail > 0) {
-    double U = 0.0;
-    bool failed = false;
-    for (const SideResults* s : {&sides[0], &sides[1]})
-      for (double v : {s->splice_U, s->splice_cut_U_sigma, s->splice_cut_U_ct}) {
-        if (failed) break;
-        if (v < kNotDeterminable) {
-          U = v;
-          failed = true;
-          break;
-        }
-        U = std::max(U, std::max(0.0, v));
-      }
-    Oli_End_Text_Block(doc);
-    OLI_reserveSpaceCM(doc, kReserve);
-    Oli_Write_Heading(doc, g_check_heading_number, "Nachweisergebnis gesamt");
-    Oli_Para_Add_Space_Before(kSpace);
-    if (U > kForce) {
-      Oli_Write_Text(doc, "%sMaximale Ausnutzung:  max U╬\\Lf%d╬r = %.3lf", pre, combination + 1, U);
-      Max_U_Line(doc, U);
-    } else if (U < kNotDeterminable) {
-      Verdict_Write_Calculation_Error(doc, "");
-    }
-  }
-  return result;
+  if (!d.one_side && d.result == 0 && doc && combination >= 0 && detail > 0) Print_Total(d, combination);
+  return d.result;
 }

@@ -16,6 +16,40 @@ struct ProfilFileRecord {
 };
 static_assert(sizeof(ProfilFileRecord) == PROFIL_RECORD_SIZE);
 
+// The values of a profile record, P0 … P34 in cm units: the generator
+// writes them, the profile library and the section model read them.
+// P27 … P34 stay zero.
+enum ProfilValue {
+  PROFIL_H = 0,             // depth
+  PROFIL_B = 1,             // width (a Z section: flange over flange, 2 b - t_w)
+  PROFIL_T_W = 2,           // web thickness
+  PROFIL_T_F = 3,           // flange thickness
+  PROFIL_A = 4,             // area [cm²]
+  PROFIL_MASS = 5,          // steel mass [kg/m]
+  PROFIL_Z_S = 6,           // the section model places the centroid at (-P7, -P6)
+  PROFIL_Y_S = 7,
+  PROFIL_TAN_ALPHA = 8,     // tangent of the principal axes' angle
+  PROFIL_I_Y = 9,           // second moments [cm⁴]
+  PROFIL_I_Z = 10,
+  PROFIL_RADIUS_Y = 11,     // radii of gyration
+  PROFIL_RADIUS_Z = 12,
+  PROFIL_I_ETA = 13,        // principal second moments and their moduli [cm³]
+  PROFIL_W_ETA_LOWER = 14,  // I_eta / -zeta_min
+  PROFIL_W_ETA_UPPER = 15,  // I_eta / zeta_max
+  PROFIL_W_PL_Y = 16,       // plastic modulus about y as the profile library takes it
+  PROFIL_W_PL_Y_MODEL = 17, // the same as the section model takes it
+  PROFIL_I_ZETA = 18,
+  PROFIL_W_ZETA_LOWER = 19, // I_zeta / -eta_min
+  PROFIL_W_ZETA_UPPER = 20, // I_zeta / eta_max
+  PROFIL_W_PL_Z = 21,       // plastic modulus about z, library and section model
+  PROFIL_W_PL_Z_MODEL = 22,
+  PROFIL_I_T = 23,          // torsion constant [cm⁴]
+  PROFIL_I_W = 24,          // warping constant [cm⁶]
+  PROFIL_R_1 = 25,          // root radius
+  PROFIL_R_2 = 26,          // toe radius
+  PROFIL_VALUES_USED = 27,
+};
+
 // Result of Profil_Values_By_Name for a catalogue profile.
 inline constexpr int PROFIL_FROM_CATALOGUE = 65536;
 

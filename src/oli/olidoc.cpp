@@ -77,11 +77,11 @@ void Get_Concrete_Product_Digits(char out[2]) {
   out[1] = static_cast<char>('0' + (n - 124));
 }
 
-OliDoc* Oli_Open_Document(const char* number, const char* title, int continue_flag, double reserve_cm,
+OliDoc* Oli_Open_Document(const char* file_name, const char* number, const char* title, int continue_flag, double reserve_cm,
                           int suppress_numbering) {
   // A new file of its own: never written through a link planted under the name.
   FileRefusal why{};
-  OliDoc* stream = Create_Prefixed_File(g_oli_file_path, &why);
+  OliDoc* stream = Create_Prefixed_File(file_name, &why);
   if (!stream) return nullptr;
   // The platform asks the stream's position after every piece of text (to
   // know whether a record starts on a fresh line); a stream that was never

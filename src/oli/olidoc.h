@@ -6,10 +6,10 @@
 
 #include "platform/olidocfwd.h"
 
-// Creates g_oli_file_path (after the component path) as a new file and writes
-// the head; a regular file of that name is replaced, a link or anything else
+// Creates file_name (after the component path) as a new file and writes the
+// head; a regular file of that name is replaced, a link or anything else
 // refused. Null when the file cannot be created.
-OliDoc* Oli_Open_Document(const char* number, const char* title, int continue_flag, double reserve_cm,
+OliDoc* Oli_Open_Document(const char* file_name, const char* number, const char* title, int continue_flag, double reserve_cm,
                           int suppress_numbering);
 // Ends the open paragraph block and closes the file; null is ignored.
 void Oli_Close_Document(OliDoc* stream);

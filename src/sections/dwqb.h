@@ -137,6 +137,31 @@ extern double (&g_dwqb_values)[49];
 // Number of the public section values.
 inline constexpr int DWQB_VALUE_COUNT = 49;
 
+// Entries of g_dwqb_values (and of the presets a caller may give) that the
+// section model and the profile presets name.
+enum DwqbValue {
+  DWQB_V_A = 0,
+  DWQB_V_Y_S = 1,
+  DWQB_V_Z_S = 2,
+  DWQB_V_I_T = 8,
+  DWQB_V_ALPHA = 13,  // principal axes' angle [rad]
+  DWQB_V_I_ETA = 14,
+  DWQB_V_I_ZETA = 15,
+  DWQB_V_W_ETA_UPPER = 16,  // moduli of the principal axes, positive and negative side
+  DWQB_V_W_ETA_LOWER = 17,
+  DWQB_V_W_ZETA_UPPER = 18,
+  DWQB_V_W_ZETA_LOWER = 19,
+  DWQB_V_Y_M = 22,  // shear centre
+  DWQB_V_Z_M = 23,
+  DWQB_V_BETA_OMEGA = 25,
+  DWQB_V_I_OMEGA_Z = 26,
+  DWQB_V_I_OMEGA_Y = 27,
+  DWQB_V_I_OMEGA_C = 28,
+  DWQB_V_I_OMEGA = 29,
+  DWQB_V_W_PL_ETA = 34,  // plastic moduli
+  DWQB_V_W_PL_ZETA = 35,
+};
+
 // Model operations.
 void Dwqb_Reset(void);
 void Dwqb_Clear_Model(void);

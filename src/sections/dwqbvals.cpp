@@ -387,7 +387,8 @@ void Dwqb_Outline_Values_With_Presets(DwqbOutlineValues* out) {
   if (!(rs->options & DWQB_OPT_PRESET_VALUES)) return;
   const double* P = rs->preset;
   double* V = out->v;
-  const double A = P[0], ys = P[1], zs = P[2], al = P[13], Ie = P[14], Iz = P[15];
+  const double A = P[DWQB_V_A], ys = P[DWQB_V_Y_S], zs = P[DWQB_V_Z_S];
+  const double al = P[DWQB_V_ALPHA], Ie = P[DWQB_V_I_ETA], Iz = P[DWQB_V_I_ZETA];
   V[DWQB_OV_A] = A;
   V[DWQB_OV_Y_S] = ys;
   V[DWQB_OV_Z_S] = zs;
@@ -396,10 +397,10 @@ void Dwqb_Outline_Values_With_Presets(DwqbOutlineValues* out) {
   V[DWQB_OV_ALPHA] = al;
   V[DWQB_OV_I_ETA] = Ie;
   V[DWQB_OV_I_ZETA] = Iz;
-  V[DWQB_OV_W_ETA] = P[17];
-  V[DWQB_OV_W_ETA + 1] = P[16];
-  V[DWQB_OV_W_ZETA] = P[19];
-  V[DWQB_OV_W_ZETA + 1] = P[18];
+  V[DWQB_OV_W_ETA] = P[DWQB_V_W_ETA_LOWER];
+  V[DWQB_OV_W_ETA + 1] = P[DWQB_V_W_ETA_UPPER];
+  V[DWQB_OV_W_ZETA] = P[DWQB_V_W_ZETA_LOWER];
+  V[DWQB_OV_W_ZETA + 1] = P[DWQB_V_W_ZETA_UPPER];
   const double s = std::sin(al), c = std::cos(al);
   V[DWQB_OV_I_Y] = Iz * s * s + Ie * c * c;
   V[DWQB_OV_I_Z] = Iz * c * c + Ie * s * s;
@@ -423,18 +424,18 @@ int Dwqb_Update_Section_Values(void) {
   DwqbSectionValues r;
   Dwqb_Section_Values_Record(&r, R, &work, &rs->torsion);
   double IT = r.I_T;
-  if ((opt & DWQB_OPT_PRESET_TORSION) && P[8] > 0.0) IT = P[8];
-  if ((opt & DWQB_OPT_PRESET_WARPING) && P[29] > 0.0) {
-    r.I_omega = P[29];
-    r.I_omega_c = std::fmax(P[29] + (r.y_M - r.y_s) * r.I_omega_z + (r.z_s - r.z_M) * r.I_omega_y, P[29]);
+  if ((opt & DWQB_OPT_PRESET_TORSION) && P[DWQB_V_I_T] > 0.0) IT = P[DWQB_V_I_T];
+  if ((opt & DWQB_OPT_PRESET_WARPING) && P[DWQB_V_I_OMEGA] > 0.0) {
+    r.I_omega = P[DWQB_V_I_OMEGA];
+    r.I_omega_c = std::fmax(P[DWQB_V_I_OMEGA] + (r.y_M - r.y_s) * r.I_omega_z + (r.z_s - r.z_M) * r.I_omega_y, P[DWQB_V_I_OMEGA]);
   }
   if (opt & DWQB_OPT_PRESET_SHEAR_CENTRE) {
-    r.y_M = P[22];
-    r.z_M = P[23];
-    r.I_omega_c = P[28];
-    r.I_omega_z = P[26];
-    r.I_omega_y = P[27];
-    r.beta_omega = P[25];
+    r.y_M = P[DWQB_V_Y_M];
+    r.z_M = P[DWQB_V_Z_M];
+    r.I_omega_c = P[DWQB_V_I_OMEGA_C];
+    r.I_omega_z = P[DWQB_V_I_OMEGA_Z];
+    r.I_omega_y = P[DWQB_V_I_OMEGA_Y];
+    r.beta_omega = P[DWQB_V_BETA_OMEGA];
   }
   double* v = g_dwqb_values;
   for (int k = 0; k < DWQB_VALUE_COUNT; ++k) v[k] = 0.0;
@@ -489,9 +490,9 @@ int Dwqb_Update_Section_Values(void) {
   v[48] = R->t_max;
   g_dwqb_section.cell_count = R->tag;
   Dwqb_Plastic_Axes(r.A, r.y_s, r.z_s);
-  if ((opt & DWQB_OPT_PRESET_PLASTIC) && P[34] != 0.0 && P[35] != 0.0) {
-    v[34] = P[34];
-    v[35] = P[35];
+  if ((opt & DWQB_OPT_PRESET_PLASTIC) && P[DWQB_V_W_PL_ETA] != 0.0 && P[DWQB_V_W_PL_ZETA] != 0.0) {
+    v[DWQB_V_W_PL_ETA] = P[DWQB_V_W_PL_ETA];
+    v[DWQB_V_W_PL_ZETA] = P[DWQB_V_W_PL_ZETA];
   }
   return 1;
 }

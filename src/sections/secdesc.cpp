@@ -145,13 +145,13 @@ bool NameDims(const SectionDescriptor* d, SectionShapeDims* g) {
   char tag[8];
   if (Profil_Values_By_Name(d->name, P, tag) == 0) return false;
   *g = {};
-  g->h = P[0], g->b = P[1], g->t_w = P[2], g->t_f = P[3];
+  g->h = P[PROFIL_H], g->b = P[PROFIL_B], g->t_w = P[PROFIL_T_W], g->t_f = P[PROFIL_T_F];
   const char first = d->name[0];
-  if (first == 'Z' || first == 'z') g->b = (P[1] + P[2]) * 0.5;
+  if (first == 'Z' || first == 'z') g->b = (P[PROFIL_B] + P[PROFIL_T_W]) * 0.5;
   if (first == 'F' || first == 'f') {
-    g->b = P[2];
-    g->t_w = P[1];
-    if (d->flags[SECDESC_TURNED]) g->h = P[1], g->t_w = P[0];
+    g->b = P[PROFIL_T_W];
+    g->t_w = P[PROFIL_B];
+    if (d->flags[SECDESC_TURNED]) g->h = P[PROFIL_B], g->t_w = P[PROFIL_H];
   }
   g->b_fo = g->b_fu = g->b;
   g->t_fo = g->t_fu = g->t_f;
@@ -374,8 +374,8 @@ int Section_Desc_Flat_Size(const SectionDescriptor* d, double x, double* width, 
     if (Profil_Section_Class_Of_Name(d->name) == PROFIL_CLASS_FLAT &&
         Profil_Values_By_Name(d->name, P, tag) == d->flags[SECDESC_PROFILE_NUMBER] &&
         d->flags[SECDESC_PROFILE_NUMBER] != 0) {
-      w = P[0], t = P[1];
-      if (d->flags[SECDESC_TURNED]) w = P[1], t = P[0];
+      w = P[PROFIL_H], t = P[PROFIL_B];
+      if (d->flags[SECDESC_TURNED]) w = P[PROFIL_B], t = P[PROFIL_H];
       r = 1;
     }
   } else if (d && d->type == SECDESC_FLAT) {

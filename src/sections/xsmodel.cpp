@@ -15,6 +15,7 @@
 #include "material/profil.h"
 #include "sections/basicshape.h"
 #include "sections/catline.h"
+#include "sections/dwqb.h"
 #include "sections/dwqbplace.h"
 #include "sections/dwqbpoints.h"
 #include "sections/xspoints.h"
@@ -351,29 +352,29 @@ void PresetsByName(const float* P, double yc, double zc) {
   int& options = g_dwqb_section.options;
   if (g_xsmodel_presets & kPresetValues) {
     options |= DWQB_OPT_PRESET_VALUES;
-    v[0] = P[4];
-    v[1] = -P[7] - yc;
-    v[2] = -P[6] - zc;
-    v[13] = std::atan(P[8]);
-    v[14] = P[13];
-    v[15] = P[18];
-    v[16] = std::fabs(P[15]);
-    v[17] = -std::fabs(P[14]);
-    v[18] = std::fabs(P[20]);
-    v[19] = -std::fabs(P[19]);
+    v[DWQB_V_A] = P[PROFIL_A];
+    v[DWQB_V_Y_S] = -P[PROFIL_Y_S] - yc;
+    v[DWQB_V_Z_S] = -P[PROFIL_Z_S] - zc;
+    v[DWQB_V_ALPHA] = std::atan(P[PROFIL_TAN_ALPHA]);
+    v[DWQB_V_I_ETA] = P[PROFIL_I_ETA];
+    v[DWQB_V_I_ZETA] = P[PROFIL_I_ZETA];
+    v[DWQB_V_W_ETA_UPPER] = std::fabs(P[PROFIL_W_ETA_UPPER]);
+    v[DWQB_V_W_ETA_LOWER] = -std::fabs(P[PROFIL_W_ETA_LOWER]);
+    v[DWQB_V_W_ZETA_UPPER] = std::fabs(P[PROFIL_W_ZETA_UPPER]);
+    v[DWQB_V_W_ZETA_LOWER] = -std::fabs(P[PROFIL_W_ZETA_LOWER]);
   }
-  if ((g_xsmodel_presets & kPresetPlastic) && P[17] > 0.0f && P[22] > 0.0f) {
+  if ((g_xsmodel_presets & kPresetPlastic) && P[PROFIL_W_PL_Y_MODEL] > 0.0f && P[PROFIL_W_PL_Z_MODEL] > 0.0f) {
     options |= DWQB_OPT_PRESET_PLASTIC;
-    v[34] = P[17];
-    v[35] = P[22];
+    v[DWQB_V_W_PL_ETA] = P[PROFIL_W_PL_Y_MODEL];
+    v[DWQB_V_W_PL_ZETA] = P[PROFIL_W_PL_Z_MODEL];
   }
-  if ((g_xsmodel_presets & kPresetTorsion) && P[23] > 0.0f) {
+  if ((g_xsmodel_presets & kPresetTorsion) && P[PROFIL_I_T] > 0.0f) {
     options |= DWQB_OPT_PRESET_TORSION;
-    v[8] = P[23];
+    v[DWQB_V_I_T] = P[PROFIL_I_T];
   }
-  if ((g_xsmodel_presets & kPresetWarping) && P[24] > 0.0f) {
+  if ((g_xsmodel_presets & kPresetWarping) && P[PROFIL_I_W] > 0.0f) {
     options |= DWQB_OPT_PRESET_WARPING;
-    v[29] = P[24];
+    v[DWQB_V_I_OMEGA] = P[PROFIL_I_W];
   }
 }
 
@@ -500,11 +501,11 @@ int Xsmodel_Build_And_Evaluate(const double* placement, const SectionModelInput*
         return Fail(&key, 1);
       }
       if (cls == PROFIL_CLASS_ROUND)
-        BasicShapeValues(SHAPE_ROUND, P[0], 0.0, s);
+        BasicShapeValues(SHAPE_ROUND, P[PROFIL_H], 0.0, s);
       else if (k.sign == '-')
-        BasicShapeValues(SHAPE_RECTANGLE, P[0], P[1], s);
+        BasicShapeValues(SHAPE_RECTANGLE, P[PROFIL_H], P[PROFIL_B], s);
       else
-        BasicShapeValues(SHAPE_RECTANGLE, P[1], P[0], s);
+        BasicShapeValues(SHAPE_RECTANGLE, P[PROFIL_B], P[PROFIL_H], s);
       shape_values = true;
     } else {
       k.model_type = XSMODEL_BY_NAME;

@@ -179,12 +179,10 @@ int Write_Printout(double reserve_cm) {
       return 1;
     }
   }
-  Copy_String_Bounded(g_oli_file_path, part.c_str(), sizeof g_oli_file_path);
   const Oliprops& pc = g_joint.print_control;
   errno = 0;
-  OliDoc* doc = Oli_Open_Document(g_position_label.number, g_position_label.title, 1, reserve_cm,
+  OliDoc* doc = Oli_Open_Document(part.c_str(), g_position_label.number, g_position_label.title, 1, reserve_cm,
                                   pc.suppress_numbering);
-  Copy_String_Bounded(g_oli_file_path, final_name, sizeof g_oli_file_path);
 
   // The system's reason of the first step that failed, for the message.
   int error = 0;

@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "anschluss/gkcommon.h"
 #include "anschluss/gkdriver.h"
 #include "anschluss/gkselect.h"
+#include "anschluss/gktable.h"
+#include "anschluss/gkname.h"
 #include "anschluss/jointresist.h"
 #include "stiffness_fixture.h"
 
@@ -99,6 +102,46 @@ TEST_F(Summary, ResetClearsTheRunFlags) {
 TEST_F(Summary, BadSideIsIgnored) {
   EXPECT_EQ(Joint_Summarise_Components(joint, 2, results, nullptr, 1, 0, 0, 0), SUMMARY_DONE);
   EXPECT_EQ(Joint_Summarise_Components(nullptr, 0, results, nullptr, 1, 0, 0, 0), SUMMARY_DONE);
+}
+
+std::vector<int> g_first_calls;
+void Record_First_Call(int n, int stage, void*) {
+  if (stage != GK_HOOK_BEFORE_CALC) return;
+  for (int k : g_first_calls)
+    if (k == n) return;
+  g_first_calls.push_back(n);
+}
+
+// The summary of an end-plate and of a welded side starts the components'
+// calculations in the table's order, only components the table runs there,
+// and the driver heads each one with the table's name.
+TEST_F(Summary, RunsInTheTableOrderUnderTheTableNames) {
+  joint->include_shear = 1;
+  const double pitches[] = {100.0};
+  for (int kind : {SIDE_END_PLATE, SIDE_WELDED}) {
+    SCOPED_TRACE(kind);
+    End_Plate_Side(2, pitches);
+    m->side[0].side_kind = kind;
+    g_first_calls.clear();
+    Gk_Set_Calc_Hook(Record_First_Call);
+    Oli_End_Text_Block(doc.f);
+    const size_t mark = doc.Bytes().size();
+    Run(1, 1);
+    Oli_End_Text_Block(doc.f);
+    const std::string text = doc.Bytes().substr(mark);
+    ASSERT_GE(g_first_calls.size(), 3u);
+    int last_place = 0;
+    for (int n : g_first_calls) {
+      const GkComponent* row = Gk_Component(n);
+      ASSERT_NE(row, nullptr) << n;
+      EXPECT_TRUE(Gk_Runs_On(n, kind, false)) << n;
+      EXPECT_GT(row->run_order, last_place) << n;
+      last_place = row->run_order;
+      const std::string heading = "Gk " + std::to_string(n) + ": " + (row->long_name ? row->long_name : row->short_name);
+      EXPECT_NE(text.find(heading), std::string::npos) << heading;
+      EXPECT_EQ(std::string(Gk_Component_Name(n, 1)), row->short_name);
+    }
+  }
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ const std::string kNewPage = "\n#SHOWPARA\n0x0\n4\n-1\n #NEWPAGE\n#END_OF_TEXT\n
 TEST_F(DocumentTest, HeadFromPositionTextAndVersionFile) {
   ASSERT_EQ(Read_Position_Label_File(JC_TEST_DIR "/fixtures/position_label.txt"), 0);
   Write_Version("7V-OR353", "7V-OR3xx V5.20\n");
-  OliDoc* opened = Oli_Open_Document(g_position_label.number, g_position_label.title, 0, 2.0, 0);
+  OliDoc* opened = Oli_Open_Document(g_oli_file_path, g_position_label.number, g_position_label.title, 0, 2.0, 0);
   ASSERT_NE(opened, nullptr);
   Oli_Close_Document(opened);
   EXPECT_EQ(Printout(), kNewPage +
@@ -76,7 +76,7 @@ TEST_F(DocumentTest, ContinuedDocumentStartsWithItsContents) {
   Write_Version("7V-OR361", "7V-OR3xx V6.01\n");
   setenv("JOINTCALC_APP", "161", 1);
   Platform_Reset();  // the application number is read once per run
-  OliDoc* opened = Oli_Open_Document("3", "Stoß", 1, 0.5, 0);
+  OliDoc* opened = Oli_Open_Document(g_oli_file_path, "3", "Stoß", 1, 0.5, 0);
   ASSERT_NE(opened, nullptr);
   Oli_Close_Document(opened);
   EXPECT_EQ(Printout(),
@@ -87,7 +87,7 @@ TEST_F(DocumentTest, ContinuedDocumentStartsWithItsContents) {
 }
 
 TEST_F(DocumentTest, MissingVersionFileLeavesTheVersionTableOut) {
-  OliDoc* opened = Oli_Open_Document("", "", 0, 1.0, 1);
+  OliDoc* opened = Oli_Open_Document(g_oli_file_path, "", "", 0, 1.0, 1);
   ASSERT_NE(opened, nullptr);
   Oli_Close_Document(opened);
   EXPECT_EQ(Printout(), kNewPage + "#OLI_RESERVE 1.0000\n#CONTENTS\n\n");
@@ -103,16 +103,27 @@ TEST_F(DocumentTest, ContentsLineForm) {
   };
   const Case cases[] = {{"7", "Knoten", " POS. 7: Knoten"}, {"7", nullptr, " POS. 7"}, {nullptr, "Knoten", " Knoten"}};
   for (const Case& c : cases) {
-    OliDoc* opened = Oli_Open_Document(c.number, c.title, 1, 1.0, 0);
+    OliDoc* opened = Oli_Open_Document(g_oli_file_path, c.number, c.title, 1, 1.0, 0);
     ASSERT_NE(opened, nullptr);
     Oli_Close_Document(opened);
     EXPECT_EQ(Printout(), std::string("#OLI_RESERVE 1.0000\n#CONTENTS\n") + c.line + "\n");
   }
 }
 
+// The document is created under the name it is given, whatever the
+// printout's name is: the batch run writes its part file this way.
+TEST_F(DocumentTest, CreatedUnderTheGivenName) {
+  OliDoc* opened = Oli_Open_Document("_01.OLI.part", "1", "x", 1, 1.0, 0);
+  ASSERT_NE(opened, nullptr);
+  Oli_Close_Document(opened);
+  EXPECT_EQ(std::string(g_oli_file_path), "_01.OLI");
+  EXPECT_NE(Read_File(dir_ + "/P0001_01.OLI.part").find("#CONTENTS"), std::string::npos);
+  EXPECT_EQ(access((dir_ + "/P0001_01.OLI").c_str(), F_OK), -1);
+}
+
 TEST_F(DocumentTest, UncreatableFileGivesNull) {
   Set_File_Prefix((dir_ + "/fehlt/P0001").c_str());
-  EXPECT_EQ(Oli_Open_Document("1", "x", 0, 1.0, 0), nullptr);
+  EXPECT_EQ(Oli_Open_Document(g_oli_file_path, "1", "x", 0, 1.0, 0), nullptr);
 }
 
 TEST(DocumentCells, UtilisationCells) {

@@ -150,7 +150,7 @@ std::vector<CheckColumn> Check_Columns(int kind) {
       c.insert(c.end(), {{"Iy", P(9)}, {"Iz", P(10)}, {"Wely", Min_P(14, 15)}, {"Welz", Min_P(19, 20)},
                          {"Wply", P(17)}, {"Wplz", P(22)}, {"It", P(23)}, {"Iw", P(24)}});
       if (kind == SHAPE_CHANNEL)
-        c.push_back({"xc", [](const ProfileRecordValues& v) { return v.p[7] * 10.0; }});  // mm
+        c.push_back({"xc", [](const ProfileRecordValues& v) { return v.p[PROFIL_Y_S] * 10.0; }});  // mm
       break;
   }
   return c;
@@ -175,10 +175,10 @@ void Add_Checks(const Table& t, const std::vector<std::string>& row, const Profg
 void Take_Tabulated_Constants(const Table& t, const std::vector<std::string>& row, ProfileRecordValues* v) {
   int given = 0;
   double it = Csv_Number(t.csv, row, "It", &given);
-  if (given && it > 0.0) v->p[23] = it;
+  if (given && it > 0.0) v->p[PROFIL_I_T] = it;
   given = 0;
   double iw = Csv_Number(t.csv, row, "Iw", &given);
-  if (given && iw > 0.0) v->p[24] = iw;
+  if (given && iw > 0.0) v->p[PROFIL_I_W] = iw;
 }
 
 void Put_Float(unsigned char* p, double v) {

@@ -184,18 +184,18 @@ TEST(RecordValues, SlotsHoldTheValuesTheReadersExpect) {
   ShapeDims d = I_Section(300, 150, 7.1, 10.7, 15);
   ASSERT_TRUE(Shape_Record_Values(d, &r));
   EXPECT_EQ(r.letter, 'D');
-  EXPECT_DOUBLE_EQ(r.p[0], 30.0);
-  EXPECT_DOUBLE_EQ(r.p[1], 15.0);
-  EXPECT_DOUBLE_EQ(r.p[25], 1.5);
-  EXPECT_NEAR(r.p[6], 15.0, 1e-9);  // centroid at half the height
-  EXPECT_NEAR(r.p[7], 7.5, 1e-9);
-  EXPECT_NEAR(r.p[5], r.p[4] * 0.785, 1e-12);
-  EXPECT_DOUBLE_EQ(r.p[13], r.p[9]);
-  EXPECT_DOUBLE_EQ(r.p[18], r.p[10]);
-  EXPECT_NEAR(r.p[14], r.p[9] / 15.0, 1e-9);
-  EXPECT_DOUBLE_EQ(r.p[16], r.p[17]);
-  EXPECT_DOUBLE_EQ(r.p[21], r.p[22]);
-  EXPECT_NEAR(r.p[11], std::sqrt(r.p[9] / r.p[4]), 1e-12);
+  EXPECT_DOUBLE_EQ(r.p[PROFIL_H], 30.0);
+  EXPECT_DOUBLE_EQ(r.p[PROFIL_B], 15.0);
+  EXPECT_DOUBLE_EQ(r.p[PROFIL_R_1], 1.5);
+  EXPECT_NEAR(r.p[PROFIL_Z_S], 15.0, 1e-9);  // centroid at half the height
+  EXPECT_NEAR(r.p[PROFIL_Y_S], 7.5, 1e-9);
+  EXPECT_NEAR(r.p[PROFIL_MASS], r.p[PROFIL_A] * 0.785, 1e-12);
+  EXPECT_DOUBLE_EQ(r.p[PROFIL_I_ETA], r.p[PROFIL_I_Y]);
+  EXPECT_DOUBLE_EQ(r.p[PROFIL_I_ZETA], r.p[PROFIL_I_Z]);
+  EXPECT_NEAR(r.p[PROFIL_W_ETA_LOWER], r.p[PROFIL_I_Y] / 15.0, 1e-9);
+  EXPECT_DOUBLE_EQ(r.p[PROFIL_W_PL_Y], r.p[PROFIL_W_PL_Y_MODEL]);
+  EXPECT_DOUBLE_EQ(r.p[PROFIL_W_PL_Z], r.p[PROFIL_W_PL_Z_MODEL]);
+  EXPECT_NEAR(r.p[PROFIL_RADIUS_Y], std::sqrt(r.p[PROFIL_I_Y] / r.p[PROFIL_A]), 1e-12);
   // Z: the record holds the overall width, two flanges less one web.
   ShapeDims z{};
   z.kind = SHAPE_Z;
@@ -204,8 +204,8 @@ TEST(RecordValues, SlotsHoldTheValuesTheReadersExpect) {
   z.tw = 6.5;
   z.tf = 8;
   ASSERT_TRUE(Shape_Record_Values(z, &r));
-  EXPECT_DOUBLE_EQ(r.p[1], (2 * 55 - 6.5) / 10.0);
-  EXPECT_NEAR(r.p[4], (2 * 55 * 8 + (100 - 16) * 6.5) / 100.0, 1e-9);
+  EXPECT_DOUBLE_EQ(r.p[PROFIL_B], (2 * 55 - 6.5) / 10.0);
+  EXPECT_NEAR(r.p[PROFIL_A], (2 * 55 * 8 + (100 - 16) * 6.5) / 100.0, 1e-9);
 }
 
 std::string Temp_Path(const char* name) { return ::testing::TempDir() + name + std::to_string(getpid()); }
@@ -217,7 +217,7 @@ TEST(Writer, RecordsAreSortedByBytesAndLaidOutInFull) {
   recs[2].name = "1/2I300";
   for (int i = 0; i < 3; ++i) {
     recs[i].values = ProfileRecordValues{};
-    recs[i].values.p[0] = i + 0.5;
+    recs[i].values.p[PROFIL_H] = i + 0.5;
     recs[i].values.letter = 'K';
   }
   std::string path = Temp_Path("profgen_sorted");

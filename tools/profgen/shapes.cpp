@@ -175,32 +175,32 @@ int Shape_Record_Values(const ShapeDims& d, ProfileRecordValues* out) {
   out->letter = letters[d.kind];
   double* p = out->p;
   // mm to cm: lengths /10, areas /100, moduli /1e3, second moments /1e4, warping /1e6.
-  p[0] = d.h / 10.0;
-  p[1] = (d.kind == SHAPE_Z ? 2.0 * d.b - d.tw : d.b) / 10.0;
-  p[2] = d.tw / 10.0;
-  p[3] = d.tf / 10.0;
-  p[4] = v.A / 100.0;
-  p[5] = Steel_Mass(p[4]);
-  p[6] = -v.z_s / 10.0;  // the section model places the centroid at (-P7, -P6)
-  p[7] = -v.y_s / 10.0;
-  p[8] = std::tan(v.alpha);
-  p[9] = v.I_y / 1e4;
-  p[10] = v.I_z / 1e4;
-  p[11] = std::sqrt(v.I_y / v.A) / 10.0;
-  p[12] = std::sqrt(v.I_z / v.A) / 10.0;
-  p[13] = v.I_eta / 1e4;
-  p[14] = v.zeta_min < 0 ? v.I_eta / -v.zeta_min / 1e3 : 0.0;
-  p[15] = v.zeta_max > 0 ? v.I_eta / v.zeta_max / 1e3 : 0.0;
+  p[PROFIL_H] = d.h / 10.0;
+  p[PROFIL_B] = (d.kind == SHAPE_Z ? 2.0 * d.b - d.tw : d.b) / 10.0;
+  p[PROFIL_T_W] = d.tw / 10.0;
+  p[PROFIL_T_F] = d.tf / 10.0;
+  p[PROFIL_A] = v.A / 100.0;
+  p[PROFIL_MASS] = Steel_Mass(p[PROFIL_A]);
+  p[PROFIL_Z_S] = -v.z_s / 10.0;  // the section model places the centroid at (-P7, -P6)
+  p[PROFIL_Y_S] = -v.y_s / 10.0;
+  p[PROFIL_TAN_ALPHA] = std::tan(v.alpha);
+  p[PROFIL_I_Y] = v.I_y / 1e4;
+  p[PROFIL_I_Z] = v.I_z / 1e4;
+  p[PROFIL_RADIUS_Y] = std::sqrt(v.I_y / v.A) / 10.0;
+  p[PROFIL_RADIUS_Z] = std::sqrt(v.I_z / v.A) / 10.0;
+  p[PROFIL_I_ETA] = v.I_eta / 1e4;
+  p[PROFIL_W_ETA_LOWER] = v.zeta_min < 0 ? v.I_eta / -v.zeta_min / 1e3 : 0.0;
+  p[PROFIL_W_ETA_UPPER] = v.zeta_max > 0 ? v.I_eta / v.zeta_max / 1e3 : 0.0;
   // The profile library and the section model both take these four as the
   // plastic moduli for bending about y and about z.
-  p[16] = p[17] = v.W_pl_y / 1e3;
-  p[18] = v.I_zeta / 1e4;
-  p[19] = v.eta_min < 0 ? v.I_zeta / -v.eta_min / 1e3 : 0.0;
-  p[20] = v.eta_max > 0 ? v.I_zeta / v.eta_max / 1e3 : 0.0;
-  p[21] = p[22] = v.W_pl_z / 1e3;
-  p[23] = Shape_Torsion_Constant(d) / 1e4;
-  p[24] = Shape_Warping_Constant(d, v) / 1e6;
-  p[25] = d.r1 / 10.0;
-  p[26] = d.r2 / 10.0;
+  p[PROFIL_W_PL_Y] = p[PROFIL_W_PL_Y_MODEL] = v.W_pl_y / 1e3;
+  p[PROFIL_I_ZETA] = v.I_zeta / 1e4;
+  p[PROFIL_W_ZETA_LOWER] = v.eta_min < 0 ? v.I_zeta / -v.eta_min / 1e3 : 0.0;
+  p[PROFIL_W_ZETA_UPPER] = v.eta_max > 0 ? v.I_zeta / v.eta_max / 1e3 : 0.0;
+  p[PROFIL_W_PL_Z] = p[PROFIL_W_PL_Z_MODEL] = v.W_pl_z / 1e3;
+  p[PROFIL_I_T] = Shape_Torsion_Constant(d) / 1e4;
+  p[PROFIL_I_W] = Shape_Warping_Constant(d, v) / 1e6;
+  p[PROFIL_R_1] = d.r1 / 10.0;
+  p[PROFIL_R_2] = d.r2 / 10.0;
   return 1;
 }

@@ -3,6 +3,7 @@
 // corner radii) in the frame of the section model, the closed forms of the
 // torsion and warping constants, and the 35 values of a profile-file record.
 
+#include "material/profil.h"
 #include "outline.h"
 
 enum ShapeKind {

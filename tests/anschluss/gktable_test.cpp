@@ -1,0 +1,166 @@
+// The table of the basic components walked row by row: every row's
+// functions are there and work, the summary runs the components in the
+// table's order, and the driver, the summary and the selection check name
+// the same components.
+
+#include "anschluss/gktable.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "anschluss/gkname.h"
+#include "anschluss/gkselect.h"
+#include "joint/jointdata.h"
+
+namespace {
+
+struct SideCase {
+  int kind;
+  bool splice;
+  unsigned bit;
+};
+const SideCase kSides[] = {{SIDE_WELDED, false, GK_ON_WELDED},
+                           {SIDE_WELDED, true, GK_ON_WELDED_SPLICE},
+                           {SIDE_END_PLATE, false, GK_ON_END_PLATE},
+                           {SIDE_END_PLATE, true, GK_ON_END_PLATE_SPLICE},
+                           {SIDE_FLANGE_ANGLE, false, GK_ON_FLANGE_ANGLE}};
+
+std::vector<const GkComponent*> Rows() {
+  size_t count = 0;
+  const GkComponent* table = Gk_Components(&count);
+  std::vector<const GkComponent*> rows;
+  for (size_t i = 0; i < count; ++i) rows.push_back(&table[i]);
+  return rows;
+}
+
+std::string Saved(const GkRecordOps& ops, const void* record) {
+  FILE* f = std::tmpfile();
+  if (!f) return {};
+  EXPECT_EQ(ops.save(f, record), 0);
+  std::string text;
+  std::rewind(f);
+  char buf[4096];
+  for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
+  std::fclose(f);
+  return text;
+}
+
+// Numbers ascend without gaps in the rows, every row has its names, its
+// driver section and the record operations; numbers without a row find none.
+TEST(ComponentTable, RowsByNumberWithTheirFunctions) {
+  int last = 0;
+  for (const GkComponent* row : Rows()) {
+    SCOPED_TRACE(row->n);
+    EXPECT_GT(row->n, last);
+    last = row->n;
+    EXPECT_EQ(Gk_Component(row->n), row);
+    ASSERT_NE(row->short_name, nullptr);
+    EXPECT_LT(std::strlen(row->long_name ? row->long_name : row->short_name), size_t(GK_COMPONENT_NAME_SIZE));
+    EXPECT_NE(row->drive, nullptr);
+    ASSERT_NE(row->ops, nullptr);
+    const GkRecordOps& o = *row->ops;
+    EXPECT_GT(o.size, 0u);
+    for (const void* f : {(const void*)o.init, (const void*)o.prepare, (const void*)o.calc, (const void*)o.clear_results,
+                          (const void*)o.refresh_factors, (const void*)o.defaults, (const void*)o.copy,
+                          (const void*)o.save, (const void*)o.load})
+      EXPECT_NE(f, nullptr);
+  }
+  EXPECT_EQ(Rows().size(), 15u);
+  for (int n : {0, 13, 14, 16, 17, 18, 21}) EXPECT_EQ(Gk_Component(n), nullptr) << n;
+}
+
+// The text of a record read back from text.
+std::string Loaded_And_Saved(const GkRecordOps& o, const std::string& text, void* record) {
+  o.init(record);
+  FILE* f = std::tmpfile();
+  if (!f) return {};
+  std::fwrite(text.data(), 1, text.size(), f);
+  std::rewind(f);
+  EXPECT_EQ(o.load(f, record), 0);
+  std::fclose(f);
+  return Saved(o, record);
+}
+
+// Each record goes through its operations: made, given its defaults and
+// partial factors, copied, saved and read back. A record read back saves
+// what it read (a reader may derive values, as component 9's net width:
+// then the second round gives the same text), and clearing its results
+// leaves the input it was saved with.
+TEST(ComponentTable, RecordOperationsOfEveryRow) {
+  for (const GkComponent* row : Rows()) {
+    SCOPED_TRACE(row->n);
+    const GkRecordOps& o = *row->ops;
+    std::vector<std::max_align_t> a(o.size / sizeof(std::max_align_t) + 1), b(a.size()), c(a.size()), d(a.size());
+    o.init(a.data());
+    o.defaults(a.data());
+    o.refresh_factors(a.data());
+    o.copy(a.data(), b.data());
+    const std::string text = Saved(o, b.data());
+    EXPECT_FALSE(text.empty());
+    const std::string once = Loaded_And_Saved(o, text, c.data());
+    if (row->n != 9) {
+      EXPECT_EQ(once, text);
+    }
+    const std::string twice = Loaded_And_Saved(o, once, d.data());
+    EXPECT_EQ(twice, once);
+    o.clear_results(d.data());
+    EXPECT_EQ(Saved(o, d.data()), once);
+  }
+}
+
+// The run's places are 1, 2, … without gaps, and Gk_Run_Order lists them in
+// that order; only the plate (9) is not run by the summary.
+TEST(ComponentTable, RunOrderHasEveryPlaceOnce) {
+  int order[32];
+  const int count = Gk_Run_Order(order, 32);
+  int expected = 0;
+  for (const GkComponent* row : Rows())
+    if (row->run_order > 0) ++expected;
+  ASSERT_EQ(count, expected);
+  for (int i = 0; i < count; ++i) EXPECT_EQ(Gk_Component(order[i])->run_order, i + 1) << order[i];
+  EXPECT_EQ(Gk_Component(9)->run_order, 0);
+  const int fixed[] = {1, 2, 4, 3, 5, 6, 7, 8, 10, 11, 12, 19, 20, 15};
+  ASSERT_EQ(count, int(std::size(fixed)));
+  for (int i = 0; i < count; ++i) EXPECT_EQ(order[i], fixed[i]);
+  // Capacity bounds the list.
+  EXPECT_EQ(Gk_Run_Order(order, 3), 3);
+}
+
+// What the summary runs on a side, the selection check accepts there and
+// its list shows; the tension zone's components (dropped under compression
+// alone) are the ones that govern in tension.
+TEST(ComponentTable, SummaryAndChecksNameTheSameComponents) {
+  for (const SideCase& s : kSides) {
+    EXPECT_EQ(Gk_Side_Bit(s.kind, s.splice), s.bit);
+    for (const GkComponent* row : Rows()) {
+      SCOPED_TRACE(std::to_string(row->n) + " side " + std::to_string(s.bit));
+      const bool runs = Gk_Runs_On(row->n, s.kind, s.splice);
+      EXPECT_EQ(runs, (row->sides & s.bit) != 0u);
+      // A welded splice has nothing to choose: its check passes at once.
+      if (runs && !(s.kind == SIDE_WELDED && s.splice)) {
+        EXPECT_TRUE(row->selectable & s.bit);
+      }
+      if (row->selectable & s.bit) {
+        EXPECT_TRUE(row->listed & s.bit);
+      }
+      if (runs) {
+        EXPECT_GT(row->run_order, 0);
+      }
+    }
+  }
+  EXPECT_EQ(Gk_Side_Bit(99, false), 0u);
+  EXPECT_TRUE(Gk_Runs_On(1, 99, false));
+  EXPECT_FALSE(Gk_Runs_On(13, SIDE_END_PLATE, false));
+  std::string tension;
+  for (const GkComponent* row : Rows())
+    if ((row->governs & GK_GOVERNS_TENSION) && row->run_order > 0) tension += " " + std::to_string(row->n);
+  EXPECT_EQ(tension, " 3 4 5 6 8 10");
+}
+
+}  // namespace
