@@ -428,6 +428,7 @@ void Platform_Reset_Sheets_And_Input() {
   Platform_Reset_Message_Wait();
   Platform_Reset_Sheets();
   Platform_Reset_Frame();
+  Platform_Reset_Edit();
 }
 
 // ---------------------------------------------------------------------------

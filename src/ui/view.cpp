@@ -226,6 +226,7 @@ void View_Free_Nodes(ViewNode* first) {
     ViewNode* next = first->next;
     switch (first->kind) {
       case VIEW_TEXT_FIELD: break;  // the text is the caller's buffer
+      case VIEW_TEXT_EDITOR: Editor_Free_State(first->extra2); break;
       default: Mem_Free(__FILE__, __LINE__, "ViewNode text", first->text); break;
     }
     Mem_Free(__FILE__, __LINE__, "ViewNode text", first->alt_text);
