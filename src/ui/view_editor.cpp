@@ -357,7 +357,8 @@ void Loop(ViewTextEditorState* st) {
       if (M_XPOS < st->x0 || M_XPOS > st->x1 || M_YPOS < st->y0 || M_YPOS > st->y1) return;
       Press(st);
     } else if (cls == QVX_MSG_RIGHT_DOWN) {
-      M_RIGHT = 0;
+      // The menu opens once the button is up again.
+      while (M_RIGHT) Get_Mouse_Event();
       Menue_Manager(&kSpecialMenu);
       Redraw(st);
       Keep_Caret_Visible(st);
