@@ -433,6 +433,7 @@ void Platform_Reset_Sheets_And_Input() {
   Platform_Reset_Sheets();
   Platform_Reset_Frame();
   Platform_Reset_Edit();
+  Platform_Reset_Buttons();
 }
 
 // ---------------------------------------------------------------------------
