@@ -50,6 +50,7 @@ struct LineEdit {
   size_t capacity;     // characters the text may hold
   std::string text;
   size_t caret;
+  bool fresh;  // the first character typed replaces the old text
 };
 
 int Char_Width() {
@@ -81,6 +82,11 @@ void Line_Draw(const LineEdit& e, int x1, int y1) {
 // One key on the text; the leaving key, or 0 to go on editing.
 int Line_Key(LineEdit& e, int key) {
   if (Moves_On(key) || key == KEY_ESCAPE) return key;
+  if (e.fresh && ((key >= 32 && key <= 255) || key == KEY_BACKSPACE || key == KEY_DEL)) {
+    e.text.clear();
+    e.caret = 0;
+  }
+  e.fresh = false;
   if (key == KEY_BACKSPACE && e.caret > 0) e.text.erase(--e.caret, 1);
   if (key == KEY_DEL && e.caret < e.text.size()) e.text.erase(e.caret, 1);
   if (key == KEY_LEFT && e.caret > 0) --e.caret;
@@ -140,7 +146,7 @@ bool Typed(int x, int y, int shown, size_t capacity, const std::string& start, s
     Input_Count_Synthetic_Answer();
     return false;
   }
-  LineEdit le{x, y, shown, capacity, start, 0};
+  LineEdit le{x, y, shown, capacity, start, 0, true};
   int k = Line_Run(le);
   if (k == KEY_ESCAPE) {
     LAST_SHEET_EDIT_KEY = KEY_ESCAPE;
