@@ -129,7 +129,7 @@ void Activate_Call_Allways_Function(int on);
 
 // In-place editors drawn at (x, y). Non-zero when the user left with a key
 // that moves on to the next field (Enter, Tab, Up, Down); LAST_SHEET_EDIT_KEY
-// holds the leaving key. Escape, a click outside and an unusable number leave
+// holds the leaving key (kept as it was when nobody answered). Escape, a click outside and an unusable number leave
 // the value as it was.
 // "12,5" and "12.5" are the same number; a text that is no finite number keeps
 // the value, shows "Keine gültige Zahl: <text>" and gives 0.

@@ -176,7 +176,6 @@ bool Parse_User_Number(const char* text, double* value) {
 }
 
 int Short_Edit_Float(int x, int y, const char* format, double* value) {
-  LAST_SHEET_EDIT_KEY = 0;
   if (!value) return 0;
   char shown[64];
   std::snprintf(shown, sizeof shown, format ? format : "%g", *value);
@@ -203,7 +202,6 @@ int Short_Edit_Float(int x, int y, const char* format, double* value) {
 void Set_Short_Edit_Text_Scrollmode(int length) { g_scroll_capacity = length > 0 ? length : 0; }
 
 int Short_Edit_Text(int x, int y, char* buffer, int width, int) {
-  LAST_SHEET_EDIT_KEY = 0;
   int capacity = g_scroll_capacity > 0 ? g_scroll_capacity : width;
   g_scroll_capacity = 0;
   if (!buffer || width <= 0) return 0;
