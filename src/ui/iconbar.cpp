@@ -10,6 +10,7 @@
 
 #include "core/screen_tools.h"
 #include "platform/kvrowin.h"
+#include "ui/view.h"
 
 namespace {
 
@@ -62,40 +63,16 @@ void Hide_Tip() {
 
 void Show_Tip(const char* text) {
   Hide_Tip();
-  std::vector<std::string> lines;
-  for (const char* p = text;; ++p) {
-    const char* e = std::strchr(p, '\n');
-    lines.emplace_back(p, e ? size_t(e - p) : std::strlen(p));
-    if (!e) break;
-    p = e;
-  }
-  int colour = pxQFgc();
-  Pop_RFont(RFONT_NORMAL);
   int W = 0;
-  for (const std::string& l : lines) {
-    int x0, y0, x1, y1;
-    pxQTxX(l.c_str(), int(l.size()), &x0, &y0, &x1, &y1);
-    W = std::max(W, x1);
-  }
-  int n = int(lines.size());
-  Saved t{true, M_XPOS, M_YPOS + 20, M_XPOS + W + 10, M_YPOS + 25 + n * RFONT_HEIGHT};
-  if (t.x1 >= NPIXEL_X - 4) t.x1 = NPIXEL_X - 5, t.x0 = NPIXEL_X - W - 15;
-  if (t.y1 >= NPIXEL_Y - 4) t.y1 = NPIXEL_Y - 5, t.y0 = NPIXEL_Y - n * RFONT_HEIGHT - 10;
-  g_tip = t;
-  Save_Screen_Rectangle(t.x0, t.y0, t.x1, t.y1);
-  static const int white = Nearest_RGB_Color(255, 255, 255);
-  pxFgc(white);
-  pxRect(t.x0, t.y0, t.x1, t.y1);
-  pxFgc(BLACK_CI);
-  pxLine(t.x0, t.y0, t.x1, t.y0);
-  pxLine(t.x1, t.y0, t.x1, t.y1);
-  pxLine(t.x1, t.y1, t.x0, t.y1);
-  pxLine(t.x0, t.y1, t.x0, t.y0);
-  for (int k = 1; k <= n; ++k)
-    pxText(t.x0 + 5, t.y0 + k * RFONT_HEIGHT, lines[size_t(k - 1)].c_str(), int(lines[size_t(k - 1)].size()));
+  std::vector<std::string> lines = View_Text_Lines(text, &W);
+  Pop_RFont(RFONT_NORMAL);
+  int n = int(lines.size()), h = RFONT_HEIGHT;
   Push_RFont();
-  pxFgc(colour);
-  pxFlsh();
+  Saved t{true, M_XPOS, M_YPOS + 20, M_XPOS + W + 10, M_YPOS + 25 + n * h};
+  if (t.x1 >= NPIXEL_X - 4) t.x1 = NPIXEL_X - 5, t.x0 = NPIXEL_X - W - 15;
+  if (t.y1 >= NPIXEL_Y - 4) t.y1 = NPIXEL_Y - 5, t.y0 = NPIXEL_Y - n * h - 10;
+  g_tip = t;
+  View_Text_Box(t.x0, t.y0, t.x1, t.y1, lines, 1);
 }
 
 // The panel behind a sub-bar, grown from the top in four steps.

@@ -685,6 +685,8 @@ int View_Add_Click_Area(int view, int x0, int y0, int x1, int y1, int value, int
   return Row_Bottom(*v, y0);
 }
 
+ViewNode* View_Append_Node(int view, int kind) { return New_Node(g_view_areas[view], kind); }
+
 int View_Add_Marker(int view, int key) {
   VIEW_ADDER_PROLOGUE(v);
   New_Node(*v, VIEW_MARKER)->aux = key;

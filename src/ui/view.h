@@ -4,6 +4,9 @@
 // calls View_Update; the platform calls back to paint. Editable nodes are
 // bound to the caller's variables by pointer.
 
+#include <string>
+#include <vector>
+
 #include "platform/kvrogrft_tables.h"
 
 inline constexpr int VIEW_MAX_AREAS = 20;
@@ -246,3 +249,12 @@ void View_Wait_Hover(int view);
 // A text with lines split at newlines shows by the mouse; a null text or
 // first_line 0 hides the box shown.
 void View_Hint_Box(const char* text, int first_line);
+// The lines of a hint or tool tip (split at newlines) and the widest of them
+// in raster font 4096.
+std::vector<std::string> View_Text_Lines(const char* text, int* widest);
+// Saves the screen under the box, fills it white, frames it black and writes
+// line k (from 0) at (x0 + 5, y0 + (first_line + k) * RFONT_HEIGHT) in font 4096.
+void View_Text_Box(int x0, int y0, int x1, int y1, const std::vector<std::string>& lines, int first_line);
+
+// Appends a new node of that kind to the view (which must be in use).
+ViewNode* View_Append_Node(int view, int kind);

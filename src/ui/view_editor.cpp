@@ -464,10 +464,9 @@ int View_Add_Text_Editor(int view, int x0, int y0, int x1, int y1, char* buffer,
   if (view < 0 || view >= VIEW_MAX_AREAS) return 0;
   ScrollableViewArea& v = g_view_areas[view];
   if (v.area < 0) return -1;
-  auto* n = static_cast<ViewNode*>(Mem_Calloc(__FILE__, __LINE__, "ViewNode", 1, sizeof(ViewNode)));
   auto* st = static_cast<ViewTextEditorState*>(
       Mem_Calloc(__FILE__, __LINE__, "ViewTextEditorState", 1, sizeof(ViewTextEditorState)));
-  if (!n || !st) Abort_Out_Of_Memory();
+  if (!st) Abort_Out_Of_Memory();
   st->starts_capacity = 50;
   st->starts = static_cast<char**>(Mem_Calloc(__FILE__, __LINE__, "editor starts", 50, sizeof(char*)));
   if (!st->starts) Abort_Out_Of_Memory();
@@ -476,8 +475,8 @@ int View_Add_Text_Editor(int view, int x0, int y0, int x1, int y1, char* buffer,
   st->font = RFONT_EDITOR;
   st->text = buffer;
   st->caret = st->sel_start = st->sel_end = buffer;
+  ViewNode* n = View_Append_Node(view, VIEW_TEXT_EDITOR);
   st->node = n;
-  n->kind = VIEW_TEXT_EDITOR;
   n->x0 = x0;
   n->y0 = y0;
   n->x1 = x1;
@@ -488,11 +487,6 @@ int View_Add_Text_Editor(int view, int x0, int y0, int x1, int y1, char* buffer,
   n->active = active;
   n->text = buffer;
   n->extra2 = st;
-  if (v.last)
-    v.last->next = n;
-  else
-    v.first = n;
-  v.last = n;
   if (x1 + 3 >= v.content_width) v.content_width = x1 + 4;
   bool grew = y1 + 3 >= v.content_height;
   if (grew) v.content_height = y1 + 4;

@@ -375,6 +375,41 @@ int Click(ScrollableViewArea& v) {
 
 }  // namespace
 
+std::vector<std::string> View_Text_Lines(const char* text, int* widest) {
+  std::vector<std::string> lines;
+  for (const char* p = text ? text : "";; ++p) {
+    const char* e = std::strchr(p, '\n');
+    lines.emplace_back(p, e ? size_t(e - p) : std::strlen(p));
+    if (!e) break;
+    p = e;
+  }
+  Pop_RFont(RFONT_NORMAL);
+  int w = 0;
+  for (const std::string& l : lines) w = std::max(w, View_Text_Extent(l.c_str(), int(l.size())));
+  Push_RFont();
+  if (widest) *widest = w;
+  return lines;
+}
+
+void View_Text_Box(int x0, int y0, int x1, int y1, const std::vector<std::string>& lines, int first_line) {
+  static const int white = Nearest_RGB_Color(255, 255, 255), black = Nearest_RGB_Color(0, 0, 0);
+  int colour = pxQFgc();
+  Save_Screen_Rectangle(x0, y0, x1, y1);
+  Pop_RFont(RFONT_NORMAL);
+  pxFgc(white);
+  pxRect(x0, y0, x1, y1);
+  pxFgc(black);
+  pxLine(x0, y0, x1, y0);
+  pxLine(x1, y0, x1, y1);
+  pxLine(x1, y1, x0, y1);
+  pxLine(x0, y1, x0, y0);
+  for (size_t k = 0; k < lines.size(); ++k)
+    pxText(x0 + 5, y0 + (first_line + int(k)) * RFONT_HEIGHT, lines[k].c_str(), int(lines[k].size()));
+  Push_RFont();
+  pxFgc(colour);
+  pxFlsh();
+}
+
 void View_Hint_Box(const char* text, int first_line) {
   if (g_hint.shown) {
     Restore_Screen_Rectangle(g_hint.x0, g_hint.y0, g_hint.x1, g_hint.y1);
@@ -382,34 +417,16 @@ void View_Hint_Box(const char* text, int first_line) {
     pxFlsh();
   }
   if (!text || !first_line) return;
-  static const int white = Nearest_RGB_Color(255, 255, 255), black = Nearest_RGB_Color(0, 0, 0);
-  std::vector<std::string> lines;
-  for (const char* p = text;; ++p) {
-    const char* e = std::strchr(p, '\n');
-    lines.emplace_back(p, e ? size_t(e - p) : std::strlen(p));
-    if (!e) break;
-    p = e;
-  }
-  Pop_RFont(RFONT_NORMAL);
   int widest = 0;
-  for (const std::string& l : lines) widest = std::max(widest, View_Text_Extent(l.c_str(), int(l.size())));
+  std::vector<std::string> lines = View_Text_Lines(text, &widest);
+  Pop_RFont(RFONT_NORMAL);
   int W = widest + 10, H = int(lines.size()) * RFONT_HEIGHT + 5;
+  Push_RFont();
   int x0 = M_XPOS, y0 = M_YPOS + 20;
   if (x0 + W >= NPIXEL_X - 8) x0 = NPIXEL_X - 9 - W;
   if (y0 + H >= NPIXEL_Y - 8) y0 = NPIXEL_Y - 9 - H;
   g_hint = {true, x0, y0, x0 + W, y0 + H};
-  Save_Screen_Rectangle(g_hint.x0, g_hint.y0, g_hint.x1, g_hint.y1);
-  pxFgc(white);
-  pxRect(g_hint.x0, g_hint.y0, g_hint.x1, g_hint.y1);
-  pxFgc(black);
-  pxLine(g_hint.x0, g_hint.y0, g_hint.x1, g_hint.y0);
-  pxLine(g_hint.x1, g_hint.y0, g_hint.x1, g_hint.y1);
-  pxLine(g_hint.x1, g_hint.y1, g_hint.x0, g_hint.y1);
-  pxLine(g_hint.x0, g_hint.y1, g_hint.x0, g_hint.y0);
-  for (size_t k = 0; k < lines.size(); ++k)
-    pxText(x0 + 5, y0 + (first_line + int(k)) * RFONT_HEIGHT, lines[k].c_str(), int(lines[k].size()));
-  Push_RFont();
-  pxFlsh();
+  View_Text_Box(x0, y0, x0 + W, y0 + H, lines, first_line);
 }
 
 void View_Wait_Hover(int view) {

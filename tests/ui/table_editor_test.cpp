@@ -73,6 +73,17 @@ class TableTest : public ViewTest {
     Redraw();
     Platform_Queue_Click(ox + x, oy + y);
   }
+  // A click on the column's button, "Spalte belegen", and in the dialog
+  // "Zeilenausschnitt" and a click on the first row's field.
+  void Queue_Fill_Dialog_Rows() {
+    Queue_Click(100, 20);
+    Platform_Queue_Menu_Pick("Spalte belegen");
+    int x0 = NPIXEL_X / 2 - 163, y0 = NPIXEL_Y / 2 - 119;
+    Platform_Queue_Code(10);
+    Platform_Queue_Click(x0 + 130, y0 + 75);
+    Platform_Queue_Code(10);
+    Platform_Queue_Click(x0 + 100, y0 + 100);
+  }
   int view = -1, table = -1;
   int ox = 0, oy = 0;
 };
@@ -97,14 +108,7 @@ TEST_F(TableTest, FillingRowsTwoToFourLeavesTheOthers) {
 
 TEST_F(TableTest, TheFillDialogTakesItsFieldsAndKeepsTheRowsInOrder) {
   Rows({0, 0, 0, 0, 0, 0});
-  Queue_Click(100, 20);
-  Platform_Queue_Menu_Pick("Spalte belegen");
-  // The dialog's view: "Zeilenausschnitt", then the chain over its fields.
-  int x0 = NPIXEL_X / 2 - 163, y0 = NPIXEL_Y / 2 - 119;
-  Platform_Queue_Code(10);
-  Platform_Queue_Click(x0 + 130, y0 + 75);
-  Platform_Queue_Code(10);
-  Platform_Queue_Click(x0 + 100, y0 + 100);
+  Queue_Fill_Dialog_Rows();  // then the chain over its four fields
   Platform_Queue_Edit_Value(2, 1);
   Platform_Queue_Edit_Value(4, 1);
   Platform_Queue_Edit_Value(10, 1);
@@ -116,13 +120,7 @@ TEST_F(TableTest, TheFillDialogTakesItsFieldsAndKeepsTheRowsInOrder) {
 
 TEST_F(TableTest, AFirstRowAboveTheLastRaisesIt) {
   Rows({0, 0});
-  Queue_Click(100, 20);
-  Platform_Queue_Menu_Pick("Spalte belegen");
-  int x0 = NPIXEL_X / 2 - 163, y0 = NPIXEL_Y / 2 - 119;
-  Platform_Queue_Code(10);
-  Platform_Queue_Click(x0 + 130, y0 + 75);
-  Platform_Queue_Code(10);
-  Platform_Queue_Click(x0 + 100, y0 + 100);
+  Queue_Fill_Dialog_Rows();
   Platform_Queue_Edit_Value(1200, 0);
   Platform_Queue_Code(2);
   // Pictures of the dialog on its way, before each event it takes.
