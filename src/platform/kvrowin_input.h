@@ -126,3 +126,46 @@ void Wait_Seconds(double seconds);
 // once before each event taken and on each idle tick, while switched on.
 void Define_Call_Allways_Function(PS_IdleFn fn);
 void Activate_Call_Allways_Function(int on);
+
+// In-place editors drawn at (x, y). Non-zero when the user left with a key
+// that moves on to the next field (Enter, Tab, Up, Down); LAST_SHEET_EDIT_KEY
+// holds the leaving key (kept as it was when nobody answered). Escape, a click outside and an unusable number leave
+// the value as it was.
+// "12,5" and "12.5" are the same number; a text that is no finite number keeps
+// the value, shows "Keine gültige Zahl: <text>" and gives 0.
+int Short_Edit_Float(int x, int y, const char* format, double* value);
+// `width` editable characters shown; the buffer takes up to that many (or the
+// capacity of Set_Short_Edit_Text_Scrollmode given just before).
+int Short_Edit_Text(int x, int y, char* buffer, int width, int flags);
+void Set_Short_Edit_Text_Scrollmode(int length);
+// Reads a number as a user types it: decimal point or comma, blanks around.
+// False for anything that is no finite number.
+bool Parse_User_Number(const char* text, double* value);
+
+// Pop-up menus: items with their text, menu width (characters), enabled
+// state, submenu, hint key and callback.
+struct Menue;
+using MenueCallback = int (*)(void);
+struct MenueItem {
+  const char* text;
+  int width;
+  int enabled;
+  const Menue* submenu;
+  const char* hint_key;
+  MenueCallback callback;
+};
+struct Menue {
+  int count;
+  const MenueItem* items;
+};
+// Runs the menu; the chosen item's callback result, 0 when nothing was chosen
+// (or the item has no callback or is disabled).
+int Menue_Manager(const Menue* menu);
+
+// A code page 850 character the user picks from a small sheet; -1 for none.
+int Get_UserSelected_SpecialCharacter(void);
+
+// The clipboard, in code page 850 (a character it lacks reads as '?').
+void QVXSetClipboardText(const char* text);
+// Up to capacity - 1 bytes, terminated; the byte count, 0 for nothing.
+int QVXGetClipboardText(char* buffer, int capacity);

@@ -132,3 +132,16 @@ int Add_Register_to_PS(int x0, int y0, int x1, int y1, int tab_height);
 int Add_Member_to_Register(int strip, int x0, int x1, int active, int code);
 // Shows the member with that code as selected, without ending a wait.
 void Set_Selected_Register_Member(int strip, int code);
+
+// A raised panel box (the sheet's face, light and dark edges).
+void Draw_Prop_Sheet_Box(int x0, int y0, int x1, int y1);
+// The bitmap buttons' state: the pressed frame let go, the action state
+// (0 normal), the coloured face drawn again, the comment the button shows as
+// its tooltip.
+void Reset_Button_Frame(void);
+void Change_Action_State_PS(int button, int state);
+void Snap_Colored_Layout_of_Single_Button(int button);
+void Set_Comment_to_Button_PS(int button, const char* comment);
+// The comment and action state stored for a button ("" and 0 when none).
+const char* Inquire_Comment_of_Button_PS(int button);
+int Inquire_Action_State_PS(int button);

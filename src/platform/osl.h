@@ -38,3 +38,8 @@ bool Os_Read_Line(FILE* file, std::string& line);
 // of `known`; otherwise 0 after a line on standard error that names the
 // program, the value and the valid numbers.
 int Os_Check_Application_Number(const char* program, const int* known, int count);
+// Starts fn on a thread of its own; a handle for Os_Thread_Join, -1 when no
+// thread could be started.
+int Os_Thread_Start(void (*fn)(void));
+// Waits until the thread of the handle has ended; nothing for an unknown one.
+void Os_Thread_Join(int handle);

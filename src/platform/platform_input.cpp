@@ -286,7 +286,11 @@ void Restore_Mouse_Position(void) { msStCu(g_saved_x, g_saved_y); }
 
 void Init_Mouse_Move_Restriction(int x0, int y0, int x1, int y1) { g_confinement.assign(1, Normal(x0, y0, x1, y1)); }
 
-void Pop_Mouse_Move_Restriction(int x0, int y0, int x1, int y1) { g_confinement.push_back(Normal(x0, y0, x1, y1)); }
+void Pop_Mouse_Move_Restriction(int x0, int y0, int x1, int y1) {
+  // Without a base the first confinement would become one and never lift.
+  if (g_confinement.empty()) g_confinement.push_back(Normal(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1));
+  g_confinement.push_back(Normal(x0, y0, x1, y1));
+}
 
 void Push_Mouse_Move_Restriction(void) {
   // The base stays: only what was pushed on it is lifted.
@@ -428,6 +432,8 @@ void Platform_Reset_Sheets_And_Input() {
   Platform_Reset_Message_Wait();
   Platform_Reset_Sheets();
   Platform_Reset_Frame();
+  Platform_Reset_Edit();
+  Platform_Reset_Buttons();
 }
 
 // ---------------------------------------------------------------------------

@@ -103,3 +103,7 @@ void Platform_Reset_Message_Wait();
 // (platform_frame.cpp).
 void Platform_Reset_Sheets();
 void Platform_Reset_Frame();
+// The scroll mode of the next text edit and the clipboard (platform_edit.cpp).
+void Platform_Reset_Edit();
+// The buttons' action states and comments (platform_buttons.cpp).
+void Platform_Reset_Buttons();

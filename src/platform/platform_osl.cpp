@@ -8,6 +8,10 @@
 
 #include <chrono>
 #include <climits>
+#include <map>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -193,4 +197,36 @@ bool Os_Read_Line(FILE* file, std::string& line) {
   }
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return any;
+}
+
+namespace {
+
+std::mutex g_threads_mutex;
+std::map<int, std::thread> g_threads;
+int g_next_thread = 0;
+
+}  // namespace
+
+int Os_Thread_Start(void (*fn)(void)) {
+  if (!fn) return -1;
+  std::lock_guard<std::mutex> lock(g_threads_mutex);
+  try {
+    int handle = g_next_thread++;
+    g_threads.emplace(handle, std::thread(fn));
+    return handle;
+  } catch (const std::system_error&) {
+    return -1;
+  }
+}
+
+void Os_Thread_Join(int handle) {
+  std::thread t;
+  {
+    std::lock_guard<std::mutex> lock(g_threads_mutex);
+    auto it = g_threads.find(handle);
+    if (it == g_threads.end()) return;
+    t = std::move(it->second);
+    g_threads.erase(it);
+  }
+  if (t.joinable()) t.join();
 }

@@ -148,8 +148,12 @@ int GetQVXMessage(int mask, QVXMessage* m) {
     if (int cls = Scan_Queue(mask, m)) return cls;
     if (!Platform_Windowed()) {
       if (due > 0) {
+        // Nobody will move the pointer either: loops that poll on time-outs
+        // (the icon bar, the hover wake) end like every other wait.
         Platform_Advance_Virtual_Time(due);
         Input_Call_Always();
+        Input_Enter_Exhausted();
+        Input_Count_Synthetic_Answer();
         return Fill(m, QVX_MSG_TIMEOUT);
       }
       return Exhausted_Answer(mask, m);

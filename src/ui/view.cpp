@@ -226,6 +226,7 @@ void View_Free_Nodes(ViewNode* first) {
     ViewNode* next = first->next;
     switch (first->kind) {
       case VIEW_TEXT_FIELD: break;  // the text is the caller's buffer
+      case VIEW_TEXT_EDITOR: Editor_Free_State(first->extra2); break;
       default: Mem_Free(__FILE__, __LINE__, "ViewNode text", first->text); break;
     }
     Mem_Free(__FILE__, __LINE__, "ViewNode text", first->alt_text);
@@ -683,6 +684,8 @@ int View_Add_Click_Area(int view, int x0, int y0, int x1, int y1, int value, int
   Grow(v->content_width, x1);
   return Row_Bottom(*v, y0);
 }
+
+ViewNode* View_Append_Node(int view, int kind) { return New_Node(g_view_areas[view], kind); }
 
 int View_Add_Marker(int view, int key) {
   VIEW_ADDER_PROLOGUE(v);

@@ -4,6 +4,9 @@
 // calls View_Update; the platform calls back to paint. Editable nodes are
 // bound to the caller's variables by pointer.
 
+#include <string>
+#include <vector>
+
 #include "platform/kvrogrft_tables.h"
 
 inline constexpr int VIEW_MAX_AREAS = 20;
@@ -192,3 +195,66 @@ extern const unsigned char g_view_mark_drop_down[26];
 // 1) or by a click on an entry (result 0); any other key leaves it (0).
 int Choice_Popup_Run(int x, int y, ViewNode* node);
 int Picture_Popup_Run(int view_top, int view_bottom, int x, int y, ViewNode* node);
+
+// ---------------------------------------------------------------------------
+// The multi-line text editor node (view_editor.cpp). It edits the caller's
+// buffer (capacity + 1 bytes) in place; texts keep their final newline, the
+// caret never passes it.
+
+struct ViewTextEditorState {
+  int starts_capacity;
+  int line_count;  // line starts plus the final entry at the text's end
+  int caret_x, caret_y;  // caret_x 0: no caret drawn
+  int x0, y0, x1, y1;    // on the screen while open
+  int font;              // 0: fixed 8-px characters
+  int background;
+  int colour;
+  int capacity;
+  int length;
+  int visible_lines;
+  int first_line;
+  char** starts;
+  char* caret;
+  char* text;
+  char* sel_start;
+  char* sel_end;
+  ViewNode* node;
+};
+
+int View_Add_Text_Editor(int view, int x0, int y0, int x1, int y1, char* buffer, int capacity, int text_colour,
+                         int background_colour, int frame, int* active);
+void View_Set_Editor_Font(int view, int font);
+// Wraps the text into lines and draws them inside the rectangle (screen).
+void Editor_Layout_Draw(ViewNode* node, int x0, int y0, int x1, int y1);
+void Editor_Draw_Caret(ViewTextEditorState* st);
+// Width of the first n characters of a line in the editor's font.
+int Editor_Text_Width(const ViewTextEditorState* st, const char* text, int n);
+// The editing loop after a click into the editor, until a click outside; the
+// view's screen rectangle and scroll position. 1 when the text changed.
+int Editor_Run(ViewNode* node, ScrollableViewArea* view, int vx0, int vy0, int vx1, int vy1, int sx, int sy);
+// The special-characters menu's choice: 10 after an insertion.
+int Editor_Insert_Special_Character(void);
+// Frees a node's editor state with its line starts.
+void Editor_Free_State(const void* state);
+// The editor open now, or null.
+ViewTextEditorState* Editor_Open_State(void);
+
+// ---------------------------------------------------------------------------
+// Events (view_event.cpp). After the view's escape code came from the sheet:
+// 1 when a bound value or the display changed and the page should take the
+// data, 0 otherwise.
+int View_Handle_Event(int view);
+// The hover wait alone.
+void View_Wait_Hover(int view);
+// A text with lines split at newlines shows by the mouse; a null text or
+// first_line 0 hides the box shown.
+void View_Hint_Box(const char* text, int first_line);
+// The lines of a hint or tool tip (split at newlines) and the widest of them
+// in raster font 4096.
+std::vector<std::string> View_Text_Lines(const char* text, int* widest);
+// Saves the screen under the box, fills it white, frames it black and writes
+// line k (from 0) at (x0 + 5, y0 + (first_line + k) * RFONT_HEIGHT) in font 4096.
+void View_Text_Box(int x0, int y0, int x1, int y1, const std::vector<std::string>& lines, int first_line);
+
+// Appends a new node of that kind to the view (which must be in use).
+ViewNode* View_Append_Node(int view, int kind);

@@ -254,7 +254,11 @@ void Draw_Node(const Pane& p, const ViewNode& n) {
     case VIEW_CHOICE_LIST: Draw_Choice(p, n); break;
     case VIEW_PICTURE_CHOICE: Draw_Picture_Choice(p, n); break;
     case VIEW_BITMAP_BUTTON: Draw_Bitmap_Button(p, n); break;
-    default: break;  // click areas and markers show nothing; the editor comes with its events
+    case VIEW_TEXT_EDITOR:
+      if (n.aux) View_Dotted_Frame(X0, Y0, X1, Y1, Is_Active(n) ? Fixed_Colours().black : Fixed_Colours().grey);
+      Editor_Layout_Draw(const_cast<ViewNode*>(&n), X0, Y0, X1, Y1);
+      break;
+    default: break;  // click areas and markers show nothing
   }
 }
 

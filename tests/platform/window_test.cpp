@@ -228,6 +228,27 @@ TEST_F(WindowTest, ShowsTheSheetAndAnswersTheUsersMouseAndKeys) {
 }
 
 // An explicit sdl without any display is a refused start: the message and 4.
+// The in-place number editor in the window: typed with a decimal comma and
+// left with Return.
+TEST_F(WindowTest, TheInPlaceNumberEditorTakesWhatTheUserTypes) {
+  Budget budget;
+  Xvfb x;
+  ASSERT_TRUE(x.Start(1024, 768, budget.Left(10000))) << x.Error();
+  std::string out = Scratch_Folder("edit");
+  Child probe;
+  ASSERT_TRUE(probe.Start({kProbe, out, "--edit"}, Probe_Env(x.Display().c_str(), "sdl", ""), true));
+  std::string line;
+  ASSERT_TRUE(probe.Wait_Line("EDITING", budget.Left(15000), &line)) << probe.Err();
+  std::string win = Find_Window(x, budget);
+  ASSERT_FALSE(win.empty()) << probe.Err();
+  EXPECT_EQ(x.Xdotool({"windowfocus", "--sync", win}).status, 0);
+  x.Xdotool({"type", "--delay", "100", "12,5"});
+  x.Xdotool({"key", "Return"});
+  ASSERT_TRUE(probe.Wait_Line("EDITED", budget.Left(5000), &line)) << probe.Out() << probe.Err();
+  EXPECT_NE(line.find("EDITED 12.5 1"), std::string::npos) << line;
+  EXPECT_EQ(probe.Wait_Exit(budget.Left(5000)), 0) << probe.Err();
+}
+
 TEST(WindowStart, SdlWithoutADisplayEndsWithTheMessageAnd4) {
   std::string out = Scratch_Folder("nodisplay");
   xvfbtest::Run r = xvfbtest::Run_Program({kProbe, out, "--no-wait"}, Probe_Env(nullptr, "sdl", ""), 20000);

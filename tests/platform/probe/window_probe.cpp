@@ -4,7 +4,10 @@
 // area and a scroll area, prints every code and pointer position the sheet gives, then asks a
 // yes/no question. One line per step on standard output, for the test to read.
 //
-//   window_probe OUTDIR [--no-wait]
+//   window_probe OUTDIR [--no-wait | --edit]
+//
+// --edit only opens the in-place number editor on 3 and prints what the user
+// typed and whether the leaving key moves on ("EDITED 12.5 1").
 //
 // OUTDIR receives the picture of the sheet (sheet.png). --no-wait leaves out
 // the wait for the test's go-ahead on standard input (a headless run).
@@ -125,12 +128,26 @@ int main(int argc, char** argv) {
   }
   std::string outdir = argv[1];
   bool wait = !(argc > 2 && std::strcmp(argv[2], "--no-wait") == 0);
+  bool edit = argc > 2 && std::strcmp(argv[2], "--edit") == 0;
   Init_RFont();
   Init_Grafik_Mode();
   Init_Prop_Sheets();
   Set_MouseWheel_Activity(1);
   QVXSetFrameTitle("Fenster-Prüfung ÄÖÜß");
   Init_Mouse_Move_Restriction(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+  if (edit) {
+    Rect(255, 255, 255, 0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    pxFlsh();
+    std::printf("EDITING\n");
+    std::fflush(stdout);
+    double value = 3;
+    int moved_on = Short_Edit_Float(100, 100, "%g", &value);
+    std::printf("EDITED %g %d\n", value, moved_on);
+    std::fflush(stdout);
+    Exit_Prop_Sheets();
+    Exit_Grafik_Mode();
+    return 0;
+  }
   std::printf("SIZE %d %d\n", NPIXEL_X, NPIXEL_Y);
   Rect(255, 0, 0, 10, 10, 59, 39);
   Rect(0, 255, 0, 70, 10, 119, 39);

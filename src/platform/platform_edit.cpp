@@ -1,0 +1,284 @@
+// The asking calls of the input family: the in-place line editors, pop-up
+// menus, the special-character picker and the clipboard. Headless each takes
+// its queued answer; in the window the user answers on the screen.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <string>
+
+#include "platform/kvrowin.h"
+#include "platform/platform_input_queue.h"
+#include "platform/platform_internal.h"
+
+namespace {
+
+int g_scroll_capacity = 0;  // 0: the next text edit takes its width
+std::mutex g_clip_mutex;
+std::string g_clipboard;
+
+// The head of the queue when it is an answer of that kind; it is taken.
+bool Take_Answer(InputEventKind kind, InputEvent* e) {
+  InputEvent head;
+  if (!Input_Peek(&head) || head.kind != kind) return false;
+  Input_Queue_Pop();
+  Input_Count_Real_Event();
+  *e = head;
+  return true;
+}
+
+// An answer's move-on flag as a leaving key: 1 stands for Enter, a key code
+// for that key, 0 for a pointer event.
+int Leaving_Key(int move_on) { return move_on == 1 ? KEY_ENTER : move_on; }
+
+bool Moves_On(int key) { return key == KEY_ENTER || key == KEY_TAB || key == KEY_UP || key == KEY_DOWN; }
+
+void Refuse_Number(const std::string& typed) {
+  std::string line = "Keine gültige Zahl: " + typed;
+  PrintMessage(line.c_str());
+}
+
+// ---------------------------------------------------------------------------
+// The window's own one-line editor.
+
+struct LineEdit {
+  int x, y;            // top left of the box
+  int shown;           // characters the box is wide
+  size_t capacity;     // characters the text may hold
+  std::string text;
+  size_t caret;
+  bool fresh;  // the first character typed replaces the old text
+};
+
+int Char_Width() {
+  int x0, y0, x1, y1;
+  pxQTxX("X", 1, &x0, &y0, &x1, &y1);
+  return x1 + 1;
+}
+
+void Line_Draw(const LineEdit& e, int x1, int y1) {
+  pxFgc(WHITE_CI);
+  pxRect(e.x, e.y, x1, y1);
+  pxFgc(BLACK_CI);
+  pxLine(e.x, e.y, x1, e.y);
+  pxLine(x1, e.y, x1, y1);
+  pxLine(x1, y1, e.x, y1);
+  pxLine(e.x, y1, e.x, e.y);
+  // The part of a long text around the caret.
+  size_t first = e.caret > size_t(e.shown) ? e.caret - size_t(e.shown) : 0;
+  std::string part = e.text.substr(first, size_t(e.shown));
+  int baseline = e.y + RFONT_HEIGHT + 1;
+  pxText(e.x + 3, baseline, part.c_str(), int(part.size()));
+  int cx0, cy0, cx1, cy1;
+  pxQTxX(part.c_str(), int(e.caret - first), &cx0, &cy0, &cx1, &cy1);
+  pxFgc(Nearest_RGB_Color(0, 0, 255));
+  pxLine(e.x + 3 + cx1, e.y + 2, e.x + 3 + cx1, y1 - 2);
+  pxFlsh();
+}
+
+// One key on the text; the leaving key, or 0 to go on editing.
+int Line_Key(LineEdit& e, int key) {
+  if (Moves_On(key) || key == KEY_ESCAPE) return key;
+  if (e.fresh && ((key >= 32 && key <= 255) || key == KEY_BACKSPACE || key == KEY_DEL)) {
+    e.text.clear();
+    e.caret = 0;
+  }
+  e.fresh = false;
+  if (key == KEY_BACKSPACE && e.caret > 0) e.text.erase(--e.caret, 1);
+  if (key == KEY_DEL && e.caret < e.text.size()) e.text.erase(e.caret, 1);
+  if (key == KEY_LEFT && e.caret > 0) --e.caret;
+  if (key == KEY_RIGHT && e.caret < e.text.size()) ++e.caret;
+  if (key == KEY_HOME) e.caret = 0;
+  if (key == KEY_END) e.caret = e.text.size();
+  if (key >= 32 && key <= 255 && e.text.size() < e.capacity) e.text.insert(e.caret++, 1, char(key));
+  return 0;
+}
+
+// Runs the editor until a leaving key or a click; the key (-1 for a click
+// outside, which takes the text too).
+int Line_Run(LineEdit& e) {
+  Pop_RFont(RFONT_NORMAL);
+  int x1 = e.x + e.shown * Char_Width() + 8, y1 = e.y + RFONT_HEIGHT + 6;
+  Save_Screen_Rectangle(e.x, e.y, x1, y1);
+  e.caret = e.text.size();
+  int leave = 0;
+  while (!leave) {
+    Line_Draw(e, x1, y1);
+    QVXMessage m;
+    InitQVXMessage(&m);
+    int cls = GetQVXMessage(QVX_MSG_KEY | QVX_MSG_LEFT_DOWN, &m);
+    if (cls == QVX_MSG_KEY) {
+      leave = Line_Key(e, getkey());
+    } else if (cls == QVX_MSG_LEFT_DOWN) {
+      bool inside = m.x >= e.x && m.x <= x1 && m.y >= e.y && m.y <= y1;
+      if (!inside) leave = -1;
+    } else if (getkeymask() == KEYMASK_STOP) {
+      leave = KEY_ESCAPE;  // the window is closing
+    }
+  }
+  Restore_Screen_Rectangle(e.x, e.y, x1, y1);
+  Push_RFont();
+  pxFlsh();
+  return leave;
+}
+
+// The typed text and the leaving key: a queued answer, else (in the window)
+// the user's. False when nobody answers.
+bool Typed(int x, int y, int shown, size_t capacity, const std::string& start, std::string* text, int* key,
+           bool* is_value, double* value) {
+  InputEvent e;
+  *is_value = false;
+  if (Take_Answer(InputEventKind::EditValue, &e)) {
+    *is_value = true;
+    *value = e.value;
+    *key = Leaving_Key(e.move_on);
+    return true;
+  }
+  if (Take_Answer(InputEventKind::EditText, &e)) {
+    *text = e.text;
+    *key = Leaving_Key(e.move_on);
+    return true;
+  }
+  if (!Platform_Windowed()) {
+    Input_Count_Synthetic_Answer();
+    return false;
+  }
+  LineEdit le{x, y, shown, capacity, start, 0, true};
+  int k = Line_Run(le);
+  if (k == KEY_ESCAPE) {
+    LAST_SHEET_EDIT_KEY = KEY_ESCAPE;
+    return false;
+  }
+  *text = le.text;
+  *key = k < 0 ? 0 : k;
+  return true;
+}
+
+}  // namespace
+
+bool Parse_User_Number(const char* text, double* value) {
+  if (!text) return false;
+  std::string s = text;
+  for (char& c : s)
+    if (c == ',') c = '.';
+  const char* p = s.c_str();
+  while (*p == ' ' || *p == '\t') ++p;
+  if (!*p) return false;
+  char* end = nullptr;
+  double v = std::strtod(p, &end);
+  while (end && (*end == ' ' || *end == '\t')) ++end;
+  if (!end || *end || !std::isfinite(v)) return false;
+  *value = v;
+  return true;
+}
+
+int Short_Edit_Float(int x, int y, const char* format, double* value) {
+  if (!value) return 0;
+  char shown[64];
+  std::snprintf(shown, sizeof shown, format ? format : "%g", *value);
+  std::string text;
+  int key = 0;
+  bool is_value = false;
+  double v = 0;
+  int width = std::max(8, int(std::strlen(shown)) + 2);
+  if (!Typed(x, y, width, 40, shown, &text, &key, &is_value, &v)) return 0;
+  LAST_SHEET_EDIT_KEY = key;
+  if (is_value) {
+    if (!std::isfinite(v)) {
+      Refuse_Number(std::to_string(v));
+      return 0;
+    }
+  } else if (!Parse_User_Number(text.c_str(), &v)) {
+    Refuse_Number(text);
+    return 0;
+  }
+  *value = v;
+  return Moves_On(key) ? 1 : 0;
+}
+
+void Set_Short_Edit_Text_Scrollmode(int length) { g_scroll_capacity = length > 0 ? length : 0; }
+
+int Short_Edit_Text(int x, int y, char* buffer, int width, int) {
+  int capacity = g_scroll_capacity > 0 ? g_scroll_capacity : width;
+  g_scroll_capacity = 0;
+  if (!buffer || width <= 0) return 0;
+  std::string text;
+  int key = 0;
+  bool is_value = false;
+  double v = 0;
+  if (!Typed(x, y, width, size_t(capacity), buffer, &text, &key, &is_value, &v)) return 0;
+  if (is_value) text = std::to_string(v);
+  LAST_SHEET_EDIT_KEY = key;
+  if (text.size() > size_t(capacity)) text.resize(size_t(capacity));
+  std::memcpy(buffer, text.c_str(), text.size() + 1);
+  return Moves_On(key) ? 1 : 0;
+}
+
+// ---------------------------------------------------------------------------
+// Menus.
+
+namespace {
+
+// The item of a text path "a/b/c" in the menu and its submenus.
+const MenueItem* Item_Of(const Menue* menu, const std::string& path) {
+  size_t start = 0;
+  while (menu) {
+    size_t slash = path.find('/', start);
+    std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    const MenueItem* found = nullptr;
+    for (int i = 0; i < menu->count && !found; ++i)
+      if (menu->items[i].text && part == menu->items[i].text) found = &menu->items[i];
+    if (!found || slash == std::string::npos) return found;
+    menu = found->submenu;
+    start = slash + 1;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+int Menue_Manager(const Menue* menu) {
+  if (!menu) return 0;
+  InputEvent e;
+  if (!Take_Answer(InputEventKind::MenuPick, &e)) {
+    if (!Platform_Windowed()) Input_Count_Synthetic_Answer();
+    return 0;
+  }
+  const MenueItem* item = Item_Of(menu, e.text);
+  Platform_Log("MENU " + e.text + (item && item->enabled ? "" : " (nicht wählbar)"));
+  if (!item || !item->enabled || item->submenu || !item->callback) return 0;
+  return item->callback();
+}
+
+int Get_UserSelected_SpecialCharacter(void) {
+  InputEvent e;
+  if (Take_Answer(InputEventKind::SpecialChar, &e)) return e.code >= 0 && e.code <= 255 ? e.code : -1;
+  if (!Platform_Windowed()) Input_Count_Synthetic_Answer();
+  return -1;
+}
+
+// ---------------------------------------------------------------------------
+// The clipboard.
+
+void QVXSetClipboardText(const char* text) {
+  std::lock_guard<std::mutex> lock(g_clip_mutex);
+  g_clipboard = text ? text : "";
+}
+
+int QVXGetClipboardText(char* buffer, int capacity) {
+  if (!buffer || capacity <= 0) return 0;
+  std::lock_guard<std::mutex> lock(g_clip_mutex);
+  size_t n = std::min(g_clipboard.size(), size_t(capacity - 1));
+  std::memcpy(buffer, g_clipboard.data(), n);
+  buffer[n] = 0;
+  return int(n);
+}
+
+void Platform_Reset_Edit() {
+  g_scroll_capacity = 0;
+  std::lock_guard<std::mutex> lock(g_clip_mutex);
+  g_clipboard.clear();
+}

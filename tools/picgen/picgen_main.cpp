@@ -1,0 +1,185 @@
+// picgen: the screen kit's pictures, our own plain drawings in the sizes the
+// program expects: the main bar with its button cells, the busy animation's
+// twelve frames and the sand clock's twelve frames.
+//   picgen OUTDIR
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Rgb {
+  uint8_t r, g, b;
+};
+
+struct Image {
+  int w, h;
+  std::vector<Rgb> px;
+  Image(int width, int height, Rgb fill) : w(width), h(height), px(size_t(width) * size_t(height), fill) {}
+  void Set(int x, int y, Rgb c) {
+    if (x >= 0 && y >= 0 && x < w && y < h) px[size_t(y) * size_t(w) + size_t(x)] = c;
+  }
+  void Rect(int x0, int y0, int x1, int y1, Rgb c) {
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x) Set(x, y, c);
+  }
+  void Frame(int x0, int y0, int x1, int y1, Rgb light, Rgb dark) {
+    for (int x = x0; x <= x1; ++x) Set(x, y0, light), Set(x, y1, dark);
+    for (int y = y0; y <= y1; ++y) Set(x0, y, light), Set(x1, y, dark);
+  }
+  void Line(double x0, double y0, double x1, double y1, Rgb c, double thick = 1.0) {
+    int n = int(std::ceil(std::hypot(x1 - x0, y1 - y0))) + 1;
+    for (int i = 0; i <= n; ++i) {
+      double x = x0 + (x1 - x0) * i / n, y = y0 + (y1 - y0) * i / n;
+      for (int dy = -int(thick / 2); dy <= int(thick / 2); ++dy)
+        for (int dx = -int(thick / 2); dx <= int(thick / 2); ++dx) Set(int(std::lround(x)) + dx, int(std::lround(y)) + dy, c);
+    }
+  }
+};
+
+// A 24-bit uncompressed BMP, written to a temporary name and renamed.
+bool Write_Bmp(const Image& img, const std::string& path) {
+  int row = (img.w * 3 + 3) & ~3;
+  uint32_t data = uint32_t(row) * uint32_t(img.h), size = 54 + data;
+  std::vector<uint8_t> out(size, 0);
+  auto put32 = [&](size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) out[at + size_t(i)] = uint8_t(v >> (8 * i));
+  };
+  out[0] = 'B';
+  out[1] = 'M';
+  put32(2, size);
+  put32(10, 54);
+  put32(14, 40);
+  put32(18, uint32_t(img.w));
+  put32(22, uint32_t(img.h));
+  out[26] = 1;
+  out[28] = 24;
+  put32(34, data);
+  for (int y = 0; y < img.h; ++y)
+    for (int x = 0; x < img.w; ++x) {
+      const Rgb& c = img.px[size_t(y) * size_t(img.w) + size_t(x)];
+      size_t at = 54 + size_t(img.h - 1 - y) * size_t(row) + size_t(x) * 3;
+      out[at] = c.b;
+      out[at + 1] = c.g;
+      out[at + 2] = c.r;
+    }
+  std::string tmp = path + ".tmp";
+  FILE* f = std::fopen(tmp.c_str(), "wb");
+  if (!f) return false;
+  bool ok = std::fwrite(out.data(), 1, out.size(), f) == out.size();
+  ok = std::fclose(f) == 0 && ok;
+  if (ok) ok = std::rename(tmp.c_str(), path.c_str()) == 0;
+  if (!ok) std::remove(tmp.c_str());
+  return ok;
+}
+
+const Rgb kBarKey{219, 213, 203};
+const Rgb kBlack{0, 0, 0};
+const Rgb kWhite{255, 255, 255};
+
+// The sign of button column k: plain shapes, one per button.
+void Sign(Image& img, int k, int x, int y, Rgb c) {
+  int cx = x + 21, cy = y + 18;
+  switch (k) {
+    case 0: img.Rect(cx - 9, cy - 7, cx + 9, cy + 7, c); img.Rect(cx - 6, cy - 4, cx + 6, cy + 4, kWhite); break;
+    case 1: for (int i = -8; i <= 8; i += 4) img.Line(cx - 9, cy + i, cx + 9, cy + i, c); break;
+    case 2: img.Line(cx - 9, cy, cx, cy - 8, c, 2); img.Line(cx, cy - 8, cx + 9, cy, c, 2); img.Line(cx + 9, cy, cx, cy + 8, c, 2); img.Line(cx, cy + 8, cx - 9, cy, c, 2); break;
+    case 3: img.Rect(cx - 10, cy - 2, cx + 10, cy + 6, c); img.Rect(cx - 6, cy - 9, cx + 6, cy - 3, c); break;
+    case 4: img.Line(cx - 10, cy + 8, cx + 10, cy - 8, c, 2); img.Line(cx - 10, cy + 8, cx + 10, cy + 8, c, 2); break;
+    case 5: img.Rect(cx - 9, cy - 9, cx + 9, cy + 9, c); img.Rect(cx - 5, cy - 9, cx + 5, cy - 3, kWhite); break;
+    case 6: for (int a = 0; a < 360; a += 3) img.Set(int(cx + 9 * std::cos(a * M_PI / 180)), int(cy + 9 * std::sin(a * M_PI / 180)), c); img.Line(cx, cy - 4, cx, cy + 1, c, 2); img.Set(cx, cy + 5, c); break;
+    default: img.Line(cx - 8, cy - 8, cx + 8, cy + 8, c, 3); img.Line(cx - 8, cy + 8, cx + 8, cy - 8, c, 3); break;
+  }
+}
+
+// 552 x 202: the bar's face in rows 0 to 47; below it eight columns of cells
+// (x 1 + 43k), rows normal 51, mouse-over 89, inactive 127, selected 165.
+Image Buttons() {
+  Image img(552, 202, kBarKey);
+  img.Rect(0, 0, 551, 47, Rgb{226, 222, 214});
+  img.Frame(0, 0, 551, 47, kWhite, Rgb{128, 124, 116});
+  const int rows[4] = {51, 89, 127, 165};
+  const Rgb face[4] = {{236, 233, 226}, {250, 248, 240}, {222, 219, 212}, {190, 196, 214}};
+  const Rgb sign[4] = {{40, 60, 110}, {0, 90, 200}, {160, 158, 152}, {20, 30, 70}};
+  for (int k = 0; k < 8; ++k)
+    for (int r = 0; r < 4; ++r) {
+      int x = 1 + 43 * k, y = rows[r];
+      img.Rect(x + 1, y + 1, x + 40, y + 35, face[r]);
+      if (r == 3)
+        img.Frame(x + 1, y + 1, x + 40, y + 35, Rgb{90, 90, 100}, kWhite);
+      else
+        img.Frame(x + 1, y + 1, x + 40, y + 35, kWhite, Rgb{120, 116, 110});
+      Sign(img, k, x, y, sign[r]);
+    }
+  return img;
+}
+
+// 1021 x 86: twelve frames of 84 x 84 at x 1 + 85k, y 1, on the key yellow:
+// a ring with one bright spoke turning by 30 degrees a frame.
+Image Busy_Frames() {
+  Image img(1021, 86, Rgb{255, 255, 0});
+  for (int f = 0; f < 12; ++f) {
+    double cx = 1 + 85 * f + 41.5, cy = 1 + 41.5;
+    for (int s = 0; s < 12; ++s) {
+      double a = (s * 30 - 90) * M_PI / 180;
+      int age = (s - f + 12) % 12;  // 0: the spoke of this frame
+      uint8_t v = uint8_t(40 + age * 17);
+      Rgb c = age == 0 ? Rgb{0, 90, 200} : Rgb{v, v, v};
+      img.Line(cx + 18 * std::cos(a), cy + 18 * std::sin(a), cx + 36 * std::cos(a), cy + 36 * std::sin(a), c, 5);
+    }
+  }
+  return img;
+}
+
+// 372 x 62: twelve frames of 31 x 62 at x 31k, on the key grey: a sand
+// clock whose upper sand runs down into the lower half.
+Image Sand_Frames() {
+  Image img(372, 62, Rgb{192, 192, 192});
+  const Rgb glass{60, 60, 70}, sand{214, 170, 70};
+  for (int f = 0; f < 12; ++f) {
+    int x = 31 * f;
+    img.Rect(x + 3, 1, x + 27, 3, glass);
+    img.Rect(x + 3, 58, x + 27, 60, glass);
+    img.Line(x + 5, 4, x + 15, 30, glass);
+    img.Line(x + 25, 4, x + 15, 30, glass);
+    img.Line(x + 5, 57, x + 15, 31, glass);
+    img.Line(x + 25, 57, x + 15, 31, glass);
+    int upper = 24 - 2 * f, lower = 2 * f + 2;  // rows of sand
+    for (int i = 0; i < upper; ++i) {
+      int y = 29 - i, half = (30 - y) * 10 / 26;
+      img.Line(x + 15 - half + 1, y, x + 15 + half - 1, y, sand);
+    }
+    for (int i = 0; i < lower; ++i) {
+      int y = 56 - i, half = (y - 31) * 10 / 26;
+      img.Line(x + 15 - half + 1, y, x + 15 + half - 1, y, sand);
+    }
+    if (f < 11) img.Line(x + 15, 30, x + 15, 56 - lower, sand);
+  }
+  return img;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s OUTDIR\n", argv[0]);
+    return 2;
+  }
+  std::string dir = argv[1];
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  struct Out {
+    const char* name;
+    Image img;
+  } outs[] = {{"Buttons.bmp", Buttons()}, {"Anima2.bmp", Busy_Frames()}, {"animsandclock.bmp", Sand_Frames()}};
+  for (const Out& o : outs)
+    if (!Write_Bmp(o.img, dir + "/" + o.name)) {
+      std::fprintf(stderr, "picgen: cannot write %s/%s\n", dir.c_str(), o.name);
+      return 1;
+    }
+  return 0;
+}
