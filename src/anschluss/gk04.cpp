@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "anschluss/gkcommon.h"
+#include "anschluss/gkplate.h"
 #include "anschluss/tstub.h"
 #include "core/textutil.h"
 #include "elements/weld.h"
@@ -19,6 +20,7 @@
 namespace {
 
 constexpr double kTol = 0.001;
+constexpr GkPlateNames kNames = {"Stützenflanschs", "t,fc,Rd", "t,fc,Rd", "fc,Rd", 1};
 constexpr double kMissing = 0.01;
 constexpr double kGiven = 0.1;
 constexpr double kWeldLeg = 1.1313708498984762;  // 0.8·sqrt(2)
@@ -725,15 +727,7 @@ int Gk04_Calc_Resistance(Gk04Record* r, OliDoc* report, int detail) {
       // The group whose calculation is printed: the fixed group of the
       // region, or each group, or the one with the smallest mean resistance
       // per row (the governing one).
-      int kept = -1;
-      double kept_mean = 0.0;
-      for (int g = 0; g < groups; ++g) {
-        const double mean = r->F_g[g] / (r->group_last[g] - r->group_first[g] + 1);
-        if (kept < 0 || (mean > kTol && mean < kept_mean)) {
-          kept = g;
-          kept_mean = mean;
-        }
-      }
+      const int kept = Gk_Plate_Governing_Group(r->F_g, r->group_first, r->group_last, groups);
       auto print_group = [&](int a, int b, int number) {
         if (!report) return 0;
         char title[160] = "";
@@ -791,62 +785,20 @@ int Gk04_Calc_Resistance(Gk04Record* r, OliDoc* report, int detail) {
             r->F_group = r->F_g[kept];
             r->l_eff_group = r->l_eff_g[kept];
           }
-          if (report) {
-            if (detail >= 2) Oli_Para_Add_Space_Before(0.3);
-            Oli_Write_Text(report, "%s%sTragfähigkeit%s eines Stützenflanschs mit Biegung (maßgebende Schraubengruppe)\n", p,
-                           detail >= 1 ? "╬H" : "", r->l_eff_group > kTol ? " und effektive Länge" : "");
-            Gk_Indent(0.3);
-            Oli_Write_Text(report, "%sF╬\\t,fc,Rd╬r = %.1lf kN", p, r->F_group * 0.001);
-            if (r->l_eff_group > kTol) Oli_Write_Text(report, ",  ▓l╬\\eff╬r = %.1lf mm", r->l_eff_group);
-            if (kept >= 0)
-              Oli_Write_Text(report, ",  %d Reihen (%d bis %d)\n", r->group_rows_result, r->group_first[kept] + 1,
-                             r->group_last[kept] + 1);
-            else
-              Oli_Write_Text(report, ",  %d Reihen\n", r->group_rows_result);
-            Gk_Indent(-0.3);
-          }
+          Gk_Plate_Print_Governing_Group(report, detail, kNames, r->F_group, r->l_eff_group, r->group_rows_result,
+                                         kept >= 0 ? r->group_first[kept] : 0, kept >= 0 ? r->group_last[kept] : 0, kept);
           result = Gk_Resistance_Result(r->F_group, report);
         } else {
           r->group_rows_result = 0;
           r->F_group = r->l_eff_group = 0.0;
-          if (report) {
-            bool lengths = false;
-            for (int k = 0; k < groups; ++k) lengths = lengths || r->l_eff_g[k] > kTol;
-            if (detail >= 2) Oli_Para_Add_Space_Before(0.3);
-            Oli_Write_Text(report, "%s%sTragfähigkeiten%s eines Stützenflanschs mit Biegung (je Schraubengruppe):\n", p,
-                           detail >= 1 ? "╬H" : "", lengths ? " und effektive Längen" : "");
-            Gk_Indent(0.3);
-            for (int k = 0; k < groups; ++k) {
-              if (r->F_g[k] < kTol) continue;
-              Oli_Write_Text(report, "%sF╬\\t,fc,Rd,%d-%d╬r = %.2lf kN", p, r->group_first[k] + 1, r->group_last[k] + 1,
-                             r->F_g[k] * 0.001);
-              if (r->l_eff_g[k] > kTol) Oli_Write_Text(report, ",  ▓l╬\\eff╬r = %.1lf mm", r->l_eff_g[k]);
-              if (detail >= 1) Oli_Write_Text(report, ",  %d Reihen", r->group_last[k] - r->group_first[k] + 1);
-              Oli_Write_Text(report, "\n");
-            }
-            Gk_Indent(-0.3);
-          }
+          Gk_Plate_Print_Group_List(report, detail, kNames, groups, r->F_g, r->l_eff_g, r->group_first, r->group_last);
           if (groups > 0) result = 0;
         }
       }
     }
   }
   // 8. The rows after the reductions.
-  if (report && r->automatic_groups && r->group_mode == GK04_GROUP_REDUCE && group_rows >= 2 && groups_allowed) {
-    if (detail >= 1) Oli_Para_Add_Space_Before(0.3);
-    Oli_Write_Text(report, "%s%sTragfähigkeiten eines Stützenflanschs mit Biegung (einschl. Schraubengruppen, je Schraubenreihe):\n",
-                   p, detail >= 1 ? "╬H" : "");
-    Gk_Indent(0.3);
-    Oli_Write_Text(report, "%s", p);
-    for (int i = 0; i < c.n; ++i) {
-      if (i > 0) {
-        Oli_Write_Text(report, ",  ");
-        if (i >= 4 && i % 4 == 0) Oli_Write_Text(report, "\n%s", p);
-      }
-      Oli_Write_Text(report, "F╬\\fc,Rd,%d╬r = %.2lf kN", i + 1, r->F_t_fc_Rd[i] * 0.001);
-    }
-    Oli_Write_Text(report, "\n");
-    Gk_Indent(-0.3);
-  }
+  if (r->automatic_groups && r->group_mode == GK04_GROUP_REDUCE && group_rows >= 2 && groups_allowed)
+    Gk_Plate_Print_Reduced_Rows(report, detail, kNames, c.n, r->F_t_fc_Rd);
   return finish(result);
 }

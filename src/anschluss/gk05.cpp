@@ -7,6 +7,7 @@
 
 #include "anschluss/gk04.h"
 #include "anschluss/gkcommon.h"
+#include "anschluss/gkplate.h"
 #include "anschluss/tstub.h"
 #include "core/textutil.h"
 #include "elements/weld.h"
@@ -20,6 +21,7 @@
 namespace {
 
 constexpr double kTol = 0.001;
+constexpr GkPlateNames kNames = {"Stirnblechs", "t,ep,Rd", "ep,Rd", "ep,Rd", 2};
 constexpr double kMissing = 0.01;
 constexpr double kGiven = 0.1;
 constexpr double kWeldLeg = 1.1313708498984762;  // 0.8·sqrt(2)
@@ -768,15 +770,7 @@ int Gk05_Calc_Resistance(Gk05Record* r, OliDoc* report, int detail) {
         }
   }
   if (groups_allowed && available >= 2 && r->single_row < 0) {
-    int kept = -1;
-    double kept_mean = 0.0;
-    for (int g = 0; g < groups; ++g) {
-      const double mean = r->F_g[g] / (r->group_last[g] - r->group_first[g] + 1);
-      if (kept < 0 || (mean > kTol && mean < kept_mean)) {
-        kept = g;
-        kept_mean = mean;
-      }
-    }
+    const int kept = Gk_Plate_Governing_Group(r->F_g, r->group_first, r->group_last, groups);
     // The calculation of one group in the printout.
     auto print_group = [&](int a, int b, int number, bool space) {
       if (!report || detail < 1) return 0;
@@ -837,59 +831,19 @@ int Gk05_Calc_Resistance(Gk05Record* r, OliDoc* report, int detail) {
           r->F_group = r->F_g[kept];
           r->l_eff_group = r->l_eff_g[kept];
         }
-        if (report) {
-          if (detail >= 2) Oli_Para_Add_Space_Before(0.3);
-          Oli_Write_Text(report, "%s%sTragfähigkeit%s eines Stirnblechs mit Biegung (maßgebende Schraubengruppe)\n", p,
-                         detail >= 1 ? "╬H" : "", r->l_eff_group > kTol ? " und effektive Länge" : "");
-          Gk_Indent(0.3);
-          Oli_Write_Text(report, "%sF╬\\t,ep,Rd╬r = %.2lf kN", p, r->F_group * 0.001);
-          if (r->l_eff_group > kTol) Oli_Write_Text(report, ",  ▓l╬\\eff╬r = %.1lf mm", r->l_eff_group);
-          if (kept >= 0)
-            Oli_Write_Text(report, ",  %d Reihen (%d bis %d)\n", r->group_rows_result, r->group_first[kept] + 1,
-                           r->group_last[kept] + 1);
-          else
-            Oli_Write_Text(report, ",  %d Reihen\n", r->group_rows_result);
-          Gk_Indent(-0.3);
-        }
+        Gk_Plate_Print_Governing_Group(report, detail, kNames, r->F_group, r->l_eff_group, r->group_rows_result,
+                                       kept >= 0 ? r->group_first[kept] : 0, kept >= 0 ? r->group_last[kept] : 0, kept);
         if (kept < 0) result = Gk_Resistance_Result(0.0, report);
       } else {
         r->group_rows_result = 0;
         r->F_group = r->l_eff_group = 0.0;
-        if (report && groups > 0) {
-          bool any_length = false;
-          for (int k = 0; k < groups; ++k) any_length = any_length || r->l_eff_g[k] > kTol;
-          if (detail >= 2) Oli_Para_Add_Space_Before(0.3);
-          Oli_Write_Text(report, "%s%sTragfähigkeiten%s eines Stirnblechs mit Biegung (je Schraubengruppe):\n", p,
-                         detail >= 1 ? "╬H" : "", any_length ? " und effektive Längen" : "");
-          Gk_Indent(0.3);
-          for (int k = 0; k < groups; ++k) {
-            if (r->F_g[k] < kTol) continue;
-            Oli_Write_Text(report, "%sF╬\\ep,Rd,%d-%d╬r = %.2lf kN", p, r->group_first[k] + 1, r->group_last[k] + 1, r->F_g[k] * 0.001);
-            if (r->l_eff_g[k] > kTol) Oli_Write_Text(report, ",  ▓l╬\\eff╬r = %.1lf mm", r->l_eff_g[k]);
-            if (detail >= 1) Oli_Write_Text(report, ",  %d Reihen", r->group_last[k] - r->group_first[k] + 1);
-            Oli_Write_Text(report, "\n");
-          }
-          Gk_Indent(-0.3);
-        }
+        if (groups > 0)
+          Gk_Plate_Print_Group_List(report, detail, kNames, groups, r->F_g, r->l_eff_g, r->group_first, r->group_last);
       }
     }
   }
   // 7.
-  if (report && r->automatic_groups && r->group_mode == GK04_GROUP_REDUCE && n_g > (extended ? 2 : 1) && groups_allowed) {
-    if (detail >= 1) Oli_Para_Add_Space_Before(0.3);
-    Oli_Write_Text(report, "%s%sTragfähigkeiten eines Stirnblechs mit Biegung (einschl. Schraubengruppen, je Schraubenreihe):\n", p,
-                   detail >= 1 ? "╬H" : "");
-    Gk_Indent(0.3);
-    Oli_Write_Text(report, "%s", p);
-    for (int i = 0; i < c.n; ++i) {
-      if (i > 0) {
-        Oli_Write_Text(report, ",  ");
-        if (i >= 4 && i % 4 == 0) Oli_Write_Text(report, "\n%s", p);
-      }
-      Oli_Write_Text(report, "F╬\\ep,Rd,%d╬r = %.2lf kN", i + 1, r->F_t_ep_Rd[i] * 0.001);
-    }
-    Oli_Write_Text(report, "\n");
-    Gk_Indent(-0.3);
-  }
+  if (r->automatic_groups && r->group_mode == GK04_GROUP_REDUCE && n_g > (extended ? 2 : 1) && groups_allowed)
+    Gk_Plate_Print_Reduced_Rows(report, detail, kNames, c.n, r->F_t_ep_Rd);
   return finish(result);
 }

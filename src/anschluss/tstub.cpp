@@ -537,276 +537,109 @@ int Tstub_Check_Distances(TstubRecord* r, int kind, double d_p, OliDoc* report, 
   return mode == TSTUB_CHECK_REPORT ? 0 : result;
 }
 
-void Tstub_Lengths_Column_Flange(TstubRowLengths* L, OliDoc* report, int detail) {
-  if (!L) return;
-  Clear_Results(L);
-  const bool rules_2025 = g_ec3_edition != 0;
+namespace {
+
+// What the column flange and the end plate name differently, and the end
+// row beside a stiffener that only they compute their own way.
+struct PlateLengthTexts {
+  const char* inner_beside;  // inner row beside a stiffener, alone or in a group
+  const char* inner;         // inner row alone
+  const char* end_e1;        // end row alone with e1 given
+  const char* end;           // end row alone without e1
+  const char* group_beside;  // end row beside a stiffener in a group
+  const char* group_inner;   // inner row in a group
+  const char* group_end_e1;  // end row in a group with e1 given
+  const char* group_end;     // end row in a group without e1
+  const char* no_e1;         // appended to the end-row lines without e1
+  bool group_end_as_inner;   // without e1 the end row of a group counts as an inner row
+  void (*end_beside)(TstubRowLengths* L, Lines& out, OliDoc* report, int detail);
+};
+
+// An inner row beside a stiffener: alpha·m, alone or with the pitch.
+void Inner_Beside_Stiffener(TstubRowLengths* L, Lines& out, OliDoc* report, int detail, const char* label) {
   const char* p = g_oli_line_prefix;
   const char* dot = g_oli_mult_dot;
-  const double m = L->m, e = L->e, e1 = L->e1, pitch = L->p;
-  const bool e1_given = e1 > kGiven;
-  Lines out{report, detail};
-
+  const double m = L->m, e = L->e, pitch = L->p;
+  out.Label(label);
+  L->alpha = Tstub_Alpha_Factor(report, detail, m, e, L->m2);
+  if (L->alpha < kTol) return;
   if (L->individual_row) {
-    if (L->inner_row && L->beside_stiffener) {
-      out.Label(rules_2025 ? "%säußere Schraubenreihe neben einer Quersteife\n" : "%sinnere Schraubenreihe neben einer Steife\n");
-      L->alpha = Tstub_Alpha_Factor(report, detail, m, e, L->m2);
-      if (L->alpha < kTol) return;
-      L->l_cp_si = 2.0 * kPi * m;
-      L->l_nc_si = L->alpha * m;
-      if (out.On()) {
-        Oli_Write_Text(report, "%sl╬\\eff,cp,si╬r = 2%s╔%sm = %.1lf mm\n", p, dot, dot, L->l_cp_si);
-        Oli_Write_Text(report, "%sl╬\\eff,nc,si╬r = ║%sm = %.1lf mm\n", p, dot, L->l_nc_si);
-      }
-    } else if (L->inner_row) {
-      out.Label(rules_2025 ? "%s(äußere oder) innere Schraubenreihe\n" : "%s(andere) innere Schraubenreihe\n");
-      L->l_cp_i = 2.0 * kPi * m;
-      L->l_nc_i = 4.0 * m + 1.25 * e;
-      if (out.On()) {
-        Oli_Write_Text(report, "%sl╬\\eff,cp,i╬r = 2%s╔%sm = %.1lf mm\n", p, dot, dot, L->l_cp_i);
-        Oli_Write_Text(report, "%sl╬\\eff,nc,i╬r = 4%sm + 1.25%se = %.1lf mm\n", p, dot, dot, L->l_nc_i);
-      }
-    } else if (L->beside_stiffener) {
-      if (e1_given) {
-        out.Label(rules_2025 ? "%sSchraubenreihe am Ende der Stütze neben einer Quersteife\n"
-                             : "%säußere Schraubenreihe neben einer Steife\n");
-        L->alpha = Tstub_Alpha_Factor(report, detail, m, e, L->m2);
-        if (L->alpha < kTol) return;
-        L->l_cp_sa = std::min(2.0 * kPi * m, kPi * m + 2.0 * e1);
-        double nc = e1 + L->alpha * m - (2.0 * m + 0.625 * e);
-        L->l_nc_sa = rules_2025 ? std::min(L->alpha * m, nc) : nc;
-        if (out.On()) {
-          Oli_Write_Text(report, "%sl╬\\eff,cp,sa╬r = min(2%s╔%sm, ╔%sm+2%se╬\\1╬r) = %.1lf mm\n", p, dot, dot, dot, dot,
-                         L->l_cp_sa);
-          if (rules_2025)
-            Oli_Write_Text(report, "%sl╬\\eff,nc,sa╬r = min(║%sm, e╬\\1╬r+║%sm-(2%sm+0.625%se)) = %.1lf mm\n", p, dot, dot,
-                           dot, dot, L->l_nc_sa);
-          else
-            Oli_Write_Text(report, "%sl╬\\eff,nc,sa╬r = e╬\\1╬r+║%sm - (2%sm+0.625%se) = %.1lf mm\n", p, dot, dot, dot,
-                           L->l_nc_sa);
-        }
-      } else {
-        out.Label(rules_2025 ? "%säußere Schraubenreihe neben einer Quersteife\n"
-                             : "%säußere Schraubenreihe neben einer Steife\n");
-        if (rules_2025) {
-          L->alpha = Tstub_Alpha_Factor(report, detail, m, e, L->m2);
-          if (L->alpha < kTol) return;
-        }
-        L->l_cp_sa = 2.0 * kPi * m;
-        L->l_nc_sa = rules_2025 ? L->alpha * m : 2.0 * kPi * m;
-        if (out.On()) {
-          Oli_Write_Text(report, "%sl╬\\eff,cp,sa╬r = 2%s╔%sm = %.1lf mm\n", p, dot, dot, L->l_cp_sa);
-          if (rules_2025)
-            Oli_Write_Text(report, "%sl╬\\eff,nc,sa╬r = ║%sm = %.1lf mm\n", p, dot, L->l_nc_sa);
-          else
-            Oli_Write_Text(report, "%sl╬\\eff,nc,sa╬r ‗ l╬\\eff,cp,sa╬r\n", p);
-        }
-      }
-    } else if (e1_given) {
-      out.Label(rules_2025 ? "%sSchraubenreihe am Ende der Stütze\n" : "%s(andere) äußere Schraubenreihe\n");
-      L->l_cp_a = std::min(2.0 * kPi * m, kPi * m + 2.0 * e1);
-      L->l_nc_a = std::min(4.0 * m + 1.25 * e, 2.0 * m + 0.625 * e + e1);
-      if (out.On()) {
-        Oli_Write_Text(report, "%sl╬\\eff,cp,a╬r = min(2%s╔%sm, ╔%sm+2%se╬\\1╬r) = %.1lf mm\n", p, dot, dot, dot, dot,
-                       L->l_cp_a);
-        Oli_Write_Text(report, "%sl╬\\eff,nc,a╬r = min(4%sm+1.25%se, 2%sm+0.625%se+e╬\\1╬r) = %.1lf mm\n", p, dot, dot, dot,
-                       dot, L->l_nc_a);
-      }
-    } else {
-      out.Label(rules_2025 ? "%säußere (oder innere) Schraubenreihe\n" : "%s(andere) äußere Schraubenreihe\n");
-      L->l_cp_a = 2.0 * kPi * m;
-      L->l_nc_a = 4.0 * m + 1.25 * e;
-      if (out.On()) {
-        Oli_Write_Text(report, "%sl╬\\eff,cp,a╬r = 2%s╔%sm = %.1lf mm  (e╬\\1╬r = ý)\n", p, dot, dot, L->l_cp_a);
-        Oli_Write_Text(report, "%sl╬\\eff,nc,a╬r = 4%sm+1.25%se = %.1lf mm  (e╬\\1╬r = ý)\n", p, dot, dot, L->l_nc_a);
-      }
+    L->l_cp_si = 2.0 * kPi * m;
+    L->l_nc_si = L->alpha * m;
+    if (out.On()) {
+      Oli_Write_Text(report, "%sl╬\\eff,cp,si╬r = 2%s╔%sm = %.1lf mm\n", p, dot, dot, L->l_cp_si);
+      Oli_Write_Text(report, "%sl╬\\eff,nc,si╬r = ║%sm = %.1lf mm\n", p, dot, L->l_nc_si);
     }
     return;
   }
+  L->l_cp_si = kPi * m + pitch;
+  L->l_nc_si = 0.5 * pitch + L->alpha * m - (2.0 * m + 0.625 * e);
+  if (out.On()) {
+    Oli_Write_Text(report, "%sl╬\\eff,cp,si╬r = ╔%sm+p = %.1lf mm\n", p, dot, L->l_cp_si);
+    Oli_Write_Text(report, "%sl╬\\eff,nc,si╬r = 0.5%sp+║%sm-(2%sm+0.625%se) = %.1lf mm\n", p, dot, dot, dot, dot,
+                   L->l_nc_si);
+  }
+}
 
-  // A row as part of a group.
+void Plate_Row_Alone(TstubRowLengths* L, Lines& out, OliDoc* report, int detail, const PlateLengthTexts& t) {
+  const char* p = g_oli_line_prefix;
+  const char* dot = g_oli_mult_dot;
+  const double m = L->m, e = L->e, e1 = L->e1;
   if (L->inner_row && L->beside_stiffener) {
-    out.Label(rules_2025 ? "%säußere Schraubenreihe neben einer Quersteife\n" : "%sinnere Schraubenreihe neben einer Steife\n");
-    L->alpha = Tstub_Alpha_Factor(report, detail, m, e, L->m2);
-    if (L->alpha < kTol) return;
-    L->l_cp_si = kPi * m + pitch;
-    L->l_nc_si = 0.5 * pitch + L->alpha * m - (2.0 * m + 0.625 * e);
-    if (out.On()) {
-      Oli_Write_Text(report, "%sl╬\\eff,cp,si╬r = ╔%sm+p = %.1lf mm\n", p, dot, L->l_cp_si);
-      Oli_Write_Text(report, "%sl╬\\eff,nc,si╬r = 0.5%sp+║%sm-(2%sm+0.625%se) = %.1lf mm\n", p, dot, dot, dot, dot,
-                     L->l_nc_si);
-    }
+    Inner_Beside_Stiffener(L, out, report, detail, t.inner_beside);
   } else if (L->beside_stiffener) {
-    out.Label("%säußere Schraubenreihe neben einer Steife\n");
-    if (out.On()) Oli_Write_Text(report, "%sl╬\\eff,cp,sa╬r, l╬\\eff,nc,sa╬r nicht relevant\n", p);
+    t.end_beside(L, out, report, detail);
   } else if (L->inner_row) {
-    out.Label(rules_2025 ? "%sinnere Schraubenreihe\n" : "%s(andere) innere Schraubenreihe\n");
-    L->l_cp_i = 2.0 * pitch;
-    L->l_nc_i = pitch;
+    out.Label(t.inner);
+    L->l_cp_i = 2.0 * kPi * m;
+    L->l_nc_i = 4.0 * m + 1.25 * e;
     if (out.On()) {
-      Oli_Write_Text(report, "%sl╬\\eff,cp,i╬r = 2%sp = %.1lf mm\n", p, dot, L->l_cp_i);
-      Oli_Write_Text(report, "%sl╬\\eff,nc,i╬r = p = %.1lf mm\n", p, L->l_nc_i);
+      Oli_Write_Text(report, "%sl╬\\eff,cp,i╬r = 2%s╔%sm = %.1lf mm\n", p, dot, dot, L->l_cp_i);
+      Oli_Write_Text(report, "%sl╬\\eff,nc,i╬r = 4%sm + 1.25%se = %.1lf mm\n", p, dot, dot, L->l_nc_i);
     }
-  } else if (e1_given) {
-    out.Label(rules_2025 ? "%sSchraubenreihe am Ende der Stütze\n" : "%säußere Schraubenreihe\n");
-    L->l_cp_a = std::min(kPi * m + pitch, 2.0 * e1 + pitch);
-    L->l_nc_a = std::min(2.0 * m + 0.625 * e + 0.5 * pitch, e1 + 0.5 * pitch);
+  } else if (e1 > kGiven) {
+    out.Label(t.end_e1);
+    L->l_cp_a = std::min(2.0 * kPi * m, kPi * m + 2.0 * e1);
+    L->l_nc_a = std::min(4.0 * m + 1.25 * e, 2.0 * m + 0.625 * e + e1);
     if (out.On()) {
-      Oli_Write_Text(report, "%sl╬\\eff,cp,a╬r = min(╔%sm+p, 2%se╬\\1╬r+p) = %.1lf mm\n", p, dot, dot, L->l_cp_a);
-      Oli_Write_Text(report, "%sl╬\\eff,nc,a╬r = min(2%sm+0.625%se+0.5%sp, e╬\\1╬r+0.5%sp) = %.1lf mm\n", p, dot, dot, dot,
+      Oli_Write_Text(report, "%sl╬\\eff,cp,a╬r = min(2%s╔%sm, ╔%sm+2%se╬\\1╬r) = %.1lf mm\n", p, dot, dot, dot, dot,
+                     L->l_cp_a);
+      Oli_Write_Text(report, "%sl╬\\eff,nc,a╬r = min(4%sm+1.25%se, 2%sm+0.625%se+e╬\\1╬r) = %.1lf mm\n", p, dot, dot, dot,
                      dot, L->l_nc_a);
     }
   } else {
-    out.Label(rules_2025 ? "%säußere Schraubenreihe\n" : "%s(andere) äußere Schraubenreihe\n");
-    L->l_cp_a = kPi * m + pitch;
-    L->l_nc_a = 2.0 * m + 0.625 * e + 0.5 * pitch;
+    out.Label(t.end);
+    L->l_cp_a = 2.0 * kPi * m;
+    L->l_nc_a = 4.0 * m + 1.25 * e;
     if (out.On()) {
-      Oli_Write_Text(report, "%sl╬\\eff,cp,a╬r = ╔%sm+p = %.1lf mm  (e╬\\1╬r = ý)\n", p, dot, L->l_cp_a);
-      Oli_Write_Text(report, "%sl╬\\eff,nc,a╬r = 2%sm+0.625%se+0.5%sp = %.1lf mm  (e╬\\1╬r = ý)\n", p, dot, dot, dot,
-                     L->l_nc_a);
+      Oli_Write_Text(report, "%sl╬\\eff,cp,a╬r = 2%s╔%sm = %.1lf mm%s\n", p, dot, dot, L->l_cp_a, t.no_e1);
+      Oli_Write_Text(report, "%sl╬\\eff,nc,a╬r = 4%sm+1.25%se = %.1lf mm%s\n", p, dot, dot, L->l_nc_a, t.no_e1);
     }
   }
 }
 
-void Tstub_Lengths_End_Plate(TstubRowLengths* L, OliDoc* report, int detail) {
-  if (!L) return;
-  Clear_Results(L);
-  const bool rules_2025 = g_ec3_edition != 0;
+void Plate_Row_In_Group(TstubRowLengths* L, Lines& out, OliDoc* report, int detail, const PlateLengthTexts& t) {
   const char* p = g_oli_line_prefix;
   const char* dot = g_oli_mult_dot;
   const double m = L->m, e = L->e, e1 = L->e1, pitch = L->p;
-  const bool e1_given = e1 > kGiven;
-  Lines out{report, detail};
-  const char* beside_label = rules_2025 ? "%säußere Schraubenreihe zwischen den Trägerflanschen\n"
-                                        : "%sinnere Schraubenreihe neben dem Trägerzugflansch\n";
-
-  if (L->individual_row) {
-    if (L->inner_row && L->beside_stiffener) {
-      out.Label(beside_label);
-      L->alpha = Tstub_Alpha_Factor(report, detail, m, e, L->m2);
-      if (L->alpha < kTol) return;
-      L->l_cp_si = 2.0 * kPi * m;
-      L->l_nc_si = L->alpha * m;
-      if (out.On()) {
-        Oli_Write_Text(report, "%sl╬\\eff,cp,si╬r = 2%s╔%sm = %.1lf mm\n", p, dot, dot, L->l_cp_si);
-        Oli_Write_Text(report, "%sl╬\\eff,nc,si╬r = ║%sm = %.1lf mm\n", p, dot, L->l_nc_si);
-      }
-    } else if (L->beside_stiffener) {
-      // The extended part: m_x = m1, e_x = e1.
-      const double m_x = L->m1, e_x = L->e1;
-      const bool w_given = L->w > kGiven;
-      const double w = w_given ? L->w : L->b_p - 2.0 * e;
-      const bool stiffened = L->end_plate_stiffener != 0;
-      if (out.On() && detail >= 2) {
-        Oli_Write_Text(report, "%s╬Se╬\\x╬r╬S = e╬\\1╬r╬S = %.1lf mm,  m╬\\x╬r╬S = m╬\\1╬r╬S = %.1lf mm", p, e_x, m_x);
-        if (stiffened) {
-          Oli_Write_Text(report, ",  ausgesteift,  e = %.1lf mm,  m = %.1lf mm", e, m);
-        } else {
-          if (w_given)
-            Oli_Write_Text(report, ",  w = %.1lf mm,  ", w);
-          else
-            Oli_Write_Text(report, ",  w = b╬\\p╬r╬S-2%s╬Se = %.1lf mm  mit  ", dot, w);
-          Oli_Write_Text(report, "b╬\\p╬r╬S = %.1lf mm,  e = %.1lf mm", L->b_p, e);
-        }
-        Oli_Write_Text(report, "\n");
-      }
-      if (out.On()) {
-        Oli_Write_Text(report, "%säußere Schraubenreihe neben dem Trägerzugflansch, %s Stirnblechsteife%s\n", p,
-                       stiffened ? "mit" : "ohne", !rules_2025 && stiffened ? " (nicht genormt)" : "");
-        if (detail >= 2) {
-          Gk_Indent(0.3);
-          out.indented = true;
-        }
-      }
-      if (!stiffened) {
-        L->l_cp_sa = Min3(2.0 * kPi * m_x, kPi * m_x + w, kPi * m_x + 2.0 * e);
-        L->l_nc_sa = std::min(std::min(4.0 * m_x + 1.25 * e_x, e + 2.0 * m_x + 0.625 * e_x),
-                              std::min(0.5 * L->b_p, 0.5 * w + 2.0 * m_x + 0.625 * e_x));
-        if (out.On()) {
-          Oli_Write_Text(report, "%sl╬\\eff,cp,sa╬r = min(2%s╔%sm╬\\x╬r, ╔%sm╬\\x╬r+w, ╔%sm╬\\x╬r+2%se) = %.1lf mm\n", p,
-                         dot, dot, dot, dot, dot, L->l_cp_sa);
-          Oli_Write_Text(report,
-                         "%sl╬\\eff,nc,sa╬r = min(4%sm╬\\x╬r+1.25%se╬\\x╬r, e+2%sm╬\\x╬r+0.625%se╬\\x╬r, 0.5%sb╬\\p╬r, "
-                         "0.5%sw+2%sm╬\\x╬r+0.625%se╬\\x╬r) = %.1lf mm\n",
-                         p, dot, dot, dot, dot, dot, dot, dot, dot, L->l_nc_sa);
-        }
-      } else if (!rules_2025) {
-        L->l_cp_sa = std::min(2.0 * kPi * m_x, kPi * m_x + 2.0 * e);
-        L->l_nc_sa = std::min(4.0 * m_x + 1.25 * e_x, e + 2.0 * m_x + 0.625 * e_x);
-        if (out.On()) {
-          Oli_Write_Text(report, "%sl╬\\eff,cp,sa╬r = min(2%s╔%sm╬\\x╬r, ╔%sm╬\\x╬r+2%se) = %.1lf mm\n", p, dot, dot, dot, dot,
-                         L->l_cp_sa);
-          Oli_Write_Text(report, "%sl╬\\eff,nc,sa╬r = min(4%sm╬\\x╬r+1.25%se╬\\x╬r, e+2%sm╬\\x╬r+0.625%se╬\\x╬r) = %.1lf mm\n",
-                         p, dot, dot, dot, dot, L->l_nc_sa);
-        }
-      } else {
-        // The stiffened extension acts as a row beside a stiffener at m_x.
-        L->alpha = Tstub_Alpha_Factor(report, detail, m, e, m_x);
-        if (L->alpha < kTol) return;
-        L->l_cp_sa = std::min(2.0 * kPi * m, kPi * m + 2.0 * e_x);
-        L->l_nc_sa = std::min(L->alpha * m, L->alpha * m - (2.0 * m + 0.625 * e) + e_x);
-        if (out.On()) {
-          Oli_Write_Text(report, "%sl╬\\eff,cp,sa╬r = min(2%s╔%sm, ╔%sm+2%se╬\\x╬r) = %.1lf mm\n", p, dot, dot, dot, dot,
-                         L->l_cp_sa);
-          Oli_Write_Text(report, "%sl╬\\eff,nc,sa╬r = min(║%sm-(2%sm+0.625%se)+e╬\\x╬r, ║%sm) = %.1lf mm\n", p, dot, dot, dot,
-                         dot, L->l_nc_sa);
-        }
-      }
-    } else if (L->inner_row) {
-      out.Label(rules_2025 ? "%sinnere Schraubenreihe zwischen den Trägerflanschen\n" : "%s(andere) innere Schraubenreihe\n");
-      L->l_cp_i = 2.0 * kPi * m;
-      L->l_nc_i = 4.0 * m + 1.25 * e;
-      if (out.On()) {
-        Oli_Write_Text(report, "%sl╬\\eff,cp,i╬r = 2%s╔%sm = %.1lf mm\n", p, dot, dot, L->l_cp_i);
-        Oli_Write_Text(report, "%sl╬\\eff,nc,i╬r = 4%sm + 1.25%se = %.1lf mm\n", p, dot, dot, L->l_nc_i);
-      }
-    } else if (e1_given) {
-      out.Label("%sSchraubenreihe am freien Rand\n");
-      L->l_cp_a = std::min(2.0 * kPi * m, kPi * m + 2.0 * e1);
-      L->l_nc_a = std::min(4.0 * m + 1.25 * e, 2.0 * m + 0.625 * e + e1);
-      if (out.On()) {
-        Oli_Write_Text(report, "%sl╬\\eff,cp,a╬r = min(2%s╔%sm, ╔%sm+2%se╬\\1╬r) = %.1lf mm\n", p, dot, dot, dot, dot,
-                       L->l_cp_a);
-        Oli_Write_Text(report, "%sl╬\\eff,nc,a╬r = min(4%sm+1.25%se, 2%sm+0.625%se+e╬\\1╬r) = %.1lf mm\n", p, dot, dot, dot,
-                       dot, L->l_nc_a);
-      }
-    } else {
-      out.Label(rules_2025 ? "%sinnere Schraubenreihe zwischen den Trägerflanschen\n" : "%s(andere) äußere Schraubenreihe\n");
-      L->l_cp_a = 2.0 * kPi * m;
-      L->l_nc_a = 4.0 * m + 1.25 * e;
-      if (out.On()) {
-        Oli_Write_Text(report, "%sl╬\\eff,cp,a╬r = 2%s╔%sm = %.1lf mm\n", p, dot, dot, L->l_cp_a);
-        Oli_Write_Text(report, "%sl╬\\eff,nc,a╬r = 4%sm+1.25%se = %.1lf mm\n", p, dot, dot, L->l_nc_a);
-      }
-    }
-    return;
-  }
-
-  // A row as part of a group.
   if (L->inner_row && L->beside_stiffener) {
-    out.Label(beside_label);
-    L->alpha = Tstub_Alpha_Factor(report, detail, m, e, L->m2);
-    if (L->alpha < kTol) return;
-    L->l_cp_si = kPi * m + pitch;
-    L->l_nc_si = 0.5 * pitch + L->alpha * m - (2.0 * m + 0.625 * e);
-    if (out.On()) {
-      Oli_Write_Text(report, "%sl╬\\eff,cp,si╬r = ╔%sm+p = %.1lf mm\n", p, dot, L->l_cp_si);
-      Oli_Write_Text(report, "%sl╬\\eff,nc,si╬r = 0.5%sp+║%sm-(2%sm+0.625%se) = %.1lf mm\n", p, dot, dot, dot, dot,
-                     L->l_nc_si);
-    }
+    Inner_Beside_Stiffener(L, out, report, detail, t.inner_beside);
   } else if (L->beside_stiffener) {
-    out.Label("%säußere Schraubenreihe neben dem Trägerzugflansch\n");
+    out.Label(t.group_beside);
     if (out.On()) Oli_Write_Text(report, "%sl╬\\eff,cp,sa╬r, l╬\\eff,nc,sa╬r nicht relevant\n", p);
-  } else if (L->inner_row) {
-    out.Label(rules_2025 ? "%sinnere Schraubenreihe\n" : "%s(andere) innere Schraubenreihe\n");
-    L->l_cp_i = 2.0 * pitch;
-    L->l_nc_i = pitch;
+  } else if (L->inner_row || (t.group_end_as_inner && e1 <= kGiven)) {
+    out.Label(L->inner_row ? t.group_inner : t.group_end);
+    double& cp = L->inner_row ? L->l_cp_i : L->l_cp_a;
+    double& nc = L->inner_row ? L->l_nc_i : L->l_nc_a;
+    cp = 2.0 * pitch;
+    nc = pitch;
     if (out.On()) {
-      Oli_Write_Text(report, "%sl╬\\eff,cp,i╬r = 2%sp = %.1lf mm\n", p, dot, L->l_cp_i);
-      Oli_Write_Text(report, "%sl╬\\eff,nc,i╬r = p = %.1lf mm\n", p, L->l_nc_i);
+      const char* which = L->inner_row ? "i" : "a";
+      Oli_Write_Text(report, "%sl╬\\eff,cp,%s╬r = 2%sp = %.1lf mm\n", p, which, dot, cp);
+      Oli_Write_Text(report, "%sl╬\\eff,nc,%s╬r = p = %.1lf mm\n", p, which, nc);
     }
-  } else if (e1_given) {
-    out.Label("%sSchraubenreihe am freien Rand\n");
+  } else if (e1 > kGiven) {
+    out.Label(t.group_end_e1);
     L->l_cp_a = std::min(kPi * m + pitch, 2.0 * e1 + pitch);
     L->l_nc_a = std::min(2.0 * m + 0.625 * e + 0.5 * pitch, e1 + 0.5 * pitch);
     if (out.On()) {
@@ -814,23 +647,179 @@ void Tstub_Lengths_End_Plate(TstubRowLengths* L, OliDoc* report, int detail) {
       Oli_Write_Text(report, "%sl╬\\eff,nc,a╬r = min(2%sm+0.625%se+0.5%sp, e╬\\1╬r+0.5%sp) = %.1lf mm\n", p, dot, dot, dot,
                      dot, L->l_nc_a);
     }
-  } else if (rules_2025) {
-    out.Label("%sinnere Schraubenreihe\n");
-    L->l_cp_a = 2.0 * pitch;
-    L->l_nc_a = pitch;
-    if (out.On()) {
-      Oli_Write_Text(report, "%sl╬\\eff,cp,a╬r = 2%sp = %.1lf mm\n", p, dot, L->l_cp_a);
-      Oli_Write_Text(report, "%sl╬\\eff,nc,a╬r = p = %.1lf mm\n", p, L->l_nc_a);
-    }
   } else {
-    out.Label("%s(andere) äußere Schraubenreihe\n");
+    out.Label(t.group_end);
     L->l_cp_a = kPi * m + pitch;
     L->l_nc_a = 2.0 * m + 0.625 * e + 0.5 * pitch;
     if (out.On()) {
-      Oli_Write_Text(report, "%sl╬\\eff,cp,a╬r = ╔%sm+p = %.1lf mm\n", p, dot, L->l_cp_a);
-      Oli_Write_Text(report, "%sl╬\\eff,nc,a╬r = 2%sm+0.625%se+0.5%sp = %.1lf mm\n", p, dot, dot, dot, L->l_nc_a);
+      Oli_Write_Text(report, "%sl╬\\eff,cp,a╬r = ╔%sm+p = %.1lf mm%s\n", p, dot, L->l_cp_a, t.no_e1);
+      Oli_Write_Text(report, "%sl╬\\eff,nc,a╬r = 2%sm+0.625%se+0.5%sp = %.1lf mm%s\n", p, dot, dot, dot, L->l_nc_a,
+                     t.no_e1);
     }
   }
+}
+
+void Plate_Row_Lengths(TstubRowLengths* L, OliDoc* report, int detail, const PlateLengthTexts& t) {
+  if (!L) return;
+  Clear_Results(L);
+  Lines out{report, detail};
+  if (L->individual_row)
+    Plate_Row_Alone(L, out, report, detail, t);
+  else
+    Plate_Row_In_Group(L, out, report, detail, t);
+}
+
+// The column flange's end row beside a stiffener (alone).
+void Column_End_Beside_Stiffener(TstubRowLengths* L, Lines& out, OliDoc* report, int detail) {
+  const bool rules_2025 = g_ec3_edition != 0;
+  const char* p = g_oli_line_prefix;
+  const char* dot = g_oli_mult_dot;
+  const double m = L->m, e = L->e, e1 = L->e1;
+  if (e1 > kGiven) {
+    out.Label(rules_2025 ? "%sSchraubenreihe am Ende der Stütze neben einer Quersteife\n"
+                         : "%säußere Schraubenreihe neben einer Steife\n");
+    L->alpha = Tstub_Alpha_Factor(report, detail, m, e, L->m2);
+    if (L->alpha < kTol) return;
+    L->l_cp_sa = std::min(2.0 * kPi * m, kPi * m + 2.0 * e1);
+    double nc = e1 + L->alpha * m - (2.0 * m + 0.625 * e);
+    L->l_nc_sa = rules_2025 ? std::min(L->alpha * m, nc) : nc;
+    if (out.On()) {
+      Oli_Write_Text(report, "%sl╬\\eff,cp,sa╬r = min(2%s╔%sm, ╔%sm+2%se╬\\1╬r) = %.1lf mm\n", p, dot, dot, dot, dot,
+                     L->l_cp_sa);
+      if (rules_2025)
+        Oli_Write_Text(report, "%sl╬\\eff,nc,sa╬r = min(║%sm, e╬\\1╬r+║%sm-(2%sm+0.625%se)) = %.1lf mm\n", p, dot, dot,
+                       dot, dot, L->l_nc_sa);
+      else
+        Oli_Write_Text(report, "%sl╬\\eff,nc,sa╬r = e╬\\1╬r+║%sm - (2%sm+0.625%se) = %.1lf mm\n", p, dot, dot, dot,
+                       L->l_nc_sa);
+    }
+    return;
+  }
+  out.Label(rules_2025 ? "%säußere Schraubenreihe neben einer Quersteife\n" : "%säußere Schraubenreihe neben einer Steife\n");
+  if (rules_2025) {
+    L->alpha = Tstub_Alpha_Factor(report, detail, m, e, L->m2);
+    if (L->alpha < kTol) return;
+  }
+  L->l_cp_sa = 2.0 * kPi * m;
+  L->l_nc_sa = rules_2025 ? L->alpha * m : 2.0 * kPi * m;
+  if (out.On()) {
+    Oli_Write_Text(report, "%sl╬\\eff,cp,sa╬r = 2%s╔%sm = %.1lf mm\n", p, dot, dot, L->l_cp_sa);
+    if (rules_2025)
+      Oli_Write_Text(report, "%sl╬\\eff,nc,sa╬r = ║%sm = %.1lf mm\n", p, dot, L->l_nc_sa);
+    else
+      Oli_Write_Text(report, "%sl╬\\eff,nc,sa╬r ‗ l╬\\eff,cp,sa╬r\n", p);
+  }
+}
+
+// The extended part of an end plate: m_x = m1, e_x = e1.
+void Extended_Part_Head(const TstubRowLengths* L, Lines& out, OliDoc* report, int detail, double w, bool w_given) {
+  const bool rules_2025 = g_ec3_edition != 0;
+  const char* p = g_oli_line_prefix;
+  const bool stiffened = L->end_plate_stiffener != 0;
+  if (out.On() && detail >= 2) {
+    Oli_Write_Text(report, "%s╬Se╬\\x╬r╬S = e╬\\1╬r╬S = %.1lf mm,  m╬\\x╬r╬S = m╬\\1╬r╬S = %.1lf mm", p, L->e1, L->m1);
+    if (stiffened) {
+      Oli_Write_Text(report, ",  ausgesteift,  e = %.1lf mm,  m = %.1lf mm", L->e, L->m);
+    } else {
+      if (w_given)
+        Oli_Write_Text(report, ",  w = %.1lf mm,  ", w);
+      else
+        Oli_Write_Text(report, ",  w = b╬\\p╬r╬S-2%s╬Se = %.1lf mm  mit  ", g_oli_mult_dot, w);
+      Oli_Write_Text(report, "b╬\\p╬r╬S = %.1lf mm,  e = %.1lf mm", L->b_p, L->e);
+    }
+    Oli_Write_Text(report, "\n");
+  }
+  if (out.On()) {
+    Oli_Write_Text(report, "%säußere Schraubenreihe neben dem Trägerzugflansch, %s Stirnblechsteife%s\n", p,
+                   stiffened ? "mit" : "ohne", !rules_2025 && stiffened ? " (nicht genormt)" : "");
+    if (detail >= 2) {
+      Gk_Indent(0.3);
+      out.indented = true;
+    }
+  }
+}
+
+void Extended_Part(TstubRowLengths* L, Lines& out, OliDoc* report, int detail) {
+  const bool rules_2025 = g_ec3_edition != 0;
+  const char* p = g_oli_line_prefix;
+  const char* dot = g_oli_mult_dot;
+  const double m = L->m, e = L->e;
+  const double m_x = L->m1, e_x = L->e1;
+  const bool w_given = L->w > kGiven;
+  const double w = w_given ? L->w : L->b_p - 2.0 * e;
+  Extended_Part_Head(L, out, report, detail, w, w_given);
+  if (!L->end_plate_stiffener) {
+    L->l_cp_sa = Min3(2.0 * kPi * m_x, kPi * m_x + w, kPi * m_x + 2.0 * e);
+    L->l_nc_sa = std::min(std::min(4.0 * m_x + 1.25 * e_x, e + 2.0 * m_x + 0.625 * e_x),
+                          std::min(0.5 * L->b_p, 0.5 * w + 2.0 * m_x + 0.625 * e_x));
+    if (out.On()) {
+      Oli_Write_Text(report, "%sl╬\\eff,cp,sa╬r = min(2%s╔%sm╬\\x╬r, ╔%sm╬\\x╬r+w, ╔%sm╬\\x╬r+2%se) = %.1lf mm\n", p, dot,
+                     dot, dot, dot, dot, L->l_cp_sa);
+      Oli_Write_Text(report,
+                     "%sl╬\\eff,nc,sa╬r = min(4%sm╬\\x╬r+1.25%se╬\\x╬r, e+2%sm╬\\x╬r+0.625%se╬\\x╬r, 0.5%sb╬\\p╬r, "
+                     "0.5%sw+2%sm╬\\x╬r+0.625%se╬\\x╬r) = %.1lf mm\n",
+                     p, dot, dot, dot, dot, dot, dot, dot, dot, L->l_nc_sa);
+    }
+  } else if (!rules_2025) {
+    L->l_cp_sa = std::min(2.0 * kPi * m_x, kPi * m_x + 2.0 * e);
+    L->l_nc_sa = std::min(4.0 * m_x + 1.25 * e_x, e + 2.0 * m_x + 0.625 * e_x);
+    if (out.On()) {
+      Oli_Write_Text(report, "%sl╬\\eff,cp,sa╬r = min(2%s╔%sm╬\\x╬r, ╔%sm╬\\x╬r+2%se) = %.1lf mm\n", p, dot, dot, dot, dot,
+                     L->l_cp_sa);
+      Oli_Write_Text(report, "%sl╬\\eff,nc,sa╬r = min(4%sm╬\\x╬r+1.25%se╬\\x╬r, e+2%sm╬\\x╬r+0.625%se╬\\x╬r) = %.1lf mm\n",
+                     p, dot, dot, dot, dot, L->l_nc_sa);
+    }
+  } else {
+    // The stiffened extension acts as a row beside a stiffener at m_x.
+    L->alpha = Tstub_Alpha_Factor(report, detail, m, e, m_x);
+    if (L->alpha < kTol) return;
+    L->l_cp_sa = std::min(2.0 * kPi * m, kPi * m + 2.0 * e_x);
+    L->l_nc_sa = std::min(L->alpha * m, L->alpha * m - (2.0 * m + 0.625 * e) + e_x);
+    if (out.On()) {
+      Oli_Write_Text(report, "%sl╬\\eff,cp,sa╬r = min(2%s╔%sm, ╔%sm+2%se╬\\x╬r) = %.1lf mm\n", p, dot, dot, dot, dot,
+                     L->l_cp_sa);
+      Oli_Write_Text(report, "%sl╬\\eff,nc,sa╬r = min(║%sm-(2%sm+0.625%se)+e╬\\x╬r, ║%sm) = %.1lf mm\n", p, dot, dot, dot,
+                     dot, L->l_nc_sa);
+    }
+  }
+}
+
+}  // namespace
+
+void Tstub_Lengths_Column_Flange(TstubRowLengths* L, OliDoc* report, int detail) {
+  const bool r25 = g_ec3_edition != 0;
+  const PlateLengthTexts t = {
+      r25 ? "%säußere Schraubenreihe neben einer Quersteife\n" : "%sinnere Schraubenreihe neben einer Steife\n",
+      r25 ? "%s(äußere oder) innere Schraubenreihe\n" : "%s(andere) innere Schraubenreihe\n",
+      r25 ? "%sSchraubenreihe am Ende der Stütze\n" : "%s(andere) äußere Schraubenreihe\n",
+      r25 ? "%säußere (oder innere) Schraubenreihe\n" : "%s(andere) äußere Schraubenreihe\n",
+      "%säußere Schraubenreihe neben einer Steife\n",
+      r25 ? "%sinnere Schraubenreihe\n" : "%s(andere) innere Schraubenreihe\n",
+      r25 ? "%sSchraubenreihe am Ende der Stütze\n" : "%säußere Schraubenreihe\n",
+      r25 ? "%säußere Schraubenreihe\n" : "%s(andere) äußere Schraubenreihe\n",
+      "  (e╬\\1╬r = ý)",
+      false,
+      Column_End_Beside_Stiffener,
+  };
+  Plate_Row_Lengths(L, report, detail, t);
+}
+
+void Tstub_Lengths_End_Plate(TstubRowLengths* L, OliDoc* report, int detail) {
+  const bool r25 = g_ec3_edition != 0;
+  const PlateLengthTexts t = {
+      r25 ? "%säußere Schraubenreihe zwischen den Trägerflanschen\n" : "%sinnere Schraubenreihe neben dem Trägerzugflansch\n",
+      r25 ? "%sinnere Schraubenreihe zwischen den Trägerflanschen\n" : "%s(andere) innere Schraubenreihe\n",
+      "%sSchraubenreihe am freien Rand\n",
+      r25 ? "%sinnere Schraubenreihe zwischen den Trägerflanschen\n" : "%s(andere) äußere Schraubenreihe\n",
+      "%säußere Schraubenreihe neben dem Trägerzugflansch\n",
+      r25 ? "%sinnere Schraubenreihe\n" : "%s(andere) innere Schraubenreihe\n",
+      "%sSchraubenreihe am freien Rand\n",
+      r25 ? "%sinnere Schraubenreihe\n" : "%s(andere) äußere Schraubenreihe\n",
+      "",
+      r25,
+      Extended_Part,
+  };
+  Plate_Row_Lengths(L, report, detail, t);
 }
 
 void Tstub_Lengths_Four_Bolts(TstubRowLengths* L, OliDoc* report, int detail, int method) {

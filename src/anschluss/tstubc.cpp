@@ -30,29 +30,7 @@ void Geometry_Error(OliDoc* report, int boxes) {
 }
 
 void Final_Verdict(const TstubCompressionRecord* r, OliDoc* report, int detail) {
-  const char* p = g_oli_line_prefix;
-  const bool ok = !(r->error_bits & TSTUBC_ERROR_BIT) && r->U_max >= -kTol && r->U_max <= 1.0;
-  if (detail <= 0) {
-    if (!ok) {
-      Oli_Para_Add_Space_Before(0.3);
-      Oli_Write_Text(report, "%s╬B%s\n", p, Verdict_Not_Assured_Text());
-    }
-    Verdict_Write_Ec3_Condition_Note(report);
-    return;
-  }
-  if (r->U_max > kTol && r->U_max < 999.999) {
-    Oli_Para_Add_Space_Before(0.3);
-    Oli_Write_Text(report, "%s", p);
-    if (detail == 1)
-      Oli_Write_Text(report, "maximale Ausnutzung U╬\\max╬r");
-    else
-      Oli_Write_Text(report, "╬Hmaximale Ausnutzung U╬\\max╬r╬H");
-    Oli_Write_Text(report, " = %.3lf  %s  1  %s\n", r->U_max, Oli_Sign_Le(static_cast<float>(r->U_max), 1.0f),
-                   r->U_max <= 1.001 ? Verdict_Ok_Mark() : Verdict_Not_Ok_Mark());
-  }
-  Oli_Para_Add_Space_Before(0.3);
-  Oli_Write_Text(report, "%s╬B%s\n", p, ok ? Verdict_Proof_Ok_Text() : Verdict_Not_Assured_Text());
-  Verdict_Write_Ec3_Condition_Note(report);
+  Gk_Final_Verdict(report, detail, r->U_max, (r->error_bits & TSTUBC_ERROR_BIT) != 0);
 }
 
 int Put(FILE* file, int written) { return written < 0 || std::ferror(file) ? 1 : 0; }
@@ -319,15 +297,15 @@ int Tstub_Comp_Calc_Resistance(TstubCompressionRecord* r, OliDoc* report, int de
       r->error_bits |= TSTUBC_ERROR_BIT;
     } else {
       double U = r->F_c_Ed / r->F_c_Rd;
-      if (U > 1.0 && U <= 1.001) U = 1.0;
+      U = Gk_Round_Utilisation(U);
       if (report) {
         Oli_Write_Text(report, "%sF╬\\c,Ed╬r = %.1lf kN  %s  F╬\\c,Rd╬r = %.2lf kN  ê  Ausnutzung U = %.3lf  %s  1", p,
                        r->F_c_Ed * 0.001, Oli_Sign_Le(static_cast<float>(r->F_c_Ed), static_cast<float>(r->F_c_Rd)),
                        r->F_c_Rd * 0.001, U, Oli_Sign_Le(static_cast<float>(U), 1.0f));
-        Oli_Write_Text(report, "  %s\n", U <= 1.001 ? Verdict_Ok_Mark() : Verdict_Not_Ok_Mark());
+        Oli_Write_Text(report, "  %s\n", Gk_Utilisation_Ok(U) ? Verdict_Ok_Mark() : Verdict_Not_Ok_Mark());
       }
       r->U_max = std::max(r->U_max, U);
-      if (U > 1.001) r->error_bits |= TSTUBC_ERROR_BIT;
+      if (!Gk_Utilisation_Ok(U)) r->error_bits |= TSTUBC_ERROR_BIT;
     }
     if (d1) Gk_Indent(-0.3);
   }
