@@ -130,6 +130,10 @@ void Copy_Data(const JointData* source, JointData* target, Blocks blocks) {
     target->results_count = 0;
   }
   Alloc_Results(target, blocks);
+  // The printout's force table reads the utilisations before the run has
+  // computed one: an uncleared block must not show a stale or random U.
+  if (blocks == Blocks::kUncleared)
+    for (int i = 0; i < target->results_count; ++i) target->results[i].U = 0.0;
 }
 
 }  // namespace
