@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "anschluss/gkcommon.h"
+#include "anschluss/gkplate.h"
 #include "anschluss/tstub.h"
 #include "core/textutil.h"
 #include "elements/weld.h"
@@ -19,6 +20,7 @@
 namespace {
 
 constexpr double kTol = 0.001;
+constexpr GkPlateNames kNames = {"Stützenflanschs", "t,fc,Rd", "t,fc,Rd", "fc,Rd", 1};
 constexpr double kMissing = 0.01;
 constexpr double kGiven = 0.1;
 constexpr double kWeldLeg = 1.1313708498984762;  // 0.8·sqrt(2)
@@ -478,6 +480,164 @@ Gk04Record* Gk04_Clear_Result(Gk04Record* r) {
   return r;
 }
 
+namespace {
+
+// 7.1 The group above the first stiffener; -1 when it cannot be computed.
+int Upper_Group(Calc& c, int group_rows, int* result) {
+  Gk04Record* r = c.r;
+  OliDoc* report = c.report;
+  const int detail = c.detail;
+  const char* p = g_oli_line_prefix;
+  if (r->stiffeners && c.n_st > 0 && c.st_at[0] > c.rows_at[0] + kTol) {
+    int k = 0;
+    for (int i = 0; i < group_rows; ++i)
+      if (c.rows_at[i] <= c.st_at[0]) ++k;
+    if (k < 2) {
+      r->upper_group_rows = k;
+    } else {
+      if (Compute_Spans(c, 0, k - 1, false) < 0) return -1;
+      if (report && detail >= 1) Oli_Para_Add_Space_Before(0.3);
+      char title[160] = "";
+      if (report && detail >= 1)
+        std::snprintf(title, sizeof title, "%s╬HÄquivalenter T-Stummelflansch (Gruppe von Schraubenreihen):\n", p);
+      Group_Heading(report, detail, title, 0, k - 1, " (oberhalb einer Steife)");
+      double F = r->F_span[0][k - 1], l = r->l_eff_span[0][k - 1];
+      if (report && Compute_Group(c, 0, k - 1, false, &F, &l) < 0) return -1;
+      r->upper_group_rows = k;
+      r->F_upper_group = F;
+      r->l_eff_upper_group = l;
+      if (report) {
+        Oli_Write_Text(report, "%s%sTragfähigkeit%s eines Stützenflanschs mit Biegung (Schraubengruppe, %d Reihen)\n", p,
+                       detail >= 1 ? "╬H" : "", l > kTol ? " und effektive Länge" : "", k);
+        Gk_Indent(0.3);
+        Oli_Write_Text(report, "%sF╬\\t,fc,Rd╬r = %.2lf kN", p, F * 0.001);
+        if (l > kTol) Oli_Write_Text(report, ",  l╬\\eff╬r = %.1lf mm", l);
+        Oli_Write_Text(report, "\n");
+        Gk_Indent(-0.3);
+      }
+      *result = Gk_Resistance_Result(F, report);
+    }
+  }
+  return 0;
+}
+
+// 7.2 The regions between two stiffeners, or every row that may form
+// groups; the first region with two rows is the one printed. -1 when a
+// group cannot be computed.
+int Region_Groups(Calc& c, int group_rows, int* result) {
+  Gk04Record* r = c.r;
+  OliDoc* report = c.report;
+  const int detail = c.detail;
+  const char* p = g_oli_line_prefix;
+  int lo[GK04_MAX], hi[GK04_MAX], regions = 0;
+  if (r->stiffeners) {
+    for (int j = 0; j + 1 < c.n_st; ++j) {
+      int a = -1, b = -1;
+      for (int i = 0; i < group_rows; ++i) {
+        if (c.st_at[j] <= c.rows_at[i] && c.rows_at[i] <= c.st_at[j + 1]) {
+          if (a < 0) a = i;
+          b = i;
+        }
+      }
+      if (a >= 0 && b - a >= 1 && (regions == 0 || a > hi[regions - 1])) {
+        lo[regions] = a;
+        hi[regions] = b;
+        ++regions;
+      }
+    }
+  } else {
+    lo[0] = 0;
+    hi[0] = group_rows - 1;
+    regions = 1;
+  }
+  for (int k = 0; k < regions; ++k)
+    if (Compute_Spans(c, lo[k], hi[k], r->stiffeners != 0) < 0) return -1;
+  if (regions > 0) {
+    const int first = lo[0], last = hi[0];
+    const char* where = r->stiffeners ? " (zwischen den Steifen)" : "";
+    // The listed groups: every group of every region, by first row.
+    int groups = 0;
+    for (int k = 0; k < regions; ++k)
+      for (int a = lo[k]; a < hi[k]; ++a)
+        for (int b = a + 1; b <= hi[k]; ++b) List_Group(r, groups++, a, b);
+    groups = std::min(groups, GK04_MAX);
+    // The group whose calculation is printed: the fixed group of the
+    // region, or each group, or the one with the smallest mean resistance
+    // per row (the governing one).
+    const int kept = Gk_Plate_Governing_Group(r->F_g, r->group_first, r->group_last, groups);
+    auto print_group = [&](int a, int b, int number) {
+      if (!report) return 0;
+      char title[160] = "";
+      if (detail >= 1 && number > 0)
+        std::snprintf(title, sizeof title, "%s╬HÄquivalenter T-Stummelflansch (Schraubengruppe %d):\n", p, number);
+      else if (detail >= 1)
+        std::snprintf(title, sizeof title, "%s╬HÄquivalenter T-Stummelflansch (Gruppe von Schraubenreihen):\n", p);
+      Group_Heading(report, detail, title, a, b, where);
+      double F = 0.0, l = 0.0;
+      return Compute_Group(c, a, b, r->stiffeners != 0, &F, &l);
+    };
+    if (!r->automatic_groups) {
+      if (report && detail >= 1) Oli_Para_Add_Space_Before(0.3);
+      if (print_group(first, last, 0) < 0) return -1;
+      r->F_group = r->F_span[first][last];
+      r->l_eff_group = r->l_eff_span[first][last];
+      r->group_rows_result = last - first + 1;
+      if (report) {
+        if (detail <= 0) {
+          if (r->l_eff_group > kTol) {
+            Oli_Write_Text(report, "%sTragfähigkeit und effektive Länge eines Stützenflanschs mit Biegung (Schraubengruppe)\n", p);
+            Gk_Indent(0.3);
+            Oli_Write_Text(report, "%sF╬\\t,fc,Rd╬r = %.2lf kN,", p, r->F_group * 0.001);
+            Oli_Write_Text(report, "  ▓l╬\\eff╬r = %.1lf mm", r->l_eff_group);
+            Oli_Write_Text(report, "\n");
+            Gk_Indent(-0.3);
+          }
+        } else {
+          Gk_Indent(0.3);
+          Oli_Write_Text(report, "%seffektive Länge:  ▓l╬\\eff╬r = %.1lf mm,  %d Reihen\n", p, r->l_eff_group,
+                         r->group_rows_result);
+          Gk_Indent(-0.3);
+        }
+      }
+      *result = Gk_Resistance_Result(r->F_group, report);
+    } else {
+      if (r->group_mode == GK04_GROUP_GOVERNING) {
+        if (report && detail >= 1 && kept >= 0) {
+          Oli_Para_Add_Space_Before(0.3);
+          if (print_group(r->group_first[kept], r->group_last[kept], kept + 1) < 0) return -1;
+        }
+      } else {
+        for (int g = 0; g < groups; ++g) {
+          if (report && detail >= 1 && (g == 0 || detail >= 2)) Oli_Para_Add_Space_Before(0.3);
+          if (report && detail >= 1 && print_group(r->group_first[g], r->group_last[g], g + 1) < 0) return -1;
+          if (r->group_mode == GK04_GROUP_REDUCE)
+            Gk04_Take_Group_Deficit(r->F_t_fc_Rd, r->group_first[g], r->group_last[g], r->F_g[g]);
+        }
+      }
+      if (r->group_mode == GK04_GROUP_GOVERNING) {
+        r->group_rows_result = 0;
+        r->F_group = r->l_eff_group = 0.0;
+        if (kept >= 0) {
+          r->group_rows_result = r->group_last[kept] - r->group_first[kept] + 1;
+          r->F_group = r->F_g[kept];
+          r->l_eff_group = r->l_eff_g[kept];
+        }
+        Gk_Plate_Print_Governing_Group(report, detail, kNames, r->F_group, r->l_eff_group, r->group_rows_result,
+                                       kept >= 0 ? r->group_first[kept] : 0, kept >= 0 ? r->group_last[kept] : 0, kept);
+        *result = Gk_Resistance_Result(r->F_group, report);
+      } else {
+        r->group_rows_result = 0;
+        r->F_group = r->l_eff_group = 0.0;
+        Gk_Plate_Print_Group_List(report, detail, kNames, groups, r->F_g, r->l_eff_g, r->group_first, r->group_last);
+        if (groups > 0) *result = 0;
+      }
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
 int Gk04_Calc_Resistance(Gk04Record* r, OliDoc* report, int detail) {
   if (!r) return 1;
   Gk04_Clear_Result(r);
@@ -657,196 +817,10 @@ int Gk04_Calc_Resistance(Gk04Record* r, OliDoc* report, int detail) {
   // decides what is printed.
   const int group_rows = std::min(Clamp_Count(r->group_rows), c.n);
   if (group_rows >= 2 && groups_allowed) {
-    // 7.1 The group above the first stiffener.
-    if (r->stiffeners && c.n_st > 0 && c.st_at[0] > c.rows_at[0] + kTol) {
-      int k = 0;
-      for (int i = 0; i < group_rows; ++i)
-        if (c.rows_at[i] <= c.st_at[0]) ++k;
-      if (k < 2) {
-        r->upper_group_rows = k;
-      } else {
-        if (Compute_Spans(c, 0, k - 1, false) < 0) return finish(1);
-        if (report && detail >= 1) Oli_Para_Add_Space_Before(0.3);
-        char title[160] = "";
-        if (report && detail >= 1)
-          std::snprintf(title, sizeof title, "%s╬HÄquivalenter T-Stummelflansch (Gruppe von Schraubenreihen):\n", p);
-        Group_Heading(report, detail, title, 0, k - 1, " (oberhalb einer Steife)");
-        double F = r->F_span[0][k - 1], l = r->l_eff_span[0][k - 1];
-        if (report && Compute_Group(c, 0, k - 1, false, &F, &l) < 0) return finish(1);
-        r->upper_group_rows = k;
-        r->F_upper_group = F;
-        r->l_eff_upper_group = l;
-        if (report) {
-          Oli_Write_Text(report, "%s%sTragfähigkeit%s eines Stützenflanschs mit Biegung (Schraubengruppe, %d Reihen)\n", p,
-                         detail >= 1 ? "╬H" : "", l > kTol ? " und effektive Länge" : "", k);
-          Gk_Indent(0.3);
-          Oli_Write_Text(report, "%sF╬\\t,fc,Rd╬r = %.2lf kN", p, F * 0.001);
-          if (l > kTol) Oli_Write_Text(report, ",  l╬\\eff╬r = %.1lf mm", l);
-          Oli_Write_Text(report, "\n");
-          Gk_Indent(-0.3);
-        }
-        result = Gk_Resistance_Result(F, report);
-      }
-    }
-    // 7.2 The regions between two stiffeners, or every row that may form
-    // groups; the first region with two rows is the one printed.
-    int lo[GK04_MAX], hi[GK04_MAX], regions = 0;
-    if (r->stiffeners) {
-      for (int j = 0; j + 1 < c.n_st; ++j) {
-        int a = -1, b = -1;
-        for (int i = 0; i < group_rows; ++i) {
-          if (c.st_at[j] <= c.rows_at[i] && c.rows_at[i] <= c.st_at[j + 1]) {
-            if (a < 0) a = i;
-            b = i;
-          }
-        }
-        if (a >= 0 && b - a >= 1 && (regions == 0 || a > hi[regions - 1])) {
-          lo[regions] = a;
-          hi[regions] = b;
-          ++regions;
-        }
-      }
-    } else {
-      lo[0] = 0;
-      hi[0] = group_rows - 1;
-      regions = 1;
-    }
-    for (int k = 0; k < regions; ++k)
-      if (Compute_Spans(c, lo[k], hi[k], r->stiffeners != 0) < 0) return finish(1);
-    if (regions > 0) {
-      const int first = lo[0], last = hi[0];
-      const char* where = r->stiffeners ? " (zwischen den Steifen)" : "";
-      // The listed groups: every group of every region, by first row.
-      int groups = 0;
-      for (int k = 0; k < regions; ++k)
-        for (int a = lo[k]; a < hi[k]; ++a)
-          for (int b = a + 1; b <= hi[k]; ++b) List_Group(r, groups++, a, b);
-      groups = std::min(groups, GK04_MAX);
-      // The group whose calculation is printed: the fixed group of the
-      // region, or each group, or the one with the smallest mean resistance
-      // per row (the governing one).
-      int kept = -1;
-      double kept_mean = 0.0;
-      for (int g = 0; g < groups; ++g) {
-        const double mean = r->F_g[g] / (r->group_last[g] - r->group_first[g] + 1);
-        if (kept < 0 || (mean > kTol && mean < kept_mean)) {
-          kept = g;
-          kept_mean = mean;
-        }
-      }
-      auto print_group = [&](int a, int b, int number) {
-        if (!report) return 0;
-        char title[160] = "";
-        if (detail >= 1 && number > 0)
-          std::snprintf(title, sizeof title, "%s╬HÄquivalenter T-Stummelflansch (Schraubengruppe %d):\n", p, number);
-        else if (detail >= 1)
-          std::snprintf(title, sizeof title, "%s╬HÄquivalenter T-Stummelflansch (Gruppe von Schraubenreihen):\n", p);
-        Group_Heading(report, detail, title, a, b, where);
-        double F = 0.0, l = 0.0;
-        return Compute_Group(c, a, b, r->stiffeners != 0, &F, &l);
-      };
-      if (!r->automatic_groups) {
-        if (report && detail >= 1) Oli_Para_Add_Space_Before(0.3);
-        if (print_group(first, last, 0) < 0) return finish(1);
-        r->F_group = r->F_span[first][last];
-        r->l_eff_group = r->l_eff_span[first][last];
-        r->group_rows_result = last - first + 1;
-        if (report) {
-          if (detail <= 0) {
-            if (r->l_eff_group > kTol) {
-              Oli_Write_Text(report, "%sTragfähigkeit und effektive Länge eines Stützenflanschs mit Biegung (Schraubengruppe)\n", p);
-              Gk_Indent(0.3);
-              Oli_Write_Text(report, "%sF╬\\t,fc,Rd╬r = %.2lf kN,", p, r->F_group * 0.001);
-              Oli_Write_Text(report, "  ▓l╬\\eff╬r = %.1lf mm", r->l_eff_group);
-              Oli_Write_Text(report, "\n");
-              Gk_Indent(-0.3);
-            }
-          } else {
-            Gk_Indent(0.3);
-            Oli_Write_Text(report, "%seffektive Länge:  ▓l╬\\eff╬r = %.1lf mm,  %d Reihen\n", p, r->l_eff_group,
-                           r->group_rows_result);
-            Gk_Indent(-0.3);
-          }
-        }
-        result = Gk_Resistance_Result(r->F_group, report);
-      } else {
-        if (r->group_mode == GK04_GROUP_GOVERNING) {
-          if (report && detail >= 1 && kept >= 0) {
-            Oli_Para_Add_Space_Before(0.3);
-            if (print_group(r->group_first[kept], r->group_last[kept], kept + 1) < 0) return finish(1);
-          }
-        } else {
-          for (int g = 0; g < groups; ++g) {
-            if (report && detail >= 1 && (g == 0 || detail >= 2)) Oli_Para_Add_Space_Before(0.3);
-            if (report && detail >= 1 && print_group(r->group_first[g], r->group_last[g], g + 1) < 0) return finish(1);
-            if (r->group_mode == GK04_GROUP_REDUCE)
-              Gk04_Take_Group_Deficit(r->F_t_fc_Rd, r->group_first[g], r->group_last[g], r->F_g[g]);
-          }
-        }
-        if (r->group_mode == GK04_GROUP_GOVERNING) {
-          r->group_rows_result = 0;
-          r->F_group = r->l_eff_group = 0.0;
-          if (kept >= 0) {
-            r->group_rows_result = r->group_last[kept] - r->group_first[kept] + 1;
-            r->F_group = r->F_g[kept];
-            r->l_eff_group = r->l_eff_g[kept];
-          }
-          if (report) {
-            if (detail >= 2) Oli_Para_Add_Space_Before(0.3);
-            Oli_Write_Text(report, "%s%sTragfähigkeit%s eines Stützenflanschs mit Biegung (maßgebende Schraubengruppe)\n", p,
-                           detail >= 1 ? "╬H" : "", r->l_eff_group > kTol ? " und effektive Länge" : "");
-            Gk_Indent(0.3);
-            Oli_Write_Text(report, "%sF╬\\t,fc,Rd╬r = %.1lf kN", p, r->F_group * 0.001);
-            if (r->l_eff_group > kTol) Oli_Write_Text(report, ",  ▓l╬\\eff╬r = %.1lf mm", r->l_eff_group);
-            if (kept >= 0)
-              Oli_Write_Text(report, ",  %d Reihen (%d bis %d)\n", r->group_rows_result, r->group_first[kept] + 1,
-                             r->group_last[kept] + 1);
-            else
-              Oli_Write_Text(report, ",  %d Reihen\n", r->group_rows_result);
-            Gk_Indent(-0.3);
-          }
-          result = Gk_Resistance_Result(r->F_group, report);
-        } else {
-          r->group_rows_result = 0;
-          r->F_group = r->l_eff_group = 0.0;
-          if (report) {
-            bool lengths = false;
-            for (int k = 0; k < groups; ++k) lengths = lengths || r->l_eff_g[k] > kTol;
-            if (detail >= 2) Oli_Para_Add_Space_Before(0.3);
-            Oli_Write_Text(report, "%s%sTragfähigkeiten%s eines Stützenflanschs mit Biegung (je Schraubengruppe):\n", p,
-                           detail >= 1 ? "╬H" : "", lengths ? " und effektive Längen" : "");
-            Gk_Indent(0.3);
-            for (int k = 0; k < groups; ++k) {
-              if (r->F_g[k] < kTol) continue;
-              Oli_Write_Text(report, "%sF╬\\t,fc,Rd,%d-%d╬r = %.2lf kN", p, r->group_first[k] + 1, r->group_last[k] + 1,
-                             r->F_g[k] * 0.001);
-              if (r->l_eff_g[k] > kTol) Oli_Write_Text(report, ",  ▓l╬\\eff╬r = %.1lf mm", r->l_eff_g[k]);
-              if (detail >= 1) Oli_Write_Text(report, ",  %d Reihen", r->group_last[k] - r->group_first[k] + 1);
-              Oli_Write_Text(report, "\n");
-            }
-            Gk_Indent(-0.3);
-          }
-          if (groups > 0) result = 0;
-        }
-      }
-    }
+    if (Upper_Group(c, group_rows, &result) < 0 || Region_Groups(c, group_rows, &result) < 0) return finish(1);
   }
   // 8. The rows after the reductions.
-  if (report && r->automatic_groups && r->group_mode == GK04_GROUP_REDUCE && group_rows >= 2 && groups_allowed) {
-    if (detail >= 1) Oli_Para_Add_Space_Before(0.3);
-    Oli_Write_Text(report, "%s%sTragfähigkeiten eines Stützenflanschs mit Biegung (einschl. Schraubengruppen, je Schraubenreihe):\n",
-                   p, detail >= 1 ? "╬H" : "");
-    Gk_Indent(0.3);
-    Oli_Write_Text(report, "%s", p);
-    for (int i = 0; i < c.n; ++i) {
-      if (i > 0) {
-        Oli_Write_Text(report, ",  ");
-        if (i >= 4 && i % 4 == 0) Oli_Write_Text(report, "\n%s", p);
-      }
-      Oli_Write_Text(report, "F╬\\fc,Rd,%d╬r = %.2lf kN", i + 1, r->F_t_fc_Rd[i] * 0.001);
-    }
-    Oli_Write_Text(report, "\n");
-    Gk_Indent(-0.3);
-  }
+  if (r->automatic_groups && r->group_mode == GK04_GROUP_REDUCE && group_rows >= 2 && groups_allowed)
+    Gk_Plate_Print_Reduced_Rows(report, detail, kNames, c.n, r->F_t_fc_Rd);
   return finish(result);
 }

@@ -7,6 +7,7 @@
 
 #include "anschluss/gk04.h"
 #include "anschluss/gkcommon.h"
+#include "anschluss/gkplate.h"
 #include "anschluss/tstub.h"
 #include "core/textutil.h"
 #include "elements/weld.h"
@@ -20,6 +21,7 @@
 namespace {
 
 constexpr double kTol = 0.001;
+constexpr GkPlateNames kNames = {"Stirnblechs", "t,ep,Rd", "ep,Rd", "ep,Rd", 2};
 constexpr double kMissing = 0.01;
 constexpr double kGiven = 0.1;
 constexpr double kWeldLeg = 1.1313708498984762;  // 0.8·sqrt(2)
@@ -472,6 +474,221 @@ int Gk05_Prepare_Input(Gk05Record* r, OliDoc* report, int detail, int message_fl
   return error;
 }
 
+namespace {
+
+// 4. The row of the extended part as its own T-stub; -1 when it cannot be
+// computed (the line written), else 0 with its resistance in the record.
+int Extended_Part(Calc& c, int* result) {
+  Gk05Record* r = c.r;
+  OliDoc* report = c.report;
+  const int detail = c.detail;
+  const char* p = g_oli_line_prefix;
+  if (report && detail >= 1) {
+    Oli_Write_Text(report, "%s╬HÜberstehender Teil des Stirnblechs\n", p);
+    Oli_Write_Text(report, "%s╬SIm überstehenden Teil des Stirnblechs wird nur eine Schraubenreihe (n╬\\b╬r╬S = 1) betrachtet", p);
+    if (r->bolts_per_row == 4) Oli_Write_Text(report, " (%d Schrauben je Reihe)", r->row_bolts[0]);
+    Oli_Write_Text(report, ".\n");
+  }
+  c.Fill_Tstub(TSTUB_EXTENDED, 0, &r->beam_material, r->t_fb);
+  Tstub_Reset_Geometry(&c.t);
+  double e = 0.0, w2 = 0.0;
+  int bolts = 2;
+  if (!c.Row_Bolts(0, &e, &w2, &bolts)) {
+    bolts = 2;
+    e = c.e_2;
+    w2 = 0.0;
+  }
+  c.t.bolts_per_row = bolts;
+  c.t.rows = 1;
+  c.t.individual_row = 1;
+  c.t.inner_row = 0;
+  c.t.beside_stiffener = 1;
+  c.t.e = e;
+  c.t.w2 = w2;
+  c.t.four_bolt_method = r->four_bolt_method;
+  c.t.e1 = r->e_1;
+  c.t.b_p = c.b_p;
+  c.t.b_st = std::min(r->b_b, c.b_p);
+  c.t.a_st = r->a_f;
+  c.t.distance_check_mode = r->distance_check;
+  const double m_x = r->h_pu - r->e_1 - kWeldLeg * r->a_f;
+  if (report && detail >= 2) Oli_Write_Text(report, "%sAbstand der Schraubenachse vom Trägerflansch m╬\\1╬r = %.1lf mm\n", p, m_x);
+  if (m_x < kTol) {
+    Gk_Print_Tstub_Length_Error(report);
+    return -1;
+  }
+  r->m[0] = m_x;
+  c.t.m1 = m_x;
+  if (r->rib) {
+    const double l_R = r->rib_plate.length;
+    const double need = r->h_pu - r->e_1 + r->bolts.diameter;
+    if (l_R >= kTol && l_R >= need - kTol)
+      c.t.end_plate_stiffener = 1;
+    else if (report && detail >= 2)
+      Oli_Write_Text(report, "%sDreieckrippe: l = %.1lf mm  <  %.1lf mm  ê  nicht wirksam\n", p, l_R, need);
+    c.t.m = 0.5 * (c.b_p - r->rib_plate.thickness) - kWeldLeg * r->a_R - e;
+  }
+  if (Tstub_Check_Distances(&c.t, TSTUB_EXTENDED, c.d_p, report, 0)) {
+    Gk_Print_Tstub_Length_Error(report);
+    return -1;
+  }
+  Tstub_Effective_Lengths(&c.t, TSTUB_EXTENDED, c.d_p, report, detail, 0);
+  if (c.t.l_eff_1 < kTol || c.t.l_eff_2 < kTol) {
+    Gk_Print_Tstub_Length_Error(report);
+    return -1;
+  }
+  r->l_eff_min[0] = std::min(r->l_eff_min[0], std::min(c.t.l_eff_1, c.t.l_eff_2));
+  c.t.e_min = r->e_1;
+  c.t.m_calc = m_x;
+  // The corresponding row below the tension flange.
+  if ((g_ec3_edition == 0 || r->corresponding_row) && r->h_pu > r->e_1 + kMissing) {
+    const double d_a = r->h_pu - r->e_1;
+    const double d_b = (c.n > 1 ? c.rows_at[1] : r->end_plate.length) - (r->h_pu + r->t_fb);
+    const double edge_1 = c.Edge_Distance(0);
+    const double edge_2 = c.n > 1 ? c.Edge_Distance(1) : edge_1;
+    const double distance_off = std::fabs(d_b - d_a);
+    const double edge_off = std::fabs(edge_2 - edge_1);
+    const bool corresponds = distance_off <= d_a && edge_off <= 0.25 * edge_1;
+    if (!corresponds) {
+      if (r->corresponding_row) {
+        c.t.l_stub = 1;
+      } else if (report) {
+        const bool distances = distance_off > d_a;
+        Oli_Write_Text(report, "%sT-Stummel-Modell: korrespondierende Schraubenreihe nicht vorhanden (%.2lf > %.2lf) %s\n", p,
+                       distances ? distance_off : edge_off, distances ? d_a : 0.25 * edge_1, Verdict_Failure_Mark());
+      }
+    }
+  }
+  if (Tstub_Calc_Resistance(&c.t, report, detail, 1)) {
+    Gk_Print_Tstub_Resistance_Error(report);
+    return -1;
+  }
+  r->F_t_ep_Rd[0] = c.t.F_T_Rd;
+  r->l_eff[0] = c.t.l_eff;
+  r->delta_F[0] = c.t.delta_F;
+  if (report) {
+    Oli_Write_Text(report, "%s%sTragfähigkeit%s eines Stirnblechs mit Biegung (Überstand)\n", p, detail >= 2 ? "╬H" : "",
+                   r->l_eff[0] > kTol ? " und effektive Länge" : "");
+    Gk_Indent(0.3);
+    Oli_Write_Text(report, "%sF╬\\t,ep,Rd,%d╬r = %.2lf kN", p, 1, r->F_t_ep_Rd[0] * 0.001);
+    if (r->l_eff[0] > kTol) Oli_Write_Text(report, ",  l╬\\eff,%d╬r = %.1lf mm", 1, r->l_eff[0]);
+    Oli_Write_Text(report, "\n");
+    Gk_Indent(-0.3);
+  }
+  *result = Gk_Resistance_Result(r->F_t_ep_Rd[0], report);
+  return 0;
+}
+
+}  // namespace
+
+namespace {
+
+// 6. Groups. Every group of adjacent rows between the flanges, on each
+// side of an intermediate stiffener, is computed (EN 1993-1-8
+// 6.2.7.2(4), (8)); the group mode only decides what is printed.
+// -1 when a group cannot be computed.
+int Flange_Groups(Calc& c, int n_g, int first_inner, int el_n, bool groups_allowed, int* result) {
+  Gk05Record* r = c.r;
+  OliDoc* report = c.report;
+  const int detail = c.detail;
+  const char* p = g_oli_line_prefix;
+  int last_available = n_g - 1;
+  if (r->intermediate_stiffener && el_n >= 2) {
+    while (last_available >= first_inner && c.rows_at[last_available] > c.el_at[1]) --last_available;
+  }
+  const int available = last_available - first_inner + 1;
+  int groups = 0;
+  if (groups_allowed && r->single_row < 0 && n_g - first_inner >= 2) {
+    int lo[2] = {first_inner, last_available + 1}, hi[2] = {last_available, n_g - 1};
+    for (int k = 0; k < 2; ++k)
+      if (hi[k] - lo[k] >= 1 && Compute_Spans(c, lo[k], hi[k]) < 0) return -1;
+    for (int k = 0; k < 2; ++k)
+      for (int a = lo[k]; a < hi[k]; ++a)
+        for (int b = a + 1; b <= hi[k] && groups < GK05_MAX; ++b, ++groups) {
+          r->F_g[groups] = r->F_span[a][b];
+          r->l_eff_g[groups] = r->l_eff_span[a][b];
+          r->group_first[groups] = a;
+          r->group_last[groups] = b;
+        }
+  }
+  if (groups_allowed && available >= 2 && r->single_row < 0) {
+    const int kept = Gk_Plate_Governing_Group(r->F_g, r->group_first, r->group_last, groups);
+    // The calculation of one group in the printout.
+    auto print_group = [&](int a, int b, int number, bool space) {
+      if (!report || detail < 1) return 0;
+      if (space) Oli_Para_Add_Space_Before(0.3);
+      if (number > 0)
+        Oli_Write_Text(report, "%s╬HÄquivalenter T-Stummelflansch (Schraubengruppe %d):\n", p, number);
+      else
+        Oli_Write_Text(report, "%s╬HÄquivalenter T-Stummelflansch (Gruppe von Schraubenreihen):\n", p);
+      Oli_Write_Text(report, "%s╬Shier: Anzahl Schraubenreihen n╬\\b╬r╬S = %d", p, b - a + 1);
+      if (detail == 1) {
+        Oli_Write_Text(report, " (");
+        bool first = true;
+        for (int i = a; i <= b; ++i) {
+          if (r->row_bolts[i] <= 0) continue;
+          Oli_Write_Text(report, "%sR%d", first ? "" : "+", i + 1);
+          first = false;
+        }
+        Oli_Write_Text(report, ")");
+      }
+      Oli_Write_Text(report, "\n");
+      double F = 0.0, l = 0.0;
+      return Compute_Group(c, a, b, &F, &l);
+    };
+    if (!r->automatic_groups) {
+      if (print_group(first_inner, last_available, 0, true) < 0) return -1;
+      r->F_group = r->F_span[first_inner][last_available];
+      r->l_eff_group = r->l_eff_span[first_inner][last_available];
+      r->group_rows_result = available;
+      if (report && r->l_eff_group > kTol) {
+        if (detail <= 0) {
+          Oli_Write_Text(report, "%sTragfähigkeit und effektive Länge eines Stirnblechs mit Biegung (Schraubengruppe)\n", p);
+          Gk_Indent(0.3);
+          Oli_Write_Text(report, "%sF╬\\t,ep,Rd╬r = %.2lf kN,  ▓l╬\\eff╬r = %.1lf mm", p, r->F_group * 0.001, r->l_eff_group);
+        } else {
+          Gk_Indent(0.3);
+          Oli_Write_Text(report, "%seffektive Länge:  ▓l╬\\eff╬r = %.1lf mm,  %d Reihen", p, r->l_eff_group, r->group_rows_result);
+        }
+        Oli_Write_Text(report, "\n");
+        Gk_Indent(-0.3);
+      }
+      *result = Gk_Resistance_Result(r->F_group, report);
+    } else {
+      if (r->group_mode == GK04_GROUP_GOVERNING) {
+        if (kept >= 0 && print_group(r->group_first[kept], r->group_last[kept], kept + 1, true) < 0) return -1;
+      } else {
+        for (int g = 0; g < groups; ++g) {
+          if (print_group(r->group_first[g], r->group_last[g], g + 1, g == 0 || detail >= 2) < 0) return -1;
+          if (r->group_mode == GK04_GROUP_REDUCE)
+            Gk04_Take_Group_Deficit(r->F_t_ep_Rd, r->group_first[g], r->group_last[g], r->F_g[g]);
+        }
+      }
+      if (groups > 0) *result = 0;
+      if (r->group_mode == GK04_GROUP_GOVERNING) {
+        r->group_rows_result = 0;
+        r->F_group = r->l_eff_group = 0.0;
+        if (kept >= 0) {
+          r->group_rows_result = r->group_last[kept] - r->group_first[kept] + 1;
+          r->F_group = r->F_g[kept];
+          r->l_eff_group = r->l_eff_g[kept];
+        }
+        Gk_Plate_Print_Governing_Group(report, detail, kNames, r->F_group, r->l_eff_group, r->group_rows_result,
+                                       kept >= 0 ? r->group_first[kept] : 0, kept >= 0 ? r->group_last[kept] : 0, kept);
+        if (kept < 0) *result = Gk_Resistance_Result(0.0, report);
+      } else {
+        r->group_rows_result = 0;
+        r->F_group = r->l_eff_group = 0.0;
+        if (groups > 0)
+          Gk_Plate_Print_Group_List(report, detail, kNames, groups, r->F_g, r->l_eff_g, r->group_first, r->group_last);
+      }
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
 int Gk05_Calc_Resistance(Gk05Record* r, OliDoc* report, int detail) {
   if (!r) return 1;
   const char* p = g_oli_line_prefix;
@@ -531,99 +748,7 @@ int Gk05_Calc_Resistance(Gk05Record* r, OliDoc* report, int detail) {
   const bool extended_computed = extended && c.n >= 1 && r->row_bolts[0] > 0 && r->single_row < 1;
   const int first_inner = extended ? 1 : 0;
   if (extended_computed) {
-    if (report && detail >= 1) {
-      Oli_Write_Text(report, "%s╬HÜberstehender Teil des Stirnblechs\n", p);
-      Oli_Write_Text(report, "%s╬SIm überstehenden Teil des Stirnblechs wird nur eine Schraubenreihe (n╬\\b╬r╬S = 1) betrachtet", p);
-      if (r->bolts_per_row == 4) Oli_Write_Text(report, " (%d Schrauben je Reihe)", r->row_bolts[0]);
-      Oli_Write_Text(report, ".\n");
-    }
-    c.Fill_Tstub(TSTUB_EXTENDED, 0, &r->beam_material, r->t_fb);
-    Tstub_Reset_Geometry(&c.t);
-    double e = 0.0, w2 = 0.0;
-    int bolts = 2;
-    if (!c.Row_Bolts(0, &e, &w2, &bolts)) {
-      bolts = 2;
-      e = c.e_2;
-      w2 = 0.0;
-    }
-    c.t.bolts_per_row = bolts;
-    c.t.rows = 1;
-    c.t.individual_row = 1;
-    c.t.inner_row = 0;
-    c.t.beside_stiffener = 1;
-    c.t.e = e;
-    c.t.w2 = w2;
-    c.t.four_bolt_method = r->four_bolt_method;
-    c.t.e1 = r->e_1;
-    c.t.b_p = c.b_p;
-    c.t.b_st = std::min(r->b_b, c.b_p);
-    c.t.a_st = r->a_f;
-    c.t.distance_check_mode = r->distance_check;
-    const double m_x = r->h_pu - r->e_1 - kWeldLeg * r->a_f;
-    if (report && detail >= 2) Oli_Write_Text(report, "%sAbstand der Schraubenachse vom Trägerflansch m╬\\1╬r = %.1lf mm\n", p, m_x);
-    if (m_x < kTol) {
-      Gk_Print_Tstub_Length_Error(report);
-      return finish(1);
-    }
-    r->m[0] = m_x;
-    c.t.m1 = m_x;
-    if (r->rib) {
-      const double l_R = r->rib_plate.length;
-      const double need = r->h_pu - r->e_1 + r->bolts.diameter;
-      if (l_R >= kTol && l_R >= need - kTol)
-        c.t.end_plate_stiffener = 1;
-      else if (report && detail >= 2)
-        Oli_Write_Text(report, "%sDreieckrippe: l = %.1lf mm  <  %.1lf mm  ê  nicht wirksam\n", p, l_R, need);
-      c.t.m = 0.5 * (c.b_p - r->rib_plate.thickness) - kWeldLeg * r->a_R - e;
-    }
-    if (Tstub_Check_Distances(&c.t, TSTUB_EXTENDED, c.d_p, report, 0)) {
-      Gk_Print_Tstub_Length_Error(report);
-      return finish(1);
-    }
-    Tstub_Effective_Lengths(&c.t, TSTUB_EXTENDED, c.d_p, report, detail, 0);
-    if (c.t.l_eff_1 < kTol || c.t.l_eff_2 < kTol) {
-      Gk_Print_Tstub_Length_Error(report);
-      return finish(1);
-    }
-    r->l_eff_min[0] = std::min(r->l_eff_min[0], std::min(c.t.l_eff_1, c.t.l_eff_2));
-    c.t.e_min = r->e_1;
-    c.t.m_calc = m_x;
-    // The corresponding row below the tension flange.
-    if ((g_ec3_edition == 0 || r->corresponding_row) && r->h_pu > r->e_1 + kMissing) {
-      const double d_a = r->h_pu - r->e_1;
-      const double d_b = (c.n > 1 ? c.rows_at[1] : r->end_plate.length) - (r->h_pu + r->t_fb);
-      const double edge_1 = c.Edge_Distance(0);
-      const double edge_2 = c.n > 1 ? c.Edge_Distance(1) : edge_1;
-      const double distance_off = std::fabs(d_b - d_a);
-      const double edge_off = std::fabs(edge_2 - edge_1);
-      const bool corresponds = distance_off <= d_a && edge_off <= 0.25 * edge_1;
-      if (!corresponds) {
-        if (r->corresponding_row) {
-          c.t.l_stub = 1;
-        } else if (report) {
-          const bool distances = distance_off > d_a;
-          Oli_Write_Text(report, "%sT-Stummel-Modell: korrespondierende Schraubenreihe nicht vorhanden (%.2lf > %.2lf) %s\n", p,
-                         distances ? distance_off : edge_off, distances ? d_a : 0.25 * edge_1, Verdict_Failure_Mark());
-        }
-      }
-    }
-    if (Tstub_Calc_Resistance(&c.t, report, detail, 1)) {
-      Gk_Print_Tstub_Resistance_Error(report);
-      return finish(1);
-    }
-    r->F_t_ep_Rd[0] = c.t.F_T_Rd;
-    r->l_eff[0] = c.t.l_eff;
-    r->delta_F[0] = c.t.delta_F;
-    if (report) {
-      Oli_Write_Text(report, "%s%sTragfähigkeit%s eines Stirnblechs mit Biegung (Überstand)\n", p, detail >= 2 ? "╬H" : "",
-                     r->l_eff[0] > kTol ? " und effektive Länge" : "");
-      Gk_Indent(0.3);
-      Oli_Write_Text(report, "%sF╬\\t,ep,Rd,%d╬r = %.2lf kN", p, 1, r->F_t_ep_Rd[0] * 0.001);
-      if (r->l_eff[0] > kTol) Oli_Write_Text(report, ",  l╬\\eff,%d╬r = %.1lf mm", 1, r->l_eff[0]);
-      Oli_Write_Text(report, "\n");
-      Gk_Indent(-0.3);
-    }
-    result = Gk_Resistance_Result(r->F_t_ep_Rd[0], report);
+    if (Extended_Part(c, &result) < 0) return finish(1);
     if (c.n < 2 || r->single_row == 0) return finish(result);
   }
 
@@ -745,151 +870,11 @@ int Gk05_Calc_Resistance(Gk05Record* r, OliDoc* report, int detail) {
   }
   result = Gk_Resistance_Result(smallest, report);
 
-  // 6. Groups. Every group of adjacent rows between the flanges, on each
-  // side of an intermediate stiffener, is computed (EN 1993-1-8
-  // 6.2.7.2(4), (8)); the group mode only decides what is printed.
-  int last_available = n_g - 1;
-  if (r->intermediate_stiffener && el.n >= 2) {
-    while (last_available >= first_inner && c.rows_at[last_available] > c.el_at[1]) --last_available;
-  }
-  const int available = last_available - first_inner + 1;
-  int groups = 0;
-  if (groups_allowed && r->single_row < 0 && n_g - first_inner >= 2) {
-    int lo[2] = {first_inner, last_available + 1}, hi[2] = {last_available, n_g - 1};
-    for (int k = 0; k < 2; ++k)
-      if (hi[k] - lo[k] >= 1 && Compute_Spans(c, lo[k], hi[k]) < 0) return finish(1);
-    for (int k = 0; k < 2; ++k)
-      for (int a = lo[k]; a < hi[k]; ++a)
-        for (int b = a + 1; b <= hi[k] && groups < GK05_MAX; ++b, ++groups) {
-          r->F_g[groups] = r->F_span[a][b];
-          r->l_eff_g[groups] = r->l_eff_span[a][b];
-          r->group_first[groups] = a;
-          r->group_last[groups] = b;
-        }
-  }
-  if (groups_allowed && available >= 2 && r->single_row < 0) {
-    int kept = -1;
-    double kept_mean = 0.0;
-    for (int g = 0; g < groups; ++g) {
-      const double mean = r->F_g[g] / (r->group_last[g] - r->group_first[g] + 1);
-      if (kept < 0 || (mean > kTol && mean < kept_mean)) {
-        kept = g;
-        kept_mean = mean;
-      }
-    }
-    // The calculation of one group in the printout.
-    auto print_group = [&](int a, int b, int number, bool space) {
-      if (!report || detail < 1) return 0;
-      if (space) Oli_Para_Add_Space_Before(0.3);
-      if (number > 0)
-        Oli_Write_Text(report, "%s╬HÄquivalenter T-Stummelflansch (Schraubengruppe %d):\n", p, number);
-      else
-        Oli_Write_Text(report, "%s╬HÄquivalenter T-Stummelflansch (Gruppe von Schraubenreihen):\n", p);
-      Oli_Write_Text(report, "%s╬Shier: Anzahl Schraubenreihen n╬\\b╬r╬S = %d", p, b - a + 1);
-      if (detail == 1) {
-        Oli_Write_Text(report, " (");
-        bool first = true;
-        for (int i = a; i <= b; ++i) {
-          if (r->row_bolts[i] <= 0) continue;
-          Oli_Write_Text(report, "%sR%d", first ? "" : "+", i + 1);
-          first = false;
-        }
-        Oli_Write_Text(report, ")");
-      }
-      Oli_Write_Text(report, "\n");
-      double F = 0.0, l = 0.0;
-      return Compute_Group(c, a, b, &F, &l);
-    };
-    if (!r->automatic_groups) {
-      if (print_group(first_inner, last_available, 0, true) < 0) return finish(1);
-      r->F_group = r->F_span[first_inner][last_available];
-      r->l_eff_group = r->l_eff_span[first_inner][last_available];
-      r->group_rows_result = available;
-      if (report && r->l_eff_group > kTol) {
-        if (detail <= 0) {
-          Oli_Write_Text(report, "%sTragfähigkeit und effektive Länge eines Stirnblechs mit Biegung (Schraubengruppe)\n", p);
-          Gk_Indent(0.3);
-          Oli_Write_Text(report, "%sF╬\\t,ep,Rd╬r = %.2lf kN,  ▓l╬\\eff╬r = %.1lf mm", p, r->F_group * 0.001, r->l_eff_group);
-        } else {
-          Gk_Indent(0.3);
-          Oli_Write_Text(report, "%seffektive Länge:  ▓l╬\\eff╬r = %.1lf mm,  %d Reihen", p, r->l_eff_group, r->group_rows_result);
-        }
-        Oli_Write_Text(report, "\n");
-        Gk_Indent(-0.3);
-      }
-      result = Gk_Resistance_Result(r->F_group, report);
-    } else {
-      if (r->group_mode == GK04_GROUP_GOVERNING) {
-        if (kept >= 0 && print_group(r->group_first[kept], r->group_last[kept], kept + 1, true) < 0) return finish(1);
-      } else {
-        for (int g = 0; g < groups; ++g) {
-          if (print_group(r->group_first[g], r->group_last[g], g + 1, g == 0 || detail >= 2) < 0) return finish(1);
-          if (r->group_mode == GK04_GROUP_REDUCE)
-            Gk04_Take_Group_Deficit(r->F_t_ep_Rd, r->group_first[g], r->group_last[g], r->F_g[g]);
-        }
-      }
-      if (groups > 0) result = 0;
-      if (r->group_mode == GK04_GROUP_GOVERNING) {
-        r->group_rows_result = 0;
-        r->F_group = r->l_eff_group = 0.0;
-        if (kept >= 0) {
-          r->group_rows_result = r->group_last[kept] - r->group_first[kept] + 1;
-          r->F_group = r->F_g[kept];
-          r->l_eff_group = r->l_eff_g[kept];
-        }
-        if (report) {
-          if (detail >= 2) Oli_Para_Add_Space_Before(0.3);
-          Oli_Write_Text(report, "%s%sTragfähigkeit%s eines Stirnblechs mit Biegung (maßgebende Schraubengruppe)\n", p,
-                         detail >= 1 ? "╬H" : "", r->l_eff_group > kTol ? " und effektive Länge" : "");
-          Gk_Indent(0.3);
-          Oli_Write_Text(report, "%sF╬\\t,ep,Rd╬r = %.2lf kN", p, r->F_group * 0.001);
-          if (r->l_eff_group > kTol) Oli_Write_Text(report, ",  ▓l╬\\eff╬r = %.1lf mm", r->l_eff_group);
-          if (kept >= 0)
-            Oli_Write_Text(report, ",  %d Reihen (%d bis %d)\n", r->group_rows_result, r->group_first[kept] + 1,
-                           r->group_last[kept] + 1);
-          else
-            Oli_Write_Text(report, ",  %d Reihen\n", r->group_rows_result);
-          Gk_Indent(-0.3);
-        }
-        if (kept < 0) result = Gk_Resistance_Result(0.0, report);
-      } else {
-        r->group_rows_result = 0;
-        r->F_group = r->l_eff_group = 0.0;
-        if (report && groups > 0) {
-          bool any_length = false;
-          for (int k = 0; k < groups; ++k) any_length = any_length || r->l_eff_g[k] > kTol;
-          if (detail >= 2) Oli_Para_Add_Space_Before(0.3);
-          Oli_Write_Text(report, "%s%sTragfähigkeiten%s eines Stirnblechs mit Biegung (je Schraubengruppe):\n", p,
-                         detail >= 1 ? "╬H" : "", any_length ? " und effektive Längen" : "");
-          Gk_Indent(0.3);
-          for (int k = 0; k < groups; ++k) {
-            if (r->F_g[k] < kTol) continue;
-            Oli_Write_Text(report, "%sF╬\\ep,Rd,%d-%d╬r = %.2lf kN", p, r->group_first[k] + 1, r->group_last[k] + 1, r->F_g[k] * 0.001);
-            if (r->l_eff_g[k] > kTol) Oli_Write_Text(report, ",  ▓l╬\\eff╬r = %.1lf mm", r->l_eff_g[k]);
-            if (detail >= 1) Oli_Write_Text(report, ",  %d Reihen", r->group_last[k] - r->group_first[k] + 1);
-            Oli_Write_Text(report, "\n");
-          }
-          Gk_Indent(-0.3);
-        }
-      }
-    }
-  }
+  // 6.
+  if (Flange_Groups(c, n_g, first_inner, el.n, groups_allowed, &result) < 0) return finish(1);
+
   // 7.
-  if (report && r->automatic_groups && r->group_mode == GK04_GROUP_REDUCE && n_g > (extended ? 2 : 1) && groups_allowed) {
-    if (detail >= 1) Oli_Para_Add_Space_Before(0.3);
-    Oli_Write_Text(report, "%s%sTragfähigkeiten eines Stirnblechs mit Biegung (einschl. Schraubengruppen, je Schraubenreihe):\n", p,
-                   detail >= 1 ? "╬H" : "");
-    Gk_Indent(0.3);
-    Oli_Write_Text(report, "%s", p);
-    for (int i = 0; i < c.n; ++i) {
-      if (i > 0) {
-        Oli_Write_Text(report, ",  ");
-        if (i >= 4 && i % 4 == 0) Oli_Write_Text(report, "\n%s", p);
-      }
-      Oli_Write_Text(report, "F╬\\ep,Rd,%d╬r = %.2lf kN", i + 1, r->F_t_ep_Rd[i] * 0.001);
-    }
-    Oli_Write_Text(report, "\n");
-    Gk_Indent(-0.3);
-  }
+  if (r->automatic_groups && r->group_mode == GK04_GROUP_REDUCE && n_g > (extended ? 2 : 1) && groups_allowed)
+    Gk_Plate_Print_Reduced_Rows(report, detail, kNames, c.n, r->F_t_ep_Rd);
   return finish(result);
 }

@@ -23,6 +23,36 @@ const char* Area_Index() { return g_ec3_edition ? "wp" : "v"; }
 
 }  // namespace
 
+double Gk_Round_Utilisation(double u) { return u > 1.0 && u <= 1.0 + GK_UTILISATION_TOLERANCE ? 1.0 : u; }
+
+int Gk_Utilisation_Ok(double u) { return Gk_Round_Utilisation(u) <= 1.0 ? 1 : 0; }
+
+void Gk_Final_Verdict(OliDoc* report, int detail, double U_max, int error) {
+  const char* p = g_oli_line_prefix;
+  const bool ok = !error && U_max >= -kTol && Gk_Utilisation_Ok(U_max);
+  if (detail <= 0) {
+    if (!ok) {
+      Oli_Para_Add_Space_Before(0.3);
+      Oli_Write_Text(report, "%s╬B%s\n", p, Verdict_Not_Assured_Text());
+    }
+    Verdict_Write_Ec3_Condition_Note(report);
+    return;
+  }
+  if (U_max > kTol && U_max < 999.999) {
+    Oli_Para_Add_Space_Before(0.3);
+    Oli_Write_Text(report, "%s", p);
+    if (detail == 1)
+      Oli_Write_Text(report, "maximale Ausnutzung U╬\\max╬r");
+    else
+      Oli_Write_Text(report, "╬Hmaximale Ausnutzung U╬\\max╬r╬H");
+    Oli_Write_Text(report, " = %.3lf  %s  1  %s\n", U_max, Oli_Sign_Le(static_cast<float>(U_max), 1.0f),
+                   Gk_Utilisation_Ok(U_max) ? Verdict_Ok_Mark() : Verdict_Not_Ok_Mark());
+  }
+  Oli_Para_Add_Space_Before(0.3);
+  Oli_Write_Text(report, "%s╬B%s\n", p, ok ? Verdict_Proof_Ok_Text() : Verdict_Not_Assured_Text());
+  Verdict_Write_Ec3_Condition_Note(report);
+}
+
 void Gk_Indent(double step) { Oli_Para_Set_Left_Indent(Oli_Para_Get_Left_Indent() + step); }
 
 int Gk_Read_Double(FILE* file, double* value) {

@@ -537,118 +537,109 @@ int Tstub_Check_Distances(TstubRecord* r, int kind, double d_p, OliDoc* report, 
   return mode == TSTUB_CHECK_REPORT ? 0 : result;
 }
 
-void Tstub_Lengths_Column_Flange(TstubRowLengths* L, OliDoc* report, int detail) {
-  if (!L) return;
-  Clear_Results(L);
-  const bool rules_2025 = g_ec3_edition != 0;
+namespace {
+
+// What the column flange and the end plate name differently, and the end
+// row beside a stiffener that only they compute their own way.
+struct PlateLengthTexts {
+  const char* inner_beside;  // inner row beside a stiffener, alone or in a group
+  const char* inner;         // inner row alone
+  const char* end_e1;        // end row alone with e1 given
+  const char* end;           // end row alone without e1
+  const char* group_beside;  // end row beside a stiffener in a group
+  const char* group_inner;   // inner row in a group
+  const char* group_end_e1;  // end row in a group with e1 given
+  const char* group_end;     // end row in a group without e1
+  const char* no_e1;         // appended to the end-row lines without e1
+  bool group_end_as_inner;   // without e1 the end row of a group counts as an inner row
+  void (*end_beside)(TstubRowLengths* L, Lines& out, OliDoc* report, int detail);
+};
+
+// An inner row beside a stiffener: alpha·m, alone or with the pitch.
+void Inner_Beside_Stiffener(TstubRowLengths* L, Lines& out, OliDoc* report, int detail, const char* label) {
   const char* p = g_oli_line_prefix;
   const char* dot = g_oli_mult_dot;
-  const double m = L->m, e = L->e, e1 = L->e1, pitch = L->p;
-  const bool e1_given = e1 > kGiven;
-  Lines out{report, detail};
-
+  const double m = L->m, e = L->e, pitch = L->p;
+  out.Label(label);
+  L->alpha = Tstub_Alpha_Factor(report, detail, m, e, L->m2);
+  if (L->alpha < kTol) return;
   if (L->individual_row) {
-    if (L->inner_row && L->beside_stiffener) {
-      out.Label(rules_2025 ? "%säußere Schraubenreihe neben einer Quersteife\n" : "%sinnere Schraubenreihe neben einer Steife\n");
-      L->alpha = Tstub_Alpha_Factor(report, detail, m, e, L->m2);
-      if (L->alpha < kTol) return;
-      L->l_cp_si = 2.0 * kPi * m;
-      L->l_nc_si = L->alpha * m;
-      if (out.On()) {
-        Oli_Write_Text(report, "%sl╬\\eff,cp,si╬r = 2%s╔%sm = %.1lf mm\n", p, dot, dot, L->l_cp_si);
-        Oli_Write_Text(report, "%sl╬\\eff,nc,si╬r = ║%sm = %.1lf mm\n", p, dot, L->l_nc_si);
-      }
-    } else if (L->inner_row) {
-      out.Label(rules_2025 ? "%s(äußere oder) innere Schraubenreihe\n" : "%s(andere) innere Schraubenreihe\n");
-      L->l_cp_i = 2.0 * kPi * m;
-      L->l_nc_i = 4.0 * m + 1.25 * e;
-      if (out.On()) {
-        Oli_Write_Text(report, "%sl╬\\eff,cp,i╬r = 2%s╔%sm = %.1lf mm\n", p, dot, dot, L->l_cp_i);
-        Oli_Write_Text(report, "%sl╬\\eff,nc,i╬r = 4%sm + 1.25%se = %.1lf mm\n", p, dot, dot, L->l_nc_i);
-      }
-    } else if (L->beside_stiffener) {
-      if (e1_given) {
-        out.Label(rules_2025 ? "%sSchraubenreihe am Ende der Stütze neben einer Quersteife\n"
-                             : "%säußere Schraubenreihe neben einer Steife\n");
-        L->alpha = Tstub_Alpha_Factor(report, detail, m, e, L->m2);
-        if (L->alpha < kTol) return;
-        L->l_cp_sa = std::min(2.0 * kPi * m, kPi * m + 2.0 * e1);
-        double nc = e1 + L->alpha * m - (2.0 * m + 0.625 * e);
-        L->l_nc_sa = rules_2025 ? std::min(L->alpha * m, nc) : nc;
-        if (out.On()) {
-          Oli_Write_Text(report, "%sl╬\\eff,cp,sa╬r = min(2%s╔%sm, ╔%sm+2%se╬\\1╬r) = %.1lf mm\n", p, dot, dot, dot, dot,
-                         L->l_cp_sa);
-          if (rules_2025)
-            Oli_Write_Text(report, "%sl╬\\eff,nc,sa╬r = min(║%sm, e╬\\1╬r+║%sm-(2%sm+0.625%se)) = %.1lf mm\n", p, dot, dot,
-                           dot, dot, L->l_nc_sa);
-          else
-            Oli_Write_Text(report, "%sl╬\\eff,nc,sa╬r = e╬\\1╬r+║%sm - (2%sm+0.625%se) = %.1lf mm\n", p, dot, dot, dot,
-                           L->l_nc_sa);
-        }
-      } else {
-        out.Label(rules_2025 ? "%säußere Schraubenreihe neben einer Quersteife\n"
-                             : "%säußere Schraubenreihe neben einer Steife\n");
-        if (rules_2025) {
-          L->alpha = Tstub_Alpha_Factor(report, detail, m, e, L->m2);
-          if (L->alpha < kTol) return;
-        }
-        L->l_cp_sa = 2.0 * kPi * m;
-        L->l_nc_sa = rules_2025 ? L->alpha * m : 2.0 * kPi * m;
-        if (out.On()) {
-          Oli_Write_Text(report, "%sl╬\\eff,cp,sa╬r = 2%s╔%sm = %.1lf mm\n", p, dot, dot, L->l_cp_sa);
-          if (rules_2025)
-            Oli_Write_Text(report, "%sl╬\\eff,nc,sa╬r = ║%sm = %.1lf mm\n", p, dot, L->l_nc_sa);
-          else
-            Oli_Write_Text(report, "%sl╬\\eff,nc,sa╬r ‗ l╬\\eff,cp,sa╬r\n", p);
-        }
-      }
-    } else if (e1_given) {
-      out.Label(rules_2025 ? "%sSchraubenreihe am Ende der Stütze\n" : "%s(andere) äußere Schraubenreihe\n");
-      L->l_cp_a = std::min(2.0 * kPi * m, kPi * m + 2.0 * e1);
-      L->l_nc_a = std::min(4.0 * m + 1.25 * e, 2.0 * m + 0.625 * e + e1);
-      if (out.On()) {
-        Oli_Write_Text(report, "%sl╬\\eff,cp,a╬r = min(2%s╔%sm, ╔%sm+2%se╬\\1╬r) = %.1lf mm\n", p, dot, dot, dot, dot,
-                       L->l_cp_a);
-        Oli_Write_Text(report, "%sl╬\\eff,nc,a╬r = min(4%sm+1.25%se, 2%sm+0.625%se+e╬\\1╬r) = %.1lf mm\n", p, dot, dot, dot,
-                       dot, L->l_nc_a);
-      }
-    } else {
-      out.Label(rules_2025 ? "%säußere (oder innere) Schraubenreihe\n" : "%s(andere) äußere Schraubenreihe\n");
-      L->l_cp_a = 2.0 * kPi * m;
-      L->l_nc_a = 4.0 * m + 1.25 * e;
-      if (out.On()) {
-        Oli_Write_Text(report, "%sl╬\\eff,cp,a╬r = 2%s╔%sm = %.1lf mm  (e╬\\1╬r = ý)\n", p, dot, dot, L->l_cp_a);
-        Oli_Write_Text(report, "%sl╬\\eff,nc,a╬r = 4%sm+1.25%se = %.1lf mm  (e╬\\1╬r = ý)\n", p, dot, dot, L->l_nc_a);
-      }
+    L->l_cp_si = 2.0 * kPi * m;
+    L->l_nc_si = L->alpha * m;
+    if (out.On()) {
+      Oli_Write_Text(report, "%sl╬\\eff,cp,si╬r = 2%s╔%sm = %.1lf mm\n", p, dot, dot, L->l_cp_si);
+      Oli_Write_Text(report, "%sl╬\\eff,nc,si╬r = ║%sm = %.1lf mm\n", p, dot, L->l_nc_si);
     }
     return;
   }
+  L->l_cp_si = kPi * m + pitch;
+  L->l_nc_si = 0.5 * pitch + L->alpha * m - (2.0 * m + 0.625 * e);
+  if (out.On()) {
+    Oli_Write_Text(report, "%sl╬\\eff,cp,si╬r = ╔%sm+p = %.1lf mm\n", p, dot, L->l_cp_si);
+    Oli_Write_Text(report, "%sl╬\\eff,nc,si╬r = 0.5%sp+║%sm-(2%sm+0.625%se) = %.1lf mm\n", p, dot, dot, dot, dot,
+                   L->l_nc_si);
+  }
+}
 
-  // A row as part of a group.
+void Plate_Row_Alone(TstubRowLengths* L, Lines& out, OliDoc* report, int detail, const PlateLengthTexts& t) {
+  const char* p = g_oli_line_prefix;
+  const char* dot = g_oli_mult_dot;
+  const double m = L->m, e = L->e, e1 = L->e1;
   if (L->inner_row && L->beside_stiffener) {
-    out.Label(rules_2025 ? "%säußere Schraubenreihe neben einer Quersteife\n" : "%sinnere Schraubenreihe neben einer Steife\n");
-    L->alpha = Tstub_Alpha_Factor(report, detail, m, e, L->m2);
-    if (L->alpha < kTol) return;
-    L->l_cp_si = kPi * m + pitch;
-    L->l_nc_si = 0.5 * pitch + L->alpha * m - (2.0 * m + 0.625 * e);
-    if (out.On()) {
-      Oli_Write_Text(report, "%sl╬\\eff,cp,si╬r = ╔%sm+p = %.1lf mm\n", p, dot, L->l_cp_si);
-      Oli_Write_Text(report, "%sl╬\\eff,nc,si╬r = 0.5%sp+║%sm-(2%sm+0.625%se) = %.1lf mm\n", p, dot, dot, dot, dot,
-                     L->l_nc_si);
-    }
+    Inner_Beside_Stiffener(L, out, report, detail, t.inner_beside);
   } else if (L->beside_stiffener) {
-    out.Label("%säußere Schraubenreihe neben einer Steife\n");
-    if (out.On()) Oli_Write_Text(report, "%sl╬\\eff,cp,sa╬r, l╬\\eff,nc,sa╬r nicht relevant\n", p);
+    t.end_beside(L, out, report, detail);
   } else if (L->inner_row) {
-    out.Label(rules_2025 ? "%sinnere Schraubenreihe\n" : "%s(andere) innere Schraubenreihe\n");
-    L->l_cp_i = 2.0 * pitch;
-    L->l_nc_i = pitch;
+    out.Label(t.inner);
+    L->l_cp_i = 2.0 * kPi * m;
+    L->l_nc_i = 4.0 * m + 1.25 * e;
     if (out.On()) {
-      Oli_Write_Text(report, "%sl╬\\eff,cp,i╬r = 2%sp = %.1lf mm\n", p, dot, L->l_cp_i);
-      Oli_Write_Text(report, "%sl╬\\eff,nc,i╬r = p = %.1lf mm\n", p, L->l_nc_i);
+      Oli_Write_Text(report, "%sl╬\\eff,cp,i╬r = 2%s╔%sm = %.1lf mm\n", p, dot, dot, L->l_cp_i);
+      Oli_Write_Text(report, "%sl╬\\eff,nc,i╬r = 4%sm + 1.25%se = %.1lf mm\n", p, dot, dot, L->l_nc_i);
     }
-  } else if (e1_given) {
-    out.Label(rules_2025 ? "%sSchraubenreihe am Ende der Stütze\n" : "%säußere Schraubenreihe\n");
+  } else if (e1 > kGiven) {
+    out.Label(t.end_e1);
+    L->l_cp_a = std::min(2.0 * kPi * m, kPi * m + 2.0 * e1);
+    L->l_nc_a = std::min(4.0 * m + 1.25 * e, 2.0 * m + 0.625 * e + e1);
+    if (out.On()) {
+      Oli_Write_Text(report, "%sl╬\\eff,cp,a╬r = min(2%s╔%sm, ╔%sm+2%se╬\\1╬r) = %.1lf mm\n", p, dot, dot, dot, dot,
+                     L->l_cp_a);
+      Oli_Write_Text(report, "%sl╬\\eff,nc,a╬r = min(4%sm+1.25%se, 2%sm+0.625%se+e╬\\1╬r) = %.1lf mm\n", p, dot, dot, dot,
+                     dot, L->l_nc_a);
+    }
+  } else {
+    out.Label(t.end);
+    L->l_cp_a = 2.0 * kPi * m;
+    L->l_nc_a = 4.0 * m + 1.25 * e;
+    if (out.On()) {
+      Oli_Write_Text(report, "%sl╬\\eff,cp,a╬r = 2%s╔%sm = %.1lf mm%s\n", p, dot, dot, L->l_cp_a, t.no_e1);
+      Oli_Write_Text(report, "%sl╬\\eff,nc,a╬r = 4%sm+1.25%se = %.1lf mm%s\n", p, dot, dot, L->l_nc_a, t.no_e1);
+    }
+  }
+}
+
+void Plate_Row_In_Group(TstubRowLengths* L, Lines& out, OliDoc* report, int detail, const PlateLengthTexts& t) {
+  const char* p = g_oli_line_prefix;
+  const char* dot = g_oli_mult_dot;
+  const double m = L->m, e = L->e, e1 = L->e1, pitch = L->p;
+  if (L->inner_row && L->beside_stiffener) {
+    Inner_Beside_Stiffener(L, out, report, detail, t.inner_beside);
+  } else if (L->beside_stiffener) {
+    out.Label(t.group_beside);
+    if (out.On()) Oli_Write_Text(report, "%sl╬\\eff,cp,sa╬r, l╬\\eff,nc,sa╬r nicht relevant\n", p);
+  } else if (L->inner_row || (t.group_end_as_inner && e1 <= kGiven)) {
+    out.Label(L->inner_row ? t.group_inner : t.group_end);
+    double& cp = L->inner_row ? L->l_cp_i : L->l_cp_a;
+    double& nc = L->inner_row ? L->l_nc_i : L->l_nc_a;
+    cp = 2.0 * pitch;
+    nc = pitch;
+    if (out.On()) {
+      const char* which = L->inner_row ? "i" : "a";
+      Oli_Write_Text(report, "%sl╬\\eff,cp,%s╬r = 2%sp = %.1lf mm\n", p, which, dot, cp);
+      Oli_Write_Text(report, "%sl╬\\eff,nc,%s╬r = p = %.1lf mm\n", p, which, nc);
+    }
+  } else if (e1 > kGiven) {
+    out.Label(t.group_end_e1);
     L->l_cp_a = std::min(kPi * m + pitch, 2.0 * e1 + pitch);
     L->l_nc_a = std::min(2.0 * m + 0.625 * e + 0.5 * pitch, e1 + 0.5 * pitch);
     if (out.On()) {
@@ -657,378 +648,427 @@ void Tstub_Lengths_Column_Flange(TstubRowLengths* L, OliDoc* report, int detail)
                      dot, L->l_nc_a);
     }
   } else {
-    out.Label(rules_2025 ? "%säußere Schraubenreihe\n" : "%s(andere) äußere Schraubenreihe\n");
+    out.Label(t.group_end);
     L->l_cp_a = kPi * m + pitch;
     L->l_nc_a = 2.0 * m + 0.625 * e + 0.5 * pitch;
     if (out.On()) {
-      Oli_Write_Text(report, "%sl╬\\eff,cp,a╬r = ╔%sm+p = %.1lf mm  (e╬\\1╬r = ý)\n", p, dot, L->l_cp_a);
-      Oli_Write_Text(report, "%sl╬\\eff,nc,a╬r = 2%sm+0.625%se+0.5%sp = %.1lf mm  (e╬\\1╬r = ý)\n", p, dot, dot, dot,
-                     L->l_nc_a);
+      Oli_Write_Text(report, "%sl╬\\eff,cp,a╬r = ╔%sm+p = %.1lf mm%s\n", p, dot, L->l_cp_a, t.no_e1);
+      Oli_Write_Text(report, "%sl╬\\eff,nc,a╬r = 2%sm+0.625%se+0.5%sp = %.1lf mm%s\n", p, dot, dot, dot, L->l_nc_a,
+                     t.no_e1);
     }
   }
+}
+
+void Plate_Row_Lengths(TstubRowLengths* L, OliDoc* report, int detail, const PlateLengthTexts& t) {
+  if (!L) return;
+  Clear_Results(L);
+  Lines out{report, detail};
+  if (L->individual_row)
+    Plate_Row_Alone(L, out, report, detail, t);
+  else
+    Plate_Row_In_Group(L, out, report, detail, t);
+}
+
+// The column flange's end row beside a stiffener (alone).
+void Column_End_Beside_Stiffener(TstubRowLengths* L, Lines& out, OliDoc* report, int detail) {
+  const bool rules_2025 = g_ec3_edition != 0;
+  const char* p = g_oli_line_prefix;
+  const char* dot = g_oli_mult_dot;
+  const double m = L->m, e = L->e, e1 = L->e1;
+  if (e1 > kGiven) {
+    out.Label(rules_2025 ? "%sSchraubenreihe am Ende der Stütze neben einer Quersteife\n"
+                         : "%säußere Schraubenreihe neben einer Steife\n");
+    L->alpha = Tstub_Alpha_Factor(report, detail, m, e, L->m2);
+    if (L->alpha < kTol) return;
+    L->l_cp_sa = std::min(2.0 * kPi * m, kPi * m + 2.0 * e1);
+    double nc = e1 + L->alpha * m - (2.0 * m + 0.625 * e);
+    L->l_nc_sa = rules_2025 ? std::min(L->alpha * m, nc) : nc;
+    if (out.On()) {
+      Oli_Write_Text(report, "%sl╬\\eff,cp,sa╬r = min(2%s╔%sm, ╔%sm+2%se╬\\1╬r) = %.1lf mm\n", p, dot, dot, dot, dot,
+                     L->l_cp_sa);
+      if (rules_2025)
+        Oli_Write_Text(report, "%sl╬\\eff,nc,sa╬r = min(║%sm, e╬\\1╬r+║%sm-(2%sm+0.625%se)) = %.1lf mm\n", p, dot, dot,
+                       dot, dot, L->l_nc_sa);
+      else
+        Oli_Write_Text(report, "%sl╬\\eff,nc,sa╬r = e╬\\1╬r+║%sm - (2%sm+0.625%se) = %.1lf mm\n", p, dot, dot, dot,
+                       L->l_nc_sa);
+    }
+    return;
+  }
+  out.Label(rules_2025 ? "%säußere Schraubenreihe neben einer Quersteife\n" : "%säußere Schraubenreihe neben einer Steife\n");
+  if (rules_2025) {
+    L->alpha = Tstub_Alpha_Factor(report, detail, m, e, L->m2);
+    if (L->alpha < kTol) return;
+  }
+  L->l_cp_sa = 2.0 * kPi * m;
+  L->l_nc_sa = rules_2025 ? L->alpha * m : 2.0 * kPi * m;
+  if (out.On()) {
+    Oli_Write_Text(report, "%sl╬\\eff,cp,sa╬r = 2%s╔%sm = %.1lf mm\n", p, dot, dot, L->l_cp_sa);
+    if (rules_2025)
+      Oli_Write_Text(report, "%sl╬\\eff,nc,sa╬r = ║%sm = %.1lf mm\n", p, dot, L->l_nc_sa);
+    else
+      Oli_Write_Text(report, "%sl╬\\eff,nc,sa╬r ‗ l╬\\eff,cp,sa╬r\n", p);
+  }
+}
+
+// The extended part of an end plate: m_x = m1, e_x = e1.
+void Extended_Part_Head(const TstubRowLengths* L, Lines& out, OliDoc* report, int detail, double w, bool w_given) {
+  const bool rules_2025 = g_ec3_edition != 0;
+  const char* p = g_oli_line_prefix;
+  const bool stiffened = L->end_plate_stiffener != 0;
+  if (out.On() && detail >= 2) {
+    Oli_Write_Text(report, "%s╬Se╬\\x╬r╬S = e╬\\1╬r╬S = %.1lf mm,  m╬\\x╬r╬S = m╬\\1╬r╬S = %.1lf mm", p, L->e1, L->m1);
+    if (stiffened) {
+      Oli_Write_Text(report, ",  ausgesteift,  e = %.1lf mm,  m = %.1lf mm", L->e, L->m);
+    } else {
+      if (w_given)
+        Oli_Write_Text(report, ",  w = %.1lf mm,  ", w);
+      else
+        Oli_Write_Text(report, ",  w = b╬\\p╬r╬S-2%s╬Se = %.1lf mm  mit  ", g_oli_mult_dot, w);
+      Oli_Write_Text(report, "b╬\\p╬r╬S = %.1lf mm,  e = %.1lf mm", L->b_p, L->e);
+    }
+    Oli_Write_Text(report, "\n");
+  }
+  if (out.On()) {
+    Oli_Write_Text(report, "%säußere Schraubenreihe neben dem Trägerzugflansch, %s Stirnblechsteife%s\n", p,
+                   stiffened ? "mit" : "ohne", !rules_2025 && stiffened ? " (nicht genormt)" : "");
+    if (detail >= 2) {
+      Gk_Indent(0.3);
+      out.indented = true;
+    }
+  }
+}
+
+void Extended_Part(TstubRowLengths* L, Lines& out, OliDoc* report, int detail) {
+  const bool rules_2025 = g_ec3_edition != 0;
+  const char* p = g_oli_line_prefix;
+  const char* dot = g_oli_mult_dot;
+  const double m = L->m, e = L->e;
+  const double m_x = L->m1, e_x = L->e1;
+  const bool w_given = L->w > kGiven;
+  const double w = w_given ? L->w : L->b_p - 2.0 * e;
+  Extended_Part_Head(L, out, report, detail, w, w_given);
+  if (!L->end_plate_stiffener) {
+    L->l_cp_sa = Min3(2.0 * kPi * m_x, kPi * m_x + w, kPi * m_x + 2.0 * e);
+    L->l_nc_sa = std::min(std::min(4.0 * m_x + 1.25 * e_x, e + 2.0 * m_x + 0.625 * e_x),
+                          std::min(0.5 * L->b_p, 0.5 * w + 2.0 * m_x + 0.625 * e_x));
+    if (out.On()) {
+      Oli_Write_Text(report, "%sl╬\\eff,cp,sa╬r = min(2%s╔%sm╬\\x╬r, ╔%sm╬\\x╬r+w, ╔%sm╬\\x╬r+2%se) = %.1lf mm\n", p, dot,
+                     dot, dot, dot, dot, L->l_cp_sa);
+      Oli_Write_Text(report,
+                     "%sl╬\\eff,nc,sa╬r = min(4%sm╬\\x╬r+1.25%se╬\\x╬r, e+2%sm╬\\x╬r+0.625%se╬\\x╬r, 0.5%sb╬\\p╬r, "
+                     "0.5%sw+2%sm╬\\x╬r+0.625%se╬\\x╬r) = %.1lf mm\n",
+                     p, dot, dot, dot, dot, dot, dot, dot, dot, L->l_nc_sa);
+    }
+  } else if (!rules_2025) {
+    L->l_cp_sa = std::min(2.0 * kPi * m_x, kPi * m_x + 2.0 * e);
+    L->l_nc_sa = std::min(4.0 * m_x + 1.25 * e_x, e + 2.0 * m_x + 0.625 * e_x);
+    if (out.On()) {
+      Oli_Write_Text(report, "%sl╬\\eff,cp,sa╬r = min(2%s╔%sm╬\\x╬r, ╔%sm╬\\x╬r+2%se) = %.1lf mm\n", p, dot, dot, dot, dot,
+                     L->l_cp_sa);
+      Oli_Write_Text(report, "%sl╬\\eff,nc,sa╬r = min(4%sm╬\\x╬r+1.25%se╬\\x╬r, e+2%sm╬\\x╬r+0.625%se╬\\x╬r) = %.1lf mm\n",
+                     p, dot, dot, dot, dot, L->l_nc_sa);
+    }
+  } else {
+    // The stiffened extension acts as a row beside a stiffener at m_x.
+    L->alpha = Tstub_Alpha_Factor(report, detail, m, e, m_x);
+    if (L->alpha < kTol) return;
+    L->l_cp_sa = std::min(2.0 * kPi * m, kPi * m + 2.0 * e_x);
+    L->l_nc_sa = std::min(L->alpha * m, L->alpha * m - (2.0 * m + 0.625 * e) + e_x);
+    if (out.On()) {
+      Oli_Write_Text(report, "%sl╬\\eff,cp,sa╬r = min(2%s╔%sm, ╔%sm+2%se╬\\x╬r) = %.1lf mm\n", p, dot, dot, dot, dot,
+                     L->l_cp_sa);
+      Oli_Write_Text(report, "%sl╬\\eff,nc,sa╬r = min(║%sm-(2%sm+0.625%se)+e╬\\x╬r, ║%sm) = %.1lf mm\n", p, dot, dot, dot,
+                     dot, L->l_nc_sa);
+    }
+  }
+}
+
+}  // namespace
+
+void Tstub_Lengths_Column_Flange(TstubRowLengths* L, OliDoc* report, int detail) {
+  const bool r25 = g_ec3_edition != 0;
+  const PlateLengthTexts t = {
+      r25 ? "%säußere Schraubenreihe neben einer Quersteife\n" : "%sinnere Schraubenreihe neben einer Steife\n",
+      r25 ? "%s(äußere oder) innere Schraubenreihe\n" : "%s(andere) innere Schraubenreihe\n",
+      r25 ? "%sSchraubenreihe am Ende der Stütze\n" : "%s(andere) äußere Schraubenreihe\n",
+      r25 ? "%säußere (oder innere) Schraubenreihe\n" : "%s(andere) äußere Schraubenreihe\n",
+      "%säußere Schraubenreihe neben einer Steife\n",
+      r25 ? "%sinnere Schraubenreihe\n" : "%s(andere) innere Schraubenreihe\n",
+      r25 ? "%sSchraubenreihe am Ende der Stütze\n" : "%säußere Schraubenreihe\n",
+      r25 ? "%säußere Schraubenreihe\n" : "%s(andere) äußere Schraubenreihe\n",
+      "  (e╬\\1╬r = ý)",
+      false,
+      Column_End_Beside_Stiffener,
+  };
+  Plate_Row_Lengths(L, report, detail, t);
 }
 
 void Tstub_Lengths_End_Plate(TstubRowLengths* L, OliDoc* report, int detail) {
-  if (!L) return;
-  Clear_Results(L);
-  const bool rules_2025 = g_ec3_edition != 0;
-  const char* p = g_oli_line_prefix;
-  const char* dot = g_oli_mult_dot;
-  const double m = L->m, e = L->e, e1 = L->e1, pitch = L->p;
-  const bool e1_given = e1 > kGiven;
-  Lines out{report, detail};
-  const char* beside_label = rules_2025 ? "%säußere Schraubenreihe zwischen den Trägerflanschen\n"
-                                        : "%sinnere Schraubenreihe neben dem Trägerzugflansch\n";
+  const bool r25 = g_ec3_edition != 0;
+  const PlateLengthTexts t = {
+      r25 ? "%säußere Schraubenreihe zwischen den Trägerflanschen\n" : "%sinnere Schraubenreihe neben dem Trägerzugflansch\n",
+      r25 ? "%sinnere Schraubenreihe zwischen den Trägerflanschen\n" : "%s(andere) innere Schraubenreihe\n",
+      "%sSchraubenreihe am freien Rand\n",
+      r25 ? "%sinnere Schraubenreihe zwischen den Trägerflanschen\n" : "%s(andere) äußere Schraubenreihe\n",
+      "%säußere Schraubenreihe neben dem Trägerzugflansch\n",
+      r25 ? "%sinnere Schraubenreihe\n" : "%s(andere) innere Schraubenreihe\n",
+      "%sSchraubenreihe am freien Rand\n",
+      r25 ? "%sinnere Schraubenreihe\n" : "%s(andere) äußere Schraubenreihe\n",
+      "",
+      r25,
+      Extended_Part,
+  };
+  Plate_Row_Lengths(L, report, detail, t);
+}
 
-  if (L->individual_row) {
-    if (L->inner_row && L->beside_stiffener) {
-      out.Label(beside_label);
-      L->alpha = Tstub_Alpha_Factor(report, detail, m, e, L->m2);
-      if (L->alpha < kTol) return;
-      L->l_cp_si = 2.0 * kPi * m;
-      L->l_nc_si = L->alpha * m;
-      if (out.On()) {
-        Oli_Write_Text(report, "%sl╬\\eff,cp,si╬r = 2%s╔%sm = %.1lf mm\n", p, dot, dot, L->l_cp_si);
-        Oli_Write_Text(report, "%sl╬\\eff,nc,si╬r = ║%sm = %.1lf mm\n", p, dot, L->l_nc_si);
-      }
-    } else if (L->beside_stiffener) {
-      // The extended part: m_x = m1, e_x = e1.
-      const double m_x = L->m1, e_x = L->e1;
-      const bool w_given = L->w > kGiven;
-      const double w = w_given ? L->w : L->b_p - 2.0 * e;
-      const bool stiffened = L->end_plate_stiffener != 0;
-      if (out.On() && detail >= 2) {
-        Oli_Write_Text(report, "%s╬Se╬\\x╬r╬S = e╬\\1╬r╬S = %.1lf mm,  m╬\\x╬r╬S = m╬\\1╬r╬S = %.1lf mm", p, e_x, m_x);
-        if (stiffened) {
-          Oli_Write_Text(report, ",  ausgesteift,  e = %.1lf mm,  m = %.1lf mm", e, m);
-        } else {
-          if (w_given)
-            Oli_Write_Text(report, ",  w = %.1lf mm,  ", w);
-          else
-            Oli_Write_Text(report, ",  w = b╬\\p╬r╬S-2%s╬Se = %.1lf mm  mit  ", dot, w);
-          Oli_Write_Text(report, "b╬\\p╬r╬S = %.1lf mm,  e = %.1lf mm", L->b_p, e);
-        }
-        Oli_Write_Text(report, "\n");
-      }
-      if (out.On()) {
-        Oli_Write_Text(report, "%säußere Schraubenreihe neben dem Trägerzugflansch, %s Stirnblechsteife%s\n", p,
-                       stiffened ? "mit" : "ohne", !rules_2025 && stiffened ? " (nicht genormt)" : "");
-        if (detail >= 2) {
-          Gk_Indent(0.3);
-          out.indented = true;
-        }
-      }
-      if (!stiffened) {
-        L->l_cp_sa = Min3(2.0 * kPi * m_x, kPi * m_x + w, kPi * m_x + 2.0 * e);
-        L->l_nc_sa = std::min(std::min(4.0 * m_x + 1.25 * e_x, e + 2.0 * m_x + 0.625 * e_x),
-                              std::min(0.5 * L->b_p, 0.5 * w + 2.0 * m_x + 0.625 * e_x));
-        if (out.On()) {
-          Oli_Write_Text(report, "%sl╬\\eff,cp,sa╬r = min(2%s╔%sm╬\\x╬r, ╔%sm╬\\x╬r+w, ╔%sm╬\\x╬r+2%se) = %.1lf mm\n", p,
-                         dot, dot, dot, dot, dot, L->l_cp_sa);
-          Oli_Write_Text(report,
-                         "%sl╬\\eff,nc,sa╬r = min(4%sm╬\\x╬r+1.25%se╬\\x╬r, e+2%sm╬\\x╬r+0.625%se╬\\x╬r, 0.5%sb╬\\p╬r, "
-                         "0.5%sw+2%sm╬\\x╬r+0.625%se╬\\x╬r) = %.1lf mm\n",
-                         p, dot, dot, dot, dot, dot, dot, dot, dot, L->l_nc_sa);
-        }
-      } else if (!rules_2025) {
-        L->l_cp_sa = std::min(2.0 * kPi * m_x, kPi * m_x + 2.0 * e);
-        L->l_nc_sa = std::min(4.0 * m_x + 1.25 * e_x, e + 2.0 * m_x + 0.625 * e_x);
-        if (out.On()) {
-          Oli_Write_Text(report, "%sl╬\\eff,cp,sa╬r = min(2%s╔%sm╬\\x╬r, ╔%sm╬\\x╬r+2%se) = %.1lf mm\n", p, dot, dot, dot, dot,
-                         L->l_cp_sa);
-          Oli_Write_Text(report, "%sl╬\\eff,nc,sa╬r = min(4%sm╬\\x╬r+1.25%se╬\\x╬r, e+2%sm╬\\x╬r+0.625%se╬\\x╬r) = %.1lf mm\n",
-                         p, dot, dot, dot, dot, L->l_nc_sa);
-        }
-      } else {
-        // The stiffened extension acts as a row beside a stiffener at m_x.
-        L->alpha = Tstub_Alpha_Factor(report, detail, m, e, m_x);
-        if (L->alpha < kTol) return;
-        L->l_cp_sa = std::min(2.0 * kPi * m, kPi * m + 2.0 * e_x);
-        L->l_nc_sa = std::min(L->alpha * m, L->alpha * m - (2.0 * m + 0.625 * e) + e_x);
-        if (out.On()) {
-          Oli_Write_Text(report, "%sl╬\\eff,cp,sa╬r = min(2%s╔%sm, ╔%sm+2%se╬\\x╬r) = %.1lf mm\n", p, dot, dot, dot, dot,
-                         L->l_cp_sa);
-          Oli_Write_Text(report, "%sl╬\\eff,nc,sa╬r = min(║%sm-(2%sm+0.625%se)+e╬\\x╬r, ║%sm) = %.1lf mm\n", p, dot, dot, dot,
-                         dot, L->l_nc_sa);
-        }
-      }
-    } else if (L->inner_row) {
-      out.Label(rules_2025 ? "%sinnere Schraubenreihe zwischen den Trägerflanschen\n" : "%s(andere) innere Schraubenreihe\n");
-      L->l_cp_i = 2.0 * kPi * m;
-      L->l_nc_i = 4.0 * m + 1.25 * e;
-      if (out.On()) {
-        Oli_Write_Text(report, "%sl╬\\eff,cp,i╬r = 2%s╔%sm = %.1lf mm\n", p, dot, dot, L->l_cp_i);
-        Oli_Write_Text(report, "%sl╬\\eff,nc,i╬r = 4%sm + 1.25%se = %.1lf mm\n", p, dot, dot, L->l_nc_i);
-      }
-    } else if (e1_given) {
-      out.Label("%sSchraubenreihe am freien Rand\n");
-      L->l_cp_a = std::min(2.0 * kPi * m, kPi * m + 2.0 * e1);
-      L->l_nc_a = std::min(4.0 * m + 1.25 * e, 2.0 * m + 0.625 * e + e1);
-      if (out.On()) {
-        Oli_Write_Text(report, "%sl╬\\eff,cp,a╬r = min(2%s╔%sm, ╔%sm+2%se╬\\1╬r) = %.1lf mm\n", p, dot, dot, dot, dot,
-                       L->l_cp_a);
-        Oli_Write_Text(report, "%sl╬\\eff,nc,a╬r = min(4%sm+1.25%se, 2%sm+0.625%se+e╬\\1╬r) = %.1lf mm\n", p, dot, dot, dot,
-                       dot, L->l_nc_a);
-      }
-    } else {
-      out.Label(rules_2025 ? "%sinnere Schraubenreihe zwischen den Trägerflanschen\n" : "%s(andere) äußere Schraubenreihe\n");
-      L->l_cp_a = 2.0 * kPi * m;
-      L->l_nc_a = 4.0 * m + 1.25 * e;
-      if (out.On()) {
-        Oli_Write_Text(report, "%sl╬\\eff,cp,a╬r = 2%s╔%sm = %.1lf mm\n", p, dot, dot, L->l_cp_a);
-        Oli_Write_Text(report, "%sl╬\\eff,nc,a╬r = 4%sm+1.25%se = %.1lf mm\n", p, dot, dot, L->l_nc_a);
-      }
-    }
-    return;
+namespace {
+
+// The values every pattern of a row with four bolts reads.
+struct FourBoltRow {
+  TstubRowLengths* L;
+  Lines& out;
+  OliDoc* report;
+  int detail;
+  int method;
+  double m, w2, w3, e1, pitch, w1;
+  double e_inner;  // the inner bolt from the flange edge
+  double cp_a, cp_b, cp_c;
+  bool full, textbook;
+  // alpha of the inner bolts' edge distance; 0 without m and m2.
+  double Alpha() const {
+    if (full) Oli_Write_Text(report, "%sAbstand der inneren Schraubenachse vom Flanschrand e = %.1lf mm\n", g_oli_line_prefix,
+                             e_inner);
+    if (m <= 0.0 || L->m2 <= 0.0) return 0.0;
+    double a = Tstub_Alpha_Factor(report, detail, m, e_inner, L->m2);
+    return a > 0.0 ? a : 0.0;
   }
+};
 
-  // A row as part of a group.
-  if (L->inner_row && L->beside_stiffener) {
-    out.Label(beside_label);
-    L->alpha = Tstub_Alpha_Factor(report, detail, m, e, L->m2);
-    if (L->alpha < kTol) return;
-    L->l_cp_si = kPi * m + pitch;
-    L->l_nc_si = 0.5 * pitch + L->alpha * m - (2.0 * m + 0.625 * e);
-    if (out.On()) {
-      Oli_Write_Text(report, "%sl╬\\eff,cp,si╬r = ╔%sm+p = %.1lf mm\n", p, dot, L->l_cp_si);
-      Oli_Write_Text(report, "%sl╬\\eff,nc,si╬r = 0.5%sp+║%sm-(2%sm+0.625%se) = %.1lf mm\n", p, dot, dot, dot, dot,
-                     L->l_nc_si);
+// An inner row alone beside the tension flange or stiffener.
+void Four_Inner_Beside(const FourBoltRow& f) {
+  [[maybe_unused]] TstubRowLengths* L = f.L;
+  [[maybe_unused]] Lines& out = f.out;
+  [[maybe_unused]] OliDoc* report = f.report;
+  [[maybe_unused]] const int detail = f.detail;
+  [[maybe_unused]] const int method = f.method;
+  [[maybe_unused]] const char* p = g_oli_line_prefix;
+  [[maybe_unused]] const char* dot = g_oli_mult_dot;
+  [[maybe_unused]] const double m = f.m, w2 = f.w2, w3 = f.w3, e1 = f.e1, pitch = f.pitch, w1 = f.w1;
+  [[maybe_unused]] const double e_inner = f.e_inner, cp_a = f.cp_a, cp_b = f.cp_b, cp_c = f.cp_c;
+  [[maybe_unused]] const bool full = f.full, textbook = f.textbook;
+  [[maybe_unused]] auto alpha_of = [&f]() { return f.Alpha(); };
+  out.Label("%sinnere Schraubenreihe neben dem Trägerzugflansch / der Zugsteife\n");
+  if (method == TSTUB_FOUR_BOLTS_REPORT) {
+    L->l_cp_si = cp_a;
+    if (out.On()) Oli_Write_Text(report, "%sl╬\\eff,cp,si╬r = 4%s╔%sm = %.1lf mm\n", p, dot, dot, L->l_cp_si);
+  } else if (method == TSTUB_FOUR_BOLTS_THESIS) {
+    L->l_cp_si = std::min(cp_b, cp_c);
+    if (out.On())
+      Oli_Write_Text(report, "%sl╬\\eff,cp,si╬r = min(2%s(╔%sm+w╬\\2╬r), ╔%sm+2%s(w╬\\2╬r+w╬\\3╬r)) = %.1lf mm\n", p, dot,
+                     dot, dot, dot, L->l_cp_si);
+  } else {
+    L->l_cp_si = Min3(cp_a, cp_b, cp_c);
+    if (out.On())
+      Oli_Write_Text(report,
+                     "%sl╬\\eff,cp,si╬r = min(4%s╔%sm, 2%s(╔%sm+w╬\\2╬r), ╔%sm+2%s(w╬\\2╬r+w╬\\3╬r)) = %.1lf mm\n", p,
+                     dot, dot, dot, dot, dot, dot, L->l_cp_si);
+  }
+  if (method == TSTUB_FOUR_BOLTS_THESIS) {
+    // The closed form of the dissertation's yield line.
+    const double m2 = L->m2;
+    const double S = 4.0 * (w2 + w3) + 3.0 * m;
+    const double T = m + w2 + w3;
+    const double U = 2.0 * (w2 + w3) + m;
+    double sin_b = 0.0, cos_a = 0.0, sin_g = 0.0;
+    if (S > 0.0 && T > 0.0) {
+      sin_b = 0.5 * std::sqrt(S / T);
+      cos_a = 0.5 * std::sqrt(S * m) / T;
     }
-  } else if (L->beside_stiffener) {
-    out.Label("%säußere Schraubenreihe neben dem Trägerzugflansch\n");
-    if (out.On()) Oli_Write_Text(report, "%sl╬\\eff,cp,sa╬r, l╬\\eff,nc,sa╬r nicht relevant\n", p);
-  } else if (L->inner_row) {
-    out.Label(rules_2025 ? "%sinnere Schraubenreihe\n" : "%s(andere) innere Schraubenreihe\n");
-    L->l_cp_i = 2.0 * pitch;
-    L->l_nc_i = pitch;
-    if (out.On()) {
-      Oli_Write_Text(report, "%sl╬\\eff,cp,i╬r = 2%sp = %.1lf mm\n", p, dot, L->l_cp_i);
-      Oli_Write_Text(report, "%sl╬\\eff,nc,i╬r = p = %.1lf mm\n", p, L->l_nc_i);
+    if (m2 > kTol) sin_g = std::sin(std::atan(m / m2));
+    if (m > kTol && m2 > kTol && S > 0.0 && T > 0.0 && sin_g > 0.0 && sin_b > 0.0 && cos_a > 0.0) {
+      L->l_nc_si = 0.5 * m *
+                   (U / m2 + m2 / m + U * cos_a / (sin_b * sin_b * m) +
+                    std::sqrt(std::max(1.0 - sin_b * sin_b, 0.0)) / sin_b +
+                    std::sqrt(m * m + m2 * m2) * cos_a / (m * sin_g) +
+                    (1.0 + std::sqrt(std::max(1.0 - cos_a * cos_a, 0.0))) / cos_a);
     }
-  } else if (e1_given) {
-    out.Label("%sSchraubenreihe am freien Rand\n");
-    L->l_cp_a = std::min(kPi * m + pitch, 2.0 * e1 + pitch);
-    L->l_nc_a = std::min(2.0 * m + 0.625 * e + 0.5 * pitch, e1 + 0.5 * pitch);
     if (out.On()) {
-      Oli_Write_Text(report, "%sl╬\\eff,cp,a╬r = min(╔%sm+p, 2%se╬\\1╬r+p) = %.1lf mm\n", p, dot, dot, L->l_cp_a);
-      Oli_Write_Text(report, "%sl╬\\eff,nc,a╬r = min(2%sm+0.625%se+0.5%sp, e╬\\1╬r+0.5%sp) = %.1lf mm\n", p, dot, dot, dot,
-                     dot, L->l_nc_a);
-    }
-  } else if (rules_2025) {
-    out.Label("%sinnere Schraubenreihe\n");
-    L->l_cp_a = 2.0 * pitch;
-    L->l_nc_a = pitch;
-    if (out.On()) {
-      Oli_Write_Text(report, "%sl╬\\eff,cp,a╬r = 2%sp = %.1lf mm\n", p, dot, L->l_cp_a);
-      Oli_Write_Text(report, "%sl╬\\eff,nc,a╬r = p = %.1lf mm\n", p, L->l_nc_a);
+      Oli_Write_Text(report, "%sl╬\\eff,nc,si╬r = %.1lf mm", p, L->l_nc_si);
+      if (full) Oli_Write_Text(report, ", sin(╗) = %.3lf,  cos(║) = %.3lf,  sin(└) = %.3lf", sin_b, cos_a, sin_g);
+      Oli_Write_Text(report, "\n");
     }
   } else {
-    out.Label("%s(andere) äußere Schraubenreihe\n");
-    L->l_cp_a = kPi * m + pitch;
-    L->l_nc_a = 2.0 * m + 0.625 * e + 0.5 * pitch;
+    L->alpha = alpha_of();
+    L->l_nc_si = L->alpha * m;
     if (out.On()) {
-      Oli_Write_Text(report, "%sl╬\\eff,cp,a╬r = ╔%sm+p = %.1lf mm\n", p, dot, L->l_cp_a);
-      Oli_Write_Text(report, "%sl╬\\eff,nc,a╬r = 2%sm+0.625%se+0.5%sp = %.1lf mm\n", p, dot, dot, dot, L->l_nc_a);
+      Oli_Write_Text(report, "%sl╬\\eff,nc,si╬r", p);
+      if (full) Oli_Write_Text(report, " = l╬\\eff,nc╬r = ║%sm", dot);
+      Oli_Write_Text(report, " = %.1lf mm\n", L->l_nc_si);
     }
   }
 }
 
-void Tstub_Lengths_Four_Bolts(TstubRowLengths* L, OliDoc* report, int detail, int method) {
-  if (!L) return;
-  Clear_Results(L);
-  const char* p = g_oli_line_prefix;
-  const char* dot = g_oli_mult_dot;
-  const double m = L->m, w2 = L->w2, w3 = L->e, e1 = L->e1, pitch = L->p;
-  const double w1 = L->b_p - 2.0 * (w2 + w3);
-  const double e_inner = w2 + w3;  // the inner bolt from the flange edge
-  Lines out{report, detail};
-  const bool full = report && detail >= 2;
-  const bool textbook = method == TSTUB_FOUR_BOLTS_TEXTBOOK;
-
-  // alpha of the inner bolts' edge distance; 0 without m and m2.
-  auto alpha_of = [&]() {
-    if (full) Oli_Write_Text(report, "%sAbstand der inneren Schraubenachse vom Flanschrand e = %.1lf mm\n", p, e_inner);
-    if (m <= 0.0 || L->m2 <= 0.0) return 0.0;
-    double a = Tstub_Alpha_Factor(report, detail, m, e_inner, L->m2);
-    return a > 0.0 ? a : 0.0;
-  };
-  const double cp_a = 4.0 * kPi * m;
-  const double cp_b = 2.0 * (kPi * m + w2);
-  const double cp_c = kPi * m + 2.0 * (w2 + w3);
-
-  if (L->individual_row) {
-    if (L->inner_row && L->beside_stiffener) {
-      out.Label("%sinnere Schraubenreihe neben dem Trägerzugflansch / der Zugsteife\n");
-      if (method == TSTUB_FOUR_BOLTS_REPORT) {
-        L->l_cp_si = cp_a;
-        if (out.On()) Oli_Write_Text(report, "%sl╬\\eff,cp,si╬r = 4%s╔%sm = %.1lf mm\n", p, dot, dot, L->l_cp_si);
-      } else if (method == TSTUB_FOUR_BOLTS_THESIS) {
-        L->l_cp_si = std::min(cp_b, cp_c);
-        if (out.On())
-          Oli_Write_Text(report, "%sl╬\\eff,cp,si╬r = min(2%s(╔%sm+w╬\\2╬r), ╔%sm+2%s(w╬\\2╬r+w╬\\3╬r)) = %.1lf mm\n", p, dot,
-                         dot, dot, dot, L->l_cp_si);
-      } else {
-        L->l_cp_si = Min3(cp_a, cp_b, cp_c);
-        if (out.On())
-          Oli_Write_Text(report,
-                         "%sl╬\\eff,cp,si╬r = min(4%s╔%sm, 2%s(╔%sm+w╬\\2╬r), ╔%sm+2%s(w╬\\2╬r+w╬\\3╬r)) = %.1lf mm\n", p,
-                         dot, dot, dot, dot, dot, dot, L->l_cp_si);
-      }
-      if (method == TSTUB_FOUR_BOLTS_THESIS) {
-        // The closed form of the dissertation's yield line.
-        const double m2 = L->m2;
-        const double S = 4.0 * (w2 + w3) + 3.0 * m;
-        const double T = m + w2 + w3;
-        const double U = 2.0 * (w2 + w3) + m;
-        double sin_b = 0.0, cos_a = 0.0, sin_g = 0.0;
-        if (S > 0.0 && T > 0.0) {
-          sin_b = 0.5 * std::sqrt(S / T);
-          cos_a = 0.5 * std::sqrt(S * m) / T;
-        }
-        if (m2 > kTol) sin_g = std::sin(std::atan(m / m2));
-        if (m > kTol && m2 > kTol && S > 0.0 && T > 0.0 && sin_g > 0.0 && sin_b > 0.0 && cos_a > 0.0) {
-          L->l_nc_si = 0.5 * m *
-                       (U / m2 + m2 / m + U * cos_a / (sin_b * sin_b * m) +
-                        std::sqrt(std::max(1.0 - sin_b * sin_b, 0.0)) / sin_b +
-                        std::sqrt(m * m + m2 * m2) * cos_a / (m * sin_g) +
-                        (1.0 + std::sqrt(std::max(1.0 - cos_a * cos_a, 0.0))) / cos_a);
-        }
-        if (out.On()) {
-          Oli_Write_Text(report, "%sl╬\\eff,nc,si╬r = %.1lf mm", p, L->l_nc_si);
-          if (full) Oli_Write_Text(report, ", sin(╗) = %.3lf,  cos(║) = %.3lf,  sin(└) = %.3lf", sin_b, cos_a, sin_g);
-          Oli_Write_Text(report, "\n");
-        }
-      } else {
-        L->alpha = alpha_of();
-        L->l_nc_si = L->alpha * m;
-        if (out.On()) {
-          Oli_Write_Text(report, "%sl╬\\eff,nc,si╬r", p);
-          if (full) Oli_Write_Text(report, " = l╬\\eff,nc╬r = ║%sm", dot);
-          Oli_Write_Text(report, " = %.1lf mm\n", L->l_nc_si);
-        }
-      }
-    } else if (L->beside_stiffener) {
-      // The extended part, always without an end-plate stiffener.
-      out.Label("%säußere Schraubenreihe neben dem Trägerzugflansch / der Zugsteife\n");
-      const double m_x = L->m1, e_x = L->e1;
-      if (full)
-        Oli_Write_Text(report,
-                       "%s╬Se╬\\x╬r╬S = %.1lf mm,  m╬\\x╬r╬S = %.1lf mm,  w╬\\3╬r╬S = %.1lf mm,  w╬\\2╬r╬S = %.1lf mm,  "
-                       "w╬\\1╬r╬S = b╬\\p╬r╬S-2%s╬S(w╬\\2╬r╬S+w╬\\3╬r╬S) = %.1lf mm  mit  b╬\\p╬r╬S = %.1lf mm,  b╬\\st╬r╬S = "
-                       "%.1lf mm\n",
-                       p, e_x, m_x, w3, w2, dot, w1, L->b_p, L->b_st);
-      double cp[7] = {};
-      bool cp_counts[7] = {};
-      cp[1] = 2.0 * (kPi * m_x + w2);
-      cp[2] = kPi * m_x + 2.0 * w2 + w1;
-      cp[3] = kPi * m_x + 2.0 * (w2 + w3);
-      if (method == TSTUB_FOUR_BOLTS_THESIS) {
-        cp[4] = 0.5 * kPi * m_x + w2 + w3 + e_x;
-        cp[5] = 0.5 * kPi * m_x + w2 + 0.5 * w1 + e_x;
-        cp[6] = kPi * m_x + w2 + 2.0 * e_x;
-      } else {
-        cp[4] = 4.0 * kPi * m_x;
-      }
-      const int cp_last = method == TSTUB_FOUR_BOLTS_THESIS ? 6 : 4;
-      for (int k = 1; k <= cp_last; ++k) cp_counts[k] = cp[k] > 0.0;
-      cp_counts[2] = cp[2] > 0.0 && cp[2] < cp[1];
-      double nc[6] = {};
-      bool nc_counts[6] = {};
-      nc[1] = 4.0 * m_x + 1.25 * e_x + w2;
-      nc[2] = 2.0 * m_x + 0.625 * e_x + w2 + 0.5 * w1;
-      nc[3] = 2.0 * m_x + 0.625 * e_x + w2 + w3;
-      if (method == TSTUB_FOUR_BOLTS_THESIS) {
-        nc[4] = std::min(0.5 * L->b_p, 0.5 * L->b_st + kWeldLeg * L->a_st);
-      } else {
-        nc[4] = 8.0 * m_x + 2.5 * e_x;
-        nc[5] = w2 + w3 + 0.5 * w1;
-      }
-      const int nc_last = method == TSTUB_FOUR_BOLTS_THESIS ? 4 : 5;
-      for (int k = 1; k <= nc_last; ++k) nc_counts[k] = nc[k] > 0.0;
-      nc_counts[2] = nc[2] > 0.0 && nc[2] < nc[1];
-      if (full) {
-        Oli_Write_Text(report, "%sl╬\\eff,cp,1╬r = 2%s(╔%sm╬\\x╬r + w╬\\2╬r) = %.1lf mm\n", p, dot, dot, cp[1]);
-        if (cp_counts[2])
-          Oli_Write_Text(report, "%sl╬\\eff,cp,2╬r = ╔%sm╬\\x╬r + 2%sw╬\\2╬r + w╬\\1╬r = %.1lf mm\n", p, dot, dot, cp[2]);
-        Oli_Write_Text(report, "%sl╬\\eff,cp,3╬r = ╔%sm╬\\x╬r + 2%s(w╬\\2╬r+w╬\\3╬r) = %.1lf mm\n", p, dot, dot, cp[3]);
-        if (method == TSTUB_FOUR_BOLTS_THESIS) {
-          Oli_Write_Text(report, "%sl╬\\eff,cp,4╬r = 0.5%s╔%sm╬\\x╬r + w╬\\2╬r + w╬\\3╬r + e╬\\x╬r = %.1lf mm\n", p, dot, dot,
-                         cp[4]);
-          Oli_Write_Text(report, "%sl╬\\eff,cp,5╬r = 0.5%s╔%sm╬\\x╬r + w╬\\2╬r + 0.5%sw╬\\1╬r + e╬\\x╬r = %.1lf mm\n", p, dot,
-                         dot, dot, cp[5]);
-          Oli_Write_Text(report, "%sl╬\\eff,cp,6╬r = ╔%sm╬\\x╬r + w╬\\2╬r + 2%se╬\\x╬r = %.1lf mm\n", p, dot, dot, cp[6]);
-        } else {
-          Oli_Write_Text(report, "%sl╬\\eff,cp,4╬r = 4%s╔%sm╬\\x╬r = %.1lf mm\n", p, dot, dot, cp[4]);
-        }
-        Oli_Write_Text(report, "%sl╬\\eff,nc,1╬r = 4%sm╬\\x╬r + 1.25%se╬\\x╬r + w╬\\2╬r = %.1lf mm\n", p, dot, dot, nc[1]);
-        if (nc_counts[2])
-          Oli_Write_Text(report, "%sl╬\\eff,nc,2╬r = 2%sm╬\\x╬r + 0.625%se╬\\x╬r + w╬\\2╬r + 0.5%sw╬\\1╬r = %.1lf mm\n", p,
-                         dot, dot, dot, nc[2]);
-        Oli_Write_Text(report, "%sl╬\\eff,nc,3╬r = 2%sm╬\\x╬r + 0.625%se╬\\x╬r + w╬\\2╬r + w╬\\3╬r = %.1lf mm\n", p, dot, dot,
-                       nc[3]);
-        if (method == TSTUB_FOUR_BOLTS_THESIS) {
-          Oli_Write_Text(report,
-                         "%sl╬\\eff,nc,4╬r = min(0.5%sb╬\\p╬r, 0.5%sb╬\\st╬r+0.8%s2╬/1/2╬r%sa╬\\st╬r) = %.1lf mm\n", p, dot,
-                         dot, dot, dot, nc[4]);
-        } else {
-          Oli_Write_Text(report, "%sl╬\\eff,nc,4╬r = 8%sm╬\\x╬r + 2.5%se╬\\x╬r = %.1lf mm\n", p, dot, dot, nc[4]);
-          Oli_Write_Text(report, "%sl╬\\eff,nc,5╬r = w╬\\2╬r + w╬\\3╬r + 0.5%sw╬\\1╬r = %.1lf mm\n", p, dot, nc[5]);
-        }
-      }
-      double cp_min = 0.0, nc_min = 0.0;
-      bool any = false;
-      for (int k = 1; k <= cp_last; ++k) {
-        if (!cp_counts[k]) continue;
-        cp_min = any ? std::min(cp_min, cp[k]) : cp[k];
-        any = true;
-      }
-      any = false;
-      for (int k = 1; k <= nc_last; ++k) {
-        if (!nc_counts[k]) continue;
-        nc_min = any ? std::min(nc_min, nc[k]) : nc[k];
-        any = true;
-      }
-      L->l_cp_sa = cp_min;
-      L->l_nc_sa = nc_min;
-      if (out.On()) {
-        Oli_Write_Text(report, "%sl╬\\eff,cp,sa╬r = min(l╬\\eff,cp,1╬r", p);
-        for (int k = 2; k <= cp_last; ++k)
-          if (cp_counts[k]) Oli_Write_Text(report, ", l╬\\eff,cp,%d╬r", k);
-        Oli_Write_Text(report, ") = %.1lf mm\n", cp_min);
-        Oli_Write_Text(report, "%sl╬\\eff,nc,sa╬r = min(l╬\\eff,nc,1╬r", p);
-        for (int k = 2; k <= nc_last; ++k)
-          if (nc_counts[k]) Oli_Write_Text(report, ", l╬\\eff,nc,%d╬r", k);
-        Oli_Write_Text(report, ") = %.1lf mm\n", nc_min);
-      }
-    } else if (!textbook) {
-      // The other rows have no pattern under these methods.
-    } else if (L->inner_row) {
-      out.Label("%sandere innere Schraubenreihe\n");
-      L->l_cp_i = Min3(cp_a, cp_b, cp_c);
-      L->l_nc_i = 4.0 * m + 1.25 * e_inner;
-      if (out.On()) {
-        Oli_Write_Text(report,
-                       "%sl╬\\eff,cp,i╬r = min(4%s╔%sm, 2%s(╔%sm+w╬\\2╬r), ╔%sm+2%s(w╬\\2╬r+w╬\\3╬r)) = %.1lf mm\n", p, dot,
-                       dot, dot, dot, dot, dot, L->l_cp_i);
-        Oli_Write_Text(report, "%sl╬\\eff,nc,i╬r = 4%sm + 1.25%s(w╬\\2╬r+w╬\\3╬r) = %.1lf mm\n", p, dot, dot, L->l_nc_i);
-      }
-    } else {
-      out.Label("%sandere äußere Schraubenreihe\n");
-      L->l_cp_a = std::min(cp_a, 2.0 * kPi * m + 2.0 * w2);
-      L->l_nc_a = std::min(4.0 * m + 1.25 * e_inner, 2.0 * m + 0.625 * e_inner + e1);
-      if (out.On()) {
-        Oli_Write_Text(report, "%sl╬\\eff,cp,a╬r = min(4%s╔%sm, 2%s╔%sm+2%sw╬\\2╬r) = %.1lf mm\n", p, dot, dot, dot, dot, dot,
-                       L->l_cp_a);
-        Oli_Write_Text(report,
-                       "%sl╬\\eff,nc,a╬r = min(4%sm+1.25%s(w╬\\2╬r+w╬\\3╬r), 2%sm+0.625%s(w╬\\2╬r+w╬\\3╬r)+e╬\\1╬r) = %.1lf "
-                       "mm\n",
-                       p, dot, dot, dot, dot, L->l_nc_a);
-      }
-    }
-    return;
+// The extended part alone, always without an end-plate stiffener.
+void Four_Extended(const FourBoltRow& f) {
+  [[maybe_unused]] TstubRowLengths* L = f.L;
+  [[maybe_unused]] Lines& out = f.out;
+  [[maybe_unused]] OliDoc* report = f.report;
+  [[maybe_unused]] const int detail = f.detail;
+  [[maybe_unused]] const int method = f.method;
+  [[maybe_unused]] const char* p = g_oli_line_prefix;
+  [[maybe_unused]] const char* dot = g_oli_mult_dot;
+  [[maybe_unused]] const double m = f.m, w2 = f.w2, w3 = f.w3, e1 = f.e1, pitch = f.pitch, w1 = f.w1;
+  [[maybe_unused]] const double e_inner = f.e_inner, cp_a = f.cp_a, cp_b = f.cp_b, cp_c = f.cp_c;
+  [[maybe_unused]] const bool full = f.full, textbook = f.textbook;
+  [[maybe_unused]] auto alpha_of = [&f]() { return f.Alpha(); };
+  // The extended part, always without an end-plate stiffener.
+  out.Label("%säußere Schraubenreihe neben dem Trägerzugflansch / der Zugsteife\n");
+  const double m_x = L->m1, e_x = L->e1;
+  if (full)
+    Oli_Write_Text(report,
+                   "%s╬Se╬\\x╬r╬S = %.1lf mm,  m╬\\x╬r╬S = %.1lf mm,  w╬\\3╬r╬S = %.1lf mm,  w╬\\2╬r╬S = %.1lf mm,  "
+                   "w╬\\1╬r╬S = b╬\\p╬r╬S-2%s╬S(w╬\\2╬r╬S+w╬\\3╬r╬S) = %.1lf mm  mit  b╬\\p╬r╬S = %.1lf mm,  b╬\\st╬r╬S = "
+                   "%.1lf mm\n",
+                   p, e_x, m_x, w3, w2, dot, w1, L->b_p, L->b_st);
+  double cp[7] = {};
+  bool cp_counts[7] = {};
+  cp[1] = 2.0 * (kPi * m_x + w2);
+  cp[2] = kPi * m_x + 2.0 * w2 + w1;
+  cp[3] = kPi * m_x + 2.0 * (w2 + w3);
+  if (method == TSTUB_FOUR_BOLTS_THESIS) {
+    cp[4] = 0.5 * kPi * m_x + w2 + w3 + e_x;
+    cp[5] = 0.5 * kPi * m_x + w2 + 0.5 * w1 + e_x;
+    cp[6] = kPi * m_x + w2 + 2.0 * e_x;
+  } else {
+    cp[4] = 4.0 * kPi * m_x;
   }
+  const int cp_last = method == TSTUB_FOUR_BOLTS_THESIS ? 6 : 4;
+  for (int k = 1; k <= cp_last; ++k) cp_counts[k] = cp[k] > 0.0;
+  cp_counts[2] = cp[2] > 0.0 && cp[2] < cp[1];
+  double nc[6] = {};
+  bool nc_counts[6] = {};
+  nc[1] = 4.0 * m_x + 1.25 * e_x + w2;
+  nc[2] = 2.0 * m_x + 0.625 * e_x + w2 + 0.5 * w1;
+  nc[3] = 2.0 * m_x + 0.625 * e_x + w2 + w3;
+  if (method == TSTUB_FOUR_BOLTS_THESIS) {
+    nc[4] = std::min(0.5 * L->b_p, 0.5 * L->b_st + kWeldLeg * L->a_st);
+  } else {
+    nc[4] = 8.0 * m_x + 2.5 * e_x;
+    nc[5] = w2 + w3 + 0.5 * w1;
+  }
+  const int nc_last = method == TSTUB_FOUR_BOLTS_THESIS ? 4 : 5;
+  for (int k = 1; k <= nc_last; ++k) nc_counts[k] = nc[k] > 0.0;
+  nc_counts[2] = nc[2] > 0.0 && nc[2] < nc[1];
+  if (full) {
+    Oli_Write_Text(report, "%sl╬\\eff,cp,1╬r = 2%s(╔%sm╬\\x╬r + w╬\\2╬r) = %.1lf mm\n", p, dot, dot, cp[1]);
+    if (cp_counts[2])
+      Oli_Write_Text(report, "%sl╬\\eff,cp,2╬r = ╔%sm╬\\x╬r + 2%sw╬\\2╬r + w╬\\1╬r = %.1lf mm\n", p, dot, dot, cp[2]);
+    Oli_Write_Text(report, "%sl╬\\eff,cp,3╬r = ╔%sm╬\\x╬r + 2%s(w╬\\2╬r+w╬\\3╬r) = %.1lf mm\n", p, dot, dot, cp[3]);
+    if (method == TSTUB_FOUR_BOLTS_THESIS) {
+      Oli_Write_Text(report, "%sl╬\\eff,cp,4╬r = 0.5%s╔%sm╬\\x╬r + w╬\\2╬r + w╬\\3╬r + e╬\\x╬r = %.1lf mm\n", p, dot, dot,
+                     cp[4]);
+      Oli_Write_Text(report, "%sl╬\\eff,cp,5╬r = 0.5%s╔%sm╬\\x╬r + w╬\\2╬r + 0.5%sw╬\\1╬r + e╬\\x╬r = %.1lf mm\n", p, dot,
+                     dot, dot, cp[5]);
+      Oli_Write_Text(report, "%sl╬\\eff,cp,6╬r = ╔%sm╬\\x╬r + w╬\\2╬r + 2%se╬\\x╬r = %.1lf mm\n", p, dot, dot, cp[6]);
+    } else {
+      Oli_Write_Text(report, "%sl╬\\eff,cp,4╬r = 4%s╔%sm╬\\x╬r = %.1lf mm\n", p, dot, dot, cp[4]);
+    }
+    Oli_Write_Text(report, "%sl╬\\eff,nc,1╬r = 4%sm╬\\x╬r + 1.25%se╬\\x╬r + w╬\\2╬r = %.1lf mm\n", p, dot, dot, nc[1]);
+    if (nc_counts[2])
+      Oli_Write_Text(report, "%sl╬\\eff,nc,2╬r = 2%sm╬\\x╬r + 0.625%se╬\\x╬r + w╬\\2╬r + 0.5%sw╬\\1╬r = %.1lf mm\n", p,
+                     dot, dot, dot, nc[2]);
+    Oli_Write_Text(report, "%sl╬\\eff,nc,3╬r = 2%sm╬\\x╬r + 0.625%se╬\\x╬r + w╬\\2╬r + w╬\\3╬r = %.1lf mm\n", p, dot, dot,
+                   nc[3]);
+    if (method == TSTUB_FOUR_BOLTS_THESIS) {
+      Oli_Write_Text(report,
+                     "%sl╬\\eff,nc,4╬r = min(0.5%sb╬\\p╬r, 0.5%sb╬\\st╬r+0.8%s2╬/1/2╬r%sa╬\\st╬r) = %.1lf mm\n", p, dot,
+                     dot, dot, dot, nc[4]);
+    } else {
+      Oli_Write_Text(report, "%sl╬\\eff,nc,4╬r = 8%sm╬\\x╬r + 2.5%se╬\\x╬r = %.1lf mm\n", p, dot, dot, nc[4]);
+      Oli_Write_Text(report, "%sl╬\\eff,nc,5╬r = w╬\\2╬r + w╬\\3╬r + 0.5%sw╬\\1╬r = %.1lf mm\n", p, dot, nc[5]);
+    }
+  }
+  double cp_min = 0.0, nc_min = 0.0;
+  bool any = false;
+  for (int k = 1; k <= cp_last; ++k) {
+    if (!cp_counts[k]) continue;
+    cp_min = any ? std::min(cp_min, cp[k]) : cp[k];
+    any = true;
+  }
+  any = false;
+  for (int k = 1; k <= nc_last; ++k) {
+    if (!nc_counts[k]) continue;
+    nc_min = any ? std::min(nc_min, nc[k]) : nc[k];
+    any = true;
+  }
+  L->l_cp_sa = cp_min;
+  L->l_nc_sa = nc_min;
+  if (out.On()) {
+    Oli_Write_Text(report, "%sl╬\\eff,cp,sa╬r = min(l╬\\eff,cp,1╬r", p);
+    for (int k = 2; k <= cp_last; ++k)
+      if (cp_counts[k]) Oli_Write_Text(report, ", l╬\\eff,cp,%d╬r", k);
+    Oli_Write_Text(report, ") = %.1lf mm\n", cp_min);
+    Oli_Write_Text(report, "%sl╬\\eff,nc,sa╬r = min(l╬\\eff,nc,1╬r", p);
+    for (int k = 2; k <= nc_last; ++k)
+      if (nc_counts[k]) Oli_Write_Text(report, ", l╬\\eff,nc,%d╬r", k);
+    Oli_Write_Text(report, ") = %.1lf mm\n", nc_min);
+  }
+}
 
-  // Rows of a group (textbook method only).
+// The other rows alone (textbook method only).
+void Four_Other_Alone(const FourBoltRow& f) {
+  [[maybe_unused]] TstubRowLengths* L = f.L;
+  [[maybe_unused]] Lines& out = f.out;
+  [[maybe_unused]] OliDoc* report = f.report;
+  [[maybe_unused]] const int detail = f.detail;
+  [[maybe_unused]] const int method = f.method;
+  [[maybe_unused]] const char* p = g_oli_line_prefix;
+  [[maybe_unused]] const char* dot = g_oli_mult_dot;
+  [[maybe_unused]] const double m = f.m, w2 = f.w2, w3 = f.w3, e1 = f.e1, pitch = f.pitch, w1 = f.w1;
+  [[maybe_unused]] const double e_inner = f.e_inner, cp_a = f.cp_a, cp_b = f.cp_b, cp_c = f.cp_c;
+  [[maybe_unused]] const bool full = f.full, textbook = f.textbook;
+  [[maybe_unused]] auto alpha_of = [&f]() { return f.Alpha(); };
+  if (!textbook) {
+    // The other rows have no pattern under these methods.
+  } else if (L->inner_row) {
+    out.Label("%sandere innere Schraubenreihe\n");
+    L->l_cp_i = Min3(cp_a, cp_b, cp_c);
+    L->l_nc_i = 4.0 * m + 1.25 * e_inner;
+    if (out.On()) {
+      Oli_Write_Text(report,
+                     "%sl╬\\eff,cp,i╬r = min(4%s╔%sm, 2%s(╔%sm+w╬\\2╬r), ╔%sm+2%s(w╬\\2╬r+w╬\\3╬r)) = %.1lf mm\n", p, dot,
+                     dot, dot, dot, dot, dot, L->l_cp_i);
+      Oli_Write_Text(report, "%sl╬\\eff,nc,i╬r = 4%sm + 1.25%s(w╬\\2╬r+w╬\\3╬r) = %.1lf mm\n", p, dot, dot, L->l_nc_i);
+    }
+  } else {
+    out.Label("%sandere äußere Schraubenreihe\n");
+    L->l_cp_a = std::min(cp_a, 2.0 * kPi * m + 2.0 * w2);
+    L->l_nc_a = std::min(4.0 * m + 1.25 * e_inner, 2.0 * m + 0.625 * e_inner + e1);
+    if (out.On()) {
+      Oli_Write_Text(report, "%sl╬\\eff,cp,a╬r = min(4%s╔%sm, 2%s╔%sm+2%sw╬\\2╬r) = %.1lf mm\n", p, dot, dot, dot, dot, dot,
+                     L->l_cp_a);
+      Oli_Write_Text(report,
+                     "%sl╬\\eff,nc,a╬r = min(4%sm+1.25%s(w╬\\2╬r+w╬\\3╬r), 2%sm+0.625%s(w╬\\2╬r+w╬\\3╬r)+e╬\\1╬r) = %.1lf "
+                     "mm\n",
+                     p, dot, dot, dot, dot, L->l_nc_a);
+    }
+  }
+}
+
+// A row of a group (textbook method only).
+void Four_In_Group(const FourBoltRow& f) {
+  [[maybe_unused]] TstubRowLengths* L = f.L;
+  [[maybe_unused]] Lines& out = f.out;
+  [[maybe_unused]] OliDoc* report = f.report;
+  [[maybe_unused]] const int detail = f.detail;
+  [[maybe_unused]] const int method = f.method;
+  [[maybe_unused]] const char* p = g_oli_line_prefix;
+  [[maybe_unused]] const char* dot = g_oli_mult_dot;
+  [[maybe_unused]] const double m = f.m, w2 = f.w2, w3 = f.w3, e1 = f.e1, pitch = f.pitch, w1 = f.w1;
+  [[maybe_unused]] const double e_inner = f.e_inner, cp_a = f.cp_a, cp_b = f.cp_b, cp_c = f.cp_c;
+  [[maybe_unused]] const bool full = f.full, textbook = f.textbook;
+  [[maybe_unused]] auto alpha_of = [&f]() { return f.Alpha(); };
   if (!textbook) return;
   const double cp_group = std::min(2.0 * kPi * m + 2.0 * w2 + 2.0 * pitch, kPi * m + 2.0 * (w2 + w3) + pitch);
   if (L->inner_row && L->beside_stiffener) {
@@ -1064,6 +1104,40 @@ void Tstub_Lengths_Four_Bolts(TstubRowLengths* L, OliDoc* report, int detail, in
                      L->l_nc_a);
     }
   }
+}
+
+}  // namespace
+
+void Tstub_Lengths_Four_Bolts(TstubRowLengths* L, OliDoc* report, int detail, int method) {
+  if (!L) return;
+  Clear_Results(L);
+  const double m = L->m, w2 = L->w2, w3 = L->e;
+  Lines out{report, detail};
+  const FourBoltRow f{L,
+                      out,
+                      report,
+                      detail,
+                      method,
+                      m,
+                      w2,
+                      w3,
+                      L->e1,
+                      L->p,
+                      L->b_p - 2.0 * (w2 + w3),
+                      w2 + w3,
+                      4.0 * kPi * m,
+                      2.0 * (kPi * m + w2),
+                      kPi * m + 2.0 * (w2 + w3),
+                      report && detail >= 2,
+                      method == TSTUB_FOUR_BOLTS_TEXTBOOK};
+  if (!L->individual_row)
+    Four_In_Group(f);
+  else if (L->inner_row && L->beside_stiffener)
+    Four_Inner_Beside(f);
+  else if (L->beside_stiffener)
+    Four_Extended(f);
+  else
+    Four_Other_Alone(f);
 }
 
 int Tstub_Effective_Lengths(TstubRecord* r, int kind, double d_p, OliDoc* report, int detail, int circular_only) {

@@ -30,29 +30,7 @@ void Geometry_Error(OliDoc* report, int boxes) {
 }
 
 void Final_Verdict(const TstubCompressionRecord* r, OliDoc* report, int detail) {
-  const char* p = g_oli_line_prefix;
-  const bool ok = !(r->error_bits & TSTUBC_ERROR_BIT) && r->U_max >= -kTol && r->U_max <= 1.0;
-  if (detail <= 0) {
-    if (!ok) {
-      Oli_Para_Add_Space_Before(0.3);
-      Oli_Write_Text(report, "%s╬B%s\n", p, Verdict_Not_Assured_Text());
-    }
-    Verdict_Write_Ec3_Condition_Note(report);
-    return;
-  }
-  if (r->U_max > kTol && r->U_max < 999.999) {
-    Oli_Para_Add_Space_Before(0.3);
-    Oli_Write_Text(report, "%s", p);
-    if (detail == 1)
-      Oli_Write_Text(report, "maximale Ausnutzung U╬\\max╬r");
-    else
-      Oli_Write_Text(report, "╬Hmaximale Ausnutzung U╬\\max╬r╬H");
-    Oli_Write_Text(report, " = %.3lf  %s  1  %s\n", r->U_max, Oli_Sign_Le(static_cast<float>(r->U_max), 1.0f),
-                   r->U_max <= 1.001 ? Verdict_Ok_Mark() : Verdict_Not_Ok_Mark());
-  }
-  Oli_Para_Add_Space_Before(0.3);
-  Oli_Write_Text(report, "%s╬B%s\n", p, ok ? Verdict_Proof_Ok_Text() : Verdict_Not_Assured_Text());
-  Verdict_Write_Ec3_Condition_Note(report);
+  Gk_Final_Verdict(report, detail, r->U_max, (r->error_bits & TSTUBC_ERROR_BIT) != 0);
 }
 
 int Put(FILE* file, int written) { return written < 0 || std::ferror(file) ? 1 : 0; }
@@ -141,12 +119,238 @@ int Tstub_Comp_Check_Input(TstubCompressionRecord* r, OliDoc* report, int messag
   return error;
 }
 
-int Tstub_Comp_Calc_Resistance(TstubCompressionRecord* r, OliDoc* report, int detail) {
-  if (!r) return 1;
+namespace {
+
+// Every value of the compression resistance, computed once
+// (Compression_Compute) and printed from here (Tstub_Comp_Print_Steps).
+// Lengths mm, strengths N/mm², forces N.
+struct CompressionSteps {
+  bool base;
+  double t_p, b_p, l_p, f_y, g0;
+  double alpha_cc, gamma_c, f_cd;
+  // 3. alpha = sqrt(A_c1/A_c0): given, settled after `settled` passes, or not settled (1).
+  bool spreading_given;
+  int settled;
+  double ratio, A_c0, A_c1, alpha;
+  double f_jd;
+  // 5. The projections before and after the limit c_max.
+  bool c3_compared;
+  double c1_in, c2_in, c3_in, c1, c2, c3;
+  // 8. The proof: 0 none, 1 F_c,Rd < 0, 2 F_c,Rd = 0, 3 U.
+  int check;
+  double U;
+};
+
+// 3. alpha of EN 1992-1-1 (6.63) by iteration over the effective area, at most 3.
+void Compute_Spreading(const TstubCompressionRecord* r, CompressionSteps* s) {
+  s->alpha = 1.0;
+  s->spreading_given = r->spreading >= kTol;
+  if (s->spreading_given) {
+    s->alpha = std::sqrt(r->spreading);
+    return;
+  }
+  double alpha = 3.0;
+  double previous = 9.0;
+  for (int pass = 1; pass <= kMaxPasses; ++pass) {
+    const double den = 3.0 * alpha * r->beta_j * s->f_cd * s->g0;
+    const double c = den > 0.0 ? s->t_p * std::sqrt(s->f_y / den) : 0.0;
+    const double c1 = std::min(r->c1, c);
+    const double c2 = s->base ? std::min(s->l_p - r->c1 - r->t_s, c) : std::min(r->c2, c);
+    const double c3 = std::min(0.5 * (s->b_p - r->b_s), c);
+    const double l_eff = r->b_s + 2.0 * c3;
+    const double b_eff = c1 + c2 + r->t_s;
+    s->A_c0 = l_eff * b_eff;
+    s->A_c1 = (l_eff + s->t_p) * (b_eff + s->t_p);
+    const double ratio = s->A_c0 > 0.0 ? s->A_c1 / s->A_c0 : 0.0;
+    if (std::fabs(ratio - previous) <= kTol) {
+      s->settled = pass;
+      break;
+    }
+    alpha = ratio > 9.0 ? 3.0 : std::sqrt(ratio);
+    previous = ratio;
+  }
+  s->ratio = previous;
+  // A ratio that does not settle gives no spreading: the lowest f_jd.
+  s->alpha = s->settled ? alpha : 1.0;
+}
+
+void Compression_Compute(TstubCompressionRecord* r, CompressionSteps* s) {
+  s->base = Base_Plate(r);
+  s->t_p = r->plate.thickness;
+  s->b_p = r->plate.width;
+  s->l_p = r->plate.length;
+  s->f_y = r->plate.material.yield_strength;
+  s->g0 = r->partial_factors ? r->partial_factors->gamma_M0 : 1.0;
+  // 2.
+  const NadEc2Block* ec2 = Nad_Ec2_Parameters();
+  s->alpha_cc = ec2 ? ec2->alpha_cc : 1.0;
+  s->gamma_c = ec2 ? ec2->gamma_c[0] : 1.5;
+  s->f_cd = s->gamma_c > kTol ? s->alpha_cc * r->f_ck / s->gamma_c : 0.0;
+  Compute_Spreading(r, s);
+  // 4.
+  s->f_jd = r->beta_j * s->alpha * s->f_cd;
+  const double den = 3.0 * s->f_jd * s->g0;
+  r->c_max = den > 0.0 ? s->t_p * std::sqrt(s->f_y / den) : 0.0;
+  // 5. The projections, each limited to c_max.
+  s->c1_in = r->c1;
+  s->c2_in = s->base ? s->l_p - r->t_s - r->c1 : r->c2;
+  s->c3_in = 0.5 * (s->b_p - r->b_s);
+  s->c3_compared = s->b_p - r->b_s > 0.2;
+  s->c1 = s->c1_in > r->c_max + kTol ? r->c_max : s->c1_in;
+  s->c2 = s->c2_in > r->c_max + kTol ? r->c_max : s->c2_in;
+  s->c3 = s->c3_compared && s->c3_in > r->c_max + kTol ? r->c_max : s->c3_in;
+  // 6.
+  r->l_eff = r->b_s + 2.0 * s->c3;
+  r->b_eff = s->c1 + r->t_s + s->c2;
+  // 7. EN 1993-1-8 (6.4).
+  r->F_c_Rd = s->f_jd * r->b_eff * r->l_eff;
+  if (r->F_c_Rd < -kTol) r->error_bits |= TSTUBC_ERROR_BIT;
+  // 8. A force on a plate without resistance is never a passed proof.
+  if (!r->utilisation_check || r->F_c_Ed <= kTol) return;
+  if (r->F_c_Rd < -kTol) {
+    s->check = 1;
+  } else if (r->F_c_Rd < kTol) {
+    s->check = 2;
+    r->error_bits |= TSTUBC_ERROR_BIT;
+  } else {
+    s->check = 3;
+    s->U = Gk_Round_Utilisation(r->F_c_Ed / r->F_c_Rd);
+    r->U_max = std::max(r->U_max, s->U);
+    if (!Gk_Utilisation_Ok(s->U)) r->error_bits |= TSTUBC_ERROR_BIT;
+  }
+}
+
+void Print_Spreading(const CompressionSteps& s, OliDoc* report, int detail) {
   const char* p = g_oli_line_prefix;
   const char* dot = g_oli_mult_dot;
-  const bool d1 = report && detail >= 1;
-  const bool d2 = report && detail >= 2;
+  if (s.spreading_given) return;
+  if (!s.settled) {
+    Oli_Write_Text(report, "%sAusbreitungsfaktor nicht ermittelbar  ê  A╬\\c1╬r/A╬\\c0╬r = 1 %s\n", p, Verdict_Note_Mark());
+    return;
+  }
+  if (detail < 1) return;
+  Oli_Write_Text(report, "%sAusbreitungsfaktor A╬\\c1╬r/A╬\\c0╬r = %.3lf", p, s.ratio);
+  if (detail >= 2) Oli_Write_Text(report, " (%d Iter.)", s.settled);
+  Oli_Write_Text(report, ",  A╬\\c0╬r = l╬\\eff╬r%sb╬\\eff╬r = %.2lf cm²", dot, s.A_c0 * 0.01);
+  Oli_Write_Text(report, ",  A╬\\c1╬r = (b╬\\eff╬r+t╬\\p╬r)%s(l╬\\eff╬r+t╬\\p╬r) = %.2lf cm²", dot, s.A_c1 * 0.01);
+  Oli_Write_Text(report, "\n");
+}
+
+// 4. f_jd and c_max (detail 1 or more).
+void Print_Bearing(const TstubCompressionRecord* r, const CompressionSteps& s, OliDoc* report, int detail) {
+  const char* p = g_oli_line_prefix;
+  const char* dot = g_oli_mult_dot;
+  Oli_Write_Text(report,
+                 "%sBemessungswert der Beton-/Mörtelfestigkeit f╬\\jd╬r = ╗╬\\j╬r%sf╬\\cd╬r%s(A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = %.2lf N/mm²",
+                 p, dot, dot, s.f_jd);
+  if (detail == 1)
+    Oli_Write_Text(report, ",  (A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = %.3lf", s.alpha);
+  else
+    Oli_Write_Text(report, ",  (A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = %.3lf < 3", s.alpha);
+  Oli_Write_Text(report, "\n");
+  Oli_Write_Text(report, "%szul. Ausbreitungsmaß c╬\\max╬r = t╬\\%s╬r%s(f╬\\y╬r/(3%sf╬\\jd╬r%s└╬\\M0╬r)╬/1/2╬r = %.1lf mm", p,
+                 s.base ? "p" : "f", dot, dot, dot, r->c_max);
+  if (detail >= 2) Oli_Write_Text(report, ",  f╬\\y╬r = %.1lf N/mm²", s.f_y);
+  Oli_Write_Text(report, "\n");
+}
+
+// One projection against c_max: "name = value <= c_max" and the limited value or the mark.
+void Print_Projection(OliDoc* report, const char* name, const char* formula, double in, double used, double c_max) {
+  Oli_Write_Text(report, "%sc╬\\%s╬r%s = %.1lf mm  %s  c╬\\max╬r", g_oli_line_prefix, name, formula, in,
+                 Oli_Sign_Le(static_cast<float>(in), static_cast<float>(c_max)));
+  if (used < in)
+    Oli_Write_Text(report, "  ê  c╬\\%s╬r = %.1lf mm", name, used);
+  else
+    Oli_Write_Text(report, "  %s", Verdict_Ok_Violet_Mark());
+  Oli_Write_Text(report, "\n");
+}
+
+// 6.-7. The effective area and F_c,Rd.
+void Print_Area(const TstubCompressionRecord* r, const CompressionSteps& s, OliDoc* report, int detail) {
+  const char* p = g_oli_line_prefix;
+  const char* dot = g_oli_mult_dot;
+  if (detail <= 1) {
+    Oli_Write_Text(report, "%swirksame Länge/Breite des T-Stummelflanschs l╬\\eff╬r = %.1lf mm,  b╬\\eff╬r = %.1lf mm\n", p,
+                   r->l_eff, r->b_eff);
+  } else {
+    char expr[64];
+    std::snprintf(expr, sizeof expr, " = b╬\\s╬r+2%sc╬\\3╬r", dot);
+    Oli_Write_Text(report,
+                   "%swirksame Länge/Breite des T-Stummelflanschs l╬\\eff╬r%s = %.1lf mm,  b╬\\eff╬r = c╬\\1╬r+t╬\\s╬r+c╬\\2╬r = %.1lf mm\n",
+                   p, s.c3_compared ? expr : "", r->l_eff, r->b_eff);
+    const double A_c0 = r->l_eff * r->b_eff;
+    Oli_Write_Text(report,
+                   "%sZur Info: aufnehmbare Teilflächenlast F╬\\Rd,u╬r = A╬\\c0╬r%sf╬\\cd╬r%s(A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = %.2lf kN",
+                   p, dot, dot, A_c0 * s.f_cd * s.alpha * 0.001);
+    Oli_Write_Text(report, "  mit  A╬\\c0╬r = l╬\\eff╬r%sb╬\\eff╬r = %.1lf cm²", dot, A_c0 * 0.01);
+    Oli_Write_Text(report, "\n");
+  }
+  if (r->F_c_Rd > -kTol) {
+    Oli_Write_Text(report, "%sDrucktragfähigkeit des T-Stummelflanschs F╬\\c,Rd╬r", p);
+    if (detail >= 1) Oli_Write_Text(report, " = f╬\\jd╬r%sb╬\\eff╬r%sl╬\\eff╬r", dot, dot);
+    Oli_Write_Text(report, " = %.2lf kN\n", r->F_c_Rd * 0.001);
+  }
+}
+
+// 8.
+void Print_Proof(const TstubCompressionRecord* r, const CompressionSteps& s, OliDoc* report, int detail) {
+  const char* p = g_oli_line_prefix;
+  const bool d1 = detail >= 1;
+  if (d1) {
+    Oli_Write_Text(report, "%s╬HNachweis\n", p);
+    Gk_Indent(0.3);
+  }
+  if (s.check == 1) {
+    Oli_Write_Text(report, "%s╬HFehler╬r: F╬\\c,Rd╬r < 0 %s\n", p, Verdict_Failure_Mark());
+  } else if (s.check == 2) {
+    Oli_Write_Text(report, "%sF╬\\c,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n", p, Verdict_Note_Mark());
+  } else {
+    Oli_Write_Text(report, "%sF╬\\c,Ed╬r = %.1lf kN  %s  F╬\\c,Rd╬r = %.2lf kN  ê  Ausnutzung U = %.3lf  %s  1", p,
+                   r->F_c_Ed * 0.001, Oli_Sign_Le(static_cast<float>(r->F_c_Ed), static_cast<float>(r->F_c_Rd)),
+                   r->F_c_Rd * 0.001, s.U, Oli_Sign_Le(static_cast<float>(s.U), 1.0f));
+    Oli_Write_Text(report, "  %s\n", Gk_Utilisation_Ok(s.U) ? Verdict_Ok_Mark() : Verdict_Not_Ok_Mark());
+  }
+  if (d1) Gk_Indent(-0.3);
+}
+
+// Prints the steps of Compression_Compute from the steps record.
+void Tstub_Comp_Print_Steps(const TstubCompressionRecord* r, const CompressionSteps& s, OliDoc* report, int detail) {
+  if (!report) return;
+  const char* p = g_oli_line_prefix;
+  const char* dot = g_oli_mult_dot;
+  const bool d1 = detail >= 1;
+  if (d1) {
+    Oli_Write_Text(report, "%s╬HGrenzdruckkraft des T-Stummelflanschs\n", p);
+    Gk_Indent(0.3);
+  }
+  if (detail >= 2) {
+    Oli_Write_Text(report, "%sBemessungswert der zul. Betondruckfestigkeit ", p);
+    Oli_Write_Text(report, "f╬\\cd╬r");
+    Oli_Write_Text(report, " = ║╬\\c╬r%sf╬\\ck╬r/└╬\\c╬r", dot);
+    Oli_Write_Text(report, " = %.2lf N/mm²", s.f_cd);
+    Oli_Write_Text(report, ",  ║╬\\c╬r = %.2lf,  └╬\\c╬r = %.1lf", s.alpha_cc, s.gamma_c);
+    Oli_Write_Text(report, "\n");
+  }
+  Print_Spreading(s, report, detail);
+  if (d1) {
+    Print_Bearing(r, s, report, detail);
+    Print_Projection(report, "1", "", s.c1_in, s.c1, r->c_max);
+    Print_Projection(report, "2", s.base ? " = l╬\\p╬r - t╬\\s╬r - c╬\\1╬r" : "", s.c2_in, s.c2, r->c_max);
+  }
+  if (d1 && s.c3_compared) {
+    char formula[64];
+    std::snprintf(formula, sizeof formula, " = 0.5 %s (b╬\\p╬r - b╬\\s╬r)", dot);
+    Print_Projection(report, "3", formula, s.c3_in, s.c3, r->c_max);
+  }
+  Print_Area(r, s, report, detail);
+  if (d1) Gk_Indent(-0.3);
+  if (s.check != 0) Print_Proof(r, s, report, detail);
+}
+
+}  // namespace
+
+int Tstub_Comp_Calc_Resistance(TstubCompressionRecord* r, OliDoc* report, int detail) {
+  if (!r) return 1;
   // 1.
   r->error_bits = 0;
   r->F_c_Rd = 0.0;
@@ -158,179 +362,9 @@ int Tstub_Comp_Calc_Resistance(TstubCompressionRecord* r, OliDoc* report, int de
     if (r->utilisation_check && r->final_verdict && report) Final_Verdict(r, report, detail);
     return 1;
   }
-  const bool base = Base_Plate(r);
-  const double t_p = r->plate.thickness, b_p = r->plate.width, l_p = r->plate.length;
-  const double f_y = r->plate.material.yield_strength;
-  const double g0 = r->partial_factors ? r->partial_factors->gamma_M0 : 1.0;
-  // 2.
-  if (d1) {
-    Oli_Write_Text(report, "%s╬HGrenzdruckkraft des T-Stummelflanschs\n", p);
-    Gk_Indent(0.3);
-  }
-  const NadEc2Block* ec2 = Nad_Ec2_Parameters();
-  const double alpha_cc = ec2 ? ec2->alpha_cc : 1.0;
-  const double gamma_c = ec2 ? ec2->gamma_c[0] : 1.5;
-  const double f_cd = gamma_c > kTol ? alpha_cc * r->f_ck / gamma_c : 0.0;
-  if (d2) {
-    Oli_Write_Text(report, "%sBemessungswert der zul. Betondruckfestigkeit ", p);
-    Oli_Write_Text(report, "f╬\\cd╬r");
-    Oli_Write_Text(report, " = ║╬\\c╬r%sf╬\\ck╬r/└╬\\c╬r", dot);
-    Oli_Write_Text(report, " = %.2lf N/mm²", f_cd);
-    Oli_Write_Text(report, ",  ║╬\\c╬r = %.2lf,  └╬\\c╬r = %.1lf", alpha_cc, gamma_c);
-    Oli_Write_Text(report, "\n");
-  }
-  // 3. alpha = sqrt(A_c1/A_c0) of EN 1992-1-1 (6.63), at most 3.
-  double alpha = 1.0;
-  if (r->spreading >= kTol) {
-    alpha = std::sqrt(r->spreading);
-  } else {
-    alpha = 3.0;
-    double previous = 9.0;
-    double A_c0 = 0.0, A_c1 = 0.0;
-    int settled = 0;
-    for (int pass = 1; pass <= kMaxPasses; ++pass) {
-      const double den = 3.0 * alpha * r->beta_j * f_cd * g0;
-      const double c = den > 0.0 ? t_p * std::sqrt(f_y / den) : 0.0;
-      const double c1 = std::min(r->c1, c);
-      const double c2 = base ? std::min(l_p - r->c1 - r->t_s, c) : std::min(r->c2, c);
-      const double c3 = std::min(0.5 * (b_p - r->b_s), c);
-      const double l_eff = r->b_s + 2.0 * c3;
-      const double b_eff = c1 + c2 + r->t_s;
-      A_c0 = l_eff * b_eff;
-      A_c1 = (l_eff + t_p) * (b_eff + t_p);
-      const double ratio = A_c0 > 0.0 ? A_c1 / A_c0 : 0.0;
-      if (std::fabs(ratio - previous) <= kTol) {
-        settled = pass;
-        break;
-      }
-      alpha = ratio > 9.0 ? 3.0 : std::sqrt(ratio);
-      previous = ratio;
-    }
-    if (settled) {
-      if (d1) {
-        Oli_Write_Text(report, "%sAusbreitungsfaktor A╬\\c1╬r/A╬\\c0╬r = %.3lf", p, previous);
-        if (d2) Oli_Write_Text(report, " (%d Iter.)", settled);
-        Oli_Write_Text(report, ",  A╬\\c0╬r = l╬\\eff╬r%sb╬\\eff╬r = %.2lf cm²", dot, A_c0 * 0.01);
-        Oli_Write_Text(report, ",  A╬\\c1╬r = (b╬\\eff╬r+t╬\\p╬r)%s(l╬\\eff╬r+t╬\\p╬r) = %.2lf cm²", dot, A_c1 * 0.01);
-        Oli_Write_Text(report, "\n");
-      }
-    } else {
-      // A ratio that does not settle gives no spreading: the lowest f_jd.
-      alpha = 1.0;
-      if (report)
-        Oli_Write_Text(report, "%sAusbreitungsfaktor nicht ermittelbar  ê  A╬\\c1╬r/A╬\\c0╬r = 1 %s\n", p,
-                       Verdict_Note_Mark());
-    }
-  }
-  // 4.
-  const double f_jd = r->beta_j * alpha * f_cd;
-  const double den = 3.0 * f_jd * g0;
-  r->c_max = den > 0.0 ? t_p * std::sqrt(f_y / den) : 0.0;
-  if (d1) {
-    Oli_Write_Text(report,
-                   "%sBemessungswert der Beton-/Mörtelfestigkeit f╬\\jd╬r = ╗╬\\j╬r%sf╬\\cd╬r%s(A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = %.2lf N/mm²",
-                   p, dot, dot, f_jd);
-    if (detail == 1)
-      Oli_Write_Text(report, ",  (A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = %.3lf", alpha);
-    else
-      Oli_Write_Text(report, ",  (A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = %.3lf < 3", alpha);
-    Oli_Write_Text(report, "\n");
-    Oli_Write_Text(report, "%szul. Ausbreitungsmaß c╬\\max╬r = t╬\\%s╬r%s(f╬\\y╬r/(3%sf╬\\jd╬r%s└╬\\M0╬r)╬/1/2╬r = %.1lf mm", p,
-                   base ? "p" : "f", dot, dot, dot, r->c_max);
-    if (d2) Oli_Write_Text(report, ",  f╬\\y╬r = %.1lf N/mm²", f_y);
-    Oli_Write_Text(report, "\n");
-  }
-  // 5. The projections, each limited to c_max.
-  const double c_max = r->c_max;
-  const float cm = static_cast<float>(c_max);
-  double c1 = r->c1;
-  double c2 = base ? l_p - r->t_s - r->c1 : r->c2;
-  double c3 = 0.5 * (b_p - r->b_s);
-  const bool c3_compared = b_p - r->b_s > 0.2;
-  const double c1_in = c1, c2_in = c2, c3_in = c3;
-  if (c1 > c_max + kTol) c1 = c_max;
-  if (c2 > c_max + kTol) c2 = c_max;
-  if (c3_compared && c3 > c_max + kTol) c3 = c_max;
-  if (d1) {
-    Oli_Write_Text(report, "%sc╬\\1╬r = %.1lf mm  %s  c╬\\max╬r", p, c1_in, Oli_Sign_Le(static_cast<float>(c1_in), cm));
-    if (c1 < c1_in)
-      Oli_Write_Text(report, "  ê  c╬\\1╬r = %.1lf mm", c1);
-    else
-      Oli_Write_Text(report, "  %s", Verdict_Ok_Violet_Mark());
-    Oli_Write_Text(report, "\n");
-    Oli_Write_Text(report, "%sc╬\\2╬r%s = %.1lf mm  %s  c╬\\max╬r", p, base ? " = l╬\\p╬r - t╬\\s╬r - c╬\\1╬r" : "", c2_in,
-                   Oli_Sign_Le(static_cast<float>(c2_in), cm));
-    if (c2 < c2_in)
-      Oli_Write_Text(report, "  ê  c╬\\2╬r = %.1lf mm", c2);
-    else
-      Oli_Write_Text(report, "  %s", Verdict_Ok_Violet_Mark());
-    Oli_Write_Text(report, "\n");
-    if (c3_compared) {
-      Oli_Write_Text(report, "%sc╬\\3╬r = 0.5 %s (b╬\\p╬r - b╬\\s╬r) = %.1lf mm  %s  c╬\\max╬r", p, dot, c3_in,
-                     Oli_Sign_Le(static_cast<float>(c3_in), cm));
-      if (c3 < c3_in)
-        Oli_Write_Text(report, "  ê  c╬\\3╬r = %.1lf mm", c3);
-      else
-        Oli_Write_Text(report, "  %s", Verdict_Ok_Violet_Mark());
-      Oli_Write_Text(report, "\n");
-    }
-  }
-  // 6.
-  r->l_eff = r->b_s + 2.0 * c3;
-  r->b_eff = c1 + r->t_s + c2;
-  if (report) {
-    if (detail <= 1) {
-      Oli_Write_Text(report, "%swirksame Länge/Breite des T-Stummelflanschs l╬\\eff╬r = %.1lf mm,  b╬\\eff╬r = %.1lf mm\n", p,
-                     r->l_eff, r->b_eff);
-    } else {
-      char expr[64];
-      std::snprintf(expr, sizeof expr, " = b╬\\s╬r+2%sc╬\\3╬r", dot);
-      Oli_Write_Text(report,
-                     "%swirksame Länge/Breite des T-Stummelflanschs l╬\\eff╬r%s = %.1lf mm,  b╬\\eff╬r = c╬\\1╬r+t╬\\s╬r+c╬\\2╬r = %.1lf mm\n",
-                     p, c3_compared ? expr : "", r->l_eff, r->b_eff);
-      const double A_c0 = r->l_eff * r->b_eff;
-      Oli_Write_Text(report,
-                     "%sZur Info: aufnehmbare Teilflächenlast F╬\\Rd,u╬r = A╬\\c0╬r%sf╬\\cd╬r%s(A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = %.2lf kN",
-                     p, dot, dot, A_c0 * f_cd * alpha * 0.001);
-      Oli_Write_Text(report, "  mit  A╬\\c0╬r = l╬\\eff╬r%sb╬\\eff╬r = %.1lf cm²", dot, A_c0 * 0.01);
-      Oli_Write_Text(report, "\n");
-    }
-  }
-  // 7. EN 1993-1-8 (6.4).
-  r->F_c_Rd = f_jd * r->b_eff * r->l_eff;
-  if (r->F_c_Rd > -kTol && report) {
-    Oli_Write_Text(report, "%sDrucktragfähigkeit des T-Stummelflanschs F╬\\c,Rd╬r", p);
-    if (detail >= 1) Oli_Write_Text(report, " = f╬\\jd╬r%sb╬\\eff╬r%sl╬\\eff╬r", dot, dot);
-    Oli_Write_Text(report, " = %.2lf kN\n", r->F_c_Rd * 0.001);
-  }
-  if (d1) Gk_Indent(-0.3);
-  if (r->F_c_Rd < -kTol) r->error_bits |= TSTUBC_ERROR_BIT;
-  // 8.
-  if (r->utilisation_check && r->F_c_Ed > kTol) {
-    if (d1) {
-      Oli_Write_Text(report, "%s╬HNachweis\n", p);
-      Gk_Indent(0.3);
-    }
-    if (r->F_c_Rd < -kTol) {
-      if (report) Oli_Write_Text(report, "%s╬HFehler╬r: F╬\\c,Rd╬r < 0 %s\n", p, Verdict_Failure_Mark());
-    } else if (r->F_c_Rd < kTol) {
-      // A force on a plate without resistance is never a passed proof.
-      if (report) Oli_Write_Text(report, "%sF╬\\c,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n", p, Verdict_Note_Mark());
-      r->error_bits |= TSTUBC_ERROR_BIT;
-    } else {
-      double U = r->F_c_Ed / r->F_c_Rd;
-      if (U > 1.0 && U <= 1.001) U = 1.0;
-      if (report) {
-        Oli_Write_Text(report, "%sF╬\\c,Ed╬r = %.1lf kN  %s  F╬\\c,Rd╬r = %.2lf kN  ê  Ausnutzung U = %.3lf  %s  1", p,
-                       r->F_c_Ed * 0.001, Oli_Sign_Le(static_cast<float>(r->F_c_Ed), static_cast<float>(r->F_c_Rd)),
-                       r->F_c_Rd * 0.001, U, Oli_Sign_Le(static_cast<float>(U), 1.0f));
-        Oli_Write_Text(report, "  %s\n", U <= 1.001 ? Verdict_Ok_Mark() : Verdict_Not_Ok_Mark());
-      }
-      r->U_max = std::max(r->U_max, U);
-      if (U > 1.001) r->error_bits |= TSTUBC_ERROR_BIT;
-    }
-    if (d1) Gk_Indent(-0.3);
-  }
+  CompressionSteps s{};
+  Compression_Compute(r, &s);
+  Tstub_Comp_Print_Steps(r, s, report, detail);
   // 9.
   if (r->utilisation_check && r->final_verdict && report) Final_Verdict(r, report, detail);
   // 10.
