@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
   if (const char* ms = Env("STANDIN_SLEEP_MS")) std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(ms)));
   const char* base = std::strrchr(argv[0], '/');
   base = base ? base + 1 : argv[0];
-  if (std::strcmp(base, "X") == 0) {
+  if (base[0] == 'X' && (base[1] == '\0' || base[1] == '.')) {
     const char* what = Env("STANDIN_EXCHANGE");
     if (argc < 3 || !what || std::strcmp(what, "keep") == 0) return 0;
     if (std::strcmp(what, "delete") == 0) return std::remove(argv[2]) == 0 ? 0 : 1;
