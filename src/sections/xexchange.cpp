@@ -18,6 +18,7 @@
 #include "platform/kvrowin.h"
 #include "platform/kvrowin_frame.h"
 #include "platform/osl.h"
+#include "sections/xgeom.h"
 
 namespace {
 
@@ -49,16 +50,13 @@ struct Writer {
   }
 };
 
-// The lines of a block that parse, at most `limit`: the count written is
-// the count of lines that follow, whatever the block's own count says.
+// The lines of a block without a count that parse.
 template <typename Row, typename Parse>
-std::vector<Row> Block_Rows(const ImportedSection* s, const char* keyword, bool* found, int limit, Parse parse) {
+std::vector<Row> Block_Rows(const ImportedSection* s, const char* keyword, bool* found, Parse parse) {
   std::vector<Row> rows;
-  int n = 0;
-  *found = Ximport_Find_Block(s, keyword, &n) != 0;
+  *found = Ximport_Find_Block(s, keyword, nullptr) != 0;
   if (!*found) return rows;
-  if (limit < 0) limit = n;
-  for (const char* line; int(rows.size()) < limit && (line = Ximport_Next_Line()) != nullptr;) {
+  for (const char* line; (line = Ximport_Next_Line()) != nullptr;) {
     Row r{};
     if (!parse(line, &r)) break;
     rows.push_back(r);
@@ -66,14 +64,6 @@ std::vector<Row> Block_Rows(const ImportedSection* s, const char* keyword, bool*
   return rows;
 }
 
-struct NodeRow {
-  int id;
-  double y, z;
-};
-struct LineRow {
-  int id, a, e;
-  double t;
-};
 struct DetailRow {
   int id, a, e, kind;
   double ts, te, rise, c[4], as, ae;
@@ -105,27 +95,23 @@ void Write_Values_Line(Writer& w, const ImportedSection* s) {
 // Nodes, lines and (with the modeller) their details; false when a block is
 // missing, which ends the section.
 void Write_Thin_Walled(Writer& w, const ImportedSection* s, int modeller) {
-  bool found = false;
-  auto nodes = Block_Rows<NodeRow>(s, "NODES", &found, -1, [](const char* l, NodeRow* r) {
-    return std::sscanf(l, "%d %lf %lf", &r->id, &r->y, &r->z) == 3;
-  });
-  if (!found) {
+  std::vector<XimportNode> nodes;
+  std::vector<XimportLine> lines;
+  if (!Ximport_Read_Nodes(s, &nodes)) {
     w.Put(" -1\n");
     return;
   }
   w.Put(" %d /\n", int(nodes.size()));
-  for (const NodeRow& n : nodes) w.Put(" %d %f %f /\n", n.id, n.y, n.z);
-  auto lines = Block_Rows<LineRow>(s, "LINES", &found, -1, [](const char* l, LineRow* r) {
-    return std::sscanf(l, "%d %d %d %lf", &r->id, &r->a, &r->e, &r->t) == 4;
-  });
-  if (!found) {
+  for (const XimportNode& n : nodes) w.Put(" %d %f %f /\n", n.id, n.y, n.z);
+  if (!Ximport_Read_Lines(s, &lines)) {
     w.Put(" -1\n");
     return;
   }
   w.Put(" %d /\n", int(lines.size()));
-  for (const LineRow& l : lines) w.Put(" %d %d %d %f /\n", l.id, l.a, l.e, l.t);
+  for (const XimportLine& l : lines) w.Put(" %d %d %d %f /\n", l.id, l.start, l.end, l.t);
   if (!modeller) return;
-  auto details = Block_Rows<DetailRow>(s, "NEWLINES", &found, 1 << 20, [](const char* l, DetailRow* r) {
+  bool found = false;
+  auto details = Block_Rows<DetailRow>(s, "NEWLINES", &found, [](const char* l, DetailRow* r) {
     double spare[5];
     return std::sscanf(l, "%d %d %d %lf %lf %lf %lf %lf %d %lf %lf %lf %lf %lf %lf %lf %lf", &r->id, &r->a, &r->e,
                        &spare[0], &spare[1], &r->ts, &r->te, &r->rise, &r->kind, &r->c[0], &r->c[1], &r->c[2],
@@ -249,7 +235,7 @@ const char* Model_Name(const char* name) {
 
 ImportedSection* Write_Model(const XimportModel* m, bool detailed) {
   if (!m || !m->node || !m->line || m->node_count < 0 || m->line_count < 0) return nullptr;
-  std::vector<NodeRow> nodes(size_t(m->node_count));
+  std::vector<XimportNode> nodes(size_t(m->node_count));
   std::vector<XimportModelLine> lines(size_t(m->line_count));
   for (int i = 0; i < m->node_count; ++i)
     if (!m->node(m->data, i, &nodes[size_t(i)].id, &nodes[size_t(i)].y, &nodes[size_t(i)].z)) return nullptr;
@@ -261,7 +247,7 @@ ImportedSection* Write_Model(const XimportModel* m, bool detailed) {
   const bool written = Write_Exchange(path, XIMPORT_THIN_WALLED, m->id ? m->id : kDefaultId, Model_Name(m->name),
                                       [&](Writer& w) {
     w.Put("\nNODES %d\n", m->node_count);
-    for (const NodeRow& n : nodes) w.Put("%d %.6lg %.6lg\n", n.id, n.y, n.z);
+    for (const XimportNode& n : nodes) w.Put("%d %.6lg %.6lg\n", n.id, n.y, n.z);
     w.Put("LINES %d\n", m->line_count);
     for (const XimportModelLine& l : lines)
       w.Put("%d %d %d %.6lg\n", l.id, l.start, l.end, detailed ? 0.5 * (l.t_start + l.t_end) : l.t_start);

@@ -94,6 +94,23 @@ void Print_Keys(OliDoc* doc, const ImportedSection* s, const Key* keys, int n) {
   }
 }
 
+const Key kArea[] = {{".A__", " Querschnittsfläche A = %.2f cm²\n", 1}};
+const Key kAngle[] = {{".ALF", " Hauptachsenwinkel = %.2f Grad\n", 1}};
+// Second moments and section moduli, printed for both kinds.
+const Key kMoments[] = {
+    {".I11", " Hauptträgheitsmoment I╬\\1╬r = %.2f cm╬/4╬r\n", 1},
+    {".I22", " Hauptträgheitsmoment I╬\\2╬r = %.2f cm╬/4╬r\n", 1},
+    {".W1+", " Widerstandsmoment W╬\\1+╬r = %.2f cm³\n", 1},
+    {".W1-", " Widerstandsmoment W╬\\1-╬r = %.2f cm³\n", 1},
+    {".W2+", " Widerstandsmoment W╬\\2+╬r = %.2f cm³\n", 1},
+    {".W2-", " Widerstandsmoment W╬\\2-╬r = %.2f cm³\n", 1},
+};
+
+template <int N>
+void Print_Keys(OliDoc* doc, const ImportedSection* s, const Key (&keys)[N]) {
+  Print_Keys(doc, s, keys, N);
+}
+
 void Print_Thin_Values(OliDoc* doc, const ImportedSection* s) {
   Oli_Write_Text(doc, "\n Sonderquerschnitt: %s\n", s->name);
   Oli_Write_Text(doc, " importiert aus dem Programm ╬H╬_7R-XSEK╬r,  Typ: dünnwandig\n");
@@ -104,19 +121,14 @@ void Print_Thin_Values(OliDoc* doc, const ImportedSection* s) {
                    10 * z1);
     Oli_Write_Text(doc, " Breite b = %.1f mm, Höhe h = %.1f mm\n", 10 * (y1 - y0), 10 * (z1 - z0));
   }
-  static const Key keys[] = {
+  static const Key kCentres[] = {
       {".EY_", " Schwerpunkt y╬\\S╬r = %.1f mm\n", 10},
       {".EZ_", " Schwerpunkt z╬\\S╬r = %.1f mm\n", 10},
       {".ALF", " Hauptachsenwinkel = %.2f Grad\n", 1},
       {".YM_", " Schubmittelpunkt y╬\\M╬r = %.1f mm\n", 10},
       {".ZM_", " Schubmittelpunkt z╬\\M╬r = %.1f mm\n", 10},
-      {".A__", " Querschnittsfläche A = %.2f cm²\n", 1},
-      {".I11", " Hauptträgheitsmoment I╬\\1╬r = %.2f cm╬/4╬r\n", 1},
-      {".I22", " Hauptträgheitsmoment I╬\\2╬r = %.2f cm╬/4╬r\n", 1},
-      {".W1+", " Widerstandsmoment W╬\\1+╬r = %.2f cm³\n", 1},
-      {".W1-", " Widerstandsmoment W╬\\1-╬r = %.2f cm³\n", 1},
-      {".W2+", " Widerstandsmoment W╬\\2+╬r = %.2f cm³\n", 1},
-      {".W2-", " Widerstandsmoment W╬\\2-╬r = %.2f cm³\n", 1},
+  };
+  static const Key kTorsion[] = {
       {".IT_", " Torsionsträgheitsmoment I╬\\T╬r = %.2f cm╬/4╬r\n", 1},
       {".CM_", " Wölbwiderstand C╬\\M╬r = %.2f cm╬/6╬r\n", 1},
       {".iM_", " polarer Trägheitsradius i╬\\M╬r = %.2f cm\n", 1},
@@ -124,24 +136,19 @@ void Print_Thin_Values(OliDoc* doc, const ImportedSection* s) {
       {".r2_", " Trägheitsradius r╬\\2╬r = %.2f cm\n", 1},
       {".rom", " Wert r╬\\om╬r = %.3f\n", 1},
   };
-  Print_Keys(doc, s, keys, int(sizeof keys / sizeof keys[0]));
+  Print_Keys(doc, s, kCentres);
+  Print_Keys(doc, s, kArea);
+  Print_Keys(doc, s, kMoments);
+  Print_Keys(doc, s, kTorsion);
 }
 
 void Print_Thick_Values(OliDoc* doc, const ImportedSection* s) {
   Oli_Write_Text(doc, "\n Sonderquerschnitt: %s\n", s->name);
   Oli_Write_Text(doc, " importiert aus dem Programm ╬H╬_7R-XSEK╬r,  Typ: dickwandig (ohne Abbildung)\n");
   Oli_Write_Text(doc, " Kennwerte\n");
-  static const Key keys[] = {
-      {".A__", " Querschnittsfläche A = %.2f cm²\n", 1},
-      {".ALF", " Hauptachsenwinkel = %.2f Grad\n", 1},
-      {".I11", " Hauptträgheitsmoment I╬\\1╬r = %.2f cm╬/4╬r\n", 1},
-      {".I22", " Hauptträgheitsmoment I╬\\2╬r = %.2f cm╬/4╬r\n", 1},
-      {".W1+", " Widerstandsmoment W╬\\1+╬r = %.2f cm³\n", 1},
-      {".W1-", " Widerstandsmoment W╬\\1-╬r = %.2f cm³\n", 1},
-      {".W2+", " Widerstandsmoment W╬\\2+╬r = %.2f cm³\n", 1},
-      {".W2-", " Widerstandsmoment W╬\\2-╬r = %.2f cm³\n", 1},
-  };
-  Print_Keys(doc, s, keys, int(sizeof keys / sizeof keys[0]));
+  Print_Keys(doc, s, kArea);
+  Print_Keys(doc, s, kAngle);
+  Print_Keys(doc, s, kMoments);
 }
 
 }  // namespace

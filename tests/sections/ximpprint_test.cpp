@@ -97,8 +97,11 @@ TEST_F(ImportedViews, AThinWalledSectionIsPrintedWithItsDrawingAndTables) {
   EXPECT_EQ(Count(page, "<circle"), 4);  // the node markers
   EXPECT_NE(page.find(Cp850_To_Utf8("Punktkoordinaten")), std::string::npos);
   EXPECT_EQ(page.find(Cp850_To_Utf8("Unbekannter Zeichnungssatz")), std::string::npos);
-  if (OliView_Find_Browser()) {
-    EXPECT_EQ(OliView_Browser_Run(html.c_str(), "png", (::testing::TempDir() + "jc-imported-section.png").c_str()), 0);
+  // The browser takes seconds: its picture only when asked for (JC_PICTURES names the folder).
+  const char* pictures = std::getenv("JC_PICTURES");
+  if (pictures && *pictures && OliView_Find_Browser()) {
+    std::filesystem::create_directories(pictures);
+    EXPECT_EQ(OliView_Browser_Run(html.c_str(), "png", (std::string(pictures) + "/jc-imported-section.png").c_str()), 0);
   }
 }
 
