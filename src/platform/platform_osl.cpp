@@ -113,7 +113,14 @@ int Os_Access(const char* path, int mode) {
     case 6: m = R_OK | W_OK; break;
     default: m = F_OK; break;
   }
-  return access(p, m) == 0 ? 0 : -1;
+  if (access(p, m) == 0) return 0;
+  // A program of the original platform's name "tool.exe" is the file "tool" here.
+  const size_t n = std::strlen(path);
+  if (n > 4 && strcasecmp(path + n - 4, ".exe") == 0) {
+    const std::string bare(path, n - 4);
+    if (Os_Map_Path(bare.c_str(), p, sizeof p) && access(p, m) == 0) return 0;
+  }
+  return -1;
 }
 
 char* Os_Fullpath(char* buf, const char* path, int capacity) {

@@ -175,6 +175,18 @@ void Gfx_Polygon(Gfx& g, const double* xy, size_t n) {
   s += "\"/>";
 }
 
+// A node marker: a dot 5 px across (radius 0.066 cm) in the line colour.
+void Gfx_Dot(Gfx& g, double X, double Y) {
+  double a = g.PX(X), b = g.PY(Y);
+  g.Extent(a, b);
+  std::string& s = g.body;
+  Put_Attr(s, "<circle cx=\"", a);
+  Put_Attr(s, " cy=\"", b);
+  s += " r=\"0.066\" fill=\"";
+  Put_Hex_Color(s, g.st.line_rgb);
+  s += "\"/>";
+}
+
 void Gfx_Rect(Gfx& g, double X1, double Y1, double X2, double Y2) {
   double a = g.PX(X1), b = g.PY(Y1), c = g.PX(X2), e = g.PY(Y2);
   double x = std::min(a, c), y = std::min(b, e), w = std::fabs(c - a), h = std::fabs(e - b);
@@ -481,6 +493,9 @@ void Gfx_Shape_Record(Gfx& g, const Gfx_Values& rec) {
     case 24:
       if (Has_Values(g, rec, 4)) Gfx_Rect(g, v[0], v[1], v[2], v[3]);
       break;
+    case 34:
+      if (Has_Values(g, rec, 2)) Gfx_Dot(g, v[0], v[1]);
+      break;
     default: break;
   }
 }
@@ -658,7 +673,8 @@ void Gfx_Record(Reader& r, Gfx& g, const std::string& line, bool* truncated) {
   switch (number) {
     case 1:
     case 18:
-    case 24: Gfx_Shape_Record(g, rec); break;
+    case 24:
+    case 34: Gfx_Shape_Record(g, rec); break;
     case 2:
     case 3:
     case 9:

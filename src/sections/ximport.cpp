@@ -411,11 +411,32 @@ int Ximport_Value(const ImportedSection* section, const char* key, double* value
 // ---------------------------------------------------------------------------
 // The files of the exchange with the program
 
+namespace {
+
+int FolderPath(const char* name, char* dest, int size) {
+  if (!dest || size <= 0) return 0;
+  const std::string path = std::string(Get_File_Folder()) + "/" + name;
+  return Os_Map_Path(path.c_str(), dest, size) ? 1 : 0;
+}
+
+}  // namespace
+
+int Ximport_Input_Path(char* dest, int size) { return FolderPath(input_name, dest, size); }
+
+int Ximport_Exchange_Path(char* dest, int size) { return FolderPath(exchange_name, dest, size); }
+
+const char* Ximport_Caller_Name(void) { return caller_name; }
+
+void Ximport_Mark_For_Print(ImportedSection* section, int on) {
+  if (section) section->spare = on ? (section->spare | 1) : (section->spare & ~1);
+}
+
+int Ximport_Marked_For_Print(const ImportedSection* section) { return section && (section->spare & 1) ? 1 : 0; }
+
 FILE* Ximport_Open_Input_File(const char* mode) {
   if (!mode) return nullptr;
-  std::string path = std::string(Get_File_Folder()) + "/" + input_name;
   char mapped[PREFIX_BUFFER_SIZE + XIMPORT_FILE_NAME_MAX + 2];
-  if (!Os_Map_Path(path.c_str(), mapped, sizeof mapped)) return nullptr;
+  if (!Ximport_Input_Path(mapped, sizeof mapped)) return nullptr;
   return std::fopen(mapped, mode);
 }
 

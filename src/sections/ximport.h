@@ -74,8 +74,18 @@ int Ximport_Find_Block(const ImportedSection* section, const char* keyword, int*
 char* Ximport_Next_Line(void);  // a copy in a static buffer, null at the end
 int Ximport_Value(const ImportedSection* section, const char* key, double* value);
 
-// The input file of the section model build-up ("XSEK.EIN") in the folder of
-// the file prefix; null when it cannot be opened.
+// Paths of the input file ("XSEK.EIN") and the exchange file ("XPRT.TMP"),
+// both in the folder of the file prefix; 0 when they do not fit into dest.
+int Ximport_Input_Path(char* dest, int size);
+int Ximport_Exchange_Path(char* dest, int size);
+// The caller name handed to the cross-section program.
+const char* Ximport_Caller_Name(void);
+// Print marks: sections marked appear in the printout of imported sections.
+void Ximport_Mark_For_Print(ImportedSection* section, int on);
+int Ximport_Marked_For_Print(const ImportedSection* section);
+
+// The input file of the section model build-up in the folder of the file
+// prefix; null when it cannot be opened.
 FILE* Ximport_Open_Input_File(const char* mode);
 // 1 when EXEC holds the cross-section program and its modeller.
 int Ximport_Executables_Found(void);
