@@ -28,9 +28,6 @@ constexpr double kInvSqrt3 = 0.5773502691896258;
 // 2025 rules: the slenderness limit 72·epsilon/eta with eta = 1.2.
 constexpr double kEta = 1.2;
 
-// The arrangement of the supplementary web plates as the rules count them.
-enum class PlateCase { None, WebWelded, Contact, NoContact };
-
 // The printout's indent as it was when the calculation started.
 struct IndentKeeper {
   double base = Oli_Para_Get_Left_Indent();
@@ -172,327 +169,401 @@ int Gk01_Prepare_Input(Gk01Record* r, OliDoc* report, int detail_flag, int messa
   return error;
 }
 
-int Gk01_Calc_Resistance(Gk01Record* r, OliDoc* report, int detail) {
-  if (!r) return GK01_NO_RESISTANCE;
-  r->V_wp_Rd = 0.0;
-  IndentKeeper keep;
-  const bool rules_2025 = g_ec3_edition != 0;
-  const bool full = report && detail >= 2;
-  const bool formulas = report && detail >= 1;
-  const char* p = g_oli_line_prefix;
-  const char* dot = g_oli_mult_dot;
-  const char* sub = rules_2025 ? "wp" : "v";
-  const double f_y = r->column_material.yield_strength;
-  const double eps = Epsilon_Factor(f_y, 0.0, nullptr);
-  const double t_wc = r->t_wc;
-  const double d_c = r->d_c;
-  const double t_s = r->web_plate.thickness;
-  const double b_s = r->web_plate.width;
+namespace {
 
+constexpr int kNoPlates = 0;
+constexpr int kWebWelded = 1;
+constexpr int kContact = 2;
+constexpr int kNoContact = 3;
+
+// The arrangement of the supplementary web plates as the rules count them.
+void Compute_Web_Plates(Gk01Record* r) {
+  Gk01Steps* s = &r->steps;
+  const double t_s = r->web_plate.thickness;
+  if (r->n_wp >= 1) {
+    if (g_ec3_edition == 0)
+      s->plate_case = kWebWelded;
+    else if (r->web_plate.width < r->d_c + kTol)
+      s->plate_case = kContact;
+    else
+      s->plate_case = kNoContact;
+    if (s->plate_case != kNoContact) {
+      s->dt_s = std::min(t_s, r->t_wc);
+      s->counted = 1;
+    } else if (r->n_wp >= 2 && r->stiffeners) {
+      s->dt_s = 2.0 * t_s;
+      s->counted = 2;
+    }
+  }
+  s->t_w = r->t_wc + s->dt_s;
+}
+
+// The strength of the web-plate welds by the method the record asks for.
+double Plate_Weld_Strength(const Gk01Record* r, OliDoc* report, int detail) {
+  PlateRecord web;
+  Plate_Init(&web);
+  Material_Copy(&r->column_material, &web.material);
+  web.thickness = r->t_wc;
+  web.material.yield_strength = r->column_material.yield_strength;
+  web.material.tensile_strength = r->column_material.tensile_strength;
+  const double f_u_fm = g_ec3_edition != 0 && r->filler_rule ? r->f_u_fm : 0.0;
+  if (r->a_s > r->web_plate.thickness - kTol)
+    return Weld_Butt_Strength(&web, &r->web_plate, f_u_fm, r->gamma_M2, report, detail);
+  if (r->weld_method == 1) return Weld_Shear_Strength(&web, &r->web_plate, f_u_fm, r->gamma_M2, report, detail);
+  return Weld_Fillet_Strength(&web, &r->web_plate, f_u_fm, r->gamma_M2, report, detail);
+}
+
+// The welds of the web plates may carry less than the plates' share.
+void Compute_Plate_Welds(Gk01Record* r, double V) {
+  Gk01Steps* s = &r->steps;
+  const bool rules_2025 = g_ec3_edition != 0;
+  const double b_s = r->web_plate.width;
+  s->V_welds = V;
+  if (s->counted < 1 || !r->weld_check || r->a_s <= kGiven) return;
+  s->weld_stage = 1;
+  s->to_flanges = b_s > r->d_c + kTol;
+  s->l_eff = rules_2025 ? std::min(r->h_b, b_s) : b_s;
+  if (s->l_eff <= kTol) return;
+  s->weld_stage = 2;
+  s->butt = r->a_s > r->web_plate.thickness - kTol;
+  s->F_w = Plate_Weld_Strength(r, nullptr, 0) * r->a_s * s->l_eff;
+  if (!s->butt && r->weld_method != 1) s->F_w *= kInvSqrt3;
+  if (s->to_flanges) s->F_w *= 2.0;
+  s->share = s->A > kTol ? V * (s->A - r->A_vc) / s->A : 0.0;
+  s->governs = std::fabs(s->F_w - s->share) >= 0.01 && s->F_w < s->share;
+  if (s->governs) {
+    g_weld_governs = 1;
+    s->V_welds = V + (s->F_w - s->share);
+  }
+}
+
+// The stiffened panel's addition: the flange and stiffener hinges.
+double Stiffener_Addition(Gk01Record* r) {
+  Gk01Steps* s = &r->steps;
+  const double t_st = r->stiffener.thickness;
+  s->W_st = (2.0 * r->stiffener.width + r->t_wc) * t_st * t_st / 4.0;
+  s->M_st = Over(r->stiffener.material.yield_strength * s->W_st, r->gamma_M0);
+  if (g_ec3_edition == 0) {
+    s->V_a = r->d_st > kTol ? 4.0 * s->M_fc / r->d_st : 0.0;
+    s->V_b = r->d_st > kTol ? 2.0 * (s->M_fc + s->M_st) / r->d_st : 0.0;
+    return s->V_a <= s->V_b - kTol ? s->V_a : s->V_b;
+  }
+  s->z = r->bolted ? r->h_r : r->d_st;
+  // Bolted: only the column flanges are counted.
+  if (r->bolted) return s->z > kTol ? 4.0 * s->M_fc / s->z : 0.0;
+  // EN 1993-1-8 (2025) table of k_fb and k_st.
+  if (r->stiffener_zone == 0) {
+    s->k_fb = r->two_sided ? 4.0 : 2.0;
+    s->k_st = 4.0;
+  } else {
+    s->k_fb = r->two_sided ? 2.0 : 1.0;
+    s->k_st = 2.0;
+  }
+  s->M_fb = Over(r->f_yb * r->b_fb * r->t_fb * r->t_fb / 4.0, r->gamma_M0);
+  return s->z > kTol ? (4.0 * s->M_fc + std::min(s->k_fb * s->M_fb, s->k_st * s->M_st)) / s->z : 0.0;
+}
+
+// Everything computed, nothing printed; the result code of the contract.
+int Compute(Gk01Record* r) {
+  Gk01Steps* s = &r->steps;
+  *s = Gk01Steps{};
+  r->V_wp_Rd = 0.0;
+  const bool rules_2025 = g_ec3_edition != 0;
+  const double f_y = r->column_material.yield_strength;
   // A record the preparation refused has no resistance.
-  if (d_c < kMissing || t_wc < kMissing || r->A_vc < kMissing || f_y < kMissing) {
-    if (report) Oli_Write_Text(report, "%s╬HWiderstand = 0 %s\n", p, Verdict_Note_Mark());
+  if (r->d_c < kMissing || r->t_wc < kMissing || r->A_vc < kMissing || f_y < kMissing) {
+    s->stop = 1;
     return GK01_NO_RESISTANCE;
   }
-
-  // 1.
-  if (full) {
-    Oli_Write_Text(report, "%s╬HVoraussetzung\n", p);
-    Gk_Indent(0.3);
-  }
-
-  // 2. The effective web.
-  PlateCase plates = PlateCase::None;
-  int counted = 0;
-  double dt_s = 0.0;
-  if (r->n_wp >= 1) {
-    if (!rules_2025) {
-      plates = PlateCase::WebWelded;
-    } else if (b_s < d_c + kTol) {
-      plates = PlateCase::Contact;
-    } else {
-      plates = PlateCase::NoContact;
-    }
-    if (plates != PlateCase::NoContact) {
-      dt_s = std::min(t_s, t_wc);
-      counted = 1;
-    } else if (r->n_wp >= 2 && r->stiffeners) {
-      dt_s = 2.0 * t_s;
-      counted = 2;
-    }
-  }
-  const double t_w = t_wc + dt_s;
-  if (report && plates != PlateCase::None) {
-    if (full) {
-      Oli_Write_Text(report, "%sAnordnung von zusätzlichen Stegblechen:\n", p);
-      Gk_Indent(0.3);
-      if (plates == PlateCase::WebWelded)
-        Oli_Write_Text(report, "%sStegblech an den Stützensteg geschweißt", p);
-      else if (plates == PlateCase::Contact)
-        Oli_Write_Text(report, "%sStegblech an den Stützensteg geschweißt (Kontakt)", p);
-      else
-        Oli_Write_Text(report, "%sStegblech an Flansche und Steifen geschweißt (kein Kontakt)", p);
-      if (plates != PlateCase::NoContact && r->n_wp > 1)
-        Oli_Write_Text(report, ", nur ein Stegblech wird berücksichtigt %s", Verdict_Note_Mark());
-      else if (plates == PlateCase::NoContact && r->n_wp < 2)
-        Oli_Write_Text(report, ", 2 Stegbleche erforderlich %s", Verdict_Note_Mark());
-      else if (plates == PlateCase::NoContact && !r->stiffeners)
-        Oli_Write_Text(report, "  ê Stegsteifen erforderlich");
-      Oli_Write_Text(report, "\n");
-      if (plates != PlateCase::NoContact && t_s > t_wc + kGiven)
-        Oli_Write_Text(report, "%sStegblechdicke t╬\\s╬r > t╬\\wc╬r  ê  t╬\\s╬r = t╬\\wc╬r = %.1lf mm\n", p, t_wc);
-    }
-    if (rules_2025 && detail >= 1) {
-      if (plates == PlateCase::Contact)
-        Oli_Write_Text(report, "%sVerstärkung út╬\\s╬r = t╬\\s╬r = %.1lf mm\n", p, dt_s);
-      else if (counted)
-        Oli_Write_Text(report, "%sVerstärkung út╬\\s╬r = 2%st╬\\s╬r = %.1lf mm\n", p, dot, dt_s);
-      else
-        Oli_Write_Text(report, "%sStegblech wird nicht berücksichtigt %s\n", p, Verdict_Note_Mark());
-    }
-    if (formulas && dt_s > kTol) {
-      Oli_Write_Text(report, "%sStegdicke einschl. Verstärkung t╬\\wc╬r", p);
-      if (detail == 1)
-        Oli_Write_Text(report, " = %.1lf mm\n", t_w);
-      else
-        Oli_Write_Text(report, " = t╬\\wc╬r'+út╬\\s╬r = %.1lf mm,  t╬\\wc╬r' = %.1lf mm\n", t_w, t_wc);
-    }
-    if (full) Gk_Indent(-0.3);
-  }
-
-  // 3. Slenderness of the web.
-  double slenderness = 0.0;
-  double limit = 0.0;
+  s->eps = Epsilon_Factor(f_y, 0.0, nullptr);
+  Compute_Web_Plates(r);
   if (!rules_2025) {
-    slenderness = t_w > kTol ? d_c / t_w : 0.0;
-    limit = 69.0 * eps;
+    s->slenderness = s->t_w > kTol ? r->d_c / s->t_w : 0.0;
+    s->limit = 69.0 * s->eps;
   } else {
-    slenderness = t_w > kTol ? (d_c + 2.0 * r->s_c) / t_w : 0.0;
-    limit = 72.0 * eps / kEta;
-  }
-  if (report) {
-    const char* sign = Oli_Sign_Le(static_cast<float>(slenderness), static_cast<float>(limit));
-    if (!rules_2025) {
-      Oli_Write_Text(report, "%sSchlankheit des Stützenstegs d╬\\c╬r/t╬\\wc╬r = %.2lf  %s  69%s¥ = %.2lf", p, slenderness,
-                     sign, dot, limit);
-      if (full) Oli_Write_Text(report, ",  ¥ = %.2lf", eps);
-    } else {
-      Oli_Write_Text(report, "%sSchlankheit des Stützenstegs h╬\\wc╬r/t╬\\wc╬r = %.2lf  %s  72%s¥/┴ = %.2lf", p,
-                     slenderness, sign, dot, limit);
-      if (full) Oli_Write_Text(report, ",  ¥ = %.2lf,  ┴ = %.1lf", eps, kEta);
-    }
+    s->slenderness = s->t_w > kTol ? (r->d_c + 2.0 * r->s_c) / s->t_w : 0.0;
+    s->limit = 72.0 * s->eps / kEta;
   }
   // A web exactly at the limit plus the tolerance still counts (1e-9 for the
   // rounding of the quotient).
-  if (slenderness > limit + kTol + 1e-9) {
-    if (report) Oli_Write_Text(report, "  ê  Verfahren nicht anwendbar %s\n", Verdict_Failure_Mark());
+  if (s->slenderness > s->limit + kTol + 1e-9) {
+    s->stop = 2;
     return GK01_NOT_APPLICABLE;
   }
-  if (report) Oli_Write_Text(report, "  ê  Verfahren anwendbar\n");
+  const double t_s = r->web_plate.thickness;
+  const double t_one = s->plate_case == kNoContact ? t_s : std::min(t_s, r->t_wc);
+  s->A = Gk_Shear_Area_With_Web_Plates(r->A_vc, s->counted, r->web_plate.width, t_one, r->d_c, r->t_wc, r->stiffeners,
+                                       nullptr, 0);
+  s->V_plastic = Over(s->A * f_y * kShearFactor, r->gamma_M0);
+  Compute_Plate_Welds(r, s->V_plastic);
+  double V = s->V_welds;
+  // With transverse stiffeners the flanges' term is part of the stiffened
+  // panel's contribution, so the same flange hinges are not counted twice.
+  s->W_fc = Gk_Rect_Plastic_Modulus(r->b_fc, r->t_fc);
+  s->M_fc = Over(f_y * s->W_fc, r->gamma_M0);
+  if (rules_2025 && !r->stiffeners) {
+    s->z = r->bolted ? r->h_r : r->h_b - r->t_fb;
+    s->V_add = s->z > kTol ? 4.0 * s->M_fc / s->z : 0.0;
+    V += s->V_add;
+  }
+  if (r->stiffeners) {
+    s->V_add = Stiffener_Addition(r);
+    V += s->V_add;
+  }
+  r->V_wp_Rd = V;
+  return V < kTol ? GK01_NO_RESISTANCE : GK01_OK;
+}
 
-  // 4.-5. The shear area.
+void Print_Web_Plates(const Gk01Record* r, OliDoc* report, int detail) {
+  const Gk01Steps* s = &r->steps;
+  const char* p = g_oli_line_prefix;
+  const char* dot = g_oli_mult_dot;
+  const int plates = s->plate_case;
+  if (plates == kNoPlates) return;
+  if (detail >= 2) {
+    Oli_Write_Text(report, "%sAnordnung von zusätzlichen Stegblechen:\n", p);
+    Gk_Indent(0.3);
+    if (plates == kWebWelded)
+      Oli_Write_Text(report, "%sStegblech an den Stützensteg geschweißt", p);
+    else if (plates == kContact)
+      Oli_Write_Text(report, "%sStegblech an den Stützensteg geschweißt (Kontakt)", p);
+    else
+      Oli_Write_Text(report, "%sStegblech an Flansche und Steifen geschweißt (kein Kontakt)", p);
+    if (plates != kNoContact && r->n_wp > 1)
+      Oli_Write_Text(report, ", nur ein Stegblech wird berücksichtigt %s", Verdict_Note_Mark());
+    else if (plates == kNoContact && r->n_wp < 2)
+      Oli_Write_Text(report, ", 2 Stegbleche erforderlich %s", Verdict_Note_Mark());
+    else if (plates == kNoContact && !r->stiffeners)
+      Oli_Write_Text(report, "  ê Stegsteifen erforderlich");
+    Oli_Write_Text(report, "\n");
+    if (plates != kNoContact && r->web_plate.thickness > r->t_wc + kGiven)
+      Oli_Write_Text(report, "%sStegblechdicke t╬\\s╬r > t╬\\wc╬r  ê  t╬\\s╬r = t╬\\wc╬r = %.1lf mm\n", p, r->t_wc);
+  }
+  if (g_ec3_edition != 0 && detail >= 1) {
+    if (plates == kContact)
+      Oli_Write_Text(report, "%sVerstärkung út╬\\s╬r = t╬\\s╬r = %.1lf mm\n", p, s->dt_s);
+    else if (s->counted)
+      Oli_Write_Text(report, "%sVerstärkung út╬\\s╬r = 2%st╬\\s╬r = %.1lf mm\n", p, dot, s->dt_s);
+    else
+      Oli_Write_Text(report, "%sStegblech wird nicht berücksichtigt %s\n", p, Verdict_Note_Mark());
+  }
+  if (detail >= 1 && s->dt_s > kTol) {
+    Oli_Write_Text(report, "%sStegdicke einschl. Verstärkung t╬\\wc╬r", p);
+    if (detail == 1)
+      Oli_Write_Text(report, " = %.1lf mm\n", s->t_w);
+    else
+      Oli_Write_Text(report, " = t╬\\wc╬r'+út╬\\s╬r = %.1lf mm,  t╬\\wc╬r' = %.1lf mm\n", s->t_w, r->t_wc);
+  }
+  if (detail >= 2) Gk_Indent(-0.3);
+}
+
+// False where the web is too slender for the method.
+bool Print_Slenderness(const Gk01Record* r, OliDoc* report, int detail) {
+  const Gk01Steps* s = &r->steps;
+  const char* p = g_oli_line_prefix;
+  const char* dot = g_oli_mult_dot;
+  const char* sign = Oli_Sign_Le(static_cast<float>(s->slenderness), static_cast<float>(s->limit));
+  if (g_ec3_edition == 0) {
+    Oli_Write_Text(report, "%sSchlankheit des Stützenstegs d╬\\c╬r/t╬\\wc╬r = %.2lf  %s  69%s¥ = %.2lf", p, s->slenderness,
+                   sign, dot, s->limit);
+    if (detail >= 2) Oli_Write_Text(report, ",  ¥ = %.2lf", s->eps);
+  } else {
+    Oli_Write_Text(report, "%sSchlankheit des Stützenstegs h╬\\wc╬r/t╬\\wc╬r = %.2lf  %s  72%s¥/┴ = %.2lf", p,
+                   s->slenderness, sign, dot, s->limit);
+    if (detail >= 2) Oli_Write_Text(report, ",  ¥ = %.2lf,  ┴ = %.1lf", s->eps, kEta);
+  }
+  if (s->stop == 2) {
+    Oli_Write_Text(report, "  ê  Verfahren nicht anwendbar %s\n", Verdict_Failure_Mark());
+    return false;
+  }
+  Oli_Write_Text(report, "  ê  Verfahren anwendbar\n");
+  return true;
+}
+
+void Print_Plastic_Shear(const Gk01Record* r, OliDoc* report, int detail) {
+  const Gk01Steps* s = &r->steps;
+  const char* p = g_oli_line_prefix;
+  const char* dot = g_oli_mult_dot;
+  const bool full = detail >= 2;
+  const bool rules_2025 = g_ec3_edition != 0;
   if (full) {
     Gk_Indent(-0.3);
     Oli_Write_Text(report, "%s╬H%sfläche\n", p, rules_2025 ? "Steg" : "Schub");
     Gk_Indent(0.3);
   }
-  double t_one = plates == PlateCase::NoContact ? t_s : std::min(t_s, t_wc);
-  double A = Gk_Shear_Area_With_Web_Plates(r->A_vc, counted, b_s, t_one, d_c, t_wc, r->stiffeners, report, detail);
-
-  // 6. Plastic shear resistance, (6.7).
+  const double t_s = r->web_plate.thickness;
+  const double t_one = s->plate_case == kNoContact ? t_s : std::min(t_s, r->t_wc);
+  Gk_Shear_Area_With_Web_Plates(r->A_vc, s->counted, r->web_plate.width, t_one, r->d_c, r->t_wc, r->stiffeners, report,
+                                detail);
   if (full) {
     Gk_Indent(-0.3);
     Oli_Write_Text(report, "%s╬Hplastische Schubtragfähigkeit\n", p);
     Gk_Indent(0.3);
   }
-  double V = Over(A * f_y * kShearFactor, r->gamma_M0);
-  if (report && !(r->stiffeners && detail < 1))
+  if (!(r->stiffeners && detail < 1))
     Oli_Write_Text(report,
                    "%splastische Schubtragfähigkeit%s V╬\\wp,Rd╬r = (0.9%sf╬\\y,w╬r%sA╬\\%s╬r) / (3╬/1/2╬r%s└╬\\M0╬r) = "
                    "%.2lf kN\n",
-                   p, r->stiffeners ? " ohne Stegsteifen" : "", dot, dot, sub, dot, V * 0.001);
+                   p, r->stiffeners ? " ohne Stegsteifen" : "", dot, dot, rules_2025 ? "wp" : "v", dot,
+                   s->V_plastic * 0.001);
+}
 
-  // 7. The welds of the web plates.
-  if (counted >= 1 && r->weld_check && r->a_s > kGiven) {
-    const bool to_flanges = b_s > d_c + kTol;
-    if (formulas) {
-      if (to_flanges && !r->stiffeners)
-        Oli_Write_Text(report, "%sTragfähigkeit der Schweißnähte Stegblech-Stützenflansch:\n", p);
-      else
-        Oli_Write_Text(report, "%sTragfähigkeit der umlaufenden Schweißnaht am Stegblech:\n", p);
-    }
-    if (full) Gk_Indent(0.3);
-    double l_eff = rules_2025 ? std::min(r->h_b, b_s) : b_s;
-    if (l_eff > kTol) {
-      PlateRecord web;
-      Plate_Init(&web);
-      Material_Copy(&r->column_material, &web.material);
-      web.thickness = t_wc;
-      web.material.yield_strength = r->column_material.yield_strength;
-      web.material.tensile_strength = r->column_material.tensile_strength;
-      double f_u_fm = rules_2025 && r->filler_rule ? r->f_u_fm : 0.0;
-      OliDoc* weld_report = detail >= 1 ? report : nullptr;
-      const bool butt = r->a_s > t_s - kTol;
-      double F_w = 0.0;
-      if (butt) {
-        F_w = Weld_Butt_Strength(&web, &r->web_plate, f_u_fm, r->gamma_M2, weld_report, detail) * r->a_s * l_eff;
-      } else if (r->weld_method == 1) {
-        F_w = Weld_Shear_Strength(&web, &r->web_plate, f_u_fm, r->gamma_M2, weld_report, detail) * r->a_s * l_eff;
-      } else {
-        F_w = Weld_Fillet_Strength(&web, &r->web_plate, f_u_fm, r->gamma_M2, weld_report, detail) * r->a_s * l_eff *
-              kInvSqrt3;
-      }
-      if (to_flanges) F_w *= 2.0;
-      double share = A > kTol ? V * (A - r->A_vc) / A : 0.0;
-      const bool governs = std::fabs(F_w - share) >= 0.01 && F_w < share;
-      if (governs) {
-        g_weld_governs = 1;
-        V += F_w - share;
-      }
-      if (report) {
-        Oli_Write_Text(report, "%sTragfähigkeit der Schweißnähte:  F╬\\w,Rd╬r = ", p);
-        if (to_flanges) Oli_Write_Text(report, "2%s", dot);
-        if (detail < 1) {
-          Oli_Write_Text(report, "%.2lf kN\n", F_w * 0.001);
-        } else {
-          if (butt)
-            Oli_Write_Text(report, "f╬\\sw,d╬r%sa%sl╬\\eff╬r = ", dot, dot);
-          else if (r->weld_method == 1)
-            Oli_Write_Text(report, "f╬\\vw,d╬r%sa%sl╬\\eff╬r = ", dot, dot);
-          else
-            Oli_Write_Text(report, "f╬\\1w,d╬r%sa%sl╬\\eff╬r/3╬/1/2╬r = ", dot, dot);
-          Oli_Write_Text(report, "%.2lf kN", F_w * 0.001);
-          if (detail == 1)
-            Oli_Write_Text(report, "\n");
-          else
-            Oli_Write_Text(report, ",  a = %.1lf mm,  l╬\\eff╬r = %.1lf mm\n", r->a_s, l_eff);
-        }
-        Oli_Write_Text(report, "%santeilige Schubtragfähigkeit V╬\\wp,Rd╬r'", p);
-        if (detail >= 2) Oli_Write_Text(report, " = V╬\\wp,Rd╬r%súA╬\\%s╬r/A╬\\%s╬r", dot, sub, sub);
-        Oli_Write_Text(report, " = %.2lf kN", share * 0.001);
-        if (governs)
-          Oli_Write_Text(report, "  >  %.2lf kN  ê  úV╬\\wp,Rd╬r = %.2lf kN %s\n", F_w * 0.001, (F_w - share) * 0.001,
-                         Verdict_Note_Mark());
-        else
-          Oli_Write_Text(report, "  (¾ %.2lf kN, nicht maßgebend)\n", F_w * 0.001);
-        Oli_Write_Text(report, "%splastische Schubtragfähigkeit einschl. Schweißnähte:  V╬\\wp,Rd╬r = %.2lf kN\n", p,
-                       V * 0.001);
-      }
-    }
-    if (full) Gk_Indent(-0.3);
+void Print_Plate_Welds(const Gk01Record* r, OliDoc* report, int detail) {
+  const Gk01Steps* s = &r->steps;
+  const char* p = g_oli_line_prefix;
+  const char* dot = g_oli_mult_dot;
+  const char* sub = g_ec3_edition != 0 ? "wp" : "v";
+  if (s->weld_stage == 0) return;
+  if (detail >= 1) {
+    if (s->to_flanges && !r->stiffeners)
+      Oli_Write_Text(report, "%sTragfähigkeit der Schweißnähte Stegblech-Stützenflansch:\n", p);
+    else
+      Oli_Write_Text(report, "%sTragfähigkeit der umlaufenden Schweißnaht am Stegblech:\n", p);
   }
-
-  // 8. The column flanges, 2025 rules. With transverse stiffeners their
-  // term is part of the stiffened panel's contribution (step 9), so the
-  // same flange hinges are not counted twice.
-  const double W_fc = Gk_Rect_Plastic_Modulus(r->b_fc, r->t_fc);
-  const double M_fc = Over(f_y * W_fc, r->gamma_M0);
-  if (rules_2025 && !r->stiffeners) {
-    double z = r->bolted ? r->h_r : r->h_b - r->t_fb;
-    double V_add = z > kTol ? 4.0 * M_fc / z : 0.0;
-    V += V_add;
-    if (formulas) Oli_Write_Text(report, "%sBeitrag des Stützenflanschs:\n", p);
-    if (full) {
-      Gk_Indent(0.3);
-      Moment_Lines(report, "s Stützenflanschs", "fc", W_fc, M_fc);
-    }
-    if (formulas)
-      Oli_Write_Text(report, "%szusätzliche Tragfähigkeit V╬\\wp,add,Rd╬r = 4%sM╬\\pl,fc,Rd╬r/z╬\\wp╬r = %.1lf kN,  z╬\\wp╬r%s = %.1lf mm\n",
-                     p, dot, V_add * 0.001, r->bolted ? " = h╬\\r╬r" : " = h╬\\b╬r-t╬\\fb╬r", z);
-    if (report)
-      Oli_Write_Text(report, "%splastische Schubtragfähigkeit zzgl. Beitrag des Stützenflanschs V╬\\wp,Rd╬r = %.1lf kN\n", p,
-                     V * 0.001);
-    if (full) Gk_Indent(-0.3);
-  }
-
-  // 9. Transverse stiffeners.
-  if (r->stiffeners) {
-    if (formulas) Oli_Write_Text(report, "%sAnordnung von zwischenliegenden Stegsteifen:\n", p);
-    if (full) Gk_Indent(0.3);
-    const double t_st = r->stiffener.thickness;
-    const double W_st = (2.0 * r->stiffener.width + t_wc) * t_st * t_st / 4.0;
-    const double M_st = Over(r->stiffener.material.yield_strength * W_st, r->gamma_M0);
-    double V_add = 0.0;
-    if (!rules_2025) {
-      double V_a = r->d_st > kTol ? 4.0 * M_fc / r->d_st : 0.0;
-      double V_b = r->d_st > kTol ? 2.0 * (M_fc + M_st) / r->d_st : 0.0;
-      V_add = V_a <= V_b - kTol ? V_a : V_b;
-      if (full) {
-        Moment_Lines(report, "s Stützenflanschs", "fc", W_fc, M_fc);
-        Moment_Lines(report, "r Stegsteife", "st", W_st, M_st);
-      }
-      if (formulas) {
-        Oli_Write_Text(report, "%szusätzliche Tragfähigkeit V╬\\wp,add,Rd╬r = 4%sM╬\\pl,fc,Rd╬r/d╬\\st╬r = %.2lf kN", p,
-                       dot, V_a * 0.001);
-        if (V_a < V_b + 10.0)
-          Oli_Write_Text(report, "  ¾  2%s(M╬\\pl,fc,Rd╬r+M╬\\pl,st,Rd╬r)/d╬\\st╬r = %.2lf kN  %s", dot, V_b * 0.001,
-                         Verdict_Ok_Violet_Mark());
-        Oli_Write_Text(report, "\n");
-        if (V_a > V_b + 10.0) {
-          Oli_Write_Text(report,
-                         "%s  V╬\\wp,add,Rd╬r  >  2%s(M╬\\pl,fc,Rd╬r+M╬\\pl,st,Rd╬r)/d╬\\st╬r = %.2lf kN  ê  "
-                         "V╬\\wp,add,Rd╬r = %.2lf kN",
-                         p, dot, V_b * 0.001, V_b * 0.001);
-          if (detail >= 2) Oli_Write_Text(report, ",  d╬\\st╬r = %.1lf mm", r->d_st);
-          Oli_Write_Text(report, "\n");
-        }
-      }
+  if (detail >= 2) Gk_Indent(0.3);
+  if (s->weld_stage == 2) {
+    // The strength's own lines.
+    Plate_Weld_Strength(r, detail >= 1 ? report : nullptr, detail);
+    Oli_Write_Text(report, "%sTragfähigkeit der Schweißnähte:  F╬\\w,Rd╬r = ", p);
+    if (s->to_flanges) Oli_Write_Text(report, "2%s", dot);
+    if (detail < 1) {
+      Oli_Write_Text(report, "%.2lf kN\n", s->F_w * 0.001);
     } else {
-      const char* label = r->bolted ? "h╬\\r╬r" : "d╬\\st╬r";
-      double z = r->bolted ? r->h_r : r->d_st;
-      double k_fb = 0.0;
-      double k_st = 0.0;
-      double M_fb = 0.0;
-      if (!r->bolted) {
-        // EN 1993-1-8 (2025) table of k_fb and k_st.
-        if (r->stiffener_zone == 0) {
-          k_fb = r->two_sided ? 4.0 : 2.0;
-          k_st = 4.0;
-        } else {
-          k_fb = r->two_sided ? 2.0 : 1.0;
-          k_st = 2.0;
-        }
-        M_fb = Over(r->f_yb * r->b_fb * r->t_fb * r->t_fb / 4.0, r->gamma_M0);
-        V_add = z > kTol ? (4.0 * M_fc + std::min(k_fb * M_fb, k_st * M_st)) / z : 0.0;
-      } else {
-        // Bolted: only the column flanges are counted.
-        V_add = z > kTol ? 4.0 * M_fc / z : 0.0;
-      }
-      if (formulas && r->stiffener_zone != 0) {
-        Oli_Write_Text(report, "%snur eine Steife in der %szone", p, r->stiffener_zone > 0 ? "Zug" : "Druck");
-        if (detail >= 2) Oli_Write_Text(report, " (d╬\\st╬r = %.1lf mm)", r->d_st);
+      if (s->butt)
+        Oli_Write_Text(report, "f╬\\sw,d╬r%sa%sl╬\\eff╬r = ", dot, dot);
+      else if (r->weld_method == 1)
+        Oli_Write_Text(report, "f╬\\vw,d╬r%sa%sl╬\\eff╬r = ", dot, dot);
+      else
+        Oli_Write_Text(report, "f╬\\1w,d╬r%sa%sl╬\\eff╬r/3╬/1/2╬r = ", dot, dot);
+      Oli_Write_Text(report, "%.2lf kN", s->F_w * 0.001);
+      if (detail == 1)
         Oli_Write_Text(report, "\n");
-      }
-      if (full) {
-        Moment_Lines(report, "s Stützenflanschs", "fc", W_fc, M_fc);
-        if (!r->bolted) Moment_Lines(report, "s Trägerflanschs", "fb", r->b_fb * r->t_fb * r->t_fb / 4.0, M_fb);
-        Moment_Lines(report, "r Stegsteife", "st", W_st, M_st);
-      }
-      if (formulas) {
-        Oli_Write_Text(report, "%szusätzliche Tragfähigkeit V╬\\wp,add,Rd╬r = 4%sM╬\\pl,fc,Rd╬r/%s", p, dot, label);
-        if (!r->bolted)
-          Oli_Write_Text(report, "+min(%.0lf%sM╬\\pl,fb,Rd╬r,%.0lf%sM╬\\pl,st,Rd╬r)/%s", k_fb, dot, k_st, dot, label);
-        Oli_Write_Text(report, " = %.2lf kN", V_add * 0.001);
-        if (detail >= 2) Oli_Write_Text(report, ",  %s = %.1lf mm", label, z);
-        Oli_Write_Text(report, "\n");
-      }
+      else
+        Oli_Write_Text(report, ",  a = %.1lf mm,  l╬\\eff╬r = %.1lf mm\n", r->a_s, s->l_eff);
     }
-    V += V_add;
-    if (report) Oli_Write_Text(report, "%splastische Schubtragfähigkeit mit Quersteifen V╬\\wp,Rd╬r = %.2lf kN\n", p, V * 0.001);
-    if (full) Gk_Indent(-0.3);
+    Oli_Write_Text(report, "%santeilige Schubtragfähigkeit V╬\\wp,Rd╬r'", p);
+    if (detail >= 2) Oli_Write_Text(report, " = V╬\\wp,Rd╬r%súA╬\\%s╬r/A╬\\%s╬r", dot, sub, sub);
+    Oli_Write_Text(report, " = %.2lf kN", s->share * 0.001);
+    if (s->governs)
+      Oli_Write_Text(report, "  >  %.2lf kN  ê  úV╬\\wp,Rd╬r = %.2lf kN %s\n", s->F_w * 0.001,
+                     (s->F_w - s->share) * 0.001, Verdict_Note_Mark());
+    else
+      Oli_Write_Text(report, "  (¾ %.2lf kN, nicht maßgebend)\n", s->F_w * 0.001);
+    Oli_Write_Text(report, "%splastische Schubtragfähigkeit einschl. Schweißnähte:  V╬\\wp,Rd╬r = %.2lf kN\n", p,
+                   s->V_welds * 0.001);
   }
+  if (detail >= 2) Gk_Indent(-0.3);
+}
 
-  // 10.
-  r->V_wp_Rd = V;
-  if (V < -kTol) {
-    if (report) Oli_Write_Text(report, "%s╬HWiderstand < 0 %s\n", p, Verdict_Failure_Mark());
-    return GK01_NO_RESISTANCE;
+void Print_Flanges(const Gk01Record* r, OliDoc* report, int detail) {
+  const Gk01Steps* s = &r->steps;
+  const char* p = g_oli_line_prefix;
+  const char* dot = g_oli_mult_dot;
+  if (detail >= 1) Oli_Write_Text(report, "%sBeitrag des Stützenflanschs:\n", p);
+  if (detail >= 2) {
+    Gk_Indent(0.3);
+    Moment_Lines(report, "s Stützenflanschs", "fc", s->W_fc, s->M_fc);
   }
-  if (V < kTol) {
-    if (report) Oli_Write_Text(report, "%s╬HWiderstand = 0 %s\n", p, Verdict_Note_Mark());
-    return GK01_NO_RESISTANCE;
+  if (detail >= 1)
+    Oli_Write_Text(report, "%szusätzliche Tragfähigkeit V╬\\wp,add,Rd╬r = 4%sM╬\\pl,fc,Rd╬r/z╬\\wp╬r = %.1lf kN,  z╬\\wp╬r%s = %.1lf mm\n",
+                   p, dot, s->V_add * 0.001, r->bolted ? " = h╬\\r╬r" : " = h╬\\b╬r-t╬\\fb╬r", s->z);
+  Oli_Write_Text(report, "%splastische Schubtragfähigkeit zzgl. Beitrag des Stützenflanschs V╬\\wp,Rd╬r = %.1lf kN\n", p,
+                 r->V_wp_Rd * 0.001);
+  if (detail >= 2) Gk_Indent(-0.3);
+}
+
+void Print_Stiffeners_2010(const Gk01Record* r, OliDoc* report, int detail) {
+  const Gk01Steps* s = &r->steps;
+  const char* p = g_oli_line_prefix;
+  const char* dot = g_oli_mult_dot;
+  if (detail >= 2) {
+    Moment_Lines(report, "s Stützenflanschs", "fc", s->W_fc, s->M_fc);
+    Moment_Lines(report, "r Stegsteife", "st", s->W_st, s->M_st);
   }
-  return GK01_OK;
+  if (detail < 1) return;
+  Oli_Write_Text(report, "%szusätzliche Tragfähigkeit V╬\\wp,add,Rd╬r = 4%sM╬\\pl,fc,Rd╬r/d╬\\st╬r = %.2lf kN", p, dot,
+                 s->V_a * 0.001);
+  if (s->V_a < s->V_b + 10.0)
+    Oli_Write_Text(report, "  ¾  2%s(M╬\\pl,fc,Rd╬r+M╬\\pl,st,Rd╬r)/d╬\\st╬r = %.2lf kN  %s", dot, s->V_b * 0.001,
+                   Verdict_Ok_Violet_Mark());
+  Oli_Write_Text(report, "\n");
+  if (s->V_a > s->V_b + 10.0) {
+    Oli_Write_Text(report,
+                   "%s  V╬\\wp,add,Rd╬r  >  2%s(M╬\\pl,fc,Rd╬r+M╬\\pl,st,Rd╬r)/d╬\\st╬r = %.2lf kN  ê  "
+                   "V╬\\wp,add,Rd╬r = %.2lf kN",
+                   p, dot, s->V_b * 0.001, s->V_b * 0.001);
+    if (detail >= 2) Oli_Write_Text(report, ",  d╬\\st╬r = %.1lf mm", r->d_st);
+    Oli_Write_Text(report, "\n");
+  }
+}
+
+void Print_Stiffeners_2025(const Gk01Record* r, OliDoc* report, int detail) {
+  const Gk01Steps* s = &r->steps;
+  const char* p = g_oli_line_prefix;
+  const char* dot = g_oli_mult_dot;
+  const char* label = r->bolted ? "h╬\\r╬r" : "d╬\\st╬r";
+  if (detail >= 1 && r->stiffener_zone != 0) {
+    Oli_Write_Text(report, "%snur eine Steife in der %szone", p, r->stiffener_zone > 0 ? "Zug" : "Druck");
+    if (detail >= 2) Oli_Write_Text(report, " (d╬\\st╬r = %.1lf mm)", r->d_st);
+    Oli_Write_Text(report, "\n");
+  }
+  if (detail >= 2) {
+    Moment_Lines(report, "s Stützenflanschs", "fc", s->W_fc, s->M_fc);
+    if (!r->bolted) Moment_Lines(report, "s Trägerflanschs", "fb", r->b_fb * r->t_fb * r->t_fb / 4.0, s->M_fb);
+    Moment_Lines(report, "r Stegsteife", "st", s->W_st, s->M_st);
+  }
+  if (detail < 1) return;
+  Oli_Write_Text(report, "%szusätzliche Tragfähigkeit V╬\\wp,add,Rd╬r = 4%sM╬\\pl,fc,Rd╬r/%s", p, dot, label);
+  if (!r->bolted)
+    Oli_Write_Text(report, "+min(%.0lf%sM╬\\pl,fb,Rd╬r,%.0lf%sM╬\\pl,st,Rd╬r)/%s", s->k_fb, dot, s->k_st, dot, label);
+  Oli_Write_Text(report, " = %.2lf kN", s->V_add * 0.001);
+  if (detail >= 2) Oli_Write_Text(report, ",  %s = %.1lf mm", label, s->z);
+  Oli_Write_Text(report, "\n");
+}
+
+void Print_Stiffeners(const Gk01Record* r, OliDoc* report, int detail) {
+  const char* p = g_oli_line_prefix;
+  if (detail >= 1) Oli_Write_Text(report, "%sAnordnung von zwischenliegenden Stegsteifen:\n", p);
+  if (detail >= 2) Gk_Indent(0.3);
+  if (g_ec3_edition == 0)
+    Print_Stiffeners_2010(r, report, detail);
+  else
+    Print_Stiffeners_2025(r, report, detail);
+  Oli_Write_Text(report, "%splastische Schubtragfähigkeit mit Quersteifen V╬\\wp,Rd╬r = %.2lf kN\n", p, r->V_wp_Rd * 0.001);
+  if (detail >= 2) Gk_Indent(-0.3);
+}
+
+}  // namespace
+
+void Gk01_Print_Steps(const Gk01Record* r, OliDoc* report, int detail) {
+  if (!r || !report) return;
+  IndentKeeper keep;
+  const char* p = g_oli_line_prefix;
+  if (r->steps.stop == 1) {
+    Oli_Write_Text(report, "%s╬HWiderstand = 0 %s\n", p, Verdict_Note_Mark());
+    return;
+  }
+  if (detail >= 2) {
+    Oli_Write_Text(report, "%s╬HVoraussetzung\n", p);
+    Gk_Indent(0.3);
+  }
+  Print_Web_Plates(r, report, detail);
+  if (!Print_Slenderness(r, report, detail)) return;
+  Print_Plastic_Shear(r, report, detail);
+  Print_Plate_Welds(r, report, detail);
+  if (g_ec3_edition != 0 && !r->stiffeners) Print_Flanges(r, report, detail);
+  if (r->stiffeners) Print_Stiffeners(r, report, detail);
+  if (r->V_wp_Rd < -kTol)
+    Oli_Write_Text(report, "%s╬HWiderstand < 0 %s\n", p, Verdict_Failure_Mark());
+  else if (r->V_wp_Rd < kTol)
+    Oli_Write_Text(report, "%s╬HWiderstand = 0 %s\n", p, Verdict_Note_Mark());
+}
+
+int Gk01_Calc_Resistance(Gk01Record* r, OliDoc* report, int detail) {
+  if (!r) return GK01_NO_RESISTANCE;
+  const int result = Compute(r);
+  Gk01_Print_Steps(r, report, detail);
+  return result;
 }
 
 Gk01Record* Gk01_Clear_Result(Gk01Record* r) {

@@ -13,6 +13,42 @@
 #include "platform/olidocfwd.h"
 #include "sections/profile.h"
 
+// The intermediate values of one run of Gk01_Calc_Resistance: the printout
+// is written from these, so a printed figure is the one used.
+struct Gk01Steps {
+  int stop;          // 0 complete, 1 the record has no resistance, 2 the web is too slender
+  int plate_case;    // 0 none, 1 welded to the web, 2 in contact, 3 no contact
+  int counted;       // plates the shear area counts
+  double dt_s;       // their thickness added to the web
+  double t_w;
+  double eps;
+  double slenderness;
+  double limit;
+  double A;          // shear area with the plates
+  double V_plastic;  // (6.7)
+  // The welds of the web plates.
+  int weld_stage;    // 0 not checked, 1 no weld length, 2 checked
+  bool to_flanges;
+  double l_eff;
+  bool butt;
+  double F_w;
+  double share;      // the plates' share of V_wp,Rd
+  bool governs;
+  double V_welds;
+  // The column flanges (2025 rules, no stiffeners) and the stiffeners.
+  double W_fc;
+  double M_fc;
+  double z;
+  double V_add;
+  double W_st;
+  double M_st;
+  double V_a;  // 4·M_pl,fc,Rd/d_st
+  double V_b;  // 2·(M_pl,fc,Rd + M_pl,st,Rd)/d_st
+  double k_fb;
+  double k_st;
+  double M_fb;
+};
+
 struct Gk01Record {
   int factors_from_annex;  // 1 gamma_M0, gamma_M2 of the annex ("genormt"); 0 the values here
   double gamma_M0;
@@ -49,6 +85,7 @@ struct Gk01Record {
   double f_u_fm;
   double V_wp_Rd;  // result
   double s_c;      // root radius or weld leg between flange and straight web
+  Gk01Steps steps;  // of the last Gk01_Calc_Resistance
 };
 
 // Results of Gk01_Calc_Resistance.
@@ -63,6 +100,8 @@ void Gk01_Init_Record(Gk01Record* record);
 // 0 valid, 1 input error (messages to the report, with message_flag in boxes).
 int Gk01_Prepare_Input(Gk01Record* record, OliDoc* report, int detail_flag, int message_flag);
 int Gk01_Calc_Resistance(Gk01Record* record, OliDoc* report, int detail);
+// The printout of the steps of the last Gk01_Calc_Resistance.
+void Gk01_Print_Steps(const Gk01Record* record, OliDoc* report, int detail);
 
 Gk01Record* Gk01_Clear_Result(Gk01Record* record);
 void Gk01_Update_Partial_Factors(Gk01Record* record);

@@ -247,414 +247,575 @@ Gk03Record* Gk03_Clear_Result(Gk03Record* r) {
   return r;
 }
 
-int Gk03_Calc_Resistance(Gk03Record* r, OliDoc* report, int detail) {
-  if (!r) return 1;
+namespace {
+
+// The column the rib check of partial-depth stiffeners works on.
+void Rib_Column(const Gk03Record* r, ProfileRecord* column) {
+  if (r->profile_given) {
+    Profile_Copy(&r->column_profile, column);
+    return;
+  }
+  Profile_Init(column);
+  column->status = PROFILE_PARAMETRISED;
+  column->type = PROFILE_I;
+  column->rolled = 1;
+  column->h = r->d_c + 2.0 * r->s_c + 2.0 * r->t_fc;
+  column->t_w = r->t_wc;
+  column->b_fo = column->b_fu = 2.0 * (r->stiffener.width + r->a_st) + r->t_wc;
+  column->t_fo = column->t_fu = r->t_fc;
+  column->r_o = column->r_u = r->s_c;
+  Material_Copy(&r->column_material, &column->material);
+  Profile_Validate(column, nullptr, 0, "");
+}
+
+int Rib_Check(const Gk03Record* r, const ProfileRecord* column, double F, double* U, OliDoc* report, int detail) {
+  double share = 0.0;
+  return Stiffener_Check_Rib(column, RIB_TENSION, RIB_SECTIONS_BOTH, -1, F, 2, &r->stiffener, r->c_st, r->a_st, 0.0,
+                             0.0, Filler(r), r->gamma_M0, r->gamma_M2, U, &share, report, detail);
+}
+
+double Stiffener_Weld(const Gk03Record* r, double l, OliDoc* report, int detail, char* formula, size_t size) {
+  const PlateRecord column = Column_Plate(r, std::min(r->t_fc, r->t_wc));
+  return Weld_Resistance(&column, &r->stiffener, r->a_st, r->stiffener.thickness, l, r->weld_method, Filler(r),
+                         r->gamma_M2, report, detail, "l╬\\eff╬r", formula, size);
+}
+
+double Flange_Weld(const Gk03Record* r, OliDoc* report, int detail, char* formula, size_t size) {
+  const PlateRecord web = Column_Plate(r, r->t_wc);
+  // A full-penetration weld is one through the beam flange.
+  return Weld_Resistance(&web, &web, r->a_b, r->t_fb, r->steps.b_eff, r->weld_method, Filler(r), r->gamma_M2, report,
+                         detail, "l╬\\w╬r", formula, size);
+}
+
+void Compute_Full_Stiffeners(Gk03Record* r) {
+  Gk03Steps* s = &r->steps;
+  const PlateRecord* st = &r->stiffener;
+  s->stiffener_kind = 1;
+  s->A_st = (2.0 * st->width + r->t_wc) * st->thickness;
+  s->F_st_plate = r->gamma_M0 > kTol ? s->A_st * st->material.yield_strength / r->gamma_M0 : 0.0;
+  s->F_st = s->F_st_plate;
+  s->b_st_eff = 2.0 * st->width + r->t_wc;
+  if (s->F_st > kMissing) {
+    char formula[64];
+    s->F_w_st = Stiffener_Weld(r, s->b_st_eff, nullptr, 0, formula, sizeof formula);
+    if (s->F_w_st > kTol && s->F_w_st < s->F_st) s->F_st = s->F_w_st;
+  }
+  s->effective = s->F_st > kTol;
+}
+
+// Partial-depth stiffeners carry the force their length and the rib check allow.
+void Compute_Short_Stiffeners(Gk03Record* r) {
+  Gk03Steps* s = &r->steps;
+  const PlateRecord* st = &r->stiffener;
+  const double f_y = r->column_material.yield_strength;
+  const double g0 = r->gamma_M0;
+  s->stiffener_kind = 2;
+  s->short_notch = 2.0 * std::max(r->c_st, r->s_c);
+  if (st->length <= s->short_notch - kGiven) {
+    s->short_stage = 1;
+    return;
+  }
+  const double rr = r->c_st <= kTol ? 1.5 * r->s_c : r->c_st;
+  double F = g0 > kTol ? f_y * r->t_wc * (r->d_c + 2.0 * r->s_c) / g0 : 0.0;
+  s->F_short_start = F;
+  double l_min = 0.0;
+  if (Gk_Check_Min_Length(1, st, rr, r->t_wc, F, f_y, g0, "w", &l_min, nullptr, 0)) {
+    for (int k = 0; k < kMaxReductions && l_min > st->length + kTol && l_min > kTol; ++k) {
+      F *= st->length / l_min;
+      Gk_Check_Min_Length(1, st, rr, r->t_wc, F, f_y, g0, "w", &l_min, nullptr, 0);
+    }
+    s->short_reduced = true;
+  }
+  s->F_short_length = F;
+  if (Gk_Check_Min_Length(1, st, rr, r->t_wc, F, f_y, g0, "w", &l_min, nullptr, 0)) {
+    s->short_stage = 2;
+    return;
+  }
+  ProfileRecord column;
+  Rib_Column(r, &column);
+  double U = 0.0;
+  if (Rib_Check(r, &column, F, &U, nullptr, 0) == STIFFENER_DONE) {
+    s->rib_scaled = true;
+    if (U > 1.001) F /= U;
+  }
+  s->F_rib = F;
+  U = 0.0;
+  if (Rib_Check(r, &column, F, &U, nullptr, 0) != STIFFENER_DONE || U > 1.001) {
+    s->short_stage = 3;
+    return;
+  }
+  s->short_stage = 4;
+  s->F_st = F;
+  s->b_st_eff = 2.0 * st->width + r->t_wc;
+  s->effective = true;
+}
+
+void Compute_Web_Plates(Gk03Record* r) {
+  Gk03Steps* s = &r->steps;
+  const PlateRecord* p = &r->web_plate;
+  s->n_s = r->web_plates;
+  s->t_w_eff = r->t_wc;
+  if (s->n_s < 1) return;
+  const double t_s = p->thickness;
+  // The plates count with at most the web's thickness (6.2.6.3(8)).
+  s->t_sd = std::min(t_s, r->t_wc);
+  const bool contact = p->width < r->d_c + kTol;
+  if (g_ec3_edition == 1 && !contact) {
+    if (s->n_s < 2) {
+      s->n_s = 0;
+      return;
+    }
+    s->two_at_flanges = true;
+    s->b_w = Gk03_Effective_Width(nullptr, 0, r->t_fb, r->a_b, r->t_fc, kSqrt2 * r->a_s, 0.0);
+    double w = 1.0;
+    if (r->beta > -kTol && r->beta < 2.0 + kTol)
+      w = Gk_Shear_Interaction_Omega(s->b_w, t_s, p->width * t_s, r->beta, nullptr, 0);
+    s->dF_w_plate = r->gamma_M0 > kTol ? w * p->material.yield_strength * t_s * s->b_w / r->gamma_M0 : 0.0;
+    s->dF_w = s->dF_w_plate;
+    if (s->dF_w > kTol && r->web_plate_weld_check && r->a_s > kTol) {
+      s->F_w_plate = Gk03_Web_Plate_Weld_Resistance(r, nullptr, 0, s->b_w);
+      if (s->F_w_plate > kTol && std::fabs(s->F_w_plate - s->dF_w) >= kMissing && s->F_w_plate < s->dF_w) {
+        s->dF_w = s->F_w_plate;
+        g_weld_governs = 1;
+        s->plate_weld_governs = true;
+      }
+    }
+    return;
+  }
+  if (r->a_s > s->t_sd - kTol) {
+    s->thickness_case = 1;
+    s->t_w_eff = r->t_wc + 0.5 * s->n_s * s->t_sd;
+  } else if (!contact) {
+    // A fillet-welded plate wider than d_c does not thicken the web.
+    s->thickness_case = 2;
+  } else if (r->a_s < kMissing || r->a_s <= s->t_sd * kInvSqrt2 - kMissing) {
+    // A plate without a throat given is held by no weld.
+    s->thickness_case = 3;
+  } else {
+    s->thickness_case = 4;
+    const int g = Grade_Of(&p->material);
+    s->thickness_factor = 0.0;
+    if (Steel_Grade_Is_S235_Class(g) || Steel_Grade_Is_S275_Class(g) || Steel_Grade_Is_S355_Class(g))
+      s->thickness_factor = 0.4;
+    else if (Steel_Grade_Is_S420_Class(g) || Steel_Grade_Is_S460_Class(g))
+      s->thickness_factor = 0.3;
+    s->t_w_eff = r->t_wc + s->thickness_factor * s->t_sd;
+  }
+}
+
+// The welds of the beam flange must carry the web's yield force, else the
+// method does not apply; false then.
+bool Compute_Flange_Welds(Gk03Record* r) {
+  Gk03Steps* s = &r->steps;
+  const double b_eff = s->b_eff;
+  const bool plate_at_flanges = r->web_plates > 0 && r->web_plate.width > r->d_c + kTol;
+  if (plate_at_flanges || b_eff <= kGiven || r->a_b <= kGiven || r->gamma_M0 <= kGiven || r->gamma_M2 <= kGiven)
+    return true;
+  s->flange_welds = true;
+  s->F_Ed = b_eff * r->t_wc * r->column_material.yield_strength / r->gamma_M0;
+  char formula[64];
+  s->F_Rd = Flange_Weld(r, nullptr, 0, formula, sizeof formula);
+  const bool no_resistance = s->F_Rd <= kTol;
+  s->U = no_resistance ? -1.0 : s->F_Ed / s->F_Rd;
+  if (s->U > 1.0 && s->U <= 1.001) s->U = 1.0;
+  s->fails = s->U > 1.001 || (no_resistance && s->F_Ed > kTol);
+  return !s->fails;
+}
+
+// The plates welded to the flanges add their share; the welds of plates
+// welded to the web may limit it.
+double Compute_Plates_After(Gk03Record* r, double F) {
+  Gk03Steps* s = &r->steps;
+  if (s->two_at_flanges) return F + 2.0 * s->dF_w;
+  if (s->n_s < 1 || !r->web_plate_weld_check || r->a_s <= kTol || F <= kTol) return F;
+  s->F_w_web = s->n_s * Gk03_Web_Plate_Weld_Resistance(r, nullptr, 0, s->b_eff);
+  if (s->F_w_web <= kTol) return F;
+  s->F_wd = std::fabs(s->F_w_web - F) < kMissing ? F : s->F_w_web;
+  if (F <= s->F_wd) return F;
+  s->web_weld_governs = true;
+  g_weld_governs = 1;
+  return s->F_wd;
+}
+
+// Everything computed, nothing printed; the result code of the contract.
+int Compute(Gk03Record* r) {
+  Gk03Steps* s = &r->steps;
+  *s = Gk03Steps{};
+  Gk03_Clear_Result(r);
+  const PlateRecord* st = &r->stiffener;
+  const double h_w = r->d_c + 2.0 * r->s_c;
+  if (!r->bolted && r->stiffeners) {
+    if (st->length < kMissing || st->length > h_w - kMissing)
+      Compute_Full_Stiffeners(r);
+    else
+      Compute_Short_Stiffeners(r);
+    if (!s->effective) {
+      s->F_st = 0.0;
+      s->b_st_eff = 0.0;
+    }
+  }
+  const bool have_st = s->F_st > kTol;
+  Compute_Web_Plates(r);
+  s->b_eff = r->bolted ? r->b_eff_gk04
+                       : Gk03_Effective_Width(nullptr, 0, r->t_fb, r->a_b, r->t_fc, r->s_c, r->column_end);
+  r->b_eff_t_wc = s->b_eff;
+  if (!r->bolted && !Compute_Flange_Welds(r)) {
+    s->stop = 1;
+    r->b_eff_t_wc = 0.0;
+    if (!have_st) return 1;
+    r->F_t_wc_Rd = s->F_st;
+    r->b_eff_t_wc = s->b_st_eff;
+    return 0;
+  }
+  const double b_eff = s->b_eff;
+  s->w = 1.0;
+  if (r->beta > -kTol && r->beta < 2.0 + kTol) {
+    s->A = Gk_Shear_Area_With_Web_Plates(r->A_vc, s->n_s, r->web_plate.width, r->web_plate.thickness, r->d_c, r->t_wc,
+                                         0, nullptr, 0);
+    s->w = Gk_Shear_Interaction_Omega(b_eff, s->t_w_eff, s->A, r->beta, nullptr, 0);
+  }
+  if (s->w < kTol) {
+    s->stop = 2;
+    if (!have_st) return 1;
+    r->F_t_wc_Rd = s->F_st;
+    return 0;
+  }
+  double F = r->gamma_M0 > kTol ? s->w * s->t_w_eff * r->column_material.yield_strength * b_eff / r->gamma_M0 : 0.0;
+  s->F_unstiffened = F;
+  F = Compute_Plates_After(r, F);
+  s->F_before_stiffeners = F;
+  if (have_st && (r->web_plates < 1 || F > kTol)) F = std::max(s->F_st, F);
+  r->F_t_wc_Rd = F;
+  return F >= kTol ? 0 : 1;
+}
+
+void Print_Full_Stiffeners(const Gk03Record* r, OliDoc* report, int detail) {
+  const Gk03Steps* s = &r->steps;
   const char* p = g_oli_line_prefix;
   const char* dot = g_oli_mult_dot;
-  const bool rules_2025 = g_ec3_edition == 1;
-  const double indent = Oli_Para_Get_Left_Indent();
-  const bool d1 = report && detail >= 1;
-  const bool d2 = report && detail >= 2;
-  // 1.
-  Gk03_Clear_Result(r);
-  double t_w_eff = r->t_wc;
-  const double f_y = r->column_material.yield_strength;
-  const double g0 = r->gamma_M0, g2 = r->gamma_M2;
-  const double h_w = r->d_c + 2.0 * r->s_c;
-  int n_s = r->web_plates;
-  const PlateRecord* s = &r->web_plate;
-  auto finish = [&](int result) {
-    Oli_Para_Set_Left_Indent(indent);
-    return result;
-  };
-
-  // 2. Stiffeners of a welded joint.
-  double F_st = 0.0, b_st_eff = 0.0;
-  if (!r->bolted && r->stiffeners) {
-    const PlateRecord* st = &r->stiffener;
-    const double l_st = st->length, t_st = st->thickness, b_st = st->width;
-    bool effective = false;
-    if (l_st < kMissing || l_st > h_w - kMissing) {
-      Block b(report, detail, "Verstärkung des Stegs durch zwischenliegende Quersteifen");
-      const double A_st = (2.0 * b_st + r->t_wc) * t_st;
-      F_st = g0 > kTol ? A_st * st->material.yield_strength / g0 : 0.0;
-      b_st_eff = 2.0 * b_st + r->t_wc;
-      if (d1) {
-        Oli_Write_Text(report, "%sFläche der Steifen einschl. Steg A╬\\st╬r = (2%sb╬\\st╬r+t╬\\wc╬r)%st╬\\st╬r = %.2lf cm²\n", p,
-                       dot, dot, A_st * 0.01);
-        Oli_Write_Text(report,
-                       "%sTragfähigkeit eines ausgesteiften Stützenstegs mit Querzug F╬\\t,wc,Rd╬r = A╬\\st╬r%sf╬\\y,st╬r / └╬\\M0╬r = %.2lf kN",
-                       p, dot, F_st * 0.001);
-        if (d2) {
-          Oli_Write_Text(report, ",  f╬\\y,st╬r = %.1lf N/mm²", st->material.yield_strength);
-          Oli_Write_Text(report, "\n%seffektive Länge b╬\\eff,t,wc╬r = 2%sb╬\\st╬r+t╬\\wc╬r = %.1lf mm", p, dot, b_st_eff);
-        }
-        Oli_Write_Text(report, "\n");
-      } else if (report) {
-        Oli_Write_Text(report, "%sF╬\\t,wc,Rd╬r = %.2lf kN\n", p, F_st * 0.001);
-      }
-      if (F_st > kMissing) {
-        Block w(report, detail, "Tragfähigkeit der Schweißnähte");
-        if (report && detail <= 0) Oli_Write_Text(report, "%sSchweißnaht:  ", p);
-        const PlateRecord column = Column_Plate(r, std::min(r->t_fc, r->t_wc));
-        char formula[64];
-        const double F_w = Weld_Resistance(&column, st, r->a_st, t_st, b_st_eff, r->weld_method, Filler(r), g2, report,
-                                           detail, "l╬\\eff╬r", formula, sizeof formula);
-        if (d1) {
-          Oli_Write_Text(report, "%sTragfähigkeit der Schweißnaht F╬\\w,Rd╬r%s = %.2lf kN", p, formula, F_w * 0.001);
-          if (d2) Oli_Write_Text(report, ",  a = %.1lf mm,  l╬\\eff╬r = %.1lf mm", r->a_st, b_st_eff);
-          Oli_Write_Text(report, "\n");
-        }
-        if (F_w > kTol) {
-          if (report) {
-            if (d1) Oli_Write_Text(report, "%sSchweißnahttragfähigkeit ", p);
-            Oli_Write_Text(report, "F╬\\w,Rd╬r = %.2lf kN", F_w * 0.001);
-            if (F_w >= F_st - kMissing)
-              Oli_Write_Text(report, "  ‗  %.2lf kN, nicht maßgebend\n", F_st * 0.001);
-            else
-              Oli_Write_Text(report, "  <  %.2lf kN  ê  F╬\\t,wc,Rd╬r = %.2lf kN\n", F_st * 0.001, F_w * 0.001);
-          }
-          if (F_w < F_st) F_st = F_w;
-        }
-      }
-      effective = F_st > kTol;
-    } else {
-      const double m = 2.0 * std::max(r->c_st, r->s_c);
-      if (l_st <= m - kGiven) {
-        if (d1) Oli_Write_Text(report, "%sLänge der Stegsteifen l╬\\st╬r < %.1lf mm: Stegsteifen nicht wirksam !\n", p, m);
-      } else {
-        const double rr = r->c_st <= kTol ? 1.5 * r->s_c : r->c_st;
-        double F = g0 > kTol ? f_y * r->t_wc * h_w / g0 : 0.0;
-        bool length_ok = false;
-        {
-          Block b(report, detail, "Länge der Steifen");
-          if (report && detail <= 0) Oli_Write_Text(report, "%sLänge der Steifen:  ", p);
-          double l_min = 0.0;
-          if (Gk_Check_Min_Length(1, st, rr, r->t_wc, F, f_y, g0, "w", &l_min, nullptr, detail)) {
-            for (int k = 0; k < kMaxReductions && l_min > l_st + kTol && l_min > kTol; ++k) {
-              F *= l_st / l_min;
-              Gk_Check_Min_Length(1, st, rr, r->t_wc, F, f_y, g0, "w", &l_min, nullptr, detail);
-            }
-            if (d1) Oli_Write_Text(report, "%sNachweis für F╬\\t,Ed╬r = %.2lf kN\n", p, F * 0.001);
-          }
-          if (Gk_Check_Min_Length(1, st, rr, r->t_wc, F, f_y, g0, "w", &l_min, report, detail)) {
-            if (d1)
-              Oli_Write_Text(report, "%sLänge der Stegsteifen l╬\\st╬r < %.1lf mm: Stegsteifen nicht wirksam !\n", p, l_min);
-          } else {
-            length_ok = true;
-          }
-        }
-        if (length_ok) {
-          Block b(report, detail, "Tragfähigkeit der Stegsteifen");
-          ProfileRecord column;
-          if (r->profile_given) {
-            Profile_Copy(&r->column_profile, &column);
-          } else {
-            Profile_Init(&column);
-            column.status = PROFILE_PARAMETRISED;
-            column.type = PROFILE_I;
-            column.rolled = 1;
-            column.h = r->d_c + 2.0 * r->s_c + 2.0 * r->t_fc;
-            column.t_w = r->t_wc;
-            column.b_fo = column.b_fu = 2.0 * (b_st + r->a_st) + r->t_wc;
-            column.t_fo = column.t_fu = r->t_fc;
-            column.r_o = column.r_u = r->s_c;
-            Material_Copy(&r->column_material, &column.material);
-            Profile_Validate(&column, nullptr, 0, "");
-          }
-          double U = 0.0, share = 0.0;
-          const int first = Stiffener_Check_Rib(&column, RIB_TENSION, RIB_SECTIONS_BOTH, -1, F, 2, st, r->c_st, r->a_st, 0.0,
-                                                0.0, Filler(r), g0, g2, &U, &share, nullptr, 0);
-          bool ok = false;
-          if (first != STIFFENER_DONE) {
-            U = 0.0;
-            ok = Stiffener_Check_Rib(&column, RIB_TENSION, RIB_SECTIONS_BOTH, -1, F, 2, st, r->c_st, r->a_st, 0.0, 0.0,
-                                     Filler(r), g0, g2, &U, &share, report, detail) == STIFFENER_DONE &&
-                 U <= 1.001;
-          } else {
-            if (U > 1.001) F /= U;
-            if (d1) Oli_Write_Text(report, "%sNachweis für F╬\\t,Ed╬r = %.2lf kN\n", p, F * 0.001);
-            U = 0.0;
-            ok = Stiffener_Check_Rib(&column, RIB_TENSION, RIB_SECTIONS_BOTH, -1, F, 2, st, r->c_st, r->a_st, 0.0, 0.0,
-                                     Filler(r), g0, g2, &U, &share, report, detail) == STIFFENER_DONE &&
-                 U <= 1.001;
-          }
-          if (!ok) {
-            if (d1) Oli_Write_Text(report, "%sSteifen nicht wirksam %s\n", p, Verdict_Note_Mark());
-          } else {
-            F_st = F;
-            b_st_eff = 2.0 * b_st + r->t_wc;
-            effective = true;
-          }
-        }
-        if (effective && report) {
-          Oli_Write_Text(report, "%s%sTragfähigkeit eines ausgesteiften Stützenstegs mit Querzug╬r F╬\\t,wc,Rd╬r%s = %.2lf kN", p,
-                         d2 ? "╬H" : "", d1 ? " = F╬\\t,Ed╬r" : "", F_st * 0.001);
-          if (d2) Oli_Write_Text(report, ",  b╬\\eff,t,wc╬r = %.1lf mm", b_st_eff);
-          Oli_Write_Text(report, "\n");
-        }
-      }
+  const double F_st = s->F_st_plate;
+  Block b(report, detail, "Verstärkung des Stegs durch zwischenliegende Quersteifen");
+  if (detail >= 1) {
+    Oli_Write_Text(report, "%sFläche der Steifen einschl. Steg A╬\\st╬r = (2%sb╬\\st╬r+t╬\\wc╬r)%st╬\\st╬r = %.2lf cm²\n", p,
+                   dot, dot, s->A_st * 0.01);
+    Oli_Write_Text(report,
+                   "%sTragfähigkeit eines ausgesteiften Stützenstegs mit Querzug F╬\\t,wc,Rd╬r = A╬\\st╬r%sf╬\\y,st╬r / └╬\\M0╬r = %.2lf kN",
+                   p, dot, F_st * 0.001);
+    if (detail >= 2) {
+      Oli_Write_Text(report, ",  f╬\\y,st╬r = %.1lf N/mm²", r->stiffener.material.yield_strength);
+      Oli_Write_Text(report, "\n%seffektive Länge b╬\\eff,t,wc╬r = 2%sb╬\\st╬r+t╬\\wc╬r = %.1lf mm", p, dot, s->b_st_eff);
     }
-    if (!effective) {
-      F_st = 0.0;
-      b_st_eff = 0.0;
-      if (report) Oli_Write_Text(report, "%s%sTragfähigkeit eines nicht ausgesteiften Stützenstegs mit Querzug\n", p, d2 ? "╬H" : "");
-    } else if (n_s < 1 && report) {
-      Oli_Write_Text(report, "%sKontrolle:\n", p);
-    }
-  }
-  const bool have_st = F_st > kTol;
-
-  // 3. Web plates.
-  bool two_at_flanges = false;
-  double dF_w = 0.0;
-  if (n_s >= 1) {
-    char heading[96];
-    std::snprintf(heading, sizeof heading, "Verstärkung des Stützenstegs durch %d Stegblech%s", n_s, n_s >= 2 ? "e" : "");
-    Block b(report, detail, heading);
-    const double t_s = s->thickness, b_s = s->width;
-    // The plates count with at most the web's thickness (6.2.6.3(8)).
-    double t_sd = std::min(t_s, r->t_wc);
-    const bool contact = b_s < r->d_c + kTol;
-    if (rules_2025 && contact) {
-      if (d2) {
-        Oli_Write_Text(report, "%sStegblech an den Stützensteg geschweißt (Kontakt)", p);
-        if (n_s >= 2) Oli_Write_Text(report, ", nur ein Stegblech wird berücksichtigt %s", Verdict_Note_Mark());
-        Oli_Write_Text(report, "\n");
-        if (r->t_wc + kGiven < t_s)
-          Oli_Write_Text(report, "%sStegblechdicke t╬\\s╬r > t╬\\wc╬r  ê  t╬\\s╬r = t╬\\wc╬r = %.1lf mm\n", p, r->t_wc);
-        Oli_Write_Text(report, "%sVerstärkung út╬\\s╬r = %.1lf mm\n", p, t_sd);
-      }
-    }
-    if (rules_2025 && !contact) {
-      if (d2) {
-        Oli_Write_Text(report, "%sStegblech an die Flansche geschweißt (kein Kontakt)", p);
-        if (n_s < 2) Oli_Write_Text(report, ", 2 Stegbleche erforderlich %s", Verdict_Note_Mark());
-        Oli_Write_Text(report, "\n");
-      }
-      if (n_s < 2) {
-        n_s = 0;
-        if (report) Oli_Write_Text(report, "%sStegblech wird nicht berücksichtigt  %s\n", p, Verdict_Note_Mark());
-      } else {
-        two_at_flanges = true;
-        Block c(report, detail, "Berechnung als geschweißter Stützensteg");
-        if (d2)
-          Oli_Write_Text(report, "%s mit d╬\\wc╬r = b╬\\s╬r = %.1lf mm, t╬\\wc╬r = t╬\\s╬r = %.1lf mm, s╬\\c╬r = 2╬/1/2╬r%sa╬\\s╬r = %.1lf mm\n",
-                         p, b_s, t_s, dot, kSqrt2 * r->a_s);
-        const double b_w = Gk03_Effective_Width(report, detail, r->t_fb, r->a_b, r->t_fc, kSqrt2 * r->a_s, 0.0);
-        double w = 1.0;
-        if (r->beta > -kTol && r->beta < 2.0 + kTol) {
-          if (d2)
-            Oli_Write_Text(report, "%s%sfläche A╬\\%s╬r = b╬\\s╬r%st╬\\s╬r = %.2lf cm²\n", p, rules_2025 ? "Steg" : "Schub",
-                           rules_2025 ? "wp" : "vc", dot, b_s * t_s * 0.01);
-          w = Gk_Shear_Interaction_Omega(b_w, t_s, b_s * t_s, r->beta, report, detail);
-        }
-        const double f_ys = s->material.yield_strength;
-        dF_w = g0 > kTol ? w * f_ys * t_s * b_w / g0 : 0.0;
-        if (report) {
-          Oli_Write_Text(report, "%sTragfähigkeit eines Stegblechs úF╬\\t,w,Rd╬r", p);
-          if (d2) Oli_Write_Text(report, " = ð %s (b╬\\eff,t,wc╬r%st╬\\wc╬r%sf╬\\y,wc╬r) / └╬\\M0╬r", dot, dot, dot);
-          Oli_Write_Text(report, " = %.2lf kN\n", dF_w * 0.001);
-        }
-        if (dF_w > kTol && r->web_plate_weld_check && r->a_s > kTol) {
-          if (report)
-            Oli_Write_Text(report, r->stiffeners ? "%sTragfähigkeit der umlaufenden Schweißnaht am Stegblech:\n"
-                                                 : "%sTragfähigkeit der Schweißnähte Stegblech-Stützenflansch:\n",
-                           p);
-          const double F_w = Gk03_Web_Plate_Weld_Resistance(r, report, detail, b_w);
-          if (F_w > kTol && std::fabs(F_w - dF_w) >= kMissing && F_w < dF_w) {
-            dF_w = F_w;
-            g_weld_governs = 1;
-            if (report)
-              Oli_Write_Text(report, "%sStegblechtragfähigkeit einschl. Schweißnähte:  úF╬\\t,w,Rd╬r = F╬\\w,Rd╬r = %.2lf kN  (F╬\\w,Rd╬r < F╬\\t,w,Rd╬r) %s\n",
-                             p, F_w * 0.001, Verdict_Note_Mark());
-          } else if (d2) {
-            Oli_Write_Text(report, "%sSchweißnähte nicht maßgebend  (F╬\\w,Rd╬r ‗ F╬\\t,w,Rd╬r)\n", p);
-          }
-        }
-      }
-    } else if (n_s >= 1) {
-      if (r->a_s > t_sd - kTol) {
-        t_w_eff = r->t_wc + 0.5 * n_s * t_sd;
-        if (d1)
-          Oli_Write_Text(report,
-                         "%sdurchgeschweißte Stumpfnaht mit a╬\\s╬r ‗ t╬\\s╬r = %.1lf mm: wirksame Stegdicke t╬\\w,eff╬r = t╬\\wc╬r+0.5%sn╬\\s╬r%st╬\\s╬r = %.1lf mm\n",
-                         p, t_s, dot, dot, t_w_eff);
-      } else if (!contact) {
-        // A fillet-welded plate wider than d_c does not thicken the web.
-      } else if (r->a_s < kMissing || r->a_s <= t_sd * kInvSqrt2 - kMissing) {
-        // A plate without a throat given is held by no weld.
-        if (d1)
-          Oli_Write_Text(report, "%swirksame Stegdicke t╬\\w,eff╬r = t╬\\wc╬r = %.1lf mm  (a╬\\s╬r < t╬\\s╬r/2╬/1/2╬r  ê  Verstärkung nicht wirksam)\n",
-                         p, r->t_wc);
-      } else {
-        const int g = Grade_Of(&s->material);
-        double factor = 0.0;
-        if (Steel_Grade_Is_S235_Class(g) || Steel_Grade_Is_S275_Class(g) || Steel_Grade_Is_S355_Class(g))
-          factor = 0.4;
-        else if (Steel_Grade_Is_S420_Class(g) || Steel_Grade_Is_S460_Class(g))
-          factor = 0.3;
-        t_w_eff = r->t_wc + factor * t_sd;
-        if (d1) {
-          Oli_Write_Text(report, "%sumlaufende Kehlnaht mit a╬\\s╬r ‗ t╬\\s╬r/2╬/1/2╬r = %.1lf mm: ", p, t_s * kInvSqrt2);
-          if (factor > 0.0)
-            Oli_Write_Text(report, "wirksame Stegdicke t╬\\w,eff╬r = t╬\\wc╬r+%.1lf%st╬\\s╬r = %.1lf mm  für %s\n", factor, dot,
-                           t_w_eff, Steel_Grade_Name(s->material.user_values, s->material.grade));
-          else
-            Oli_Write_Text(report, "wirksame Stegdicke t╬\\w,eff╬r = t╬\\wc╬r = %.1lf mm  für %s\n", t_w_eff,
-                           Steel_Grade_Name(s->material.user_values, s->material.grade));
-        }
-      }
-    }
-  }
-
-  // 4. Effective width.
-  double b_eff = r->b_eff_gk04;
-  if (!r->bolted) {
-    {
-      if (report && detail >= 2) {
-        Oli_Write_Text(report, "%s╬Hwirksame Breite\n", p);
-        Gk_Indent(0.3);
-      } else if (d1) {
-        Oli_Write_Text(report, "%swirksame Breite", p);
-      }
-      b_eff = Gk03_Effective_Width(report, detail, r->t_fb, r->a_b, r->t_fc, r->s_c, r->column_end);
-      if (report && detail >= 2) Gk_Indent(-0.3);
-    }
-    r->b_eff_t_wc = b_eff;
-    const bool plate_at_flanges = r->web_plates > 0 && s->width > r->d_c + kTol;
-    if (!plate_at_flanges && b_eff > kGiven && r->a_b > kGiven && g0 > kGiven && g2 > kGiven) {
-      const double F_Ed = b_eff * r->t_wc * f_y / g0;
-      if (d1) {
-        Oli_Write_Text(report, "%sNachweis der Schweißnähte:\n", p);
-        Oli_Write_Text(report, "%sFließbeanspruchbarkeit des Flanschs F╬\\Ed╬r = b╬\\eff,t,w╬r%st╬\\w╬r%sf╬\\y╬r/└╬\\M0╬r = %.2lf kN", p,
-                       dot, dot, F_Ed * 0.001);
-        if (d2) Oli_Write_Text(report, ",  t╬\\w╬r = %.1lf mm,  f╬\\y╬r = %.1lf N/mm²", r->t_wc, f_y);
-        Oli_Write_Text(report, "\n");
-      }
-      const PlateRecord web = Column_Plate(r, r->t_wc);
-      char formula[64];
-      // A full-penetration weld is one through the beam flange.
-      const double F_Rd = Weld_Resistance(&web, &web, r->a_b, r->t_fb, b_eff, r->weld_method, Filler(r), g2, report, detail,
-                                          "l╬\\w╬r", formula, sizeof formula);
-      const bool no_resistance = F_Rd <= kTol;
-      double U = no_resistance ? -1.0 : F_Ed / F_Rd;
-      if (U > 1.0 && U <= 1.001) U = 1.0;
-      const bool fails = U > 1.001 || (no_resistance && F_Ed > kTol);
-      if (d1) {
-        Oli_Write_Text(report, "%sTragfähigkeit der Schweißnähte:  F╬\\Rd╬r%s = %.2lf kN", p, formula, F_Rd * 0.001);
-        if (d2) Oli_Write_Text(report, ",  a = %.1lf mm", r->a_b);
-        Oli_Write_Text(report, "\n%sNachweis: F╬\\Ed╬r/F╬\\Rd╬r = %.3lf  %s  1", p, U, Oli_Sign_Le(static_cast<float>(U), 1.0f));
-        Oli_Write_Text(report, "%s", fails ? "" : "\n");
-      } else if (report && fails) {
-        Oli_Write_Text(report, "%sNachweis der Schweißnähte: U╬\\w╬r = %.3lf > 1", p, U);
-      }
-      if (fails) {
-        if (report) Oli_Write_Text(report, "  ê  Verfahren nicht anwendbar %s\n", Verdict_Failure_Mark());
-        r->b_eff_t_wc = 0.0;
-        if (!have_st) return finish(1);
-        r->F_t_wc_Rd = F_st;
-        r->b_eff_t_wc = b_st_eff;
-        return finish(0);
-      }
-    }
+    Oli_Write_Text(report, "\n");
   } else {
-    r->b_eff_t_wc = b_eff;
+    Oli_Write_Text(report, "%sF╬\\t,wc,Rd╬r = %.2lf kN\n", p, F_st * 0.001);
   }
+  if (F_st <= kMissing) return;
+  Block w(report, detail, "Tragfähigkeit der Schweißnähte");
+  if (detail <= 0) Oli_Write_Text(report, "%sSchweißnaht:  ", p);
+  char formula[64];
+  // The strength's own lines and the formula.
+  Stiffener_Weld(r, s->b_st_eff, report, detail, formula, sizeof formula);
+  const double F_w = s->F_w_st;
+  if (detail >= 1) {
+    Oli_Write_Text(report, "%sTragfähigkeit der Schweißnaht F╬\\w,Rd╬r%s = %.2lf kN", p, formula, F_w * 0.001);
+    if (detail >= 2) Oli_Write_Text(report, ",  a = %.1lf mm,  l╬\\eff╬r = %.1lf mm", r->a_st, s->b_st_eff);
+    Oli_Write_Text(report, "\n");
+  }
+  if (F_w <= kTol) return;
+  if (detail >= 1) Oli_Write_Text(report, "%sSchweißnahttragfähigkeit ", p);
+  Oli_Write_Text(report, "F╬\\w,Rd╬r = %.2lf kN", F_w * 0.001);
+  if (F_w >= F_st - kMissing)
+    Oli_Write_Text(report, "  ‗  %.2lf kN, nicht maßgebend\n", F_st * 0.001);
+  else
+    Oli_Write_Text(report, "  <  %.2lf kN  ê  F╬\\t,wc,Rd╬r = %.2lf kN\n", F_st * 0.001, F_w * 0.001);
+}
 
-  // 5. The unstiffened web.
-  const bool beta_in = r->beta > -kTol && r->beta < 2.0 + kTol;
-  double w = 1.0;
-  if (beta_in) {
-    double A = r->A_vc;
-    {
-      if (d2) Oli_Write_Text(report, "%s╬H%sfläche\n", p, rules_2025 ? "Steg" : "Schub");
-      if (d2) Gk_Indent(0.3);
-      A = Gk_Shear_Area_With_Web_Plates(r->A_vc, n_s, s->width, s->thickness, r->d_c, r->t_wc, 0, d2 ? report : nullptr,
-                                        detail);
-      if (d2) Gk_Indent(-0.3);
-    }
+void Print_Short_Stiffeners(const Gk03Record* r, OliDoc* report, int detail) {
+  const Gk03Steps* s = &r->steps;
+  const PlateRecord* st = &r->stiffener;
+  const char* p = g_oli_line_prefix;
+  const bool d1 = detail >= 1;
+  const bool d2 = detail >= 2;
+  if (s->short_stage == 1) {
+    if (d1)
+      Oli_Write_Text(report, "%sLänge der Stegsteifen l╬\\st╬r < %.1lf mm: Stegsteifen nicht wirksam !\n", p,
+                     s->short_notch);
+    return;
+  }
+  const double rr = r->c_st <= kTol ? 1.5 * r->s_c : r->c_st;
+  {
+    Block b(report, detail, "Länge der Steifen");
+    if (detail <= 0) Oli_Write_Text(report, "%sLänge der Steifen:  ", p);
+    if (s->short_reduced && d1) Oli_Write_Text(report, "%sNachweis für F╬\\t,Ed╬r = %.2lf kN\n", p, s->F_short_length * 0.001);
+    double l_min = 0.0;
+    Gk_Check_Min_Length(1, st, rr, r->t_wc, s->F_short_length, r->column_material.yield_strength, r->gamma_M0, "w",
+                        &l_min, report, detail);
+    if (s->short_stage == 2 && d1)
+      Oli_Write_Text(report, "%sLänge der Stegsteifen l╬\\st╬r < %.1lf mm: Stegsteifen nicht wirksam !\n", p, l_min);
+  }
+  if (s->short_stage == 2) return;
+  {
+    Block b(report, detail, "Tragfähigkeit der Stegsteifen");
+    ProfileRecord column;
+    Rib_Column(r, &column);
+    if (s->rib_scaled && d1) Oli_Write_Text(report, "%sNachweis für F╬\\t,Ed╬r = %.2lf kN\n", p, s->F_rib * 0.001);
+    double U = 0.0;
+    Rib_Check(r, &column, s->F_rib, &U, report, detail);
+    if (s->short_stage == 3 && d1) Oli_Write_Text(report, "%sSteifen nicht wirksam %s\n", p, Verdict_Note_Mark());
+  }
+  if (!s->effective) return;
+  Oli_Write_Text(report, "%s%sTragfähigkeit eines ausgesteiften Stützenstegs mit Querzug╬r F╬\\t,wc,Rd╬r%s = %.2lf kN", p,
+                 d2 ? "╬H" : "", d1 ? " = F╬\\t,Ed╬r" : "", s->F_st * 0.001);
+  if (d2) Oli_Write_Text(report, ",  b╬\\eff,t,wc╬r = %.1lf mm", s->b_st_eff);
+  Oli_Write_Text(report, "\n");
+}
+
+void Print_Stiffeners(const Gk03Record* r, OliDoc* report, int detail) {
+  const Gk03Steps* s = &r->steps;
+  if (s->stiffener_kind == 1) Print_Full_Stiffeners(r, report, detail);
+  if (s->stiffener_kind == 2) Print_Short_Stiffeners(r, report, detail);
+  if (!s->effective)
+    Oli_Write_Text(report, "%s%sTragfähigkeit eines nicht ausgesteiften Stützenstegs mit Querzug\n", g_oli_line_prefix,
+                   detail >= 2 ? "╬H" : "");
+  else if (r->web_plates < 1)
+    Oli_Write_Text(report, "%sKontrolle:\n", g_oli_line_prefix);
+}
+
+// Two plates welded to the flanges, each computed as a welded web.
+void Print_Flange_Plates(const Gk03Record* r, OliDoc* report, int detail) {
+  const Gk03Steps* s = &r->steps;
+  const char* p = g_oli_line_prefix;
+  const char* dot = g_oli_mult_dot;
+  const double t_s = r->web_plate.thickness;
+  const double b_s = r->web_plate.width;
+  Block c(report, detail, "Berechnung als geschweißter Stützensteg");
+  if (detail >= 2)
+    Oli_Write_Text(report, "%s mit d╬\\wc╬r = b╬\\s╬r = %.1lf mm, t╬\\wc╬r = t╬\\s╬r = %.1lf mm, s╬\\c╬r = 2╬/1/2╬r%sa╬\\s╬r = %.1lf mm\n",
+                   p, b_s, t_s, dot, kSqrt2 * r->a_s);
+  Gk03_Effective_Width(report, detail, r->t_fb, r->a_b, r->t_fc, kSqrt2 * r->a_s, 0.0);
+  if (r->beta > -kTol && r->beta < 2.0 + kTol) {
+    if (detail >= 2)
+      Oli_Write_Text(report, "%sStegfläche A╬\\wp╬r = b╬\\s╬r%st╬\\s╬r = %.2lf cm²\n", p, dot, b_s * t_s * 0.01);
+    Gk_Shear_Interaction_Omega(s->b_w, t_s, b_s * t_s, r->beta, report, detail);
+  }
+  Oli_Write_Text(report, "%sTragfähigkeit eines Stegblechs úF╬\\t,w,Rd╬r", p);
+  if (detail >= 2) Oli_Write_Text(report, " = ð %s (b╬\\eff,t,wc╬r%st╬\\wc╬r%sf╬\\y,wc╬r) / └╬\\M0╬r", dot, dot, dot);
+  Oli_Write_Text(report, " = %.2lf kN\n", s->dF_w_plate * 0.001);
+  if (s->dF_w_plate <= kTol || !r->web_plate_weld_check || r->a_s <= kTol) return;
+  Oli_Write_Text(report, r->stiffeners ? "%sTragfähigkeit der umlaufenden Schweißnaht am Stegblech:\n"
+                                       : "%sTragfähigkeit der Schweißnähte Stegblech-Stützenflansch:\n",
+                 p);
+  Gk03_Web_Plate_Weld_Resistance(r, report, detail, s->b_w);
+  if (s->plate_weld_governs)
+    Oli_Write_Text(report, "%sStegblechtragfähigkeit einschl. Schweißnähte:  úF╬\\t,w,Rd╬r = F╬\\w,Rd╬r = %.2lf kN  (F╬\\w,Rd╬r < F╬\\t,w,Rd╬r) %s\n",
+                   p, s->F_w_plate * 0.001, Verdict_Note_Mark());
+  else if (detail >= 2)
+    Oli_Write_Text(report, "%sSchweißnähte nicht maßgebend  (F╬\\w,Rd╬r ‗ F╬\\t,w,Rd╬r)\n", p);
+}
+
+void Print_Web_Thickness(const Gk03Record* r, OliDoc* report, int detail) {
+  const Gk03Steps* s = &r->steps;
+  const char* p = g_oli_line_prefix;
+  const char* dot = g_oli_mult_dot;
+  const MaterialRecord* m = &r->web_plate.material;
+  if (detail < 1) return;
+  if (s->thickness_case == 1) {
+    Oli_Write_Text(report,
+                   "%sdurchgeschweißte Stumpfnaht mit a╬\\s╬r ‗ t╬\\s╬r = %.1lf mm: wirksame Stegdicke t╬\\w,eff╬r = t╬\\wc╬r+0.5%sn╬\\s╬r%st╬\\s╬r = %.1lf mm\n",
+                   p, r->web_plate.thickness, dot, dot, s->t_w_eff);
+  } else if (s->thickness_case == 3) {
+    Oli_Write_Text(report, "%swirksame Stegdicke t╬\\w,eff╬r = t╬\\wc╬r = %.1lf mm  (a╬\\s╬r < t╬\\s╬r/2╬/1/2╬r  ê  Verstärkung nicht wirksam)\n",
+                   p, r->t_wc);
+  } else if (s->thickness_case == 4) {
+    Oli_Write_Text(report, "%sumlaufende Kehlnaht mit a╬\\s╬r ‗ t╬\\s╬r/2╬/1/2╬r = %.1lf mm: ", p,
+                   r->web_plate.thickness * kInvSqrt2);
+    if (s->thickness_factor > 0.0)
+      Oli_Write_Text(report, "wirksame Stegdicke t╬\\w,eff╬r = t╬\\wc╬r+%.1lf%st╬\\s╬r = %.1lf mm  für %s\n",
+                     s->thickness_factor, dot, s->t_w_eff, Steel_Grade_Name(m->user_values, m->grade));
+    else
+      Oli_Write_Text(report, "wirksame Stegdicke t╬\\w,eff╬r = t╬\\wc╬r = %.1lf mm  für %s\n", s->t_w_eff,
+                     Steel_Grade_Name(m->user_values, m->grade));
+  }
+}
+
+void Print_Web_Plates(const Gk03Record* r, OliDoc* report, int detail) {
+  const int n_s = r->web_plates;
+  if (n_s < 1) return;
+  const bool rules_2025 = g_ec3_edition == 1;
+  const char* p = g_oli_line_prefix;
+  char heading[96];
+  std::snprintf(heading, sizeof heading, "Verstärkung des Stützenstegs durch %d Stegblech%s", n_s, n_s >= 2 ? "e" : "");
+  Block b(report, detail, heading);
+  const double t_s = r->web_plate.thickness;
+  const bool contact = r->web_plate.width < r->d_c + kTol;
+  if (rules_2025 && contact && detail >= 2) {
+    Oli_Write_Text(report, "%sStegblech an den Stützensteg geschweißt (Kontakt)", p);
+    if (n_s >= 2) Oli_Write_Text(report, ", nur ein Stegblech wird berücksichtigt %s", Verdict_Note_Mark());
+    Oli_Write_Text(report, "\n");
+    if (r->t_wc + kGiven < t_s)
+      Oli_Write_Text(report, "%sStegblechdicke t╬\\s╬r > t╬\\wc╬r  ê  t╬\\s╬r = t╬\\wc╬r = %.1lf mm\n", p, r->t_wc);
+    Oli_Write_Text(report, "%sVerstärkung út╬\\s╬r = %.1lf mm\n", p, r->steps.t_sd);
+  }
+  if (!rules_2025 || contact) {
+    Print_Web_Thickness(r, report, detail);
+    return;
+  }
+  if (detail >= 2) {
+    Oli_Write_Text(report, "%sStegblech an die Flansche geschweißt (kein Kontakt)", p);
+    if (n_s < 2) Oli_Write_Text(report, ", 2 Stegbleche erforderlich %s", Verdict_Note_Mark());
+    Oli_Write_Text(report, "\n");
+  }
+  if (n_s < 2)
+    Oli_Write_Text(report, "%sStegblech wird nicht berücksichtigt  %s\n", p, Verdict_Note_Mark());
+  else
+    Print_Flange_Plates(r, report, detail);
+}
+
+// The effective width and the welds of the beam flange; false where the
+// run stopped at failing welds.
+bool Print_Effective_Width(const Gk03Record* r, OliDoc* report, int detail) {
+  const Gk03Steps* s = &r->steps;
+  const char* p = g_oli_line_prefix;
+  const char* dot = g_oli_mult_dot;
+  if (r->bolted) return true;
+  if (detail >= 2) {
+    Oli_Write_Text(report, "%s╬Hwirksame Breite\n", p);
+    Gk_Indent(0.3);
+  } else if (detail >= 1) {
+    Oli_Write_Text(report, "%swirksame Breite", p);
+  }
+  Gk03_Effective_Width(report, detail, r->t_fb, r->a_b, r->t_fc, r->s_c, r->column_end);
+  if (detail >= 2) Gk_Indent(-0.3);
+  if (!s->flange_welds) return true;
+  if (detail >= 1) {
+    Oli_Write_Text(report, "%sNachweis der Schweißnähte:\n", p);
+    Oli_Write_Text(report, "%sFließbeanspruchbarkeit des Flanschs F╬\\Ed╬r = b╬\\eff,t,w╬r%st╬\\w╬r%sf╬\\y╬r/└╬\\M0╬r = %.2lf kN", p,
+                   dot, dot, s->F_Ed * 0.001);
+    if (detail >= 2) Oli_Write_Text(report, ",  t╬\\w╬r = %.1lf mm,  f╬\\y╬r = %.1lf N/mm²", r->t_wc, r->column_material.yield_strength);
+    Oli_Write_Text(report, "\n");
+  }
+  char formula[64];
+  Flange_Weld(r, report, detail, formula, sizeof formula);
+  if (detail >= 1) {
+    Oli_Write_Text(report, "%sTragfähigkeit der Schweißnähte:  F╬\\Rd╬r%s = %.2lf kN", p, formula, s->F_Rd * 0.001);
+    if (detail >= 2) Oli_Write_Text(report, ",  a = %.1lf mm", r->a_b);
+    Oli_Write_Text(report, "\n%sNachweis: F╬\\Ed╬r/F╬\\Rd╬r = %.3lf  %s  1", p, s->U, Oli_Sign_Le(static_cast<float>(s->U), 1.0f));
+    Oli_Write_Text(report, "%s", s->fails ? "" : "\n");
+  } else if (s->fails) {
+    Oli_Write_Text(report, "%sNachweis der Schweißnähte: U╬\\w╬r = %.3lf > 1", p, s->U);
+  }
+  if (s->fails) Oli_Write_Text(report, "  ê  Verfahren nicht anwendbar %s\n", Verdict_Failure_Mark());
+  return !s->fails;
+}
+
+// The shear area and omega; false where the run stopped at a vanishing omega.
+bool Print_Shear(const Gk03Record* r, OliDoc* report, int detail) {
+  const Gk03Steps* s = &r->steps;
+  const char* p = g_oli_line_prefix;
+  const bool d2 = detail >= 2;
+  if (r->beta > -kTol && r->beta < 2.0 + kTol) {
     if (d2) {
+      Oli_Write_Text(report, "%s╬H%sfläche\n", p, g_ec3_edition == 1 ? "Steg" : "Schub");
+      Gk_Indent(0.3);
+    }
+    Gk_Shear_Area_With_Web_Plates(r->A_vc, s->n_s, r->web_plate.width, r->web_plate.thickness, r->d_c, r->t_wc, 0,
+                                  d2 ? report : nullptr, detail);
+    if (d2) {
+      Gk_Indent(-0.3);
       Oli_Write_Text(report, "%s╬HInteraktion mit der Schubbeanspruchung\n", p);
       Gk_Indent(0.3);
     }
-    w = Gk_Shear_Interaction_Omega(b_eff, t_w_eff, A, r->beta, report, detail);
+    Gk_Shear_Interaction_Omega(s->b_eff, s->t_w_eff, s->A, r->beta, report, detail);
     if (d2) Gk_Indent(-0.3);
   }
-  if (w < kTol) {
-    if (have_st) {
-      r->F_t_wc_Rd = F_st;
-      return finish(0);
-    }
-    return finish(1);
-  }
-  double F = g0 > kTol ? w * t_w_eff * f_y * b_eff / g0 : 0.0;
-  if (report) {
-    Oli_Write_Text(report, "%s%sTragfähigkeit eines nicht ausgesteiften Stützenstegs mit Querzug\n", p, d2 ? "╬H" : "");
-    if (d1 && !beta_in)
-      Oli_Write_Text(report, "%s╬SDer lastabhängige Abminderungsbeiwert ð (Tab. 6.3) wird nicht berücksichtigt, d.h. ð = 1.\n", p);
-    Oli_Write_Text(report,
-                   "%sF╬\\t,wc,Rd╬r = ð %s (b╬\\eff,t,wc╬r%st╬\\wc╬r%sf╬\\y,wc╬r) / └╬\\M0╬r = %.2lf kN,  b╬\\eff,t,wc╬r = %.1lf mm", p,
-                   dot, dot, dot, F * 0.001, b_eff);
-    if (d2) Oli_Write_Text(report, ",  f╬\\y,wc╬r = %.1lf N/mm²", f_y);
-    Oli_Write_Text(report, "\n");
-  }
+  return s->stop != 2;
+}
 
-  // 6. Web plates after the unstiffened resistance.
-  if (two_at_flanges) {
-    F += 2.0 * dF_w;
-    if (report)
-      Oli_Write_Text(report, "%sVergrößerung der Tragfähigkeit durch Stegbleche: F╬\\t,wc,Rd╬r+2%súF╬\\t,w,Rd╬r = %.2lf kN\n", p, dot,
-                     F * 0.001);
-  } else if (n_s >= 1 && r->web_plate_weld_check && r->a_s > kTol && F > kTol) {
-    Block b(report, detail,
-            s->width < r->d_c + kTol ? "Tragfähigkeit der umlaufenden Schweißnaht am Stegblech"
-                                     : "Tragfähigkeit der Schweißnähte Stegblech-Stützenflansch");
-    if (report && detail <= 0) Oli_Write_Text(report, "%sSchweißnaht:  ", p);
-    const double F_w = n_s * Gk03_Web_Plate_Weld_Resistance(r, report, detail, b_eff);
-    if (F_w > kTol) {
-      const double F_wd = std::fabs(F_w - F) < kMissing ? F : F_w;
-      if (report) {
-        if (d1) Oli_Write_Text(report, "%sSchweißnahttragfähigkeit ", p);
-        Oli_Write_Text(report, "%d%sF╬\\w,Rd╬r = %.2lf kN", n_s, dot, F_wd * 0.001);
-      }
-      if (F <= F_wd) {
-        if (report) Oli_Write_Text(report, "  ‗  %.2lf kN, nicht maßgebend\n", F * 0.001);
-      } else {
-        if (report) Oli_Write_Text(report, "  <  %.2lf kN  ê  F╬\\t,wc,Rd╬r = %.2lf kN %s\n", F * 0.001, F_wd * 0.001, Verdict_Note_Mark());
-        F = F_wd;
-        g_weld_governs = 1;
-      }
-    }
-  }
+void Print_Unstiffened(const Gk03Record* r, OliDoc* report, int detail) {
+  const Gk03Steps* s = &r->steps;
+  const char* p = g_oli_line_prefix;
+  const char* dot = g_oli_mult_dot;
+  const bool beta_in = r->beta > -kTol && r->beta < 2.0 + kTol;
+  Oli_Write_Text(report, "%s%sTragfähigkeit eines nicht ausgesteiften Stützenstegs mit Querzug\n", p, detail >= 2 ? "╬H" : "");
+  if (detail >= 1 && !beta_in)
+    Oli_Write_Text(report, "%s╬SDer lastabhängige Abminderungsbeiwert ð (Tab. 6.3) wird nicht berücksichtigt, d.h. ð = 1.\n", p);
+  Oli_Write_Text(report,
+                 "%sF╬\\t,wc,Rd╬r = ð %s (b╬\\eff,t,wc╬r%st╬\\wc╬r%sf╬\\y,wc╬r) / └╬\\M0╬r = %.2lf kN,  b╬\\eff,t,wc╬r = %.1lf mm", p,
+                 dot, dot, dot, s->F_unstiffened * 0.001, s->b_eff);
+  if (detail >= 2) Oli_Write_Text(report, ",  f╬\\y,wc╬r = %.1lf N/mm²", r->column_material.yield_strength);
+  Oli_Write_Text(report, "\n");
+}
 
-  // 7. Result.
-  if (have_st) {
-    const float a = static_cast<float>(F_st), b = static_cast<float>(F);
+void Print_Plates_After(const Gk03Record* r, OliDoc* report, int detail) {
+  const Gk03Steps* s = &r->steps;
+  const char* p = g_oli_line_prefix;
+  const char* dot = g_oli_mult_dot;
+  const double F = s->F_unstiffened;
+  if (s->two_at_flanges) {
+    Oli_Write_Text(report, "%sVergrößerung der Tragfähigkeit durch Stegbleche: F╬\\t,wc,Rd╬r+2%súF╬\\t,w,Rd╬r = %.2lf kN\n", p, dot,
+                   s->F_before_stiffeners * 0.001);
+    return;
+  }
+  if (s->n_s < 1 || !r->web_plate_weld_check || r->a_s <= kTol || F <= kTol) return;
+  Block b(report, detail,
+          r->web_plate.width < r->d_c + kTol ? "Tragfähigkeit der umlaufenden Schweißnaht am Stegblech"
+                                             : "Tragfähigkeit der Schweißnähte Stegblech-Stützenflansch");
+  if (detail <= 0) Oli_Write_Text(report, "%sSchweißnaht:  ", p);
+  Gk03_Web_Plate_Weld_Resistance(r, report, detail, s->b_eff);
+  if (s->F_w_web <= kTol) return;
+  if (detail >= 1) Oli_Write_Text(report, "%sSchweißnahttragfähigkeit ", p);
+  Oli_Write_Text(report, "%d%sF╬\\w,Rd╬r = %.2lf kN", s->n_s, dot, s->F_wd * 0.001);
+  if (!s->web_weld_governs)
+    Oli_Write_Text(report, "  ‗  %.2lf kN, nicht maßgebend\n", F * 0.001);
+  else
+    Oli_Write_Text(report, "  <  %.2lf kN  ê  F╬\\t,wc,Rd╬r = %.2lf kN %s\n", F * 0.001, s->F_wd * 0.001, Verdict_Note_Mark());
+}
+
+void Print_Result(const Gk03Record* r, OliDoc* report, int detail) {
+  const Gk03Steps* s = &r->steps;
+  const char* p = g_oli_line_prefix;
+  const double F = s->F_before_stiffeners;
+  if (s->F_st > kTol) {
+    const char* ge = Oli_Sign_Ge(static_cast<float>(s->F_st), static_cast<float>(F));
     if (r->web_plates < 1) {
-      if (report)
-        Oli_Write_Text(report, "%sausgesteift F╬\\t,wc,Rd╬r = %.2lf kN  %s  nicht ausgesteift F╬\\t,wc,Rd╬r = %.2lf kN  ê  F╬\\t,wc,Rd╬r = %.2lf kN\n",
-                       p, F_st * 0.001, Oli_Sign_Ge(a, b), F * 0.001, std::max(F_st, F) * 0.001);
-      F = std::max(F_st, F);
+      Oli_Write_Text(report, "%sausgesteift F╬\\t,wc,Rd╬r = %.2lf kN  %s  nicht ausgesteift F╬\\t,wc,Rd╬r = %.2lf kN  ê  F╬\\t,wc,Rd╬r = %.2lf kN\n",
+                     p, s->F_st * 0.001, ge, F * 0.001, r->F_t_wc_Rd * 0.001);
     } else if (F > kTol) {
-      if (report) {
-        if (detail >= 1) Oli_Write_Text(report, "%s%sMaximale Tragfähigkeit%s\n", p, d2 ? "╬H" : "", detail == 1 ? ":" : "");
-        else Oli_Write_Text(report, "%sMaximale Tragfähigkeit:\n", p);
-        Oli_Write_Text(report, "%sStegsteifen F╬\\t,wc,Rd╬r = %.2lf kN  %s  Stegblech%s F╬\\t,wc,Rd╬r = %.2lf kN  ê  F╬\\t,wc,Rd╬r = %.2lf kN\n",
-                       p, F_st * 0.001, Oli_Sign_Ge(a, b), r->web_plates >= 2 ? "e" : "", F * 0.001, std::max(F_st, F) * 0.001);
-      }
-      F = std::max(F_st, F);
+      if (detail >= 1)
+        Oli_Write_Text(report, "%s%sMaximale Tragfähigkeit%s\n", p, detail >= 2 ? "╬H" : "", detail == 1 ? ":" : "");
+      else
+        Oli_Write_Text(report, "%sMaximale Tragfähigkeit:\n", p);
+      Oli_Write_Text(report, "%sStegsteifen F╬\\t,wc,Rd╬r = %.2lf kN  %s  Stegblech%s F╬\\t,wc,Rd╬r = %.2lf kN  ê  F╬\\t,wc,Rd╬r = %.2lf kN\n",
+                     p, s->F_st * 0.001, ge, r->web_plates >= 2 ? "e" : "", F * 0.001, r->F_t_wc_Rd * 0.001);
     }
   }
-  r->F_t_wc_Rd = F;
-  if (F >= kTol) return finish(0);
-  if (report) {
-    if (F >= -kTol)
-      Oli_Write_Text(report, "%s╬HWiderstand = 0 %s\n", p, Verdict_Note_Mark());
-    else
-      Oli_Write_Text(report, "%s╬HWiderstand < 0 %s\n", p, Verdict_Failure_Mark());
+  if (r->F_t_wc_Rd >= kTol) return;
+  if (r->F_t_wc_Rd >= -kTol)
+    Oli_Write_Text(report, "%s╬HWiderstand = 0 %s\n", p, Verdict_Note_Mark());
+  else
+    Oli_Write_Text(report, "%s╬HWiderstand < 0 %s\n", p, Verdict_Failure_Mark());
+}
+
+}  // namespace
+
+void Gk03_Print_Steps(const Gk03Record* r, OliDoc* report, int detail) {
+  if (!r || !report) return;
+  const double indent = Oli_Para_Get_Left_Indent();
+  if (!r->bolted && r->stiffeners) Print_Stiffeners(r, report, detail);
+  Print_Web_Plates(r, report, detail);
+  if (Print_Effective_Width(r, report, detail) && Print_Shear(r, report, detail)) {
+    Print_Unstiffened(r, report, detail);
+    Print_Plates_After(r, report, detail);
+    Print_Result(r, report, detail);
   }
-  return finish(1);
+  Oli_Para_Set_Left_Indent(indent);
+}
+
+int Gk03_Calc_Resistance(Gk03Record* r, OliDoc* report, int detail) {
+  if (!r) return 1;
+  const int result = Compute(r);
+  Gk03_Print_Steps(r, report, detail);
+  return result;
 }
 
 void Gk03_Update_Partial_Factors(Gk03Record* r) {

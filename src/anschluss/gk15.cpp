@@ -34,29 +34,19 @@ int Rows(const Gk15Record* r) { return std::clamp(r->n_s, 0, GK15_MAX_ROWS); }
 const char* Plural_Row(int n) { return n == 1 ? "" : "n"; }
 
 // Which edge the layer presses hardest.
-enum class Compressed { kTop, kBottom, kEqual };
-
-// The geometry of the elastic stress state about the layer axis.
-struct LayerState {
-  double e = 0.0;     // system axis below the layer axis
-  double M = 0.0;     // moment about the layer axis without preload
-  double N_p = 0.0;   // normal force with the preload of all bolts
-  double M_pre = 0.0; // moment of the preload
-  double sum_z = 0.0; // Σz' of all rows
-  double sigma_o = 0.0, sigma_u = 0.0;
-  double z_0 = 0.0;   // zero line from the axis (positive downwards)
-  Compressed edge = Compressed::kEqual;
-};
+constexpr int kTop = 0;
+constexpr int kBottom = 1;
+constexpr int kEqual = 2;
 
 // Position of row i from the layer axis.
-double Row_Z(const Gk15Record* r, const LayerState& s, int i) { return r->z_r[i] + s.e; }
+double Row_Z(const Gk15Record* r, const Gk15Steps& s, int i) { return r->z_r[i] + s.e; }
 
 // 1 when row i lies in the tension zone (beyond the zero line, away from the
 // compressed edge).
-bool In_Tension(const Gk15Record* r, const LayerState& s, int i, double h_e) {
+bool In_Tension(const Gk15Record* r, const Gk15Steps& s, int i, double h_e) {
   const double z = Row_Z(r, s, i);
-  if (s.edge == Compressed::kTop) return s.z_0 < h_e / 2.0 && z > s.z_0;
-  if (s.edge == Compressed::kBottom) return s.z_0 > -h_e / 2.0 && z < s.z_0;
+  if (s.edge == kTop) return s.z_0 < h_e / 2.0 && z > s.z_0;
+  if (s.edge == kBottom) return s.z_0 > -h_e / 2.0 && z < s.z_0;
   return false;
 }
 
@@ -212,232 +202,293 @@ int Gk15_Prepare_Input(Gk15Record* r, OliDoc* report, int, int message_flag) {
   return error;
 }
 
-double Gk15_Check_Layer(Gk15Record* r, OliDoc* report, int detail) {
-  if (!r) return -1.0;
+namespace {
+
+// Steps 2 and 3: the forces about the layer axis and the elastic stresses.
+void Compute_Stresses(Gk15Record* r) {
+  Gk15Steps* s = &r->steps;
+  const double b_e = r->layer.width, h_e = r->layer.length;
+  const int rows = Rows(r);
+  s->e = r->z_se - h_e / 2.0;
+  s->M = r->M_k + r->N_k * s->e;
+  for (int i = 0; i < rows; ++i) s->sum_z += Row_Z(r, *s, i);
+  s->N_p = r->N_k + rows * r->n_sr * r->F_p_C;
+  const double M_p = s->M + r->n_sr * r->F_p_C * s->sum_z;
+  const double A = b_e * h_e;
+  const double bending = 6.0 * M_p / (b_e * h_e * h_e);
+  s->sigma_o = -s->N_p / A + bending;
+  s->sigma_u = -s->N_p / A - bending;
+  if (std::fabs(2.0 * bending) < kMissing) s->sigma_o = s->sigma_u = 0.5 * (s->sigma_o + s->sigma_u);
+  s->edge = kEqual;
+  if (s->sigma_o < s->sigma_u)
+    s->edge = kTop;
+  else if (s->sigma_u < s->sigma_o)
+    s->edge = kBottom;
+  // The zero line from the axis; outside the layer when both edges press.
+  const double from_top = s->edge == kEqual ? h_e : h_e * s->sigma_o / (s->sigma_o - s->sigma_u);
+  s->z_0 = from_top - h_e / 2.0;
+  s->h_0 = h_e;
+  if (s->edge == kTop)
+    s->h_0 = from_top;
+  else if (s->edge == kBottom)
+    s->h_0 = h_e - from_top;
+  s->h_0 = std::clamp(s->h_0, 0.0, h_e);
+  for (int i = 0; i < rows; ++i)
+    if (In_Tension(r, *s, i, h_e)) ++s->tension_rows;
+}
+
+// Step 6: the bolt tensions of the rows in the tension zone, given or from
+// the elastic tension zone.
+void Compute_Bolt_Tensions(Gk15Record* r) {
+  Gk15Steps* s = &r->steps;
+  const double h_e = r->layer.length;
+  const int rows = Rows(r);
+  if (!r->uniform) {
+    for (int i = 0; i < rows; ++i) {
+      if (!In_Tension(r, *s, i, h_e) || !(r->F_r[i] > kTol)) continue;
+      s->sum_F += r->F_r[i];
+      s->sum_Fz += r->F_r[i] * Row_Z(r, *s, i);
+    }
+    return;
+  }
+  const double z_t = s->edge == kTop ? h_e / 2.0 : -h_e / 2.0;
+  double T = 6.0 * s->M * (s->z_0 * s->z_0 - z_t * z_t) / (h_e * h_e * h_e) + (s->z_0 - z_t) * s->N_p / h_e;
+  if (s->edge == kBottom) T = -T;
+  if (!(T > kTol && s->tension_rows > 0)) return;
+  double mean_z = 0.0;
+  for (int i = 0; i < rows; ++i)
+    if (In_Tension(r, *s, i, h_e)) mean_z += Row_Z(r, *s, i);
+  mean_z /= s->tension_rows;
+  s->uniform_tension = true;
+  s->sum_F = T;
+  s->sum_Fz = T * mean_z;
+}
+
+// Steps 8 to 12: the mean pressure against the allowable one.
+void Compute_Pressure(Gk15Record* r) {
+  Gk15Steps* s = &r->steps;
+  const double t_e = r->layer.thickness, b_e = r->layer.width, h_e = r->layer.length;
+  const bool bottom = s->edge == kBottom;
+  // Mean pressure over the length before the limit to h_0.
+  const double denominator = h_e / 2.0 * s->N_t + (bottom ? -s->M_t : s->M_t);
+  s->sigma_m = std::fabs(denominator) <= kTol ? 0.0 : s->N_t * s->N_t / (2.0 * b_e * denominator);
+  // Bolts in the effective compression zone.
+  for (int i = 0; i < Rows(r); ++i) {
+    const double z = Row_Z(r, *s, i);
+    bool inside;
+    if (s->edge == kTop)
+      inside = h_e / 2.0 + z <= s->h_m;
+    else if (s->edge == kBottom)
+      inside = h_e / 2.0 - z <= s->h_m;
+    else
+      inside = std::fabs(z) <= s->h_m / 2.0;
+    if (inside) ++s->rows_d;
+  }
+  s->n_d = s->rows_d * r->n_sr;
+  // Shape factor with the holes of the layer.
+  const double d_hole = r->bolts.diameter + r->bolts.clearance;
+  s->A_h = kPi * d_hole * d_hole / 4.0;
+  s->U_h = kPi * d_hole;
+  const double S_den = t_e * (2.0 * (s->h_m + b_e) + s->n_d * s->U_h);
+  const bool S_defined = std::fabs(S_den) > kTol;
+  s->S = S_defined ? (s->h_m * b_e - s->n_d * s->A_h) / S_den : 0.0;
+  r->sigma_m_zul = Allowable_Pressure(r, s->S, S_defined, &s->uncapped, &s->cap);
+  s->sigma_md = r->approval == GK15_APPROVAL_2029 ? kPressureFactor * s->sigma_m : s->sigma_m;
+  double U = r->sigma_m_zul > 0.0 ? s->sigma_md / r->sigma_m_zul : 0.0;
+  if (U > 1.0 && U < 1.0 + kTol) U = 1.0;
+  r->U_e = U;
+}
+
+// The layer check into r->steps, nothing printed.
+void Compute_Layer(Gk15Record* r) {
+  Gk15Steps* s = &r->steps;
+  *s = Gk15Steps{};
+  s->edge = kEqual;
+  const bool loaded = std::fabs(r->N_k) >= kTol || std::fabs(r->M_k) >= kTol || r->F_p_C >= kTol;
+  if (!loaded || r->layer.width <= kTol || r->layer.length <= kTol) return;
+  Compute_Stresses(r);
+  if (s->sigma_o > -kTol && s->sigma_u > -kTol) {
+    s->stage = 1;
+    return;
+  }
+  if (s->h_0 < kTol) {
+    s->stage = 2;
+    return;
+  }
+  Compute_Bolt_Tensions(r);
+  // Twice the distance of the resultant from the compressed edge.
+  s->M_pre = std::fabs(s->sum_z) <= kGiven ? 0.0 : r->n_sr * r->F_p_C * s->sum_z;
+  s->N_t = s->N_p + s->sum_F;
+  s->M_t = s->M + s->M_pre + s->sum_Fz;
+  s->h_m_free = s->h_0;
+  if (std::fabs(s->N_t) > kTol)
+    s->h_m_free = 2.0 * (r->layer.length / 2.0 + (s->edge == kBottom ? -s->M_t : s->M_t) / s->N_t);
+  s->h_m = std::min(s->h_m_free, s->h_0);
+  if (s->h_m < kTol) {
+    s->stage = 3;
+    return;
+  }
+  s->stage = 4;
+  Compute_Pressure(r);
+}
+
+// The stress state of the layer (full printout).
+void Print_Stresses(const Gk15Record* r, OliDoc* report) {
+  const Gk15Steps* s = &r->steps;
   const char* p = g_oli_line_prefix;
   const char* dot = g_oli_mult_dot;
-  const bool full = report && detail >= 2;
-  const double indent = Oli_Para_Get_Left_Indent();
-  const double t_e = r->layer.thickness, b_e = r->layer.width, h_e = r->layer.length;
-  const int rows = Rows(r);
-  const int n = rows * r->n_sr;
-  const char* d = r->approval == GK15_APPROVAL_2029 ? "d" : "";
-  double h_m = 0.0;
-  int n_d = 0;
-
-  const bool loaded = std::fabs(r->N_k) >= kTol || std::fabs(r->M_k) >= kTol || r->F_p_C >= kTol;
-  if (loaded && b_e > kTol && h_e > kTol) {
-    // 2. Forces about the layer axis.
-    LayerState s;
-    s.e = r->z_se - h_e / 2.0;
-    s.M = r->M_k + r->N_k * s.e;
-    for (int i = 0; i < rows; ++i) s.sum_z += Row_Z(r, s, i);
-    s.N_p = r->N_k + n * r->F_p_C;
-    const double M_p = s.M + r->n_sr * r->F_p_C * s.sum_z;
-    // 3.
-    const double A = b_e * h_e;
-    const double bending = 6.0 * M_p / (b_e * h_e * h_e);
-    s.sigma_o = -s.N_p / A + bending;
-    s.sigma_u = -s.N_p / A - bending;
-    if (std::fabs(2.0 * bending) < kMissing) s.sigma_o = s.sigma_u = 0.5 * (s.sigma_o + s.sigma_u);
-    if (s.sigma_o < s.sigma_u)
-      s.edge = Compressed::kTop;
-    else if (s.sigma_u < s.sigma_o)
-      s.edge = Compressed::kBottom;
-    // The zero line from the axis; outside the layer when both edges press.
-    const double from_top = s.edge == Compressed::kEqual ? h_e : h_e * s.sigma_o / (s.sigma_o - s.sigma_u);
-    s.z_0 = from_top - h_e / 2.0;
-    if (full) {
-      Oli_Write_Text(report, "%s╬Heffektive Trennschichtlänge:\n", p);
-      Oli_Para_Set_Left_Indent(indent + 0.3);
-      Oli_Write_Text(report, "%scharakteristische Schnittgrößen bzgl. der Trennschichtachse (e = %.1lf mm) ", p, s.e);
-      const bool with_N = std::fabs(r->N_k) > kTol, with_M = std::fabs(s.M) > kTol;
-      if (with_N) Oli_Write_Text(report, "N = %.2lf kN", r->N_k * 0.001);
-      if (with_N && with_M) Oli_Write_Text(report, ",  ");
-      if (with_M) Oli_Write_Text(report, "M = %.2lf kNm", s.M * 1e-6);
-      Oli_Write_Text(report, "\n");
-    }
-    // 4.
-    if (s.sigma_o > -kTol && s.sigma_u > -kTol) {
-      if (report && detail > 0)
-        Oli_Write_Text(report, "%sTrennschicht überzogen: nur Zugspannungen vorhanden  ê  effektive Trennschichtlänge h╬\\m╬r = 0\n", p);
-    } else {
-      // 5.
-      double h_0 = h_e;
-      if (s.edge == Compressed::kTop)
-        h_0 = from_top;
-      else if (s.edge == Compressed::kBottom)
-        h_0 = h_e - from_top;
-      h_0 = std::clamp(h_0, 0.0, h_e);
-      int tension_rows = 0;
-      for (int i = 0; i < rows; ++i)
-        if (In_Tension(r, s, i, h_e)) ++tension_rows;
-      if (full) {
-        if (r->uniform && tension_rows > 0) Oli_Write_Text(report, "%sAnnahme: Schraubenzugkräfte gleichmäßig verteilt\n", p);
-        if (r->F_p_C > kTol) {
-          Oli_Write_Text(report, "%sVorspannkraft insgesamt ▓F╬\\p,C╬r = n%s%d%sF╬\\p,C╬r = %.1lf kN", p, dot, n, dot,
-                         n * r->F_p_C * 0.001);
-          if (std::fabs(s.sum_z) > kGiven)
-            Oli_Write_Text(report, ",  %d%sF╬\\p,C╬r%s▓z╬\\r,i╬r = %.1lf kNm", r->n_sr, dot, dot,
-                           r->n_sr * r->F_p_C * s.sum_z * 1e-6);
-          Oli_Write_Text(report, "\n");
-        }
-        Oli_Write_Text(report, "%selastische Spannungen%s oben/unten ╠╬\\o╬r = %.2lf N/mm²,  ╠╬\\u╬r = %.2lf N/mm²\n", p,
-                       r->F_p_C > kTol ? " (einschl. Vorspannung)" : "", s.sigma_o, s.sigma_u);
-        Oli_Write_Text(report, "%sNulldurchgang bzgl. der Trennschichtachse z╬\\0╬r = %.1lf mm", p, s.z_0);
-        if (s.z_0 >= h_e / 2.0)
-          Oli_Write_Text(report, "  ‗  %.1lf mm  (überdrückt)", h_e / 2.0);
-        else if (s.z_0 <= -h_e / 2.0)
-          Oli_Write_Text(report, "  ¾  %.1lf mm  (überdrückt)", -h_e / 2.0);
-        Oli_Write_Text(report, "\n");
-      }
-      if (h_0 < kTol) {
-        if (report && detail > 0)
-          Oli_Write_Text(report, "%sTrennschicht überzogen: keine Druckzone vorhanden  ê  effektive Trennschichtlänge h╬\\m╬r = 0\n", p);
-      } else {
-        // 6. Bolt tensions of the rows in the tension zone.
-        double sum_F = 0.0, sum_Fz = 0.0;
-        if (!r->uniform) {
-          for (int i = 0; i < rows; ++i) {
-            if (!In_Tension(r, s, i, h_e) || !(r->F_r[i] > kTol)) continue;
-            sum_F += r->F_r[i];
-            sum_Fz += r->F_r[i] * Row_Z(r, s, i);
-          }
-          if (full)
-            Oli_Write_Text(report, "%sSchraubenzugkraft ▓F╬\\r,i╬r = %.1lf kN,  ▓(F╬\\r,i╬r%sz╬\\r,i╬r) = %.1lf kNm\n", p,
-                           sum_F * 0.001, dot, sum_Fz * 1e-6);
-        } else {
-          const double z_t = s.edge == Compressed::kTop ? h_e / 2.0 : -h_e / 2.0;
-          double T = 6.0 * s.M * (s.z_0 * s.z_0 - z_t * z_t) / (h_e * h_e * h_e) + (s.z_0 - z_t) * s.N_p / h_e;
-          if (s.edge == Compressed::kBottom) T = -T;
-          if (T > kTol && tension_rows > 0) {
-            double mean_z = 0.0;
-            for (int i = 0; i < rows; ++i)
-              if (In_Tension(r, s, i, h_e)) mean_z += Row_Z(r, s, i);
-            mean_z /= tension_rows;
-            sum_F = T;
-            sum_Fz = T * mean_z;
-            if (full) {
-              Oli_Write_Text(report,
-                             "%sSchraubenkraft im elastischen Zugbereich (%d Schraubenreihe%s) ▓F╬\\r,i╬r = %.1lf kN,  ▓(F╬\\r,i╬r%sz╬\\r,i╬r) = %.2lf kNm\n",
-                             p, tension_rows, Plural_Row(tension_rows), sum_F * 0.001, dot, sum_Fz * 1e-6);
-              Oli_Write_Text(report, "%s  mit F╬\\r╬r = ▓F╬\\r,i╬r/%d = %.1lf kN, ", p, tension_rows, sum_F / tension_rows * 0.001);
-              bool first = true;
-              for (int i = 0; i < rows; ++i) {
-                if (!In_Tension(r, s, i, h_e)) continue;
-                Oli_Write_Text(report, "%sz╬\\r,%d╬r = %.1lf mm", first ? "" : ", ", i + 1, Row_Z(r, s, i));
-                first = false;
-              }
-              Oli_Write_Text(report, "\n");
-            }
-          }
-        }
-        // 7. Twice the distance of the resultant from the compressed edge.
-        s.M_pre = std::fabs(s.sum_z) <= kGiven ? 0.0 : r->n_sr * r->F_p_C * s.sum_z;
-        const double N_t = s.N_p + sum_F;
-        const double M_t = s.M + s.M_pre + sum_Fz;
-        const bool bottom = s.edge == Compressed::kBottom;
-        double h_m_free = h_0;
-        if (std::fabs(N_t) > kTol) h_m_free = 2.0 * (h_e / 2.0 + (bottom ? -M_t : M_t) / N_t);
-        if (full) {
-          Oli_Write_Text(report, "%seffektive Trennschichtlänge h╬\\m╬r = 2%s(z %s (M+▓(F╬\\r,i╬r%sz╬\\r,i╬r)", p, dot,
-                         bottom ? "-" : "+", dot);
-          if (s.M_pre != 0.0) Oli_Write_Text(report, "+%d%sF╬\\p,C╬r%s▓z╬\\r,i╬r", r->n_sr, dot, dot);
-          Oli_Write_Text(report, ")/(N+▓F╬\\r,i╬r");
-          if (r->F_p_C > kTol) Oli_Write_Text(report, "+▓F╬\\p,C╬r");
-          Oli_Write_Text(report, ")) = %.1lf mm,  z = %.1lf mm\n", h_m_free, h_e / 2.0);
-        } else if (report && detail == 1) {
-          Oli_Write_Text(report, "%seffektive Trennschichtlänge h╬\\m╬r = %.1lf mm\n", p, std::min(h_m_free, h_0));
-        }
-        h_m = h_m_free;
-        if (h_m > h_0 + kMissing && full)
-          Oli_Write_Text(report, "%sh╬\\m╬r > h╬\\0╬r  ê  h╬\\m╬r = h╬\\0╬r = %.1lf mm\n", p, h_0);
-        h_m = std::min(h_m, h_0);
-        if (h_m < kTol) {
-          if (report)
-            Oli_Write_Text(report, "%sh╬\\m╬r ¾ 0  ê  Fehler: kein Druckbereich vorhanden %s\n", p, Verdict_Failure_Mark());
-          Oli_Para_Set_Left_Indent(indent);
-          return -1.0;
-        }
-        Oli_Para_Set_Left_Indent(indent);
-
-        // 8. Mean pressure over the length before the limit to h_0.
-        const double denominator = h_e / 2.0 * N_t + (bottom ? -M_t : M_t);
-        const double sigma_m = std::fabs(denominator) <= kTol ? 0.0 : N_t * N_t / (2.0 * b_e * denominator);
-        // 9. Bolts in the effective compression zone.
-        int rows_d = 0;
-        for (int i = 0; i < rows; ++i) {
-          const double z = Row_Z(r, s, i);
-          bool inside;
-          if (s.edge == Compressed::kTop)
-            inside = h_e / 2.0 + z <= h_m;
-          else if (s.edge == Compressed::kBottom)
-            inside = h_e / 2.0 - z <= h_m;
-          else
-            inside = std::fabs(z) <= h_m / 2.0;
-          if (inside) ++rows_d;
-        }
-        n_d = rows_d * r->n_sr;
-        // 10. Shape factor with the holes of the layer.
-        const double d_hole = r->bolts.diameter + r->bolts.clearance;
-        const double A_h = kPi * d_hole * d_hole / 4.0, U_h = kPi * d_hole;
-        const double S_den = t_e * (2.0 * (h_m + b_e) + n_d * U_h);
-        const bool S_defined = std::fabs(S_den) > kTol;
-        const double S = S_defined ? (h_m * b_e - n_d * A_h) / S_den : 0.0;
-        // 11.
-        double uncapped = 0.0, cap = 0.0;
-        r->sigma_m_zul = Allowable_Pressure(r, S, S_defined, &uncapped, &cap);
-        // 12.
-        const double sigma_md = r->approval == GK15_APPROVAL_2029 ? kPressureFactor * sigma_m : sigma_m;
-        double U = r->sigma_m_zul > 0.0 ? sigma_md / r->sigma_m_zul : 0.0;
-        if (U > 1.0 && U < 1.0 + kTol) U = 1.0;
-        r->U_e = U;
-
-        if (report) {
-          Oli_Write_Text(report, "%s%sNachweis der Trennschicht:\n", p, detail >= 1 ? "╬H" : "");
-          if (detail >= 1) Oli_Para_Set_Left_Indent(indent + 0.3);
-          const char* pre = r->F_p_C > kTol ? "+▓F╬\\p,C╬r" : "";
-          if (full) {
-            Oli_Write_Text(report,
-                           "%smittlere Druckspannung ╠╬\\m╬r = (N+▓F╬\\r,i╬r%s)² / (b╬\\e╬r%s[2%sz%s(N+▓F╬\\r,i╬r%s) %s 2%s(M+▓(F╬\\r,i╬r%sz╬\\r,i╬r)%s)]) = %.2lf N/mm²\n",
-                           p, pre, dot, dot, dot, pre, bottom ? "-" : "+", dot, dot, s.M_pre != 0.0 ? "+n·F╬\\p,C╬r·▓z" : "",
-                           sigma_m);
-            Oli_Write_Text(report, "%sAnzahl Schrauben im effektiven Druckbereich (%d Schraubenreihe%s) n╬\\d╬r = %d\n", p, rows_d,
-                           Plural_Row(rows_d), n_d);
-            Oli_Write_Text(report,
-                           "%sFormfaktor S = (h╬\\m╬r%sb╬\\e╬r-n╬\\d╬r%sA╬\\s╬r) / (t╬\\e╬r%s(2%s(h╬\\m╬r+b╬\\e╬r)+n╬\\d╬r%sU╬\\s╬r)) = %.3lf, A╬\\s╬r = ╔%s(d+úd)²/4 = %.1lf mm², U╬\\s╬r = ╔%s(d+úd) = %.1lf mm\n",
-                           p, dot, dot, dot, dot, dot, S, dot, A_h, dot, U_h);
-            Oli_Write_Text(report, "%szulässige mittlere Druckspannung ╠╬\\m%s,zul╬r", p, d);
-            const float u = static_cast<float>(uncapped), c = static_cast<float>(cap);
-            if (r->approval == GK15_APPROVAL_2016)
-              Oli_Write_Text(report, " = (S²+S+1)/0.7 = %.2lf N/mm²  %s  30 N/mm²", uncapped, Oli_Sign_Le(u, c));
-            else if (t_e >= 19.999)
-              Oli_Write_Text(report, " = 34.2%sS╬/0.70╬r = %.2lf N/mm²  %s  63 N/mm²", dot, uncapped, Oli_Sign_Le(u, c));
-            else
-              Oli_Write_Text(report, " = 16.2%sS╬/0.75╬r = %.2lf N/mm²  %s  42 N/mm²", dot, uncapped, Oli_Sign_Le(u, c));
-            if (r->sigma_m_zul < uncapped) Oli_Write_Text(report, "  ê  ╠╬\\m,zul╬r = %.2lf N/mm²", r->sigma_m_zul);
-            Oli_Write_Text(report, "\n");
-            if (r->approval == GK15_APPROVAL_2029) Oli_Write_Text(report, "%sBemessungsspannung ╠╬\\md╬r = %.2lf N/mm²\n", p, sigma_md);
-          } else if (detail == 1) {
-            Oli_Write_Text(report, "%sFormfaktor S = %.3lf für %d Schrauben im Druckbereich\n", p, S, n_d);
-            Oli_Write_Text(report, "%szulässige mittlere Druckspannung ╠╬\\m%s,zul╬r = %.2lf N/mm²\n", p, d, r->sigma_m_zul);
-          }
-          Oli_Write_Text(report, "%sAuslastung der Trennschicht ╠╬\\m%s╬r/╠╬\\m%s,zul╬r = %.3lf  %s  1  %s\n", p, d, d, U,
-                         Oli_Sign_Le(static_cast<float>(U), 1.0f), U <= 1.0 ? Verdict_Ok_Mark() : Verdict_Not_Ok_Mark());
-        }
-      }
-    }
-    Oli_Para_Set_Left_Indent(indent);
+  const double h_e = r->layer.length;
+  const int n = Rows(r) * r->n_sr;
+  if (r->uniform && s->tension_rows > 0) Oli_Write_Text(report, "%sAnnahme: Schraubenzugkräfte gleichmäßig verteilt\n", p);
+  if (r->F_p_C > kTol) {
+    Oli_Write_Text(report, "%sVorspannkraft insgesamt ▓F╬\\p,C╬r = n%s%d%sF╬\\p,C╬r = %.1lf kN", p, dot, n, dot,
+                   n * r->F_p_C * 0.001);
+    if (std::fabs(s->sum_z) > kGiven)
+      Oli_Write_Text(report, ",  %d%sF╬\\p,C╬r%s▓z╬\\r,i╬r = %.1lf kNm", r->n_sr, dot, dot,
+                     r->n_sr * r->F_p_C * s->sum_z * 1e-6);
+    Oli_Write_Text(report, "\n");
   }
+  Oli_Write_Text(report, "%selastische Spannungen%s oben/unten ╠╬\\o╬r = %.2lf N/mm²,  ╠╬\\u╬r = %.2lf N/mm²\n", p,
+                 r->F_p_C > kTol ? " (einschl. Vorspannung)" : "", s->sigma_o, s->sigma_u);
+  Oli_Write_Text(report, "%sNulldurchgang bzgl. der Trennschichtachse z╬\\0╬r = %.1lf mm", p, s->z_0);
+  if (s->z_0 >= h_e / 2.0)
+    Oli_Write_Text(report, "  ‗  %.1lf mm  (überdrückt)", h_e / 2.0);
+  else if (s->z_0 <= -h_e / 2.0)
+    Oli_Write_Text(report, "  ¾  %.1lf mm  (überdrückt)", -h_e / 2.0);
+  Oli_Write_Text(report, "\n");
+}
 
-  // 13.
+// The bolt tensions and the effective length h_m.
+void Print_Effective_Length(const Gk15Record* r, OliDoc* report, int detail) {
+  const Gk15Steps* s = &r->steps;
+  const char* p = g_oli_line_prefix;
+  const char* dot = g_oli_mult_dot;
+  const bool full = detail >= 2;
+  if (full && !r->uniform)
+    Oli_Write_Text(report, "%sSchraubenzugkraft ▓F╬\\r,i╬r = %.1lf kN,  ▓(F╬\\r,i╬r%sz╬\\r,i╬r) = %.1lf kNm\n", p,
+                   s->sum_F * 0.001, dot, s->sum_Fz * 1e-6);
+  if (full && s->uniform_tension) {
+    const int rows = s->tension_rows;
+    Oli_Write_Text(report,
+                   "%sSchraubenkraft im elastischen Zugbereich (%d Schraubenreihe%s) ▓F╬\\r,i╬r = %.1lf kN,  ▓(F╬\\r,i╬r%sz╬\\r,i╬r) = %.2lf kNm\n",
+                   p, rows, Plural_Row(rows), s->sum_F * 0.001, dot, s->sum_Fz * 1e-6);
+    Oli_Write_Text(report, "%s  mit F╬\\r╬r = ▓F╬\\r,i╬r/%d = %.1lf kN, ", p, rows, s->sum_F / rows * 0.001);
+    bool first = true;
+    for (int i = 0; i < Rows(r); ++i) {
+      if (!In_Tension(r, *s, i, r->layer.length)) continue;
+      Oli_Write_Text(report, "%sz╬\\r,%d╬r = %.1lf mm", first ? "" : ", ", i + 1, Row_Z(r, *s, i));
+      first = false;
+    }
+    Oli_Write_Text(report, "\n");
+  }
+  if (full) {
+    Oli_Write_Text(report, "%seffektive Trennschichtlänge h╬\\m╬r = 2%s(z %s (M+▓(F╬\\r,i╬r%sz╬\\r,i╬r)", p, dot,
+                   s->edge == kBottom ? "-" : "+", dot);
+    if (s->M_pre != 0.0) Oli_Write_Text(report, "+%d%sF╬\\p,C╬r%s▓z╬\\r,i╬r", r->n_sr, dot, dot);
+    Oli_Write_Text(report, ")/(N+▓F╬\\r,i╬r");
+    if (r->F_p_C > kTol) Oli_Write_Text(report, "+▓F╬\\p,C╬r");
+    Oli_Write_Text(report, ")) = %.1lf mm,  z = %.1lf mm\n", s->h_m_free, r->layer.length / 2.0);
+  } else if (detail == 1) {
+    Oli_Write_Text(report, "%seffektive Trennschichtlänge h╬\\m╬r = %.1lf mm\n", p, s->h_m);
+  }
+  if (s->h_m_free > s->h_0 + kMissing && full)
+    Oli_Write_Text(report, "%sh╬\\m╬r > h╬\\0╬r  ê  h╬\\m╬r = h╬\\0╬r = %.1lf mm\n", p, s->h_0);
+}
+
+// The mean pressure against the allowable one.
+void Print_Pressure(const Gk15Record* r, OliDoc* report, int detail, double indent) {
+  const Gk15Steps* s = &r->steps;
+  const char* p = g_oli_line_prefix;
+  const char* dot = g_oli_mult_dot;
+  const char* d = r->approval == GK15_APPROVAL_2029 ? "d" : "";
+  Oli_Write_Text(report, "%s%sNachweis der Trennschicht:\n", p, detail >= 1 ? "╬H" : "");
+  if (detail >= 1) Oli_Para_Set_Left_Indent(indent + 0.3);
+  const char* pre = r->F_p_C > kTol ? "+▓F╬\\p,C╬r" : "";
+  if (detail >= 2) {
+    Oli_Write_Text(report,
+                   "%smittlere Druckspannung ╠╬\\m╬r = (N+▓F╬\\r,i╬r%s)² / (b╬\\e╬r%s[2%sz%s(N+▓F╬\\r,i╬r%s) %s 2%s(M+▓(F╬\\r,i╬r%sz╬\\r,i╬r)%s)]) = %.2lf N/mm²\n",
+                   p, pre, dot, dot, dot, pre, s->edge == kBottom ? "-" : "+", dot, dot,
+                   s->M_pre != 0.0 ? "+n·F╬\\p,C╬r·▓z" : "", s->sigma_m);
+    Oli_Write_Text(report, "%sAnzahl Schrauben im effektiven Druckbereich (%d Schraubenreihe%s) n╬\\d╬r = %d\n", p,
+                   s->rows_d, Plural_Row(s->rows_d), s->n_d);
+    Oli_Write_Text(report,
+                   "%sFormfaktor S = (h╬\\m╬r%sb╬\\e╬r-n╬\\d╬r%sA╬\\s╬r) / (t╬\\e╬r%s(2%s(h╬\\m╬r+b╬\\e╬r)+n╬\\d╬r%sU╬\\s╬r)) = %.3lf, A╬\\s╬r = ╔%s(d+úd)²/4 = %.1lf mm², U╬\\s╬r = ╔%s(d+úd) = %.1lf mm\n",
+                   p, dot, dot, dot, dot, dot, s->S, dot, s->A_h, dot, s->U_h);
+    Oli_Write_Text(report, "%szulässige mittlere Druckspannung ╠╬\\m%s,zul╬r", p, d);
+    const char* le = Oli_Sign_Le(static_cast<float>(s->uncapped), static_cast<float>(s->cap));
+    if (r->approval == GK15_APPROVAL_2016)
+      Oli_Write_Text(report, " = (S²+S+1)/0.7 = %.2lf N/mm²  %s  30 N/mm²", s->uncapped, le);
+    else if (r->layer.thickness >= 19.999)
+      Oli_Write_Text(report, " = 34.2%sS╬/0.70╬r = %.2lf N/mm²  %s  63 N/mm²", dot, s->uncapped, le);
+    else
+      Oli_Write_Text(report, " = 16.2%sS╬/0.75╬r = %.2lf N/mm²  %s  42 N/mm²", dot, s->uncapped, le);
+    if (r->sigma_m_zul < s->uncapped) Oli_Write_Text(report, "  ê  ╠╬\\m,zul╬r = %.2lf N/mm²", r->sigma_m_zul);
+    Oli_Write_Text(report, "\n");
+    if (r->approval == GK15_APPROVAL_2029)
+      Oli_Write_Text(report, "%sBemessungsspannung ╠╬\\md╬r = %.2lf N/mm²\n", p, s->sigma_md);
+  } else if (detail == 1) {
+    Oli_Write_Text(report, "%sFormfaktor S = %.3lf für %d Schrauben im Druckbereich\n", p, s->S, s->n_d);
+    Oli_Write_Text(report, "%szulässige mittlere Druckspannung ╠╬\\m%s,zul╬r = %.2lf N/mm²\n", p, d, r->sigma_m_zul);
+  }
+  Oli_Write_Text(report, "%sAuslastung der Trennschicht ╠╬\\m%s╬r/╠╬\\m%s,zul╬r = %.3lf  %s  1  %s\n", p, d, d, r->U_e,
+                 Oli_Sign_Le(static_cast<float>(r->U_e), 1.0f), r->U_e <= 1.0 ? Verdict_Ok_Mark() : Verdict_Not_Ok_Mark());
+}
+
+// The printout of the layer check from r->steps.
+void Print_Layer(const Gk15Record* r, OliDoc* report, int detail) {
+  const Gk15Steps* s = &r->steps;
+  if (!report || s->stage == 0) return;
+  const char* p = g_oli_line_prefix;
+  const bool full = detail >= 2;
+  const double indent = Oli_Para_Get_Left_Indent();
+  if (full) {
+    Oli_Write_Text(report, "%s╬Heffektive Trennschichtlänge:\n", p);
+    Oli_Para_Set_Left_Indent(indent + 0.3);
+    Oli_Write_Text(report, "%scharakteristische Schnittgrößen bzgl. der Trennschichtachse (e = %.1lf mm) ", p, s->e);
+    const bool with_N = std::fabs(r->N_k) > kTol, with_M = std::fabs(s->M) > kTol;
+    if (with_N) Oli_Write_Text(report, "N = %.2lf kN", r->N_k * 0.001);
+    if (with_N && with_M) Oli_Write_Text(report, ",  ");
+    if (with_M) Oli_Write_Text(report, "M = %.2lf kNm", s->M * 1e-6);
+    Oli_Write_Text(report, "\n");
+  }
+  if (s->stage == 1) {
+    if (detail > 0)
+      Oli_Write_Text(report, "%sTrennschicht überzogen: nur Zugspannungen vorhanden  ê  effektive Trennschichtlänge h╬\\m╬r = 0\n", p);
+  } else {
+    if (full) Print_Stresses(r, report);
+    if (s->stage == 2) {
+      if (detail > 0)
+        Oli_Write_Text(report, "%sTrennschicht überzogen: keine Druckzone vorhanden  ê  effektive Trennschichtlänge h╬\\m╬r = 0\n", p);
+    } else {
+      Print_Effective_Length(r, report, detail);
+      if (s->stage == 3)
+        Oli_Write_Text(report, "%sh╬\\m╬r ¾ 0  ê  Fehler: kein Druckbereich vorhanden %s\n", p, Verdict_Failure_Mark());
+      Oli_Para_Set_Left_Indent(indent);
+      if (s->stage == 4) Print_Pressure(r, report, detail, indent);
+    }
+  }
+  Oli_Para_Set_Left_Indent(indent);
+}
+
+}  // namespace
+
+void Gk15_Print_Layer_Steps(const Gk15Record* r, OliDoc* report, int detail) {
+  if (r) Print_Layer(r, report, detail);
+}
+
+double Gk15_Check_Layer(Gk15Record* r, OliDoc* report, int detail) {
+  if (!r) return -1.0;
+  const double indent = Oli_Para_Get_Left_Indent();
+  Compute_Layer(r);
+  Print_Layer(r, report, detail);
+  if (r->steps.stage == 3) return -1.0;
   if (std::fabs(r->V_Ed) > kTol) {
-    const double U_b = Check_Bolts(r, n_d, report, detail);
+    const double U_b = Check_Bolts(r, r->steps.n_d, report, detail);
     Oli_Para_Set_Left_Indent(indent);
     if (U_b < -kTol) return -1.0;
     r->U_b = U_b;
   }
-  return h_m;
+  return r->steps.h_m;
 }
 
 int Gk15_Calc_Resistance(Gk15Record* r, OliDoc* report, int detail) {

@@ -23,6 +23,40 @@ inline constexpr int GK15_MAX_ROWS = 20;
 inline constexpr int GK15_APPROVAL_2016 = 0;  // until 2016, withdrawn
 inline constexpr int GK15_APPROVAL_2029 = 1;  // until 2029
 
+// The intermediate values of the last layer check: the printout is
+// written from these, so a printed figure is the one used.
+struct Gk15Steps {
+  int stage;  // 0 not checked, 1 only tension, 2 no compression zone, 3 none left, 4 checked
+  // The elastic stress state about the layer axis.
+  double e;      // system axis below the layer axis
+  double M;      // moment about the layer axis without preload
+  double N_p;    // normal force with the preload of all bolts
+  double M_pre;  // moment of the preload
+  double sum_z;  // Σz' of all rows
+  double sigma_o;
+  double sigma_u;
+  double z_0;  // zero line from the axis (positive downwards)
+  int edge;    // the edge pressed hardest: 0 top, 1 bottom, 2 both alike
+  double h_0;  // length of the compression zone
+  int tension_rows;
+  double sum_F;   // bolt tensions in the tension zone
+  double sum_Fz;  // and their moment
+  bool uniform_tension;  // the tensions of the elastic tension zone were spread over the rows
+  double N_t;
+  double M_t;
+  double h_m_free;  // before the limit to h_0
+  double h_m;
+  double sigma_m;
+  int rows_d;  // rows in the effective compression zone
+  int n_d;
+  double A_h;  // hole area and perimeter
+  double U_h;
+  double S;    // shape factor
+  double uncapped;  // allowable pressure before its cap
+  double cap;
+  double sigma_md;
+};
+
 struct Gk15Record {
   int approval;     // GK15_APPROVAL_*; 2 or more: nothing to compute
   double gamma_Me;  // material factor of the layer
@@ -53,6 +87,7 @@ struct Gk15Record {
   double U_e;           // result: utilisation of the layer
   double U_b;           // result: utilisation of the bolts
   int layer_only;       // CALC ends after the layer check
+  Gk15Steps steps;      // of the last layer check
 };
 
 void Gk15_Init_Record(Gk15Record* record);
@@ -65,6 +100,8 @@ int Gk15_Calc_Resistance(Gk15Record* record, OliDoc* report, int detail);
 // effective length h_m, 0 when the layer carries no compression or no load,
 // -1 after an error.
 double Gk15_Check_Layer(Gk15Record* record, OliDoc* report, int detail);
+// The printout of the last layer check's steps (the bolts print their own).
+void Gk15_Print_Layer_Steps(const Gk15Record* record, OliDoc* report, int detail);
 
 // The record operations of the stand-alone element.
 Gk15Record* Gk15_Clear_Results(Gk15Record* record);

@@ -382,4 +382,25 @@ TEST_F(Gk01Test, DemoValuesAndInputPrintout) {
   EXPECT_TRUE(Printed_Has("(genormt)\n")) << Printed();
 }
 
+// The printout is written from the record: printing the steps of a silent
+// run gives the printing run's text, with the record's V_wp,Rd.
+TEST_F(Gk01Test, PrintedStepsAreTheRecordsValues) {
+  Stiffeners(10.0, 100.0, 500.0);
+  gk.bolted = 0;
+  gk.t_fb = 10.0;
+  for (int detail = 0; detail <= 2; ++detail) {
+    Oli_End_Text_Block(nullptr);
+    DocCapture printing;
+    ASSERT_EQ(Compute(printing.f, detail), GK01_OK);
+    ASSERT_EQ(Compute(nullptr, 0), GK01_OK);
+    Oli_End_Text_Block(nullptr);
+    DocCapture later;
+    Gk01_Print_Steps(&gk, later.f, detail);
+    EXPECT_EQ(later.Bytes(), printing.Bytes()) << detail;
+  }
+  // 0.9·235·3174/(sqrt(3)·1.0) = 387.58 kN (6.7)
+  EXPECT_NEAR(gk.steps.V_plastic, 387575.81, 0.01);
+  EXPECT_EQ(gk.V_wp_Rd, gk.steps.V_plastic + gk.steps.V_add);
+}
+
 }  // namespace

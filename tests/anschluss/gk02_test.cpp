@@ -411,4 +411,35 @@ TEST_F(Gk02Test, DemoValuesAndInputPrintout) {
   EXPECT_EQ(copy.kind, GK02_END_PLATE);
 }
 
+// The printout is written from the record: printing the steps of a silent
+// run gives the printing run's text, and the figures it shows are the
+// record's (welds 295.60 kN over the stiffeners, unstiffened web 319.27 kN).
+TEST_F(Gk02Test, PrintedStepsAreTheRecordsValues) {
+  Stiffeners(100.0, 10.0);
+  gk.weld_check = 1;
+  gk.a_st = 4.0;
+  gk.contact_share = 0.1;
+  for (int detail = 0; detail <= 2; ++detail) {
+    Oli_End_Text_Block(nullptr);
+    DocCapture printing;
+    ASSERT_EQ(Compute(printing.f, detail), 0);
+    Oli_End_Text_Block(nullptr);
+    DocCapture later;
+    ASSERT_EQ(Compute(nullptr, 0), 0);
+    Gk02_Print_Steps(&gk, later.f, detail);
+    EXPECT_EQ(later.Bytes(), printing.Bytes()) << detail;
+    EXPECT_EQ(Oli_Para_Get_Left_Indent(), 0.0);
+  }
+  EXPECT_NEAR(gk.steps.F_w_st * 0.001, 295.60, 0.005);
+  EXPECT_NEAR(gk.steps.F_u * 0.001, 319.27, 0.005);
+  EXPECT_EQ(gk.F_c_wc_Rd, gk.steps.F_u);
+  DocCapture out;
+  Gk02_Print_Steps(&gk, out.f, 2);
+  char line[64];
+  std::snprintf(line, sizeof line, "/(1-0.10) = %.2lf kN", gk.steps.F_w_st * 0.001);
+  EXPECT_NE(out.Bytes().find(line), std::string::npos) << out.Bytes();
+  std::snprintf(line, sizeof line, "F╬\\c,w,Rd╬r = %.1lf kN  (Tragfähigkeit ohne", gk.F_c_wc_Rd * 0.001);
+  EXPECT_NE(out.Bytes().find(line), std::string::npos) << out.Bytes();
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 // 6.2.6.3): the effective width of a welded joint, ω, web plates and
 // stiffeners, the beam-flange welds and the text form.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -211,6 +212,39 @@ TEST_F(Gk03Test, TextForm) {
   ASSERT_NE(at, std::string::npos);
   bad.replace(at, 10, " nan");
   EXPECT_EQ(Read_Text(bad, &back, Gk03_Load_Record), 1);
+}
+
+// The printout is written from the record: printing the steps of a silent
+// run gives the printing run's text, for partial-depth stiffeners (their
+// length and rib checks) and full-depth ones (A_st·f_y/γ_M0 =
+// (2·100+10)·10·355/1.0 = 745.50 kN, 6.2.6.3 with the stiffener area).
+TEST_F(Gk03Test, PrintedStepsAreTheRecordsValues) {
+  for (double l_st : {80.0, 0.0}) {
+    Gk03Record r = Column(0);
+    r.stiffeners = 1;
+    r.stiffener = Plate(kGradeS355, 10.0, 100.0, l_st);
+    r.a_st = 5.0;
+    ASSERT_EQ(Gk03_Prepare_Input(&r, nullptr, 0, 0), 0);
+    for (int detail = 0; detail <= 2; ++detail) {
+      Gk03Record a = r;
+      Oli_End_Text_Block(nullptr);
+      DocCapture printing;
+      const int result = Gk03_Calc_Resistance(&a, printing.f, detail);
+      Gk03Record b = r;
+      EXPECT_EQ(Gk03_Calc_Resistance(&b, nullptr, 0), result);
+      Oli_End_Text_Block(nullptr);
+      DocCapture later;
+      Gk03_Print_Steps(&b, later.f, detail);
+      EXPECT_EQ(later.Bytes(), printing.Bytes()) << l_st << " " << detail;
+      EXPECT_EQ(b.F_t_wc_Rd, a.F_t_wc_Rd);
+      EXPECT_EQ(b.F_t_wc_Rd, std::max(b.steps.F_st, b.steps.F_before_stiffeners));
+    }
+    if (l_st == 0.0) {
+      Gk03Record c = r;
+      Gk03_Calc_Resistance(&c, nullptr, 0);
+      EXPECT_NEAR(c.steps.F_st_plate * 0.001, 745.50, 0.005);
+    }
+  }
 }
 
 }  // namespace
