@@ -28,7 +28,6 @@ bool s_has_default = false, s_has_filter = false;
 std::string s_default, s_filter;
 char s_answer[kAnswerSize + 1];
 int s_modeller = -1;
-ProfileManagerBoxPainter s_box_painter = nullptr;
 
 const char* Title(void) {
   return Profile_Manager_Installed() ? "QVX - Sektorbank 2.0" : "QVX - Sektorbank";
@@ -53,7 +52,7 @@ struct WaitBox {
 WaitBox Open_Wait_Box(void) {
   WaitBox b{NPIXEL_X / 2, NPIXEL_Y / 2};
   Save_Screen_Rectangle(b.cx - 120, b.cy - 45, b.cx + 130, b.cy + 55);
-  if (s_box_painter) s_box_painter(b.cx - 120, b.cy - 45, b.cx + 120, b.cy + 45);
+  Draw_Prop_Sheet_Box(b.cx - 120, b.cy - 45, b.cx + 120, b.cy + 45);
   pxFgc(Nearest_Color_Index(192, 192, 192));
   pxRect(b.cx - 118, b.cy - 43, b.cx + 118, b.cy + 43);
   pxFgc(BLACK_CI);
@@ -176,7 +175,6 @@ int Profile_Manager_Modeller_Installed(void) {
   return s_modeller;
 }
 
-void Profile_Manager_Set_Box_Painter(ProfileManagerBoxPainter painter) { s_box_painter = painter; }
 
 void Profile_Manager_Reset(void) {
   Profile_Manager_Set_Default(nullptr);

@@ -18,11 +18,6 @@ const char* Profile_Manager_Select(int mode);
 // asked once per run.
 int Profile_Manager_Modeller_Installed(void);
 
-// The frame of the wait box (a property-sheet box). Until one is registered
-// the box goes without its frame.
-using ProfileManagerBoxPainter = void (*)(int x0, int y0, int x1, int y1);
-void Profile_Manager_Set_Box_Painter(ProfileManagerBoxPainter painter);
-
 // The wait box on the middle of the screen, with what lay beneath saved, and
 // its removal, which puts that back.
 void Profile_Manager_Show_Wait_Box(void);

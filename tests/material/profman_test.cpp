@@ -237,8 +237,12 @@ TEST_F(ProfileManager, TheWaitBoxOnTheScreenAndWhatItLeavesBehind) {
   // Hand: cx = 640, cy = 512; inner rectangle (522, 469)-(758, 555) grey 192.
   EXPECT_EQ(Platform_Pixel(522, 469), 0xC0C0C0u);
   EXPECT_EQ(Platform_Pixel(758, 555), 0xC0C0C0u);
-  EXPECT_EQ(Platform_Pixel(521, 469), 0x1E3C5Au);
-  EXPECT_EQ(Platform_Pixel(759, 555), 0x1E3C5Au);
+  // The property-sheet frame (520, 467)-(760, 557) around it, the pattern outside.
+  EXPECT_NE(Platform_Pixel(521, 469), 0x1E3C5Au);
+  EXPECT_NE(Platform_Pixel(759, 555), 0x1E3C5Au);
+  EXPECT_NE(Platform_Pixel(520, 467), 0x1E3C5Au);
+  EXPECT_EQ(Platform_Pixel(519, 467), 0x1E3C5Au);
+  EXPECT_EQ(Platform_Pixel(761, 557), 0x1E3C5Au);
   // Frame 0 at (540, 482)-(602, 544): its square from (550, 492) to (592, 534), the white around it the key.
   EXPECT_EQ(Platform_Pixel(550, 492), 0x141414u);
   EXPECT_EQ(Platform_Pixel(592, 534), 0x141414u);
