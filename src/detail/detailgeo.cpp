@@ -98,6 +98,9 @@ double Face_Width(const ConnectionModel& m, const ConnectionSide& s, int column,
                            (web.outer_on ? 2.0 * (Pos(web.outer_plate.thickness) + std::fabs(Finite(web.filler_outer)))
                                          : 0.0);
       w = std::max({w, Flange_Width(left), web_w});
+      // The cover plates stay inside their section's room.
+      for (const SplicePlateRecord* r : {&m.splice_top, &m.splice_bottom})
+        if (r->outer_on) w = std::max(w, Pos(r->outer_plate.width));
       if (!groups_equal) w = 2.0 * w + gap;
       break;
     }
