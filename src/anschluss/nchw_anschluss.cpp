@@ -19,6 +19,7 @@
 #include "anschluss/nchw_combmodel.h"
 #include "anschluss/nchw_cutsect.h"
 #include "anschluss/nchw_design.h"
+#include "anschluss/nchw_detail.h"
 #include "anschluss/nchw_frame.h"
 #include "anschluss/nchw_results.h"
 #include "anschluss/nchw_second.h"
@@ -435,10 +436,8 @@ void Write_Model_Line(const Run& r, OliDoc* doc, int mode) {
   if (diagonal) Nchw_Write_Inclination(doc, r.work->model.side[0].member.beam_angle);
   Oli_Write_Text(doc, "\n");
   if (graphics && r.sketches && (diagonal || mode > 1)) {
-    // The detail drawing belongs to a later version; later drawings keep
-    // the remembered scale.
     Oli_End_Text_Block(doc);
-    Verdict_Write_Note_Line(doc, "Detailzeichnung nicht dargestellt");
+    Nchw_Draw_Detail(r.work, r.work->model.sides, Nchw_Later_Detail_Scale(r.joint), -1, doc, 0, 0);
   } else {
     Space(doc);
   }

@@ -1,8 +1,10 @@
 #include "anschluss/nchw_frame.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "anschluss/gkdriver.h"
+#include "anschluss/nchw_detail.h"
 #include "anschluss/nchw_notes.h"
 #include "elements/fastener_text.h"
 #include "joint/jointdefaults.h"
@@ -189,20 +191,24 @@ double Nchw_Print_Input_Record(const JointData* joint, const JointData* work, Ol
     level_raised = 1;
     Space(doc);
   }
-  // The detail drawing belongs to a later version; the printout says where
-  // it would stand, and the later drawings keep scale 0.
+  // The whole joint with its plot file; a two-sided joint then each side
+  // alone. Later drawings take the scale of these.
+  double later_scale = 0.0;
   if (pc.graphics) {
-    Verdict_Write_Note_Line(doc, "Detailzeichnung nicht dargestellt");
+    const int kind = work->loads.kind;
+    later_scale = 0.1 * Nchw_Draw_Detail(work, m.sides, pc.scale, kind, doc, mode, pc.graphics);
     if (m.sides == SIDES_BOTH) {
       Oli_Write_Text(doc, "%s╬HAnschluss rechts\n", g_oli_line_prefix);
       Oli_End_Text_Block(doc);
-      Verdict_Write_Note_Line(doc, "Detailzeichnung nicht dargestellt");
+      const double r0 = Nchw_Draw_Detail(work, 0, pc.scale, kind, doc, mode, 0);
       Space(doc);
       Oli_Write_Text(doc, "%s╬HAnschluss links\n", g_oli_line_prefix);
       Oli_End_Text_Block(doc);
-      Verdict_Write_Note_Line(doc, "Detailzeichnung nicht dargestellt");
+      const double r1 = Nchw_Draw_Detail(work, 1, pc.scale, kind, doc, mode, 0);
+      later_scale = 0.1 * std::max(std::trunc(r0), std::trunc(r1));
     }
   }
+  Nchw_Remember_Detail_Scale(later_scale);
   if (m.sides == SIDES_BOTH) Print_Two_Sided_Note(m, doc);
   if (pc.input_parameters) {
     if (joint->uniform_grade) {
@@ -235,7 +241,7 @@ double Nchw_Print_Input_Record(const JointData* joint, const JointData* work, Ol
     Space(doc);
   }
   if (level_raised) --g_check_heading_number;
-  return 0.0;
+  return later_scale;
 }
 
 void Nchw_Print_Closing_Sections(const JointData* work, OliDoc* doc) {

@@ -24,8 +24,9 @@ void Nchw_Print_Head(const JointData* joint, OliDoc* doc);
 // options, notes), work the working copy whose parameters and forces are
 // printed, mode the working results mode. *parameters_result receives the
 // answer of the joint-parameter printout (non-zero: faulty input; 0 when it
-// was not printed). Returns the scale for the run's later drawings, 0 while
-// no drawing is made.
+// was not printed). Returns the scale for the run's later drawings (a tenth
+// of the detail drawing's result, of two sides the larger one cut to an
+// integer) and remembers it; 0 while no drawing is made.
 double Nchw_Print_Input_Record(const JointData* joint, const JointData* work, OliDoc* doc, int mode,
                                int* parameters_result);
 

@@ -13,6 +13,7 @@
 #include "anschluss/nchw_combmodel.h"
 #include "anschluss/nchw_cutsect.h"
 #include "anschluss/nchw_design.h"
+#include "anschluss/nchw_detail.h"
 #include "joint/jointcheck.h"
 #include "oli/olipara.h"
 #include "oli/uoliwrt.h"
@@ -225,11 +226,11 @@ int Nchw_Second_Model_Combination(JointData* work, int i, int side, int open_sec
     Oli_Write_Text(doc, "%s%sBerechnungsmodell:╬r Stützenstoß", g_oli_line_prefix, graphics && mode > 1 ? "╬_" : "");
     Nchw_Write_Inclination(doc, c.model.side[0].member.beam_angle);
     Oli_Write_Text(doc, "\n");
-    // The detail drawing of the copy belongs to a later version; the
-    // remembered scale stays.
+    // The copy's drawing sets the scale of the drawings after it.
     if (graphics && c.print_control.sketches && c.print_control.detail_mode > 0) {
       Oli_End_Text_Block(doc);
-      Verdict_Write_Note_Line(doc, "Detailzeichnung nicht dargestellt");
+      const double r = Nchw_Draw_Detail(&c, c.model.sides, Nchw_Later_Detail_Scale(&c), -1, doc, 0, 0);
+      if (Nchw_Detail_Drawing_Registered()) Nchw_Remember_Detail_Scale(0.1 * r);
     }
   }
   CombinationResults& cc = c.results[i];

@@ -1,8 +1,10 @@
 // Start of jointcalc: "Bauteilkennung Icon-Id File-Id Pos-Id" [-refresh].
 
+#include "anschluss/nchw_detail.h"
 #include "anschluss/nchw_results.h"
 #include "core/msg.h"
 #include "core/ulmo.h"
+#include "detail/detaildraw.h"
 #include "drawings/profdraw.h"
 #include "elements/weldgroup_check.h"
 #include "nad/nadprog.h"
@@ -17,5 +19,7 @@ int main(int argc, char** argv) {
   Nchw_Register_Result_Readers();
   // The weld groups print their calculation section with the profile drawn.
   Weldgroup_Set_Section_Drawer(&Partdraw_Weldgroup_Section);
+  // The run's printout shows the joint to scale.
+  Nchw_Register_Detail_Drawing(&Draw_Joint_Detail_Drawing);
   return Jointcalc_Run(argc, argv);
 }

@@ -1,0 +1,204 @@
+// Geometry of the detail drawing: sides drawn, their levels and lengths,
+// the face views and the extents.
+
+#include "detail/detailgeo.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "joint/jointgeo.h"
+
+namespace {
+
+constexpr double kGiven = 0.1;  // a plate or length below this is not there
+
+double Finite(double v) { return std::isfinite(v) ? v : 0.0; }
+double Pos(double v) { return std::isfinite(v) && v > 0.0 ? v : 0.0; }
+
+double Flange_Width(const ProfileRecord& p) { return std::max(Pos(p.b_fo), Pos(p.b_fu)); }
+
+double Beam_Depth(const SideMemberBlock& m) {
+  const double h = Member_Vertical_Height(&m);
+  return Pos(h > 0.0 ? h : m.beam_profile.h);
+}
+
+// The longest outer plate of the splice records that are on.
+double Longest_Splice_Plate(const ConnectionModel& m) {
+  double l = 0.0;
+  for (const SplicePlateRecord* r : {&m.splice_top, &m.splice_web, &m.splice_bottom})
+    if (r->outer_on) l = std::max(l, Pos(r->outer_plate.length));
+  return l;
+}
+
+// The plate in the joint plane: the intermediate plate of a splice or of a
+// diagonal frame corner.
+double Joint_Plate(const ConnectionModel& m) {
+  const int holds = m.connection_type == JOINT_BEAM_SPLICE ||
+                    (m.connection_type == JOINT_FRAME_CORNER && m.corner_variant == 3);
+  return holds && Pos(m.packing_plate.thickness) > kGiven ? Pos(m.packing_plate.thickness) : 0.0;
+}
+
+double Drawn_Length(const ConnectionModel& m, const ConnectionSide& s, double base) {
+  const int t = m.connection_type, v = m.corner_variant;
+  if ((t == JOINT_FRAME_CORNER && (v == 2 || v == 3)) || (t == JOINT_T_JOINT && v == 2)) return base;
+  double l = base;
+  switch (s.side_kind) {
+    case SIDE_WELDED:
+    case SIDE_END_PLATE:
+      l = std::max(l, std::sqrt(2.0) * std::max(Pos(s.welds[WELD_TOP_FLANGE].throat),
+                                                Pos(s.welds[WELD_BOTTOM_FLANGE].throat)));
+      break;
+    case SIDE_FLANGE_ANGLE: l = std::max(l, Pos(s.angle_profile.h)); break;
+    case SIDE_SPLICE_PLATES: l = std::max(l, 1.5 * 0.5 * Longest_Splice_Plate(m)); break;
+    default: break;
+  }
+  if (s.rib_on) l = std::max(l, 1.5 * std::max(Pos(s.rib_plate.length), Pos(s.rib_plate.width)));
+  return l;
+}
+
+// Thickness of a splice flange's outer plate with its packing, when on.
+double Splice_Flange_Build_Up(const SplicePlateRecord& r) {
+  return r.outer_on ? Pos(r.outer_plate.thickness) + std::fabs(Finite(r.filler_outer)) : 0.0;
+}
+
+void Side_Heights(const ConnectionModel& m, const ConnectionSide& s, DetailSideGeometry* g) {
+  const SideMemberBlock& b = s.member;
+  g->depth = Beam_Depth(b);
+  g->haunch = b.haunch ? Pos(Haunch_Height_At_Connection(b.haunch_length, b.beam_angle, b.haunch_angle, nullptr))
+                       : 0.0;
+  g->above = g->below = 0.0;
+  switch (s.side_kind) {
+    case SIDE_END_PLATE:
+      g->above = Pos(s.end_plate_overhang_top);
+      g->below = Pos(s.end_plate_overhang_bottom);
+      break;
+    case SIDE_FLANGE_ANGLE: g->above = g->below = Pos(s.angle_profile.b_fo); break;
+    case SIDE_SPLICE_PLATES:
+      g->above = Splice_Flange_Build_Up(m.splice_top);
+      g->below = Splice_Flange_Build_Up(m.splice_bottom);
+      break;
+    default: break;
+  }
+  g->height = g->above + g->depth + g->haunch + g->below;
+}
+
+double Face_Width(const ConnectionModel& m, const ConnectionSide& s, int column, int groups_equal, double gap) {
+  double w = Flange_Width(s.member.beam_profile);
+  if (column) w = std::max(w, Flange_Width(m.column.profile));
+  switch (s.side_kind) {
+    case SIDE_END_PLATE: w = std::max(w, Pos(s.end_plate.width)); break;
+    case SIDE_FLANGE_ANGLE: w = std::max(w, Pos(s.angle_length)); break;
+    case SIDE_WELDED:
+      if (Joint_Plate(m) > kGiven) w = std::max(w, Pos(m.packing_plate.width));
+      break;
+    case SIDE_SPLICE_PLATES: {
+      const ProfileRecord& left = m.side[1].member.beam_profile;
+      const SplicePlateRecord& web = m.splice_web;
+      const double web_w = Pos(s.member.beam_profile.t_w) +
+                           (web.outer_on ? 2.0 * (Pos(web.outer_plate.thickness) + std::fabs(Finite(web.filler_outer)))
+                                         : 0.0);
+      w = std::max({w, Flange_Width(left), web_w});
+      // The cover plates stay inside their section's room.
+      for (const SplicePlateRecord* r : {&m.splice_top, &m.splice_bottom})
+        if (r->outer_on) w = std::max(w, Pos(r->outer_plate.width));
+      if (!groups_equal) w = 2.0 * w + gap;
+      break;
+    }
+    default: break;
+  }
+  return w;
+}
+
+}  // namespace
+
+int Detail_Side_Drawn(const ConnectionModel* m, int view, int side) {
+  if (!m || side < 0 || side > 1) return 0;
+  if (m->sides == SIDES_BOTH) return view == 2 || view == side;
+  return side == 0 ? m->sides == SIDES_RIGHT : m->sides == SIDES_LEFT;
+}
+
+int Detail_Splice_Groups_Equal(const ConnectionModel* m) {
+  if (!m) return 0;
+  for (const SplicePlateRecord* r : {&m->splice_top, &m->splice_web, &m->splice_bottom})
+    if (!Splice_Equal_Bolt_Groups(&r->bolts_left, &r->bolts_right)) return 0;
+  return Profile_Equal(&m->side[0].member.beam_profile, &m->side[1].member.beam_profile) &&
+         std::fabs(Finite(m->splice_axis_offset)) < 0.001;
+}
+
+void Detail_Compute_Layout(const ConnectionModel* m, int view, DetailLayout* L) {
+  if (!L) return;
+  *L = DetailLayout{};
+  if (!m) return;
+  const int splice = m->connection_type == JOINT_BEAM_SPLICE;
+  L->cover_splice = splice && m->side[0].side_kind == SIDE_SPLICE_PLATES;
+  L->beams_equal = Profile_Equal(&m->side[0].member.beam_profile, &m->side[1].member.beam_profile);
+  L->groups_equal = Detail_Splice_Groups_Equal(m);
+  if (L->cover_splice) {
+    L->right_columns = 4, L->caption_rows = 3;
+  } else if (m->sides == SIDES_BOTH && (view == 1 || view == 2)) {
+    L->right_columns = 6, L->caption_rows = 2;
+  } else {
+    L->right_columns = 4, L->caption_rows = 2;
+  }
+  L->h_c = splice ? 0.0 : Pos(m->column.profile.h);
+  const double depth0 = Pos(m->side[0].member.beam_profile.h), depth1 = Pos(m->side[1].member.beam_profile.h);
+  const double base = splice ? (L->cover_splice || m->sides == SIDES_BOTH ? std::max(depth0, depth1) : depth0)
+                             : L->h_c;
+  L->gap = 0.5 * base;
+  const double t_j = Joint_Plate(*m);
+  for (int i = 0; i < 2; ++i) {
+    DetailSideGeometry& g = L->side[i];
+    const ConnectionSide& s = m->side[i];
+    g.drawn = Detail_Side_Drawn(m, view, i);
+    g.d = i == 0 ? 1.0 : -1.0;
+    if (!g.drawn) {
+      g.extent = 0.5 * L->h_c;
+      continue;
+    }
+    g.t_j = t_j;
+    g.l_s = Drawn_Length(*m, s, base);
+    double plate = 0.0;
+    if (s.side_kind == SIDE_END_PLATE) plate = Pos(s.end_plate.thickness);
+    else if (s.side_kind == SIDE_FLANGE_ANGLE) plate = Pos(s.angle_gap);
+    else if (s.side_kind == SIDE_SPLICE_PLATES) plate = 0.5 * Pos(m->splice_gap);
+    g.start = 0.5 * t_j + plate;
+    g.extent = 0.5 * L->h_c + g.start + g.l_s;
+    Side_Heights(*m, s, &g);
+    g.face_w = Face_Width(*m, s, !splice, L->groups_equal, L->gap);
+  }
+  // Left to right: left face view, gap, elevation, gap, right face view.
+  DetailSideGeometry &r = L->side[0], &l = L->side[1];
+  const double left_face = l.drawn ? l.face_w + L->gap : 0.0;
+  L->column_x = left_face + l.extent;
+  const double right_face = r.drawn ? L->gap + r.face_w : 0.0;
+  L->W = L->column_x + r.extent + right_face;
+  l.face_left = 0.0;
+  l.face_x = 0.5 * l.face_w;
+  r.face_left = L->column_x + r.extent + L->gap;
+  r.face_x = r.face_left + 0.5 * r.face_w;
+  // Levels: both sides on the lower reference, then the level difference.
+  double top = 0.0, H = 0.0;
+  for (const DetailSideGeometry& g : L->side)
+    if (g.drawn) top = std::max(top, g.above), H = std::max(H, g.height);
+  const double dv = m->sides == SIDES_BOTH ? Finite(Joint_Beam_Level_Difference(m)) : 0.0;
+  L->level_difference = dv;
+  H += std::fabs(dv);
+  for (int i = 0; i < 2; ++i) {
+    DetailSideGeometry& g = L->side[i];
+    if (!g.drawn) continue;
+    g.x_c = L->column_x + g.d * 0.5 * L->h_c;
+    g.y_t = top;
+    if (r.drawn && l.drawn) {
+      if (i == 1 && dv > 0.01) g.y_t += dv;
+      if (i == 0 && dv < -0.01) g.y_t -= dv;
+    }
+    g.y_b = g.y_t + g.depth;
+    g.y_a = g.y_t + Finite(Member_Haunch_Adjusted_Depth(&m->side[i].member,
+                                                        m->connection_type == JOINT_FRAME_CORNER &&
+                                                            m->corner_variant == 2));
+    // A side that reaches lower than the others widens the drawing's height.
+    H = std::max(H, g.y_b + g.haunch + g.below);
+  }
+  L->H = std::isfinite(H) ? H : 0.0;
+  if (!std::isfinite(L->W)) L->W = 0.0;
+}
