@@ -85,10 +85,10 @@ int Refuse(char* error, int size, const char* text) {
 int MakePrism(const double start[3], const double end[3], const double y_axis[3], const double z_axis[3], int value,
                Prism* m, char* error, int size) {
   if (!start || !end || !y_axis || !z_axis || !Finite(start) || !Finite(end) || !Finite(y_axis) || !Finite(z_axis))
-    return Refuse(error, size, "Volumenexport: ungueltige Koordinaten");
+    return Refuse(error, size, "Volumenexport: ungültige Koordinaten");
   const Vec axis = Add(From(end), Scale(From(start), -1.0));
   const double la = Length(axis), ly = Length(From(y_axis)), lz = Length(From(z_axis));
-  if (la == 0.0) return Refuse(error, size, "Volumenexport: Stab ohne Laenge");
+  if (la == 0.0) return Refuse(error, size, "Volumenexport: Stab ohne Länge");
   if (ly == 0.0 || lz == 0.0) return Refuse(error, size, "Volumenexport: Querschnittsachse ohne Richtung");
   *m = {From(start), From(end), Scale(axis, 1.0 / la), Scale(From(y_axis), 1.0 / ly), Scale(From(z_axis), 1.0 / lz),
         value};
@@ -102,7 +102,7 @@ int Solid_Export(const char* path, const double start[3], const double end[3], c
   if (error && error_size > 0) error[0] = '\0';
   Prism m;
   if (!MakePrism(start, end, y_axis, z_axis, value, &m, error, error_size)) return 0;
-  if (Contour_Region_Count() < 1) return Refuse(error, error_size, "Volumenexport: keine Querschnittsflaeche");
+  if (Contour_Region_Count() < 1) return Refuse(error, error_size, "Volumenexport: keine Querschnittsfläche");
   if (!path) return Refuse(error, error_size, "Volumenexport: kein Dateiname");
   char tmp[4096 + 16];
   FILE* f = Open_Replacement(path, tmp, static_cast<int>(sizeof tmp));

@@ -296,16 +296,16 @@ TEST_F(SolidTest, BadInputIsRefusedAndTheOldFileKept) {
   char error[128];
   ASSERT_EQ(Contour_Init(1, 2), 1);
   EXPECT_EQ(Solid_Export(path.c_str(), o, e, ya, za, 0, error, sizeof error), 0);  // no regions yet
-  EXPECT_STREQ(error, "Volumenexport: keine Querschnittsflaeche");
+  EXPECT_STREQ(error, "Volumenexport: keine Querschnittsfläche");
   Square(0, 0, 1, 1);
   ASSERT_EQ(Contour_Finish(), 1);
   struct Case {
     const double *start, *end, *y, *z;
     const char* message;
   };
-  for (const Case& k : {Case{nan3, e, ya, za, "Volumenexport: ungueltige Koordinaten"},
-                        Case{o, e, ya, nan3, "Volumenexport: ungueltige Koordinaten"},
-                        Case{o, o, ya, za, "Volumenexport: Stab ohne Laenge"},
+  for (const Case& k : {Case{nan3, e, ya, za, "Volumenexport: ungültige Koordinaten"},
+                        Case{o, e, ya, nan3, "Volumenexport: ungültige Koordinaten"},
+                        Case{o, o, ya, za, "Volumenexport: Stab ohne Länge"},
                         Case{o, e, zero, za, "Volumenexport: Querschnittsachse ohne Richtung"}}) {
     EXPECT_EQ(Solid_Export(path.c_str(), k.start, k.end, k.y, k.z, 0, error, sizeof error), 0);
     EXPECT_STREQ(error, k.message);
