@@ -17,11 +17,17 @@
 #include "oli/verdict.h"
 #include "platform/kvrogrft.h"
 
-DetailStyle g_detail_style;
+namespace {
+constexpr DetailStyle kPresetStyle{16, 43, 5, 34, 10, 59, 2, 15, 26, 6, 13, 26, 26, 64};
+}  // namespace
+
+// Preset from the start: the flange-angle details are also drawn on their
+// own, before any detail drawing has set the slots.
+DetailStyle g_detail_style = kPresetStyle;
 
 void Detail_Reset_Style(void) {
   Plot_Reset_Palette();
-  g_detail_style = DetailStyle{16, 43, 5, 34, 10, 59, 2, 15, 26, 6, 13, 26, 26, 64};
+  g_detail_style = kPresetStyle;
 }
 
 const char* Detail_Section_Label(const ConnectionModel* model, int side) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../oli/drawing_capture.h"
 #include "../tool_standin.h"
 #include "core/codepage.h"
 #include "core/memory.h"
@@ -35,6 +36,8 @@ class ImportedViews : public xstest::SectionModelTest {
   }
   std::string Print(bool marked_only = true) {
     const std::string path = root_ + "/sections.OLI";
+    // A fresh writer, as at the start of a printout, whatever a test before left open.
+    Start_Printout_State();
     FILE* f = std::fopen(path.c_str(), "wb");
     if (marked_only)
       Ximport_Print_Marked(f);

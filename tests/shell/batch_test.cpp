@@ -71,7 +71,9 @@ TEST_F(BatchRefresh, ExampleWithInternalForceFile) {
   RunResult r = Run(kRefresh);
   EXPECT_EQ(r.code, JC_EXIT_SAVED) << r.err;
   EXPECT_EQ(r.err, "");
-  EXPECT_EQ(Names_In(pos_), (std::vector<std::string>{"B001_01.EXP", "B001_01.INP", "B001_01.OLI", "B001_01.TXT"}));
+  // With drawings on, the detail drawing's plot file of position 1 stands beside the printout.
+  EXPECT_EQ(Names_In(pos_),
+            (std::vector<std::string>{"B0010001.SPF", "B001_01.EXP", "B001_01.INP", "B001_01.OLI", "B001_01.TXT"}));
   shelltest::FolderState after = Snapshot(pos_);
   for (const char* name : {"B001_01.EXP", "B001_01.INP", "B001_01.TXT"}) {
     EXPECT_EQ(after[name].bytes, before[name].bytes) << name;
@@ -115,7 +117,7 @@ TEST_F(BatchRefresh, ApplicationDefaultsSavedAndRefreshed) {
     RunResult r = Run(kRefresh, {{"JOINTCALC_APP", std::to_string(c.app).c_str()}});
     EXPECT_EQ(r.code, c.code) << c.app << r.err;
     EXPECT_EQ(r.err, "") << c.app;
-    EXPECT_EQ(Names_In(pos_), (std::vector<std::string>{"B001_01.INP", "B001_01.OLI"})) << c.app;
+    EXPECT_EQ(Names_In(pos_), (std::vector<std::string>{"B0010001.SPF", "B001_01.INP", "B001_01.OLI"})) << c.app;
     std::string oli = Read_File(Pos("B001_01.OLI"));
     EXPECT_NE(oli.find(std::string("\n ") + c.title + "  ╬SEN 1993-1-8"), std::string::npos) << c.app << oli;
     // Without a text file the head has neither number nor title.

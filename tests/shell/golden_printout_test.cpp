@@ -135,11 +135,13 @@ struct ProgramHooks {
 class GoldenPrintouts : public shelltest::ShellTest {
  protected:
   static void Set_App(int app) { JointTest::Set_App(app); }
+  void Position_Files();
+  void Run_Test_Positions();
 };
 
 // The positions as files, run as the batch refresh runs them: the started
 // program reads the position anew for every mode and writes its printout.
-TEST_F(GoldenPrintouts, PositionFiles) {
+void GoldenPrintouts::Position_Files() {
   ASSERT_TRUE(shelltest::Run_Example_Generator({"--verification"}, pos_));
   Install_Example();
   struct Position {
@@ -322,7 +324,7 @@ const RunPosition kRunPositions[] = {
     {"run-long-names", 153, Long_Names},
 };
 
-TEST_F(GoldenPrintouts, RunTestPositions) {
+void GoldenPrintouts::Run_Test_Positions() {
   Ledger ledger;
   const ProgramHooks hooks;
   for (const RunPosition& p : kRunPositions) {
@@ -342,3 +344,11 @@ TEST_F(GoldenPrintouts, RunTestPositions) {
 }
 
 }  // namespace
+
+// One test in a fixed order: the in-record positions leave program state
+// behind that a started program never has (the position files then lose
+// their stiffness lines), so the files come first, as in a fresh process.
+TEST_F(GoldenPrintouts, PositionFilesThenRunTestPositions) {
+  Position_Files();
+  Run_Test_Positions();
+}

@@ -228,7 +228,7 @@ TEST_F(Startup, RunsInAnEmptyEnvironment) {
   std::string oli = Read_File(Pos("B001_01.OLI"));
   EXPECT_NE(oli.find("Profil  HE240B"), std::string::npos);
   EXPECT_NE(oli.find(Verdict_Proof_Ok_Text()), std::string::npos);
-  EXPECT_EQ(Names_In(pos_), (std::vector<std::string>{"B001_01.INP", "B001_01.OLI", "B001_01.TXT"}));
+  EXPECT_EQ(Names_In(pos_), (std::vector<std::string>{"B0010001.SPF", "B001_01.INP", "B001_01.OLI", "B001_01.TXT"}));
 }
 
 // File-Id 7 reads _07.INP and writes _07.OLI.
@@ -238,7 +238,7 @@ TEST_F(Startup, FileIdNamesTheFiles) {
   EXPECT_EQ(r.code, JC_EXIT_SAVED) << r.err;
   EXPECT_TRUE(Exists("B001_07.OLI"));
   EXPECT_FALSE(Exists("B001_01.OLI"));
-  EXPECT_EQ(Names_In(pos_), (std::vector<std::string>{"B001_07.INP", "B001_07.OLI"}));
+  EXPECT_EQ(Names_In(pos_), (std::vector<std::string>{"B0010001.SPF", "B001_07.INP", "B001_07.OLI"}));
 }
 
 }  // namespace
