@@ -94,6 +94,8 @@ class AngleTest : public DetailTest {
  protected:
   void SetUp() override {
     DetailTest::SetUp();
+    // The palette and slots a printout has when the details are drawn after the drawing.
+    Detail_Reset_Style();
     detailtest::Angle_Side(&joint.model.side[0]);
     detailtest::Angle_Side(&joint.model.side[1]);
   }

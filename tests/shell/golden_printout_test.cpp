@@ -22,6 +22,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "../anschluss/run_printout.h"
 #include "anschluss/nchw_anschluss.h"
 #include "anschluss/nchw_results.h"
@@ -132,6 +135,23 @@ struct ProgramHooks {
   ProgramHooks& operator=(const ProgramHooks&) = delete;
 };
 
+// The program number each position sets in the environment, put back as it
+// was: the tests after these would otherwise run as the last position's program.
+struct AppEnvironment {
+  const char* old = std::getenv("JOINTCALC_APP");
+  std::string value = old ? old : "";
+  bool had = old != nullptr;
+  AppEnvironment() = default;
+  AppEnvironment(const AppEnvironment&) = delete;
+  AppEnvironment& operator=(const AppEnvironment&) = delete;
+  ~AppEnvironment() {
+    if (had)
+      setenv("JOINTCALC_APP", value.c_str(), 1);
+    else
+      unsetenv("JOINTCALC_APP");
+  }
+};
+
 class GoldenPrintouts : public shelltest::ShellTest {
  protected:
   static void Set_App(int app) { JointTest::Set_App(app); }
@@ -152,7 +172,7 @@ void GoldenPrintouts::Position_Files() {
   static std::vector<std::string> keys;
   keys.clear();
   for (int v = 1; v <= 21; ++v) {
-    char key[8];
+    char key[16];
     std::snprintf(key, sizeof key, "V%03d", v);
     keys.push_back(key);
   }
@@ -327,6 +347,7 @@ const RunPosition kRunPositions[] = {
 void GoldenPrintouts::Run_Test_Positions() {
   Ledger ledger;
   const ProgramHooks hooks;
+  const shelltest::StartedProgramState restore;
   for (const RunPosition& p : kRunPositions) {
     Set_App(p.app);
     Nad_Reset_Module_State();
@@ -349,6 +370,19 @@ void GoldenPrintouts::Run_Test_Positions() {
 // behind that a started program never has (the position files then lose
 // their stiffness lines), so the files come first, as in a fresh process.
 TEST_F(GoldenPrintouts, PositionFilesThenRunTestPositions) {
+  const AppEnvironment app;
   Position_Files();
-  Run_Test_Positions();
+  // The in-record positions change program state that no started program
+  // has and that the tests after them would inherit: they run in a child.
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    Run_Test_Positions();
+    std::fflush(nullptr);
+    _exit(::testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = -1;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the in-record positions differ (see above)";
 }
