@@ -8,7 +8,8 @@
 # --sanitize (CI) then builds a second tree with the address, undefined-
 # behaviour and float-cast-overflow sanitizers (-O1, no debug information,
 # $SANITIZE_DIR) and runs the suite there again. The whole run is meant to
-# stay within $JC_TEST_BUDGET seconds (default 1200): when the libraries are
+# stay within $JC_TEST_BUDGET seconds (default 1500, so that the fuzz run after it
+# still ends within the half hour CI allows): when the libraries are
 # built and the estimate (tools/testplan/sanitizer_plan.py, from the plain
 # pass's test times) shows that the whole suite would go past it, the pass
 # takes the tests label by label, the whole joints against their hand
@@ -19,7 +20,7 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 SANITIZE_DIR="${SANITIZE_DIR:-$BUILD_DIR-sanitize}"
-JC_TEST_BUDGET="${JC_TEST_BUDGET:-1200}"
+JC_TEST_BUDGET="${JC_TEST_BUDGET:-1500}"
 export BUILD_DIR
 
 sanitize=0
@@ -79,14 +80,15 @@ configure() {
   cmake -S "$ROOT" -B "$dir" -DJC_WERROR=ON "$@" ${CMAKE_ARGS:-} >/dev/null
 }
 
-# The CTest run of a build folder; its summary line is kept for the end.
+# The CTest run of a build folder; its summary line is kept for the end. A run
+# that finds no test fails: it would pass without checking anything.
 # $1 build folder, $2 name, the rest CTest arguments.
 run_ctest() {
   local dir="$1" name="$2"
   shift 2
   local log="$run_dir/ctest-$name.log"
   local status=0
-  (cd "$dir" && ctest --output-on-failure -j"$jobs" --output-junit "$run_dir/ctest-$name.xml" "$@") 2>&1 |
+  (cd "$dir" && ctest --output-on-failure --no-tests=error -j"$jobs" --output-junit "$run_dir/ctest-$name.xml" "$@") 2>&1 |
     tee "$log" || status=$?
   local line
   line="$(grep -E '^[0-9]+% tests passed' "$log" | tail -1 || true)"

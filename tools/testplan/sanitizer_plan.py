@@ -2,7 +2,9 @@
 """What the sanitizer pass of scripts/test.sh builds and runs within the time
 left: every test when it fits, else the tests by label in the order of
 PRIORITY (the whole joints and the calculation first), each taken while its
-estimate still fits and passed over when it does not.
+estimate still fits and passed over when it does not. When none fits, the
+cheapest of the PRIORITY labels is taken all the same: a pass that runs no
+test would pass without checking anything.
 
 Estimates from what ran before: a label's tests take their CTest times of
 the plain pass (from CTest's JUnit report) times --test-factor, spread over
@@ -96,6 +98,12 @@ def plan(tests, times, sources, seconds_left, library_seconds, jobs, test_factor
             notes.append(f"# {label}: about {cost:.0f} s, taken")
         else:
             notes.append(f"# {label}: about {cost:.0f} s, left out")
+    if not chosen:
+        floor = min((l for l in order if l in PRIORITY), default=None,
+                    key=lambda l: build_estimate(l) + run_estimate([labels[l]]))
+        if floor is not None:
+            chosen.append(floor)
+            notes.append(f"# {floor}: taken over the time, so that the pass runs tests at all")
     targets = sorted({p for l in chosen for p in labels[l]["programs"]})
     return [l for l in chosen if l], targets, notes
 

@@ -49,6 +49,9 @@ class Plan(unittest.TestCase):
             # tests cost 30 s more, the joint's 50 files 15 s.
             (110, 1, 30, ["verification_run", "verification", "joint"],
              ["posdoc", "tests_joint", "tests_verification", "verify_joints"]),
+            # Nothing fits: the cheapest of the priority labels runs all the same.
+            (5, 1, 0, ["verification"], ["tests_verification"]),
+            (-3, 1, 0, ["verification"], ["tests_verification"]),
         ]
         for left, jobs, library, labels, targets in cases:
             with self.subTest(left=left, jobs=jobs, library=library):
