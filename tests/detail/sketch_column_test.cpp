@@ -14,10 +14,6 @@ using sketchtest::Plate;
 
 class SketchColumn : public SketchTest {
  protected:
-  void Screen(const char* size) {
-    setenv("JOINTCALC_SCREEN", size, 1);
-    Restart();
-  }
   static uint32_t Rgb_Of(int colour) {
     int r, g, b;
     Platform_Colour_Rgb(colour, &r, &g, &b);

@@ -19,13 +19,6 @@ namespace fs = std::filesystem;
 
 class SketchPictures : public SketchTest {
  protected:
-  void Screen(const char* size) {
-    setenv("JOINTCALC_SCREEN", size, 1);
-    Restart();
-    int w, h;
-    Platform_Framebuffer(&w, &h);
-    Px_Filled_Rect(0, 0, w - 1, h - 1, g_screen_style.white);
-  }
   void Label(int x, int y, const std::string& text) { Px_Label(x, y, text.c_str(), 0, black, 0); }
   // Every fixture in cells of w x h, in a mode.
   void Grid(const char* png, int mode, int w, int h) {

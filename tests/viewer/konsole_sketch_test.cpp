@@ -31,20 +31,6 @@ class KonsoleSketch : public KonsoleTest {
     unsetenv("JOINTCALC_SCREEN");
     KonsoleTest::TearDown();
   }
-  // HE 280 A column and brackets, end plates 20 x 280 with 20/20 mm
-  // overhangs, three rows at 85 mm, the load from a crossing IPE 200 at
-  // a = 245 mm, h = 100 mm; the loads may stand up to L_v = 300 mm.
-  void User_Bracket() {
-    Hand_Bracket(KONSOLE_BOTH);
-    for (KonsoleSide& s : d.part.side) {
-      Bolted(&s);
-      s.load_beam = 1;
-      Library(&s.load_beam_profile, "IPE200");
-      s.load_length = 60.0;
-      s.haunch_length = 300.0;
-    }
-    Konsole_Derive_Values(&d);
-  }
   int Draw(int mode, int x1, int y1, int x2, int y2) {
     for (int k = 0; k < 2; ++k) {
       KonsoleSide& s = d.part.side[k];
@@ -58,7 +44,10 @@ class KonsoleSketch : public KonsoleTest {
 };
 
 TEST_F(KonsoleSketch, TheConvertedBracketInTheBracketView) {
-  User_Bracket();
+  // HE 280 A column and brackets, end plates 20 x 280 with 20/20 mm
+  // overhangs, three rows at 85 mm, the load from a crossing IPE 200 at
+  // a = 245 mm, h = 100 mm; the loads may stand up to L_v = 300 mm.
+  User_Bracket(KONSOLE_BOTH, 300.0);
   ASSERT_EQ(Konsole_To_Joint(&d.part, &m), 0);
   ASSERT_EQ(m.ribs_bottom_only, 1) << "the bracket view";
   Platform_Draw_Calls_Record(1);
