@@ -169,3 +169,26 @@ TEST_F(SketchPictures, TheExampleAndTwoVerificationPositions) {
   }
   ASSERT_EQ(Platform_Write_Png(Picture("jc-sketch-positions.png").c_str()), 0);
 }
+
+// Every fixture's rectangle is shrunk to its drawing: one way it keeps its
+// size, the other is 20 px more than the drawing, with 40 px more below for
+// frame corners of variant 3 and splices whose right side has an end plate.
+TEST_F(SketchPictures, EveryFixtureFitsItsRectangle) {
+  for (auto& fx : sketchtest::All_Fixtures()) {
+    const ConnectionModel& m = fx.joint.model;
+    const int extra = (m.connection_type == JOINT_FRAME_CORNER && m.corner_variant == 3) ||
+                              (m.connection_type == JOINT_BEAM_SPLICE && m.side[0].side_kind == SIDE_END_PLATE)
+                          ? 40
+                          : 0;
+    for (int mode : {0, 1}) {
+      Sketch_Set_Mode(mode, 2);
+      const int r = Sketch(&fx.joint.model, 10, 20, 610, 420);
+      const SketchExtents e = Ext();
+      EXPECT_EQ(r, e.y2 - e.y1) << fx.name;
+      const bool by_height = e.x2 - e.x1 == 20 + Px_Round(e.W * e.SC) && e.y2 == 420 + extra;
+      const bool by_width = e.x2 == 610 && e.y2 - e.y1 == 20 + Px_Round(e.H * e.SC) + extra;
+      EXPECT_TRUE(by_height || by_width) << fx.name << " mode " << mode;
+      EXPECT_NEAR(e.SC, std::min(580 / e.W, 380 / e.H), 1e-12) << fx.name;
+    }
+  }
+}
