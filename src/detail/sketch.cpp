@@ -175,17 +175,20 @@ int Draw(SketchFrame* f, double scale) {
   if (!Profiles_Pass(m)) return Error_Exit(f->x1, f->y1, f->x2, f->y2);
   Frame_Flags(f);
   SketchExtents e{};
+  const int x1 = f->x1, x2 = f->x2;
   // The rules read every value the passes scale: a value that is no number ends here.
   if (!Sketch_Rule_Extents(f, &e)) return 0;
   if (scale < 0.001) {
     if (By_Passes(*f)) Measure_By_Passes(f, &e);
     if (f->x2 - f->x1 <= 20 || f->y2 - f->y1 <= 20 || !Fit(f, e)) return 0;
     f->x0 = e.x0, f->top[0] = e.top[0], f->top[1] = e.top[1];
+    if (Extra_Bottom_Room(*f)) f->y2 += 40;
   } else {
     f->SC = scale;
     f->x0 = f->top[0] = f->top[1] = 0;
+    f->x1 = x1, f->x2 = x2;  // the bracket view's margins belong to the fit
   }
-  if (Extra_Bottom_Room(*f)) f->y2 += 40;
+  e.x0 = f->x0, e.top[0] = f->top[0], e.top[1] = f->top[1];
   e.SC = f->SC, e.x1 = f->x1, e.y1 = f->y1, e.x2 = f->x2, e.y2 = f->y2;
   g_last = e;
   pxFgc(GetQVXColor(-21));

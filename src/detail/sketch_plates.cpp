@@ -90,7 +90,7 @@ void Head_Plate(const SketchFrame& f, const SketchSide& sd) {
   q.x[3] = q.x[0] - dx, q.y[3] = q.y[0] - dy;
   q.x[2] = q.x[1] - dx, q.y[2] = q.y[1] - dy;
   Draw_Quad(f, q, f.flange);
-  const double a = m.tension_plate_weld_flange;
+  const double a = sd.a_z;  // the joint plate's flange weld, 0 for a head plate without its switches
   if (a <= 0.1) return;
   if (a < Near_Flange(f, sd) - 0.001) Corner_Welds(f, sd, q.x[0], q.y[0], a, true);
   Corner_Welds(f, sd, q.x[1], q.y[1], a, false);

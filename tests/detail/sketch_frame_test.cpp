@@ -62,11 +62,16 @@ TEST_F(SketchTest, FitsTheScaleIntoTheRectangle) {
 }
 
 TEST_F(SketchTest, AGivenScaleIsUsedWithoutFit) {
-  JointData j = Square_Splice(SIDE_WELDED);
-  int r = Sketch(&j.model, 5, 7, 300, 200, 0.5);
-  EXPECT_EQ(r, 193);
-  EXPECT_EQ(Ext().SC, 0.5);
-  EXPECT_EQ(Ext().x2, 300);
+  // The rectangle stays as given, also where a fit would keep room below.
+  for (int kind : {SIDE_WELDED, SIDE_END_PLATE}) {
+    JointData j = Square_Splice(kind);
+    int r = Sketch(&j.model, 5, 7, 300, 200, 0.5);
+    EXPECT_EQ(r, 193) << kind;
+    EXPECT_EQ(Ext().SC, 0.5);
+    EXPECT_EQ(Ext().x2, 300);
+    EXPECT_DOUBLE_EQ(Ext().x0, 0);
+    EXPECT_DOUBLE_EQ(Ext().top[0], 0);
+  }
 }
 
 TEST_F(SketchTest, RefusesBadInputWithoutDrawing) {

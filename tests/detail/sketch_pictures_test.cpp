@@ -192,3 +192,19 @@ TEST_F(SketchPictures, EveryFixtureFitsItsRectangle) {
     }
   }
 }
+
+// Plates, stiffeners and welds large enough to see each weld.
+TEST_F(SketchPictures, CloseUps) {
+  Screen("1500x620");
+  int x = 0;
+  for (auto& fx : sketchtest::All_Fixtures()) {
+    if (fx.name != "corner-1-end-plate-head" && fx.name != "t-1-end-plate-tension" &&
+        fx.name != "column-stiffened-two-sided")
+      continue;
+    Label(x + 4, 12, fx.name);
+    Sketch_Set_Mode(1, 2);
+    EXPECT_GT(Draw_Joint_Sketch(x, 16, x + 495, 616, 0, &fx.joint.model), 0) << fx.name;
+    x += 500;
+  }
+  ASSERT_EQ(Platform_Write_Png(Picture("jc-sketch-closeups.png").c_str()), 0);
+}
