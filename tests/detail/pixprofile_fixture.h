@@ -151,6 +151,14 @@ class ProfileSketch : public ProfileTest {
         return true;
     return false;
   }
+  // A fresh record on a white screen of that size ("WxH").
+  void Screen(const char* size) {
+    setenv("JOINTCALC_SCREEN", size, 1);
+    Restart();
+    int w, h;
+    Platform_Framebuffer(&w, &h);
+    Px_Filled_Rect(0, 0, w - 1, h - 1, g_screen_style.white);
+  }
   static std::string Picture(const std::string& name) {
     return (std::filesystem::temp_directory_path() / name).string();
   }

@@ -46,13 +46,6 @@ struct Shown {
 
 class ProfilePictures : public ProfileSketch {
  protected:
-  void Screen(const char* size) {
-    setenv("JOINTCALC_SCREEN", size, 1);
-    Restart();
-    int w, h;
-    Platform_Framebuffer(&w, &h);
-    Px_Filled_Rect(0, 0, w - 1, h - 1, g_screen_style.white);
-  }
   void Label(int x, int y, const char* text) { Px_Label(x, y, text, 0, black, 0); }
   // A page's profile block: fitted into the box, pale blue, thin black outline.
   void Page_Block(ProfileRecord* p, int x1, int y1, int x2, int y2, PlateRecord* stiffener, PlateRecord* web) {

@@ -55,6 +55,19 @@ class KonsoleTest : public DataCheckTest {
     s->welds[0].throat = s->welds[2].throat = 7.0;
     s->welds[1].throat = 5.0;
   }
+  // The bracket a user builds: HE 280 A column and bracket, bolted, the load
+  // from a crossing IPE 200.
+  void User_Bracket(int sides, double L_v = 0.0) {
+    Hand_Bracket(sides);
+    for (KonsoleSide& s : d.part.side) {
+      Bolted(&s);
+      s.load_beam = 1;
+      Library(&s.load_beam_profile, "IPE200");
+      s.load_length = 60.0;
+      if (L_v > 0) s.haunch_length = L_v;
+    }
+    Konsole_Derive_Values(&d);
+  }
   // The text a writer gives; the reader's result on a text.
   static std::string Written(const KonsoleData& k) {
     char* buf = nullptr;

@@ -12,18 +12,6 @@ namespace {
 
 class KonsoleJoint : public KonsoleTest {
  protected:
-  // The bracket a user builds: HE 280 A column and bracket, bolted, the load
-  // from a crossing IPE 200.
-  void User_Bracket(int sides) {
-    Hand_Bracket(sides);
-    for (KonsoleSide& s : d.part.side) {
-      Bolted(&s);
-      s.load_beam = 1;
-      Library(&s.load_beam_profile, "IPE200");
-      s.load_length = 60.0;
-    }
-    Konsole_Derive_Values(&d);
-  }
   ConnectionModel m{};
 };
 

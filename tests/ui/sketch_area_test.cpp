@@ -1,0 +1,92 @@
+// The joint sketch as a page shows it: the shipped example drawn by the
+// draw callback of a view on a headless sheet, redrawn after a change of the
+// record, and damaged records drawn the same way.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+
+#include "core/screen_style.h"
+#include "detail/sketch.h"
+#include "joint/jointfile.h"
+#include "view_fixture.h"
+
+namespace {
+
+using namespace viewtest;
+
+struct Area {
+  ConnectionModel* m;
+  int result;
+  int x0, y0;  // where the view put the area on the screen
+};
+
+void Draw_Area(int x0, int y0, int x1, int y1, void* user) {
+  Area* a = static_cast<Area*>(user);
+  Sketch_Set_Mode(1, a->m->sides);
+  a->x0 = x0, a->y0 = y0;
+  a->result = Draw_Joint_Sketch(x0, y0, x1, y1, 0.0, a->m);
+}
+
+class SketchArea : public ViewTest {
+ protected:
+  void SetUp() override {
+    ViewTest::SetUp();
+    FILE* f = std::fopen(JC_SOURCE_DIR "/examples/B001_01.INP", "rb");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(Read_Joint_Data(f, &joint), JOINT_READ_OK);
+    std::fclose(f);
+    area.m = &joint.model;
+    Define_Sheet();
+    view = View_Create_Area(100, 60, 900, 740, 0, 0);
+    // The settings page's area: 520 x 660 content pixels.
+    View_Add_Draw_Callback(view, 0, 0, 520, 660, &area, Draw_Area);
+    Activate_Prop_Sheet();
+  }
+  void Paint() {
+    ScrollableViewArea& a = g_view_areas[view];
+    Platform_Draw_Calls_Record(1);
+    View_Area_Draw_Callback(0, 0, 0, a.x0, a.y0, a.x1, a.y1, &a);
+    Platform_Draw_Calls_Record(0);
+  }
+  JointData joint{};
+  Area area{};
+  int view = -1;
+};
+
+TEST_F(SketchArea, TheExampleFollowsItsRecord) {
+  Paint();
+  // H = 640 and W = 500 mm fit 1 px/mm into 520 x 660: the whole height.
+  EXPECT_EQ(area.result, 660);
+  ASSERT_EQ(Platform_Write_Png(Picture_Path("jc-sketch-area.png").c_str()), 0);
+  // y_r = 10 + 200 below the area's top; the column's joint face at x 10 + 240.
+  const int x_j = area.x0 + 250, y_r = area.y0 + 210;
+  EXPECT_EQ(Px(x_j, y_r), Rgb(0, 0, 0));
+  EXPECT_EQ(Px(x_j - 100, y_r), Rgb_Of(g_screen_style.blue_pale));
+  // The top overhang 120 mm instead of 80: H = 680, y_r 40 px lower.
+  joint.model.side[0].end_plate_overhang_top = 120;
+  Paint();
+  EXPECT_DOUBLE_EQ(Sketch_Last_Extents()->H, 680);
+  EXPECT_NEAR(Sketch_Last_Extents()->SC, 640.0 / 680, 1e-12);
+  EXPECT_EQ(area.result, 660);
+  EXPECT_DOUBLE_EQ(Sketch_Last_Extents()->top[0], 240);
+}
+
+TEST_F(SketchArea, DamagedRecords) {
+  joint.model.column.profile.type = PROFILE_ANGLE;
+  Paint();
+  EXPECT_EQ(area.result, 0);
+  auto texts = Calls("pxBTxt");
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts[0].rgb, Rgb(255, 0, 0));
+  joint.model.column.profile.type = PROFILE_I;
+  joint.model.side[0].bolt_rows = 25;
+  Paint();
+  EXPECT_GT(area.result, 0);
+  joint.model.column.profile.t_fo = std::nan("");
+  Paint();
+  EXPECT_EQ(area.result, 0);
+}
+
+}  // namespace
