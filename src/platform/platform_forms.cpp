@@ -69,14 +69,28 @@ void Panel_Close(Panel* p) {
   Window_Frame_Changed();
 }
 
-void Panel_Face(const Panel& p) {
-  Colour(kFace);
-  pxRect(p.x0, p.y0, p.x1, p.y1);
+// A filled box with the rim around it.
+void Frame_Box(int x0, int y0, int x1, int y1, Rgb face) {
+  Colour(face);
+  pxRect(x0, y0, x1, y1);
   Colour(kRim);
-  pxLine(p.x0, p.y0, p.x1, p.y0);
-  pxLine(p.x1, p.y0, p.x1, p.y1);
-  pxLine(p.x1, p.y1, p.x0, p.y1);
-  pxLine(p.x0, p.y1, p.x0, p.y0);
+  pxLine(x0, y0, x1, y0);
+  pxLine(x1, y0, x1, y1);
+  pxLine(x1, y1, x0, y1);
+  pxLine(x0, y1, x0, y0);
+}
+
+void Panel_Face(const Panel& p) { Frame_Box(p.x0, p.y0, p.x1, p.y1, kFace); }
+
+constexpr int kTitleH = 20;
+
+// A sheet's face with its title bar.
+void Titled_Face(const Panel& p, const char* title) {
+  Panel_Face(p);
+  Colour(kHighlight);
+  pxRect(p.x0 + 1, p.y0 + 1, p.x1 - 1, p.y0 + kTitleH - 1);
+  Colour(Rgb{255, 255, 255});
+  pxText(p.x0 + kPad, Baseline(p.y0 + 1, kTitleH - 1), title);
 }
 
 bool Inside(const Panel& p, int x, int y) { return x >= p.x0 && x <= p.x1 && y >= p.y0 && y <= p.y1; }
@@ -292,7 +306,6 @@ class MenuForm {
 constexpr int kCell = 22;
 constexpr int kColumns = 16;
 constexpr int kFirstChar = 0x80;
-constexpr int kTitleH = 20;
 
 class LetterSheet {
  public:
@@ -362,11 +375,7 @@ class LetterSheet {
   }
   void Draw() const {
     OwnDrawing own;
-    Panel_Face(panel_);
-    Colour(kHighlight);
-    pxRect(panel_.x0 + 1, panel_.y0 + 1, panel_.x1 - 1, panel_.y0 + kTitleH - 1);
-    Colour(Rgb{255, 255, 255});
-    pxText(panel_.x0 + kPad, Baseline(panel_.y0 + 1, kTitleH - 1), "Sonderzeichen");
+    Titled_Face(panel_, "Sonderzeichen");
     for (int c = kFirstChar; c <= 255; ++c) Draw_Cell(c);
     Window_Frame_Changed();
   }
@@ -547,15 +556,6 @@ class FileChooser {
     return true;
   }
 
-  void Frame_Box(int x0, int y0, int x1, int y1, Rgb face) const {
-    Colour(face);
-    pxRect(x0, y0, x1, y1);
-    Colour(kRim);
-    pxLine(x0, y0, x1, y0);
-    pxLine(x1, y0, x1, y1);
-    pxLine(x1, y1, x0, y1);
-    pxLine(x0, y1, x0, y0);
-  }
   // The tail of a text that fits into w pixels.
   static std::string Fit(const std::string& s, int w) {
     size_t first = 0;
@@ -564,11 +564,7 @@ class FileChooser {
   }
   void Draw() const {
     OwnDrawing own;
-    Panel_Face(panel_);
-    Colour(kHighlight);
-    pxRect(panel_.x0 + 1, panel_.y0 + 1, panel_.x1 - 1, panel_.y0 + kTitleH - 1);
-    Colour(Rgb{255, 255, 255});
-    pxText(panel_.x0 + kPad, Baseline(panel_.y0 + 1, kTitleH - 1), title_.c_str());
+    Titled_Face(panel_, title_.c_str());
     Colour(Rgb{0, 0, 0});
     std::string where = "Ordner: " + folder_.string();
     pxText(List_X0(), Baseline(panel_.y0 + 24, 20), Fit(where, List_X1() - List_X0()).c_str());

@@ -17,6 +17,7 @@
 #include "platform/platform_test_draw.h"
 #include "platform/platform_test_forms.h"
 #include "platform/platform_test_input.h"
+#include "sheet_fixture.h"
 
 namespace {
 
@@ -48,14 +49,10 @@ int Snap() {
   return 0;
 }
 
-class FormsTest : public ::testing::Test {
+class FormsTest : public sheettest::SheetTest {
  protected:
   void SetUp() override {
-    setenv("JOINTCALC_SCREEN", "640x480", 1);
-    Platform_Reset();
-    Platform_Log_Mute(1);
-    Init_Grafik_Mode();
-    Init_Prop_Sheets();
+    SheetTest::SetUp();
     // Something on the screen that the forms must give back.
     pxFgc(Nearest_RGB_Color(0, 160, 0));
     pxRect(0, 0, 639, 479);
@@ -65,10 +62,6 @@ class FormsTest : public ::testing::Test {
     Define_Call_Allways_Function(Snap);
     Activate_Call_Allways_Function(1);
     Snap_At(0, nullptr);
-  }
-  void TearDown() override {
-    Platform_Reset();
-    unsetenv("JOINTCALC_SCREEN");
   }
   static void Snap_At(int n, const char* png) {
     g_calls = 0;
@@ -238,7 +231,7 @@ class FileChooserTest : public FormsTest {
   }
   void TearDown() override {
     fs::remove_all(dir);
-    FormsTest::TearDown();
+    SheetTest::TearDown();
   }
   std::string Choose(int mode) {
     InitQVXGetFileNameEx(mode, "Dateiname", dir.string().c_str(), "alle Dateien (*.*)");
@@ -381,9 +374,9 @@ TEST_F(FormsTest, AToolTipShowsAfterTheIdleTicksAndGoesOnLeaving) {
   for (const Case& c : cases) {
     Platform_Test_Window_Forms(c.forms ? 1 : 0);
     Define_Prop_Sheet(300, 60, 639, 200, 1, 0, "Tipps", 10, PS_KIND_MODAL);
-    int ok = Add_Single_Button_to_PS(bx, by, SYMBOLIC_OK_RASTER, 5);
-    Set_Comment_to_Button_PS(ok, "bestätigen");
-    if (!c.active) Change_Activity_PS(ok, -1);
+    int button = Add_Single_Button_to_PS(bx, by, SYMBOLIC_OK_RASTER, 5);
+    Set_Comment_to_Button_PS(button, "bestätigen");
+    if (!c.active) Change_Activity_PS(button, -1);
     Activate_Prop_Sheet();
     std::vector<uint32_t> sheet = Screen();
     Platform_Queue_Move(bx + 10, by + 10);
