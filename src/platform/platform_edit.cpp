@@ -161,6 +161,13 @@ bool Typed(int x, int y, int shown, size_t capacity, const std::string& start, s
 
 }  // namespace
 
+int Line_Edit_Chars_In(int pixels) {
+  Pop_RFont(RFONT_NORMAL);
+  int chars = (pixels - 8) / Char_Width();
+  Push_RFont();
+  return std::max(chars, 1);
+}
+
 int Line_Edit_Run(int x, int y, int shown, size_t capacity, std::string* text, bool fresh) {
   LineEdit le{x, y, std::max(shown, 1), capacity, *text, 0, fresh};
   int k = Line_Run(le);

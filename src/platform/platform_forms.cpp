@@ -519,7 +519,7 @@ class FileChooser {
   // The name typed in its field: true when it was left with Enter.
   bool Edit_Name() {
     std::string text = name_;
-    int key = Line_Edit_Run(panel_.x0 + 60, Name_Y0(), (List_X1() - panel_.x0 - 60 - 8) / 8, 259, &text, false);
+    int key = Line_Edit_Run(panel_.x0 + 60, Name_Y0(), Line_Edit_Chars_In(List_X1() - panel_.x0 - 60 + 1), 259, &text, false);
     if (key == KEY_ESCAPE) return false;
     name_ = text;
     return key == KEY_ENTER;

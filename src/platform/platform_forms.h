@@ -24,6 +24,8 @@ int Special_Form_Run();
 // text too). The text is edited in place (kept on Escape); with fresh, the
 // first character typed replaces it (the in-place editors of fields).
 int Line_Edit_Run(int x, int y, int shown, size_t capacity, std::string* text, bool fresh);
+// The characters the editor shows in a box of that many pixels' width.
+int Line_Edit_Chars_In(int pixels);
 
 // The file chooser of QVXGetFileNameEx: true with the path, false on cancel.
 // for_writing lets the name be one that does not exist yet.

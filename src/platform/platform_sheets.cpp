@@ -204,7 +204,8 @@ Outcome Edit_Text_Field(Sheet& s, SheetElement& f) {
   std::string text(f.buffer, strnlen(f.buffer, size_t(f.capacity)));
   text.erase(text.find_last_not_of(' ') + 1);  // the padding of fixed-width names
   Hit r = Rect_Of(s, f);
-  int key = Line_Edit_Run(r.x0, r.y0, f.visible, size_t(f.capacity - 1), &text, false);
+  int shown = Line_Edit_Chars_In(r.x1 - r.x0 + 1);  // the editor covers the field
+  int key = Line_Edit_Run(r.x0, r.y0, shown, size_t(f.capacity - 1), &text, false);
   if (s.shown) Sheet_Draw_Element(s, f);
   if (key == KEY_ESCAPE) return {};
   std::memcpy(f.buffer, text.c_str(), text.size() + 1);

@@ -301,6 +301,46 @@ TEST_F(WindowTest, TheMenuTheLetterSheetAndTheClipboardAnswerTheUser) {
   std::filesystem::remove_all(out);
 }
 
+// A button's tool tip on hover, a text field typed into where it stands,
+// the file chooser left with Escape.
+TEST_F(WindowTest, AToolTipATextFieldAndTheFileChooserAnswerTheUser) {
+  Budget budget;
+  Xvfb x;
+  ASSERT_TRUE(x.Start(1024, 768, budget.Left(10000))) << x.Error();
+  std::string out = Scratch_Folder("sheetforms");
+  Child probe;
+  ASSERT_TRUE(probe.Start({kProbe, out, "--sheet-forms"}, Probe_Env(x.Display().c_str(), "sdl", ""), true));
+  std::string line;
+  ASSERT_TRUE(probe.Wait_Line("SHEET", budget.Left(15000), &line)) << probe.Err();
+  std::string win = Find_Window(x, budget);
+  ASSERT_FALSE(win.empty()) << probe.Err();
+  Geometry g;
+  ASSERT_TRUE(Parse_Geometry(x.Xdotool({"getwindowgeometry", win}).out, &g));
+  auto move = [&](int px, int py) {
+    x.Xdotool({"mousemove", std::to_string(g.x + px), std::to_string(g.y + py)});
+  };
+  // Resting on the button: the tip's pale face shows below the pointer.
+  move(510, 310);
+  EXPECT_EQ(Wait_Screen_Colour(x, g.x + 516, g.y + 332, 0xFFFFE1u, budget.Left(5000)), 0xFFFFE1u);
+  move(300, 200);
+  EXPECT_NE(Wait_Screen_Colour(x, g.x + 516, g.y + 332, 0xD4D0C8u, budget.Left(5000)), 0xFFFFE1u) << "gone";
+  move(110, 108);
+  x.Xdotool({"click", "1"});
+  EXPECT_EQ(x.Xdotool({"windowfocus", "--sync", win}).status, 0);
+  x.Xdotool({"type", "--delay", "100", "neu"});
+  x.Xdotool({"key", "Return"});
+  ASSERT_TRUE(probe.Wait_Line("FIELD", budget.Left(5000), &line)) << probe.Err();
+  EXPECT_EQ(line, "FIELD 14 altneu");
+  ASSERT_TRUE(probe.Wait_Line("CHOOSER", budget.Left(5000), &line)) << probe.Err();
+  // Escape once the chooser shows (its title bar).
+  EXPECT_EQ(Wait_Screen_Colour(x, g.x + 110, g.y + 73, 0x000080u, budget.Left(5000)), 0x000080u);
+  x.Xdotool({"key", "Escape"});
+  ASSERT_TRUE(probe.Wait_Line("FILE", budget.Left(5000), &line)) << probe.Err();
+  EXPECT_EQ(line, "FILE none");
+  EXPECT_EQ(probe.Wait_Exit(budget.Left(5000)), 0) << probe.Err();
+  std::filesystem::remove_all(out);
+}
+
 TEST(WindowStart, SdlWithoutADisplayEndsWithTheMessageAnd4) {
   std::string out = Scratch_Folder("nodisplay");
   xvfbtest::Run r = xvfbtest::Run_Program({kProbe, out, "--no-wait"}, Probe_Env(nullptr, "sdl", ""), 20000);

@@ -10,6 +10,11 @@
 // its second submenu item), then the letter sheet ("LETTER 132"), then puts
 // a text on the desktop's clipboard and reads it back ("CLIP 53 63 E1").
 //
+// --sheet-forms shows a sheet with a commented OK button at (500, 300) and a
+// text field at (100, 100) holding "alt" ("FIELD 14 altneu" once the user
+// typed "neu" and Return into it), then the file chooser ("FILE none" when
+// it was cancelled).
+//
 // --edit only opens the in-place number editor on 3 and prints what the user
 // typed and whether the leaving key moves on ("EDITED 12.5 1").
 //
@@ -152,6 +157,28 @@ int Run_Forms() {
   return 0;
 }
 
+int Run_Sheet_Forms() {
+  char name[41] = "alt";
+  Define_Prop_Sheet(40, 40, 600, 400, 1, 1, "Formulare", 10, PS_KIND_MODAL);
+  int ok = Add_Single_Button_to_PS(500, 300, SYMBOLIC_OK_RASTER, kCodeOk);
+  Set_Comment_to_Button_PS(ok, "bestätigen");
+  Add_Text_to_PS(100, 100, 30, name, sizeof name, 14);
+  Activate_Prop_Sheet();
+  std::printf("SHEET\n");
+  std::fflush(stdout);
+  int code = Edit_Prop_Sheet();
+  std::printf("FIELD %d %s\n", code, name);
+  std::fflush(stdout);
+  Undefine_Prop_Sheet();
+  InitQVXGetFileNameEx(QVX_FILE_DIALOG_READ, "Dateiname", ".", "alle Dateien (*.*)");
+  std::printf("CHOOSER\n");
+  std::fflush(stdout);
+  const char* file = QVXGetFileNameEx();
+  std::printf("FILE %s\n", file ? file : "none");
+  std::fflush(stdout);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -163,16 +190,17 @@ int main(int argc, char** argv) {
   bool wait = !(argc > 2 && std::strcmp(argv[2], "--no-wait") == 0);
   bool edit = argc > 2 && std::strcmp(argv[2], "--edit") == 0;
   bool forms = argc > 2 && std::strcmp(argv[2], "--forms") == 0;
+  bool sheet_forms = argc > 2 && std::strcmp(argv[2], "--sheet-forms") == 0;
   Init_RFont();
   Init_Grafik_Mode();
   Init_Prop_Sheets();
   Set_MouseWheel_Activity(1);
   QVXSetFrameTitle("Fenster-Prüfung ÄÖÜß");
   Init_Mouse_Move_Restriction(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-  if (forms) {
+  if (forms || sheet_forms) {
     Rect(255, 255, 255, 0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     pxFlsh();
-    int rc = Run_Forms();
+    int rc = forms ? Run_Forms() : Run_Sheet_Forms();
     Exit_Prop_Sheets();
     Exit_Grafik_Mode();
     return rc;
