@@ -11,8 +11,10 @@
 #include <string>
 
 #include "platform/kvrowin.h"
+#include "platform/platform_forms.h"
 #include "platform/platform_input_queue.h"
 #include "platform/platform_internal.h"
+#include "platform/platform_window.h"
 
 namespace {
 
@@ -109,7 +111,7 @@ int Line_Run(LineEdit& e) {
     Line_Draw(e, x1, y1);
     QVXMessage m;
     InitQVXMessage(&m);
-    int cls = GetQVXMessage(QVX_MSG_KEY | QVX_MSG_LEFT_DOWN, &m);
+    int cls = GetQVXMessage(QVX_MSG_KEY | QVX_MSG_LEFT_DOWN | QVX_MSG_LEFT_UP, &m);
     if (cls == QVX_MSG_KEY) {
       leave = Line_Key(e, getkey());
     } else if (cls == QVX_MSG_LEFT_DOWN) {
@@ -142,22 +144,36 @@ bool Typed(int x, int y, int shown, size_t capacity, const std::string& start, s
     *key = Leaving_Key(e.move_on);
     return true;
   }
-  if (!Platform_Windowed()) {
+  if (!Forms_On()) {
     Input_Count_Synthetic_Answer();
     return false;
   }
-  LineEdit le{x, y, shown, capacity, start, 0, true};
-  int k = Line_Run(le);
+  std::string typed = start;
+  int k = Line_Edit_Run(x, y, shown, capacity, &typed, true);
   if (k == KEY_ESCAPE) {
     LAST_SHEET_EDIT_KEY = KEY_ESCAPE;
     return false;
   }
-  *text = le.text;
+  *text = typed;
   *key = k < 0 ? 0 : k;
   return true;
 }
 
 }  // namespace
+
+int Line_Edit_Chars_In(int pixels) {
+  Pop_RFont(RFONT_NORMAL);
+  int chars = (pixels - 8) / Char_Width();
+  Push_RFont();
+  return std::max(chars, 1);
+}
+
+int Line_Edit_Run(int x, int y, int shown, size_t capacity, std::string* text, bool fresh) {
+  LineEdit le{x, y, std::max(shown, 1), capacity, *text, 0, fresh};
+  int k = Line_Run(le);
+  if (k != KEY_ESCAPE) *text = le.text;
+  return k;
+}
 
 bool Parse_User_Number(const char* text, double* value) {
   if (!text) return false;
@@ -243,11 +259,16 @@ const MenueItem* Item_Of(const Menue* menu, const std::string& path) {
 int Menue_Manager(const Menue* menu) {
   if (!menu) return 0;
   InputEvent e;
-  if (!Take_Answer(InputEventKind::MenuPick, &e)) {
-    if (!Platform_Windowed()) Input_Count_Synthetic_Answer();
+  const MenueItem* item = nullptr;
+  if (Take_Answer(InputEventKind::MenuPick, &e)) {
+    item = Item_Of(menu, e.text);
+  } else if (Forms_On()) {
+    item = Menu_Form_Run(menu, &e.text);
+    if (!item) return 0;
+  } else {
+    Input_Count_Synthetic_Answer();
     return 0;
   }
-  const MenueItem* item = Item_Of(menu, e.text);
   Platform_Log("MENU " + e.text + (item && item->enabled ? "" : " (nicht wählbar)"));
   if (!item || !item->enabled || item->submenu || !item->callback) return 0;
   return item->callback();
@@ -256,21 +277,29 @@ int Menue_Manager(const Menue* menu) {
 int Get_UserSelected_SpecialCharacter(void) {
   InputEvent e;
   if (Take_Answer(InputEventKind::SpecialChar, &e)) return e.code >= 0 && e.code <= 255 ? e.code : -1;
-  if (!Platform_Windowed()) Input_Count_Synthetic_Answer();
+  if (Forms_On()) return Special_Form_Run();
+  Input_Count_Synthetic_Answer();
   return -1;
 }
 
 // ---------------------------------------------------------------------------
 // The clipboard.
 
+// In the window the desktop's clipboard (through the window's thread, in
+// UTF-8 there); headless a store of our own.
 void QVXSetClipboardText(const char* text) {
   std::lock_guard<std::mutex> lock(g_clip_mutex);
   g_clipboard = text ? text : "";
+  if (Platform_Windowed()) Window_Set_Clipboard(g_clipboard);
 }
 
 int QVXGetClipboardText(char* buffer, int capacity) {
   if (!buffer || capacity <= 0) return 0;
   std::lock_guard<std::mutex> lock(g_clip_mutex);
+  if (Platform_Windowed()) {
+    std::string desktop;
+    if (Window_Get_Clipboard(&desktop)) g_clipboard = desktop;
+  }
   size_t n = std::min(g_clipboard.size(), size_t(capacity - 1));
   std::memcpy(buffer, g_clipboard.data(), n);
   buffer[n] = 0;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/kvrowin.h"
+#include "platform/platform_forms.h"
 #include "platform/platform_input_queue.h"
 #include "platform/platform_internal.h"
 #include "platform/platform_test_input.h"
@@ -434,6 +435,7 @@ void Platform_Reset_Sheets_And_Input() {
   Platform_Reset_Frame();
   Platform_Reset_Edit();
   Platform_Reset_Buttons();
+  Platform_Reset_Forms();
 }
 
 // ---------------------------------------------------------------------------
@@ -450,7 +452,12 @@ const char* QVXGetFileNameEx(void) {
   Platform_Log("SHEET " + g_file_dialog.title + " (Dateiauswahl " + g_file_dialog.start_folder + ")");
   InputEvent head;
   if (!Input_Peek(&head) || head.kind != InputEventKind::FileName) {
-    if (!Platform_Windowed()) Input_Count_Synthetic_Answer();
+    if (Forms_On()) {
+      bool writing = g_file_dialog.mode == QVX_FILE_DIALOG_WRITE;
+      if (!File_Form_Run(g_file_dialog.title, g_file_dialog.start_folder, writing, &g_chosen_file)) return nullptr;
+      return g_chosen_file.c_str();
+    }
+    Input_Count_Synthetic_Answer();
     return nullptr;  // nobody to choose: cancelled
   }
   Input_Count_Real_Event();

@@ -11,6 +11,7 @@
 
 #include "platform/kvrowin.h"
 #include "platform/platform_draw_internal.h"
+#include "platform/platform_forms.h"
 #include "platform/platform_input_queue.h"
 #include "platform/platform_internal.h"
 #include "platform/platform_sheets_internal.h"
@@ -136,6 +137,15 @@ const SheetElement* Hit_Test(const Sheet& s, int x, int y, bool moves_only) {
   return nullptr;
 }
 
+// The button under the point whose tool tip may show, 0 for none.
+int Tip_Button(const Sheet& s, int x, int y) {
+  const SheetElement* hit = Hit_Test(s, x, y, false);
+  if (!hit || (hit->kind != ElementKind::Button && hit->kind != ElementKind::LabelButton &&
+               hit->kind != ElementKind::HelpButton))
+    return 0;
+  return hit->handle;
+}
+
 // The drag of a sheet by dx, dy, kept on the screen; a shown sheet takes
 // its pixels along and gives back what it covered.
 void Move_Sheet(Sheet& s, int ddx, int ddy) {
@@ -186,9 +196,35 @@ struct Outcome {
 
 Outcome Ends(int code) { return {true, code}; }
 
+// A text field edited where it stands: Enter, Tab, Up, Down or a click
+// outside take the text and end the wait with the field's code; Escape keeps
+// the old text and the wait goes on.
+Outcome Edit_Text_Field(Sheet& s, SheetElement& f) {
+  if (!f.buffer || f.capacity <= 1) return {};
+  std::string text(f.buffer, strnlen(f.buffer, size_t(f.capacity)));
+  text.erase(text.find_last_not_of(' ') + 1);  // the padding of fixed-width names
+  Hit r = Rect_Of(s, f);
+  int shown = Line_Edit_Chars_In(r.x1 - r.x0 + 1);  // the editor covers the field
+  int key = Line_Edit_Run(r.x0, r.y0, shown, size_t(f.capacity - 1), &text, false);
+  if (s.shown) Sheet_Draw_Element(s, f);
+  if (key == KEY_ESCAPE) return {};
+  std::memcpy(f.buffer, text.c_str(), text.size() + 1);
+  LAST_SHEET_EDIT_KEY = key < 0 ? 0 : key;
+  if (s.shown) Sheet_Draw_Element(s, f);
+  return Ends(f.code);
+}
+
+SheetElement* Text_Field_At(Sheet& s, int x, int y) {
+  for (auto it = s.elements.rbegin(); it != s.elements.rend(); ++it)
+    if (it->kind == ElementKind::TextField && it->active > 0 && Inside(Rect_Of(s, *it), x, y)) return &*it;
+  return nullptr;
+}
+
 Outcome On_Press(Sheet& s, const InputEvent& e) {
   // The sliders lie above whatever the program laid over its views.
   if (e.button == 1 && Slider_Take_Press(s, M_XPOS, M_YPOS)) return {};
+  if (e.button == 1 && Forms_On())
+    if (SheetElement* f = Text_Field_At(s, M_XPOS, M_YPOS)) return Edit_Text_Field(s, *f);
   const SheetElement* hit = Hit_Test(s, M_XPOS, M_YPOS, false);
   if (!hit) {
     int tx0, ty0, tx1, ty1;
@@ -269,6 +305,7 @@ Outcome On_Event(Sheet& s, const InputEvent& e) {
       return {};  // a sheet without a text field has nothing to type into
     case InputEventKind::PointerMove: {
       Input_Apply_Pointer(e);
+      Tip_Pointer(Tip_Button(s, M_XPOS, M_YPOS));
       const SheetElement* hit = Hit_Test(s, M_XPOS, M_YPOS, true);
       if (hit) return Ends(hit->code);
       return {};
@@ -289,6 +326,9 @@ Outcome On_Event(Sheet& s, const InputEvent& e) {
       return On_Close(s);
     case InputEventKind::Resize:
       Frame_Resize(e.x, e.y);
+      return {};
+    case InputEventKind::Idle:
+      Tip_Idle(Tip_Button(s, M_XPOS, M_YPOS), M_XPOS, M_YPOS);
       return {};
     default:
       // Answers for editors, menus and dialogs that are not open, the pointer
@@ -456,8 +496,9 @@ int Edit_Prop_Sheet(void) {
   return Sheet_Edit(false);
 }
 
-int Sheet_Edit(bool own_wait) {
-  std::lock_guard<std::recursive_mutex> lock(g_sheet_mutex);
+namespace {
+
+int Sheet_Wait(bool own_wait) {
   Sheet* s = Sheet_Current();
   int handle = s ? s->handle : 0;
   Input_Clear_Pending_Key();
@@ -476,6 +517,7 @@ int Sheet_Edit(bool own_wait) {
         continue;
       }
       if (!Input_Wait(kIdleTickMs) && !own_wait) {
+        if (s) Tip_Idle(Tip_Button(*s, M_XPOS, M_YPOS), M_XPOS, M_YPOS);
         Input_Call_Always();  // an idle tick; the sometimes function follows
         if (Return_Asked()) return 0;
       }
@@ -495,8 +537,18 @@ int Sheet_Edit(bool own_wait) {
   }
 }
 
+}  // namespace
+
+int Sheet_Edit(bool own_wait) {
+  std::lock_guard<std::recursive_mutex> lock(g_sheet_mutex);
+  int code = Sheet_Wait(own_wait);
+  Tip_Hide();
+  return code;
+}
+
 void Undefine_Prop_Sheet(void) {
   std::lock_guard<std::recursive_mutex> lock(g_sheet_mutex);
+  Tip_Hide();
   if (g_sheets.empty()) return;
   Sheet& s = g_sheets.back();
   if (s.shown && !s.beneath.empty()) {

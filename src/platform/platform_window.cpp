@@ -30,6 +30,7 @@ namespace {
 
 constexpr int kFrameMs = 16;       // at most 60 frames a second
 constexpr int kStartWaitMs = 15000;  // a display that does not answer
+constexpr int kClipboardWaitMs = 1000;
 
 // What the program's threads ask of the window's thread.
 struct Requests {
@@ -43,6 +44,9 @@ struct Requests {
   bool pointer_on = true;
   bool limits = false;
   int min_w = 0, min_h = 0, max_w = 0, max_h = 0;
+  bool clip_set = false;
+  std::string clip_utf8;
+  bool clip_get = false;
 };
 
 struct WindowState {
@@ -58,6 +62,10 @@ struct WindowState {
   int start_state = 0;  // 0 starting, 1 open, -1 failed
   std::string start_error;
   int width = 0, height = 0;
+  // The desktop's clipboard as the thread read it last (under the mutex).
+  std::condition_variable clip_read;
+  unsigned clip_serial = 0;
+  std::string clip_text;
 };
 
 WindowState g_window;
@@ -112,23 +120,38 @@ int Cp850_Byte(char32_t cp) {
   return -1;
 }
 
-// UTF-8 text input as code page 850 keys; a character the code page lacks
-// is dropped with a log line.
-void Push_Text(const char* utf8, int mask) {
+// Code page 850 bytes of a UTF-8 text; a character the code page lacks is
+// given to `missing` and left out.
+template <class F>
+std::string Utf8_To_Cp850(const char* utf8, F missing) {
+  std::string out;
   const unsigned char* p = reinterpret_cast<const unsigned char*>(utf8);
-  while (*p) {
+  while (p && *p) {
     char32_t cp = *p;
     int extra = cp >= 0xF0 ? 3 : cp >= 0xE0 ? 2 : cp >= 0xC0 ? 1 : 0;
     if (extra) cp &= (0x3F >> extra);
     ++p;
     for (int i = 0; i < extra && (*p & 0xC0) == 0x80; ++i) cp = cp << 6 | (*p++ & 0x3F);
-    int byte = Cp850_Byte(cp);
+    int byte = cp < 0x20 ? int(cp) : Cp850_Byte(cp);
     if (byte < 0) {
-      char line[64];
-      std::snprintf(line, sizeof line, "KEY U+%04X fehlt in der Codeseite 850", unsigned(cp));
-      Platform_Log(line);
+      missing(cp, &out);
       continue;
     }
+    out += char(byte);
+  }
+  return out;
+}
+
+// UTF-8 text input as code page 850 keys; a character the code page lacks
+// is dropped with a log line.
+void Push_Text(const char* utf8, int mask) {
+  std::string bytes = Utf8_To_Cp850(utf8, [](char32_t cp, std::string*) {
+    char line[64];
+    std::snprintf(line, sizeof line, "KEY U+%04X fehlt in der Codeseite 850", unsigned(cp));
+    Platform_Log(line);
+  });
+  for (unsigned char byte : bytes) {
+    if (byte < 0x20) continue;
     InputEvent e = Event_Of(InputEventKind::Key, byte);
     e.mask = mask;
     Input_Push_From_Window(std::move(e));
@@ -254,6 +277,20 @@ void Carry_Out_Requests(SDL_Window* win, const Cursors& cursors) {
     SDL_SetWindowMinimumSize(win, std::max(r.min_w, 1), std::max(r.min_h, 1));
     SDL_SetWindowMaximumSize(win, std::max(r.max_w, 1), std::max(r.max_h, 1));
     SDL_SetWindowResizable(win, fixed ? SDL_FALSE : SDL_TRUE);
+  }
+  if (r.clip_set) SDL_SetClipboardText(r.clip_utf8.c_str());
+  if (r.clip_get) {
+    std::string text;
+    if (SDL_HasClipboardText()) {
+      char* utf8 = SDL_GetClipboardText();
+      // The program's texts are code page 850: a sign it lacks reads '?'.
+      text = Utf8_To_Cp850(utf8, [](char32_t, std::string* out) { *out += '?'; });
+      SDL_free(utf8);
+    }
+    std::lock_guard<std::mutex> lock(g_window.mutex);
+    g_window.clip_text = text;
+    ++g_window.clip_serial;
+    g_window.clip_read.notify_all();
   }
 }
 
@@ -487,4 +524,29 @@ void Window_Live_Pointer(int* x, int* y, int* buttons) {
   if (x) *x = g_window.live_x;
   if (y) *y = g_window.live_y;
   if (buttons) *buttons = g_window.live_buttons;
+}
+
+void Window_Set_Clipboard(const std::string& cp850) {
+  std::string utf8 = Cp850_To_Utf8(cp850);
+  Ask([&](Requests& r) {
+    r.clip_set = true;
+    r.clip_utf8 = utf8;
+  });
+}
+
+bool Window_Get_Clipboard(std::string* cp850) {
+  if (!g_window.open) return false;
+  unsigned asked;
+  {
+    std::lock_guard<std::mutex> lock(g_window.mutex);
+    asked = g_window.clip_serial;
+    g_window.requests.clip_get = true;
+  }
+  Wake();
+  std::unique_lock<std::mutex> lock(g_window.mutex);
+  // A desktop that does not answer leaves the program's own text.
+  bool read = g_window.clip_read.wait_for(lock, std::chrono::milliseconds(kClipboardWaitMs),
+                                          [&] { return g_window.clip_serial != asked; });
+  if (read) *cp850 = g_window.clip_text;
+  return read;
 }

@@ -27,5 +27,11 @@ void Window_Set_Size_Limits(int min_w, int min_h, int max_w, int max_h);
 // The pointer as the desktop has it now: position and buttons (1 left, 2 right).
 void Window_Live_Pointer(int* x, int* y, int* buttons);
 
+// The desktop's clipboard, in code page 850 for the program (a sign the code
+// page lacks reads '?'). The read waits for the window's thread; false when
+// it did not answer.
+void Window_Set_Clipboard(const std::string& cp850);
+bool Window_Get_Clipboard(std::string* cp850);
+
 // Tests never open a window: Platform_Reset pins the headless mode.
 void Platform_Pin_Headless();

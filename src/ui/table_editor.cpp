@@ -13,6 +13,7 @@
 #include "core/memory.h"
 #include "platform/kvrowin.h"
 #include "ui/view.h"
+#include "ui/view_event.h"
 
 TableEditor g_table_editors[TABLE_SLOTS];
 
@@ -458,7 +459,9 @@ int Table_Handle_Event(int table) {
     int bottom = SY - sy + t->y0 + (t->row_count + t->append_on) * t->row_height;
     if (M_XPOS < SX + t->x0 - sx || M_XPOS > SX + t->x1 - sx || M_YPOS < top || M_YPOS > bottom) return 0;
     LAST_SHEET_EDIT_KEY = 0;
+    View_Set_Row_Keys_End_Chain(true);
     int r = View_Handle_Event(t->view);
+    View_Set_Row_Keys_End_Chain(false);
     Collect_Clicks(*t);
     if (r == 0) {
       while (M_LEFT) Get_Mouse_Event();

@@ -11,6 +11,7 @@
 #include "core/textutil.h"
 #include "platform/kvrowin.h"
 #include "ui/view.h"
+#include "ui/view_event.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ struct HintBox {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
 HintBox g_hint;
+bool g_row_keys_end_chain = false;  // a table editor repeats rows on Up and Down
 
 ScrollableViewArea* Placed(int view) {
   if (view < 0 || view >= VIEW_MAX_AREAS) return nullptr;
@@ -271,12 +273,16 @@ void Make_Visible(ScrollableViewArea& v, const ViewNode& n, Screen& s) {
   Redraw(v, s);
 }
 
+bool Row_Key_Left() {
+  return g_row_keys_end_chain && (LAST_SHEET_EDIT_KEY == KEY_UP || LAST_SHEET_EDIT_KEY == KEY_DOWN);
+}
+
 int Field_Chain(ScrollableViewArea& v, ViewNode* n, Screen& s) {
   Wait_Release();
   while (getkey() >= 0) {
   }
   int r = Edit_Field(*n, s);
-  while (r) {
+  while (r && !Row_Key_Left()) {
     Redraw(v, s);
     ViewNode* next = n->next;
     while (next && !(Is_Field(*next) && Is_Active(*next))) next = next->next;
@@ -441,3 +447,5 @@ int View_Handle_Event(int view) {
   if (!M_LEFT) return Shortcut(*v);
   return Click(*v);
 }
+
+void View_Set_Row_Keys_End_Chain(bool on) { g_row_keys_end_chain = on; }

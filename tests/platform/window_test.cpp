@@ -249,6 +249,98 @@ TEST_F(WindowTest, TheInPlaceNumberEditorTakesWhatTheUserTypes) {
   EXPECT_EQ(probe.Wait_Exit(budget.Left(5000)), 0) << probe.Err();
 }
 
+// The drawn forms in the window: the menu hovered into its submenu and
+// clicked, a letter clicked on the letter sheet, the desktop's clipboard.
+TEST_F(WindowTest, TheMenuTheLetterSheetAndTheClipboardAnswerTheUser) {
+  Budget budget;
+  Xvfb x;
+  ASSERT_TRUE(x.Start(1024, 768, budget.Left(10000))) << x.Error();
+  std::string out = Scratch_Folder("forms");
+  Child probe;
+  ASSERT_TRUE(probe.Start({kProbe, out, "--forms"}, Probe_Env(x.Display().c_str(), "sdl", ""), true));
+  std::string line;
+  ASSERT_TRUE(probe.Wait_Line("MENU", budget.Left(15000), &line)) << probe.Err();
+  std::string win = Find_Window(x, budget);
+  ASSERT_FALSE(win.empty()) << probe.Err();
+  Geometry g;
+  ASSERT_TRUE(Parse_Geometry(x.Xdotool({"getwindowgeometry", win}).out, &g));
+  // The menu at (100, 100): its first item lit once the pointer is on it.
+  auto at = [&](int px, int py) { return std::vector<std::string>{std::to_string(g.x + px), std::to_string(g.y + py)}; };
+  std::vector<std::string> first = at(110, 111);
+  x.Xdotool({"mousemove", first[0], first[1]});
+  EXPECT_EQ(Wait_Screen_Colour(x, g.x + 104, g.y + 111, 0x000080u, budget.Left(5000)), 0x000080u) << g.x << "," << g.y;
+  // The submenu opened right of it; its second item is 20 px lower.
+  int sub_x = -1, rim = -1;
+  std::vector<uint32_t> px;
+  int sw = 0, sh = 0;
+  ASSERT_TRUE(x.Screen(&px, &sw, &sh));
+  for (int cx = 110; cx < 400 && sub_x < 0; ++cx)
+    if (px[size_t(g.y + 129) * size_t(sw) + size_t(g.x + cx)] == 0x404040u) {
+      rim = cx;
+      sub_x = cx + 20;
+    }
+  ASSERT_GT(sub_x, 0) << "no submenu";
+  std::vector<std::string> second = at(sub_x, 129);
+  x.Xdotool({"mousemove", second[0], second[1]});
+  // Lit left of its text.
+  EXPECT_EQ(Wait_Screen_Colour(x, g.x + rim + 2, g.y + 129, 0x000080u, budget.Left(5000)), 0x000080u);
+  x.Xdotool({"click", "1"});
+  ASSERT_TRUE(probe.Wait_Line("PICKED", budget.Left(5000), &line)) << probe.Err();
+  EXPECT_EQ(Numbers(line), (std::vector<int>{2}));
+  // The letter sheet, centred on 640 x 480: the cell of 0x84 (ä).
+  ASSERT_TRUE(probe.Wait_Line("LETTERS", budget.Left(5000), &line)) << probe.Err();
+  int cx = 139 + 5 + 4 * 22 + 10, cy = 137 + 24 + 10;
+  EXPECT_EQ(Wait_Screen_Colour(x, g.x + cx - 8, g.y + cy - 8, 0xFFFFFFu, budget.Left(5000)), 0xFFFFFFu);
+  std::vector<std::string> cell = at(cx, cy);
+  x.Xdotool({"mousemove", cell[0], cell[1], "click", "1"});
+  ASSERT_TRUE(probe.Wait_Line("LETTER", budget.Left(5000), &line)) << probe.Err();
+  EXPECT_EQ(Numbers(line), (std::vector<int>{0x84}));
+  ASSERT_TRUE(probe.Wait_Line("CLIP", budget.Left(5000), &line)) << probe.Err();
+  EXPECT_EQ(line, "CLIP 53 63 E1") << "ß through the desktop's UTF-8 and back";
+  EXPECT_EQ(probe.Wait_Exit(budget.Left(5000)), 0) << probe.Err();
+  std::filesystem::remove_all(out);
+}
+
+// A button's tool tip on hover, a text field typed into where it stands,
+// the file chooser left with Escape.
+TEST_F(WindowTest, AToolTipATextFieldAndTheFileChooserAnswerTheUser) {
+  Budget budget;
+  Xvfb x;
+  ASSERT_TRUE(x.Start(1024, 768, budget.Left(10000))) << x.Error();
+  std::string out = Scratch_Folder("sheetforms");
+  Child probe;
+  ASSERT_TRUE(probe.Start({kProbe, out, "--sheet-forms"}, Probe_Env(x.Display().c_str(), "sdl", ""), true));
+  std::string line;
+  ASSERT_TRUE(probe.Wait_Line("SHEET", budget.Left(15000), &line)) << probe.Err();
+  std::string win = Find_Window(x, budget);
+  ASSERT_FALSE(win.empty()) << probe.Err();
+  Geometry g;
+  ASSERT_TRUE(Parse_Geometry(x.Xdotool({"getwindowgeometry", win}).out, &g));
+  auto move = [&](int px, int py) {
+    x.Xdotool({"mousemove", std::to_string(g.x + px), std::to_string(g.y + py)});
+  };
+  // Resting on the button: the tip's pale face shows below the pointer.
+  move(510, 310);
+  EXPECT_EQ(Wait_Screen_Colour(x, g.x + 516, g.y + 332, 0xFFFFE1u, budget.Left(5000)), 0xFFFFE1u);
+  move(300, 200);
+  EXPECT_NE(Wait_Screen_Colour(x, g.x + 516, g.y + 332, 0xD4D0C8u, budget.Left(5000)), 0xFFFFE1u) << "gone";
+  move(110, 108);
+  x.Xdotool({"click", "1"});
+  EXPECT_EQ(x.Xdotool({"windowfocus", "--sync", win}).status, 0);
+  x.Xdotool({"type", "--delay", "100", "neu"});
+  x.Xdotool({"key", "Return"});
+  ASSERT_TRUE(probe.Wait_Line("FIELD", budget.Left(5000), &line)) << probe.Err();
+  EXPECT_EQ(line, "FIELD 14 altneu");
+  ASSERT_TRUE(probe.Wait_Line("CHOOSER", budget.Left(5000), &line)) << probe.Err();
+  // Escape once the chooser shows (its title bar).
+  EXPECT_EQ(Wait_Screen_Colour(x, g.x + 110, g.y + 73, 0x000080u, budget.Left(5000)), 0x000080u);
+  x.Xdotool({"key", "Escape"});
+  ASSERT_TRUE(probe.Wait_Line("FILE", budget.Left(5000), &line)) << probe.Err();
+  EXPECT_EQ(line, "FILE none");
+  EXPECT_EQ(probe.Wait_Exit(budget.Left(5000)), 0) << probe.Err();
+  std::filesystem::remove_all(out);
+}
+
 TEST(WindowStart, SdlWithoutADisplayEndsWithTheMessageAnd4) {
   std::string out = Scratch_Folder("nodisplay");
   xvfbtest::Run r = xvfbtest::Run_Program({kProbe, out, "--no-wait"}, Probe_Env(nullptr, "sdl", ""), 20000);

@@ -183,6 +183,31 @@ TEST_F(TableTest, UpRepeatsTheClickOneRowHigher) {
   EXPECT_EQ(Values(), (std::vector<double>{1, 20, 30}));
 }
 
+// Up and Down leave a field for the row above or below, not for the next
+// field of the view (which would be the row below on Up).
+TEST_F(TableTest, UpAndDownInAMiddleRowGoToTheNeighbourRow) {
+  struct Case {
+    const char* name;
+    int row;  // clicked, from 0
+    int key;
+    std::vector<double> want;
+  };
+  const Case cases[] = {
+      {"Up from the third", 2, KEY_UP, {1, 20, 30, 4}},
+      {"Down from the second", 1, KEY_DOWN, {1, 20, 30, 4}},
+  };
+  for (const Case& c : cases) {
+    Table_Clear_Rows(table);
+    View_Clear(view);
+    Rows({1, 2, 3, 4});
+    double first = c.key == KEY_UP ? 30 : 20, second = c.key == KEY_UP ? 20 : 30;
+    Platform_Queue_Edit_Value(first, c.key);
+    Platform_Queue_Edit_Value(second, 0);
+    EXPECT_EQ(Click(75, 40 + c.row * 20 + 14 - 3), 1) << c.name;
+    EXPECT_EQ(Values(), c.want) << c.name;
+  }
+}
+
 TEST_F(TableTest, AClickBesideTheTableDoesNothingAndFreeSlotsAreIgnored) {
   Rows({1});
   EXPECT_EQ(Click(450, 45), 0);

@@ -4,7 +4,16 @@
 // area and a scroll area, prints every code and pointer position the sheet gives, then asks a
 // yes/no question. One line per step on standard output, for the test to read.
 //
-//   window_probe OUTDIR [--no-wait | --edit]
+//   window_probe OUTDIR [--no-wait | --edit | --forms]
+//
+// --forms runs a pop-up menu with a submenu at (100, 100) ("PICKED 2" after
+// its second submenu item), then the letter sheet ("LETTER 132"), then puts
+// a text on the desktop's clipboard and reads it back ("CLIP 53 63 E1").
+//
+// --sheet-forms shows a sheet with a commented OK button at (500, 300) and a
+// text field at (100, 100) holding "alt" ("FIELD 14 altneu" once the user
+// typed "neu" and Return into it), then the file chooser ("FILE none" when
+// it was cancelled).
 //
 // --edit only opens the in-place number editor on 3 and prints what the user
 // typed and whether the leaving key moves on ("EDITED 12.5 1").
@@ -119,6 +128,57 @@ void Ask() {
   std::fflush(stdout);
 }
 
+int Pick_Up() { return 1; }
+int Pick_Down() { return 2; }
+
+int Run_Forms() {
+  const MenueItem sub_items[] = {{"aufsteigend", 11, 1, nullptr, " ", Pick_Up},
+                                 {"absteigend", 11, 1, nullptr, " ", Pick_Down}};
+  const Menue sub{2, sub_items};
+  const MenueItem items[] = {{"Spalte sortieren", 16, 1, &sub, " ", nullptr},
+                             {"Spalte belegen", 16, 0, nullptr, " ", nullptr}};
+  const Menue menu{2, items};
+  M_XPOS = 100;
+  M_YPOS = 100;
+  std::printf("MENU\n");
+  std::fflush(stdout);
+  std::printf("PICKED %d\n", Menue_Manager(&menu));
+  std::fflush(stdout);
+  std::printf("LETTERS\n");
+  std::fflush(stdout);
+  std::printf("LETTER %d\n", Get_UserSelected_SpecialCharacter());
+  QVXSetClipboardText("Sc\xE1");  // code page 850: ß
+  char back[16] = "";
+  int n = QVXGetClipboardText(back, sizeof back);
+  std::printf("CLIP");
+  for (int i = 0; i < n; ++i) std::printf(" %02X", unsigned((unsigned char)back[i]));
+  std::printf("\n");
+  std::fflush(stdout);
+  return 0;
+}
+
+int Run_Sheet_Forms() {
+  char name[41] = "alt";
+  Define_Prop_Sheet(40, 40, 600, 400, 1, 1, "Formulare", 10, PS_KIND_MODAL);
+  int ok = Add_Single_Button_to_PS(500, 300, SYMBOLIC_OK_RASTER, kCodeOk);
+  Set_Comment_to_Button_PS(ok, "bestätigen");
+  Add_Text_to_PS(100, 100, 30, name, sizeof name, 14);
+  Activate_Prop_Sheet();
+  std::printf("SHEET\n");
+  std::fflush(stdout);
+  int code = Edit_Prop_Sheet();
+  std::printf("FIELD %d %s\n", code, name);
+  std::fflush(stdout);
+  Undefine_Prop_Sheet();
+  InitQVXGetFileNameEx(QVX_FILE_DIALOG_READ, "Dateiname", ".", "alle Dateien (*.*)");
+  std::printf("CHOOSER\n");
+  std::fflush(stdout);
+  const char* file = QVXGetFileNameEx();
+  std::printf("FILE %s\n", file ? file : "none");
+  std::fflush(stdout);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -129,12 +189,22 @@ int main(int argc, char** argv) {
   std::string outdir = argv[1];
   bool wait = !(argc > 2 && std::strcmp(argv[2], "--no-wait") == 0);
   bool edit = argc > 2 && std::strcmp(argv[2], "--edit") == 0;
+  bool forms = argc > 2 && std::strcmp(argv[2], "--forms") == 0;
+  bool sheet_forms = argc > 2 && std::strcmp(argv[2], "--sheet-forms") == 0;
   Init_RFont();
   Init_Grafik_Mode();
   Init_Prop_Sheets();
   Set_MouseWheel_Activity(1);
   QVXSetFrameTitle("Fenster-Prüfung ÄÖÜß");
   Init_Mouse_Move_Restriction(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+  if (forms || sheet_forms) {
+    Rect(255, 255, 255, 0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    pxFlsh();
+    int rc = forms ? Run_Forms() : Run_Sheet_Forms();
+    Exit_Prop_Sheets();
+    Exit_Grafik_Mode();
+    return rc;
+  }
   if (edit) {
     Rect(255, 255, 255, 0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     pxFlsh();
