@@ -4,6 +4,7 @@
 
 #include "detail/detaildraw.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -180,8 +181,11 @@ double Draw_Joint_Detail_Drawing(const JointData* j, int view, const Combination
 
   Oli_End_Text_Block(doc);
   Detail_Reset_Style();
-  const double x1 = -0.4 * u, y1 = L.H + 1.8 * u;
-  const double x2 = f.X + (0.4 + 0.6 * L.right_columns) * u, y2 = -0.6 * (L.caption_rows - 1) * u;
+  // The left face view's chains stand on its left: their columns move from
+  // the right edge to the left one.
+  const int left_columns = L.side[1].drawn && !L.cover_splice ? std::min(3, L.right_columns) : 0;
+  const double x1 = -(0.4 + 0.6 * left_columns) * u, y1 = L.H + 1.8 * u;
+  const double x2 = f.X + (0.4 + 0.6 * (L.right_columns - left_columns)) * u, y2 = -0.6 * (L.caption_rows - 1) * u;
   Oli_Begin_Graphic(doc, x1, y1, x2, y2, s, s, 0.0, nullptr);
   Oli_Set_Color_Records(1);
   Oli_Begin_Group();
