@@ -156,13 +156,13 @@ void Detail_Export_Part(int layer, int pen) {
   Cad_Set_Pen(pen);
 }
 
-double Draw_Joint_Detail_Drawing(const JointData* j, int view, const CombinationResults*, double scale, int,
-                                 OliDoc* doc, int, int spf_export) {
+double Draw_Joint_Detail_Drawing(const JointData* j, int view, const CombinationResults*, double scale, int load_kind,
+                                 OliDoc* doc, int print_mode, int spf_export) {
   if (!j || !std::isfinite(scale)) return 0.0;
   const ConnectionModel& m = j->model;
   const int bad = Undrawable_Side(m, view);
   if (bad >= 0) return Profile_Fallback(m.side[bad], doc);
-  DetailFrame f{j, &m, {}, 0.0, 0.0, doc};
+  DetailFrame f{j, &m, {}, 0.0, 0.0, doc, view, load_kind, print_mode};
   Detail_Compute_Layout(&m, view, &f.L);
   const DetailLayout& L = f.L;
   if (L.W < 0.001 || L.H < 0.001) return 0.0;
@@ -201,6 +201,7 @@ double Draw_Joint_Detail_Drawing(const JointData* j, int view, const Combination
     Cad_Set_Filling(-1);
   }
   if (scale > 0.001) Scale_Caption(f, view);
+  for (int i = 0; i < 2; ++i) Detail_Draw_Side_Elevation(f, i);
   for (int i = 0; i < 2; ++i) {
     if (!L.side[i].drawn) continue;
     if (L.cover_splice) Detail_Draw_Splice_Sections(f, i);
@@ -209,7 +210,7 @@ double Draw_Joint_Detail_Drawing(const JointData* j, int view, const Combination
   Oli_End_Group();
   Print_To_File(doc, " -1\n");
   const int exported = exporting ? Close_Export() : 0;
-  Verdict_Write_Note_Line(doc, "Ansicht und Schweißnähte nicht dargestellt");
+  Verdict_Write_Note_Line(doc, "Stütze, Schrauben und Schweißnähte nicht dargestellt");
   if (spf_export && !exported) Verdict_Write_Note_Line(doc, "Plotdatei nicht geschrieben");
   Detail_Views(f, view, scale);
   return u;
