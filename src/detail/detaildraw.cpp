@@ -4,6 +4,7 @@
 
 #include "detail/detaildraw.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -155,13 +156,13 @@ void Detail_Export_Part(int layer, int pen) {
   Cad_Set_Pen(pen);
 }
 
-double Draw_Joint_Detail_Drawing(const JointData* j, int view, const CombinationResults*, double scale, int,
-                                 OliDoc* doc, int, int spf_export) {
+double Draw_Joint_Detail_Drawing(const JointData* j, int view, const CombinationResults*, double scale, int load_kind,
+                                 OliDoc* doc, int print_mode, int spf_export) {
   if (!j || !std::isfinite(scale)) return 0.0;
   const ConnectionModel& m = j->model;
   const int bad = Undrawable_Side(m, view);
   if (bad >= 0) return Profile_Fallback(m.side[bad], doc);
-  DetailFrame f{j, &m, {}, 0.0, 0.0, doc};
+  DetailFrame f{j, &m, {}, 0.0, 0.0, doc, view, load_kind, print_mode};
   Detail_Compute_Layout(&m, view, &f.L);
   const DetailLayout& L = f.L;
   if (L.W < 0.001 || L.H < 0.001) return 0.0;
@@ -180,8 +181,11 @@ double Draw_Joint_Detail_Drawing(const JointData* j, int view, const Combination
 
   Oli_End_Text_Block(doc);
   Detail_Reset_Style();
-  const double x1 = -0.4 * u, y1 = L.H + 1.8 * u;
-  const double x2 = f.X + (0.4 + 0.6 * L.right_columns) * u, y2 = -0.6 * (L.caption_rows - 1) * u;
+  // The left face view's chains stand on its left: their columns move from
+  // the right edge to the left one.
+  const int left_columns = L.side[1].drawn && !L.cover_splice ? std::min(3, L.right_columns) : 0;
+  const double x1 = -(0.4 + 0.6 * left_columns) * u, y1 = L.H + 1.8 * u;
+  const double x2 = f.X + (0.4 + 0.6 * (L.right_columns - left_columns)) * u, y2 = -0.6 * (L.caption_rows - 1) * u;
   Oli_Begin_Graphic(doc, x1, y1, x2, y2, s, s, 0.0, nullptr);
   Oli_Set_Color_Records(1);
   Oli_Begin_Group();
@@ -197,6 +201,7 @@ double Draw_Joint_Detail_Drawing(const JointData* j, int view, const Combination
     Cad_Set_Filling(-1);
   }
   if (scale > 0.001) Scale_Caption(f, view);
+  for (int i = 0; i < 2; ++i) Detail_Draw_Side_Elevation(f, i);
   for (int i = 0; i < 2; ++i) {
     if (!L.side[i].drawn) continue;
     if (L.cover_splice) Detail_Draw_Splice_Sections(f, i);
@@ -205,7 +210,7 @@ double Draw_Joint_Detail_Drawing(const JointData* j, int view, const Combination
   Oli_End_Group();
   Print_To_File(doc, " -1\n");
   const int exported = exporting ? Close_Export() : 0;
-  Verdict_Write_Note_Line(doc, "Ansicht und Schweißnähte nicht dargestellt");
+  Verdict_Write_Note_Line(doc, "Stütze, Schrauben und Schweißnähte nicht dargestellt");
   if (spf_export && !exported) Verdict_Write_Note_Line(doc, "Plotdatei nicht geschrieben");
   Detail_Views(f, view, scale);
   return u;

@@ -121,8 +121,10 @@ void Chains(const DetailFrame& f, const DetailSideGeometry& g, const ConnectionS
   }
   const double bf = Pos(beam.b_fo);
   Detail_Dimension(x0 - 0.5 * bf, y, x0 + 0.5 * bf, y, -2);
-  // Along, on the right of the view.
-  double x = x0 + 0.5 * g.face_w + 0.6 * u;
+  // Along, beside the view on its side away from the elevation, so that
+  // the left view's chains stay clear of the left beam.
+  const double dir = g.d, step = dir * 0.6 * u;
+  double x = x0 + dir * 0.5 * g.face_w + step;
   if (plate && n > 0) {
     double pieces[JOINT_MAX_ROWS + 2];
     int k = 0;
@@ -130,16 +132,16 @@ void Chains(const DetailFrame& f, const DetailSideGeometry& g, const ConnectionS
     for (int i = 1; i < n; ++i) pieces[k++] = rows[i] - rows[i - 1];
     pieces[k++] = plate->top + plate->length - rows[n - 1];
     Detail_Chain(x, plate->top, 0.0, 1.0, pieces, k, 2);
-    for (int i = 0; i < n; ++i) Detail_Row_Number(x - 0.3 * u, rows[i], 4, 4, i + 1);
-    x += 0.6 * u;
+    for (int i = 0; i < n; ++i) Detail_Row_Number(x - 0.5 * step, rows[i], 4, 4, i + 1);
+    x += step;
   }
   const double along[3] = {g.above, g.depth, g.below};
   Detail_Chain(x, g.y_t - g.above, 0.0, 1.0, along, 3, 2);
-  if (plate) Detail_Dimension(x + 0.6 * u, plate->top, x + 0.6 * u, plate->top + plate->length, 2);
+  if (plate) Detail_Dimension(x + step, plate->top, x + step, plate->top + plate->length, 2);
   if (s.side_kind == SIDE_FLANGE_ANGLE) {
     const double l2 = Pos(s.angle_profile.b_fo);
-    Detail_Dimension(x + 0.6 * u, g.y_t - l2, x + 0.6 * u, g.y_t, 2);
-    Detail_Dimension(x + 0.6 * u, g.y_b, x + 0.6 * u, g.y_b + l2, 2);
+    Detail_Dimension(x + step, g.y_t - l2, x + step, g.y_t, 2);
+    Detail_Dimension(x + step, g.y_b, x + step, g.y_b + l2, 2);
   }
 }
 

@@ -109,7 +109,25 @@ double Face_Width(const ConnectionModel& m, const ConnectionSide& s, int column,
   return w;
 }
 
+// A long haunch is broken off, its length then written as a label.
+int Haunch_Shortened(const ConnectionModel& m, int side, double l_s) {
+  const SideMemberBlock& b = m.side[side].member;
+  return m.connection_type != JOINT_BEAM_SPLICE && !Detail_Splice_In_Beam(&m, side) && b.haunch &&
+         b.stiffener_count == 0 && 3.0 * l_s < Pos(b.haunch_length) + 0.5 * l_s;
+}
+
 }  // namespace
+
+double Detail_Beam_Tangent(const SideMemberBlock* b) {
+  if (!b || !std::isfinite(b->beam_angle) || std::fabs(b->beam_angle) <= 0.1) return 0.0;
+  const double t = std::tan(b->beam_angle * 0.017453292519943295);
+  return std::isfinite(t) && std::fabs(t) < 1e4 ? t : 0.0;
+}
+
+int Detail_Splice_In_Beam(const ConnectionModel* m, int side) {
+  return m && side >= 0 && side < 2 && m->connection_type == JOINT_FRAME_CORNER && m->corner_variant == 1 &&
+         m->side[side].side_kind == SIDE_WELDED && m->side[side].member.end_plate_splice;
+}
 
 int Detail_Side_Drawn(const ConnectionModel* m, int view, int side) {
   if (!m || side < 0 || side > 1) return 0;
@@ -162,12 +180,22 @@ void Detail_Compute_Layout(const ConnectionModel* m, int view, DetailLayout* L) 
     else if (s.side_kind == SIDE_FLANGE_ANGLE) plate = Pos(s.angle_gap);
     else if (s.side_kind == SIDE_SPLICE_PLATES) plate = 0.5 * Pos(m->splice_gap);
     g.start = 0.5 * t_j + plate;
-    g.extent = 0.5 * L->h_c + g.start + g.l_s;
+    g.run = g.l_s;
+    if (s.member.haunch && Pos(s.member.haunch_length) > 0.1) {
+      g.shortened = Haunch_Shortened(*m, i, g.l_s);
+      g.run = g.shortened ? 3.0 * g.l_s : Pos(s.member.haunch_length) + 0.5 * g.l_s;
+    }
+    g.rise = g.run * Detail_Beam_Tangent(&s.member);
+    g.extent = 0.5 * L->h_c + g.start + g.run;
     Side_Heights(*m, s, &g);
+    g.height += std::fabs(g.rise);
     g.face_w = Face_Width(*m, s, !splice, L->groups_equal, L->gap);
   }
   // Left to right: left face view, gap, elevation, gap, right face view.
   DetailSideGeometry &r = L->side[0], &l = L->side[1];
+  // A splice drawn from its right side shows the left beam mirrored.
+  L->mirrored_left = splice && r.drawn && !l.drawn;
+  if (L->mirrored_left) l.extent = r.extent;
   const double left_face = l.drawn ? l.face_w + L->gap : 0.0;
   L->column_x = left_face + l.extent;
   const double right_face = r.drawn ? L->gap + r.face_w : 0.0;
@@ -179,7 +207,7 @@ void Detail_Compute_Layout(const ConnectionModel* m, int view, DetailLayout* L) 
   // Levels: both sides on the lower reference, then the level difference.
   double top = 0.0, H = 0.0;
   for (const DetailSideGeometry& g : L->side)
-    if (g.drawn) top = std::max(top, g.above), H = std::max(H, g.height);
+    if (g.drawn) top = std::max({top, g.above, g.rise}), H = std::max(H, g.height);
   const double dv = m->sides == SIDES_BOTH ? Finite(Joint_Beam_Level_Difference(m)) : 0.0;
   L->level_difference = dv;
   H += std::fabs(dv);
@@ -197,7 +225,7 @@ void Detail_Compute_Layout(const ConnectionModel* m, int view, DetailLayout* L) 
                                                         m->connection_type == JOINT_FRAME_CORNER &&
                                                             m->corner_variant == 2));
     // A side that reaches lower than the others widens the drawing's height.
-    H = std::max(H, g.y_b + g.haunch + g.below);
+    H = std::max(H, g.y_b + g.haunch + g.below + std::max(0.0, -g.rise));
   }
   L->H = std::isfinite(H) ? H : 0.0;
   if (!std::isfinite(L->W)) L->W = 0.0;

@@ -17,6 +17,9 @@ struct DetailSideGeometry {
   double y_b;     // lower edge of the beam there
   double y_a;     // axis level of the beam there
   double l_s;     // drawn beam length beyond the connection face
+  double run;     // drawn run from the beam start: l_s, with a haunch L_v + l_s/2, cut for a shortened one
+  int shortened;  // haunch broken off at the end of the run
+  double rise;    // how much higher the beam's end stands than its start (inclination)
   double t_j;     // plate in the joint plane (0 none)
   double start;   // beam start beyond x_c: t_j/2 + end plate, angle gap or half the splice gap
   double depth;   // vertical depth of the beam at the connection
@@ -35,6 +38,7 @@ struct DetailLayout {
   int cover_splice;  // beam splice with cover plates
   int beams_equal;
   int groups_equal;  // the splice's bolt groups of both beams (and beams, no offset)
+  int mirrored_left; // a beam splice drawn from its right side: the left beam is its mirror image
   int right_columns, caption_rows;
   double h_c;        // column depth (0 for a beam splice)
   double column_x;   // column axis, or the joint plane of a splice
@@ -50,3 +54,8 @@ int Detail_Side_Drawn(const ConnectionModel* model, int view, int side);
 void Detail_Compute_Layout(const ConnectionModel* model, int view, DetailLayout* layout);
 // The splice's bolt groups of both beams count as equal.
 int Detail_Splice_Groups_Equal(const ConnectionModel* model);
+// The tangent of the side's beam inclination; 0 for a level beam or a
+// value that is not finite.
+double Detail_Beam_Tangent(const SideMemberBlock* member);
+// The welded side of a frame corner whose beam holds an end-plate splice.
+int Detail_Splice_In_Beam(const ConnectionModel* model, int side);

@@ -2,6 +2,7 @@
 
 #include "detail/detailview.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -120,6 +121,21 @@ void Detail_Bolt_Plan(const FastenerRecord* f, double x, double y) {
   if (!f) return;
   Partdraw_Bolt_Plan_View(x, y, 0.5 * f->diameter, 0.5 * f->across_corners, 0.5 * f->washer_diameter,
                           g_detail_style.bolt_colour, g_detail_style.bolt_pattern, 0, 1);
+}
+
+int Detail_Round_Degrees(double degrees) {
+  if (!std::isfinite(degrees)) return 0;
+  const double a = std::min(std::fabs(degrees) + 0.5, 1e6);
+  return static_cast<int>(degrees < 0.0 ? -std::trunc(a) : std::trunc(a));
+}
+
+void Detail_Angle_Mark(double x, double y, double d, double u, double degrees, int vertical) {
+  if (!Dr_Finite({x, y, d, u})) return;
+  Dr_Pen_Line(x, y, x + d * 0.5 * u, y, 0, 1);
+  char text[32];
+  std::snprintf(text, sizeof text, "%d°", Detail_Round_Degrees(degrees));
+  Plot_Use_Palette_Color(0);
+  Dr_Text(x, y, vertical, d > 0.0 ? 3 : 1, text);
 }
 
 void Detail_Row_Number(double x, double y, int vertical, int horizontal, int number) {

@@ -63,5 +63,12 @@ struct FastenerRecord;
 void Detail_Bolt_Side(const FastenerRecord* f, double x1, double y1, double x2, double y2, int direction);
 // A bolt seen along its axis: washer, head and hole.
 void Detail_Bolt_Plan(const FastenerRecord* f, double x, double y);
+// Degrees as the angle marks print them: half away from zero, so that
+// 10.45 gives 10 and -10.5 gives -11; 0 for a value that is not finite.
+int Detail_Round_Degrees(double degrees);
+// An angle mark: a stub of 0.5 cm from (x, y) in direction d, black, and
+// "%d°" of the angle at the point, on the stub's side.
+void Detail_Angle_Mark(double x, double y, double d, double u, double degrees, int vertical);
+
 // A row number in the number colour, centred on the point as the kinds say.
 void Detail_Row_Number(double x, double y, int vertical, int horizontal, int number);

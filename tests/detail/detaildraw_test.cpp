@@ -169,7 +169,7 @@ TEST_F(DetailTest, FaceViewOfTheExampleReadsItsDimensions) {
   EXPECT_FALSE(Has_Text(text, "4"));
   // The block is closed and the note line follows it.
   const size_t end = text.rfind(" -1\n");
-  const size_t note = text.find("Ansicht und Schweißnähte nicht dargestellt");
+  const size_t note = text.find("Stütze, Schrauben und Schweißnähte nicht dargestellt");
   ASSERT_NE(note, std::string::npos);
   EXPECT_LT(end, note);
 }

@@ -11,12 +11,22 @@ namespace {
 
 using drawtest::Count;
 
-// Packing plates are the light-plate fills; their centres' x in paper cm.
-std::vector<double> Packing_X(const std::string& text) {
+// Packing plates are the light-plate fills of the sections (the elevation,
+// left of them, has its own); their left edges' x in paper cm.
+std::vector<double> Packing_X(const std::string& text, double sections_x) {
   std::vector<double> xs;
-  for (const drawtest::Fill& f : drawtest::Fills(text))
-    if (f.colour == "224 224 224") xs.push_back(drawtest::Extent(f.points).x0);
+  for (const drawtest::Fill& f : drawtest::Fills(text)) {
+    const double x = drawtest::Extent(f.points).x0;
+    if (f.colour == "224 224 224" && x > sections_x - 1e-6) xs.push_back(x);
+  }
   return xs;
+}
+
+// The left edge of the sections of a cover-plate splice drawn at 1:10.
+double Sections_X(const JointData& joint) {
+  DetailLayout L;
+  Detail_Compute_Layout(&joint.model, 0, &L);
+  return L.side[0].face_left / 100.0;
 }
 
 class SpliceTest : public DetailTest {
@@ -44,10 +54,7 @@ TEST_F(SpliceTest, PackingStandsInTheSectionItsSignNames) {
     const DetailSideGeometry& g = L.side[0];
     const double middle = (g.face_left + 0.5 * g.face_w) / u;
     int first = 0, second = 0;
-    for (double x : Packing_X(Draw(0, 10.0))) {
-      EXPECT_GE(x, g.face_left / u - 1e-6) << c.packing;
-      (x < middle ? first : second)++;
-    }
+    for (double x : Packing_X(Draw(0, 10.0), g.face_left / u)) (x < middle ? first : second)++;
     EXPECT_EQ(first, c.first) << c.packing;
     EXPECT_EQ(second, c.second) << c.packing;
   }
@@ -85,7 +92,8 @@ TEST_F(SpliceTest, InnerPlatesOnlyWhereSwitchedOn) {
     // Outer plates top and bottom and the two web plates, and two inner
     // plates at each flange.
     int plates = 0;
-    for (const drawtest::Fill& f : drawtest::Fills(text)) plates += f.colour == "72 69 126";
+    for (const drawtest::Fill& f : drawtest::Fills(text))
+      plates += f.colour == "72 69 126" && drawtest::Extent(f.points).x0 > Sections_X(joint) - 1e-6;
     EXPECT_EQ(plates, inner ? 8 : 4) << inner;
   }
 }

@@ -1,0 +1,334 @@
+// The elevation of a drawn side: the beam from its start at the connection
+// with its haunch, ribs, stiffeners and flanges, the splice plates of a
+// cover-plate splice, the system lines and the plates of the connection.
+// Offsets from the connection face are multiplied by d, so that the left
+// side is the mirror image of the right.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "core/textutil.h"
+#include "detail/detaildraw_internal.h"
+#include "detail/detailview.h"
+#include "drawings/drawrec.h"
+#include "drawings/partdraw.h"
+#include "joint/jointgeo.h"
+#include "oli/olicolor.h"
+#include "oli/plotexp.h"
+#include "oli/uoliplot.h"
+#include "sections/profile.h"
+
+namespace {
+
+double Pos(double v) { return std::isfinite(v) && v > 0.0 ? v : 0.0; }
+
+// A filled quadrilateral, outlined black in the weight (0: no outline).
+void Part(int pen, int pattern, const double* xs, const double* ys, int weight) {
+  if (!Dr_Finite_Points(4, xs, ys)) return;
+  Dr_Fill(pen, pattern, 4, xs, ys);
+  if (weight <= 0) return;
+  Plot_Use_Palette_Color(0);
+  Dr_Weight(weight);
+  Dr_Outline(4, xs, ys);
+  Dr_Weight(1);
+}
+
+void Edge(double x1, double y1, double x2, double y2, int weight) { Dr_Pen_Line(x1, y1, x2, y2, 0, weight); }
+
+// The closing line where a part is cut off, in the member colour.
+void Break_Line(double x1, double y1, double x2, double y2) {
+  Cad_Set_Pen(6);
+  Cad_Set_Line_Type(3);
+  Dr_Pen_Line(x1, y1, x2, y2, g_detail_style.member_colour, 1);
+  Cad_Set_Pen(2);
+  Cad_Set_Line_Type(0);
+}
+
+const ProfileRecord& Beam(const DetailSidePass& p) { return p.s->member.beam_profile; }
+
+// Flange thickness measured vertically.
+double Vertical(const DetailSidePass& p, double t) { return Pos(t) * std::sqrt(1.0 + p.tan_b * p.tan_b); }
+
+void Web_Area(const DetailSidePass& p) {
+  const double e = p.run;
+  const double xs[4] = {p.x0, p.x0, Pass_X(p, e), Pass_X(p, e)};
+  const double ys[4] = {Pass_Top(p, 0), Pass_Bottom(p, 0), Pass_Bottom(p, e), Pass_Top(p, e)};
+  Part(g_detail_style.member_colour, g_detail_style.member_pattern, xs, ys, 0);
+}
+
+// The haunch below the beam: web, flange, end line and lower edge.
+void Haunch_Below(const DetailSidePass& p) {
+  const SideMemberBlock& b = p.s->member;
+  const double Lv = Pos(b.haunch_length), e = std::min(Lv, p.run);
+  if (p.g->haunch <= 0.1 || Lv <= 0.1) return;
+  const double xa = p.x0, xe = Pass_X(p, e);
+  const double web_x[4] = {xa, xa, xe, xe};
+  const double web_y[4] = {Pass_Bottom(p, 0), Pass_Haunch_Bottom(p, 0), Pass_Haunch_Bottom(p, e), Pass_Bottom(p, e)};
+  Part(g_detail_style.member_colour, g_detail_style.member_pattern, web_x, web_y, 0);
+  // The flange's thickness is perpendicular to the haunch's lower edge.
+  const double slope = (Pass_Haunch_Bottom(p, Lv) - Pass_Haunch_Bottom(p, 0)) / Lv;
+  const double tf = Pos(b.haunch_flange_t) * std::sqrt(1.0 + slope * slope);
+  const double fl_x[4] = {xa, xe, xe, xa};
+  const double fl_y[4] = {Pass_Haunch_Bottom(p, 0), Pass_Haunch_Bottom(p, e), Pass_Haunch_Bottom(p, e) - tf,
+                          Pass_Haunch_Bottom(p, 0) - tf};
+  if (tf > 0.001) Part(g_detail_style.accent_colour, g_detail_style.accent_pattern, fl_x, fl_y, 0);
+  Edge(xa, Pass_Bottom(p, 0), xa, Pass_Haunch_Bottom(p, 0), 2);
+  Edge(xa, Pass_Haunch_Bottom(p, 0), xe, Pass_Haunch_Bottom(p, e), 2);
+  if (p.shortened) Break_Line(xe, Pass_Bottom(p, e), xe, Pass_Haunch_Bottom(p, e));
+}
+
+// The cut-off corner of a rib: given, else room for the flange weld.
+double Rib_Cut(const DetailSidePass& p, int top) {
+  const ConnectionSide& s = *p.s;
+  if (Pos(s.rib_cutout) >= 0.1) return Pos(s.rib_cutout);
+  const double a = Pos(s.welds[top ? WELD_TOP_FLANGE : WELD_BOTTOM_FLANGE].throat);
+  const double t = Pos(top ? Beam(p).t_fo : Beam(p).t_fu);
+  const double cut = 1.5 * std::sqrt(2.0) * a;
+  return t > cut ? cut : 0.0;
+}
+
+void Ribs(const DetailSidePass& p) {
+  const ConnectionSide& s = *p.s;
+  if (!s.rib_on) return;
+  const double h_R = Pos(s.rib_plate.width);
+  const double l_R = Pos(s.rib_plate.length) >= 0.1 ? Pos(s.rib_plate.length) : h_R;
+  if (h_R < 0.1) return;
+  // In front of the end plate when no plate stands in the joint plane.
+  const double x = s.side_kind == SIDE_END_PLATE && p.g->t_j < 0.1 ? p.g->x_c : p.x0;
+  const double back = (x - p.x0) * p.d;  // run of x from the beam start (<= 0)
+  for (int top = 1; top >= 0; --top) {
+    const int on = top ? s.rib_position != 2 : s.rib_position != 1;
+    if (!on) continue;
+    const double c = std::min(Rib_Cut(p, top), 0.5 * std::min(h_R, l_R));
+    const double sgn = top ? -1.0 : 1.0;  // away from the beam
+    const double y0 = top ? Pass_Top(p, back) : Pass_Bottom(p, back);
+    const double ye = top ? Pass_Top(p, back + l_R) : Pass_Bottom(p, back + l_R);
+    const double yc = top ? Pass_Top(p, back + c) : Pass_Bottom(p, back + c);
+    const double xs[4] = {x, x, x + p.d * l_R, x + p.d * c};
+    const double ys[4] = {y0 + sgn * c, y0 + sgn * h_R, ye, yc};
+    Part(g_detail_style.stiffener_colour, g_detail_style.stiffener_pattern, xs, ys, 2);
+  }
+}
+
+void Stiffeners(const DetailSidePass& p) {
+  const SideMemberBlock& b = p.s->member;
+  if (b.stiffener_count <= 0 || p.splice_in_beam) return;
+  const ProfileRecord& beam = Beam(p);
+  const double t = Pos(b.stiffener.thickness);
+  if (t < 0.1) return;
+  const double clear = Pos(beam.h) - Pos(beam.t_fo) - Pos(beam.t_fu);
+  const double h = Pos(b.stiffener.width) >= 0.1 ? Pos(b.stiffener.width) : clear;
+  const double at = b.haunch ? Pos(b.haunch_length) : Pos(b.stiffener_distance);
+  if (at + 0.5 * t > p.run) return;
+  const double c = std::sqrt(1.0 + p.tan_b * p.tan_b);
+  const double a1 = at - 0.5 * t, a2 = at + 0.5 * t;
+  const double y1 = Pass_Top(p, a1) + Vertical(p, beam.t_fo), y2 = Pass_Top(p, a2) + Vertical(p, beam.t_fo);
+  const double xs[4] = {Pass_X(p, a1), Pass_X(p, a1), Pass_X(p, a2), Pass_X(p, a2)};
+  const double ys[4] = {y1, y1 + h * c, y2 + h * c, y2};
+  Part(g_detail_style.stiffener_colour, g_detail_style.stiffener_pattern, xs, ys, 1);
+  Detail_Export_Part(2, 0);
+  Detail_Dimension(p.x0, Pass_Top(p, 0), Pass_X(p, at), Pass_Top(p, at), 0);
+  Detail_Export_Part(0, 2);
+}
+
+// Flanges along the upper and lower edges, the edge lines and the end line.
+void Flanges(const DetailSidePass& p) {
+  const ProfileRecord& beam = Beam(p);
+  const double e = p.run, xa = p.x0, xe = Pass_X(p, e);
+  if (Profile_Type_Group_Equals(PROFILE_I, beam.type)) {
+    const double to = Vertical(p, beam.t_fo), tu = Vertical(p, beam.t_fu);
+    if (to > 0.001) {
+      const double xs[4] = {xa, xe, xe, xa};
+      const double ys[4] = {Pass_Top(p, 0), Pass_Top(p, e), Pass_Top(p, e) + to, Pass_Top(p, 0) + to};
+      Part(g_detail_style.accent_colour, g_detail_style.accent_pattern, xs, ys, 0);
+      Edge(xa, ys[3], xe, ys[2], 2);
+    }
+    if (tu > 0.001) {
+      const double xs[4] = {xa, xe, xe, xa};
+      const double ys[4] = {Pass_Bottom(p, 0), Pass_Bottom(p, e), Pass_Bottom(p, e) - tu, Pass_Bottom(p, 0) - tu};
+      Part(g_detail_style.accent_colour, g_detail_style.accent_pattern, xs, ys, 0);
+      Edge(xa, ys[3], xe, ys[2], 2);
+    }
+  }
+  Edge(xa, Pass_Top(p, 0), xe, Pass_Top(p, e), 2);
+  Edge(xa, Pass_Bottom(p, 0), xe, Pass_Bottom(p, e), 2);
+  Dr_Pen_Line(xe, Pass_Top(p, e), xe, Pass_Bottom(p, e), g_detail_style.member_colour, 1);
+}
+
+void Profile_Name(const DetailSidePass& p) {
+  const ProfileRecord& beam = Beam(p);
+  if (beam.status != PROFILE_LIBRARY) return;
+  char name[sizeof beam.name];
+  std::memcpy(name, beam.name, sizeof name);
+  name[sizeof name - 1] = '\0';
+  if (!Trim_Blanks(name)) return;
+  Plot_Use_Palette_Color(0);
+  // Over the beam, ending at its drawn end: mirrored on the left side.
+  Dr_Text(Pass_X(p, p.run), Pass_Top(p, p.run), 2, p.d > 0.0 ? 1 : 3, name);
+}
+
+// The flange plates of a cover-plate splice, from the beam start to the
+// plate's end on this side.
+void Cover_Plates(const DetailSidePass& p) {
+  const ConnectionModel& m = *p.f->m;
+  const double s_half = 0.5 * Pos(m.splice_gap);
+  const ProfileRecord& left = m.side[1].member.beam_profile;
+  for (int top = 1; top >= 0; --top) {
+    const SplicePlateRecord& r = top ? m.splice_top : m.splice_bottom;
+    const double edge = top ? Pass_Top(p, 0) : Pass_Bottom(p, 0);
+    const double sgn = top ? -1.0 : 1.0;  // outwards
+    const double tf = Pos(top ? left.t_fo : left.t_fu);
+    struct Layer {
+      int on;
+      const PlateRecord* plate;
+      double from;  // distance of the plate's face from the flange's outer face, outwards
+    };
+    const Layer layers[2] = {{r.outer_on, &r.outer_plate, 0.0},
+                             {r.inner_on, &r.inner_plate, -tf - Pos(r.inner_plate.thickness)}};
+    for (const Layer& l : layers) {
+      const double t = Pos(l.plate->thickness), len = Pos(l.plate->length);
+      if (!l.on || t <= 0.001 || len <= 0.001) continue;
+      const double x2 = p.g->x_c - p.d * s_half + p.d * 0.5 * len;
+      const double y1 = edge + sgn * l.from, y2 = edge + sgn * (l.from + t);
+      Dr_Line_Type(2, "0.1 0.05");
+      Partdraw_Rectangle(p.x0, y1, x2, y2, g_detail_style.stiffener_colour, g_detail_style.stiffener_pattern, 1, 2);
+      Dr_Solid();
+    }
+  }
+}
+
+// The beam's axis from the connection along the beam, and across the
+// column to its centroid axis; dash-dot.
+void System_Lines(const DetailSidePass& p) {
+  const DetailFrame& f = *p.f;
+  const DetailSideGeometry& g = *p.g;
+  Detail_Export_Part(0, 6);
+  Cad_Set_Line_Type(1);
+  Oli_Set_Line_Type(3);
+  const double z = Pos(Beam(p).z_s) > 0.0 ? Pos(Beam(p).z_s) : 0.5 * Pos(Beam(p).h);
+  const double beam_axis = g.y_t + z * std::sqrt(1.0 + p.tan_b * p.tan_b);
+  const double Lv = p.s->member.haunch ? std::min(Pos(p.s->member.haunch_length), p.run) : 0.0;
+  if (Lv > 0.1 && std::fabs(g.y_a - beam_axis) > 0.01) {
+    Dr_Pen_Line(p.x0, g.y_a, Pass_X(p, Lv), beam_axis - Lv * p.tan_b, 0, 2);
+    Dr_Pen_Line(Pass_X(p, Lv), beam_axis - Lv * p.tan_b, Pass_X(p, p.run), beam_axis - p.run * p.tan_b, 0, 2);
+  } else {
+    Dr_Pen_Line(p.x0, g.y_a, Pass_X(p, p.run), g.y_a - p.run * p.tan_b, 0, 2);
+  }
+  if (f.m->connection_type != JOINT_BEAM_SPLICE && f.L.h_c > 0.0) {
+    const ProfileRecord& c = f.m->column.profile;
+    const double zc = Pos(c.z_s) > 0.0 ? Pos(c.z_s) : 0.5 * f.L.h_c;
+    const double to_axis = p.side == 0 ? f.L.h_c - zc : zc;
+    Dr_Pen_Line(p.x0, g.y_a, g.x_c - p.d * to_axis, g.y_a, 0, 2);
+  }
+  Oli_Set_Line_Type(0);
+  Cad_Set_Line_Type(0);
+  Detail_Export_Part(0, 2);
+}
+
+void Plate_Rect(double x1, double y1, double x2, double y2) {
+  const double xs[4] = {x1, x1, x2, x2}, ys[4] = {y1, y2, y2, y1};
+  if (!Dr_Finite_Points(4, xs, ys)) return;
+  Dr_Fill(g_detail_style.plate_colour, g_detail_style.plate_pattern, 4, xs, ys);
+  Edge(x1, y1, x1, y2, 2);
+  Edge(x1, y2, x2, y2, 2);
+  Edge(x2, y2, x2, y1, 2);
+  Edge(x2, y1, x1, y1, 2);
+}
+
+// The two end plates of the splice in the beam at L_p.
+void Splice_In_Beam(const DetailSidePass& p) {
+  const SideMemberBlock& b = p.s->member;
+  const double at = Pos(b.haunch_length), t = Pos(b.splice_end_plate.thickness);
+  const double len = Pos(b.splice_end_plate.length) > 0.1 ? Pos(b.splice_end_plate.length) : p.g->depth;
+  if (t < 0.1 || at + 2.0 * t > p.run) return;
+  for (double a : {at, at + t}) Plate_Rect(Pass_X(p, a), Pass_Top(p, a), Pass_X(p, a + t), Pass_Top(p, a) + len);
+}
+
+void Connection_Plates(const DetailSidePass& p) {
+  const DetailFrame& f = *p.f;
+  const ConnectionModel& m = *f.m;
+  const DetailSideGeometry& g = *p.g;
+  const int horizontal_or_diagonal = (m.connection_type == JOINT_FRAME_CORNER && m.corner_variant >= 2) ||
+                                     (m.connection_type == JOINT_T_JOINT && m.corner_variant == 2);
+  Detail_Export_Part(0, 3);
+  if (p.splice_in_beam) {
+    Splice_In_Beam(p);
+  } else if (p.s->side_kind == SIDE_END_PLATE && !horizontal_or_diagonal && p.t_p > 0.0) {
+    const double length = g.above + g.depth + g.below;
+    Plate_Rect(g.x_c + p.d * 0.5 * g.t_j, g.y_t - g.above, g.x_c + p.d * (0.5 * g.t_j + p.t_p),
+               g.y_t - g.above + length);
+  }
+  // The intermediate plate of a welded joint, drawn once.
+  const int first = (p.side == 0 && !p.mirror) || !f.L.side[0].drawn;
+  if (first && p.s->side_kind == SIDE_WELDED && g.t_j > 0.1 && !(m.connection_type == JOINT_FRAME_CORNER &&
+                                                                  m.corner_variant == 3)) {
+    const double top = g.y_t - Pos(m.packing_overhang_top);
+    const double length = Pos(m.packing_plate.length) > 0.1
+                              ? Pos(m.packing_plate.length)
+                              : Pos(m.packing_overhang_top) + g.depth + Pos(m.packing_overhang_bottom);
+    Plate_Rect(g.x_c - 0.5 * g.t_j, top, g.x_c + 0.5 * g.t_j, top + length);
+  }
+  Detail_Export_Part(0, 2);
+}
+
+}  // namespace
+
+double Pass_Haunch_Bottom(const DetailSidePass& p, double a) {
+  const double Lv = Pos(p.s->member.haunch_length), h_v = p.g->haunch;
+  if (h_v <= 0.1 || Lv <= 0.1 || a >= Lv) return Pass_Bottom(p, a);
+  return Pass_Bottom(p, a) + h_v * (1.0 - a / Lv);
+}
+
+DetailSidePass Detail_Side_Pass(const DetailFrame& f, int side) {
+  DetailSidePass p{};
+  p.f = &f;
+  p.side = side;
+  p.s = &f.m->side[side];
+  p.g = &f.L.side[side];
+  p.d = p.g->d;
+  p.u = f.u;
+  p.tan_b = Detail_Beam_Tangent(&p.s->member);
+  p.x0 = p.g->x_c + p.d * p.g->start;
+  p.t_p = p.s->side_kind == SIDE_END_PLATE ? Pos(p.s->end_plate.thickness) : 0.0;
+  p.run = p.g->run;
+  p.shortened = p.g->shortened;
+  p.splice_in_beam = Detail_Splice_In_Beam(f.m, side);
+  return p;
+}
+
+void Detail_Draw_Beam_Parts(const DetailSidePass& p) {
+  Detail_Export_Part(0, 2);
+  if (p.f->L.cover_splice) Cover_Plates(p);
+  Web_Area(p);
+  Haunch_Below(p);
+  Ribs(p);
+  Stiffeners(p);
+  Flanges(p);
+  Profile_Name(p);
+  System_Lines(p);
+  Connection_Plates(p);
+}
+
+void Detail_Draw_Side_Elevation(const DetailFrame& f, int side) {
+  if (!f.L.side[side].drawn) return;
+  const DetailSidePass p = Detail_Side_Pass(f, side);
+  Detail_Draw_Beam_Parts(p);
+  Detail_Draw_Side_Marks(p);
+  Detail_Draw_Side_Chains(p);
+  if (side == 0 && f.L.mirrored_left) {
+    // The same record on the other side of the joint plane.
+    DetailSideGeometry g = *p.g;
+    g.d = -1.0;
+    DetailSidePass q = p;
+    q.g = &g;
+    q.d = -1.0;
+    q.x0 = g.x_c - g.start;
+    q.mirror = 1;
+    Detail_Draw_Beam_Parts(q);
+    Detail_Draw_Side_Chains(q);
+  }
+  Detail_Export_Part(0, 2);
+  Plot_Use_Palette_Color(0);
+}

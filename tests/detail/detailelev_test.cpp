@@ -1,0 +1,608 @@
+// The elevation of a side in the detail drawing: the beam's parts, the
+// connection plates, the marks and the dimension chains, read back from the
+// records at scale 1:10 (one record unit, a paper centimetre, is 100 mm).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "detail_fixture.h"
+#include "detail/detailview.h"
+#include "drawings/drawrec.h"
+
+namespace {
+
+using drawtest::Count;
+using detailtest::Example_Joint;
+using detailtest::I_Profile;
+
+constexpr double kU = 100.0;  // scale 10: mm of one paper cm
+
+std::string Colour(int slot) {
+  int r = 0, g = 0, b = 0;
+  Plot_Get_Palette_Color(slot, &r, &g, &b);
+  return std::to_string(r) + " " + std::to_string(g) + " " + std::to_string(b);
+}
+
+// The dimension values in order, "17" or "7.1".
+std::vector<std::string> Values(const std::string& records) {
+  std::vector<std::string> out;
+  for (const auto& d : drawtest::Dimension_Texts(records))
+    out.push_back(d.second.empty() ? d.first : d.first + "." + d.second);
+  return out;
+}
+int Value_Count(const std::string& records, const std::string& v) {
+  const std::vector<std::string> all = Values(records);
+  return static_cast<int>(std::count(all.begin(), all.end(), v));
+}
+std::string Joined(const std::vector<std::string>& v) {
+  std::string s;
+  for (const std::string& x : v) s += x + " ";
+  return s;
+}
+
+// A dimension with its ends as the dimension line gives them (the line
+// reaches 0.1 beyond each end).
+struct Dim {
+  std::string value;
+  double x1, y1, x2, y2;
+};
+std::vector<Dim> Dims(const std::string& records) {
+  std::vector<Dim> out;
+  std::vector<double> line;
+  std::string text, raised;
+  int depth = 0;
+  for (const std::string& l : Split_Lines(records)) {
+    if (l == " 30") {
+      ++depth, line.clear(), text.clear(), raised.clear();
+      continue;
+    }
+    if (l == " 31") {
+      if (!text.empty() && line.size() == 4) {
+        const double dx = line[2] - line[0], dy = line[3] - line[1], n = std::hypot(dx, dy);
+        const double ex = n > 0 ? 0.1 * dx / n : 0, ey = n > 0 ? 0.1 * dy / n : 0;
+        out.push_back({raised.empty() || raised == " " ? text : text + "." + raised, line[0] + ex, line[1] + ey,
+                       line[2] - ex, line[3] - ey});
+      }
+      text.clear(), line.clear();
+      continue;
+    }
+    const size_t open = l.find('\xAE'), close = l.rfind('\xAF');
+    if (drawtest::Starts(l, " 1  ") && line.empty()) line = Record_Numbers(l);
+    if (open != std::string::npos && close != std::string::npos && close > open) {
+      const std::string t = l.substr(open + 1, close - open - 1);
+      if (drawtest::Starts(l, " 10 ")) text = t;
+      else if (drawtest::Starts(l, " 3 ")) raised = t;
+    }
+  }
+  return out;
+}
+// The dimensions of a value.
+std::vector<Dim> Dims_Of(const std::string& records, const std::string& value) {
+  std::vector<Dim> out;
+  for (const Dim& d : Dims(records))
+    if (d.value == value) out.push_back(d);
+  return out;
+}
+// A length as a dimension prints it: one decimal, none when it is 0.
+std::string Dim_Value(double l) {
+  char text[32];
+  const double r = std::round(l * 10.0) / 10.0, w = std::trunc(r + 0.0001);
+  if (r - w < 0.05) std::snprintf(text, sizeof text, "%.0f", w);
+  else std::snprintf(text, sizeof text, "%.0f.%.0f", w, (r - w) * 10);
+  return text;
+}
+bool Near(double a, double b) { return std::fabs(a - b) < 2e-3; }
+// A dimension of the value between the two points (paper cm), either way round.
+bool Has_Dim(const std::string& records, const std::string& value, double x1, double y1, double x2, double y2) {
+  for (const Dim& d : Dims_Of(records, value))
+    if ((Near(d.x1, x1) && Near(d.y1, y1) && Near(d.x2, x2) && Near(d.y2, y2)) ||
+        (Near(d.x1, x2) && Near(d.y1, y2) && Near(d.x2, x1) && Near(d.y2, y1)))
+      return true;
+  return false;
+}
+
+// The fills in a colour slot.
+std::vector<drawtest::Fill> Fills_In(const std::string& records, int slot) {
+  std::vector<drawtest::Fill> out;
+  for (const drawtest::Fill& f : drawtest::Fills(records))
+    if (f.colour == Colour(slot)) out.push_back(f);
+  return out;
+}
+
+// The four-cornered fills in a slot: parts, not the cut marks' heads
+// (which share the splice plates' colour).
+std::vector<drawtest::Fill> Quads_In(const std::string& records, int slot) {
+  std::vector<drawtest::Fill> out;
+  for (const drawtest::Fill& f : Fills_In(records, slot))
+    if (f.points.size() == 4) out.push_back(f);
+  return out;
+}
+
+// The record lines of a text.
+std::vector<std::string> Lines_Of(const std::string& records, const std::string& text) {
+  std::vector<std::string> out;
+  for (const std::string& line : Split_Lines(records))
+    if (line.find(std::string("\xAE") + text + "\xAF") != std::string::npos) out.push_back(line);
+  return out;
+}
+
+class ElevationTest : public DetailTest {
+ protected:
+  DetailLayout Layout(int view) {
+    DetailLayout L;
+    Detail_Compute_Layout(&joint.model, view, &L);
+    return L;
+  }
+  std::string Elevation(int view = 0, int load_kind = -1) {
+    RecordCapture doc;
+    Draw_Joint_Detail_Drawing(&joint, view, nullptr, 10.0, load_kind, doc.file, 1, 0);
+    Oli_End_Text_Block(doc.file);
+    std::string text = doc.All();
+    drawtest::Expect_Sound(text, "elevation");
+    return text;
+  }
+  ConnectionSide& Side(int i = 0) { return joint.model.side[i]; }
+};
+
+TEST(DetailDegrees, RoundHalfAwayFromZero) {
+  struct Case {
+    double in;
+    int out;
+  };
+  for (const Case c : {Case{10.45, 10}, Case{10.5, 11}, Case{-10.5, -11}, Case{0.4, 0}, Case{-0.4, 0},
+                       Case{NAN, 0}, Case{1e300, 1000000}})
+    EXPECT_EQ(Detail_Round_Degrees(c.in), c.out) << c.in;
+}
+
+// The example joint: IPE 300 with a 20 mm end plate, 80 above and 20 below
+// the beam, on HE 240 B (flanges 17).
+TEST_F(ElevationTest, ExampleReadsTheJointsValues) {
+  Side().member.beam_profile.status = PROFILE_LIBRARY;
+  std::snprintf(Side().member.beam_profile.name, sizeof Side().member.beam_profile.name, "%s", "  IPE 300 ");
+  const std::string text = Elevation();
+  const DetailLayout L = Layout(0);
+  const DetailSideGeometry& g = L.side[0];
+  // Column chain 17 | 17 on the first line, 240 and then the end plate 20
+  // on the second (the column at x_c - 240 .. x_c).
+  const double y1 = (L.H + 0.6 * kU) / kU, y2 = y1 + 0.6, xc = g.x_c / kU;
+  EXPECT_TRUE(Has_Dim(text, "17", xc - 2.4, y1, xc - 2.4 + 0.17, y1)) << Joined(Values(text));
+  EXPECT_TRUE(Has_Dim(text, "17", xc - 0.17, y1, xc, y1));
+  EXPECT_TRUE(Has_Dim(text, "240", xc - 2.4, y2, xc, y2));
+  EXPECT_TRUE(Has_Dim(text, "20", xc, y2, xc + 0.2, y2));
+  // The end plate in the splice-plate colour: x_c .. x_c + 20, y_t - 80 .. y_t + 320.
+  bool plate = false;
+  for (const drawtest::Fill& f : Fills_In(text, g_detail_style.plate_colour)) {
+    const drawtest::Box b = drawtest::Extent(f.points);
+    if (std::fabs(b.x0 - g.x_c / kU) < 1e-3 && std::fabs(b.x1 - (g.x_c + 20) / kU) < 1e-3 &&
+        std::fabs(b.y0 - (g.y_t - 80) / kU) < 1e-3 && std::fabs(b.y1 - (g.y_t + 320) / kU) < 1e-3)
+      plate = true;
+  }
+  EXPECT_TRUE(plate);
+  // The system line, dash-dot, at y_t + 150 from the plate to the beam's end
+  // and across the column to its axis.
+  bool along = false, across = false;
+  const double ya = (g.y_t + 150) / kU;
+  for (const drawtest::Segment& s : drawtest::Segments(text)) {
+    if (s.type == " 38 0   0" || std::fabs(s.y1 - ya) > 1e-3 || std::fabs(s.y2 - ya) > 1e-3) continue;
+    along |= std::fabs(s.x1 - (g.x_c + 20) / kU) < 1e-3 && std::fabs(s.x2 - (g.x_c + 20 + g.run) / kU) < 1e-3;
+    across |= std::fabs(s.x2 - L.column_x / kU) < 1e-3;
+  }
+  EXPECT_TRUE(along);
+  EXPECT_TRUE(across);
+  // The cut "A" 1 cm beyond the end plate: its dash-dot line.
+  EXPECT_EQ(Lines_Of(text, "A").size(), 2u);
+  bool cut = false;
+  for (const drawtest::Segment& s : drawtest::Segments(text))
+    cut |= s.colour == Colour(16) && Near(s.x1, (g.x_c + 20) / kU + 1.0) && Near(s.x2, s.x1) &&
+           s.Length() > 3.0;
+  EXPECT_TRUE(cut);
+  // The catalogue name, trimmed, at the drawn end on the upper edge.
+  const std::vector<std::string> name = Lines_Of(text, "IPE 300");
+  ASSERT_EQ(name.size(), 1u);
+  const std::vector<double> v = Record_Numbers(name[0]);
+  ASSERT_GE(v.size(), 2u);
+  EXPECT_NEAR(v[0], (g.x_c + 20 + g.run) / kU, 1e-3);
+  EXPECT_NEAR(v[1], g.y_t / kU, 1e-3);
+  EXPECT_NE(text.find("Stütze, Schrauben und Schweißnähte nicht dargestellt"), std::string::npos);
+}
+
+
+// The first number of the record a writer makes, and the numbers of it.
+template <class F>
+std::vector<double> Scratch_Record(F write) {
+  RecordCapture doc;
+  Oli_Begin_Graphic(doc.file, 0, 10, 10, 0, 1, 1, 0, nullptr);
+  const size_t from = doc.All().size();
+  write();
+  const std::vector<std::string> lines = Split_Lines(doc.All().substr(from));
+  for (const std::string& l : lines)
+    if (l.find('\xAE') != std::string::npos || drawtest::Starts(l, " 2") || drawtest::Starts(l, " 1"))
+      return Record_Numbers(l);
+  return {};
+}
+
+// The alignment number a text's record carries for the kinds.
+double Alignment(int vertical, int horizontal) {
+  const std::vector<double> v = Scratch_Record([&] { Dr_Text(1.0, 1.0, vertical, horizontal, "x"); });
+  return v.size() > 4 ? v[4] : -1.0;
+}
+
+TEST_F(ElevationTest, CutMarksNameTheFaceViews) {
+  struct Case {
+    int sides, view;
+    size_t a, b;
+  };
+  for (const Case c : {Case{SIDES_RIGHT, 0, 2, 0}, Case{SIDES_LEFT, 1, 2, 0}, Case{SIDES_BOTH, 1, 0, 2},
+                       Case{SIDES_BOTH, 2, 2, 2}}) {
+    joint.model.sides = c.sides;
+    const std::string text = Elevation(c.view);
+    EXPECT_EQ(Lines_Of(text, "A").size(), c.a) << c.sides << " " << c.view;
+    EXPECT_EQ(Lines_Of(text, "B").size(), c.b) << c.sides << " " << c.view;
+  }
+}
+
+TEST_F(ElevationTest, AngleMarksShowTheRoundedAngle) {
+  struct Case {
+    int inclined;
+    double beam, haunch_angle;  // haunch_angle NAN: no haunch
+    const char* text;
+    int vertical;  // -1: no mark
+  };
+  for (const Case c : {Case{1, 0.05, NAN, "0°", 2}, Case{0, 0.05, NAN, nullptr, -1}, Case{1, 10.45, NAN, "10°", 0},
+                       Case{1, 10.5, NAN, "11°", 0}, Case{0, 0.0, -0.1, "0°", 0}, Case{0, 0.0, -0.2, "0°", 2},
+                       Case{0, 0.0, 10.5, "11°", 0}}) {
+    SCOPED_TRACE(std::to_string(c.beam) + " " + std::to_string(c.haunch_angle));
+    SideMemberBlock& b = Side().member;
+    b.beam_inclined = c.inclined;
+    b.beam_angle = c.beam;
+    b.haunch = !std::isnan(c.haunch_angle);
+    b.haunch_angle = b.haunch ? c.haunch_angle : c.beam;
+    b.haunch_length = 200.0;
+    b.haunch_flange_t = 10.0;
+    b.haunch_web_t = 7.0;
+    const std::string text = Elevation();
+    int marks = 0;
+    for (const TextRecord& t : Text_Records(text)) marks += t.text.find("°") != std::string::npos;
+    if (c.vertical < 0) {
+      EXPECT_EQ(marks, 0);
+      continue;
+    }
+    EXPECT_EQ(marks, 1);
+    const std::vector<std::string> lines = Lines_Of(text, c.text);
+    ASSERT_EQ(lines.size(), 1u);
+    const std::vector<double> v = Record_Numbers(lines[0]);
+    ASSERT_GT(v.size(), 4u);
+    EXPECT_EQ(v[4], Alignment(c.vertical, 3));
+    // The haunch flange's thickness stands beside the haunch's mark.
+    if (b.haunch) {
+      EXPECT_EQ(Value_Count(text, "10"), 1) << Joined(Values(text));
+    }
+  }
+}
+
+TEST_F(ElevationTest, ReferencePointsFollowTheLoadKind) {
+  struct Case {
+    int kind, count, slot;
+  };
+  // The beam's axis at the face and the column's axis at both levels, or
+  // one red point carried to the column's axis. A point is a filled circle
+  // of 32 corners and 0.1 cm.
+  for (const Case c : {Case{-1, 0, 0}, Case{3, 0, 0}, Case{0, 3, 6}, Case{2, 3, 6}, Case{4, 3, 6}, Case{1, 1, 4}}) {
+    const std::string text = Elevation(0, c.kind);
+    int n = 0, in_colour = 0;
+    for (const drawtest::Fill& f : drawtest::Fills(text)) {
+      const drawtest::Box b = drawtest::Extent(f.points);
+      if (f.points.size() != 32 || std::fabs(b.Width() - 0.1) > 1e-3) continue;
+      ++n;
+      in_colour += f.colour == Colour(c.slot);
+    }
+    EXPECT_EQ(n, c.count) << c.kind;
+    EXPECT_EQ(in_colour, c.count) << c.kind;
+  }
+  // The red point on the column's axis, at the beam's axis level.
+  const std::string text = Elevation(0, 1);
+  const DetailLayout L = Layout(0);
+  bool on_axis = false;
+  for (const drawtest::Fill& f : Fills_In(text, 4)) {
+    const drawtest::Box b = drawtest::Extent(f.points);
+    on_axis |= Near(0.5 * (b.x0 + b.x1), L.column_x / kU) && Near(0.5 * (b.y0 + b.y1), L.side[0].y_a / kU);
+  }
+  EXPECT_TRUE(on_axis);
+}
+
+TEST_F(ElevationTest, NotesAndLabels) {
+  struct Case {
+    int web_plates;
+    double Lv;
+    const char* note;   // "" none
+    const char* label;  // "" none
+  };
+  for (const Case c : {Case{2, 0.0, "Stegblechverstärkung (beidseitig), t = 10.0 mm", ""},
+                       Case{1, 0.0, "Stegblechverstärkung (einseitig), t = 10.0 mm", ""},
+                       Case{0, 1000.0, "", "Lv = 1000.0 mm"}, Case{0, 200.0, "", ""}}) {
+    joint.model.column.web_plate_count = c.web_plates;
+    joint.model.column.web_plate.thickness = 10.0;
+    SideMemberBlock& b = Side().member;
+    b.haunch = c.Lv > 0.0;
+    b.haunch_angle = c.Lv > 0.0 ? 20.0 : 0.0;
+    b.haunch_length = c.Lv;
+    b.haunch_flange_t = 10.0;
+    const std::string text = Elevation();
+    int notes = 0;
+    for (const TextRecord& t : Text_Records(text)) notes += t.text.rfind("Stegblechverstärkung", 0) == 0;
+    EXPECT_EQ(notes, *c.note ? 1 : 0) << c.web_plates;
+    if (*c.note) {
+      EXPECT_EQ(Lines_Of(text, c.note).size(), 1u);
+    }
+    EXPECT_EQ(Lines_Of(text, "Lv = 1000.0 mm").size(), *c.label ? 1u : 0u);
+    // A haunch drawn whole is dimensioned on the chain after the end plate.
+    const DetailLayout L = Layout(0);
+    const double xc = L.side[0].x_c / kU, y2 = (L.H + 1.2 * kU) / kU;
+    if (c.Lv == 200.0) {
+      EXPECT_TRUE(Has_Dim(text, "200", xc + 0.2, y2, xc + 2.2, y2)) << Joined(Values(text));
+    }
+    if (c.Lv == 1000.0) {
+      EXPECT_EQ(Value_Count(text, "1000"), 0);
+    }
+  }
+}
+
+TEST_F(ElevationTest, ColumnChainOnceAndTheLevelDifference) {
+  struct Case {
+    int sides, view;
+    double offset;
+    int columns;
+  };
+  for (const Case c : {Case{SIDES_BOTH, 2, 0.0, 1}, Case{SIDES_LEFT, 1, 0.0, 1}, Case{SIDES_BOTH, 2, 0.05, 1},
+                       Case{SIDES_BOTH, 2, -5.0, 1}, Case{SIDES_BOTH, 2, 5.0, 1}}) {
+    SCOPED_TRACE(std::to_string(c.view) + " " + std::to_string(c.offset));
+    joint.model.sides = c.sides;
+    joint.model.beam_level_offset = c.offset;
+    const std::string text = Elevation(c.view);
+    EXPECT_EQ(Value_Count(text, "240"), c.columns);
+    EXPECT_EQ(Value_Count(text, "17"), 2 * c.columns);
+    const DetailLayout L = Layout(c.view);
+    const DetailSideGeometry& g = L.side[0];
+    const double dv = L.level_difference;
+    if (c.sides != SIDES_BOTH) continue;
+    const double x = (g.x_c + 0.6 * kU + g.l_s) / kU;
+    int at_x = 0;
+    for (const Dim& d : Dims(text)) at_x += Near(d.x1, x) && Near(d.x2, x);
+    if (std::fabs(dv) <= 0.1) {
+      EXPECT_EQ(at_x, 0);
+      continue;
+    }
+    // Top of the right beam to the left one's; swapped when the left stands higher.
+    ASSERT_EQ(at_x, 1);
+    const std::vector<Dim> v = Dims_Of(text, Dim_Value(std::fabs(dv)));
+    bool found = false;
+    for (const Dim& d : v)
+      found |= Near(d.x1, x) && Near(d.y1, (dv > 0 ? g.y_t : g.y_t + dv) / kU) &&
+               Near(d.y2, (dv > 0 ? g.y_t + dv : g.y_t) / kU);
+    EXPECT_TRUE(found) << dv;
+  }
+}
+
+// A splice: the plate in the joint plane, the welded profile's chain and
+// the web bolts of a cover-plate splice.
+TEST_F(ElevationTest, SpliceChains) {
+  ConnectionModel& m = joint.model;
+  m.connection_type = JOINT_BEAM_SPLICE;
+  m.sides = SIDES_RIGHT;
+  Side().side_kind = SIDE_WELDED;
+  I_Profile(&Side().member.beam_profile, 300.0, 7.0, 150.0, 10.0, 15.0);
+  for (const double t : {0.1, 5.0}) {
+    m.packing_plate.thickness = t;
+    m.packing_plate.width = 160.0;
+    const std::string text = Elevation();
+    EXPECT_EQ(Value_Count(text, "5"), t > 1.0 ? 1 : 0);
+    EXPECT_EQ(Value_Count(text, "0.1"), 0);
+    // 10 / 280 / 10 beside the beam's end.
+    const DetailSideGeometry& g = Layout(0).side[0];
+    const double x = (g.x_c + g.d * (g.start + g.run) + 0.6 * kU) / kU, y = g.y_t / kU;
+    EXPECT_TRUE(Has_Dim(text, "10", x, y, x, y + 0.1)) << Joined(Values(text));
+    EXPECT_TRUE(Has_Dim(text, "280", x, y + 0.1, x, y + 2.9));
+    EXPECT_TRUE(Has_Dim(text, "10", x, y + 2.9, x, y + 3.0));
+  }
+  // One row of web bolts: e11 and e1 only.
+  detailtest::Cover_Splice(&joint);
+  SpliceBoltGroup& web = m.splice_web.bolts_left;
+  m.splice_web.outer_on = 1;
+  web.rows = 1, web.e1 = 45.0, web.e1_beam = 35.0;
+  const std::string text = Elevation(2);
+  const DetailLayout L = Layout(2);
+  const double y1 = (L.H + 0.6 * kU) / kU, x = (L.column_x - 0.5 * m.splice_gap) / kU;
+  EXPECT_TRUE(Has_Dim(text, "35", x, y1, x - 0.35, y1)) << Joined(Values(text));
+  EXPECT_TRUE(Has_Dim(text, "45", x - 0.35, y1, x - 0.8, y1));
+  int pieces = 0;
+  std::string seen;
+  for (const Dim& d : Dims(text))
+    if (Near(d.y1, y1) && Near(d.y2, y1) && std::max(d.x1, d.x2) <= x + 1e-6 && std::min(d.x1, d.x2) > x - 2.0) {
+      ++pieces;
+      seen += d.value + "@" + std::to_string(d.x1) + ".." + std::to_string(d.x2) + " ";
+    }
+  EXPECT_EQ(pieces, 2) << seen;
+}
+
+TEST_F(ElevationTest, RibChainTakesTheHeightForAMissingLength) {
+  ConnectionSide& s = Side();
+  s.rib_on = 1;
+  s.rib_position = 1;
+  s.rib_plate.width = 75.0;
+  s.rib_plate.length = 0.0;
+  s.rib_plate.thickness = 10.0;
+  const std::string text = Elevation();
+  EXPECT_EQ(Value_Count(text, "75"), 2) << Joined(Values(text));
+  // Its fill: the light-plate role, 75 both ways from the face, in front of the end plate.
+  const DetailSideGeometry& g = Layout(0).side[0];
+  bool rib = false;
+  for (const drawtest::Fill& f : Fills_In(text, g_detail_style.stiffener_colour)) {
+    const drawtest::Box b = drawtest::Extent(f.points);
+    rib |= Near(b.x0, g.x_c / kU) && Near(b.x1, (g.x_c + 75) / kU) && Near(b.y0, (g.y_t - 75) / kU) &&
+           Near(b.y1, g.y_t / kU);
+  }
+  EXPECT_TRUE(rib);
+}
+
+// The parts of the beam in the elevation (left of the face view).
+TEST_F(ElevationTest, BeamParts) {
+  struct Case {
+    const char* what;
+    int member_fills, flange_fills, light_fills;
+  };
+  const auto count = [&](const std::string& text, int slot) {
+    const double face = Layout(0).side[0].face_left / kU;
+    int n = 0;
+    for (const drawtest::Fill& f : Fills_In(text, slot)) n += drawtest::Extent(f.points).x1 < face;
+    return n;
+  };
+  const auto draw = [&](const char* what) {
+    Example_Joint(&joint);
+    SideMemberBlock& b = Side().member;
+    if (std::string(what) == "inclined haunch") {
+      b.haunch = 1, b.beam_inclined = 1, b.beam_angle = b.haunch_angle = 5.0, b.haunch_length = 200.0;
+    } else if (std::string(what) == "stiffener") {
+      b.stiffener_count = 1, b.stiffener.thickness = 10.0, b.stiffener.width = 0.0, b.stiffener_distance = 150.0;
+    }
+    return Elevation();
+  };
+  // The column face behind the face view is its own member fill.
+  for (const Case c : {Case{"plain", 1, 2, 0}, Case{"inclined haunch", 1, 2, 0}, Case{"stiffener", 1, 2, 1}}) {
+    const std::string text = draw(c.what);
+    EXPECT_EQ(count(text, g_detail_style.member_colour), c.member_fills) << c.what;
+    EXPECT_EQ(count(text, g_detail_style.accent_colour), c.flange_fills) << c.what;
+    EXPECT_EQ(count(text, g_detail_style.stiffener_colour), c.light_fills) << c.what;
+    EXPECT_TRUE(Lines_Of(text, "IPE 300").empty());  // parametrised: no name
+    if (c.light_fills) {
+      const std::vector<drawtest::Fill> light = Fills_In(text, g_detail_style.stiffener_colour);
+      ASSERT_FALSE(light.empty());
+      const drawtest::Fill& f = light[0];
+      EXPECT_NEAR(drawtest::Extent(f.points).Height(), (300.0 - 2 * 10.7) / kU, 1e-3);
+      EXPECT_NEAR(drawtest::Extent(f.points).Width(), 10.0 / kU, 1e-3);
+    }
+  }
+}
+
+TEST_F(ElevationTest, RibCornerCutForTheWeld) {
+  struct Case {
+    double throat;
+    bool sharp;  // 1.5·√2·a above the flange's 10.7 mm
+  };
+  for (const Case c : {Case{8.0, true}, Case{3.0, false}}) {
+    ConnectionSide& s = Side();
+    s.rib_on = 1, s.rib_position = 1, s.rib_cutout = 0.0;
+    s.rib_plate.width = 100.0, s.rib_plate.length = 120.0, s.rib_plate.thickness = 10.0;
+    s.welds[WELD_TOP_FLANGE].throat = c.throat;
+    const std::string text = Elevation();
+    const DetailSideGeometry& g = Layout(0).side[0];
+    bool corner = false;
+    for (const drawtest::Fill& f : Fills_In(text, g_detail_style.stiffener_colour))
+      for (const drawtest::Point& q : f.points) corner |= Near(q.x, g.x_c / kU) && Near(q.y, g.y_t / kU);
+    EXPECT_EQ(corner, c.sharp) << c.throat;
+  }
+}
+
+TEST_F(ElevationTest, ConnectionPlates) {
+  // h_p,o 20 and l_p 400 on a 300 beam: y_t - 20 .. y_t + 380.
+  Side().end_plate_overhang_top = 20.0;
+  Side().end_plate_overhang_bottom = 80.0;
+  std::string text = Elevation();
+  const DetailSideGeometry g = Layout(0).side[0];
+  bool plate = false;
+  for (const drawtest::Fill& f : Quads_In(text, g_detail_style.plate_colour)) {
+    const drawtest::Box b = drawtest::Extent(f.points);
+    plate |= Near(b.x0, g.x_c / kU) && Near(b.y0, (g.y_t - 20) / kU) && Near(b.y1, (g.y_t + 380) / kU);
+  }
+  EXPECT_TRUE(plate);
+  // The welded side of a frame corner with an end-plate splice in its beam:
+  // the splice's two plates at L_p and none at the column face.
+  ConnectionModel& m = joint.model;
+  m.connection_type = JOINT_FRAME_CORNER;
+  m.corner_variant = 1;
+  Side().side_kind = SIDE_WELDED;
+  Side().member.end_plate_splice = 1;
+  Side().member.haunch_length = 100.0;
+  Side().member.splice_end_plate.thickness = 15.0;
+  text = Elevation();
+  const DetailSideGeometry h = Layout(0).side[0];
+  std::vector<double> lefts;
+  for (const drawtest::Fill& f : Quads_In(text, g_detail_style.plate_colour))
+    if (drawtest::Extent(f.points).x1 < h.face_left / kU) lefts.push_back(drawtest::Extent(f.points).x0);
+  ASSERT_EQ(lefts.size(), 2u);
+  EXPECT_NEAR(lefts[0], (h.x_c + 100) / kU, 1e-3);
+  EXPECT_NEAR(lefts[1], (h.x_c + 115) / kU, 1e-3);
+}
+
+// Two equal sides: the left side's parts mirror the right side's about the
+// column's axis.
+TEST_F(ElevationTest, LeftSideMirrorsTheRight) {
+  joint.model.sides = SIDES_BOTH;
+  const std::string text = Elevation(2);
+  const DetailLayout L = Layout(2);
+  const double axis = L.column_x / kU, left_face = L.side[1].face_w / kU, right_face = L.side[0].face_left / kU;
+  std::vector<drawtest::Box> right, left;
+  for (int slot : {g_detail_style.member_colour, g_detail_style.accent_colour, g_detail_style.plate_colour})
+    for (const drawtest::Fill& f : Quads_In(text, slot)) {
+      const drawtest::Box b = drawtest::Extent(f.points);
+      if (b.x0 > axis && b.x1 < right_face) right.push_back(b);
+      if (b.x1 < axis && b.x0 > left_face) left.push_back(b);
+    }
+  ASSERT_EQ(right.size(), 4u);  // web area, two flanges, end plate
+  ASSERT_EQ(left.size(), right.size());
+  for (const drawtest::Box& r : right) {
+    bool mirrored = false;
+    for (const drawtest::Box& l : left)
+      mirrored |= Near(l.x0, 2 * axis - r.x1) && Near(l.x1, 2 * axis - r.x0) && Near(l.y0, r.y0) && Near(l.y1, r.y1);
+    EXPECT_TRUE(mirrored) << r.x0 << " " << r.x1;
+  }
+}
+
+// A splice drawn from its right side shows both beams and both end plates.
+TEST_F(ElevationTest, EndPlateSpliceShowsBothPlates) {
+  joint.model.connection_type = JOINT_BEAM_SPLICE;
+  joint.model.sides = SIDES_RIGHT;
+  const std::string text = Elevation();
+  const DetailLayout L = Layout(0);
+  const double x = L.side[0].x_c / kU, y1 = (L.H + 0.6 * kU) / kU;
+  EXPECT_TRUE(Has_Dim(text, "20", x, y1, x + 0.2, y1)) << Joined(Values(text));
+  EXPECT_TRUE(Has_Dim(text, "20", x, y1, x - 0.2, y1));
+  int plates = 0;
+  for (const drawtest::Fill& f : Quads_In(text, g_detail_style.plate_colour))
+    plates += drawtest::Extent(f.points).x1 < L.side[0].face_left / kU;
+  EXPECT_EQ(plates, 2);
+}
+
+TEST_F(ElevationTest, BadInputStaysFinite) {
+  struct Case {
+    const char* what;
+    void (*set)(JointData*);
+  };
+  const Case cases[] = {
+      {"haunch without length", [](JointData* j) { j->model.side[0].member.haunch = 1, j->model.side[0].member.haunch_angle = 10.0; }},
+      {"steep beam", [](JointData* j) { j->model.side[0].member.beam_angle = 89.9, j->model.side[0].member.beam_inclined = 1; }},
+      {"nan angles", [](JointData* j) {
+         SideMemberBlock& b = j->model.side[0].member;
+         b.beam_angle = b.haunch_angle = b.system_angle = NAN, b.beam_inclined = b.haunch = 1, b.haunch_length = 300;
+       }},
+      {"nan lengths", [](JointData* j) {
+         j->model.side[0].member.haunch = 1, j->model.side[0].member.haunch_length = NAN;
+         j->model.side[0].end_plate.thickness = NAN;
+       }},
+      {"rib larger than the beam", [](JointData* j) {
+         ConnectionSide& s = j->model.side[0];
+         s.rib_on = 1, s.rib_plate.width = 5000.0, s.rib_plate.length = 1e6, s.rib_plate.thickness = 10.0;
+       }},
+  };
+  for (const Case& c : cases) {
+    Example_Joint(&joint);
+    c.set(&joint);
+    SCOPED_TRACE(c.what);
+    for (int kind : {-1, 0, 1}) Elevation(0, kind);
+  }
+}
+
+}  // namespace
