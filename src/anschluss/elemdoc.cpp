@@ -61,6 +61,8 @@ int LoadBody(FILE* f, ElementDocument* d) {
   return 0;
 }
 
+unsigned generation = 0;
+
 void Relink(ElementDocument* d) {
   Fgroup_Link_Document(d);
   Weld_Link_Document(d);
@@ -69,8 +71,11 @@ void Relink(ElementDocument* d) {
 
 }  // namespace
 
+unsigned Elemdoc_Generation(void) { return generation; }
+
 void Elemdoc_Init(ElementDocument* d) {
   if (!d) return;
+  ++generation;
   d->edition = 0;
   d->partial_factors.from_annex = 1;
   Partial_Factors_Get(d->partial_factors.annex_set, &d->partial_factors.gamma_M0);

@@ -41,6 +41,9 @@ struct ElementDocument {
 // The initial state. The record must be zero-filled or initialised before
 // (the printout control's remarks are released).
 void Elemdoc_Init(ElementDocument* document);
+// How often a document was initialised (also by the defaults and every
+// read), so that sheet state kept beside a document can tell a new one.
+unsigned Elemdoc_Generation(void);
 // The initial state with the example values of a new document; null does nothing.
 void Elemdoc_Defaults(ElementDocument* document);
 // The document's settings into the element records; the records then point

@@ -138,6 +138,8 @@ TEST_F(ElemdocTest, VersionsOfTheFile) {
       {"newer", " 2\n" + text.substr(3), 1, 0},
       {"much newer", " 9999\n" + text.substr(3), 1, 0},
       {"no number", " abc\n", 1, 0},
+      {"not a number", " nan\n", 1, 0},
+      {"switches cut short", " 1\n 1 1 1\n", 1, 1},
       {"empty", "", 1, 0},
       {"an edition of no rules", " 1\n 7 0 1 0 1 7 0 1\n" + body, 1, 0},
   };
