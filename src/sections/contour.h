@@ -62,3 +62,13 @@ double Contour_Segment_Area(double chord, double bulge);
 // finite or zero, the member has no length, or the file cannot be written.
 int Solid_Export(const char* path, const double start[3], const double end[3], const double y_axis[3],
                  const double z_axis[3], int value, char* error, int error_size);
+
+struct LineModel;
+// The same for a thin-walled line model: computes the model, merges the plate
+// outlines into closed regions (plates that overlap or share an edge become
+// one region, plates touching only at a point stay apart), moves them so that
+// their centroid lies on the member axis and writes them as above. 0 with a
+// message also for a null model or one without plate area.
+int Solid_Export_Line_Model(const char* path, LineModel* model, const double start[3], const double end[3],
+                            const double y_axis[3], const double z_axis[3], int value, char* error,
+                            int error_size);

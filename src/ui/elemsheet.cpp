@@ -1,0 +1,101 @@
+// Change callbacks and unit conversions of the connection-element sheets.
+
+#include "ui/elemsheet.h"
+
+#include <cmath>
+
+#include "anschluss/elemdoc.h"
+#include "elements/fgroup_slip.h"
+
+namespace {
+
+// A value that is no number is taken as the lower limit, so that a field
+// never holds one.
+double Clamp(double* value, double low, double high, double below) {
+  if (!value) return below;
+  if (!(*value >= low)) *value = below;
+  if (*value > high) *value = high;
+  return *value;
+}
+
+}  // namespace
+
+double Elemdoc_Clamp_Beta_J(double* value) { return Clamp(value, 0.01, INFINITY, 2.0 / 3.0); }
+
+double Elemdoc_Clamp_Bolt_Rows(double* value) { return Clamp(value, 1.0, 20.0, 1.0); }
+
+double Elemdoc_Clamp_Alpha_M(double* value) { return Clamp(value, 1.0, 2.0, 1.0); }
+
+void Tstub_Comp_To_Sheet_Units(TstubCompressionRecord* tstub) {
+  if (tstub) tstub->F_c_Ed *= 0.001;
+}
+
+void Tstub_Comp_From_Sheet_Units(TstubCompressionRecord* tstub) {
+  if (tstub) tstub->F_c_Ed *= 1000.0;
+}
+
+BoltedSheetState g_bolted_sheet = {0, 0, 0, 0, 0, 1, 0, 1.0, 0.5, -1};
+
+namespace {
+
+constexpr int kSheetBits =
+    FGROUP_OPT_THREAD | FGROUP_OPT_SINGLE_LAP | FGROUP_OPT_CONCENTRIC | FGROUP_OPT_NO_PLATE2 | FGROUP_OPT_NO_PLATE1;
+
+// The group converted last and the documents' count of initialisations then.
+const FastenerGroupRecord* last_group = nullptr;
+unsigned last_generation = 0;
+
+double* Forces(FastenerGroupRecord* g, int i) {
+  double* f[] = {&g->f_v_ed, &g->f_v_ed_ser, &g->sum_f_v_ed, &g->f_t_ed, &g->f_t_ed_ser, &g->v_eff_ed, &g->n_ed};
+  return f[i];
+}
+
+void Scale(FastenerGroupRecord* g, double forces, double area) {
+  for (int i = 0; i < 7; ++i) *Forces(g, i) *= forces;
+  g->a_net *= area;
+}
+
+}  // namespace
+
+void Elemdoc_Reset_Sheet_State(void) {
+  g_bolted_sheet.long_joint = -1;
+  last_group = nullptr;
+}
+
+void Fgroup_To_Sheet_Units(FastenerGroupRecord* g) {
+  if (!g) return;
+  BoltedSheetState& s = g_bolted_sheet;
+  if (g->tension_category > 0) g->tension_category -= 3;
+  s.thread_in_shear_plane = (g->options & FGROUP_OPT_THREAD) != 0;
+  s.single_lap_one_row = (g->options & FGROUP_OPT_SINGLE_LAP) != 0;
+  s.concentric_loading = (g->options & FGROUP_OPT_CONCENTRIC) != 0;
+  s.plate2_unchecked = (g->options & FGROUP_OPT_NO_PLATE2) != 0;
+  s.plate1_unchecked = g->fastener.kind == FASTENER_PIN && (g->options & FGROUP_OPT_NO_PLATE1) != 0;
+  Scale(g, 0.001, 0.01);
+  // Another group, or a document set up anew, brings its own joint length.
+  if (g != last_group || Elemdoc_Generation() != last_generation) s.long_joint = -1;
+  last_group = g;
+  last_generation = Elemdoc_Generation();
+  if (s.long_joint < 0) s.long_joint = g->l_j > 0.001 ? 1 : 0;
+  s.eye_bar_option = g->eye_bar_option ? g->eye_bar_option : 1;
+  s.eye_bar_requirements = g->eye_bar_option > 0 ? 1 : 0;
+  s.bolts_per_row = g->bolts_per_row;
+  s.slip_coefficient = SlipCoefficientTable[Fgroup_Slip_Class(g->slip_class)];
+}
+
+void Fgroup_From_Sheet_Units(FastenerGroupRecord* g) {
+  if (!g) return;
+  const BoltedSheetState& s = g_bolted_sheet;
+  if (g->tension_category > 0) g->tension_category += 3;
+  int bits = 0;
+  if (s.thread_in_shear_plane) bits |= FGROUP_OPT_THREAD;
+  if (s.single_lap_one_row) bits |= FGROUP_OPT_SINGLE_LAP;
+  if (s.concentric_loading) bits |= FGROUP_OPT_CONCENTRIC;
+  if (s.plate2_unchecked) bits |= FGROUP_OPT_NO_PLATE2;
+  if (s.plate1_unchecked) bits |= FGROUP_OPT_NO_PLATE1;
+  g->options = (g->options & ~kSheetBits) | bits;
+  Scale(g, 1000.0, 100.0);
+  if (s.long_joint == 0) g->l_j = 0.0;
+  g->bolts_per_row = static_cast<int32_t>(s.bolts_per_row + 0.1);
+  g->eye_bar_option = s.eye_bar_requirements ? s.eye_bar_option : 0;
+}
