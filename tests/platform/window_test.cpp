@@ -123,6 +123,19 @@ uint32_t Wait_Screen_Colour(const Xvfb& x, int sx, int sy, uint32_t want, int ms
   return seen;
 }
 
+// Starts the probe in a mode on the server and waits for its first line and
+// its window: "" when all is there, else what is missing.
+std::string Open_Probe(const Xvfb& x, Child* probe, const Budget& budget, const std::string& out,
+                       const char* mode, const char* first_line, std::string* win, Geometry* g) {
+  if (!probe->Start({kProbe, out, mode}, Probe_Env(x.Display().c_str(), "sdl", ""), true)) return "no probe";
+  std::string line;
+  if (!probe->Wait_Line(first_line, budget.Left(15000), &line)) return "no " + std::string(first_line) + probe->Err();
+  *win = Find_Window(x, budget);
+  if (win->empty()) return "no window: " + probe->Err();
+  if (g && !Parse_Geometry(x.Xdotool({"getwindowgeometry", *win}).out, g)) return "no geometry";
+  return std::string();
+}
+
 TEST_F(WindowTest, ShowsTheSheetAndAnswersTheUsersMouseAndKeys) {
   Budget budget;
   Xvfb x;
@@ -236,11 +249,8 @@ TEST_F(WindowTest, TheInPlaceNumberEditorTakesWhatTheUserTypes) {
   ASSERT_TRUE(x.Start(1024, 768, budget.Left(10000))) << x.Error();
   std::string out = Scratch_Folder("edit");
   Child probe;
-  ASSERT_TRUE(probe.Start({kProbe, out, "--edit"}, Probe_Env(x.Display().c_str(), "sdl", ""), true));
-  std::string line;
-  ASSERT_TRUE(probe.Wait_Line("EDITING", budget.Left(15000), &line)) << probe.Err();
-  std::string win = Find_Window(x, budget);
-  ASSERT_FALSE(win.empty()) << probe.Err();
+  std::string line, win;
+  ASSERT_EQ(Open_Probe(x, &probe, budget, out, "--edit", "EDITING", &win, nullptr), "");
   EXPECT_EQ(x.Xdotool({"windowfocus", "--sync", win}).status, 0);
   x.Xdotool({"type", "--delay", "100", "12,5"});
   x.Xdotool({"key", "Return"});
@@ -257,13 +267,9 @@ TEST_F(WindowTest, TheMenuTheLetterSheetAndTheClipboardAnswerTheUser) {
   ASSERT_TRUE(x.Start(1024, 768, budget.Left(10000))) << x.Error();
   std::string out = Scratch_Folder("forms");
   Child probe;
-  ASSERT_TRUE(probe.Start({kProbe, out, "--forms"}, Probe_Env(x.Display().c_str(), "sdl", ""), true));
-  std::string line;
-  ASSERT_TRUE(probe.Wait_Line("MENU", budget.Left(15000), &line)) << probe.Err();
-  std::string win = Find_Window(x, budget);
-  ASSERT_FALSE(win.empty()) << probe.Err();
+  std::string line, win;
   Geometry g;
-  ASSERT_TRUE(Parse_Geometry(x.Xdotool({"getwindowgeometry", win}).out, &g));
+  ASSERT_EQ(Open_Probe(x, &probe, budget, out, "--forms", "MENU", &win, &g), "");
   // The menu at (100, 100): its first item lit once the pointer is on it.
   auto at = [&](int px, int py) { return std::vector<std::string>{std::to_string(g.x + px), std::to_string(g.y + py)}; };
   std::vector<std::string> first = at(110, 111);
@@ -309,13 +315,9 @@ TEST_F(WindowTest, AToolTipATextFieldAndTheFileChooserAnswerTheUser) {
   ASSERT_TRUE(x.Start(1024, 768, budget.Left(10000))) << x.Error();
   std::string out = Scratch_Folder("sheetforms");
   Child probe;
-  ASSERT_TRUE(probe.Start({kProbe, out, "--sheet-forms"}, Probe_Env(x.Display().c_str(), "sdl", ""), true));
-  std::string line;
-  ASSERT_TRUE(probe.Wait_Line("SHEET", budget.Left(15000), &line)) << probe.Err();
-  std::string win = Find_Window(x, budget);
-  ASSERT_FALSE(win.empty()) << probe.Err();
+  std::string line, win;
   Geometry g;
-  ASSERT_TRUE(Parse_Geometry(x.Xdotool({"getwindowgeometry", win}).out, &g));
+  ASSERT_EQ(Open_Probe(x, &probe, budget, out, "--sheet-forms", "SHEET", &win, &g), "");
   auto move = [&](int px, int py) {
     x.Xdotool({"mousemove", std::to_string(g.x + px), std::to_string(g.y + py)});
   };
