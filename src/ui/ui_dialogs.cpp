@@ -86,12 +86,14 @@ struct DialogSetup {
   int capacity;
   int mode;  // query: its mode; end dialog: 1
   const char* help;
+  int gy;    // y0 - centre y
 };
 
 int Open_Dialog(DialogSetup& d, int* cx, int* cy, int* dx, int* dy) {
   Check_Prop_Sheet_Frames(&d.x0, &d.y0, &d.x1, &d.y1);
-  *cx = (d.x0 + d.x1) / 2;
-  *cy = (d.y0 + d.y1) / 2;
+  // The centre the next opening computes this rectangle from again.
+  *cx = d.x0 + (d.x1 - d.x0 + 1) / 2;
+  *cy = d.y0 - d.gy;
   s_frame = {d.x0, d.y0, d.x1, d.y1, d.slider, d.w, d.h};
   Define_Prop_Sheet(d.x0, d.y0, d.x1, d.y1, 1, 1, d.title, d.capacity, 1);
   int bx = d.x0 + 30, by = d.y1 - 28, ox = d.x1 - 50;
@@ -227,7 +229,7 @@ int Sheet_End_Dialog(void) {
   Centre_Once(&s_end_cx, &s_end_cy);
   s_end_selection = 1;
   int m = w + slider + 20;
-  DialogSetup d{s_end_cx - m / 2, s_end_cy + g, 0, 0, w, h, slider, "BEARBEITUNG BEENDEN", 10, 1, nullptr};
+  DialogSetup d{s_end_cx - m / 2, s_end_cy + g, 0, 0, w, h, slider, "BEARBEITUNG BEENDEN", 10, 1, nullptr, g};
   d.x1 = d.x0 + m - 1;
   d.y1 = d.y0 + c - 1;
   int dx = 0, dy = 0;
@@ -256,7 +258,7 @@ int Sheet_Query_Dialog(int mode, int width, int height, const char* help_topic, 
   }
   Centre_Once(&s_query_cx, &s_query_cy);
   DialogSetup d{s_query_cx - (w + slider + 20) / 2, s_query_cy - (height + 85) / 2, 0, 0, w, height, slider,
-                mode < 0 ? "Info" : "Nachfrage", 10, mode, help_topic};
+                mode < 0 ? "Info" : "Nachfrage", 10, mode, help_topic, -((height + 85) / 2)};
   d.x1 = d.x0 + w + slider + 19;
   d.y1 = d.y0 + height + 84;
   int dx = 0, dy = 0;
