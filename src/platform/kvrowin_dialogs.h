@@ -20,8 +20,9 @@ int Add_Single_Button_to_PS(int x, int y, const char* label, int code);
 int Add_Single_Button_to_PS(int x0, int y0, int x1, int y1, int code);
 // A click outside the current sheet ends its wait with code.
 void Set_ClickOutsideEvent_to_PS(int code);
-// A number field bound to *value shown with the printf format; kind, a and
-// b are the maker's layout words (kind 2: a field of b characters). A click
+// A number field bound to *value shown with the printf format, as wide as
+// the format's number and 20 px high; kind, a and b are the maker's layout
+// words and are not used. A click
 // opens the in-place number editor; a taken value ends the wait with 0.
 int Add_Float_to_PS(int x, int y, int kind, const char* format, int a, int b, double* value);
 // Two step buttons right of the field: + step above, - step below; each

@@ -10,11 +10,12 @@
 
 #include "platform/kvrowin.h"
 #include "platform/platform_draw_internal.h"
+#include "platform/platform_input_queue.h"
 #include "platform/platform_sheets_internal.h"
 
 namespace {
 
-constexpr int kFieldCharWidth = 7;
+constexpr int kFieldCharWidth = 8;
 constexpr int kFieldHeight = 20;
 constexpr int kStepWidth = 11;
 
@@ -104,9 +105,10 @@ void Set_ClickOutsideEvent_to_PS(int code) {
   }
 }
 
-int Add_Float_to_PS(int x, int y, int /*kind*/, const char* format, int /*a*/, int b, double* value) {
-  int chars = std::max(b, 2);
-  SheetElement e = Element_Of(ElementKind::FloatField, x, y, chars * kFieldCharWidth + 8, kFieldHeight, 0);
+int Add_Float_to_PS(int x, int y, int /*kind*/, const char* format, int /*a*/, int /*b*/, double* value) {
+  // As wide as the format shows a number, at least two characters.
+  int chars = std::max(std::snprintf(nullptr, 0, format ? format : "%g", 0.0), 2);
+  SheetElement e = Element_Of(ElementKind::FloatField, x, y, chars * kFieldCharWidth + 16, kFieldHeight, 0);
   e.value = value;
   e.text = format ? format : "%g";
   return Add(e);
@@ -156,6 +158,12 @@ bool Dialog_Element_Press(Sheet& s, const SheetElement& e, int* code) {
   if (e.kind == ElementKind::FloatField) {
     if (!e.value) return false;
     double v = *e.value;
+    // The release of the click that opened the editor is no answer to it.
+    InputEvent next;
+    while (Input_Peek(&next) && next.kind == InputEventKind::PointerRelease) {
+      Input_Queue_Pop();
+      Input_Apply_Pointer(next);
+    }
     Short_Edit_Float(e.x0 + s.dx + 3, e.y0 + s.dy + 2, e.text.c_str(), &v);
     *e.value = v;
     if (s.shown) Sheet_Draw_Element(s, e);

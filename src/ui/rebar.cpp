@@ -102,7 +102,9 @@ double Rebar_Circle_Spacing(int n, double r) { return n < 1 ? 1e100 : 2 * r * st
 
 double Rebar_Line_Spacing(int n, double length) { return n < 2 ? 1e100 : length / (n - 1); }
 
-int Rebar_Count_On_Circle(double s, double r) { return int(kPi / std::asin(s / (2 * r))); }
+// A count that fits exactly (six bars at the spacing of the radius) must not
+// lose a bar to the rounding of asin.
+int Rebar_Count_On_Circle(double s, double r) { return int(kPi / std::asin(s / (2 * r)) + 1e-9); }
 
 double* Rebar_Sheet_Counts(void) { return s_counts; }
 
