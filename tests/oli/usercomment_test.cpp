@@ -4,6 +4,8 @@
 
 #include "oli/usercomment.h"
 
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,12 @@ TEST_F(UserCommentTest, WithLogoWritesBlockAndLayoutInOrder) {
       "#OLI_FLAGS 33554432"};
   EXPECT_EQ(Missing_In_Order(out, order), -1) << out;
   EXPECT_EQ(Print_Wrapped_Text_Width(), 600);
+  // For a look through oliview.
+  std::string path = (std::filesystem::temp_directory_path() / "jc-usercomment.OLI").string();
+  if (FILE* f = std::fopen(path.c_str(), "wb")) {
+    std::fwrite(out.data(), 1, out.size(), f);
+    std::fclose(f);
+  }
 }
 
 TEST_F(UserCommentTest, PlainCommentHasNoLogoAndTheWiderLines) {

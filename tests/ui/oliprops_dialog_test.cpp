@@ -25,15 +25,21 @@ using viewtest::ViewTest;
 constexpr int kVx = 337, kVy = 134;
 constexpr int kRowNumber = 328, kRowIntermediate = 413, kRowTolerance = 479;
 
-std::string Written(const Oliprops& p) {
+// What a writer puts into a stream.
+template <typename Write>
+std::string Stream_Text(Write write) {
   FILE* f = std::tmpfile();
-  EXPECT_EQ(Oliprops_Write(f, &p), 0);
+  write(f);
   std::fflush(f);
   std::string out(size_t(std::ftell(f)), '\0');
   std::rewind(f);
   out.resize(std::fread(out.data(), 1, out.size(), f));
   std::fclose(f);
   return out;
+}
+
+std::string Written(const Oliprops& p) {
+  return Stream_Text([&](FILE* f) { EXPECT_EQ(Oliprops_Write(f, &p), 0); });
 }
 
 class OlipropsDialogTest : public ViewTest {
@@ -190,16 +196,7 @@ TEST_F(OlipropsDialogTest, OnTheShippedExample) {
   ASSERT_EQ(pc.detail_mode, 3);
   Oliprops before{};
   Oliprops_Copy(&pc, &before);
-  auto position = [&] {
-    FILE* out = std::tmpfile();
-    EXPECT_EQ(Write_Joint_Data(out, joint), 0);
-    std::fflush(out);
-    std::string s(size_t(std::ftell(out)), '\0');
-    std::rewind(out);
-    s.resize(std::fread(s.data(), 1, s.size(), out));
-    std::fclose(out);
-    return s;
-  };
+  auto position = [&] { return Stream_Text([&](FILE* out) { EXPECT_EQ(Write_Joint_Data(out, joint), 0); }); };
   const std::string written_before = position();
   const std::string props_before = Written(pc);
 
