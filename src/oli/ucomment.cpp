@@ -57,3 +57,6 @@ void Print_Wrapped_Text(OliDoc* doc, const char* text) {
     p = *end == '\n' ? end + 1 : end;
   }
 }
+
+void Print_Wrapped_Text_Set_Width(int pixels) { s_wrap_width = pixels; }
+int Print_Wrapped_Text_Width(void) { return s_wrap_width; }

@@ -119,4 +119,5 @@ using PS_IdleFn = int (*)(void);
 #include "platform/kvrowin_input.h"
 #include "platform/kvrowin_lists.h"
 #include "platform/kvrowin_sheets.h"
+#include "platform/kvrowin_dialogs.h"
 #include "platform/kvrowin_viewer.h"

@@ -90,6 +90,10 @@ void Draw_Picture_Button(int x0, int y0, int x1, int y1, const unsigned char* ma
 }
 
 void Draw_Button(const SheetElement& e, int x0, int y0, int x1, int y1) {
+  if (e.picture || e.plain) {
+    Dialog_Element_Draw(e, x0, y0, x1, y1);
+    return;
+  }
   const unsigned char* mark = nullptr;
   SheetRgb colour = kLooks.more_mark;
   switch (e.raster) {
@@ -234,6 +238,8 @@ void Sheet_Draw_Element(const Sheet& s, const SheetElement& e) {
     case ElementKind::ScrollArea: Area_Draw_Frame(s, e); break;
     case ElementKind::VSlider:
     case ElementKind::HSlider: Slider_Draw(s, e); break;
+    case ElementKind::FloatField:
+    case ElementKind::StepButton: Dialog_Element_Draw(e, x0, y0, x1, y1); break;
     case ElementKind::RegisterMember:
     case ElementKind::EscapeArea:
       break;  // drawn with their strip; areas show what the program draws

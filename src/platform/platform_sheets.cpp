@@ -227,6 +227,8 @@ Outcome On_Press(Sheet& s, const InputEvent& e) {
     if (SheetElement* f = Text_Field_At(s, M_XPOS, M_YPOS)) return Edit_Text_Field(s, *f);
   const SheetElement* hit = Hit_Test(s, M_XPOS, M_YPOS, false);
   if (!hit) {
+    if (s.has_outside_code && !Inside({s.x0 + s.dx, s.y0 + s.dy, s.x1 + s.dx, s.y1 + s.dy}, M_XPOS, M_YPOS))
+      return Ends(s.outside_code);
     int tx0, ty0, tx1, ty1;
     if (e.button == 1 && Sheet_Title_Bar(s, &tx0, &ty0, &tx1, &ty1) && Inside({tx0, ty0, tx1, ty1}, M_XPOS, M_YPOS))
       Drag_Title(s, M_XPOS, M_YPOS);
@@ -235,6 +237,8 @@ Outcome On_Press(Sheet& s, const InputEvent& e) {
   SheetElement element = *hit;  // a callback may add to the sheet
   if (element.kind == ElementKind::EscapeArea) return Ends(element.code);
   if (e.button != 1) return {};
+  int field_code = 0;
+  if (Dialog_Element_Press(s, element, &field_code)) return Ends(field_code);
   switch (element.kind) {
     case ElementKind::HelpButton: Helpview(element.text.c_str()); return {};
     case ElementKind::RegisterMember: Select_Member(s, element); return Ends(element.code);

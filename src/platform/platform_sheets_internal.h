@@ -19,7 +19,9 @@ enum class ElementKind {
   RegisterMember,
   ScrollArea,
   VSlider,
-  HSlider
+  HSlider,
+  FloatField,
+  StepButton
 };
 
 // One element of a sheet. Rectangles are screen pixels as defined; the
@@ -31,6 +33,10 @@ struct SheetElement {
   int code = 0;
   int active = 1;
   int raster = 0;             // Button: the built-in picture
+  const PS_Raster* picture = nullptr;  // Button: a module's picture (raster 0)
+  bool plain = false;         // Button: a plain area the caller draws over
+  double* value = nullptr;    // FloatField: the bound number (text: its format)
+  double step = 0;            // StepButton: added to its field (area)
   std::string text;           // LabelButton: the label; HelpButton: the topic
   bool move_events = false;   // EscapeArea
   bool is_default = false;    // LabelButton: Enter presses it (drawn with a black rim)
@@ -69,6 +75,8 @@ struct Sheet {
   std::vector<unsigned char> beneath;
   bool has_break_code = false;
   int break_code = 0;
+  bool has_outside_code = false;
+  int outside_code = 0;
   // Message boxes: their keys and their answer to the close box.
   bool box = false;
   int escape_code = -1, close_code = -1;
@@ -144,6 +152,11 @@ bool Area_Take_Wheel(Sheet& s, int x, int y, int steps);
 // A press of the left button on an active slider: the arrows step, the track
 // pages, the thumb is dragged until the release. False when no slider is there.
 bool Slider_Take_Press(Sheet& s, int x, int y);
+
+// The number fields and step buttons (platform_dialog_calls.cpp): a press
+// on one; true with the code that ends the wait.
+bool Dialog_Element_Press(Sheet& s, const SheetElement& e, int* code);
+void Dialog_Element_Draw(const SheetElement& e, int x0, int y0, int x1, int y1);
 
 // Writes JOINTCALC_SCREENSHOTS/NNNN-<title>.png when that is set.
 void Sheet_Screenshot(const std::string& title);

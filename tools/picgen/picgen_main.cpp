@@ -1,6 +1,7 @@
 // picgen: the screen kit's pictures, our own plain drawings in the sizes the
 // program expects: the main bar with its button cells, the busy animation's
-// twelve frames and the sand clock's twelve frames.
+// twelve frames, the sand clock's twelve frames, and the small dialogs'
+// buttons and remark-editor pictures.
 //   picgen OUTDIR
 
 #include <cmath>
@@ -162,6 +163,77 @@ Image Sand_Frames() {
   return img;
 }
 
+// 13 x 13 on white (the key colour): a raised square with an arrow (the
+// action button) or a gear-like plus (the work button).
+Image Small_Button(bool work) {
+  Image img(13, 13, kWhite);
+  img.Rect(1, 1, 11, 11, Rgb{212, 208, 200});
+  img.Frame(1, 1, 11, 11, Rgb{250, 250, 250}, Rgb{96, 96, 96});
+  const Rgb sign = work ? Rgb{150, 60, 0} : Rgb{0, 70, 160};
+  if (work) {
+    img.Rect(4, 6, 8, 6, sign);
+    img.Rect(6, 4, 6, 8, sign);
+    img.Frame(3, 3, 9, 9, sign, sign);
+  } else {
+    for (int i = 0; i < 4; ++i) img.Rect(4 + i, 3 + i, 4 + i, 9 - i, sign);
+  }
+  return img;
+}
+
+// 15 x 17: an upper and a lower half, each with its triangle.
+Image Updown_Button() {
+  Image img(15, 17, Rgb{212, 208, 200});
+  img.Frame(0, 0, 14, 8, kWhite, Rgb{96, 96, 96});
+  img.Frame(0, 9, 14, 16, kWhite, Rgb{96, 96, 96});
+  for (int i = 0; i < 4; ++i) {
+    img.Rect(7 - i, 2 + i, 7 + i, 2 + i, kBlack);
+    img.Rect(7 - i, 14 - i, 7 + i, 14 - i, kBlack);
+  }
+  return img;
+}
+
+// 61 x 65 on the editor's key colour: a sheet of paper with lines and a pen.
+Image Comment_Picture() {
+  const Rgb key{255, 251, 240};
+  Image img(61, 65, key);
+  img.Rect(8, 4, 46, 58, kWhite);
+  img.Frame(8, 4, 46, 58, Rgb{120, 120, 120}, Rgb{60, 60, 60});
+  for (int y = 14; y <= 48; y += 7) img.Line(13, y, 41, y, Rgb{80, 110, 170});
+  img.Line(56, 20, 34, 52, Rgb{170, 110, 20}, 3);
+  img.Line(34, 52, 32, 57, kBlack, 1);
+  return img;
+}
+
+// 144 x 108: rows 0, 36 and 72 (cancel, help, confirm) of four 36-px cells
+// (normal, normal, the pointer over it, pressed) on the editor's key colour.
+Image Glory_Buttons() {
+  const Rgb key{255, 251, 240};
+  Image img(144, 108, key);
+  const Rgb face[4] = {{236, 233, 226}, {236, 233, 226}, {250, 248, 240}, {200, 204, 220}};
+  const Rgb sign[3] = {{190, 20, 20}, {0, 0, 160}, {0, 130, 0}};
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 4; ++c) {
+      int x = 36 * c, y = 36 * r;
+      img.Rect(x + 2, y + 2, x + 33, y + 33, face[c]);
+      img.Frame(x + 2, y + 2, x + 33, y + 33, c == 3 ? Rgb{90, 90, 100} : kWhite,
+                c == 3 ? kWhite : Rgb{120, 116, 110});
+      double cx = x + 18, cy = y + 18;
+      if (r == 0) {
+        img.Line(cx - 8, cy - 8, cx + 8, cy + 8, sign[r], 3);
+        img.Line(cx - 8, cy + 8, cx + 8, cy - 8, sign[r], 3);
+      } else if (r == 1) {
+        for (int a = 200; a < 520; a += 4)
+          img.Set(int(cx + 6 * std::cos(a * M_PI / 180)), int(cy - 4 + 6 * std::sin(a * M_PI / 180)), sign[r]);
+        img.Line(cx, cy + 2, cx, cy + 5, sign[r], 2);
+        img.Rect(int(cx) - 1, int(cy) + 8, int(cx) + 1, int(cy) + 10, sign[r]);
+      } else {
+        img.Line(cx - 9, cy, cx - 3, cy + 7, sign[r], 3);
+        img.Line(cx - 3, cy + 7, cx + 9, cy - 8, sign[r], 3);
+      }
+    }
+  return img;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -175,7 +247,10 @@ int main(int argc, char** argv) {
   struct Out {
     const char* name;
     Image img;
-  } outs[] = {{"Buttons.bmp", Buttons()}, {"Anima2.bmp", Busy_Frames()}, {"animsandclock.bmp", Sand_Frames()}};
+  } outs[] = {{"Buttons.bmp", Buttons()},          {"Anima2.bmp", Busy_Frames()},
+              {"animsandclock.bmp", Sand_Frames()}, {"act_but.bmp", Small_Button(false)},
+              {"work_but.bmp", Small_Button(true)}, {"updown_but.bmp", Updown_Button()},
+              {"UComment.bmp", Comment_Picture()},  {"Glory3.bmp", Glory_Buttons()}};
   for (const Out& o : outs)
     if (!Write_Bmp(o.img, dir + "/" + o.name)) {
       std::fprintf(stderr, "picgen: cannot write %s/%s\n", dir.c_str(), o.name);
