@@ -843,21 +843,18 @@ struct FourBoltRow {
     double a = Tstub_Alpha_Factor(report, detail, m, e_inner, L->m2);
     return a > 0.0 ? a : 0.0;
   }
+  // The patterns of a row: an inner row beside the tension flange or
+  // stiffener, the extended part, any other row alone, a row in a group.
+  void Inner_Beside() const;
+  void Extended() const;
+  void Other_Alone() const;
+  void In_Group() const;
+  const char* p = g_oli_line_prefix;
+  const char* dot = g_oli_mult_dot;
 };
 
 // An inner row alone beside the tension flange or stiffener.
-void Four_Inner_Beside(const FourBoltRow& f) {
-  [[maybe_unused]] TstubRowLengths* L = f.L;
-  [[maybe_unused]] Lines& out = f.out;
-  [[maybe_unused]] OliDoc* report = f.report;
-  [[maybe_unused]] const int detail = f.detail;
-  [[maybe_unused]] const int method = f.method;
-  [[maybe_unused]] const char* p = g_oli_line_prefix;
-  [[maybe_unused]] const char* dot = g_oli_mult_dot;
-  [[maybe_unused]] const double m = f.m, w2 = f.w2, w3 = f.w3, e1 = f.e1, pitch = f.pitch, w1 = f.w1;
-  [[maybe_unused]] const double e_inner = f.e_inner, cp_a = f.cp_a, cp_b = f.cp_b, cp_c = f.cp_c;
-  [[maybe_unused]] const bool full = f.full, textbook = f.textbook;
-  [[maybe_unused]] auto alpha_of = [&f]() { return f.Alpha(); };
+void FourBoltRow::Inner_Beside() const {
   out.Label("%sinnere Schraubenreihe neben dem Trägerzugflansch / der Zugsteife\n");
   if (method == TSTUB_FOUR_BOLTS_REPORT) {
     L->l_cp_si = cp_a;
@@ -899,7 +896,7 @@ void Four_Inner_Beside(const FourBoltRow& f) {
       Oli_Write_Text(report, "\n");
     }
   } else {
-    L->alpha = alpha_of();
+    L->alpha = Alpha();
     L->l_nc_si = L->alpha * m;
     if (out.On()) {
       Oli_Write_Text(report, "%sl╬\\eff,nc,si╬r", p);
@@ -910,18 +907,7 @@ void Four_Inner_Beside(const FourBoltRow& f) {
 }
 
 // The extended part alone, always without an end-plate stiffener.
-void Four_Extended(const FourBoltRow& f) {
-  [[maybe_unused]] TstubRowLengths* L = f.L;
-  [[maybe_unused]] Lines& out = f.out;
-  [[maybe_unused]] OliDoc* report = f.report;
-  [[maybe_unused]] const int detail = f.detail;
-  [[maybe_unused]] const int method = f.method;
-  [[maybe_unused]] const char* p = g_oli_line_prefix;
-  [[maybe_unused]] const char* dot = g_oli_mult_dot;
-  [[maybe_unused]] const double m = f.m, w2 = f.w2, w3 = f.w3, e1 = f.e1, pitch = f.pitch, w1 = f.w1;
-  [[maybe_unused]] const double e_inner = f.e_inner, cp_a = f.cp_a, cp_b = f.cp_b, cp_c = f.cp_c;
-  [[maybe_unused]] const bool full = f.full, textbook = f.textbook;
-  [[maybe_unused]] auto alpha_of = [&f]() { return f.Alpha(); };
+void FourBoltRow::Extended() const {
   // The extended part, always without an end-plate stiffener.
   out.Label("%säußere Schraubenreihe neben dem Trägerzugflansch / der Zugsteife\n");
   const double m_x = L->m1, e_x = L->e1;
@@ -1017,18 +1003,7 @@ void Four_Extended(const FourBoltRow& f) {
 }
 
 // The other rows alone (textbook method only).
-void Four_Other_Alone(const FourBoltRow& f) {
-  [[maybe_unused]] TstubRowLengths* L = f.L;
-  [[maybe_unused]] Lines& out = f.out;
-  [[maybe_unused]] OliDoc* report = f.report;
-  [[maybe_unused]] const int detail = f.detail;
-  [[maybe_unused]] const int method = f.method;
-  [[maybe_unused]] const char* p = g_oli_line_prefix;
-  [[maybe_unused]] const char* dot = g_oli_mult_dot;
-  [[maybe_unused]] const double m = f.m, w2 = f.w2, w3 = f.w3, e1 = f.e1, pitch = f.pitch, w1 = f.w1;
-  [[maybe_unused]] const double e_inner = f.e_inner, cp_a = f.cp_a, cp_b = f.cp_b, cp_c = f.cp_c;
-  [[maybe_unused]] const bool full = f.full, textbook = f.textbook;
-  [[maybe_unused]] auto alpha_of = [&f]() { return f.Alpha(); };
+void FourBoltRow::Other_Alone() const {
   if (!textbook) {
     // The other rows have no pattern under these methods.
   } else if (L->inner_row) {
@@ -1057,24 +1032,13 @@ void Four_Other_Alone(const FourBoltRow& f) {
 }
 
 // A row of a group (textbook method only).
-void Four_In_Group(const FourBoltRow& f) {
-  [[maybe_unused]] TstubRowLengths* L = f.L;
-  [[maybe_unused]] Lines& out = f.out;
-  [[maybe_unused]] OliDoc* report = f.report;
-  [[maybe_unused]] const int detail = f.detail;
-  [[maybe_unused]] const int method = f.method;
-  [[maybe_unused]] const char* p = g_oli_line_prefix;
-  [[maybe_unused]] const char* dot = g_oli_mult_dot;
-  [[maybe_unused]] const double m = f.m, w2 = f.w2, w3 = f.w3, e1 = f.e1, pitch = f.pitch, w1 = f.w1;
-  [[maybe_unused]] const double e_inner = f.e_inner, cp_a = f.cp_a, cp_b = f.cp_b, cp_c = f.cp_c;
-  [[maybe_unused]] const bool full = f.full, textbook = f.textbook;
-  [[maybe_unused]] auto alpha_of = [&f]() { return f.Alpha(); };
+void FourBoltRow::In_Group() const {
   if (!textbook) return;
   const double cp_group = std::min(2.0 * kPi * m + 2.0 * w2 + 2.0 * pitch, kPi * m + 2.0 * (w2 + w3) + pitch);
   if (L->inner_row && L->beside_stiffener) {
     out.Label("%sandere innere Schraubenreihe neben einer Steife\n");
     L->l_cp_si = cp_group;
-    L->alpha = alpha_of();
+    L->alpha = Alpha();
     L->l_nc_si = L->alpha * m + pitch;
     if (out.On()) {
       Oli_Write_Text(report, "%sl╬\\eff,cp,si╬r = min(2%s╔%sm+2%sw╬\\2╬r+2%sp, ╔%sm+2%s(w╬\\2╬r+w╬\\3╬r)+p) = %.1lf mm\n", p,
@@ -1131,13 +1095,13 @@ void Tstub_Lengths_Four_Bolts(TstubRowLengths* L, OliDoc* report, int detail, in
                       report && detail >= 2,
                       method == TSTUB_FOUR_BOLTS_TEXTBOOK};
   if (!L->individual_row)
-    Four_In_Group(f);
+    f.In_Group();
   else if (L->inner_row && L->beside_stiffener)
-    Four_Inner_Beside(f);
+    f.Inner_Beside();
   else if (L->beside_stiffener)
-    Four_Extended(f);
+    f.Extended();
   else
-    Four_Other_Alone(f);
+    f.Other_Alone();
 }
 
 int Tstub_Effective_Lengths(TstubRecord* r, int kind, double d_p, OliDoc* report, int detail, int circular_only) {

@@ -1,0 +1,46 @@
+#include "core/utilisation.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// The limit is the same double as the literal the checks always compared with.
+static_assert(UTILISATION_LIMIT == 1.001);
+
+struct UCase {
+  double u;
+  double rounded;
+  bool ok;
+  bool over;
+};
+
+TEST(Utilisation, RoundOkAndOverAgreeOnEveryBand) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const UCase cases[] = {
+      {-1.0, -1.0, true, false},          // no resistance marker: the callers judge it
+      {0.0, 0.0, true, false},            //
+      {0.999, 0.999, true, false},        //
+      {1.0, 1.0, true, false},            //
+      {1.0005, 1.0, true, false},         // rounding noise: counts as 1
+      {UTILISATION_LIMIT, 1.0, true, false},  // the limit itself still passes
+      {std::nextafter(UTILISATION_LIMIT, 2.0), std::nextafter(UTILISATION_LIMIT, 2.0), false, true},
+      {1.002, 1.002, false, true},        //
+      {1000.0, 1000.0, false, true},      // resistance gone
+  };
+  for (const UCase& c : cases) {
+    SCOPED_TRACE(c.u);
+    EXPECT_EQ(Utilisation_Round(c.u), c.rounded);
+    EXPECT_EQ(Utilisation_Ok(c.u), c.ok);
+    EXPECT_EQ(Utilisation_Over(c.u), c.over);
+    // ok and over are one rule seen from two sides
+    EXPECT_NE(Utilisation_Ok(c.u), Utilisation_Over(c.u));
+  }
+  EXPECT_TRUE(std::isnan(Utilisation_Round(nan)));
+  EXPECT_FALSE(Utilisation_Ok(nan));
+  EXPECT_FALSE(Utilisation_Over(nan));
+}
+
+}  // namespace
