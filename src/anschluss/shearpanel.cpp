@@ -401,15 +401,18 @@ ColumnWebPanel Column_Web_Panel(Context& x, double alpha_tc, double alpha_bc) {
   return q;
 }
 
-// One member-force line: with its formula (one-sided joints at detail 2)
-// or the plain values; nothing for forces all near zero.
-void Member_Force_Line(OliDoc* doc, bool formula, const char* formula_format, const char* plain_format, double N,
-                       double M, double V) {
+// One member-force line: with its formula (one-sided joints at detail 2;
+// dots: the formula has two multiplication dots after N) or the plain
+// values; nothing for forces all near zero.
+void Member_Force_Line(OliDoc* doc, bool formula, bool dots, const char* formula_format, const char* plain_format,
+                       double N, double M, double V) {
   if (All_Small(N, M, V)) return;
-  if (formula)
+  if (!formula)
+    Oli_Write_Text(doc, plain_format, P(), N * kN, M * kNm, V * kN);
+  else if (dots)
     Oli_Write_Text(doc, formula_format, P(), N * kN, Dot(), Dot(), M * kNm, V * kN);
   else
-    Oli_Write_Text(doc, plain_format, P(), N * kN, M * kNm, V * kN);
+    Oli_Write_Text(doc, formula_format, P(), N * kN, M * kNm, V * kN);
 }
 
 // The member forces at the panel, its angles and lengths.
@@ -426,31 +429,20 @@ void Print_Panel_Forces(const Context& x, const ColumnWebPanel& q) {
   }
   Oli_Write_Text(doc, "%sSchnittgrößen am Stegfeld ╬S(Statik-Vorzeichen):\n", P());
   const bool formula = detail >= 2 && !q.two_sided;
-  Member_Force_Line(doc, formula,
+  Member_Force_Line(doc, formula, true,
                     "%sN╬\\1╬r = -N╬\\d2╬r = %.2lf kN,  M╬\\1╬r = -(M╬\\d2╬r+(V╬\\d2╬r-N╬\\d2╬r%stan(║╬\\2╬r))%st╬\\fc╬r/2) = "
                     "%.2lf kNm,  V╬\\1╬r = -V╬\\d2╬r = %.2lf kN\n",
                     "%sN╬\\1╬r = %.2lf kN,  M╬\\1╬r = %.2lf kNm,  V╬\\1╬r = %.2lf kN\n", q.N1, q.M1, q.V1);
-  if (!All_Small(q.N3, q.M3, q.V3)) {
-    if (formula)
-      Oli_Write_Text(doc, "%sN╬\\3╬r = -N╬\\c╬r = %.2lf kN,  M╬\\3╬r = -M╬\\c╬r = %.2lf kNm,  V╬\\3╬r = -V╬\\c╬r = %.2lf kN\n",
-                     P(), q.N3 * kN, q.M3 * kNm, q.V3 * kN);
-    else
-      Oli_Write_Text(doc, "%sN╬\\3╬r = %.2lf kN,  M╬\\3╬r = %.2lf kNm,  V╬\\3╬r = %.2lf kN\n", P(), q.N3 * kN,
-                     q.M3 * kNm, q.V3 * kN);
-  }
-  Member_Force_Line(doc, formula,
+  Member_Force_Line(doc, formula, false,
+                    "%sN╬\\3╬r = -N╬\\c╬r = %.2lf kN,  M╬\\3╬r = -M╬\\c╬r = %.2lf kNm,  V╬\\3╬r = -V╬\\c╬r = %.2lf kN\n",
+                    "%sN╬\\3╬r = %.2lf kN,  M╬\\3╬r = %.2lf kNm,  V╬\\3╬r = %.2lf kN\n", q.N3, q.M3, q.V3);
+  Member_Force_Line(doc, formula, true,
                     "%sN╬\\4╬r = -N╬\\d╬r = %.2lf kN,  M╬\\4╬r = -(M╬\\d╬r+(V╬\\d╬r-N╬\\d╬r%stan(║))%st╬\\fc╬r/2) = %.2lf "
                     "kNm,  V╬\\4╬r = V╬\\d╬r = %.2lf kN\n",
                     "%sN╬\\4╬r = %.2lf kN,  M╬\\4╬r = %.2lf kNm,  V╬\\4╬r = %.2lf kN\n", q.N4, q.M4, q.V4);
-  if (!All_Small(q.N2, q.M2, q.V2)) {
-    if (formula)
-      Oli_Write_Text(doc,
-                     "%sN╬\\2╬r = -N╬\\c2╬r = %.2lf kN,  M╬\\2╬r = -M╬\\c2╬r = %.2lf kNm,  V╬\\2╬r = V╬\\c2╬r = %.2lf kN\n",
-                     P(), q.N2 * kN, q.M2 * kNm, q.V2 * kN);
-    else
-      Oli_Write_Text(doc, "%sN╬\\2╬r = %.2lf kN,  M╬\\2╬r = %.2lf kNm,  V╬\\2╬r = %.2lf kN\n", P(), q.N2 * kN,
-                     q.M2 * kNm, q.V2 * kN);
-  }
+  Member_Force_Line(doc, formula, false,
+                    "%sN╬\\2╬r = -N╬\\c2╬r = %.2lf kN,  M╬\\2╬r = -M╬\\c2╬r = %.2lf kNm,  V╬\\2╬r = V╬\\c2╬r = %.2lf kN\n",
+                    "%sN╬\\2╬r = %.2lf kN,  M╬\\2╬r = %.2lf kNm,  V╬\\2╬r = %.2lf kN\n", q.N2, q.M2, q.V2);
   if (x.intermediate)
     Oli_Write_Text(doc, "%sWinkel am Knotenfeld: ║╬\\tc╬r = %.2lf°,  ║╬\\bc╬r = %.2lf°\n", P(), q.alpha_tc / kDegree,
                    q.alpha_bc / kDegree);

@@ -7,8 +7,10 @@
 
 namespace {
 
-// The limit is the same double as the literal the checks always compared with.
+// The limit is the same double as the literal the checks always compared with,
+// and 1000.5/1000 lies below it while 500.5/500 reaches it.
 static_assert(UTILISATION_LIMIT == 1.001);
+static_assert(Utilisation_Ok(1000.5 / 1000.0) && !Utilisation_Ok(500.5 / 500.0));
 
 struct UCase {
   double u;
@@ -25,8 +27,8 @@ TEST(Utilisation, RoundOkAndOverAgreeOnEveryBand) {
       {0.999, 0.999, true, false},        //
       {1.0, 1.0, true, false},            //
       {1.0005, 1.0, true, false},         // rounding noise: counts as 1
-      {UTILISATION_LIMIT, 1.0, true, false},  // the limit itself still passes
-      {std::nextafter(UTILISATION_LIMIT, 2.0), std::nextafter(UTILISATION_LIMIT, 2.0), false, true},
+      {std::nextafter(UTILISATION_LIMIT, 0.0), 1.0, true, false},  // just below the limit: still 1
+      {UTILISATION_LIMIT, UTILISATION_LIMIT, false, true},  // a printed 1.001 is never a pass
       {1.002, 1.002, false, true},        //
       {1000.0, 1000.0, false, true},      // resistance gone
   };
