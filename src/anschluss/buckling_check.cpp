@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "anschluss/buckling.h"
+#include "core/utilisation.h"
 #include "joint/jointgeo.h"
 #include "nad/nad.h"
 #include "oli/olipara.h"
@@ -25,7 +26,6 @@ constexpr double kCm2 = 0.01;
 constexpr int kTabsCm = 2;
 // Buckling curve c of EN 1993-1-1 Table 6.1.
 constexpr double kAlphaCurveC = 0.49;
-constexpr double kExactlyOne = 1.001;
 
 const char* P() { return g_oli_line_prefix; }
 const char* Dot() { return g_oli_mult_dot; }
@@ -42,8 +42,6 @@ bool Material_Usable(const PlateRecord* p) {
 void Report_Bad_Panel(OliDoc* doc, const char* what) {
   Verdict_Write_Calculation_Error(doc, what);
 }
-
-double Snap_One(double u) { return u > 1.0 && u < kExactlyOne ? 1.0 : u; }
 
 const char* Mark(double u) { return u <= 1.0 ? Verdict_Ok_Mark() : Verdict_Not_Ok_Mark(); }
 const char* Sign(double u) { return Oli_Sign_Le(static_cast<float>(u), 1.0f); }
@@ -412,7 +410,7 @@ double Buckling_Reduced_Stress_Check(PlateRecord* panel, double h_w, int interna
     const double chi_w = Buckling_Web_Shear_Factor(panel, 1, doc, tau_Ed, detail);
     const double tau_Rd = chi_w * f_y / (kSqrt3 * gamma_M1);
     // No shear resistance is an unbounded utilisation, not a pass.
-    const double u = tau_Rd > kTiny ? Snap_One(tau_Ed / tau_Rd) : 1000.0;
+    const double u = tau_Rd > kTiny ? Utilisation_Round(tau_Ed / tau_Rd) : 1000.0;
     if (doc) {
       Oli_Write_Text(doc, "%sNachweis: Í╬\\Ed╬r/Í╬\\Rd╬r", P());
       Oli_Write_Text(doc, " = %.3lf  %s  1  %s\n", u, Sign(u), Mark(u));
@@ -497,7 +495,7 @@ double Buckling_Reduced_Stress_Check(PlateRecord* panel, double h_w, int interna
     u = sigma_Ed / sigma_Rd;
   else
     u = kSqrt3 * tau_Ed / tau_Rd;
-  u = Snap_One(u);
+  u = Utilisation_Round(u);
   if (doc) {
     Oli_Write_Text(doc, "%sNachweis: ", P());
     if (both)

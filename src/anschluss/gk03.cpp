@@ -7,6 +7,7 @@
 #include "anschluss/gkcommon.h"
 #include "anschluss/stiffener.h"
 #include "core/textutil.h"
+#include "core/utilisation.h"
 #include "elements/weld.h"
 #include "joint/gkshared.h"
 #include "material/stbgamma.h"
@@ -25,7 +26,6 @@ constexpr double kGiven = 0.1;
 constexpr double kSqrt2 = 1.4142135623730951;
 constexpr double kInvSqrt2 = 0.7071067811865475;
 constexpr int kMaxReductions = 99;
-
 
 // A block of the calculation: its heading by the detail, its indent.
 struct Block {
@@ -336,11 +336,11 @@ void Compute_Short_Stiffeners(Gk03Record* r) {
   double U = 0.0;
   if (Rib_Check(r, &column, F, &U, nullptr, 0) == STIFFENER_DONE) {
     s->rib_scaled = true;
-    if (U > 1.001) F /= U;
+    if (Utilisation_Over(U)) F /= U;
   }
   s->F_rib = F;
   U = 0.0;
-  if (Rib_Check(r, &column, F, &U, nullptr, 0) != STIFFENER_DONE || U > 1.001) {
+  if (Rib_Check(r, &column, F, &U, nullptr, 0) != STIFFENER_DONE || Utilisation_Over(U)) {
     s->short_stage = 3;
     return;
   }
@@ -417,8 +417,8 @@ bool Compute_Flange_Welds(Gk03Record* r) {
   s->F_Rd = Flange_Weld(r, nullptr, 0, formula, sizeof formula);
   const bool no_resistance = s->F_Rd <= kTol;
   s->U = no_resistance ? -1.0 : s->F_Ed / s->F_Rd;
-  if (s->U > 1.0 && s->U <= 1.001) s->U = 1.0;
-  s->fails = s->U > 1.001 || (no_resistance && s->F_Ed > kTol);
+  s->U = Utilisation_Round(s->U);
+  s->fails = !Utilisation_Ok(s->U) || (no_resistance && s->F_Ed > kTol);
   return !s->fails;
 }
 

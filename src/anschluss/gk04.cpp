@@ -51,37 +51,18 @@ struct Calc {
   // The bolts of row i in the T-stub, their edge distance e and w2; false
   // for a row with a bolt count other than 2 or 4.
   bool Row_Bolts(int i, double* e, double* w2, int* bolts) const {
-    *bolts = r->bolts_per_row == 4 ? r->row_bolts[i] : r->bolts_per_row;
-    *e = e_2s;
-    *w2 = 0.0;
-    if (*bolts == 4) {
-      *w2 = r->w_2;
-    } else if (*bolts == 2) {
-      if (r->bolts_per_row == 4 && r->row_bolt_position[i] != GK04_BOLTS_OUTER) *e = e_2s + r->w_2;
-    } else {
-      return false;
-    }
-    return true;
+    const bool inner_pair = r->row_bolt_position[i] != GK04_BOLTS_OUTER;
+    return Gk_Plate_Row_Bolts(r->bolts_per_row, r->bolts_per_row, r->row_bolts[i], inner_pair, e_2s, r->w_2, e, w2,
+                              bolts);
   }
+
+  GkPlateSide Side() const { return {TSTUB_COLUMN_FLANGE, b_fc, t_wc, w_s, n, rows_at, n_st, st_c, st_at}; }
 
   // Single-row step 3: m_2 of row i and whether the row lies beside the
   // stiffener; prints the distance lines.
   double Adjacent_M2(int i, int bolts) {
-    const char* p = g_oli_line_prefix;
-    const double edge = bolts == 4 ? e_2s + r->w_2 : e_2s;
-    const double m_dash = Tstub_Bolt_Distance_M(TSTUB_COLUMN_FLANGE, b_fc, t_wc, w_s, edge, 0.0, 0.0, nullptr, 0);
-    double m2 = Gk04_Stiffener_Distance_M2(i, n, rows_at, st_c, n_st, st_at);
-    if (m2 > kTol) {
-      const bool print = report && detail >= 2;
-      if (print) Oli_Write_Text(report, "%sAbstand der Schraubenachse von der Steife m╬\\2╬r = %.1lf mm", p, m2);
-      if (!(m_dash <= kTol || m2 <= 2.0 * m_dash + kTol)) {
-        if (print) Oli_Write_Text(report, " > 2%sm = %.1lf mm  ê  m╬\\2╬r = 0", g_oli_mult_dot, 2.0 * m_dash);
-        m2 = 0.0;
-      }
-      if (print) Oli_Write_Text(report, "\n");
-    }
-    r->m_2[i] = m2;
-    return m2;
+    r->m_2[i] = Gk_Plate_Adjacent_M2(Side(), i, bolts == 4 ? e_2s + r->w_2 : e_2s, report, detail);
+    return r->m_2[i];
   }
 
   void Fill_Tstub_Common() {
@@ -116,11 +97,10 @@ int Compute_Group(Calc& c, int first, int last, bool test_all, double* F, double
   Gk04Record* r = c.r;
   OliDoc* report = c.report;
   const int detail = c.detail;
-  const char* p = g_oli_line_prefix;
   GkTstubGroup group = {0.0, 0.0, c.e_2s, 0.0, 0.0, 0.0, 2, {}};
   for (int i = first; i <= last; ++i) {
     const bool heading = report && detail >= 2;
-    if (heading) Oli_Write_Text(report, "%s╬HReihe %d\n", p, i + 1);
+    if (heading) Gk_Plate_Row_Heading(report, true, i, 0);
     GkIndentBlock block(heading);
     Tstub_Reset_Geometry(&c.t);
     double e = 0.0, w2 = 0.0;
@@ -141,24 +121,12 @@ int Compute_Group(Calc& c, int first, int last, bool test_all, double* F, double
     if (i == first) e_1 = (i == 0 && r->e_1s > kGiven) ? r->e_1s : 0.0;
     // An end row beside the stiffener counts as the row adjacent to it.
     if (!inner && beside && (e_1 < kTol || r->e_st < kTol)) inner = true;
-    if (report && detail >= 2) Oli_Write_Text(report, "%sAbstand der Schraubenachse vom Flanschrand e = %.1lf mm\n", p, e);
-    const double m = Tstub_Bolt_Distance_M(TSTUB_COLUMN_FLANGE, c.b_fc, c.t_wc, c.w_s, e + w2, 0.0, 0.0, report,
-                                           detail >= 2 ? 1 : 0);
-    if (m < kTol) {
-      Gk_Print_Tstub_Length_Error(report);
-      return -1;
-    }
+    double m = 0.0;
+    if (!Gk_Plate_Row_M(c.Side(), e, w2, report, detail, &m)) return -1;
     r->m[i] = m;
-    c.t.e = e;
-    c.t.m = m;
-    c.t.e1 = e_1;
+    Gk_Plate_Place_Row(&c.t, c.b_fc, e, m, e_1, inner, beside, m2, r->distance_check);
     c.t.p = pitch;
-    c.t.inner_row = inner ? 1 : 0;
-    c.t.beside_stiffener = beside ? 1 : 0;
-    c.t.m2 = m2;
-    c.t.b_p = c.b_fc;
     if (beside) c.t.b_st = c.b_fc;
-    c.t.distance_check_mode = r->distance_check;
     if (Gk_Tstub_Group_Add_Row(&c.t, TSTUB_COLUMN_FLANGE, c.d_p, report, detail, i, &group)) return -1;
   }
   const int s = Gk_Tstub_Group_Resistance(&c.t, TSTUB_COLUMN_FLANGE, "Stützenflansch", &group, last - first + 1,
@@ -260,6 +228,79 @@ void Gk04_Take_Group_Deficit(double* F, int first, int last, double group) {
   }
 }
 
+namespace {
+
+// 10. The backing plates and, under the 2010 rules, their least size.
+int Check_Backing_Plates(Gk04Record* r, OliDoc* report, int message_flag) {
+  if (!r->backing_plates) return 0;
+  const char* p = g_oli_line_prefix;
+  const double b_fc = r->column_flange.width;
+  const double d = r->bolts.diameter;
+  int error = 0;
+  if (Plate_Validate(&r->backing_plate, report, message_flag, PLATE_THICKNESS, "Flanschverstärkung: ")) error = 1;
+  if (g_ec3_edition == 1) {
+    const double w = b_fc - r->t_wc - 2.0 * r->s_c;
+    if (w < 0.02) {
+      error = 1;
+    } else {
+      if (r->backing_plate.width < kMissing) r->backing_plate.width = 0.5 * w;
+      if (r->backing_plate.width >= kMissing && r->backing_plate.width < 0.5 * w - kMissing) {
+        if (report)
+          Oli_Write_Text(report, "%sBreite der Flanschverstärkung b╬\\bp╬r = %.1lf mm < %.1lf mm %s\n", p,
+                         r->backing_plate.width, 0.5 * w, Verdict_Ec3_Condition_Mark());
+        g_ec3_condition_note_pending = 1;
+      }
+      if (d < 0.005) {
+        error = 1;
+      } else {
+        if (r->backing_plate.length < kMissing) r->backing_plate.length = 2.0 * d;
+        if (r->backing_plate.length >= kMissing && r->backing_plate.length < 2.0 * d - kMissing) {
+          if (report)
+            Oli_Write_Text(report, "%sLänge der Flanschverstärkung l╬\\bp╬r = %.1lf mm < %.1lf mm %s\n", p,
+                           r->backing_plate.length, 2.0 * d, Verdict_Ec3_Condition_Mark());
+          g_ec3_condition_note_pending = 1;
+        }
+      }
+    }
+  }
+  return error;
+}
+
+// 13. The stiffeners: thicknesses, welds, distances and the rows between them.
+int Check_Stiffeners(Gk04Record* r, double d_p, OliDoc* report, int message_flag) {
+  if (!r->stiffeners) return 0;
+  int error = 0;
+  PlateRecord* st = &r->stiffener;
+  if (r->a_st > st->thickness - kMissing) r->a_st = st->thickness;
+  if (r->stiffener_count < 2) r->stiffener_count = 2;
+  const int n_st = r->stiffener_count;
+  double t_j[GK04_MAX], a_j[GK04_MAX];
+  for (int j = 0; j < n_st; ++j) {
+    const double t_st = st->thickness;
+    t_j[j] = j == 0 ? (r->t_st_1 > kGiven ? r->t_st_1 : t_st) : (j == n_st - 1 ? t_st : (r->t_st_z > kGiven ? r->t_st_z : t_st));
+    double a = r->distance_check ? (j == 0 ? r->a_st_1 : r->a_st) : 0.0;
+    if (a >= t_j[j] - kTol) a = 0.0;
+    a_j[j] = a;
+  }
+  r->d_st = 0.0;
+  if (r->connection_kind == GK04_END_PLATE) {
+    for (int j = 0; j + 1 < n_st; ++j) {
+      if (Gk_Plate_Check_Element_Distance(j, r->stiffener_pitches[j], t_j[j], report, message_flag)) error = 1;
+      r->d_st += r->stiffener_pitches[j];
+    }
+    if (r->d_st < kMissing) error = 1;
+  }
+  for (int j = std::max(n_st - 1, 0); j < GK04_MAX; ++j) r->stiffener_pitches[j] = 0.0;
+  if (Plate_Validate(st, report, message_flag, PLATE_THICKNESS | PLATE_MATERIAL, "Quersteifen: ")) error = 1;
+  if (Gk_Check_Rows_At_Stiffeners(&r->rows, r->pitches, r->e_1s, n_st, r->stiffener_pitches, r->e_st, t_j, a_j, d_p,
+                                  report, message_flag))
+    error = 1;
+  if (r->rows < r->group_rows) r->group_rows = r->rows;
+  return error;
+}
+
+}  // namespace
+
 int Gk04_Prepare_Input(Gk04Record* r, OliDoc* report, int detail, int message_flag) {
   if (!r) return 0;
   const char* p = g_oli_line_prefix;
@@ -282,12 +323,7 @@ int Gk04_Prepare_Input(Gk04Record* r, OliDoc* report, int detail, int message_fl
   if (r->rows < 0) r->rows = 0;
   if (r->group_rows < 0) r->group_rows = 0;
   if (r->stiffener_count < 0) r->stiffener_count = 0;
-  const int largest = std::max(r->rows, r->group_rows);
-  if (largest > GK04_MAX) {
-    if (report) Oli_Write_Text(report, "%sAnzahl der Schraubenreihen n = %d > 20 %s\n", p, largest, Verdict_Failure_Mark());
-    if (message_flag) PrintMessage("Anzahl der Schraubenreihen n = %d > 20", largest);
-    return 1;
-  }
+  if (Gk_Plate_Check_Row_Count(r->rows, r->group_rows, GK04_MAX, report, message_flag)) return 1;
   if (r->stiffeners && r->stiffener_count > GK04_MAX) {
     if (report)
       Oli_Write_Text(report, "%sAnzahl der Steifen n╬\\st╬r = %d > 20 %s\n", p, r->stiffener_count, Verdict_Failure_Mark());
@@ -315,26 +351,9 @@ int Gk04_Prepare_Input(Gk04Record* r, OliDoc* report, int detail, int message_fl
   }
   const double d_p = r->bolts.washer_diameter;
   // 7.
-  if (r->bolts_per_row == 4 && d_p > r->w_2) {
-    if (report)
-      Oli_Write_Text(report, "%sAbstand zwischen Außen- und Innenschraube w╬\\2╬r = %.1lf mm < d╬\\p╬r = %.1lf mm\n", p,
-                     r->w_2, d_p);
-    if (message_flag) PrintMessage("Abstand zwischen Außen- und Innenschraube w2 = %.1lf mm < %.1lf mm", r->w_2, d_p);
-    error = 1;
-  }
+  if (r->bolts_per_row == 4 && Gk_Plate_Check_Inner_Bolt_Distance(r->w_2, d_p, report, message_flag)) error = 1;
   // 8.
-  const int n = r->rows;
-  for (int i = 0; i + 1 < n; ++i) {
-    if (r->pitches[i] < d_p) {
-      if (report)
-        Oli_Write_Text(report, "%sAbstand zwischen den Schraubenreihen p╬\\%d-%d╬r = %.1lf mm < d╬\\p╬r = %.1lf mm\n", p, i + 1,
-                       i + 2, r->pitches[i], d_p);
-      if (message_flag)
-        PrintMessage("Abstand zwischen den Schraubenreihen p%d-%d = %.1lf mm < %.1lf mm", i + 1, i + 2, r->pitches[i], d_p);
-      error = 1;
-    }
-  }
-  for (int i = std::max(n - 1, 0); i < GK04_MAX; ++i) r->pitches[i] = 0.0;
+  if (Gk_Plate_Check_Row_Pitches(r->pitches, r->rows, GK04_MAX, d_p, report, message_flag)) error = 1;
   // 9.
   if (Plate_Validate(&r->column_flange, report, message_flag, PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL,
                      "Stützenflansch: "))
@@ -343,34 +362,7 @@ int Gk04_Prepare_Input(Gk04Record* r, OliDoc* report, int detail, int message_fl
   const double b_fc = r->column_flange.width;
   const double d = r->bolts.diameter;
   // 10.
-  if (r->backing_plates) {
-    if (Plate_Validate(&r->backing_plate, report, message_flag, PLATE_THICKNESS, "Flanschverstärkung: ")) error = 1;
-    if (g_ec3_edition == 1) {
-      const double w = b_fc - r->t_wc - 2.0 * r->s_c;
-      if (w < 0.02) {
-        error = 1;
-      } else {
-        if (r->backing_plate.width < kMissing) r->backing_plate.width = 0.5 * w;
-        if (r->backing_plate.width >= kMissing && r->backing_plate.width < 0.5 * w - kMissing) {
-          if (report)
-            Oli_Write_Text(report, "%sBreite der Flanschverstärkung b╬\\bp╬r = %.1lf mm < %.1lf mm %s\n", p,
-                           r->backing_plate.width, 0.5 * w, Verdict_Ec3_Condition_Mark());
-          g_ec3_condition_note_pending = 1;
-        }
-        if (d < 0.005) {
-          error = 1;
-        } else {
-          if (r->backing_plate.length < kMissing) r->backing_plate.length = 2.0 * d;
-          if (r->backing_plate.length >= kMissing && r->backing_plate.length < 2.0 * d - kMissing) {
-            if (report)
-              Oli_Write_Text(report, "%sLänge der Flanschverstärkung l╬\\bp╬r = %.1lf mm < %.1lf mm %s\n", p,
-                             r->backing_plate.length, 2.0 * d, Verdict_Ec3_Condition_Mark());
-            g_ec3_condition_note_pending = 1;
-          }
-        }
-      }
-    }
-  }
+  if (Check_Backing_Plates(r, report, message_flag)) error = 1;
   // 11.
   if (r->e_1s > kTol && r->e_1s < d + kTol) {
     if (report)
@@ -390,42 +382,7 @@ int Gk04_Prepare_Input(Gk04Record* r, OliDoc* report, int detail, int message_fl
     }
   }
   // 13.
-  if (r->stiffeners) {
-    PlateRecord* st = &r->stiffener;
-    if (r->a_st > st->thickness - kMissing) r->a_st = st->thickness;
-    if (r->stiffener_count < 2) r->stiffener_count = 2;
-    const int n_st = r->stiffener_count;
-    double t_j[GK04_MAX], a_j[GK04_MAX];
-    for (int j = 0; j < n_st; ++j) {
-      const double t_st = st->thickness;
-      t_j[j] = j == 0 ? (r->t_st_1 > kGiven ? r->t_st_1 : t_st) : (j == n_st - 1 ? t_st : (r->t_st_z > kGiven ? r->t_st_z : t_st));
-      double a = r->distance_check ? (j == 0 ? r->a_st_1 : r->a_st) : 0.0;
-      if (a >= t_j[j] - kTol) a = 0.0;
-      a_j[j] = a;
-    }
-    r->d_st = 0.0;
-    if (r->connection_kind == GK04_END_PLATE) {
-      for (int j = 0; j + 1 < n_st; ++j) {
-        if (r->stiffener_pitches[j] < t_j[j] + kTol) {
-          if (report)
-            Oli_Write_Text(report, "%sAbstand zwischen den Steifen p╬\\st,%d-%d╬r = %.1lf mm ¾ t╬\\st╬r = %.1lf mm\n", p, j + 1,
-                           j + 2, r->stiffener_pitches[j], t_j[j]);
-          if (message_flag)
-            PrintMessage("Abstand zwischen den Steifen pst,%d-%d = %.1lf mm ¾ %.1lf mm", j + 1, j + 2,
-                         r->stiffener_pitches[j], t_j[j]);
-          error = 1;
-        }
-        r->d_st += r->stiffener_pitches[j];
-      }
-      if (r->d_st < kMissing) error = 1;
-    }
-    for (int j = std::max(n_st - 1, 0); j < GK04_MAX; ++j) r->stiffener_pitches[j] = 0.0;
-    if (Plate_Validate(st, report, message_flag, PLATE_THICKNESS | PLATE_MATERIAL, "Quersteifen: ")) error = 1;
-    if (Gk_Check_Rows_At_Stiffeners(&r->rows, r->pitches, r->e_1s, n_st, r->stiffener_pitches, r->e_st, t_j, a_j, d_p,
-                                    report, message_flag))
-      error = 1;
-    if (r->rows < r->group_rows) r->group_rows = r->rows;
-  }
+  if (Check_Stiffeners(r, d_p, report, message_flag)) error = 1;
   // 14.
   if (r->b_ep > kMissing) {
     const double limit = b_fc + 2.0 * (0.5 * d_p - r->e_2s);
@@ -440,24 +397,12 @@ int Gk04_Prepare_Input(Gk04Record* r, OliDoc* report, int detail, int message_fl
     }
   }
   // 15.-16.
-  if (r->bolts_per_row == 4) {
-    if (r->four_bolt_method != TSTUB_FOUR_BOLTS_TEXTBOOK) {
-      if (r->automatic_groups && report)
-        Oli_Write_Text(report, "%sSchraubengruppen werden bei Anschlüssen mit 4 Schrauben je Reihe nicht untersucht.\n", p);
-      r->automatic_groups = 0;
-    }
-    for (int i = 0; i < r->rows; ++i)
-      if (r->row_bolts[i] == 4) r->row_bolt_position[i] = GK04_BOLTS_INNER;
-  } else {
-    for (int i = 0; i < r->rows; ++i) {
-      if (r->row_bolts[i] > 0) r->row_bolts[i] = 2;
-      r->row_bolt_position[i] = GK04_BOLTS_OUTER;
-    }
+  if (r->bolts_per_row == 4 && r->four_bolt_method != TSTUB_FOUR_BOLTS_TEXTBOOK) {
+    if (r->automatic_groups) Gk_Plate_Print_No_Four_Bolt_Groups(report);
+    r->automatic_groups = 0;
   }
-  for (int i = r->rows; i < GK04_MAX; ++i) {
-    r->row_bolts[i] = r->bolts_per_row;
-    r->row_bolt_position[i] = GK04_BOLTS_OUTER;
-  }
+  Gk_Plate_Settle_Row_Bolts(r->rows, GK04_MAX, r->bolts_per_row, r->row_bolts, r->row_bolt_position, GK04_BOLTS_INNER,
+                            GK04_BOLTS_OUTER);
   (void)detail;
   return error;
 }
@@ -718,23 +663,19 @@ int Gk04_Calc_Resistance(Gk04Record* r, OliDoc* report, int detail) {
   c.t.flush_end_plate = variant;
 
   // 5. Single rows.
-  if (report && detail >= 1) {
-    Oli_Write_Text(report, "%s╬HÄquivalenter T-Stummelflansch (jede einzelne Schraubenreihe):\n", p);
-    Oli_Write_Text(report, "%s╬Shier: Anzahl Schraubenreihen n╬\\b╬r╬S = 1\n", p);
-  }
+  Gk_Plate_Single_Rows_Heading(report, detail);
   int first_computed = -1;
   for (int i = 0; i < c.n; ++i) {
     if (r->row_bolts[i] <= 0) continue;
     if (first_computed < 0) first_computed = i;
     const bool heading = report && detail >= 1 && c.n > 1;
-    if (heading) Oli_Write_Text(report, "%s%sReihe %d\n", p, detail >= 2 ? "╬H" : "", i + 1);
+    if (heading) Gk_Plate_Row_Heading(report, detail >= 2, i, 0);
     GkIndentBlock block(heading);
     Tstub_Reset_Geometry(&c.t);
     double e = 0.0, w2 = 0.0;
     int bolts = 2;
     if (!c.Row_Bolts(i, &e, &w2, &bolts)) {
-      if (report && detail >= 1)
-        Oli_Write_Text(report, "%s%d Schrauben je Reihe: Schraubenreihe %d wird ignoriert\n", p, bolts, i + 1);
+      Gk_Plate_Print_Row_Ignored(report, detail, bolts, i);
       continue;
     }
     Gk_Tstub_Start_Row(&c.t, bolts, w2, r->four_bolt_method, 1);
@@ -743,18 +684,9 @@ int Gk04_Calc_Resistance(Gk04Record* r, OliDoc* report, int detail) {
     if (r->stiffeners) m2 = c.Adjacent_M2(i, bolts);
     const bool beside = m2 > kTol;
     // 4.
-    if (bolts == 4 && !beside && r->four_bolt_method != TSTUB_FOUR_BOLTS_TEXTBOOK) {
-      const bool inner_bolts = r->row_bolt_position[i] != GK04_BOLTS_OUTER;
-      w2 = 0.0;
-      e = inner_bolts ? c.e_2s + r->w_2 : c.e_2s;
-      if (report && detail >= 2)
-        Oli_Write_Text(report, "%s4 Schrauben je Reihe: Es werden nur die beiden %sschrauben berücksichtigt.\n", p,
-                       inner_bolts ? "Innen" : "Außen");
-      r->row_bolts[i] = 2;
-      bolts = 2;
-      c.t.bolts_per_row = 2;
-      c.t.w2 = 0.0;
-    }
+    if (bolts == 4 && !beside && r->four_bolt_method != TSTUB_FOUR_BOLTS_TEXTBOOK)
+      Gk_Plate_Keep_Two_Bolts(&c.t, r->row_bolt_position[i] != GK04_BOLTS_OUTER, c.e_2s, r->w_2, report, detail,
+                              &r->row_bolts[i], &e, &w2, &bolts);
     // 5.
     double e_1 = 0.0;
     bool inner = true;
@@ -766,23 +698,11 @@ int Gk04_Calc_Resistance(Gk04Record* r, OliDoc* report, int detail) {
     }
     if (!inner && beside && (e_1 < kTol || r->e_st < kTol)) inner = true;
     // 6.
-    if (report && detail >= 2) Oli_Write_Text(report, "%sAbstand der Schraubenachse vom Flanschrand e = %.1lf mm\n", p, e);
-    const double m = Tstub_Bolt_Distance_M(TSTUB_COLUMN_FLANGE, c.b_fc, c.t_wc, c.w_s, e + w2, 0.0, 0.0, report,
-                                           detail >= 2 ? 1 : 0);
-    if (m < kTol) {
-      Gk_Print_Tstub_Length_Error(report);
-      return finish(1);
-    }
+    double m = 0.0;
+    if (!Gk_Plate_Row_M(c.Side(), e, w2, report, detail, &m)) return finish(1);
     r->m[i] = m;
-    c.t.e = e;
-    c.t.m = m;
-    c.t.e1 = e_1;
-    c.t.inner_row = inner ? 1 : 0;
-    c.t.beside_stiffener = beside ? 1 : 0;
-    c.t.m2 = m2;
-    c.t.b_p = c.b_fc;
+    Gk_Plate_Place_Row(&c.t, c.b_fc, e, m, e_1, inner, beside, m2, r->distance_check);
     if (beside) c.t.b_st = c.b_fc;
-    c.t.distance_check_mode = r->distance_check;
     // 7., 8.
     if (Gk_Tstub_Single_Row(&c.t, TSTUB_COLUMN_FLANGE, c.d_p, c.b_fc, c.b_ep, report, detail, &r->l_eff_min[i])) return finish(1);
     r->F_t_fc_Rd[i] = c.t.F_T_Rd;
@@ -794,19 +714,7 @@ int Gk04_Calc_Resistance(Gk04Record* r, OliDoc* report, int detail) {
 
   // 6. Row summary.
   const int from = first_computed < 0 ? c.n : first_computed;
-  bool any_length = false;
-  for (int i = from; i < c.n; ++i) any_length = any_length || r->l_eff[i] > kTol;
-  if (report) {
-    Oli_Write_Text(report, "%s%sTragfähigkeiten%s eines Stützenflanschs mit Biegung (je Schraubenreihe)\n", p,
-                   detail >= 1 ? "╬H" : "", any_length ? " und effektive Längen" : "");
-    Gk_Indent(0.3);
-    for (int i = from; i < c.n; ++i) {
-      Oli_Write_Text(report, "%sF╬\\t,fc,Rd,%d╬r = %.2lf kN", p, i + 1, r->F_t_fc_Rd[i] * 0.001);
-      if (r->l_eff[i] > kTol) Oli_Write_Text(report, ",  l╬\\eff,%d╬r = %.1lf mm", i + 1, r->l_eff[i]);
-      Oli_Write_Text(report, "\n");
-    }
-    Gk_Indent(-0.3);
-  }
+  Gk_Plate_Print_Row_List(report, detail, kNames, "", false, from, c.n, r->F_t_fc_Rd, r->l_eff);
   double smallest = from < c.n ? r->F_t_fc_Rd[from] : 0.0;
   for (int i = from; i < c.n; ++i) smallest = std::min(smallest, r->F_t_fc_Rd[i]);
   int result = Gk_Resistance_Result(smallest, report);

@@ -11,6 +11,7 @@
 #include "anschluss/gkcommon.h"
 #include "anschluss/stiffener.h"
 #include "core/textutil.h"
+#include "core/utilisation.h"
 #include "elements/weld.h"
 #include "material/stbgamma.h"
 #include "oli/olipara.h"
@@ -24,7 +25,6 @@ constexpr double kMissing = 0.01;
 constexpr double kGiven = 0.1;
 constexpr double kSqrt2 = 1.4142135623730951;
 constexpr int kMaxReductions = 99;
-
 
 double Filler(const Gk04Record* r) { return g_ec3_edition == 1 && r->filler_flag ? r->f_u_fm : 0.0; }
 
@@ -199,7 +199,7 @@ int Full_Depth(Gk04Record* r, OliDoc* report, int detail) {
     if (failed == 1) Unstiffened_Heading(report, detail);
     return Unstiffened(r, report, detail, nullptr);
   }
-  if (!Gk_Utilisation_Ok(w.u_max)) {
+  if (!Utilisation_Ok(w.u_max)) {
     F = 0.002 * w.f_w_rd * b;
     r->F_t_fc_Rd_welded = F;
     if (report) {
@@ -282,13 +282,13 @@ int Partial_Depth(Gk04Record* r, OliDoc* report, int detail) {
   double U = 0.0, share = 0.0;
   if (Stiffener_Check_Rib(&column, RIB_TENSION, RIB_SECTIONS_BOTH, -1, F_Ed, 2, st, r->c_st, r->a_st, 0.0, 0.0, Filler(r),
                           r->gamma_M0, r->gamma_M2, &U, &share, nullptr, 0) == STIFFENER_DONE &&
-      U > 1.0 + GK_UTILISATION_TOLERANCE)
+      Utilisation_Over(U))
     F_Ed /= U;
   if (report && detail >= 1) Oli_Write_Text(report, "%sNachweis für F╬\\t,Ed╬r = %.2lf kN\n", p, F_Ed * 0.001);
   U = 0.0;
   const int rib = Stiffener_Check_Rib(&column, RIB_TENSION, RIB_SECTIONS_BOTH, -1, F_Ed, 2, st, r->c_st, r->a_st, 0.0,
                                       0.0, Filler(r), r->gamma_M0, r->gamma_M2, &U, &share, report, detail);
-  if (rib != STIFFENER_DONE || !Gk_Utilisation_Ok(U)) {
+  if (rib != STIFFENER_DONE || !Utilisation_Ok(U)) {
     if (report && detail >= 1) Oli_Write_Text(report, "%sSteifen nicht wirksam %s\n", p, Verdict_Note_Mark());
     Unstiffened_Heading(report, detail);
     return Unstiffened(r, report, detail, nullptr);
@@ -401,8 +401,8 @@ double Gk04_Welded_Effective_Breadth(const PlateRecord* plate, int weld_method, 
   // A weld without resistance under the flange's force never passes.
   const bool no_resistance = F_Rd <= kTol;
   double U = no_resistance ? -1.0 : F_Ed / F_Rd;
-  U = Gk_Round_Utilisation(U);
-  const bool fails = !Gk_Utilisation_Ok(U) || (no_resistance && F_Ed > kTol);
+  U = Utilisation_Round(U);
+  const bool fails = !Utilisation_Ok(U) || (no_resistance && F_Ed > kTol);
   if (print) {
     Oli_Write_Text(report, "%sTragfähigkeit der Schweißnähte:  F╬\\Rd╬r%s = %.2lf kN", p, formula, F_Rd * 0.001);
     if (detail >= 2) Oli_Write_Text(report, ",  a = %.1lf mm", a);

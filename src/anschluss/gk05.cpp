@@ -88,38 +88,16 @@ struct Calc {
 
   // The bolts, edge distance and w2 of row i; false for other counts.
   bool Row_Bolts(int i, double* e, double* w2, int* bolts) const {
-    *bolts = r->bolts_per_row == 4 ? r->row_bolts[i] : 2;
-    *e = e_2;
-    *w2 = 0.0;
-    if (*bolts == 4) {
-      *w2 = r->w_2;
-    } else if (*bolts == 2) {
-      if (r->bolts_per_row == 4 && r->inner_pair[i] != 0) *e = e_2 + r->w_2;
-    } else {
-      return false;
-    }
-    return true;
+    return Gk_Plate_Row_Bolts(r->bolts_per_row, 2, r->row_bolts[i], r->inner_pair[i] != 0, e_2, r->w_2, e, w2, bolts);
   }
+  GkPlateSide Side() const { return {TSTUB_END_PLATE, b_p, t_wb, w_s, n, rows_at, n_el, el_c, el_at}; }
   double Edge_Distance(int i) const {
     if (r->bolts_per_row == 4 && r->row_bolts[i] == 2 && r->inner_pair[i] != 0) return e_2 + r->w_2;
     return e_2;
   }
   double Adjacent_M2(int i, int bolts, double e) {
-    const char* p = g_oli_line_prefix;
-    const double edge = bolts == 4 ? e + r->w_2 : e;
-    const double m_dash = Tstub_Bolt_Distance_M(TSTUB_END_PLATE, b_p, t_wb, w_s, edge, 0.0, 0.0, nullptr, 0);
-    double m2 = Gk04_Stiffener_Distance_M2(i, n, rows_at, el_c, n_el, el_at);
-    if (m2 > kTol) {
-      const bool print = report && detail >= 2;
-      if (print) Oli_Write_Text(report, "%sAbstand der Schraubenachse von der Steife m╬\\2╬r = %.1lf mm", p, m2);
-      if (!(m_dash <= kTol || m2 <= 2.0 * m_dash + kTol)) {
-        if (print) Oli_Write_Text(report, " > 2%sm = %.1lf mm  ê  m╬\\2╬r = 0", g_oli_mult_dot, 2.0 * m_dash);
-        m2 = 0.0;
-      }
-      if (print) Oli_Write_Text(report, "\n");
-    }
-    r->m_2[i] = m2;
-    return m2;
+    r->m_2[i] = Gk_Plate_Adjacent_M2(Side(), i, bolts == 4 ? e + r->w_2 : e, report, detail);
+    return r->m_2[i];
   }
   void Fill_Tstub(int kind, int variant, const MaterialRecord* second, double t_second) {
     Tstub_Init_Record(&t);
@@ -141,6 +119,13 @@ struct Calc {
     t.f_u_fm = g_ec3_edition == 1 && r->filler_flag ? r->f_u_fm : 0.0;
     t.partial_factors = &pf;
   }
+  // The row's place in the T-stub, the web stiffening the plate beside it.
+  void Place_Row(double e, double m, double e_1, bool inner, bool beside, double m2) {
+    Gk_Plate_Place_Row(&t, b_p, e, m, e_1, inner, beside, m2, r->distance_check);
+    t.free_end = e_1 > kGiven ? 1 : 0;
+    t.b_st = std::min(r->b_b, b_p);
+    t.a_st = r->a_w;
+  }
   // Single-row step 5: the end distance of the last row at the free edge.
   double Last_Row_E1(int i, int last) const {
     if (i != last || !r->free_edge) return 0.0;
@@ -155,16 +140,11 @@ int Compute_Group(Calc& c, int first, int last, double* F, double* l_eff) {
   Gk05Record* r = c.r;
   OliDoc* report = c.report;
   const int detail = c.detail;
-  const char* p = g_oli_line_prefix;
   GkTstubGroup group = {0.0, 0.0, c.e_2, 0.0, 0.0, 0.0, 2, {}};
   for (int i = first; i <= last; ++i) {
     if (r->row_bolts[i] <= 0) continue;
     const bool heading = report && detail >= 2;
-    if (heading) {
-      Oli_Write_Text(report, "%s╬HReihe %d", p, i + 1);
-      if (r->bolts_per_row == 4) Oli_Write_Text(report, "  ╬r╬S(%d Schrauben je Reihe)", r->row_bolts[i]);
-      Oli_Write_Text(report, "\n");
-    }
+    if (heading) Gk_Plate_Row_Heading(report, true, i, r->bolts_per_row == 4 ? r->row_bolts[i] : 0);
     GkIndentBlock block(heading);
     Tstub_Reset_Geometry(&c.t);
     double e = 0.0, w2 = 0.0;
@@ -183,25 +163,11 @@ int Compute_Group(Calc& c, int first, int last, double* F, double* l_eff) {
       e_1 = c.Last_Row_E1(i, c.n - 1);
       if (beside && e_1 < kTol) inner = true;
     }
-    if (report && detail >= 2) Oli_Write_Text(report, "%sAbstand der Schraubenachse vom Flanschrand e = %.1lf mm\n", p, e);
-    const double m = Tstub_Bolt_Distance_M(TSTUB_END_PLATE, c.b_p, c.t_wb, c.w_s, e + w2, 0.0, 0.0, report, detail >= 2 ? 1 : 0);
-    if (m < kTol) {
-      Gk_Print_Tstub_Length_Error(report);
-      return -1;
-    }
+    double m = 0.0;
+    if (!Gk_Plate_Row_M(c.Side(), e, w2, report, detail, &m)) return -1;
     r->m[i] = m;
-    c.t.e = e;
-    c.t.m = m;
-    c.t.e1 = e_1;
-    c.t.free_end = e_1 > kGiven ? 1 : 0;
+    c.Place_Row(e, m, e_1, inner, beside, m2);
     c.t.p = pitch;
-    c.t.inner_row = inner ? 1 : 0;
-    c.t.beside_stiffener = beside ? 1 : 0;
-    c.t.m2 = m2;
-    c.t.b_p = c.b_p;
-    c.t.b_st = std::min(r->b_b, c.b_p);
-    c.t.a_st = r->a_w;
-    c.t.distance_check_mode = r->distance_check;
     if (Gk_Tstub_Group_Add_Row(&c.t, TSTUB_END_PLATE, c.d_p, report, detail, i, &group)) return -1;
   }
   const int s = Gk_Tstub_Group_Resistance(&c.t, TSTUB_END_PLATE, "Stirnblech", &group, last - first + 1,
@@ -261,6 +227,88 @@ Gk05Record* Gk05_Clear_Result(Gk05Record* r) {
   return r;
 }
 
+namespace {
+
+// 7. The triangular ribs of the extension: their size, welds and angle.
+int Check_Ribs(Gk05Record* r, OliDoc* report, int message_flag) {
+  if (!(r->rib && r->h_pu > kMissing)) return 0;
+  const char* p = g_oli_line_prefix;
+  int error = 0;
+  PlateRecord copy;
+  Plate_Copy(&r->rib_plate, &copy);
+  if (copy.width < kGiven) copy.width = copy.length;
+  if (Plate_Validate(&copy, report, message_flag, PLATE_THICKNESS | PLATE_WIDTH | PLATE_LENGTH | PLATE_MATERIAL,
+                     "Dreieckrippen: "))
+    error = 1;
+  const double t_R = r->rib_plate.thickness, b_R = r->rib_plate.width, l_R = r->rib_plate.length;
+  if (l_R > r->h_pu + kMissing) {
+    Error_Line(report, message_flag, "Dreieckrippe oben: Blechlänge > Stirnblechüberstand",
+               "Dreieckrippe oben: Blechlänge > Stirnblechüberstand!");
+    error = 1;
+  }
+  if (r->c_R > kTol && l_R < r->c_R + kMissing) {
+    Error_Line(report, message_flag, "Dreieckrippe: Blechlänge < Aussparung", "Dreieckrippe: Blechlänge < Aussparung!");
+    error = 1;
+  }
+  if (r->a_R > kMissing && r->a_R < 2.99) {
+    if (report)
+      Oli_Write_Text(report, "%sDreieckrippe: wirksame Nahtdicke a╬\\R╬r = %.1lf mm < %.1lf mm %s\n", p, r->a_R, 3.0,
+                     Verdict_Ec3_Condition_Mark());
+    g_ec3_condition_note_pending = 1;
+  }
+  if (r->a_R > t_R - kMissing) r->a_R = t_R;
+  if (b_R > kMissing) {
+    const double phi = std::atan(l_R / b_R) * 180.0 / kPi;
+    if (phi < 30.0 - kMissing) {
+      if (report)
+        Oli_Write_Text(report, "%sDreieckrippe: Blechlänge/Blechbreite < %.2lf %s\n", p, kTan30, Verdict_Ec3_Condition_Mark());
+      g_ec3_condition_note_pending = 1;
+    } else if (phi > 45.0 + kMissing) {
+      if (report)
+        Oli_Write_Text(report, "%sDreieckrippe: Blechlänge/Blechbreite > %.1lf %s\n", p, 0.9999999999999999,
+                       Verdict_Ec3_Condition_Mark());
+      g_ec3_condition_note_pending = 1;
+    }
+  }
+  const double f_y_R = r->rib_plate.material.yield_strength;
+  const double limit = f_y_R > 0.0 ? r->beam_material.yield_strength * r->t_wb / f_y_R : 0.0;
+  if (t_R < limit - kMissing) {
+    if (report)
+      Oli_Write_Text(report, "%sDreieckrippe: Blechdicke t╬\\R╬r = %.1lf mm < %.1lf mm %s\n", p, t_R, limit,
+                     Verdict_Ec3_Condition_Mark());
+    g_ec3_condition_note_pending = 1;
+  }
+  return error;
+}
+
+// 13. The elements crossing the plate below the extension: their distances
+// and the rows between them.
+int Check_Elements(Gk05Record* r, double d_p, OliDoc* report, int message_flag) {
+  const int n = r->rows;
+  // Only rows below the extension meet the elements.
+  if (!(r->e_1 > r->h_pu + kTol || (n > 1 && r->e_1 + r->pitches[0] > r->h_pu + kTol))) return 0;
+  int error = 0;
+  const Elements el = Plate_Elements(r, r->distance_check != 0, !r->free_edge, false);
+  double sum = 0.0;
+  for (int j = 0; j + 1 < el.n; ++j) {
+    const double dist = el.pitch[j] < kTol ? 0.0 : el.pitch[j];
+    if (Gk_Plate_Check_Element_Distance(j, dist, el.t[j], report, message_flag)) error = 1;
+    sum += dist;
+  }
+  // A single element has no distance to sum.
+  if (el.n > 1 && sum < kMissing) error = 1;
+  if (Plate_Validate(&r->end_plate, report, message_flag, PLATE_THICKNESS | PLATE_WIDTH | PLATE_LENGTH | PLATE_MATERIAL,
+                     "Stirnblech: "))
+    error = 1;
+  int rows = r->rows;
+  if (Gk_Check_Rows_At_Stiffeners(&rows, r->pitches, r->e_1, el.n, el.pitch, r->h_pu + 0.5 * r->t_fb - r->e_1, el.t, el.a,
+                                  d_p, report, message_flag))
+    error = 1;
+  return error;
+}
+
+}  // namespace
+
 int Gk05_Prepare_Input(Gk05Record* r, OliDoc* report, int detail, int message_flag) {
   if (!r) return 0;
   (void)detail;
@@ -283,12 +331,7 @@ int Gk05_Prepare_Input(Gk05Record* r, OliDoc* report, int detail, int message_fl
   // Counts beyond the record's 20 slots.
   if (r->rows < 0) r->rows = 0;
   if (r->group_rows < 0) r->group_rows = 0;
-  const int largest = std::max(r->rows, r->group_rows);
-  if (largest > GK05_MAX) {
-    if (report) Oli_Write_Text(report, "%sAnzahl der Schraubenreihen n = %d > 20 %s\n", p, largest, Verdict_Failure_Mark());
-    if (message_flag) PrintMessage("Anzahl der Schraubenreihen n = %d > 20", largest);
-    return 1;
-  }
+  if (Gk_Plate_Check_Row_Count(r->rows, r->group_rows, GK05_MAX, report, message_flag)) return 1;
   // 3.-5.
   if (r->h_pu < -0.5 * r->t_fb) r->h_pu = -0.5 * r->t_fb;
   if (!r->free_edge) {
@@ -307,52 +350,7 @@ int Gk05_Prepare_Input(Gk05Record* r, OliDoc* report, int detail, int message_fl
     error = 1;
   }
   // 7.
-  if (r->rib && r->h_pu > kMissing) {
-    PlateRecord copy;
-    Plate_Copy(&r->rib_plate, &copy);
-    if (copy.width < kGiven) copy.width = copy.length;
-    if (Plate_Validate(&copy, report, message_flag, PLATE_THICKNESS | PLATE_WIDTH | PLATE_LENGTH | PLATE_MATERIAL,
-                       "Dreieckrippen: "))
-      error = 1;
-    const double t_R = r->rib_plate.thickness, b_R = r->rib_plate.width, l_R = r->rib_plate.length;
-    if (l_R > r->h_pu + kMissing) {
-      Error_Line(report, message_flag, "Dreieckrippe oben: Blechlänge > Stirnblechüberstand",
-                 "Dreieckrippe oben: Blechlänge > Stirnblechüberstand!");
-      error = 1;
-    }
-    if (r->c_R > kTol && l_R < r->c_R + kMissing) {
-      Error_Line(report, message_flag, "Dreieckrippe: Blechlänge < Aussparung", "Dreieckrippe: Blechlänge < Aussparung!");
-      error = 1;
-    }
-    if (r->a_R > kMissing && r->a_R < 2.99) {
-      if (report)
-        Oli_Write_Text(report, "%sDreieckrippe: wirksame Nahtdicke a╬\\R╬r = %.1lf mm < %.1lf mm %s\n", p, r->a_R, 3.0,
-                       Verdict_Ec3_Condition_Mark());
-      g_ec3_condition_note_pending = 1;
-    }
-    if (r->a_R > t_R - kMissing) r->a_R = t_R;
-    if (b_R > kMissing) {
-      const double phi = std::atan(l_R / b_R) * 180.0 / kPi;
-      if (phi < 30.0 - kMissing) {
-        if (report)
-          Oli_Write_Text(report, "%sDreieckrippe: Blechlänge/Blechbreite < %.2lf %s\n", p, kTan30, Verdict_Ec3_Condition_Mark());
-        g_ec3_condition_note_pending = 1;
-      } else if (phi > 45.0 + kMissing) {
-        if (report)
-          Oli_Write_Text(report, "%sDreieckrippe: Blechlänge/Blechbreite > %.1lf %s\n", p, 0.9999999999999999,
-                         Verdict_Ec3_Condition_Mark());
-        g_ec3_condition_note_pending = 1;
-      }
-    }
-    const double f_y_R = r->rib_plate.material.yield_strength;
-    const double limit = f_y_R > 0.0 ? r->beam_material.yield_strength * r->t_wb / f_y_R : 0.0;
-    if (t_R < limit - kMissing) {
-      if (report)
-        Oli_Write_Text(report, "%sDreieckrippe: Blechdicke t╬\\R╬r = %.1lf mm < %.1lf mm %s\n", p, t_R, limit,
-                       Verdict_Ec3_Condition_Mark());
-      g_ec3_condition_note_pending = 1;
-    }
-  }
+  if (Check_Ribs(r, report, message_flag)) error = 1;
   // 8.
   const double l_p = r->end_plate.length;
   const double h_w = r->h_b - r->t_fb - r->t_fb2;
@@ -370,58 +368,18 @@ int Gk05_Prepare_Input(Gk05Record* r, OliDoc* report, int detail, int message_fl
   const double d_p = r->bolts.washer_diameter;
   // 10.
   if (r->bolts_per_row == 4) {
-    if (r->w_2 < d_p) {
-      if (report)
-        Oli_Write_Text(report, "%sAbstand zwischen Außen- und Innenschraube w╬\\2╬r = %.1lf mm < d╬\\p╬r = %.1lf mm\n", p, r->w_2,
-                       d_p);
-      if (message_flag) PrintMessage("Abstand zwischen Außen- und Innenschraube w2 = %.1lf mm < %.1lf mm", r->w_2, d_p);
-      error = 1;
-    }
+    if (Gk_Plate_Check_Inner_Bolt_Distance(r->w_2, d_p, report, message_flag)) error = 1;
     if (r->b_b < kMissing) error = 1;
     if (Material_Validate(&r->beam_material, r->end_plate.thickness, report, message_flag, "Stirnblech: ")) error = 1;
   }
   // 11.
   const int n = r->rows;
-  for (int i = 0; i + 1 < n; ++i) {
-    if (r->pitches[i] < d_p) {
-      if (report)
-        Oli_Write_Text(report, "%sAbstand zwischen den Schraubenreihen p╬\\%d-%d╬r = %.1lf mm < d╬\\p╬r = %.1lf mm\n", p, i + 1,
-                       i + 2, r->pitches[i], d_p);
-      if (message_flag)
-        PrintMessage("Abstand zwischen den Schraubenreihen p%d-%d = %.1lf mm < %.1lf mm", i + 1, i + 2, r->pitches[i], d_p);
-      error = 1;
-    }
-  }
-  for (int i = std::max(n - 1, 0); i < GK05_MAX; ++i) r->pitches[i] = 0.0;
+  if (Gk_Plate_Check_Row_Pitches(r->pitches, n, GK05_MAX, d_p, report, message_flag)) error = 1;
   // 12.
   if (Fastener_Validate(&r->bolts, report, message_flag)) error = 1;
   const double d = r->bolts.diameter;
   // 13.
-  if (r->e_1 > r->h_pu + kTol || (n > 1 && r->e_1 + r->pitches[0] > r->h_pu + kTol)) {
-    const Elements el = Plate_Elements(r, r->distance_check != 0, !r->free_edge, false);
-    double sum = 0.0;
-    for (int j = 0; j + 1 < el.n; ++j) {
-      const double dist = el.pitch[j] < kTol ? 0.0 : el.pitch[j];
-      if (dist < el.t[j] + kTol) {
-        if (report)
-          Oli_Write_Text(report, "%sAbstand zwischen den Steifen p╬\\st,%d-%d╬r = %.1lf mm ¾ t╬\\st╬r = %.1lf mm\n", p, j + 1, j + 2,
-                         dist, el.t[j]);
-        if (message_flag)
-          PrintMessage("Abstand zwischen den Steifen pst,%d-%d = %.1lf mm ¾ %.1lf mm", j + 1, j + 2, dist, el.t[j]);
-        error = 1;
-      }
-      sum += dist;
-    }
-    // A single element has no distance to sum.
-    if (el.n > 1 && sum < kMissing) error = 1;
-    if (Plate_Validate(&r->end_plate, report, message_flag, PLATE_THICKNESS | PLATE_WIDTH | PLATE_LENGTH | PLATE_MATERIAL,
-                       "Stirnblech: "))
-      error = 1;
-    int rows = r->rows;
-    if (Gk_Check_Rows_At_Stiffeners(&rows, r->pitches, r->e_1, el.n, el.pitch, r->h_pu + 0.5 * r->t_fb - r->e_1, el.t, el.a,
-                                    d_p, report, message_flag))
-      error = 1;
-  }
+  if (Check_Elements(r, d_p, report, message_flag)) error = 1;
   if (r->group_rows > r->rows) r->group_rows = r->rows;
   // 14.
   double last = r->e_1;
@@ -454,23 +412,12 @@ int Gk05_Prepare_Input(Gk05Record* r, OliDoc* report, int detail, int message_fl
     if (r->four_bolt_method != TSTUB_FOUR_BOLTS_TEXTBOOK) {
       const bool in_extension = r->e_1 < r->h_pu;
       if (r->automatic_groups || (in_extension && r->group_rows > 2) || (!in_extension && r->group_rows > 1)) {
-        if (report && r->automatic_groups)
-          Oli_Write_Text(report, "%sSchraubengruppen werden bei Anschlüssen mit 4 Schrauben je Reihe nicht untersucht.\n", p);
+        if (r->automatic_groups) Gk_Plate_Print_No_Four_Bolt_Groups(report);
         r->automatic_groups = 0;
       }
     }
-    for (int i = 0; i < r->rows; ++i)
-      if (r->row_bolts[i] == 4) r->inner_pair[i] = 1;
-  } else {
-    for (int i = 0; i < r->rows; ++i) {
-      if (r->row_bolts[i] > 0) r->row_bolts[i] = 2;
-      r->inner_pair[i] = 0;
-    }
   }
-  for (int i = r->rows; i < GK05_MAX; ++i) {
-    r->row_bolts[i] = r->bolts_per_row;
-    r->inner_pair[i] = 0;
-  }
+  Gk_Plate_Settle_Row_Bolts(r->rows, GK05_MAX, r->bolts_per_row, r->row_bolts, r->inner_pair, 1, 0);
   return error;
 }
 
@@ -774,27 +721,18 @@ int Gk05_Calc_Resistance(Gk05Record* r, OliDoc* report, int detail) {
     n_g = std::min(n_g, c.n);
   }
   c.Fill_Tstub(TSTUB_END_PLATE, variant, &r->beam_material, r->t_wb);
-  if (report && detail >= 1) {
-    Oli_Write_Text(report, "%s╬HÄquivalenter T-Stummelflansch (jede einzelne Schraubenreihe):\n", p);
-    Oli_Write_Text(report, "%s╬Shier: Anzahl Schraubenreihen n╬\\b╬r╬S = 1", p);
-    Oli_Write_Text(report, "\n");
-  }
+  Gk_Plate_Single_Rows_Heading(report, detail);
   for (int i = first_inner; i < c.n; ++i) {
     if (r->row_bolts[i] <= 0) continue;
     if (r->single_row >= 0 && r->single_row != i) continue;
     const bool heading = report && detail >= 1 && c.n > 1;
-    if (heading) {
-      Oli_Write_Text(report, "%s%sReihe %d", p, detail >= 2 ? "╬H" : "", i + 1);
-      if (r->bolts_per_row == 4) Oli_Write_Text(report, "  ╬r╬S(%d Schrauben je Reihe)", r->row_bolts[i]);
-      Oli_Write_Text(report, "\n");
-    }
+    if (heading) Gk_Plate_Row_Heading(report, detail >= 2, i, r->bolts_per_row == 4 ? r->row_bolts[i] : 0);
     GkIndentBlock block(heading);
     Tstub_Reset_Geometry(&c.t);
     double e = 0.0, w2 = 0.0;
     int bolts = 2;
     if (!c.Row_Bolts(i, &e, &w2, &bolts)) {
-      if (report && detail >= 1)
-        Oli_Write_Text(report, "%s%d Schrauben je Reihe: Schraubenreihe %d wird ignoriert\n", p, bolts, i + 1);
+      Gk_Plate_Print_Row_Ignored(report, detail, bolts, i);
       continue;
     }
     Gk_Tstub_Start_Row(&c.t, bolts, w2, r->four_bolt_method, 1);
@@ -802,18 +740,9 @@ int Gk05_Calc_Resistance(Gk05Record* r, OliDoc* report, int detail) {
     const double m2 = c.Adjacent_M2(i, bolts, e);
     const bool beside = m2 > kTol;
     // 4.
-    if (bolts == 4 && !beside && r->four_bolt_method != TSTUB_FOUR_BOLTS_TEXTBOOK) {
-      const bool inner_bolts = r->inner_pair[i] != 0;
-      w2 = 0.0;
-      e = inner_bolts ? c.e_2 + r->w_2 : c.e_2;
-      if (report && detail >= 2)
-        Oli_Write_Text(report, "%s4 Schrauben je Reihe: Es werden nur die beiden %sschrauben berücksichtigt.\n", p,
-                       inner_bolts ? "Innen" : "Außen");
-      r->row_bolts[i] = 2;
-      bolts = 2;
-      c.t.bolts_per_row = 2;
-      c.t.w2 = 0.0;
-    }
+    if (bolts == 4 && !beside && r->four_bolt_method != TSTUB_FOUR_BOLTS_TEXTBOOK)
+      Gk_Plate_Keep_Two_Bolts(&c.t, r->inner_pair[i] != 0, c.e_2, r->w_2, report, detail, &r->row_bolts[i], &e, &w2,
+                              &bolts);
     // 5.
     bool inner = true;
     double e_1 = 0.0;
@@ -825,24 +754,10 @@ int Gk05_Calc_Resistance(Gk05Record* r, OliDoc* report, int detail) {
       if (beside && e_1 < kTol) inner = true;
     }
     // 6.
-    if (report && detail >= 2) Oli_Write_Text(report, "%sAbstand der Schraubenachse vom Flanschrand e = %.1lf mm\n", p, e);
-    const double m = Tstub_Bolt_Distance_M(TSTUB_END_PLATE, c.b_p, c.t_wb, c.w_s, e + w2, 0.0, 0.0, report, detail >= 2 ? 1 : 0);
-    if (m < kTol) {
-      Gk_Print_Tstub_Length_Error(report);
-      return finish(1);
-    }
+    double m = 0.0;
+    if (!Gk_Plate_Row_M(c.Side(), e, w2, report, detail, &m)) return finish(1);
     r->m[i] = m;
-    c.t.e = e;
-    c.t.m = m;
-    c.t.e1 = e_1;
-    c.t.free_end = e_1 > kGiven ? 1 : 0;
-    c.t.inner_row = inner ? 1 : 0;
-    c.t.beside_stiffener = beside ? 1 : 0;
-    c.t.m2 = m2;
-    c.t.b_p = c.b_p;
-    c.t.b_st = std::min(r->b_b, c.b_p);
-    c.t.a_st = r->a_w;
-    c.t.distance_check_mode = r->distance_check;
+    c.Place_Row(e, m, e_1, inner, beside, m2);
     // 7., 8.
     if (Gk_Tstub_Single_Row(&c.t, TSTUB_END_PLATE, c.d_p, c.b_p, r->b_fc, report, detail, &r->l_eff_min[i])) return finish(1);
     r->F_t_ep_Rd[i] = c.t.F_T_Rd;
@@ -850,19 +765,8 @@ int Gk05_Calc_Resistance(Gk05Record* r, OliDoc* report, int detail) {
     r->delta_F[i] = c.t.delta_F;
   }
   // Row summary.
-  bool lengths = false;
-  for (int i = first_inner; i < c.n; ++i) lengths = lengths || r->l_eff[i] > kTol;
-  if (report) {
-    Oli_Write_Text(report, "%s%sTragfähigkeiten%s eines Stirnblechs mit Biegung (je %sSchraubenreihe):\n", p, detail >= 1 ? "╬H" : "",
-                   lengths ? " und effektive Längen" : "", detail <= 0 && extended ? "weitere " : "");
-    Gk_Indent(0.3);
-    for (int i = first_inner; i < c.n; ++i) {
-      Oli_Write_Text(report, "%sF╬\\ep,Rd,%d╬r = %.2lf kN", p, i + 1, r->F_t_ep_Rd[i] * 0.001);
-      if (r->l_eff[i] > kTol) Oli_Write_Text(report, ",  l╬\\eff,%d╬r = %.1lf mm", i + 1, r->l_eff[i]);
-      Oli_Write_Text(report, "\n");
-    }
-    Gk_Indent(-0.3);
-  }
+  Gk_Plate_Print_Row_List(report, detail, kNames, detail <= 0 && extended ? "weitere " : "", true, first_inner, c.n,
+                          r->F_t_ep_Rd, r->l_eff);
   double smallest = first_inner < c.n ? r->F_t_ep_Rd[first_inner] : 0.0;
   for (int i = first_inner; i < c.n; ++i) {
     if (r->single_row >= 0 && r->single_row != i) continue;

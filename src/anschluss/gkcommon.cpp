@@ -5,6 +5,7 @@
 
 #include "core/textutil.h"
 #include "anschluss/tstub.h"
+#include "core/utilisation.h"
 #include "joint/gkshared.h"
 #include "oli/olipara.h"
 #include "oli/verdict.h"
@@ -23,13 +24,18 @@ const char* Area_Index() { return g_ec3_edition ? "wp" : "v"; }
 
 }  // namespace
 
-double Gk_Round_Utilisation(double u) { return u > 1.0 && u <= 1.0 + GK_UTILISATION_TOLERANCE ? 1.0 : u; }
-
-int Gk_Utilisation_Ok(double u) { return Gk_Round_Utilisation(u) <= 1.0 ? 1 : 0; }
-
 void Gk_Final_Verdict(OliDoc* report, int detail, double U_max, int error) {
   const char* p = g_oli_line_prefix;
-  const bool ok = !error && U_max >= -kTol && Gk_Utilisation_Ok(U_max);
+  // Without an error and without any utilisation no force was checked: that
+  // is no proof, whatever the resistance.
+  if (!error && U_max == 0.0) {
+    Oli_Para_Add_Space_Before(0.3);
+    Oli_Write_Text(report, "%s╬B%sNachweis nicht geführt: keine Belastung%s\n", p, Verdict_Color_Red(),
+                   Verdict_Color_Reset());
+    Verdict_Write_Ec3_Condition_Note(report);
+    return;
+  }
+  const bool ok = !error && U_max >= -kTol && Utilisation_Ok(U_max);
   if (detail <= 0) {
     if (!ok) {
       Oli_Para_Add_Space_Before(0.3);
@@ -46,7 +52,7 @@ void Gk_Final_Verdict(OliDoc* report, int detail, double U_max, int error) {
     else
       Oli_Write_Text(report, "╬Hmaximale Ausnutzung U╬\\max╬r╬H");
     Oli_Write_Text(report, " = %.3lf  %s  1  %s\n", U_max, Oli_Sign_Le(static_cast<float>(U_max), 1.0f),
-                   Gk_Utilisation_Ok(U_max) ? Verdict_Ok_Mark() : Verdict_Not_Ok_Mark());
+                   Utilisation_Ok(U_max) ? Verdict_Ok_Mark() : Verdict_Not_Ok_Mark());
   }
   Oli_Para_Add_Space_Before(0.3);
   Oli_Write_Text(report, "%s╬B%s\n", p, ok ? Verdict_Proof_Ok_Text() : Verdict_Not_Assured_Text());

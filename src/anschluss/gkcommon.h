@@ -161,18 +161,13 @@ struct GkIndentBlock {
   GkIndentBlock& operator=(const GkIndentBlock&) = delete;
   bool on;
 };
-// A utilisation up to 1 + GK_UTILISATION_TOLERANCE prints as 1.000 and
-// passes; every verdict of a component judges through the two below.
-inline constexpr double GK_UTILISATION_TOLERANCE = 0.001;
-// u in (1, 1 + tolerance] becomes 1, any other u stays.
-double Gk_Round_Utilisation(double u);
-// 1 when u passes: at most 1 after the rounding above.
-int Gk_Utilisation_Ok(double u);
 // The closing lines of a stand-alone document: the maximum utilisation with
 // its mark (detail 1 or more, for a U_max between 0.001 and 999.999) and
 // "Nachweis erbracht" or "nicht erbracht", then the note on EN 1993-1-8
 // conditions. An error or a U_max below -0.001 never passes; detail 0
-// writes the verdict only when it fails.
+// writes the verdict only when it fails. A U_max of exactly 0 without an
+// error means no force was checked: "Nachweis nicht geführt: keine
+// Belastung" instead of any verdict, at every detail.
 void Gk_Final_Verdict(OliDoc* report, int detail, double U_max, int error);
 // The T-stub of one bolt row before its position is known.
 void Gk_Tstub_Start_Row(TstubRecord* t, int bolts, double w2, int four_bolt_method, int individual_row);

@@ -682,6 +682,221 @@ int Nchw_Governing_Combination(const JointData* joint, double* max_u) {
   return governing;
 }
 
+namespace {
+
+// 3. The working copy for the connection type: foreign forces and options
+// dropped, a one-sided corner mirrored, the factors of the annex, the
+// stiffness check only where the method applies.
+void Prepare_Work(Run& r) {
+  JointData* joint = r.joint;
+  JointData& work = *r.work;
+  ConnectionModel& m = work.model;
+  const int app = r.app;
+  Zero_Foreign_Forces(work);
+  if (m.connection_type == JOINT_BEAM_SPLICE || (m.connection_type == JOINT_T_JOINT && m.corner_variant == 1))
+    work.loads.unhaunched_axis = 0;
+  Clear_Foreign_Options(m);
+  if (m.connection_type == JOINT_FRAME_CORNER && m.sides != SIDES_BOTH) {
+    if (m.sides == SIDES_RIGHT) Copy_Connection_Side(&m.side[0], &m.side[1]);
+    else Copy_Connection_Side(&m.side[1], &m.side[0]);
+  }
+  if (app == APP_THERMAL && !work.check_component_method) {
+    work.partial_forces_method = 1;
+    work.calc_scope = 1;
+    work.component_mask = kAppThermalOnly;
+  }
+  if (!((m.connection_type == JOINT_BEAM_COLUMN && m.sides != SIDES_BOTH) || m.connection_type == JOINT_T_JOINT))
+    work.equilibrium_column_forces = 1;
+  if (work.partial_factors.from_annex) {
+    double nine[PARTIAL_FACTOR_COUNT] = {};
+    if (Partial_Factors_Get(work.partial_factors.annex_set, nine)) {
+      PartialFactorRecord& pf = work.partial_factors;
+      double* slots[PARTIAL_FACTOR_COUNT] = {&pf.gamma_M0, &pf.gamma_M1, &pf.gamma_M2, &pf.gamma_M3, &pf.gamma_M4,
+                                             &pf.gamma_M5, &pf.gamma_M6_ser, &pf.gamma_M7, &pf.gamma_M3_ser};
+      for (int k = 0; k < PARTIAL_FACTOR_COUNT; ++k) *slots[k] = nine[k];
+    }
+  }
+  work.checks_performed = Checks_Flag(work);
+  for (int s = 0; s < 2; ++s) {
+    if (!Joint_Side_Takes_Part(&m, s)) continue;
+    const int welded_splice = m.connection_type == JOINT_BEAM_SPLICE && m.side[s].side_kind == SIDE_WELDED;
+    if (work.calc_scope == 2 ||
+        ((work.calc_scope == 0 || work.calc_scope == 1) && (welded_splice || Joint_Side_Has_High_Strength_Steel(&m, s))))
+      work.check_rotational_stiffness = 0;
+  }
+  r.saved = Save_Options(work);
+  work.loaded_combinations = 0;
+  for (int i = 0; i < work.loads.count; ++i)
+    if (Load_Case_Has_Values(&work.loads, i)) ++work.loaded_combinations;
+  r.sketches = joint->print_control.sketches && joint->print_control.detail_mode > 0;
+}
+
+// 6. The checks gate: 1 when the input refuses the checks (its lines written).
+int Gate_Checks(Run& r, ConnectionModel* as_given, int corner_geometry, int parameters_failed) {
+  JointData* joint = r.joint;
+  OliDoc* doc = r.doc;
+  JointData& work = *r.work;
+  ConnectionModel& m = work.model;
+  const int app = r.app;
+  const int interactive = r.interactive;
+  int input_failed = 0;
+  if ((app == APP_BEAM_COLUMN || app == APP_FRAME_CORNER) &&
+      (m.connection_type == JOINT_FRAME_CORNER || m.connection_type == JOINT_T_JOINT) &&
+      Nchw_Build_Calculation_Model(joint, doc, interactive))
+    input_failed = 1;
+  Check_Values_As_Given(as_given);
+  if (Check_Connection_Data(&m, corner_geometry, doc, r.mode, interactive) || parameters_failed) input_failed = 1;
+  Check_Values_As_Given(nullptr);
+  // The edition, the factors in force and the welds the record asks to verify.
+  if (Check_Joint_Values(&work, doc, interactive)) input_failed = 1;
+  if (Refuse_Undesignable_Sides(*as_given, doc)) input_failed = 1;
+  Clear_Connection_Model(as_given);
+  if (input_failed) {
+    Space(doc);
+    Oli_Write_Text(doc, "%s╬H%sFehler in den Eingabedaten  ê  Nachweise werden nicht geführt !!%s\n",
+                   g_oli_line_prefix, Verdict_Color_Red(), Verdict_Color_Reset());
+    Space(doc);
+    work.proof_failed = 1;
+  } else if (app == APP_THERMAL && work.loaded_combinations == 0 && m.side[0].layer_preload < 0.001) {
+    if (interactive) PrintMessage("keine Belastung vorhanden  ê  Tragfähigkeit der Trennschicht nicht ermittelbar!");
+    Oli_Write_Text(doc, "%skeine Belastung vorhanden  ê  Tragfähigkeit der Trennschicht nicht ermittelbar %s\n",
+                   g_oli_line_prefix, Verdict_Failure_Mark());
+    Oli_Write_Text(doc, "%s╬H%sFehler in den Eingabedaten !!%s\n", g_oli_line_prefix, Verdict_Color_Red(),
+                   Verdict_Color_Reset());
+    Space(doc);
+    work.proof_failed = 1;
+    input_failed = 1;
+  }
+  return input_failed;
+}
+
+// 7. to 11. The calculation models, the loop over the combinations and the
+// tables; the blocks as the first pass found them are kept for a reprint.
+void Run_Combinations(Run& r, std::vector<CombinationResults>& fresh, std::vector<CombinationResults>& fresh_mirror) {
+  JointData* joint = r.joint;
+  OliDoc* doc = r.doc;
+  JointData& work = *r.work;
+  ConnectionModel& m = work.model;
+  // 7. and 8. The second model of two-model corners, the calculation
+  // models and the loop.
+  if (Nchw_Second_Model_Kind(joint)) Nchw_Build_Second_Model(joint, &work);
+  // Without a document each combination's models are set just before it
+  // is computed, from the working copy as it is here: its block is then at
+  // hand. With one, they are all set here, as a side model's notes may
+  // wait for the printout.
+  CombinationModels& models = s_models;
+  if (doc) {
+    Nchw_Prepare_Cleared_Combination_Models(&work);
+    Keep_Fresh_Blocks(work, &fresh);
+    if (Nchw_Second_Model_Kind(joint)) Keep_Fresh_Blocks(g_joint_mirror, &fresh_mirror);
+  } else {
+    Nchw_Begin_Combination_Models(&models, &work);
+  }
+  const int caller_mode = joint->print_control.detail_mode;
+  r.loop_doc = caller_mode <= 2 ? doc : nullptr;
+  for (int i = 0; i < work.loads.count && i < work.results_count; ++i) {
+    if (!doc) Nchw_Prepare_Combination_Model(&models, i);
+    if (i > 0 && work.loads.count > 1 && !Load_Case_Has_Values(&work.loads, i)) continue;
+    Compute_Combination(r, i, r.loop_doc, r.mode, 1);
+  }
+  // 10. and 11. Tables; the second model's column cuts and stiffness.
+  if (r.any_failure) work.proof_failed = 1;
+  Nchw_Merge_Second_Model(&work);
+  if (caller_mode == 3 && doc) {
+    Top_Heading(doc, "Ergebnistabelle");
+    if (Is_Cover_Plate_Splice(m)) {
+      Splice_Print_Utilisation(&work, work.results, 0, doc);
+    } else if (Nchw_Second_Model_Kind(joint) == 2) {
+      Nchw_Print_Utilisation_Table(&work, doc, "Anschluss Träger-Stütze");
+      Nchw_Print_Utilisation_Table(&g_joint_mirror, doc, "Stirnblechstoß");
+    } else if (Nchw_Second_Model_Kind(joint) == 1) {
+      const int welded = joint->model.side[0].side_kind == SIDE_WELDED;
+      Nchw_Print_Utilisation_Table(&work, doc, welded ? "Trägerstoß" : "Stirnblechstoß (Träger)");
+      Nchw_Print_Utilisation_Table(&g_joint_mirror, doc,
+                                   g_joint_mirror.model.side[0].side_kind == SIDE_WELDED ? "Stützenstoß"
+                                                                                         : "Stirnblechstoß (Stütze)");
+    } else {
+      Nchw_Print_Utilisation_Table(&work, doc, nullptr);
+    }
+  }
+}
+
+// 12. The final result.
+void Final_Result(Run& r, int input_failed) {
+  OliDoc* doc = r.doc;
+  JointData& work = *r.work;
+  g_check_heading_number = NCHW_START_LEVEL;
+  work.governing_U = 0.0;
+  work.governing_combination = -1;
+  s_checked_nothing = 0;
+  if (!input_failed && work.checks_performed) {
+    if (work.loaded_combinations == 0) {
+      work.governing_combination = 1;
+      // No load at all: the printout says that nothing was checked.
+      s_checked_nothing = 1;
+      if (doc) {
+        Top_Heading(doc, "Endergebnis");
+        Nchw_Print_No_Check(doc);
+      }
+    } else {
+      Top_Heading(doc, "Endergebnis");
+      if (!work.proof_failed) work.governing_combination = Nchw_Governing_Combination(&work, &work.governing_U);
+      Governing_Stiffness(work);
+      Nchw_Print_Summary(doc, r.mode);
+      Space(doc);
+      if (work.proof_failed) {
+        if (doc) {
+          Verdict_Write_Proof_Impossible(doc, r.failures);
+          Space(doc);
+        }
+        if (r.first_failed >= 0) work.governing_combination = r.first_failed + 1;
+      }
+      s_checked_nothing = Nchw_Summary_Checked_Nothing(&work);
+    }
+  }
+}
+
+// 15. The reprint of one combination.
+void Reprint_Combination(Run& r, int input_failed, const std::vector<CombinationResults>& fresh,
+                         const std::vector<CombinationResults>& fresh_mirror) {
+  JointData* joint = r.joint;
+  OliDoc* doc = r.doc;
+  JointData& work = *r.work;
+  const int caller_mode = joint->print_control.detail_mode;
+  const int f = joint->print_control.detailed_combination;
+  int c = -1, governing = 0;
+  if ((caller_mode == 3 && f > 0) || caller_mode == 4) {
+    c = joint->governing_combination;
+    governing = 1;
+  } else if ((caller_mode == 3 || caller_mode == 5) && f < 0) {
+    c = -f;
+  }
+  if (!input_failed && c >= 1 && c <= work.results_count) {
+    Oli_End_Text_Block(doc);
+    OLI_reserveSpaceCM(doc, kReserve);
+    g_check_heading_number = NCHW_START_LEVEL;
+    Oli_Close_Bookmarks(doc);
+    OLI_setBookmark(doc, kBookmarkCombination, c);
+    Oli_Write_Heading_Bookmark(doc, g_check_heading_number, kBookmarkStart, "Lk %d%s", c,
+                               governing ? " (maßgebend)" : "");
+    ++g_check_heading_number;
+    Space(doc);
+    const int reprint_mode = caller_mode == 5 ? 2 : 1;
+    // The reprint starts from the blocks as the first pass found them, so
+    // that it prints the values of the table and the summary: a check that
+    // looks at the utilisations found so far would otherwise see the first
+    // pass's.
+    Restore_Fresh_Block(&work, fresh, c - 1);
+    if (Nchw_Second_Model_Kind(joint)) Restore_Fresh_Block(&g_joint_mirror, fresh_mirror, c - 1);
+    for (int s = 0; s < 2; ++s) Clear_Component_Results(&work.results[c - 1].side[s].components);
+    Compute_Combination(r, c - 1, doc, reprint_mode, 0);
+    Close_Section(doc);
+    OLI_setBookmark(doc, kBookmarkCombinationEnd, c);
+  }
+}
+
+}  // namespace
+
 void Nchw_Run_Calculation(JointData* joint, OliDoc* doc) {
   if (!joint) return;
   const GkKeepRun keep_run;
@@ -721,44 +936,7 @@ void Nchw_Run_Calculation(JointData* joint, OliDoc* doc) {
   // 3. The working copy for the connection type.
   Run r{joint, &work, doc, nullptr, Working_Results_Mode(joint->print_control.detail_mode), interactive,
         interactive, 0, app};
-  ConnectionModel& m = work.model;
-  Zero_Foreign_Forces(work);
-  if (m.connection_type == JOINT_BEAM_SPLICE || (m.connection_type == JOINT_T_JOINT && m.corner_variant == 1))
-    work.loads.unhaunched_axis = 0;
-  Clear_Foreign_Options(m);
-  if (m.connection_type == JOINT_FRAME_CORNER && m.sides != SIDES_BOTH) {
-    if (m.sides == SIDES_RIGHT) Copy_Connection_Side(&m.side[0], &m.side[1]);
-    else Copy_Connection_Side(&m.side[1], &m.side[0]);
-  }
-  if (app == APP_THERMAL && !work.check_component_method) {
-    work.partial_forces_method = 1;
-    work.calc_scope = 1;
-    work.component_mask = kAppThermalOnly;
-  }
-  if (!((m.connection_type == JOINT_BEAM_COLUMN && m.sides != SIDES_BOTH) || m.connection_type == JOINT_T_JOINT))
-    work.equilibrium_column_forces = 1;
-  if (work.partial_factors.from_annex) {
-    double nine[PARTIAL_FACTOR_COUNT] = {};
-    if (Partial_Factors_Get(work.partial_factors.annex_set, nine)) {
-      PartialFactorRecord& pf = work.partial_factors;
-      double* slots[PARTIAL_FACTOR_COUNT] = {&pf.gamma_M0, &pf.gamma_M1, &pf.gamma_M2, &pf.gamma_M3, &pf.gamma_M4,
-                                             &pf.gamma_M5, &pf.gamma_M6_ser, &pf.gamma_M7, &pf.gamma_M3_ser};
-      for (int k = 0; k < PARTIAL_FACTOR_COUNT; ++k) *slots[k] = nine[k];
-    }
-  }
-  work.checks_performed = Checks_Flag(work);
-  for (int s = 0; s < 2; ++s) {
-    if (!Joint_Side_Takes_Part(&m, s)) continue;
-    const int welded_splice = m.connection_type == JOINT_BEAM_SPLICE && m.side[s].side_kind == SIDE_WELDED;
-    if (work.calc_scope == 2 ||
-        ((work.calc_scope == 0 || work.calc_scope == 1) && (welded_splice || Joint_Side_Has_High_Strength_Steel(&m, s))))
-      work.check_rotational_stiffness = 0;
-  }
-  r.saved = Save_Options(work);
-  work.loaded_combinations = 0;
-  for (int i = 0; i < work.loads.count; ++i)
-    if (Load_Case_Has_Values(&work.loads, i)) ++work.loaded_combinations;
-  r.sketches = joint->print_control.sketches && joint->print_control.detail_mode > 0;
+  Prepare_Work(r);
 
   // 4. and 5. Head and input record.
   int parameters_failed = 0;
@@ -769,113 +947,17 @@ void Nchw_Run_Calculation(JointData* joint, OliDoc* doc) {
   }
 
   // 6. The checks gate.
-  int input_failed = 0;
-  if ((app == APP_BEAM_COLUMN || app == APP_FRAME_CORNER) &&
-      (m.connection_type == JOINT_FRAME_CORNER || m.connection_type == JOINT_T_JOINT) &&
-      Nchw_Build_Calculation_Model(joint, doc, interactive))
-    input_failed = 1;
-  Check_Values_As_Given(&as_given);
-  if (Check_Connection_Data(&m, corner_geometry, doc, r.mode, interactive) || parameters_failed) input_failed = 1;
-  Check_Values_As_Given(nullptr);
-  // The edition, the factors in force and the welds the record asks to verify.
-  if (Check_Joint_Values(&work, doc, interactive)) input_failed = 1;
-  if (Refuse_Undesignable_Sides(as_given, doc)) input_failed = 1;
-  Clear_Connection_Model(&as_given);
-  if (input_failed) {
-    Space(doc);
-    Oli_Write_Text(doc, "%s╬H%sFehler in den Eingabedaten  ê  Nachweise werden nicht geführt !!%s\n",
-                   g_oli_line_prefix, Verdict_Color_Red(), Verdict_Color_Reset());
-    Space(doc);
-    work.proof_failed = 1;
-  } else if (app == APP_THERMAL && work.loaded_combinations == 0 && m.side[0].layer_preload < 0.001) {
-    if (interactive) PrintMessage("keine Belastung vorhanden  ê  Tragfähigkeit der Trennschicht nicht ermittelbar!");
-    Oli_Write_Text(doc, "%skeine Belastung vorhanden  ê  Tragfähigkeit der Trennschicht nicht ermittelbar %s\n",
-                   g_oli_line_prefix, Verdict_Failure_Mark());
-    Oli_Write_Text(doc, "%s╬H%sFehler in den Eingabedaten !!%s\n", g_oli_line_prefix, Verdict_Color_Red(),
-                   Verdict_Color_Reset());
-    Space(doc);
-    work.proof_failed = 1;
-    input_failed = 1;
-  }
+  const int input_failed = Gate_Checks(r, &as_given, corner_geometry, parameters_failed);
 
   std::vector<CombinationResults> fresh, fresh_mirror;
   if (!input_failed) {
-    // 7. and 8. The second model of two-model corners, the calculation
-    // models and the loop.
-    if (Nchw_Second_Model_Kind(joint)) Nchw_Build_Second_Model(joint, &work);
-    // Without a document each combination's models are set just before it
-    // is computed, from the working copy as it is here: its block is then at
-    // hand. With one, they are all set here, as a side model's notes may
-    // wait for the printout.
-    CombinationModels& models = s_models;
-    if (doc) {
-      Nchw_Prepare_Cleared_Combination_Models(&work);
-      Keep_Fresh_Blocks(work, &fresh);
-      if (Nchw_Second_Model_Kind(joint)) Keep_Fresh_Blocks(g_joint_mirror, &fresh_mirror);
-    } else {
-      Nchw_Begin_Combination_Models(&models, &work);
-    }
-    const int caller_mode = joint->print_control.detail_mode;
-    r.loop_doc = caller_mode <= 2 ? doc : nullptr;
-    for (int i = 0; i < work.loads.count && i < work.results_count; ++i) {
-      if (!doc) Nchw_Prepare_Combination_Model(&models, i);
-      if (i > 0 && work.loads.count > 1 && !Load_Case_Has_Values(&work.loads, i)) continue;
-      Compute_Combination(r, i, r.loop_doc, r.mode, 1);
-    }
-    // 10. and 11. Tables; the second model's column cuts and stiffness.
-    if (r.any_failure) work.proof_failed = 1;
-    Nchw_Merge_Second_Model(&work);
-    if (caller_mode == 3 && doc) {
-      Top_Heading(doc, "Ergebnistabelle");
-      if (Is_Cover_Plate_Splice(m)) {
-        Splice_Print_Utilisation(&work, work.results, 0, doc);
-      } else if (Nchw_Second_Model_Kind(joint) == 2) {
-        Nchw_Print_Utilisation_Table(&work, doc, "Anschluss Träger-Stütze");
-        Nchw_Print_Utilisation_Table(&g_joint_mirror, doc, "Stirnblechstoß");
-      } else if (Nchw_Second_Model_Kind(joint) == 1) {
-        const int welded = joint->model.side[0].side_kind == SIDE_WELDED;
-        Nchw_Print_Utilisation_Table(&work, doc, welded ? "Trägerstoß" : "Stirnblechstoß (Träger)");
-        Nchw_Print_Utilisation_Table(&g_joint_mirror, doc,
-                                     g_joint_mirror.model.side[0].side_kind == SIDE_WELDED ? "Stützenstoß"
-                                                                                           : "Stirnblechstoß (Stütze)");
-      } else {
-        Nchw_Print_Utilisation_Table(&work, doc, nullptr);
-      }
-    }
+    Run_Combinations(r, fresh, fresh_mirror);
   } else {
     Nchw_Clear_Combination_Results(&work);
   }
 
   // 12. The final result.
-  g_check_heading_number = NCHW_START_LEVEL;
-  work.governing_U = 0.0;
-  work.governing_combination = -1;
-  s_checked_nothing = 0;
-  if (!input_failed && work.checks_performed) {
-    if (work.loaded_combinations == 0) {
-      work.governing_combination = 1;
-      // No load at all: the printout says that nothing was checked.
-      s_checked_nothing = 1;
-      if (doc) {
-        Top_Heading(doc, "Endergebnis");
-        Nchw_Print_No_Check(doc);
-      }
-    } else {
-      Top_Heading(doc, "Endergebnis");
-      if (!work.proof_failed) work.governing_combination = Nchw_Governing_Combination(&work, &work.governing_U);
-      Governing_Stiffness(work);
-      Nchw_Print_Summary(doc, r.mode);
-      Space(doc);
-      if (work.proof_failed) {
-        if (doc) {
-          Verdict_Write_Proof_Impossible(doc, r.failures);
-          Space(doc);
-        }
-        if (r.first_failed >= 0) work.governing_combination = r.first_failed + 1;
-      }
-      s_checked_nothing = Nchw_Summary_Checked_Nothing(&work);
-    }
-  }
+  Final_Result(r, input_failed);
 
   // 13. Copy-back.
   Copy_Back(work, joint);
@@ -888,37 +970,7 @@ void Nchw_Run_Calculation(JointData* joint, OliDoc* doc) {
   Nchw_Print_Closing_Sections(&work, doc);
 
   // 15. The reprint of one combination.
-  const int caller_mode = joint->print_control.detail_mode;
-  const int f = joint->print_control.detailed_combination;
-  int c = -1, governing = 0;
-  if ((caller_mode == 3 && f > 0) || caller_mode == 4) {
-    c = joint->governing_combination;
-    governing = 1;
-  } else if ((caller_mode == 3 || caller_mode == 5) && f < 0) {
-    c = -f;
-  }
-  if (!input_failed && c >= 1 && c <= work.results_count) {
-    Oli_End_Text_Block(doc);
-    OLI_reserveSpaceCM(doc, kReserve);
-    g_check_heading_number = NCHW_START_LEVEL;
-    Oli_Close_Bookmarks(doc);
-    OLI_setBookmark(doc, kBookmarkCombination, c);
-    Oli_Write_Heading_Bookmark(doc, g_check_heading_number, kBookmarkStart, "Lk %d%s", c,
-                               governing ? " (maßgebend)" : "");
-    ++g_check_heading_number;
-    Space(doc);
-    const int reprint_mode = caller_mode == 5 ? 2 : 1;
-    // The reprint starts from the blocks as the first pass found them, so
-    // that it prints the values of the table and the summary: a check that
-    // looks at the utilisations found so far would otherwise see the first
-    // pass's.
-    Restore_Fresh_Block(&work, fresh, c - 1);
-    if (Nchw_Second_Model_Kind(joint)) Restore_Fresh_Block(&g_joint_mirror, fresh_mirror, c - 1);
-    for (int s = 0; s < 2; ++s) Clear_Component_Results(&work.results[c - 1].side[s].components);
-    Compute_Combination(r, c - 1, doc, reprint_mode, 0);
-    Close_Section(doc);
-    OLI_setBookmark(doc, kBookmarkCombinationEnd, c);
-  }
+  Reprint_Combination(r, input_failed, fresh, fresh_mirror);
 
   // 16. End: the numbered top headings close their contents entries too.
   Oli_End_Text_Block(doc);

@@ -17,6 +17,7 @@
 #include "anschluss/shearpanel.h"
 #include "anschluss/stiffcheck.h"
 #include "anschluss/webbuckling.h"
+#include "core/utilisation.h"
 #include "oli/olipara.h"
 #include "oli/uoliwrt.h"
 #include "oli/verdict.h"
@@ -169,7 +170,7 @@ int Check_Partial_Forces(JointData* joint, int side, CombinationResults* comb, c
         continue;
       }
       double u = f_ed / f_rd;
-      if (u > 1.0 && u < 1.001) u = 1.0;
+      u = Utilisation_Round(u);
       if (u < -0.001) failed = CHECKS_FAILED_PARTIAL_FORCES;
       if (u > u_gk || u < -0.001) u_gk = u < -0.001 ? u : std::max(u_gk, u);
       if (doc) {

@@ -5,6 +5,7 @@
 
 #include "anschluss/gkdriver.h"
 #include "anschluss/nchw_frame.h"
+#include "core/utilisation.h"
 #include "members/csresist.h"
 #include "oli/olipara.h"
 #include "oli/uoliwrt.h"
@@ -80,7 +81,7 @@ int Check_One(const CutRun& r, const Cut& c, double* u, double* u_ct, double* w,
 
 // A computed value just above 1 counts as 1 when the check itself passed.
 void Round_To_One(double* v, double largest) {
-  if (largest < 1.001 && *v > 1.0 && *v < 1.001) *v = 1.0;
+  if (!Utilisation_Over(largest)) *v = Utilisation_Round(*v);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "anschluss/nchw_checks.h"
 #include "anschluss/nchw_webpanel.h"
 #include "core/textutil.h"
+#include "core/utilisation.h"
 #include "oli/olipara.h"
 #include "oli/uoliwrt.h"
 #include "oli/verdict.h"
@@ -23,7 +24,6 @@ constexpr double kNm = 0.000001;
 constexpr double kSpace = 0.3;
 constexpr double kTab = 13.0;
 constexpr int kTabUnit = 2;
-constexpr double kExactlyOne = 1.001;
 constexpr double kAxialShare = 0.05;          // EN 1993-1-8 6.2.7.1(2)
 constexpr double kRibShareLimit2010 = 0.2;
 constexpr double kRibWeldCut = 2.121320343559643;  // 1.5·√2 times the throat
@@ -43,7 +43,7 @@ double Utilisation(double E, double R) {
   double U = E / R;
   if (!std::isfinite(U)) return 0.0;
   if (U < kTol) return 0.0;
-  if (U > 1.0 && U <= kExactlyOne) U = 1.0;
+  U = Utilisation_Round(U);
   return U;
 }
 
@@ -233,7 +233,7 @@ int Nchw_Check_Joint_Resistance(JointData* j, int side, CombinationResults* cr, 
         if (!rows[k].when) continue;
         const double U_N = k == 0 ? U_t : U_c;
         U = k < 2 ? U_N + U_M : k == 2 ? U_M : k == 3 ? U_c : U_t;
-        if (U > 1.0 && U <= kExactlyOne) U = 1.0;
+        U = Utilisation_Round(U);
         if (doc) {
           if (detail >= 2) Oli_Write_Text(doc, rows[k].title, P());
           const char* sign = Verdict_Sign_Le(U, 1.0);

@@ -9,6 +9,7 @@
 #include "anschluss/nchw_frame.h"
 #include "anschluss/nchw_notes.h"
 #include "anschluss/nchw_results.h"
+#include "core/utilisation.h"
 #include "joint/jointcheck.h"
 #include "joint/jointdefaults.h"
 #include "oli/olidoc.h"
@@ -157,10 +158,10 @@ void Print_Table(const JointData& j, OliDoc* doc, const EquilibriumDistances& di
         Oli_Stream_Write(doc, "  ---   ");
       } else {
         const int governing = std::fabs(r.U - u_max) < 0.0001;
-        if (r.U > 1.001) Oli_Stream_Write(doc, Verdict_Color_Red());
+        if (Utilisation_Over(r.U)) Oli_Stream_Write(doc, Verdict_Color_Red());
         else if (governing) Oli_Stream_Write(doc, Verdict_Color_Blue());
         Oli_Stream_Printf(doc, "%7.3lf", r.U);
-        Oli_Stream_Write(doc, governing ? "╬H*╬r" : r.U <= 1.001 ? " " : "╬H!╬r");
+        Oli_Stream_Write(doc, governing ? "╬H*╬r" : !Utilisation_Over(r.U) ? " " : "╬H!╬r");
         Oli_Stream_Write(doc, Verdict_Color_Reset());
       }
     }

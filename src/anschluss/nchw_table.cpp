@@ -7,6 +7,7 @@
 
 #include "anschluss/nchw_checks.h"
 #include "anschluss/nchw_results.h"
+#include "core/utilisation.h"
 #include "joint/jointdata.h"
 #include "oli/olidoc.h"
 #include "oli/olipara.h"
@@ -17,7 +18,6 @@
 namespace {
 
 constexpr double kTol = 0.001;
-constexpr double kOver = 1.001;
 constexpr double kSame = 0.0001;
 constexpr double kRigid = 1e20;
 constexpr int kFlagsTable = 0x280;
@@ -157,18 +157,18 @@ void Print_Side(const JointData* joint, OliDoc* doc, const char* caption, int si
     if (r.U <= kTol) {
       Oli_Stream_Printf(doc, "  ---   ");
     } else {
-      const char* colour = r.U > kOver ? Verdict_Color_Red() : top ? Verdict_Color_Blue() : "";
+      const char* colour = Utilisation_Over(r.U) ? Verdict_Color_Red() : top ? Verdict_Color_Blue() : "";
       Oli_Stream_Printf(doc, "%s%7.3lf", colour, r.U);
       if (!two_sided && top)
         Oli_Stream_Printf(doc, "╬H*╬r");
       else
-        Oli_Stream_Printf(doc, "%s", r.U > kOver ? "╬H!╬r" : " ");
+        Oli_Stream_Printf(doc, "%s", Utilisation_Over(r.U) ? "╬H!╬r" : " ");
     }
     Oli_Stream_Printf(doc, "%s", Verdict_Color_Reset());
     for (int j = kUColumns; j < kUColumns + kLayerColumns; ++j) {
       if (!shown[j]) continue;
       const double v = Value(r, j);
-      if (v <= kOver)
+      if (!Utilisation_Over(v))
         Oli_Write_Utilisation_Cell(doc, r.U, v);
       else
         Oli_Stream_Printf(doc, "%s %7.3lf%s", Verdict_Color_Red(), v, Verdict_Color_Reset());

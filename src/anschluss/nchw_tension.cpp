@@ -8,6 +8,7 @@
 #include "anschluss/gk12.h"
 #include "anschluss/gkdriver.h"
 #include "anschluss/nchw_anschluss.h"
+#include "core/utilisation.h"
 #include "elements/gk11.h"
 #include "material/stbmat.h"
 #include "oli/olipara.h"
@@ -87,7 +88,7 @@ struct Run {
   }
   // A utilisation just above 1 counts as 1; a negative one is an error.
   double Enter(double u) {
-    if (u > 1.0 && u <= 1.001) u = 1.0;
+    u = Utilisation_Round(u);
     if (u < -0.001) error = 1;
     else if (u > max_u) max_u = u;
     return u;

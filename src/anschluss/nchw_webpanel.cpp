@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "anschluss/jointstiff.h"
+#include "core/utilisation.h"
 #include "joint/jointgeo.h"
 #include "oli/olipara.h"
 #include "oli/verdict.h"
@@ -14,7 +15,6 @@ constexpr double kDegree = 0.017453292519943295;
 constexpr double kN = 0.001;
 // Utilisations below -0.001 mark a failed check.
 constexpr double kErrorMark = -0.001;
-constexpr double kExactlyOne = 1.001;
 
 const char* P() { return g_oli_line_prefix; }
 
@@ -175,7 +175,7 @@ void Nchw_Check_Web_Panel_Shear(SideResults* r, const char* member, OliDoc* doc,
     if (c.R <= kTol) continue;
     double U = c.E / c.R;
     if (U <= kTol) continue;
-    if (U > 1.0 && U < kExactlyOne) U = 1.0;
+    U = Utilisation_Round(U);
     if (doc) {
       if (detail >= 2) {
         Oli_Write_Text(doc, "%s", P());

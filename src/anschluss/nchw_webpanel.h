@@ -27,7 +27,7 @@ double Nchw_Compression_Flange_Force(const ConnectionModel* model, int side, con
 // The five shear checks of a side: V_c,w,Ed against V_wp,Rd, V_Ed against
 // V_pl,Rd, V_b,w,Ed against V_bw,Rd, V_ep,Rd and V_cf,Rd. A check without
 // resistance or with a utilisation up to 0.001 is skipped and keeps its
-// field; above 1 and below 1.001 counts as 1. The utilisations go into
+// field; a hair above 1 counts as 1. The utilisations go into
 // U_wp, U_pl, U_bw, U_ep, U_cf and raise the side's U (an error mark there
 // stays). member: the word of the member webs ("Träger" when null).
 void Nchw_Check_Web_Panel_Shear(SideResults* results, const char* member, OliDoc* doc, double V_Ed, double V_c_w_Ed,

@@ -10,6 +10,7 @@
 #include "anschluss/nchw_checks.h"
 #include "anschluss/nchw_results.h"
 #include "core/textutil.h"
+#include "core/utilisation.h"
 #include "elements/weld.h"
 #include "joint/jointdata.h"
 #include "material/stbplate.h"
@@ -25,8 +26,6 @@ constexpr double kDegree = 0.017453292519943295;
 constexpr double kSpace = 0.3;
 
 const char* P() { return g_oli_line_prefix; }
-
-double Exactly_One(double u) { return (u > 1.0 && u < 1.001) ? 1.0 : u; }
 
 void Enter_All(CombinationResults* first, CombinationResults* second, double u) {
   for (CombinationResults* b : {first, second}) {
@@ -123,7 +122,7 @@ int Nchw_Check_Intermediate_Plate(JointData* joint, CombinationResults* first, C
     const double R = g.compression ? g.N_c_Rd : g.N_t_Rd;
     if (print) Oli_Write_Text(doc, "%sTragfähigkeit des Zwischenblechs:  F╬\\zp,Rd╬r = %.2lf kN\n", P(), R * 1e-3);
     if (R > kTol) {
-      const double u = Exactly_One(F_Ed / R);
+      const double u = Utilisation_Round(F_Ed / R);
       if (print) Check_Line(doc, "F", F_Ed, R, u);
       Enter_All(first, second, u);
     }
@@ -196,7 +195,7 @@ int Nchw_Check_Intermediate_Plate(JointData* joint, CombinationResults* first, C
     }
     if (print) Oli_Write_Text(doc, "%sTragfähigkeit des Zwischenblechs:  V╬\\zp,Rd╬r = %.2lf kN\n", P(), V_Rd * 1e-3);
     if (V_Rd > kTol) {
-      const double u = Exactly_One(V_Ed / V_Rd);
+      const double u = Utilisation_Round(V_Ed / V_Rd);
       if (print) Check_Line(doc, "V", V_Ed, V_Rd, u);
       // The shear utilisation replaces the normal-force one in U_zp.
       for (CombinationResults* b : {first, second})

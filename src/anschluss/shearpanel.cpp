@@ -8,6 +8,7 @@
 #include "anschluss/jointstiff.h"
 #include "anschluss/nchw_webpanel.h"
 #include "core/textutil.h"
+#include "core/utilisation.h"
 #include "elements/weld.h"
 #include "joint/jointgeo.h"
 #include "material/stbgamma.h"
@@ -27,7 +28,6 @@ constexpr double kSpace = 0.3;   // cm
 constexpr double kN = 0.001;
 constexpr double kNm = 1e-6;
 constexpr double kGiven = 0.1;  // mm
-constexpr double kExactlyOne = 1.001;
 constexpr double kSqrt2Kilo = 1414.213562373095;  // 1000·2^½
 
 const char* P() { return g_oli_line_prefix; }
@@ -51,7 +51,7 @@ double Verdict(OliDoc* doc, const char* symbol, double max, double limit, bool r
     max = limit;
     U = 1.0;
   }
-  if (round_above_one && U > 1.0 && U < kExactlyOne) U = 1.0;
+  if (round_above_one) U = Utilisation_Round(U);
   if (doc)
     Oli_Write_Text(doc, "%smax %s╬\\Ed╬r = %.1lf N/mm²  %s  %s╬\\Rd╬r = %.1lf N/mm²  ê  U = %.3lf  %s  1  %s\n", P(),
                    symbol, max, Oli_Sign_Le(static_cast<float>(max), static_cast<float>(limit)), symbol, limit, U,
@@ -206,252 +206,327 @@ void Web_Plate_Weld(Context& x, const Four& h, double tau_max) {
   Check_Raise_Utilisation(&x.U_sw, w.u_max);
 }
 
-// The column web between the column flanges and the stiffeners at the beam
-// flanges.
-void Column_Web(Context& x, double alpha_tc, double alpha_bc, bool indent) {
+// The column web's panel between the column flanges and the stiffeners at
+// the beam flanges: its edges, lengths, the member and node forces and the
+// shear flows, computed once and then printed and checked.
+struct ColumnWebPanel {
+  bool two_sided = false, end_plate_one_sided = false;
+  // Edge members at the bottom and top: thickness and width.
+  double t_st_b = 0, b_b = 0, t_st_t = 0, b_t = 0;
+  double t = 0;  // web thickness with one web plate
+  double alpha_tc = 0, alpha_bc = 0;
+  double l_b = 0, l_t = 0, l_l = 0, l_r = 0, z_eq = 0, sum_tan = 0;
+  // Member forces at the panel (1, 4 in the beam axes as M1_axis, M4_axis).
+  double N1 = 0, M1 = 0, V1 = 0, N2 = 0, M2 = 0, V2 = 0, N3 = 0, M3 = 0, V3 = 0, N4 = 0, M4 = 0, V4 = 0;
+  double M1_axis = 0, M4_axis = 0;
+  // Node forces.
+  double F_b1 = 0, F_t1 = 0, F_b4 = 0, F_t4 = 0, F_r3 = 0, F_l3 = 0, V_b3 = 0, F_r2 = 0, F_l2 = 0, V_t2 = 0;
+  // Edge-member forces.
+  double N_b1 = 0, N_b2 = 0, N_b = 0, N_t1 = 0, N_t2 = 0, N_t = 0, N_l1 = 0, N_l2 = 0, N_l = 0, N_r1 = 0, N_r2 = 0,
+         N_r = 0;
+  Four T;  // shear flows
+  Four h;  // panel lengths at the edge members' inner faces
+};
+
+// The edge members top and bottom and the web thickness.
+void Panel_Edges(const Context& x, ColumnWebPanel& q) {
   ConnectionModel* m = x.m;
   SideResults* r = x.r;
-  OliDoc* doc = x.doc;
-  const int detail = x.detail;
   const ColumnBlock& c = m->column;
   const ProfileRecord& col = c.profile;
-  const ConnectionSide& s = m->side[x.side];
-  const SideMemberBlock& b = r->member;
-  const bool two_sided = m->sides == SIDES_BOTH;
-  const bool end_plate_one_sided = !two_sided && s.side_kind == SIDE_END_PLATE;
-  const double h_c = col.h, t_fo = col.t_fo, t_fu = col.t_fu;
-
-  // Edge members top and bottom.
   int present = 0;
   PlateRecord plate;
   Plate_Init(&plate);
   Joint_Get_Tension_Plate_For_Side(m, x.side, r->turned, &present, nullptr, nullptr, nullptr, &plate);
-  const double t_st_b = present ? plate.thickness : 0.0;
+  q.t_st_b = present ? plate.thickness : 0.0;
   const double b_st = plate.width < kGiven ? Csclass_Flange_Outstand(&col) : plate.width;
-  const double b_b = col.t_w + 2.0 * b_st;
-  double t_st_t = t_st_b, b_t = b_b;
-  if (s.side_kind == SIDE_WELDED) {
+  q.b_b = col.t_w + 2.0 * b_st;
+  q.t_st_t = q.t_st_b;
+  q.b_t = q.b_b;
+  if (m->side[x.side].side_kind == SIDE_WELDED) {
     present = 0;
     Plate_Init(&plate);
     Joint_Get_Tension_Plate(m, x.side, r->turned, &present, nullptr, nullptr, nullptr, &plate);
-    t_st_t = present ? plate.thickness : 0.0;
-    b_t = plate.width < kGiven ? b.beam_profile.b_fo : plate.width;
+    q.t_st_t = present ? plate.thickness : 0.0;
+    q.b_t = plate.width < kGiven ? r->member.beam_profile.b_fo : plate.width;
   }
-
   // The panel's web thickness: one web plate counts.
-  double t = col.t_w;
-  if (c.web_plate_count >= 1 && c.web_plate.thickness >= kTol) t = col.t_w + c.web_plate.thickness;
-  if (doc && detail >= 2 && c.web_plate_count >= 1)
-    Oli_Write_Text(doc,
-                   "%sAnordnung max. eines Stegblechs (analog Gk 1, EC 3-1-8): Vergrößerung der Stegdicke auf t╬\\w╬r = "
-                   "%.1lf mm (út╬\\w╬r = t╬\\s╬r)\n",
-                   P(), t);
+  q.t = col.t_w;
+  if (c.web_plate_count >= 1 && c.web_plate.thickness >= kTol) q.t = col.t_w + c.web_plate.thickness;
+}
 
-  // Node panel.
+// The node panel's lengths; a corner of variant 1 takes its top angle from
+// the level difference.
+void Panel_Lengths(Context& x, ColumnWebPanel& q) {
+  ConnectionModel* m = x.m;
+  SideResults* r = x.r;
+  const ProfileRecord& col = m->column.profile;
+  const double h_c = col.h, t_fo = col.t_fo, t_fu = col.t_fu;
   const double w = h_c - (t_fo + t_fu) / 2.0;
-  const double d_st = c.stiffener_spacing;
+  const double d_st = m->column.stiffener_spacing;
   const double g = m->beam_level_offset;
   const bool variant_1 = (m->connection_type == JOINT_FRAME_CORNER || m->connection_type == JOINT_T_JOINT) &&
                          m->corner_variant == 1;
-  double l_l = 0, l_r = 0, z_eq = 0;
-  if (two_sided) {
+  double& alpha_tc = q.alpha_tc;
+  const double alpha_bc = q.alpha_bc;
+  if (q.two_sided) {
     const double sgn = x.side == 0 ? 1.0 : -1.0;
-    const double delta = sgn * g + (r->t_fo_2 - b.connection_section.t_fo) / 2.0;
+    const double delta = sgn * g + (r->t_fo_2 - r->member.connection_section.t_fo) / 2.0;
     if (variant_1) alpha_tc = std::atan2(delta, h_c);
     const double sum_tan = std::tan(alpha_tc) + std::tan(alpha_bc);
     const double l_b = w / std::cos(alpha_bc), l_t = w / std::cos(alpha_tc);
     const double shift = g < 0.0 ? delta : 0.0;
     if (x.side == 0) {
-      l_r = d_st + shift - (t_fu / 2.0) * sum_tan;
-      l_l = l_r + l_b * std::sin(alpha_bc) - l_t * std::sin(alpha_tc);
+      q.l_r = d_st + shift - (t_fu / 2.0) * sum_tan;
+      q.l_l = q.l_r + l_b * std::sin(alpha_bc) - l_t * std::sin(alpha_tc);
     } else {
-      l_l = d_st - shift + (t_fu / 2.0) * sum_tan;
-      l_r = l_l + l_t * std::sin(alpha_tc) - l_b * std::sin(alpha_bc);
+      q.l_l = d_st - shift + (t_fu / 2.0) * sum_tan;
+      q.l_r = q.l_l + l_t * std::sin(alpha_tc) - l_b * std::sin(alpha_bc);
     }
-  } else if (end_plate_one_sided) {
+  } else if (q.end_plate_one_sided) {
     alpha_tc = 0.0;
-    z_eq = Joint_Inner_Lever_Arm(m, x.side, r, nullptr, nullptr, nullptr, 0);
-    l_r = z_eq;
+    q.z_eq = Joint_Inner_Lever_Arm(m, x.side, r, nullptr, nullptr, nullptr, 0);
+    q.l_r = q.z_eq;
   } else {
-    l_r = d_st + (std::tan(alpha_bc) - std::tan(alpha_tc)) * t_fu / 2.0;
+    q.l_r = d_st + (std::tan(alpha_bc) - std::tan(alpha_tc)) * t_fu / 2.0;
   }
-  const double l_b = w / std::cos(alpha_bc), l_t = w / std::cos(alpha_tc);
-  const double sum_tan = std::tan(alpha_tc) + std::tan(alpha_bc);
-  if (!two_sided) l_l = l_r - l_t * std::sin(alpha_tc) + l_b * std::sin(alpha_bc);
+  q.l_b = w / std::cos(alpha_bc);
+  q.l_t = w / std::cos(alpha_tc);
+  q.sum_tan = std::tan(alpha_tc) + std::tan(alpha_bc);
+  if (!q.two_sided) q.l_l = q.l_r - q.l_t * std::sin(alpha_tc) + q.l_b * std::sin(alpha_bc);
+}
 
-  // Member forces at the panel, moved to the flange centre lines.
+// The member forces at the panel, moved to the flange centre lines.
+void Panel_Member_Forces(const Context& x, ColumnWebPanel& q) {
+  ConnectionModel* m = x.m;
+  SideResults* r = x.r;
+  const ColumnBlock& c = m->column;
+  const ProfileRecord& col = c.profile;
+  const ConnectionSide& s = m->side[x.side];
+  const SideMemberBlock& b = r->member;
+  const double h_c = col.h, t_fo = col.t_fo, t_fu = col.t_fu;
+  const double g = m->beam_level_offset;
   const double alpha = b.system_angle * kDegree, alpha_2 = r->alpha_2 * kDegree;
-  const double N1 = 0.0 - r->N_d2, V1 = 0.0 - r->V_d2;
-  double M1 = (r->N_d2 * std::tan(alpha_2) - r->V_d2) * t_fo / 2.0 - r->M_d2;
-  const double N2 = 0.0 - r->N_c2, M2 = 0.0 - r->M_c2, V2 = r->V_c2;
-  const double N3 = 0.0 - r->N_c, M3 = 0.0 - r->M_c, V3 = 0.0 - r->V_c;
-  const double N4 = 0.0 - r->N_d, V4 = r->V_d;
-  double M4 = (r->N_d * std::tan(alpha) - r->V_d) * t_fu / 2.0 - r->M_d;
-  const double M1_axis = M1, M4_axis = M4;
-  if (two_sided) {
-    const double H = Member_Haunch_Adjusted_Depth(&b, 0);
-    const double LD = Joint_Beam_Level_Difference(m);
-    const double g_minus = std::min(g, 0.0), g_plus = std::max(g, 0.0);
-    const double p = s.side_kind == SIDE_END_PLATE ? s.end_plate.thickness * std::tan(alpha) : 0.0;
-    const double c_st = c.stiffener_top_level;
-    const double z_c = col.z_s;
-    const double e4 = H - c_st + p + g_minus - (t_fu / 2.0) * sum_tan;
-    const double e1 = x.side == 0 ? H - c_st + p + LD - z_c * std::tan(alpha_2) + (h_c - z_c) * std::tan(alpha) -
-                                        g_plus + (t_fo / 2.0) * sum_tan
-                                  : H - c_st + p - LD - z_c * std::tan(alpha_2) + (h_c - z_c) * std::tan(alpha) + g +
-                                        g_minus + (t_fo / 2.0) * sum_tan;
-    M4 += r->N_d * (l_r / 2.0 - e4);
-    M1 += r->N_d2 * (l_l / 2.0 - e1);
+  q.N1 = 0.0 - r->N_d2;
+  q.V1 = 0.0 - r->V_d2;
+  q.M1 = (r->N_d2 * std::tan(alpha_2) - r->V_d2) * t_fo / 2.0 - r->M_d2;
+  q.N2 = 0.0 - r->N_c2;
+  q.M2 = 0.0 - r->M_c2;
+  q.V2 = r->V_c2;
+  q.N3 = 0.0 - r->N_c;
+  q.M3 = 0.0 - r->M_c;
+  q.V3 = 0.0 - r->V_c;
+  q.N4 = 0.0 - r->N_d;
+  q.V4 = r->V_d;
+  q.M4 = (r->N_d * std::tan(alpha) - r->V_d) * t_fu / 2.0 - r->M_d;
+  q.M1_axis = q.M1;
+  q.M4_axis = q.M4;
+  if (!q.two_sided) return;
+  const double H = Member_Haunch_Adjusted_Depth(&b, 0);
+  const double LD = Joint_Beam_Level_Difference(m);
+  const double g_minus = std::min(g, 0.0), g_plus = std::max(g, 0.0);
+  const double p = s.side_kind == SIDE_END_PLATE ? s.end_plate.thickness * std::tan(alpha) : 0.0;
+  const double c_st = c.stiffener_top_level;
+  const double z_c = col.z_s;
+  const double sum_tan = q.sum_tan;
+  const double e4 = H - c_st + p + g_minus - (t_fu / 2.0) * sum_tan;
+  const double e1 = x.side == 0 ? H - c_st + p + LD - z_c * std::tan(alpha_2) + (h_c - z_c) * std::tan(alpha) -
+                                      g_plus + (t_fo / 2.0) * sum_tan
+                                : H - c_st + p - LD - z_c * std::tan(alpha_2) + (h_c - z_c) * std::tan(alpha) + g +
+                                      g_minus + (t_fo / 2.0) * sum_tan;
+  q.M4 += r->N_d * (q.l_r / 2.0 - e4);
+  q.M1 += r->N_d2 * (q.l_l / 2.0 - e1);
+}
+
+// The node forces, edge-member forces, shear flows and the panel's lengths
+// at the inner faces of the edge members.
+void Panel_Flows(Context& x, ColumnWebPanel& q) {
+  ConnectionModel* m = x.m;
+  SideResults* r = x.r;
+  const ProfileRecord& col = m->column.profile;
+  const double h_c = col.h, t_fo = col.t_fo, t_fu = col.t_fu;
+  const double alpha_tc = q.alpha_tc, alpha_bc = q.alpha_bc;
+  q.F_b1 = q.N1 / 2.0 + q.M1 / q.l_l;
+  q.F_t1 = q.N1 / 2.0 - q.M1 / q.l_l;
+  q.F_b4 = q.N4 / 2.0 + q.M4 / q.l_r;
+  q.F_t4 = q.N4 / 2.0 - q.M4 / q.l_r;
+  if (!q.two_sided && m->side[x.side].side_kind != SIDE_WELDED) {
+    q.F_b4 = -Nchw_Compression_Flange_Force(m, x.side, r, nullptr, 0);
+    q.F_t4 = Nchw_Tension_Flange_Force(m, x.side, r, nullptr, 0);
   }
+  q.F_r3 = q.N3 / 2.0 + q.M3 / q.l_b + (q.V3 / 2.0) * std::tan(alpha_bc);
+  q.F_l3 = q.N3 / 2.0 - q.M3 / q.l_b + (q.V3 / 2.0) * std::tan(alpha_bc);
+  q.V_b3 = q.V3 / std::cos(alpha_bc);
+  q.F_r2 = q.N2 / 2.0 + q.M2 / q.l_t + (q.V2 / 2.0) * std::tan(alpha_tc);
+  q.F_l2 = q.N2 / 2.0 - q.M2 / q.l_t + (q.V2 / 2.0) * std::tan(alpha_tc);
+  q.V_t2 = q.V2 / std::cos(alpha_tc);
 
-  // Node forces.
-  const double F_b1 = N1 / 2.0 + M1 / l_l, F_t1 = N1 / 2.0 - M1 / l_l;
-  double F_b4 = N4 / 2.0 + M4 / l_r, F_t4 = N4 / 2.0 - M4 / l_r;
-  if (!two_sided && s.side_kind != SIDE_WELDED) {
-    F_b4 = -Nchw_Compression_Flange_Force(m, x.side, r, nullptr, 0);
-    F_t4 = Nchw_Tension_Flange_Force(m, x.side, r, nullptr, 0);
-  }
-  const double F_r3 = N3 / 2.0 + M3 / l_b + (V3 / 2.0) * std::tan(alpha_bc);
-  const double F_l3 = N3 / 2.0 - M3 / l_b + (V3 / 2.0) * std::tan(alpha_bc);
-  const double V_b3 = V3 / std::cos(alpha_bc);
-  const double F_r2 = N2 / 2.0 + M2 / l_t + (V2 / 2.0) * std::tan(alpha_tc);
-  const double F_l2 = N2 / 2.0 - M2 / l_t + (V2 / 2.0) * std::tan(alpha_tc);
-  const double V_t2 = V2 / std::cos(alpha_tc);
+  q.N_b1 = q.F_b4 / std::cos(alpha_bc);
+  q.N_b2 = q.F_b1 / std::cos(alpha_bc);
+  q.N_b = q.N_b1 - q.N_b2;
+  q.N_t1 = q.F_t4 / std::cos(alpha_tc);
+  q.N_t2 = q.F_t1 / std::cos(alpha_tc);
+  q.N_t = q.N_t1 - q.N_t2;
+  q.N_l1 = q.F_l3 + q.F_b1 * std::tan(alpha_bc);
+  q.N_l2 = q.F_l2 - q.F_t1 * std::tan(alpha_tc);
+  q.N_l = q.N_l1 - q.N_l2;
+  q.N_r1 = q.F_r3 - q.F_b4 * std::tan(alpha_bc);
+  q.N_r2 = q.F_r2 + q.F_t4 * std::tan(alpha_tc);
+  q.N_r = q.N_r1 - q.N_r2;
+  q.T = Four{q.N_b - q.V_b3, -q.V_t2 - q.N_t, q.V1 - q.N_l, q.V4 + q.N_r};
 
-  // Edge-member forces and shear flows.
-  const double N_b1 = F_b4 / std::cos(alpha_bc), N_b2 = F_b1 / std::cos(alpha_bc), N_b = N_b1 - N_b2;
-  const double N_t1 = F_t4 / std::cos(alpha_tc), N_t2 = F_t1 / std::cos(alpha_tc), N_t = N_t1 - N_t2;
-  const double N_l1 = F_l3 + F_b1 * std::tan(alpha_bc), N_l2 = F_l2 - F_t1 * std::tan(alpha_tc), N_l = N_l1 - N_l2;
-  const double N_r1 = F_r3 - F_b4 * std::tan(alpha_bc), N_r2 = F_r2 + F_t4 * std::tan(alpha_tc), N_r = N_r1 - N_r2;
-  const Four T{N_b - V_b3, -V_t2 - N_t, V1 - N_l, V4 + N_r};
-
-  // The shear panel at the inner faces of the edge members.
-  Four h;
-  h.b = (h_c - t_fo - t_fu) / std::cos(alpha_bc);
-  h.t = (h_c - t_fo - t_fu) / std::cos(alpha_tc);
-  const double cut = (t_st_b / std::cos(alpha_bc) + t_st_t / std::cos(alpha_tc)) / 2.0;
-  if (end_plate_one_sided) {
-    h.r = l_r - t_st_b / 2.0;
-    h.l = h.r + h.b * std::sin(alpha_bc) - h.t * std::sin(alpha_tc);
+  q.h.b = (h_c - t_fo - t_fu) / std::cos(alpha_bc);
+  q.h.t = (h_c - t_fo - t_fu) / std::cos(alpha_tc);
+  const double cut = (q.t_st_b / std::cos(alpha_bc) + q.t_st_t / std::cos(alpha_tc)) / 2.0;
+  if (q.end_plate_one_sided) {
+    q.h.r = q.l_r - q.t_st_b / 2.0;
+    q.h.l = q.h.r + q.h.b * std::sin(alpha_bc) - q.h.t * std::sin(alpha_tc);
   } else {
-    h.r = l_r - cut;
-    h.l = l_l - cut;
+    q.h.r = q.l_r - cut;
+    q.h.l = q.l_l - cut;
   }
+}
 
-  if (doc && detail >= 1) {
-    if (two_sided && detail >= 2 && x.intermediate) {
-      Oli_Write_Text(doc, "%sSchnittgrößen in der Systemachse der Träger ╬S(Statik-Vorzeichen):\n", P());
-      Oli_Write_Text(doc, "%sN╬\\1╬r = %.2lf kN,  M╬\\1╬r = %.2lf kNm,  V╬\\1╬r = %.2lf kN\n", P(), N1 * kN,
-                     M1_axis * kNm, V1 * kN);
-      Oli_Write_Text(doc, "%sN╬\\4╬r = %.2lf kN,  M╬\\4╬r = %.2lf kNm,  V╬\\4╬r = %.2lf kN\n", P(), N4 * kN,
-                     M4_axis * kNm, V4 * kN);
-    }
-    Oli_Write_Text(doc, "%sSchnittgrößen am Stegfeld ╬S(Statik-Vorzeichen):\n", P());
-    const bool formula = detail >= 2 && !two_sided;
-    if (!All_Small(N1, M1, V1)) {
-      if (formula)
-        Oli_Write_Text(doc,
-                       "%sN╬\\1╬r = -N╬\\d2╬r = %.2lf kN,  M╬\\1╬r = -(M╬\\d2╬r+(V╬\\d2╬r-N╬\\d2╬r%stan(║╬\\2╬r))%st╬\\fc╬r/2) = "
-                       "%.2lf kNm,  V╬\\1╬r = -V╬\\d2╬r = %.2lf kN\n",
-                       P(), N1 * kN, Dot(), Dot(), M1 * kNm, V1 * kN);
-      else
-        Oli_Write_Text(doc, "%sN╬\\1╬r = %.2lf kN,  M╬\\1╬r = %.2lf kNm,  V╬\\1╬r = %.2lf kN\n", P(), N1 * kN, M1 * kNm,
-                       V1 * kN);
-    }
-    if (!All_Small(N3, M3, V3)) {
-      if (formula)
-        Oli_Write_Text(doc, "%sN╬\\3╬r = -N╬\\c╬r = %.2lf kN,  M╬\\3╬r = -M╬\\c╬r = %.2lf kNm,  V╬\\3╬r = -V╬\\c╬r = %.2lf kN\n",
-                       P(), N3 * kN, M3 * kNm, V3 * kN);
-      else
-        Oli_Write_Text(doc, "%sN╬\\3╬r = %.2lf kN,  M╬\\3╬r = %.2lf kNm,  V╬\\3╬r = %.2lf kN\n", P(), N3 * kN, M3 * kNm,
-                       V3 * kN);
-    }
-    if (!All_Small(N4, M4, V4)) {
-      if (formula)
-        Oli_Write_Text(doc,
-                       "%sN╬\\4╬r = -N╬\\d╬r = %.2lf kN,  M╬\\4╬r = -(M╬\\d╬r+(V╬\\d╬r-N╬\\d╬r%stan(║))%st╬\\fc╬r/2) = %.2lf "
-                       "kNm,  V╬\\4╬r = V╬\\d╬r = %.2lf kN\n",
-                       P(), N4 * kN, Dot(), Dot(), M4 * kNm, V4 * kN);
-      else
-        Oli_Write_Text(doc, "%sN╬\\4╬r = %.2lf kN,  M╬\\4╬r = %.2lf kNm,  V╬\\4╬r = %.2lf kN\n", P(), N4 * kN, M4 * kNm,
-                       V4 * kN);
-    }
-    if (!All_Small(N2, M2, V2)) {
-      if (formula)
-        Oli_Write_Text(doc,
-                       "%sN╬\\2╬r = -N╬\\c2╬r = %.2lf kN,  M╬\\2╬r = -M╬\\c2╬r = %.2lf kNm,  V╬\\2╬r = V╬\\c2╬r = %.2lf kN\n",
-                       P(), N2 * kN, M2 * kNm, V2 * kN);
-      else
-        Oli_Write_Text(doc, "%sN╬\\2╬r = %.2lf kN,  M╬\\2╬r = %.2lf kNm,  V╬\\2╬r = %.2lf kN\n", P(), N2 * kN, M2 * kNm,
-                       V2 * kN);
-    }
-    if (x.intermediate)
-      Oli_Write_Text(doc, "%sWinkel am Knotenfeld: ║╬\\tc╬r = %.2lf°,  ║╬\\bc╬r = %.2lf°\n", P(), alpha_tc / kDegree,
-                     alpha_bc / kDegree);
+ColumnWebPanel Column_Web_Panel(Context& x, double alpha_tc, double alpha_bc) {
+  ColumnWebPanel q;
+  const ConnectionModel* m = x.m;
+  q.two_sided = m->sides == SIDES_BOTH;
+  q.end_plate_one_sided = !q.two_sided && m->side[x.side].side_kind == SIDE_END_PLATE;
+  q.alpha_tc = alpha_tc;
+  q.alpha_bc = alpha_bc;
+  Panel_Edges(x, q);
+  Panel_Lengths(x, q);
+  Panel_Member_Forces(x, q);
+  Panel_Flows(x, q);
+  return q;
+}
+
+// One member-force line: with its formula (one-sided joints at detail 2;
+// dots: the formula has two multiplication dots after N) or the plain
+// values; nothing for forces all near zero.
+void Member_Force_Line(OliDoc* doc, bool formula, bool dots, const char* formula_format, const char* plain_format,
+                       double N, double M, double V) {
+  if (All_Small(N, M, V)) return;
+  if (!formula)
+    Oli_Write_Text(doc, plain_format, P(), N * kN, M * kNm, V * kN);
+  else if (dots)
+    Oli_Write_Text(doc, formula_format, P(), N * kN, Dot(), Dot(), M * kNm, V * kN);
+  else
+    Oli_Write_Text(doc, formula_format, P(), N * kN, M * kNm, V * kN);
+}
+
+// The member forces at the panel, its angles and lengths.
+void Print_Panel_Forces(const Context& x, const ColumnWebPanel& q) {
+  OliDoc* doc = x.doc;
+  const int detail = x.detail;
+  if (!doc || detail < 1) return;
+  if (q.two_sided && detail >= 2 && x.intermediate) {
+    Oli_Write_Text(doc, "%sSchnittgrößen in der Systemachse der Träger ╬S(Statik-Vorzeichen):\n", P());
+    Oli_Write_Text(doc, "%sN╬\\1╬r = %.2lf kN,  M╬\\1╬r = %.2lf kNm,  V╬\\1╬r = %.2lf kN\n", P(), q.N1 * kN,
+                   q.M1_axis * kNm, q.V1 * kN);
+    Oli_Write_Text(doc, "%sN╬\\4╬r = %.2lf kN,  M╬\\4╬r = %.2lf kNm,  V╬\\4╬r = %.2lf kN\n", P(), q.N4 * kN,
+                   q.M4_axis * kNm, q.V4 * kN);
+  }
+  Oli_Write_Text(doc, "%sSchnittgrößen am Stegfeld ╬S(Statik-Vorzeichen):\n", P());
+  const bool formula = detail >= 2 && !q.two_sided;
+  Member_Force_Line(doc, formula, true,
+                    "%sN╬\\1╬r = -N╬\\d2╬r = %.2lf kN,  M╬\\1╬r = -(M╬\\d2╬r+(V╬\\d2╬r-N╬\\d2╬r%stan(║╬\\2╬r))%st╬\\fc╬r/2) = "
+                    "%.2lf kNm,  V╬\\1╬r = -V╬\\d2╬r = %.2lf kN\n",
+                    "%sN╬\\1╬r = %.2lf kN,  M╬\\1╬r = %.2lf kNm,  V╬\\1╬r = %.2lf kN\n", q.N1, q.M1, q.V1);
+  Member_Force_Line(doc, formula, false,
+                    "%sN╬\\3╬r = -N╬\\c╬r = %.2lf kN,  M╬\\3╬r = -M╬\\c╬r = %.2lf kNm,  V╬\\3╬r = -V╬\\c╬r = %.2lf kN\n",
+                    "%sN╬\\3╬r = %.2lf kN,  M╬\\3╬r = %.2lf kNm,  V╬\\3╬r = %.2lf kN\n", q.N3, q.M3, q.V3);
+  Member_Force_Line(doc, formula, true,
+                    "%sN╬\\4╬r = -N╬\\d╬r = %.2lf kN,  M╬\\4╬r = -(M╬\\d╬r+(V╬\\d╬r-N╬\\d╬r%stan(║))%st╬\\fc╬r/2) = %.2lf "
+                    "kNm,  V╬\\4╬r = V╬\\d╬r = %.2lf kN\n",
+                    "%sN╬\\4╬r = %.2lf kN,  M╬\\4╬r = %.2lf kNm,  V╬\\4╬r = %.2lf kN\n", q.N4, q.M4, q.V4);
+  Member_Force_Line(doc, formula, false,
+                    "%sN╬\\2╬r = -N╬\\c2╬r = %.2lf kN,  M╬\\2╬r = -M╬\\c2╬r = %.2lf kNm,  V╬\\2╬r = V╬\\c2╬r = %.2lf kN\n",
+                    "%sN╬\\2╬r = %.2lf kN,  M╬\\2╬r = %.2lf kNm,  V╬\\2╬r = %.2lf kN\n", q.N2, q.M2, q.V2);
+  if (x.intermediate)
+    Oli_Write_Text(doc, "%sWinkel am Knotenfeld: ║╬\\tc╬r = %.2lf°,  ║╬\\bc╬r = %.2lf°\n", P(), q.alpha_tc / kDegree,
+                   q.alpha_bc / kDegree);
+  Oli_Write_Text(doc,
+                 "%sAbmessungen des Knotenfelds: l╬\\b╬r = %.1lf mm,  l╬\\t╬r = %.1lf mm,  l╬\\l╬r = %.1lf mm,  l╬\\r╬r = "
+                 "%.1lf mm\n",
+                 P(), q.l_b, q.l_t, q.l_l, q.l_r);
+  if (q.end_plate_one_sided) Oli_Write_Text(doc, "%sgeschraubter Anschluss: l╬\\r╬r = z╬\\eq╬r* = %.1lf mm\n", P(), q.z_eq);
+}
+
+// A line of three forces unless all are near zero.
+void Three_Forces_Line(OliDoc* doc, const char* format, double a, double b, double c) {
+  if (!All_Small(a, b, c)) Oli_Write_Text(doc, format, P(), a * kN, b * kN, c * kN);
+}
+
+// The node forces, the edge members' forces and the shear flows (detail 2).
+void Print_Panel_Flows(const Context& x, const ColumnWebPanel& q) {
+  OliDoc* doc = x.doc;
+  if (!doc || x.detail < 2) return;
+  Oli_Write_Text(doc, "%sKnotenkräfte am Schubfeld:\n", P());
+  Three_Forces_Line(doc, "%sF╬\\b4╬r = %.2lf kN,  F╬\\t4╬r = %.2lf kN,  V╬\\4╬r = %.2lf kN\n", q.F_b4, q.F_t4, q.V4);
+  Three_Forces_Line(doc, "%sF╬\\r3╬r = %.2lf kN,  F╬\\l3╬r = %.2lf kN,  V╬\\b3╬r = %.2lf kN\n", q.F_r3, q.F_l3, q.V_b3);
+  Three_Forces_Line(doc, "%sF╬\\r2╬r = %.2lf kN,  F╬\\l2╬r = %.2lf kN,  V╬\\t2╬r = %.2lf kN\n", q.F_r2, q.F_l2, q.V_t2);
+  Three_Forces_Line(doc, "%sF╬\\b1╬r = %.2lf kN,  F╬\\t1╬r = %.2lf kN,  V╬\\1╬r = %.2lf kN\n", q.F_b1, q.F_t1, q.V1);
+  Oli_Write_Text(doc, "%sSchnittgrößen der Randsteifen:\n", P());
+  if (x.intermediate) {
+    Oli_Write_Text(doc, "%sN╬\\b1╬r = %.2lf kN,  N╬\\b2╬r = %.2lf kN,  N╬\\b╬r = N╬\\b1╬r-N╬\\b2╬r = %.2lf kN\n", P(),
+                   q.N_b1 * kN, q.N_b2 * kN, q.N_b * kN);
+    Oli_Write_Text(doc, "%sN╬\\t1╬r = %.2lf kN,  N╬\\t2╬r = %.2lf kN,  N╬\\t╬r = N╬\\t1╬r-N╬\\t2╬r = %.2lf kN\n", P(),
+                   q.N_t1 * kN, q.N_t2 * kN, q.N_t * kN);
+    Oli_Write_Text(doc, "%sN╬\\l1╬r = %.2lf kN,  N╬\\l2╬r = %.2lf kN,  N╬\\l╬r = N╬\\l1╬r-N╬\\l2╬r = %.2lf kN\n", P(),
+                   q.N_l1 * kN, q.N_l2 * kN, q.N_l * kN);
+    Oli_Write_Text(doc, "%sN╬\\r1╬r = %.2lf kN,  N╬\\r2╬r = %.2lf kN,  N╬\\r╬r = N╬\\r1╬r-N╬\\r2╬r = %.2lf kN\n", P(),
+                   q.N_r1 * kN, q.N_r2 * kN, q.N_r * kN);
+  } else {
+    Oli_Write_Text(doc, "%sN╬\\b╬r = %.2lf kN,  N╬\\t╬r = %.2lf kN,  N╬\\l╬r = %.2lf kN,  N╬\\r╬r = %.2lf kN\n", P(),
+                   q.N_b * kN, q.N_t * kN, q.N_l * kN, q.N_r * kN);
+  }
+  Oli_Write_Text(doc, "%sSchubfeldkräfte:\n", P());
+  if (x.intermediate) {
+    Oli_Write_Text(doc, "%sT╬\\b╬r = -V╬\\b3╬r+N╬\\b╬r = %.2lf kN\n", P(), q.T.b * kN);
+    Oli_Write_Text(doc, "%sT╬\\t╬r = -V╬\\t2╬r-N╬\\t╬r = %.2lf kN\n", P(), q.T.t * kN);
+    Oli_Write_Text(doc, "%sT╬\\l╬r = V╬\\1╬r-N╬\\l╬r = %.2lf kN\n", P(), q.T.l * kN);
+    Oli_Write_Text(doc, "%sT╬\\r╬r = V╬\\4╬r+N╬\\r╬r = %.2lf kN\n", P(), q.T.r * kN);
+  } else {
+    Oli_Write_Text(doc, "%sT╬\\b╬r = %.2lf kN,  T╬\\t╬r = %.2lf kN,  T╬\\l╬r = %.2lf kN,  T╬\\r╬r = %.2lf kN\n", P(),
+                   q.T.b * kN, q.T.t * kN, q.T.l * kN, q.T.r * kN);
+  }
+}
+
+// The column web between the column flanges and the stiffeners at the beam
+// flanges.
+void Column_Web(Context& x, double alpha_tc, double alpha_bc, bool indent) {
+  (void)indent;
+  OliDoc* doc = x.doc;
+  const int detail = x.detail;
+  const ColumnBlock& c = x.m->column;
+  const ProfileRecord& col = c.profile;
+  const ColumnWebPanel q = Column_Web_Panel(x, alpha_tc, alpha_bc);
+  if (doc && detail >= 2 && c.web_plate_count >= 1)
     Oli_Write_Text(doc,
-                   "%sAbmessungen des Knotenfelds: l╬\\b╬r = %.1lf mm,  l╬\\t╬r = %.1lf mm,  l╬\\l╬r = %.1lf mm,  l╬\\r╬r = "
-                   "%.1lf mm\n",
-                   P(), l_b, l_t, l_l, l_r);
-    if (end_plate_one_sided) Oli_Write_Text(doc, "%sgeschraubter Anschluss: l╬\\r╬r = z╬\\eq╬r* = %.1lf mm\n", P(), z_eq);
-  }
-  if (doc && detail >= 2) {
-    Oli_Write_Text(doc, "%sKnotenkräfte am Schubfeld:\n", P());
-    if (!All_Small(F_b4, F_t4, V4))
-      Oli_Write_Text(doc, "%sF╬\\b4╬r = %.2lf kN,  F╬\\t4╬r = %.2lf kN,  V╬\\4╬r = %.2lf kN\n", P(), F_b4 * kN, F_t4 * kN,
-                     V4 * kN);
-    if (!All_Small(F_r3, F_l3, V_b3))
-      Oli_Write_Text(doc, "%sF╬\\r3╬r = %.2lf kN,  F╬\\l3╬r = %.2lf kN,  V╬\\b3╬r = %.2lf kN\n", P(), F_r3 * kN, F_l3 * kN,
-                     V_b3 * kN);
-    if (!All_Small(F_r2, F_l2, V_t2))
-      Oli_Write_Text(doc, "%sF╬\\r2╬r = %.2lf kN,  F╬\\l2╬r = %.2lf kN,  V╬\\t2╬r = %.2lf kN\n", P(), F_r2 * kN, F_l2 * kN,
-                     V_t2 * kN);
-    if (!All_Small(F_b1, F_t1, V1))
-      Oli_Write_Text(doc, "%sF╬\\b1╬r = %.2lf kN,  F╬\\t1╬r = %.2lf kN,  V╬\\1╬r = %.2lf kN\n", P(), F_b1 * kN, F_t1 * kN,
-                     V1 * kN);
-    Oli_Write_Text(doc, "%sSchnittgrößen der Randsteifen:\n", P());
-    if (x.intermediate) {
-      Oli_Write_Text(doc, "%sN╬\\b1╬r = %.2lf kN,  N╬\\b2╬r = %.2lf kN,  N╬\\b╬r = N╬\\b1╬r-N╬\\b2╬r = %.2lf kN\n", P(),
-                     N_b1 * kN, N_b2 * kN, N_b * kN);
-      Oli_Write_Text(doc, "%sN╬\\t1╬r = %.2lf kN,  N╬\\t2╬r = %.2lf kN,  N╬\\t╬r = N╬\\t1╬r-N╬\\t2╬r = %.2lf kN\n", P(),
-                     N_t1 * kN, N_t2 * kN, N_t * kN);
-      Oli_Write_Text(doc, "%sN╬\\l1╬r = %.2lf kN,  N╬\\l2╬r = %.2lf kN,  N╬\\l╬r = N╬\\l1╬r-N╬\\l2╬r = %.2lf kN\n", P(),
-                     N_l1 * kN, N_l2 * kN, N_l * kN);
-      Oli_Write_Text(doc, "%sN╬\\r1╬r = %.2lf kN,  N╬\\r2╬r = %.2lf kN,  N╬\\r╬r = N╬\\r1╬r-N╬\\r2╬r = %.2lf kN\n", P(),
-                     N_r1 * kN, N_r2 * kN, N_r * kN);
-    } else {
-      Oli_Write_Text(doc, "%sN╬\\b╬r = %.2lf kN,  N╬\\t╬r = %.2lf kN,  N╬\\l╬r = %.2lf kN,  N╬\\r╬r = %.2lf kN\n", P(),
-                     N_b * kN, N_t * kN, N_l * kN, N_r * kN);
-    }
-    Oli_Write_Text(doc, "%sSchubfeldkräfte:\n", P());
-    if (x.intermediate) {
-      Oli_Write_Text(doc, "%sT╬\\b╬r = -V╬\\b3╬r+N╬\\b╬r = %.2lf kN\n", P(), T.b * kN);
-      Oli_Write_Text(doc, "%sT╬\\t╬r = -V╬\\t2╬r-N╬\\t╬r = %.2lf kN\n", P(), T.t * kN);
-      Oli_Write_Text(doc, "%sT╬\\l╬r = V╬\\1╬r-N╬\\l╬r = %.2lf kN\n", P(), T.l * kN);
-      Oli_Write_Text(doc, "%sT╬\\r╬r = V╬\\4╬r+N╬\\r╬r = %.2lf kN\n", P(), T.r * kN);
-    } else {
-      Oli_Write_Text(doc, "%sT╬\\b╬r = %.2lf kN,  T╬\\t╬r = %.2lf kN,  T╬\\l╬r = %.2lf kN,  T╬\\r╬r = %.2lf kN\n", P(),
-                     T.b * kN, T.t * kN, T.l * kN, T.r * kN);
-    }
-  }
+                   "%sAnordnung max. eines Stegblechs (analog Gk 1, EC 3-1-8): Vergrößerung der Stegdicke auf t╬\\w╬r = "
+                   "%.1lf mm (út╬\\w╬r = t╬\\s╬r)\n",
+                   P(), q.t);
+  Print_Panel_Forces(x, q);
+  Print_Panel_Flows(x, q);
 
-  if (!(h.Min() > kTiny) || !(t > kTiny) || !T.Finite() || !(l_l > kTiny) || !(l_r > kTiny)) {
+  if (!(q.h.Min() > kTiny) || !(q.t > kTiny) || !q.T.Finite() || !(q.l_l > kTiny) || !(q.l_r > kTiny)) {
     Check_Raise_Utilisation(&x.U_sw, Refuse(doc));
-    (void)indent;
     return;
   }
   double tau_max = 0.0;
-  Check_Raise_Utilisation(&x.U_sw, Shear_Check(doc, detail, T, h, t, col.material.yield_strength, x.gamma_M0,
+  Check_Raise_Utilisation(&x.U_sw, Shear_Check(doc, detail, q.T, q.h, q.t, col.material.yield_strength, x.gamma_M0,
                                                &tau_max));
   if (!x.joint->check_web_stiffeners) {
-    const Four sigma{Stress(N_b, t_st_b * b_b), Stress(N_t, t_st_t * b_t),
-                     Stress(std::max(std::fabs(N_l1), std::fabs(N_l2)), col.b_fo * t_fo),
-                     Stress(std::max(std::fabs(N_r1), std::fabs(N_r2)), col.b_fu * t_fu)};
+    const Four sigma{Stress(q.N_b, q.t_st_b * q.b_b), Stress(q.N_t, q.t_st_t * q.b_t),
+                     Stress(std::max(std::fabs(q.N_l1), std::fabs(q.N_l2)), col.b_fo * col.t_fo),
+                     Stress(std::max(std::fabs(q.N_r1), std::fabs(q.N_r2)), col.b_fu * col.t_fu)};
     if (sigma.Finite())
       Check_Raise_Utilisation(&x.U_sw, Edge_Check(doc, detail, sigma, col.material.yield_strength, x.gamma_M0, true));
     else
       Check_Raise_Utilisation(&x.U_sw, Refuse(doc));
   }
-  Web_Plate_Weld(x, h, tau_max);
+  Web_Plate_Weld(x, q.h, tau_max);
 }
 
 // The web of a haunched beam between the column flange, the beam's flanges

@@ -16,6 +16,7 @@
 #include "anschluss/gkdriver.h"
 #include "anschluss/nchw_cutsect.h"
 #include "core/ctools.h"
+#include "core/utilisation.h"
 #include "elements/gk11.h"
 #include "elements/weld.h"
 #include "elements/weldgroup.h"
@@ -51,8 +52,8 @@ constexpr double kContact = -0.001;   // N/mm²: a flange below it is in compres
 // Split options of the joint record.
 constexpr int kSplitByPlates = 1;
 
-// 1 < U < 1.001 is a pass.
-double Round_One(double U) { return U > 1.0 && U < 1.001 ? 1.0 : U; }
+// A U a hair above 1 is a pass.
+double Round_One(double U) { return Utilisation_Round(U); }
 
 void Raise(double& slot, double U) {
   if (U > slot) slot = U;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/utilisation.h"
 #include "oli/olidoc.h"
 #include "oli/olipara.h"
 #include "oli/verdict.h"
@@ -19,7 +20,6 @@ constexpr int kManyCombinationsValue = 2;
 constexpr double kShown = 0.001;
 constexpr double kNotDeterminable = -0.1;
 constexpr double kFailed = -0.001;
-constexpr double kOverOne = 1.001;
 constexpr double kSameValue = 0.0001;
 constexpr int kParagraphTitle = 3;
 constexpr int kParagraphText = 4;
@@ -66,7 +66,7 @@ void Write_Total(OliDoc* doc, double U, double g) {
     return;
   }
   const bool governing = std::fabs(U - g) < kSameValue;
-  const bool over = U > kOverOne;
+  const bool over = Utilisation_Over(U);
   if (over)
     Oli_Stream_Write(doc, Verdict_Color_Red());
   else if (governing)

@@ -8,6 +8,7 @@
 
 #include "anschluss/gk09.h"
 #include "core/textutil.h"
+#include "core/utilisation.h"
 #include "elements/gk19.h"
 #include "elements/weld.h"
 #include "material/stbgamma.h"
@@ -27,7 +28,7 @@ constexpr const char* kPar = "p";
 const char* Le(double a, double b) { return Oli_Sign_Le(static_cast<float>(a), static_cast<float>(b)); }
 
 double Rounded(double u) {
-  if (u > 1.0 && u < 1.001) return 1.0;
+  u = Utilisation_Round(u);
   return u < 0.0 ? 0.0 : u;
 }
 

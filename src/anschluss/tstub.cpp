@@ -356,6 +356,177 @@ double Tstub_Alpha_Factor(OliDoc* report, int detail, double m, double e, double
   return alpha;
 }
 
+namespace {
+
+// What every distance check of a T-stub reads: the record, its kind, the
+// washer diameter, where the lines go and their prefixes.
+struct DistanceCheck {
+  TstubRecord* r;
+  int kind;
+  double d_p, half;
+  OliDoc* report;
+  bool boxes, group, four;
+  const char *p, *bp, *rp;
+};
+
+bool Below(double value, double limit) { return value < limit - kTol; }
+
+// 4. The four-bolt methods other than the textbook's take single rows beside a stiffener only.
+int Check_Four_Bolt_Rows(const DistanceCheck& c) {
+  TstubRecord* r = c.r;
+  const int kind = c.kind;
+  OliDoc* report = c.report;
+  const bool boxes = c.boxes, group = c.group, four = c.four;
+  const char *p = c.p, *bp = c.bp, *rp = c.rp;
+  int result = 0;
+  if (!(four && r->four_bolt_method != TSTUB_FOUR_BOLTS_TEXTBOOK)) return 0;
+  if (group) {
+    if (boxes) PrintMessage("%s4 Schrauben je Schraubenreihe: Verfahren ist für Schraubengruppen nicht zugelassen!", bp);
+    if (report)
+      Oli_Write_Text(report, "%s%s4 Schrauben je Schraubenreihe: Verfahren ist für Schraubengruppen nicht zugelassen!\n",
+                     p, rp);
+    result = 1;
+  }
+  if (kind == TSTUB_END_PLATE && !group && !r->inner_row) {
+    if (boxes) PrintMessage("%s4 Schrauben je Schraubenreihe: nur innere Schraubenreihen sind zugelassen!", bp);
+    if (report)
+      Oli_Write_Text(report, "%s%s4 Schrauben je Schraubenreihe: nur innere Schraubenreihen sind zugelassen!\n", p, rp);
+    result = 1;
+  }
+  if (!r->beside_stiffener) {
+    if (boxes) PrintMessage("%s4 Schrauben je Schraubenreihe: die Schraubenreihe muss neben einer Steife liegen!", bp);
+    if (report)
+      Oli_Write_Text(report,
+                     "%s%s4 Schrauben je Schraubenreihe: die Schraubenreihe muss neben einer Steife liegen!\n", p, rp);
+    result = 1;
+  }
+  return result;
+}
+
+// 7. Given lengths: only the distances to the edge and the web.
+int Check_Given_Length_Distances(const DistanceCheck& c) {
+  TstubRecord* r = c.r;
+  const int kind = c.kind;
+  OliDoc* report = c.report;
+  const bool boxes = c.boxes;
+  const char *p = c.p, *bp = c.bp, *rp = c.rp;
+  int result = 0;
+  const double half = c.half;
+  if (kind != TSTUB_EXTENDED) {
+    bool e_small = Below(r->e, half);
+    bool m_small = Below(r->m, half);
+    if (e_small || m_small) {
+      if (boxes)
+        PrintMessage("%sAbstand der Schraubenachse zum freien Rand oder Steganschnitt überprüfen:\nAbstand e < dp/2  "
+                     "oder  Abstand m < dp/2,  dp/2 = %.1lf mm",
+                     bp, half);
+      if (report && e_small)
+        Oli_Write_Text(report, "%s%sAbstand der Schraubenachse zum freien Rand e = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n", p,
+                       rp, r->e, half);
+      if (report && m_small)
+        Oli_Write_Text(report, "%s%sAbstand der Schraubenachse zum Steganschnitt m = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n", p,
+                       rp, r->m, half);
+      result = 1;
+    }
+  } else {
+    bool e_small = Below(r->e1, half);
+    bool m_small = Below(r->m1, half);
+    if (e_small || m_small) {
+      if (boxes)
+        PrintMessage("%sAbstand der Schraubenachse zum freien Rand oder Flanschanschnitt überprüfen:\nAbstand e1 < "
+                     "dp/2  oder  Abstand m1 < dp/2,  dp/2 = %.1lf mm",
+                     bp, half);
+      if (report && e_small)
+        Oli_Write_Text(report, "%s%sAbstand der Schraubenachse zum freien Rand e╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n",
+                       p, rp, r->e1, half);
+      if (report && m_small)
+        Oli_Write_Text(report,
+                       "%s%sAbstand der Schraubenachse zum Flanschanschnitt m╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n", p,
+                       rp, r->m1, half);
+      result = 1;
+    }
+  }
+  return result;
+}
+
+// 8. Every distance.
+int Check_Every_Distance(const DistanceCheck& c) {
+  TstubRecord* r = c.r;
+  const int kind = c.kind;
+  OliDoc* report = c.report;
+  const bool boxes = c.boxes, group = c.group, four = c.four;
+  const char *p = c.p, *bp = c.bp, *rp = c.rp;
+  int result = 0;
+  const double d_p = c.d_p, half = c.half;
+  if (kind != TSTUB_EXTENDED) {
+    bool e_small = Below(r->e, half);
+    bool m_small = Below(r->m, half);
+    if (e_small || m_small) {
+      if (boxes)
+        PrintMessage("%sAbstand der Schraubenachse zum Rand oder Steganschnitt überprüfen:\nAbstand e < dp/2  oder  "
+                     "Abstand m < dp/2,  dp/2 = %.1lf mm",
+                     bp, half);
+      if (report && e_small)
+        Oli_Write_Text(report, "%s%sAbstand der Schraubenachse zum Rand e = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n", p, rp, r->e,
+                       half);
+      if (report && m_small)
+        Oli_Write_Text(report, "%s%sAbstand der Schraubenachse zum Steganschnitt m = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n", p, rp,
+                       r->m, half);
+      result = 1;
+    }
+    bool check_e1 = kind == TSTUB_COLUMN_FLANGE ? r->e1 > kTol
+                                                : (group ? r->e1 > kTol : (!r->inner_row && r->free_end));
+    if (check_e1 && Below(r->e1, half)) {
+      if (boxes) PrintMessage("%sAbstand der Schraubenachse zum freien Rand e1 < dp/2 = %.1lf mm", bp, half);
+      if (report)
+        Oli_Write_Text(report, "%s%sAbstand der Schraubenachse zum freien Rand e╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n",
+                       p, rp, r->e1, half);
+      result = 1;
+    }
+    if (!group && r->beside_stiffener && Below(r->m2, half)) {
+      if (boxes) PrintMessage("%sAbstand der Schraubenachse zur Steife m2 < dp/2 = %.1lf mm", bp, half);
+      if (report)
+        Oli_Write_Text(report, "%s%sAbstand der Schraubenachse zur Steife m╬\\2╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n", p, rp,
+                       r->m2, half);
+      result = 1;
+    }
+    if (group && Below(r->p, d_p)) {
+      if (boxes) PrintMessage("%sAbstand der Schraubenachsen untereinander p < dp = %.1lf mm", bp, d_p);
+      if (report)
+        Oli_Write_Text(report, "%s%sAbstand der Schraubenachsen untereinander p = %.1lf mm < d╬\\p╬r = %.1lf mm\n", p, rp,
+                       r->p, d_p);
+      result = 1;
+    }
+  } else {
+    bool e_small = Below(r->e1, half);
+    bool m_small = Below(r->m1, half);
+    if (e_small || m_small) {
+      if (boxes)
+        PrintMessage("%sAbstand der Schraubenachse zum freien Rand oder Flansch überprüfen:\nAbstand e1 < dp/2  oder  "
+                     "Abstand m1 < dp/2,  dp/2 = %.1lf mm",
+                     bp, half);
+      if (report && e_small)
+        Oli_Write_Text(report, "%s%sAbstand der Schraubenachse zum freien Rand e╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n",
+                       p, rp, r->e1, half);
+      if (report && m_small)
+        Oli_Write_Text(report,
+                       "%s%sAbstand der Schraubenachse zum Flanschanschnitt m╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n", p,
+                       rp, r->m1, half);
+      result = 1;
+    }
+  }
+  if (four && Below(r->w2, half)) {
+    if (boxes) PrintMessage("%sAbstand der Schraubenachsen nebeneinander w = %.1lf mm < dp/2 = %.1lf mm", bp, r->w2, half);
+    if (report)
+      Oli_Write_Text(report, "%s%sAbstand der Schraubenachsen nebeneinander w = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n", p, rp,
+                     r->w2, half);
+    result = 1;
+  }
+  return result;
+}
+
+}  // namespace
+
 int Tstub_Check_Distances(TstubRecord* r, int kind, double d_p, OliDoc* report, int message_boxes) {
   if (!r) return 1;
   // 1.-2. The bolt count and the flags the kind allows.
@@ -392,31 +563,10 @@ int Tstub_Check_Distances(TstubRecord* r, int kind, double d_p, OliDoc* report, 
   const char* p = g_oli_line_prefix;
   const char* bp = g_box_prefix;
   const char* rp = g_report_prefix;
-  int result = 0;
+  const DistanceCheck c{r, kind, d_p, 0.5 * d_p, report, boxes, group, four, p, bp, rp};
 
-  // 4. The four-bolt methods other than the textbook's take single rows beside a stiffener only.
-  if (four && r->four_bolt_method != TSTUB_FOUR_BOLTS_TEXTBOOK) {
-    if (group) {
-      if (boxes) PrintMessage("%s4 Schrauben je Schraubenreihe: Verfahren ist für Schraubengruppen nicht zugelassen!", bp);
-      if (report)
-        Oli_Write_Text(report, "%s%s4 Schrauben je Schraubenreihe: Verfahren ist für Schraubengruppen nicht zugelassen!\n",
-                       p, rp);
-      result = 1;
-    }
-    if (kind == TSTUB_END_PLATE && !group && !r->inner_row) {
-      if (boxes) PrintMessage("%s4 Schrauben je Schraubenreihe: nur innere Schraubenreihen sind zugelassen!", bp);
-      if (report)
-        Oli_Write_Text(report, "%s%s4 Schrauben je Schraubenreihe: nur innere Schraubenreihen sind zugelassen!\n", p, rp);
-      result = 1;
-    }
-    if (!r->beside_stiffener) {
-      if (boxes) PrintMessage("%s4 Schrauben je Schraubenreihe: die Schraubenreihe muss neben einer Steife liegen!", bp);
-      if (report)
-        Oli_Write_Text(report,
-                       "%s%s4 Schrauben je Schraubenreihe: die Schraubenreihe muss neben einer Steife liegen!\n", p, rp);
-      result = 1;
-    }
-  }
+  // 4.
+  int result = Check_Four_Bolt_Rows(c);
   // 5. Given lengths.
   if (r->lengths_given && (r->l_eff_1 < kTol || r->l_eff_2 < kTol)) {
     if (boxes) PrintMessage("%swirksame Längen ▓leff,1 ¾ 0  oder  ▓leff,2 ¾ 0", bp);
@@ -428,112 +578,8 @@ int Tstub_Check_Distances(TstubRecord* r, int kind, double d_p, OliDoc* report, 
   // 6.
   if (mode == TSTUB_CHECK_NONE) return 0;
 
-  const double half = 0.5 * d_p;
-  auto small = [](double value, double limit) { return value < limit - kTol; };
-  if (r->lengths_given) {
-    // 7. Only the distances to the edge and the web.
-    if (kind != TSTUB_EXTENDED) {
-      bool e_small = small(r->e, half);
-      bool m_small = small(r->m, half);
-      if (e_small || m_small) {
-        if (boxes)
-          PrintMessage("%sAbstand der Schraubenachse zum freien Rand oder Steganschnitt überprüfen:\nAbstand e < dp/2  "
-                       "oder  Abstand m < dp/2,  dp/2 = %.1lf mm",
-                       bp, half);
-        if (report && e_small)
-          Oli_Write_Text(report, "%s%sAbstand der Schraubenachse zum freien Rand e = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n", p,
-                         rp, r->e, half);
-        if (report && m_small)
-          Oli_Write_Text(report, "%s%sAbstand der Schraubenachse zum Steganschnitt m = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n", p,
-                         rp, r->m, half);
-        result = 1;
-      }
-    } else {
-      bool e_small = small(r->e1, half);
-      bool m_small = small(r->m1, half);
-      if (e_small || m_small) {
-        if (boxes)
-          PrintMessage("%sAbstand der Schraubenachse zum freien Rand oder Flanschanschnitt überprüfen:\nAbstand e1 < "
-                       "dp/2  oder  Abstand m1 < dp/2,  dp/2 = %.1lf mm",
-                       bp, half);
-        if (report && e_small)
-          Oli_Write_Text(report, "%s%sAbstand der Schraubenachse zum freien Rand e╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n",
-                         p, rp, r->e1, half);
-        if (report && m_small)
-          Oli_Write_Text(report,
-                         "%s%sAbstand der Schraubenachse zum Flanschanschnitt m╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n", p,
-                         rp, r->m1, half);
-        result = 1;
-      }
-    }
-    return mode == TSTUB_CHECK_REPORT ? 0 : result;
-  }
-
-  // 8. Every distance.
-  if (kind != TSTUB_EXTENDED) {
-    bool e_small = small(r->e, half);
-    bool m_small = small(r->m, half);
-    if (e_small || m_small) {
-      if (boxes)
-        PrintMessage("%sAbstand der Schraubenachse zum Rand oder Steganschnitt überprüfen:\nAbstand e < dp/2  oder  "
-                     "Abstand m < dp/2,  dp/2 = %.1lf mm",
-                     bp, half);
-      if (report && e_small)
-        Oli_Write_Text(report, "%s%sAbstand der Schraubenachse zum Rand e = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n", p, rp, r->e,
-                       half);
-      if (report && m_small)
-        Oli_Write_Text(report, "%s%sAbstand der Schraubenachse zum Steganschnitt m = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n", p, rp,
-                       r->m, half);
-      result = 1;
-    }
-    bool check_e1 = kind == TSTUB_COLUMN_FLANGE ? r->e1 > kTol
-                                                : (group ? r->e1 > kTol : (!r->inner_row && r->free_end));
-    if (check_e1 && small(r->e1, half)) {
-      if (boxes) PrintMessage("%sAbstand der Schraubenachse zum freien Rand e1 < dp/2 = %.1lf mm", bp, half);
-      if (report)
-        Oli_Write_Text(report, "%s%sAbstand der Schraubenachse zum freien Rand e╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n",
-                       p, rp, r->e1, half);
-      result = 1;
-    }
-    if (!group && r->beside_stiffener && small(r->m2, half)) {
-      if (boxes) PrintMessage("%sAbstand der Schraubenachse zur Steife m2 < dp/2 = %.1lf mm", bp, half);
-      if (report)
-        Oli_Write_Text(report, "%s%sAbstand der Schraubenachse zur Steife m╬\\2╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n", p, rp,
-                       r->m2, half);
-      result = 1;
-    }
-    if (group && small(r->p, d_p)) {
-      if (boxes) PrintMessage("%sAbstand der Schraubenachsen untereinander p < dp = %.1lf mm", bp, d_p);
-      if (report)
-        Oli_Write_Text(report, "%s%sAbstand der Schraubenachsen untereinander p = %.1lf mm < d╬\\p╬r = %.1lf mm\n", p, rp,
-                       r->p, d_p);
-      result = 1;
-    }
-  } else {
-    bool e_small = small(r->e1, half);
-    bool m_small = small(r->m1, half);
-    if (e_small || m_small) {
-      if (boxes)
-        PrintMessage("%sAbstand der Schraubenachse zum freien Rand oder Flansch überprüfen:\nAbstand e1 < dp/2  oder  "
-                     "Abstand m1 < dp/2,  dp/2 = %.1lf mm",
-                     bp, half);
-      if (report && e_small)
-        Oli_Write_Text(report, "%s%sAbstand der Schraubenachse zum freien Rand e╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n",
-                       p, rp, r->e1, half);
-      if (report && m_small)
-        Oli_Write_Text(report,
-                       "%s%sAbstand der Schraubenachse zum Flanschanschnitt m╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n", p,
-                       rp, r->m1, half);
-      result = 1;
-    }
-  }
-  if (four && small(r->w2, half)) {
-    if (boxes) PrintMessage("%sAbstand der Schraubenachsen nebeneinander w = %.1lf mm < dp/2 = %.1lf mm", bp, r->w2, half);
-    if (report)
-      Oli_Write_Text(report, "%s%sAbstand der Schraubenachsen nebeneinander w = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n", p, rp,
-                     r->w2, half);
-    result = 1;
-  }
+  // 7. With given lengths only the distances to the edge and the web, else 8. every distance.
+  result = r->lengths_given ? Check_Given_Length_Distances(c) : Check_Every_Distance(c);
   return mode == TSTUB_CHECK_REPORT ? 0 : result;
 }
 
@@ -843,21 +889,18 @@ struct FourBoltRow {
     double a = Tstub_Alpha_Factor(report, detail, m, e_inner, L->m2);
     return a > 0.0 ? a : 0.0;
   }
+  // The patterns of a row: an inner row beside the tension flange or
+  // stiffener, the extended part, any other row alone, a row in a group.
+  void Inner_Beside() const;
+  void Extended() const;
+  void Other_Alone() const;
+  void In_Group() const;
+  const char* p = g_oli_line_prefix;
+  const char* dot = g_oli_mult_dot;
 };
 
 // An inner row alone beside the tension flange or stiffener.
-void Four_Inner_Beside(const FourBoltRow& f) {
-  [[maybe_unused]] TstubRowLengths* L = f.L;
-  [[maybe_unused]] Lines& out = f.out;
-  [[maybe_unused]] OliDoc* report = f.report;
-  [[maybe_unused]] const int detail = f.detail;
-  [[maybe_unused]] const int method = f.method;
-  [[maybe_unused]] const char* p = g_oli_line_prefix;
-  [[maybe_unused]] const char* dot = g_oli_mult_dot;
-  [[maybe_unused]] const double m = f.m, w2 = f.w2, w3 = f.w3, e1 = f.e1, pitch = f.pitch, w1 = f.w1;
-  [[maybe_unused]] const double e_inner = f.e_inner, cp_a = f.cp_a, cp_b = f.cp_b, cp_c = f.cp_c;
-  [[maybe_unused]] const bool full = f.full, textbook = f.textbook;
-  [[maybe_unused]] auto alpha_of = [&f]() { return f.Alpha(); };
+void FourBoltRow::Inner_Beside() const {
   out.Label("%sinnere Schraubenreihe neben dem Trägerzugflansch / der Zugsteife\n");
   if (method == TSTUB_FOUR_BOLTS_REPORT) {
     L->l_cp_si = cp_a;
@@ -899,7 +942,7 @@ void Four_Inner_Beside(const FourBoltRow& f) {
       Oli_Write_Text(report, "\n");
     }
   } else {
-    L->alpha = alpha_of();
+    L->alpha = Alpha();
     L->l_nc_si = L->alpha * m;
     if (out.On()) {
       Oli_Write_Text(report, "%sl╬\\eff,nc,si╬r", p);
@@ -910,18 +953,7 @@ void Four_Inner_Beside(const FourBoltRow& f) {
 }
 
 // The extended part alone, always without an end-plate stiffener.
-void Four_Extended(const FourBoltRow& f) {
-  [[maybe_unused]] TstubRowLengths* L = f.L;
-  [[maybe_unused]] Lines& out = f.out;
-  [[maybe_unused]] OliDoc* report = f.report;
-  [[maybe_unused]] const int detail = f.detail;
-  [[maybe_unused]] const int method = f.method;
-  [[maybe_unused]] const char* p = g_oli_line_prefix;
-  [[maybe_unused]] const char* dot = g_oli_mult_dot;
-  [[maybe_unused]] const double m = f.m, w2 = f.w2, w3 = f.w3, e1 = f.e1, pitch = f.pitch, w1 = f.w1;
-  [[maybe_unused]] const double e_inner = f.e_inner, cp_a = f.cp_a, cp_b = f.cp_b, cp_c = f.cp_c;
-  [[maybe_unused]] const bool full = f.full, textbook = f.textbook;
-  [[maybe_unused]] auto alpha_of = [&f]() { return f.Alpha(); };
+void FourBoltRow::Extended() const {
   // The extended part, always without an end-plate stiffener.
   out.Label("%säußere Schraubenreihe neben dem Trägerzugflansch / der Zugsteife\n");
   const double m_x = L->m1, e_x = L->e1;
@@ -1017,18 +1049,7 @@ void Four_Extended(const FourBoltRow& f) {
 }
 
 // The other rows alone (textbook method only).
-void Four_Other_Alone(const FourBoltRow& f) {
-  [[maybe_unused]] TstubRowLengths* L = f.L;
-  [[maybe_unused]] Lines& out = f.out;
-  [[maybe_unused]] OliDoc* report = f.report;
-  [[maybe_unused]] const int detail = f.detail;
-  [[maybe_unused]] const int method = f.method;
-  [[maybe_unused]] const char* p = g_oli_line_prefix;
-  [[maybe_unused]] const char* dot = g_oli_mult_dot;
-  [[maybe_unused]] const double m = f.m, w2 = f.w2, w3 = f.w3, e1 = f.e1, pitch = f.pitch, w1 = f.w1;
-  [[maybe_unused]] const double e_inner = f.e_inner, cp_a = f.cp_a, cp_b = f.cp_b, cp_c = f.cp_c;
-  [[maybe_unused]] const bool full = f.full, textbook = f.textbook;
-  [[maybe_unused]] auto alpha_of = [&f]() { return f.Alpha(); };
+void FourBoltRow::Other_Alone() const {
   if (!textbook) {
     // The other rows have no pattern under these methods.
   } else if (L->inner_row) {
@@ -1057,24 +1078,13 @@ void Four_Other_Alone(const FourBoltRow& f) {
 }
 
 // A row of a group (textbook method only).
-void Four_In_Group(const FourBoltRow& f) {
-  [[maybe_unused]] TstubRowLengths* L = f.L;
-  [[maybe_unused]] Lines& out = f.out;
-  [[maybe_unused]] OliDoc* report = f.report;
-  [[maybe_unused]] const int detail = f.detail;
-  [[maybe_unused]] const int method = f.method;
-  [[maybe_unused]] const char* p = g_oli_line_prefix;
-  [[maybe_unused]] const char* dot = g_oli_mult_dot;
-  [[maybe_unused]] const double m = f.m, w2 = f.w2, w3 = f.w3, e1 = f.e1, pitch = f.pitch, w1 = f.w1;
-  [[maybe_unused]] const double e_inner = f.e_inner, cp_a = f.cp_a, cp_b = f.cp_b, cp_c = f.cp_c;
-  [[maybe_unused]] const bool full = f.full, textbook = f.textbook;
-  [[maybe_unused]] auto alpha_of = [&f]() { return f.Alpha(); };
+void FourBoltRow::In_Group() const {
   if (!textbook) return;
   const double cp_group = std::min(2.0 * kPi * m + 2.0 * w2 + 2.0 * pitch, kPi * m + 2.0 * (w2 + w3) + pitch);
   if (L->inner_row && L->beside_stiffener) {
     out.Label("%sandere innere Schraubenreihe neben einer Steife\n");
     L->l_cp_si = cp_group;
-    L->alpha = alpha_of();
+    L->alpha = Alpha();
     L->l_nc_si = L->alpha * m + pitch;
     if (out.On()) {
       Oli_Write_Text(report, "%sl╬\\eff,cp,si╬r = min(2%s╔%sm+2%sw╬\\2╬r+2%sp, ╔%sm+2%s(w╬\\2╬r+w╬\\3╬r)+p) = %.1lf mm\n", p,
@@ -1131,13 +1141,13 @@ void Tstub_Lengths_Four_Bolts(TstubRowLengths* L, OliDoc* report, int detail, in
                       report && detail >= 2,
                       method == TSTUB_FOUR_BOLTS_TEXTBOOK};
   if (!L->individual_row)
-    Four_In_Group(f);
+    f.In_Group();
   else if (L->inner_row && L->beside_stiffener)
-    Four_Inner_Beside(f);
+    f.Inner_Beside();
   else if (L->beside_stiffener)
-    Four_Extended(f);
+    f.Extended();
   else
-    Four_Other_Alone(f);
+    f.Other_Alone();
 }
 
 int Tstub_Effective_Lengths(TstubRecord* r, int kind, double d_p, OliDoc* report, int detail, int circular_only) {

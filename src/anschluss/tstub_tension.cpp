@@ -11,6 +11,7 @@
 #include "anschluss/tstub.h"
 #include "core/runmode.h"
 #include "core/textutil.h"
+#include "core/utilisation.h"
 #include "elements/fastener.h"
 #include "elements/weld.h"
 #include "oli/olipara.h"
@@ -26,7 +27,6 @@ constexpr double kSqrt2 = 1.4142135623730951;
 // The prefixes of the input check, rebuilt by each check.
 char g_box_prefix[64];
 char g_line_prefix[64];
-
 
 void Dimension_Error(OliDoc* report, int boxes) {
   if (boxes) PrintMessage("%sFehler in den Abmessungen des T-Stummelflanschs", g_box_prefix);
@@ -482,8 +482,8 @@ void Compute_Utilisation(TstubRecord* r, TensionSteps* s) {
     r->error_bits |= TSTUB_ERROR_BIT;
   } else {
     s->check = 3;
-    s->U = Gk_Round_Utilisation(s->F_Ed / s->F_Rd);
-    if (!Gk_Utilisation_Ok(s->U)) r->error_bits |= TSTUB_ERROR_BIT;
+    s->U = Utilisation_Round(s->F_Ed / s->F_Rd);
+    if (!Utilisation_Ok(s->U)) r->error_bits |= TSTUB_ERROR_BIT;
     r->U_max = std::max(r->U_max, s->U);
   }
 }
@@ -539,7 +539,6 @@ void Tension_Compute(TstubRecord* r, double t_clamp, TensionSteps* s) {
   if (r->F_T_Rd < -kTol) r->error_bits |= TSTUB_ERROR_BIT;
   Compute_Utilisation(r, s);
 }
-
 
 // 3.
 void Print_Heading(OliDoc* report, int detail) {
@@ -983,7 +982,7 @@ void Print_Utilisation(const TensionSteps& s, OliDoc* report, int detail) {
     if (s.single_bolt && detail >= 2) Oli_Write_Text(report, "/%d", 2);
     Oli_Write_Text(report, " = %.2lf kN  ê  Ausnutzung U = %.3lf  %s  1", Kn(s.F_Rd), s.U,
                    Oli_Sign_Le(static_cast<float>(s.U), 1.0f));
-    Oli_Write_Text(report, "  %s\n", Gk_Utilisation_Ok(s.U) ? Verdict_Ok_Mark() : Verdict_Not_Ok_Mark());
+    Oli_Write_Text(report, "  %s\n", Utilisation_Ok(s.U) ? Verdict_Ok_Mark() : Verdict_Not_Ok_Mark());
   }
   if (d1) Gk_Indent(-0.3);
 }

@@ -6,6 +6,7 @@
 
 #include "anschluss/gkcommon.h"
 #include "core/runmode.h"
+#include "core/utilisation.h"
 #include "nad/nad.h"
 #include "nad/nadec2.h"
 #include "oli/olipara.h"
@@ -20,7 +21,6 @@ constexpr int kMaxPasses = 21;
 
 // The line prefix with the T-stub's own name, rebuilt by each check.
 char g_prefix[96];
-
 
 bool Base_Plate(const TstubCompressionRecord* r) { return r->c2 < kGiven; }
 
@@ -214,9 +214,9 @@ void Compression_Compute(TstubCompressionRecord* r, CompressionSteps* s) {
     r->error_bits |= TSTUBC_ERROR_BIT;
   } else {
     s->check = 3;
-    s->U = Gk_Round_Utilisation(r->F_c_Ed / r->F_c_Rd);
+    s->U = Utilisation_Round(r->F_c_Ed / r->F_c_Rd);
     r->U_max = std::max(r->U_max, s->U);
-    if (!Gk_Utilisation_Ok(s->U)) r->error_bits |= TSTUBC_ERROR_BIT;
+    if (!Utilisation_Ok(s->U)) r->error_bits |= TSTUBC_ERROR_BIT;
   }
 }
 
@@ -308,7 +308,7 @@ void Print_Proof(const TstubCompressionRecord* r, const CompressionSteps& s, Oli
     Oli_Write_Text(report, "%sF╬\\c,Ed╬r = %.1lf kN  %s  F╬\\c,Rd╬r = %.2lf kN  ê  Ausnutzung U = %.3lf  %s  1", p,
                    r->F_c_Ed * 0.001, Oli_Sign_Le(static_cast<float>(r->F_c_Ed), static_cast<float>(r->F_c_Rd)),
                    r->F_c_Rd * 0.001, s.U, Oli_Sign_Le(static_cast<float>(s.U), 1.0f));
-    Oli_Write_Text(report, "  %s\n", Gk_Utilisation_Ok(s.U) ? Verdict_Ok_Mark() : Verdict_Not_Ok_Mark());
+    Oli_Write_Text(report, "  %s\n", Utilisation_Ok(s.U) ? Verdict_Ok_Mark() : Verdict_Not_Ok_Mark());
   }
   if (d1) Gk_Indent(-0.3);
 }

@@ -9,6 +9,7 @@
 #include "anschluss/gkdriver.h"
 #include "anschluss/jointstiff.h"
 #include "anschluss/webbuckling_sketch.h"
+#include "core/utilisation.h"
 #include "joint/jointgeo.h"
 #include "members/csclass.h"
 #include "oli/olipara.h"
@@ -25,7 +26,6 @@ constexpr double kDegree = 0.017453292519943295;
 constexpr double kSqrt2 = 1.4142135623730951;
 constexpr double kIndent = 0.3;  // cm
 constexpr double kSpace = 0.3;   // cm
-constexpr double kExactlyOne = 1.001;
 constexpr double kN = 0.001;
 constexpr double kNm = 1e-6;
 constexpr double kCm2 = 0.01;
@@ -38,7 +38,6 @@ const char* P() { return g_oli_line_prefix; }
 const char* Dot() { return g_oli_mult_dot; }
 void Indent(double step) { Oli_Para_Set_Left_Indent(Oli_Para_Get_Left_Indent() + step); }
 bool Positive(double x) { return std::isfinite(x) && x > kTiny; }
-double Snap_One(double u) { return u > 1.0 && u < kExactlyOne ? 1.0 : u; }
 const char* Mark(double u) { return u <= 1.0 ? Verdict_Ok_Mark() : Verdict_Not_Ok_Mark(); }
 const char* Sign_1(double u) { return Oli_Sign_Le(static_cast<float>(u), 1.0f); }
 
@@ -371,7 +370,7 @@ int Web_Buckling_Effective_Section(ProfileRecord* profile, int n_plates, int dir
       }
       const double t_N = N_Rd > kTol ? N / N_Rd : 0.0;
       const double t_M = M_Rd > kTol ? std::fabs(M) / M_Rd : 0.0;
-      U_1 = Snap_One(t_N + t_M);
+      U_1 = Utilisation_Round(t_N + t_M);
       if (doc) {
         Oli_Write_Text(doc, "%sNachweis: ", P());
         const bool n_on = std::fabs(N) > kTol, m_on = std::fabs(M) > kTol;
@@ -405,7 +404,7 @@ int Web_Buckling_Effective_Section(ProfileRecord* profile, int n_plates, int dir
                                                  detail);
     double U_3 = 0.0;
     if (V_b > kTol)
-      U_3 = Snap_One(std::fabs(V) / V_b);
+      U_3 = Utilisation_Round(std::fabs(V) / V_b);
     else if (std::fabs(V) > kTol)
       U_3 = CHECK_ERROR_MARK;  // a shear force and no resistance
     if (doc && !Check_Is_Error_Mark(U_3)) {
@@ -525,7 +524,7 @@ int Web_Buckling_Effective_Section(ProfileRecord* profile, int n_plates, int dir
             Oli_Write_Text(doc, "Nachweis nicht erforderlich %s\n", Verdict_Note_Mark());
           }
         } else {
-          const double U_int = Snap_One(eta_1 + (1.0 - eta_1_lim) * (2.0 * eta_3 - 1.0) * (2.0 * eta_3 - 1.0));
+          const double U_int = Utilisation_Round(eta_1 + (1.0 - eta_1_lim) * (2.0 * eta_3 - 1.0) * (2.0 * eta_3 - 1.0));
           if (doc) {
             Oli_Write_Text(doc, "%sNachweis: ┴╬\\1╬r + (1-┴╬\\1,lim╬r)%s(2%s┴╬\\3╬r-1)²", P(), Dot(), Dot());
             Oli_Write_Text(doc, " = %.3lf  %s  1  %s╬r\n", U_int, Sign_1(U_int), Mark(U_int));

@@ -10,6 +10,7 @@
 
 #include "core/codepage.h"
 #include "core/textutil.h"
+#include "core/utilisation.h"
 #include "elements/fastener.h"
 #include "elements/fgroup_pin.h"
 #include "elements/fgroup_pin_check.h"
@@ -26,7 +27,6 @@ namespace {
 constexpr double kGiven = 0.001;
 constexpr double kNegative = -0.001;
 constexpr double kAreaGiven = 0.1;
-constexpr double kUTolerance = 1.001;
 constexpr double kNotDeterminable = 999.999;
 constexpr double kIndent = 0.3;
 constexpr double kSpace = 0.3;
@@ -42,7 +42,6 @@ const char* Dot() { return g_oli_mult_dot; }
 const char* Sign_Le(double a, double b) { return Oli_Sign_Le(static_cast<float>(a), static_cast<float>(b)); }
 void Indent_By(double cm) { Oli_Para_Set_Left_Indent(Oli_Para_Get_Left_Indent() + cm); }
 bool Rules_2025() { return g_ec3_edition == 1; }
-double Round_U(double u) { return u > 1.0 && u < kUTolerance ? 1.0 : u; }
 double Design(double F, double gamma) { return gamma > kNoGamma ? F / gamma : 0.0; }
 
 double Gamma_Mc() {
@@ -114,7 +113,7 @@ void Convention(Run& r, const char* action, const char* resistance, double E, do
       Oli_Write_Text(report, "%s%s = 0  ê  Nachweis wird nicht geführt %s\n", P(), resistance, Verdict_Note_Mark());
     return;
   }
-  const double u = Round_U(E / R);
+  const double u = Utilisation_Round(E / R);
   if (report) {
     Oli_Write_Text(report, "%s%s = %.1lf kN  %s  %s = %.2lf kN  ê  U = %.3lf  %s  1", P(), action, E * kKilo,
                    Sign_Le(E, R), resistance, R * kKilo, u, Sign_Le(u, 1.0));
@@ -346,11 +345,11 @@ void Concrete_Interaction(Run& r) {
   const double beta_V = std::fabs(f * g->f_v_ed / g->v_rd_cp);
   const double beta_N = std::max(0.0, g->f_t_ed / g->n_rd_c);
   const char* label = Two_Planes(g) ? "(F╬\\v,Ed╬r/2)" : "F╬\\v,Ed╬r";
-  const double U1 = Round_U(beta_V * std::sqrt(beta_V) + beta_N * std::sqrt(beta_N));
+  const double U1 = Utilisation_Round(beta_V * std::sqrt(beta_V) + beta_N * std::sqrt(beta_N));
   const bool written = U1 > kGiven;
   if (report && written)
     Oli_Write_Text(report, "%s(%s/V╬\\Rd,cp╬r)╬/1.5╬r + (F╬\\t,Ed╬r/N╬\\Rd,c╬r)╬/1.5╬r = %.3lf", P(), label, U1);
-  const double U2 = Round_U((beta_V + beta_N) * kInverse12);
+  const double U2 = Utilisation_Round((beta_V + beta_N) * kInverse12);
   if (report && U2 > kGiven)
     Oli_Write_Text(report, "  oder  (%s/V╬\\Rd,cp╬r + F╬\\t,Ed╬r/N╬\\Rd,c╬r)/1.2 = %.3lf\n", label, U2);
   else if (report && written)
@@ -457,7 +456,7 @@ void Steel_Interaction(Run& r) {
     if (report) Oli_Write_Text(report, "%s╬HFehler╬r: Ausnutzung U < 0 %s\n", P(), Verdict_Failure_Mark());
     g->result_flags |= FGROUP_FAILED | FGROUP_FAILED_SHEAR | FGROUP_FAILED_TENSION;
   } else if (g->u_vt > kGiven) {
-    const double u = Round_U(g->u_vt);
+    const double u = Utilisation_Round(g->u_vt);
     if (report) {
       if (restrained)
         Oli_Write_Text(report, "%s(%s/F╬\\v,Rd╬r)² + (F╬\\t,Ed╬r/F╬\\t,Rd╬r)² = %.3lf  %s  1", P(), label, u, Sign_Le(u, 1.0));

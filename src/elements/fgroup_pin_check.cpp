@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "core/textutil.h"
+#include "core/utilisation.h"
 #include "elements/fastener.h"
 #include "elements/fgroup_pin.h"
 #include "elements/fgroup_shear.h"
@@ -20,7 +21,6 @@ constexpr double kGiven = 0.001;
 constexpr double kNegative = -0.001;
 constexpr double kTensionGiven = 0.1;  // N
 constexpr double kGeometryTolerance = 0.01;  // mm
-constexpr double kUTolerance = 1.001;
 constexpr double kIndent = 0.3;
 constexpr double kKilo = 0.001;
 constexpr double kNoGamma = 0.001;
@@ -40,7 +40,6 @@ const char* Sign_Ge(double a, double b) { return Oli_Sign_Ge(static_cast<float>(
 const char* Separator(int detail) { return detail >= 2 ? ": " : ""; }
 void Indent_By(double cm) { Oli_Para_Set_Left_Indent(Oli_Para_Get_Left_Indent() + cm); }
 bool Rules_2025() { return g_ec3_edition == 1; }
-double Round_U(double u) { return u > 1.0 && u < kUTolerance ? 1.0 : u; }
 
 double Gamma_M0(const FastenerGroupRecord* g) { return g->partial_factors ? g->partial_factors->gamma_M0 : 0.0; }
 double Gamma_M6_Ser(const FastenerGroupRecord* g) {
@@ -261,7 +260,7 @@ void Check(Pass& s, const CheckTexts& texts, double E, double R, bool error, dou
     if (report) Oli_Write_Text(report, texts.zero, P(), Verdict_Note_Mark());
     return;
   }
-  const double u = Round_U(E / R);
+  const double u = Utilisation_Round(E / R);
   if (report)
     Oli_Write_Text(report, texts.line, P(), E * scale, Sign_Le(E, R), R * scale, u, Sign_Le(u, 1.0));
   if (report) Oli_Write_Text(report, "  %s\n", u > 1.0 ? Verdict_Not_Ok_Mark() : Verdict_Ok_Mark());
@@ -451,7 +450,7 @@ void Interactions(Pass& s) {
       g->u_max = -1.0;
       g->result_flags |= FGROUP_FAILED;
     } else {
-      u = Round_U(u);
+      u = Utilisation_Round(u);
       if (report) {
         Oli_Write_Text(report, "%s(F╬\\v,Ed╬r/F╬\\v,Rd╬r)² + (M╬\\Ed╬r/M╬\\Rd╬r)²", P());
         Oli_Write_Text(report, " = %.3lf  %s  1", u, Sign_Le(u, 1.0));
@@ -464,7 +463,7 @@ void Interactions(Pass& s) {
   if (g->f_t_rd > kGiven) {
     const double indent = Block_Heading(s, "Kombination von Abscheren und Zug");
     // The tolerance of every other check, not one per cent.
-    const double u = Round_U(V / g->f_v_rd + g->f_t_ed / (1.4 * g->f_t_rd));
+    const double u = Utilisation_Round(V / g->f_v_rd + g->f_t_ed / (1.4 * g->f_t_rd));
     const bool ok = !(u < -0.1 || u > 1.0);
     if (report && s.detail >= 1) {
       Oli_Write_Text(report, "%sF╬\\v,Ed╬r/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4%sF╬\\t,Rd╬r)", P(), Dot());

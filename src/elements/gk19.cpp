@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/textutil.h"
+#include "core/utilisation.h"
 #include "material/steelgrade.h"
 #include "oli/olipara.h"
 #include "oli/verdict.h"
@@ -148,7 +149,7 @@ int Gk19_Calc_Resistance(Gk19Record* r, OliDoc* report, int detail) {
   if (wr.geometry.kind == WELD_FILLET && wr.filler_plate && wr.a_required > kGiven) {
     double a = wr.geometry.throat;
     double u = a <= kGiven ? 1000.0 : wr.a_required / a;
-    bool ok = u <= 1.0 || u < 1.001;
+    bool ok = Utilisation_Ok(u);
     if (report) {
       Oli_Para_Set_Left_Indent(indent + kIndent);
       Oli_Write_Text(report, "%sNahtdicke a = %.1lf mm  %s  a╬\\erf╬r = %.1lf mm", g_oli_line_prefix, a,

@@ -14,6 +14,7 @@
 #include "core/msg.h"
 #include "core/runmode.h"
 #include "core/textutil.h"
+#include "core/utilisation.h"
 #include "material/stbmat.h"
 #include "material/steelgrade.h"
 #include "nad/nad.h"
@@ -38,8 +39,6 @@ constexpr double kSqrt3 = 1.7320508075688772;
 constexpr double kEqualTolerance = 0.01;
 // Forces, lengths and strengths count as given above this.
 constexpr double kGiven = 0.001;
-// A utilisation below this counts as 1.
-constexpr double kUtilisationRounding = 1.001;
 // Thick plates of the German annex take the strength of the range up to 40 mm.
 constexpr double kThickPlate = 40.001;
 constexpr double kPlateIndent = 0.3;
@@ -80,8 +79,6 @@ double Annex_Gamma(int index) {
   Partial_Factors_Get(0, nine);
   return nine[index];
 }
-
-double Round_U(double u) { return (u > 1.0 && u < kUtilisationRounding) ? 1.0 : u; }
 
 // U_max is raised only while no error has set it below zero.
 void Raise_U_Max(WeldRecord* r, double u) {
@@ -1483,7 +1480,7 @@ int Check_Simplified(WeldRecord* r, OliDoc* report, int detail, const char* u_la
     Not_Performed_Line(report, "F╬\\w,Rd╬r");
     return 0;
   }
-  double u = Round_U(r->f_w_ed / r->f_w_rd);
+  double u = Utilisation_Round(r->f_w_ed / r->f_w_rd);
   Force_Check_Line(report, r, r->f_w_ed, r->f_w_rd, u, u_label);
   Raise_U_Max(r, u);
   return 0;
@@ -1531,7 +1528,7 @@ int Check_Directional(WeldRecord* r, OliDoc* report, int detail, const char* u_l
   } else if (f_1 < kGiven) {
     Not_Performed_Line(report, "f╬\\1w,d╬r");
   } else {
-    double u = Round_U(r->sigma_1 / f_1);
+    double u = Utilisation_Round(r->sigma_1 / f_1);
     Stress_Check_Line(report, r, "╠╬\\1,w,Ed╬r", r->sigma_1, "f╬\\1w,d╬r", f_1, u, u_label);
     Raise_U_Max(r, u);
   }
@@ -1550,7 +1547,7 @@ int Check_Directional(WeldRecord* r, OliDoc* report, int detail, const char* u_l
     } else if (f_2 < kGiven) {
       Not_Performed_Line(report, "f╬\\2w,d╬r");
     } else {
-      double u = Round_U(r->sigma_2 / f_2);
+      double u = Utilisation_Round(r->sigma_2 / f_2);
       Stress_Check_Line(report, r, "╠╬\\2,w,Ed╬r", r->sigma_2, "f╬\\2w,d╬r", f_2, u, u_label);
       Raise_U_Max(r, u);
     }
@@ -1605,7 +1602,7 @@ int Check_Plug(WeldRecord* r, OliDoc* report, int detail, const char* u_label) {
     Not_Performed_Line(report, "F╬\\w,Rd╬r");
     return 0;
   }
-  double u = Round_U(r->f_w_ed / r->f_w_rd);
+  double u = Utilisation_Round(r->f_w_ed / r->f_w_rd);
   Force_Check_Line(report, r, r->f_w_ed, r->f_w_rd, u, u_label);
   Raise_U_Max(r, u);
   return 0;
@@ -1681,7 +1678,7 @@ void Check_Filler_Plate(WeldRecord* r, OliDoc* report, int detail, bool full) {
   }
   r->a_required = a_req;
   if (r->check) {
-    double u_a = Round_U(a <= 0.001 ? kUForcesFailed : a_req / a);
+    double u_a = Utilisation_Round(a <= 0.001 ? kUForcesFailed : a_req / a);
     if (report) {
       Oli_Write_Text(report, "%sNahtdicke a = %.1lf mm  %s  a╬\\erf╬r = %.1lf mm", g_oli_line_prefix, a, Ge(a, a_req),
                      a_req);
@@ -1778,7 +1775,7 @@ int Weld_Check_Butt(WeldRecord* r, OliDoc* report, int detail, const char* u_lab
     } else if (r->f_w_rd < kGiven) {
       Not_Performed_Line(report, "F╬\\w,Rd╬r");
     } else {
-      double u = Round_U(r->f_w_ed / r->f_w_rd);
+      double u = Utilisation_Round(r->f_w_ed / r->f_w_rd);
       Force_Check_Line(report, r, r->f_w_ed, r->f_w_rd, u, u_label);
       Raise_U_Max(r, u);
     }

@@ -11,6 +11,7 @@
 #include "core/codepage.h"
 #include "core/ctools.h"
 #include "core/textutil.h"
+#include "core/utilisation.h"
 #include "nad/nad.h"
 #include "oli/olipara.h"
 #include "oli/olipoints.h"
@@ -19,11 +20,7 @@
 namespace {
 
 constexpr double kUniform = 1000.0;     // alpha of a uniformly compressed part
-constexpr double kUtilisationSnap = 1.001;
 constexpr double kSqrt2 = 1.4142135623730951;
-
-// Utilisations a hair above 1 count as exactly 1.
-double Snap(double u) { return u > 1.0 && u < kUtilisationSnap ? 1.0 : u; }
 
 bool Aluminium(const MaterialRecord* m) { return m->kind == MATERIAL_KIND_ALUMINIUM; }
 
@@ -193,7 +190,7 @@ int Csclass_Part_Class(const MaterialRecord* material, PlatePartKind kind, int w
   if (utilisation_class > 0) {
     const int k = std::min(utilisation_class, 3);
     const double lk = k == 1 ? lim.l1 : k == 2 ? lim.l2 : lim.l3;
-    if (lk > 0.001) u = Snap(beta / lk);
+    if (lk > 0.001) u = Utilisation_Round(beta / lk);
   }
   if (utilisation) *utilisation = u;
 
@@ -661,7 +658,7 @@ int Csclass_Classify_Profile(ProfileRecord* p, double n, double m_y, double m_z,
       break;
   }
 
-  const double u = Snap(std::max(run.utilisation, 0.0));
+  const double u = Utilisation_Round(std::max(run.utilisation, 0.0));
   const int governing = std::max({up, lo, web});
   if (governing >= 1 && (up >= 1 || lo >= 1) && doc) {
     Oli_Write_Text(doc, "%s", pre);

@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "core/textutil.h"
+#include "core/utilisation.h"
 #include "material/steelgrade.h"
 #include "material/stbplate.h"
 #include "material/stguete.h"
@@ -39,8 +40,6 @@ enum Force { N, MY, MZ, VY, VZ, TT, TW, B, FORCE_COUNT };
 constexpr double kNoResistance = 1000.0;
 
 const char* Le(double a, double b) { return Oli_Sign_Le(static_cast<float>(a), static_cast<float>(b)); }
-
-double Rounded_Utilisation(double u) { return u > 1.0 && u < 1.001 ? 1.0 : u; }
 
 void Set(double* slot, double value) {
   if (slot) *slot = value;
@@ -154,8 +153,8 @@ int Closed_Form(ProfileRecord* p, double gamma_m0, int no_stress_relief, int pla
     Csclass_Classify_Profile(p, -f[N] * 1000.0, -f[MY] * 1e6, -f[MZ] * 1e6, gamma_m0, no_stress_relief, plain_epsilon,
                              nullptr, nullptr, nullptr, 3, &U_ct, doc, detail, "");
   double U = sigma_Rd > 0.001 ? sigma_v / sigma_Rd : (sigma_v > 0.001 ? kNoResistance : 0.0);
-  U = Rounded_Utilisation(U);
-  U_ct = Rounded_Utilisation(U_ct);
+  U = Utilisation_Round(U);
+  U_ct = Utilisation_Round(U_ct);
 
   Set(s.v[0], std::max(U, std::max(0.0, U_ct)));
   Set(s.v[1], U);
@@ -344,7 +343,7 @@ int Csresist_Print_Ct_Check(ProfileRecord* p, double factor, int limit_switch, i
   const int reference = method < 1 ? 3 : 2;
   const double outstand = ratios[reference - 1], internal = ratios[3 + reference - 1];
   const double total = ratios[6 + reference - 1];
-  const double U = total > 0.001 ? Rounded_Utilisation(total) : 0.0;
+  const double U = total > 0.001 ? Utilisation_Round(total) : 0.0;
   if (ct_utilisation) *ct_utilisation = U;
   if (!doc || U <= 0.001) return 0;
   if (detail < 1) {

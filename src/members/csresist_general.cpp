@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "core/textutil.h"
+#include "core/utilisation.h"
 #include "members/csresist.h"
 #include "oli/olipara.h"
 #include "oli/verdict.h"
@@ -31,9 +32,7 @@ constexpr int kElasticKinds = 0x31c;
 
 const char* Le(double a, double b) { return Oli_Sign_Le(static_cast<float>(a), static_cast<float>(b)); }
 const char* Mark(double u) { return u > 1.0 ? Verdict_Not_Ok_Mark() : Verdict_Ok_Mark(); }
-void Round(double& u) {
-  if (u > 1.0 && u < 1.001) u = 1.0;
-}
+void Round(double& u) { u = Utilisation_Round(u); }
 void Set(double* slot, double value) {
   if (slot) *slot = value;
 }

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "core/textutil.h"
+#include "core/utilisation.h"
 #include "material/stbplate.h"
 #include "members/csclass.h"
 #include "members/csresist.h"
@@ -36,7 +37,7 @@ enum Family { FAMILY_OTHER, FAMILY_I, FAMILY_RHS, FAMILY_TUBE, FAMILY_FLAT };
 const char* Le(double a, double b) { return Oli_Sign_Le(static_cast<float>(a), static_cast<float>(b)); }
 
 double Rounded(double u) {
-  if (u > 1.0 && u < 1.001) return 1.0;
+  u = Utilisation_Round(u);
   return u < 0.0 ? 0.0 : u;
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/prefix.h"
 #include "core/ulmo.h"
+#include "core/utilisation.h"
 #include "oli/olipara.h"
 #include "oli/oliutil.h"
 #include "oli/uoliwrt.h"
@@ -173,7 +174,7 @@ int Utilisation_Cell(OliDoc* stream, double g, double u, const char* value_forma
   std::snprintf(value, sizeof value, value_format, u);
   if (g < -1.1) return Oli_Stream_Printf(stream, " %s", value);
   if (u > 0.0001) {
-    const bool red = red_above_one && u > 1.001;
+    const bool red = red_above_one && Utilisation_Over(u);
     std::string cell = " ";
     if (red) cell += Verdict_Color_Red();
     if (std::fabs(g - u) < 0.0001) {

@@ -328,15 +328,18 @@ TEST_F(TstubTensionTest, UtilisationAndVerdict) {
     EXPECT_EQ((r.error_bits & TSTUB_ERROR_BIT) != 0, std::string(c.verdict) != "Nachweis erbracht") << c.force;
   }
   EXPECT_TRUE(Printed_Has("F╬\\T,Rd╬r = 0  ê  Nachweis wird nicht geführt")) << Printed();
-  // No forces: no check, the verdict still follows.
+  // No forces: nothing is checked, so no proof is claimed, at any detail.
   pf.gamma_M2 = 1.25;
-  TstubRecord r = Two_Bolts(200.0, 200.0, 20.0, 40.0, 60.0);
-  r.utilisation_check = 1;
-  r.final_verdict = 1;
-  Clear_Doc();
-  ASSERT_EQ(Tstub_Calc_Resistance(&r, doc.f, 1, 0), 0);
-  EXPECT_FALSE(Printed_Has("Ausnutzung U =")) << Printed();
-  EXPECT_TRUE(Printed_Has("Nachweis erbracht")) << Printed();
+  for (int detail : {0, 1, 2}) {
+    TstubRecord r = Two_Bolts(200.0, 200.0, 20.0, 40.0, 60.0);
+    r.utilisation_check = 1;
+    r.final_verdict = 1;
+    Clear_Doc();
+    ASSERT_EQ(Tstub_Calc_Resistance(&r, doc.f, detail, 0), 0);
+    EXPECT_FALSE(Printed_Has("Ausnutzung U =")) << Printed();
+    EXPECT_FALSE(Printed_Has("Nachweis erbracht")) << detail << Printed();
+    EXPECT_TRUE(Printed_Has("Nachweis nicht geführt: keine Belastung")) << detail << Printed();
+  }
 }
 
 // The welds of the T-stub web at the extended part: 2·f_vw,d·a·l_eff with

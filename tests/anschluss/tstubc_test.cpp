@@ -146,6 +146,16 @@ TEST_F(TstubCompTest, Utilisation) {
   over.F_c_Ed = 400000.0;
   EXPECT_EQ(Tstub_Comp_Calc_Resistance(&over, nullptr, 0), 1);
   EXPECT_EQ(over.error_bits, TSTUBC_ERROR_BIT);
+  // No force: the resistance stands, but no proof is claimed.
+  TstubCompressionRecord idle = Base_Plate(1.0);
+  idle.utilisation_check = 1;
+  idle.final_verdict = 1;
+  DocCapture d;
+  ASSERT_EQ(Tstub_Comp_Calc_Resistance(&idle, d.f, 1), 0);
+  EXPECT_GT(idle.F_c_Rd, 0.0);
+  const std::string text = d.Bytes();
+  EXPECT_EQ(text.find("Nachweis erbracht"), std::string::npos) << text;
+  EXPECT_NE(text.find("Nachweis nicht geführt: keine Belastung"), std::string::npos) << text;
 }
 
 TEST_F(TstubCompTest, TextForm) {
