@@ -9,6 +9,8 @@
 #include "core/ulmo.h"
 #include "drawings/drawrec.h"
 #include "drawings/partdraw.h"
+#include "drawings/profdraw.h"
+#include "sections/profcheck.h"
 #include "oli/olicolor.h"
 #include "oli/olisymbols.h"
 #include "oli/olitext.h"
@@ -100,6 +102,32 @@ void Size_Label(const FastenerRecord& f, double x, double y, int vertical, int h
   char name[32];
   std::snprintf(name, sizeof name, "%s", Fastener_Size_Name(static_cast<unsigned>(f.size_index)));
   if (name[0]) Text(x, y, vertical, horizontal, name);
+}
+
+void Section(ProfileRecord p, const SectionPlace& at, double s) {
+  if (Profile_Validate(&p, nullptr, 0, "") != 0) return;
+  SectionDrawOptions o;
+  Partdraw_Clear_Section_Options(&o);
+  o.profile = &p;
+  o.x = o.x2 = at.x;
+  o.y = o.y2 = at.y;
+  o.scale = s;
+  o.fill_pen = at.fill_pen;
+  o.line_weight = at.line_weight;
+  o.line_pen = kBlack;
+  o.mirror_y = at.mirror_y ? 1 : 0;
+  o.mirror_x = at.mirror_x ? 1 : 0;
+  o.angle = at.angle;
+  Partdraw_Profile_Section(&o, nullptr, 0, SECTION_AXES_NONE, 0);
+}
+
+ProfileRecord Angle_Profile(double leg, double t, double r) {
+  ProfileRecord p;
+  Profile_Init(&p);
+  p.status = PROFILE_PARAMETRISED;
+  p.type = PROFILE_ANGLE;
+  p.h = p.b_fo = V(leg), p.t_w = p.t_fo = V(t), p.r_o = V(r), p.rolled = 1;
+  return p;
 }
 
 }  // namespace gksketch

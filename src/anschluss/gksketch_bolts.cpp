@@ -48,7 +48,7 @@ namespace {
 
 // More bolts than this in either direction are not drawn: the plan would be
 // an unreadable grey and its records many thousands.
-constexpr int kMaxDrawn = 40;
+constexpr int kMaxDrawn = 12;
 
 struct Pattern12 {
   double p1, e2, p2, B;
@@ -157,7 +157,8 @@ void Side12(const Gk12Record& r, OliDoc* doc, double s, double x0, double y0, do
   if (r.p1 > 0.1 && p.n_a > 1) {
     const bool outline = p.n_a != p.n1;
     if (outline) Elemdraw_Set_Fastener_Detail(0);
-    for (int i = 1; i < p.shown_a; ++i) Elemdraw_Fastener_Side_View(doc, s, x_1 + i * p.p1, y_face, &f, t1, t, t_f, 0.0, 8);
+    for (int i = 1; i < p.shown_a; ++i)
+      Elemdraw_Fastener_Side_View(doc, s, x_1 + i * p.p1, y_face, &f, t1, t, t_f, 0.0, 8);
     if (outline) Elemdraw_Set_Fastener_Detail(1);
   }
   Black();

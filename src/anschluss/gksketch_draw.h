@@ -7,6 +7,7 @@
 
 #include "anschluss/gksketch.h"
 #include "elements/fastener.h"
+#include "sections/profile.h"
 
 namespace gksketch {
 
@@ -61,6 +62,20 @@ void Bolt_Side(const FastenerRecord& f, double x_head, double x_nut, double y);
 void Size_Label(const FastenerRecord& f, double x, double y, int vertical, int horizontal);
 // Text formatted into a bounded buffer and written as "%s".
 void Text(double x, double y, int vertical, int horizontal, const char* text);
+
+// A profile's section at (x, y) in the sketch's scale, filled in the pen with
+// black outlines; nothing when the profile does not validate.
+struct SectionPlace {
+  double x, y;
+  int fill_pen;
+  bool mirror_y = false;
+  bool mirror_x = false;
+  int line_weight = 1;
+  double angle = 0.0;
+};
+void Section(ProfileRecord p, const SectionPlace& at, double s);
+// A rolled equal-leg angle of the user's dimensions.
+ProfileRecord Angle_Profile(double leg, double t, double r);
 
 // Leg of a fillet weld: sqrt(2)·a when 0.1 < a < t - 0.001, else 0.
 inline double Leg(double a, double t) { return a > 0.1 && a < t - 0.001 ? kSqrt2 * a : 0.0; }

@@ -124,22 +124,7 @@ void Flange_Bands(double x_B, double L_b, double y_c, double w, double F_48) {
 }
 
 void Cleat_Angle(double leg, double t_ep, double x, double y, double s) {
-  ProfileRecord p;
-  Profile_Init(&p);
-  p.status = PROFILE_PARAMETRISED;
-  p.type = PROFILE_ANGLE;
-  p.h = p.b_fo = V(leg), p.t_w = p.t_fo = V(t_ep), p.r_o = 2 * V(t_ep), p.rolled = 1;
-  if (Profile_Validate(&p, nullptr, 0, "") != 0) return;
-  SectionDrawOptions o;
-  Partdraw_Clear_Section_Options(&o);
-  o.profile = &p;
-  o.x = o.x2 = x;
-  o.y = o.y2 = y;
-  o.scale = s;
-  o.fill_pen = g_sketch_styles[5].pen;
-  o.line_weight = 1;
-  o.line_pen = kBlack;
-  Partdraw_Profile_Section(&o, nullptr, 0, SECTION_AXES_NONE, 0);
+  Section(Angle_Profile(leg, t_ep, 2 * t_ep), SectionPlace{x, y, g_sketch_styles[5].pen}, s);
 }
 
 void Bolt_Rows4(const Gk04Record& r, double x_head, double x_Fi, double y_1, double s) {

@@ -14,20 +14,6 @@ using namespace gksketch;
 
 namespace {
 
-void Draw_Section(const ProfileRecord& p, double x, double y, double s, int pen, bool mirror_y) {
-  SectionDrawOptions o;
-  Partdraw_Clear_Section_Options(&o);
-  o.profile = &p;
-  o.x = o.x2 = x;
-  o.y = o.y2 = y;
-  o.scale = s;
-  o.fill_pen = pen;
-  o.line_weight = 1;
-  o.line_pen = kBlack;
-  o.mirror_y = mirror_y ? 1 : 0;
-  Partdraw_Profile_Section(&o, nullptr, 0, SECTION_AXES_NONE, 0);
-}
-
 void Cleat6(const Gk06Record& r, double x_co, double y_u, double L2, double s) {
   ProfileRecord p;
   if (r.from_library) {
@@ -40,7 +26,7 @@ void Cleat6(const Gk06Record& r, double x_co, double y_u, double L2, double s) {
     p.h = V(L2), p.t_w = V(r.t_2a), p.b_fo = V(r.l_1a), p.t_fo = V(r.t_1a), p.r_o = V(r.r_a);
   }
   if (Profile_Validate(&p, nullptr, 0, "") != 0) return;
-  Draw_Section(p, x_co, y_u, s, kViolet, false);
+  Section(p, SectionPlace{x_co, y_u, kViolet}, s);
   if (p.rolled)
     Partdraw_Radius_Label(x_co + V(r.t_1a) + V(r.r_a) / 4, y_u - V(r.t_2a) - V(r.r_a) / 4, V(r.r_a), 0, s, kGrey, 1,
                           kGrey);
@@ -165,7 +151,7 @@ void Front7(const Gk07Record& r, double s, double x0, double y0, double m2) {
   p.h = h, p.t_w = t_f / 2, p.b_fo = p.b_fu = b_f, p.t_fo = p.t_fu = t_f, p.r_o = p.r_u = 2 * t_f, p.rolled = 1;
   const double x_m = x0 - (t_f + b_f) / 2;
   Fill_Rect(x_m - b_f / 2 - t_f, y0, x_m + b_f / 2 + t_f, y0 + 1.4 * h, kBlue, kFlangePattern);
-  if (Profile_Validate(&p, nullptr, 0, "") == 0) Draw_Section(p, x_m, y0 + 1.2 * h, s, g_sketch_styles[7].pen, false);
+  Section(p, SectionPlace{x_m, y0 + 1.2 * h, g_sketch_styles[7].pen}, s);
   Black();
   if (r.welds) Dim(x_m - b_f / 2, y0 - m2 * s, x_m + b_f / 2, y0 - m2 * s, 0);
 }

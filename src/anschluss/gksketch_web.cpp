@@ -121,16 +121,7 @@ void Cross_Section(const ProfileRecord* given, double t_wc, double t_fc, double 
     p.h = V(d_c) + 2 * (p.t_fo + p.r_o);
   }
   if (Profile_Validate(&p, nullptr, 0, "") != 0) return;
-  SectionDrawOptions o;
-  Partdraw_Clear_Section_Options(&o);
-  o.profile = &p;
-  o.x = o.x2 = x0;
-  o.y = o.y2 = y0 + p.h;
-  o.scale = s;
-  o.fill_pen = g_sketch_styles[7].pen;
-  o.line_weight = 1;
-  o.line_pen = kBlack;
-  Partdraw_Profile_Section(&o, nullptr, 0, SECTION_AXES_NONE, 0);
+  Section(p, SectionPlace{x0, y0 + p.h, g_sketch_styles[7].pen}, s);
   char caption[96] = "Stützenprofil";
   if (library_name && given && given->status == PROFILE_LIBRARY) {
     char name[PROFILE_NAME_SIZE + 1];
@@ -147,23 +138,9 @@ void Cross_Section(const ProfileRecord* given, double t_wc, double t_fc, double 
 
 // The cleat angle of component 2's flange cleat, its legs 0.6·d_c long.
 void Draw_Angle(double leg, double t_a, double r_a, double x, double y, bool mirrored, double s) {
-  ProfileRecord p;
-  Profile_Init(&p);
-  p.status = PROFILE_PARAMETRISED;
-  p.type = PROFILE_ANGLE;
-  p.h = p.b_fo = V(leg), p.t_w = p.t_fo = V(t_a), p.r_o = V(r_a), p.rolled = 1;
-  if (Profile_Validate(&p, nullptr, 0, "") != 0) return;
-  SectionDrawOptions o;
-  Partdraw_Clear_Section_Options(&o);
-  o.profile = &p;
-  o.x = o.x2 = x;
-  o.y = o.y2 = y;
-  o.scale = s;
-  o.fill_pen = g_sketch_styles[5].pen;
-  o.line_weight = 1;
-  o.line_pen = kBlack;
-  o.mirror_y = mirrored ? 1 : 0;
-  Partdraw_Profile_Section(&o, nullptr, 0, SECTION_AXES_NONE, 0);
+  SectionPlace at{x, y, g_sketch_styles[5].pen};
+  at.mirror_y = mirrored;
+  Section(Angle_Profile(leg, t_a, r_a), at, s);
 }
 
 void Cleat_Pair(const Column& c, double y_F, double y_L, double t_a, double r_a, double s, double x_d) {
@@ -212,7 +189,8 @@ void Gksketch_Draw_Gk01(const Gk01Record* r, OliDoc* doc, double s, double x0, d
   const double h = st ? V(r->h_b) : c.h_c, t_f = st ? V(r->t_fb) : c.t_fc;
   Fill_Rect(c.x_R, c.y_m - h / 2, x0, c.y_m + h / 2, kLightBlue, kWebPattern);
   Line(c.x_R, c.y_m - h / 2, c.x_R, c.y_m + h / 2);
-  for (double y : {c.y_m - h / 2, c.y_m + h / 2, c.y_m - h / 2 + t_f, c.y_m + h / 2 - t_f}) Line(c.x_R, y, x0, y, kGrey);
+  for (double y : {c.y_m - h / 2, c.y_m + h / 2, c.y_m - h / 2 + t_f, c.y_m + h / 2 - t_f})
+    Line(c.x_R, y, x0, y, kGrey);
   Force_Pen();
   const double a_L = std::max(c.d_c / 4, 0.6 * s);
   double y_A, x_A, y_B, x_B;

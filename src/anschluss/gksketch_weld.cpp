@@ -22,18 +22,11 @@ void Angle19(const Gk19Record& r, double s, double x0, double y_p, double y_top,
   Line(x0 - (t2 / 2 + w), y_p, x0 + t2 / 2 + w, y_p);
   Line(x0 - (t2 / 2 + w), y_top, x0 + t2 / 2 + w, y_top);
   Oli_Draw_Text_Rotated_Format(x0, (y_p + y_top) / 2, 4, 4, "%d", 1);
-  SectionDrawOptions opt;
-  Partdraw_Clear_Section_Options(&opt);
-  opt.profile = &r.angle_profile;
-  opt.x = opt.x2 = x0 + t2 / 2;
-  opt.y = opt.y2 = y_p;
-  opt.scale = s;
-  opt.fill_pen = 5;
-  opt.line_weight = 2;
-  opt.line_pen = kBlack;
-  opt.mirror_x = 1;
-  if (r.angle_leg != 1) opt.mirror_y = 1, opt.angle = -90.0;
-  Partdraw_Profile_Section(&opt, nullptr, 0, SECTION_AXES_NONE, 0);
+  SectionPlace at{x0 + t2 / 2, y_p, 5};
+  at.line_weight = 2;
+  at.mirror_x = true;
+  if (r.angle_leg != 1) at.mirror_y = true, at.angle = -90.0;
+  Section(r.angle_profile, at, s);
   const double t = r.angle_leg == 1 ? V(r.angle_profile.t_fo) : V(r.angle_profile.t_w);
   Oli_Draw_Text_Rotated_Format(x0 + t2 / 2 - t / 2, y_p - o / 2, 4, 4, "%d", 2);
 }
@@ -209,19 +202,6 @@ void Forces20(const Gk20Record& r, const Haunch& h, double s) {
   Black();
 }
 
-void Section20(const ProfileRecord& p, double x, double y, double s) {
-  SectionDrawOptions o;
-  Partdraw_Clear_Section_Options(&o);
-  o.profile = &p;
-  o.x = o.x2 = x;
-  o.y = o.y2 = y;
-  o.scale = s;
-  o.fill_pen = g_sketch_styles[7].pen;
-  o.line_weight = 1;
-  o.line_pen = kBlack;
-  Partdraw_Profile_Section(&o, nullptr, 0, SECTION_AXES_NONE, 0);
-}
-
 // The front view: beam and haunch cross-sections one above the other.
 void Front20(const Gk20Record& r, const Haunch& h, double s, double x0, double y0, double m2) {
   double e2 = 0;
@@ -237,8 +217,8 @@ void Front20(const Gk20Record& r, const Haunch& h, double s, double x0, double y
   haunch.status = PROFILE_PARAMETRISED, haunch.type = PROFILE_T, haunch.rolled = 1;
   haunch.h = h.h_v, haunch.t_w = V(r.t_wv), haunch.b_fo = V(r.b_fv), haunch.t_fo = V(r.t_fv) / h.cos_p;
   haunch.r_o = V(r.s_v);
-  if (Profile_Validate(&beam, nullptr, 0, "") == 0) Section20(beam, x_m, y0 + h.c6 + h_b, s);
-  if (h.phi > 0.001 && Profile_Validate(&haunch, nullptr, 0, "") == 0) Section20(haunch, x_m, h.y_h, s);
+  Section(beam, SectionPlace{x_m, y0 + h.c6 + h_b, g_sketch_styles[7].pen}, s);
+  if (h.phi > 0.001) Section(haunch, SectionPlace{x_m, h.y_h, g_sketch_styles[7].pen}, s);
   Black();
   Dim(x_m - V(r.b_fb) / 2, y0 - m2 * s, x_m + V(r.b_fb) / 2, y0 - m2 * s, 0);
   Dim(x0 + m2 * s, y0 + h.c6, x0 + m2 * s, y0 + h.c6 + h_b, 0);

@@ -35,7 +35,8 @@ class Sketches : public ::testing::Test {
   // a point ("10" with "7" reads "10.7").
   static std::vector<std::string> Dims(const std::string& text) {
     std::vector<std::string> out;
-    for (const auto& d : drawtest::Dimension_Texts(text)) out.push_back(d.first + (d.second.empty() ? "" : "." + d.second));
+    for (const auto& d : drawtest::Dimension_Texts(text))
+      out.push_back(d.first + (d.second.empty() ? "" : "." + d.second));
     return out;
   }
   static bool Has(const std::vector<std::string>& v, const std::string& s) {
