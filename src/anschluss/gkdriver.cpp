@@ -16,6 +16,7 @@
 #include "anschluss/gktable.h"
 #include "anschluss/jointgroups.h"
 #include "anschluss/gkname.h"
+#include "anschluss/gksketch.h"
 #include "anschluss/jointprelim.h"
 #include "anschluss/jointstiff.h"
 #include "anschluss/nchw_checks.h"
@@ -72,11 +73,43 @@ bool Bad_Bolts_Per_Row(const Call& c) {
   return true;
 }
 
-void Sketch(const Call& c) {
+namespace {
+
+template <class R>
+void Sketch_Step(const Call& c, const R& r) {
   if (!c.report || !c.sketches) return;
   Oli_End_Text_Block(c.report);
-  Verdict_Write_Note_Line(c.report, "Skizze nicht dargestellt");
+  Gksketch_Driver_Frame(r, c.report, c.splice);
 }
+
+}  // namespace
+
+void Sketch(const Call& c, const Gk01Record& r) { Sketch_Step(c, r); }
+// An end plate stiffened by the flange stiffeners disperses over 2·t_p.
+void Sketch(const Call& c, const Gk02Record& r) {
+  if (!(c.cs->side_kind == SIDE_END_PLATE && c.C->flange_stiffeners_effective)) return Sketch_Step(c, r);
+  Gk02Record drawn = r;
+  drawn.s_p = 2.0 * c.cs->end_plate.thickness;
+  Sketch_Step(c, drawn);
+}
+void Sketch(const Call& c, const Gk03Record& r) { Sketch_Step(c, r); }
+// The sketch tells welded sides, end plates and cleats apart by the side kind.
+void Sketch(const Call& c, const Gk04Record& r) {
+  Gk04Record drawn = r;
+  drawn.connection_kind = c.cs->side_kind;
+  Sketch_Step(c, drawn);
+}
+void Sketch(const Call& c, const Gk05Record& r) { Sketch_Step(c, r); }
+void Sketch(const Call& c, const Gk06Record& r) { Sketch_Step(c, r); }
+void Sketch(const Call& c, const Gk07Record& r) { Sketch_Step(c, r); }
+void Sketch(const Call& c, const Gk08Record& r) { Sketch_Step(c, r); }
+void Sketch(const Call& c, const Gk09Record& r) { Sketch_Step(c, r); }
+void Sketch(const Call& c, const Gk10Record& r) { Sketch_Step(c, r); }
+void Sketch(const Call& c, const Gk11Record& r) { Sketch_Step(c, r); }
+void Sketch(const Call& c, const Gk12Record& r) { Sketch_Step(c, r); }
+void Sketch(const Call& c, const Gk15Record& r) { Sketch_Step(c, r); }
+void Sketch(const Call& c, const Gk19Record& r) { Sketch_Step(c, r); }
+void Sketch(const Call& c, const Gk20Record& r) { Sketch_Step(c, r); }
 
 bool Calc_Hook_Set() { return calc_hook != nullptr; }
 
@@ -663,7 +696,7 @@ int Component_3(Call& c) {
   Fill_Gk03(c, rows, bolted, r);
   // Each row's calculation costs less than keeping it would.
   const int prepared = Gk03_Prepare_Input(&r, report, c.additional_info, 0);
-  Sketch(c);
+  Sketch(c, r);
   if (prepared) return Prepare_Failed(c);
 
   int failed = 0;

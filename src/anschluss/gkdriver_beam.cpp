@@ -340,7 +340,7 @@ int Component_8(Call& c) {
   }
   // Each row's calculation costs less than keeping it would.
   const int prepared = Gk08_Prepare_Input(&r, report, c.additional_info, 0);
-  Sketch(c);
+  Sketch(c, r);
   if (prepared) return Prepare_Failed(c);
 
   int failed = 0;
@@ -458,7 +458,7 @@ int Component_9(Call& c) {
   r.net_width_given = 0;
   if (Kept(c, c.report, r, [&] { return Gk09_Prepare_Input(&r, c.report, c.additional_info, 0); }))
     return Prepare_Failed(c);
-  Sketch(c);
+  Sketch(c, r);
   OliDoc* calc_doc = c.detail >= 1 ? c.report : nullptr;
   const int failed = Kept(c, calc_doc, r, [&] {
     Before_Calc(9, &r);
@@ -500,7 +500,7 @@ int Component_10(Call& c) {
   Plate_Init(&r.plate);
   Punching_Plate(c, &r.plate);
   const int prepared = Kept(c, report, r, [&] { return Gk10_Prepare_Input(&r, report, c.additional_info, 0); });
-  Sketch(c);
+  Sketch(c, r);
   if (prepared) return Prepare_Failed(c);
   OliDoc* calc_doc = c.detail >= 1 ? report : nullptr;
   const int failed = Kept(c, calc_doc, r, [&] {

@@ -86,7 +86,7 @@ int Component_15(Call& c) {
   r.u_e = cs.separation_layer_edge;
   if (c.report) r.layer_only = c.joint->print_control.intermediate_results ? 0 : 1;
   const int prepared = Gk15_Prepare_Input(&r, c.report, c.additional_info, 0);
-  Sketch(c);
+  Sketch(c, r);
   if (prepared) return Prepare_Failed(c);
   Before_Calc(15, &r);
   const int failed = Gk15_Calc_Resistance(&r, c.report, c.detail);
@@ -272,7 +272,7 @@ int Component_20(Call& c) {
     Oli_Write_Text(report, "\n");
   }
   const int prepared = Gk20_Prepare_Input(&r, report, c.additional_info, 0);
-  Sketch(c);
+  Sketch(c, r);
   if (prepared) return Prepare_Failed(c);
   Before_Calc(20, &r);
   const int failed = Gk20_Calc_Resistance(&r, report, c.detail);

@@ -4,6 +4,7 @@
 
 #include "anschluss/gkdriver.h"
 #include "anschluss/gkkeep.h"
+#include "anschluss/gksketch.h"
 #include "anschluss/nchw_results.h"
 #include "elements/weld.h"
 #include "joint/jointdata.h"
@@ -49,8 +50,22 @@ bool Row_In_Lower_Projection(const SideResults& s);
 bool Too_Many_Rows(const Call& c, int rows);
 // The bolts per row must be 2 or 4: otherwise the data-check line and true.
 bool Bad_Bolts_Per_Row(const Call& c);
-// The sketch step; drawings are not part of this version: one note line.
-void Sketch(const Call& c);
+// The sketch step: the component's dimensioned sketch in its frame.
+void Sketch(const Call& c, const Gk01Record& r);
+void Sketch(const Call& c, const Gk02Record& r);
+void Sketch(const Call& c, const Gk03Record& r);
+void Sketch(const Call& c, const Gk04Record& r);
+void Sketch(const Call& c, const Gk05Record& r);
+void Sketch(const Call& c, const Gk06Record& r);
+void Sketch(const Call& c, const Gk07Record& r);
+void Sketch(const Call& c, const Gk08Record& r);
+void Sketch(const Call& c, const Gk09Record& r);
+void Sketch(const Call& c, const Gk10Record& r);
+void Sketch(const Call& c, const Gk11Record& r);
+void Sketch(const Call& c, const Gk12Record& r);
+void Sketch(const Call& c, const Gk15Record& r);
+void Sketch(const Call& c, const Gk19Record& r);
+void Sketch(const Call& c, const Gk20Record& r);
 // Around every calculation: the test hook.
 bool Calc_Hook_Set();
 void Before_Calc(int n, void* record);
@@ -70,7 +85,7 @@ template <class R, class Prepare, class Calc>
 GkStepResult Prepare_And_Calc(const Call& c, R& r, bool sketch, Prepare&& prepare, Calc&& calc) {
   return Gk_Kept_Step(c.n, c.detail, c.additional_info, c.report != nullptr, r, [&] {
     GkStepResult s{prepare(), 0};
-    if (sketch) Sketch(c);
+    if (sketch) Sketch(c, r);
     if (!s.prepared) s.failed = calc();
     return s;
   });

@@ -145,7 +145,7 @@ int Component_11(Call& c) {
   if (cleat && beam_rows) Indent(c, 0.3);
   if (cleat) Leg_Heading(c, "Schrauben am Stützenflansch");
   const int prepared = Gk11_Prepare_Input(&r, report, c.additional_info, 0);
-  Sketch(c);
+  Sketch(c, r);
   if (prepared) {
     if (cleat && beam_rows) Indent(c, -0.3);
     return Prepare_Failed(c);
@@ -344,7 +344,7 @@ int Component_12(Call& c) {
   Plate_Init(&chosen);
   Fill_Gk12(c, rows, n_b, r, chosen);
   if (Prepare_12(r, c)) return Prepare_Failed(c);
-  Sketch(c);
+  Sketch(c, r);
 
   int failed = 0;
   OliDoc* calc_doc = c.detail >= 1 ? report : nullptr;
@@ -472,7 +472,7 @@ int Component_19(Call& c) {
   r.plate2.thickness = up ? m.t_fo : m.t_fu;
   Material_Copy(&m.material, &r.plate2.material);
   if (Gk19_Prepare_Input(&r, nullptr, c.additional_info, 0)) return Prepare_Failed(c);
-  Sketch(c);
+  Sketch(c, r);
   if (report && c.detail >= 1)
     Oli_Write_Text(report, "%sBerechnung mit dem %s Verfahren\n", p, r.directional ? "richtungsbezogenen" : "vereinfachten");
 

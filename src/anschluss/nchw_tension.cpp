@@ -8,6 +8,7 @@
 #include "anschluss/gk12.h"
 #include "anschluss/gkdriver.h"
 #include "anschluss/nchw_anschluss.h"
+#include "anschluss/gksketch.h"
 #include "core/utilisation.h"
 #include "elements/gk11.h"
 #include "material/stbmat.h"
@@ -76,10 +77,11 @@ struct Run {
     if (indented) Oli_Para_Set_Left_Indent(indent);
     indented = 0;
   }
-  void Sketch() {
+  template <class R>
+  void Sketch(const R& component) {
     if (doc && detail >= 1 && sketches && intermediate) {
       Oli_End_Text_Block(doc);
-      Verdict_Write_Note_Line(doc, "Skizze nicht dargestellt");
+      Gksketch_Driver_Frame(component, doc, false);
     }
   }
   void Preparation_Failed() {
@@ -132,7 +134,7 @@ void Shear_Check(Run& r, Gk11Record& g, double force, int n, const char* symbol)
     r.Preparation_Failed();
     return;
   }
-  r.Sketch();
+  r.Sketch(g);
   if (r.detail == 1 && r.intermediate && r.doc) Oli_Write_Text(r.doc, "%sAbschertragfähigkeit je Reihe ", g_oli_line_prefix);
   if (Gk11_Calc_Resistance(&g, r.Calc_Doc(), r.Full())) {
     r.error = 1;
@@ -195,7 +197,7 @@ void Bearing_Check(Run& r, const BearingGroup& b, double force, const char* symb
       failed = 1;
       continue;
     }
-    r.Sketch();
+    r.Sketch(g);
     if (r.detail == 1 && r.intermediate && r.doc)
       Oli_Write_Text(r.doc, "%sLochleibungstragfähigkeit Reihe %d ", g_oli_line_prefix, i + 1);
     if (Gk12_Calc_Resistance(&g, r.Calc_Doc(), r.Full())) {
@@ -276,7 +278,7 @@ int Nchw_Check_Tension_Plate(int side, CombinationResults* cr, OliDoc* doc, int 
     if (Gk09_Prepare_Input(&g, r.Component_Doc(), detail, 0)) {
       r.Preparation_Failed();
     } else {
-      r.Sketch();
+      r.Sketch(g);
       if (doc && detail >= 2 && r.intermediate && g.b_net > 0.1)
         Oli_Write_Text(doc,
                        "%sNettoquerschnitt b╬\\net╬r = b - 2%sd╬\\0╬r = %.1lf mm, t╬\\net╬r = %.1lf mm  mit  "

@@ -15,6 +15,7 @@
 #include "anschluss/gk12.h"
 #include "anschluss/gkdriver.h"
 #include "anschluss/nchw_cutsect.h"
+#include "anschluss/gksketch.h"
 #include "core/ctools.h"
 #include "core/utilisation.h"
 #include "elements/gk11.h"
@@ -66,9 +67,35 @@ void Tab(double cm) {
   Oli_Para_Set_Tabs(kTabUnit, nullptr, at, 1);
 }
 
-// The component sketches come with the drawings; their place says so.
-void Sketch_Note(OliDoc* doc, int sketches) {
-  if (doc && sketches) Verdict_Write_Note_Line(doc, "Skizze nicht dargestellt");
+// The bearing sketches of one plate group share the scale of the first.
+double sketch_group_scale = 0.0;
+
+void Sketch_Group_Start() { sketch_group_scale = 0.0; }
+
+void Sketch(OliDoc* doc, int sketches, const Gk09Record& r) {
+  if (!doc || !sketches) return;
+  Oli_End_Text_Block(doc);
+  SketchPlacement p;
+  p.m2 = 0.0;
+  Gksketch_Frame(r, doc, p);
+}
+
+void Sketch(OliDoc* doc, int sketches, const Gk11Record& r) {
+  if (!doc || !sketches) return;
+  Oli_End_Text_Block(doc);
+  SketchPlacement p;
+  p.m1 = p.m2 = 0.0;
+  Gksketch_Frame(r, doc, p);
+}
+
+void Sketch(OliDoc* doc, int sketches, const Gk12Record& r) {
+  if (!doc || !sketches) return;
+  Oli_End_Text_Block(doc);
+  SketchPlacement p;
+  p.layout = 2;
+  p.n = 0.1 * sketch_group_scale;
+  const double k = Gksketch_Frame(r, doc, p);
+  if (k > 0.0) sketch_group_scale = k;
 }
 
 // The packing of a side: on beam 1 the values above 0.001, on beam 0 the
@@ -135,7 +162,7 @@ double Bearing_Part(const FastenerRecord& bolt, const PlateRecord& plate, double
     *data_error = 1;
     return -1.0;
   }
-  Sketch_Note(doc, sketches);
+  Sketch(doc, sketches, r);
   if (doc && detail == 1) Oli_Write_Text(doc, "%sLochleibungstragfähigkeit ", g_oli_line_prefix);
   if (Gk12_Calc_Resistance(&r, doc && detail > 0 ? doc : nullptr, detail > 1)) return -1.0;
   return r.F_Rd;
@@ -281,6 +308,7 @@ int Splice_Split_By_Profile(ProfileRecord* beam, int top, int web, int bottom, d
 int Splice_Check_Flange_Group(ConnectionModel* m, const double stresses[3], CombinationResults* res, double gamma_M0,
                               double gamma_M2, double gamma_M3, int side, int kind, OliDoc* doc, int detail,
                               int sketches, int additional, int intermediate) {
+  Sketch_Group_Start();
   if (!m || !stresses || !res || (side != 0 && side != 1) || (kind != SPLICE_KIND_TOP && kind != SPLICE_KIND_BOTTOM))
     return 1;
   const char* pre = g_oli_line_prefix;
@@ -459,7 +487,7 @@ int Splice_Check_Flange_Group(ConnectionModel* m, const double stresses[3], Comb
       result = 1;
       continue;
     }
-    Sketch_Note(doc, sketches);
+    Sketch(doc, sketches, p);
     if (doc && detail > 1 && tension && !c.flange && c.b_net > 0.1) {
       if (k == 0)
         Oli_Write_Text(doc,
@@ -543,7 +571,7 @@ int Splice_Check_Flange_Group(ConnectionModel* m, const double stresses[3], Comb
       Verdict_Write_Data_Check_Error(doc, "");
       result = 1;
     } else {
-      Sketch_Note(doc, sketches);
+      Sketch(doc, sketches, s);
       if (doc && detail == 1) Oli_Write_Text(doc, "%sAbschertragfähigkeit ", pre);
       if (Gk11_Calc_Resistance(&s, doc && detail > 0 ? doc : nullptr, detail > 1) || !(s.sum_f_v_rd > kForce)) {
         result = 1;
@@ -647,6 +675,7 @@ int Splice_Check_Flange_Group(ConnectionModel* m, const double stresses[3], Comb
 
 int Splice_Check_Web_Group(JointData* j, int side, SideResults* res, double e_web, OliDoc* doc, int detail,
                            int additional, int intermediate, int sketches, int show) {
+  Sketch_Group_Start();
   if (!j || !res || (side != 0 && side != 1)) return 1;
   ConnectionModel& m = j->model;
   const char* pre = g_oli_line_prefix;
@@ -900,7 +929,7 @@ int Splice_Check_Web_Group(JointData* j, int side, SideResults* res, double e_we
                        "%sNettoquerschnitt b╬\\net╬r = b - úb = %.1lf mm,  t╬\\net╬r = %.1lf mm  mit  úb = n╬\\2╬r%sd╬\\0╬r = "
                        "%.1lf mm,  d╬\\0╬r = d+úd\n",
                        pre, p.b_net, t_p, dot, n2 * d0);
-      Sketch_Note(doc, sketches);
+      Sketch(doc, sketches, p);
       if (Gk09_Calc_Resistance(&p, doc && detail > 0 ? doc : nullptr, detail > 1)) {
         result = 1;
         continue;
@@ -971,7 +1000,7 @@ int Splice_Check_Web_Group(JointData* j, int side, SideResults* res, double e_we
       Verdict_Write_Data_Check_Error(doc, "");
       result = 1;
     } else {
-      Sketch_Note(doc, sketches);
+      Sketch(doc, sketches, sh);
       if (doc && detail == 1) Oli_Write_Text(doc, "%sAbschertragfähigkeit ", pre);
       if (Gk11_Calc_Resistance(&sh, doc && detail > 0 ? doc : nullptr, detail > 1) || !(sh.sum_f_v_rd > kForce)) {
         result = 1;

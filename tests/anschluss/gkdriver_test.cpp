@@ -129,6 +129,16 @@ class Driver : public StiffnessTest {
     for (size_t pos = s.find(part); pos != std::string::npos; pos = s.find(part, pos + 1)) ++n;
     return n;
   }
+  // The records as written, graphic blocks included.
+  std::string Raw() {
+    Oli_End_Text_Block(doc.f);
+    return doc.Bytes().substr(mark);
+  }
+  static int Occurrences(const std::string& s, const std::string& part) {
+    int n = 0;
+    for (size_t pos = s.find(part); pos != std::string::npos; pos = s.find(part, pos + 1)) ++n;
+    return n;
+  }
   size_t mark = 0;
   bool Bit(int n) const { return (r->components_mask & (1 << (n - 1))) != 0; }
   void Welded_Side() {
@@ -433,9 +443,9 @@ TEST_F(Driver, WeldInputErrorFailsTheComponent) {
   EXPECT_FALSE(Bit(19));
 }
 
-// With sketches on every component that reaches its sketch step writes the
-// note once instead of the drawing.
-TEST_F(Driver, SketchesAreANoteLine) {
+// With sketches on every component that reaches its sketch step draws one
+// closed sketch block; the end plate's sketch gives its thickness back.
+TEST_F(Driver, SketchesAreOneBlockEach) {
   const double pitches[] = {100.0};
   Plate_Side(2, pitches);
   r->n_b = 1;
@@ -444,11 +454,15 @@ TEST_F(Driver, SketchesAreANoteLine) {
   for (int n : {2, 4, 5, 7, 10, 12}) {
     Clear_Doc();
     Run(n, 1, 1);
-    EXPECT_EQ(Count("Skizze nicht dargestellt"), 1) << n;
+    const std::string raw = Raw();
+    EXPECT_EQ(Occurrences(raw, "#SHOWGRAFIC"), 1) << n;
+    EXPECT_EQ(Occurrences(raw, "\n -1\n"), 1) << n;
+    EXPECT_EQ(Occurrences(raw, "\n 30\n"), Occurrences(raw, "\n 31\n")) << n;
+    EXPECT_EQ(Count("Skizze nicht dargestellt"), 0) << n;
   }
   Clear_Doc();
   Run(4, 1, 0);
-  EXPECT_EQ(Count("Skizze nicht dargestellt"), 0);
+  EXPECT_EQ(Occurrences(Raw(), "#SHOWGRAFIC"), 0);
 }
 
 }  // namespace
