@@ -371,6 +371,44 @@ struct DistanceCheck {
 
 bool Below(double value, double limit) { return value < limit - kTol; }
 
+// The texts of one pair of distances, the bolt axis to an edge (e) and to a
+// connection (m): the message box names both, the report each one too short.
+struct EdgePairTexts {
+  const char* box;
+  const char* e_line;
+  const char* m_line;
+};
+
+int Check_Edge_Pair(const DistanceCheck& c, double e, double m, const EdgePairTexts& t) {
+  const bool e_small = Below(e, c.half), m_small = Below(m, c.half);
+  if (!e_small && !m_small) return 0;
+  if (c.boxes) PrintMessage(t.box, c.bp, c.half);
+  if (c.report && e_small) Oli_Write_Text(c.report, t.e_line, c.p, c.rp, e, c.half);
+  if (c.report && m_small) Oli_Write_Text(c.report, t.m_line, c.p, c.rp, m, c.half);
+  return 1;
+}
+
+const EdgePairTexts kGivenWebPair = {
+    "%sAbstand der Schraubenachse zum freien Rand oder Steganschnitt überprüfen:\nAbstand e < dp/2  "
+    "oder  Abstand m < dp/2,  dp/2 = %.1lf mm",
+    "%s%sAbstand der Schraubenachse zum freien Rand e = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n",
+    "%s%sAbstand der Schraubenachse zum Steganschnitt m = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n"};
+const EdgePairTexts kGivenFlangePair = {
+    "%sAbstand der Schraubenachse zum freien Rand oder Flanschanschnitt überprüfen:\nAbstand e1 < "
+    "dp/2  oder  Abstand m1 < dp/2,  dp/2 = %.1lf mm",
+    "%s%sAbstand der Schraubenachse zum freien Rand e╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n",
+    "%s%sAbstand der Schraubenachse zum Flanschanschnitt m╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n"};
+const EdgePairTexts kEveryWebPair = {
+    "%sAbstand der Schraubenachse zum Rand oder Steganschnitt überprüfen:\nAbstand e < dp/2  oder  "
+    "Abstand m < dp/2,  dp/2 = %.1lf mm",
+    "%s%sAbstand der Schraubenachse zum Rand e = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n",
+    "%s%sAbstand der Schraubenachse zum Steganschnitt m = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n"};
+const EdgePairTexts kEveryFlangePair = {
+    "%sAbstand der Schraubenachse zum freien Rand oder Flansch überprüfen:\nAbstand e1 < dp/2  oder  "
+    "Abstand m1 < dp/2,  dp/2 = %.1lf mm",
+    "%s%sAbstand der Schraubenachse zum freien Rand e╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n",
+    "%s%sAbstand der Schraubenachse zum Flanschanschnitt m╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n"};
+
 // 4. The four-bolt methods other than the textbook's take single rows beside a stiffener only.
 int Check_Four_Bolt_Rows(const DistanceCheck& c) {
   TstubRecord* r = c.r;
@@ -405,48 +443,9 @@ int Check_Four_Bolt_Rows(const DistanceCheck& c) {
 
 // 7. Given lengths: only the distances to the edge and the web.
 int Check_Given_Length_Distances(const DistanceCheck& c) {
-  TstubRecord* r = c.r;
-  const int kind = c.kind;
-  OliDoc* report = c.report;
-  const bool boxes = c.boxes;
-  const char *p = c.p, *bp = c.bp, *rp = c.rp;
-  int result = 0;
-  const double half = c.half;
-  if (kind != TSTUB_EXTENDED) {
-    bool e_small = Below(r->e, half);
-    bool m_small = Below(r->m, half);
-    if (e_small || m_small) {
-      if (boxes)
-        PrintMessage("%sAbstand der Schraubenachse zum freien Rand oder Steganschnitt überprüfen:\nAbstand e < dp/2  "
-                     "oder  Abstand m < dp/2,  dp/2 = %.1lf mm",
-                     bp, half);
-      if (report && e_small)
-        Oli_Write_Text(report, "%s%sAbstand der Schraubenachse zum freien Rand e = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n", p,
-                       rp, r->e, half);
-      if (report && m_small)
-        Oli_Write_Text(report, "%s%sAbstand der Schraubenachse zum Steganschnitt m = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n", p,
-                       rp, r->m, half);
-      result = 1;
-    }
-  } else {
-    bool e_small = Below(r->e1, half);
-    bool m_small = Below(r->m1, half);
-    if (e_small || m_small) {
-      if (boxes)
-        PrintMessage("%sAbstand der Schraubenachse zum freien Rand oder Flanschanschnitt überprüfen:\nAbstand e1 < "
-                     "dp/2  oder  Abstand m1 < dp/2,  dp/2 = %.1lf mm",
-                     bp, half);
-      if (report && e_small)
-        Oli_Write_Text(report, "%s%sAbstand der Schraubenachse zum freien Rand e╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n",
-                       p, rp, r->e1, half);
-      if (report && m_small)
-        Oli_Write_Text(report,
-                       "%s%sAbstand der Schraubenachse zum Flanschanschnitt m╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n", p,
-                       rp, r->m1, half);
-      result = 1;
-    }
-  }
-  return result;
+  const TstubRecord* r = c.r;
+  if (c.kind != TSTUB_EXTENDED) return Check_Edge_Pair(c, r->e, r->m, kGivenWebPair);
+  return Check_Edge_Pair(c, r->e1, r->m1, kGivenFlangePair);
 }
 
 // 8. Every distance.
@@ -459,21 +458,7 @@ int Check_Every_Distance(const DistanceCheck& c) {
   int result = 0;
   const double d_p = c.d_p, half = c.half;
   if (kind != TSTUB_EXTENDED) {
-    bool e_small = Below(r->e, half);
-    bool m_small = Below(r->m, half);
-    if (e_small || m_small) {
-      if (boxes)
-        PrintMessage("%sAbstand der Schraubenachse zum Rand oder Steganschnitt überprüfen:\nAbstand e < dp/2  oder  "
-                     "Abstand m < dp/2,  dp/2 = %.1lf mm",
-                     bp, half);
-      if (report && e_small)
-        Oli_Write_Text(report, "%s%sAbstand der Schraubenachse zum Rand e = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n", p, rp, r->e,
-                       half);
-      if (report && m_small)
-        Oli_Write_Text(report, "%s%sAbstand der Schraubenachse zum Steganschnitt m = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n", p, rp,
-                       r->m, half);
-      result = 1;
-    }
+    result |= Check_Edge_Pair(c, r->e, r->m, kEveryWebPair);
     bool check_e1 = kind == TSTUB_COLUMN_FLANGE ? r->e1 > kTol
                                                 : (group ? r->e1 > kTol : (!r->inner_row && r->free_end));
     if (check_e1 && Below(r->e1, half)) {
@@ -498,22 +483,7 @@ int Check_Every_Distance(const DistanceCheck& c) {
       result = 1;
     }
   } else {
-    bool e_small = Below(r->e1, half);
-    bool m_small = Below(r->m1, half);
-    if (e_small || m_small) {
-      if (boxes)
-        PrintMessage("%sAbstand der Schraubenachse zum freien Rand oder Flansch überprüfen:\nAbstand e1 < dp/2  oder  "
-                     "Abstand m1 < dp/2,  dp/2 = %.1lf mm",
-                     bp, half);
-      if (report && e_small)
-        Oli_Write_Text(report, "%s%sAbstand der Schraubenachse zum freien Rand e╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n",
-                       p, rp, r->e1, half);
-      if (report && m_small)
-        Oli_Write_Text(report,
-                       "%s%sAbstand der Schraubenachse zum Flanschanschnitt m╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n", p,
-                       rp, r->m1, half);
-      result = 1;
-    }
+    result |= Check_Edge_Pair(c, r->e1, r->m1, kEveryFlangePair);
   }
   if (four && Below(r->w2, half)) {
     if (boxes) PrintMessage("%sAbstand der Schraubenachsen nebeneinander w = %.1lf mm < dp/2 = %.1lf mm", bp, r->w2, half);

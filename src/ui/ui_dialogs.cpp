@@ -71,10 +71,20 @@ SheetDialogFrame s_frame = {};
 int s_end_cx = -1, s_end_cy = -1, s_query_cx = -1, s_query_cy = -1;
 int s_end_selection = 1;
 
-void Centre_Once(int* cx, int* cy) {
-  if (*cx >= 0) return;
+// Where a dialog was left, on the screen it was left on.
+struct DialogScreen {
+  int w = 0, h = 0;
+};
+DialogScreen s_end_screen, s_query_screen;
+
+// A dialog reopens where it was left; on a screen of another size that place
+// may lie off the screen, so it is centred again.
+void Centre_Once(int* cx, int* cy, DialogScreen* screen) {
+  if (*cx >= 0 && screen->w == NPIXEL_X && screen->h == NPIXEL_Y) return;
   *cx = NPIXEL_X / 2;
   *cy = NPIXEL_Y / 2;
+  screen->w = NPIXEL_X;
+  screen->h = NPIXEL_Y;
 }
 
 // The shared frame of both dialogs: the sheet, its buttons, the escape area
@@ -226,7 +236,7 @@ int Sheet_End_Dialog(void) {
     g = -c / 2;
     h = NPIXEL_Y - 105;
   }
-  Centre_Once(&s_end_cx, &s_end_cy);
+  Centre_Once(&s_end_cx, &s_end_cy, &s_end_screen);
   s_end_selection = 1;
   int m = w + slider + 20;
   DialogSetup d{s_end_cx - m / 2, s_end_cy + g, 0, 0, w, h, slider, "BEARBEITUNG BEENDEN", 10, 1, nullptr, g};
@@ -256,7 +266,7 @@ int Sheet_Query_Dialog(int mode, int width, int height, const char* help_topic, 
     w -= kSlider;
     height = NPIXEL_Y - 105;
   }
-  Centre_Once(&s_query_cx, &s_query_cy);
+  Centre_Once(&s_query_cx, &s_query_cy, &s_query_screen);
   DialogSetup d{s_query_cx - (w + slider + 20) / 2, s_query_cy - (height + 85) / 2, 0, 0, w, height, slider,
                 mode < 0 ? "Info" : "Nachfrage", 10, mode, help_topic, -((height + 85) / 2)};
   d.x1 = d.x0 + w + slider + 19;

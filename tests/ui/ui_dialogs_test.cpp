@@ -221,6 +221,19 @@ TEST_F(DialogTest, SmallScreensGiveTheDialogsASlider) {
   }
 }
 
+// A place kept from a small screen would lie off a larger one and the other
+// way round: the dialog is centred again on a screen of another size.
+TEST_F(DialogTest, AnotherScreenSizeCentresTheDialogAgain) {
+  const EndFrame f;
+  Screen_Size("400x170");
+  Sheet_End_Dialog();
+  Screen_Size("1024x768");
+  Sheet_End_Dialog();
+  const SheetDialogFrame d = Sheet_Dialog_Last_Frame();
+  EXPECT_EQ(d.x0, f.x0);
+  EXPECT_EQ(d.y0, f.y0);
+}
+
 void Query_Body(int view, int x, int* y, void* user) {
   View_Add_Text(view, x, *y, static_cast<const char*>(user), g_screen_style.font_normal,
                 g_screen_style.text_colour, 0);
