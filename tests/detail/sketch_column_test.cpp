@@ -2,6 +2,7 @@
 // example checked by hand step by step, the column's top end, the left-only
 // joint, the web plate, the stiffeners and the plates of variant-1 corners.
 
+#include <memory>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -49,6 +50,7 @@ TEST_F(SketchColumn, TheShippedExampleByHand) {
   ASSERT_NE(file, nullptr);
   ASSERT_EQ(Read_Joint_Data(file, &j), JOINT_READ_OK);
   std::fclose(file);
+  const std::unique_ptr<JointData, void (*)(JointData*)> owned(&j, Free_Joint_Data);
   ConnectionModel& m = j.model;
   ASSERT_DOUBLE_EQ(m.column.profile.h, 240);
   ASSERT_DOUBLE_EQ(m.column.profile.t_fo, 17);

@@ -72,6 +72,19 @@ struct Fixture {
 
 // The example's connection in a record with the defaults of a new position,
 // so that it can be written as an input file.
+// The records the fixtures hand out by value share their load sets; each
+// set is freed once, when the test program ends.
+struct KeptRecords {
+  std::vector<JointData> all;
+  ~KeptRecords() {
+    for (JointData& j : all) Free_Joint_Data(&j);
+  }
+};
+inline KeptRecords& Kept_Records() {
+  static KeptRecords kept;
+  return kept;
+}
+
 inline JointData Base(int type, int variant, int kind0) {
   JointData example;
   detailtest::Example_Joint(&example);
@@ -88,6 +101,7 @@ inline JointData Base(int type, int variant, int kind0) {
     if (kind0 == SIDE_WELDED) Welded_Side(&s);
     if (kind0 == SIDE_FLANGE_ANGLE) detailtest::Angle_Side(&s);
   }
+  Kept_Records().all.push_back(j);
   return j;
 }
 

@@ -4,6 +4,7 @@
 // folder), the drawings of variant-2 and -3 corners inside their rectangle,
 // damaged records and lengths a person should never type.
 
+#include <memory>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -56,6 +57,7 @@ TEST_F(SketchPictures, TheFixturesAreInputFiles) {
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(Read_Joint_Data(f, &back), JOINT_READ_OK) << fx.name;
     std::fclose(f);
+    const std::unique_ptr<JointData, void (*)(JointData*)> owned(&back, Free_Joint_Data);
     // Read back (with the rules of the running application) the position still draws.
     Sketch_Set_Mode(1, 2);
     EXPECT_GT(Sketch(&back.model, 0, 0, 500, 400), 0) << fx.name;
@@ -160,6 +162,7 @@ TEST_F(SketchPictures, TheExampleAndTwoVerificationPositions) {
     ASSERT_NE(f, nullptr) << path;
     EXPECT_EQ(Read_Joint_Data(f, &j), JOINT_READ_OK) << path;
     std::fclose(f);
+    const std::unique_ptr<JointData, void (*)(JointData*)> owned(&j, Free_Joint_Data);
     Label(4, y + 12, name);
     Sketch_Set_Mode(1, 2);
     EXPECT_GT(Draw_Joint_Sketch(0, y + 16, 450, y + 330, 0, &j.model), 0) << name;

@@ -44,6 +44,10 @@ class SketchArea : public ViewTest {
     View_Add_Draw_Callback(view, 0, 0, 520, 660, &area, Draw_Area);
     Activate_Prop_Sheet();
   }
+  void TearDown() override {
+    Free_Joint_Data(&joint);
+    ViewTest::TearDown();
+  }
   void Paint() {
     ScrollableViewArea& a = g_view_areas[view];
     Platform_Draw_Calls_Record(1);
