@@ -7,20 +7,22 @@
 #
 # --sanitize (CI) then builds a second tree with the address, undefined-
 # behaviour and float-cast-overflow sanitizers (-O1, no debug information,
-# $SANITIZE_DIR) and runs the suite there again. The whole run is meant to
-# stay within $JC_TEST_BUDGET seconds (default 1500, so that the fuzz run after it
-# still ends within the half hour CI allows): when the libraries are
-# built and the estimate (tools/testplan/sanitizer_plan.py, from the plain
-# pass's test times) shows that the whole suite would go past it, the pass
-# takes the tests label by label, the whole joints against their hand
-# calculations and the calculation first, as long as they fit.
+# $SANITIZE_DIR), runs the position reader's fuzz smoke run and then the
+# suite there again. The whole run, from the install on, is meant to end
+# within $JC_TEST_BUDGET seconds (default 1620: 27 of the 30 minutes CI
+# allows, the rest for the clone and the machine's start): when the
+# libraries are built and the estimate (tools/testplan/sanitizer_plan.py,
+# from the plain pass's test times) shows that the whole suite would go past
+# it, the pass takes the tests label by label, the whole joints against
+# their hand calculations and the calculation first, as long as they fit,
+# and plans again once their programs are built.
 # A build folder made by scripts/run-example.sh (the same flags) is built on,
 # not built again. The wall time of each phase is printed at the end.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 SANITIZE_DIR="${SANITIZE_DIR:-$BUILD_DIR-sanitize}"
-JC_TEST_BUDGET="${JC_TEST_BUDGET:-1500}"
+JC_TEST_BUDGET="${JC_TEST_BUDGET:-1620}"
 export BUILD_DIR
 
 sanitize=0
@@ -97,7 +99,9 @@ run_ctest() {
 }
 
 # Each test program of a build folder once whole and once shuffled; a plain
-# count at the end. $1 build folder, then the folders to keep (all if none).
+# count at the end. The programs of one order run side by side, as many as
+# there are cores; a program never runs beside itself, as under CTest.
+# $1 build folder, then the folders to keep (all if none).
 run_whole_programs() {
   local dir="$1"
   shift
@@ -110,19 +114,27 @@ for t in json.load(sys.stdin).get("tests", []):
     if cmd and os.path.basename(cmd[0]).startswith("tests_") and cmd[0] not in seen:
         seen.append(cmd[0])
 print("\n".join(seen))')"
-  local passed=0 failed=0
-  for program in $programs; do
-    local name
-    name="$(basename "$program")"
-    if [ $# -gt 0 ] && [[ " $* " != *" ${name#tests_} "* ]]; then continue; fi
-    for order in whole shuffled; do
+  local passed=0 failed=0 order program name
+  for order in whole shuffled; do
+    local runs=()
+    for program in $programs; do
+      name="$(basename "$program")"
+      if [ $# -gt 0 ] && [[ " $* " != *" ${name#tests_} "* ]]; then continue; fi
       local log="$run_dir/$name-$order.log" args=()
       [ "$order" = shuffled ] && args=(--gtest_shuffle --gtest_random_seed=$((RANDOM % 9999 + 1)))
-      if (cd "$dir" && "$program" --gtest_brief=1 "${args[@]}") >"$log" 2>&1; then
+      echo "${args[*]}" >"$log.args"
+      (cd "$dir" && if "$program" --gtest_brief=1 "${args[@]}" >"$log" 2>&1; then echo 0; else echo $?; fi >"$log.rc") &
+      runs+=("$name")
+      while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+    done
+    wait
+    for name in "${runs[@]}"; do
+      local log="$run_dir/$name-$order.log"
+      if [ "$(cat "$log.rc" 2>/dev/null)" = 0 ]; then
         passed=$((passed + 1))
       else
         failed=$((failed + 1))
-        echo "test.sh: $name run $order ${args[*]} failed:"
+        echo "test.sh: $name run $order $(cat "$log.args") failed:"
         tail -40 "$log"
       fi
     done
@@ -143,34 +155,13 @@ run_whole_programs "$BUILD_DIR" || status=1
 phase_done tests
 [ "$sanitize" -eq 1 ] || exit "$status"
 
-# The sanitizer pass: the libraries (and the programs the tests start) first,
-# then as many of the tests as fit what is left of the budget.
+# The sanitizer pass: the libraries (and the programs the tests start), the
+# fuzz run, then as many of the tests as fit what is left of the budget.
 # -O1 without debug information: the sanitizers need no more, and it builds fastest.
 configure "$SANITIZE_DIR" -DJC_SANITIZE=ON -DCMAKE_BUILD_TYPE=None -DCMAKE_C_FLAGS=-O1 -DCMAKE_CXX_FLAGS=-O1 \
   -DJC_BUILD_BENCH=OFF
 cmake --build "$SANITIZE_DIR" -j"$jobs" --target jointcalc grview oliview jc_data profil_data
 phase_done "sanitizer libraries"
-(cd "$BUILD_DIR" && ctest --show-only=json-v1) >"$run_dir/tests.json"
-choice="$(python3 "$ROOT/tools/testplan/sanitizer_plan.py" --root "$ROOT" --tests "$run_dir/tests.json" \
-  --junit "$run_dir/ctest-tests.xml" --seconds-left $((JC_TEST_BUDGET - (SECONDS - started))) \
-  --library-seconds "${took["sanitizer libraries"]}" --jobs "$jobs" --test-factor "$TEST_FACTOR")"
-echo "$choice" | sed 's/^/test.sh: /'
-targets=()
-labels=()
-if [ "$(echo "$choice" | head -1)" != ALL ]; then
-  chosen="$(echo "$choice" | sed -n 's/^LABELS //p')"
-  for t in $(echo "$choice" | sed -n 's/^TARGETS //p'); do targets+=(--target "$t"); done
-  labels=(-L "^(${chosen:-none})\$")
-  echo "test.sh: the sanitizer pass keeps to the labels ${chosen:-(none)} (budget $JC_TEST_BUDGET s)"
-fi
-if [ "${#labels[@]}" -eq 0 ] || [ "${#targets[@]}" -gt 0 ]; then
-  cmake --build "$SANITIZE_DIR" -j"$jobs" "${targets[@]}"
-fi
-phase_done "sanitizer build"
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
-export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
-run_ctest "$SANITIZE_DIR" "sanitizer tests" "${labels[@]}" "$@" || status=1
-phase_done "sanitizer tests"
 
 # --- Fuzz smoke run ---------------------------------------------------------
 # The position reader's libFuzzer driver (tools/fuzz), built with clang from a
@@ -197,4 +188,45 @@ else
 fi
 phase_done "fuzz smoke"
 # ----------------------------------------------------------------------------
+
+# $1: what the plan keeps to ("" for every test), the rest the planner's arguments.
+plan_sanitizer_tests() {
+  local only="$1"
+  shift
+  (cd "$BUILD_DIR" && ctest --show-only=json-v1) >"$run_dir/tests.json"
+  python3 "$ROOT/tools/testplan/sanitizer_plan.py" --root "$ROOT" --tests "$run_dir/tests.json" \
+    --junit "$run_dir/ctest-tests.xml" --seconds-left $((JC_TEST_BUDGET - (SECONDS - started))) \
+    --library-seconds "${took["sanitizer libraries"]}" --jobs "$jobs" --test-factor "$TEST_FACTOR" \
+    ${only:+--only "$only"} "$@"
+}
+choice="$(plan_sanitizer_tests "")"
+echo "$choice" | sed 's/^/test.sh: /'
+targets=()
+chosen=""
+if [ "$(echo "$choice" | head -1)" != ALL ]; then
+  chosen="$(echo "$choice" | sed -n 's/^LABELS //p')"
+  for t in $(echo "$choice" | sed -n 's/^TARGETS //p'); do targets+=(--target "$t"); done
+  [ -n "$chosen" ] || chosen=none
+fi
+if [ -z "$chosen" ] || [ "${#targets[@]}" -gt 0 ]; then
+  cmake --build "$SANITIZE_DIR" -j"$jobs" "${targets[@]}"
+fi
+phase_done "sanitizer build"
+# The build may have taken longer than foreseen: the runs are planned again
+# with the time it left, among the labels built.
+choice="$(plan_sanitizer_tests "$chosen" --built)"
+echo "$choice" | sed 's/^/test.sh: /'
+if [ "$(echo "$choice" | head -1)" != ALL ]; then
+  chosen="$(echo "$choice" | sed -n 's/^LABELS //p')"
+  [ -n "$chosen" ] || chosen=none
+fi
+labels=()
+if [ -n "$chosen" ]; then
+  labels=(-L "^(${chosen})\$")
+  echo "test.sh: the sanitizer pass keeps to the labels $chosen (budget $JC_TEST_BUDGET s)"
+fi
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+run_ctest "$SANITIZE_DIR" "sanitizer tests" "${labels[@]}" "$@" || status=1
+phase_done "sanitizer tests"
 exit "$status"

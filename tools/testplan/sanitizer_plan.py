@@ -11,10 +11,14 @@ the plain pass (from CTest's JUnit report) times --test-factor, spread over
 the cores (but never less than its longest test); a test program's build
 takes the time per source file of the sanitizer build of the libraries just
 made (--library-seconds for the files of src/ and tools/) for the files of
-its test folder.
+its test folder. Once the programs are built (--built), only the runs count:
+the pass plans again with the time the build really left, among the labels
+it built (--only a|b), so that a build that took longer than foreseen
+shortens the run instead of the half hour running over.
 
   sanitizer_plan.py --root R --tests TESTS.json --junit TIMES.xml \\
-      --seconds-left S --library-seconds B --jobs N [--test-factor F]
+      --seconds-left S --library-seconds B --jobs N [--test-factor F] \\
+      [--built] [--only a|b]
 
 prints "ALL", or "LABELS a|b", "TARGETS t1 t2", then one "#" line per label
 with its estimate (taken or left out).
@@ -63,10 +67,12 @@ def count_sources(folder):
     return n
 
 
-def plan(tests, times, sources, seconds_left, library_seconds, jobs, test_factor):
+def plan(tests, times, sources, seconds_left, library_seconds, jobs, test_factor, only=None, built=False):
     """(labels or None for all, targets, notes)."""
     labels = {}
     for name, label, program in tests:
+        if only is not None and label not in only:
+            continue
         entry = labels.setdefault(label, {"seconds": 0.0, "longest": 0.0, "programs": set()})
         t = times.get(name, 0.0)
         entry["seconds"] += t
@@ -81,7 +87,7 @@ def plan(tests, times, sources, seconds_left, library_seconds, jobs, test_factor
         return test_factor * max(seconds / max(1, jobs), longest)
 
     def build_estimate(label):
-        return per_file * sources["tests"].get(label, 0)
+        return 0.0 if built else per_file * sources["tests"].get(label, 0)
 
     everything = sum(build_estimate(l) for l in labels) + run_estimate(labels.values())
     notes = [f"# everything: about {everything:.0f} s, {seconds_left:.0f} s left"]
@@ -117,7 +123,10 @@ def main(argv):
     a.add_argument("--library-seconds", type=float, required=True)
     a.add_argument("--jobs", type=int, required=True)
     a.add_argument("--test-factor", type=float, default=3.0)
+    a.add_argument("--built", action="store_true")
+    a.add_argument("--only", default=None)
     args = a.parse_args(argv)
+    only = None if args.only is None else set(args.only.split("|"))
     with open(args.tests, encoding="utf-8") as f:
         tests = tests_of(json.load(f))
     try:
@@ -130,7 +139,7 @@ def main(argv):
                "tests": {d: count_sources(os.path.join(tests_root, d)) for d in os.listdir(tests_root)
                          if os.path.isdir(os.path.join(tests_root, d))}}
     labels, targets, notes = plan(tests, times, sources, args.seconds_left, args.library_seconds, args.jobs,
-                                  args.test_factor)
+                                  args.test_factor, only, args.built)
     if labels is None:
         print("ALL")
     else:

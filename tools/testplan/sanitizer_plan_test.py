@@ -60,6 +60,19 @@ class Plan(unittest.TestCase):
                 if targets is not None:
                     self.assertEqual(got_targets, targets)
 
+    def test_plans_again_after_the_build(self):
+        # After the build 90 s are left: the runs of the labels built fit
+        # (60 + 10 + 20 s).
+        built = ["verification_run", "verification", "joint"]
+        labels, _, notes = sanitizer_plan.plan(TESTS, TIMES, SOURCES, 90, 30.0, 1, 1.0, set(built), True)
+        self.assertEqual(labels, None, notes)
+        # A build that ran long leaves 65 s: the whole joints' 60 s and nothing
+        # after them that does not fit; the other labels are not run.
+        labels, _, notes = sanitizer_plan.plan(TESTS, TIMES, SOURCES, 65, 30.0, 1, 1.0, set(built), True)
+        self.assertEqual(labels, ["verification_run"], notes)
+        labels, _, notes = sanitizer_plan.plan(TESTS, TIMES, SOURCES, 0, 30.0, 1, 1.0, set(built), True)
+        self.assertEqual(labels, ["verification"], notes)
+
     def test_reports_every_label(self):
         _, _, notes = run(75)
         for label in ("verification_run", "anschluss", "core", "layers"):
