@@ -779,7 +779,7 @@ void Run_Combinations(Run& r, std::vector<CombinationResults>& fresh, std::vecto
   ConnectionModel& m = work.model;
   // 7. and 8. The second model of two-model corners, the calculation
   // models and the loop.
-  if (Nchw_Second_Model_Kind(joint)) Nchw_Build_Second_Model(joint, &work);
+  Nchw_Build_Second_Model(joint, &work);
   // Without a document each combination's models are set just before it
   // is computed, from the working copy as it is here: its block is then at
   // hand. With one, they are all set here, as a side model's notes may

@@ -112,10 +112,15 @@ int Nchw_Second_Model_Kind(const JointData* w) {
 }
 
 void Nchw_Build_Second_Model(const JointData* caller, const JointData* work) {
-  if (!caller || !work) return;
-  const int kind = Nchw_Second_Model_Kind(caller);
+  const int kind = caller && work ? Nchw_Second_Model_Kind(caller) : 0;
   s_kind = kind;
   JointData& c = g_joint_mirror;
+  // A joint without a second model keeps none: the merge and the tables
+  // would otherwise take an earlier position's copy for this one's.
+  if (kind == 0) {
+    Free_Joint_Data(&c);
+    return;
+  }
   Copy_Joint_Data(work, &c);
   if (!c.check_component_method && !c.partial_forces_method) {
     c.include_shear = 1;

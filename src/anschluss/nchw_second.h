@@ -30,7 +30,8 @@ void Nchw_Write_Inclination(OliDoc* doc, double beam_angle);
 // record, which decides the kind, and gives the column profile and the plate
 // coordinates as entered). A diagonal corner's copy is always a beam splice
 // cut at β = -α; the combinations refuse it when its data check cannot keep
-// that β.
+// that β. Called for every run: a joint without a second model empties
+// g_joint_mirror.
 void Nchw_Build_Second_Model(const JointData* caller, const JointData* work);
 
 // Combination i of the second model after the working copy's side: the

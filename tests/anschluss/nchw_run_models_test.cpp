@@ -352,4 +352,37 @@ TEST_F(RunModels, DiagonalCornerTooSteepForTheColumnSplice) {
   EXPECT_EQ(j->proof_failed, 1);
 }
 
+// A position computed after a diagonal corner in the same program (as the
+// interactive program computes one position after the other) is computed as
+// alone: the corner's column-splice copy is no second model of the next
+// joint. It used to replace the next joint's stiffness and column-cut
+// utilisations by the copy's.
+TEST_F(RunModels, PositionAfterADiagonalCornerIsComputedAsAlone) {
+  auto beam_column = [&]() {
+    JointData* j = Joint(JOINT_BEAM_COLUMN, 0, SIDE_END_PLATE);
+    j->model.sides = SIDES_RIGHT;
+    j->check_rotational_stiffness = 1;
+    return j;
+  };
+  JointData* alone = beam_column();
+  const std::string expected = runtest::Run_Printout(alone);
+  ASSERT_GT(alone->results[0].side[0].S_j_ini, 1e9) << expected;
+  const double S_j = alone->results[0].side[0].S_j;
+
+  JointData* corner = Joint(JOINT_FRAME_CORNER, 3, SIDE_WELDED);
+  corner->model.side[0].member.beam_profile =
+      ProfileTest::Parametrised(PROFILE_I, 400, 8.6, 180, 13.5, 180, 13.5, 1, 21);
+  runtest::Run_Printout(corner);
+  ASSERT_NE(g_joint_mirror.results, nullptr);
+
+  JointData* after = beam_column();
+  const std::string text = runtest::Run_Printout(after);
+  size_t k = 0;
+  while (k < text.size() && k < expected.size() && text[k] == expected[k]) ++k;
+  EXPECT_EQ(text.size(), expected.size());
+  EXPECT_EQ(k, expected.size()) << "first difference: " << text.substr(k > 80 ? k - 80 : 0, 200);
+  EXPECT_EQ(after->results[0].side[0].S_j, S_j);
+  EXPECT_EQ(g_joint_mirror.results, nullptr);
+}
+
 }  // namespace

@@ -366,9 +366,8 @@ void GoldenPrintouts::Run_Test_Positions() {
 
 }  // namespace
 
-// One test in a fixed order: the in-record positions leave program state
-// behind that a started program never has (the position files then lose
-// their stiffness lines), so the files come first, as in a fresh process.
+// One test in a fixed order: the position files first, as in a fresh
+// process, then the in-record positions.
 TEST_F(GoldenPrintouts, PositionFilesThenRunTestPositions) {
   const AppEnvironment app;
   Position_Files();
