@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -155,13 +156,14 @@ struct AppEnvironment {
 class GoldenPrintouts : public shelltest::ShellTest {
  protected:
   static void Set_App(int app) { JointTest::Set_App(app); }
-  void Position_Files();
+  // Backwards: the order the fresh process never takes.
+  void Position_Files(bool backwards = false);
   void Run_Test_Positions();
 };
 
 // The positions as files, run as the batch refresh runs them: the started
 // program reads the position anew for every mode and writes its printout.
-void GoldenPrintouts::Position_Files() {
+void GoldenPrintouts::Position_Files(bool backwards) {
   ASSERT_TRUE(shelltest::Run_Example_Generator({"--verification"}, pos_));
   Install_Example();
   struct Position {
@@ -178,6 +180,7 @@ void GoldenPrintouts::Position_Files() {
   }
   for (const std::string& k : keys) positions.push_back({k.c_str(), k == "V006" ? 154 : k == "V007" ? 165 : 153});
 
+  if (backwards) std::reverse(positions.begin(), positions.end());
   Ledger ledger;
   const ProgramHooks hooks;
   const shelltest::StartedProgramState restore;
@@ -367,7 +370,9 @@ void GoldenPrintouts::Run_Test_Positions() {
 }  // namespace
 
 // One test in a fixed order: the position files first, as in a fresh
-// process, then the in-record positions.
+// process, then the in-record positions and the files once more, backwards:
+// the interactive program computes one position after the other, and none
+// may take anything of the one before.
 TEST_F(GoldenPrintouts, PositionFilesThenRunTestPositions) {
   const AppEnvironment app;
   Position_Files();
@@ -378,6 +383,8 @@ TEST_F(GoldenPrintouts, PositionFilesThenRunTestPositions) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     Run_Test_Positions();
+    // Written once, from the fresh order.
+    if (!Ledger().Writing()) Position_Files(true);
     std::fflush(nullptr);
     _exit(::testing::Test::HasFailure() ? 1 : 0);
   }
