@@ -207,7 +207,7 @@ TEST_F(ElevationTest, ExampleReadsTheJointsValues) {
   ASSERT_GE(v.size(), 2u);
   EXPECT_NEAR(v[0], (g.x_c + 20 + g.run) / kU, 1e-3);
   EXPECT_NEAR(v[1], g.y_t / kU, 1e-3);
-  EXPECT_NE(text.find("Stütze, Schrauben und Schweißnähte nicht dargestellt"), std::string::npos);
+  EXPECT_EQ(text.find("Stütze, Schrauben und Schweißnähte nicht dargestellt"), std::string::npos);
 }
 
 
@@ -455,9 +455,11 @@ TEST_F(ElevationTest, BeamParts) {
     int member_fills, flange_fills, light_fills;
   };
   const auto count = [&](const std::string& text, int slot) {
-    const double face = Layout(0).side[0].face_left / kU;
+    // The beam's parts: between the column face and the face view.
+    const double face = Layout(0).side[0].face_left / kU, x_c = Layout(0).side[0].x_c / kU;
     int n = 0;
-    for (const drawtest::Fill& f : Fills_In(text, slot)) n += drawtest::Extent(f.points).x1 < face;
+    for (const drawtest::Fill& f : Fills_In(text, slot))
+      n += drawtest::Extent(f.points).x1 < face && drawtest::Extent(f.points).x0 > x_c - 1e-6;
     return n;
   };
   const auto draw = [&](const char* what) {
@@ -531,7 +533,8 @@ TEST_F(ElevationTest, ConnectionPlates) {
   const DetailSideGeometry h = Layout(0).side[0];
   std::vector<double> lefts;
   for (const drawtest::Fill& f : Quads_In(text, g_detail_style.plate_colour))
-    if (drawtest::Extent(f.points).x1 < h.face_left / kU) lefts.push_back(drawtest::Extent(f.points).x0);
+    if (drawtest::Extent(f.points).x1 < h.face_left / kU && drawtest::Extent(f.points).x0 > h.x_c / kU - 1e-6)
+      lefts.push_back(drawtest::Extent(f.points).x0);
   ASSERT_EQ(lefts.size(), 2u);
   EXPECT_NEAR(lefts[0], (h.x_c + 100) / kU, 1e-3);
   EXPECT_NEAR(lefts[1], (h.x_c + 115) / kU, 1e-3);
@@ -548,8 +551,9 @@ TEST_F(ElevationTest, LeftSideMirrorsTheRight) {
   for (int slot : {g_detail_style.member_colour, g_detail_style.accent_colour, g_detail_style.plate_colour})
     for (const drawtest::Fill& f : Quads_In(text, slot)) {
       const drawtest::Box b = drawtest::Extent(f.points);
-      if (b.x0 > axis && b.x1 < right_face) right.push_back(b);
-      if (b.x1 < axis && b.x0 > left_face) left.push_back(b);
+      // The beams beyond the column's faces.
+      if (b.x0 > L.side[0].x_c / kU - 1e-6 && b.x1 < right_face) right.push_back(b);
+      if (b.x1 < L.side[1].x_c / kU + 1e-6 && b.x0 > left_face) left.push_back(b);
     }
   ASSERT_EQ(right.size(), 4u);  // web area, two flanges, end plate
   ASSERT_EQ(left.size(), right.size());
