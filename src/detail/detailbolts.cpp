@@ -87,6 +87,51 @@ void End_Plate_Rows(const DetailSidePass& p) {
   Detail_Export_Part(0, 2);
 }
 
+// The tension strap of a frame corner on the beam's upper flange, from the
+// beam's start outwards: its rows from the free end, numbered 1 to 8, with
+// the chain of the free edge's distance, the pitches and the rest.
+void Strap_Bolts(const DetailSidePass& p) {
+  const DetailFrame& f = *p.f;
+  const ConnectionModel& m = *f.m;
+  const int n = std::clamp(m.tension_strap_rows, 0, JOINT_MAX_ROWS);
+  const double t = Pos(m.tension_strap_t), l = Pos(m.tension_strap_l);
+  if (!(m.connection_type == JOINT_FRAME_CORNER && m.corner_variant == 1) || !m.tension_strap_on || n == 0 ||
+      t <= 0.1 || l <= 0.1 || p.mirror)
+    return;
+  const int uniform = f.joint->uniform_bolts || m.model_uniform_bolts;
+  const FastenerRecord& bolt = uniform ? p.s->bolts : m.tension_strap_bolts;
+  const double d = p.d, u = p.u, top = Pass_Top(p, 0), t_f = Pos(p.s->member.beam_profile.t_fo);
+  const double free_end = p.x0 + d * l;
+  Detail_Export_Part(0, 2);
+  Partdraw_Rectangle(p.x0, top - t, free_end, top, g_detail_style.plate_colour, g_detail_style.plate_pattern, 1, 0);
+  double pieces[JOINT_MAX_ROWS + 1];
+  double at = Pos(m.tension_strap_e1);
+  pieces[0] = at;
+  for (int i = 0; i < n; ++i) {
+    const double x = free_end - d * at;
+    Detail_Export_Part(1, 1);
+    Detail_Bolt_Side(&bolt, x, top - t, x, top + t_f, 1);
+    if (i < 8) {
+      char number[8];
+      std::snprintf(number, sizeof number, "%d", i + 1);
+      Detail_Export_Part(2, 0);
+      Dr_Style(7);
+      Plot_Use_Palette_Color(g_detail_style.number_colour);
+      Dr_Text(x, top - t - Pos(bolt.head_height) - 0.2 * u, 2, 4, number);
+      Dr_Style(9);
+      Plot_Use_Palette_Color(0);
+    }
+    if (i + 1 < n) {
+      pieces[i + 1] = Pos(m.tension_strap_pitch[i]);
+      at += pieces[i + 1];
+    }
+  }
+  pieces[n] = l - at;
+  Detail_Export_Part(2, 0);
+  Detail_Chain(free_end, top - t - Pos(bolt.head_height) - 0.6 * u, -d, 0.0, pieces, n + 1, -2);
+  Detail_Export_Part(0, 2);
+}
+
 const SpliceBoltGroup& Beam_Group(const SplicePlateRecord& r, double d) { return d > 0.0 ? r.bolts_right : r.bolts_left; }
 
 // The web's splice plate (once) and this beam's bolts in plan view.
@@ -247,6 +292,7 @@ void Detail_Material_Label(const JointData* j, int side, char* buf, size_t n) {
 void Detail_Draw_Side_Bolts(const DetailSidePass& p) {
   Joint_Plane_Plate(p);
   End_Plate_Rows(p);
+  Strap_Bolts(p);
   if (p.f->L.cover_splice) {
     Splice_Web(p);
     Splice_Flanges(p);

@@ -53,6 +53,8 @@ double Drawn_Length(const ConnectionModel& m, const ConnectionSide& s, double ba
     default: break;
   }
   if (s.rib_on) l = std::max(l, 1.5 * std::max(Pos(s.rib_plate.length), Pos(s.rib_plate.width)));
+  // The tension strap lies on the beam with its bolts: the beam reaches beyond it.
+  if (t == JOINT_FRAME_CORNER && v == 1 && m.tension_strap_on) l = std::max(l, Pos(m.tension_strap_l) + 0.2 * base);
   return l;
 }
 

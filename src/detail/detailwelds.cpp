@@ -286,7 +286,8 @@ void Detail_Draw_Face_Welds(const DetailFrame& f, int side, double x0) {
   const double a_w = s.welds[WELD_WEB].throat;
   const double t_w = haunch > 0.0 ? Pos(b.haunch_web_t) : Pos(beam.t_w);
   if (Weld_Marked(a_w, 0.0, Pos(beam.t_w))) {
-    const double leg = a_w * std::sqrt(2.0), y = haunch > 0.0 ? g.y_b + 0.5 * haunch : g.y_t + 0.5 * g.depth;
+    // Clear of the web's thickness dimension at the beam's axis.
+    const double leg = a_w * std::sqrt(2.0), y = haunch > 0.0 ? g.y_b + 0.5 * haunch : g.y_t + 0.3 * g.depth;
     Weld_Section(d, x0 - d * 0.5 * t_w, y, leg, 2);
     Weld_Section(d, x0 + d * 0.5 * t_w, y, leg, 3);
     Weld_Symbol(d, x0 + d * (0.5 * t_w + 0.5 * leg), y + 0.5 * leg, a_w, 3, u, 1);

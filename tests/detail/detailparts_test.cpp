@@ -568,6 +568,57 @@ TEST_F(PartsTest, EndPlateBolts) {
   }
 }
 
+// The texts written between the records " 7 7" and " 7 9".
+std::vector<std::string> Numbered_Texts(const std::string& records) {
+  std::vector<std::string> out;
+  bool on = false;
+  for (const std::string& line : Split_Lines(records)) {
+    if (line == " 7 7") on = true;
+    if (line == " 7 9") on = false;
+    const size_t open = line.find('\xAE'), close = line.rfind('\xAF');
+    if (on && open != std::string::npos && close != std::string::npos && close > open)
+      out.push_back(line.substr(open + 1, close - open - 1));
+  }
+  return out;
+}
+
+// The tension strap of a frame corner: its rows through strap and beam
+// flange, numbered 1 to 8, and the chain along it.
+TEST_F(PartsTest, StrapBolts) {
+  for (const int on : {1, 0}) {
+    SCOPED_TRACE(on);
+    detailtest::Example_Joint(&joint);
+    ConnectionModel& m = joint.model;
+    m.connection_type = JOINT_FRAME_CORNER;
+    m.corner_variant = 1;
+    m.tension_strap_on = on;
+    m.tension_strap_t = 20.0, m.tension_strap_l = 700.0, m.tension_strap_e1 = 40.0, m.tension_strap_rows = 10;
+    for (double& p : m.tension_strap_pitch) p = 60.0;
+    const std::string text = Elevation();
+    const DetailSideGeometry& g = Layout(0).side[0];
+    std::vector<drawtest::Box> down;
+    for (const drawtest::Box& b : Shanks(text, Side().bolts.diameter))
+      if (b.Height() > b.Width() && b.x1 < g.face_left / kU) down.push_back(b);
+    std::vector<std::string> numbers;
+    for (const std::string& t : Numbered_Texts(text))
+      if (!t.empty() && t.find_first_not_of("0123456789") == std::string::npos) numbers.push_back(t);
+    if (!on) {
+      EXPECT_TRUE(down.empty());
+      EXPECT_TRUE(numbers.empty());
+      continue;
+    }
+    ASSERT_EQ(down.size(), 10u);
+    EXPECT_EQ(numbers, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8"}));
+    // The first row 40 from the free end, 700 beyond the beam's start.
+    const double free_end = g.x_c + 20 + 700;
+    double nearest = 1e9;
+    for (const drawtest::Box& b : down) nearest = std::min(nearest, std::fabs(0.5 * (b.x0 + b.x1) - (free_end - 40) / kU));
+    EXPECT_LT(nearest, 1e-3);
+    EXPECT_EQ(Value_Count(text, "60"), 9) << Joined(Values(text));
+    EXPECT_EQ(Value_Count(text, "120"), 1);
+  }
+}
+
 // A cover-plate splice: the web's bolts in plan view, the flanges' bolts
 // through outer plate, flange and inner plate.
 TEST_F(PartsTest, SpliceBolts) {
@@ -744,9 +795,10 @@ TEST_F(PartsTest, RenderedExamplePage) {
   const std::string text = s.str();
   for (const char* t : {">a6<", ">a4<", ">S355,M20,10.9(HV)<", ">HE 240 B<", ">17<"})
     EXPECT_NE(text.find(t), std::string::npos) << t;
-  ASSERT_EQ(OliView_Browser_Run(html.c_str(), "png", png.c_str()), 0) << OliView_Browser_Last_Error();
+  // The picture only when asked for: the browser's second run is slow.
   const char* pictures = std::getenv("JC_PICTURES");
   if (pictures && *pictures) {
+    ASSERT_EQ(OliView_Browser_Run(html.c_str(), "png", png.c_str()), 0) << OliView_Browser_Last_Error();
     std::filesystem::create_directories(pictures);
     std::filesystem::copy_file(png, std::string(pictures) + "/detail_example.png",
                                std::filesystem::copy_options::overwrite_existing);
