@@ -194,6 +194,8 @@ void Material_Label(const DetailSidePass& p) {
   const DetailFrame& f = *p.f;
   const ConnectionModel& m = *f.m;
   const ConnectionSide& s = *p.s;
+  // Both beams of a cover-plate splice share the joint plane: one label.
+  if (f.L.cover_splice && p.side == 1 && f.L.side[0].drawn) return;
   char text[80];
   Detail_Material_Label(f.joint, p.side, text, sizeof text);
   if (!text[0]) return;
@@ -202,7 +204,9 @@ void Material_Label(const DetailSidePass& p) {
   if (s.side_kind == SIDE_END_PLATE) x += d * p.t_p;
   else if (s.side_kind == SIDE_FLANGE_ANGLE) x += d * Pos(s.angle_gap);
   if (m.connection_type == JOINT_T_JOINT && m.corner_variant == 1) x += d * 0.6 * u;
-  const double y = f.L.H + (s.rib_on || s.member.haunch ? 0.0 : 1.2 * u);
+  double y = f.L.H + (s.rib_on || s.member.haunch ? 0.0 : 1.2 * u);
+  // Below the splice's plate chain, which stands on that line.
+  if (f.L.cover_splice) y = f.L.H + 1.8 * u;
   Detail_Export_Part(2, 0);
   Dr_Style(7);
   Plot_Use_Palette_Color(0);

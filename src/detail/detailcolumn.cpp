@@ -21,6 +21,7 @@
 namespace {
 
 constexpr double kSqrt2 = 1.4142135623730951;
+constexpr double kPi = 3.141592653589793;
 
 double Pos(double v) { return std::isfinite(v) && v > 0.0 ? v : 0.0; }
 
@@ -381,6 +382,110 @@ void Other_Beam_Stiffeners(const DetailSidePass& p, const Column& k) {
   }
 }
 
+// ---- Diagonal stiffener ---------------------------------------------------
+
+struct Line2 {
+  double px, py, ex, ey;  // a point and the unit direction
+};
+
+// Where the line meets x = c (vertical) or the line through (x0, y0) of
+// slope m; the parameter along the line, or NAN when parallel.
+double Cross_Vertical(const Line2& l, double c) { return std::fabs(l.ex) > 1e-9 ? (c - l.px) / l.ex : NAN; }
+double Cross_Sloped(const Line2& l, double x0, double y0, double m) {
+  const double den = l.ey - m * l.ex;
+  return std::fabs(den) > 1e-9 ? (y0 + m * (l.px - x0) - l.py) / den : NAN;
+}
+
+// The diagonal plate of a frame corner across the web panel, from the
+// corner under the plate at the column head to the one on the lower
+// stiffener, its thickness, its angle and its welds.
+void Diagonal_Stiffener(const DetailSidePass& p, const Column& k) {
+  const ConnectionModel& m = *p.f->m;
+  const ColumnBlock& c = m.column;
+  const double t_d = Pos(c.diagonal_stiffener.thickness), t_s = Pos(c.stiffener.thickness);
+  if (!Variant(m, JOINT_FRAME_CORNER, 1) || !c.diagonal_stiffener_on || t_d <= 0.1 ||
+      Pos(c.stiffener_spacing) <= 0.1)
+    return;
+  const double d = k.d, slope = Head_Slope(p);
+  const double l_s = Pos(c.stiffener.length) >= 0.1 ? Pos(c.stiffener.length) : k.w_c;
+  const double X0 = k.X0, X1 = k.X0 - d * l_s;
+  double t_head = t_s;
+  if (p.s->side_kind == SIDE_WELDED) t_head = Tension_Plate_Thickness(p, nullptr, nullptr);
+  else if (m.tension_strap_on || m.head_plate_effective) t_head = 0.0;
+  const double kk = 0.5 * t_head * std::sqrt(1.0 + slope * slope);
+  // The head plate's lower face: y = y_n at X0, falling by the slope towards X1.
+  const double y_n = k.y_t + kk, y_f = k.y_t + kk + l_s * slope, y_low = k.y_b - 0.5 * t_s;
+  const double head_m = (y_f - y_n) / (X1 - X0);
+  const int flag = c.diagonal_stiffener_type;
+  // Upper end at the far flange for type 0, at the near flange for type 1.
+  const double ux = flag ? X0 : X1, uy = flag ? y_n : y_f, lx = flag ? X1 : X0;
+  const double dx = lx - ux, dy = y_low - uy, len = std::hypot(dx, dy);
+  if (!(len > 1.0) || !std::isfinite(len)) return;
+  const Line2 centre{ux, uy, dx / len, dy / len};
+  const double nx = -centre.ey, ny = centre.ex;
+  double xs[4], ys[4];
+  for (int e = 0; e < 2; ++e) {
+    const double off = (e ? -0.5 : 0.5) * t_d;
+    const Line2 l{ux + nx * off, uy + ny * off, centre.ex, centre.ey};
+    // Into the panel past both faces at the upper end; out at the first at the lower one.
+    const double in = std::max(Cross_Vertical(l, ux), Cross_Sloped(l, X0, y_n, head_m));
+    const double out = std::min(Cross_Vertical(l, lx), Cross_Sloped(l, X0, y_low, 0.0));
+    const int a = e ? 3 : 0, b = e ? 2 : 1;
+    xs[a] = l.px + in * l.ex, ys[a] = l.py + in * l.ey;
+    xs[b] = l.px + out * l.ex, ys[b] = l.py + out * l.ey;
+  }
+  if (!Dr_Finite_Points(4, xs, ys)) return;
+  Detail_Export_Part(0, 2);
+  Partdraw_Polygon(4, xs, ys, g_detail_style.stiffener_colour, g_detail_style.stiffener_pattern, 1, 0);
+  // Thickness across the plate, 0.3 of its length from the far flange.
+  const double l_d = Pos(c.diagonal_stiffener.length) > 0.1 ? Pos(c.diagonal_stiffener.length) : len;
+  const double at = flag ? len - std::min(0.3 * l_d, len) : std::min(0.3 * l_d, len);
+  const double cx = ux + centre.ex * at, cy = uy + centre.ey * at;
+  Detail_Dimension(cx - nx * 0.5 * t_d, cy - ny * 0.5 * t_d, cx + nx * 0.5 * t_d, cy + ny * 0.5 * t_d, -2);
+  // The angle: a stub from 0.4 of the lower edge towards the upper end's flange.
+  const int lower = ys[1] + ys[0] > ys[2] + ys[3] ? 0 : 1;
+  const double ax = lower ? xs[3] + 0.4 * (xs[2] - xs[3]) : xs[0] + 0.4 * (xs[1] - xs[0]);
+  const double ay = lower ? ys[3] + 0.4 * (ys[2] - ys[3]) : ys[0] + 0.4 * (ys[1] - ys[0]);
+  const double stub = (ux < lx ? -1.0 : 1.0) * 0.5 * k.u;
+  const double theta = Pos(c.diagonal_angle) > 0.1 ? c.diagonal_angle : std::atan2(std::fabs(dy), std::fabs(dx)) * 57.29577951308232;
+  Dr_Pen_Line(ax, ay, ax + stub, ay, 0, 1);
+  char text[16];
+  std::snprintf(text, sizeof text, "%d°", Detail_Round_Degrees(theta));
+  Plot_Use_Palette_Color(0);
+  Dr_Text(ax + 0.5 * stub, ay, 0, stub < 0.0 ? 1 : 3, text);
+  // Welds: triangles at the flange faces, symbols as the type says.
+  const double a_f = c.diagonal_weld_flange, a_w = c.diagonal_weld_web;
+  const int flange = Weld_Marked(a_f, 0.1, t_d), web = Weld_Marked(a_w, 0.1, t_d);
+  if (!flange && !web) return;
+  Weld_Marks_Begin();
+  if (flange) {
+    // Each edge's ends: the acute corner between the edge, running into
+    // the panel, and the face it meets there.
+    for (int i = 0; i < 4; ++i) {
+      const int on_flange = std::fabs(xs[i] - X0) < 0.01 || std::fabs(xs[i] - X1) < 0.01;
+      const int upper_end = i == 0 || i == 3;
+      const double vx = upper_end ? centre.ex : -centre.ex, vy = upper_end ? centre.ey : -centre.ey;
+      const double fx = on_flange ? 0.0 : (vx > 0.0 ? 1.0 : -1.0), fy = on_flange ? (vy > 0.0 ? 1.0 : -1.0) : 0.0;
+      const double a1 = std::atan2(-vy, vx), a2 = std::atan2(-fy, fx);
+      double span = a2 - a1;
+      while (span <= -kPi) span += 2.0 * kPi;
+      while (span > kPi) span -= 2.0 * kPi;
+      const double start = span >= 0.0 ? a1 : a2;
+      span = std::fabs(span);
+      Partdraw_Fillet_Triangle(xs[i], ys[i], Weld_Leg(a_f, span), start, span, g_detail_style.weld_colour, 1, 0);
+    }
+    if (!flag) {
+      Weld_Symbol(d, X1 + d * 0.5 * a_f, y_f + 0.5 * a_f, a_f, 3, k.u, 1);
+      Weld_Symbol(d, X0 - d * 0.5 * a_f, y_low - 0.5 * a_f, a_f, 1, k.u, 1);
+    } else {
+      Weld_Symbol(d, X1 + d * 0.5 * a_f, y_low - 0.5 * a_f, a_f, 0, k.u, 1);
+    }
+  }
+  if (web) Weld_Symbol(d, 0.5 * (xs[lower ? 3 : 0] + xs[lower ? 2 : 1]), 0.5 * (ys[lower ? 3 : 0] + ys[lower ? 2 : 1]), a_w,
+                       flag ? 3 : 2, k.u, 1);
+  Weld_Marks_End();
+}
+
 }  // namespace
 
 int Detail_Column_In_Pass(const DetailSidePass& p) {
@@ -436,5 +541,6 @@ void Detail_Draw_Column_Stiffeners(const DetailSidePass& p) {
   if (column && m.column.stiffener_count != 0 && m.connection_type == JOINT_BEAM_COLUMN) Upper_Stiffener(p, k);
   if (m.connection_type == JOINT_BEAM_COLUMN || Vertical_Variant(m)) Lower_Stiffeners(p, k, column);
   if (column && m.column.stiffener_count != 0) Other_Beam_Stiffeners(p, k);
+  if (column) Diagonal_Stiffener(p, k);
   Detail_Export_Part(0, 2);
 }

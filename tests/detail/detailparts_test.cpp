@@ -452,6 +452,51 @@ TEST_F(PartsTest, LeftPassOfBothSidesDrawsItsIntermediateStiffener) {
   EXPECT_EQ(vertical, 1);
 }
 
+// The diagonal stiffener of a frame corner: from under the plate at the
+// column head at the far flange down to the lower stiffener at the near
+// one, labelled with its angle, its thickness across it at 0.3 of its
+// length from the far flange.
+TEST_F(PartsTest, DiagonalStiffener) {
+  ConnectionModel& m = joint.model;
+  m.connection_type = JOINT_FRAME_CORNER;
+  m.corner_variant = 1;
+  ColumnBlock& k = Col();
+  k.stiffener_count = 2, k.diagonal_stiffener_on = 1;
+  k.stiffener.thickness = 12.0, k.stiffener_top_level = 0.0, k.stiffener_spacing = 218.0;
+  k.diagonal_stiffener.thickness = 10.0, k.diagonal_angle = 45.0;
+  k.diagonal_weld_flange = 4.0, k.diagonal_weld_web = 4.0;
+  const std::string text = Elevation();
+  const DetailSideGeometry& g = Layout(0).side[0];
+  EXPECT_EQ(Lines_Of(text, "45°").size(), 1u);
+  const double X0 = g.x_c - 17, X1 = X0 - 206, y_up = g.y_t + 6, y_low = g.y_t + 218 - 6;
+  // The quadrilateral: two corners on the flange faces, two on the plates.
+  int diagonal = 0;
+  for (const drawtest::Fill& f : Quads_In(text, g_detail_style.stiffener_colour)) {
+    const drawtest::Box b = drawtest::Extent(f.points);
+    if (b.Width() < 1.5 || b.Height() < 1.5) continue;
+    ++diagonal;
+    EXPECT_NEAR(b.x0, X1 / kU, 1e-3);
+    EXPECT_NEAR(b.x1, X0 / kU, 1e-3);
+    EXPECT_NEAR(b.y0, y_up / kU, 1e-3);
+    EXPECT_NEAR(b.y1, y_low / kU, 1e-3);
+  }
+  EXPECT_EQ(diagonal, 1);
+  // The thickness across the plate, 0.3 of 206·√2 from its far-flange end.
+  const double l = 206 * std::sqrt(2.0), cx = X1 + 0.3 * l / std::sqrt(2.0), cy = y_up + 0.3 * l / std::sqrt(2.0);
+  bool across = false;
+  for (const Dim& d : Dims_Of(text, "10")) {
+    const double mx = 0.5 * (d.x1 + d.x2) * kU, my = 0.5 * (d.y1 + d.y2) * kU;
+    const double dot = (d.x2 - d.x1) + (d.y2 - d.y1);  // along the plate's direction (1, 1)
+    across |= std::fabs(mx - cx) < 0.5 && std::fabs(my - cy) < 0.5 && std::fabs(dot) < 1e-3;
+  }
+  EXPECT_TRUE(across);
+  // Its welds: the triangles at its ends, the symbols a4.
+  EXPECT_GE(Symbols(text, "a4").size(), 3u);
+  int at_ends = 0;
+  for (const Tri& t : Weld_Triangles(text)) at_ends += t.x > X1 / kU - 1e-3 && t.x < X0 / kU + 1e-3;
+  EXPECT_EQ(at_ends, 4);
+}
+
 TEST_F(PartsTest, MaterialLabels) {
   struct Case {
     const char* what;
@@ -646,6 +691,10 @@ TEST_F(PartsTest, SpliceBolts) {
       continue;
     }
     EXPECT_GT(plan, 0);
+    // One material label for both beams, below the plate chain.
+    int labels = 0;
+    for (const std::string& t : Numbered_Texts(text)) labels += t.rfind("M20,10.9", 0) == 0;
+    EXPECT_EQ(labels, 1);
     const SpliceBoltGroup& g = m.splice_top.bolts_right;
     // Each flange: one bolt per row of each beam's group.
     EXPECT_EQ(static_cast<int>(down.size()), 2 * (g.rows + m.splice_top.bolts_left.rows));
@@ -770,40 +819,77 @@ TEST_F(PartsTest, BadInputStaysFinite) {
   }
 }
 
-// The example's drawing on a page of its own, rendered by the viewer and the
-// browser; the page holds the weld labels, the material label and the
-// column's name. The picture is kept under JC_PICTURES when set.
-TEST_F(PartsTest, RenderedExamplePage) {
-  Example();
+// The drawing on a page of its own, rendered by the viewer and the browser:
+// the page's DOM, or "" without a browser. The picture is kept under
+// JC_PICTURES as NAME.png when that is set.
+std::string Render_Page(const JointData& joint, const char* name, double scale) {
   char folder[] = "/tmp/detailpageXXXXXX";
-  ASSERT_TRUE(mkdtemp(folder));
+  if (!mkdtemp(folder)) return "";
   const std::string oli = std::string(folder) + "/Detail_01.OLI", html = oli + ".html";
   FILE* doc = std::fopen(oli.c_str(), "w");
-  ASSERT_NE(doc, nullptr);
-  Draw_Joint_Detail_Drawing(&joint, 0, nullptr, 0.0, 0, doc, 1, 0);
+  if (!doc) return "";
+  Draw_Joint_Detail_Drawing(&joint, 0, nullptr, scale, 0, doc, 1, 0);
   Oli_End_Text_Block(doc);
   std::fclose(doc);
   const char* argv[] = {"oliview", oli.c_str(), "-o", html.c_str()};
-  ASSERT_EQ(OliView_Command(4, argv), OLIVIEW_EXIT_OK);
+  EXPECT_EQ(OliView_Command(4, argv), OLIVIEW_EXIT_OK);
   const std::string dom = oli + ".dom", png = oli + ".png";
-  const int r = OliView_Browser_Run(html.c_str(), "dom", dom.c_str());
-  if (r == -1) GTEST_SKIP() << "Chromium is not installed: the browser's view is not checked";
-  ASSERT_EQ(r, 0) << OliView_Browser_Last_Error();
-  std::ifstream in(dom);
-  std::stringstream s;
-  s << in.rdbuf();
-  const std::string text = s.str();
-  for (const char* t : {">a6<", ">a4<", ">S355,M20,10.9(HV)<", ">HE 240 B<", ">17<"})
-    EXPECT_NE(text.find(t), std::string::npos) << t;
+  std::string text;
+  if (OliView_Browser_Run(html.c_str(), "dom", dom.c_str()) == 0) {
+    std::ifstream in(dom);
+    std::stringstream s;
+    s << in.rdbuf();
+    text = s.str();
+  }
   // The picture only when asked for: the browser's second run is slow.
   const char* pictures = std::getenv("JC_PICTURES");
-  if (pictures && *pictures) {
-    ASSERT_EQ(OliView_Browser_Run(html.c_str(), "png", png.c_str()), 0) << OliView_Browser_Last_Error();
+  if (!text.empty() && pictures && *pictures) {
+    EXPECT_EQ(OliView_Browser_Run(html.c_str(), "png", png.c_str()), 0) << OliView_Browser_Last_Error();
     std::filesystem::create_directories(pictures);
-    std::filesystem::copy_file(png, std::string(pictures) + "/detail_example.png",
+    std::filesystem::copy_file(png, std::string(pictures) + "/" + name + ".png",
                                std::filesystem::copy_options::overwrite_existing);
   }
   std::filesystem::remove_all(folder);
+  return text;
+}
+
+// The example's page holds the weld labels, the material label and the
+// column's name.
+TEST_F(PartsTest, RenderedExamplePage) {
+  Example();
+  if (!OliView_Find_Browser()) GTEST_SKIP() << "Chromium is not installed: the browser's view is not checked";
+  const std::string text = Render_Page(joint, "detail_example", 0.0);
+  ASSERT_FALSE(text.empty()) << OliView_Browser_Last_Error();
+  for (const char* t : {">a6<", ">a4<", ">S355,M20,10.9(HV)<", ">HE 240 B<", ">17<"})
+    EXPECT_NE(text.find(t), std::string::npos) << t;
+}
+
+// Pages to look at, only when pictures are asked for: a frame corner with
+// its diagonal stiffener and tension strap, a column with stiffeners, web
+// plate and backing plates, a cover-plate splice.
+TEST_F(PartsTest, PicturesToLookAt) {
+  const char* pictures = std::getenv("JC_PICTURES");
+  if (!pictures || !*pictures || !OliView_Find_Browser()) GTEST_SKIP() << "no pictures asked for";
+  Example();
+  ConnectionModel& m = joint.model;
+  ColumnBlock& k = Col();
+  k.stiffener_count = 1, k.stiffener.thickness = 12.0, k.stiffener_top_level = 10.7 / 2, k.stiffener_spacing = 300 - 10.7;
+  k.stiffener_weld_flange = 5.0, k.stiffener_weld_web = 4.0;
+  k.web_plate_count = 1, k.web_plate.thickness = 10, k.web_plate.width = 120, k.web_plate.length = 200;
+  k.web_plate_weld = 4.0;
+  Side().flange_reinforcement_on = 1, Side().flange_reinforcement.thickness = 10, Side().flange_reinforcement.length = 80;
+  EXPECT_FALSE(Render_Page(joint, "detail_stiffened", 0.0).empty());
+  m.connection_type = JOINT_FRAME_CORNER, m.corner_variant = 1;
+  Side().flange_reinforcement_on = 0;
+  k.web_plate_count = 0;
+  k.stiffener_count = 2, k.diagonal_stiffener_on = 1, k.stiffener_top_level = 0, k.stiffener_spacing = 218;
+  k.diagonal_stiffener.thickness = 10.0, k.diagonal_angle = 45.0, k.diagonal_weld_flange = 4, k.diagonal_weld_web = 4;
+  m.tension_strap_on = 1, m.tension_strap_t = 15, m.tension_strap_l = 400, m.tension_strap_e1 = 50, m.tension_strap_rows = 4;
+  for (double& p : m.tension_strap_pitch) p = 80;
+  EXPECT_FALSE(Render_Page(joint, "detail_corner", 0.0).empty());
+  detailtest::Cover_Splice(&joint);
+  for (SplicePlateRecord* r : {&m.splice_top, &m.splice_web, &m.splice_bottom}) r->outer_on = 1;
+  EXPECT_FALSE(Render_Page(joint, "detail_splice", 0.0).empty());
 }
 
 }  // namespace
