@@ -263,6 +263,7 @@ struct Stiffener {
   int reduced_top;     // the upper section in its reduced form
   int placement;       // of the thickness dimension
   double dim_x;        // of the thickness dimension
+  int haunch;          // at a haunch's flange: the web symbol's own rule
 };
 
 void Draw_Stiffener(const Column& k, const Stiffener& s) {
@@ -299,6 +300,7 @@ void Draw_Stiffener(const Column& k, const Stiffener& s) {
     const double x = k.X0 - 0.4 * d * s.length;
     // The upper stiffener's direction is the same on both sides.
     if (s.lower) Weld_Symbol(d, x, s.y + h, s.a_w, 3, k.u, 1);
+    else if (s.haunch) Weld_Symbol(1.0, x, s.y - h, s.a_w, d > 0.0 && !s.far_welds ? 1 : 0, k.u, 1);
     else Weld_Symbol(1.0, x, s.y - h, s.a_w, s.far_welds ? 0 : 1, k.u, 1);
   }
   Weld_Marks_End();
@@ -366,6 +368,34 @@ void Lower_Stiffeners(const DetailSidePass& p, const Column& k, int column) {
   s.placement = 2;
   s.lower = 1;
   Draw_Stiffener(k, s);
+}
+
+// The stiffener at the haunch's flange of a horizontal frame corner or
+// T-joint, with its length dimensioned where the column block gives one.
+void Haunch_Stiffener(const DetailSidePass& p, const Column& k) {
+  const ConnectionModel& m = *p.f->m;
+  const SideMemberBlock& b = p.s->member;
+  const double h_v = p.g->haunch;
+  if (!Horizontal_Variant(m) || !b.haunch || h_v <= 0.1) return;
+  const double c_v = std::cos(b.haunch_angle * 0.017453292519943295);
+  if (!(c_v > 0.01)) return;
+  double y = k.L_b + h_v - 0.5 * Pos(b.haunch_flange_t) / c_v;
+  if (p.s->side_kind == SIDE_END_PLATE) y += p.t_p / Cos_Beam(p);
+  Stiffener s = Column_Stiffener(p, k, y);
+  if (p.s->side_kind == SIDE_WELDED) {
+    const double t_z = Tension_Plate_Thickness(p, nullptr, nullptr);
+    if (t_z > 0.1) s.t = t_z;
+  }
+  if (s.t <= 0.1) return;
+  s.placement = -2;
+  s.haunch = 1;
+  Draw_Stiffener(k, s);
+  if (Pos(m.column.stiffener.length) > 0.1) {
+    const double X1 = k.X0 - k.d * s.length;
+    const double yd = h_v > 1.2 * k.u ? y - (0.6 * k.u + 0.5 * s.t) : y + 0.36 * k.u + 0.5 * s.t;
+    if (k.d > 0.0) Detail_Dimension(k.X0, yd, X1, yd, 0);
+    else Detail_Dimension(X1, yd, k.X0, yd, 0);
+  }
 }
 
 // Stiffeners at the other beam's flanges: no symbols.
@@ -541,6 +571,7 @@ void Detail_Draw_Column_Stiffeners(const DetailSidePass& p) {
   if (column && m.column.stiffener_count != 0 && m.connection_type == JOINT_BEAM_COLUMN) Upper_Stiffener(p, k);
   if (m.connection_type == JOINT_BEAM_COLUMN || Vertical_Variant(m)) Lower_Stiffeners(p, k, column);
   if (column && m.column.stiffener_count != 0) Other_Beam_Stiffeners(p, k);
+  if (column && m.column.stiffener_count != 0) Haunch_Stiffener(p, k);
   if (column) Diagonal_Stiffener(p, k);
   Detail_Export_Part(0, 2);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../drawings/drawings_fixture.h"
+#include "detail_fixture.h"
 
 namespace detailrec {
 
@@ -120,5 +121,24 @@ inline std::vector<std::string> Lines_Of(const std::string& records, const std::
     if (line.find(std::string("\xAE") + text + "\xAF") != std::string::npos) out.push_back(line);
   return out;
 }
+
+// The drawing at 1:10 into a fresh capture, the joint's layout and sides.
+class ElevationFixture : public DetailTest {
+ protected:
+  DetailLayout Layout(int view = 0) {
+    DetailLayout L;
+    Detail_Compute_Layout(&joint.model, view, &L);
+    return L;
+  }
+  std::string Elevation(int view = 0, int load_kind = -1) {
+    RecordCapture doc;
+    Draw_Joint_Detail_Drawing(&joint, view, nullptr, 10.0, load_kind, doc.file, 1, 0);
+    Oli_End_Text_Block(doc.file);
+    std::string text = doc.All();
+    drawtest::Expect_Sound(text, "elevation");
+    return text;
+  }
+  ConnectionSide& Side(int i = 0) { return joint.model.side[i]; }
+};
 
 }  // namespace detailrec

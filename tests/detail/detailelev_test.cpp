@@ -24,23 +24,7 @@ constexpr double kU = 100.0;  // scale 10: mm of one paper cm
 
 using namespace detailrec;
 
-class ElevationTest : public DetailTest {
- protected:
-  DetailLayout Layout(int view) {
-    DetailLayout L;
-    Detail_Compute_Layout(&joint.model, view, &L);
-    return L;
-  }
-  std::string Elevation(int view = 0, int load_kind = -1) {
-    RecordCapture doc;
-    Draw_Joint_Detail_Drawing(&joint, view, nullptr, 10.0, load_kind, doc.file, 1, 0);
-    Oli_End_Text_Block(doc.file);
-    std::string text = doc.All();
-    drawtest::Expect_Sound(text, "elevation");
-    return text;
-  }
-  ConnectionSide& Side(int i = 0) { return joint.model.side[i]; }
-};
+class ElevationTest : public ElevationFixture {};
 
 TEST(DetailDegrees, RoundHalfAwayFromZero) {
   struct Case {

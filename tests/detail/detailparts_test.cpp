@@ -115,22 +115,8 @@ int Grade_Index(const char* name) {
   return -1;
 }
 
-class PartsTest : public DetailTest {
+class PartsTest : public ElevationFixture {
  protected:
-  DetailLayout Layout(int view = 0) {
-    DetailLayout L;
-    Detail_Compute_Layout(&joint.model, view, &L);
-    return L;
-  }
-  std::string Elevation(int view = 0, int load_kind = -1) {
-    RecordCapture doc;
-    Draw_Joint_Detail_Drawing(&joint, view, nullptr, 10.0, load_kind, doc.file, 1, 0);
-    Oli_End_Text_Block(doc.file);
-    std::string text = doc.All();
-    drawtest::Expect_Sound(text, "elevation");
-    return text;
-  }
-  ConnectionSide& Side(int i = 0) { return joint.model.side[i]; }
   ColumnBlock& Col() { return joint.model.column; }
   // The shipped example as the position holds it: S355 throughout, welds
   // a6 at the flanges and a4 at the web, a catalogue column.
@@ -495,6 +481,34 @@ TEST_F(PartsTest, DiagonalStiffener) {
   int at_ends = 0;
   for (const Tri& t : Weld_Triangles(text)) at_ends += t.x > X1 / kU - 1e-3 && t.x < X0 / kU + 1e-3;
   EXPECT_EQ(at_ends, 4);
+}
+
+// A horizontal frame corner with a haunch: the column's stiffener at the
+// haunch flange, at L_b + H_v - t_f,v/2 (over cos alpha_v) below the end plate.
+TEST_F(PartsTest, HaunchFlangeStiffener) {
+  ConnectionModel& m = joint.model;
+  m.connection_type = JOINT_FRAME_CORNER;
+  m.corner_variant = 2;
+  SideMemberBlock& b = Side().member;
+  b.haunch = 1, b.haunch_angle = 20.0, b.haunch_length = 300.0, b.haunch_flange_t = 10.0, b.haunch_web_t = 8.0;
+  b.haunch_flange_b = 150.0;
+  ColumnBlock& k = Col();
+  k.stiffener_count = 1, k.stiffener.thickness = 12.0, k.stiffener.length = 150.0, k.stiffener_weld_flange = 5.0;
+  const std::string text = Elevation();
+  const DetailSideGeometry& g = Layout(0).side[0];
+  const double h_v = 300.0 * std::tan(20.0 * kPi / 180);  // L_v (tan alpha_v - tan alpha_b)
+  const double y = g.y_b + h_v - 5.0 / std::cos(20.0 * kPi / 180) + 20.0;
+  int at = 0;
+  for (const drawtest::Fill& f : Quads_In(text, g_detail_style.stiffener_colour)) {
+    const drawtest::Box q = drawtest::Extent(f.points);
+    at += Near(0.5 * (q.y0 + q.y1), y / kU) && Near(q.x1, (g.x_c - 17) / kU) && Near(q.Width(), 1.5);
+  }
+  EXPECT_EQ(at, 1);
+  // Its length, given, dimensioned below it: the haunch, 109 high, stays
+  // under 1.2 cm of paper (120 at 1:10).
+  const double yd = (y + 36.0 + 6.0) / kU;
+  EXPECT_TRUE(Has_Dim(text, "150", (g.x_c - 17) / kU, yd, (g.x_c - 167) / kU, yd)) << Joined(Values(text));
+  EXPECT_EQ(Symbols(text, "a5").size(), 1u);
 }
 
 TEST_F(PartsTest, MaterialLabels) {
