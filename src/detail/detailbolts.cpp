@@ -212,7 +212,8 @@ void Material_Label(const DetailSidePass& p) {
   Plot_Use_Palette_Color(0);
   if (f.L.cover_splice) Dr_Text(x, y, 0, 4, text);
   else if (m.connection_type == JOINT_BEAM_SPLICE) Dr_Text(x, y, 2, 4, text);
-  else if (f.view == 0) Dr_Text(x + 0.5 * u, y, 2, 3, text);
+  // Away from the column on each side, also when both sides are drawn.
+  else if (d > 0.0) Dr_Text(x + 0.5 * u, y, 2, 3, text);
   else Dr_Text(x - 0.5 * u, y, 2, 1, text);
   Dr_Style(9);
   Detail_Export_Part(0, 2);

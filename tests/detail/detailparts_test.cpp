@@ -563,6 +563,16 @@ TEST_F(PartsTest, LabelsDrawn) {
   const std::vector<double> v = Record_Numbers(label[0]);
   EXPECT_NEAR(v[0], (L.side[0].x_c + 20) / kU + 0.5, 1e-3);
   EXPECT_NEAR(v[1], L.H / kU + 1.2, 1e-3);
+  // Both sides drawn: each label starts beyond its own column face.
+  joint.model.sides = SIDES_BOTH;
+  text = Elevation(2);
+  const DetailLayout B = Layout(2);
+  std::vector<double> xs;
+  for (const std::string& line : Lines_Of(text, "S355,M20,10.9(HV)")) xs.push_back(Record_Numbers(line)[0]);
+  ASSERT_EQ(xs.size(), 2u);
+  std::sort(xs.begin(), xs.end());
+  EXPECT_NEAR(xs[0], (B.side[1].x_c - 20) / kU - 0.5, 1e-3);
+  EXPECT_NEAR(xs[1], (B.side[0].x_c + 20) / kU + 0.5, 1e-3);
   for (int view : {0, 2}) {
     detailtest::Example_Joint(&joint);
     joint.model.sides = view == 2 ? SIDES_BOTH : SIDES_RIGHT;
@@ -836,13 +846,13 @@ TEST_F(PartsTest, BadInputStaysFinite) {
 // The drawing on a page of its own, rendered by the viewer and the browser:
 // the page's DOM, or "" without a browser. The picture is kept under
 // JC_PICTURES as NAME.png when that is set.
-std::string Render_Page(const JointData& joint, const char* name, double scale) {
+std::string Render_Page(const JointData& joint, const char* name, double scale, int view = 0) {
   char folder[] = "/tmp/detailpageXXXXXX";
   if (!mkdtemp(folder)) return "";
   const std::string oli = std::string(folder) + "/Detail_01.OLI", html = oli + ".html";
   FILE* doc = std::fopen(oli.c_str(), "w");
   if (!doc) return "";
-  Draw_Joint_Detail_Drawing(&joint, 0, nullptr, scale, 0, doc, 1, 0);
+  Draw_Joint_Detail_Drawing(&joint, view, nullptr, scale, 0, doc, 1, 0);
   Oli_End_Text_Block(doc);
   std::fclose(doc);
   const char* argv[] = {"oliview", oli.c_str(), "-o", html.c_str()};
@@ -893,6 +903,17 @@ TEST_F(PartsTest, PicturesToLookAt) {
   k.web_plate_weld = 4.0;
   Side().flange_reinforcement_on = 1, Side().flange_reinforcement.thickness = 10, Side().flange_reinforcement.length = 80;
   EXPECT_FALSE(Render_Page(joint, "detail_stiffened", 0.0).empty());
+  // Both sides welded to the column, the column ending 50 above the beams.
+  m.sides = SIDES_BOTH;
+  for (int i = 0; i < 2; ++i) {
+    Side(i).side_kind = SIDE_WELDED, Side(i).column_end_distance = 50.0;
+    for (int w : {WELD_TOP_FLANGE, WELD_BOTTOM_FLANGE}) Side(i).welds[w].throat = 6.0;
+    Side(i).welds[WELD_WEB].throat = 4.0;
+  }
+  Side(1).member.beam_profile = Side(0).member.beam_profile;
+  EXPECT_FALSE(Render_Page(joint, "detail_welded", 0.0, 2).empty());
+  m.sides = SIDES_RIGHT;
+  Side().side_kind = SIDE_END_PLATE, Side().column_end_distance = 0.0;
   m.connection_type = JOINT_FRAME_CORNER, m.corner_variant = 1;
   Side().flange_reinforcement_on = 0;
   k.web_plate_count = 0;
