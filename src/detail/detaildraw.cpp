@@ -210,7 +210,6 @@ double Draw_Joint_Detail_Drawing(const JointData* j, int view, const Combination
   Oli_End_Group();
   Print_To_File(doc, " -1\n");
   const int exported = exporting ? Close_Export() : 0;
-  Verdict_Write_Note_Line(doc, "Stütze, Schrauben und Schweißnähte nicht dargestellt");
   if (spf_export && !exported) Verdict_Write_Note_Line(doc, "Plotdatei nicht geschrieben");
   Detail_Views(f, view, scale);
   return u;

@@ -11,6 +11,7 @@
 
 #include "core/textutil.h"
 #include "detail/detaildraw_internal.h"
+#include "detail/detailparts.h"
 #include "detail/detailview.h"
 #include "drawings/drawrec.h"
 #include "drawings/partdraw.h"
@@ -309,12 +310,17 @@ void Detail_Draw_Beam_Parts(const DetailSidePass& p) {
   Profile_Name(p);
   System_Lines(p);
   Connection_Plates(p);
+  Detail_Draw_Side_Bolts(p);
+  Detail_Draw_Beam_Welds(p);
 }
 
 void Detail_Draw_Side_Elevation(const DetailFrame& f, int side) {
   if (!f.L.side[side].drawn) return;
   const DetailSidePass p = Detail_Side_Pass(f, side);
+  Detail_Draw_Column(p);
+  Detail_Draw_Column_Stiffeners(p);
   Detail_Draw_Beam_Parts(p);
+  Detail_Draw_Side_Labels(p);
   Detail_Draw_Side_Marks(p);
   Detail_Draw_Side_Chains(p);
   if (side == 0 && f.L.mirrored_left) {

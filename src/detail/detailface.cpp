@@ -6,6 +6,7 @@
 
 #include "detail/detailangle.h"
 #include "detail/detaildraw_internal.h"
+#include "detail/detailparts.h"
 #include "detail/detailview.h"
 #include "drawings/drawrec.h"
 #include "drawings/partdraw.h"
@@ -197,6 +198,7 @@ void Detail_Draw_Face_View(const DetailFrame& f, int side) {
     Draw_Flange_Angle_Details(g_detail_style.plate_colour, g_detail_style.plate_pattern, &m, x0, g.y_b, u, side,
                               nullptr, ANGLE_DETAIL_FRONT | ANGLE_DETAIL_LOWER);
   }
+  Detail_Draw_Face_Welds(f, side, x0);
   Chains(f, g, s, x0, end_plate ? &plate : nullptr, rows, n);
   Detail_Export_Part(0, 2);
 }

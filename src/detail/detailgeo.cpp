@@ -53,6 +53,8 @@ double Drawn_Length(const ConnectionModel& m, const ConnectionSide& s, double ba
     default: break;
   }
   if (s.rib_on) l = std::max(l, 1.5 * std::max(Pos(s.rib_plate.length), Pos(s.rib_plate.width)));
+  // The tension strap lies on the beam with its bolts: the beam reaches beyond it.
+  if (t == JOINT_FRAME_CORNER && v == 1 && m.tension_strap_on) l = std::max(l, Pos(m.tension_strap_l) + 0.2 * base);
   return l;
 }
 
@@ -114,6 +116,18 @@ int Haunch_Shortened(const ConnectionModel& m, int side, double l_s) {
   const SideMemberBlock& b = m.side[side].member;
   return m.connection_type != JOINT_BEAM_SPLICE && !Detail_Splice_In_Beam(&m, side) && b.haunch &&
          b.stiffener_count == 0 && 3.0 * l_s < Pos(b.haunch_length) + 0.5 * l_s;
+}
+
+// How far a column that ends above the beam of a beam-to-column joint
+// reaches above the beam's upper edge: e1' counts from the first bolt row
+// of a bolted side, whose end plate or angle stands above the beam.
+double Column_Above(const ConnectionModel& m, const ConnectionSide& s) {
+  const double e1 = Pos(s.column_end_distance);
+  if (m.connection_type != JOINT_BEAM_COLUMN || e1 <= 0.001) return 0.0;
+  if (s.side_kind == SIDE_WELDED) return e1;
+  const double above = s.side_kind == SIDE_END_PLATE ? (Pos(s.end_plate_overhang_top) > kGiven ? Pos(s.end_plate_overhang_top) : 0.0)
+                                                     : Pos(s.angle_profile.b_fo);
+  return std::max(0.0, e1 - Pos(s.bolt_e_top) + above);
 }
 
 }  // namespace
@@ -206,8 +220,12 @@ void Detail_Compute_Layout(const ConnectionModel* m, int view, DetailLayout* L) 
   r.face_x = r.face_left + 0.5 * r.face_w;
   // Levels: both sides on the lower reference, then the level difference.
   double top = 0.0, H = 0.0;
-  for (const DetailSideGeometry& g : L->side)
-    if (g.drawn) top = std::max({top, g.above, g.rise}), H = std::max(H, g.height);
+  for (int i = 0; i < 2; ++i) {
+    const DetailSideGeometry& g = L->side[i];
+    if (!g.drawn) continue;
+    top = std::max({top, g.above, g.rise, Column_Above(*m, m->side[i])});
+    H = std::max(H, g.height);
+  }
   const double dv = m->sides == SIDES_BOTH ? Finite(Joint_Beam_Level_Difference(m)) : 0.0;
   L->level_difference = dv;
   H += std::fabs(dv);

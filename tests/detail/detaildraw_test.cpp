@@ -167,11 +167,10 @@ TEST_F(DetailTest, FaceViewOfTheExampleReadsItsDimensions) {
   EXPECT_GE(forty, 3);
   for (const char* n : {"1", "2", "3"}) EXPECT_TRUE(Has_Text(text, n)) << n;
   EXPECT_FALSE(Has_Text(text, "4"));
-  // The block is closed and the note line follows it.
-  const size_t end = text.rfind(" -1\n");
-  const size_t note = text.find("Stütze, Schrauben und Schweißnähte nicht dargestellt");
-  ASSERT_NE(note, std::string::npos);
-  EXPECT_LT(end, note);
+  // The block is closed; with the column, bolts and welds drawn no note
+  // line stands under it.
+  EXPECT_NE(text.rfind(" -1\n"), std::string::npos);
+  EXPECT_EQ(text.find("Stütze, Schrauben und Schweißnähte nicht dargestellt"), std::string::npos);
 }
 
 TEST_F(DetailTest, FaceViewCaptionsAndSections) {

@@ -1,0 +1,48 @@
+#pragma once
+// The column, its stiffeners, the bolts, the material labels and the weld
+// marks of a side's elevation and of the face views. The side pass calls
+// them around the beam; offsets from the connection face carry d, so the
+// left side is the mirror image of the right.
+
+#include <cstddef>
+
+#include "detail/detaildraw_internal.h"
+
+// Weld marks. Angles counter-clockwise as seen, directions and orientations
+// the quadrants 0 upper right, 1 upper left, 2 lower left, 3 lower right,
+// all given for the right side: d = -1 mirrors them.
+// The leg of a fillet weld of throat a in a corner of the opening (radians).
+double Weld_Leg(double a, double opening);
+// The throat is above the lower limit and not above the plate less 0.001.
+int Weld_Marked(double a, double lower, double plate);
+int Weld_Mirrored(int quadrant, double d);
+// Export layer 1 and pen 1 for the marks, layer 0 and pen 2 after them.
+void Weld_Marks_Begin(void);
+void Weld_Marks_End(void);
+void Weld_Triangle(double d, double x, double y, double g, double start, double span);
+void Weld_Section(double d, double x, double y, double g, int orientation);
+// A double (both = 1) or single fillet-weld symbol labelled "a<throat>".
+void Weld_Symbol(double d, double x, double y, double a, int direction, double u, int both);
+
+// The column is drawn in this pass: not in a splice, and in the left
+// side's pass only when that side is drawn alone.
+int Detail_Column_In_Pass(const DetailSidePass& p);
+// The column's upper end at its near face (y of the model).
+double Detail_Column_End(const DetailSidePass& p);
+void Detail_Draw_Column(const DetailSidePass& p);
+void Detail_Draw_Column_Stiffeners(const DetailSidePass& p);
+// The plate in the joint plane and the bolts of the connection.
+void Detail_Draw_Side_Bolts(const DetailSidePass& p);
+// The welds of the beam to its end plate, column, haunch, ribs and stiffeners.
+void Detail_Draw_Beam_Welds(const DetailSidePass& p);
+// The grade and bolt label of the side and its flange angles.
+void Detail_Draw_Side_Labels(const DetailSidePass& p);
+// The welds of a side's face view, its beam section's top middle at (x0, y_t).
+void Detail_Draw_Face_Welds(const DetailFrame& f, int side, double x0);
+
+// The label text into buf (size n, at least 1): the grade of a uniform
+// grade, the bolt of the side where it is named; "" when none applies.
+void Detail_Material_Label(const JointData* joint, int side, char* buf, size_t n);
+// Appends the bolt's size, and its grade ("(HV)" when preloaded) unless the
+// strengths are the user's, after a "," when buf is not empty; bounded.
+void Detail_Bolt_Text(const FastenerRecord* f, char* buf, size_t n);

@@ -1,0 +1,144 @@
+#pragma once
+// Readers of what the detail drawing wrote: colours, fills, dimensions with
+// their ends, texts. Record coordinates are paper centimetres.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "../drawings/drawings_fixture.h"
+#include "detail_fixture.h"
+
+namespace detailrec {
+
+inline std::string Colour(int slot) {
+  int r = 0, g = 0, b = 0;
+  Plot_Get_Palette_Color(slot, &r, &g, &b);
+  return std::to_string(r) + " " + std::to_string(g) + " " + std::to_string(b);
+}
+
+// The dimension values in order, "17" or "7.1".
+inline std::vector<std::string> Values(const std::string& records) {
+  std::vector<std::string> out;
+  for (const auto& d : drawtest::Dimension_Texts(records))
+    out.push_back(d.second.empty() ? d.first : d.first + "." + d.second);
+  return out;
+}
+inline int Value_Count(const std::string& records, const std::string& v) {
+  const std::vector<std::string> all = Values(records);
+  return static_cast<int>(std::count(all.begin(), all.end(), v));
+}
+inline std::string Joined(const std::vector<std::string>& v) {
+  std::string s;
+  for (const std::string& x : v) s += x + " ";
+  return s;
+}
+
+// A dimension with its ends as the dimension line gives them (the line
+// reaches 0.1 beyond each end).
+struct Dim {
+  std::string value;
+  double x1, y1, x2, y2;
+};
+inline std::vector<Dim> Dims(const std::string& records) {
+  std::vector<Dim> out;
+  std::vector<double> line;
+  std::string text, raised;
+  int depth = 0;
+  for (const std::string& l : Split_Lines(records)) {
+    if (l == " 30") {
+      ++depth, line.clear(), text.clear(), raised.clear();
+      continue;
+    }
+    if (l == " 31") {
+      if (!text.empty() && line.size() == 4) {
+        const double dx = line[2] - line[0], dy = line[3] - line[1], n = std::hypot(dx, dy);
+        const double ex = n > 0 ? 0.1 * dx / n : 0, ey = n > 0 ? 0.1 * dy / n : 0;
+        out.push_back({raised.empty() || raised == " " ? text : text + "." + raised, line[0] + ex, line[1] + ey,
+                       line[2] - ex, line[3] - ey});
+      }
+      text.clear(), line.clear();
+      continue;
+    }
+    const size_t open = l.find('\xAE'), close = l.rfind('\xAF');
+    if (drawtest::Starts(l, " 1  ") && line.empty()) line = Record_Numbers(l);
+    if (open != std::string::npos && close != std::string::npos && close > open) {
+      const std::string t = l.substr(open + 1, close - open - 1);
+      if (drawtest::Starts(l, " 10 ")) text = t;
+      else if (drawtest::Starts(l, " 3 ")) raised = t;
+    }
+  }
+  return out;
+}
+// The dimensions of a value.
+inline std::vector<Dim> Dims_Of(const std::string& records, const std::string& value) {
+  std::vector<Dim> out;
+  for (const Dim& d : Dims(records))
+    if (d.value == value) out.push_back(d);
+  return out;
+}
+// A length as a dimension prints it: one decimal, none when it is 0.
+inline std::string Dim_Value(double l) {
+  char text[32];
+  const double r = std::round(l * 10.0) / 10.0, w = std::trunc(r + 0.0001);
+  if (r - w < 0.05) std::snprintf(text, sizeof text, "%.0f", w);
+  else std::snprintf(text, sizeof text, "%.0f.%.0f", w, (r - w) * 10);
+  return text;
+}
+inline bool Near(double a, double b) { return std::fabs(a - b) < 2e-3; }
+// A dimension of the value between the two points (paper cm), either way round.
+inline bool Has_Dim(const std::string& records, const std::string& value, double x1, double y1, double x2, double y2) {
+  for (const Dim& d : Dims_Of(records, value))
+    if ((Near(d.x1, x1) && Near(d.y1, y1) && Near(d.x2, x2) && Near(d.y2, y2)) ||
+        (Near(d.x1, x2) && Near(d.y1, y2) && Near(d.x2, x1) && Near(d.y2, y1)))
+      return true;
+  return false;
+}
+
+// The fills in a colour slot.
+inline std::vector<drawtest::Fill> Fills_In(const std::string& records, int slot) {
+  std::vector<drawtest::Fill> out;
+  for (const drawtest::Fill& f : drawtest::Fills(records))
+    if (f.colour == Colour(slot)) out.push_back(f);
+  return out;
+}
+
+// The four-cornered fills in a slot: parts, not the cut marks' heads
+// (which share the splice plates' colour).
+inline std::vector<drawtest::Fill> Quads_In(const std::string& records, int slot) {
+  std::vector<drawtest::Fill> out;
+  for (const drawtest::Fill& f : Fills_In(records, slot))
+    if (f.points.size() == 4) out.push_back(f);
+  return out;
+}
+
+// The record lines of a text.
+inline std::vector<std::string> Lines_Of(const std::string& records, const std::string& text) {
+  std::vector<std::string> out;
+  for (const std::string& line : Split_Lines(records))
+    if (line.find(std::string("\xAE") + text + "\xAF") != std::string::npos) out.push_back(line);
+  return out;
+}
+
+// The drawing at 1:10 into a fresh capture, the joint's layout and sides.
+class ElevationFixture : public DetailTest {
+ protected:
+  DetailLayout Layout(int view = 0) {
+    DetailLayout L;
+    Detail_Compute_Layout(&joint.model, view, &L);
+    return L;
+  }
+  std::string Elevation(int view = 0, int load_kind = -1) {
+    RecordCapture doc;
+    Draw_Joint_Detail_Drawing(&joint, view, nullptr, 10.0, load_kind, doc.file, 1, 0);
+    Oli_End_Text_Block(doc.file);
+    std::string text = doc.All();
+    drawtest::Expect_Sound(text, "elevation");
+    return text;
+  }
+  ConnectionSide& Side(int i = 0) { return joint.model.side[i]; }
+};
+
+}  // namespace detailrec
