@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/textutil.h"
 #include "ui/form_kit.h"
 #include "view_fixture.h"
 
@@ -415,6 +416,114 @@ TEST_F(FormDialogTest, TheCompactRunnerUsesItsFixedCodes) {
   }
   EXPECT_EQ(Form_Run_Simple_Register_Dialog(120, 300, "Kompakt", 0, pages, nullptr, ""), 0);
   EXPECT_EQ(Form_Run_Register_Dialog(&d, 0, pages), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Screens captured inside the dialog whenever code 7 comes.
+std::vector<std::vector<uint32_t>> g_screens;
+uint32_t At(const std::vector<uint32_t>& s, int x, int y) { return s[size_t(y) * size_t(NPIXEL_X) + size_t(x)]; }
+
+class HoverTest : public FormDialogTest {
+ protected:
+  // The screen at the start of every pass: the page of the pass before is
+  // still shown with whatever the idle routine drew over it.
+  void SetUp() override {
+    FormDialogTest::SetUp();
+    g_screens.clear();
+    g_pass = [](int) {
+      int w, h;
+      const uint32_t* p = Platform_Framebuffer(&w, &h);
+      g_screens.emplace_back(p, p + size_t(w) * size_t(h));
+    };
+    g_code = [](int code) { return code == 7 ? 1 : 0; };
+  }
+  // The pointer rests at view point (x, y) for two idle ticks, optionally
+  // moves on to (x2, y2) for one more, then leaves the page to the sheet's
+  // margin, which ends the page's own hover wait: a new pass.
+  static void Visit(int x, int y, int x2 = -1, int y2 = -1) {
+    Platform_Queue_Move(g_ox + x, g_oy + y);
+    Platform_Queue_Idle();
+    Platform_Queue_Idle();
+    if (x2 >= 0) {
+      Platform_Queue_Move(g_ox + x2, g_oy + y2);
+      Platform_Queue_Idle();
+    }
+    Platform_Queue_Move(g_ox - 4, g_oy + 50);
+  }
+};
+
+TEST_F(HoverTest, ATooltipShowsStrictlyInsideItsElementAndLeavesNoTrace) {
+  double v = 12.5;
+  int button = 0;
+  g_draw = [&](int, int) {
+    int state = 1, on = 1;
+    Form_Float_Field(20, 100, &v, 8, 2, &state);
+    Form_Tooltip("Kraft in kN\nzweite Zeile", 0, 0);
+    Form_Bitmap_Text_Button(g_view, 20, 160, 100, 0, 0, "Weiter", 1, &button, &on);
+    if (g_screens.size() > 1) return;
+    Platform_Queue_Code(7);      // 1: as drawn
+    Visit(50, 96);               // 2: inside the field
+    Visit(50, 96, 300, 60);      // 3: and away again
+    Visit(20, 96);               // 4: on the field's left edge
+    Visit(60, 170);              // 5: over the text button
+    Visit(60, 170, 300, 60);     // 6: and away again
+    Platform_Queue_Code(100);
+  };
+  EXPECT_EQ(Run(), 0);
+  ASSERT_EQ(g_screens.size(), 7u);
+  g_screens.erase(g_screens.begin());  // before the page was drawn
+  // The box: anchored at the element's centre (20 + 99) / 2 rounded, 5 px
+  // above the element's top 100 - 13, two lines high.
+  int lines_w = std::max(Text_Width_In_Font("Kraft in kN", RFONT_NORMAL), Text_Width_In_Font("zweite Zeile", RFONT_NORMAL));
+  int width = lines_w + 3 + 6, height = 2 * 12 + 6;
+  int left = g_ox + 60, top = g_oy + 87 - 5 - height;
+  const auto& shown = g_screens[1];
+  EXPECT_EQ(At(shown, left, top), Rgb(64, 64, 64));
+  EXPECT_EQ(At(shown, left + width, top + height), Rgb(64, 64, 64));
+  EXPECT_EQ(At(shown, left + width - 1, top + 2), Rgb(255, 255, 255));
+  EXPECT_NE(At(g_screens[0], left + width - 1, top + 2), Rgb(255, 255, 255));
+  EXPECT_EQ(g_screens[2], g_screens[0]) << "leaving restores the screen";
+  EXPECT_EQ(g_screens[3], g_screens[0]) << "the edge is not inside";
+  // The text button's hover look: its picture and the label drawn bold.
+  EXPECT_NE(g_screens[4], g_screens[0]);
+  EXPECT_EQ(At(g_screens[4], g_ox + 22, g_oy + 172), Rgb(246, 222, 160));
+  EXPECT_EQ(g_screens[5], g_screens[0]);
+  Platform_Write_Png(Picture_Path("form_tooltip.png").c_str());
+}
+
+TEST_F(HoverTest, ATooltipKeepsFiveLinesAndBreaksLongLines) {
+  double v = 1;
+  std::string six = "1\n2\n3\n4\n5\n6", long_line(120, 'x');
+  struct Case {
+    std::string text;
+    int lines;
+    int widest;
+  } cases[] = {{six, 5, Text_Width_In_Font("1", RFONT_NORMAL)},
+               {long_line, 2, Text_Width_In_Font(std::string(99, 'x').c_str(), RFONT_NORMAL)}};
+  for (const Case& c : cases) {
+    g_screens.clear();
+    g_draw = [&](int, int) {
+      int state = 1;
+      Form_Float_Field(20, 300, &v, 8, 2, &state);
+      Form_Tooltip(c.text.c_str(), 0, 0);
+      if (g_screens.size() > 1) return;
+      Visit(50, 296);
+      Platform_Queue_Code(100);
+    };
+    d.content_width = 700;
+    d.content_height = 400;
+    EXPECT_EQ(Run(), 0);
+    ASSERT_EQ(g_screens.size(), 2u);
+    g_screens.erase(g_screens.begin());
+    int height = c.lines * 12 + 6, width = c.widest + 3 + 6;
+    int left = g_ox + 60, top = g_oy + 287 - 5 - height;
+    EXPECT_EQ(At(g_screens[0], left, top), Rgb(64, 64, 64)) << c.lines;
+    EXPECT_EQ(At(g_screens[0], left + width, top), Rgb(64, 64, 64)) << c.lines;
+    EXPECT_NE(At(g_screens[0], left, top - 1), Rgb(64, 64, 64)) << c.lines;
+  }
 }
 
 }  // namespace
