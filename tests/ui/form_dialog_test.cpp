@@ -422,8 +422,10 @@ TEST_F(FormDialogTest, TheCompactRunnerUsesItsFixedCodes) {
 
 namespace {
 
-// Screens captured inside the dialog whenever code 7 comes.
+// Screens captured inside the dialog, and the one written as a picture.
 std::vector<std::vector<uint32_t>> g_screens;
+std::string g_png;
+int g_png_at = -1;
 uint32_t At(const std::vector<uint32_t>& s, int x, int y) { return s[size_t(y) * size_t(NPIXEL_X) + size_t(x)]; }
 
 class HoverTest : public FormDialogTest {
@@ -437,6 +439,7 @@ class HoverTest : public FormDialogTest {
       int w, h;
       const uint32_t* p = Platform_Framebuffer(&w, &h);
       g_screens.emplace_back(p, p + size_t(w) * size_t(h));
+      if (!g_png.empty() && g_png_at == int(g_screens.size())) Platform_Write_Png(Picture_Path(g_png.c_str()).c_str());
     };
     g_code = [](int code) { return code == 7 ? 1 : 0; };
   }
@@ -458,6 +461,8 @@ class HoverTest : public FormDialogTest {
 TEST_F(HoverTest, ATooltipShowsStrictlyInsideItsElementAndLeavesNoTrace) {
   double v = 12.5;
   int button = 0;
+  g_png = "form_tooltip.png";
+  g_png_at = 3;
   g_draw = [&](int, int) {
     int state = 1, on = 1;
     Form_Float_Field(20, 100, &v, 8, 2, &state);
@@ -491,7 +496,29 @@ TEST_F(HoverTest, ATooltipShowsStrictlyInsideItsElementAndLeavesNoTrace) {
   EXPECT_NE(g_screens[4], g_screens[0]);
   EXPECT_EQ(At(g_screens[4], g_ox + 22, g_oy + 172), Rgb(246, 222, 160));
   EXPECT_EQ(g_screens[5], g_screens[0]);
-  Platform_Write_Png(Picture_Path("form_tooltip.png").c_str());
+  g_png.clear();
+}
+
+TEST_F(HoverTest, AHoveredTextButtonPicture) {
+  int button = 0;
+  g_png = "form_text_button_hover.png";
+  g_png_at = 3;
+  g_draw = [&](int, int) {
+    int on = 1, off = 0;
+    Form_Bitmap_Text_Button(g_view, 20, 40, 100, 0, 0, "Weiter", 1, &button, &on);
+    Form_Bitmap_Text_Button(g_view, 140, 40, 100, 0, 0, "Zurück", 2, &button, &off);
+    Form_Hover_Text_Button(g_view, 260, 40, 100, 0, 0, BLACK_CI, BLACK_CI, 0, "Rahmen", 3, &button, &on);
+    if (g_screens.size() > 1) return;
+    Platform_Queue_Code(7);
+    Visit(60, 50);
+    Platform_Queue_Code(100);
+  };
+  EXPECT_EQ(Run(), 0);
+  ASSERT_EQ(g_screens.size(), 3u);
+  // Only the active button under the pointer changed.
+  EXPECT_NE(g_screens[2], g_screens[1]);
+  EXPECT_EQ(At(g_screens[2], g_ox + 200, g_oy + 50), At(g_screens[1], g_ox + 200, g_oy + 50));
+  g_png.clear();
 }
 
 TEST_F(HoverTest, ATooltipKeepsFiveLinesAndBreaksLongLines) {
@@ -523,6 +550,152 @@ TEST_F(HoverTest, ATooltipKeepsFiveLinesAndBreaksLongLines) {
     EXPECT_EQ(At(g_screens[0], left, top), Rgb(64, 64, 64)) << c.lines;
     EXPECT_EQ(At(g_screens[0], left + width, top), Rgb(64, 64, 64)) << c.lines;
     EXPECT_NE(At(g_screens[0], left, top - 1), Rgb(64, 64, 64)) << c.lines;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A small record the caller keeps: a length in mm shown in cm, a count, an
+// option and a check box.
+struct Beam {
+  double length_mm;
+  int count;
+  int option;
+  int stiffened;
+};
+Beam g_beam;
+int g_length_x = 60, g_length_y = 30;
+
+void Dimensions_Page(int view, int) {
+  g_view = view;
+  View_Get_Screen_Origin(view, &g_ox, &g_oy);
+  int state = 1;
+  int x = 10 + Form_Text(10, g_length_y, "Länge", nullptr);
+  g_length_x = std::max(x, 60);
+  int w = Form_Float_Field_In_Range(g_length_x, g_length_y, &g_beam.length_mm, 0.1, 6, 1, 0, 50, "Länge", &state);
+  Form_Text(g_length_x + w + 3, g_length_y, "cm", nullptr);
+  Form_Text(10, 60, "Anzahl", nullptr);
+  Form_Int_Field_Limited(g_length_x, 60, &g_beam.count, 4, 1, 20, &state);
+  if (g_draw) g_draw(view, 0);
+}
+
+void Options_Page(int view, int) {
+  g_view = view;
+  static int state = 1;  // options keep the state as their activity
+  Form_Heading(10, 25, "Ausführung", nullptr);
+  Form_Option(10, 50, "geschraubt", 0, &g_beam.option, &state);
+  Form_Tooltip("Stirnplatte mit Schrauben", 0, 0);
+  Form_Option(10, 75, "geschweißt", 1, &g_beam.option, &state);
+  Form_Tooltip("durchgehende Kehlnähte", 0, 0);
+  Form_Check_Box(10, 105, "ausgesteift", &g_beam.stiffened, &state);
+  Form_Tooltip("Rippen im Stützensteg", 1, 3);
+}
+
+class UserTest : public FormDialogTest {
+ protected:
+  void SetUp() override {
+    FormDialogTest::SetUp();
+    Form_Pages_Init(2, pages);
+    std::snprintf(pages[0].caption, sizeof pages[0].caption, "Abmessungen");
+    std::snprintf(pages[1].caption, sizeof pages[1].caption, "Optionen");
+    pages[0].draw = Dimensions_Page;
+    pages[1].draw = Options_Page;
+    std::snprintf(d.title, sizeof d.title, "Träger");
+    d.page = 0;
+    g_code = [](int code) {
+      if (code < 7 || code > 9) return 0;
+      const char* names[] = {"form_register_page1.png", "form_register_page2.png", "form_register_hint.png"};
+      Platform_Write_Png(Picture_Path(names[code - 7]).c_str());
+      return 1;
+    };
+  }
+  // The caller keeps a copy and puts it back when the user cancels.
+  int Edit(Beam* b) {
+    Beam keep = *b;
+    g_beam = *b;
+    int ok = Run(2);
+    *b = ok ? g_beam : keep;
+    return ok;
+  }
+  void Click_Tab(int k) {
+    int sx0 = g_x0 + 8, sx1 = g_x1 - 8;
+    int mw = (sx1 - sx0 + 1 - 1) / 2;
+    Platform_Queue_Click(sx0 + k * (mw + 1) + mw / 2, g_y0 + 33 + 8 + 12);
+  }
+  void Click_Ok() { Platform_Queue_Click(g_x1 - 8 - 23 + 10, g_y1 - 29 + 10); }
+  void Click_Cancel() { Platform_Queue_Click(g_x0 + 8 - 3 + 10, g_y1 - 29 + 10); }
+};
+
+TEST_F(UserTest, TheUserEditsTwoPagesAndCancelsTheNextTime) {
+  Beam beam{120, 3, 0, 0};
+  int draws = 0;
+  g_draw = [&](int, int) {
+    if (draws++) return;
+    Platform_Queue_Code(7);
+    Type_Number(g_length_x, g_length_y, 25);
+    Click_Tab(1);
+    Platform_Queue_Code(8);
+    Platform_Queue_Click(g_ox + 10 + 20 + 5, g_oy + 75 - 4);
+    Click_Ok();
+  };
+  EXPECT_EQ(Edit(&beam), 1);
+  EXPECT_DOUBLE_EQ(beam.length_mm, 250);
+  EXPECT_EQ(beam.count, 3);
+  EXPECT_EQ(beam.option, 1);
+  EXPECT_EQ(d.page, 1);
+  // Again, from the first page: 60 cm is above the limit of 50 cm.
+  d.page = 0;
+  draws = 0;
+  double shown = 0;
+  Platform_Log_Clear();
+  g_draw = [&](int view, int) {
+    shown = *Nodes(view, VIEW_NUMBER_FIELD).at(0)->number;
+    if (draws++) return;
+    Type_Number(g_length_x, g_length_y, 60);
+    Platform_Queue_Code(9);
+    Click_Cancel();
+  };
+  EXPECT_EQ(Edit(&beam), 0);
+  EXPECT_TRUE(Logged("Länge darf den Wert 50.0 nicht überschreiten"));
+  EXPECT_DOUBLE_EQ(shown, 50.0);
+  EXPECT_DOUBLE_EQ(beam.length_mm, 250);
+  EXPECT_EQ(beam.option, 1);
+}
+
+TEST_F(FormDialogTest, PicturesOfTheKindsZeroOneAndEight) {
+  for (int kind : {0, 1, 8}) {
+    Form_Dialog_Init(&d);
+    d.kind = kind;
+    d.content_width = 320;
+    d.content_height = 120;
+    std::snprintf(d.title, sizeof d.title, "Art %d", kind);
+    std::snprintf(d.help_topic, sizeof d.help_topic, "%s", kind == 0 ? "hilfe_formular" : "");
+    d.code_handler = Code;
+    std::string name = "form_kind" + std::to_string(kind) + ".png";
+    g_code = [&](int code) {
+      if (code != 7) return 0;
+      Platform_Write_Png(Picture_Path(name.c_str()).c_str());
+      return 1;
+    };
+    double force = 12500;
+    int n = 4, on = 1;
+    g_draw = [&](int, int) {
+      int state = 1, display = -1;
+      int x = 10 + Form_Heading(10, 20, "Anschluss", nullptr);
+      (void)x;
+      Form_Text(10, 50, "Kraft", nullptr);
+      int w = Form_Float_Field_Scaled(70, 50, &force, 0.001, 8, 2, &state);
+      Form_Text(70 + w + 3, 50, "kN", nullptr);
+      Form_Text(10, 80, "Reihen", nullptr);
+      Form_Int_Field(70, 80, &n, 4, &display);
+      Form_Check_Box(180, 80, "ausgesteift", &on, &state);
+      Platform_Queue_Code(7);
+      Platform_Queue_Code(100);
+    };
+    EXPECT_EQ(Run(), 0);
+    EXPECT_DOUBLE_EQ(force, 12500);
   }
 }
 
