@@ -232,6 +232,9 @@ void Build(Level& L) {
     Check_Prop_Sheet_Frames(&L.x0, &L.y0, &L.x1, &L.y1);
     Define_Prop_Sheet(L.x0, L.y0, L.x1, L.y1, 1, 1, d.title, capacity, PS_KIND_MODAL);
   }
+  // Kind 8's button stands 37 px above the bottom: the pages end above it
+  // so that it is seen.
+  if (d.kind == 8) bar = 45;
   int sx0 = L.x0 + d.left, sy0 = L.y0 + title + d.top, sx1 = L.x1 - d.right, sy1 = L.y1 - bar - d.bottom;
   if (multi) Register(L, sx0, sy0, sx1, sy1, r, d.register_member_width, false);
   bool register_areas = d.kind != 1 && d.kind != 3;
