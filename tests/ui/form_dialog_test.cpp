@@ -205,6 +205,18 @@ void Inner_Draw(int view, int) {
   g_inner_shown.push_back(*Nodes(view, VIEW_NUMBER_FIELD).at(0)->number);
 }
 
+// A one-page dialog over the inner page, opened from an outer page.
+int Run_Inner_Dialog(int (*leave)(int), int (*handler)(int)) {
+  FormDialog d2;
+  FormPage p2[1];
+  Form_Dialog_Init(&d2);
+  Form_Pages_Init(1, p2);
+  p2[0].draw = Inner_Draw;
+  p2[0].leave_check = leave;
+  d2.code_handler = handler;
+  return Form_Run_Dialog(&d2, p2);
+}
+
 TEST_F(FormDialogTest, NestedDialogsResolveOnlyTheirOwnBindings) {
   double outer = 25000, inner = 1.5;
   std::vector<double> outer_shown;
@@ -217,13 +229,8 @@ TEST_F(FormDialogTest, NestedDialogsResolveOnlyTheirOwnBindings) {
     Form_Float_Field_Scaled(20, 30, &outer, 0.001, 8, 2, &state);
     outer_shown.push_back(*Nodes(view, VIEW_NUMBER_FIELD).at(0)->number);
     if (inner_result >= 0) return;
-    FormDialog d2;
-    FormPage p2[1];
-    Form_Dialog_Init(&d2);
-    Form_Pages_Init(1, p2);
-    p2[0].draw = Inner_Draw;
     Platform_Queue_Code(100);  // the inner dialog is cancelled
-    inner_result = Form_Run_Dialog(&d2, p2);
+    inner_result = Run_Inner_Dialog(nullptr, nullptr);
     inner_after = inner;
     outer_after_inner = outer;
     Platform_Queue_Code(200);
@@ -255,21 +262,13 @@ TEST_F(FormDialogTest, AcceptingAllDialogsResolvesEveryOpenLevel) {
     int state = 1;
     Form_Float_Field_Scaled(20, 30, &outer, 0.001, 8, 2, &state);
     if (answer >= 0) return;
-    FormDialog d2;
-    FormPage p2[1];
-    Form_Dialog_Init(&d2);
-    Form_Pages_Init(1, p2);
-    p2[0].draw = Inner_Draw;
-    p2[0].leave_check = Leave;
-    d2.pass = [](int) {};
-    d2.code_handler = [](int code) {
+    Platform_Queue_Code(7);
+    Platform_Queue_Code(100);
+    Run_Inner_Dialog(Leave, [](int code) {
       if (code != 7) return 0;
       g_accept_all = Form_Accept_All_Dialogs();
       return 1;
-    };
-    Platform_Queue_Code(7);
-    Platform_Queue_Code(100);
-    Form_Run_Dialog(&d2, p2);
+    });
     answer = 1;
     outer_then = outer;
     inner_then = inner;
@@ -674,9 +673,13 @@ TEST_F(FormDialogTest, PicturesOfTheKindsZeroOneAndEight) {
     std::snprintf(d.help_topic, sizeof d.help_topic, "%s", kind == 0 ? "hilfe_formular" : "");
     d.code_handler = Code;
     std::string name = "form_kind" + std::to_string(kind) + ".png";
+    int screen_w = 0;
+    uint32_t margin = 0;
     g_code = [&](int code) {
       if (code != 7) return 0;
       Platform_Write_Png(Picture_Path(name.c_str()).c_str());
+      screen_w = NPIXEL_X;
+      margin = Platform_Pixel(5, NPIXEL_Y - 10);
       return 1;
     };
     double force = 12500;
@@ -691,11 +694,16 @@ TEST_F(FormDialogTest, PicturesOfTheKindsZeroOneAndEight) {
       Form_Text(10, 80, "Reihen", nullptr);
       Form_Int_Field(70, 80, &n, 4, &display);
       Form_Check_Box(180, 80, "ausgesteift", &on, &state);
+      if (kind == 8) Platform_Queue_Resize(800, 600);
       Platform_Queue_Code(7);
       Platform_Queue_Code(100);
     };
     EXPECT_EQ(Run(), 0);
     EXPECT_DOUBLE_EQ(force, 12500);
+    if (kind == 8) {
+      EXPECT_EQ(screen_w, 1024) << "the size is pinned to the screen";
+      EXPECT_EQ(margin, viewtest::Rgb_Of(GetQVXColor(QVX_COLOUR_MENU)));
+    }
   }
 }
 

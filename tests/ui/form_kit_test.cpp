@@ -31,9 +31,7 @@ class FormKitTest : public ViewTest {
  protected:
   void SetUp() override {
     ViewTest::SetUp();
-    Define_Sheet();
-    view = View_Create_Area(100, 100, 600, 500, 0, 0);
-    Activate_Prop_Sheet();
+    view = Shown_Plain_View();
     Form_Begin(view);
     Form_Set_Transform(0, 0, 0, 1);
     Form_Set_Line_Switch(1);
