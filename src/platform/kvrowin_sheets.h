@@ -84,6 +84,9 @@ void Set_Escape_Area_to_MouseMoveEvent(int area, int on);
 // nothing and a disabled area does not paint. Enabling a disabled area
 // repaints it.
 void Change_Activity_PS(int handle, int state);
+// 1 while that button, escape area, register member or area is active; 0 when
+// it is disabled or no element has that handle.
+int ActivState_of_Button_PS(int handle);
 
 // ---------------------------------------------------------------------------
 // Scrollable areas and sliders. The platform keeps the scroll position within

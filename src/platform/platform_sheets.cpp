@@ -685,6 +685,12 @@ void Change_Activity_PS(int handle, int state) {
   }
 }
 
+int ActivState_of_Button_PS(int handle) {
+  std::lock_guard<std::recursive_mutex> lock(g_sheet_mutex);
+  SheetElement* e = nullptr;
+  return Sheet_Of_Element(handle, &e) && e->active > 0 ? 1 : 0;
+}
+
 int Add_Register_to_PS(int x0, int y0, int x1, int y1, int tab_height) {
   SheetElement e = Sheet_Element_Over(ElementKind::RegisterStrip, x0, y0, x1, y1);
   e.tab_height = std::max(tab_height, 1);

@@ -18,9 +18,7 @@ class EditorTest : public ViewTest {
  protected:
   void SetUp() override {
     ViewTest::SetUp();
-    Define_Sheet();
-    view = View_Create_Area(100, 100, 600, 500, 0, 0);
-    Activate_Prop_Sheet();
+    view = Shown_Plain_View();
     View_Get_Screen_Origin(view, &ox, &oy);
   }
   // An editor over (10, 10) - (10 + width, 150) with the fixed 8-px font, so

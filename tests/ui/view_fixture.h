@@ -55,6 +55,13 @@ class ViewTest : public ::testing::Test {
   }
   // A framed sheet (20, 20) - (1003, 747), not yet shown.
   static void Define_Sheet() { Define_Prop_Sheet(20, 20, 1003, 747, 1, 1, "Ansicht", 20, 1); }
+  // That sheet shown with one view (100, 100) - (600, 500) without sliders.
+  static int Shown_Plain_View() {
+    Define_Sheet();
+    int view = View_Create_Area(100, 100, 600, 500, 0, 0);
+    Activate_Prop_Sheet();
+    return view;
+  }
   static uint32_t Px(int x, int y) { return Platform_Pixel(x, y); }
   static std::vector<uint32_t> Screen() {
     int w, h;

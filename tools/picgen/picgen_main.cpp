@@ -1,7 +1,8 @@
 // picgen: the screen kit's pictures, our own plain drawings in the sizes the
 // program expects: the main bar with its button cells, the busy animation's
 // twelve frames, the sand clock's twelve frames, and the small dialogs'
-// buttons and remark-editor pictures.
+// buttons and remark-editor pictures, the form kit's import, desk and text
+// buttons and the family mark.
 //   picgen OUTDIR
 
 #include <cmath>
@@ -234,6 +235,79 @@ Image Glory_Buttons() {
   return img;
 }
 
+
+// Bitmap buttons have three cells a row: inactive, normal, the pointer over it.
+const Rgb kCellFace[3] = {{214, 214, 214}, {236, 233, 226}, {250, 248, 240}};
+
+Rgb Cell_Sign(int cell, Rgb c) { return cell == 0 ? Rgb{160, 160, 160} : c; }
+
+// 153 x 112 on white: the import strip, rows 0 (51 x 33, import from a
+// model), 36 and 76 (51 x 36, delete and import from a file).
+Image Import_Buttons() {
+  Image img(153, 112, kWhite);
+  const int rows[3] = {0, 36, 76}, heights[3] = {33, 36, 36};
+  const Rgb sign[3] = {{0, 90, 170}, {190, 20, 20}, {0, 130, 0}};
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c) {
+      int x = 51 * c, y = rows[r], h = heights[r];
+      Rgb ink = Cell_Sign(c, sign[r]);
+      img.Rect(x + 2, y + 2, x + 48, y + h - 3, kCellFace[c]);
+      img.Frame(x + 2, y + 2, x + 48, y + h - 3, kWhite, Rgb{120, 116, 110});
+      double cx = x + 25, cy = y + h / 2.0;
+      if (r == 1) {
+        img.Line(cx - 7, cy - 7, cx + 7, cy + 7, ink, 3);
+        img.Line(cx - 7, cy + 7, cx + 7, cy - 7, ink, 3);
+      } else {
+        // An arrow into a tray.
+        img.Line(cx, cy - 9, cx, cy + 4, ink, 3);
+        for (int i = 0; i < 5; ++i) img.Rect(int(cx) - 5 + i, int(cy) + i, int(cx) + 5 - i, int(cy) + i, ink);
+        img.Rect(int(cx) - 10, int(cy) + 8, int(cx) + 10, int(cy) + 9, Rgb{90, 90, 90});
+      }
+    }
+  return img;
+}
+
+// 55 x 14 on white: the family mark, a plain "7R" in two blocks.
+Image Family_Logo() {
+  Image img(55, 14, kWhite);
+  const Rgb c{170, 20, 30};
+  img.Line(2, 2, 9, 2, c, 2);
+  img.Line(9, 2, 4, 12, c, 2);
+  img.Line(12, 2, 12, 12, c, 2);
+  img.Line(12, 2, 17, 2, c, 2);
+  img.Line(17, 2, 17, 7, c, 2);
+  img.Line(12, 7, 17, 7, c, 2);
+  img.Line(13, 7, 18, 12, c, 2);
+  return img;
+}
+
+// 114 x 288 on the editor's key colour: the desk buttons' strip with cells
+// of 38 x 38, the folder search button in row 250.
+Image Desk_Buttons() {
+  const Rgb key{255, 251, 240};
+  Image img(114, 288, key);
+  for (int c = 0; c < 3; ++c) {
+    int x = 38 * c, y = 250;
+    img.Rect(x + 2, y + 2, x + 35, y + 35, kCellFace[c]);
+    img.Frame(x + 2, y + 2, x + 35, y + 35, kWhite, Rgb{120, 116, 110});
+    Rgb folder = Cell_Sign(c, Rgb{230, 190, 80}), edge = Cell_Sign(c, Rgb{150, 110, 30});
+    img.Rect(x + 8, y + 12, x + 29, y + 28, folder);
+    img.Rect(x + 8, y + 9, x + 17, y + 12, folder);
+    img.Frame(x + 8, y + 12, x + 29, y + 28, edge, edge);
+  }
+  return img;
+}
+
+// The text buttons' backgrounds, 200 x 19: a light face with a soft band
+// (the pointer over it: warmer); inactive ones flat grey.
+Image Text_Button_Back(bool inactive, bool over) {
+  Rgb top = inactive ? Rgb{226, 226, 226} : over ? Rgb{255, 246, 214} : Rgb{246, 246, 246};
+  Rgb low = inactive ? Rgb{214, 214, 214} : over ? Rgb{246, 222, 160} : Rgb{222, 226, 232};
+  Image img(200, 19, top);
+  for (int y = 10; y < 19; ++y) img.Rect(0, y, 199, y, low);
+  return img;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -250,7 +324,15 @@ int main(int argc, char** argv) {
   } outs[] = {{"Buttons.bmp", Buttons()},          {"Anima2.bmp", Busy_Frames()},
               {"animsandclock.bmp", Sand_Frames()}, {"act_but.bmp", Small_Button(false)},
               {"work_but.bmp", Small_Button(true)}, {"updown_but.bmp", Updown_Button()},
-              {"UComment.bmp", Comment_Picture()},  {"Glory3.bmp", Glory_Buttons()}};
+              {"UComment.bmp", Comment_Picture()},  {"Glory3.bmp", Glory_Buttons()},
+              {"VozGrImportButton.bmp", Import_Buttons()}, {"Voz7R.bmp", Family_Logo()},
+              {"deskbuts.bmp", Desk_Buttons()},
+              // The same picture under two spellings, as the form kit names it.
+              {"textbuttonbg.bmp", Text_Button_Back(false, false)},
+              {"TextButtonBg.bmp", Text_Button_Back(false, false)},
+              {"TextButtonBg_ro.bmp", Text_Button_Back(false, true)},
+              {"TextButtonBgInaktive.bmp", Text_Button_Back(true, false)},
+              {"TextButtonBgInaktive_ro.bmp", Text_Button_Back(true, true)}};
   for (const Out& o : outs)
     if (!Write_Bmp(o.img, dir + "/" + o.name)) {
       std::fprintf(stderr, "picgen: cannot write %s/%s\n", dir.c_str(), o.name);
