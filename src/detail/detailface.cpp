@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "detail/detailangle.h"
+#include "detail/detailband.h"
+#include "detail/detailband_internal.h"
 #include "detail/detaildraw_internal.h"
 #include "detail/detailview.h"
 #include "drawings/drawrec.h"
@@ -185,7 +187,12 @@ void Detail_Draw_Face_View(const DetailFrame& f, int side) {
   if (end_plate) {
     plate = End_Plate(g, s);
     n = Row_Levels(s, plate.top, rows);
-    End_Plate_View(s, plate, x0, rows, n);
+    // Horizontal variants see the end plate face-on: the member details draw it.
+    if (detailband::Horizontal_Variant(m))
+      Draw_Member_Details(g_detail_style.plate_colour, g_detail_style.plate_pattern, &m, x0, g.y_t, u, side, nullptr,
+                          nullptr, MEMBER_DETAIL_PLATE, 1);
+    else
+      End_Plate_View(s, plate, x0, rows, n);
   }
   Detail_Export_Part(0, 2);
   Detail_Draw_Beam_Section(&s.member.beam_profile, s.member.beam_angle, x0, g.y_t, u, g_detail_style.accent_colour);
