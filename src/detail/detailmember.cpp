@@ -245,7 +245,7 @@ double Section_View(Band* band, const ConnectionModel& m, int side, const Sectio
     Dr_Text(x_c, -0.4 * u, 0, 4, v.label);
   }
   if (v.plate_b > 0.001)
-    Plate_Rectangle(x_c - 0.5 * v.plate_b, 0.0, x_c + 0.5 * v.plate_b, std::max(v.plate_l, h + v.above + v.below),
+    Plate_Rectangle(x_c - 0.5 * v.plate_b, 0.0, x_c + 0.5 * v.plate_b, v.plate_l > 0.1 ? v.plate_l : h + v.above + v.below,
                     g_detail_style.plate_colour, g_detail_style.plate_pattern);
   Section(p, x_c, y_t, u, g_detail_style.member_colour);
   double y = H + 0.6 * u;

@@ -192,12 +192,9 @@ void Width_Chains(const SectionView& v, double x_c, double u) {
     Detail_Dimension(x_c - 0.5 * b_m, y, x_c + 0.5 * b_m, y, 0);
     return;
   }
-  // Every piece, a zero overhang too: it says the plate is as wide.
   const double outer = std::max(b_m, b_b), inner = std::min(b_m, b_b), over = 0.5 * (outer - inner);
-  const double x1 = x_c - 0.5 * outer, x2 = x1 + over, x3 = x2 + inner;
-  Detail_Dimension(x1, y, x2, y, 2);
-  Detail_Dimension(x2, y, x3, y, 0);
-  Detail_Dimension(x3, y, x3 + over, y, -2);
+  const double pieces[3] = {over, inner, over};
+  Detail_Chain(x_c - 0.5 * outer, y, 1.0, 0.0, pieces, 3, 2);
   Detail_Dimension(x_c - 0.5 * b_b, y + 0.6 * u, x_c + 0.5 * b_b, y + 0.6 * u, 0);
 }
 
