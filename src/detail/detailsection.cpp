@@ -142,14 +142,15 @@ void Flange_Weld(const SectionView& v, double x_c, int lower, double u) {
   if (v.welded) {
     Partdraw_Fillet_Weld_Section(xr, face, leg, lower ? 3 : 0, g_detail_style.weld_colour, 1, 0);
     Partdraw_Fillet_Weld_Section(xl, face, leg, lower ? 2 : 1, g_detail_style.weld_colour, 1, 0);
-    Partdraw_Fillet_Weld_Symbol(xl - 0.5 * leg, face - inward * 0.5 * leg, a, lower ? 2 : 1, u, -1, 1, 0);
+    // Towards the middle: the left of the view has no room, its right the chains.
+    Partdraw_Fillet_Weld_Symbol(xl - 0.5 * leg, face - inward * 0.5 * leg, a, lower ? 3 : 0, u, -1, 1, 0);
     return;
   }
   Seam(xl, face, xr, face - inward * leg);
   const double inner = face + inward * t, web = 0.5 * Pos(p.t_w) + (lower ? Pos(p.r_u) : Pos(p.r_o));
   Seam(xl, inner, x_c - web, inner + inward * leg);
   Seam(x_c + web, inner, xr, inner + inward * leg);
-  Partdraw_Double_Fillet_Weld_Symbol(xl, face - inward * 0.5 * leg, a, lower ? 2 : 1, u, -1, 1, 0);
+  Partdraw_Double_Fillet_Weld_Symbol(xl, face - inward * 0.5 * leg, a, lower ? 3 : 0, u, -1, 1, 0);
 }
 
 void Web_Weld(const SectionView& v, double x_c, double u) {
@@ -161,7 +162,7 @@ void Web_Weld(const SectionView& v, double x_c, double u) {
   if (y2 - y1 < 0.001) return;
   Seam(x_c - half - leg, y1, x_c - half, y2);
   Seam(x_c + half, y1, x_c + half + leg, y2);
-  Partdraw_Double_Fillet_Weld_Symbol(x_c - half - leg, 0.5 * (y1 + y2), a, 1, u, -1, 1, 0);
+  Partdraw_Double_Fillet_Weld_Symbol(x_c + half + leg, 0.5 * (y1 + y2), a, 0, u, -1, 1, 0);
 }
 
 void Part_Behind_Drawn(const SectionView& v, double x_c) {

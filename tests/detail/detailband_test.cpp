@@ -3,20 +3,22 @@
 // splice and the splice plates, read back from their graphic records.
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "../render/olihtml_check.h"
 #include "detail/detailband.h"
 #include "detail/detailview.h"
-#include "../render/olihtml_check.h"
 #include "detail_fixture.h"
 #include "oli/oliutil.h"
+#include "platform/kvrowin_viewer.h"
 
 namespace {
 
@@ -557,6 +559,44 @@ TEST_F(BandTest, NoStateRecordBetweenBlocksOfAnyBand) {
   const std::string text = Draw(0, 0.0, 0, nullptr, true);
   Expect_No_State_Outside(text, "end-plate splice");
   EXPECT_EQ(Count(text, "«Stirnblechstoß»"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The example's drawing with its band and a cover-plate splice with
+// unequal groups and its plate band, on one page as the viewer shows it
+// (jc-detailband.OLI, .html and, with JC_PICTURES set, .png in the
+// temporary folder).
+TEST_F(BandTest, BandsOnTheRenderedPage) {
+  const std::string path = (std::filesystem::temp_directory_path() / "jc-detailband.OLI").string();
+  FILE* doc = std::fopen(path.c_str(), "w");
+  ASSERT_NE(doc, nullptr);
+  Draw_Joint_Detail_Drawing(&joint, 0, nullptr, 10.0, -1, doc, 1, 0);
+  detailtest::Cover_Splice(&joint);
+  joint.model.splice_top.bolts_right.e2 += 5.0;
+  Draw_Joint_Detail_Drawing(&joint, 0, nullptr, 10.0, -1, doc, 1, 0);
+  Oli_End_Text_Block(doc);
+  std::fclose(doc);
+  const std::string text = Oli_Read_File(path);
+  Expect_No_State_Outside(text, "page");
+  const int blocks = Count(text, "#SHOWGRAFIC");
+  OliPage page = Oli_Page_From_File(path);
+  ASSERT_NE(page.root, nullptr);
+  EXPECT_EQ(page.report.status, OLIVIEW_OK) << page.report.message;
+  EXPECT_EQ(static_cast<int>(Oli_Page_Graphics(page).size()), blocks);
+  if (!OliView_Find_Browser()) GTEST_SKIP() << "Chromium is not installed: the browser's view is not checked";
+  const std::string html = path + ".html", dom = path + ".dom", png = path + ".png";
+  ASSERT_EQ(OliView_Browser_Run(html.c_str(), "dom", dom.c_str()), 0) << OliView_Browser_Last_Error();
+  const std::string built = Oli_Read_File(dom);
+  EXPECT_EQ(Count(built, "<svg"), blocks);
+  for (const char* t : {">oben Zug<", ">unten Zug<", ">278<", ">Obergurt<", ">Untergurt<", ">Steg<", ">a6<"})
+    EXPECT_GE(Count(built, t), 1) << t;
+  // The screenshot only when asked for: the browser is slow on a busy machine.
+  if (!std::getenv("JC_PICTURES")) return;
+  ASSERT_EQ(OliView_Browser_Run(html.c_str(), "png", png.c_str()), 0) << OliView_Browser_Last_Error();
+  EXPECT_GT(Oli_Read_File(png).size(), 1000u);
 }
 
 }  // namespace
