@@ -12,6 +12,7 @@
 #include "detail/detailview.h"
 #include "drawings/partdraw.h"
 #include "drawings/profdraw.h"
+#include "oli/olipara.h"
 #include "platform/kvrogrft.h"
 
 namespace detailband {
@@ -26,14 +27,14 @@ void Plate_Rectangle(double x1, double y1, double x2, double y2, int fill, int p
   Partdraw_Rectangle(x1, y1, x2, y2, fill, fill ? pattern : 0, 2, fill ? 0 : 2);
 }
 
-void Section(const ProfileRecord& p, double x, double y, double u, int fill) {
+void Section(const ProfileRecord& p, double x, double y, double u, int fill, int weight) {
   SectionDrawOptions o;
   Partdraw_Clear_Section_Options(&o);
   o.x = o.x2 = x;
   o.y = o.y2 = y;
   o.scale = u;
   o.fill_pen = fill;
-  o.line_weight = 2;
+  o.line_weight = weight;
   o.line_pen = 0;
   o.profile = &p;
   Partdraw_Profile_Section(&o, nullptr, 0, SECTION_AXES_NONE, 0);
@@ -58,6 +59,8 @@ void Splice_Plate_Band(const ConnectionModel& m, double u, OliDoc* doc, double l
     const int doubled = r != &m.splice_web && r->inner_on;
     B = std::max(B, (doubled ? 2.0 : 1.0) * Pos(r->outer_plate.width));
   }
+  // A note paragraph may still be open when no view before drew anything.
+  Oli_End_Text_Block(doc);
   OLI_setYPositionCM(doc, 4, 0.0);
   OLI_setYPositionCM(doc, 1, -0.5);
   double s = u >= 0.001 ? 1.0 / u : 0.0;

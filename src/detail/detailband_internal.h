@@ -43,7 +43,8 @@ void Plan_Bolt(const FastenerRecord& f, double x, double y);
 // A filled, outlined rectangle of a part: black outline weight 2 (grey
 // without fill).
 void Plate_Rectangle(double x1, double y1, double x2, double y2, int fill, int pattern);
-// The view's own section of a profile, its top middle at (x, y).
-void Section(const ProfileRecord& p, double x, double y, double u, int fill);
+// A profile's section in the open block, its top middle at (x, y), outlined
+// black.
+void Section(const ProfileRecord& p, double x, double y, double u, int fill, int weight = 2);
 
 }  // namespace detailband

@@ -157,15 +157,7 @@ void Detail_Draw_Beam_Section(const ProfileRecord* beam, double alpha_b, double 
   cut.h /= c;
   cut.t_fo /= c;
   cut.t_fu /= c;
-  SectionDrawOptions o;
-  Partdraw_Clear_Section_Options(&o);
-  o.x = o.x2 = x;
-  o.y = o.y2 = y;
-  o.scale = u;
-  o.fill_pen = fill;
-  o.line_weight = 1;
-  o.profile = &cut;
-  Partdraw_Profile_Section(&o, nullptr, 0, SECTION_AXES_NONE, 0);
+  detailband::Section(cut, x, y, u, fill, 1);
 }
 
 void Detail_Draw_Face_View(const DetailFrame& f, int side) {

@@ -232,6 +232,7 @@ void Flange_Widths(double b_f, double b_p, double x_c, double y) {
 
 double Section_View(Band* band, const ConnectionModel& m, int side, const SectionPart& v, double u) {
   const ProfileRecord& p = v.profile;
+  if (p.status == PROFILE_NONE || p.type == PROFILE_DEFAULT) return 0.0;
   const double h = Pos(p.h), b_o = Pos(p.b_fo), b_u = Pos(p.b_fu);
   const double W = std::max({b_o, b_u, v.plate_b});
   const double H = std::max(h + v.above + v.below, v.plate_l);

@@ -12,6 +12,7 @@
 #include "drawings/drawrec.h"
 #include "drawings/partdraw.h"
 #include "oli/olicolor.h"
+#include "oli/olipara.h"
 #include "platform/kvrogrft.h"
 
 namespace {
@@ -74,6 +75,7 @@ void Draw_End_Plate_Splice_Detail(int fill_colour, int fill_pattern, const Conne
   if (!(sc > 0.0) || !std::isfinite(sc)) return;
   u = 1.0 / sc;
   Detail_Reset_Style();
+  Oli_End_Text_Block(doc);  // the note paragraph, when no view stands before it
   Detail_Band_Next(doc, std::max(0.0, left_cm));
   Detail_Open_Block(doc, -0.4 * u, Hv + 1.6 * u, Wv + 1.6 * u, -0.4 * u, sc);
   const double x_c = 0.5 * Wv;

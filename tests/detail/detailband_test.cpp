@@ -600,3 +600,49 @@ TEST_F(BandTest, BandsOnTheRenderedPage) {
 }
 
 }  // namespace
+
+namespace {
+
+// When no view before them drew anything (members the views cannot show),
+// the splice plates and the end-plate splice still follow a paragraph that
+// is closed: the page reads without a note, the text after it in its own
+// paragraph.
+TEST_F(BandTest, ViewsAfterAnOpenParagraphLeaveThePageReadable) {
+  struct Case {
+    const char* what;
+    void (*set)(JointData*);
+    const char* label;
+  } cases[] = {
+      {"cover splice", [](JointData* j) { detailtest::Cover_Splice(j); }, "«Obergurt»"},
+      {"end-plate splice",
+       [](JointData* j) {
+         ConnectionModel& m = j->model;
+         m.connection_type = JOINT_FRAME_CORNER, m.corner_variant = 1;
+         m.side[0].side_kind = SIDE_WELDED;
+         SideMemberBlock& b = m.side[0].member;
+         b.end_plate_splice = 1, b.splice_end_plate.width = 180, b.splice_end_plate.length = 400;
+         b.splice_e2 = 40, b.splice_e_top = 100, b.splice_pitch = 150;
+       },
+       "«Stirnblechstoß»"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    detailtest::Example_Joint(&joint);
+    c.set(&joint);
+    // A beam no view shows: nothing stands before the last view.
+    for (ConnectionSide& s : joint.model.side) s.member.beam_profile.status = PROFILE_NONE;
+    RecordCapture doc;
+    Oli_Write_Text(doc.file, "%s", "Vorher\n");
+    Detail_Side_Band(&joint.model, 0, 100.0, doc.file, 1, 0.0);
+    Oli_Write_Text(doc.file, "%s", "Nachher\n");
+    const std::string text = Finish(doc, c.what);
+    EXPECT_EQ(Count(text, c.label), 1);
+    EXPECT_EQ(Count(text, "Details"), 0);
+    const OliPage page = Oli_Page_From_Bytes(text);
+    ASSERT_NE(page.root, nullptr);
+    EXPECT_TRUE(Oli_Page_Notes(page).empty()) << Joined(Oli_Page_Notes(page));
+    EXPECT_NE(page.html.find("Nachher"), std::string::npos);
+  }
+}
+
+}  // namespace
