@@ -13,6 +13,7 @@
 #include "core/ctools.h"
 #include "core/ulmo.h"
 #include "detail/detailangle.h"
+#include "detail/detailband.h"
 #include "detail/detaildraw_internal.h"
 #include "detail/detailview.h"
 #include "drawings/drawrec.h"
@@ -144,8 +145,9 @@ void Detail_Views(const DetailFrame& f, int view, double scale) {
     const int follows = i == 0 ? (m.sides == SIDES_RIGHT || (m.sides == SIDES_BOTH && view == 0))
                                : (m.sides == SIDES_LEFT || (m.sides == SIDES_BOTH && view == 1));
     if (!follows) continue;
-    Draw_Flange_Angle_Details(g_detail_style.plate_colour, g_detail_style.plate_pattern, &m, 0.0, 0.0, u, i, f.doc,
-                              ANGLE_DETAIL_SECTION | ANGLE_DETAIL_FRONT);
+    const double angles = Draw_Flange_Angle_Details(g_detail_style.plate_colour, g_detail_style.plate_pattern, &m,
+                                                    0.0, 0.0, u, i, f.doc, ANGLE_DETAIL_SECTION | ANGLE_DETAIL_FRONT);
+    Detail_Side_Band(&m, i, u, f.doc, f.print_mode, angles);
   }
 }
 

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "detail/detailangle.h"
+#include "detail/detailband.h"
+#include "detail/detailband_internal.h"
 #include "detail/detaildraw_internal.h"
 #include "detail/detailparts.h"
 #include "detail/detailview.h"
@@ -156,15 +158,7 @@ void Detail_Draw_Beam_Section(const ProfileRecord* beam, double alpha_b, double 
   cut.h /= c;
   cut.t_fo /= c;
   cut.t_fu /= c;
-  SectionDrawOptions o;
-  Partdraw_Clear_Section_Options(&o);
-  o.x = o.x2 = x;
-  o.y = o.y2 = y;
-  o.scale = u;
-  o.fill_pen = fill;
-  o.line_weight = 1;
-  o.profile = &cut;
-  Partdraw_Profile_Section(&o, nullptr, 0, SECTION_AXES_NONE, 0);
+  detailband::Section(cut, x, y, u, fill, 1);
 }
 
 void Detail_Draw_Face_View(const DetailFrame& f, int side) {
@@ -186,7 +180,12 @@ void Detail_Draw_Face_View(const DetailFrame& f, int side) {
   if (end_plate) {
     plate = End_Plate(g, s);
     n = Row_Levels(s, plate.top, rows);
-    End_Plate_View(s, plate, x0, rows, n);
+    // Horizontal variants see the end plate face-on: the member details draw it.
+    if (detailband::Horizontal_Variant(m))
+      Draw_Member_Details(g_detail_style.plate_colour, g_detail_style.plate_pattern, &m, x0, g.y_t, u, side, nullptr,
+                          nullptr, MEMBER_DETAIL_PLATE, 1);
+    else
+      End_Plate_View(s, plate, x0, rows, n);
   }
   Detail_Export_Part(0, 2);
   Detail_Draw_Beam_Section(&s.member.beam_profile, s.member.beam_angle, x0, g.y_t, u, g_detail_style.accent_colour);

@@ -92,6 +92,16 @@ inline void Cover_Splice(JointData* j) {
   m.splice_gap = 10.0;
 }
 
+// The printout up to the band of detail views that follows the drawing's
+// block and its note line.
+inline std::string Without_Views(std::string text) {
+  const size_t block = text.find("#SHOWGRAFIC");
+  const size_t end = block == std::string::npos ? block : text.find(" -1\n", block);
+  const size_t band = end == std::string::npos ? end : text.find("#OLI_", end);
+  if (band != std::string::npos) text.resize(band);
+  return text;
+}
+
 }  // namespace detailtest
 
 class DetailTest : public ::testing::Test {
@@ -101,15 +111,16 @@ class DetailTest : public ::testing::Test {
     detailtest::Example_Joint(&joint);
   }
   void TearDown() override { Cad_Close_Export(); }
-  // The drawing into a fresh capture; the records written.
-  std::string Draw(int view, double scale, int spf = 0, double* result = nullptr) {
+  // The drawing into a fresh capture; the records written, up to the
+  // band of detail views after it unless with_views.
+  std::string Draw(int view, double scale, int spf = 0, double* result = nullptr, bool with_views = false) {
     RecordCapture doc;
     const double r = Draw_Joint_Detail_Drawing(&joint, view, nullptr, scale, -1, doc.file, 1, spf);
     if (result) *result = r;
     Oli_End_Text_Block(doc.file);
     std::string text = doc.All();
     drawtest::Expect_Sound(text, "drawing");
-    return text;
+    return with_views ? text : detailtest::Without_Views(text);
   }
   bool Has_Text(const std::string& records, const std::string& text) {
     for (const TextRecord& t : Text_Records(records))

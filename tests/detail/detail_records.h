@@ -136,7 +136,7 @@ class ElevationFixture : public DetailTest {
     Oli_End_Text_Block(doc.file);
     std::string text = doc.All();
     drawtest::Expect_Sound(text, "elevation");
-    return text;
+    return detailtest::Without_Views(text);
   }
   ConnectionSide& Side(int i = 0) { return joint.model.side[i]; }
 };

@@ -61,7 +61,9 @@ TEST_F(DetailRunTest, InputRecordDrawsAndHandsOnItsScale) {
     double scale;
     int blocks;
   };
-  for (const Case c : {Case{SIDES_RIGHT, 20.0, 1}, Case{SIDES_BOTH, 20.0, 3}, Case{SIDES_BOTH, 0.0, 3}}) {
+  // Each side's drawing is followed by its member section and the end
+  // plate and beam of its member details; the drawing of both sides by none.
+  for (const Case c : {Case{SIDES_RIGHT, 20.0, 4}, Case{SIDES_BOTH, 20.0, 9}, Case{SIDES_BOTH, 0.0, 9}}) {
     SCOPED_TRACE(c.sides * 100 + c.scale);
     joint.model.sides = c.sides;
     joint.print_control.scale = c.scale;

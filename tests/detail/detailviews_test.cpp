@@ -208,11 +208,14 @@ TEST_F(AngleTest, FitsItselfWithADocumentAndNeedsOneWithout) {
 }
 
 TEST_F(AngleTest, DetailViewsFollowTheDrawingOfTheSideShown) {
-  const std::string one = Draw(0, 20.0);
-  EXPECT_EQ(Count(one, "#SHOWGRAFIC"), 3);  // the drawing and the two angle views
+  const std::string one = Draw(0, 20.0, 0, nullptr, true);
+  // The drawing, the two angle views, the member section and the beam of
+  // the member details (an angle side has no end plate to show).
+  EXPECT_EQ(Count(one, "#SHOWGRAFIC"), 5);
   joint.model.sides = SIDES_BOTH;
-  EXPECT_EQ(Count(Draw(2, 20.0), "#SHOWGRAFIC"), 1);  // view 2: none follow
-  EXPECT_EQ(Count(Draw(1, 20.0), "(Schnitt B - B)"), 1);
+  EXPECT_EQ(Count(Draw(2, 20.0, 0, nullptr, true), "#SHOWGRAFIC"), 1);  // view 2: none follow
+  // The heading of the angle band, of the section and of the member details.
+  EXPECT_EQ(Count(Draw(1, 20.0, 0, nullptr, true), "(Schnitt B - B)"), 3);
 }
 
 }  // namespace
