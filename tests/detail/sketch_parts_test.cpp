@@ -1,0 +1,263 @@
+// The parts at the joint line drawn by the late side passes of the joint
+// sketch: flange cleats and their bolts, the welds of welded sides, the
+// cover plates of a splice and the bracket loads, checked on the drawing
+// calls against hand geometry; pictures of them; values nobody should type.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../spawned_program.h"
+#include "core/pixel_shapes.h"
+#include "joint/jointfile.h"
+#include "sketch_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int R(double v) { return Px_Round(v); }
+constexpr double kPi = 3.14159265358979323846;
+
+// A weld triangle as drawn: apex and the two leg lengths.
+struct Tri {
+  std::pair<int, int> apex;
+  double leg1, leg2;
+};
+
+}  // namespace
+
+class SketchParts : public SketchTest {
+ protected:
+  void Label(int x, int y, const std::string& text) { Px_Label(x, y, text.c_str(), 0, black, 0); }
+  static std::vector<Tri> Welds() {
+    std::vector<Tri> out;
+    for (const Pts& p : Fills(g_screen_style.grey_130)) {
+      if (p.size() != 3) continue;
+      auto len = [&](int i) { return std::hypot(p[i].first - p[0].first, p[i].second - p[0].second); };
+      out.push_back({p[0], len(1), len(2)});
+    }
+    return out;
+  }
+  // The heads and nuts of bolts in side view standing upright: the chamfered
+  // blocks (eight corners) wider than high.
+  static std::vector<Box2> Upright_Blocks() {
+    std::vector<Box2> out;
+    for (const Pts& p : Fills(g_screen_style.green_light)) {
+      if (p.size() != 8) continue;
+      Box2 b = Bounds(p);
+      if (b.x1 - b.x0 > b.y1 - b.y0) out.push_back(b);
+    }
+    return out;
+  }
+  static int Hexagons(int colour) {
+    int n = 0;
+    for (const Pts& p : Fills(colour)) n += p.size() == 6;
+    return n;
+  }
+  static int Plates(int colour) {
+    int n = 0;
+    for (const Pts& p : Fills(colour)) n += p.size() == 4;
+    return n;
+  }
+  static JointData Read(const std::string& path) {
+    JointData j{};
+    FILE* f = std::fopen(path.c_str(), "rb");
+    EXPECT_NE(f, nullptr) << path;
+    if (!f) return j;
+    EXPECT_EQ(Read_Joint_Data(f, &j), JOINT_READ_OK) << path;
+    std::fclose(f);
+    return j;
+  }
+  // The verification positions written once by the example generator; empty without it.
+  static std::string Verification(const char* name) {
+    static const fs::path folder = [] {
+      const std::string program = std::string(JC_BINARY_DIR) + "/tools/examplegen/examplegen";
+      const fs::path dir = fs::temp_directory_path() / "jc-sketch-parts-verification";
+      if (!fs::exists(program)) return fs::path();
+      fs::create_directories(dir);
+      SpawnedRun run = Run_Spawned({program, "--verification", dir.string()}, Environment_Without({}),
+                                   (dir / "out.txt").string(), (dir / "err.txt").string());
+      return run.status == 0 ? dir : fs::path();
+    }();
+    if (folder.empty()) return "";
+    return (folder / (std::string(name) + "_01.INP")).string();
+  }
+  int X_j() const { return Ext().x1 + 10 + R(Ext().SC * Ext().x0); }
+  int Y_r(int k = 0) const { return Ext().y1 + 10 + R(Ext().SC * Ext().top[k]); }
+};
+
+// Pictures: the cleated joint on both sides, welded sides of every variant,
+// the cover-plate splice, a haunched corner of variant 2, and a bracket with
+// and without its loaded profile.
+TEST_F(SketchParts, Pictures) {
+  std::vector<std::pair<std::string, JointData>> all;
+  JointData cleats = sketchtest::Base(JOINT_BEAM_COLUMN, 1, SIDE_FLANGE_ANGLE);
+  cleats.model.sides = SIDES_BOTH;
+  cleats.model.side[0].column_end_distance = 100;
+  for (ConnectionSide& s : cleats.model.side) s.flange_reinforcement_on = 1, s.flange_reinforcement = sketchtest::Plate(8, 100, 120);
+  all.push_back({"cleats-two-sided", cleats});
+  for (auto& fx : sketchtest::All_Fixtures())
+    if (fx.name.find("welded") != std::string::npos || fx.name == "splice-plates") all.push_back({fx.name, fx.joint});
+  JointData butt = sketchtest::Base(JOINT_BEAM_SPLICE, 1, SIDE_WELDED);
+  butt.model.sides = SIDES_BOTH;
+  for (ConnectionSide& s : butt.model.side) s.butt_weld_kind = 2;
+  all.push_back({"splice-butt-form-2", butt});
+  JointData bracket = sketchtest::Base(JOINT_BEAM_COLUMN, 1, SIDE_END_PLATE);
+  bracket.model.ribs_bottom_only = 1;
+  bracket.model.side[0].member.haunch_length = 300;
+  all.push_back({"bracket", bracket});
+  all.push_back({"bracket-profile", bracket});
+  Screen("1500x1000");
+  static ProfileRecord loaded = sketchtest::I_Of(200, 5.6, 100, 8.5, 12);
+  static PlateRecord stiffener = sketchtest::Plate(10, 45, 180);
+  for (size_t i = 0; i < all.size(); ++i) {
+    const int x = int(i % 5) * 300, y = int(i / 5) * 330;
+    Label(x + 4, y + 12, all[i].first);
+    const bool profile = all[i].first == "bracket-profile";
+    Sketch_Set_Side_Values(0, 150, 60, profile ? &loaded : nullptr, profile ? &stiffener : nullptr, 80, 0);
+    Sketch_Set_Mode(1, 2);
+    EXPECT_GT(Draw_Joint_Sketch(x + 2, y + 16, x + 298, y + 328, 0, &all[i].second.model), 0) << all[i].first;
+  }
+  ASSERT_EQ(Platform_Write_Png(Picture("jc-sketch-parts.png").c_str()), 0);
+  // The example, V005 and V007 large.
+  Screen("1500x560");
+  std::vector<std::string> files = {JC_SOURCE_DIR "/examples/B001_01.INP"};
+  for (const char* v : {"V005", "V007"})
+    if (!Verification(v).empty()) files.push_back(Verification(v));
+  for (size_t i = 0; i < files.size(); ++i) {
+    JointData j = Read(files[i]);
+    const std::unique_ptr<JointData, void (*)(JointData*)> owned(&j, Free_Joint_Data);
+    Sketch_Set_Mode(1, 2);
+    EXPECT_GT(Draw_Joint_Sketch(int(i) * 500, 0, int(i) * 500 + 495, 555, 0, &j.model), 0) << files[i];
+  }
+  ASSERT_EQ(Platform_Write_Png(Picture("jc-sketch-parts-positions.png").c_str()), 0);
+}
+
+// A welded splice without intermediate plate by its weld form: form 1 eight
+// triangles of half the flange thickness, form 0 the four outer ones with the
+// full throats, form 2 all eight with the full throats (plain legs here).
+TEST_F(SketchParts, WeldedSpliceByForm) {
+  struct Case {
+    int form;
+    size_t count;
+    double leg_top;  // mm
+  };
+  for (const Case& c : {Case{1, 8, 0.5 * 10.7}, Case{0, 4, 7}, Case{2, 8, 7}}) {
+    JointData j = sketchtest::Base(JOINT_BEAM_SPLICE, 1, SIDE_WELDED);
+    j.model.sides = SIDES_RIGHT;
+    j.model.side[0].butt_weld_kind = c.form;
+    Sketch_Set_Mode(1, 0);
+    ASSERT_GT(Sketch(&j.model, 0, 0, 700, 500), 0);
+    const std::vector<Tri> w = Welds();
+    EXPECT_EQ(w.size(), c.count) << c.form;
+    const int leg = R(Ext().SC * c.leg_top);
+    for (const Tri& t : w)
+      if (t.apex == std::make_pair(X_j(), Y_r())) {
+        EXPECT_NEAR(t.leg1, leg, 1.01) << c.form;
+        EXPECT_NEAR(t.leg2, leg, 1.01) << c.form;
+      }
+  }
+}
+
+// At the column face: a level beam's four basic welds are right isosceles
+// triangles with legs R(SC·a·sqrt 2); a welded diagonal corner draws none; a
+// variant-1 T-joint without tension plate has no weld at the upper flange.
+TEST_F(SketchParts, WeldsAtTheColumnFace) {
+  JointData j = sketchtest::Base(JOINT_BEAM_COLUMN, 1, SIDE_WELDED);
+  Sketch_Set_Mode(1, 0);
+  ASSERT_GT(Sketch(&j.model, 0, 0, 700, 500), 0);
+  std::vector<Tri> w = Welds();
+  ASSERT_EQ(w.size(), 4u);
+  const int leg = R(Ext().SC * 7 * std::sqrt(2.0));
+  for (const Tri& t : w) {
+    EXPECT_NEAR(t.leg1, leg, 1.01);
+    EXPECT_NEAR(t.leg2, leg, 1.01);
+    EXPECT_EQ(t.apex.first, X_j());
+  }
+  for (auto& fx : sketchtest::All_Fixtures()) {
+    if (fx.name != "corner-3-welded") continue;
+    ASSERT_GT(Sketch(&fx.joint.model, 0, 0, 700, 500), 0);
+    EXPECT_TRUE(Welds().empty()) << fx.name;
+  }
+  JointData t = sketchtest::Base(JOINT_T_JOINT, 1, SIDE_WELDED);
+  ASSERT_GT(Sketch(&t.model, 0, 0, 700, 500), 0);
+  for (const Tri& x : Welds()) EXPECT_GT(x.apex.second, Y_r() + 5) << "no weld at the upper flange";
+  EXPECT_EQ(Welds().size(), 2u);
+}
+
+// A haunch of exactly pi/10 keeps the leg rule for its outer weld; a steeper
+// one takes the plain throat.
+TEST_F(SketchParts, HaunchWeldsAtTheColumnFace) {
+  for (double degrees : {18.0, 25.0}) {
+    JointData j = sketchtest::Base(JOINT_BEAM_COLUMN, 1, SIDE_WELDED);
+    sketchtest::Haunch(&j.model.side[0], degrees, 400);
+    j.model.side[0].member.haunch_angle = degrees == 18.0 ? 0.3141592653589793 / (kPi / 180) : degrees;
+    Sketch_Set_Mode(1, 0);
+    ASSERT_GT(Sketch(&j.model, 0, 0, 700, 600), 0);
+    const double SC = Ext().SC, v = j.model.side[0].member.haunch_angle * kPi / 180;
+    const int y_u = Y_r() + R(SC * 300);
+    const int want = degrees == 18.0 ? R(SC * 7 / std::cos((kPi / 2 + v) / 2)) : R(SC * 7);
+    bool found = false;
+    for (const Tri& t : Welds())
+      if (t.apex == std::make_pair(X_j(), y_u)) {
+        found = true;
+        EXPECT_NEAR(t.leg1, want, 1.01) << degrees;
+      }
+    EXPECT_TRUE(found) << degrees;
+  }
+}
+
+// The welds of variant 2 are drawn whatever their throat: a throat of 0
+// still logs its (empty) triangles.
+TEST_F(SketchParts, VariantTwoWeldsWhateverTheirThroat) {
+  for (double a : {7.0, 0.0, 30.0}) {
+    JointData j = sketchtest::Base(JOINT_T_JOINT, 2, SIDE_WELDED);
+    for (ConnectionSide& s : j.model.side) s.welds[WELD_TOP_FLANGE].throat = s.welds[WELD_BOTTOM_FLANGE].throat = a;
+    Sketch_Set_Mode(1, 0);
+    ASSERT_GT(Sketch(&j.model, 0, 0, 700, 500), 0);
+    int triangles = 0;
+    for (const PlatformDrawCall& c : Calls())
+      triangles += c.name == "pxFill" && c.colour == g_screen_style.grey_130 && c.args[0] == 3;
+    EXPECT_EQ(triangles, 4) << a;
+  }
+}
+
+// Flange cleats: no rows on the beam flange leave the cleats and their
+// column bolts; the beam-flange bolt heads point up on both sides.
+TEST_F(SketchParts, CleatsAndTheirBolts) {
+  for (int side : {0, 1}) {
+    int shanks[2] = {0, 0};
+    for (int rows : {0, 2}) {
+      JointData j = sketchtest::Base(JOINT_BEAM_COLUMN, 1, SIDE_FLANGE_ANGLE);
+      j.model.sides = side == 0 ? SIDES_RIGHT : SIDES_LEFT;
+      j.model.side[side].angle_rows = rows;
+      Sketch_Set_Mode(1, side);
+      ASSERT_GT(Sketch(&j.model, 0, 0, 700, 500), 0);
+      EXPECT_EQ(Fills(g_screen_style.lilac_grey).size() >= 2, true) << "the two cleats";
+      const std::vector<Box2> up = Upright_Blocks();
+      shanks[rows > 0] = int(up.size());
+      if (!rows) continue;
+      // Top cleat: the bolts at x_j + dir (R(SC l_1) - R(SC e_b) - i R(SC p_b)); the head
+      // (the first block) above the leg, the nut below the beam flange.
+      const double SC = Ext().SC;
+      const int dir = side == 0 ? 1 : -1, x_j = X_j(), y_r = Y_r(side);
+      for (int i = 0; i < 2; ++i) {
+        const int x = x_j + dir * (R(SC * 150) - R(SC * 40) - i * R(SC * 60));
+        std::vector<Box2> at;
+        for (const Box2& b : up)
+          if ((b.x0 + b.x1) / 2 == x) at.push_back(b);
+        ASSERT_EQ(at.size(), 4u) << side << " bolt " << i << " in both cleats";
+        EXPECT_LE(at[0].y1, y_r - R(SC * 12)) << "head up, side " << side;
+        EXPECT_GE(at[1].y0, y_r + R(SC * 10.7)) << "nut under the flange, side " << side;
+      }
+    }
+    EXPECT_EQ(shanks[0], 0) << side;
+    EXPECT_EQ(shanks[1], 8) << side;
+  }
+}
+
