@@ -256,7 +256,7 @@ void Red_Node(const SketchFrame& f, const SketchSide& sd, const SketchAxes& ax, 
 // it with the left side's rules, else the left side's own pass.
 bool Draws_Left_Line(const SketchFrame& f, const SketchSide& sd) {
   const bool splice = f.m->connection_type == JOINT_BEAM_SPLICE;
-  if (sd.k == 0) return splice && f.m->sides == SIDES_BOTH;
+  if (sd.k == 0) return splice;
   return !(splice && Sketch_Drawn(f, 0));
 }
 

@@ -14,6 +14,7 @@
 #include "../spawned_program.h"
 #include "core/pixel_shapes.h"
 #include "joint/jointfile.h"
+#include "platform/platform_internal.h"
 #include "sketch_fixture.h"
 
 namespace fs = std::filesystem;
@@ -64,7 +65,16 @@ class SketchParts : public SketchTest {
     for (const Pts& p : Fills(colour)) n += p.size() == 4;
     return n;
   }
-  static JointData Read(const std::string& path) {
+  // Read as the application the position belongs to (its defaults apply on reading).
+  static JointData Read(const std::string& path, const char* application = "153") {
+    setenv("JOINTCALC_APP", application, 1);
+    Platform_Reset_Environment();
+    struct Back {
+      ~Back() {
+        unsetenv("JOINTCALC_APP");
+        Platform_Reset_Environment();
+      }
+    } back;
     JointData j{};
     FILE* f = std::fopen(path.c_str(), "rb");
     EXPECT_NE(f, nullptr) << path;
@@ -130,7 +140,7 @@ TEST_F(SketchParts, Pictures) {
   for (const char* v : {"V005", "V007"})
     if (!Verification(v).empty()) files.push_back(Verification(v));
   for (size_t i = 0; i < files.size(); ++i) {
-    JointData j = Read(files[i]);
+    JointData j = Read(files[i], i == 2 ? "165" : "153");
     const std::unique_ptr<JointData, void (*)(JointData*)> owned(&j, Free_Joint_Data);
     Sketch_Set_Mode(1, 2);
     EXPECT_GT(Draw_Joint_Sketch(int(i) * 500, 0, int(i) * 500 + 495, 555, 0, &j.model), 0) << files[i];
@@ -261,3 +271,96 @@ TEST_F(SketchParts, CleatsAndTheirBolts) {
   }
 }
 
+
+// Cover plates: web plates only give one web rectangle and every bolt of both
+// groups end-on, no flange plates; contact through a gap above 0.1 mm adds
+// the two contact blocks; a group of no rows has no bolts.
+TEST_F(SketchParts, CoverPlates) {
+  struct Case {
+    bool contact;
+    int rows;
+  };
+  for (const Case c : {Case{false, 2}, Case{true, 2}, Case{false, 0}}) {
+    JointData j = sketchtest::Base(JOINT_BEAM_SPLICE, 1, SIDE_SPLICE_PLATES);
+    ConnectionModel& m = j.model;
+    m.splice_top.outer_on = m.splice_top.inner_on = 0;
+    m.splice_bottom.outer_on = m.splice_bottom.inner_on = 0;
+    m.splice_contact = c.contact;
+    for (SpliceBoltGroup* g : {&m.splice_web.bolts_left, &m.splice_web.bolts_right}) g->rows = c.rows, g->bolts_per_row = 3;
+    Sketch_Set_Mode(1, 0);
+    ASSERT_GT(Sketch(&m, 0, 0, 700, 500), 0);
+    EXPECT_EQ(Plates(g_screen_style.lilac_grey), c.contact ? 3 : 1) << c.contact;
+    EXPECT_EQ(Hexagons(g_screen_style.green_light), 2 * c.rows * 3) << c.rows;
+    EXPECT_TRUE(Upright_Blocks().empty());
+  }
+}
+
+// The washer count: 1 leaves the head without washer (two washer rectangles
+// of a bolt become one).
+TEST_F(SketchParts, WasherUnderTheHeadOnlyWithTwoWashers) {
+  int thin[3] = {0, 0, 0};
+  for (int washers : {1, 2}) {
+    JointData j = sketchtest::Base(JOINT_BEAM_SPLICE, 1, SIDE_SPLICE_PLATES);
+    for (SplicePlateRecord* p : {&j.model.splice_top, &j.model.splice_bottom})
+      for (SpliceBoltGroup* g : {&p->bolts_left, &p->bolts_right}) g->fastener.washers = washers;
+    Sketch_Set_Mode(1, 0);
+    ASSERT_GT(Sketch(&j.model, 0, 0, 700, 500), 0);
+    const int w = R(Ext().SC * j.model.splice_top.bolts_left.fastener.washer_thickness);
+    for (const Pts& p : Fills(g_screen_style.green_light)) {
+      const Box2 b = Bounds(p);
+      thin[washers] += p.size() == 4 && b.y1 - b.y0 == w && b.x1 - b.x0 > 2 * w;
+    }
+  }
+  EXPECT_GT(thin[1], 0);
+  EXPECT_EQ(thin[2], 2 * thin[1]);
+}
+
+// V007: flange plates 20 x 180 x 480, three rows of one bolt per beam, e1 50
+// and p1 70. The top bolts stand at x_j + R(SC·240) - R(SC·50) and then
+// R(SC·70) nearer the joint line per row, the left group mirrored; the plate
+// spans x_j -/+ R(SC·240).
+TEST_F(SketchParts, CoverPlateSpliceOfV007) {
+  const std::string path = Verification("V007");
+  if (path.empty()) GTEST_SKIP() << "no example generator";
+  JointData j = Read(path, "165");
+  const std::unique_ptr<JointData, void (*)(JointData*)> owned(&j, Free_Joint_Data);
+  const SplicePlateRecord& top = j.model.splice_top;
+  ASSERT_DOUBLE_EQ(top.outer_plate.length, 480);
+  ASSERT_EQ(top.bolts_left.rows, 3);
+  ASSERT_DOUBLE_EQ(top.bolts_left.e1, 50);
+  ASSERT_DOUBLE_EQ(top.bolts_left.p1, 70);
+  Sketch_Set_Mode(1, 2);
+  ASSERT_GT(Sketch(&j.model, 0, 0, 900, 500), 0);
+  const double SC = Ext().SC;
+  const int x_j = X_j(), y_r = Y_r();
+  std::vector<int> xs;
+  for (const Box2& b : Upright_Blocks())
+    if (b.y1 <= y_r + 1) xs.push_back((b.x0 + b.x1) / 2);  // the heads above the top plate
+  std::vector<int> want;
+  for (int i = 0; i < 3; ++i) want.push_back(x_j + R(SC * 240) - R(SC * 50) - i * R(SC * 70));
+  for (int i = 0; i < 3; ++i) want.push_back(x_j + R(SC * 50) - R(SC * 240) + i * R(SC * 70));
+  std::sort(xs.begin(), xs.end());
+  std::sort(want.begin(), want.end());
+  EXPECT_EQ(xs, want);
+  bool spans = false;
+  for (const Pts& p : Fills(g_screen_style.lilac_grey)) {
+    const Box2 b = Bounds(p);
+    spans |= b.x0 == x_j - R(SC * 240) && b.x1 == x_j + R(SC * 240) && b.y0 == y_r && b.y1 == y_r + R(SC * 20);
+  }
+  EXPECT_TRUE(spans);
+}
+
+// V005: welded IPE 400 on HE 300 B with a_f = 8 mm: four basic flange welds
+// with legs R(SC·8·sqrt 2) = R(SC·11.31).
+TEST_F(SketchParts, WeldsOfV005) {
+  const std::string path = Verification("V005");
+  if (path.empty()) GTEST_SKIP() << "no example generator";
+  JointData j = Read(path);
+  const std::unique_ptr<JointData, void (*)(JointData*)> owned(&j, Free_Joint_Data);
+  ASSERT_DOUBLE_EQ(j.model.side[0].welds[WELD_TOP_FLANGE].throat, 8);
+  Sketch_Set_Mode(1, 0);
+  ASSERT_GT(Sketch(&j.model, 0, 0, 700, 600), 0);
+  const std::vector<Tri> w = Welds();
+  ASSERT_EQ(w.size(), 4u);
+  for (const Tri& t : w) EXPECT_NEAR(t.leg1, R(Ext().SC * 11.31), 1.01);
+}
