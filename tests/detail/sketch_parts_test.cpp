@@ -364,3 +364,175 @@ TEST_F(SketchParts, WeldsOfV005) {
   ASSERT_EQ(w.size(), 4u);
   for (const Tri& t : w) EXPECT_NEAR(t.leg1, R(Ext().SC * 11.31), 1.01);
 }
+
+namespace {
+
+// A bracket: the example's end-plate side with a 300 mm bracket length.
+JointData Bracket(bool flag) {
+  JointData j = sketchtest::Base(JOINT_BEAM_COLUMN, 1, SIDE_END_PLATE);
+  j.model.ribs_bottom_only = flag;
+  j.model.side[0].member.haunch_length = 300;
+  j.model.side[1].member.haunch_length = 300;
+  return j;
+}
+
+}  // namespace
+
+// The loads appear only with the bracket flag; without a loaded profile and
+// with the switch 0 both arrows carry their names: F_Ed centred 0.3 h_b SC
+// above the load point, H_Ed with its head towards the column on either side.
+TEST_F(SketchParts, BracketLoads) {
+  const int red = g_screen_style.red_177;
+  for (bool flag : {false, true})
+    for (int side : {0, 1}) {
+      JointData j = Bracket(flag);
+      j.model.sides = side == 0 ? SIDES_RIGHT : SIDES_LEFT;
+      Sketch_Set_Side_Values(side, 150, 60, nullptr, nullptr, 80, 0);
+      Sketch_Set_Mode(1, side);
+      ASSERT_GT(Sketch(&j.model, 0, 0, 700, 500), 0);
+      int arrows = 0;
+      for (const PlatformDrawCall& c : Calls()) arrows += c.colour == red;
+      if (!flag) {
+        EXPECT_EQ(arrows, 0) << side;
+        EXPECT_EQ(Text_At("HEd").first, -1);
+        EXPECT_EQ(Text_At("ss").first, -1);
+        continue;
+      }
+      const double SC = Ext().SC;
+      const int dir = side == 0 ? 1 : -1;
+      const int x_P = X_j() + dir * R(SC * 20) + dir * R(SC * 150), y_P = Y_r(side);
+      std::vector<Pts> shafts = Lines(red, 2);
+      ASSERT_EQ(shafts.size(), 2u);
+      const Pts& h = shafts[0];
+      const Pts& v = shafts[1];
+      EXPECT_EQ(v[0].first, x_P);
+      EXPECT_EQ(v[1].first, x_P);
+      EXPECT_NEAR((v[0].second + v[1].second) / 2.0, y_P - R(SC * 0.3 * 300), 1.0);
+      EXPECT_EQ(h[0].second, y_P - R(SC * 60));
+      // The head of H_Ed: its tip (the first corner of the red triangle at the
+      // shaft's level) lies on the column's side of the shaft.
+      int tips = 0;
+      for (const PlatformDrawCall& c : Calls())
+        if (c.name == "pxTri" && c.colour == red && std::abs(c.args[1] - h[0].second) <= 1) {
+          ++tips;
+          EXPECT_LT(dir * (c.args[0] - x_P), 0) << "head towards the column, side " << side;
+        }
+      EXPECT_EQ(tips, 1) << side;
+      // The lever arm 30 px above the beam top from the end plate's face.
+      bool lever = false;
+      for (const PlatformDrawCall& c : Calls())
+        lever |= c.name == "pxLine" && c.args[1] == y_P - 30 && c.args[3] == y_P - 30 &&
+                 c.args[0] == X_j() + dir * R(SC * 20) && c.args[2] == x_P;
+      EXPECT_TRUE(lever) << side;
+    }
+}
+
+// The load height is named only above 0.1 mm; a loaded profile without a
+// plate and with the switch set draws no arrow and no bearing length.
+TEST_F(SketchParts, BracketLoadHeightAndProfile) {
+  const std::string h_label = "\xA3h";
+  for (double h : {0.1, 0.2}) {
+    JointData j = Bracket(true);
+    Sketch_Set_Side_Values(0, 150, h, nullptr, nullptr, 80, 0);
+    Sketch_Set_Mode(1, 0);
+    ASSERT_GT(Sketch(&j.model, 0, 0, 700, 500), 0);
+    EXPECT_EQ(Text_At(h_label).first >= 0, h > 0.1) << h;
+  }
+  ProfileRecord loaded = sketchtest::I_Of(200, 5.6, 100, 8.5, 12);
+  JointData j = Bracket(true);
+  Sketch_Set_Side_Values(0, 150, 60, &loaded, nullptr, 80, 1);
+  Sketch_Set_Mode(1, 0);
+  ASSERT_GT(Sketch(&j.model, 0, 0, 700, 500), 0);
+  EXPECT_TRUE(Lines(g_screen_style.red_177, 2).empty());
+  EXPECT_EQ(Text_At("ss").first, -1);
+}
+
+// A stored beam angle of 15 degrees with the inclination switch off: the
+// loaded profile stands upright as the level beam is drawn (its box is the
+// section's own), and tilts only with the switch on.
+TEST_F(SketchParts, LoadedProfileFollowsTheDrawnBeam) {
+  ProfileRecord loaded = sketchtest::I_Of(200, 5.6, 100, 8.5, 12);
+  for (int inclined : {0, 1}) {
+    JointData j = Bracket(true);
+    j.model.side[0].member.beam_angle = 15;
+    j.model.side[0].member.beam_inclined = inclined;
+    Sketch_Set_Side_Values(0, 150, 60, &loaded, nullptr, 80, 1);
+    Sketch_Set_Mode(1, 0);
+    ASSERT_GT(Sketch(&j.model, 0, 0, 700, 500), 0);
+    const double SC = Ext().SC;
+    Box2 box;
+    for (const Pts& p : Fills(g_screen_style.blue_pale))
+      if (p.size() > 8) box = Bounds(p);
+    ASSERT_LT(box.x0, box.x1);
+    const bool upright = std::abs((box.x1 - box.x0) - R(SC * 100)) <= 1 && std::abs((box.y1 - box.y0) - R(SC * 200)) <= 1;
+    EXPECT_EQ(upright, inclined == 0) << inclined;
+  }
+}
+
+// Every length, count and angle these passes read set to 0, -1, NaN and 10^9
+// on fixtures of every side kind, the bracket view and a haunched corner:
+// the sketch draws or refuses, reads no array beyond its end (the sanitizer
+// build watches) and keeps every coordinate on a screen's scale.
+TEST_F(SketchParts, ValuesNobodyShouldType) {
+  std::vector<JointData> fixtures = {sketchtest::Base(JOINT_BEAM_COLUMN, 1, SIDE_FLANGE_ANGLE),
+                                     sketchtest::Base(JOINT_BEAM_COLUMN, 1, SIDE_WELDED),
+                                     sketchtest::Base(JOINT_BEAM_SPLICE, 1, SIDE_WELDED),
+                                     sketchtest::Base(JOINT_BEAM_SPLICE, 1, SIDE_SPLICE_PLATES),
+                                     sketchtest::Base(JOINT_FRAME_CORNER, 2, SIDE_WELDED),
+                                     sketchtest::Base(JOINT_T_JOINT, 2, SIDE_END_PLATE),
+                                     Bracket(true)};
+  sketchtest::Haunch(&fixtures[4].model.side[0], 20, 400);
+  fixtures[4].model.tension_plate = sketchtest::Plate(15, 150, 0);
+  fixtures[4].model.tension_plate_weld_flange = 5;
+  ProfileRecord loaded = sketchtest::I_Of(200, 5.6, 100, 8.5, 12);
+  PlateRecord stiffener = sketchtest::Plate(10, 45, 180);
+  for (double v : {0.0, -1.0, std::nan(""), 1e9}) {
+    const int n = std::isfinite(v) ? int(std::clamp(v, -1e9, 1e9)) : 0;
+    Sketch_Set_Side_Values(0, v, v, &loaded, &stiffener, v, 0);
+    Sketch_Set_Side_Values(1, v, v, nullptr, nullptr, v, 0);
+    for (JointData j : fixtures) {
+      ConnectionModel& m = j.model;
+      m.column.profile.z_s = v;
+      m.packing_plate.thickness = m.packing_plate.length = v;
+      m.packing_overhang_top = v;
+      m.splice_gap = m.splice_axis_offset = m.web_splice_offset = v;
+      m.splice_contact = 1;
+      for (SplicePlateRecord* p : {&m.splice_top, &m.splice_web, &m.splice_bottom}) {
+        p->outer_plate.thickness = p->outer_plate.length = p->outer_plate.width = v;
+        p->inner_plate.thickness = p->filler_outer = p->filler_inner = v;
+        for (SpliceBoltGroup* g : {&p->bolts_left, &p->bolts_right}) {
+          g->rows = g->bolts_per_row = n;
+          g->e1 = g->p1 = g->e2 = g->p2 = v;
+          g->fastener.diameter = g->fastener.across_corners = g->fastener.washer_diameter = v;
+        }
+      }
+      for (ConnectionSide& s : m.side) {
+        ProfileRecord& a = s.angle_profile;
+        a.h = a.t_w = a.b_fo = a.t_fo = v;
+        s.angle_rows = s.bolt_rows = n;
+        s.angle_e = s.angle_pitch = s.angle_gap = v;
+        s.flange_reinforcement_on = 1;
+        s.flange_reinforcement.thickness = s.flange_reinforcement.length = v;
+        for (FastenerRecord* b : {&s.bolts, &s.angle_bolts}) {
+          b->diameter = b->across_corners = b->head_height = b->nut_height = v;
+          b->washer_thickness = b->washer_diameter = v;
+        }
+        s.welds[WELD_TOP_FLANGE].throat = s.welds[WELD_BOTTOM_FLANGE].throat = v;
+        s.butt_weld_kind = n;
+        s.member.haunch_flange_t = s.member.system_angle = v;
+        s.member.beam_profile.z_s = v;
+        for (double& p : s.row_pitch) p = v;
+        s.column_end_distance = s.bolt_e_top = v;
+        s.separation_layer_mode = LAYER_APPROVED_2016;
+        s.separation_layer.thickness = s.separation_layer.length = s.separation_layer_edge = v;
+      }
+      for (int mode : {0, 1}) {
+        Sketch_Set_Mode(mode, 2);
+        const int r = Sketch(&m, 0, 0, 600, 500);
+        EXPECT_GE(r, 0);
+        for (const PlatformDrawCall& call : Calls())
+          for (int a : call.args) EXPECT_LE(std::abs(a), 2000000) << v << " " << call.name;
+      }
+    }
+  }
+}
