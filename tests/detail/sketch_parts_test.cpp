@@ -134,6 +134,18 @@ TEST_F(SketchParts, Pictures) {
     EXPECT_GT(Draw_Joint_Sketch(x + 2, y + 16, x + 298, y + 328, 0, &all[i].second.model), 0) << all[i].first;
   }
   ASSERT_EQ(Platform_Write_Png(Picture("jc-sketch-parts.png").c_str()), 0);
+  // Close-ups: the cleats, the haunched corner, the butt-welded splice and the bracket with its profile.
+  Screen("1400x1200");
+  const char* close[] = {"cleats-two-sided", "corner-2-welded-haunch", "splice-butt-form-2", "bracket-profile"};
+  for (int i = 0; i < 4; ++i)
+    for (auto& [name, joint] : all) {
+      if (name != close[i]) continue;
+      const bool profile = name == "bracket-profile";
+      Sketch_Set_Side_Values(0, 150, 60, profile ? &loaded : nullptr, profile ? &stiffener : nullptr, 80, 0);
+      const int x = (i % 2) * 700, y = (i / 2) * 600;
+      EXPECT_GT(Draw_Joint_Sketch(x + 2, y + 2, x + 698, y + 598, 0, &joint.model), 0) << name;
+    }
+  ASSERT_EQ(Platform_Write_Png(Picture("jc-sketch-parts-closeups.png").c_str()), 0);
   // The example, V005 and V007 large.
   Screen("1500x560");
   std::vector<std::string> files = {JC_SOURCE_DIR "/examples/B001_01.INP"};
