@@ -251,8 +251,7 @@ TEST_F(SketchAnnotations, CleatNames) {
   for (int side : {0, 1}) {
     const int dir = side == 0 ? 1 : -1;
     for (double e1 : {0.0, 100.0}) {
-      JointData j = sketchtest::Base(JOINT_BEAM_COLUMN, 1, SIDE_FLANGE_ANGLE);
-      j.model.sides = side == 0 ? SIDES_RIGHT : SIDES_LEFT;
+      JointData j = sketchtest::Cleats_On(side);
       j.model.side[side].column_end_distance = e1;
       Sketch_Set_Mode(1, side);
       ASSERT_GT(Sketch(&j.model, 0, 0, 700, 500), 0);

@@ -255,8 +255,7 @@ TEST_F(SketchParts, CleatsAndTheirBolts) {
   for (int side : {0, 1}) {
     int shanks[2] = {0, 0};
     for (int rows : {0, 2}) {
-      JointData j = sketchtest::Base(JOINT_BEAM_COLUMN, 1, SIDE_FLANGE_ANGLE);
-      j.model.sides = side == 0 ? SIDES_RIGHT : SIDES_LEFT;
+      JointData j = sketchtest::Cleats_On(side);
       j.model.side[side].angle_rows = rows;
       Sketch_Set_Mode(1, side);
       ASSERT_GT(Sketch(&j.model, 0, 0, 700, 500), 0);
