@@ -201,6 +201,16 @@ TEST_F(SketchParts, WeldsAtTheColumnFace) {
     EXPECT_NEAR(t.leg2, leg, 1.01);
     EXPECT_EQ(t.apex.first, X_j());
   }
+  // The left side draws the mirror image: the same legs, on the joint line's left.
+  j.model.sides = SIDES_LEFT;
+  j.model.side[1] = j.model.side[0];
+  Sketch_Set_Mode(1, 1);
+  ASSERT_GT(Sketch(&j.model, 0, 0, 700, 500), 0);
+  ASSERT_EQ(Welds().size(), 4u);
+  for (const Pts& p : Fills(g_screen_style.grey_130)) {
+    EXPECT_EQ(p[0].first, X_j());
+    for (auto [x, y] : p) EXPECT_LE(x, X_j()) << y;
+  }
   for (auto& fx : sketchtest::All_Fixtures()) {
     if (fx.name != "corner-3-welded") continue;
     ASSERT_GT(Sketch(&fx.joint.model, 0, 0, 700, 500), 0);
