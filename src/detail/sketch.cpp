@@ -120,6 +120,12 @@ void Elevation(const SketchFrame& f) {
     Sketch_Draw_Stiffeners(f, sd);
     // The side's beam end follows here: haunch, plates at the joint line,
     // cleats, bolts, welds, the bracket loads and the dimension names.
+    Sketch_Draw_Bracket_Loads(f, sd);
+    Sketch_Draw_Cleats(f, sd);
+    Sketch_Draw_Welds(f, sd);
+    Sketch_Draw_Cover_Plates(f, sd);
+    // The bolt stage comes here, before the system lines and the names.
+    Sketch_Draw_Annotations(f, sd);
   }
 }
 
@@ -128,26 +134,26 @@ void Elevation(const SketchFrame& f) {
 void Front_Views(const SketchFrame& f) { (void)f; }
 
 // The extents of the connections whose passes decide them: a measuring run at
-// 10 px/mm about (0, 0) of the elevation with the rule extents, its box
-// widening them.
-void Measure_By_Passes(SketchFrame* f, SketchExtents* e) {
+// the given scale about (0, 0) of the elevation with the rule extents, its
+// box widening them.
+void Measure_By_Passes(SketchFrame* f, SketchExtents* e, double scale) {
   SketchFrame g = *f;
   g.measuring = true;
   g.box = SketchBox{0, 0, 0, 0, false};
-  g.SC = kMeasureScale;
+  g.SC = scale;
   g.x1 = g.y1 = -10;
-  g.x2 = Sk_R(kMeasureScale * e->W) + 10;
-  g.y2 = Sk_R(kMeasureScale * e->H) + 10;
+  g.x2 = Sk_R(scale * e->W) + 10;
+  g.y2 = Sk_R(scale * e->H) + 10;
   g.x0 = e->x0, g.top[0] = e->top[0], g.top[1] = e->top[1];
   Elevation(g);
   if (!g.box.any) return;
-  double left = std::max(0.0, -g.box.x0 / kMeasureScale), up = std::max(0.0, -g.box.y0 / kMeasureScale);
+  double left = std::max(0.0, -g.box.x0 / scale), up = std::max(0.0, -g.box.y0 / scale);
   e->x0 += left;
   e->top[0] += up, e->top[1] += up;
   double W = e->W;
-  e->W = std::max(e->W, g.box.x1 / kMeasureScale) + left;
+  e->W = std::max(e->W, g.box.x1 / scale) + left;
   if (e->s0 > 0) e->s0 += e->W - W;
-  e->H = std::max(e->H, g.box.y1 / kMeasureScale) + up;
+  e->H = std::max(e->H, g.box.y1 / scale) + up;
 }
 
 bool By_Passes(const SketchFrame& f) { return f.fc == 2 || f.fc == 3 || f.tj == 2; }
@@ -179,7 +185,18 @@ int Draw(SketchFrame* f, double scale) {
   // The rules read every value the passes scale: a value that is no number ends here.
   if (!Sketch_Rule_Extents(f, &e)) return 0;
   if (scale < 0.001) {
-    if (By_Passes(*f)) Measure_By_Passes(f, &e);
+    if (By_Passes(*f)) {
+      // The names stand at fixed pixel distances from what they measure:
+      // measured again at about the scale the fit will take.
+      const SketchExtents rule = e;
+      Measure_By_Passes(f, &e, kMeasureScale);
+      for (int i = 0; i < 2; ++i) {
+        const double s = std::min((f->x2 - f->x1 - 20) / e.W, (f->y2 - f->y1 - 20) / e.H);
+        if (!(s > 0.001) || !std::isfinite(s)) break;
+        e = rule;
+        Measure_By_Passes(f, &e, s);
+      }
+    }
     if (f->x2 - f->x1 <= 20 || f->y2 - f->y1 <= 20 || !Fit(f, e)) return 0;
     f->x0 = e.x0, f->top[0] = e.top[0], f->top[1] = e.top[1];
     if (Extra_Bottom_Room(*f)) f->y2 += 40;

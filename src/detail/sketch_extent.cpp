@@ -312,16 +312,21 @@ double Front_Width(const SketchFrame& f, const SketchSide& sd) {
   return d;
 }
 
-SideMeasure Measure_Side(const SketchFrame& f, const SketchSide& sd) {
+// D: the column's depth, the beam's without a column, L_v in the bracket view.
+double Reference_Depth(const SketchFrame& f, const SketchSide& sd) {
   const ConnectionModel& m = *f.m;
-  SideMeasure s{};
   double D = f.column ? f.h_c : sd.h_b;
   if (f.splice_plates) D = std::max(m.side[0].member.beam_profile.h, m.side[1].member.beam_profile.h);
   if (f.bracket) D = sd.L_v;
+  return D;
+}
+
+SideMeasure Measure_Side(const SketchFrame& f, const SketchSide& sd) {
+  SideMeasure s{};
+  const double D = Reference_Depth(f, sd);
   s.g = D / 2;
   s.D = D;
-  double L_b = Raised_Depth(f, sd, D);
-  if (f.tj == 2 && sd.haunch && sd.s->member.haunch_both_sides) L_b += sd.L_v;
+  double L_b = Sketch_Beam_Stub(f, sd);
   s.up = Up(f, sd);
   s.depth = Depth(f, sd);
   s.dn = Down(f, sd, D, &s.depth);
@@ -413,4 +418,10 @@ bool Sketch_Rule_Extents(SketchFrame* f, SketchExtents* e) {
     e->s0 = e->s0 > 0 ? e->W - e->s0 : 0;
   }
   return Finite({e->W, e->H, e->top[0], e->top[1], e->x0, e->s0, e->d1});
+}
+
+double Sketch_Beam_Stub(const SketchFrame& f, const SketchSide& sd) {
+  double L_b = Raised_Depth(f, sd, Reference_Depth(f, sd));
+  if (f.tj == 2 && sd.haunch && sd.s->member.haunch_both_sides) L_b += sd.L_v;
+  return L_b;
 }

@@ -105,6 +105,18 @@ void Sketch_Draw_Column(const SketchFrame& f, const SketchSide& sd);
 void Sketch_Draw_Corner_Plates(const SketchFrame& f, const SketchSide& sd);
 void Sketch_Draw_Stiffeners(const SketchFrame& f, const SketchSide& sd);
 
+// The late passes of a side: bracket loads (only with the bracket flag),
+// flange cleats, welds of a welded side, cover plates of a splice (in the
+// right side's pass), then the system lines, the names of the entered
+// dimensions and the system points.
+void Sketch_Draw_Bracket_Loads(const SketchFrame& f, const SketchSide& sd);
+void Sketch_Draw_Cleats(const SketchFrame& f, const SketchSide& sd);
+void Sketch_Draw_Welds(const SketchFrame& f, const SketchSide& sd);
+void Sketch_Draw_Cover_Plates(const SketchFrame& f, const SketchSide& sd);
+void Sketch_Draw_Annotations(const SketchFrame& f, const SketchSide& sd);
+// L_b: the drawn length of the side's beam stub, mm.
+double Sketch_Beam_Stub(const SketchFrame& f, const SketchSide& sd);
+
 // The drawing calls of the passes.
 void Sk_Fill(const SketchFrame& f, int n, const int* xs, const int* ys, int colour);
 // Fills the polygon and outlines its edges in black, 1 px.

@@ -105,6 +105,13 @@ inline JointData Base(int type, int variant, int kind0) {
   return j;
 }
 
+// A beam-to-column joint with flange cleats on one side only (0 right, 1 left).
+inline JointData Cleats_On(int side) {
+  JointData j = Base(JOINT_BEAM_COLUMN, 1, SIDE_FLANGE_ANGLE);
+  j.model.sides = side == 0 ? SIDES_RIGHT : SIDES_LEFT;
+  return j;
+}
+
 // One model per connection type, variant and side kind, and the variations
 // the sketch draws differently.
 inline std::vector<Fixture> All_Fixtures() {

@@ -80,7 +80,7 @@ TEST_F(SketchPictures, VariantTwoAndThreeStayInsideTheirRectangle) {
       for (const PlatformDrawCall& c : Calls()) {
         if (c.name != "pxFill" && c.name != "pxTkLn") continue;
         for (auto [x, y] : Points_Of(c)) {
-          ++points;
+          points += c.name == "pxFill";
           EXPECT_GE(x, e.x1 + 10 - 2) << fx.name;
           EXPECT_LE(x, e.x2 - 10 + 2) << fx.name;
           EXPECT_GE(y, e.y1 + 10 - 2) << fx.name;

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 
+#include "core/pixel_shapes.h"
 #include "core/screen_style.h"
 #include "detail/sketch.h"
 #include "joint/jointfile.h"
@@ -91,6 +93,47 @@ TEST_F(SketchArea, DamagedRecords) {
   joint.model.column.profile.t_fo = std::nan("");
   Paint();
   EXPECT_EQ(area.result, 0);
+}
+
+// The length of the dimension named label: the line drawn last before its name.
+int Named_Length(const char* label) {
+  int length = -1, last = -1;
+  for (const PlatformDrawCall& c : Platform_Draw_Calls()) {
+    if (c.name == "pxLine") last = std::abs(c.args[3] - c.args[1]) + std::abs(c.args[2] - c.args[0]);
+    if (c.name == "pxText" && c.text == label) length = last;
+  }
+  return length;
+}
+
+// The edge distance e_o changed from 40 to 50 mm as the page writes it back:
+// "eo" becomes R(SC·50) long and "eu" R(SC·10) shorter at the new scale.
+TEST_F(SketchArea, TheNamesFollowAChangedEdgeDistance) {
+  Paint();
+  const int eu = Named_Length("eu");
+  EXPECT_EQ(Named_Length("eo"), 40);
+  EXPECT_EQ(eu, 100);
+  joint.model.side[0].bolt_e_top = 50;
+  Paint();
+  const double SC = Sketch_Last_Extents()->SC;
+  EXPECT_EQ(Named_Length("eo"), Px_Round(SC * 50));
+  // From the last row down to the plate's lower edge: h + h_p,u + h_p,o - e_o - p_1 - p_2.
+  EXPECT_EQ(Named_Length("eu"), Px_Round(SC * 300) + Px_Round(SC * 20) + Px_Round(SC * 80) - Px_Round(SC * 50) -
+                                    Px_Round(SC * 90) - Px_Round(SC * 170));
+  EXPECT_EQ(Named_Length("eu"), eu - Px_Round(SC * 10));
+}
+
+// 25 rows and a pitch that is no number: the chain names 19 pitches (20
+// rows), the bad one of no length.
+TEST_F(SketchArea, TheNamesOfADamagedChain) {
+  joint.model.side[0].bolt_rows = 25;
+  for (double& p : joint.model.side[0].row_pitch) p = 15;
+  joint.model.side[0].row_pitch[2] = std::nan("");
+  Paint();
+  ASSERT_GT(area.result, 0);
+  int pitches = 0;
+  for (const PlatformDrawCall& c : Calls("pxText")) pitches += c.text.rfind("p", 0) == 0 && c.text.find('-') != std::string::npos;
+  EXPECT_EQ(pitches, 19);
+  EXPECT_EQ(Named_Length("p3-4"), 0);
 }
 
 }  // namespace
