@@ -340,6 +340,17 @@ double Stub_Length(const SketchFrame& f, const SketchSide& sd, double D) {
   return L_b;
 }
 
+// An end-plate splice in the beam lies at L_p beyond the middle of the stub,
+// its bolt heads beyond both plates, its plates reaching above the beam.
+void Splice_In_Beam_Bounds(const SketchFrame& f, const SketchSide& sd, double L_b, SideMeasure* s) {
+  const SideMemberBlock& b = sd.s->member;
+  if (!(f.fc == 1 && sd.kind == SIDE_WELDED && b.end_plate_splice)) return;
+  const FastenerRecord& bolt = sd.s->bolts;
+  const double t_e = b.splice_end_plate.thickness;
+  s->r = std::max(s->r, L_b / 2 + sd.L_v + 2 * t_e + bolt.washer_thickness + 1.2 * bolt.head_height);
+  s->up = std::max(s->up, b.splice_end_plate.length - s->depth);
+}
+
 SideMeasure Measure_Side(const SketchFrame& f, const SketchSide& sd) {
   SideMeasure s{};
   const double D = Reference_Depth(f, sd);
@@ -356,6 +367,7 @@ SideMeasure Measure_Side(const SketchFrame& f, const SketchSide& sd) {
     s.dn = std::max(s.dn, sd.l_p - s.up - s.depth);
   }
   s.r = Reach(f, sd, Is_V2(f) || f.fc == 3 ? L_b : Raised_Depth(f, sd, D), &s.share);
+  Splice_In_Beam_Bounds(f, sd, L_b, &s);
   s.d = Front_Width(f, sd);
   return s;
 }

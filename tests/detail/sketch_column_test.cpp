@@ -15,11 +15,6 @@ using sketchtest::Plate;
 
 class SketchColumn : public SketchTest {
  protected:
-  static uint32_t Rgb_Of(int colour) {
-    int r, g, b;
-    Platform_Colour_Rgb(colour, &r, &g, &b);
-    return Rgb(r, g, b);
-  }
   // The polygon fills of a colour with four points.
   static std::vector<Pts> Quads(int colour) {
     std::vector<Pts> out;
