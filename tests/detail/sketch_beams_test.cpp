@@ -314,6 +314,13 @@ TEST_F(SketchBeams, WebStiffenersWhereTheyBelong) {
          Set_Haunch(&j.model.side[0], 20, 500, 10.7, 0);
          return j;
        }, 1},
+      {"under a bracket load", [] {
+         JointData j = Example();
+         j.model.ribs_bottom_only = 1;
+         j.model.side[0].member.haunch_length = 400;
+         Sketch_Set_Side_Values(0, 200, 100, nullptr, nullptr, 0, 1);
+         return j;
+       }, 1},
       {"corner 1 with an end-plate splice", [] {
          JointData j = Splice_Corner(150);
          Set_Haunch(&j.model.side[0], 20, 600, 10.7, 0);
@@ -629,6 +636,17 @@ TEST_F(SketchBeams, Pictures) {
     EXPECT_GT(Draw_Joint_Sketch(x + 2, y + 16, x + cw - 2, y + ch - 2, 0, &all[i].second.model), 0) << all[i].first;
   }
   ASSERT_EQ(Platform_Write_Png(Picture("jc-sketch-beams.png").c_str()), 0);
+  // Close-ups large enough to see each weld and packing.
+  Screen("1800x620");
+  int x = 0;
+  for (auto& [name, j] : all) {
+    if (name != "end-plate-splice" && name != "splice-packings" && name != "corner-2-stiffened") continue;
+    Px_Label(x + 4, 12, name.c_str(), 0, black, 0);
+    Sketch_Set_Mode(1, 2);
+    EXPECT_GT(Draw_Joint_Sketch(x, 16, x + 595, 616, 0, &j.model), 0) << name;
+    x += 600;
+  }
+  ASSERT_EQ(Platform_Write_Png(Picture("jc-sketch-beams-closeups.png").c_str()), 0);
   // V006, a frame corner with a 20° haunch 1000 mm long on a level beam:
   // the haunch triangle R(SC·1000·tan 20°) deep and R(SC·1000) long.
   for (auto& [name, j] : all) {
