@@ -357,6 +357,23 @@ TEST_F(SketchBeams, WebStiffenersWhereTheyBelong) {
   }
 }
 
+// A frame corner of variant 2 whose head plate is statically effective: no
+// far-face stiffener, but the diagonal (45°, 10 mm) still ends at that face,
+// on the end plate's overhang: x_j - h_c - R(h_po) = 10 - 240 - 80.
+TEST_F(SketchBeams, TheDiagonalEndsAtTheFarFaceWithoutItsStiffener) {
+  JointData j = From_Fixture("corner-2-end-plate");
+  j.model.tension_strap_t = 15;
+  j.model.head_plate_effective = 1;
+  SideMemberBlock& b = j.model.side[0].member;
+  b.stiffener_count = 1, b.stiffener = Plate(10, 70, 0), b.stiffener_weld_flange = 5;
+  b.diagonal_stiffener_on = 1, b.diagonal_stiffener = Plate(10, 0, 0), b.diagonal_angle = 45;
+  ASSERT_GT(At_One(&j.model), 0);
+  auto quads = Polys(g_screen_style.grey_224, 4);
+  ASSERT_EQ(quads.size(), 2u);
+  EXPECT_EQ(Bounds(quads[1]).x0, 10 - 240 - 80) << "the diagonal";
+  EXPECT_GE(Bounds(quads[0]).x0, 10 - 17) << "the near-face stiffener only";
+}
+
 // At the haunch end (rolled IPE 300, α_v 20°, t_fv 10.7, t_s 10): the foot
 // at X1 + R(L_v) - R(t_s/2) - R((t_fv/2)/sin 20°) = 30 + 500 - 5 - 16 and
 // R(t_fu) = 11 above the lower edge at 310; l_s 0: the clear web depth
