@@ -118,8 +118,7 @@ void Elevation(const SketchFrame& f) {
       Sketch_Draw_Corner_Plates(f, sd);
     }
     Sketch_Draw_Stiffeners(f, sd);
-    // The side's beam end follows here: haunch, plates at the joint line,
-    // cleats, bolts, welds, the bracket loads and the dimension names.
+    Sketch_Draw_Beam_Ends(f, sd);
     Sketch_Draw_Bracket_Loads(f, sd);
     Sketch_Draw_Cleats(f, sd);
     Sketch_Draw_Welds(f, sd);

@@ -53,6 +53,13 @@ void Read_Plates(const SketchFrame& f, const ConnectionSide& s, SketchSide* sd) 
   sd->web_plate = f.column ? present : 0;
 }
 
+// Its angle within 0.01 degrees of the vertical, or a length or flange that is no number.
+bool Haunch_Damaged(const SideMemberBlock& b) {
+  const double a = b.haunch_angle;
+  return !std::isfinite(a) || std::fabs(std::fabs(a) - 90) <= 0.01 || !std::isfinite(b.haunch_length) ||
+         !std::isfinite(b.haunch_flange_t);
+}
+
 }  // namespace
 
 void Sketch_Read_Side(const SketchFrame& f, int k, SketchSide* sd) {
@@ -70,6 +77,12 @@ void Sketch_Read_Side(const SketchFrame& f, int k, SketchSide* sd) {
   sd->tan_v = std::tan(sd->alpha_v);
   sd->haunch_drawn = sd->haunch && f.tj != 2 && std::cos(sd->alpha_v) != 0 && std::sin(sd->alpha_v - sd->alpha_b) != 0;
   sd->L_v = b.haunch_length;
+  if (sd->haunch && Haunch_Damaged(b)) {
+    // A haunch no screen can show is left out; the rest of the side is drawn.
+    sd->haunch = sd->haunch_drawn = false;
+    sd->alpha_v = sd->alpha_b, sd->tan_v = sd->tan_b;
+    if (!std::isfinite(sd->L_v)) sd->L_v = 0;
+  }
   sd->h_v = Haunch_Height_At_Connection(sd->L_v, sd->alpha_b / SK_DEGREE, sd->alpha_v / SK_DEGREE, nullptr);
   sd->a_o = s.welds[WELD_TOP_FLANGE].throat, sd->a_u = s.welds[WELD_BOTTOM_FLANGE].throat;
   sd->e1 = s.column_end_distance, sd->e_o = s.bolt_e_top;
@@ -321,12 +334,29 @@ double Reference_Depth(const SketchFrame& f, const SketchSide& sd) {
   return D;
 }
 
+double Stub_Length(const SketchFrame& f, const SketchSide& sd, double D) {
+  double L_b = Raised_Depth(f, sd, D);
+  if (f.tj == 2 && sd.haunch && sd.s->member.haunch_both_sides) L_b += sd.L_v;
+  return L_b;
+}
+
+// An end-plate splice in the beam lies at L_p beyond the middle of the stub,
+// its bolt heads beyond both plates, its plates reaching above the beam.
+void Splice_In_Beam_Bounds(const SketchFrame& f, const SketchSide& sd, double L_b, SideMeasure* s) {
+  const SideMemberBlock& b = sd.s->member;
+  if (!(f.fc == 1 && sd.kind == SIDE_WELDED && b.end_plate_splice)) return;
+  const FastenerRecord& bolt = sd.s->bolts;
+  const double t_e = b.splice_end_plate.thickness;
+  s->r = std::max(s->r, L_b / 2 + sd.L_v + 2 * t_e + bolt.washer_thickness + 1.2 * bolt.head_height);
+  s->up = std::max(s->up, b.splice_end_plate.length - s->depth);
+}
+
 SideMeasure Measure_Side(const SketchFrame& f, const SketchSide& sd) {
   SideMeasure s{};
   const double D = Reference_Depth(f, sd);
   s.g = D / 2;
   s.D = D;
-  double L_b = Sketch_Beam_Stub(f, sd);
+  const double L_b = Stub_Length(f, sd, D);
   s.up = Up(f, sd);
   s.depth = Depth(f, sd);
   s.dn = Down(f, sd, D, &s.depth);
@@ -337,6 +367,7 @@ SideMeasure Measure_Side(const SketchFrame& f, const SketchSide& sd) {
     s.dn = std::max(s.dn, sd.l_p - s.up - s.depth);
   }
   s.r = Reach(f, sd, Is_V2(f) || f.fc == 3 ? L_b : Raised_Depth(f, sd, D), &s.share);
+  Splice_In_Beam_Bounds(f, sd, L_b, &s);
   s.d = Front_Width(f, sd);
   return s;
 }
@@ -355,7 +386,7 @@ bool Values_Finite(const SketchFrame& f, const SketchSide& sd) {
   return Finite({sd.h_b, sd.h_j, sd.z_j, sd.t_fob, sd.alpha_b, sd.alpha_v, sd.L_v, sd.h_v, sd.t_p, sd.l_p, sd.u_o,
                  sd.u_u, sd.a_o, sd.a_u, sd.e1, sd.e_o, sd.h_L, sd.b_L, sd.b_a, sd.g_a, sd.t_z, sd.a_z, sd.a_zs,
                  sd.t_k, sd.gamma, sd.alpha_d, sd.rib_leg, sd.web.thickness, sd.web.width, sd.web.length,
-                 s.member.haunch_flange_t, s.intermediate_stiffener_distance, s.intermediate_stiffener_length,
+                 sd.haunch ? s.member.haunch_flange_t : 0.0, s.intermediate_stiffener_distance, s.intermediate_stiffener_length,
                  s.intermediate_stiffener_t, f.h_c, f.t_fo, f.t_fu, f.beta, f.delta, c.stiffener.thickness,
                  c.stiffener.length, c.stiffener_weld_flange, c.stiffener_top_level, c.stiffener_spacing,
                  c.extra_stiffener_level_1, c.extra_stiffener_level_2, c.diagonal_stiffener.thickness,
@@ -364,6 +395,10 @@ bool Values_Finite(const SketchFrame& f, const SketchSide& sd) {
 }
 
 }  // namespace
+
+double Sketch_Stub_Length(const SketchFrame& f, const SketchSide& sd) {
+  return Stub_Length(f, sd, Reference_Depth(f, sd));
+}
 
 bool Sketch_Rule_Extents(SketchFrame* f, SketchExtents* e) {
   const ConnectionModel& m = *f->m;
@@ -420,8 +455,3 @@ bool Sketch_Rule_Extents(SketchFrame* f, SketchExtents* e) {
   return Finite({e->W, e->H, e->top[0], e->top[1], e->x0, e->s0, e->d1});
 }
 
-double Sketch_Beam_Stub(const SketchFrame& f, const SketchSide& sd) {
-  double L_b = Raised_Depth(f, sd, Reference_Depth(f, sd));
-  if (f.tj == 2 && sd.haunch && sd.s->member.haunch_both_sides) L_b += sd.L_v;
-  return L_b;
-}

@@ -114,8 +114,12 @@ void Sketch_Draw_Cleats(const SketchFrame& f, const SketchSide& sd);
 void Sketch_Draw_Welds(const SketchFrame& f, const SketchSide& sd);
 void Sketch_Draw_Cover_Plates(const SketchFrame& f, const SketchSide& sd);
 void Sketch_Draw_Annotations(const SketchFrame& f, const SketchSide& sd);
-// L_b: the drawn length of the side's beam stub, mm.
-double Sketch_Beam_Stub(const SketchFrame& f, const SketchSide& sd);
+// The beam end of the pass: haunch, web, flanges, head plate, ribs, web
+// stiffeners, splice packings and the end-plate splice in the beam, on the
+// left side as the mirror of the right.
+void Sketch_Draw_Beam_Ends(const SketchFrame& f, const SketchSide& sd);
+// The drawn length L_b of the side's beam stub, mm.
+double Sketch_Stub_Length(const SketchFrame& f, const SketchSide& sd);
 
 // The drawing calls of the passes.
 void Sk_Fill(const SketchFrame& f, int n, const int* xs, const int* ys, int colour);

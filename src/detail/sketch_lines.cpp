@@ -31,7 +31,7 @@ void Line(const SketchFrame& f, int x0, int y0, int x1, int y1) {
 
 // The column faces below the connection and the beam edges through the column.
 void Continuation_Outlines(const SketchFrame& f, const SketchSide& sd) {
-  const double SC = f.SC, t_c = std::tan(sd.alpha_d), L_b = Sketch_Beam_Stub(f, sd);
+  const double SC = f.SC, t_c = std::tan(sd.alpha_d), L_b = Sketch_Stub_Length(f, sd);
   const int dir = sd.dir, x_j = sd.x_j, y_r = sd.y_r, x_far = x_j - dir * Sk_R(SC * f.h_c);
   const int y_j = y_r + Sk_R(SC * sd.h_j), x_end = x_j + dir * Sk_R(SC * L_b);
   auto line = [&](int x0, int y0, int x1, int y1) { Sk_Styled_Line(f, x0, y0, x1, y1, kOutlineStyle, 1, f.black); };
@@ -268,7 +268,7 @@ SketchAxes Sk_Axes(const SketchFrame& f, const SketchSide& sd) {
   ax.d_a = Member_Haunch_Adjusted_Depth(&sd.s->member, f.fc == 2);
   ax.tan_s = std::tan(sd.s->member.system_angle * SK_DEGREE);
   ax.z_c = f.column ? m.column.profile.z_s : 0;
-  ax.L_b = Sketch_Beam_Stub(f, sd);
+  ax.L_b = Sketch_Stub_Length(f, sd);
   ax.L_s = f.bracket ? 0 : ax.L_b / 2;
   if (!f.column && sd.kind == SIDE_WELDED && m.packing_plate.thickness > 0.1) ax.t_j = m.packing_plate.thickness;
   if (!f.column && sd.kind == SIDE_END_PLATE && sd.s->separation_layer_mode != LAYER_NONE)

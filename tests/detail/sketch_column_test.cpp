@@ -15,11 +15,6 @@ using sketchtest::Plate;
 
 class SketchColumn : public SketchTest {
  protected:
-  static uint32_t Rgb_Of(int colour) {
-    int r, g, b;
-    Platform_Colour_Rgb(colour, &r, &g, &b);
-    return Rgb(r, g, b);
-  }
   // The polygon fills of a colour with four points.
   static std::vector<Pts> Quads(int colour) {
     std::vector<Pts> out;
@@ -118,8 +113,10 @@ TEST_F(SketchColumn, ALeftOnlyJointHasTheColumnRightOfTheJointLine) {
   // x0 = r of the left side: 260.
   EXPECT_DOUBLE_EQ(Ext().x0, 260);
   const int x_j = 10 + Px_Round(SC * 260);
+  // The column band, then the beam's web left of x_j.
   auto bodies = Quads(g_screen_style.blue_pale);
-  ASSERT_EQ(bodies.size(), 1u);
+  ASSERT_EQ(bodies.size(), 2u);
+  EXPECT_LE(Bounds(bodies[1]).x1, x_j);
   Box2 b = Bounds(bodies[0]);
   EXPECT_EQ(b.x0, x_j);
   EXPECT_EQ(b.x1, x_j + Px_Round(SC * 240));
@@ -294,8 +291,10 @@ TEST_F(SketchColumn, ACornerOfVariant1DrawsBothPlatesInOnePass) {
   // Welded side: the tension plate; end-plate side with a head plate: both.
   struct Case {
     const char* fixture;
-    size_t grey, blue;  // grey: the lower stiffener, the diagonal and an end-plate side's tension plate
-  } cases[] = {{"corner-1-welded", 1, 1}, {"corner-1-end-plate-head", 3, 1}};
+    // grey: the lower stiffener, the diagonal and an end-plate side's tension
+    // plate; blue: the plate and the beam's two flange strips
+    size_t grey, blue;
+  } cases[] = {{"corner-1-welded", 1, 3}, {"corner-1-end-plate-head", 3, 3}};
   for (const Case& c : cases)
     for (auto& fx : sketchtest::All_Fixtures()) {
       if (fx.name != c.fixture) continue;

@@ -237,6 +237,11 @@ class SketchTest : public ProfileSketch {
     return r;
   }
   static const SketchExtents& Ext() { return *Sketch_Last_Extents(); }
+  static uint32_t Rgb_Of(int colour) {
+    int r, g, b;
+    Platform_Colour_Rgb(colour, &r, &g, &b);
+    return Rgb(r, g, b);
+  }
   // Rectangles filled in a colour: (x0, y0, x1, y1).
   static std::vector<std::vector<int>> Rects(int colour) {
     std::vector<std::vector<int>> out;

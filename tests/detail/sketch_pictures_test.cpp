@@ -76,8 +76,9 @@ TEST_F(SketchPictures, VariantTwoAndThreeStayInsideTheirRectangle) {
       Sketch_Set_Mode(mode, 2);
       ASSERT_GT(Sketch(&m, 30, 40, 530, 440), 0) << fx.name;
       const SketchExtents e = Ext();
-      int points = 0;
+      int points = 0, bodies = 0;
       for (const PlatformDrawCall& c : Calls()) {
+        if (c.name == "pxFill" && c.colour == body) ++bodies;
         if (c.name != "pxFill" && c.name != "pxTkLn") continue;
         for (auto [x, y] : Points_Of(c)) {
           points += c.name == "pxFill";
@@ -87,9 +88,11 @@ TEST_F(SketchPictures, VariantTwoAndThreeStayInsideTheirRectangle) {
           EXPECT_LE(y, e.y2 - 10 + 2) << fx.name;
         }
       }
-      // A bolted side of variant 3 has no column band.
+      // The beam's web, and the column band but on a bolted side of variant 3.
       bool band = !(m.corner_variant == 3 && m.side[0].side_kind != SIDE_WELDED);
-      EXPECT_EQ(points > 0, band) << fx.name;
+      EXPECT_GT(points, 0) << fx.name;
+      if (band) EXPECT_GE(bodies, 2) << fx.name;
+      else EXPECT_EQ(bodies, 1) << fx.name;
     }
   }
 }

@@ -79,6 +79,45 @@ TEST_F(SketchArea, TheExampleFollowsItsRecord) {
   EXPECT_DOUBLE_EQ(Sketch_Last_Extents()->top[0], 240);
 }
 
+// The haunch triangle among the area's fills: three points in the web colour.
+std::vector<PlatformDrawCall> Haunch_Fills() {
+  std::vector<PlatformDrawCall> out;
+  for (const PlatformDrawCall& c : Calls("pxFill"))
+    if (c.colour == g_screen_style.blue_pale && c.args[0] == 3) out.push_back(c);
+  return out;
+}
+
+TEST_F(SketchArea, AHaunchAppearsWhenTheRecordGetsOne) {
+  Paint();
+  EXPECT_TRUE(Haunch_Fills().empty());
+  SideMemberBlock& b = joint.model.side[0].member;
+  b.haunch = 1, b.haunch_length = 500, b.haunch_angle = 10, b.haunch_flange_t = 10.7;
+  Paint();
+  ASSERT_GT(area.result, 0);
+  const double SC = Sketch_Last_Extents()->SC;
+  EXPECT_LT(SC, 1.0) << "the haunch needs room";
+  auto tri = Haunch_Fills();
+  ASSERT_EQ(tri.size(), 1u);
+  // pxFill(3, x0, y0, x1, y1, x2, y2): P1.y - P0.y = R(SC·500·tan 10°) = R(SC·88.16).
+  EXPECT_EQ(tri[0].args[4] - tri[0].args[2], Px_Round(SC * 500 * std::tan(10 * 3.14159265358979323846 / 180)));
+  EXPECT_EQ(tri[0].args[5] - tri[0].args[1], Px_Round(SC * 500));
+  // The rolled IPE 300 keeps its bottom flange strip from the joint on.
+  const int x0 = tri[0].args[1], y0 = tri[0].args[2];
+  bool strip = false;
+  for (const PlatformDrawCall& c : Calls("pxFill"))
+    strip |= c.colour == g_screen_style.blue_soft && c.args[0] == 4 && c.args[1] == x0 && c.args[2] == y0;
+  EXPECT_TRUE(strip);
+  ASSERT_EQ(Platform_Write_Png(Picture_Path("jc-sketch-area-haunch.png").c_str()), 0);
+  // A damaged haunch is left out; the rest is drawn.
+  b.haunch_angle = 90, b.haunch_length = std::nan(""), b.haunch_flange_t = -5;
+  Paint();
+  EXPECT_GT(area.result, 0);
+  EXPECT_TRUE(Haunch_Fills().empty());
+  int webs = 0;
+  for (const PlatformDrawCall& c : Calls("pxFill")) webs += c.colour == g_screen_style.blue_pale && c.args[0] == 4;
+  EXPECT_EQ(webs, 2) << "the column and the beam";
+}
+
 TEST_F(SketchArea, DamagedRecords) {
   joint.model.column.profile.type = PROFILE_ANGLE;
   Paint();
