@@ -12,6 +12,7 @@
 #include "core/screen_style.h"
 #include "core/textutil.h"
 #include "detail/pixkit_internal.h"
+#include "detail/sketch_joint_plates.h"
 #include "detail/sketch_internal.h"
 #include "joint/jointdefaults.h"
 #include "joint/jointgeo.h"
@@ -120,6 +121,8 @@ void Elevation(const SketchFrame& f) {
     Sketch_Draw_Stiffeners(f, sd);
     // The side's beam end follows here: haunch, plates at the joint line,
     // cleats, bolts, welds, the bracket loads and the dimension names.
+    Sketch_Draw_Joint_Plates(f, sd);
+    Sketch_Draw_Bolt_Stage(f, sd);
   }
 }
 

@@ -34,12 +34,17 @@ class SketchColumn : public SketchTest {
       if (p.size() == 4) out.push_back(Bounds(p));
     return out;
   }
-  // Triangles (weld triangles and wedges) in the weld grey.
-  static int Welds() {
-    int n = 0;
-    for (const Pts& p : Fills(g_screen_style.grey_130)) n += p.size() == 3;
-    return n;
+  // The joint line of the last drawing's right side.
+  static int Joint_Line() { return 10 + Px_Round(Ext().SC * Ext().x0); }
+  // The column's triangles (weld triangles and wedges) in the weld grey: those
+  // reaching left of the joint line, not the end plate's welds beyond it.
+  static std::vector<Pts> Column_Welds() {
+    std::vector<Pts> out;
+    for (const Pts& p : Fills(g_screen_style.grey_130))
+      if (p.size() == 3 && Bounds(p).x0 < Joint_Line()) out.push_back(p);
+    return out;
   }
+  static int Welds() { return int(Column_Welds().size()); }
 };
 
 // The shipped example, its values written out: HE 240 B (h_c = 240, t_f =
@@ -144,7 +149,9 @@ TEST_F(SketchColumn, TheWebPlateAndItsWeldBand) {
     sketchtest::Stiffeners(&m);
     m.column.stiffener_count = 0;
     Sketch(&m, 0, 0, 600, 600);
+    // The column's web plate; the end plate stands right of the joint line.
     auto lilac = Plates(g_screen_style.lilac_grey);
+    std::erase_if(lilac, [](const Box2& b) { return b.x0 >= Joint_Line(); });
     ASSERT_EQ(lilac.size(), 1u) << c.weld;
     const double SC = Ext().SC;
     EXPECT_NEAR(lilac[0].y1 - lilac[0].y0, SC * 400, 2) << c.weld;
@@ -280,7 +287,7 @@ TEST_F(SketchColumn, ATJointOfVariant1WithATensionPlateOnALevelHead) {
   EXPECT_EQ(b.x1, x_j - Px_Round(SC * 17));
   EXPECT_EQ(b.x0, x_j - Px_Round(SC * 17) - Px_Round(SC * 206));
   // Two welds at its upper corners, legs R(20 SC).
-  auto welds = Fills(g_screen_style.grey_130);
+  auto welds = Column_Welds();
   ASSERT_EQ(welds.size(), 2u);
   const int leg = Px_Round(20 * SC);
   for (const Pts& w : welds) {

@@ -87,9 +87,8 @@ TEST_F(SketchPictures, VariantTwoAndThreeStayInsideTheirRectangle) {
           EXPECT_LE(y, e.y2 - 10 + 2) << fx.name;
         }
       }
-      // A bolted side of variant 3 has no column band.
-      bool band = !(m.corner_variant == 3 && m.side[0].side_kind != SIDE_WELDED);
-      EXPECT_EQ(points > 0, band) << fx.name;
+      // A bolted side of variant 3 has no column band, but its mitre plates.
+      EXPECT_GT(points, 0) << fx.name;
     }
   }
 }
