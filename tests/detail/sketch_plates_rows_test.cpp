@@ -8,11 +8,14 @@
 // right side's joint line is then x_j = 310 and its reference level y_r = 310.
 
 #include <cmath>
+#include <filesystem>
+#include <vector>
 #include <cstdio>
 #include <limits>
 #include <memory>
 #include <string>
 
+#include "../spawned_program.h"
 #include "core/pixel_shapes.h"
 #include "detail/pixkit.h"
 #include "detail/sketch_joint_plates.h"
@@ -21,6 +24,7 @@
 
 using sketchtest::Base;
 using sketchtest::Plate;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -565,9 +569,12 @@ TEST_F(SketchPlates, DamagedRecords) {
 // strap, panel plate), a variant-3 mitre, a variant-2 T-joint and an
 // end-plate splice with a thermal layer.
 TEST_F(SketchPlates, Pictures) {
+  // The plate lengths the data check would derive: overhangs and depth.
   JointData corner2 = Base(JOINT_FRAME_CORNER, 2, SIDE_END_PLATE);
   {
     ConnectionModel& m = corner2.model;
+    m.side[0].end_plate.length = 80 + 240 + 20;
+    m.side[0].welds[WELD_BOTTOM_FLANGE].throat = m.side[0].welds[WELD_TOP_FLANGE].throat = 6;
     m.tension_strap_on = 1, m.tension_strap_t = 15, m.tension_strap_l = 450, m.tension_strap_e1 = 40;
     m.tension_strap_rows = 4;
     for (double& p : m.tension_strap_pitch) p = 90;
@@ -578,22 +585,28 @@ TEST_F(SketchPlates, Pictures) {
   }
   JointData corner3 = Base(JOINT_FRAME_CORNER, 3, SIDE_END_PLATE);
   corner3.model.side[0].member.diagonal_angle = 45;
+  corner3.model.side[0].end_plate.length = 400;
   corner3.model.side[0].welds[WELD_TOP_FLANGE].throat = 5;
   corner3.model.side[0].welds[WELD_BOTTOM_FLANGE].throat = 5;
   JointData t2 = Base(JOINT_T_JOINT, 2, SIDE_END_PLATE);
   t2.model.sides = SIDES_BOTH;
-  for (ConnectionSide& s : t2.model.side) s.welds[WELD_BOTTOM_FLANGE].throat = s.welds[WELD_TOP_FLANGE].throat = 6;
+  for (ConnectionSide& s : t2.model.side) {
+    s.welds[WELD_BOTTOM_FLANGE].throat = s.welds[WELD_TOP_FLANGE].throat = 6;
+    s.end_plate.length = 340;
+  }
   JointData splice = Base(JOINT_BEAM_SPLICE, 1, SIDE_END_PLATE);
   splice.model.sides = SIDES_BOTH;
   for (ConnectionSide& s : splice.model.side) {
     s.separation_layer_mode = LAYER_APPROVED_2016;
     s.separation_layer = Plate(12, 150, 360);
     s.separation_layer_edge = 10;
+    s.end_plate.length = 400;
     s.flange_reinforcement_on = 1, s.flange_reinforcement = Plate(8, 150, 40);
   }
   JointData example = Example();
   example.model.side[0].welds[WELD_TOP_FLANGE].throat = 6;
   example.model.side[0].welds[WELD_BOTTOM_FLANGE].throat = 6;
+  example.model.side[0].end_plate.length = 400;
   Screen("1500x560");
   struct Cell {
     const char* name;
@@ -616,4 +629,38 @@ TEST_F(SketchPlates, Pictures) {
   Screen("1400x900");
   Draw_Joint_Sketch(600, 50, 1300, 880, 1.2, &corner3.model);
   ASSERT_EQ(Platform_Write_Png(Picture("jc-sketch-plates-corner3.png").c_str()), 0);
+  Screen("800x800");
+  Draw_Joint_Sketch(300, 50, 700, 750, 1.0, &splice.model);
+  ASSERT_EQ(Platform_Write_Png(Picture("jc-sketch-plates-splice.png").c_str()), 0);
+}
+
+// The example and the verification positions V001 (extended plate, four
+// rows) and V003 (two-sided) as the input page shows them.
+TEST_F(SketchPlates, PositionPictures) {
+  std::vector<std::pair<std::string, std::string>> files = {{"B001", JC_SOURCE_DIR "/examples/B001_01.INP"}};
+  const std::string program = std::string(JC_BINARY_DIR) + "/tools/examplegen/examplegen";
+  const fs::path folder = fs::temp_directory_path() / "jc-sketch-plates-verification";
+  if (fs::exists(program)) {
+    fs::create_directories(folder);
+    SpawnedRun run = Run_Spawned({program, "--verification", folder.string()}, Environment_Without({}),
+                                 (folder / "out.txt").string(), (folder / "err.txt").string());
+    EXPECT_EQ(run.status, 0) << run.err;
+    for (const char* v : {"V001", "V003"}) files.push_back({v, (folder / (std::string(v) + "_01.INP")).string()});
+  }
+  Screen("1500x700");
+  int x = 0;
+  for (auto& [name, path] : files) {
+    JointData j{};
+    FILE* f = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(f, nullptr) << path;
+    EXPECT_EQ(Read_Joint_Data(f, &j), JOINT_READ_OK) << path;
+    std::fclose(f);
+    const std::unique_ptr<JointData, void (*)(JointData*)> owned(&j, Free_Joint_Data);
+    Px_Label(x + 4, 12, name.c_str(), 0, black, 0);
+    Sketch_Set_Mode(1, 2);
+    EXPECT_GT(Draw_Joint_Sketch(x, 16, x + 490, 690, 0, &j.model), 0) << name;
+    EXPECT_GE(Log(0).bolts + Log(1).bolts, 3) << name;
+    x += 500;
+  }
+  ASSERT_EQ(Platform_Write_Png(Picture("jc-sketch-plates-positions.png").c_str()), 0);
 }
