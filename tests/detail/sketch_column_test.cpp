@@ -50,12 +50,8 @@ class SketchColumn : public SketchTest {
 // The shipped example, its values written out: HE 240 B (h_c = 240, t_f =
 // 17), IPE 300, end plate 20 mm with 80 above and 20 below the beam, e'1 = 0.
 TEST_F(SketchColumn, TheShippedExampleByHand) {
-  JointData j{};
-  FILE* file = std::fopen(JC_SOURCE_DIR "/examples/B001_01.INP", "rb");
-  ASSERT_NE(file, nullptr);
-  ASSERT_EQ(Read_Joint_Data(file, &j), JOINT_READ_OK);
-  std::fclose(file);
-  const std::unique_ptr<JointData, void (*)(JointData*)> owned(&j, Free_Joint_Data);
+  JointData j;
+  const sketchtest::OwnedJoint owned = sketchtest::Read_Position(sketchtest::kExampleInput, &j);
   ConnectionModel& m = j.model;
   ASSERT_DOUBLE_EQ(m.column.profile.h, 240);
   ASSERT_DOUBLE_EQ(m.column.profile.t_fo, 17);

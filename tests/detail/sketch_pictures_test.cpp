@@ -143,25 +143,12 @@ TEST_F(SketchPictures, LengthsNobodyShouldType) {
 }
 
 TEST_F(SketchPictures, TheExampleAndTwoVerificationPositions) {
-  std::vector<std::pair<std::string, std::string>> files = {{"B001", JC_SOURCE_DIR "/examples/B001_01.INP"}};
-  const std::string program = std::string(JC_BINARY_DIR) + "/tools/examplegen/examplegen";
-  const fs::path folder = fs::temp_directory_path() / "jc-sketch-verification";
-  if (fs::exists(program)) {
-    fs::create_directories(folder);
-    SpawnedRun run = Run_Spawned({program, "--verification", folder.string()}, Environment_Without({}),
-                                 (folder / "out.txt").string(), (folder / "err.txt").string());
-    EXPECT_EQ(run.status, 0) << run.err;
-    for (const char* v : {"V002", "V006"}) files.push_back({v, (folder / (std::string(v) + "_01.INP")).string()});
-  }
+  const auto files = sketchtest::Position_Files({"V002", "V006"}, "jc-sketch-verification");
   Screen("1300x1000");
   int y = 0;
   for (auto& [name, path] : files) {
-    JointData j{};
-    FILE* f = std::fopen(path.c_str(), "rb");
-    ASSERT_NE(f, nullptr) << path;
-    EXPECT_EQ(Read_Joint_Data(f, &j), JOINT_READ_OK) << path;
-    std::fclose(f);
-    const std::unique_ptr<JointData, void (*)(JointData*)> owned(&j, Free_Joint_Data);
+    JointData j;
+    const sketchtest::OwnedJoint owned = sketchtest::Read_Position(path, &j);
     Label(4, y + 12, name);
     Sketch_Set_Mode(1, 2);
     EXPECT_GT(Draw_Joint_Sketch(0, y + 16, 450, y + 330, 0, &j.model), 0) << name;

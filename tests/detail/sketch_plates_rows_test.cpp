@@ -8,14 +8,12 @@
 // right side's joint line is then x_j = 310 and its reference level y_r = 310.
 
 #include <cmath>
-#include <filesystem>
 #include <vector>
 #include <cstdio>
 #include <limits>
 #include <memory>
 #include <string>
 
-#include "../spawned_program.h"
 #include "core/pixel_shapes.h"
 #include "detail/pixkit.h"
 #include "detail/sketch_joint_plates.h"
@@ -24,7 +22,6 @@
 
 using sketchtest::Base;
 using sketchtest::Plate;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -84,12 +81,8 @@ class SketchPlates : public SketchTest {
 // end plate 20 x 400 (80 above, 20 below the IPE 300), e_o 40, pitches 90
 // and 170, M20 (head height 12.5 mm), a_f = 6 mm.
 TEST_F(SketchPlates, TheShippedExampleByHand) {
-  JointData j{};
-  FILE* file = std::fopen(JC_SOURCE_DIR "/examples/B001_01.INP", "rb");
-  ASSERT_NE(file, nullptr);
-  ASSERT_EQ(Read_Joint_Data(file, &j), JOINT_READ_OK);
-  std::fclose(file);
-  const std::unique_ptr<JointData, void (*)(JointData*)> owned(&j, Free_Joint_Data);
+  JointData j;
+  const sketchtest::OwnedJoint owned = sketchtest::Read_Position(sketchtest::kExampleInput, &j);
   Screen("700x700");
   Sketch(&j.model, 0, 0, 520, 660);
   ASSERT_DOUBLE_EQ(Ext().SC, 1.0);
@@ -144,7 +137,7 @@ TEST_F(SketchPlates, UprightRows) {
       {"twelve rows with backing plates", 12, 5, 0, 12, 12, "1 2 3 4 5 6 7 8 9"},
       {"25 rows count as 20", 25, 0, 0, 20, 0, "1 2 3 4 5 6 7 8 9"},
       {"negative rows", -3, 0, 0, 1, 0, "1"},
-      {"row 2 without bolts", 3, 5, 2, 2, 2, "1 2 3"},
+      {"row 2 without bolts, four bolts a row", 3, 5, 2, 2, 2, "1 2 3"},
   };
   for (const Case& c : cases) {
     JointData j = Example();
@@ -152,7 +145,7 @@ TEST_F(SketchPlates, UprightRows) {
     s.bolt_rows = c.n;
     for (double& p : s.row_pitch) p = 30;
     if (c.t_fb > 0) s.flange_reinforcement_on = 1, s.flange_reinforcement = Plate(c.t_fb, 150, 60);
-    if (c.choice2_row) s.row_flag_b[c.choice2_row - 1] = 2;
+    if (c.choice2_row) s.bolts_per_row = 4, s.row_flag_b[c.choice2_row - 1] = 2;
     Fixed(&j.model);
     const SkpLog& l = Log(0);
     EXPECT_EQ(l.bolts, c.bolts) << c.what;
@@ -637,25 +630,12 @@ TEST_F(SketchPlates, Pictures) {
 // The example and the verification positions V001 (extended plate, four
 // rows) and V003 (two-sided) as the input page shows them.
 TEST_F(SketchPlates, PositionPictures) {
-  std::vector<std::pair<std::string, std::string>> files = {{"B001", JC_SOURCE_DIR "/examples/B001_01.INP"}};
-  const std::string program = std::string(JC_BINARY_DIR) + "/tools/examplegen/examplegen";
-  const fs::path folder = fs::temp_directory_path() / "jc-sketch-plates-verification";
-  if (fs::exists(program)) {
-    fs::create_directories(folder);
-    SpawnedRun run = Run_Spawned({program, "--verification", folder.string()}, Environment_Without({}),
-                                 (folder / "out.txt").string(), (folder / "err.txt").string());
-    EXPECT_EQ(run.status, 0) << run.err;
-    for (const char* v : {"V001", "V003"}) files.push_back({v, (folder / (std::string(v) + "_01.INP")).string()});
-  }
+  const auto files = sketchtest::Position_Files({"V001", "V003"}, "jc-sketch-plates-verification");
   Screen("1500x700");
   int x = 0;
   for (auto& [name, path] : files) {
-    JointData j{};
-    FILE* f = std::fopen(path.c_str(), "rb");
-    ASSERT_NE(f, nullptr) << path;
-    EXPECT_EQ(Read_Joint_Data(f, &j), JOINT_READ_OK) << path;
-    std::fclose(f);
-    const std::unique_ptr<JointData, void (*)(JointData*)> owned(&j, Free_Joint_Data);
+    JointData j;
+    const sketchtest::OwnedJoint owned = sketchtest::Read_Position(path, &j);
     Px_Label(x + 4, 12, name.c_str(), 0, black, 0);
     Sketch_Set_Mode(1, 2);
     EXPECT_GT(Draw_Joint_Sketch(x, 16, x + 490, 690, 0, &j.model), 0) << name;
