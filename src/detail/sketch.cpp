@@ -12,6 +12,7 @@
 #include "core/screen_style.h"
 #include "core/textutil.h"
 #include "detail/pixkit_internal.h"
+#include "detail/sketch_joint_plates.h"
 #include "detail/sketch_internal.h"
 #include "joint/jointdefaults.h"
 #include "joint/jointgeo.h"
@@ -120,10 +121,12 @@ void Elevation(const SketchFrame& f) {
     Sketch_Draw_Stiffeners(f, sd);
     Sketch_Draw_Beam_Ends(f, sd);
     Sketch_Draw_Bracket_Loads(f, sd);
+    // The parts at the joint line, then the bolt stage, the lines and names.
+    Sketch_Draw_Joint_Plates(f, sd);
     Sketch_Draw_Cleats(f, sd);
     Sketch_Draw_Welds(f, sd);
     Sketch_Draw_Cover_Plates(f, sd);
-    // The bolt stage comes here, before the system lines and the names.
+    Sketch_Draw_Bolt_Stage(f, sd);
     Sketch_Draw_Annotations(f, sd);
   }
 }

@@ -29,23 +29,24 @@ class SketchColumn : public SketchTest {
       if (p.size() == 4) out.push_back(Bounds(p));
     return out;
   }
-  // Triangles (weld triangles and wedges) in the weld grey.
-  static int Welds() {
-    int n = 0;
-    for (const Pts& p : Fills(g_screen_style.grey_130)) n += p.size() == 3;
-    return n;
+  // The joint line of the last drawing's right side.
+  static int Joint_Line() { return 10 + Px_Round(Ext().SC * Ext().x0); }
+  // The column's triangles (weld triangles and wedges) in the weld grey: those
+  // reaching left of the joint line, not the end plate's welds beyond it.
+  static std::vector<Pts> Column_Welds() {
+    std::vector<Pts> out;
+    for (const Pts& p : Fills(g_screen_style.grey_130))
+      if (p.size() == 3 && Bounds(p).x0 < Joint_Line()) out.push_back(p);
+    return out;
   }
+  static int Welds() { return int(Column_Welds().size()); }
 };
 
 // The shipped example, its values written out: HE 240 B (h_c = 240, t_f =
 // 17), IPE 300, end plate 20 mm with 80 above and 20 below the beam, e'1 = 0.
 TEST_F(SketchColumn, TheShippedExampleByHand) {
-  JointData j{};
-  FILE* file = std::fopen(JC_SOURCE_DIR "/examples/B001_01.INP", "rb");
-  ASSERT_NE(file, nullptr);
-  ASSERT_EQ(Read_Joint_Data(file, &j), JOINT_READ_OK);
-  std::fclose(file);
-  const std::unique_ptr<JointData, void (*)(JointData*)> owned(&j, Free_Joint_Data);
+  JointData j;
+  const sketchtest::OwnedJoint owned = sketchtest::Read_Position(sketchtest::kExampleInput, &j);
   ConnectionModel& m = j.model;
   ASSERT_DOUBLE_EQ(m.column.profile.h, 240);
   ASSERT_DOUBLE_EQ(m.column.profile.t_fo, 17);
@@ -141,7 +142,9 @@ TEST_F(SketchColumn, TheWebPlateAndItsWeldBand) {
     sketchtest::Stiffeners(&m);
     m.column.stiffener_count = 0;
     Sketch(&m, 0, 0, 600, 600);
+    // The column's web plate; the end plate stands right of the joint line.
     auto lilac = Plates(g_screen_style.lilac_grey);
+    std::erase_if(lilac, [](const Box2& b) { return b.x0 >= Joint_Line(); });
     ASSERT_EQ(lilac.size(), 1u) << c.weld;
     const double SC = Ext().SC;
     EXPECT_NEAR(lilac[0].y1 - lilac[0].y0, SC * 400, 2) << c.weld;
@@ -277,7 +280,7 @@ TEST_F(SketchColumn, ATJointOfVariant1WithATensionPlateOnALevelHead) {
   EXPECT_EQ(b.x1, x_j - Px_Round(SC * 17));
   EXPECT_EQ(b.x0, x_j - Px_Round(SC * 17) - Px_Round(SC * 206));
   // Two welds at its upper corners, legs R(20 SC).
-  auto welds = Fills(g_screen_style.grey_130);
+  auto welds = Column_Welds();
   ASSERT_EQ(welds.size(), 2u);
   const int leg = Px_Round(20 * SC);
   for (const Pts& w : welds) {

@@ -8,14 +8,18 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "../spawned_program.h"
 #include "detail/sketch.h"
 #include "detail_fixture.h"
 #include "joint/jointdata.h"
 #include "joint/jointdefaults.h"
+#include "joint/jointfile.h"
 #include "pixprofile_fixture.h"
 
 namespace sketchtest {
@@ -114,6 +118,37 @@ inline JointData Cleats_On(int side) {
 
 // One model per connection type, variant and side kind, and the variations
 // the sketch draws differently.
+// A position's input file read into a record the caller frees.
+using OwnedJoint = std::unique_ptr<JointData, void (*)(JointData*)>;
+inline OwnedJoint Read_Position(const std::string& path, JointData* j) {
+  *j = JointData{};
+  FILE* file = std::fopen(path.c_str(), "rb");
+  EXPECT_NE(file, nullptr) << path;
+  if (file) {
+    EXPECT_EQ(Read_Joint_Data(file, j), JOINT_READ_OK) << path;
+    std::fclose(file);
+  }
+  return OwnedJoint(j, Free_Joint_Data);
+}
+inline constexpr char kExampleInput[] = JC_SOURCE_DIR "/examples/B001_01.INP";
+
+// The shipped example and, when the example generator is built, the
+// verification positions named, written into the folder: (name, file) pairs.
+inline std::vector<std::pair<std::string, std::string>> Position_Files(const std::vector<std::string>& names,
+                                                                       const std::string& folder_name) {
+  namespace fs = std::filesystem;
+  std::vector<std::pair<std::string, std::string>> files = {{"B001", kExampleInput}};
+  const std::string program = std::string(JC_BINARY_DIR) + "/tools/examplegen/examplegen";
+  const fs::path folder = fs::temp_directory_path() / folder_name;
+  if (!fs::exists(program)) return files;
+  fs::create_directories(folder);
+  SpawnedRun run = Run_Spawned({program, "--verification", folder.string()}, Environment_Without({}),
+                               (folder / "out.txt").string(), (folder / "err.txt").string());
+  EXPECT_EQ(run.status, 0) << run.err;
+  for (const std::string& v : names) files.push_back({v, (folder / (v + "_01.INP")).string()});
+  return files;
+}
+
 inline std::vector<Fixture> All_Fixtures() {
   std::vector<Fixture> out;
   auto add = [&](const std::string& name, JointData j, const std::function<void(ConnectionModel&)>& change) {

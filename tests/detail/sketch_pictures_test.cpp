@@ -88,11 +88,11 @@ TEST_F(SketchPictures, VariantTwoAndThreeStayInsideTheirRectangle) {
           EXPECT_LE(y, e.y2 - 10 + 2) << fx.name;
         }
       }
-      // The beam's web, and the column band but on a bolted side of variant 3.
+      // The beam's web, and the column band but on a bolted side of variant 3,
+      // which has its mitre plates instead.
       bool band = !(m.corner_variant == 3 && m.side[0].side_kind != SIDE_WELDED);
       EXPECT_GT(points, 0) << fx.name;
-      if (band) EXPECT_GE(bodies, 2) << fx.name;
-      else EXPECT_EQ(bodies, 1) << fx.name;
+      EXPECT_GE(bodies, band ? 2 : 1) << fx.name;
     }
   }
 }
@@ -147,25 +147,12 @@ TEST_F(SketchPictures, LengthsNobodyShouldType) {
 }
 
 TEST_F(SketchPictures, TheExampleAndTwoVerificationPositions) {
-  std::vector<std::pair<std::string, std::string>> files = {{"B001", JC_SOURCE_DIR "/examples/B001_01.INP"}};
-  const std::string program = std::string(JC_BINARY_DIR) + "/tools/examplegen/examplegen";
-  const fs::path folder = fs::temp_directory_path() / "jc-sketch-verification";
-  if (fs::exists(program)) {
-    fs::create_directories(folder);
-    SpawnedRun run = Run_Spawned({program, "--verification", folder.string()}, Environment_Without({}),
-                                 (folder / "out.txt").string(), (folder / "err.txt").string());
-    EXPECT_EQ(run.status, 0) << run.err;
-    for (const char* v : {"V002", "V006"}) files.push_back({v, (folder / (std::string(v) + "_01.INP")).string()});
-  }
+  const auto files = sketchtest::Position_Files({"V002", "V006"}, "jc-sketch-verification");
   Screen("1300x1000");
   int y = 0;
   for (auto& [name, path] : files) {
-    JointData j{};
-    FILE* f = std::fopen(path.c_str(), "rb");
-    ASSERT_NE(f, nullptr) << path;
-    EXPECT_EQ(Read_Joint_Data(f, &j), JOINT_READ_OK) << path;
-    std::fclose(f);
-    const std::unique_ptr<JointData, void (*)(JointData*)> owned(&j, Free_Joint_Data);
+    JointData j;
+    const sketchtest::OwnedJoint owned = sketchtest::Read_Position(path, &j);
     Label(4, y + 12, name);
     Sketch_Set_Mode(1, 2);
     EXPECT_GT(Draw_Joint_Sketch(0, y + 16, 450, y + 330, 0, &j.model), 0) << name;

@@ -175,4 +175,33 @@ TEST_F(SketchArea, TheNamesOfADamagedChain) {
   EXPECT_EQ(Named_Length("p3-4"), 0);
 }
 
+// The user adds a fourth bolt row 80 mm below the third: the page's redraw
+// shows a fourth bolt and its green number R(SC 80) below the third; then
+// damaged row values draw without a read beyond the record's arrays.
+TEST_F(SketchArea, AFourthBoltRowAppears) {
+  auto numbers = [] {
+    std::vector<PlatformDrawCall> out;
+    for (const PlatformDrawCall& c : Calls("pxBTxt"))
+      if (c.rgb == Rgb(0, 128, 0)) out.push_back(c);
+    return out;
+  };
+  Paint();
+  ASSERT_EQ(numbers().size(), 3u);
+  joint.model.side[0].bolt_rows = 4;
+  joint.model.side[0].row_pitch[2] = 80;
+  Paint();
+  const double SC = Sketch_Last_Extents()->SC;
+  auto after = numbers();
+  ASSERT_EQ(after.size(), 4u);
+  EXPECT_EQ(after[3].text, "4");
+  EXPECT_EQ(after[3].args[1] - after[2].args[1], Px_Round(SC * 80));
+  ASSERT_EQ(Platform_Write_Png(Picture_Path("jc-sketch-area-four-rows.png").c_str()), 0);
+  joint.model.side[0].bolt_rows = 25;
+  joint.model.side[0].row_pitch[5] = std::nan("");
+  joint.model.side[0].end_plate.thickness = -20;
+  Paint();
+  EXPECT_GT(area.result, 0);
+  EXPECT_EQ(numbers().size(), 9u) << "20 rows drawn, 9 numbered";
+}
+
 }  // namespace
