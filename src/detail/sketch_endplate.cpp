@@ -192,6 +192,13 @@ void Sketch_Draw_End_Plate(const SketchFrame& f, const SketchSide& sd) {
 void Sketch_Draw_Joint_Plates(const SketchFrame& f, const SketchSide& sd) {
   if (sd.k == f.first_side) Skp_Clear_Logs();
   Sketch_Draw_End_Plate(f, sd);
+  // A beam splice shows its left beam in the right side's pass, and with it
+  // the left end plate, the mirror of the right.
+  if (f.m->connection_type == JOINT_BEAM_SPLICE && sd.k == 0) {
+    SketchSide left = sd;
+    left.dir = -1;
+    Sketch_Draw_End_Plate(f, left);
+  }
   if (f.fc == 2 || f.tj == 2) {
     Sketch_Draw_Panel_Web_Plate(f, sd);
     Sketch_Draw_Horizontal_Plate(f, sd);

@@ -200,6 +200,36 @@ TEST_F(SketchPlates, LeftRowsMirrorTheRightOnes) {
   }
 }
 
+// An end-plate beam splice entered for its right side shows both beams, and
+// so both end plates: the left one the mirror of the right about the joint
+// line, with its welds mirrored.
+TEST_F(SketchPlates, SpliceEnteredForTheRightShowsBothEndPlates) {
+  JointData j = Base(JOINT_BEAM_SPLICE, 1, SIDE_END_PLATE);
+  j.model.sides = SIDES_RIGHT;
+  Fixed(&j.model);
+  const SkpLog& l = Log(0);
+  ASSERT_EQ(l.quads, 2);
+  const SkpQuad &r = l.quad[0], &m = l.quad[1];
+  const int x_j = r.x[0];
+  EXPECT_EQ(r.x[1] - x_j, Px_Round(j.model.side[0].end_plate.thickness));
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(m.x[i] - x_j, x_j - r.x[i]) << i;
+    EXPECT_EQ(m.y[i], r.y[i]) << i;
+  }
+  ASSERT_EQ(l.wedges % 2, 0);
+  const int n = l.wedges / 2;
+  for (int i = 0; i < n; ++i) {
+    const SkpWedge &a = l.wedge[i], &b = l.wedge[n + i];
+    EXPECT_EQ(b.x - x_j, x_j - a.x) << i;
+    EXPECT_EQ(b.y, a.y) << i;
+    // The same triangle whichever of the two forms it is written in.
+    const double a_lo = std::min(a.start, a.start + a.sweep), a_hi = std::max(a.start, a.start + a.sweep);
+    const double b_lo = std::min(b.start, b.start + b.sweep), b_hi = std::max(b.start, b.start + b.sweep);
+    EXPECT_NEAR(std::remainder(b_lo - (kPi - a_hi), 2 * kPi), 0.0, 1e-9) << i;
+    EXPECT_NEAR(b_hi - b_lo, a_hi - a_lo, 1e-9) << i;
+  }
+}
+
 // End-plate splice with a thermal layer between the plates: the layer centred
 // on the joint line, starting e_l below the plate's top edge; the right
 // plate and its bolts half the layer right of the joint line.
