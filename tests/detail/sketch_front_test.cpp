@@ -106,3 +106,255 @@ TEST_F(SketchFront, Pictures) {
   }
   ASSERT_EQ(Platform_Write_Png(Picture("jc-front-fixtures.png").c_str()), 0);
 }
+
+// Which sides get a front view: the elevation's conditions. The end plate's
+// "bp" of a view stands 15 px above y2; the right view's right of its start,
+// the left view's left of its end.
+TEST_F(SketchFront, TheViewsOfTheDrawnSides) {
+  struct Case {
+    int mode, sides, filter;
+    bool right, left;
+  } cases[] = {
+      {1, SIDES_BOTH, 2, false, false}, {1, SIDES_RIGHT, 0, false, false},
+      {0, SIDES_RIGHT, 0, true, false}, {0, SIDES_RIGHT, 1, true, false}, {0, SIDES_RIGHT, 2, true, false},
+      {0, SIDES_LEFT, 0, false, true},  {0, SIDES_LEFT, 1, false, true},  {0, SIDES_LEFT, 2, false, true},
+      {0, SIDES_BOTH, 0, true, false},  {0, SIDES_BOTH, 1, false, true},  {0, SIDES_BOTH, 2, true, true},
+  };
+  for (const Case& c : cases) {
+    JointData j = fronttest::Example();
+    j.model.sides = c.sides;
+    Sketch_Set_Mode(c.mode, c.filter);
+    ASSERT_GT(Sketch(&j.model, 0, 0, 1800, 700), 0);
+    bool right = false, left = false;
+    for (const Dim& d : Dims("bp")) {
+      EXPECT_EQ(d.y0, Ext().y2 - 15);
+      if (Ext().s0 > 0 && d.x0 >= Right_Start()) right = true;
+      if (Ext().d1 > 0 && d.x1 <= Left_End()) left = true;
+    }
+    EXPECT_EQ(right, c.right) << c.mode << " " << c.sides << " " << c.filter;
+    EXPECT_EQ(left, c.left) << c.mode << " " << c.sides << " " << c.filter;
+    EXPECT_EQ(int(Dims("bp").size()), int(c.right) + int(c.left));
+    if (c.mode == 1) {
+      EXPECT_TRUE(End_Views().empty());
+    }
+  }
+}
+
+// An end plate wider than beam and column makes the view exactly as wide.
+TEST_F(SketchFront, AWideEndPlateSetsTheWidth) {
+  JointData j = fronttest::Example();
+  j.model.side[0].end_plate.width = 300;
+  Sketch_Set_Mode(0, 0);
+  ASSERT_GT(Sketch(&j.model, 0, 0, 1000, 700), 0);
+  EXPECT_DOUBLE_EQ(Ext().W - Ext().s0, 300);
+  const double SC = Ext().SC;
+  const int x_m = Right_Start() + R(300 * (SC * 0.5));
+  auto plates = Filled(lilac, Right_Start() - 1, 100000);
+  ASSERT_FALSE(plates.empty());
+  EXPECT_EQ(plates[0].x0, x_m - R(300 * SC / 2));
+  EXPECT_EQ(plates[0].x1, x_m - R(300 * SC / 2) + R(SC * 300));
+  EXPECT_EQ(plates[0].x0, Right_Start());
+}
+
+// The column strip of a column with a free end: e'1 above the first row.
+TEST_F(SketchFront, TheColumnStripOfAFreeColumnEnd) {
+  JointData j = fronttest::Example();
+  ConnectionSide& s = j.model.side[0];
+  s.column_end_distance = 150;
+  s.end_plate_overhang_top = 20;
+  s.bolt_e_top = 50;
+  Sketch_Set_Mode(0, 0);
+  ASSERT_GT(Sketch(&j.model, 0, 0, 900, 700), 0);
+  const double SC = Ext().SC;
+  const int y_r = Ext().y1 + 10 + R(SC * Ext().top[0]);
+  auto face = Filled(body, Right_Start() - 1, 100000);
+  ASSERT_EQ(face.size(), 1u);
+  EXPECT_EQ(face[0].y0, y_r - R(150 * SC) + R(50 * SC) - R(20 * SC));
+  EXPECT_EQ(face[0].y1, Ext().y2 - 10);
+  EXPECT_TRUE(Has_Line(face[0].x0, face[0].y0, face[0].x1, face[0].y0)) << "the free end's edge";
+}
+
+// The head plate on a T-joint's column head: 0.1 mm counts as none.
+TEST_F(SketchFront, AHeadPlateOfATenthIsNone) {
+  for (double t : {0.1, 15.0}) {
+    JointData j = sketchtest::Base(JOINT_T_JOINT, 1, SIDE_END_PLATE);
+    j.model.side[0].end_plate.length = 400;
+    j.model.tension_strap_t = t;
+    j.model.tension_strap_b = 200;
+    Sketch_Set_Mode(0, 0);
+    ASSERT_GT(Sketch(&j.model, 0, 0, 900, 700), 0);
+    const double SC = Ext().SC;
+    const int y_r = Ext().y1 + 10 + R(SC * Ext().top[0]);
+    int found = 0;
+    for (const auto& r : Rects(flange))
+      if (r[0] >= Right_Start() && r[3] == y_r - R(SC * 80)) ++found;
+    EXPECT_EQ(found, t > 0.1 ? 1 : 0) << t;
+  }
+}
+
+// Four bolts per row: which bolts a row shows by its count and choice, as
+// the calculation counts them (choice 2: none, whatever the count).
+TEST_F(SketchFront, RowsEndOnByTheirChoice) {
+  struct Case {
+    int rows, count, choice;
+    std::vector<int> offsets;  // |x - x_m| of a row's bolts, mm at SC = 1
+  } cases[] = {
+      {3, 4, 0, {50, 50, 110, 110}}, {3, 4, 1, {50, 50, 110, 110}}, {3, 2, 0, {110, 110}},
+      {3, 2, 1, {50, 50}},           {3, 2, 2, {}},                 {3, 4, 2, {}},
+      {0, 4, 0, {}},
+  };
+  for (const Case& c : cases) {
+    JointData j = fronttest::Example();
+    ConnectionSide& s = j.model.side[0];
+    s.end_plate.width = 300;  // g = (300 - 2 * 40 - 2 * 60) / 2 = 50 mm
+    s.bolts_per_row = 4, s.bolt_w = 60, s.bolt_rows = c.rows;
+    for (int i = 0; i < JOINT_MAX_ROWS; ++i) s.row_flag_a[i] = c.count, s.row_flag_b[i] = c.choice;
+    Sketch_Set_Mode(0, 0);
+    ASSERT_GT(Sketch(&j.model, 0, 0, 940, 660), 0);
+    ASSERT_DOUBLE_EQ(Ext().SC, 1.0);
+    const int x_m = Right_Start() + 150;
+    auto bolts = End_Views(Right_Start(), 100000);
+    ASSERT_EQ(bolts.size(), c.offsets.size() * c.rows) << c.count << " " << c.choice;
+    std::vector<int> row;
+    for (size_t i = 0; i < c.offsets.size(); ++i) row.push_back(std::abs(bolts[i].x - x_m));
+    std::sort(row.begin(), row.end());
+    EXPECT_EQ(row, c.offsets) << c.count << " " << c.choice;
+  }
+  // Only the row marked empty loses its bolts; the rows after it keep their places.
+  JointData j = fronttest::Example();
+  ConnectionSide& s = j.model.side[0];
+  s.end_plate.width = 300, s.bolts_per_row = 4, s.bolt_w = 60;
+  for (int i = 0; i < 3; ++i) s.row_flag_a[i] = 4, s.row_flag_b[i] = i == 1 ? 2 : 0;
+  Sketch_Set_Mode(0, 0);
+  ASSERT_GT(Sketch(&j.model, 0, 0, 940, 660), 0);
+  auto bolts = End_Views(Right_Start(), 100000);
+  ASSERT_EQ(bolts.size(), 8u);
+  EXPECT_EQ(bolts[0].y, 170);
+  EXPECT_EQ(bolts[4].y, 430);
+}
+
+// A record with 25 rows draws the 20 rows the arrays hold.
+TEST_F(SketchFront, RowsBeyondTheArraysCountAsTwenty) {
+  JointData j = fronttest::Example();
+  ConnectionSide& s = j.model.side[0];
+  s.bolt_rows = 25;
+  for (double& p : s.row_pitch) p = 10;
+  Sketch_Set_Mode(0, 0);
+  ASSERT_GT(Sketch(&j.model, 0, 0, 880, 660), 0);
+  EXPECT_EQ(End_Views(Right_Start(), 100000).size(), 40u);
+  s.bolt_rows = -3;
+  ASSERT_GT(Sketch(&j.model, 0, 0, 880, 660), 0);
+  EXPECT_TRUE(End_Views(Right_Start(), 100000).empty());
+}
+
+// The thermal layer: dashed grey, not for 0.1 mm.
+TEST_F(SketchFront, TheThermalLayer) {
+  for (double t : {0.1, 5.0}) {
+    JointData j = fronttest::Example();
+    ConnectionSide& s = j.model.side[0];
+    s.separation_layer_mode = LAYER_APPROVED_2016;
+    s.separation_layer.thickness = t, s.separation_layer.width = 160, s.separation_layer.length = 360;
+    s.separation_layer_edge = 20;
+    Sketch_Set_Mode(0, 0);
+    ASSERT_GT(Sketch(&j.model, 0, 0, 880, 660), 0);
+    int dashed = 0;
+    for (const PlatformDrawCall& c : Calls())
+      if (c.name == "pxTkLn" && c.line_style == PX_LINE_DASHED && c.colour == grey130 && c.args[0] >= Right_Start())
+        ++dashed;
+    EXPECT_EQ(dashed, t > 0.1 ? 4 : 0) << t;
+    if (t > 0.1) {
+      EXPECT_TRUE(Has_Line(750 - 80, 150, 750 + 80, 150)) << "ü_e below the plate's top edge at 130";
+      EXPECT_TRUE(Has_Line(750 - 80, 510, 750 + 80, 510));
+    }
+  }
+}
+
+// The flange welds of the example's end plate at SC = 1 (y_r 210, x_m 750):
+// a level beam gives both heights R(a·√2); the strips' length is the
+// narrower of flange and plate unless given.
+TEST_F(SketchFront, FlangeWeldStrips) {
+  struct Case {
+    double a_top, a_bottom, length, h_po;
+    std::vector<std::vector<int>> strips;  // x0, y0, x1, y1 of the lilac strips
+  } cases[] = {
+      // h1 = h2 = R(6·√2) = 9; under the flange from y_r + R(10.7) = 221; web face 4 + root 15.
+      {6, 0, 0, 80, {{675, 201, 825, 210}, {675, 221, 731, 230}, {825, 221, 769, 230}}},
+      {6, 0, 100, 80, {{700, 201, 800, 210}, {700, 221, 731, 230}, {800, 221, 769, 230}}},
+      // A flush plate: nothing over the flange.
+      {6, 0, 0, 0, {{675, 221, 731, 230}, {825, 221, 769, 230}}},
+      // Not a fillet weld: a throat of 0.1 or as thick as the flange.
+      {0.1, 0, 0, 80, {}},
+      {10.7, 0, 0, 80, {}},
+      // The bottom flange: under it while it fits the 20 mm overhang, and over it beside the web.
+      {0, 6, 0, 80, {{675, 510, 825, 519}, {675, 490, 731, 499}, {825, 490, 769, 499}}},
+  };
+  for (const Case& c : cases) {
+    JointData j = fronttest::Example();
+    ConnectionSide& s = j.model.side[0];
+    s.welds[WELD_TOP_FLANGE].throat = c.a_top;
+    s.welds[WELD_BOTTOM_FLANGE].throat = c.a_bottom;
+    s.welds[WELD_WEB].throat = 0;
+    s.welds[WELD_TOP_FLANGE].length = s.welds[WELD_BOTTOM_FLANGE].length = c.length;
+    s.end_plate_overhang_top = c.h_po;
+    s.end_plate.length = 320 + c.h_po;
+    Sketch_Set_Mode(0, 0);
+    ASSERT_GT(Sketch(&j.model, 0, 0, 880, 660 - 80 + int(c.h_po)), 0);
+    ASSERT_DOUBLE_EQ(Ext().SC, 1.0);
+    const int shift = int(c.h_po) - 80;  // y_r moves with the overhang
+    std::vector<std::vector<int>> got;
+    const auto& calls = Calls();
+    for (size_t i = 0; i + 1 < calls.size(); ++i) {
+      const PlatformDrawCall& f = calls[i];
+      if (f.name != "pxFill" || f.colour != lilac || f.args[0] != 4 || calls[i + 1].colour != grey130) continue;
+      Box2 b = Bounds(Points_Of(f));
+      if (b.x0 < Right_Start()) continue;
+      got.push_back({f.args[1], f.args[2] - shift, f.args[5], f.args[6] - shift});
+    }
+    EXPECT_EQ(got, c.strips) << c.a_top << " " << c.a_bottom << " " << c.length << " " << c.h_po;
+  }
+}
+
+// The beam section: a rolled beam of a beam-to-column joint from its member
+// profile, a welded one from the section at the joint.
+TEST_F(SketchFront, RolledAndWeldedBeamSections) {
+  for (int rolled : {1, 0}) {
+    JointData j = fronttest::Example();
+    SideMemberBlock& b = j.model.side[0].member;
+    if (!rolled) {
+      b.beam_profile.rolled = 0, b.beam_profile.a_o = b.beam_profile.a_u = 5;
+      Profile_Validate(&b.beam_profile, nullptr, 0, "");
+    }
+    b.connection_section = sketchtest::I_Of(360, 8, 150, 12, 15);
+    j.model.side[0].end_plate.length = 460;
+    Sketch_Set_Mode(0, 0);
+    ASSERT_GT(Sketch(&j.model, 0, 0, 880, 700), 0);
+    int tallest = 0;
+    for (const Box2& s : Filled(flange, Right_Start(), 100000)) tallest = std::max(tallest, s.y1 - s.y0);
+    EXPECT_EQ(tallest, R(Ext().SC * (rolled ? 300 : 360))) << rolled;
+  }
+}
+
+// Every fixture leaves the whole connection model byte for byte as it was,
+// the diagonal corner whose section the view turns included.
+TEST_F(SketchFront, TheModelStaysAsItWas) {
+  auto all = sketchtest::All_Fixtures();
+  all.push_back({"example", fronttest::Example()});
+  all.push_back({"v007", fronttest::V007_Like()});
+  for (auto& fx : all) {
+    ConnectionModel& m = fx.joint.model;
+    if (fx.name == "corner-3-end-plate") m.side[0].member.connection_section = m.side[0].member.beam_profile;
+    const std::unique_ptr<ConnectionModel> before(new ConnectionModel(m));
+    const ProfileRecord section = m.side[0].member.connection_section;
+    Sketch_Set_Mode(0, 2);
+    ASSERT_GT(Sketch(&m, 0, 0, 900, 700), 0) << fx.name;
+    EXPECT_EQ(std::memcmp(before.get(), &m, sizeof m), 0) << fx.name;
+    const ProfileRecord& after = m.side[0].member.connection_section;
+    EXPECT_EQ(after.status, section.status) << fx.name;
+    EXPECT_EQ(after.h, section.h) << fx.name;
+    EXPECT_EQ(after.t_fo, section.t_fo) << fx.name;
+    EXPECT_EQ(after.t_fu, section.t_fu) << fx.name;
+    EXPECT_EQ(after.A, section.A) << fx.name;
+    EXPECT_EQ(after.I_y, section.I_y) << fx.name;
+    EXPECT_EQ(after.z_s, section.z_s) << fx.name;
+  }
+}
