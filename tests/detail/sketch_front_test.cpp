@@ -358,3 +358,295 @@ TEST_F(SketchFront, TheModelStaysAsItWas) {
     EXPECT_EQ(after.z_s, section.z_s) << fx.name;
   }
 }
+
+// The names of the horizontal measures, and the turned chain of a diagonal
+// corner's end plate.
+TEST_F(SketchFront, TheNamesOfTheView) {
+  auto names = [&]() {
+    std::vector<std::string> out;
+    for (const PlatformDrawCall& c : Calls())
+      if (c.name == "pxText" && c.args[0] >= Right_Start() - 70) out.push_back(c.text);
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  using Names = std::vector<std::string>;
+  JointData j = fronttest::Example();
+  Sketch_Set_Mode(0, 0);
+  ASSERT_GT(Sketch(&j.model, 0, 0, 880, 660), 0);
+  EXPECT_EQ(names(), (Names{"bp", "e2", "e2"}));
+  j.model.side[0].bolts_per_row = 4;
+  j.model.side[0].bolt_w = 30;
+  ASSERT_GT(Sketch(&j.model, 0, 0, 880, 660), 0);
+  EXPECT_EQ(names(), (Names{"bp", "e2", "e2", "w2", "w2"}));
+  // The inner ticks R(SC·w_2) inside the outer ones.
+  auto w2 = Dims("w2");
+  ASSERT_EQ(w2.size(), 2u);
+  EXPECT_EQ(w2[0].x1 - w2[0].x0, 30);
+  EXPECT_EQ(w2[1].x0 - w2[1].x1, 30);
+  // A diagonal corner with four rows: its plate's vertical chain.
+  JointData v3 = sketchtest::Base(JOINT_FRAME_CORNER, 3, SIDE_END_PLATE);
+  ConnectionSide& s = v3.model.side[0];
+  s.member.diagonal_angle = 45;
+  s.end_plate.length = 500;
+  s.bolt_rows = 4, s.row_pitch[0] = 90, s.row_pitch[1] = 100, s.row_pitch[2] = 110;
+  ASSERT_GT(Sketch(&v3.model, 0, 0, 900, 700), 0);
+  EXPECT_EQ(names(), (Names{"bp", "e2", "e2", "eo", "hpo", "hpu", "p1-2", "p2-3", "p3-4"}));
+  s.bolt_rows = 1;
+  ASSERT_GT(Sketch(&v3.model, 0, 0, 900, 700), 0);
+  EXPECT_EQ(names(), (Names{"bp", "e2", "e2", "eo", "hpo", "hpu"}));
+  // A welded horizontal corner without haunch: the tension plate's width only.
+  JointData v2 = sketchtest::Base(JOINT_FRAME_CORNER, 2, SIDE_WELDED);
+  v2.model.tension_plate = sketchtest::Plate(15, 150, 0);
+  ASSERT_GT(Sketch(&v2.model, 0, 0, 900, 700), 0);
+  EXPECT_EQ(names(), (Names{"bz"}));
+  // Cleats: the edge distances and the cleat's length below the lower cleat.
+  JointData angles = sketchtest::Base(JOINT_BEAM_COLUMN, 1, SIDE_FLANGE_ANGLE);
+  ASSERT_GT(Sketch(&angles.model, 0, 0, 900, 700), 0);
+  EXPECT_EQ(names(), (Names{"ba", "e2", "e2"}));
+}
+
+// The diagonal corner's view: the section deeper by the mitre, the overhangs
+// shifted by the plate's thickness along it.
+TEST_F(SketchFront, TheDiagonalCornersTurnedSection) {
+  JointData v3 = sketchtest::Base(JOINT_FRAME_CORNER, 3, SIDE_END_PLATE);
+  ConnectionSide& s = v3.model.side[0];
+  s.member.diagonal_angle = 45;
+  s.end_plate.length = 600;
+  Sketch_Set_Mode(0, 0);
+  ASSERT_GT(Sketch(&v3.model, 0, 0, 900, 700), 0);
+  const double SC = Ext().SC;
+  // h / cos 45° = 424.26 mm; y_r below the top margin by h_po + t_p / tan 45° = 100.
+  int tallest = 0, top = 0;
+  for (const Box2& b : Filled(flange, Right_Start(), 100000))
+    if (b.y1 - b.y0 > tallest) tallest = b.y1 - b.y0, top = b.y0;
+  EXPECT_EQ(tallest, R(SC * 300 / std::cos(SK_PI / 4)));
+  EXPECT_EQ(top, Ext().y1 + 10 + R(SC * 100));
+  auto hpo = Dims("hpo");
+  ASSERT_EQ(hpo.size(), 1u);
+  EXPECT_EQ(hpo[0].y1 - hpo[0].y0, R(SC * 100));
+  auto hpu = Dims("hpu");
+  ASSERT_EQ(hpu.size(), 1u);
+  EXPECT_EQ(hpu[0].y1 - hpu[0].y0, R(SC * 0)) << "20 - 20 / tan 45°";
+}
+
+// The head plate as tension strap: its bolts take the strap's own fastener,
+// also where the model asks for one bolt throughout; "ez2" above each.
+TEST_F(SketchFront, TheStrapBoltsTakeTheirOwnFastener) {
+  JointData j = sketchtest::Base(JOINT_FRAME_CORNER, 1, SIDE_END_PLATE);
+  ConnectionModel& m = j.model;
+  m.side[0].end_plate.length = 400;
+  m.tension_strap_t = 15, m.tension_strap_on = 1, m.tension_strap_l = 200;
+  m.tension_strap_b = 200, m.tension_strap_e2 = 40;
+  Fastener_Defaults(&m.tension_strap_bolts);
+  m.tension_strap_bolts.size_index = FASTENER_SIZE_M12;
+  m.tension_strap_bolts.hv_set = 0;
+  ASSERT_EQ(Fastener_Validate(&m.tension_strap_bolts, nullptr, 0), 0);
+  m.model_uniform_bolts = 1;
+  Sketch_Set_Mode(0, 0);
+  ASSERT_GT(Sketch(&m, 0, 0, 900, 700), 0);
+  const double SC = Ext().SC;
+  const int y_r = Ext().y1 + 10 + R(SC * Ext().top[0]);
+  const int x_m = Right_Start() + R(240 * (SC * 0.5));
+  std::vector<int> widths, centres;
+  for (const Box2& b : Blocks(Right_Start(), 100000))
+    if (b.y1 <= y_r - R(SC * 15)) widths.push_back(b.x1 - b.x0), centres.push_back((b.x0 + b.x1) / 2);
+  ASSERT_EQ(widths.size(), 2u) << "one head per strap bolt";
+  const int strap_head = 2 * R(0.5 * SC * m.tension_strap_bolts.across_corners);
+  const int side_head = 2 * R(0.5 * SC * m.side[0].bolts.across_corners);
+  ASSERT_NE(strap_head, side_head);
+  for (int w : widths) EXPECT_EQ(w, strap_head);
+  std::sort(centres.begin(), centres.end());
+  EXPECT_EQ(centres[0], x_m - R(SC * 100) + R(SC * 40));
+  EXPECT_EQ(centres[1], x_m + R(100 * SC) - R(SC * 40));
+  auto ez2 = Dims("ez2");
+  ASSERT_EQ(ez2.size(), 2u);
+  for (const Dim& d : ez2) EXPECT_EQ(std::abs(d.x1 - d.x0), R(SC * 40));
+}
+
+namespace {
+
+struct Plan {
+  int x0, y0, x1, y1;
+};
+
+// The plans: the outer plates' fills in the plate colour below y2.
+std::vector<Plan> Plans(const std::vector<Pts>& fills, int y2) {
+  std::vector<Plan> out;
+  for (const Pts& p : fills) {
+    Box2 b = Bounds(p);
+    if (b.y0 > y2 && p.size() == 4) out.push_back({b.x0, b.y0, b.x1, b.y1});
+  }
+  return out;
+}
+
+}  // namespace
+
+// V007's plan: one plan with "= Untergurtlasche", 480·SC long and
+// 2·R(SC·90) high, two bolts per row R(SC·40) from each long edge, the rows
+// R(SC·50) and every R(SC·70) from each end.
+TEST_F(SketchFront, TheV007Plan) {
+  JointData j = fronttest::V007_Like();
+  Sketch_Set_Mode(0, 2);
+  const int result = Sketch(&j.model, 0, 0, 900, 700);
+  const double SC = Ext().SC;
+  const int y2 = Ext().y2;
+  auto plans = Plans(Fills(lilac), y2);
+  ASSERT_EQ(plans.size(), 2u) << "drawn in both sides' views, at one place";
+  EXPECT_EQ(plans[0].x0, plans[1].x0);
+  EXPECT_EQ(plans[0].y0, plans[1].y0);
+  const Plan p = plans[0];
+  EXPECT_EQ(p.y0, y2 + 30);
+  EXPECT_EQ(p.y1 - p.y0, 2 * R(SC * 90));
+  EXPECT_NEAR(p.x1 - p.x0, 480 * SC, 1.0);
+  const int x_j = Ext().x1 + 10 + R(SC * Ext().x0);
+  EXPECT_EQ(p.x0, x_j - R(SC * 240));
+  EXPECT_EQ(result, p.y1 + 10 - Ext().y1);
+  EXPECT_LE(p.y1 + 10, 700) << "inside the rectangle";
+  auto labels = Labels();
+  auto at = [&](const std::string& text) {
+    for (auto& l : labels)
+      if (l.first == text) return l.second;
+    return std::pair<int, int>{-1, -1};
+  };
+  EXPECT_EQ(at("Obergurtlasche"), (std::pair<int, int>{10, y2 + 20}));
+  EXPECT_EQ(at("= Untergurtlasche"), (std::pair<int, int>{90, y2 + 20}));
+  EXPECT_EQ(at("Untergurtlasche").first, -1);
+  // One side's bolts: 2 groups x 3 rows x 2.
+  std::vector<EndView> bolts;
+  for (const EndView& e : End_Views())
+    if (e.y > y2 && e.y < p.y1) bolts.push_back(e);
+  ASSERT_EQ(bolts.size(), 24u);
+  std::vector<int> xs, ys;
+  for (int i = 0; i < 12; ++i) xs.push_back(bolts[i].x), ys.push_back(bolts[i].y);
+  const int yu = p.y0 + R(SC * 40), yl = p.y1 - R(SC * 40);
+  const int xl = p.x0 + R(SC * 50), xr = p.x1 - R(SC * 50);
+  std::vector<int> want_x = {xl, xl, xl + R(SC * 70), xl + R(SC * 70), xl + 2 * R(SC * 70), xl + 2 * R(SC * 70),
+                             xr, xr, xr - R(SC * 70), xr - R(SC * 70), xr - 2 * R(SC * 70), xr - 2 * R(SC * 70)};
+  EXPECT_EQ(xs, want_x);
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(ys[i], i % 2 ? yl : yu) << i;
+}
+
+// The plans take their room in the fit: whichever of width and height
+// governs, the last plan ends inside the rectangle and the result reaches
+// 10 px below it.
+TEST_F(SketchFront, ThePlansStayInsideTheRectangle) {
+  struct Case {
+    int width, height;
+    bool two;
+  } cases[] = {{900, 700, false}, {3000, 700, false}, {3000, 400, false}, {3000, 500, true}, {900, 700, true}};
+  for (const Case& c : cases) {
+    JointData j = fronttest::V007_Like();
+    if (c.two) j.model.splice_bottom.outer_plate.width = 240;
+    Sketch_Set_Mode(0, 2);
+    const int result = Sketch(&j.model, 0, 0, c.width, c.height);
+    auto plans = Plans(Fills(lilac), Ext().y2);
+    ASSERT_FALSE(plans.empty());
+    int bottom = 0;
+    for (const Plan& p : plans) bottom = std::max(bottom, p.y1);
+    EXPECT_EQ(result, bottom + 10) << c.width << "x" << c.height;
+    EXPECT_LE(result, c.height) << c.width << "x" << c.height;
+    if (c.width > 900) {
+      EXPECT_GE(result, c.height - 3) << "the height governs: little room is lost";
+    }
+    // The plans stand on the sketch's background.
+    auto bg = Rects(GetQVXColor(-21));
+    ASSERT_EQ(bg.size(), 2u);
+    EXPECT_EQ(bg[1][1], Ext().y2);
+    EXPECT_GE(bg[1][3], bottom);
+    if (c.width == 900) {
+      EXPECT_LT(Ext().SC * (Ext().H + 180), c.height - 20 - 40) << "the width governs";
+    }
+  }
+}
+
+// Which plans and labels the flange records give.
+TEST_F(SketchFront, PlansByTheFlangeRecords) {
+  JointData j = fronttest::V007_Like();
+  ConnectionModel& m = j.model;
+  Sketch_Set_Mode(0, 0);
+  // Only the bottom flange has plates.
+  m.splice_top.outer_on = 0;
+  ASSERT_GT(Sketch(&m, 0, 0, 900, 700), 0);
+  int y2 = Ext().y2;
+  auto labels = Labels();
+  ASSERT_EQ(labels.size(), 1u);
+  EXPECT_EQ(labels[0].first, "Untergurtlasche");
+  EXPECT_EQ(labels[0].second, (std::pair<int, int>{10, y2 + 20}));
+  auto plans = Plans(Fills(lilac), y2);
+  ASSERT_EQ(plans.size(), 1u);
+  EXPECT_EQ(plans[0].y0, y2 + 30);
+  // Different top and bottom plates: two plans, the second 30 px below the first.
+  m.splice_top.outer_on = 1;
+  m.splice_top.outer_plate.width = 200;
+  const int result = Sketch(&m, 0, 0, 900, 700);
+  y2 = Ext().y2;
+  plans = Plans(Fills(lilac), y2);
+  ASSERT_EQ(plans.size(), 2u);
+  EXPECT_EQ(plans[1].y0, plans[0].y1 + 30);
+  EXPECT_EQ(result, plans[1].y1 + 10);
+  labels = Labels();
+  ASSERT_EQ(labels.size(), 2u);
+  EXPECT_EQ(labels[1].first, "Untergurtlasche");
+  EXPECT_EQ(labels[1].second, (std::pair<int, int>{10, plans[0].y1 + 20}));
+  // Inner plates only: no plan, no label, the result is the elevation's.
+  for (SplicePlateRecord* r : {&m.splice_top, &m.splice_bottom}) {
+    r->outer_on = 0, r->inner_on = 1;
+    r->inner_plate.thickness = 10, r->inner_plate.width = 70, r->inner_plate.length = 480;
+  }
+  const int inner = Sketch(&m, 0, 0, 900, 700);
+  EXPECT_TRUE(Labels().empty());
+  EXPECT_TRUE(Plans(Fills(lilac), Ext().y2).empty());
+  EXPECT_EQ(inner, Ext().y2 - Ext().y1);
+}
+
+// The plan on its own: the beam ends dashed (one line for a gap of 0.1 mm
+// or less), the inner plates' edges, four bolts per row for two per half.
+TEST_F(SketchFront, OnePlan) {
+  JointData j = fronttest::V007_Like();
+  SplicePlateRecord r = j.model.splice_top;
+  auto dashed = [&]() {
+    int n = 0;
+    for (const PlatformDrawCall& c : Calls())
+      if (c.name == "pxTkLn" && c.line_style == PX_LINE_DASHED && c.colour == grey130) ++n;
+    return n;
+  };
+  struct Case {
+    double gap;
+    int lines;
+  } cases[] = {{0.1, 1}, {0.0, 1}, {10, 2}};
+  for (const Case& c : cases) {
+    Restart();
+    int y = 100;
+    Pix_Draw_Splice_Plate_Plan(500, &y, &r, 1.0, c.gap);
+    EXPECT_EQ(y, 100 + 2 * 90);
+    EXPECT_EQ(dashed(), c.lines) << c.gap;
+  }
+  // Two bolts per row half: four end views per row.
+  for (SpliceBoltGroup* g : {&r.bolts_left, &r.bolts_right}) g->bolts_per_row = 2, g->p2 = 50;
+  r.inner_on = 1, r.inner_plate.width = 70;
+  Restart();
+  int y = 100;
+  Pix_Draw_Splice_Plate_Plan(500, &y, &r, 1.0, 10);
+  auto bolts = End_Views();
+  ASSERT_EQ(bolts.size(), 24u);
+  EXPECT_EQ(bolts[0].x, bolts[3].x);
+  EXPECT_EQ(bolts[0].y, 140);
+  EXPECT_EQ(bolts[1].y, 240);
+  EXPECT_EQ(bolts[2].y, 190);
+  EXPECT_EQ(bolts[3].y, 190);
+  EXPECT_TRUE(Has_Line(260, 170, 740, 170)) << "inner plates' edge R(70) below the top";
+  EXPECT_TRUE(Has_Line(260, 210, 740, 210));
+  // Nothing without the outer plate, record, position or scale.
+  r.outer_on = 0;
+  for (double s : {1.0, 0.0009}) {
+    Restart();
+    y = 100;
+    Pix_Draw_Splice_Plate_Plan(500, &y, s < 0.001 ? &j.model.splice_top : &r, s, 10);
+    EXPECT_EQ(y, 100);
+    EXPECT_TRUE(Calls().empty());
+  }
+  Restart();
+  Pix_Draw_Splice_Plate_Plan(500, nullptr, &j.model.splice_top, 1.0, 10);
+  Pix_Draw_Splice_Plate_Plan(500, &y, nullptr, 1.0, 10);
+  EXPECT_TRUE(Calls().empty());
+}
