@@ -89,6 +89,8 @@ double Width(const SketchFrame& f, const FrontView& v) {
 void Diagonal(const SketchFrame& f, FrontView* v) {
   const double c = std::cos(SK_PI / 2 - (v->alpha_c + v->alpha_b));
   const double tn = std::tan(v->alpha_c + v->alpha_b);
+  // A mitre along the beam has no section to show: the view stays as it is.
+  if (!(std::fabs(c) > 0.001) || !(std::fabs(tn) > 0.001) || !std::isfinite(tn)) return;
   Profile_Copy(v->member, &v->conn);
   v->conn.status = PROFILE_PARAMETRISED;
   v->conn.h /= c, v->conn.t_fo /= c, v->conn.t_fu /= c;

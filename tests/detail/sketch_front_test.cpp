@@ -5,12 +5,17 @@
 // left byte for byte as it was; damaged values.
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <memory>
 
+#include "../spawned_program.h"
 #include "core/pixel_shapes.h"
 #include "detail/sketch_front_internal.h"
+#include "joint/jointfile.h"
+#include "platform/platform_internal.h"
 #include "sketch_front_fixture.h"
 
 using fronttest::EndView;
@@ -649,4 +654,115 @@ TEST_F(SketchFront, OnePlan) {
   Pix_Draw_Splice_Plate_Plan(500, nullptr, &j.model.splice_top, 1.0, 10);
   Pix_Draw_Splice_Plate_Plan(500, &y, nullptr, 1.0, 10);
   EXPECT_TRUE(Calls().empty());
+}
+
+// Lengths nobody should type, in every dimension the front views read: the
+// sketch draws or refuses, nothing lands beyond a screen's scale, the model
+// stays as it was.
+TEST_F(SketchFront, LengthsNobodyShouldType) {
+  const double values[] = {0, -1, std::nan(""), 1e9};
+  auto all = sketchtest::All_Fixtures();
+  all.push_back({"v007", fronttest::V007_Like()});
+  for (double v : values)
+    for (auto& fx : all) {
+      ConnectionModel& m = fx.joint.model;
+      for (ConnectionSide& s : m.side) {
+        s.end_plate.width = s.end_plate.length = v;
+        s.bolt_e2 = s.bolt_w = s.row_pitch[0] = s.row_pitch[1] = v;
+        s.member.connection_section.h = s.member.beam_profile.b_fo = v;
+        for (WeldGeometry& w : s.welds) w.throat = w.length = v;
+        s.rib_plate.thickness = s.rib_plate.length = s.rib_weld = v;
+        s.separation_layer.width = s.separation_layer.length = s.separation_layer_edge = v;
+        s.angle_length = s.member.haunch_flange_b = s.member.haunch_web_t = s.member.diagonal_angle = v;
+        s.bolts.across_corners = s.bolts.washer_diameter = v;
+      }
+      m.column.profile.b_fu = m.tension_strap_b = m.tension_strap_e2 = m.packing_plate.width = v;
+      m.tension_plate.width = m.splice_gap = m.web_splice_offset = v;
+      for (SplicePlateRecord* r : {&m.splice_top, &m.splice_web, &m.splice_bottom}) {
+        r->outer_plate.width = r->outer_plate.length = r->inner_plate.width = r->filler_outer = v;
+        r->bolts_left.e1 = r->bolts_left.p1 = r->bolts_right.e2 = r->bolts_right.p2 = v;
+        r->bolts_left.rows = 1 << 30;
+      }
+      // The profile check may refresh the section values of a profile it
+      // accepts: the profiles come in as a validation leaves them.
+      for (ProfileRecord* p : {&m.column.profile, &m.side[0].member.beam_profile, &m.side[1].member.beam_profile,
+                               &m.side[0].angle_profile, &m.side[1].angle_profile})
+        Profile_Validate(p, nullptr, 0, "");
+      const std::unique_ptr<ConnectionModel> before(new ConnectionModel(m));
+      Sketch_Set_Mode(0, 2);
+      const int r = Sketch(&m, 0, 0, 600, 500);
+      EXPECT_GE(r, 0) << fx.name << " " << v;
+      EXPECT_EQ(std::memcmp(before.get(), &m, sizeof m), 0) << fx.name << " " << v;
+      for (const PlatformDrawCall& call : Calls())
+        for (int a : call.args) ASSERT_LE(std::abs(a), 2000000) << fx.name << " " << v << " " << call.name;
+    }
+}
+
+namespace {
+
+int Sketch_Drawn_Sides(const ConnectionModel& m) { return m.sides == SIDES_BOTH ? 2 : 1; }
+
+}  // namespace
+
+// The example and two verification positions in full mode: V001's four rows
+// end-on at 130, 90 and 90 mm pitches; V007's one plan.
+TEST_F(SketchFront, VerificationPositions) {
+  const std::string program = std::string(JC_BINARY_DIR) + "/tools/examplegen/examplegen";
+  if (!std::filesystem::exists(program)) GTEST_SKIP() << "examplegen not built";
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "jc-front-verification";
+  std::filesystem::create_directories(folder);
+  SpawnedRun run = Run_Spawned({program, "--verification", folder.string()}, Environment_Without({}),
+                               (folder / "out.txt").string(), (folder / "err.txt").string());
+  ASSERT_EQ(run.status, 0) << run.err;
+  Screen("1800x700");
+  int x = 0;
+  for (const char* name : {"B001", "V001", "V007"}) {
+    const std::string path =
+        name[0] == 'B' ? JC_SOURCE_DIR "/examples/B001_01.INP" : (folder / (std::string(name) + "_01.INP")).string();
+    JointData j{};
+    FILE* f = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(f, nullptr) << path;
+    // Read under the cover-plate program, whose connection types it keeps.
+    setenv("JOINTCALC_APP", name[1] == '0' && name[3] == '7' ? "165" : "153", 1);
+    Platform_Reset_Environment();
+    const int read = Read_Joint_Data(f, &j);
+    unsetenv("JOINTCALC_APP");
+    Platform_Reset_Environment();
+    std::fclose(f);
+    ASSERT_EQ(read, JOINT_READ_OK) << path;
+    const std::unique_ptr<JointData, void (*)(JointData*)> owned(&j, Free_Joint_Data);
+    Px_Label(x + 4, 12, name, 0, black, 0);
+    Platform_Draw_Calls_Record(1);
+    Sketch_Set_Mode(0, 2);
+    const int result = Draw_Joint_Sketch(x, 16, x + 595, 696, 0, &j.model);
+    ASSERT_GT(result, 0) << name;
+    const double SC = Ext().SC;
+    if (std::string(name) == "V001") {
+      std::vector<int> ys;
+      for (const EndView& e : End_Views(Right_Start(), 100000)) ys.push_back(e.y);
+      ASSERT_EQ(ys.size(), 8u);
+      EXPECT_EQ(ys[2] - ys[0], R(SC * 130));
+      EXPECT_EQ(ys[4] - ys[2], R(SC * 90));
+      EXPECT_EQ(ys[6] - ys[4], R(SC * 90));
+    }
+    if (std::string(name) == "V007") {
+      auto labels = Labels();
+      bool note = false;
+      for (auto& l : labels) note = note || l.first == "= Untergurtlasche";
+      EXPECT_TRUE(note);
+      int plans = 0;
+      for (const Pts& p : Fills(lilac)) {
+        Box2 b = Bounds(p);
+        if (b.y0 > Ext().y2 && p.size() == 4) {
+          ++plans;
+          EXPECT_NEAR(b.x1 - b.x0, 480 * SC, 1.0);
+          EXPECT_EQ(b.y1 - b.y0, 2 * R(SC * 90));
+          EXPECT_EQ(result, b.y1 + 10 - 16);
+        }
+      }
+      EXPECT_EQ(plans, Sketch_Drawn_Sides(j.model)) << "one plan, drawn in each side's view";
+    }
+    x += 600;
+  }
+  ASSERT_EQ(Platform_Write_Png(Picture("jc-front-positions.png").c_str()), 0);
 }
