@@ -12,6 +12,7 @@
 #include "core/screen_style.h"
 #include "core/textutil.h"
 #include "detail/pixkit_internal.h"
+#include "detail/sketch_front_internal.h"
 #include "detail/sketch_joint_plates.h"
 #include "detail/sketch_internal.h"
 #include "joint/jointdefaults.h"
@@ -131,10 +132,6 @@ void Elevation(const SketchFrame& f) {
   }
 }
 
-// The second side loop, full mode only: the front view of each drawn side
-// with its horizontal dimensions and the plans of splice plates follows here.
-void Front_Views(const SketchFrame& f) { (void)f; }
-
 // The extents of the connections whose passes decide them: a measuring run at
 // the given scale about (0, 0) of the elevation with the rule extents, its
 // box widening them.
@@ -160,13 +157,16 @@ void Measure_By_Passes(SketchFrame* f, SketchExtents* e, double scale) {
 
 bool By_Passes(const SketchFrame& f) { return f.fc == 2 || f.fc == 3 || f.tj == 2; }
 
-// Fits the scale; false when there is no room.
+// Fits the scale; false when there is no room. The plans of splice plates
+// below the drawing take their room of the rectangle's height.
 bool Fit(SketchFrame* f, const SketchExtents& e) {
   if (!(e.W >= 1) || !(e.H >= 1)) return false;
-  double sx = (f->x2 - f->x1 - 20) / e.W, sy = (f->y2 - f->y1 - 20) / e.H;
+  const SketchPlanRoom plans = Sketch_Plan_Room(*f);
+  double sx = (f->x2 - f->x1 - 20) / e.W, sy = (f->y2 - f->y1 - 20 - plans.px) / (e.H + plans.mm);
   if (sy <= sx) {
     f->SC = sy;
     f->x2 = f->x1 + 20 + Sk_R(e.W * sy);
+    if (plans.px) f->y2 = f->y1 + 20 + Sk_R(e.H * sy);
   } else {
     f->SC = sx;
     f->y2 = f->y1 + 20 + Sk_R(e.H * sx);
@@ -201,9 +201,12 @@ int Draw(SketchFrame* f, double scale) {
     }
     if (f->x2 - f->x1 <= 20 || f->y2 - f->y1 <= 20 || !Fit(f, e)) return 0;
     f->x0 = e.x0, f->top[0] = e.top[0], f->top[1] = e.top[1];
+    f->s0 = e.s0, f->d1 = e.d1;
     if (Extra_Bottom_Room(*f)) f->y2 += 40;
   } else {
     f->SC = scale;
+    // The front views keep their places beside the elevation's joint line.
+    f->s0 = e.s0 - e.x0, f->d1 = e.d1 - e.x0;
     f->x0 = f->top[0] = f->top[1] = 0;
     f->x1 = x1, f->x2 = x2;  // the bracket view's margins belong to the fit
   }
@@ -214,8 +217,7 @@ int Draw(SketchFrame* f, double scale) {
   pxRect(f->x1, f->y1, f->x2, f->y2);
   Elevation(*f);
   if (f->mode != 0) return f->y2 - f->y1;
-  Front_Views(*f);
-  return f->y2 - f->y1;
+  return Sketch_Draw_Front_Views(*f) - f->y1;
 }
 
 }  // namespace

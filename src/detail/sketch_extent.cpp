@@ -414,6 +414,7 @@ bool Sketch_Rule_Extents(SketchFrame* f, SketchExtents* e) {
     s[k] = Measure_Side(*f, sd);
     if (!Finite({s[k].up, s[k].depth, s[k].dn, s[k].r, s[k].share, s[k].d, s[k].g})) return false;
     e->top[k] = s[k].up;
+    f->dn[k] = s[k].dn;
     e->H = std::max(e->H, s[k].up + s[k].depth + s[k].dn);
   }
   bool left_only = !measured[0];

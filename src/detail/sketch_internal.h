@@ -70,6 +70,8 @@ struct SketchFrame {
   int body, flange, grey224, lilac, green, grey130, black, red;
   bool measuring;
   mutable SketchBox box;  // widened by the drawing calls of a measuring run
+  double s0, d1;  // start of the right front view, width of the left one, mm
+  double dn[2];   // each side's extent below its member, mm
 };
 
 // The sketch state of the setters.
@@ -99,6 +101,10 @@ bool Sketch_Drawn(const SketchFrame& f, int k);
 // Fills W, H, top, x0, s0 and d1 by the rules of the model's values; false
 // when a value is not a finite number.
 bool Sketch_Rule_Extents(SketchFrame* f, SketchExtents* e);
+
+// The second side loop, full mode only: the front views and the splice
+// plans. Returns the lowest y drawn: y2, or the plans' end below it.
+int Sketch_Draw_Front_Views(const SketchFrame& f);
 
 // The passes of the first side loop.
 void Sketch_Draw_Column(const SketchFrame& f, const SketchSide& sd);

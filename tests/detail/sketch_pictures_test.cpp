@@ -64,8 +64,9 @@ TEST_F(SketchPictures, TheFixturesAreInputFiles) {
   }
 }
 
-// Frame corners of variants 2 and 3 and T-joints of variant 2 keep what they
-// draw inside the fitted rectangle's margin.
+// Frame corners of variants 2 and 3 and T-joints of variant 2 keep what their
+// elevation draws inside the fitted rectangle's margin (the front views
+// beside it place their names by the rectangle's bottom edge).
 TEST_F(SketchPictures, VariantTwoAndThreeStayInsideTheirRectangle) {
   for (auto& fx : sketchtest::All_Fixtures()) {
     ConnectionModel& m = fx.joint.model;
@@ -81,6 +82,9 @@ TEST_F(SketchPictures, VariantTwoAndThreeStayInsideTheirRectangle) {
         if (c.name == "pxFill" && c.colour == body) ++bodies;
         if (c.name != "pxFill" && c.name != "pxTkLn") continue;
         for (auto [x, y] : Points_Of(c)) {
+          const int right_view = e.x1 + 10 + Px_Round(e.SC * e.s0), left_view = e.x1 + 10 + Px_Round(e.SC * e.d1);
+          // The diagonal corner's chain stands up to 70 px left of its view.
+          if ((e.s0 > 0 && x >= right_view - 70) || (e.d1 > 0 && x <= left_view)) continue;
           points += c.name == "pxFill";
           EXPECT_GE(x, e.x1 + 10 - 2) << fx.name;
           EXPECT_LE(x, e.x2 - 10 + 2) << fx.name;
@@ -177,6 +181,15 @@ TEST_F(SketchPictures, EveryFixtureFitsItsRectangle) {
       Sketch_Set_Mode(mode, 2);
       const int r = Sketch(&fx.joint.model, 10, 20, 610, 420);
       const SketchExtents e = Ext();
+      // The full mode puts the plans of cover plates below the drawing, within the rectangle.
+      const bool plans = mode == 0 && m.connection_type == JOINT_BEAM_SPLICE && m.side[0].side_kind == SIDE_SPLICE_PLATES;
+      if (plans) {
+        EXPECT_GT(r, e.y2 - e.y1) << fx.name;
+        EXPECT_LE(r, 400) << fx.name;
+        EXPECT_EQ(e.y2 - e.y1, 20 + Px_Round(e.H * e.SC)) << fx.name;
+        EXPECT_LE(e.SC, std::min(580 / e.W, 380 / e.H)) << fx.name;
+        continue;
+      }
       EXPECT_EQ(r, e.y2 - e.y1) << fx.name;
       const bool by_height = e.x2 - e.x1 == 20 + Px_Round(e.W * e.SC) && e.y2 == 420 + extra;
       const bool by_width = e.x2 == 610 && e.y2 - e.y1 == 20 + Px_Round(e.H * e.SC) + extra;
