@@ -26,8 +26,8 @@ CleatValues Read_Cleat(const SketchFrame& f, const SketchSide& sd) {
   if (s.flange_reinforcement_on) c.t_fb = s.flange_reinforcement.thickness, c.l_fb = s.flange_reinforcement.length;
   // A count beyond the rows a side can hold is a damaged record.
   c.n_b = std::clamp(s.angle_rows, 0, JOINT_MAX_ROWS);
-  c.column_bolt = Sk_Bolt_Px(f.SC, s.bolts);
-  c.beam_bolt = Sk_Bolt_Px(f.SC, s.angle_bolts);
+  c.column_bolt = Sketch_Bolt_Px(s.bolts, f.SC);
+  c.beam_bolt = Sketch_Bolt_Px(s.angle_bolts, f.SC);
   return c;
 }
 

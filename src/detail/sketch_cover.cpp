@@ -58,13 +58,13 @@ void Counts(const SpliceBoltGroup& g, int* rows, int* per_row) {
 
 void End_View(const SketchFrame& f, int x, int y, const SketchBoltPx& b) {
   if (f.measuring) return Sk_Line(f, x, y, x, y);
-  Pix_Draw_Bolt_End_View(x, y, b.f, b.g, b.t, f.green, f.black);
+  Pix_Draw_Bolt_End_View(x, y, b.shank, b.head_w, b.washer, f.green, f.black);
 }
 
 // One web group: columns from x0 stepping by step·p_1, bolts from y0 down.
 void Web_Group(const SketchFrame& f, const SpliceBoltGroup& g, int x0, int y0, int step) {
   const double SC = f.SC;
-  const SketchBoltPx b = Sk_Bolt_Px(SC, g.fastener);
+  const SketchBoltPx b = Sketch_Bolt_Px(g.fastener, SC);
   int rows, per_row;
   Counts(g, &rows, &per_row);
   const int p1 = Sk_R(SC * g.p1), p2 = Sk_R(SC * g.p2);
@@ -120,7 +120,7 @@ void Flange_Plates(const SketchFrame& f, const SketchSide& sd, const Cover& c, b
 // One flange group in side view: a bolt per row from x0 stepping by step·p_1.
 void Flange_Group(const SketchFrame& f, const SpliceBoltGroup& g, int x0, int step, int y0, int y1) {
   const double SC = f.SC;
-  const SketchBoltPx b = Sk_Bolt_Px(SC, g.fastener);
+  const SketchBoltPx b = Sketch_Bolt_Px(g.fastener, SC);
   int rows, per_row;
   Counts(g, &rows, &per_row);
   const int p1 = Sk_R(SC * g.p1);

@@ -85,3 +85,17 @@ void Sk_Wedge(const SketchFrame& f, int dir, int x, int y, int leg, double start
 int Sk_Near_Flange(const SketchFrame& f, const SketchSide& sd) {
   return sd.x_j - sd.dir * Sk_R(f.SC * (sd.k == 0 ? f.t_fu : f.t_fo));
 }
+
+SketchBoltPx Sketch_Bolt_Px(const FastenerRecord& b, double SC) {
+  SketchBoltPx p{};
+  if (!(b.diameter > 0)) return p;
+  auto px = [&](double v) { return std::max(Sk_R(SC * v), 0); };
+  p.shank = px(0.5 * b.diameter);
+  p.head_w = px(0.5 * b.across_corners);
+  p.head = px(b.head_height);
+  p.nut = px(b.nut_height);
+  p.nut_washer = px(b.washer_thickness);
+  p.head_washer = b.washers == 2 ? p.nut_washer : 0;
+  p.washer = px(0.5 * b.washer_diameter);
+  return p;
+}

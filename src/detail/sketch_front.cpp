@@ -162,18 +162,6 @@ int One_View(const SketchFrame& f, const SketchSide& sd) {
 
 bool Sketch_Front_Horizontal(const SketchFrame& f) { return f.fc == 2 || f.tj == 2; }
 
-SketchBoltPx Sketch_Bolt_Px(const FastenerRecord& b, double SC) {
-  SketchBoltPx p{};
-  p.shank = Sk_R(0.5 * SC * b.diameter);
-  p.head_w = Sk_R(0.5 * SC * b.across_corners);
-  p.head = Sk_R(SC * b.head_height);
-  p.nut = Sk_R(SC * b.nut_height);
-  p.head_washer = b.washers == 2 ? Sk_R(SC * b.washer_thickness) : 0;
-  p.nut_washer = Sk_R(SC * b.washer_thickness);
-  p.washer = Sk_R(0.5 * SC * b.washer_diameter);
-  return p;
-}
-
 int Sketch_Draw_Front_Views(const SketchFrame& f) {
   int bottom = f.y2;
   const SketchPlanRoom room = Sketch_Plan_Room(f);

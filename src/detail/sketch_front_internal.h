@@ -6,12 +6,6 @@
 #include "joint/splice.h"
 #include "sections/profile.h"
 
-// The pixel sizes of one fastener for the kit's bolt calls.
-struct SketchBoltPx {
-  int shank, head_w, head, nut, head_washer, nut_washer, washer;
-};
-SketchBoltPx Sketch_Bolt_Px(const FastenerRecord& b, double SC);
-
 // The values of one side's front view. Lengths in mm, angles in radians.
 struct FrontView {
   const SketchSide* sd;

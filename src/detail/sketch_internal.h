@@ -127,6 +127,13 @@ void Sketch_Draw_Beam_Ends(const SketchFrame& f, const SketchSide& sd);
 // The drawn length L_b of the side's beam stub, mm.
 double Sketch_Stub_Length(const SketchFrame& f, const SketchSide& sd);
 
+// The pixel sizes of one fastener for the kit's bolt calls, all 0 for a
+// record without a diameter.
+struct SketchBoltPx {
+  int shank, head_w, head, nut, head_washer, nut_washer, washer;  // shank and head as half widths
+};
+SketchBoltPx Sketch_Bolt_Px(const FastenerRecord& b, double SC);
+
 // The drawing calls of the passes.
 void Sk_Fill(const SketchFrame& f, int n, const int* xs, const int* ys, int colour);
 // Fills the polygon and outlines its edges in black, 1 px.

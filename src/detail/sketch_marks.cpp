@@ -18,19 +18,6 @@ void Extend(const SketchFrame& f, int x, int y) { Sk_Line(f, x, y, x, y); }
 
 }  // namespace
 
-SketchBoltPx Sk_Bolt_Px(double SC, const FastenerRecord& b) {
-  SketchBoltPx p{};
-  if (!(b.diameter > 0)) return p;
-  p.f = Sk_R(0.5 * SC * b.diameter);
-  p.g = Sk_R(0.5 * SC * b.across_corners);
-  p.h = Sk_R(SC * b.head_height);
-  p.l = Sk_R(SC * b.nut_height);
-  p.o = Sk_R(SC * b.washer_thickness);
-  p.m = b.washers == 2 ? p.o : 0;
-  p.t = Sk_R(0.5 * SC * b.washer_diameter);
-  return p;
-}
-
 void Sk_Dim(const SketchFrame& f, int x0, int y0, int x1, int y1, const char* label, int mode) {
   if (f.measuring) {
     Extend(f, x0, y0);
@@ -78,7 +65,7 @@ void Sk_Bolt_Side(const SketchFrame& f, int x1, int y1, int x2, int y2, const Sk
     Extend(f, x1, y1);
     return Extend(f, x2, y2);
   }
-  Pix_Draw_Bolt_Side(x1, y1, x2, y2, b.f, b.g, b.h, b.l, b.m, b.o, b.t, direction, f.green, 1, f.black);
+  Pix_Draw_Bolt_Side(x1, y1, x2, y2, b.shank, b.head_w, b.head, b.nut, b.head_washer, b.nut_washer, b.washer, direction, f.green, 1, f.black);
 }
 
 const ProfileRecord& Sk_Joint_Section(const SketchSide& sd) {

@@ -12,12 +12,6 @@
 // The label buffer of the passes: at least 60 characters.
 inline constexpr size_t SK_LABEL_SIZE = 60;
 
-// The seven pixel sizes of a bolt in side view, all 0 for a record without
-// a diameter.
-struct SketchBoltPx {
-  int f, g, h, l, m, o, t;  // half shank, half head, head, nut, head washer, nut washer, washer half width
-};
-SketchBoltPx Sk_Bolt_Px(double SC, const FastenerRecord& b);
 
 // A dimension line with its label (Px_Dimension_Line); an empty label draws
 // the line alone.

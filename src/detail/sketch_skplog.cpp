@@ -40,14 +40,9 @@ SkpBoltSizes Skp_Bolt_Sizes(const SketchFrame& f, const FastenerRecord& b) {
   const double SC = f.SC;
   SkpBoltSizes s{};
   s.k = b.head_height, s.h_w = b.washer_thickness, s.m = b.nut_height;
-  s.v[0] = Sk_R(0.5 * SC * b.diameter);
-  s.v[1] = Sk_R(0.5 * SC * b.across_corners);
-  s.v[2] = Sk_R(SC * b.head_height);
-  s.v[3] = Sk_R(SC * b.nut_height);
-  s.v[4] = b.washers == 2 ? Sk_R(SC * b.washer_thickness) : 0;
-  s.v[5] = Sk_R(SC * b.washer_thickness);
-  s.v[6] = Sk_R(0.5 * SC * b.washer_diameter);
-  for (int& v : s.v) v = std::max(v, 0);
+  const SketchBoltPx p = Sketch_Bolt_Px(b, SC);
+  const int v[7] = {p.shank, p.head_w, p.head, p.nut, p.head_washer, p.nut_washer, p.washer};
+  std::copy(v, v + 7, s.v);
   if (!std::isfinite(s.k)) s.k = 0;
   if (!std::isfinite(s.h_w)) s.h_w = 0;
   if (!std::isfinite(s.m)) s.m = 0;
