@@ -618,10 +618,13 @@ void Gfx_Style_Record(Gfx& g, const Gfx_Values& rec) {
       break;
     case 7:
       // Text style of sketches and headings: 3 is the small index of a label;
-      // 4 and above give the heading sizes while no height was set.
+      // 4 to 6 give the heading sizes while no height was set. The styles 7
+      // and 9 of the composite elements and the sketch frames keep the
+      // height: as heading sizes their labels stood three times the height
+      // of the dimension texts beside them.
       if (Has_Values(g, rec, 1)) {
         g.st.text_scale = v[0] == 3 ? 0.7 : 1;
-        if (!g.st.text_h_set && v[0] >= 4 && v[0] <= 9) g.st.text_h = 0.08 * v[0];
+        if (!g.st.text_h_set && v[0] >= 4 && v[0] <= 6) g.st.text_h = 0.08 * v[0];
       }
       break;
     case 13:

@@ -552,6 +552,35 @@ TEST(OliRender, HatchedAreasAreStrokesInsideTheArea) {
   }
 }
 
+// The text style record: 4 to 6 are the heading sizes of the graphic
+// heading form; the styles 7 and 9 of composite elements and sketch frames
+// keep the height (a sketch's labels stood at 0.72 cm beside 0.21 cm
+// dimension texts); 3 makes a label's index smaller; a set height holds.
+TEST(OliRender, TextStylesAndHeights) {
+  struct Case {
+    std::vector<std::string> records;
+    double size;
+  };
+  const Case cases[] = {
+      {{" 7 5"}, 0.4},
+      {{" 7 4"}, 0.32},
+      {{" 7 9"}, 0.3},
+      {{" 7 7"}, 0.3},
+      {{" 7 9", " 7 3"}, 0.21},
+      {{" 13 0.210000", " 7 9"}, 0.21},
+      {{" 13 0.250000", " 7 5"}, 0.25},
+  };
+  for (const Case& c : cases) {
+    std::string doc = Graphic_Head("0.000000 6.000000 0.000000 3.000000");
+    for (const std::string& r : c.records) doc += r + "\n";
+    doc += Doc({" 2 1.000000 1.000000 «a8»", " -1"});
+    OliPage page = Oli_Page_From_Bytes(doc);
+    auto texts = Html_By_Tag(*Oli_Page_Graphics(page).at(0), "text");
+    ASSERT_EQ(texts.size(), 1u) << c.records[0];
+    EXPECT_NEAR(Html_Num(*texts[0], "font-size"), c.size, 1e-9) << c.records[0];
+  }
+}
+
 TEST(OliRender, DimensionLineIsDrawnFromItsRecords) {
   // The records a dimension line of 4 cm from (1, 1) to (5, 1) writes with the
   // text size h = 0.1 cm at scale 1 in a block of 6 cm by 3 cm: the line
