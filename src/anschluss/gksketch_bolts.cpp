@@ -15,16 +15,18 @@ using namespace gksketch;
 void Gksketch_Draw_Gk10(const Gk10Record* r, OliDoc* doc, double s, double x0, double y0, double m1, double m2,
                         int layout) {
   (void)m1, (void)m2;
-  double e1 = 0, e2 = 0;
-  if (r) Gksketch_Extent_Gk10(r, &e1, &e2, nullptr, nullptr);
+  double e1 = 0, e2 = 0, e3 = 0;
+  if (r) Gksketch_Extent_Gk10(r, &e1, &e2, &e3, nullptr);
   if (!Start(layout, e1, e2) || !r || !Gksketch_Draws(*r, layout)) return;
   const FastenerRecord& f = r->fastener;
   const double d = V(f.diameter), k = V(f.head_height), t_w = V(f.washer_thickness), m = V(f.nut_height);
   Elemdraw_Fastener_Side_View(doc, s, x0, y0 + 2 * d + k + t_w, &f, d, d, 0.0, 0.0, 1);
   Force_Pen();
   const double l = std::max(0.8 * d, 0.6 * s);
-  Arrow_V(x0, y0 - 0.8 * s + d - l, -l, "Ft");
-  Arrow_V(x0, y0 + 0.5 * s + 1.5 * k + m + 2 * t_w + 3.15 * d + l, l, "Ft");
+  // The tips stay 0.05 cm inside the frame (0.8 cm of margin below and above
+  // the drawing): a bolt small for the scale would put them beyond it.
+  Arrow_V(x0, y0 - 0.75 * s + std::max(d - l, 0.0), -l, "Ft");
+  Arrow_V(x0, std::min(y0 + 0.5 * s + 1.5 * k + m + 2 * t_w + 3.15 * d + l, y0 + e3 + 0.75 * s), l, "Ft");
   Black();
 }
 

@@ -47,7 +47,9 @@ Flange4 Flange_Values(const Gk04Record& r) {
   }
   f.t = d_c > 0.01 ? d_c : std::max(8 * s_c, 5 * t_ep);
   f.C = d_e;
-  if (r.stiffeners && e_1s > 0.001 && e_1s + e_st < -0.001) f.C = d_e - 2 * (e_1s + e_st);
+  // The sketch raises the column by this much whether it ends there or runs
+  // on; the height grows with it, or the top would stand outside the frame.
+  if (r.stiffeners && e_1s + e_st < -0.001) f.C = d_e - 2 * (e_1s + e_st);
   f.D = e_1s > 0.001 ? e_1s : 2 * d_e + std::max(-e_fb, 0.0);
   if (f.k == 2) {
     f.v2 = 2 * d_e + f.w / 2;
@@ -230,7 +232,9 @@ void Draw4_Side(const Gk04Record& r, const Flange4& f, double s, double x0, doub
     } else {
       const double y_p = y_1 + std::min(0.0, e_fb - f.w / 2) - (e_fb > 0 ? d_e : 0.0);
       const double P = std::max(2 * d_e + f.sum_p, f.F_first + std::max(d_e + e_fb - f.w / 2, 0.0));
-      Style_Rect(x_F, y_p, x_F + t_ep, y_p + P, 5, kBlack);
+      // A plate longer than the drawn piece of column ends with it: beyond
+      // y_t it would run through the dimension row and out of the frame.
+      Style_Rect(x_F, y_p, x_F + t_ep, std::min(y_p + P, y_t), 5, kBlack);
     }
     Bolt_Rows4(r, x_F + t_ep, x_Fi, y_1, s);
     Black();

@@ -20,13 +20,35 @@ bool Layout_Width(const R& r, int layout, Extent extent) {
   return false;
 }
 
+// Room (cm) below the drawing for the dimensions a sketch puts one unit
+// below its origin: without it they would stand outside the frame's block.
+constexpr double kRoomBelowCm = 1.0;
+
+template <class R>
+double Room_Below(const R&) {
+  return 0.0;
+}
+double Room_Below(const Gk01Record& r) { return r.n_wp > 0 || r.stiffeners ? kRoomBelowCm : 0.0; }
+// The length of a shortened stiffener (components 2 and 3).
+bool Short_Stiffener(int stiffeners, double l_st, double d_c, double s_c) {
+  return stiffeners && l_st > 0.1 && l_st < V(d_c) + V(s_c) - 0.1;
+}
+double Room_Below(const Gk02Record& r) {
+  return Short_Stiffener(r.stiffeners, r.stiffener.length, r.d_wc, r.s_c) ? kRoomBelowCm : 0.0;
+}
+double Room_Below(const Gk03Record& r) {
+  return Short_Stiffener(r.stiffeners, r.stiffener.length, r.d_c, r.s_c) ? kRoomBelowCm : 0.0;
+}
+double Room_Below(const Gk04Record& r) { return r.backing_plates && r.connection_kind != 0 ? kRoomBelowCm : 0.0; }
+
 template <class R, class Extent, class Draw>
 double Frame(const R& r, OliDoc* doc, const SketchPlacement& p, double shift_cm, Extent extent, Draw draw) {
   if (!doc || !Gksketch_Draws(r, p.layout)) return 0.0;
   double e1 = 0, e2 = 0, e3 = 0, e4 = 0;
   extent(&r, &e1, &e2, &e3, &e4);
   const double w = p.layout == 2 ? V(e2) : V(e1), h = std::max({V(e3), V(e4), 0.0});
-  const double k = Open_Component_Sketch(w, 0.0, h, p.m1, p.m2, p.m3, p.m4, p.n, doc);
+  const double m4 = std::max(p.m4, Room_Below(r));
+  const double k = Open_Component_Sketch(w, 0.0, h, p.m1, p.m2, p.m3, m4, p.n, doc);
   if (!Component_Sketch_Open()) return 0.0;
   const double x0 = p.layout == 2 ? w + shift_cm * k : w / 2;
   draw(&r, doc, k, x0, 0.0, 0.6, 0.6, p.layout);

@@ -77,6 +77,7 @@ void Sketch(OliDoc* doc, int sketches, const Gk09Record& r) {
   Oli_End_Text_Block(doc);
   SketchPlacement p;
   p.m2 = 0.0;
+  p.m4 = 0.6;  // the plate thickness stands below the plate
   Gksketch_Frame(r, doc, p);
 }
 

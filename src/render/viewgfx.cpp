@@ -7,7 +7,6 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
-#include <map>
 
 #include "core/codepage.h"
 #include "render/oliblocks.h"
@@ -29,58 +28,129 @@ constexpr double kGraphicSlack = 0.5;
 // Fill patterns of filled areas (looks ours): 0 blank (white), 1 to 9 tints,
 // 10, 55, 64 and above solid, 11 to 20 and 21 to 30 hatches in the two
 // diagonals, 31 to 40 cross hatches, 41 to 50 horizontal lines, the rest dots.
+// Hatches and dots are drawn as plain strokes cut to the area: a browser
+// prints pattern fills as one picture per use, which made a printout with a
+// few hundred hatched sketches take minutes and a hundred megabytes of PDF.
 
-struct Fill_Defs {
-  std::string prefix;
-  std::map<long long, std::string> ids;
-  std::string defs;
+struct Fill_Look {
+  enum Kind { COLOR, LINES, DOTS } kind = COLOR;
+  int rgb = 0xFFFFFF;
+  double step = 0;    // distance of the lines or dots, cm
+  int families = 0;   // line directions, 1 or 2
+  double n[2][2]{};   // unit normals of the line directions (page y downward)
 };
 
-// The value of a fill attribute for the pattern in the colour.
-void Put_Fill_Value(std::string& out, Fill_Defs& d, int pattern, int rgb) {
+Fill_Look Fill_Of(int pattern, int rgb) {
+  Fill_Look f;
   if (pattern > 64) pattern &= 0xFF;
-  if (pattern == 0) {
-    out += "#ffffff";
-    return;
+  if (pattern <= 0) return f;
+  if (pattern <= 9) {
+    f.rgb = Mix_White(rgb, pattern / 10.0);
+    return f;
   }
-  if (pattern >= 1 && pattern <= 9) return Put_Hex_Color(out, Mix_White(rgb, pattern / 10.0));
-  if (pattern < 0) {
-    out += "#ffffff";
-    return;
-  }
-  if (pattern == 10 || pattern == 55 || pattern >= 64) return Put_Hex_Color(out, rgb);
-  long long key = (long long)pattern << 24 | rgb;
-  auto it = d.ids.find(key);
-  if (it != d.ids.end()) {
-    out += "url(#" + it->second + ")";
-    return;
-  }
-  std::string id = d.prefix + "p" + std::to_string(d.ids.size());
-  d.ids[key] = id;
-  std::string c = Hex_Color(rgb);
-  int step = (pattern - 1) % 10;  // 0 .. 9, denser with the number
-  double s = 0.36 - 0.028 * step;
-  std::string body;
-  std::string rot;
-  if (pattern <= 30) {
-    rot = pattern <= 20 ? "45" : "-45";
-    body = "<line x1=\"0\" y1=\"0\" x2=\"0\" y2=\"" + Num(s) + "\" stroke=\"" + c + "\" stroke-width=\"0.015\"/>";
+  f.rgb = rgb;
+  if (pattern == 10 || pattern == 55 || pattern >= 64) return f;
+  const double r = std::sqrt(0.5);
+  f.step = 0.36 - 0.028 * ((pattern - 1) % 10);  // denser with the number
+  f.kind = Fill_Look::LINES;
+  f.families = 1;
+  if (pattern <= 20) {
+    f.n[0][0] = r, f.n[0][1] = r;
+  } else if (pattern <= 30) {
+    f.n[0][0] = r, f.n[0][1] = -r;
   } else if (pattern <= 40) {
-    rot = "45";
-    body = "<line x1=\"0\" y1=\"0\" x2=\"0\" y2=\"" + Num(s) + "\" stroke=\"" + c +
-           "\" stroke-width=\"0.015\"/><line x1=\"0\" y1=\"0\" x2=\"" + Num(s) + "\" y2=\"0\" stroke=\"" + c +
-           "\" stroke-width=\"0.015\"/>";
+    f.families = 2;
+    f.n[0][0] = r, f.n[0][1] = r;
+    f.n[1][0] = -r, f.n[1][1] = r;
   } else if (pattern <= 50) {
-    rot = "0";
-    body = "<line x1=\"0\" y1=\"0\" x2=\"" + Num(s) + "\" y2=\"0\" stroke=\"" + c + "\" stroke-width=\"0.015\"/>";
+    f.n[0][1] = 1;
   } else {
-    rot = "0";
-    s = 0.26 - 0.02 * (pattern % 10);
-    body = "<circle cx=\"" + Num(s / 2) + "\" cy=\"" + Num(s / 2) + "\" r=\"0.018\" fill=\"" + c + "\"/>";
+    f.kind = Fill_Look::DOTS;
+    f.step = 0.26 - 0.02 * (pattern % 10);
+    f.n[0][1] = 1;
   }
-  d.defs += "<pattern id=\"" + id + "\" patternUnits=\"userSpaceOnUse\" width=\"" + Num(s) + "\" height=\"" + Num(s) +
-            "\" patternTransform=\"rotate(" + rot + ")\">" + body + "</pattern>";
-  out += "url(#" + id + ")";
+  return f;
+}
+
+// Hatch lines no drawing needs more of: an area far off the page is cut to
+// this much room around the block.
+constexpr double kHatchRoom = 2000.0;
+constexpr long kMaxHatchStrokes = 200000;
+
+// Where the line p·n = c crosses the closed polygon (page cm, x y pairs):
+// the positions along d = (n_y, -n_x), sorted; pairs of them bound the
+// inside (even-odd).
+void Hatch_Crossings(const std::vector<double>& xy, const double* n, double c, std::vector<double>* u) {
+  u->clear();
+  const size_t k = xy.size() / 2;
+  for (size_t i = 0; i < k; ++i) {
+    const size_t j = (i + 1) % k;
+    const double ax = xy[2 * i], ay = xy[2 * i + 1], bx = xy[2 * j], by = xy[2 * j + 1];
+    const double ca = ax * n[0] + ay * n[1], cb = bx * n[0] + by * n[1];
+    if ((ca > c) == (cb > c)) continue;
+    const double t = (c - ca) / (cb - ca);
+    const double px = ax + t * (bx - ax), py = ay + t * (by - ay);
+    u->push_back(px * n[1] - py * n[0]);
+  }
+  std::sort(u->begin(), u->end());
+}
+
+// The hatch or dots of an area, cut to it: one path of strokes, nothing
+// painted between them (the area stays see-through as a pattern left it).
+void Put_Hatch(std::string& s, const std::vector<double>& xy, const Fill_Look& f) {
+  if (xy.size() < 6 || !(f.step > 0)) return;
+  for (double v : xy)
+    if (!std::isfinite(v)) return;
+  std::string d;
+  long strokes = 0;
+  std::vector<double> u;
+  for (int fam = 0; fam < f.families; ++fam) {
+    const double* n = f.n[fam];
+    double lo = 1e300, hi = -1e300;
+    for (size_t i = 0; i + 1 < xy.size(); i += 2) {
+      const double c = xy[i] * n[0] + xy[i + 1] * n[1];
+      lo = std::min(lo, c), hi = std::max(hi, c);
+    }
+    lo = std::max(lo, -kHatchRoom), hi = std::min(hi, kHatchRoom);
+    // Lines and dot rows where a tile at the origin put them.
+    const double phase = f.kind == Fill_Look::DOTS ? f.step / 2 : 0;
+    for (double k = std::ceil((lo - phase) / f.step); k * f.step + phase <= hi && strokes < kMaxHatchStrokes; ++k) {
+      const double c = k * f.step + phase;
+      Hatch_Crossings(xy, n, c, &u);
+      for (size_t i = 0; i + 1 < u.size() && strokes < kMaxHatchStrokes; i += 2) {
+        const double u0 = std::max(u[i], -kHatchRoom), u1 = std::min(u[i + 1], kHatchRoom);
+        if (f.kind == Fill_Look::LINES) {
+          if (u1 - u0 < 1e-4) continue;
+          d += 'M';
+          Put_Num(d, c * n[0] + u0 * n[1]);
+          d += ' ';
+          Put_Num(d, c * n[1] - u0 * n[0]);
+          d += 'L';
+          Put_Num(d, c * n[0] + u1 * n[1]);
+          d += ' ';
+          Put_Num(d, c * n[1] - u1 * n[0]);
+          ++strokes;
+          continue;
+        }
+        // Dot rows run along x (n = (0, 1), so u is x).
+        for (double m = std::ceil((u0 - f.step / 2) / f.step); m * f.step + f.step / 2 <= u1 && strokes < kMaxHatchStrokes;
+             ++m) {
+          d += 'M';
+          Put_Num(d, m * f.step + f.step / 2);
+          d += ' ';
+          Put_Num(d, c);
+          d += "h0";
+          ++strokes;
+        }
+      }
+    }
+  }
+  if (d.empty()) return;
+  s += "<path class=\"hatch\" d=\"" + d + "\" fill=\"none\" stroke=\"";
+  Put_Hex_Color(s, f.rgb);
+  // A tile cut its line to half the width; dots are round caps of 0.018 cm.
+  s += f.kind == Fill_Look::DOTS ? "\" stroke-width=\"0.036\" stroke-linecap=\"round\"/>"
+                                 : "\" stroke-width=\"0.0075\"/>";
 }
 
 // ---------------------------------------------------------------------------
@@ -106,16 +176,15 @@ struct Gfx {
   std::vector<Gfx_State> groups;
   std::vector<std::pair<int, int>> colors;
   std::string body;
-  Fill_Defs defs;
   std::vector<std::string> notes;  // code page 850
   std::string base_folder;
   bool in_picture = false;  // drawing a picture of graphic records
-  int pictures = 0;
   bool full = false;  // the drawing reached its limit
   Line_Markup markup;
   std::string scratch;
   std::vector<std::string_view> words;
   std::vector<double> v;
+  std::vector<double> corners;  // an area's corners on the page
   double PX(double X) const { return sx * (X - x1); }
   double PY(double Y) const { return sy * (y2 - Y); }
   void Extent(double x, double y) {
@@ -159,20 +228,32 @@ void Gfx_Line(Gfx& g, double X1, double Y1, double X2, double Y2) {
   s += "/>";
 }
 
-void Gfx_Polygon(Gfx& g, const double* xy, size_t n) {
+// An area of page corners, in its fill.
+void Put_Area(Gfx& g, const std::vector<double>& xy) {
+  const Fill_Look f = Fill_Of(g.st.pattern, g.st.fill_rgb);
+  if (f.kind != Fill_Look::COLOR) return Put_Hatch(g.body, xy, f);
   std::string& s = g.body;
   s += "<polygon points=\"";
+  for (size_t i = 0; i + 1 < xy.size(); i += 2) {
+    if (i) s += ' ';
+    Put_Num(s, xy[i]);
+    s += ',';
+    Put_Num(s, xy[i + 1]);
+  }
+  s += "\" fill=\"";
+  Put_Hex_Color(s, f.rgb);
+  s += "\"/>";
+}
+
+void Gfx_Polygon(Gfx& g, const double* xy, size_t n) {
+  std::vector<double>& p = g.corners;
+  p.clear();
   for (size_t i = 0; i + 1 < n; i += 2) {
     double a = g.PX(xy[i]), b = g.PY(xy[i + 1]);
     g.Extent(a, b);
-    if (i) s += ' ';
-    Put_Num(s, a);
-    s += ',';
-    Put_Num(s, b);
+    p.push_back(a), p.push_back(b);
   }
-  s += "\" fill=\"";
-  Put_Fill_Value(s, g.defs, g.st.pattern, g.st.fill_rgb);
-  s += "\"/>";
+  Put_Area(g, p);
 }
 
 // A node marker: a dot 5 px across (radius 0.066 cm) in the line colour.
@@ -191,13 +272,18 @@ void Gfx_Rect(Gfx& g, double X1, double Y1, double X2, double Y2) {
   double a = g.PX(X1), b = g.PY(Y1), c = g.PX(X2), e = g.PY(Y2);
   double x = std::min(a, c), y = std::min(b, e), w = std::fabs(c - a), h = std::fabs(e - b);
   g.Extent(x, y), g.Extent(x + w, y + h);
+  const Fill_Look f = Fill_Of(g.st.pattern, g.st.fill_rgb);
+  if (f.kind != Fill_Look::COLOR) {
+    g.corners.assign({x, y, x + w, y, x + w, y + h, x, y + h});
+    return Put_Hatch(g.body, g.corners, f);
+  }
   std::string& s = g.body;
   Put_Attr(s, "<rect x=\"", x);
   Put_Attr(s, " y=\"", y);
   Put_Attr(s, " width=\"", w);
   Put_Attr(s, " height=\"", h);
   s += " fill=\"";
-  Put_Fill_Value(s, g.defs, g.st.pattern, g.st.fill_rgb);
+  Put_Hex_Color(s, f.rgb);
   s += "\"/>";
 }
 
@@ -316,7 +402,6 @@ void Gfx_Record_Picture(Gfx& g, double x, double y, double w, double h, const st
   r.data = bytes.data();
   r.size = bytes.size();
   Gfx p;
-  p.defs.prefix = g.defs.prefix + "r" + std::to_string(g.pictures++);
   p.in_picture = true;
   std::string line;
   std::vector<double> box;
@@ -346,7 +431,6 @@ void Gfx_Record_Picture(Gfx& g, double x, double y, double w, double h, const st
   Put_Attr(s, " width=\"", w);
   Put_Attr(s, " height=\"", h);
   s += " viewBox=\"0 0 " + Num(bw) + " " + Num(bh) + "\" overflow=\"visible\">";
-  if (!p.defs.defs.empty()) s += "<defs>" + p.defs.defs + "</defs>";
   s += p.body;
   s += "</svg>";
 }
@@ -534,10 +618,13 @@ void Gfx_Style_Record(Gfx& g, const Gfx_Values& rec) {
       break;
     case 7:
       // Text style of sketches and headings: 3 is the small index of a label;
-      // 4 and above give the heading sizes while no height was set.
+      // 4 to 6 give the heading sizes while no height was set. The styles 7
+      // and 9 of the composite elements and the sketch frames keep the
+      // height: as heading sizes their labels stood three times the height
+      // of the dimension texts beside them.
       if (Has_Values(g, rec, 1)) {
         g.st.text_scale = v[0] == 3 ? 0.7 : 1;
-        if (!g.st.text_h_set && v[0] >= 4 && v[0] <= 9) g.st.text_h = 0.08 * v[0];
+        if (!g.st.text_h_set && v[0] >= 4 && v[0] <= 6) g.st.text_h = 0.08 * v[0];
       }
       break;
     case 13:
@@ -748,7 +835,6 @@ bool Read_Captions(Doc& d, Reader& r, std::string* captions, bool* bad) {
 
 void Read_Graphic(Doc& d, Reader& r, const std::string& base_folder) {
   Gfx g;
-  g.defs.prefix = "g" + std::to_string(++d.graphics);
   g.base_folder = base_folder;
   std::string style = Block_Style(d, 0);
   std::string line;
@@ -831,7 +917,6 @@ void Read_Graphic(Doc& d, Reader& r, const std::string& base_folder) {
   html += "cm\" height=\"";
   Put_Num(html, h);
   html += "cm\" viewBox=\"" + Num(vx) + " " + Num(vy) + " " + Num(w) + " " + Num(h) + "\">";
-  if (!g.defs.defs.empty()) html += "<defs>" + g.defs.defs + "</defs>";
   html += g.body;
   std::string().swap(g.body);
   html += "</svg>" + cap_below + "</div>";

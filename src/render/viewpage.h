@@ -100,7 +100,6 @@ struct Doc {
   bool content = false;
   bool recognised = false;  // at least one block or record was read
   int anchors = 0;
-  int graphics = 0;
   std::vector<TocEntry> toc;
   int toc_depth = 0;
   bool next_combination = false;

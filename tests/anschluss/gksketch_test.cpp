@@ -313,8 +313,9 @@ TEST_F(Sketches, WeldLayerAndHaunch) {
   EXPECT_NE(text.find("20°"), std::string::npos);
 }
 
-// Values no record should hold: every frame stays within 16 x 5 cm and no
-// record carries a number that is not finite.
+// Values no record should hold (not a number, negative, 1e9 mm; 20 rows
+// whose later pitches are 0; 1000 by 1000 bolts): every frame stays within
+// 16 x 5 cm and no record carries a number that is not finite.
 TEST_F(Sketches, BadRecordsStayWithinTheFrame) {
   const double bad[] = {std::numeric_limits<double>::quiet_NaN(), -50.0, 1e9};
   for (double v : bad) {
@@ -327,7 +328,25 @@ TEST_F(Sketches, BadRecordsStayWithinTheFrame) {
     b.fastener = m20, b.n_s1 = b.n_s2 = 1000, b.e1 = v, b.p1 = v;
     Gk01Record g = Web_Panel();
     g.d_c = v, g.n_wp = 2, g.a_s = v;
-    for (const std::string& text : {Framed(r), Framed(f), Framed(b), Framed(g)}) {
+    Gk07Record fl{};
+    fl.h = v, fl.t_f = 10.7, fl.welds = 1, fl.a_f = v, fl.l_w = 150;
+    Gk09Record pl{};
+    pl.t = v, pl.b = v, pl.l = 300, pl.tension = pl.shear = 1, pl.net_width_given = 1, pl.b_net = v;
+    Gk10Record bt{};
+    bt.fastener = m20, bt.fastener.diameter = v;
+    Gk11Record bs{};
+    bs.fastener = m20, bs.fastener.head_height = v;
+    Gk15Record ly{};
+    ly.h_b = 300, ly.t_p = v, ly.layer.thickness = 10, ly.layer.length = v, ly.n_s = 20, ly.bolts = m20;
+    Gk19Record wd{};
+    wd.weld.kind = WELD_BUTT, wd.plate1.thickness = v, wd.plate2.thickness = 16, wd.weld.length = v;
+    Gk20Record hn{};
+    hn.h_b = 300, hn.t_fb = v, hn.b_fb = 150, hn.L_v = v, hn.alpha_v = 20, hn.t_fv = 12, hn.b_fv = 150;
+    Gk02Record cw{};
+    cw.d_wc = v, cw.t_fc = 17, cw.s_c = 21, cw.kind = GK02_END_PLATE, cw.t_fb = 20, cw.n_wp = 2, cw.stiffeners = 1;
+    cw.stiffener.length = v;
+    for (const std::string& text : {Framed(r), Framed(f), Framed(b), Framed(g), Framed(fl), Framed(pl), Framed(bt),
+                                    Framed(bs), Framed(ly), Framed(wd), Framed(hn), Framed(cw)}) {
       drawtest::Expect_Sound(text, std::to_string(v));
       if (text.empty()) continue;
       EXPECT_LE(g_sketch_frame_width, 16.0 + 1e-9) << v;

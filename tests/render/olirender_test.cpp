@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -336,6 +338,48 @@ std::string Graphic_Head(const char* box) {
   });
 }
 
+// The strokes of a hatch path: "M x y L x y" lines, "M x y h0" dots.
+struct HatchStroke {
+  double x1, y1, x2, y2;
+};
+std::vector<HatchStroke> Hatch_Strokes(const std::string& d) {
+  std::vector<HatchStroke> out;
+  const char* p = d.c_str();
+  while (*p == 'M') {
+    char* end = nullptr;
+    HatchStroke h{};
+    h.x1 = std::strtod(p + 1, &end);
+    h.y1 = std::strtod(end, &end);
+    if (*end == 'L') {
+      h.x2 = std::strtod(end + 1, &end);
+      h.y2 = std::strtod(end, &end);
+    } else if (end[0] == 'h' && end[1] == '0') {
+      h.x2 = h.x1, h.y2 = h.y1, end += 2;
+    } else {
+      ADD_FAILURE() << "unreadable hatch path at: " << end;
+      break;
+    }
+    out.push_back(h);
+    p = end;
+  }
+  EXPECT_EQ(*p, '\0') << "unread rest of the hatch path: " << p;
+  return out;
+}
+
+// Inside the closed polygon of page corners or on its edge (within tol).
+bool Inside_Or_On(const std::vector<double>& xy, double x, double y, double tol = 2e-4) {
+  bool in = false;
+  const size_t n = xy.size() / 2;
+  for (size_t i = 0, j = n - 1; i < n; j = i++) {
+    const double xi = xy[2 * i], yi = xy[2 * i + 1], xj = xy[2 * j], yj = xy[2 * j + 1];
+    const double dx = xj - xi, dy = yj - yi, len2 = dx * dx + dy * dy;
+    const double t = len2 > 0 ? std::clamp(((x - xi) * dx + (y - yi) * dy) / len2, 0.0, 1.0) : 0.0;
+    if (std::hypot(x - xi - t * dx, y - yi - t * dy) <= tol) return true;
+    if ((yi > y) != (yj > y) && x < xi + (y - yi) * dx / dy) in = !in;
+  }
+  return in;
+}
+
 TEST(OliRender, GraphicPrimitivesKeepTheirPaperCoordinates) {
   std::string doc = Graphic_Head("0.000000 10.000000 0.000000 5.000000") +  // y runs upward
                     Doc({
@@ -426,21 +470,115 @@ TEST(OliRender, DownwardBlocksAndFillPatternsFollowTheBox) {
                     });
   OliPage page = Oli_Page_From_Bytes(doc);
   const HtmlNode& svg = *Oli_Page_Graphics(page).at(0);
+  // The hatched field is its hatch lines, all within 0 .. 2.5 by 0 .. 2
+  // from the block's top; the tinted one a rectangle.
+  auto hatches = Html_By_Tag(svg, "path", "hatch");
+  ASSERT_EQ(hatches.size(), 1u);
+  const std::vector<HatchStroke> strokes = Hatch_Strokes(Html_Attr(*hatches[0], "d"));
+  ASSERT_GT(strokes.size(), 5u);
+  for (const HatchStroke& h : strokes)
+    for (double x : {h.x1, h.x2}) EXPECT_TRUE(x >= -1e-4 && x <= 2.5 + 1e-4) << x;
+  for (const HatchStroke& h : strokes)
+    for (double y : {h.y1, h.y2}) EXPECT_TRUE(y >= -1e-4 && y <= 2 + 1e-4) << y;
   auto rects = Html_By_Tag(svg, "rect");
-  ASSERT_EQ(rects.size(), 2u);
+  ASSERT_EQ(rects.size(), 1u);
   EXPECT_DOUBLE_EQ(Html_Num(*rects[0], "y"), 0);
   EXPECT_DOUBLE_EQ(Html_Num(*rects[0], "height"), 2);
-  std::string hatch = Html_Attr(*rects[0], "fill");
-  ASSERT_EQ(hatch.rfind("url(#", 0), 0u) << hatch;
-  const HtmlNode* pattern = Html_By_Id(svg, hatch.substr(5, hatch.size() - 6));
-  ASSERT_NE(pattern, nullptr);
-  EXPECT_EQ(pattern->tag, "pattern");
-  EXPECT_EQ(Html_Attr(*rects[1], "fill"), "#808080");  // black at half strength
+  EXPECT_EQ(Html_Attr(*rects[0], "fill"), "#808080");  // black at half strength
   auto lines = Html_By_Tag(svg, "line");
   ASSERT_GE(lines.size(), 1u);
   const HtmlNode& side = *lines.back();
   EXPECT_DOUBLE_EQ(Html_Num(side, "y1"), 0);
   EXPECT_DOUBLE_EQ(Html_Num(side, "y2"), 2);
+}
+
+// Hatched and dotted areas are strokes cut to the area, never pattern fills
+// (a browser prints every use of a pattern as a picture of its own): an
+// L-shaped area in each kind of hatch keeps every stroke's ends and middle
+// inside it, the notch stays empty, and the lines keep the pattern's colour
+// and spacing.
+TEST(OliRender, HatchedAreasAreStrokesInsideTheArea) {
+  // The L in page cm from the block's top left: 0..4 wide, 0..3 high, the
+  // notch 2..4 by 0..1.5 cut out; y runs upward in the box (0 .. 5).
+  const std::vector<double> ell = {0, 0, 2, 0, 2, 1.5, 4, 1.5, 4, 3, 0, 3};
+  std::string area = " 18 6";
+  for (size_t i = 0; i < ell.size(); i += 2)
+    area += " " + std::to_string(ell[i]) + " " + std::to_string(5 - ell[i + 1]);
+  struct Case {
+    int pattern;
+    bool dots;
+    double step;  // distance of neighbouring lines or dots, cm
+  };
+  const Case cases[] = {{13, false, 0.36 - 0.028 * 2}, {26, false, 0.36 - 0.028 * 5}, {34, false, 0.36 - 0.028 * 3},
+                        {43, false, 0.36 - 0.028 * 2}, {59, true, 0.26 - 0.02 * 9},  {100 * 256 + 13, false, 0.304}};
+  for (const Case& c : cases) {
+    std::string doc = Graphic_Head("0.000000 6.000000 0.000000 5.000000") +
+                      Doc({"50 30 150 30", " 20 " + std::to_string(c.pattern), area,
+                           " 20 " + std::to_string(c.pattern), " 24 4.500000 4.000000 5.500000 5.000000", " -1"});
+    OliPage page = Oli_Page_From_Bytes(doc);
+    const HtmlNode& svg = *Oli_Page_Graphics(page).at(0);
+    EXPECT_TRUE(Html_By_Tag(svg, "pattern").empty()) << c.pattern;
+    EXPECT_TRUE(Html_By_Tag(svg, "polygon").empty()) << c.pattern;
+    auto paths = Html_By_Tag(svg, "path", "hatch");
+    ASSERT_EQ(paths.size(), 2u) << c.pattern;
+    EXPECT_EQ(Html_Attr(*paths[0], "stroke"), "#1e961e") << c.pattern;
+    EXPECT_EQ(Html_Attr(*paths[0], "fill"), "none") << c.pattern;
+    const std::vector<HatchStroke> strokes = Hatch_Strokes(Html_Attr(*paths[0], "d"));
+    ASSERT_GT(strokes.size(), 8u) << c.pattern;
+    for (const HatchStroke& h : strokes) {
+      for (double t : {0.0, 0.5, 1.0}) {
+        const double x = h.x1 + t * (h.x2 - h.x1), y = h.y1 + t * (h.y2 - h.y1);
+        EXPECT_TRUE(Inside_Or_On(ell, x, y)) << c.pattern << ": " << x << " " << y;
+        EXPECT_FALSE(x > 2 + 1e-4 && y < 1.5 - 1e-4) << c.pattern << ": in the notch at " << x << " " << y;
+      }
+    }
+    // Neighbouring parallel lines (or dots in a row) keep the pattern's step.
+    double least = 1e9;
+    for (size_t i = 0; i + 1 < strokes.size(); ++i) {
+      const HatchStroke &a = strokes[i], &b = strokes[i + 1];
+      const double dx = a.x2 - a.x1, dy = a.y2 - a.y1, len = std::hypot(dx, dy);
+      if (!c.dots && std::fabs(dx * (b.y2 - b.y1) - dy * (b.x2 - b.x1)) > 1e-3 * len) continue;  // other direction
+      const double d = c.dots ? std::hypot(b.x1 - a.x1, b.y1 - a.y1)
+                              : len > 1e-6 ? std::fabs((b.x1 - a.x1) * dy - (b.y1 - a.y1) * dx) / len : 1e9;
+      if (d > 1e-6) least = std::min(least, d);
+    }
+    EXPECT_NEAR(least, c.step, 1e-3) << c.pattern;
+    // The square beside it: its strokes within 4.5 .. 5.5 by 0 .. 1.
+    for (const HatchStroke& h : Hatch_Strokes(Html_Attr(*paths[1], "d")))
+      for (double t : {0.0, 1.0}) {
+        const double x = h.x1 + t * (h.x2 - h.x1), y = h.y1 + t * (h.y2 - h.y1);
+        EXPECT_TRUE(x >= 4.5 - 1e-4 && x <= 5.5 + 1e-4 && y >= -1e-4 && y <= 1 + 1e-4) << c.pattern << ": " << x << " " << y;
+      }
+  }
+}
+
+// The text style record: 4 to 6 are the heading sizes of the graphic
+// heading form; the styles 7 and 9 of composite elements and sketch frames
+// keep the height (a sketch's labels stood at 0.72 cm beside 0.21 cm
+// dimension texts); 3 makes a label's index smaller; a set height holds.
+TEST(OliRender, TextStylesAndHeights) {
+  struct Case {
+    std::vector<std::string> records;
+    double size;
+  };
+  const Case cases[] = {
+      {{" 7 5"}, 0.4},
+      {{" 7 4"}, 0.32},
+      {{" 7 9"}, 0.3},
+      {{" 7 7"}, 0.3},
+      {{" 7 9", " 7 3"}, 0.21},
+      {{" 13 0.210000", " 7 9"}, 0.21},
+      {{" 13 0.250000", " 7 5"}, 0.25},
+  };
+  for (const Case& c : cases) {
+    std::string doc = Graphic_Head("0.000000 6.000000 0.000000 3.000000");
+    for (const std::string& r : c.records) doc += r + "\n";
+    doc += Doc({" 2 1.000000 1.000000 «a8»", " -1"});
+    OliPage page = Oli_Page_From_Bytes(doc);
+    auto texts = Html_By_Tag(*Oli_Page_Graphics(page).at(0), "text");
+    ASSERT_EQ(texts.size(), 1u) << c.records[0];
+    EXPECT_NEAR(Html_Num(*texts[0], "font-size"), c.size, 1e-9) << c.records[0];
+  }
 }
 
 TEST(OliRender, DimensionLineIsDrawnFromItsRecords) {

@@ -1,0 +1,305 @@
+// The component sketches in whole printouts, written in-process as the batch
+// refresh writes them: the shipped example with sketches switched on and the
+// generator's verification positions V001 to V007 as their files say. No
+// note of a missing sketch is left, every block is closed, every sketch
+// frame is at most 16 x 5 cm with all it draws inside, the example's
+// sketches give its own dimensions back and the bearing sketches of one
+// splice plate group share one scale.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "../oli/drawing_capture.h"
+#include "anschluss/nchw_anschluss.h"
+#include "anschluss/nchw_results.h"
+#include "drawings/profdraw.h"
+#include "elements/weldgroup_check.h"
+#include "joint/jointforces.h"
+#include "joint/jointparams.h"
+#include "nad/nadprog.h"
+#include "shell/jointcalc.h"
+#include "shell/posfiles.h"
+#include "shell_fixture.h"
+
+namespace {
+
+// One graphic block of a printout: its box (cm), records, whether it is a
+// sketch frame, the component of the heading above it and the level-0
+// bookmark (section) it stands in.
+struct Block {
+  std::vector<double> box;
+  std::vector<std::string> records;
+  bool closed = false;
+  bool sketch = false;
+  int component = 0;
+  int section = 0;
+};
+
+// The frame's own start: group, colours, dimension and text styles.
+bool Frame_Start(const std::vector<std::string>& r) {
+  return r.size() > 6 && r[0] == " 30" && r[1] == " 52" && r[2] == " 8 6" && r[3] == " 7 9";
+}
+
+int Component_Of(const std::string& bookmark) {
+  const size_t at = bookmark.find(" Gk ");
+  return at == std::string::npos ? 0 : std::atoi(bookmark.c_str() + at + 4);
+}
+
+std::vector<Block> Blocks_Of(const std::string& printout) {
+  std::vector<Block> out;
+  const std::vector<std::string> lines = Split_Lines(printout);
+  int component = 0, section = 0;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const std::string& l = lines[i];
+    if (l.rfind("#OLI_BOOKMARK", 0) == 0) {
+      component = Component_Of(l);
+      if (l.rfind("#OLI_BOOKMARK 0 ", 0) == 0 && component == 0) ++section;
+    }
+    if (l != "#SHOWGRAFIC" || i + 4 >= lines.size()) continue;
+    Block b;
+    b.box = Record_Numbers("0 " + lines[i + 4]);
+    b.component = component, b.section = section;
+    size_t j = i + 5;
+    for (; j < lines.size(); ++j) {
+      if (lines[j] == "-1" || lines[j] == " -1") {
+        b.closed = true;
+        break;
+      }
+      if (!lines[j].empty() && lines[j][0] == '#') break;
+      b.records.push_back(lines[j]);
+    }
+    b.sketch = Frame_Start(b.records);
+    out.push_back(b);
+    i = j;
+  }
+  return out;
+}
+
+// The points a record draws at: line ends, corners, text and dot positions.
+std::vector<std::pair<double, double>> Points(const std::string& record) {
+  std::vector<std::pair<double, double>> p;
+  const int n = std::atoi(record.c_str());
+  const std::vector<double> v = Record_Numbers(record);
+  if ((n == 1 || n == 24) && v.size() >= 4) p = {{v[0], v[1]}, {v[2], v[3]}};
+  if (n == 18 && !v.empty())
+    for (size_t k = 1; k + 1 < v.size() && double(k) < 2 * v[0] + 1; k += 2) p.push_back({v[k], v[k + 1]});
+  if ((n == 2 || n == 3 || n == 9 || n == 10 || n == 34) && v.size() >= 2) p.push_back({v[0], v[1]});
+  return p;
+}
+
+// A dimension read back: its text (the raised decimal after a point) and
+// the distance of its two end strokes on the page (cm).
+struct Dimension {
+  std::string text;
+  double length;
+};
+
+// A dimension is a group " 30 52 4 1 38..." whose first three lines are the
+// dimension line and the strokes at its ends, its text the first record 10.
+std::vector<Dimension> Dimensions(const std::vector<std::string>& r) {
+  std::vector<Dimension> out;
+  for (size_t i = 0; i + 7 < r.size(); ++i) {
+    if (!(r[i] == " 30" && r[i + 1] == " 52" && r[i + 2] == " 4 1" && r[i + 3].rfind(" 38 ", 0) == 0)) continue;
+    if (r[i + 4].rfind(" 1 ", 0) != 0 || r[i + 5].rfind(" 1 ", 0) != 0 || r[i + 6].rfind(" 1 ", 0) != 0) continue;
+    const std::vector<double> a = Record_Numbers(r[i + 5]), b = Record_Numbers(r[i + 6]);
+    const double length = std::hypot((a[0] + a[2]) / 2 - (b[0] + b[2]) / 2, (a[1] + a[3]) / 2 - (b[1] + b[3]) / 2);
+    for (size_t j = i + 7; j + 1 < r.size() && r[j] != " 31"; ++j) {
+      if (r[j].rfind(" 10 ", 0) != 0) continue;
+      // The text, then its height, angle and raised decimal.
+      std::string window;
+      for (size_t k = j; k < r.size() && k < j + 5; ++k) window += r[k] + "\n";
+      const std::vector<TextRecord> t = Text_Records(window);
+      if (t.empty() || t[0].record != 10) continue;
+      std::string text = t[0].text;
+      if (t.size() > 1 && t[1].record == 3 && t[1].text != " ") text += "." + t[1].text;
+      out.push_back({text, length});
+      break;
+    }
+  }
+  return out;
+}
+
+std::vector<std::string> Texts(const std::vector<Dimension>& d) {
+  std::vector<std::string> out;
+  for (const Dimension& x : d) out.push_back(x.text);
+  return out;
+}
+
+std::string Joined(const std::vector<std::string>& r) {
+  std::string s;
+  for (const std::string& x : r) s += x + "\n";
+  return s;
+}
+
+int Occurrences(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+// What every printout with sketches shows: no note in place of a sketch,
+// every block closed with its groups, each sketch frame within 16 x 5 cm
+// with all its records inside and no number that is not finite.
+void Expect_Sound_Sketches(const std::string& key, const std::string& printout, const std::vector<Block>& blocks) {
+  EXPECT_EQ(printout.find("Skizze nicht dargestellt"), std::string::npos) << key;
+  int sketches = 0;
+  for (size_t n = 0; n < blocks.size(); ++n) {
+    const Block& b = blocks[n];
+    const std::string what = key + " block " + std::to_string(n + 1);
+    EXPECT_TRUE(b.closed) << what;
+    const std::string text = "\n" + Joined(b.records);
+    EXPECT_EQ(Occurrences(text, "\n 30\n"), Occurrences(text, "\n 31\n")) << what;
+    EXPECT_EQ(Occurrences(text, "\n 52\n"), Occurrences(text, "\n 53\n")) << what;
+    if (!b.sketch) continue;
+    ++sketches;
+    ASSERT_EQ(b.box.size(), 4u) << what;
+    const double x0 = std::min(b.box[0], b.box[1]), x1 = std::max(b.box[0], b.box[1]);
+    const double y0 = std::min(b.box[2], b.box[3]), y1 = std::max(b.box[2], b.box[3]);
+    EXPECT_LE(x1 - x0, 16.0 + 1e-6) << what;
+    EXPECT_LE(y1 - y0, 5.0 + 1e-6) << what;
+    int outside = 0;
+    for (const std::string& r : b.records) {
+      EXPECT_EQ(r.find("nan"), std::string::npos) << what << ": " << r;
+      EXPECT_EQ(r.find("inf"), std::string::npos) << what << ": " << r;
+      for (const auto& [x, y] : Points(r))
+        if (x < x0 - 1e-3 || x > x1 + 1e-3 || y < y0 - 1e-3 || y > y1 + 1e-3) {
+          if (++outside <= 3) ADD_FAILURE() << what << " (component " << b.component << "): outside its frame: " << r;
+        }
+    }
+  }
+  EXPECT_GT(sketches, 0) << key;
+}
+
+class SketchPrintouts : public shelltest::ShellTest {
+ protected:
+  // The position's printout as the batch refresh writes it; sketches on
+  // when asked (the example's file has them off).
+  std::string Printout(const std::string& key, int app, bool sketches_on) {
+    JointTest::Set_App(app);
+    g_dwqb_plastic_enabled = 1;
+    g_dwqb_thick_moments = 1;
+    Nad_Reset_Module_State();
+    Free_Joint_Data(&g_joint);
+    Free_Joint_Data(&g_joint_work);
+    const char* argv[] = {"jointcalc", key.c_str(), "0", "1", "1", "-refresh", nullptr};
+    EXPECT_EQ(Jointcalc_Start(6, const_cast<char**>(argv)), JC_START_GO) << key;
+    if (Load_Position() != 0) {
+      ADD_FAILURE() << key << " not read";
+      return "";
+    }
+    if (sketches_on) {
+      g_joint.print_control.sketches = 1;
+      g_joint.print_control.intermediate_results = 1;
+      g_joint.print_control.detail_mode = 1;
+    }
+    EXPECT_EQ(Write_Printout_File(), 0) << key;
+    const std::string text = shelltest::Read_File(key + "_01.OLI");
+    Remove_Temporary_Files();
+    return text;
+  }
+};
+
+// The hooks the program's main registers, for the test's run.
+void Register_Program_Hooks(bool on) {
+  Nad_Set_Rule_Predicate(on ? &Nad_Rule_Used_Always : nullptr);
+  if (on) {
+    Nchw_Register_Result_Readers();
+  } else {
+    Joint_Register_Utilisation_Reader(nullptr);
+    Joint_Register_Beam_Weld_Lengths(nullptr);
+  }
+  Weldgroup_Set_Section_Drawer(on ? &Partdraw_Weldgroup_Section : nullptr);
+}
+
+TEST_F(SketchPrintouts, ExampleAndVerificationPositions) {
+  ASSERT_TRUE(shelltest::Run_Example_Generator({"--verification"}, pos_));
+  Install_Example();
+  const shelltest::StartedProgramState restore;
+  const char* old_app = std::getenv("JOINTCALC_APP");
+  const std::string kept_app = old_app ? old_app : "";
+  Register_Program_Hooks(true);
+  setenv("DATA", JC_BINARY_DIR "/data", 1);
+  ASSERT_EQ(chdir(pos_.c_str()), 0);
+
+  // The example (HE 240 B column, IPE 300 beam, the end plate of
+  // examples/README.md: 20 thick, rows 40 from its edge, pitches 90 and
+  // 170, 80 to the beam's far flange, M20 bolts): each sketch gives the
+  // example's own values back.
+  const std::string example = Printout("B001", 153, true);
+  const std::vector<Block> blocks = Blocks_Of(example);
+  Expect_Sound_Sketches("B001", example, blocks);
+  std::map<int, std::vector<std::string>> dims;
+  std::map<int, std::string> text;
+  for (const Block& b : blocks)
+    if (b.sketch && !dims.count(b.component)) {
+      dims[b.component] = Texts(Dimensions(b.records));
+      text[b.component] = Joined(b.records);
+    }
+  struct Want {
+    int component;
+    std::vector<std::string> dims;  // in this order among the sketch's dimensions
+  };
+  const Want wants[] = {
+      {1, {"17", "164"}},                          // t_fc and d_c of HE 240 B
+      {4, {"17", "90", "170"}},                    // t_fc and the pitches
+      {5, {"20", "17", "40", "90", "170", "80"}},  // t_p, t_fc and the chain
+      {7, {"10.7", "300"}},                        // t_f and h of IPE 300
+  };
+  for (const Want& w : wants) {
+    ASSERT_TRUE(dims.count(w.component)) << "no sketch of component " << w.component;
+    const std::vector<std::string>& d = dims[w.component];
+    size_t at = 0;
+    for (const std::string& v : w.dims) {
+      while (at < d.size() && d[at] != v) ++at;
+      EXPECT_LT(at, d.size()) << "component " << w.component << ": " << v << " missing or out of order";
+    }
+  }
+  for (int c : {10, 11}) {
+    ASSERT_TRUE(text.count(c)) << "no sketch of component " << c;
+    EXPECT_NE(text[c].find("M20"), std::string::npos) << c;
+  }
+
+  // The verification positions as their files are: sketches where the
+  // note stood, each inside its frame; the bearing sketches of one plate
+  // group of the splice (V007) at one scale.
+  for (int v = 1; v <= 7; ++v) {
+    char key[8];
+    std::snprintf(key, sizeof key, "V%03d", v);
+    const std::string printout = Printout(key, v == 6 ? 154 : v == 7 ? 165 : 153, false);
+    const std::vector<Block> b = Blocks_Of(printout);
+    Expect_Sound_Sketches(key, printout, b);
+    if (v != 7) continue;
+    std::map<int, std::vector<double>> scales;  // mm per cm, by section
+    for (const Block& x : b) {
+      if (!x.sketch || Joined(x.records).find("Fb") == std::string::npos) continue;
+      for (const Dimension& d : Dimensions(x.records)) {
+        const double mm = std::atof(d.text.c_str());
+        if (mm > 1 && d.length > 0.2) {
+          scales[x.section].push_back(mm / d.length);
+          break;
+        }
+      }
+    }
+    int groups = 0;
+    for (const auto& [section, k] : scales) {
+      if (k.size() < 2) continue;
+      ++groups;
+      for (double x : k) EXPECT_NEAR(x, k[0], 0.01 * k[0]) << "section " << section;
+    }
+    EXPECT_GE(groups, 2) << "plate groups with more than one bearing sketch";
+  }
+  Register_Program_Hooks(false);
+  if (old_app)
+    setenv("JOINTCALC_APP", kept_app.c_str(), 1);
+  else
+    unsetenv("JOINTCALC_APP");
+}
+
+}  // namespace
