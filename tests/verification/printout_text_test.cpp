@@ -109,8 +109,8 @@ TEST_F(PrintoutText, EveryWordOfTheExampleAndTheVerificationPrintoutsReachesPage
   // process group): headless Chromium now and then stops answering on a
   // loaded machine, so a run that timed out is tried once more, and a
   // second one fails the test instead of holding it up.
-  // The browser takes up to a minute and a half over the hatched sketches of
-  // a large printout, so the PDF is made of the example and of three smaller
+  // The browser takes about a minute over the hundred pages of a large
+  // printout, so the PDF is made of the example and of three smaller
   // printouts of other kinds; the page of every printout is checked.
   const std::set<std::string> kPdfKeys = {"B001", "V005", "V011", "V012"};
   constexpr size_t kAtOnce = 4;
