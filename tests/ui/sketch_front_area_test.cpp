@@ -13,46 +13,17 @@
 #include "core/screen_style.h"
 #include "detail/sketch.h"
 #include "joint/jointfile.h"
-#include "view_fixture.h"
+#include "sketch_area_fixture.h"
 
 namespace {
 
 using namespace viewtest;
 
-struct Area {
-  ConnectionModel* m;
-  int result;
-};
-
-void Draw_Area(int x0, int y0, int x1, int y1, void* user) {
-  Area* a = static_cast<Area*>(user);
-  Sketch_Set_Mode(0, 0);
-  a->result = Draw_Joint_Sketch(x0, y0, x1, y1, 0.0, a->m);
-}
-
-class SketchFrontArea : public ViewTest {
+class SketchFrontArea : public sketcharea::AreaTest {
  protected:
   void SetUp() override {
-    ViewTest::SetUp();
-    FILE* f = std::fopen(JC_SOURCE_DIR "/examples/B001_01.INP", "rb");
-    ASSERT_NE(f, nullptr);
-    ASSERT_EQ(Read_Joint_Data(f, &joint), JOINT_READ_OK);
-    std::fclose(f);
-    area.m = &joint.model;
-    Define_Sheet();
-    view = View_Create_Area(60, 60, 960, 740, 0, 0);
-    View_Add_Draw_Callback(view, 0, 0, 880, 660, &area, Draw_Area);
-    Activate_Prop_Sheet();
-  }
-  void TearDown() override {
-    Free_Joint_Data(&joint);
-    ViewTest::TearDown();
-  }
-  void Paint() {
-    ScrollableViewArea& a = g_view_areas[view];
-    Platform_Draw_Calls_Record(1);
-    View_Area_Draw_Callback(0, 0, 0, a.x0, a.y0, a.x1, a.y1, &a);
-    Platform_Draw_Calls_Record(0);
+    AreaTest::SetUp();
+    Open(0, 60, 960, 880, 660);
   }
   // The x of the bolts seen end-on (their washer circles) right of x_from.
   static std::vector<int> Bolt_Columns(int x_from) {
@@ -77,9 +48,6 @@ class SketchFrontArea : public ViewTest {
           if (calls[j].name == "pxLine") return calls[j].args[2] - calls[j].args[0];
     return -1;
   }
-  JointData joint{};
-  Area area{};
-  int view = -1;
 };
 
 TEST_F(SketchFrontArea, TheEdgeDistanceMovesTheBoltColumns) {
