@@ -112,7 +112,7 @@ void Strap_Bolts(const DetailSidePass& p) {
     Detail_Export_Part(1, 1);
     Detail_Bolt_Side(&bolt, x, top - t, x, top + t_f, 1);
     if (i < 8) {
-      char number[8];
+      char number[12];
       std::snprintf(number, sizeof number, "%d", i + 1);
       Detail_Export_Part(2, 0);
       Dr_Style(7);

@@ -5,9 +5,11 @@
 // Most cases draw at a given scale of 1 px/mm, so that the joint line lies at
 // x1 + 10 and the reference level at y1 + 10 and every corner follows by hand.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <string>
@@ -95,6 +97,13 @@ class SketchBeams : public SketchTest {
     for (auto& r : Rects(colour)) n += std::abs(r[3] - r[1]) == height;
     return n;
   }
+  // The weld wedges of the last drawing beyond those that the other passes
+  // draw: the same joint drawn again without the part (the last drawing then).
+  size_t Wedges_Beyond(ConnectionModel without) {
+    const size_t with = Polys(g_screen_style.grey_130, 3).size();
+    EXPECT_GT(At_One(&without), 0);
+    return with - Polys(g_screen_style.grey_130, 3).size();
+  }
 };
 
 // The shipped example at SC = 1 (x_j = 250, y_r = 210): the web from x 270
@@ -111,14 +120,19 @@ TEST_F(SketchBeams, TheExampleAtScaleOneOnTheScreen) {
   for (int y : {210, 221, 499, 510}) EXPECT_EQ(Platform_Pixel(x, y), ink) << y;
   for (int y = 211; y <= 220; ++y) EXPECT_EQ(Platform_Pixel(x, y), fl) << y;
   for (int y = 500; y <= 509; ++y) EXPECT_EQ(Platform_Pixel(x, y), fl) << y;
-  for (int y = 222; y <= 498; y += 23) EXPECT_EQ(Platform_Pixel(x, y), web) << y;
+  // The beam's system line runs over the web at y 360.
+  for (int y = 222; y <= 498; y += 23) {
+    if (y == 360) continue;
+    EXPECT_EQ(Platform_Pixel(x, y), web) << y;
+  }
   EXPECT_NE(Platform_Pixel(x, 209), fl);
   EXPECT_NE(Platform_Pixel(x, 511), fl);
-  // Across at mid-depth: the end line at x 270, the web to x 510, open there.
-  EXPECT_EQ(Platform_Pixel(270, 360), ink);
-  for (int xx = 271; xx <= 510; xx += 17) EXPECT_EQ(Platform_Pixel(xx, 360), web) << xx;
-  EXPECT_EQ(Platform_Pixel(510, 360), web);
-  EXPECT_NE(Platform_Pixel(511, 360), web);
+  // Across, 10 px above the system line: the end line at x 270, the web to
+  // x 510, open there.
+  EXPECT_EQ(Platform_Pixel(270, 350), ink);
+  for (int xx = 271; xx <= 510; xx += 17) EXPECT_EQ(Platform_Pixel(xx, 350), web) << xx;
+  EXPECT_EQ(Platform_Pixel(510, 350), web);
+  EXPECT_NE(Platform_Pixel(511, 350), web);
   EXPECT_EQ(Web_Right_Of(250), (Pts{{270, 210}, {270, 510}, {510, 510}, {510, 210}}));
 }
 
@@ -268,7 +282,9 @@ TEST_F(SketchBeams, EndPlateSpliceInTheBeam) {
     }
     EXPECT_EQ(found, c.bolts) << c.pitch;
     // Eight weld wedges at the two flanges.
-    EXPECT_EQ(Polys(g_screen_style.grey_130, 3).size(), 8u);
+    ConnectionModel without = j.model;
+    without.side[0].member.end_plate_splice = 0;
+    EXPECT_EQ(Wedges_Beyond(without), 8u);
   }
   // A flange weld thicker than the flange less 0.001 mm has no wedges there;
   // the washers on both sides give the head a washer too.
@@ -276,10 +292,12 @@ TEST_F(SketchBeams, EndPlateSpliceInTheBeam) {
   j.model.side[0].member.splice_weld_top = 10.7;
   j.model.side[0].bolts.washers = 2;
   ASSERT_GT(At_One(&j.model), 0);
-  EXPECT_EQ(Polys(g_screen_style.grey_130, 3).size(), 4u);
   int washers = 0;
   for (const Pts& q : Polys(g_screen_style.green_light, 4)) washers += Bounds(q).x0 == 650;
   EXPECT_EQ(washers, 2) << "a head washer on each bolt";
+  ConnectionModel without = j.model;
+  without.side[0].member.end_plate_splice = 0;
+  EXPECT_EQ(Wedges_Beyond(without), 4u);
   // Fitted, the splice and its bolts stay inside the rectangle's margin.
   Sketch_Set_Mode(1, 0);
   ASSERT_GT(Sketch(&j.model, 20, 30, 620, 530), 0);
@@ -388,12 +406,14 @@ TEST_F(SketchBeams, TheStiffenerAtTheHaunchEnd) {
   ASSERT_EQ(st.size(), 1u);
   EXPECT_EQ(st[0], (Pts{{509, 299}, {519, 299}, {519, 299 - 279}, {509, 299 - 279}}));
   EXPECT_FALSE(Has_Line(519, 20, 509, 20)) << "no head edge";
-  EXPECT_EQ(Polys(g_screen_style.grey_130, 3).size(), 2u);
+  ConnectionModel without = j.model;
+  without.side[0].member.stiffener_count = 0;
+  EXPECT_EQ(Wedges_Beyond(without), 2u);
   b.stiffener_full_height = 1;
   b.stiffener.length = 200;
   ASSERT_GT(At_One(&j.model), 0);
-  EXPECT_EQ(Polys(g_screen_style.grey_130, 3).size(), 4u);
   EXPECT_TRUE(Has_Line(519, 99, 509, 99)) << "the head edge";
+  EXPECT_EQ(Wedges_Beyond(without), 4u);
 }
 
 // In bracket mode the stub ends L_v from its start, cut square to its axis,
@@ -472,7 +492,7 @@ TEST_F(SketchBeams, ASpliceEnteredForTheRightShowsBothBeams) {
 }
 
 // A two-sided beam-to-column joint with identical sides on a symmetric
-// column draws a raster symmetric about the column's centre line.
+// column draws the fills of its parts symmetric about the column's centre line.
 TEST_F(SketchBeams, TwoEqualSidesGiveAMirrorImage) {
   JointData j = Example();
   ConnectionModel& m = j.model;
@@ -487,9 +507,16 @@ TEST_F(SketchBeams, TwoEqualSidesGiveAMirrorImage) {
   ASSERT_GT(Sketch(&m, 0, 0, 1100, 700), 0);
   const SketchExtents e = Ext();
   const int x_r = 10 + R(e.SC * e.x0), x_l = x_r - R(e.SC * 240);
+  // The fills of the parts; the lines, bolts, numbers and names drawn over
+  // them by the later passes are texts and marks, which do not mirror.
+  const uint32_t fills[] = {Rgb_Of(g_screen_style.blue_pale), Rgb_Of(g_screen_style.blue_soft),
+                            Rgb_Of(g_screen_style.grey_224), Rgb_Of(g_screen_style.grey_130),
+                            Platform_Pixel(e.x1 + 2, e.y1 + 2)};
+  auto fill = [&](uint32_t c) { return std::find(std::begin(fills), std::end(fills), c) != std::end(fills); };
   int compared = 0, differ = 0;
   for (int y = e.y1 + 10; y <= e.y2 - 10; y += 3)
     for (int x = e.x1 + 11; x <= x_l && x_l + x_r - x <= e.x2 - 11; ++x) {
+      if (!fill(Platform_Pixel(x, y)) || !fill(Platform_Pixel(x_l + x_r - x, y))) continue;
       ++compared;
       if (Platform_Pixel(x, y) != Platform_Pixel(x_l + x_r - x, y) && differ++ < 12)
         ADD_FAILURE() << x << "," << y << " " << std::hex << Platform_Pixel(x, y) << " vs " << (x_l + x_r - x) << " "

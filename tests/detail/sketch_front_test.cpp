@@ -367,10 +367,12 @@ TEST_F(SketchFront, TheModelStaysAsItWas) {
 // The names of the horizontal measures, and the turned chain of a diagonal
 // corner's end plate.
 TEST_F(SketchFront, TheNamesOfTheView) {
-  auto names = [&]() {
+  // The texts of the view; a diagonal corner's chain stands up to 70 px left
+  // of it (the elevation's names stand further left).
+  auto names = [&](int left_of_view = 0) {
     std::vector<std::string> out;
     for (const PlatformDrawCall& c : Calls())
-      if (c.name == "pxText" && c.args[0] >= Right_Start() - 70) out.push_back(c.text);
+      if (c.name == "pxText" && c.args[0] >= Right_Start() - left_of_view) out.push_back(c.text);
     std::sort(out.begin(), out.end());
     return out;
   };
@@ -395,10 +397,10 @@ TEST_F(SketchFront, TheNamesOfTheView) {
   s.end_plate.length = 500;
   s.bolt_rows = 4, s.row_pitch[0] = 90, s.row_pitch[1] = 100, s.row_pitch[2] = 110;
   ASSERT_GT(Sketch(&v3.model, 0, 0, 900, 700), 0);
-  EXPECT_EQ(names(), (Names{"bp", "e2", "e2", "eo", "hpo", "hpu", "p1-2", "p2-3", "p3-4"}));
+  EXPECT_EQ(names(70), (Names{"bp", "e2", "e2", "eo", "hpo", "hpu", "p1-2", "p2-3", "p3-4"}));
   s.bolt_rows = 1;
   ASSERT_GT(Sketch(&v3.model, 0, 0, 900, 700), 0);
-  EXPECT_EQ(names(), (Names{"bp", "e2", "e2", "eo", "hpo", "hpu"}));
+  EXPECT_EQ(names(70), (Names{"bp", "e2", "e2", "eo", "hpo", "hpu"}));
   // A welded horizontal corner without haunch: the tension plate's width only.
   JointData v2 = sketchtest::Base(JOINT_FRAME_CORNER, 2, SIDE_WELDED);
   v2.model.tension_plate = sketchtest::Plate(15, 150, 0);

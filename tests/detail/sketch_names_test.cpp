@@ -130,9 +130,12 @@ TEST_F(SketchAnnotations, EndPlateLabelSets) {
     std::multiset<std::string> want;
   };
   const std::multiset<std::string> three = {"hpo", "hpu", "eo", "p1-2", "p2-3", "eu", "tp"};
+  // The full sketch adds the front view's names.
+  std::multiset<std::string> full = three;
+  full.insert({"bp", "e2", "e2"});
   const Case cases[] = {
       {3, false, JOINT_BEAM_COLUMN, 1, 0, three},
-      {3, false, JOINT_BEAM_COLUMN, 0, 0, three},
+      {3, false, JOINT_BEAM_COLUMN, 0, 0, full},
       {1, false, JOINT_BEAM_COLUMN, 1, 0, {"hpo", "hpu", "eo", "eu", "tp"}},
       {2, false, JOINT_BEAM_COLUMN, 1, 120, {"e'1", "hpo", "hpu", "eo", "p1-2", "eu", "tp"}},
       {3, true, JOINT_FRAME_CORNER, 1, 0, {"hpu", "eo", "p1-2", "p2-3", "eu", "tp"}},

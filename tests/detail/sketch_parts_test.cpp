@@ -13,6 +13,7 @@
 
 #include "../spawned_program.h"
 #include "core/pixel_shapes.h"
+#include "detail/sketch_joint_plates.h"
 #include "joint/jointfile.h"
 #include "platform/platform_internal.h"
 #include "sketch_fixture.h"
@@ -214,7 +215,10 @@ TEST_F(SketchParts, WeldsAtTheColumnFace) {
   for (auto& fx : sketchtest::All_Fixtures()) {
     if (fx.name != "corner-3-welded") continue;
     ASSERT_GT(Sketch(&fx.joint.model, 0, 0, 700, 500), 0);
-    EXPECT_TRUE(Welds().empty()) << fx.name;
+    // Its only welds are those of the mitre plates, drawn with the plates.
+    const SkpLog* plates = Sketch_Plate_Log(0);
+    ASSERT_NE(plates, nullptr);
+    EXPECT_EQ(Welds().size(), size_t(plates->wedges)) << fx.name;
   }
   JointData t = sketchtest::Base(JOINT_T_JOINT, 1, SIDE_WELDED);
   ASSERT_GT(Sketch(&t.model, 0, 0, 700, 500), 0);
