@@ -14,12 +14,20 @@ const std::string kHead = "\n#SHOWPARA\n0x0\n4\n-1\n";
 
 class WrappedTextTest : public OliTextTest {
  protected:
+  // The width the last comment printout set holds for every later caller:
+  // these cases are written for the width at start.
   void SetUp() override {
     OliTextTest::SetUp();
+    kept_width_ = Print_Wrapped_Text_Width();
+    Print_Wrapped_Text_Set_Width(600);
     Init_RFont();
     Pop_RFont(RFONT_FIXED);
   }
-  void TearDown() override { Push_RFont(); }
+  void TearDown() override {
+    Push_RFont();
+    Print_Wrapped_Text_Set_Width(kept_width_);
+  }
+  int kept_width_ = 600;
   std::string Printed(const std::string& text) {
     DocCapture d;
     Oli_End_Text_Block(nullptr);
