@@ -270,7 +270,7 @@ TEST_F(SketchPrintouts, ExampleAndVerificationPositions) {
   // note stood, each inside its frame; the bearing sketches of one plate
   // group of the splice (V007) at one scale.
   for (int v = 1; v <= 7; ++v) {
-    char key[8];
+    char key[16];
     std::snprintf(key, sizeof key, "V%03d", v);
     const std::string printout = Printout(key, v == 6 ? 154 : v == 7 ? 165 : 153, false);
     const std::vector<Block> b = Blocks_Of(printout);
