@@ -653,6 +653,10 @@ TEST_F(SketchBeams, Pictures) {
     all.push_back({name, From_Fixture(name)});
   const std::string program = std::string(JC_BINARY_DIR) + "/tools/examplegen/examplegen";
   const fs::path folder = fs::temp_directory_path() / "jc-sketch-beams-verification";
+  auto release = [](JointData* j) {
+    Free_Joint_Data(j);
+    delete j;
+  };
   std::vector<std::unique_ptr<JointData, void (*)(JointData*)>> owned;
   if (fs::exists(program)) {
     fs::create_directories(folder);
@@ -661,11 +665,11 @@ TEST_F(SketchBeams, Pictures) {
     EXPECT_EQ(run.status, 0) << run.err;
     for (const char* v : {"V003", "V004", "V006"}) {
       JointData* j = new JointData{};
+      owned.emplace_back(j, release);
       FILE* f = std::fopen((folder / (std::string(v) + "_01.INP")).string().c_str(), "rb");
       ASSERT_NE(f, nullptr) << v;
       EXPECT_EQ(Read_Joint_Data(f, j), JOINT_READ_OK) << v;
       std::fclose(f);
-      owned.emplace_back(j, Free_Joint_Data);
       all.push_back({v, *j});
     }
   }

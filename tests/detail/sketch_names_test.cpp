@@ -157,7 +157,8 @@ TEST_F(SketchAnnotations, EndPlateLabelSets) {
       if (l.find_first_not_of("0123456789") != std::string::npos) got.insert(l);
     EXPECT_EQ(got, c.want) << c.rows << " rows, strap " << c.strap << ", type " << c.type << ", mode " << c.mode;
     // "eu" ends at the plate's lower edge, whatever the stored edge distance.
-    const Dim* eu = Find(Dims(), "eu");
+    const std::vector<Dim> dims = Dims();
+    const Dim* eu = Find(dims, "eu");
     ASSERT_NE(eu, nullptr);
     const ConnectionSide& s = m.side[0];
     const int y_r = Ext().y1 + 10 + R(Ext().SC * Ext().top[0]);
@@ -178,7 +179,8 @@ TEST_F(SketchAnnotations, LevelOffsetOnlyWhenBothSidesAreAnnotated) {
     EXPECT_EQ(Labels().count(delta), filter == 2 ? 1u : 0u) << filter;
     if (filter != 2) continue;
     // Drawn upwards by the negative offset, 0.4 h_c left of the joint line.
-    const Dim* d = Find(Dims(), delta);
+    const std::vector<Dim> dims = Dims();
+    const Dim* d = Find(dims, delta);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->y1 - d->y0, R(Ext().SC * -50));
   }
@@ -203,7 +205,8 @@ TEST_F(SketchAnnotations, DamagedRowCountsAndPitches) {
     links += named;
   }
   EXPECT_EQ(links, 19);
-  const Dim* bad = Find(Dims(), "p5-6");
+  const std::vector<Dim> dims = Dims();
+  const Dim* bad = Find(dims, "p5-6");
   ASSERT_NE(bad, nullptr);
   EXPECT_EQ(bad->y0, bad->y1);
 }
@@ -244,8 +247,9 @@ TEST_F(SketchAnnotations, CleatNames) {
     // et runs from the row R(SC·(l_1 - e_t)) out to the leg's end; pt from the row before.
     const double SC = Ext().SC;
     const int x_j = Ext().x1 + 10 + R(SC * Ext().x0);
-    const Dim* et = Find(Dims(), "et");
-    const Dim* pt = Find(Dims(), "pt");
+    const std::vector<Dim> dims = Dims();
+    const Dim* et = Find(dims, "et");
+    const Dim* pt = Find(dims, "pt");
     EXPECT_EQ(et->x0, x_j + R(SC * 150) - R(SC * 40));
     EXPECT_EQ(et->x1, x_j + R(SC * 150) - R(SC * 40) + R(SC * 40));
     EXPECT_EQ(pt->x1 - pt->x0, R(SC * 60));
