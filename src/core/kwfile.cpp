@@ -296,6 +296,8 @@ FILE* Kwfile_Open_Dialog(int for_writing) {
   return f;
 }
 
+const char* Kwfile_Last_File_Name(void) { return g_kw.file_name; }
+
 void Kwfile_Read_Unavailable(void) { Msg_Show_Text_Box("Lesen z.Zt. nicht möglich"); }
 
 char* Read_Line_Trimmed(FILE* file, int max) {

@@ -34,6 +34,8 @@ int Kwfile_Write_Ring_Template(double outer_radius, double inner_radius, double 
                                double inner_cover, int line_bars, int points);
 // The file dialog; the open stream or null (cancelled, not openable, batch mode).
 FILE* Kwfile_Open_Dialog(int for_writing);
+// The name last confirmed in the dialog (empty before the first).
+const char* Kwfile_Last_File_Name(void);
 void Kwfile_Read_Unavailable(void);
 // One line of at most min(max, 255) bytes without trailing blanks (static).
 char* Read_Line_Trimmed(FILE* file, int max);
