@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "picgen_loads.h"
+
 namespace {
 
 struct Rgb {
@@ -310,6 +312,16 @@ Image Text_Button_Back(bool inactive, bool over) {
 
 }  // namespace
 
+bool Picgen_Write_Pixels(int w, int h, const uint32_t* px, int stride, const std::string& path) {
+  Image img(w, h, kWhite);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      uint32_t c = px[size_t(y) * size_t(stride) + size_t(x)];
+      img.Set(x, y, Rgb{uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c)});
+    }
+  return Write_Bmp(img, path);
+}
+
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: %s OUTDIR\n", argv[0]);
@@ -338,5 +350,9 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "picgen: cannot write %s/%s\n", dir.c_str(), o.name);
       return 1;
     }
+  if (!Write_Load_Pictures(dir)) {
+    std::fprintf(stderr, "picgen: cannot write the load tables' pictures to %s\n", dir.c_str());
+    return 1;
+  }
   return 0;
 }
