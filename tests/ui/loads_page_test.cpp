@@ -330,8 +330,9 @@ TEST_F(LoadScenarioTest, TypingAMomentStoresItAndAWrongFileChangesNothing) {
   Free_Joint_Data(&back);
   // A file with a wrong second line.
   Build();
-  Import("#S\n1 2 3 4 5 6 7 8 9 gut\n1 2 3 4 5 6 7 8 9 10 schlecht\n", "jc-loads-refused.png");
-  EXPECT_TRUE(Log_Has("Zeile 3: mehr als 9 Werte"));
+  Import("#S\n1 2 3 4 5 6 7 8 9 10 schlecht\n1 2 3 4 5 6 7 8 9 gut\n", "jc-loads-refused.png");
+  EXPECT_TRUE(Log_Has("Zeile 2: mehr als 9 Werte"));
+  EXPECT_FALSE(Log_Has("Zeile 3"));
   EXPECT_EQ(Moments(), (std::vector<double>{130, 90, 60}));
   // A good one of two combinations.
   Import("#S\n1 2 3 4 5 6 7 8 9 LK 4\n1 2 3 4 5 6 7 8 9 LK 5\n");

@@ -210,7 +210,7 @@ void Forces(const End& e, const Sign& s) {
   // is a beam's turned anticlockwise, which keeps the sense.
   for (int side : {1, -1}) {
     bool anticlockwise = (side > 0) == s.statics;
-    Moment(mx - side * ax * 34 + zx * 0, my - side * ay * 34, 9, !anticlockwise, side > 0 ? "M" + k : "");
+    Moment(mx - side * ax * 46, my - side * ay * 46, 9, !anticlockwise, side > 0 ? "M" + k : "");
   }
 }
 
