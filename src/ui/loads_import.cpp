@@ -21,7 +21,6 @@ namespace {
 
 constexpr char kSource[] = "loads_import.cpp";
 constexpr int kMaxLine = 255;        // the section reader's line buffer
-constexpr double kMaxValue = 1e9;    // kN or kNm; N and Nmm stay readable in the position file
 constexpr int kListed = 20;
 constexpr int kQuoted = 20;
 constexpr int kNameBytes = 41;
@@ -100,7 +99,7 @@ std::string Line_Fault(const std::string& line, int n) {
       std::snprintf(text, sizeof text, "\"%s\" ist keine Zahl", Quoted(tokens[size_t(k)]).c_str());
       return text;
     }
-    if (std::fabs(v) > kMaxValue) {
+    if (std::fabs(v) > LOAD_TABLE_MAX_VALUE) {
       std::snprintf(text, sizeof text, "\"%s\" ist betragsmäßig größer als 1e9", Quoted(tokens[size_t(k)]).c_str());
       return text;
     }

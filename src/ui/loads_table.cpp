@@ -4,7 +4,9 @@
 #include "ui/loads_table.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <unordered_map>
 
 #include "core/memory.h"
 #include "core/textutil.h"
@@ -131,6 +133,21 @@ void Entry_Index(const LoadTableConfig& c, bool connection, int map[LOAD_VALUE_C
   if (connection) map[10] = 9, map[11] = 10, map[9] = 11;
 }
 
+// The value each field showed when it was drawn: a typed value that is no
+// number or too large for the position file gives way to it.
+std::unordered_map<const double*, double> s_shown;
+
+void Check_Typed_Value(int, double* number) {
+  if (!number) return;
+  if (std::isfinite(*number) && std::fabs(*number) <= LOAD_TABLE_MAX_VALUE) {
+    s_shown[number] = *number;
+    return;
+  }
+  auto it = s_shown.find(number);
+  *number = it != s_shown.end() ? it->second : 0.0;
+  PrintMessage("Der Wert ist betragsmäßig größer als 1e9 kN bzw. kNm.\nDer bisherige Wert bleibt erhalten.");
+}
+
 int Draw_Row(int kind, int view, int x0, int y0, void* data) {
   LoadTableRow* row = static_cast<LoadTableRow*>(data);
   static const int blue = Nearest_RGB_Color(4, 2, 252);
@@ -140,7 +157,10 @@ int Draw_Row(int kind, int view, int x0, int y0, void* data) {
   for (int k = 0; k < n; ++k) {
     int x = x0 + slots[k].dx, y = y0 + slots[k].dy;
     if (slots[k].value >= 0) {
-      View_Add_Float_Field(view, x, y, &row->v[slots[k].value], "%8.2f", RFONT_NORMAL, blue, active);
+      double* value = &row->v[slots[k].value];
+      View_Add_Float_Field(view, x, y, value, "%8.2f", RFONT_NORMAL, blue, active);
+      View_Set_Change_Callback(view, Check_Typed_Value);
+      s_shown[value] = *value;
     } else {
       View_Add_Text_Field(view, x, y, row->name, RFONT_NORMAL, blue, active);
       View_Limit_Text_Field(view, LOAD_ROW_NAME_CHARS);
@@ -260,6 +280,7 @@ void Build_Table(int kind, LoadCaseSet* set, const LoadTableConfig& c, int view,
 int Show_Table(int kind) {
   int t = g_load_tables[kind];
   if (t < 0) return -1;
+  s_shown.clear();
   Table_Draw(t);
   g_load_tables[LOADS_TABLE_ACTIVE] = t;
   s_active_kind = kind;

@@ -23,6 +23,9 @@ bool operator==(const LoadTableConfig& a, const LoadTableConfig& b);
 inline constexpr int LOAD_ROW_NAME_SIZE = 48;
 inline constexpr int LOAD_ROW_NAME_CHARS = 40;
 inline constexpr int LOAD_TABLE_MAX_ROWS = LOAD_SET_MAX_COUNT;
+// Largest magnitude of a value in kN or kNm: the N and Nmm it stores stay
+// within what the position file reads back.
+inline constexpr double LOAD_TABLE_MAX_VALUE = 1e9;
 
 // One row: triples N, M, V of the right beam (0-2), the left beam or
 // cantilever (3-5), the column below (6-8) and above (9-11; in the

@@ -296,6 +296,31 @@ TEST_F(LoadTableTest, TheAppendButtonGoesAtTenThousandRows) {
   }
 }
 
+TEST_F(LoadTableTest, ATypedValueTooLargeForThePositionFileKeepsTheOldOne) {
+  Fill_Set(1, LOADS_AT_AXES_INTERSECTION);
+  set.at_axes_intersection[0].values[1] = 7e6;
+  int y = kY;
+  Loads_Build_Node_Table(&set, LoadTableConfig{}, view, kX, &y);
+  LoadTableRow* row = static_cast<LoadTableRow*>(Table_First_Row(Loads_Show_Node_Table()));
+  View_Update(view);
+  ViewNode* m = nullptr;
+  for (ViewNode* n : Nodes(VIEW_NUMBER_FIELD))
+    if (n->number == &row->v[1]) m = n;
+  ASSERT_NE(m, nullptr);
+  struct Case {
+    double typed, kept;
+    bool told;
+  } cases[] = {{1e12, 7, true}, {-2e9, 7, true}, {1e9, 1e9, false}, {-4.5, -4.5, false}};
+  for (const Case& k : cases) {
+    Platform_Log_Clear();
+    Platform_Queue_Click(ox + m->x0 + 5, oy + m->y0 - 3);
+    Platform_Queue_Edit_Value(k.typed, 0);
+    EXPECT_EQ(Loads_Table_Event(), -1) << k.typed;
+    EXPECT_DOUBLE_EQ(row->v[1], k.kept) << k.typed;
+    EXPECT_EQ(Log_Has("Der Wert ist betragsmäßig größer als 1e9 kN bzw. kNm."), k.told) << k.typed;
+  }
+}
+
 TEST_F(LoadTableTest, TheUpperCutFlagIsZeroOrOne) {
   EXPECT_EQ(Loads_Set_Upper_Cut_Flag(5), 1);
   EXPECT_EQ(g_load_upper_cut, 1);
