@@ -28,9 +28,15 @@ inline std::string Temp_Path(const std::string& name) {
   return (std::filesystem::temp_directory_path() / name).string();
 }
 
+// A name of the running test's own, since test programs run side by side.
+inline std::string Own_Path(const std::string& name) {
+  const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
+  return Temp_Path(std::string(t ? t->name() : "jc") + "-" + name);
+}
+
 // A text file for the import, written byte for byte.
 inline std::string Write_File(const std::string& name, const std::string& bytes) {
-  std::string path = Temp_Path(name);
+  std::string path = Own_Path(name);
   FILE* f = std::fopen(path.c_str(), "wb");
   std::fwrite(bytes.data(), 1, bytes.size(), f);
   std::fclose(f);

@@ -59,7 +59,7 @@ class LoadPageTest : public LoadsTest {
     unsetenv("DATA");
     Loads_Close_Tables();
     Free_Joint_Data(&g_joint);
-    std::filesystem::remove_all(Temp_Path("jc-loads-exec"));
+    std::filesystem::remove_all(Own_Path("jc-loads-exec"));
     LoadsTest::TearDown();
   }
   static void App(const char* number) {
@@ -68,7 +68,7 @@ class LoadPageTest : public LoadsTest {
   }
   // The selection tool in EXEC, with the import from a component installed.
   void Install_Tool() {
-    std::string folder = Temp_Path("jc-loads-exec");
+    std::string folder = Own_Path("jc-loads-exec");
     std::filesystem::create_directories(folder);
     std::fclose(std::fopen((folder + "/Kfwahl.exe").c_str(), "wb"));
     setenv("EXEC", folder.c_str(), 1);
@@ -318,7 +318,7 @@ TEST_F(LoadScenarioTest, TypingAMomentStoresItAndAWrongFileChangesNothing) {
   Loads_Store_Table(&g_joint.loads);
   EXPECT_DOUBLE_EQ(g_joint.loads.at_cut_system_axes[0].values[1], 1.3e8);
   // Written and read back.
-  std::string path = Temp_Path("jc-loads-scenario.INP");
+  std::string path = Own_Path("jc-loads-scenario.INP");
   FILE* f = std::fopen(path.c_str(), "wb");
   ASSERT_EQ(Write_Joint_Data(f, &g_joint), 0);
   std::fclose(f);
@@ -342,7 +342,7 @@ TEST_F(LoadScenarioTest, TypingAMomentStoresItAndAWrongFileChangesNothing) {
 
 TEST_F(LoadScenarioTest, PicturesOfTheDialogs) {
   // Every sheet and box as it waits, into a folder of pictures.
-  std::string dir = Temp_Path("jc-loads-dialogs");
+  std::string dir = Own_Path("jc-loads-dialogs");
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   setenv("JOINTCALC_SCREENSHOTS", dir.c_str(), 1);
