@@ -6,10 +6,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "../render/olihtml_check.h"
 #include "detail_records.h"
+#include "oli/oliutil.h"
 
 namespace {
 
@@ -189,6 +193,36 @@ TEST_F(FacePartsTest, FlatBarWebChainsInTheRightMargin) {
   detailtest::Cover_Splice(&joint);
   const std::string plated = Elevation();
   for (const detailrec::Dim& d : detailrec::Dims(plated)) EXPECT_FALSE(Near(d.x1, X + 2.4) && Near(d.x2, X + 2.4));
+}
+
+}  // namespace
+
+namespace {
+
+// The stiffened example, the corner with its bolted tension plate and the
+// flat bar's splice on one page as the viewer shows it (jc-faceparts.OLI and
+// .html in the temporary folder, to be looked at).
+TEST_F(FacePartsTest, PartsOnTheRenderedPage) {
+  const std::string path = (std::filesystem::temp_directory_path() / "jc-faceparts.OLI").string();
+  FILE* doc = std::fopen(path.c_str(), "w");
+  ASSERT_NE(doc, nullptr);
+  Stiffen(5.0);
+  Draw_Joint_Detail_Drawing(&joint, 0, nullptr, 10.0, -1, doc, 1, 0);
+  detailtest::Example_Joint(&joint);
+  ConnectionModel& m = joint.model;
+  m.connection_type = JOINT_FRAME_CORNER, m.corner_variant = 1;
+  m.tension_strap_on = 1, m.tension_strap_t = 15.0, m.tension_plate.width = 200.0, m.tension_strap_e2 = 35.0;
+  m.tension_strap_rows = 2, m.tension_strap_l = 300.0, m.tension_strap_e1 = 50.0, m.tension_strap_pitch[0] = 100.0;
+  Fastener_Defaults(&m.tension_strap_bolts);
+  Draw_Joint_Detail_Drawing(&joint, 0, nullptr, 10.0, -1, doc, 1, 0);
+  Oli_End_Text_Block(doc);
+  std::fclose(doc);
+  const std::string text = Oli_Read_File(path);
+  drawtest::Expect_Sound(text, "page");
+  const OliPage page = Oli_Page_From_File(path);
+  ASSERT_NE(page.root, nullptr);
+  EXPECT_EQ(page.report.status, OLIVIEW_OK) << page.report.message;
+  EXPECT_EQ(static_cast<int>(Oli_Page_Graphics(page).size()), Count(text, "#SHOWGRAFIC"));
 }
 
 }  // namespace

@@ -4,41 +4,15 @@
 // stood; the second model's drawing sets the scale of the later drawings.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <string>
 
-#include "../anschluss/run_printout.h"
-#include "../joint/joint_fixture.h"
-#include "anschluss/nchw_detail.h"
-#include "detail/detaildraw.h"
-#include "material/dwqbblock.h"
-#include "nad/nad.h"
-#include "oli/olipara.h"
-#include "oli/oliutil.h"
+#include "detail_run_fixture.h"
 
 namespace {
 
-class DetailRunModels : public JointTest {
+class DetailRunModels : public DetailRunFixture {
  protected:
-  void SetUp() override {
-    JointTest::SetUp();
-    Install_Shipped_Sets();
-    Nad_Reset_Module_State();
-    g_dwqb_plastic_enabled = 1;
-    std::snprintf(folder, sizeof folder, "%s", "/tmp/detailmodelsXXXXXX");
-    ASSERT_TRUE(mkdtemp(folder));
-    spf = std::string(folder) + "/R0010001.SPF";
-    std::snprintf(g_spf_path, sizeof g_spf_path, "%s", spf.c_str());
-  }
-  void TearDown() override {
-    Nchw_Register_Detail_Drawing(nullptr);
-    Nchw_Remember_Detail_Scale(0.0);
-    std::remove(spf.c_str());
-    rmdir(folder);
-    JointTest::TearDown();
-  }
   // The frame-corner program's welded diagonal corner, two combinations.
   JointData* Diagonal_Corner(double scale) {
     Set_App(154);
@@ -69,8 +43,6 @@ class DetailRunModels : public JointTest {
     const size_t line = text.find('\n', at);
     return text.substr(line + 1, 400);
   }
-  char folder[64] = {};
-  std::string spf;
 };
 
 TEST_F(DetailRunModels, BothModelsOfADiagonalCornerAreDrawn) {
