@@ -142,3 +142,62 @@ TEST_F(DetailVerification, PositionsDrawnWithEveryBlockClosed) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pieces standing one after another in the values.
+bool Has_Run(const std::vector<std::string>& values, const std::vector<std::string>& run) {
+  for (size_t i = 0; i + run.size() <= values.size(); ++i) {
+    size_t k = 0;
+    while (k < run.size() && values[i + k] == run[k]) ++k;
+    if (k == run.size()) return true;
+  }
+  return false;
+}
+
+std::string Joined(const std::vector<std::string>& v) {
+  std::string s;
+  for (const std::string& x : v) s += x + " ";
+  return s;
+}
+
+// The shipped example's run: in the input record the drawing, then its band
+// with the member section (widths 15 | 150 | 15 and 180, depths 10.7 |
+// 278.6 | 10.7 and 300, welds a6 and a4) and the member details (the plate
+// 40 | 100 | 40 and 180, 40 | 90 | 170 | 100 and 400, rows 1 2 3 and 3 2 1;
+// the beam 15 | 150 | 15, 10.7 | 278.6 | 10.7, 80 | 300 | 20): every value
+// the position's own.
+TEST_F(DetailVerification, ExampleBandReadBack) {
+  Set_App(153);
+  JointData* j = New_Joint();
+  FILE* f = std::fopen(JC_TEST_DIR "/../../examples/B001_01.INP", "rb");
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(Read_Joint_Data(f, j), JOINT_READ_OK);
+  std::fclose(f);
+  j->print_control.graphics = 1;
+  j->print_control.input_parameters = 1;
+  const std::string text = runtest::Run_Printout(j);
+  const size_t input = text.find("Eingabeprotokoll"), drawing = text.find("«Schnitt A-A»");
+  ASSERT_NE(input, std::string::npos);
+  ASSERT_NE(drawing, std::string::npos);
+  EXPECT_LT(input, drawing);
+  // The band: the two headings after the drawing, each with its blocks.
+  const size_t section = text.find("Details", drawing), member = text.find("Details", section + 1);
+  ASSERT_NE(member, std::string::npos);
+  const size_t end = text.find("#OLI_YPOS 1 -0.5000", member);
+  const std::string s = text.substr(section, member - section), d = text.substr(member, end - member);
+  const std::vector<std::string> a = Dimension_Values(s), b = Dimension_Values(d);
+  EXPECT_TRUE(Has_Run(a, {"15", "150", "15", "180"})) << Joined(a);
+  EXPECT_TRUE(Has_Run(a, {"10.7", "278.6", "10.7", "300"})) << Joined(a);
+  EXPECT_NE(s.find("«a6»"), std::string::npos);
+  EXPECT_NE(s.find("«a4»"), std::string::npos);
+  EXPECT_TRUE(Has_Run(b, {"40", "100", "40", "180"})) << Joined(b);
+  EXPECT_TRUE(Has_Run(b, {"40", "90", "170", "100", "400"})) << Joined(b);
+  EXPECT_TRUE(Has_Run(b, {"15", "150", "15"})) << Joined(b);
+  EXPECT_TRUE(Has_Run(b, {"10.7", "278.6", "10.7", "80", "300", "20"})) << Joined(b);
+  std::string numbers;
+  for (const std::string& t : drawtest::Texts(d)) numbers += t + " ";
+  EXPECT_NE(numbers.find("1 3 2 2 3 1 oben Zug unten Zug"), std::string::npos) << numbers;
+}
+
+}  // namespace
