@@ -284,6 +284,22 @@ TEST_F(BandTest, SectionCases) {
   }
 }
 
+// A view that draws nothing uses no width: part A of a welded side, a
+// member the views cannot show, no document.
+TEST_F(BandTest, ViewsThatDrawNothingUseNoWidth) {
+  joint.model.side[0].side_kind = SIDE_WELDED;
+  double width = -1;
+  EXPECT_EQ(Blocks(Member(MEMBER_DETAIL_PLATE, 100.0, 0, &width)).size(), 0u);
+  EXPECT_EQ(width, 0.0);
+  detailtest::Example_Joint(&joint);
+  joint.model.side[0].member.beam_profile.status = PROFILE_NONE;
+  EXPECT_EQ(Blocks(Section(100.0, 0, &width)).size(), 0u);
+  EXPECT_EQ(width, 0.0);
+  detailtest::Example_Joint(&joint);
+  EXPECT_EQ(Draw_Section_Detail(5, 34, &joint.model, 0.0, 0, nullptr, nullptr), 0.0);
+  EXPECT_EQ(Draw_Member_Details(16, 43, &joint.model, 0, 0, 0.0, 0, nullptr, nullptr, MEMBER_DETAIL_PLATE, 0), 0.0);
+}
+
 // A welded variant-1 corner's tension plate, 15 × 200, welded to the
 // column flanges with a_z,f = 7 and to the column web with a_z,w: the web
 // weld is drawn only above 0.1 mm and thinner than the plate, once, with a
