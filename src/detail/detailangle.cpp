@@ -65,17 +65,9 @@ AngleSide Read_Side(const ConnectionModel& m, int side, int flags) {
 // Section part: the angle, its packing plate and bolts, with the corner at
 // the column-flange face (x_r) and the beam-flange face (y_r).
 double Section_Part(const AngleSide& a, int fill, double x_r, double y_r, double u) {
-  SectionDrawOptions o;
-  Partdraw_Clear_Section_Options(&o);
-  o.x = o.x2 = x_r;
-  o.y = o.y2 = y_r;
-  o.scale = u;
-  o.fill_pen = fill;
-  o.line_weight = 2;
-  o.line_pen = 0;
+  SectionDrawOptions o = Detail_Section_Options(a.angle, x_r, y_r, u, fill, 2);
   o.mirror_y = a.mirror;
   o.angle = a.rotation;
-  o.profile = a.angle;
   Partdraw_Profile_Section(&o, nullptr, 0, SECTION_AXES_NONE, 0);
   const double y_b = y_r - a.sy * (a.l2 - a.e1c);
   if (a.t_pk > 0.0)
@@ -201,14 +193,7 @@ int Front_View(const AngleSide& a, const ConnectionModel& m, int side, int fill,
   tee.r_o = Pos(a.beam->r_o);
   tee.a_o = Pos(a.beam->a_o);
   Profile_Validate(&tee, nullptr, 0, "");
-  SectionDrawOptions o;
-  Partdraw_Clear_Section_Options(&o);
-  o.x = o.x2 = x_c;
-  o.y = o.y2 = y_r;
-  o.scale = u;
-  o.fill_pen = g_detail_style.member_colour;
-  o.line_weight = 2;
-  o.profile = &tee;
+  const SectionDrawOptions o = Detail_Section_Options(&tee, x_c, y_r, u, g_detail_style.member_colour, 2);
   Partdraw_Profile_Section(&o, nullptr, 0, SECTION_AXES_NONE, 0);
   // White lines blank the cut edges of web and flange.
   Dr_Pen_Line(x_c - tee.t_w, y_r + tee.h, x_c + tee.t_w, y_r + tee.h, 1, 2);

@@ -14,6 +14,7 @@
 #include "drawings/profdraw.h"
 #include "oli/olipara.h"
 #include "platform/kvrogrft.h"
+#include "sections/profcheck.h"
 
 namespace detailband {
 
@@ -28,15 +29,25 @@ void Plate_Rectangle(double x1, double y1, double x2, double y2, int fill, int p
 }
 
 void Section(const ProfileRecord& p, double x, double y, double u, int fill, int weight) {
-  SectionDrawOptions o;
-  Partdraw_Clear_Section_Options(&o);
-  o.x = o.x2 = x;
-  o.y = o.y2 = y;
-  o.scale = u;
-  o.fill_pen = fill;
-  o.line_weight = weight;
-  o.line_pen = 0;
-  o.profile = &p;
+  const SectionDrawOptions o = Detail_Section_Options(&p, x, y, u, fill, weight);
+  Partdraw_Profile_Section(&o, nullptr, 0, SECTION_AXES_NONE, 0);
+}
+
+void Haunch_Tee(const SideMemberBlock& b, double h_v, double x, double y_bottom, double u) {
+  ProfileRecord tee;
+  Profile_Init(&tee);
+  tee.status = PROFILE_PARAMETRISED;
+  tee.type = PROFILE_T;
+  tee.rolled = b.haunch_rolled;
+  tee.h = h_v;
+  tee.t_w = Pos(b.haunch_web_t);
+  tee.b_fo = Pos(b.haunch_flange_b);
+  tee.t_fo = Pos(b.haunch_flange_t) / Cos_Incline(b.beam_angle);
+  tee.r_o = Pos(b.haunch_root_radius);
+  tee.a_o = b.haunch_rolled ? 0.0 : Pos(b.haunch_weld);
+  if (Profile_Validate(&tee, nullptr, 0, "") != 0) return;
+  SectionDrawOptions o = Detail_Section_Options(&tee, x, y_bottom, u, g_detail_style.accent_colour, 1);
+  o.mirror_y = 1;  // flange at the bottom, web up to the beam
   Partdraw_Profile_Section(&o, nullptr, 0, SECTION_AXES_NONE, 0);
 }
 

@@ -46,5 +46,8 @@ void Plate_Rectangle(double x1, double y1, double x2, double y2, int fill, int p
 // A profile's section in the open block, its top middle at (x, y), outlined
 // black.
 void Section(const ProfileRecord& p, double x, double y, double u, int fill, int weight = 2);
+// The haunch's tee of height h_v at the connection, its flange's lower face
+// at y_bottom under the beam's middle x, in the accent colour.
+void Haunch_Tee(const SideMemberBlock& b, double h_v, double x, double y_bottom, double u);
 
 }  // namespace detailband

@@ -61,12 +61,7 @@ double Profile_Fallback(const ConnectionSide& s, OliDoc* doc) {
     Oli_Write_Text(doc, "%sTrägerprofil:\n", g_oli_line_prefix);
     Oli_End_Text_Block(doc);
   }
-  SectionDrawOptions o;
-  Partdraw_Clear_Section_Options(&o);
-  o.fill_pen = 5;
-  o.line_pen = 0;
-  o.line_weight = 1;
-  o.profile = &s.member.beam_profile;
+  SectionDrawOptions o = Detail_Section_Options(&s.member.beam_profile, 0.0, 0.0, 0.0, 5, 1);
   o.stiffeners = s.member.stiffener_count > 0;
   o.stiffener_plate = &s.member.stiffener;
   return Partdraw_Profile_Section(&o, doc, 1, 1, 1);

@@ -8,6 +8,7 @@
 #include "detail/detailband.h"
 #include "detail/detailband_internal.h"
 #include "detail/detaildraw_internal.h"
+#include "detail/detailface_internal.h"
 #include "detail/detailparts.h"
 #include "detail/detailview.h"
 #include "drawings/drawrec.h"
@@ -18,14 +19,8 @@
 
 namespace {
 
-constexpr double kDegree = 0.017453292519943295;
-
-double Pos(double v) { return std::isfinite(v) && v > 0.0 ? v : 0.0; }
-
-double Cos_Incline(double alpha_deg) {
-  const double c = std::cos(alpha_deg * kDegree);
-  return std::isfinite(c) && std::fabs(alpha_deg) > 0.1 && c > 0.01 ? c : 1.0;
-}
+using detailband::Cos_Incline;
+using detailband::Pos;
 
 void Column_Face(const DetailFrame& f, double x0) {
   const ProfileRecord& c = f.m->column.profile;
@@ -44,31 +39,6 @@ void Column_Face(const DetailFrame& f, double x0) {
   Dr_Pen_Line(x0 - 0.5 * tw, 0.0, x0 - 0.5 * tw, H, g_detail_style.accent_colour, 1);
   Dr_Pen_Line(x0 + 0.5 * tw, 0.0, x0 + 0.5 * tw, H, g_detail_style.accent_colour, 1);
   Dr_Solid();
-}
-
-void Haunch_Section(const SideMemberBlock& b, double h_v, double x0, double y_bottom, double u) {
-  ProfileRecord tee;
-  Profile_Init(&tee);
-  tee.status = PROFILE_PARAMETRISED;
-  tee.type = PROFILE_T;
-  tee.rolled = b.haunch_rolled;
-  tee.h = h_v;
-  tee.t_w = Pos(b.haunch_web_t);
-  tee.b_fo = Pos(b.haunch_flange_b);
-  tee.t_fo = Pos(b.haunch_flange_t) / Cos_Incline(b.beam_angle);
-  tee.r_o = Pos(b.haunch_root_radius);
-  tee.a_o = b.haunch_rolled ? 0.0 : Pos(b.haunch_weld);
-  Profile_Validate(&tee, nullptr, 0, "");
-  SectionDrawOptions o;
-  Partdraw_Clear_Section_Options(&o);
-  o.x = o.x2 = x0;
-  o.y = o.y2 = y_bottom;
-  o.scale = u;
-  o.fill_pen = g_detail_style.accent_colour;
-  o.line_weight = 1;
-  o.mirror_y = 1;  // flange at the bottom, web up to the beam
-  o.profile = &tee;
-  Partdraw_Profile_Section(&o, nullptr, 0, SECTION_AXES_NONE, 0);
 }
 
 // The rows of an end plate from its top edge; the count.
@@ -106,7 +76,7 @@ void End_Plate_View(const ConnectionSide& s, const Plate& p, double x0, const do
 
 // Chains of the view: across below the drawing, along on its right.
 void Chains(const DetailFrame& f, const DetailSideGeometry& g, const ConnectionSide& s, double x0, const Plate* plate,
-            const double* rows, int n) {
+            const double* rows, int n, const FaceTensionPlate& strap) {
   const double u = f.u, H = f.L.H;
   const ProfileRecord& beam = s.member.beam_profile;
   Detail_Export_Part(2, 0);
@@ -124,6 +94,10 @@ void Chains(const DetailFrame& f, const DetailSideGeometry& g, const ConnectionS
   }
   const double bf = Pos(beam.b_fo);
   Detail_Dimension(x0 - 0.5 * bf, y, x0 + 0.5 * bf, y, -2);
+  if (strap.on) {
+    const double pieces[3] = {strap.e2, strap.b - 2.0 * strap.e2, strap.e2};
+    Detail_Chain(x0 - 0.5 * strap.b, y + 0.6 * u, 1.0, 0.0, pieces, 3, 2);
+  }
   // Along, beside the view on its side away from the elevation, so that
   // the left view's chains stay clear of the left beam.
   const double dir = g.d, step = dir * 0.6 * u;
@@ -173,6 +147,9 @@ void Detail_Draw_Face_View(const DetailFrame& f, int side) {
     Dr_Text(x0, -0.4 * u, 0, 4, side == 1 && m.sides == SIDES_BOTH ? "Schnitt B-B" : "Schnitt A-A");
     if (!(m.connection_type == JOINT_FRAME_CORNER && m.corner_variant == 3)) Column_Face(f, x0);
   }
+  FaceStiffener stiffeners[FACE_MAX_STIFFENERS];
+  const int n_st = Face_Stiffeners(f, side, stiffeners);
+  Face_Stiffener_Plates(f, x0, stiffeners, n_st);
   double rows[JOINT_MAX_ROWS];
   int n = 0;
   Plate plate{};
@@ -189,7 +166,9 @@ void Detail_Draw_Face_View(const DetailFrame& f, int side) {
   }
   Detail_Export_Part(0, 2);
   Detail_Draw_Beam_Section(&s.member.beam_profile, s.member.beam_angle, x0, g.y_t, u, g_detail_style.accent_colour);
-  if (g.haunch > 0.1) Haunch_Section(s.member, g.haunch, x0, g.y_b + g.haunch, u);
+  if (g.haunch > 0.1) detailband::Haunch_Tee(s.member, g.haunch, x0, g.y_b + g.haunch, u);
+  const FaceTensionPlate strap = Face_Tension_Plate(f, side);
+  Face_Draw_Tension_Plate(f, side, strap, x0);
   if (s.side_kind == SIDE_FLANGE_ANGLE) {
     Detail_Export_Part(1, 1);
     Draw_Flange_Angle_Details(g_detail_style.plate_colour, g_detail_style.plate_pattern, &m, x0, g.y_t, u, side,
@@ -198,6 +177,7 @@ void Detail_Draw_Face_View(const DetailFrame& f, int side) {
                               nullptr, ANGLE_DETAIL_FRONT | ANGLE_DETAIL_LOWER);
   }
   Detail_Draw_Face_Welds(f, side, x0);
-  Chains(f, g, s, x0, end_plate ? &plate : nullptr, rows, n);
+  Face_Stiffener_Marks(f, side, x0, stiffeners, n_st);
+  Chains(f, g, s, x0, end_plate ? &plate : nullptr, rows, n, strap);
   Detail_Export_Part(0, 2);
 }

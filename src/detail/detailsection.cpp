@@ -61,11 +61,25 @@ struct SectionView {
   int plate_on;          // tension or head plate
   PlateRecord plate;
   double plate_t;
-  double a_plate;
+  double a_plate;        // its welds: to the column flanges
+  double a_plate_web;    // and to the column web, t_wc thick
+  double t_wc;
   double h_v;            // haunch below the member
+  double haunch_run;     // a variant-2 corner's haunch above the member: L_v / cos alpha_b
+  double haunch_flange;  // and its flange's vertical extent at the end
   double top, bottom;    // allowances above and below the member
   double W, H, y_t;
 };
+
+// A horizontal corner's haunch runs along the member: its length and its
+// flange's cut at the end stand above the section.
+void Read_Flat_Haunch(const SideMemberBlock& b, SectionView* v) {
+  const double opening = std::sin((b.haunch_angle - b.beam_angle) * kDegree);
+  if (!b.haunch || !std::isfinite(opening) || std::fabs(opening) < 0.01) return;
+  v->haunch_run = Pos(b.haunch_length) / Cos_Incline(b.beam_angle);
+  v->haunch_flange = Pos(b.haunch_flange_t) / std::fabs(opening);
+  if (v->haunch_run < 0.1) v->haunch_run = v->haunch_flange = 0.0;
+}
 
 void Read_Member(const ConnectionModel& m, int side, SectionView* v) {
   const SideMemberBlock& b = m.side[side].member;
@@ -90,6 +104,10 @@ void Read_Member(const ConnectionModel& m, int side, SectionView* v) {
   v->member.t_fu = Pos(v->member.t_fu) / c;
   v->b_m = std::max(Pos(v->member.b_fo), Horizontal_Variant(m) ? 0.0 : Pos(v->member.b_fu));
   v->depth = v->member.h;
+  if (Horizontal_Variant(m)) {
+    Read_Flat_Haunch(b, v);
+    return;
+  }
   v->h_v = b.haunch ? Haunch_Height_At_Connection(b.haunch_length, b.beam_angle, b.haunch_angle, nullptr, 0) : 0.0;
   if (!std::isfinite(v->h_v) || v->h_v < 0.1) v->h_v = 0.0;
 }
@@ -103,19 +121,24 @@ void Read_Welds(const ConnectionModel& m, int side, SectionView* v) {
     v->a[i] = (v->welded || v->seams) && a > 0.1 ? a : 0.0;
   }
   int present = 0;
-  double a_f = 0.0;
-  if (v->welded) Joint_Get_Tension_Plate(&m, side, 0, &present, nullptr, &a_f, nullptr, &v->plate);
-  else if (v->seams) Joint_Get_Tension_Plate_For_Side(&m, side, 0, &present, nullptr, &a_f, nullptr, &v->plate);
+  double a_f = 0.0, a_w = 0.0;
+  if (v->welded) Joint_Get_Tension_Plate(&m, side, 0, &present, nullptr, &a_f, &a_w, &v->plate);
+  else if (v->seams) Joint_Get_Tension_Plate_For_Side(&m, side, 0, &present, nullptr, &a_f, &a_w, &v->plate);
   v->plate_on = present && Pos(v->plate.thickness) > 0.1 && Pos(v->plate.width) > 0.1;
   v->plate_t = v->plate_on ? Pos(v->plate.thickness) / Cos_Incline(m.side[side].member.beam_angle) : 0.0;
   v->a_plate = v->plate_on && Pos(a_f) > 0.1 ? Pos(a_f) : 0.0;
+  // The web weld only where it is thinner than the plate.
+  const double t = Pos(v->plate.thickness);
+  v->a_plate_web = v->plate_on && Pos(a_w) > 0.1 && Pos(a_w) < t - 0.001 ? Pos(a_w) : 0.0;
+  v->t_wc = m.connection_type == JOINT_BEAM_SPLICE ? 0.0 : Pos(m.column.profile.t_w);
 }
 
 // The extents: the widest of member, its tip welds and the part behind;
 // above and below the member its weld legs, plate and overhangs.
 void Extents(SectionView* v) {
   const double leg_t = Weld_Leg(v->a[0], v->alpha, 0), leg_b = Weld_Leg(v->a[2], v->alpha, 1);
-  v->top = std::max({leg_t, v->plate_t + Weld_Leg(v->a_plate, 0.0, 0), v->behind.above});
+  const double plate_legs = std::max(Weld_Leg(v->a_plate, 0.0, 0), Weld_Leg(v->a_plate_web, 0.0, 0));
+  v->top = std::max({leg_t, v->plate_t + plate_legs, v->behind.above, v->haunch_run + v->haunch_flange});
   v->bottom = std::max({leg_b, v->h_v, v->behind.below});
   const double tips = v->welded ? std::max(leg_t, leg_b) : 0.0;
   v->W = std::max({v->b_m + 2.0 * tips, v->behind.b, v->plate_on ? Pos(v->plate.width) : 0.0});
@@ -187,6 +210,30 @@ void Tension_Plate(const SectionView& v, double x_c, double u) {
   Partdraw_Fillet_Weld_Symbol(x_c + 0.5 * b + 0.5 * leg, v.y_t - 0.5 * leg, v.a_plate, 0, u, -1, 1, 0);
 }
 
+// The plate's weld to the column web: on the plate's upper face at both
+// faces of the web, which stands behind the member's middle.
+void Tension_Plate_Web_Weld(const SectionView& v, double x_c, double u) {
+  if (v.a_plate_web <= 0.0) return;
+  const double leg = v.a_plate_web * std::sqrt(2.0), y = v.y_t - v.plate_t, half = 0.5 * v.t_wc;
+  Partdraw_Fillet_Weld_Section(x_c + half, y, leg, 0, g_detail_style.weld_colour, 1, 0);
+  Partdraw_Fillet_Weld_Section(x_c - half, y, leg, 1, g_detail_style.weld_colour, 1, 0);
+  Partdraw_Double_Fillet_Weld_Symbol(x_c + half + 0.5 * leg, y - 0.5 * leg, v.a_plate_web, 0, u, -1, 1, 0);
+}
+
+// A horizontal corner's haunch above the member: its web up to the flange
+// cut at its end, and the two lengths beside the depths.
+void Flat_Haunch(const ConnectionModel& m, int side, const SectionView& v, double x_c, double u) {
+  if (v.haunch_run <= 0.0) return;
+  const SideMemberBlock& b = m.side[side].member;
+  const double end = v.y_t - v.haunch_run, t_w = Pos(b.haunch_web_t), b_f = Pos(b.haunch_flange_b);
+  const int fill = g_detail_style.stiffener_colour, pattern = g_detail_style.stiffener_pattern;
+  if (t_w > 0.1) Partdraw_Rectangle(x_c - 0.5 * t_w, end, x_c + 0.5 * t_w, v.y_t, fill, pattern, 1, 0);
+  if (b_f > 0.1 && v.haunch_flange > 0.0)
+    Partdraw_Rectangle(x_c - 0.5 * b_f, end - v.haunch_flange, x_c + 0.5 * b_f, end, fill, pattern, 1, 0);
+  Detail_Dimension(v.W + 1.8 * u, v.y_t, v.W + 1.8 * u, end, -2);
+  if (v.haunch_flange > 0.0) Detail_Dimension(v.W + 1.2 * u, end, v.W + 1.2 * u, end - v.haunch_flange, -2);
+}
+
 void Width_Chains(const SectionView& v, double x_c, double u) {
   const double b_m = v.b_m, b_b = v.behind.b, y = v.H + 0.6 * u;
   if (b_b <= 0.001) {
@@ -208,34 +255,6 @@ void Depth_Chains(const SectionView& v, double u) {
   if (v.h_v > 0.0) Detail_Dimension(x, y0 + v.h_v, x, y0, -2);
 }
 
-// The haunch below the member, a tee from the member's lower flange down.
-void Haunch(const ConnectionModel& m, int side, const SectionView& v, double x_c, double u) {
-  if (v.h_v <= 0.0) return;
-  const SideMemberBlock& b = m.side[side].member;
-  ProfileRecord tee;
-  Profile_Init(&tee);
-  tee.status = PROFILE_PARAMETRISED;
-  tee.type = PROFILE_T;
-  tee.rolled = b.haunch_rolled;
-  tee.h = v.h_v;
-  tee.t_w = Pos(b.haunch_web_t);
-  tee.b_fo = Pos(b.haunch_flange_b);
-  tee.t_fo = Pos(b.haunch_flange_t) / Cos_Incline(b.beam_angle);
-  tee.r_o = Pos(b.haunch_root_radius);
-  tee.a_o = b.haunch_rolled ? 0.0 : Pos(b.haunch_weld);
-  if (Profile_Validate(&tee, nullptr, 0, "") != 0) return;
-  SectionDrawOptions o;
-  Partdraw_Clear_Section_Options(&o);
-  o.x = o.x2 = x_c;
-  o.y = o.y2 = v.y_t + v.depth + v.h_v;
-  o.scale = u;
-  o.fill_pen = g_detail_style.accent_colour;
-  o.line_weight = 1;
-  o.mirror_y = 1;
-  o.profile = &tee;
-  Partdraw_Profile_Section(&o, nullptr, 0, SECTION_AXES_NONE, 0);
-}
-
 }  // namespace
 
 double Draw_Section_Detail(int fill_colour, int fill_pattern, const ConnectionModel* model, double u, int side,
@@ -255,12 +274,14 @@ double Draw_Section_Detail(int fill_colour, int fill_pattern, const ConnectionMo
   if (!(s > 0.0) || !std::isfinite(s)) return 0.0;
   u = 1.0 / s;
   Detail_Band_Start(doc, v.H * s, Horizontal_Variant(m) ? "B-B" : Detail_Section_Label(&m, side));
-  Detail_Open_Block(doc, -0.4 * u, v.H + 1.6 * u, v.W + 1.6 * u, -0.4 * u, s);
+  Detail_Open_Block(doc, -0.4 * u, v.H + 1.6 * u, v.W + (v.haunch_run > 0.0 ? 2.2 : 1.6) * u, -0.4 * u, s);
   const double x_c = 0.5 * v.W;
   Part_Behind_Drawn(v, x_c);
   Tension_Plate(v, x_c, u);
-  Haunch(m, side, v, x_c, u);
+  if (v.h_v > 0.0) Haunch_Tee(m.side[side].member, v.h_v, x_c, v.y_t + v.depth + v.h_v, u);
+  Flat_Haunch(m, side, v, x_c, u);
   Section(v.member, x_c, v.y_t, u, fill_colour);
+  Tension_Plate_Web_Weld(v, x_c, u);
   (void)fill_pattern;  // the section's own pattern goes with its colour
   Flange_Weld(v, x_c, 0, u);
   Flange_Weld(v, x_c, 1, u);
@@ -269,5 +290,5 @@ double Draw_Section_Detail(int fill_colour, int fill_pattern, const ConnectionMo
   Depth_Chains(v, u);
   Detail_Close_Block();
   Detail_Band_End(doc);
-  return s * v.W + 2.0;
+  return s * v.W + (v.haunch_run > 0.0 ? 2.6 : 2.0);
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "detail/detaildraw_internal.h"
+#include "detail/detailface_internal.h"
 #include "detail/detailview.h"
 #include "drawings/drawrec.h"
 #include "drawings/partdraw.h"
@@ -174,6 +175,7 @@ void Detail_Draw_Splice_Sections(const DetailFrame& f, int side) {
   const ProfileRecord* second = &m.side[1].member.beam_profile;
   if (equal) {
     One_Section(f, {second, 1, x1}, y0);
+    Face_Flat_Bar_Chains(f, y0);
     return;
   }
   const double x2 = x1 + width + f.L.gap;

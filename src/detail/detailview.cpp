@@ -146,3 +146,17 @@ void Detail_Row_Number(double x, double y, int vertical, int horizontal, int num
   Dr_Text(x, y, vertical, horizontal, text);
   Plot_Use_Palette_Color(0);
 }
+
+SectionDrawOptions Detail_Section_Options(const ProfileRecord* profile, double x, double y, double u, int fill,
+                                          int weight) {
+  SectionDrawOptions o;
+  Partdraw_Clear_Section_Options(&o);
+  o.x = o.x2 = x;
+  o.y = o.y2 = y;
+  o.scale = u;
+  o.fill_pen = fill;
+  o.line_weight = weight;
+  o.line_pen = 0;
+  o.profile = profile;
+  return o;
+}

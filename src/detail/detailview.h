@@ -5,6 +5,7 @@
 // dimension chains. Model millimetres; u is the model length of one
 // centimetre of paper, s = 1/u the block's scale.
 
+#include "drawings/profdraw.h"
 #include "joint/jointdata.h"
 #include "platform/olidocfwd.h"
 
@@ -69,6 +70,12 @@ int Detail_Round_Degrees(double degrees);
 // An angle mark: a stub of 0.5 cm from (x, y) in direction d, black, and
 // "%d°" of the angle at the point, on the stub's side.
 void Detail_Angle_Mark(double x, double y, double d, double u, double degrees, int vertical);
+
+// How the views draw a profile's section: its reference point at (x, y),
+// model mm per cm u (0 with a document: a block of its own at a scale it
+// chooses), the fill and a black outline of the weight; nothing else set.
+SectionDrawOptions Detail_Section_Options(const ProfileRecord* profile, double x, double y, double u, int fill,
+                                          int weight);
 
 // A row number in the number colour, centred on the point as the kinds say.
 void Detail_Row_Number(double x, double y, int vertical, int horizontal, int number);

@@ -17,6 +17,7 @@
 #include "detail/detailband.h"
 #include "detail/detailview.h"
 #include "detail_fixture.h"
+#include "detail_records.h"
 #include "oli/oliutil.h"
 #include "platform/kvrowin_viewer.h"
 
@@ -281,6 +282,91 @@ TEST_F(BandTest, SectionCases) {
     }
     EXPECT_EQ(Count(text, "«a" + std::to_string(static_cast<int>(c.throat)) + "»"), c.welds);
   }
+}
+
+// A view that draws nothing uses no width: part A of a welded side, a
+// member the views cannot show, no document.
+TEST_F(BandTest, ViewsThatDrawNothingUseNoWidth) {
+  joint.model.side[0].side_kind = SIDE_WELDED;
+  double width = -1;
+  EXPECT_EQ(Blocks(Member(MEMBER_DETAIL_PLATE, 100.0, 0, &width)).size(), 0u);
+  EXPECT_EQ(width, 0.0);
+  detailtest::Example_Joint(&joint);
+  joint.model.side[0].member.beam_profile.status = PROFILE_NONE;
+  EXPECT_EQ(Blocks(Section(100.0, 0, &width)).size(), 0u);
+  EXPECT_EQ(width, 0.0);
+  detailtest::Example_Joint(&joint);
+  EXPECT_EQ(Draw_Section_Detail(5, 34, &joint.model, 0.0, 0, nullptr, nullptr), 0.0);
+  EXPECT_EQ(Draw_Member_Details(16, 43, &joint.model, 0, 0, 0.0, 0, nullptr, nullptr, MEMBER_DETAIL_PLATE, 0), 0.0);
+}
+
+// A welded variant-1 corner's tension plate, 15 × 200, welded to the
+// column flanges with a_z,f = 7 and to the column web with a_z,w: the web
+// weld is drawn only above 0.1 mm and thinner than the plate, once, with a
+// double symbol on the plate's upper face beside the column web.
+TEST_F(BandTest, SectionTensionPlateWebWeld) {
+  struct Case {
+    const char* what;
+    double a_w;
+    int symbols;
+  } cases[] = {{"a_z,w 5", 5.0, 1}, {"as thick as the plate", 14.9995, 0}, {"0.1", 0.1, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    detailtest::Example_Joint(&joint);
+    ConnectionModel& m = joint.model;
+    m.connection_type = JOINT_FRAME_CORNER, m.corner_variant = 1;
+    m.side[0].side_kind = SIDE_WELDED;
+    Example_Welds(&m.side[0]);
+    m.tension_plate.thickness = 15.0, m.tension_plate.width = 200.0;
+    m.tension_plate_weld_flange = 7.0, m.tension_plate_weld_web = c.a_w;
+    const std::string text = Section(100.0, 0);
+    char label[32];
+    std::snprintf(label, sizeof label, "«a%g»", c.a_w);
+    EXPECT_EQ(Count(text, label), c.symbols);
+    EXPECT_EQ(Count(text, "«a7»"), 1);
+  }
+}
+
+// A haunched member of a variant-2 corner: beside the depths, 1.8 u out,
+// the haunch length L_v / cos alpha_b above the member, and 1.2 u out at its
+// end the haunch flange's cut t_f,v / sin(alpha_v - alpha_b).
+TEST_F(BandTest, SectionOfAHorizontalCornersHaunch) {
+  struct Case {
+    const char* what;
+    double alpha_b;
+    const char *run, *flange;
+  } cases[] = {
+      // 600 / cos 0 = 600; 10.7 / sin 20° = 31.28.
+      {"level beam", 0.0, "600", "31.3"},
+      // 600 / cos 10° = 609.26; 10.7 / sin 10° = 61.62.
+      {"beam at 10°", 10.0, "609.3", "61.6"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    detailtest::Example_Joint(&joint);
+    ConnectionModel& m = joint.model;
+    m.connection_type = JOINT_FRAME_CORNER, m.corner_variant = 2;
+    SideMemberBlock& b = m.side[0].member;
+    b.beam_angle = c.alpha_b, b.beam_inclined = c.alpha_b != 0.0;
+    b.haunch = 1, b.haunch_length = 600.0, b.haunch_angle = 20.0;
+    b.haunch_flange_b = 150.0, b.haunch_flange_t = 10.7, b.haunch_web_t = 7.1;
+    double width = 0;
+    const std::string text = Section(100.0, 0, &width);
+    ASSERT_EQ(Blocks(text).size(), 1u);
+    const std::vector<detailrec::Dim> run = detailrec::Dims_Of(text, c.run), flange = detailrec::Dims_Of(text, c.flange);
+    ASSERT_EQ(run.size(), 1u) << Joined(Dims(text));
+    ASSERT_EQ(flange.size(), 1u) << Joined(Dims(text));
+    // Both upright, the flange's cut where the length ends, 0.6 cm nearer.
+    EXPECT_NEAR(run[0].x1, run[0].x2, 1e-6);
+    EXPECT_NEAR(flange[0].x1, flange[0].x2, 1e-6);
+    EXPECT_NEAR(run[0].x1 - flange[0].x1, 0.6, 1e-6);
+    EXPECT_NEAR(std::min(run[0].y1, run[0].y2), std::max(flange[0].y1, flange[0].y2), 1e-6);
+    // The plate 180 wide at 1:10, and room for the chain 1.8 cm out.
+    EXPECT_NEAR(width, 1.8 + 2.6, 1e-9);
+  }
+  // Without the haunch, neither.
+  joint.model.side[0].member.haunch = 0;
+  EXPECT_TRUE(detailrec::Dims_Of(Section(100.0, 0), "600").empty());
 }
 
 // A variant-1 frame corner whose welded beam holds a bolted end-plate

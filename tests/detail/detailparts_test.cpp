@@ -426,9 +426,13 @@ TEST_F(PartsTest, LeftPassOfBothSidesDrawsItsIntermediateStiffener) {
   Side(1).intermediate_stiffener_distance = 150.0;
   const std::string text = Elevation(2);
   const DetailLayout L = Layout(2);
+  // In the elevation, between the face views (which show the column's two).
   int stiffeners = 0;
-  for (const drawtest::Fill& f : Quads_In(text, g_detail_style.stiffener_colour))
-    stiffeners += Near(drawtest::Extent(f.points).Height(), 0.12);
+  const double x_min = (L.side[1].face_left + L.side[1].face_w) / kU, x_max = L.side[0].face_left / kU;
+  for (const drawtest::Fill& f : Quads_In(text, g_detail_style.stiffener_colour)) {
+    const drawtest::Box b = drawtest::Extent(f.points);
+    stiffeners += Near(b.Height(), 0.12) && b.x0 > x_min && b.x1 < x_max;
+  }
   EXPECT_EQ(stiffeners, 3);
   const double x = (L.side[1].x_c + 0.6 * 240) / kU;
   EXPECT_TRUE(Has_Dim(text, "150", x, (L.side[1].y_t + 10) / kU, x, (L.side[1].y_t + 160) / kU));
