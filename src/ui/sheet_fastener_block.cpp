@@ -34,13 +34,20 @@ int s_scratch_position = 0;
 
 constexpr int kKinds = 5;
 constexpr int kGrades = FASTENER_GRADE_COUNT;
-char s_grade_text[kGrades + 1][8];
-char s_size_text[FASTENER_SIZE_COUNT + 1][8];
-char s_material_text[3][2][FASTENER_PIN_STEEL_CHARS + 2];
-ViewChoiceEntry s_kind_list[kKinds];
-ViewChoiceEntry s_size_list[FASTENER_SIZE_COUNT + 1];
-ViewChoiceEntry s_grade_list[kGrades + 1];
-ViewChoiceEntry s_rivet_list[3], s_pin_list[3], s_anchor_list[4];
+
+// The choice lists of one instance: a view keeps pointers to them, so two
+// blocks on a page must not share their colours or their grey entries.
+struct FastenerLists {
+  char grade_text[kGrades + 1][8];
+  char size_text[FASTENER_SIZE_COUNT + 1][8];
+  char material_text[3][2][FASTENER_PIN_STEEL_CHARS + 2];
+  ViewChoiceEntry kind[kKinds];
+  ViewChoiceEntry size[FASTENER_SIZE_COUNT + 1];
+  ViewChoiceEntry grade[kGrades + 1];
+  ViewChoiceEntry rivet[3], pin[3], anchor[4];
+};
+// The last one serves every slot outside the arrays.
+FastenerLists s_lists[FASTENER_BLOCK_SLOTS + 1];
 
 const char* const kKindNames[kKinds] = {"Schraube", "Niet", "Injektionsschraube", "Bolzen", "Ankerschraube"};
 
@@ -55,6 +62,7 @@ struct Rows {
   int details;
   SheetBlockInk ink;
   FastenerSlot* slot;
+  FastenerLists* lists;
   int note_colour, brown, red;
 
   int* Flag(int on = 1) const { return Sheet_Block_Flag(ink.editable && on); }
@@ -84,6 +92,7 @@ void Prepare_Slot(Rows& r) {
   }
   const int n = g_fastener_block_slot;
   r.slot = n >= 0 && n < FASTENER_BLOCK_SLOTS ? &s_slots[n] : nullptr;
+  r.lists = &s_lists[r.slot ? n : FASTENER_BLOCK_SLOTS];
   if (r.slot && (!r.slot->known || r.slot->record != r.f)) {
     r.slot->record = r.f;
     r.slot->known = 1;
@@ -106,29 +115,30 @@ int Grade_Colour(const Rows& r, int grade) {
 
 void Build_Lists(const Rows& r) {
   const ScreenStyle& s = g_screen_style;
-  for (int k = 0; k < kKinds; ++k) s_kind_list[k] = {r.Entry_Colour(s.text_colour), kKindNames[k]};
+  FastenerLists& l = *r.lists;
+  for (int k = 0; k < kKinds; ++k) l.kind[k] = {r.Entry_Colour(s.text_colour), kKindNames[k]};
   for (int p = 0; p < FASTENER_SIZE_COUNT; ++p) {
     const int size = Fastener_Size_From_Position(p);
-    std::snprintf(s_size_text[p], sizeof s_size_text[p], "%s", Fastener_Size_Name(unsigned(size)));
+    std::snprintf(l.size_text[p], sizeof l.size_text[p], "%s", Fastener_Size_Name(unsigned(size)));
     const bool rare = size == FASTENER_SIZE_M14 || size == 13 || size == 7;
-    s_size_list[p] = {r.Entry_Colour(rare ? s.grey_130 : s.text_colour), s_size_text[p]};
+    l.size[p] = {r.Entry_Colour(rare ? s.grey_130 : s.text_colour), l.size_text[p]};
   }
-  std::snprintf(s_size_text[FASTENER_SIZE_COUNT], sizeof s_size_text[0], "?");
-  s_size_list[FASTENER_SIZE_COUNT] = {r.Entry_Colour(s.grey_130), s_size_text[FASTENER_SIZE_COUNT]};
+  std::snprintf(l.size_text[FASTENER_SIZE_COUNT], sizeof l.size_text[0], "?");
+  l.size[FASTENER_SIZE_COUNT] = {r.Entry_Colour(s.grey_130), l.size_text[FASTENER_SIZE_COUNT]};
   for (int g = 0; g < kGrades; ++g) {
-    std::snprintf(s_grade_text[g], sizeof s_grade_text[g], "%s", Fastener_Grade_Name(g));
-    s_grade_list[g] = {r.Entry_Colour(Grade_Colour(r, g)), s_grade_text[g]};
+    std::snprintf(l.grade_text[g], sizeof l.grade_text[g], "%s", Fastener_Grade_Name(g));
+    l.grade[g] = {r.Entry_Colour(Grade_Colour(r, g)), l.grade_text[g]};
   }
   const char* (*names[3])(unsigned) = {Fastener_Rivet_Steel_Name, Fastener_Pin_Steel_Name, Fastener_Anchor_Steel_Name};
-  ViewChoiceEntry* lists[3] = {s_rivet_list, s_pin_list, s_anchor_list};
+  ViewChoiceEntry* lists[3] = {l.rivet, l.pin, l.anchor};
   for (int m = 0; m < 3; ++m) {
     for (unsigned row = 0; row < 2; ++row) {
-      std::snprintf(s_material_text[m][row], sizeof s_material_text[m][row], "%s", names[m](row));
-      lists[m][row] = {r.Entry_Colour(s.text_colour), s_material_text[m][row]};
+      std::snprintf(l.material_text[m][row], sizeof l.material_text[m][row], "%s", names[m](row));
+      lists[m][row] = {r.Entry_Colour(s.text_colour), l.material_text[m][row]};
     }
     lists[m][2] = {r.Entry_Colour(s.text_colour), "Stahlsorte"};
   }
-  s_anchor_list[3] = {r.Entry_Colour(s.text_colour), "Schraubenfestigkeit"};
+  l.anchor[3] = {r.Entry_Colour(s.text_colour), "Schraubenfestigkeit"};
 }
 
 // ---------------------------------------------------------------------------
@@ -143,8 +153,8 @@ void Kind_Row(Rows& r) {
   const int offered = Rules_2025() ? kKinds : kKinds - 1;
   const bool listed = r.f->kind < offered;
   // An anchor bolt kept under the 2010 rules shows as the grey last entry.
-  if (!listed) s_kind_list[kKinds - 1].colour = r.Entry_Colour(g_screen_style.grey_130);
-  View_Add_Choice_List(r.view, r.x + 135, r.y, s_kind_list, r.ink.font, 14, listed ? offered : kKinds, &r.f->kind,
+  if (!listed) r.lists->kind[kKinds - 1].colour = r.Entry_Colour(g_screen_style.grey_130);
+  View_Add_Choice_List(r.view, r.x + 135, r.y, r.lists->kind, r.ink.font, 14, listed ? offered : kKinds, &r.f->kind,
                        r.Flag());
   r.y += r.line;
 }
@@ -162,7 +172,7 @@ void Steel_Grade_Rows(Rows& r);
 
 void Rivet_Rows(Rows& r) {
   FastenerRecord* f = r.f;
-  Material_Choice_Row(r, "Nietwerkstoff", s_rivet_list, 3, 7, 225);
+  Material_Choice_Row(r, "Nietwerkstoff", r.lists->rivet, 3, 7, 225);
   if (f->material_choice == FASTENER_MATERIAL_OWN) Steel_Grade_Rows(r);
   int* active = r.Flag();
   r.Text(r.x, r.y, "Nietlochdurchmesser");
@@ -181,7 +191,7 @@ void Rivet_Rows(Rows& r) {
 
 void Pin_Rows(Rows& r) {
   FastenerRecord* f = r.f;
-  Material_Choice_Row(r, "Bolzenwerkstoff", s_pin_list, 3, 22, 355);
+  Material_Choice_Row(r, "Bolzenwerkstoff", r.lists->pin, 3, 22, 355);
   if (f->material_choice == FASTENER_MATERIAL_OWN) Steel_Grade_Rows(r);
   int* active = r.Flag();
   r.Text(r.x, r.y, "Bolzendurchmesser");
@@ -277,7 +287,7 @@ void Size_Rows(Rows& r) {
   const bool listed = *position >= 0 && *position < s_size_list_length;
   const int count = listed ? s_size_list_length : s_size_list_length + 1;
   if (!listed) *position = s_size_list_length;
-  View_Add_Choice_List(r.view, r.x + 135, r.y, s_size_list, r.ink.font, 3, count, position,
+  View_Add_Choice_List(r.view, r.x + 135, r.y, r.lists->size, r.ink.font, 3, count, position,
                        r.Flag(!f->user_dimensions && r.slot));
   const int size = Fastener_Size_From_Position(*position);
   if (size >= 0) f->size_index = size;
@@ -315,9 +325,10 @@ int* Grade_Variable(Rows& r, int offered, int* count) {
   if (s) s->grade_proxy = 0;
   *count = offered;
   if (f->grade_index >= 0 && f->grade_index < offered) return &f->grade_index;
-  std::snprintf(s_grade_text[kGrades], sizeof s_grade_text[kGrades], "%s",
+  FastenerLists& l = *r.lists;
+  std::snprintf(l.grade_text[kGrades], sizeof l.grade_text[kGrades], "%s",
                 f->grade_index >= 0 && f->grade_index < kGrades ? Fastener_Grade_Name(f->grade_index) : "?");
-  s_grade_list[offered] = {r.Entry_Colour(g_screen_style.grey_130), s_grade_text[kGrades]};
+  l.grade[offered] = {r.Entry_Colour(g_screen_style.grey_130), l.grade_text[kGrades]};
   *count = offered + 1;
   if (!s) {
     s_scratch_position = offered;
@@ -358,7 +369,7 @@ void Grade_Rows(Rows& r) {
   int count = 0;
   int* grade = Grade_Variable(r, offered, &count);
   const bool kept = grade != &f->grade_index;
-  View_Add_Choice_List(r.view, r.x + 135, r.y, s_grade_list, r.ink.font, 3, count, grade,
+  View_Add_Choice_List(r.view, r.x + 135, r.y, r.lists->grade, r.ink.font, 3, count, grade,
                        r.Flag(!f->user_strengths && (!kept || r.slot)));
   View_Add_Check_Box(r.view, r.x + 225, r.y, "Vorgabe", r.ink.font, r.ink.label, &f->user_strengths, r.Flag());
   if (!f->user_strengths && Stainless(f->grade_index)) r.Small(r.x + 295, r.y, "Edelstahl", r.brown);
@@ -601,7 +612,7 @@ void Bolt_Rows(Rows& r) {
   if (!(r.flags & FBLOCK_NO_SIZE)) Size_Rows(r);
   bool grade = true;
   if (f->kind == FASTENER_ANCHOR) {
-    Material_Choice_Row(r, "Ankerwerkstoff", s_anchor_list, 4, 14, 0);
+    Material_Choice_Row(r, "Ankerwerkstoff", r.lists->anchor, 4, 14, 0);
     if (f->material_choice == FASTENER_MATERIAL_OWN) Steel_Grade_Rows(r);
     grade = f->material_choice == FASTENER_MATERIAL_BOLT_GRADE;
   }
@@ -626,7 +637,7 @@ void Sheet_Fastener_Block(FastenerRecord* f, int view, int x, int* y, int line_s
   // A record in model units would take cm² typed into mm²: shown locked.
   if (!Fastener_In_Sheet_Units(f)) editable = 0;
   const ScreenStyle& s = g_screen_style;
-  Rows r{f, view, x, *y, line_step, note_step, width, flags, details, Sheet_Block_Ink(editable), nullptr,
+  Rows r{f, view, x, *y, line_step, note_step, width, flags, details, Sheet_Block_Ink(editable), nullptr, nullptr,
          editable ? s.blue : s.grey_192, s.brown, s.red};
   Prepare_Slot(r);
   Build_Lists(r);

@@ -214,7 +214,11 @@ void Weld_To_Sheet_Units(WeldGeometry*) {}
 
 int Sheet_Weld_Check_Callback(WeldGeometry* weld) {
   if (!weld) return 0;
-  return Weld_Validate(weld, 0.0, 0.0, 0, 0, nullptr, 0, "", 0);
+  const int result = Weld_Validate(weld, 0.0, 0.0, 0, 0, nullptr, 0, "", 0);
+  // Without a report the validator leaves the note to its caller: a fillet
+  // weld thinner than 3 mm (EN 1993-1-8 4.5.2(2)).
+  if (weld->kind == 0 && weld->throat >= 0.1 && weld->throat < 2.999) g_ec3_condition_note_pending = 1;
+  return result;
 }
 
 void Clamp_Absolute_Value(int, double* value) {
