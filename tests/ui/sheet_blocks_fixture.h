@@ -59,12 +59,33 @@ class BlockTest : public ViewTest {
     saved_edition = g_ec3_edition;
     g_ec3_edition = 1;
     Sheet_Reset_Grade_List();
+    Open_View();
+  }
+  void Open_View() {
     Define_Sheet();
     view = View_Create_Area(10, 40, 1010, 740, 0, 1);
     Activate_Prop_Sheet();
     View_Get_Screen_Origin(view, &ox, &oy);
   }
+  // The platform started afresh for another application number (null: the
+  // default one).
+  void Restart_As(const char* app) {
+    View_Close_All();
+    Exit_Prop_Sheets();
+    if (app)
+      setenv("JOINTCALC_APP", app, 1);
+    else
+      unsetenv("JOINTCALC_APP");
+    Platform_Reset();
+    Platform_Log_Mute(1);
+    Init_Grafik_Mode();
+    Init_Prop_Sheets();
+    View_Close_All();
+    Init_Screen_Style();
+    Open_View();
+  }
   void TearDown() override {
+    unsetenv("JOINTCALC_APP");
     g_ec3_edition = saved_edition;
     Sheet_Reset_Grade_List();
     ViewTest::TearDown();
@@ -75,6 +96,7 @@ class BlockTest : public ViewTest {
     View_Clear(view);
     Sheet_Reset_Field_Flags();
     Sheet_Set_Grade_Block_Slot(grade_slot);
+    Sheet_Set_Profile_Block_Slot(0);
     int y = 40;
     blocks(view, &y);
     View_Update(view);
