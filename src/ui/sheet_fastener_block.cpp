@@ -9,6 +9,7 @@
 #include "core/textutil.h"
 #include "nad/nad.h"
 #include "platform/kvrowin.h"
+#include "ui/sheet_blocks.h"
 #include "ui/sheet_fastener.h"
 #include "ui/sheet_fastener_internal.h"
 
@@ -627,7 +628,11 @@ void Bolt_Rows(Rows& r) {
   if (f->kind == FASTENER_BOLT || f->kind == FASTENER_ANCHOR) Tapped_Hole_Rows(r);
 }
 
-void Steel_Grade_Rows(Rows&) {}
+// The material of a rivet, pin or anchor of a chosen steel grade.
+void Steel_Grade_Rows(Rows& r) {
+  Sheet_Steel_Grade_Block(&r.f->plate.material, r.view, r.x + 135, &r.y, r.line, r.note, r.width, r.ink.editable,
+                          g_screen_style.text_colour, 0);
+}
 
 }  // namespace
 

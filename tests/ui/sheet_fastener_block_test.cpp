@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "nad/nad.h"
+#include "ui/sheet_blocks.h"
 #include "sheet_block_fixture.h"
 
 namespace {
@@ -141,6 +142,30 @@ TEST_F(FastenerBlockTest, APinShowsItsDiametersAndTheReplaceableBox) {
   EXPECT_TRUE(Has(texts, "Bolzenlochdurchmesser"));
   EXPECT_EQ(texts.back(), "Bolzen austauschbar");
   EXPECT_NE(Field_Of(view, &s.f.plate.width), nullptr);
+}
+
+TEST_F(FastenerBlockTest, RivetsPinsAndAnchorsOfASteelGradeEmbedTheGradeBlock) {
+  struct Case {
+    const char* what;
+    int kind;
+    const char* next;  // the row after the grade block
+  } cases[] = {{"rivet", FASTENER_RIVET, "Nietlochdurchmesser"},
+               {"pin", FASTENER_PIN, "Bolzendurchmesser"},
+               {"anchor", FASTENER_ANCHOR, "Einbindetiefe"}};
+  for (const Case& c : cases) {
+    Sheet_Reset_Grade_List();
+    Sheet_Set_Grade_Block_Slot(0);
+    OnSheet s([&](FastenerRecord& f) { f.kind = c.kind, f.material_choice = FASTENER_MATERIAL_OWN; });
+    Build(&s.f, 1, 0);
+    const ViewNode* label = Node_With_Text(view, "Stahlsorte");
+    ASSERT_NE(label, nullptr) << c.what;
+    EXPECT_EQ(label->x0, 20 + 135) << c.what;
+    EXPECT_EQ(g_grade_block_slot, 1) << c.what;
+    const ViewNode* next = Node_With_Text(view, c.next);
+    ASSERT_NE(next, nullptr) << c.what;
+    EXPECT_GT(next->y0, label->y0) << c.what << ": below the grade block";
+    EXPECT_EQ(Has(Texts(view), "Festigkeitsklasse"), false) << c.what << ": no bolt grade";
+  }
 }
 
 TEST_F(FastenerBlockTest, AnAnchorBoltUnderThe2010RulesStaysAnAnchorBoltInGrey) {

@@ -139,6 +139,8 @@ TEST_F(PictureTest, TheBlocksAsAPersonSeesThem) {
       {"jc-sheet-rivet.png", 0,
        [](FastenerRecord& f) { f.kind = FASTENER_RIVET, f.plate.thickness = 21, f.countersunk = 1; }},
       {"jc-sheet-pin.png", 0, [](FastenerRecord& f) { f.kind = FASTENER_PIN, f.plate.width = 30; }},
+      {"jc-sheet-rivet-steel.png", 0,
+       [](FastenerRecord& f) { f.kind = FASTENER_RIVET, f.plate.thickness = 21, f.material_choice = 2; }},
       {"jc-sheet-anchor.png", 0,
        [](FastenerRecord& f) {
          f.kind = FASTENER_ANCHOR, f.anchorage_kind = ANCHORAGE_PLATE, f.material_choice = 3, f.tapped_hole = 1;
