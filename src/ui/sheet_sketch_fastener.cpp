@@ -97,7 +97,7 @@ void Anchor(const FastenerRecord* f, const FastenerPx& p, const Colours& c) {
   const int nut_base = p.top - p.tp;
   const int top = nut_base - p.tm - p.tk / 2;
   const int end = p.bottom + std::max(0, p.nut_side);
-  const bool plate = f->anchor_plate_diameter > 0.1;
+  const bool plate = f->anchorage_kind == ANCHORAGE_PLATE && f->anchor_plate_diameter > 0.1;
   const int chamfer = Px_Round(0.15 * p.d);
   Shank(p.x, p.d, top, end, chamfer, true, !plate, c.part);
   Rect(p.x - p.dp / 2, nut_base, p.x + p.dp / 2, p.top, c.washer);

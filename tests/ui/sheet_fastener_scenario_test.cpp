@@ -19,7 +19,7 @@ namespace {
 using namespace sheetblock;
 using viewtest::Calls;
 
-class ScenarioTest : public BlockTest {
+class FastenerScenarioTest : public BlockTest {
  protected:
   void SetUp() override {
     BlockTest::SetUp();
@@ -63,7 +63,7 @@ class ScenarioTest : public BlockTest {
   int ox = 0, oy = 0;
 };
 
-TEST_F(ScenarioTest, TheUserPicksM24MakesTheJointSlipResistantAndTypesThePreload) {
+TEST_F(FastenerScenarioTest, TheUserPicksM24MakesTheJointSlipResistantAndTypesThePreload) {
   // The rows as the example holds them.
   EXPECT_TRUE(Drawn("M20"));
   EXPECT_TRUE(Drawn("10.9"));
@@ -122,9 +122,9 @@ TEST_F(ScenarioTest, TheUserPicksM24MakesTheJointSlipResistantAndTypesThePreload
 // ---------------------------------------------------------------------------
 // Pictures of the blocks
 
-class PictureTest : public BlockTest {};
+class FastenerWeldPictureTest : public BlockTest {};
 
-TEST_F(PictureTest, TheBlocksAsAPersonSeesThem) {
+TEST_F(FastenerWeldPictureTest, TheBlocksAsAPersonSeesThem) {
   struct Picture {
     const char* file;
     unsigned flags;

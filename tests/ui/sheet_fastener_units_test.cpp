@@ -44,13 +44,13 @@ FastenerRecord Slotted_Bolt(double slot_length) {
   return f;
 }
 
-class UnitsTest : public ::testing::Test {
+class FastenerUnitsTest : public ::testing::Test {
  protected:
   void SetUp() override { g_ec3_edition = 1; }
   void TearDown() override { g_ec3_edition = 0; }
 };
 
-TEST_F(UnitsTest, AreasAndPreloadShowInSheetUnitsAndComeBackUnchanged) {
+TEST_F(FastenerUnitsTest, AreasAndPreloadShowInSheetUnitsAndComeBackUnchanged) {
   struct Case {
     const char* what;
     double area, preload;
@@ -77,7 +77,7 @@ TEST_F(UnitsTest, AreasAndPreloadShowInSheetUnitsAndComeBackUnchanged) {
   }
 }
 
-TEST_F(UnitsTest, AValueEditedOnTheSheetGoesBackScaled) {
+TEST_F(FastenerUnitsTest, AValueEditedOnTheSheetGoesBackScaled) {
   FastenerRecord f = User_Bolt(245, 171500);
   Fastener_To_Sheet_Units(&f);
   f.stress_area = 3.0;
@@ -88,7 +88,7 @@ TEST_F(UnitsTest, AValueEditedOnTheSheetGoesBackScaled) {
   EXPECT_DOUBLE_EQ(f.preload_force, 150000.0);
 }
 
-TEST_F(UnitsTest, TwoSlottedRecordsKeepTheirOwnSlotLengths) {
+TEST_F(FastenerUnitsTest, TwoSlottedRecordsKeepTheirOwnSlotLengths) {
   g_ec3_edition = 0;  // the slot lengths are the user's, not the table's
   FastenerRecord a = Slotted_Bolt(30), b = Slotted_Bolt(45);
   const double a_dim = a.large_clearance, b_dim = b.large_clearance;
@@ -108,7 +108,7 @@ TEST_F(UnitsTest, TwoSlottedRecordsKeepTheirOwnSlotLengths) {
   EXPECT_EQ(Fastener_Sheet_Slot_Length(&a), nullptr) << "only while in sheet units";
 }
 
-TEST_F(UnitsTest, AHoleNotSlottedKeepsItsDimensionWhateverTheSlotLength) {
+TEST_F(FastenerUnitsTest, AHoleNotSlottedKeepsItsDimensionWhateverTheSlotLength) {
   FastenerRecord f{};
   Fastener_Defaults(&f);
   f.hole_kind = HOLE_OVERSIZED;
@@ -122,7 +122,7 @@ TEST_F(UnitsTest, AHoleNotSlottedKeepsItsDimensionWhateverTheSlotLength) {
   EXPECT_DOUBLE_EQ(f.large_clearance, before);
 }
 
-TEST_F(UnitsTest, WithUserValuesTheSavedSizeAndGradeComeBack) {
+TEST_F(FastenerUnitsTest, WithUserValuesTheSavedSizeAndGradeComeBack) {
   FastenerRecord f = User_Bolt(245, 0);
   ASSERT_EQ(f.size_used, FASTENER_SIZE_M20);
   f.size_index = 3;  // what a list left behind
@@ -135,7 +135,7 @@ TEST_F(UnitsTest, WithUserValuesTheSavedSizeAndGradeComeBack) {
   Fastener_From_Sheet_Units(&f);
 }
 
-TEST_F(UnitsTest, ConversionsDoNotRunTwice) {
+TEST_F(FastenerUnitsTest, ConversionsDoNotRunTwice) {
   FastenerRecord once = User_Bolt(245, 171500), twice = once;
   Fastener_To_Sheet_Units(&once);
   Fastener_To_Sheet_Units(&twice);
@@ -152,7 +152,7 @@ TEST_F(UnitsTest, ConversionsDoNotRunTwice) {
   EXPECT_EQ(Fastener_To_Sheet_Units(nullptr), nullptr);
 }
 
-TEST_F(UnitsTest, SizePositionsRunInTheOrderOfTheDiameters) {
+TEST_F(FastenerUnitsTest, SizePositionsRunInTheOrderOfTheDiameters) {
   const char* by_diameter[FASTENER_SIZE_COUNT] = {"M5",  "M6",  "M8",  "M10", "M12", "M14", "M16",
                                                   "M18", "M20", "M22", "M24", "M27", "M30", "M36"};
   for (int p = 0; p < FASTENER_SIZE_COUNT; ++p) {
@@ -167,7 +167,7 @@ TEST_F(UnitsTest, SizePositionsRunInTheOrderOfTheDiameters) {
   EXPECT_EQ(Fastener_Size_From_Position(FASTENER_SIZE_COUNT), -1);
 }
 
-TEST_F(UnitsTest, TheExamplesBoltSurvivesAHundredCyclesFieldByField) {
+TEST_F(FastenerUnitsTest, TheExamplesBoltSurvivesAHundredCyclesFieldByField) {
   FILE* file = std::fopen(JC_SOURCE_DIR "/examples/B001_01.INP", "rb");
   ASSERT_NE(file, nullptr);
   JointData joint{};
@@ -193,7 +193,7 @@ TEST_F(UnitsTest, TheExamplesBoltSurvivesAHundredCyclesFieldByField) {
   Free_Joint_Data(&joint);
 }
 
-TEST_F(UnitsTest, M24ShowsTheStressAreaOfTheThreadStandard) {
+TEST_F(FastenerUnitsTest, M24ShowsTheStressAreaOfTheThreadStandard) {
   // EN ISO 898-1: A_s = pi/4 ((d2 + d3) / 2)^2, d2 = 22.051 mm, d3 = 20.319 mm.
   const double d2 = 22.051, d3 = 20.319, pi = 3.14159265358979323846;
   const double a_s = pi / 4 * std::pow((d2 + d3) / 2, 2);

@@ -54,7 +54,7 @@ const PlatformDrawCall* Text_Call(const std::string& text) {
 
 // The view (100, 100) - (600, 500); the area's content (50, 50) - (349, 349)
 // is (150, 150) - (449, 449) on the screen.
-class SketchTest : public ViewTest {
+class SheetSketchTest : public ViewTest {
  protected:
   static constexpr int kX0 = 150, kY0 = 150, kX1 = 449, kY1 = 449;
   void SetUp() override {
@@ -144,13 +144,14 @@ std::vector<FastenerCase> Fastener_Cases() {
       {"anchor, threaded rod", [](FastenerRecord& f) { f.kind = FASTENER_ANCHOR; }, 60, {}},
       {"anchor with anchor plate",
        [](FastenerRecord& f) {
-         f.kind = FASTENER_ANCHOR, f.anchor_plate_diameter = 60, f.anchor_plate_thickness = 10;
+         f.kind = FASTENER_ANCHOR, f.anchorage_kind = ANCHORAGE_PLATE, f.anchor_plate_diameter = 60,
+         f.anchor_plate_thickness = 10;
        },
        60, {}},
   };
 }
 
-TEST_F(SketchTest, EveryFastenerKindStaysInItsAreaWithItsLabels) {
+TEST_F(SheetSketchTest, EveryFastenerKindStaysInItsAreaWithItsLabels) {
   for (const FastenerCase& c : Fastener_Cases()) {
     FastenerRecord f = Bolt();
     c.set(f);
@@ -183,7 +184,7 @@ struct WeldCase {
   std::vector<std::string> labels;
 };
 
-TEST_F(SketchTest, EveryWeldKindStaysInItsAreaWithItsLabels) {
+TEST_F(SheetSketchTest, EveryWeldKindStaysInItsAreaWithItsLabels) {
   const WeldCase cases[] = {
       {"butt in line, full, both faces", 2, 1, 0, 0, 0, 1, {"t1", "t2", "a"}},
       {"butt in line, partial, one face", 2, 0, 1, 0, 0, 1, {"t1", "t2", "a"}},
@@ -213,7 +214,7 @@ TEST_F(SketchTest, EveryWeldKindStaysInItsAreaWithItsLabels) {
   }
 }
 
-TEST_F(SketchTest, WithoutDimensionsTheJointInLineNamesItsPlates) {
+TEST_F(SheetSketchTest, WithoutDimensionsTheJointInLineNamesItsPlates) {
   const std::vector<uint32_t> empty = Run([&](int x0, int y0, int, int) {
     Sketch_Weld_Plates(x0 + 150, y0 + 150, 0, 0, 0, 100, 100, 0, 30, 30, 1, 2, 0.0, 1, 1, 0);
   });
@@ -226,7 +227,7 @@ TEST_F(SketchTest, WithoutDimensionsTheJointInLineNamesItsPlates) {
   EXPECT_EQ(t2->args[0], kX0 + 200 - 6);
 }
 
-TEST_F(SketchTest, OtherWeldKindsDrawNothing) {
+TEST_F(SheetSketchTest, OtherWeldKindsDrawNothing) {
   for (int kind : {1, 3, 7}) {
     Run([&](int x0, int y0, int, int) {
       Sketch_Weld_Seam(x0 + 100, y0 + 100, 10, 0, 20, 0, 20, kind, 0, 0, 1.5, 1, 1);
@@ -236,7 +237,7 @@ TEST_F(SketchTest, OtherWeldKindsDrawNothing) {
   }
 }
 
-TEST_F(SketchTest, SizesNoScreenCanHoldDrawNothing) {
+TEST_F(SheetSketchTest, SizesNoScreenCanHoldDrawNothing) {
   static const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
   struct Case {
@@ -274,7 +275,7 @@ TEST_F(SketchTest, SizesNoScreenCanHoldDrawNothing) {
 // ---------------------------------------------------------------------------
 // Pictures
 
-class SketchSheetTest : public ViewTest {
+class SheetSketchPictureTest : public ViewTest {
  protected:
   void SetUp() override {
     ViewTest::SetUp();
@@ -286,7 +287,7 @@ class SketchSheetTest : public ViewTest {
   int view = -1;
 };
 
-TEST_F(SketchSheetTest, ASheetOfFastenerAndWeldSketches) {
+TEST_F(SheetSketchPictureTest, ASheetOfFastenerAndWeldSketches) {
   const std::vector<FastenerCase> fasteners = Fastener_Cases();
   std::vector<DrawFn> cells;
   std::vector<FastenerRecord> records(fasteners.size());
