@@ -171,15 +171,26 @@ void Material_Choice_Row(Rows& r, const char* label, const ViewChoiceEntry* list
 
 void Steel_Grade_Rows(Rows& r);
 
+// The material list of a rivet or pin, with the grade block for a steel
+// grade; the activity flag of the rows that follow.
+int* Material_Rows(Rows& r, const char* label, const ViewChoiceEntry* list, int width, int annex_x) {
+  Material_Choice_Row(r, label, list, 3, width, annex_x);
+  if (r.f->material_choice == FASTENER_MATERIAL_OWN) Steel_Grade_Rows(r);
+  return r.Flag();
+}
+
+// A diameter row of a rivet or pin: symbol d at x+155, field at x+215.
+void Diameter_Row(Rows& r, const char* label, const char* index, double* value, int* active) {
+  r.Text(r.x, r.y, label);
+  r.Symbol(r.x + 155, "d", index);
+  r.Number(r.x + 215, value, "%6.1f", active, r.x + 280, "mm");
+  r.y += r.line;
+}
+
 void Rivet_Rows(Rows& r) {
   FastenerRecord* f = r.f;
-  Material_Choice_Row(r, "Nietwerkstoff", r.lists->rivet, 3, 7, 225);
-  if (f->material_choice == FASTENER_MATERIAL_OWN) Steel_Grade_Rows(r);
-  int* active = r.Flag();
-  r.Text(r.x, r.y, "Nietlochdurchmesser");
-  r.Symbol(r.x + 155, "d", "0");
-  r.Number(r.x + 215, &f->plate.thickness, "%6.1f", active, r.x + 280, "mm");
-  r.y += r.line;
+  int* active = Material_Rows(r, "Nietwerkstoff", r.lists->rivet, 7, 225);
+  Diameter_Row(r, "Nietlochdurchmesser", "0", &f->plate.thickness, active);
   if (!Rules_2025()) return;
   View_Add_Check_Box(r.view, r.x + 20, r.y, "Senkniet", r.ink.font, r.ink.label, &f->countersunk, active);
   if (f->countersunk) {
@@ -192,17 +203,9 @@ void Rivet_Rows(Rows& r) {
 
 void Pin_Rows(Rows& r) {
   FastenerRecord* f = r.f;
-  Material_Choice_Row(r, "Bolzenwerkstoff", r.lists->pin, 3, 22, 355);
-  if (f->material_choice == FASTENER_MATERIAL_OWN) Steel_Grade_Rows(r);
-  int* active = r.Flag();
-  r.Text(r.x, r.y, "Bolzendurchmesser");
-  r.Symbol(r.x + 155, "d", "");
-  r.Number(r.x + 215, &f->plate.width, "%6.1f", active, r.x + 280, "mm");
-  r.y += r.line;
-  r.Text(r.x, r.y, "Bolzenlochdurchmesser");
-  r.Symbol(r.x + 155, "d", "0");
-  r.Number(r.x + 215, &f->plate.thickness, "%6.1f", active, r.x + 280, "mm");
-  r.y += r.line;
+  int* active = Material_Rows(r, "Bolzenwerkstoff", r.lists->pin, 22, 355);
+  Diameter_Row(r, "Bolzendurchmesser", "", &f->plate.width, active);
+  Diameter_Row(r, "Bolzenlochdurchmesser", "0", &f->plate.thickness, active);
   View_Add_Check_Box(r.view, r.x + 20, r.y, "Bolzen austauschbar", r.ink.font, r.ink.label, &f->pin_replaceable,
                      active);
   r.y += r.line;
