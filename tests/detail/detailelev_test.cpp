@@ -488,3 +488,127 @@ TEST_F(ElevationTest, BadInputStaysFinite) {
 }
 
 }  // namespace
+
+namespace {
+
+// The drawing at 1:10 in a print mode of its own.
+std::string Drawn_In_Mode(const JointData& joint, int print_mode) {
+  RecordCapture doc;
+  Draw_Joint_Detail_Drawing(&joint, 0, nullptr, 10.0, -1, doc.file, print_mode, 0);
+  Oli_End_Text_Block(doc.file);
+  return detailtest::Without_Views(doc.All());
+}
+
+}  // namespace
+
+// A horizontal frame corner: the beam passes over the column head from its
+// far face, the end plate lies under the beam from 20 beyond the face to 80
+// beyond the far face, the column ends under it, the rows stand along the
+// head across the beam, the second cut "B" runs across the connection, and
+// "oben" and "unten" stand beside the head from print mode 2.
+TEST_F(ElevationTest, HorizontalCornerPassesOverTheColumnHead) {
+  ConnectionModel& m = joint.model;
+  m.connection_type = JOINT_FRAME_CORNER;
+  m.corner_variant = 2;
+  const std::string text = Elevation();
+  const DetailSideGeometry& g = Layout(0).side[0];
+  int web = 0;
+  for (const drawtest::Fill& f : Quads_In(text, g_detail_style.member_colour)) {
+    const drawtest::Box b = drawtest::Extent(f.points);
+    web += Near(b.x0, (g.x_c - 240) / 100) && Near(b.y0, g.y_t / 100) && Near(b.y1, g.y_b / 100);
+  }
+  EXPECT_EQ(web, 1);
+  int plate = 0, column = 0;
+  for (const drawtest::Fill& f : Quads_In(text, g_detail_style.plate_colour)) {
+    const drawtest::Box b = drawtest::Extent(f.points);
+    plate += Near(b.x0, (g.x_c - 320) / 100) && Near(b.x1, (g.x_c + 20) / 100) && Near(b.y0, g.y_b / 100) &&
+             Near(b.y1, (g.y_b + 20) / 100);
+  }
+  for (const drawtest::Fill& f : Quads_In(text, g_detail_style.member_colour)) {
+    const drawtest::Box b = drawtest::Extent(f.points);
+    column += Near(b.Width(), 2.4) && Near(b.y0, (g.y_b + 20) / 100);
+  }
+  EXPECT_EQ(plate, 1);
+  EXPECT_EQ(column, 1);
+  const double xd = (g.x_c + 20 + 60) / 100;
+  EXPECT_TRUE(Has_Dim(text, "20", xd, g.y_b / 100, xd, (g.y_b + 20) / 100)) << Joined(Values(text));
+  // The rows 40, 90 and 170 apart from the plate's end over the column,
+  // each bolt across the beam through flange and plate.
+  std::vector<double> rows;
+  const double dia = Side().bolts.diameter / 100;
+  for (const drawtest::Fill& f : Quads_In(text, g_detail_style.bolt_colour)) {
+    const drawtest::Box b = drawtest::Extent(f.points);
+    if (Near(b.Width(), dia) && b.Height() > 0.2) rows.push_back(0.5 * (b.x0 + b.x1) * 100 - g.x_c);
+  }
+  std::sort(rows.begin(), rows.end());
+  const std::vector<double> want = {-280, -190, -20};
+  ASSERT_EQ(rows.size(), want.size()) << Joined(Values(text));
+  for (size_t i = 0; i < rows.size(); ++i) EXPECT_NEAR(rows[i], want[i], 0.05);
+  EXPECT_EQ(Lines_Of(text, "B").size(), 2u);
+  EXPECT_TRUE(Lines_Of(text, "oben").empty());
+  const std::string detailed = Drawn_In_Mode(joint, 2);
+  const std::vector<std::string> oben = Lines_Of(detailed, "oben"), unten = Lines_Of(detailed, "unten");
+  ASSERT_EQ(oben.size(), 1u);
+  ASSERT_EQ(unten.size(), 1u);
+  EXPECT_LT(Record_Numbers(oben[0])[0], (g.x_c - 240) / 100);
+  EXPECT_GT(Record_Numbers(unten[0])[0], g.x_c / 100);
+  // A vertical corner has neither.
+  m.corner_variant = 1;
+  EXPECT_TRUE(Lines_Of(Drawn_In_Mode(joint, 2), "oben").empty());
+}
+
+// Under an inclined beam a haunch that is not broken off gets its drop:
+// L_v·tan alpha_v (300·tan 20° = 109.2) at its end.
+TEST_F(ElevationTest, HaunchDropUnderAnInclinedBeam) {
+  SideMemberBlock& b = Side().member;
+  b.beam_angle = 10.0, b.beam_inclined = 1;
+  b.haunch = 1, b.haunch_angle = 20.0, b.haunch_length = 300.0, b.haunch_flange_t = 10.0;
+  const std::string text = Elevation();
+  const DetailSideGeometry& g = Layout(0).side[0];
+  const double x = (g.x_c + g.start + 300) / 100;
+  int drop = 0;
+  for (const Dim& d : Dims_Of(text, "109.2")) drop += Near(d.x1, x) && Near(d.x2, x);
+  EXPECT_EQ(drop, 1) << Joined(Values(text));
+  // Level beams have none.
+  b.beam_angle = 0.0, b.beam_inclined = 0;
+  EXPECT_EQ(Dims_Of(Elevation(), "109.2").size(), 0u);
+}
+
+// The end-plate splice in the beam of a corner's welded side: its rows
+// along the beam through both plates, 50 and 100 apart from the plates' top.
+TEST_F(ElevationTest, SpliceInTheBeamHasItsBolts) {
+  ConnectionModel& m = joint.model;
+  m.connection_type = JOINT_FRAME_CORNER;
+  m.corner_variant = 1;
+  SideMemberBlock& b = Side().member;
+  Side().side_kind = SIDE_WELDED;
+  b.end_plate_splice = 1, b.haunch_length = 100.0;
+  b.splice_end_plate.thickness = 15.0, b.splice_end_plate.length = 320.0;
+  b.splice_e_top = 50.0, b.splice_pitch = 100.0;
+  const std::string text = Elevation();
+  const DetailSideGeometry& g = Layout(0).side[0];
+  std::vector<double> rows;
+  const double dia = Side().bolts.diameter / 100;
+  for (const drawtest::Fill& f : Quads_In(text, g_detail_style.bolt_colour)) {
+    const drawtest::Box q = drawtest::Extent(f.points);
+    if (Near(q.Height(), dia) && q.Width() > 0.25) rows.push_back(0.5 * (q.y0 + q.y1) * 100 - g.y_t);
+  }
+  std::sort(rows.begin(), rows.end());
+  const std::vector<double> want = {50, 150, 250};
+  ASSERT_EQ(rows.size(), want.size());
+  for (size_t i = 0; i < rows.size(); ++i) EXPECT_NEAR(rows[i], want[i], 0.05);
+}
+
+// The web plate of a cover-plate splice, dimensioned beside the right beam
+// upwards: to its lower edge, its height 190, to the beam's upper edge.
+TEST_F(ElevationTest, CoverSpliceWebPlateChain) {
+  detailtest::Cover_Splice(&joint);
+  joint.model.splice_web.outer_on = 1;
+  joint.model.splice_top.outer_on = joint.model.splice_bottom.outer_on = 0;
+  const std::string text = Elevation();
+  const DetailSideGeometry& g = Layout(0).side[0];
+  const double x = (g.x_c + 60 + g.l_s) / 100, mid = g.y_t + 150;
+  EXPECT_TRUE(Has_Dim(text, "190", x, (mid + 95) / 100, x, (mid - 95) / 100)) << Joined(Values(text));
+  EXPECT_TRUE(Has_Dim(text, "55", x, (mid - 95) / 100, x, g.y_t / 100));
+  EXPECT_TRUE(Has_Dim(text, "55", x, (g.y_t + 300) / 100, x, (mid + 95) / 100));
+}
