@@ -244,6 +244,67 @@ void System_Lines(const DetailSidePass& p) {
   Detail_Export_Part(0, 2);
 }
 
+// The beam's web plate of a horizontal variant over the column head: a
+// rectangle in the web's plane, centred on the column's centre line and on
+// the beam's clear web there, turned with the beam, inside a weld band; its
+// width and length dimensioned on a level beam, its weld's symbol.
+void Beam_Web_Plate(const DetailSidePass& p) {
+  const DetailFrame& f = *p.f;
+  const ConnectionModel& m = *f.m;
+  const SideMemberBlock& b = p.s->member;
+  if (!Horizontal(m) || b.web_plate_count == 0 || p.mirror) return;
+  int n = 0;
+  PlateRecord plate{};
+  Joint_Get_Web_Plate(&m, p.side, 0, &n, b.web_plate_weld, &plate, 1);
+  const double t = Pos(plate.thickness), w_p = Pos(plate.width), a = b.web_plate_weld;
+  double l = Pos(plate.length);
+  if (n == 0 || w_p < 0.1 || l < 0.1) return;
+  const ProfileRecord& beam = Beam(p);
+  // Runs from the beam start of the plate's two ends; a frame corner's plate
+  // without beam stiffeners ends at the column's face.
+  const double centre = -p.g->start - 0.5 * f.L.h_c, c = 1.0 / std::sqrt(1.0 + p.tan_b * p.tan_b);
+  double r1 = centre - 0.5 * l * c, r2 = centre + 0.5 * l * c;
+  if (m.connection_type == JOINT_FRAME_CORNER && b.stiffener_count == 0) r2 = std::min(r2, -p.g->start);
+  l = r2 - r1;
+  if (l < 0.1) return;
+  const double mid = 0.5 * (r1 + r2);
+  const double web_mid = 0.5 * (Pos(beam.t_fo) + Pos(beam.h) - Pos(beam.t_fu));
+  // The centre: down the normal from the upper edge by half the clear web.
+  const double cx = Pass_X(p, mid) + p.d * web_mid * p.tan_b * c, cy = Pass_Top(p, mid) + web_mid * c;
+  const double angle = p.d * std::atan(p.tan_b);
+  const double w = std::isfinite(a) && a >= 0.001 && a <= t - 0.001 ? std::sqrt(2.0) * a : 0.0;
+  const double run = l / c;  // along the beam
+  if (w > 0.1) {
+    Detail_Export_Part(1, 1);
+    Partdraw_Rotated_Rectangle(cx, cy, run + 2.0 * w, w_p + 2.0 * w, angle, g_detail_style.weld_colour, 64, 1,
+                               g_detail_style.weld_colour);
+  }
+  Detail_Export_Part(0, 2);
+  const int tee = m.connection_type == JOINT_T_JOINT;
+  Partdraw_Rotated_Rectangle(cx, cy, run, w_p, angle, 2, 59, 1, tee ? -1 : 0);
+  if (tee) {
+    double xs[4] = {cx + 0.5 * run, cx + 0.5 * run, cx - 0.5 * run, cx - 0.5 * run};
+    double ys[4] = {cy + 0.5 * w_p, cy - 0.5 * w_p, cy - 0.5 * w_p, cy + 0.5 * w_p};
+    Partdraw_Rotate_Points4(xs, ys, cx, cy, angle);
+    for (int i = 0; i < 4; ++i) Edge(xs[i], ys[i], xs[(i + 1) % 4], ys[(i + 1) % 4], 1);
+  }
+  Detail_Export_Part(2, 0);
+  const double x1 = Pass_X(p, r1), top = cy - 0.5 * w_p, bottom = cy + 0.5 * w_p;
+  if (std::fabs(p.tan_b) <= 0.0) {
+    const double xw = x1 + p.d * 0.3 * l, yl = bottom - 0.3 * w_p, x2 = Pass_X(p, r2);
+    Detail_Dimension(xw, top, xw, bottom, -2);
+    if (p.d > 0.0) Detail_Dimension(x1, yl, x2, yl, -2);
+    else Detail_Dimension(x2, yl, x1, yl, 2);
+  }
+  if (Weld_Marked(a, 0.1, t)) {
+    Weld_Marks_Begin();
+    // On the plate's edge towards the far face, 0.3 of its width from its upper corner.
+    Weld_Symbol(p.d, x1 - p.d * w, top + 0.3 * w_p, a, 1, p.u, 0);
+    Weld_Marks_End();
+  }
+  Detail_Export_Part(0, 2);
+}
+
 void Plate_Rect(double x1, double y1, double x2, double y2) {
   const double xs[4] = {x1, x1, x2, x2}, ys[4] = {y1, y2, y2, y1};
   if (!Dr_Finite_Points(4, xs, ys)) return;
@@ -381,6 +442,7 @@ void Detail_Draw_Beam_Parts(const DetailSidePass& p) {
   Flanges(p);
   Profile_Name(p);
   System_Lines(p);
+  Beam_Web_Plate(p);
   Connection_Plates(p);
   Detail_Draw_Side_Bolts(p);
   Detail_Draw_Beam_Welds(p);

@@ -367,6 +367,7 @@ void Detail_Draw_Side_Chains(const DetailSidePass& p) {
     return;
   }
   const double y = Column_Chain(p);
+  if (Horizontal_Variant(*f.m)) Web_Plate_Note(f, p.side, 1);
   Level_Difference(p);
   double x = g.x_c;
   const int first = p.side == 0 || !f.L.side[0].drawn;

@@ -612,3 +612,54 @@ TEST_F(ElevationTest, CoverSpliceWebPlateChain) {
   EXPECT_TRUE(Has_Dim(text, "55", x, (mid - 95) / 100, x, g.y_t / 100));
   EXPECT_TRUE(Has_Dim(text, "55", x, (g.y_t + 300) / 100, x, (mid + 95) / 100));
 }
+
+// The beam's web plate over the head of a horizontal corner: 200 by 200,
+// centred on the column's centre line and on the beam's clear web, ending
+// at the column's face; its weld band a·√2 on every side, its width and
+// length on a level beam, its single symbol and the note.
+TEST_F(ElevationTest, BeamWebPlateOfTheHorizontalVariants) {
+  struct Case {
+    const char* what;
+    int variant;
+    double throat, angle;
+    bool plate, band, dims, symbol;
+  };
+  const Case cases[] = {
+      {"welded 4", 2, 4.0, 0.0, true, true, true, true},
+      {"no weld", 2, 0.0, 0.0, true, false, true, false},
+      {"weld as thick", 2, 8.0, 0.0, true, false, true, false},
+      {"inclined", 2, 4.0, 10.0, true, true, false, true},
+      {"vertical corner", 1, 4.0, 0.0, false, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    detailtest::Example_Joint(&joint);
+    joint.model.connection_type = JOINT_FRAME_CORNER;
+    joint.model.corner_variant = c.variant;
+    SideMemberBlock& b = Side().member;
+    b.beam_angle = c.angle, b.beam_inclined = c.angle != 0.0;
+    b.web_plate_count = 1, b.web_plate.thickness = 8.0, b.web_plate.width = 200.0, b.web_plate.length = 200.0;
+    b.web_plate_weld = c.throat;
+    const std::string text = Elevation();
+    const DetailSideGeometry& g = Layout(0).side[0];
+    const double w = c.throat * std::sqrt(2.0);
+    int plate = 0, band = 0;
+    for (const drawtest::Fill& f : Quads_In(text, 2)) {
+      const drawtest::Box q = drawtest::Extent(f.points);
+      const double mx = 0.5 * (q.x0 + q.x1) * 100 - g.x_c;
+      // Off the column's centre line by the clear web's half turned with the beam.
+      if (std::fabs(mx + 120 - 150 * std::sin(c.angle * 3.141592653589793 / 180)) > 1.0) continue;
+      const double turned = std::fabs(std::cos(c.angle * 3.141592653589793 / 180)) +
+                            std::fabs(std::sin(c.angle * 3.141592653589793 / 180));
+      plate += Near(q.Width(), 2.0 * turned) && Near(q.Height(), 2.0 * turned);
+      band += w > 0.0 && Near(q.Width(), (2.0 + 2 * w / 100) * turned);
+    }
+    EXPECT_EQ(plate >= 1, c.plate);
+    EXPECT_EQ(band >= 1, c.band);
+    int dims = 0;
+    for (const Dim& d : Dims_Of(text, "200")) dims += d.x1 < g.x_c / 100;
+    EXPECT_EQ(dims == 2, c.dims) << Joined(Values(text));
+    EXPECT_EQ(!Lines_Of(text, "a4").empty(), c.symbol);
+    EXPECT_EQ(!Lines_Of(text, "Stegblechverstärkung (einseitig), t = 8.0 mm").empty(), c.plate);
+  }
+}
