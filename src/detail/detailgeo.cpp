@@ -244,6 +244,10 @@ void Detail_Compute_Layout(const ConnectionModel* m, int view, DetailLayout* L) 
                                                             m->corner_variant == 2));
     // A side that reaches lower than the others widens the drawing's height.
     H = std::max(H, g.y_b + g.haunch + g.below + std::max(0.0, -g.rise));
+    // Under a beam that rests on the column head a piece of the column as
+    // long as it is deep shows below the end plate.
+    if ((m->connection_type == JOINT_FRAME_CORNER || m->connection_type == JOINT_T_JOINT) && m->corner_variant == 2)
+      H = std::max(H, g.y_b + Pos(m->side[i].end_plate.thickness) + g.haunch + L->h_c);
   }
   L->H = std::isfinite(H) ? H : 0.0;
   if (!std::isfinite(L->W)) L->W = 0.0;

@@ -959,6 +959,21 @@ TEST_F(PartsTest, PicturesToLookAt) {
   m.tension_strap_on = 1, m.tension_strap_t = 15, m.tension_strap_l = 400, m.tension_strap_e1 = 50, m.tension_strap_rows = 4;
   for (double& p : m.tension_strap_pitch) p = 80;
   EXPECT_FALSE(Render_Page(joint, "detail_corner", 0.0).empty());
+  // The horizontal corner: the beam over the column head with its web plate.
+  detailtest::Example_Joint(&joint);
+  Example();
+  m.connection_type = JOINT_FRAME_CORNER, m.corner_variant = 2;
+  Side().member.web_plate_count = 1, Side().member.web_plate.thickness = 8, Side().member.web_plate_weld = 4;
+  Side().member.web_plate.width = 200, Side().member.web_plate.length = 200;
+  EXPECT_FALSE(Render_Page(joint, "detail_horizontal", 0.0).empty());
+  // Inclined stiffeners under an inclined beam.
+  detailtest::Example_Joint(&joint);
+  Example();
+  Side().member.beam_angle = 10.0, Side().member.beam_inclined = 1;
+  k.stiffener_count = 1, k.stiffener.thickness = 12.0, k.stiffener_top_level = 10.7 / 2, k.stiffener_spacing = 250;
+  k.stiffener_weld_flange = 5.0, k.stiffener_weld_web = 4.0, k.stiffener_inclination_on = 1;
+  k.diagonal_stiffener_on = 0, k.web_plate_count = 0;
+  EXPECT_FALSE(Render_Page(joint, "detail_inclined", 0.0).empty());
   detailtest::Cover_Splice(&joint);
   for (SplicePlateRecord* r : {&m.splice_top, &m.splice_web, &m.splice_bottom}) r->outer_on = 1;
   EXPECT_FALSE(Render_Page(joint, "detail_splice", 0.0).empty());
