@@ -93,6 +93,29 @@ void Haunch_Below(const DetailSidePass& p) {
   }
 }
 
+// The haunch on the top flange of a haunch along both flanges: a triangle
+// from h_v above the beam's upper edge at the face down to that edge at
+// L_v, its flange along its upper edge t_f,v thick across it.
+void Haunch_Above(const DetailSidePass& p) {
+  const SideMemberBlock& b = p.s->member;
+  const double Lv = Pos(b.haunch_length), h_v = p.g->haunch, e = std::min(Lv, p.run);
+  if (!b.haunch_both_sides || h_v <= 0.1 || Lv <= 0.1) return;
+  // The upper edge's height above the beam at run a.
+  const auto rise = [&](double a) { return h_v * (1.0 - a / Lv); };
+  const double xa = p.x0, xe = Pass_X(p, e);
+  const double web_x[4] = {xa, xa, xe, xe};
+  const double web_y[4] = {Pass_Top(p, 0) - h_v, Pass_Top(p, 0), Pass_Top(p, e), Pass_Top(p, e) - rise(e)};
+  Part(g_detail_style.member_colour, g_detail_style.member_pattern, web_x, web_y, 0);
+  const double slope = h_v / Lv, tf = Pos(b.haunch_flange_t) * std::sqrt(1.0 + slope * slope);
+  const double fl_x[4] = {xa, xe, xe, xa};
+  const double fl_y[4] = {web_y[0], web_y[3], web_y[3] + std::min(tf, rise(e)), web_y[0] + tf};
+  if (tf > 0.001) Part(g_detail_style.accent_colour, g_detail_style.accent_pattern, fl_x, fl_y, 0);
+  Edge(xa, fl_y[3], xe, fl_y[2], 2);
+  Edge(xa, web_y[0], xa, web_y[1], 2);
+  Edge(xa, web_y[0], xe, web_y[3], 2);
+  if (p.shortened) Break_Line(xe, web_y[2], xe, web_y[3]);
+}
+
 // The cut-off corner of a rib: given, else room for the flange weld.
 double Rib_Cut(const DetailSidePass& p, int top) {
   const ConnectionSide& s = *p.s;
@@ -437,6 +460,7 @@ void Detail_Draw_Beam_Parts(const DetailSidePass& p) {
   if (p.f->L.cover_splice) Cover_Plates(p);
   Web_Area(p);
   Haunch_Below(p);
+  Haunch_Above(p);
   Ribs(p);
   Stiffeners(p);
   Flanges(p);

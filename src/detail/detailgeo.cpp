@@ -82,6 +82,8 @@ void Side_Heights(const ConnectionModel& m, const ConnectionSide& s, DetailSideG
     default: break;
   }
   g->height = g->above + g->depth + g->haunch + g->below;
+  // A haunch along both flanges stands above the beam as well.
+  if (b.haunch_both_sides) g->height += g->haunch;
 }
 
 double Face_Width(const ConnectionModel& m, const ConnectionSide& s, int column, int groups_equal, double gap) {
@@ -223,7 +225,8 @@ void Detail_Compute_Layout(const ConnectionModel* m, int view, DetailLayout* L) 
   for (int i = 0; i < 2; ++i) {
     const DetailSideGeometry& g = L->side[i];
     if (!g.drawn) continue;
-    top = std::max({top, g.above, g.rise, Column_Above(*m, m->side[i])});
+    const double upper_haunch = m->side[i].member.haunch_both_sides ? g.haunch : 0.0;
+    top = std::max({top, g.above, g.rise, upper_haunch, Column_Above(*m, m->side[i])});
     H = std::max(H, g.height);
   }
   const double dv = m->sides == SIDES_BOTH ? Finite(Joint_Beam_Level_Difference(m)) : 0.0;

@@ -663,3 +663,27 @@ TEST_F(ElevationTest, BeamWebPlateOfTheHorizontalVariants) {
     EXPECT_EQ(!Lines_Of(text, "Stegblechverstärkung (einseitig), t = 8.0 mm").empty(), c.plate);
   }
 }
+
+// A haunch along both flanges stands above the beam too: from h_v above
+// the beam's upper edge at the face down to that edge at L_v, with its
+// flange, inside the drawing.
+TEST_F(ElevationTest, HaunchAlongBothFlangesStandsAboveTheBeam) {
+  SideMemberBlock& b = Side().member;
+  b.haunch = 1, b.haunch_both_sides = 1, b.haunch_angle = 20.0, b.haunch_length = 300.0, b.haunch_flange_t = 10.0;
+  const std::string text = Elevation();
+  const DetailSideGeometry& g = Layout(0).side[0];
+  const double h_v = 300 * std::tan(20 * 3.141592653589793 / 180), x0 = g.x_c + g.start;
+  EXPECT_GE(g.y_t, h_v - 1e-6);
+  int above = 0, flange = 0;
+  for (const drawtest::Fill& f : Quads_In(text, g_detail_style.member_colour)) {
+    const drawtest::Box q = drawtest::Extent(f.points);
+    above += Near(q.x0, x0 / 100) && Near(q.x1, (x0 + 300) / 100) && Near(q.y0, (g.y_t - h_v) / 100) &&
+             Near(q.y1, g.y_t / 100);
+  }
+  for (const drawtest::Fill& f : Quads_In(text, g_detail_style.accent_colour)) {
+    const drawtest::Box q = drawtest::Extent(f.points);
+    flange += Near(q.x0, x0 / 100) && Near(q.y0, (g.y_t - h_v) / 100) && Near(q.x1, (x0 + 300) / 100);
+  }
+  EXPECT_EQ(above, 1);
+  EXPECT_EQ(flange, 1);
+}
