@@ -478,6 +478,27 @@ TEST_F(ElevationTest, BadInputStaysFinite) {
          ConnectionSide& s = j->model.side[0];
          s.rib_on = 1, s.rib_plate.width = 5000.0, s.rib_plate.length = 1e6, s.rib_plate.thickness = 10.0;
        }},
+      {"horizontal corner, nan plates", [](JointData* j) {
+         j->model.connection_type = JOINT_FRAME_CORNER, j->model.corner_variant = 2;
+         SideMemberBlock& b = j->model.side[0].member;
+         b.web_plate_count = 2, b.web_plate.thickness = NAN, b.web_plate.length = 1e9, b.web_plate_weld = NAN;
+         j->model.side[0].end_plate.length = NAN, j->model.side[0].row_pitch[0] = 1e9;
+       }},
+      {"both-flange haunch of nan height", [](JointData* j) {
+         SideMemberBlock& b = j->model.side[0].member;
+         b.haunch = 1, b.haunch_both_sides = 1, b.haunch_angle = NAN, b.haunch_length = 300.0;
+       }},
+      {"splice in the beam, huge pitch", [](JointData* j) {
+         j->model.connection_type = JOINT_FRAME_CORNER, j->model.corner_variant = 1;
+         ConnectionSide& s = j->model.side[0];
+         s.side_kind = SIDE_WELDED, s.member.end_plate_splice = 1, s.member.haunch_length = 100.0;
+         s.member.splice_end_plate.thickness = 15.0, s.member.splice_pitch = 1e12, s.member.splice_e_top = NAN;
+       }},
+      {"inclined stiffeners, steep beam", [](JointData* j) {
+         j->model.side[0].member.beam_angle = 89.9, j->model.side[0].member.beam_inclined = 1;
+         ColumnBlock& k = j->model.column;
+         k.stiffener_count = 1, k.stiffener.thickness = 12.0, k.stiffener_spacing = 280.0, k.stiffener_inclination_on = 1;
+       }},
   };
   for (const Case& c : cases) {
     Example_Joint(&joint);
