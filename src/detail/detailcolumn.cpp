@@ -267,6 +267,15 @@ struct Stiffener {
   double slope;        // tangent of an inclined stiffener (0 level): a band parallel to the beam
 };
 
+// Which of a stiffener's welds are marked; the marks' export when any is.
+int Stiffener_Marks_Begin(const Stiffener& s, int* flange, int* web) {
+  *flange = Weld_Marked(s.a_f, 0.0707, s.t_limit);
+  *web = Weld_Marked(s.a_w, 0.1, s.t_limit);
+  if (!*flange && !(*web && s.symbols)) return 0;
+  Weld_Marks_Begin();
+  return 1;
+}
+
 // An inclined stiffener: a band falling by the slope towards the far
 // flange, t/cos thick measured vertically, with fillet triangles in its
 // corners at the flanges and its symbols on the lower face.
@@ -275,10 +284,8 @@ void Draw_Inclined_Stiffener(const Column& k, const Stiffener& s) {
   const double tv = s.t * std::sqrt(1.0 + m * m), y1 = s.y + s.length * m;
   Detail_Export_Part(0, 2);
   Partdraw_Band(k.X0, s.y, X1, y1, 0.0, tv, g_detail_style.stiffener_colour, g_detail_style.stiffener_pattern, 1, 0);
-  const int flange = Weld_Marked(s.a_f, 0.0707, s.t_limit);
-  const int web = Weld_Marked(s.a_w, 0.1, s.t_limit);
-  if (!flange && !(web && s.symbols)) return;
-  Weld_Marks_Begin();
+  int flange = 0, web = 0;
+  if (!Stiffener_Marks_Begin(s, &flange, &web)) return;
   const double g = s.a_f * kSqrt2;
   if (flange) {
     Weld_Triangle(d, k.X0, s.y - 0.5 * tv, g, 0.5 * kPi, 0.5 * kPi + alpha);
@@ -308,10 +315,8 @@ void Draw_Stiffener(const Column& k, const Stiffener& s) {
   Partdraw_Rectangle(k.X0, s.y - h, X1, s.y + h, g_detail_style.stiffener_colour, g_detail_style.stiffener_pattern,
                      1, 0);
   Detail_Dimension(s.dim_x, s.y - h, s.dim_x, s.y + h, s.placement);
-  const int flange = Weld_Marked(s.a_f, 0.0707, s.t_limit);
-  const int web = Weld_Marked(s.a_w, 0.1, s.t_limit);
-  if (!flange && !(web && s.symbols)) return;
-  Weld_Marks_Begin();
+  int flange = 0, web = 0;
+  if (!Stiffener_Marks_Begin(s, &flange, &web)) return;
   const double g = s.a_f * kSqrt2;
   if (flange) {
     for (int far = 0; far <= s.far_welds; ++far) {

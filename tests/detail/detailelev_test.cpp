@@ -512,6 +512,21 @@ TEST_F(ElevationTest, BadInputStaysFinite) {
 
 namespace {
 
+// The turned bolts' shanks (bolt-coloured quads as wide as the bolt across
+// their run): their centres in model mm from the origin, along x for
+// upright bolts, along y for lying ones, in order.
+std::vector<double> Shank_Centres(const std::string& text, double diameter, bool upright, double origin) {
+  std::vector<double> out;
+  for (const drawtest::Fill& f : detailrec::Quads_In(text, g_detail_style.bolt_colour)) {
+    const drawtest::Box b = drawtest::Extent(f.points);
+    const double across = upright ? b.Width() : b.Height(), along = upright ? b.Height() : b.Width();
+    if (detailrec::Near(across, diameter / 100) && along > 0.2)
+      out.push_back((upright ? 0.5 * (b.x0 + b.x1) : 0.5 * (b.y0 + b.y1)) * 100 - origin);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
 // The drawing at 1:10 in a print mode of its own.
 std::string Drawn_In_Mode(const JointData& joint, int print_mode) {
   RecordCapture doc;
@@ -555,13 +570,7 @@ TEST_F(ElevationTest, HorizontalCornerPassesOverTheColumnHead) {
   EXPECT_TRUE(Has_Dim(text, "20", xd, g.y_b / 100, xd, (g.y_b + 20) / 100)) << Joined(Values(text));
   // The rows 40, 90 and 170 apart from the plate's end over the column,
   // each bolt across the beam through flange and plate.
-  std::vector<double> rows;
-  const double dia = Side().bolts.diameter / 100;
-  for (const drawtest::Fill& f : Quads_In(text, g_detail_style.bolt_colour)) {
-    const drawtest::Box b = drawtest::Extent(f.points);
-    if (Near(b.Width(), dia) && b.Height() > 0.2) rows.push_back(0.5 * (b.x0 + b.x1) * 100 - g.x_c);
-  }
-  std::sort(rows.begin(), rows.end());
+  const std::vector<double> rows = Shank_Centres(text, Side().bolts.diameter, true, g.x_c);
   const std::vector<double> want = {-280, -190, -20};
   ASSERT_EQ(rows.size(), want.size()) << Joined(Values(text));
   for (size_t i = 0; i < rows.size(); ++i) EXPECT_NEAR(rows[i], want[i], 0.05);
@@ -608,13 +617,7 @@ TEST_F(ElevationTest, SpliceInTheBeamHasItsBolts) {
   b.splice_e_top = 50.0, b.splice_pitch = 100.0;
   const std::string text = Elevation();
   const DetailSideGeometry& g = Layout(0).side[0];
-  std::vector<double> rows;
-  const double dia = Side().bolts.diameter / 100;
-  for (const drawtest::Fill& f : Quads_In(text, g_detail_style.bolt_colour)) {
-    const drawtest::Box q = drawtest::Extent(f.points);
-    if (Near(q.Height(), dia) && q.Width() > 0.25) rows.push_back(0.5 * (q.y0 + q.y1) * 100 - g.y_t);
-  }
-  std::sort(rows.begin(), rows.end());
+  const std::vector<double> rows = Shank_Centres(text, Side().bolts.diameter, false, g.y_t);
   const std::vector<double> want = {50, 150, 250};
   ASSERT_EQ(rows.size(), want.size());
   for (size_t i = 0; i < rows.size(); ++i) EXPECT_NEAR(rows[i], want[i], 0.05);

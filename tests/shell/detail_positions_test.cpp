@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -74,9 +75,17 @@ class DetailPositions : public shelltest::ShellTest {
     Nchw_Register_Result_Readers();
     Nchw_Register_Detail_Drawing(&Draw_Joint_Detail_Drawing);
     setenv("DATA", JC_BINARY_DIR "/data", 1);
+    restore_ = std::make_unique<shelltest::StartedProgramState>();
+    const char* app = std::getenv("JOINTCALC_APP");
+    kept_app_ = app ? app : "";
+    had_app_ = app != nullptr;
     ASSERT_EQ(chdir(pos_.c_str()), 0);
   }
   void TearDown() override {
+    // Back in the folder the test started in before the position folder goes.
+    restore_.reset();
+    if (had_app_) setenv("JOINTCALC_APP", kept_app_.c_str(), 1);
+    else unsetenv("JOINTCALC_APP");
     Nchw_Register_Detail_Drawing(nullptr);
     Nad_Set_Rule_Predicate(nullptr);
     Joint_Register_Utilisation_Reader(nullptr);
@@ -86,18 +95,7 @@ class DetailPositions : public shelltest::ShellTest {
   // The position's drawing as its standard printout holds it; u and the
   // layout of the working joint it was drawn from.
   std::string Drawing(const std::string& key, int app) {
-    JointTest::Set_App(app);
-    g_dwqb_plastic_enabled = 1;
-    g_dwqb_thick_moments = 1;
-    Nad_Reset_Module_State();
-    Free_Joint_Data(&g_joint);
-    Free_Joint_Data(&g_joint_work);
-    const char* argv[] = {"jointcalc", key.c_str(), "0", "1", "1", "-refresh", nullptr};
-    EXPECT_EQ(Jointcalc_Start(6, const_cast<char**>(argv)), JC_START_GO) << key;
-    if (Load_Position() != 0) {
-      ADD_FAILURE() << key << " not read";
-      return "";
-    }
+    if (!Start_Refresh(key, app)) return "";
     g_joint.print_control.detail_mode = 1;
       EXPECT_EQ(Write_Printout_File(), 0) << key;
     const std::string block = Drawing_Block(shelltest::Read_File(key + "_01.OLI"));
@@ -142,6 +140,9 @@ class DetailPositions : public shelltest::ShellTest {
   const ConnectionModel& Model() const { return g_joint_work.model; }
   DetailLayout L{};
   double u = 0.0;
+  std::unique_ptr<shelltest::StartedProgramState> restore_;
+  std::string kept_app_;
+  bool had_app_ = false;
 };
 
 // V002: the column's stiffeners at the mid-planes of the beam's flanges,
