@@ -155,6 +155,9 @@ void Reference_Points(const DetailSidePass& p) {
       const ProfileRecord& c = m.column.profile;
       const double h = 0.5 * Pos(p.side == 0 ? c.t_fu : c.t_fo);
       Reference_Point(x0 - p.d * h, y0 + h * t, u);
+      // A T-joint's beam axis also over the column's centre line.
+      const double half = 0.5 * f.L.h_c;
+      if (type == JOINT_T_JOINT && column) Reference_Point(x0 - p.d * half, y0 + half * t, u);
     } else {
       Reference_Point(x0, y0 + gap * t, u);
       if (column && (type == JOINT_BEAM_COLUMN || type == JOINT_T_JOINT)) {

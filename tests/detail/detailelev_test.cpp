@@ -190,6 +190,23 @@ TEST_F(ElevationTest, ReferencePointsFollowTheLoadKind) {
     on_axis |= Near(0.5 * (b.x0 + b.x1), L.column_x / kU) && Near(0.5 * (b.y0 + b.y1), L.side[0].y_a / kU);
   }
   EXPECT_TRUE(on_axis);
+  // Horizontal variants: the corner's blue point half the column flange into
+  // the column along the axis; the T-joint's a second one over the column's
+  // centre line.
+  for (const Case c : {Case{JOINT_FRAME_CORNER, 1, 6}, Case{JOINT_T_JOINT, 2, 6}}) {
+    joint.model.connection_type = c.kind, joint.model.corner_variant = 2;
+    const std::string h = Elevation(0, 0);
+    const DetailSideGeometry& g = Layout(0).side[0];
+    std::vector<double> xs;
+    for (const drawtest::Fill& f : Fills_In(h, c.slot))
+      if (f.points.size() == 32) xs.push_back(0.5 * (drawtest::Extent(f.points).x0 + drawtest::Extent(f.points).x1) * kU);
+    std::sort(xs.begin(), xs.end());
+    ASSERT_EQ(static_cast<int>(xs.size()), c.count) << c.kind;
+    EXPECT_NEAR(xs.back(), g.x_c - 8.5, 1e-2);
+    if (c.count == 2) {
+      EXPECT_NEAR(xs.front(), g.x_c - 120, 1e-2);
+    }
+  }
 }
 
 TEST_F(ElevationTest, NotesAndLabels) {
