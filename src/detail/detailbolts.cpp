@@ -51,6 +51,9 @@ void Joint_Plane_Plate(const DetailSidePass& p) {
   Plot_Use_Palette_Color(0);
 }
 
+// A row flag that leaves the row without bolts.
+int Row_Empty(const ConnectionSide& s, int i) { return s.bolts_per_row != 4 && s.row_flag_b[i] == 2; }
+
 // The end plate's rows: bolt from the plate's outer face to the column
 // flange's far face, or to the backing plate's behind it.
 void End_Plate_Rows(const DetailSidePass& p) {
@@ -72,8 +75,7 @@ void End_Plate_Rows(const DetailSidePass& p) {
   Detail_Export_Part(1, 1);
   for (int i = 0; i < n; ++i) {
     // A row without bolts keeps its place.
-    const int none = s.bolts_per_row != 4 && s.row_flag_b[i] == 2;
-    if (!none) {
+    if (!Row_Empty(s, i)) {
       if (t_pk > 0.1) {
         Dr_Line_Type(1, "0");
         Partdraw_Rectangle(back, y - 0.5 * l_pk, nut, y + 0.5 * l_pk, 2, 59, 1, 0);
@@ -83,6 +85,39 @@ void End_Plate_Rows(const DetailSidePass& p) {
       else Detail_Bolt_Side(&s.bolts, nut, y, head, y, 2);
     }
     if (i + 1 < n) y += Pos(s.row_pitch[i]);
+  }
+  Detail_Export_Part(0, 2);
+}
+
+// The rows of a horizontal variant along the column head, from the end
+// plate's end over the column: each bolt across the beam, turned with it,
+// head on the beam's lower flange, through flange and plate.
+void Head_Rows(const DetailSidePass& p) {
+  const ConnectionModel& m = *p.f->m;
+  const ConnectionSide& s = *p.s;
+  const int horizontal = (m.connection_type == JOINT_FRAME_CORNER || m.connection_type == JOINT_T_JOINT) &&
+                         m.corner_variant == 2;
+  if (s.side_kind != SIDE_END_PLATE || !horizontal || p.mirror || p.t_p < 0.1) return;
+  double a1 = 0.0, a2 = 0.0;
+  Detail_Under_Beam_Plate(p, &a1, &a2);
+  const double c = 1.0 / std::sqrt(1.0 + p.tan_b * p.tan_b), sn = p.tan_b * c, d = p.d;
+  const double t_f = Pos(s.member.beam_profile.t_fu), L = t_f + p.t_p;
+  const double angle = 0.5 * 3.141592653589793 + d * std::atan(p.tan_b);
+  const FastenerRecord& f = s.bolts;
+  const double tw = Pos(f.washer_thickness) > 0.1 ? Pos(f.washer_thickness) : 0.0;
+  const int n = std::clamp(s.bolt_rows, 0, JOINT_MAX_ROWS);
+  double along = Pos(s.bolt_e_top);
+  Detail_Export_Part(1, 1);
+  for (int i = 0; i < n && along <= (a1 - a2) / c + 0.001; ++i) {
+    if (!Row_Empty(s, i)) {
+      const double a = a2 + along * c;
+      // From the lower edge up the normal by the flange's thickness.
+      const double hx = Pass_X(p, a) - d * t_f * sn, hy = Pass_Bottom(p, a) - t_f * c;
+      Partdraw_Bolt_Side_View_Rotated(hx, hy, L, 0.5 * Pos(f.diameter), 0.5 * Pos(f.across_corners),
+                                      Pos(f.head_height), Pos(f.nut_height), tw, tw, 0.5 * Pos(f.washer_diameter),
+                                      angle, g_detail_style.bolt_colour, g_detail_style.bolt_pattern, 0);
+    }
+    if (i + 1 < n) along += Pos(s.row_pitch[i]);
   }
   Detail_Export_Part(0, 2);
 }
@@ -297,6 +332,7 @@ void Detail_Material_Label(const JointData* j, int side, char* buf, size_t n) {
 void Detail_Draw_Side_Bolts(const DetailSidePass& p) {
   Joint_Plane_Plate(p);
   End_Plate_Rows(p);
+  Head_Rows(p);
   Strap_Bolts(p);
   if (p.f->L.cover_splice) {
     Splice_Web(p);

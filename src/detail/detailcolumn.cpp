@@ -264,18 +264,59 @@ struct Stiffener {
   int placement;       // of the thickness dimension
   double dim_x;        // of the thickness dimension
   int haunch;          // at a haunch's flange: the web symbol's own rule
+  double slope;        // tangent of an inclined stiffener (0 level): a band parallel to the beam
 };
 
+// Which of a stiffener's welds are marked; the marks' export when any is.
+int Stiffener_Marks_Begin(const Stiffener& s, int* flange, int* web) {
+  *flange = Weld_Marked(s.a_f, 0.0707, s.t_limit);
+  *web = Weld_Marked(s.a_w, 0.1, s.t_limit);
+  if (!*flange && !(*web && s.symbols)) return 0;
+  Weld_Marks_Begin();
+  return 1;
+}
+
+// An inclined stiffener: a band falling by the slope towards the far
+// flange, t/cos thick measured vertically, with fillet triangles in its
+// corners at the flanges and its symbols on the lower face.
+void Draw_Inclined_Stiffener(const Column& k, const Stiffener& s) {
+  const double X1 = k.X0 - k.d * s.length, d = k.d, m = s.slope, alpha = std::atan(m);
+  const double tv = s.t * std::sqrt(1.0 + m * m), y1 = s.y + s.length * m;
+  Detail_Export_Part(0, 2);
+  Partdraw_Band(k.X0, s.y, X1, y1, 0.0, tv, g_detail_style.stiffener_colour, g_detail_style.stiffener_pattern, 1, 0);
+  int flange = 0, web = 0;
+  if (!Stiffener_Marks_Begin(s, &flange, &web)) return;
+  const double g = s.a_f * kSqrt2;
+  if (flange) {
+    Weld_Triangle(d, k.X0, s.y - 0.5 * tv, g, 0.5 * kPi, 0.5 * kPi + alpha);
+    Weld_Triangle(d, k.X0, s.y + 0.5 * tv, g, kPi + alpha, 0.5 * kPi - alpha);
+    if (s.far_welds) {
+      Weld_Triangle(d, X1, y1 - 0.5 * tv, g, alpha, 0.5 * kPi - alpha);
+      Weld_Triangle(d, X1, y1 + 0.5 * tv, g, -0.5 * kPi, 0.5 * kPi + alpha);
+    }
+    if (s.symbols) {
+      const double x = s.far_welds ? X1 + d * 0.5 * g : k.X0 - d * 0.5 * g;
+      const double y = (s.far_welds ? y1 : s.y) + 0.5 * tv + 0.5 * g;
+      Weld_Symbol(d, x, y, s.a_f, 2, k.u, 1);
+    }
+  }
+  if (web && s.symbols)
+    Weld_Symbol(d, k.X0 - 0.4 * d * s.length, s.y + 0.5 * tv + 0.4 * s.length * m, s.a_w, 2, k.u, 1);
+  Weld_Marks_End();
+}
+
 void Draw_Stiffener(const Column& k, const Stiffener& s) {
+  if (std::fabs(s.slope) > 0.0) {
+    Draw_Inclined_Stiffener(k, s);
+    return;
+  }
   const double X1 = k.X0 - k.d * s.length, h = 0.5 * s.t, d = k.d;
   Detail_Export_Part(0, 2);
   Partdraw_Rectangle(k.X0, s.y - h, X1, s.y + h, g_detail_style.stiffener_colour, g_detail_style.stiffener_pattern,
                      1, 0);
   Detail_Dimension(s.dim_x, s.y - h, s.dim_x, s.y + h, s.placement);
-  const int flange = Weld_Marked(s.a_f, 0.0707, s.t_limit);
-  const int web = Weld_Marked(s.a_w, 0.1, s.t_limit);
-  if (!flange && !(web && s.symbols)) return;
-  Weld_Marks_Begin();
+  int flange = 0, web = 0;
+  if (!Stiffener_Marks_Begin(s, &flange, &web)) return;
   const double g = s.a_f * kSqrt2;
   if (flange) {
     for (int far = 0; far <= s.far_welds; ++far) {
@@ -345,6 +386,8 @@ void Lower_Stiffeners(const DetailSidePass& p, const Column& k, int column) {
   const ConnectionSide& side = *p.s;
   const double s_gap = Pos(m.column.stiffener_spacing);
   if (s_gap <= 0.1) return;
+  // Inclined stiffeners follow the beam where it has no haunch.
+  const double slope = m.column.stiffener_inclination_on && !side.member.haunch ? p.tan_b : 0.0;
   if (side.intermediate_stiffeners) {
     const double dz = Pos(side.intermediate_stiffener_distance);
     Stiffener s = Column_Stiffener(p, k, k.y_t + dz);
@@ -354,6 +397,7 @@ void Lower_Stiffeners(const DetailSidePass& p, const Column& k, int column) {
       s.far_welds = 0;
     }
     if (Pos(side.intermediate_stiffener_t) > 0.1) s.t = Pos(side.intermediate_stiffener_t);
+    s.slope = slope;
     if (s.y < k.y_b + 0.001 && s.t > 0.1) {
       s.dim_x = k.X0 - 0.7 * k.d * l_s;
       s.placement = 2;
@@ -367,6 +411,7 @@ void Lower_Stiffeners(const DetailSidePass& p, const Column& k, int column) {
   if (s.t <= 0.1) return;
   s.placement = 2;
   s.lower = 1;
+  s.slope = slope;
   Draw_Stiffener(k, s);
 }
 

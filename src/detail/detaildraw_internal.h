@@ -31,6 +31,7 @@ struct DetailSidePass {
   int shortened;  // haunch broken off at the run's end
   int splice_in_beam;  // welded side of a frame corner with an end-plate splice in the beam
   int mirror;     // the left beam of a splice drawn from the right side's record
+  double from;    // run where the beam's outline starts: below 0 where it passes over the column head
 };
 
 // The pass of a drawn side: its geometry read from the frame.

@@ -23,6 +23,8 @@
 
 namespace {
 
+constexpr double kPi = 3.141592653589793;
+
 double Pos(double v) { return std::isfinite(v) && v > 0.0 ? v : 0.0; }
 
 // A filled quadrilateral, outlined black in the weight (0: no outline).
@@ -52,10 +54,14 @@ const ProfileRecord& Beam(const DetailSidePass& p) { return p.s->member.beam_pro
 // Flange thickness measured vertically.
 double Vertical(const DetailSidePass& p, double t) { return Pos(t) * std::sqrt(1.0 + p.tan_b * p.tan_b); }
 
+int Horizontal(const ConnectionModel& m) {
+  return (m.connection_type == JOINT_FRAME_CORNER || m.connection_type == JOINT_T_JOINT) && m.corner_variant == 2;
+}
+
 void Web_Area(const DetailSidePass& p) {
-  const double e = p.run;
-  const double xs[4] = {p.x0, p.x0, Pass_X(p, e), Pass_X(p, e)};
-  const double ys[4] = {Pass_Top(p, 0), Pass_Bottom(p, 0), Pass_Bottom(p, e), Pass_Top(p, e)};
+  const double e = p.run, a = p.from, xa = Pass_X(p, a);
+  const double xs[4] = {xa, xa, Pass_X(p, e), Pass_X(p, e)};
+  const double ys[4] = {Pass_Top(p, a), Pass_Bottom(p, a), Pass_Bottom(p, e), Pass_Top(p, e)};
   Part(g_detail_style.member_colour, g_detail_style.member_pattern, xs, ys, 0);
 }
 
@@ -77,7 +83,37 @@ void Haunch_Below(const DetailSidePass& p) {
   if (tf > 0.001) Part(g_detail_style.accent_colour, g_detail_style.accent_pattern, fl_x, fl_y, 0);
   Edge(xa, Pass_Bottom(p, 0), xa, Pass_Haunch_Bottom(p, 0), 2);
   Edge(xa, Pass_Haunch_Bottom(p, 0), xe, Pass_Haunch_Bottom(p, e), 2);
-  if (p.shortened) Break_Line(xe, Pass_Bottom(p, e), xe, Pass_Haunch_Bottom(p, e));
+  if (p.shortened) {
+    Break_Line(xe, Pass_Bottom(p, e), xe, Pass_Haunch_Bottom(p, e));
+  } else if (std::fabs(p.tan_b) > 0.0 && Lv <= p.run) {
+    // Under an inclined beam: how far the haunch's lower edge falls to its end.
+    Detail_Export_Part(2, 0);
+    Detail_Dimension(xe, Pass_Haunch_Bottom(p, 0), xe, Pass_Haunch_Bottom(p, Lv), -2);
+    Detail_Export_Part(0, 2);
+  }
+}
+
+// The haunch on the top flange of a haunch along both flanges: a triangle
+// from h_v above the beam's upper edge at the face down to that edge at
+// L_v, its flange along its upper edge t_f,v thick across it.
+void Haunch_Above(const DetailSidePass& p) {
+  const SideMemberBlock& b = p.s->member;
+  const double Lv = Pos(b.haunch_length), h_v = p.g->haunch, e = std::min(Lv, p.run);
+  if (!b.haunch_both_sides || h_v <= 0.1 || Lv <= 0.1) return;
+  // The upper edge's height above the beam at run a.
+  const auto rise = [&](double a) { return h_v * (1.0 - a / Lv); };
+  const double xa = p.x0, xe = Pass_X(p, e);
+  const double web_x[4] = {xa, xa, xe, xe};
+  const double web_y[4] = {Pass_Top(p, 0) - h_v, Pass_Top(p, 0), Pass_Top(p, e), Pass_Top(p, e) - rise(e)};
+  Part(g_detail_style.member_colour, g_detail_style.member_pattern, web_x, web_y, 0);
+  const double slope = h_v / Lv, tf = Pos(b.haunch_flange_t) * std::sqrt(1.0 + slope * slope);
+  const double fl_x[4] = {xa, xe, xe, xa};
+  const double fl_y[4] = {web_y[0], web_y[3], web_y[3] + std::min(tf, rise(e)), web_y[0] + tf};
+  if (tf > 0.001) Part(g_detail_style.accent_colour, g_detail_style.accent_pattern, fl_x, fl_y, 0);
+  Edge(xa, fl_y[3], xe, fl_y[2], 2);
+  Edge(xa, web_y[0], xa, web_y[1], 2);
+  Edge(xa, web_y[0], xe, web_y[3], 2);
+  if (p.shortened) Break_Line(xe, web_y[2], xe, web_y[3]);
 }
 
 // The cut-off corner of a rib: given, else room for the flange weld.
@@ -137,24 +173,26 @@ void Stiffeners(const DetailSidePass& p) {
 // Flanges along the upper and lower edges, the edge lines and the end line.
 void Flanges(const DetailSidePass& p) {
   const ProfileRecord& beam = Beam(p);
-  const double e = p.run, xa = p.x0, xe = Pass_X(p, e);
+  const double e = p.run, a = p.from, xa = Pass_X(p, a), xe = Pass_X(p, e);
   if (Profile_Type_Group_Equals(PROFILE_I, beam.type)) {
     const double to = Vertical(p, beam.t_fo), tu = Vertical(p, beam.t_fu);
     if (to > 0.001) {
       const double xs[4] = {xa, xe, xe, xa};
-      const double ys[4] = {Pass_Top(p, 0), Pass_Top(p, e), Pass_Top(p, e) + to, Pass_Top(p, 0) + to};
+      const double ys[4] = {Pass_Top(p, a), Pass_Top(p, e), Pass_Top(p, e) + to, Pass_Top(p, a) + to};
       Part(g_detail_style.accent_colour, g_detail_style.accent_pattern, xs, ys, 0);
       Edge(xa, ys[3], xe, ys[2], 2);
     }
     if (tu > 0.001) {
       const double xs[4] = {xa, xe, xe, xa};
-      const double ys[4] = {Pass_Bottom(p, 0), Pass_Bottom(p, e), Pass_Bottom(p, e) - tu, Pass_Bottom(p, 0) - tu};
+      const double ys[4] = {Pass_Bottom(p, a), Pass_Bottom(p, e), Pass_Bottom(p, e) - tu, Pass_Bottom(p, a) - tu};
       Part(g_detail_style.accent_colour, g_detail_style.accent_pattern, xs, ys, 0);
       Edge(xa, ys[3], xe, ys[2], 2);
     }
   }
-  Edge(xa, Pass_Top(p, 0), xe, Pass_Top(p, e), 2);
-  Edge(xa, Pass_Bottom(p, 0), xe, Pass_Bottom(p, e), 2);
+  Edge(xa, Pass_Top(p, a), xe, Pass_Top(p, e), 2);
+  Edge(xa, Pass_Bottom(p, a), xe, Pass_Bottom(p, e), 2);
+  // The beam's end over the column's far face.
+  if (a < 0.0) Edge(xa, Pass_Top(p, a), xa, Pass_Bottom(p, a), 2);
   Dr_Pen_Line(xe, Pass_Top(p, e), xe, Pass_Bottom(p, e), g_detail_style.member_colour, 1);
 }
 
@@ -215,9 +253,10 @@ void System_Lines(const DetailSidePass& p) {
     Dr_Pen_Line(p.x0, g.y_a, Pass_X(p, Lv), beam_axis - Lv * p.tan_b, 0, 2);
     Dr_Pen_Line(Pass_X(p, Lv), beam_axis - Lv * p.tan_b, Pass_X(p, p.run), beam_axis - p.run * p.tan_b, 0, 2);
   } else {
-    Dr_Pen_Line(p.x0, g.y_a, Pass_X(p, p.run), g.y_a - p.run * p.tan_b, 0, 2);
+    Dr_Pen_Line(Pass_X(p, p.from), g.y_a - p.from * p.tan_b, Pass_X(p, p.run), g.y_a - p.run * p.tan_b, 0, 2);
   }
-  if (f.m->connection_type != JOINT_BEAM_SPLICE && f.L.h_c > 0.0) {
+  // Over the column head the beam's axis itself crosses the column.
+  if (f.m->connection_type != JOINT_BEAM_SPLICE && f.L.h_c > 0.0 && !Horizontal(*f.m)) {
     const ProfileRecord& c = f.m->column.profile;
     const double zc = Pos(c.z_s) > 0.0 ? Pos(c.z_s) : 0.5 * f.L.h_c;
     const double to_axis = p.side == 0 ? f.L.h_c - zc : zc;
@@ -225,6 +264,67 @@ void System_Lines(const DetailSidePass& p) {
   }
   Oli_Set_Line_Type(0);
   Cad_Set_Line_Type(0);
+  Detail_Export_Part(0, 2);
+}
+
+// The beam's web plate of a horizontal variant over the column head: a
+// rectangle in the web's plane, centred on the column's centre line and on
+// the beam's clear web there, turned with the beam, inside a weld band; its
+// width and length dimensioned on a level beam, its weld's symbol.
+void Beam_Web_Plate(const DetailSidePass& p) {
+  const DetailFrame& f = *p.f;
+  const ConnectionModel& m = *f.m;
+  const SideMemberBlock& b = p.s->member;
+  if (!Horizontal(m) || b.web_plate_count == 0 || p.mirror) return;
+  int n = 0;
+  PlateRecord plate{};
+  Joint_Get_Web_Plate(&m, p.side, 0, &n, b.web_plate_weld, &plate, 1);
+  const double t = Pos(plate.thickness), w_p = Pos(plate.width), a = b.web_plate_weld;
+  double l = Pos(plate.length);
+  if (n == 0 || w_p < 0.1 || l < 0.1) return;
+  const ProfileRecord& beam = Beam(p);
+  // Runs from the beam start of the plate's two ends; a frame corner's plate
+  // without beam stiffeners ends at the column's face.
+  const double centre = -p.g->start - 0.5 * f.L.h_c, c = 1.0 / std::sqrt(1.0 + p.tan_b * p.tan_b);
+  double r1 = centre - 0.5 * l * c, r2 = centre + 0.5 * l * c;
+  if (m.connection_type == JOINT_FRAME_CORNER && b.stiffener_count == 0) r2 = std::min(r2, -p.g->start);
+  l = r2 - r1;
+  if (l < 0.1) return;
+  const double mid = 0.5 * (r1 + r2);
+  const double web_mid = 0.5 * (Pos(beam.t_fo) + Pos(beam.h) - Pos(beam.t_fu));
+  // The centre: down the normal from the upper edge by half the clear web.
+  const double cx = Pass_X(p, mid) + p.d * web_mid * p.tan_b * c, cy = Pass_Top(p, mid) + web_mid * c;
+  const double angle = p.d * std::atan(p.tan_b);
+  const double w = std::isfinite(a) && a >= 0.001 && a <= t - 0.001 ? std::sqrt(2.0) * a : 0.0;
+  const double run = l / c;  // along the beam
+  if (w > 0.1) {
+    Detail_Export_Part(1, 1);
+    Partdraw_Rotated_Rectangle(cx, cy, run + 2.0 * w, w_p + 2.0 * w, angle, g_detail_style.weld_colour, 64, 1,
+                               g_detail_style.weld_colour);
+  }
+  Detail_Export_Part(0, 2);
+  const int tee = m.connection_type == JOINT_T_JOINT;
+  Partdraw_Rotated_Rectangle(cx, cy, run, w_p, angle, 2, 59, 1, tee ? -1 : 0);
+  if (tee) {
+    double xs[4] = {cx + 0.5 * run, cx + 0.5 * run, cx - 0.5 * run, cx - 0.5 * run};
+    double ys[4] = {cy + 0.5 * w_p, cy - 0.5 * w_p, cy - 0.5 * w_p, cy + 0.5 * w_p};
+    Partdraw_Rotate_Points4(xs, ys, cx, cy, angle);
+    for (int i = 0; i < 4; ++i) Edge(xs[i], ys[i], xs[(i + 1) % 4], ys[(i + 1) % 4], 1);
+  }
+  Detail_Export_Part(2, 0);
+  const double x1 = Pass_X(p, r1), top = cy - 0.5 * w_p, bottom = cy + 0.5 * w_p;
+  if (std::fabs(p.tan_b) <= 0.0) {
+    const double xw = x1 + p.d * 0.3 * l, yl = bottom - 0.3 * w_p, x2 = Pass_X(p, r2);
+    Detail_Dimension(xw, top, xw, bottom, -2);
+    if (p.d > 0.0) Detail_Dimension(x1, yl, x2, yl, -2);
+    else Detail_Dimension(x2, yl, x1, yl, 2);
+  }
+  if (Weld_Marked(a, 0.1, t)) {
+    Weld_Marks_Begin();
+    // On the plate's edge towards the far face, 0.3 of its width from its upper corner.
+    Weld_Symbol(p.d, x1 - p.d * w, top + 0.3 * w_p, a, 1, p.u, 0);
+    Weld_Marks_End();
+  }
   Detail_Export_Part(0, 2);
 }
 
@@ -245,6 +345,40 @@ void Splice_In_Beam(const DetailSidePass& p) {
   const double len = Pos(b.splice_end_plate.length) > 0.1 ? Pos(b.splice_end_plate.length) : p.g->depth;
   if (t < 0.1 || at + 2.0 * t > p.run) return;
   for (double a : {at, at + t}) Plate_Rect(Pass_X(p, a), Pass_Top(p, a), Pass_X(p, a + t), Pass_Top(p, a) + len);
+  // The rows along the beam's axis through both plates, head at the near one.
+  const FastenerRecord& f = p.s->bolts;
+  const double angle = p.d > 0.0 ? kPi + std::atan(p.tan_b) : -std::atan(p.tan_b);
+  const double tw = Pos(f.washer_thickness) > 0.1 ? Pos(f.washer_thickness) : 0.0;
+  const int n = std::clamp(p.s->bolt_rows, 0, JOINT_MAX_ROWS);
+  Detail_Export_Part(1, 1);
+  for (int i = 0; i < n; ++i) {
+    const double y = Pass_Top(p, at) + Pos(b.splice_e_top) + i * Pos(b.splice_pitch);
+    if (y > Pass_Top(p, at) + len || (i > 0 && Pos(b.splice_pitch) < 0.1)) break;
+    Partdraw_Bolt_Side_View_Rotated(Pass_X(p, at), y, 2.0 * t, 0.5 * Pos(f.diameter), 0.5 * Pos(f.across_corners),
+                                    Pos(f.head_height), Pos(f.nut_height), tw, tw, 0.5 * Pos(f.washer_diameter), angle,
+                                    g_detail_style.bolt_colour, g_detail_style.bolt_pattern, 0);
+  }
+  Detail_Export_Part(0, 3);
+}
+
+// Its thickness dimensioned 0.6 cm beyond its projecting end.
+void Draw_Under_Beam_Plate(const DetailSidePass& p) {
+  double a1 = 0.0, a2 = 0.0;
+  Detail_Under_Beam_Plate(p, &a1, &a2);
+  const double t = p.t_p;
+  if (t < 0.1 || a1 - a2 < 0.1) return;
+  const double tv = Vertical(p, t);
+  const double x1 = Pass_X(p, a1), x2 = Pass_X(p, a2), y1 = Pass_Bottom(p, a1), y2 = Pass_Bottom(p, a2);
+  const double xs[4] = {x1, x2, x2, x1}, ys[4] = {y1, y2, y2 + tv, y1 + tv};
+  if (!Dr_Finite_Points(4, xs, ys)) return;
+  Dr_Fill(g_detail_style.plate_colour, g_detail_style.plate_pattern, 4, xs, ys);
+  for (int i = 0; i < 4; ++i) Edge(xs[i], ys[i], xs[(i + 1) % 4], ys[(i + 1) % 4], 2);
+  const double c = 1.0 / std::sqrt(1.0 + p.tan_b * p.tan_b), s = p.tan_b * c, k = 0.6 * p.u;
+  // Along the beam outwards, then across it downwards.
+  const double qx = x1 + p.d * k * c, qy = y1 - k * s;
+  Detail_Export_Part(2, 0);
+  Detail_Dimension(qx, qy, qx + p.d * t * s, qy + t * c, -2);
+  Detail_Export_Part(0, 3);
 }
 
 void Connection_Plates(const DetailSidePass& p) {
@@ -256,6 +390,8 @@ void Connection_Plates(const DetailSidePass& p) {
   Detail_Export_Part(0, 3);
   if (p.splice_in_beam) {
     Splice_In_Beam(p);
+  } else if (p.s->side_kind == SIDE_END_PLATE && Horizontal(m)) {
+    Draw_Under_Beam_Plate(p);
   } else if (p.s->side_kind == SIDE_END_PLATE && !horizontal_or_diagonal && p.t_p > 0.0) {
     const double length = g.above + g.depth + g.below;
     Plate_Rect(g.x_c + p.d * 0.5 * g.t_j, g.y_t - g.above, g.x_c + p.d * (0.5 * g.t_j + p.t_p),
@@ -275,6 +411,17 @@ void Connection_Plates(const DetailSidePass& p) {
 }
 
 }  // namespace
+
+void Detail_Under_Beam_Plate(const DetailSidePass& p, double* a1, double* a2) {
+  const ConnectionSide& s = *p.s;
+  const double c = 1.0 / std::sqrt(1.0 + p.tan_b * p.tan_b);
+  const double given = Pos(s.end_plate.length);
+  const double l =
+      given > 0.1 ? given : (p.f->L.h_c + Pos(s.end_plate_overhang_top) + Pos(s.end_plate_overhang_bottom)) / c;
+  const double start = -p.g->start + Pos(s.end_plate_overhang_bottom) * c;
+  if (a1) *a1 = start;
+  if (a2) *a2 = start - l * c;
+}
 
 double Pass_Haunch_Bottom(const DetailSidePass& p, double a) {
   const double Lv = Pos(p.s->member.haunch_length), h_v = p.g->haunch;
@@ -296,6 +443,15 @@ DetailSidePass Detail_Side_Pass(const DetailFrame& f, int side) {
   p.run = p.g->run;
   p.shortened = p.g->shortened;
   p.splice_in_beam = Detail_Splice_In_Beam(f.m, side);
+  if (Horizontal(*f.m) && f.L.h_c > 0.0) {
+    // From above the column's far face (a welded side's tension plate
+    // stands there instead).
+    int present = 0;
+    PlateRecord plate{};
+    Joint_Get_Tension_Plate(f.m, side, 0, &present, nullptr, nullptr, nullptr, &plate);
+    const double t = p.s->side_kind == SIDE_WELDED && present && Pos(plate.thickness) > 0.1 ? Pos(plate.thickness) : 0.0;
+    p.from = -(p.g->start + std::max(0.0, f.L.h_c - t));
+  }
   return p;
 }
 
@@ -304,11 +460,13 @@ void Detail_Draw_Beam_Parts(const DetailSidePass& p) {
   if (p.f->L.cover_splice) Cover_Plates(p);
   Web_Area(p);
   Haunch_Below(p);
+  Haunch_Above(p);
   Ribs(p);
   Stiffeners(p);
   Flanges(p);
   Profile_Name(p);
   System_Lines(p);
+  Beam_Web_Plate(p);
   Connection_Plates(p);
   Detail_Draw_Side_Bolts(p);
   Detail_Draw_Beam_Welds(p);

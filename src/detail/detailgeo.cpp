@@ -82,6 +82,8 @@ void Side_Heights(const ConnectionModel& m, const ConnectionSide& s, DetailSideG
     default: break;
   }
   g->height = g->above + g->depth + g->haunch + g->below;
+  // A haunch along both flanges stands above the beam as well.
+  if (b.haunch_both_sides) g->height += g->haunch;
 }
 
 double Face_Width(const ConnectionModel& m, const ConnectionSide& s, int column, int groups_equal, double gap) {
@@ -223,7 +225,8 @@ void Detail_Compute_Layout(const ConnectionModel* m, int view, DetailLayout* L) 
   for (int i = 0; i < 2; ++i) {
     const DetailSideGeometry& g = L->side[i];
     if (!g.drawn) continue;
-    top = std::max({top, g.above, g.rise, Column_Above(*m, m->side[i])});
+    const double upper_haunch = m->side[i].member.haunch_both_sides ? g.haunch : 0.0;
+    top = std::max({top, g.above, g.rise, upper_haunch, Column_Above(*m, m->side[i])});
     H = std::max(H, g.height);
   }
   const double dv = m->sides == SIDES_BOTH ? Finite(Joint_Beam_Level_Difference(m)) : 0.0;
@@ -244,6 +247,10 @@ void Detail_Compute_Layout(const ConnectionModel* m, int view, DetailLayout* L) 
                                                             m->corner_variant == 2));
     // A side that reaches lower than the others widens the drawing's height.
     H = std::max(H, g.y_b + g.haunch + g.below + std::max(0.0, -g.rise));
+    // Under a beam that rests on the column head a piece of the column as
+    // long as it is deep shows below the end plate.
+    if ((m->connection_type == JOINT_FRAME_CORNER || m->connection_type == JOINT_T_JOINT) && m->corner_variant == 2)
+      H = std::max(H, g.y_b + Pos(m->side[i].end_plate.thickness) + g.haunch + L->h_c);
   }
   L->H = std::isfinite(H) ? H : 0.0;
   if (!std::isfinite(L->W)) L->W = 0.0;

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "detail/detaildraw_internal.h"
+#include "detail/detailparts.h"
 #include "detail/detailview.h"
 #include "drawings/drawrec.h"
 #include "joint/jointgeo.h"
@@ -15,6 +16,7 @@
 #include "oli/olitext.h"
 #include "oli/plotexp.h"
 #include "oli/uoliplot.h"
+#include "sections/profile.h"
 
 namespace {
 
@@ -57,6 +59,16 @@ void Cut_Marks(const DetailSidePass& p) {
   const char* label = p.side == 1 && m.sides == SIDES_BOTH ? "B" : "A";
   if (Dr_Finite({x, top, bottom}))
     Oli_Draw_Section_Cut_Line(x, top - 0.2 * u, x, bottom + 0.2 * u, -0.2 * p.d, label, label);
+  // Across the connection of a horizontal variant, on the plate's face:
+  // beyond the column and the plate's ends on either side.
+  if (Horizontal_Variant(m) && !p.mirror) {
+    double a1 = 0.0, a2 = 0.0;
+    if (s.side_kind == SIDE_END_PLATE) Detail_Under_Beam_Plate(p, &a1, &a2);
+    const double far = std::max(p.f->L.h_c, (g.x_c - Pass_X(p, a2)) * p.d), near = std::max(0.0, (Pass_X(p, a1) - g.x_c) * p.d);
+    const double y = Pass_Bottom(p, (g.x_c - p.x0) * p.d);
+    const double x1 = g.x_c - p.d * (far + 0.2 * u), x2 = g.x_c + p.d * (near + 0.2 * u);
+    if (Dr_Finite({x1, x2, y})) Oli_Draw_Section_Cut_Line(x1, y, x2, y, 0.2 * p.d, "B", "B");
+  }
   Cad_Set_Line_Type(0);
   Cad_Set_Font(2);
   Detail_Export_Part(0, 2);
@@ -73,7 +85,7 @@ void Angle_Marks(const DetailSidePass& p) {
   Detail_Export_Part(2, 0);
   if (b.beam_inclined) {
     const double a = b.haunch ? Pos(b.haunch_length) + 0.35 * g.l_s : 0.7 * g.l_s;
-    const double run = a + base - g.start;  // from the beam start
+    const double run = (g.x_c + p.d * (base + a) - p.x0) * p.d;  // from the beam start
     double x = g.x_c + p.d * (base + a), y = Pass_Top(p, run);
     const double alpha = Finite(b.beam_angle);
     if (alpha > 0.1) y -= Pos(b.beam_profile.t_fo);
@@ -138,6 +150,14 @@ void Reference_Points(const DetailSidePass& p) {
   if (blue) {
     if (type == JOINT_BEAM_SPLICE || (type == JOINT_FRAME_CORNER && m.corner_variant == 3)) {
       Reference_Point(x0, y0, u);
+    } else if (Horizontal_Variant(m)) {
+      // Half the column's flange into the column, along the axis.
+      const ProfileRecord& c = m.column.profile;
+      const double h = 0.5 * Pos(p.side == 0 ? c.t_fu : c.t_fo);
+      Reference_Point(x0 - p.d * h, y0 + h * t, u);
+      // A T-joint's beam axis also over the column's centre line.
+      const double half = 0.5 * f.L.h_c;
+      if (type == JOINT_T_JOINT && column) Reference_Point(x0 - p.d * half, y0 + half * t, u);
     } else {
       Reference_Point(x0, y0 + gap * t, u);
       if (column && (type == JOINT_BEAM_COLUMN || type == JOINT_T_JOINT)) {
@@ -224,6 +244,21 @@ void Level_Difference(const DetailSidePass& p) {
   else Detail_Dimension(x, y + dv, x, y, 2);
 }
 
+// Beside a beam of the splice, upwards: from its lower edge (below the
+// bottom flange's plates) to the web plate, the web plate's height, and
+// from the web plate to the beam's upper edge.
+void Web_Plate_Chain(const DetailSidePass& p, double x, const ProfileRecord& beam) {
+  const ConnectionModel& m = *p.f->m;
+  const DetailSideGeometry& g = *p.g;
+  const double b = Pos(m.splice_web.outer_plate.width);
+  const double mid = g.y_t + Finite(beam.z_s) + Finite(m.web_splice_offset);
+  const double top = mid - 0.5 * b, bottom = mid + 0.5 * b, low = g.y_t + Pos(beam.h) + g.below;
+  if (b <= 0.001 || !Dr_Finite({x, top, bottom, low})) return;
+  Detail_Dimension(x, low, x, bottom, -2);
+  Detail_Dimension(x, bottom, x, top, 2);
+  Detail_Dimension(x, top, x, g.y_t, 2);
+}
+
 void Cover_Splice_Chains(const DetailSidePass& p, double y) {
   const DetailFrame& f = *p.f;
   const ConnectionModel& m = *f.m;
@@ -240,6 +275,10 @@ void Cover_Splice_Chains(const DetailSidePass& p, double y) {
   // The web's bolts from the joint towards the left beam's end.
   const SplicePlateRecord& web = m.splice_web;
   if (!web.outer_on) return;
+  Web_Plate_Chain(p, x + 0.6 * u + p.g->l_s, p.s->member.beam_profile);
+  const ProfileRecord& left = m.side[1].member.beam_profile;
+  if (!Profile_Equal(&p.s->member.beam_profile, &left) || std::fabs(Finite(m.web_splice_offset)) > 0.1)
+    Web_Plate_Chain(p, x - 0.3 * u - p.g->l_s, left);
   const SpliceBoltGroup& grp = web.bolts_left;
   const int n = std::clamp(grp.rows, 0, 50);
   const double y1 = f.L.H + 0.6 * u;
@@ -290,9 +329,30 @@ void Welded_Splice_Chain(const DetailSidePass& p) {
 
 }  // namespace
 
+// "oben" in blue left of the column head and "unten" in red right of it,
+// beyond the flanges' outer edges, at the head's plate.
+void Head_Words(const DetailSidePass& p) {
+  const DetailFrame& f = *p.f;
+  const ConnectionModel& m = *f.m;
+  if (!(m.connection_type == JOINT_FRAME_CORNER && m.corner_variant == 2) || f.print_mode < 2 ||
+      !Detail_Column_In_Pass(p))
+    return;
+  const double x_far = p.g->x_c - p.d * f.L.h_c, y = Detail_Column_End(p), k = 0.1 * p.u;
+  const double left = std::min(p.g->x_c, x_far) - k, right = std::max(p.g->x_c, x_far) + k;
+  if (!Dr_Finite({left, right, y})) return;
+  Detail_Export_Part(2, 0);
+  Plot_Use_Palette_Color(kBlue);
+  Dr_Text(left, y, 2, 1, "oben");
+  Plot_Use_Palette_Color(kRed);
+  Dr_Text(right, y, 2, 3, "unten");
+  Plot_Use_Palette_Color(0);
+  Detail_Export_Part(0, 2);
+}
+
 void Detail_Draw_Side_Marks(const DetailSidePass& p) {
   Cut_Marks(p);
   Angle_Marks(p);
+  Head_Words(p);
   Reference_Points(p);
 }
 
@@ -310,6 +370,7 @@ void Detail_Draw_Side_Chains(const DetailSidePass& p) {
     return;
   }
   const double y = Column_Chain(p);
+  if (Horizontal_Variant(*f.m)) Web_Plate_Note(f, p.side, 1);
   Level_Difference(p);
   double x = g.x_c;
   const int first = p.side == 0 || !f.L.side[0].drawn;

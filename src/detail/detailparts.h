@@ -31,6 +31,11 @@ int Detail_Column_In_Pass(const DetailSidePass& p);
 double Detail_Column_End(const DetailSidePass& p);
 void Detail_Draw_Column(const DetailSidePass& p);
 void Detail_Draw_Column_Stiffeners(const DetailSidePass& p);
+// The end plate of a horizontal variant, under the beam on the column head:
+// the runs from the beam start of its end beyond the connection face (a1)
+// and of its end over the column (a2 < a1); its upper face on the beam's
+// lower edge.
+void Detail_Under_Beam_Plate(const DetailSidePass& p, double* a1, double* a2);
 // The plate in the joint plane and the bolts of the connection.
 void Detail_Draw_Side_Bolts(const DetailSidePass& p);
 // The welds of the beam to its end plate, column, haunch, ribs and stiffeners.

@@ -10,6 +10,7 @@
 #include "detail/detailview.h"
 #include "drawings/drawrec.h"
 #include "drawings/partdraw.h"
+#include "joint/jointgeo.h"
 #include "oli/olicolor.h"
 #include "oli/plotexp.h"
 
@@ -267,6 +268,44 @@ void Detail_Draw_Beam_Welds(const DetailSidePass& p) {
   Splice_Welds(p);
 }
 
+namespace {
+
+// The rib seen end-on in the face view: sections at its foot on both of
+// its faces, and the strips of its weld to the end plate beside it from
+// the cut-out up its height.
+void Face_Rib_Welds(const ConnectionSide& s, const DetailSideGeometry& g, double x0, double y_bottom) {
+  const double h_R = Pos(s.rib_plate.width), t_R = Pos(s.rib_plate.thickness), a = s.rib_weld;
+  if (!s.rib_on || h_R < 0.1 || !Weld_Marked(a, 0.01, t_R)) return;
+  const double leg = a * std::sqrt(2.0), c = std::min(Pos(s.rib_cutout), h_R);
+  for (int top = 1; top >= 0; --top) {
+    if (top ? s.rib_position == 2 : s.rib_position == 1) continue;
+    const double foot = top ? g.y_t : y_bottom, out = top ? -1.0 : 1.0;
+    // As seen, whichever side is drawn: no mirror.
+    Weld_Section(1.0, x0 - 0.5 * t_R, foot, leg, top ? 1 : 2);
+    Weld_Section(1.0, x0 + 0.5 * t_R, foot, leg, top ? 0 : 3);
+    if (h_R - c <= 0.001) continue;
+    for (double e : {-1.0, 1.0})
+      Partdraw_Rectangle(x0 + e * 0.5 * t_R, foot + out * c, x0 + e * (0.5 * t_R + leg), foot + out * h_R, 2, 59, 1,
+                         g_detail_style.weld_colour);
+  }
+}
+
+// The flange weld of the plate at the column head, where the joint has one.
+void Face_Tension_Plate_Weld(const DetailFrame& f, int side, double x0) {
+  int present = 0;
+  double a_f = 0.0;
+  PlateRecord plate{};
+  Joint_Get_Tension_Plate(f.m, side, 0, &present, nullptr, &a_f, nullptr, &plate);
+  const double t = Pos(plate.thickness);
+  if (!present || t <= 0.1 || !Weld_Marked(a_f, 0.1, t)) return;
+  const ProfileRecord& c = f.m->column.profile;
+  const double b = std::max(Pos(c.b_fo), Pos(c.b_fu));
+  // At the plate's lower face under the column flange's edge.
+  Weld_Symbol(1.0, x0 - 0.5 * b, f.L.side[side].y_t + t, a_f, 2, f.u, 1);
+}
+
+}  // namespace
+
 void Detail_Draw_Face_Welds(const DetailFrame& f, int side, double x0) {
   const ConnectionSide& s = f.m->side[side];
   const DetailSideGeometry& g = f.L.side[side];
@@ -299,5 +338,8 @@ void Detail_Draw_Face_Welds(const DetailFrame& f, int side, double x0) {
     Weld_Symbol(d, xw, g.y_b + haunch - Pos(b.haunch_flange_t), b.haunch_weld, 0, u, 1);
     Weld_Symbol(d, xw, g.y_b, b.haunch_weld, 3, u, 1);
   }
+  Face_Rib_Welds(s, g, x0, g.y_b + haunch);
+  if (f.m->connection_type == JOINT_FRAME_CORNER || f.m->connection_type == JOINT_T_JOINT)
+    Face_Tension_Plate_Weld(f, side, x0);
   Weld_Marks_End();
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../drawings/drawings_fixture.h"
+#include "detail/detailview.h"
 #include "detail_fixture.h"
 
 namespace detailrec {
@@ -111,6 +112,35 @@ inline std::vector<drawtest::Fill> Quads_In(const std::string& records, int slot
   std::vector<drawtest::Fill> out;
   for (const drawtest::Fill& f : Fills_In(records, slot))
     if (f.points.size() == 4) out.push_back(f);
+  return out;
+}
+
+// The filled rectangles (record 24) in a colour slot.
+inline std::vector<drawtest::Box> Rectangles_In(const std::string& records, int slot) {
+  std::vector<drawtest::Box> out;
+  std::string colour;
+  for (const std::string& line : Split_Lines(records)) {
+    if (drawtest::Starts(line, "50 ")) colour = line.substr(3);
+    if (!drawtest::Starts(line, " 24 ") || colour != Colour(slot)) continue;
+    const std::vector<double> v = Record_Numbers(line);
+    if (v.size() < 4) continue;
+    drawtest::Box b;
+    b.Add(v[0], v[1]);
+    b.Add(v[2], v[3]);
+    out.push_back(b);
+  }
+  return out;
+}
+
+// Shanks of bolts in side view: bolt-coloured bars as thick as the bolt,
+// d in record units.
+inline std::vector<drawtest::Box> Shanks_Of(const std::string& records, double d, double right_of = -1e9) {
+  std::vector<drawtest::Box> out;
+  for (const drawtest::Box& b : Rectangles_In(records, g_detail_style.bolt_colour)) {
+    const bool across = Near(b.Height(), d) && b.Width() > 0.3;
+    const bool down = Near(b.Width(), d) && b.Height() > 0.25;
+    if ((across || down) && b.x0 > right_of) out.push_back(b);
+  }
   return out;
 }
 

@@ -190,6 +190,23 @@ TEST_F(ElevationTest, ReferencePointsFollowTheLoadKind) {
     on_axis |= Near(0.5 * (b.x0 + b.x1), L.column_x / kU) && Near(0.5 * (b.y0 + b.y1), L.side[0].y_a / kU);
   }
   EXPECT_TRUE(on_axis);
+  // Horizontal variants: the corner's blue point half the column flange into
+  // the column along the axis; the T-joint's a second one over the column's
+  // centre line.
+  for (const Case c : {Case{JOINT_FRAME_CORNER, 1, 6}, Case{JOINT_T_JOINT, 2, 6}}) {
+    joint.model.connection_type = c.kind, joint.model.corner_variant = 2;
+    const std::string h = Elevation(0, 0);
+    const DetailSideGeometry& g = Layout(0).side[0];
+    std::vector<double> xs;
+    for (const drawtest::Fill& f : Fills_In(h, c.slot))
+      if (f.points.size() == 32) xs.push_back(0.5 * (drawtest::Extent(f.points).x0 + drawtest::Extent(f.points).x1) * kU);
+    std::sort(xs.begin(), xs.end());
+    ASSERT_EQ(static_cast<int>(xs.size()), c.count) << c.kind;
+    EXPECT_NEAR(xs.back(), g.x_c - 8.5, 1e-2);
+    if (c.count == 2) {
+      EXPECT_NEAR(xs.front(), g.x_c - 120, 1e-2);
+    }
+  }
 }
 
 TEST_F(ElevationTest, NotesAndLabels) {
@@ -478,6 +495,27 @@ TEST_F(ElevationTest, BadInputStaysFinite) {
          ConnectionSide& s = j->model.side[0];
          s.rib_on = 1, s.rib_plate.width = 5000.0, s.rib_plate.length = 1e6, s.rib_plate.thickness = 10.0;
        }},
+      {"horizontal corner, nan plates", [](JointData* j) {
+         j->model.connection_type = JOINT_FRAME_CORNER, j->model.corner_variant = 2;
+         SideMemberBlock& b = j->model.side[0].member;
+         b.web_plate_count = 2, b.web_plate.thickness = NAN, b.web_plate.length = 1e9, b.web_plate_weld = NAN;
+         j->model.side[0].end_plate.length = NAN, j->model.side[0].row_pitch[0] = 1e9;
+       }},
+      {"both-flange haunch of nan height", [](JointData* j) {
+         SideMemberBlock& b = j->model.side[0].member;
+         b.haunch = 1, b.haunch_both_sides = 1, b.haunch_angle = NAN, b.haunch_length = 300.0;
+       }},
+      {"splice in the beam, huge pitch", [](JointData* j) {
+         j->model.connection_type = JOINT_FRAME_CORNER, j->model.corner_variant = 1;
+         ConnectionSide& s = j->model.side[0];
+         s.side_kind = SIDE_WELDED, s.member.end_plate_splice = 1, s.member.haunch_length = 100.0;
+         s.member.splice_end_plate.thickness = 15.0, s.member.splice_pitch = 1e12, s.member.splice_e_top = NAN;
+       }},
+      {"inclined stiffeners, steep beam", [](JointData* j) {
+         j->model.side[0].member.beam_angle = 89.9, j->model.side[0].member.beam_inclined = 1;
+         ColumnBlock& k = j->model.column;
+         k.stiffener_count = 1, k.stiffener.thickness = 12.0, k.stiffener_spacing = 280.0, k.stiffener_inclination_on = 1;
+       }},
   };
   for (const Case& c : cases) {
     Example_Joint(&joint);
@@ -488,3 +526,205 @@ TEST_F(ElevationTest, BadInputStaysFinite) {
 }
 
 }  // namespace
+
+namespace {
+
+// The turned bolts' shanks (bolt-coloured quads as wide as the bolt across
+// their run): their centres in model mm from the origin, along x for
+// upright bolts, along y for lying ones, in order.
+std::vector<double> Shank_Centres(const std::string& text, double diameter, bool upright, double origin) {
+  std::vector<double> out;
+  for (const drawtest::Fill& f : detailrec::Quads_In(text, g_detail_style.bolt_colour)) {
+    const drawtest::Box b = drawtest::Extent(f.points);
+    const double across = upright ? b.Width() : b.Height(), along = upright ? b.Height() : b.Width();
+    if (detailrec::Near(across, diameter / 100) && along > 0.2)
+      out.push_back((upright ? 0.5 * (b.x0 + b.x1) : 0.5 * (b.y0 + b.y1)) * 100 - origin);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// The drawing at 1:10 in a print mode of its own.
+std::string Drawn_In_Mode(const JointData& joint, int print_mode) {
+  RecordCapture doc;
+  Draw_Joint_Detail_Drawing(&joint, 0, nullptr, 10.0, -1, doc.file, print_mode, 0);
+  Oli_End_Text_Block(doc.file);
+  return detailtest::Without_Views(doc.All());
+}
+
+}  // namespace
+
+// A horizontal frame corner: the beam passes over the column head from its
+// far face, the end plate lies under the beam from 20 beyond the face to 80
+// beyond the far face, the column ends under it, the rows stand along the
+// head across the beam, the second cut "B" runs across the connection, and
+// "oben" and "unten" stand beside the head from print mode 2.
+TEST_F(ElevationTest, HorizontalCornerPassesOverTheColumnHead) {
+  ConnectionModel& m = joint.model;
+  m.connection_type = JOINT_FRAME_CORNER;
+  m.corner_variant = 2;
+  const std::string text = Elevation();
+  const DetailSideGeometry& g = Layout(0).side[0];
+  int web = 0;
+  for (const drawtest::Fill& f : Quads_In(text, g_detail_style.member_colour)) {
+    const drawtest::Box b = drawtest::Extent(f.points);
+    web += Near(b.x0, (g.x_c - 240) / 100) && Near(b.y0, g.y_t / 100) && Near(b.y1, g.y_b / 100);
+  }
+  EXPECT_EQ(web, 1);
+  int plate = 0, column = 0;
+  for (const drawtest::Fill& f : Quads_In(text, g_detail_style.plate_colour)) {
+    const drawtest::Box b = drawtest::Extent(f.points);
+    plate += Near(b.x0, (g.x_c - 320) / 100) && Near(b.x1, (g.x_c + 20) / 100) && Near(b.y0, g.y_b / 100) &&
+             Near(b.y1, (g.y_b + 20) / 100);
+  }
+  for (const drawtest::Fill& f : Quads_In(text, g_detail_style.member_colour)) {
+    const drawtest::Box b = drawtest::Extent(f.points);
+    column += Near(b.Width(), 2.4) && Near(b.y0, (g.y_b + 20) / 100);
+  }
+  EXPECT_EQ(plate, 1);
+  EXPECT_EQ(column, 1);
+  const double xd = (g.x_c + 20 + 60) / 100;
+  EXPECT_TRUE(Has_Dim(text, "20", xd, g.y_b / 100, xd, (g.y_b + 20) / 100)) << Joined(Values(text));
+  // The rows 40, 90 and 170 apart from the plate's end over the column,
+  // each bolt across the beam through flange and plate.
+  const std::vector<double> rows = Shank_Centres(text, Side().bolts.diameter, true, g.x_c);
+  const std::vector<double> want = {-280, -190, -20};
+  ASSERT_EQ(rows.size(), want.size()) << Joined(Values(text));
+  for (size_t i = 0; i < rows.size(); ++i) EXPECT_NEAR(rows[i], want[i], 0.05);
+  EXPECT_EQ(Lines_Of(text, "B").size(), 2u);
+  EXPECT_TRUE(Lines_Of(text, "oben").empty());
+  const std::string detailed = Drawn_In_Mode(joint, 2);
+  const std::vector<std::string> oben = Lines_Of(detailed, "oben"), unten = Lines_Of(detailed, "unten");
+  ASSERT_EQ(oben.size(), 1u);
+  ASSERT_EQ(unten.size(), 1u);
+  EXPECT_LT(Record_Numbers(oben[0])[0], (g.x_c - 240) / 100);
+  EXPECT_GT(Record_Numbers(unten[0])[0], g.x_c / 100);
+  // A vertical corner has neither.
+  m.corner_variant = 1;
+  EXPECT_TRUE(Lines_Of(Drawn_In_Mode(joint, 2), "oben").empty());
+}
+
+// Under an inclined beam a haunch that is not broken off gets its drop:
+// L_v·tan alpha_v (300·tan 20° = 109.2) at its end.
+TEST_F(ElevationTest, HaunchDropUnderAnInclinedBeam) {
+  SideMemberBlock& b = Side().member;
+  b.beam_angle = 10.0, b.beam_inclined = 1;
+  b.haunch = 1, b.haunch_angle = 20.0, b.haunch_length = 300.0, b.haunch_flange_t = 10.0;
+  const std::string text = Elevation();
+  const DetailSideGeometry& g = Layout(0).side[0];
+  const double x = (g.x_c + g.start + 300) / 100;
+  int drop = 0;
+  for (const Dim& d : Dims_Of(text, "109.2")) drop += Near(d.x1, x) && Near(d.x2, x);
+  EXPECT_EQ(drop, 1) << Joined(Values(text));
+  // Level beams have none.
+  b.beam_angle = 0.0, b.beam_inclined = 0;
+  EXPECT_EQ(Dims_Of(Elevation(), "109.2").size(), 0u);
+}
+
+// The end-plate splice in the beam of a corner's welded side: its rows
+// along the beam through both plates, 50 and 100 apart from the plates' top.
+TEST_F(ElevationTest, SpliceInTheBeamHasItsBolts) {
+  ConnectionModel& m = joint.model;
+  m.connection_type = JOINT_FRAME_CORNER;
+  m.corner_variant = 1;
+  SideMemberBlock& b = Side().member;
+  Side().side_kind = SIDE_WELDED;
+  b.end_plate_splice = 1, b.haunch_length = 100.0;
+  b.splice_end_plate.thickness = 15.0, b.splice_end_plate.length = 320.0;
+  b.splice_e_top = 50.0, b.splice_pitch = 100.0;
+  const std::string text = Elevation();
+  const DetailSideGeometry& g = Layout(0).side[0];
+  const std::vector<double> rows = Shank_Centres(text, Side().bolts.diameter, false, g.y_t);
+  const std::vector<double> want = {50, 150, 250};
+  ASSERT_EQ(rows.size(), want.size());
+  for (size_t i = 0; i < rows.size(); ++i) EXPECT_NEAR(rows[i], want[i], 0.05);
+}
+
+// The web plate of a cover-plate splice, dimensioned beside the right beam
+// upwards: to its lower edge, its height 190, to the beam's upper edge.
+TEST_F(ElevationTest, CoverSpliceWebPlateChain) {
+  detailtest::Cover_Splice(&joint);
+  joint.model.splice_web.outer_on = 1;
+  joint.model.splice_top.outer_on = joint.model.splice_bottom.outer_on = 0;
+  const std::string text = Elevation();
+  const DetailSideGeometry& g = Layout(0).side[0];
+  const double x = (g.x_c + 60 + g.l_s) / 100, mid = g.y_t + 150;
+  EXPECT_TRUE(Has_Dim(text, "190", x, (mid + 95) / 100, x, (mid - 95) / 100)) << Joined(Values(text));
+  EXPECT_TRUE(Has_Dim(text, "55", x, (mid - 95) / 100, x, g.y_t / 100));
+  EXPECT_TRUE(Has_Dim(text, "55", x, (g.y_t + 300) / 100, x, (mid + 95) / 100));
+}
+
+// The beam's web plate over the head of a horizontal corner: 200 by 200,
+// centred on the column's centre line and on the beam's clear web, ending
+// at the column's face; its weld band a·√2 on every side, its width and
+// length on a level beam, its single symbol and the note.
+TEST_F(ElevationTest, BeamWebPlateOfTheHorizontalVariants) {
+  struct Case {
+    const char* what;
+    int variant;
+    double throat, angle;
+    bool plate, band, dims, symbol;
+  };
+  const Case cases[] = {
+      {"welded 4", 2, 4.0, 0.0, true, true, true, true},
+      {"no weld", 2, 0.0, 0.0, true, false, true, false},
+      {"weld as thick", 2, 8.0, 0.0, true, false, true, false},
+      {"inclined", 2, 4.0, 10.0, true, true, false, true},
+      {"vertical corner", 1, 4.0, 0.0, false, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    detailtest::Example_Joint(&joint);
+    joint.model.connection_type = JOINT_FRAME_CORNER;
+    joint.model.corner_variant = c.variant;
+    SideMemberBlock& b = Side().member;
+    b.beam_angle = c.angle, b.beam_inclined = c.angle != 0.0;
+    b.web_plate_count = 1, b.web_plate.thickness = 8.0, b.web_plate.width = 200.0, b.web_plate.length = 200.0;
+    b.web_plate_weld = c.throat;
+    const std::string text = Elevation();
+    const DetailSideGeometry& g = Layout(0).side[0];
+    const double w = c.throat * std::sqrt(2.0);
+    int plate = 0, band = 0;
+    for (const drawtest::Fill& f : Quads_In(text, 2)) {
+      const drawtest::Box q = drawtest::Extent(f.points);
+      const double mx = 0.5 * (q.x0 + q.x1) * 100 - g.x_c;
+      // Off the column's centre line by the clear web's half turned with the beam.
+      if (std::fabs(mx + 120 - 150 * std::sin(c.angle * 3.141592653589793 / 180)) > 1.0) continue;
+      const double turned = std::fabs(std::cos(c.angle * 3.141592653589793 / 180)) +
+                            std::fabs(std::sin(c.angle * 3.141592653589793 / 180));
+      plate += Near(q.Width(), 2.0 * turned) && Near(q.Height(), 2.0 * turned);
+      band += w > 0.0 && Near(q.Width(), (2.0 + 2 * w / 100) * turned);
+    }
+    EXPECT_EQ(plate >= 1, c.plate);
+    EXPECT_EQ(band >= 1, c.band);
+    int dims = 0;
+    for (const Dim& d : Dims_Of(text, "200")) dims += d.x1 < g.x_c / 100;
+    EXPECT_EQ(dims == 2, c.dims) << Joined(Values(text));
+    EXPECT_EQ(!Lines_Of(text, "a4").empty(), c.symbol);
+    EXPECT_EQ(!Lines_Of(text, "Stegblechverstärkung (einseitig), t = 8.0 mm").empty(), c.plate);
+  }
+}
+
+// A haunch along both flanges stands above the beam too: from h_v above
+// the beam's upper edge at the face down to that edge at L_v, with its
+// flange, inside the drawing.
+TEST_F(ElevationTest, HaunchAlongBothFlangesStandsAboveTheBeam) {
+  SideMemberBlock& b = Side().member;
+  b.haunch = 1, b.haunch_both_sides = 1, b.haunch_angle = 20.0, b.haunch_length = 300.0, b.haunch_flange_t = 10.0;
+  const std::string text = Elevation();
+  const DetailSideGeometry& g = Layout(0).side[0];
+  const double h_v = 300 * std::tan(20 * 3.141592653589793 / 180), x0 = g.x_c + g.start;
+  EXPECT_GE(g.y_t, h_v - 1e-6);
+  int above = 0, flange = 0;
+  for (const drawtest::Fill& f : Quads_In(text, g_detail_style.member_colour)) {
+    const drawtest::Box q = drawtest::Extent(f.points);
+    above += Near(q.x0, x0 / 100) && Near(q.x1, (x0 + 300) / 100) && Near(q.y0, (g.y_t - h_v) / 100) &&
+             Near(q.y1, g.y_t / 100);
+  }
+  for (const drawtest::Fill& f : Quads_In(text, g_detail_style.accent_colour)) {
+    const drawtest::Box q = drawtest::Extent(f.points);
+    flange += Near(q.x0, x0 / 100) && Near(q.y0, (g.y_t - h_v) / 100) && Near(q.x1, (x0 + 300) / 100);
+  }
+  EXPECT_EQ(above, 1);
+  EXPECT_EQ(flange, 1);
+}

@@ -81,32 +81,9 @@ std::vector<Symbol> Symbols(const std::string& records, const std::string& label
   return out;
 }
 
-// The filled rectangles (record 24) in a colour slot.
-std::vector<drawtest::Box> Rectangles_In(const std::string& records, int slot) {
-  std::vector<drawtest::Box> out;
-  std::string colour;
-  for (const std::string& line : Split_Lines(records)) {
-    if (drawtest::Starts(line, "50 ")) colour = line.substr(3);
-    if (!drawtest::Starts(line, " 24 ") || colour != Colour(slot)) continue;
-    const std::vector<double> v = Record_Numbers(line);
-    if (v.size() < 4) continue;
-    drawtest::Box b;
-    b.Add(v[0], v[1]);
-    b.Add(v[2], v[3]);
-    out.push_back(b);
-  }
-  return out;
-}
-
-// Shanks of bolts in side view: bolt-coloured bars as thick as the bolt.
+// Shanks of bolts in side view, d in model mm.
 std::vector<drawtest::Box> Shanks(const std::string& records, double d, double right_of = -1e9) {
-  std::vector<drawtest::Box> out;
-  for (const drawtest::Box& b : Rectangles_In(records, g_detail_style.bolt_colour)) {
-    const bool across = Near(b.Height(), d / kU) && b.Width() > 0.3;
-    const bool down = Near(b.Width(), d / kU) && b.Height() > 0.25;
-    if ((across || down) && b.x0 > right_of) out.push_back(b);
-  }
-  return out;
+  return Shanks_Of(records, d / kU, right_of);
 }
 
 int Grade_Index(const char* name) {
@@ -414,6 +391,66 @@ TEST_F(PartsTest, ColumnStiffeners) {
       EXPECT_LT(dx, 5.0);
     }
   }
+}
+
+// Inclined stiffeners under an inclined beam without haunch: the lower
+// stiffener a band parallel to the beam, t/cos alpha thick, no thickness
+// dimension, triangles of the sloped corners at the near flange and its
+// flange symbol on the lower face (quadrant 2). The upper one stays level.
+TEST_F(PartsTest, InclinedStiffenerIsABandAlongTheBeam) {
+  Side().member.beam_angle = 10.0, Side().member.beam_inclined = 1;
+  ColumnBlock& k = Col();
+  k.stiffener_count = 1, k.stiffener.thickness = 12.0, k.stiffener_top_level = 10.0, k.stiffener_spacing = 280.0;
+  k.stiffener_weld_flange = 5.0, k.stiffener_inclination_on = 1;
+  const std::string text = Elevation();
+  const DetailSideGeometry& g = Layout(0).side[0];
+  const double X0 = g.x_c - 17, X1 = X0 - 206, y = g.y_t + 290, tan10 = std::tan(10 * kPi / 180);
+  const double tv = 12 / std::cos(10 * kPi / 180);
+  int bands = 0, level = 0;
+  for (const drawtest::Fill& f : Quads_In(text, g_detail_style.stiffener_colour)) {
+    const drawtest::Box b = drawtest::Extent(f.points);
+    if (!Near(b.x0, X1 / kU) || !Near(b.x1, X0 / kU)) continue;
+    if (Near(b.Height(), 0.12)) ++level;
+    // Its near end centred on y, its far end 206·tan 10° lower.
+    if (Near(b.y0, (y - 0.5 * tv) / kU) && Near(b.y1, (y + 206 * tan10 + 0.5 * tv) / kU)) ++bands;
+  }
+  EXPECT_EQ(bands, 1);
+  EXPECT_EQ(level, 1);
+  const double xd = (X0 - 0.7 * 206) / kU;
+  int thick = 0;
+  for (const Dim& d : Dims_Of(text, "12")) thick += Near(d.x1, xd) && Near(d.x2, xd);
+  EXPECT_EQ(thick, 1);
+  const std::vector<Tri> upper = Triangles_At(text, X0, y - 0.5 * tv), lower = Triangles_At(text, X0, y + 0.5 * tv);
+  ASSERT_EQ(upper.size(), 1u);
+  ASSERT_EQ(lower.size(), 1u);
+  EXPECT_NEAR(upper[0].span, 100.0, 0.1);
+  EXPECT_NEAR(lower[0].span, 80.0, 0.1);
+  EXPECT_NEAR(upper[0].leg1, 5 * std::sqrt(2.0), 1e-2);
+  int band_symbol = 0;
+  for (const Symbol& q : Symbols(text, "a5")) band_symbol += q.y > y && q.direction == 2;
+  EXPECT_EQ(band_symbol, 1);
+}
+
+// The face view's rib: sections at its foot on both faces, and the strips
+// of its weld to the end plate beside it from the cut-out up its height.
+TEST_F(PartsTest, FaceViewRibWelds) {
+  Side().rib_on = 1, Side().rib_position = 1, Side().rib_plate.width = 120.0, Side().rib_plate.length = 150.0;
+  Side().rib_plate.thickness = 10.0, Side().rib_weld = 4.0, Side().rib_cutout = 15.0;
+  const std::string text = Elevation();
+  const DetailSideGeometry& g = Layout(0).side[0];
+  const double leg = 4 * std::sqrt(2.0);
+  for (double e : {-1.0, 1.0}) {
+    const std::vector<Tri> t = Triangles_At(text, g.face_x + e * 5.0, g.y_t);
+    ASSERT_EQ(t.size(), 1u) << e;
+    EXPECT_NEAR(t[0].leg1, leg, 1e-2);
+    EXPECT_NEAR(t[0].span, 90.0, 0.1);
+  }
+  int strips = 0;
+  for (const drawtest::Fill& f : Quads_In(text, 2)) {
+    const drawtest::Box b = drawtest::Extent(f.points);
+    strips += Near(b.Width(), leg / kU) && Near(b.y0, (g.y_t - 120) / kU) && Near(b.y1, (g.y_t - 15) / kU);
+  }
+  EXPECT_EQ(strips, 2);
 }
 
 // The left side's pass of a drawing of both sides draws only its own
@@ -926,6 +963,21 @@ TEST_F(PartsTest, PicturesToLookAt) {
   m.tension_strap_on = 1, m.tension_strap_t = 15, m.tension_strap_l = 400, m.tension_strap_e1 = 50, m.tension_strap_rows = 4;
   for (double& p : m.tension_strap_pitch) p = 80;
   EXPECT_FALSE(Render_Page(joint, "detail_corner", 0.0).empty());
+  // The horizontal corner: the beam over the column head with its web plate.
+  detailtest::Example_Joint(&joint);
+  Example();
+  m.connection_type = JOINT_FRAME_CORNER, m.corner_variant = 2;
+  Side().member.web_plate_count = 1, Side().member.web_plate.thickness = 8, Side().member.web_plate_weld = 4;
+  Side().member.web_plate.width = 200, Side().member.web_plate.length = 200;
+  EXPECT_FALSE(Render_Page(joint, "detail_horizontal", 0.0).empty());
+  // Inclined stiffeners under an inclined beam.
+  detailtest::Example_Joint(&joint);
+  Example();
+  Side().member.beam_angle = 10.0, Side().member.beam_inclined = 1;
+  k.stiffener_count = 1, k.stiffener.thickness = 12.0, k.stiffener_top_level = 10.7 / 2, k.stiffener_spacing = 250;
+  k.stiffener_weld_flange = 5.0, k.stiffener_weld_web = 4.0, k.stiffener_inclination_on = 1;
+  k.diagonal_stiffener_on = 0, k.web_plate_count = 0;
+  EXPECT_FALSE(Render_Page(joint, "detail_inclined", 0.0).empty());
   detailtest::Cover_Splice(&joint);
   for (SplicePlateRecord* r : {&m.splice_top, &m.splice_web, &m.splice_bottom}) r->outer_on = 1;
   EXPECT_FALSE(Render_Page(joint, "detail_splice", 0.0).empty());

@@ -20,8 +20,12 @@
 #include <vector>
 
 #include "../joint/jointfile_fixture.h"
+#include "anschluss/nchw_anschluss.h"
 #include "anschluss/nchw_results.h"
 #include "material/dwqbblock.h"
+#include "nad/nad.h"
+#include "shell/jointcalc.h"
+#include "shell/posfiles.h"
 #include "core/prefix.h"
 #include "core/runmode.h"
 #include "joint/jointdata.h"
@@ -145,6 +149,21 @@ struct RunResult {
 // program's files and TEMP; the environment the program needs.
 class ShellTest : public JointFileTest {
  protected:
+  // The position read into g_joint as the batch refresh starts on it, the
+  // working copy freed: false (with a failure) when it cannot be read.
+  static bool Start_Refresh(const std::string& key, int app) {
+    JointTest::Set_App(app);
+    g_dwqb_plastic_enabled = 1;
+    g_dwqb_thick_moments = 1;
+    Nad_Reset_Module_State();
+    Free_Joint_Data(&g_joint);
+    Free_Joint_Data(&g_joint_work);
+    const char* argv[] = {"jointcalc", key.c_str(), "0", "1", "1", "-refresh", nullptr};
+    EXPECT_EQ(Jointcalc_Start(6, const_cast<char**>(argv)), JC_START_GO) << key;
+    if (Load_Position() == 0) return true;
+    ADD_FAILURE() << key << " not read";
+    return false;
+  }
   void SetUp() override {
     JointFileTest::SetUp();
     Install_Shipped_Sets();

@@ -182,18 +182,7 @@ class SketchPrintouts : public shelltest::ShellTest {
   // The position's printout as the batch refresh writes it; sketches on
   // when asked (the example's file has them off).
   std::string Printout(const std::string& key, int app, bool sketches_on) {
-    JointTest::Set_App(app);
-    g_dwqb_plastic_enabled = 1;
-    g_dwqb_thick_moments = 1;
-    Nad_Reset_Module_State();
-    Free_Joint_Data(&g_joint);
-    Free_Joint_Data(&g_joint_work);
-    const char* argv[] = {"jointcalc", key.c_str(), "0", "1", "1", "-refresh", nullptr};
-    EXPECT_EQ(Jointcalc_Start(6, const_cast<char**>(argv)), JC_START_GO) << key;
-    if (Load_Position() != 0) {
-      ADD_FAILURE() << key << " not read";
-      return "";
-    }
+    if (!Start_Refresh(key, app)) return "";
     if (sketches_on) {
       g_joint.print_control.sketches = 1;
       g_joint.print_control.intermediate_results = 1;

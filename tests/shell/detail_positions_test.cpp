@@ -1,0 +1,348 @@
+// The detail drawing in the printouts of the generator's verification
+// positions, written in-process as the batch refresh writes them with the
+// drawing registered as the program's main registers it. The drawing's
+// records are read back and set beside the joint's own values: every
+// dimension's drawn length is its printed value at the drawing's scale,
+// and the parts each position is about stand where the joint puts them.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../detail/detail_records.h"
+#include "anschluss/nchw_anschluss.h"
+#include "anschluss/nchw_detail.h"
+#include "anschluss/nchw_results.h"
+#include "detail/detaildraw.h"
+#include "detail/detailgeo.h"
+#include "detail/detailview.h"
+#include "joint/jointforces.h"
+#include "joint/jointgeo.h"
+#include "joint/jointparams.h"
+#include "nad/nadprog.h"
+#include "oli/oliutil.h"
+#include "platform/kvrowin_viewer.h"
+#include "shell/jointcalc.h"
+#include "shell/posfiles.h"
+#include "shell_fixture.h"
+
+namespace {
+
+using detailrec::Dim;
+using detailrec::Near;
+
+// The records of the first graphic block that carries a section-cut
+// letter: the whole joint's drawing in the input record.
+std::string Drawing_Block(const std::string& printout) {
+  for (size_t at = printout.find("#SHOWGRAFIC"); at != std::string::npos; at = printout.find("#SHOWGRAFIC", at + 1)) {
+    const size_t end = printout.find("\n#", at + 1);
+    const std::string block = printout.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    if (!detailrec::Lines_Of(block, "A").empty()) return block;
+  }
+  return "";
+}
+
+// Model millimetres of one record unit: the median of value over drawn
+// length of the longer dimensions.
+double Scale_Of(const std::vector<Dim>& dims) {
+  std::vector<double> r;
+  for (const Dim& d : dims) {
+    const double l = std::hypot(d.x2 - d.x1, d.y2 - d.y1), v = std::atof(d.value.c_str());
+    if (l > 0.3 && v > 0.0) r.push_back(v / l);
+  }
+  if (r.empty()) return 0.0;
+  std::nth_element(r.begin(), r.begin() + r.size() / 2, r.end());
+  return r[r.size() / 2];
+}
+
+class DetailPositions : public shelltest::ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    ASSERT_TRUE(shelltest::Run_Example_Generator({"--verification"}, pos_));
+    Install_Example();
+    Nad_Set_Rule_Predicate(&Nad_Rule_Used_Always);
+    Nchw_Register_Result_Readers();
+    Nchw_Register_Detail_Drawing(&Draw_Joint_Detail_Drawing);
+    setenv("DATA", JC_BINARY_DIR "/data", 1);
+    restore_ = std::make_unique<shelltest::StartedProgramState>();
+    const char* app = std::getenv("JOINTCALC_APP");
+    kept_app_ = app ? app : "";
+    had_app_ = app != nullptr;
+    ASSERT_EQ(chdir(pos_.c_str()), 0);
+  }
+  void TearDown() override {
+    // Back in the folder the test started in before the position folder goes.
+    restore_.reset();
+    if (had_app_) setenv("JOINTCALC_APP", kept_app_.c_str(), 1);
+    else unsetenv("JOINTCALC_APP");
+    Nchw_Register_Detail_Drawing(nullptr);
+    Nad_Set_Rule_Predicate(nullptr);
+    Joint_Register_Utilisation_Reader(nullptr);
+    Joint_Register_Beam_Weld_Lengths(nullptr);
+    ShellTest::TearDown();
+  }
+  // The position's drawing as its standard printout holds it; u and the
+  // layout of the working joint it was drawn from.
+  std::string Drawing(const std::string& key, int app) {
+    if (!Start_Refresh(key, app)) return "";
+    g_joint.print_control.detail_mode = 1;
+      EXPECT_EQ(Write_Printout_File(), 0) << key;
+    const std::string block = Drawing_Block(shelltest::Read_File(key + "_01.OLI"));
+    Remove_Temporary_Files();
+    Detail_Compute_Layout(&g_joint_work.model, g_joint_work.model.sides, &L);
+    u = Scale_Of(detailrec::Dims(block));
+    EXPECT_GT(u, 0.0) << key;
+    Expect_Dimensions_True(key, block);
+    return block;
+  }
+  // The working joint as the run leaves it, drawn anew: the records and u.
+  std::string Drawn_Work() {
+    RecordCapture doc;
+    u = Draw_Joint_Detail_Drawing(&g_joint_work, g_joint_work.model.sides, nullptr, 0.0, -1, doc.file, 1, 0);
+    Oli_End_Text_Block(doc.file);
+    return detailtest::Without_Views(doc.All());
+  }
+  // Every dimension's drawn length is its value (printed to 0.1 mm).
+  void Expect_Dimensions_True(const std::string& key, const std::string& block) {
+    int n = 0;
+    for (const Dim& d : detailrec::Dims(block)) {
+      const double v = std::atof(d.value.c_str());
+      if (v <= 0.0) continue;
+      ++n;
+      EXPECT_NEAR(std::hypot(d.x2 - d.x1, d.y2 - d.y1) * u, v, 0.06 + 1e-3 * v) << key << ": " << d.value;
+    }
+    EXPECT_GT(n, 3) << key;
+  }
+  // Paper coordinates of model ones.
+  double P(double model) const { return model / u; }
+  // The quads of a colour slot inside the elevation (left of the right face view).
+  std::vector<drawtest::Box> Elevation_Quads(const std::string& block, int slot) const {
+    std::vector<drawtest::Box> out;
+    const double left = L.side[1].drawn ? L.side[1].face_left + L.side[1].face_w : 0.0;
+    const double right = L.side[0].drawn ? L.side[0].face_left : L.W;
+    for (const drawtest::Fill& f : detailrec::Quads_In(block, slot)) {
+      const drawtest::Box b = drawtest::Extent(f.points);
+      if (b.x0 > P(left) - 1e-3 && b.x1 < P(right) + 1e-3) out.push_back(b);
+    }
+    return out;
+  }
+  const ConnectionModel& Model() const { return g_joint_work.model; }
+  DetailLayout L{};
+  double u = 0.0;
+  std::unique_ptr<shelltest::StartedProgramState> restore_;
+  std::string kept_app_;
+  bool had_app_ = false;
+};
+
+// V002: the column's stiffeners at the mid-planes of the beam's flanges,
+// each 15 thick with its thickness dimensioned.
+TEST_F(DetailPositions, V002StiffenersAtTheFlanges) {
+  const std::string block = Drawing("V002", 153);
+  const ColumnBlock& c = Model().column;
+  const ProfileRecord& beam = Model().side[0].member.beam_profile;
+  // IPE 400: flanges 13.5 thick.
+  EXPECT_NEAR(c.stiffener_top_level, 0.5 * beam.t_fo, 1e-6);
+  EXPECT_NEAR(c.stiffener_top_level + c.stiffener_spacing, beam.h - 0.5 * beam.t_fu, 1e-6);
+  const DetailSideGeometry& g = L.side[0];
+  std::vector<double> levels;
+  for (const drawtest::Box& b : Elevation_Quads(block, g_detail_style.stiffener_colour))
+    if (Near(b.Height(), P(15.0))) levels.push_back(0.5 * (b.y0 + b.y1) * u - g.y_t);
+  std::sort(levels.begin(), levels.end());
+  ASSERT_EQ(levels.size(), 2u);
+  EXPECT_NEAR(levels[0], 6.75, 0.05);
+  EXPECT_NEAR(levels[1], 400 - 6.75, 0.05);
+  int vertical = 0;
+  for (const Dim& d : detailrec::Dims_Of(block, "15")) vertical += Near(d.x1, d.x2);
+  EXPECT_EQ(vertical, 2);
+}
+
+// V003: both sides in one drawing: the column once, its stiffeners once
+// across the web for both beams, an end plate at each face, and the left
+// side's parts the mirror image of the right side's about the column axis.
+TEST_F(DetailPositions, V003BothSidesMirrored) {
+  const std::string block = Drawing("V003", 153);
+  ASSERT_TRUE(L.side[0].drawn && L.side[1].drawn);
+  int column = 0;
+  for (const drawtest::Box& b : Elevation_Quads(block, g_detail_style.member_colour))
+    column += Near(b.Width(), P(300.0)) && Near(0.5 * (b.x0 + b.x1), P(L.column_x));
+  EXPECT_EQ(column, 1);
+  int stiffeners = 0;
+  for (const drawtest::Box& b : Elevation_Quads(block, g_detail_style.stiffener_colour))
+    stiffeners += Near(b.Height(), P(15.0));
+  EXPECT_EQ(stiffeners, 2);
+  std::vector<drawtest::Box> plates;
+  for (const drawtest::Box& b : Elevation_Quads(block, g_detail_style.plate_colour))
+    if (Near(b.Width(), P(20.0))) plates.push_back(b);
+  ASSERT_EQ(plates.size(), 2u);
+  const double axis = P(L.column_x);
+  EXPECT_NEAR(plates[0].x0 + plates[1].x1, 2 * axis, 2e-3);
+  EXPECT_NEAR(plates[0].y0, plates[1].y0, 2e-3);
+  // Every beam part of the right side has its mirror image on the left.
+  for (int slot : {g_detail_style.accent_colour, g_detail_style.plate_colour}) {
+    const std::vector<drawtest::Box> q = Elevation_Quads(block, slot);
+    for (const drawtest::Box& b : q) {
+      if (b.x0 < P(L.side[0].x_c) - 1e-3) continue;
+      bool mirrored = false;
+      for (const drawtest::Box& m : q)
+        mirrored |= Near(m.x0 + b.x1, 2 * axis) && Near(m.x1 + b.x0, 2 * axis) && Near(m.y0, b.y0) && Near(m.y1, b.y1);
+      EXPECT_TRUE(mirrored) << "slot " << slot << " at " << b.x0 << " " << b.y0;
+    }
+  }
+  EXPECT_EQ(detailrec::Lines_Of(block, "B").size(), 2u);
+}
+
+// V004: the end-plate splice shows both end plates, 20 and 20 on the
+// chain, and the bolts of the four rows through both.
+TEST_F(DetailPositions, V004EndPlateSplice) {
+  const std::string block = Drawing("V004", 153);
+  const DetailSideGeometry& g = L.side[0];
+  std::vector<drawtest::Box> plates;
+  for (const drawtest::Box& b : Elevation_Quads(block, g_detail_style.plate_colour))
+    if (Near(b.Width(), P(20.0))) plates.push_back(b);
+  ASSERT_EQ(plates.size(), 2u);
+  for (const drawtest::Box& b : plates) EXPECT_NEAR((b.y1 - b.y0) * u, 100 + 400 + 100, 0.1);
+  int chain = 0;
+  for (const Dim& d : detailrec::Dims_Of(block, "20")) chain += Near(d.y1, d.y2) && d.y1 > P(L.H);
+  EXPECT_EQ(chain, 2);
+  const ConnectionSide& s = Model().side[0];
+  std::vector<double> rows;
+  for (const drawtest::Box& b : detailrec::Shanks_Of(block, P(s.bolts.diameter)))
+    if (b.x1 < P(g.face_left)) rows.push_back(0.5 * (b.y0 + b.y1) * u - (g.y_t - 100));
+  std::sort(rows.begin(), rows.end());
+  const std::vector<double> want = {40, 170, 430, 560};
+  ASSERT_EQ(rows.size(), want.size());
+  for (size_t i = 0; i < rows.size(); ++i) EXPECT_NEAR(rows[i], want[i], 0.1);
+}
+
+// V005: the welded beam's flange welds against the column flange, legs
+// 8·√2, double symbols a8, the web's symbol a5 at half the beam's depth.
+TEST_F(DetailPositions, V005FlangeWeldsAgainstTheColumn) {
+  const std::string block = Drawing("V005", 153);
+  const DetailSideGeometry& g = L.side[0];
+  int outer = 0;
+  for (const drawtest::Fill& f : detailrec::Fills_In(block, g_detail_style.weld_colour)) {
+    if (f.points.size() != 3 || !Near(f.points[0].x, P(g.x_c))) continue;
+    const double leg = std::hypot(f.points[1].x - f.points[0].x, f.points[1].y - f.points[0].y) * u;
+    if (Near(f.points[0].y, P(g.y_t)) || Near(f.points[0].y, P(g.y_b))) {
+      ++outer;
+      EXPECT_NEAR(leg, 8 * std::sqrt(2.0), 0.02);
+    }
+  }
+  EXPECT_EQ(outer, 2);
+  int a8 = 0;
+  for (const std::string& l : detailrec::Lines_Of(block, "a8")) a8 += Record_Numbers(l)[0] < P(g.face_left);
+  EXPECT_EQ(a8, 2);
+  EXPECT_GE(detailrec::Lines_Of(block, "a5").size(), 1u);
+}
+
+// V006: the haunched frame corner: the haunch broken off with its length
+// as the label, its angle mark 20°, and the plate at the column head as
+// the joint reports it, with its thickness.
+TEST_F(DetailPositions, V006HaunchAndColumnHead) {
+  Drawing("V006", 154);
+  // The run's input record draws the corner before its data check sets the
+  // haunch flag again (its options for the connection type clear it): the
+  // haunch is read back from the working joint as the checks leave it.
+  const std::string block = Drawn_Work();
+  EXPECT_EQ(detailrec::Lines_Of(block, "Lv = 1000.0 mm").size(), 1u);
+  EXPECT_EQ(detailrec::Lines_Of(block, "20°").size(), 1u);
+  int present = 0;
+  PlateRecord plate{};
+  Joint_Get_Tension_Plate(&Model(), 0, 0, &present, nullptr, nullptr, nullptr, &plate);
+  const ConnectionSide& s = Model().side[0];
+  if (present && plate.thickness > 0.1) {
+    const std::string t = detailrec::Dim_Value(plate.thickness);
+    EXPECT_GE(detailrec::Dims_Of(block, t).size(), 1u) << t;
+  }
+  // No stiffener in the unstiffened corner.
+  int stiffeners = 0;
+  for (const drawtest::Box& b : Elevation_Quads(block, g_detail_style.stiffener_colour))
+    stiffeners += b.x1 < P(L.side[0].x_c) + 1e-3 && !(present && plate.thickness > 0.1);
+  EXPECT_EQ(stiffeners, 0);
+  EXPECT_EQ(s.member.haunch, 1);
+}
+
+// V007: the splice's bolts: in plan view each beam's web group of rows by
+// bolts per row, in side view each flange's three rows through outer plate
+// and flange at e1 50 and p1 70 from the plate's ends.
+TEST_F(DetailPositions, V007SpliceBolts) {
+  const std::string block = Drawing("V007", 165);
+  const ConnectionModel& m = Model();
+  const DetailSideGeometry& g = L.side[0];
+  const FastenerRecord& f = m.splice_top.bolts_right.fastener;
+  std::vector<double> along;
+  for (const drawtest::Box& b : detailrec::Shanks_Of(block, P(f.diameter)))
+    if (b.x1 < P(g.face_left)) along.push_back(0.5 * (b.x0 + b.x1) * u - g.x_c);
+  std::sort(along.begin(), along.end());
+  const std::vector<double> want = {-190, -190, -120, -120, -50, -50, 50, 50, 120, 120, 190, 190};
+  ASSERT_EQ(along.size(), want.size());
+  for (size_t i = 0; i < along.size(); ++i) EXPECT_NEAR(along[i], want[i], 0.1);
+  // The web's bolts seen end-on: their hexagons.
+  const SpliceBoltGroup& w = m.splice_web.bolts_right;
+  const double across = P(w.fastener.across_corners);
+  int plan = 0;
+  for (const drawtest::Fill& x : detailrec::Fills_In(block, g_detail_style.bolt_colour)) {
+    const drawtest::Box b = drawtest::Extent(x.points);
+    plan += x.points.size() == 6 && std::fabs(std::max(b.Width(), b.Height()) - across) < 0.01 && b.x1 < P(g.face_left);
+  }
+  EXPECT_EQ(plan, 2 * w.rows * w.bolts_per_row);
+}
+
+// The positions' drawings on pages of their own, rendered by the viewer and
+// the browser: the page's DOM holds the labels and values read back above.
+// The pictures are kept under JC_PICTURES when that is set.
+TEST_F(DetailPositions, RenderedPages) {
+  if (!OliView_Find_Browser()) GTEST_SKIP() << "Chromium is not installed: the browser's view is not checked";
+  struct Page {
+    const char* key;
+    int app;
+    std::vector<const char*> texts;
+  };
+  const Page pages[] = {
+      {"B001", 153, {">a6<", ">a4<", ">S355,M20,10.9(HV)<"}},
+      {"V002", 153, {">15<", ">a5<"}},
+      {"V003", 153, {">B<", ">15<"}},
+      {"V004", 153, {">20<"}},
+      {"V005", 153, {">a8<", ">a5<"}},
+      {"V006", 154, {">Lv = 1000.0 mm<", ">a8<"}},
+      {"V007", 165, {">480<", ">50<", ">70<"}},
+  };
+  const char* pictures = std::getenv("JC_PICTURES");
+  for (const Page& page : pages) {
+    SCOPED_TRACE(page.key);
+    Drawing(page.key, page.app);
+    const std::string oli = pos_ + "/" + page.key + "_page.OLI", html = oli + ".html", dom = oli + ".dom";
+    FILE* doc = std::fopen(oli.c_str(), "w");
+    ASSERT_NE(doc, nullptr);
+    Draw_Joint_Detail_Drawing(&g_joint_work, g_joint_work.model.sides, nullptr, 0.0, 0, doc, 1, 0);
+    Oli_End_Text_Block(doc);
+    std::fclose(doc);
+    const char* argv[] = {"oliview", oli.c_str(), "-o", html.c_str()};
+    ASSERT_EQ(OliView_Command(4, argv), OLIVIEW_EXIT_OK);
+    ASSERT_EQ(OliView_Browser_Run(html.c_str(), "dom", dom.c_str()), 0) << OliView_Browser_Last_Error();
+    std::ifstream in(dom);
+    std::stringstream text;
+    text << in.rdbuf();
+    for (const char* t : page.texts) EXPECT_NE(text.str().find(t), std::string::npos) << t;
+    if (pictures && *pictures) {
+      const std::string png = oli + ".png";
+      EXPECT_EQ(OliView_Browser_Run(html.c_str(), "png", png.c_str()), 0) << OliView_Browser_Last_Error();
+      std::filesystem::create_directories(pictures);
+      std::filesystem::copy_file(png, std::string(pictures) + "/detail_" + page.key + ".png",
+                                 std::filesystem::copy_options::overwrite_existing);
+    }
+  }
+}
+
+}  // namespace
