@@ -308,6 +308,8 @@ Image Text_Button_Back(bool inactive, bool over) {
   return img;
 }
 
+#include "picgen_forms.h"
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -338,5 +340,9 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "picgen: cannot write %s/%s\n", dir.c_str(), o.name);
       return 1;
     }
+  if (!Write_Form_Pictures(dir)) {
+    std::fprintf(stderr, "picgen: cannot write the form pictures into %s\n", dir.c_str());
+    return 1;
+  }
   return 0;
 }
