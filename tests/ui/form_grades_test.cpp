@@ -267,11 +267,12 @@ TEST_F(FormPagesTest, AUserDefinesTheConcreteFreely) {
     if (fields.size() == 7) ecm_shown = Shown(fields[6]);
     if (!chosen) {
       chosen = true;
-      // The list opens on the press; the keys move to "frei".
-      Platform_Queue_Press(formpages::g_ox + 95 + 7 + 4, formpages::g_oy + 36, 1);
-      for (int i = 0; i < 12; ++i) Platform_Queue_Key(KEY_DOWN);
+      // The field drops keys typed ahead of its list; they come after a move.
+      // "frei" is the last entry, the Down keys stop there.
+      Click_View(95 + 7 + 4, 36);
+      Platform_Queue_Move(formpages::g_ox + 500, formpages::g_oy + 36);
+      for (int i = 0; i < 20; ++i) Platform_Queue_Key(KEY_DOWN);
       Platform_Queue_Key(KEY_ENTER);
-      Platform_Queue_Release(formpages::g_ox + 95 + 7 + 4, formpages::g_oy + 36, 1);
     } else if (fields.size() == 7 && !typed) {
       typed = true;
       formpages::Snap_Next_Pass("form_concrete_inline.png");
