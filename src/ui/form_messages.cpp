@@ -95,6 +95,11 @@ int List_Width(const std::vector<std::string>& texts) {
 
 bool Wants_Check() { return s_list.check_wanted || s_list.check_label; }
 
+const char* Check_Label() { return s_list.check_label ? s_list.check_label : kOnceLabel; }
+
+// The check box with its mark and label fits into the dialog.
+int Check_Width() { return Wants_Check() ? Form_Label_Width(Check_Label(), FORM_FONT_NORMAL) + 40 : 0; }
+
 void List_Page(int view, int) {
   Form_Begin(view);
   int background = s_list.background >= 0 ? s_list.background : Nearest_RGB_Color(255, 245, 220);
@@ -108,9 +113,9 @@ void List_Page(int view, int) {
   int x = 0, y = 0;
   Msg_List_Position(&x, &y);
   y += 25;
-  x = int(std::lround((s_list.width - 245) / 2.0));
+  x = std::max(10, int(std::lround((s_list.width - 245) / 2.0)));
   if (!s_list.check_label) Form_Set_Text_Colour(Nearest_RGB_Color(130, 130, 130));
-  Form_Check_Box(x, y, s_list.check_label ? s_list.check_label : kOnceLabel, &s_list.check, &s_one);
+  Form_Check_Box(x, y, Check_Label(), &s_list.check, &s_one);
   Form_Set_Text_Colour(black);
 }
 
@@ -126,7 +131,7 @@ void Show_List_Dialog(int c) {
   std::snprintf(s_list.d.title, sizeof s_list.d.title, "%.99s", Msg_Category_Title(c));
   std::vector<std::string> texts = Category_Texts(c);
   s_list.height = 16 * int(texts.size()) + (Wants_Check() ? 70 : 50);
-  s_list.width = List_Width(texts);
+  s_list.width = std::max(List_Width(texts), Check_Width());
   s_list.page.vslider = 1;
   if (s_list.width > kMaxWidth) {
     s_list.width = kMaxWidth;

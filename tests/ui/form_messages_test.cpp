@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -151,7 +152,9 @@ TEST_F(MessageListTest, TheListDialogIsSizedByItsTexts) {
     Msg_List_Dialog_Size(&w, &h);
     int widest = 0;
     for (const char* t : c.texts) widest = std::max(widest, Form_Label_Width(t, FORM_FONT_NORMAL));
-    EXPECT_EQ(w, c.texts.empty() ? 40 : widest + 40);
+    // With the check box the dialog is wide enough for its mark and label.
+    int check = c.check ? Form_Label_Width("Diesen Hinweis nicht nochmal anzeigen", FORM_FONT_NORMAL) + 40 : 0;
+    EXPECT_EQ(w, std::max(c.texts.empty() ? 40 : widest + 40, check));
     EXPECT_EQ(h, c.height);
     EXPECT_EQ(g_msg_mode, MSG_MODE_LIST);
     EXPECT_TRUE(Logged("Hinweise zur Berechnung"));
@@ -343,6 +346,12 @@ TEST_F(ProgressTest, TheBarFillsInProportionAndStopsAtTheFrame) {
   Progress_Box_Set_Total(1, 10);
   Progress_Box_Set_Value(1, 7);
   Progress_Box_Set_Total(2, 0);
+  // On the screen: bar 0 (3 of 5) filled to 22 + 142 in the bar colour,
+  // behind it the frame's light inside.
+  int ox = 0, oy = 0;
+  View_Get_Screen_Origin(view, &ox, &oy);
+  EXPECT_EQ(Px(ox + 30, oy + 30 + 9), viewtest::Rgb_Of(Nearest_RGB_Color(0, 88, 176)));
+  EXPECT_EQ(Px(ox + 22 + 142 + 4, oy + 30 + 14), viewtest::Rgb_Of(Nearest_RGB_Color(255, 255, 225)));
   ASSERT_EQ(Platform_Write_Png(formpages::Png_Path("form_progress_box.png").c_str()), 0);
 }
 

@@ -1,5 +1,5 @@
-// picgen, the form pages' pictures: the button of the program-hints page with
-// its words, and the plain stress-strain lines of concrete and reinforcing
+// picgen, the form pages' pictures: the button strip of the program-hints
+// page with its words, and the plain stress-strain lines of concrete and reinforcing
 // steel beside the free definition of a grade. Included inside picgen's
 // namespace, after Image.
 
@@ -32,16 +32,21 @@ void Words(Image& img, int x, int y, const char* text, Rgb c) {
             if (l.rows[r][k] == 'X') img.Set(x + k, y + r, c);
 }
 
-// 212 x 21 on the page's key colour: a raised face with "Hinweise
-// reaktivieren" in the middle.
+// The button's strip on the page's key colour: two cells of 212 x 21, the
+// inactive one (grey) at x 0 and the active one at x 212, each a raised face
+// with "Hinweise reaktivieren" in the middle.
 Image Reactivate_Button() {
-  Image img(212, 21, Rgb{255, 251, 240});
-  img.Rect(1, 1, 210, 19, Rgb{236, 240, 232});
-  for (int y = 11; y < 20; ++y) img.Rect(1, y, 210, y, Rgb{222, 230, 216});
-  img.Frame(0, 0, 211, 20, kWhite, Rgb{110, 120, 104});
+  Image img(424, 21, Rgb{255, 251, 240});
   const char* words = "Hinweise reaktivieren";
   int w = int(std::char_traits<char>::length(words)) * 6 - 1;
-  Words(img, (212 - w) / 2, 7, words, Rgb{0, 70, 0});
+  for (int cell = 0; cell < 2; ++cell) {
+    int x0 = 212 * cell;
+    bool active = cell == 1;
+    img.Rect(x0 + 1, 1, x0 + 210, 19, active ? Rgb{236, 240, 232} : Rgb{228, 228, 228});
+    for (int y = 11; y < 20; ++y) img.Rect(x0 + 1, y, x0 + 210, y, active ? Rgb{222, 230, 216} : Rgb{218, 218, 218});
+    img.Frame(x0, 0, x0 + 211, 20, kWhite, active ? Rgb{110, 120, 104} : Rgb{160, 160, 160});
+    Words(img, x0 + (212 - w) / 2, 7, words, active ? Rgb{0, 70, 0} : Rgb{150, 150, 150});
+  }
   return img;
 }
 
