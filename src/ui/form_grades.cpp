@@ -337,29 +337,34 @@ int Form_Rebar_Parameters(int view, int x, int y, RcRebarGrade* rec) {
   return 107;
 }
 
+namespace {
+
+// Runs a free-definition dialog on the record; cancelled, the record is put
+// back as it was at the opening, byte for byte.
+template <class Rec>
+int Run_Free_Dialog(Rec* rec, Rec*& edited, GradeDialog& g) {
+  Rec backup = *rec;
+  Rec* outer = edited;
+  edited = rec;
+  int accepted = Form_Run_Dialog(&g.d, &g.page);
+  edited = outer;
+  if (!accepted) std::memcpy(static_cast<void*>(rec), &backup, sizeof backup);
+  return accepted ? 1 : 0;
+}
+
+}  // namespace
+
 int Form_Concrete_Dialog(RcConcreteGrade* rec) {
   if (!rec) return 0;
   // Only a record without values starts from C25/30.
   if (!(rec->f_ck > 0)) Rc_Concrete_Set_Class(rec, 3, 0, 2200);
-  RcConcreteGrade backup = *rec;
-  RcConcreteGrade* outer = s_concrete_rec;
-  s_concrete_rec = rec;
   Prepare(s_concrete_dialog, "Betonparameter", "Freie Definition des Betons", Concrete_Page, 220, 440);
-  int accepted = Form_Run_Dialog(&s_concrete_dialog.d, &s_concrete_dialog.page);
-  s_concrete_rec = outer;
-  if (!accepted) std::memcpy(static_cast<void*>(rec), &backup, sizeof backup);
-  return accepted ? 1 : 0;
+  return Run_Free_Dialog(rec, s_concrete_rec, s_concrete_dialog);
 }
 
 int Form_Rebar_Dialog(RcRebarGrade* rec) {
   if (!rec) return 0;
   if (!(rec->f_yk > 0)) Rc_Rebar_Set_Grade(rec, 0);
-  RcRebarGrade backup = *rec;
-  RcRebarGrade* outer = s_rebar_rec;
-  s_rebar_rec = rec;
   Prepare(s_rebar_dialog, "Stahlparameter", "Freie Definition des Stahls", Rebar_Page, 170, 470);
-  int accepted = Form_Run_Dialog(&s_rebar_dialog.d, &s_rebar_dialog.page);
-  s_rebar_rec = outer;
-  if (!accepted) std::memcpy(static_cast<void*>(rec), &backup, sizeof backup);
-  return accepted ? 1 : 0;
+  return Run_Free_Dialog(rec, s_rebar_rec, s_rebar_dialog);
 }
