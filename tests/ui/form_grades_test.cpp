@@ -116,6 +116,24 @@ TEST_F(FormPagesTest, TheChoiceShowsTheEntryAboveASeparatorAndTheFirstForAnIndex
   Grade_List_Free(l);
 }
 
+TEST_F(FormPagesTest, AChoiceListWithAnIndexOutsideShowsTheFirstEntry) {
+  GradeChoiceList* l = Grade_List_Concrete(1, 0);
+  for (int index : {-1, 15, 99}) {
+    int kept = index, state = 1;
+    g_draw = [&](int) {
+      Form_Choice_List(20, 30, l->names, l->colours, l->stride, l->count, &kept, &state);
+    };
+    Platform_Draw_Calls_Record(1);
+    Platform_Queue_Code(200);
+    Run();
+    Platform_Draw_Calls_Record(0);
+    bool first = false;
+    for (const PlatformDrawCall& c : viewtest::Calls("pxText")) first = first || c.text == "C12/15";
+    EXPECT_TRUE(first) << index;
+  }
+  Grade_List_Free(l);
+}
+
 // The parameter rows inline: seven fields, each in the units shown.
 TEST_F(FormPagesTest, FreeConcreteInlineShowsSevenRowsInDisplayUnits) {
   GradeChoiceList* l = Grade_List_Concrete(1, 4);
