@@ -9,10 +9,13 @@
 #include "elements/weldgroup_check.h"
 #include "nad/nadprog.h"
 #include "shell/jointcalc.h"
+#include "ui/form_pages.h"
 
 int main(int argc, char** argv) {
   // Out of memory is reported through the program messages.
   Set_Program_Message_Hook(&Msg_Print);
+  // Messages of mode 4 are lines of the list on the current page.
+  Msg_Set_Screen_List_Hook(&Msg_Screen_List_Line);
   // The annex's rule counters ask this program which rules it uses.
   Nad_Set_Rule_Predicate(&Nad_Rule_Used_Always);
   // The internal-force table shows the utilisation of each combination.

@@ -171,7 +171,9 @@ void Draw_Choice(const Pane& p, const ViewNode& n) {
   if (active) Filled(X - 6, Y - 13, X + w + 24, Y + 5, c.white);
   const auto* entries = static_cast<const ViewChoiceEntry*>(n.extra3);
   int index = n.target ? *n.target : 0;
-  if (entries && index >= 0 && index < n.aux2) {
+  // An index outside the list (a search that found nothing) shows the first entry.
+  if (index < 0 || index >= n.aux2) index = 0;
+  if (entries && n.aux2 > 0) {
     // The entry ends at the field, not under the arrow.
     int cut = X + w + 6;
     bool clip = cut < p.sx1;

@@ -7,6 +7,7 @@
 #include "core/runmode.h"
 #include "core/msg.h"
 #include "platform/osl.h"
+#include "ui/form_pages.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ bool Asks_For_Help(int argc, char** argv) {
 int main(int argc, char** argv) {
   g_viewer_program = 1;
   Set_Program_Message_Hook(&Msg_Print);
+  Msg_Set_Screen_List_Hook(&Msg_Screen_List_Line);
   if (Asks_For_Help(argc, argv)) {
     std::printf(kUsage, argv[0]);
     return 0;

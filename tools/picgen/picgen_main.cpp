@@ -310,6 +310,8 @@ Image Text_Button_Back(bool inactive, bool over) {
   return img;
 }
 
+#include "picgen_forms.h"
+
 }  // namespace
 
 bool Picgen_Write_Pixels(int w, int h, const uint32_t* px, int stride, const std::string& path) {
@@ -352,6 +354,10 @@ int main(int argc, char** argv) {
     }
   if (!Write_Load_Pictures(dir)) {
     std::fprintf(stderr, "picgen: cannot write the load tables' pictures to %s\n", dir.c_str());
+    return 1;
+  }
+  if (!Write_Form_Pictures(dir)) {
+    std::fprintf(stderr, "picgen: cannot write the form pictures into %s\n", dir.c_str());
     return 1;
   }
   return 0;
