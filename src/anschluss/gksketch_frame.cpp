@@ -41,6 +41,10 @@ double Room_Below(const Gk03Record& r, int) {
   return Short_Stiffener(r.stiffeners, r.stiffener.length, r.d_c, r.s_c) ? kRoomBelowCm : 0.0;
 }
 double Room_Below(const Gk04Record& r, int) { return r.backing_plates && r.connection_kind != 0 ? kRoomBelowCm : 0.0; }
+// The cleat's thicknesses stand one unit beyond the origin in both views.
+double Room_Below(const Gk06Record&, int) { return kRoomBelowCm; }
+// So does the beam flange's width in the front view.
+double Room_Below(const Gk07Record& r, int layout) { return layout == 2 && r.welds ? kRoomBelowCm : 0.0; }
 // The end plate's front view puts two or three rows of widths below it.
 double Room_Below(const Gk05Record& r, int layout) {
   if (layout != 2) return 0.0;

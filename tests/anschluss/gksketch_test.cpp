@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <vector>
@@ -16,6 +18,8 @@
 #include "../drawings/dimension_records.h"
 #include "../drawings/drawings_fixture.h"
 #include "drawings/sketchframe.h"
+#include "oli/olipara.h"
+#include "platform/kvrowin_viewer.h"
 #include "sections/profile.h"
 
 namespace {
@@ -250,6 +254,34 @@ TEST_F(Sketches, EndPlateFrontViewGivesTheJointsDimensionsBack) {
       if (f.points.size() == 16 && std::fabs(drawtest::Extent(f.points).Width() * k - 37) < 0.5) ++washers;
     EXPECT_EQ(washers, bolts) << c.what;
   }
+}
+
+// With JC_PICTURES set: the example's end plate in its side view and in
+// the front view, then the front view with rib, stiffener and four bolts a
+// row, on a page as the viewer shows it (sketch5-front.png).
+TEST_F(Sketches, EndPlateFrontViewPicture) {
+  const char* pictures = std::getenv("JC_PICTURES");
+  if (!pictures || !*pictures || !OliView_Find_Browser()) GTEST_SKIP() << "no pictures asked for";
+  std::filesystem::create_directories(pictures);
+  const std::string oli = std::string(pictures) + "/sketch5-front.OLI", html = oli + ".html";
+  FILE* f = std::fopen(oli.c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  Gk05Record r = End_Plate(m20);
+  r.e_2 = 60;
+  SketchPlacement side, front;
+  front.layout = 2;
+  Gksketch_Frame(r, f, side);
+  Gksketch_Frame(r, f, front);
+  r.rib = 1, r.rib_plate.thickness = 12, r.rib_plate.length = 70, r.a_R = 5;
+  r.intermediate_stiffener = 1, r.t_st = 15, r.p_st = 150, r.a_st = 5;
+  r.bolts_per_row = 4, r.w_2 = 50, r.row_bolts[1] = 4, r.b_fc = 260;
+  Gksketch_Frame(r, f, front);
+  Oli_End_Text_Block(f);
+  std::fclose(f);
+  const char* argv[] = {"oliview", oli.c_str(), "-o", html.c_str()};
+  EXPECT_EQ(OliView_Command(4, argv), OLIVIEW_EXIT_OK);
+  EXPECT_EQ(OliView_Browser_Run(html.c_str(), "png", (std::string(pictures) + "/sketch5-front.png").c_str()), 0)
+      << OliView_Browser_Last_Error();
 }
 
 Gk04Record Column_Flange(const FastenerRecord& bolts) {
