@@ -300,6 +300,15 @@ void Flange_Angles(JointData* j) {
   s.angle_rows = 2, s.angle_e = 40.0, s.angle_pitch = 60.0;
 }
 
+// The example's end plate on a thermal separation layer 10 thick and 340
+// long, 20 from its edges, as the layer application computes it.
+void Thermal_Layer(JointData* j) {
+  ConnectionSide& s = j->model.side[0];
+  s.separation_layer_mode = LAYER_APPROVED_2016;
+  s.separation_layer.thickness = 10.0, s.separation_layer.length = 340.0, s.separation_layer.width = 200.0;
+  s.separation_layer_edge = 20.0, s.separation_layer_gamma = 1.25, s.layer_preload = 5.0e4;
+}
+
 class SketchPrintouts : public shelltest::ShellTest {
  protected:
   // The position's printout as the batch refresh writes it; sketches on
@@ -406,6 +415,14 @@ TEST_F(SketchPrintouts, ExampleAndVerificationPositions) {
   EXPECT_TRUE(std::any_of(angle_blocks.begin(), angle_blocks.end(),
                           [](const Block& b) { return b.sketch && b.component == 6; }))
       << "a sketch of the flange cleat";
+
+  // The layer application with the example on a layer: the layer's sketch.
+  const std::string layer = Printout("B001", 161, true, Thermal_Layer);
+  const std::vector<Block> layer_blocks = Blocks_Of(layer);
+  Expect_Sound_Sketches("B001 on a layer", layer, layer_blocks);
+  EXPECT_TRUE(std::any_of(layer_blocks.begin(), layer_blocks.end(),
+                          [](const Block& b) { return b.sketch && b.component == 15; }))
+      << "a sketch of the end plate on its layer";
 
   // The verification positions as their files are: sketches where the
   // note stood, each inside its frame; the bearing sketches of one plate
