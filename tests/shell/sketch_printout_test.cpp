@@ -415,6 +415,7 @@ TEST_F(SketchPrintouts, ExampleAndVerificationPositions) {
   EXPECT_TRUE(std::any_of(angle_blocks.begin(), angle_blocks.end(),
                           [](const Block& b) { return b.sketch && b.component == 6; }))
       << "a sketch of the flange cleat";
+  Pictures("sketches-B001-angles", angles, angle_blocks, {6});
 
   // The layer application with the example on a layer: the layer's sketch.
   const std::string layer = Printout("B001", 161, true, Thermal_Layer);
@@ -423,6 +424,7 @@ TEST_F(SketchPrintouts, ExampleAndVerificationPositions) {
   EXPECT_TRUE(std::any_of(layer_blocks.begin(), layer_blocks.end(),
                           [](const Block& b) { return b.sketch && b.component == 15; }))
       << "a sketch of the end plate on its layer";
+  Pictures("sketches-B001-layer", layer, layer_blocks, {15});
 
   // The verification positions as their files are: sketches where the
   // note stood, each inside its frame; the bearing sketches of one plate
