@@ -337,6 +337,15 @@ class SketchPrintouts : public shelltest::ShellTest {
     Remove_Temporary_Files();
     return text;
   }
+  // The example changed and computed in the application: sound sketches,
+  // one of them of the component.
+  void Expect_Changed_Example(const std::string& name, int app, void (*change)(JointData*), int component) {
+    const std::string printout = Printout("B001", app, true, change);
+    const std::vector<Block> blocks = Blocks_Of(printout);
+    Expect_Sound_Sketches(name, printout, blocks);
+    EXPECT_LT(First_Sketch(blocks, component), blocks.size()) << name << ": no sketch of component " << component;
+    Pictures("sketches-" + name, printout, blocks, {component});
+  }
 };
 
 // The hooks the program's main registers, for the test's run.
@@ -408,23 +417,10 @@ TEST_F(SketchPrintouts, ExampleAndVerificationPositions) {
                    {11, {"M20"}}});
   Pictures("sketches-B001", example, blocks, {1, 2, 3, 4, 5, 7, 10});
 
-  // The example with flange angles: the cleat's sketch among the others.
-  const std::string angles = Printout("B001", 153, true, Flange_Angles);
-  const std::vector<Block> angle_blocks = Blocks_Of(angles);
-  Expect_Sound_Sketches("B001 with flange angles", angles, angle_blocks);
-  EXPECT_TRUE(std::any_of(angle_blocks.begin(), angle_blocks.end(),
-                          [](const Block& b) { return b.sketch && b.component == 6; }))
-      << "a sketch of the flange cleat";
-  Pictures("sketches-B001-angles", angles, angle_blocks, {6});
-
-  // The layer application with the example on a layer: the layer's sketch.
-  const std::string layer = Printout("B001", 161, true, Thermal_Layer);
-  const std::vector<Block> layer_blocks = Blocks_Of(layer);
-  Expect_Sound_Sketches("B001 on a layer", layer, layer_blocks);
-  EXPECT_TRUE(std::any_of(layer_blocks.begin(), layer_blocks.end(),
-                          [](const Block& b) { return b.sketch && b.component == 15; }))
-      << "a sketch of the end plate on its layer";
-  Pictures("sketches-B001-layer", layer, layer_blocks, {15});
+  // The example with flange angles, and on a thermal layer in the layer
+  // application: the cleat's and the layer's sketches among the others.
+  Expect_Changed_Example("B001-angles", 153, Flange_Angles, 6);
+  Expect_Changed_Example("B001-layer", 161, Thermal_Layer, 15);
 
   // The verification positions as their files are: sketches where the
   // note stood, each inside its frame; the bearing sketches of one plate
