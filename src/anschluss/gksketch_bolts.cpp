@@ -213,9 +213,11 @@ void Gksketch_Draw_Gk15(const Gk15Record* r, OliDoc* doc, double s, double x0, d
   Style_Rect(x0 - t_e / 2, y_e0, x0 + t_e / 2, y_e0 + l_e, 0, kBlack);
   Black();
   const double y_D = y0 + 2 * a_v + l_e + m2 * s;
-  Dim(x_pl, y_D, x0 - t_e / 2, y_D, 2);
-  Dim(x0 + t_e / 2, y_D, x_pr, y_D, -2);
-  Dim(x0 - t_e / 2, y_D, x0 + t_e / 2, y_D, 0);
+  // Right to left, so that texts and strokes stand towards the drawing:
+  // the other way they reached out of the frame.
+  Dim(x0 - t_e / 2, y_D, x_pl, y_D, -2);
+  Dim(x_pr, y_D, x0 + t_e / 2, y_D, 2);
+  Dim(x0 + t_e / 2, y_D, x0 - t_e / 2, y_D, 0);
   Dim(x_W, y_e0, x_W, y_g, -2);
   Dim(x_W, y_g, x_W, y_g + t_fb, 2);
   if (n < 4) Dim(x_W + m1s, y_g, x_W + m1s, y_g + h_b, 2);
@@ -237,7 +239,8 @@ void Gksketch_Draw_Gk15(const Gk15Record* r, OliDoc* doc, double s, double x0, d
   if (std::fabs(l_e / 2 - V(r->z_se)) > 1.0) {
     Line(x_0, y_e0 + l_e / 2, x_W, y_e0 + l_e / 2, kBrown);
     Black();
-    Dim(x_0 + 0.3 * m1s, y_e0 + l_e / 2, x_0 + 0.3 * m1s, y_sys, -2);
+    // From the axis, so that its strokes reach into the drawing, not out of the frame.
+    Dim(x_0 + 0.3 * m1s, y_sys, x_0 + 0.3 * m1s, y_e0 + l_e / 2, 2);
   }
   Oli_Set_Line_Type(0);
   Force_Pen();

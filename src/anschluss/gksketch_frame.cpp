@@ -1,6 +1,7 @@
 // Whether a sketch draws, and one sketch in its frame.
 
 #include <algorithm>
+#include <cmath>
 
 #include "anschluss/gksketch.h"
 #include "anschluss/gksketch_draw.h"
@@ -25,21 +26,30 @@ bool Layout_Width(const R& r, int layout, Extent extent) {
 constexpr double kRoomBelowCm = 1.0;
 
 template <class R>
-double Room_Below(const R&) {
+double Room_Below(const R&, int) {
   return 0.0;
 }
-double Room_Below(const Gk01Record& r) { return r.n_wp > 0 || r.stiffeners ? kRoomBelowCm : 0.0; }
+double Room_Below(const Gk01Record& r, int) { return r.n_wp > 0 || r.stiffeners ? kRoomBelowCm : 0.0; }
 // The length of a shortened stiffener (components 2 and 3).
 bool Short_Stiffener(int stiffeners, double l_st, double d_c, double s_c) {
   return stiffeners && l_st > 0.1 && l_st < V(d_c) + V(s_c) - 0.1;
 }
-double Room_Below(const Gk02Record& r) {
+double Room_Below(const Gk02Record& r, int) {
   return Short_Stiffener(r.stiffeners, r.stiffener.length, r.d_wc, r.s_c) ? kRoomBelowCm : 0.0;
 }
-double Room_Below(const Gk03Record& r) {
+double Room_Below(const Gk03Record& r, int) {
   return Short_Stiffener(r.stiffeners, r.stiffener.length, r.d_c, r.s_c) ? kRoomBelowCm : 0.0;
 }
-double Room_Below(const Gk04Record& r) { return r.backing_plates && r.connection_kind != 0 ? kRoomBelowCm : 0.0; }
+double Room_Below(const Gk04Record& r, int) { return r.backing_plates && r.connection_kind != 0 ? kRoomBelowCm : 0.0; }
+// The cleat's thicknesses stand one unit beyond the origin in both views.
+double Room_Below(const Gk06Record&, int) { return kRoomBelowCm; }
+// So does the beam flange's width in the front view.
+double Room_Below(const Gk07Record& r, int layout) { return layout == 2 && r.welds ? kRoomBelowCm : 0.0; }
+// The end plate's front view puts two or three rows of widths below it.
+double Room_Below(const Gk05Record& r, int layout) {
+  if (layout != 2) return 0.0;
+  return std::fabs(V(r.b_fc) - V(r.end_plate.width)) > 0.1 ? 2.2 : 1.6;
+}
 
 template <class R, class Extent, class Draw>
 double Frame(const R& r, OliDoc* doc, const SketchPlacement& p, double shift_cm, Extent extent, Draw draw) {
@@ -47,7 +57,7 @@ double Frame(const R& r, OliDoc* doc, const SketchPlacement& p, double shift_cm,
   double e1 = 0, e2 = 0, e3 = 0, e4 = 0;
   extent(&r, &e1, &e2, &e3, &e4);
   const double w = p.layout == 2 ? V(e2) : V(e1), h = std::max({V(e3), V(e4), 0.0});
-  const double m4 = std::max(p.m4, Room_Below(r));
+  const double m4 = std::max(p.m4, Room_Below(r, p.layout));
   const double k = Open_Component_Sketch(w, 0.0, h, p.m1, p.m2, p.m3, m4, p.n, doc);
   if (!Component_Sketch_Open()) return 0.0;
   const double x0 = p.layout == 2 ? w + shift_cm * k : w / 2;

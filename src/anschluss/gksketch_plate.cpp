@@ -173,35 +173,102 @@ void Side5(const Gk05Record& r, double s, double x0, double y0, double m1, doubl
   Arrow_H(p.x_b + l + 0.2 * s, y_F, 0.0, "Fep");
 }
 
+// The rib seen edge-on, t_R wide on the centre line, welded to the flange.
+void Front_Rib5(const Gk05Record& r, const Plate5& p, double x_m, double s, double m2) {
+  if (!(r.h_pu > 0.1 && r.rib)) return;
+  const double t = V(r.rib_plate.thickness), l_R = V(r.rib_plate.length), a = V(r.a_R);
+  Style_Rect(x_m - t / 2, p.y_f - l_R, x_m + t / 2, p.y_f, 6, kBlack);
+  if (a > 0.1) {
+    const double g = Leg(a, t);
+    Weld_Section(x_m - t / 2, p.y_f, g, 1);
+    Weld_Section(x_m + t / 2, p.y_f, g, 0);
+    Double_Weld_Symbol(x_m + t / 2 + g / 2, p.y_f - g / 2, g > 0 ? a : 0.0, 0, s);
+  }
+  Black();
+  Dim(x_m - t / 2, p.y_f - l_R - m2 * s, x_m + t / 2, p.y_f - l_R - m2 * s, -2);
+}
+
+// The intermediate stiffener: a band on each side of the web out to the
+// plate's edges, welded to the web.
+void Front_Stiffener5(const Gk05Record& r, const Plate5& p, double x_m, double b_p, double s) {
+  if (!r.intermediate_stiffener) return;
+  const double t = V(r.t_st), w = V(r.t_wb) / 2, a = V(r.a_st), y1 = p.y_s - t / 2, y2 = p.y_s + t / 2;
+  Style_Rect(x_m - b_p / 2, y1, x_m - w, y2, 6, kBlack);
+  Style_Rect(x_m + w, y1, x_m + b_p / 2, y2, 6, kBlack);
+  if (a > 0.1) {
+    const double g = Leg(a, t), shown = g > 0 ? a : 0.0;
+    Weld_Section(x_m - w, y1, g, 1);
+    Weld_Section(x_m - w, y2, g, 2);
+    Weld_Section(x_m + w, y1, g, 0);
+    Weld_Section(x_m + w, y2, g, 3);
+    Double_Weld_Symbol(x_m - w - g / 2, y1 - g / 2, shown, 1, s);
+    Double_Weld_Symbol(x_m + w + g / 2, y1 - g / 2, shown, 0, s);
+  }
+  Black();
+  Dim(x_m - b_p / 4, y1, x_m - b_p / 4, y2, -2);
+}
+
+void Front_Bolts5(const Gk05Record& r, const Plate5& p, double x_m, double g) {
+  const FastenerRecord& f = r.bolts;
+  const bool four = r.bolts_per_row == 4;
+  for (int i = 0; i < p.n; ++i) {
+    if (r.row_bolts[i] < 1) continue;
+    const bool outer = !four || r.row_bolts[i] == 4 || !r.inner_pair[i];
+    const bool inner = four && (r.row_bolts[i] == 4 || r.inner_pair[i]);
+    for (int side : {-1, 1}) {
+      for (double x : {outer ? g : -1.0, inner ? g - V(r.w_2) : -1.0}) {
+        if (x < 0) continue;
+        Partdraw_Bolt_Plan_View(x_m + side * x, Row_Y(r, p, i), V(f.diameter) / 2, V(f.across_corners) / 2,
+                                V(f.washer_diameter) / 2, kGreen, kBoltPattern, kViolet, 1);
+      }
+    }
+  }
+}
+
+// The beam's section (a T-section when the plate ends at a free edge) with
+// its depth, the plate's overhang, flange and web thickness.
+void Front_Beam5(const Gk05Record& r, const Plate5& p, double x_m, double x_d, double s) {
+  const double b = r.b_b > 0.1 ? V(r.b_b) : V(r.end_plate.width), t_fb = V(r.t_fb), t_w = V(r.t_wb);
+  ProfileRecord beam;
+  Profile_Init(&beam);
+  beam.status = PROFILE_PARAMETRISED;
+  beam.type = r.free_edge ? PROFILE_T : PROFILE_I;
+  beam.h = V(r.h_b), beam.t_w = t_w, beam.b_fo = beam.b_fu = b, beam.t_fo = t_fb, beam.t_fu = V(r.t_fb2);
+  beam.rolled = 1, beam.r_o = beam.r_u = 0.1 * b;
+  Section(beam, SectionPlace{x_m, p.y_f, g_sketch_styles[7].pen}, s);
+  Black();
+  if (r.h_pu > 0.1) Dim(x_d, p.y_p, x_d, p.y_f, -2);
+  Dim(x_d, p.y_f, x_d, p.y_t, r.h_pu > 0.1 ? 0 : -2);
+  Dim(x_m + b / 2 - 0.15 * b, p.y_f, x_m + b / 2 - 0.15 * b, p.y_f + t_fb, 2);
+  const double y_w = p.y_t - V(r.t_fb2) - 0.25 * (V(r.h_b) - t_fb - V(r.t_fb2));
+  Dim(x_m - t_w / 2, y_w, x_m + t_w / 2, y_w, 2);
+}
+
+// The front view: column flange, plate, rib and stiffener, the bolts in
+// plan view and the beam's section; the plate's widths above, the beam's
+// below, the depths on the right.
 void Front5(const Gk05Record& r, double s, double x0, double y0, double m1, double m2) {
   const Plate5 p = Positions(r, x0, y0);
   const double x_m = x0 - p.B / 2, b_fc = V(r.b_fc), b_p = V(r.end_plate.width), e_2 = V(r.e_2);
+  const double u = m2 * s, g = b_p / 2 - e_2, w2 = V(r.w_2);
   Fill_Rect(x_m - b_fc / 2, y0, x_m + b_fc / 2, y0 + p.H, kLightBlue, kWebPattern);
   Line(x_m - b_fc / 2, y0, x_m - b_fc / 2, y0 + p.H);
   Line(x_m + b_fc / 2, y0, x_m + b_fc / 2, y0 + p.H);
   Style_Rect(x_m - b_p / 2, p.y_p, x_m + b_p / 2, p.y_e, 5, kBlack);
-  const FastenerRecord& f = r.bolts;
-  const double g = b_p / 2 - e_2, w2 = V(r.w_2);
-  for (int i = 0; i < p.n; ++i) {
-    if (r.row_bolts[i] < 1) continue;
-    const bool four = r.bolts_per_row == 4;
-    const bool outer = !four || r.row_bolts[i] == 4 || !r.inner_pair[i];
-    const bool inner = four && (r.row_bolts[i] == 4 || r.inner_pair[i]);
-    for (int side : {-1, 1}) {
-      if (outer)
-        Partdraw_Bolt_Plan_View(x_m + side * g, Row_Y(r, p, i), V(f.diameter) / 2, V(f.across_corners) / 2,
-                                V(f.washer_diameter) / 2, kGreen, kBoltPattern, kViolet, 1);
-      if (inner)
-        Partdraw_Bolt_Plan_View(x_m + side * (g - w2), Row_Y(r, p, i), V(f.diameter) / 2, V(f.across_corners) / 2,
-                                V(f.washer_diameter) / 2, kGreen, kBoltPattern, kViolet, 1);
-    }
-  }
+  Front_Beam5(r, p, x_m, x0 + m1 * s, s);
+  Front_Rib5(r, p, x_m, s, m2);
+  Front_Stiffener5(r, p, x_m, b_p, s);
+  Front_Bolts5(r, p, x_m, g);
   Black();
   Dim(x0 + 2 * m1 * s, p.y_p, x0 + 2 * m1 * s, p.y_e, -2);
-  Dim(x_m - b_p / 2, y0 - m2 * s, x_m + b_p / 2, y0 - m2 * s, -2);
-  Dim(x_m - b_p / 2, y0 - 2 * m2 * s, x_m - g, y0 - 2 * m2 * s, 0);
-  Dim(x_m + g, y0 - 2 * m2 * s, x_m + b_p / 2, y0 - 2 * m2 * s, 0);
-  if (r.bolts_per_row == 4) Dim(x_m + g - w2, y0 - 3 * m2 * s, x_m + g, y0 - 3 * m2 * s, 0);
+  Dim(x_m - b_p / 2, y0 - u, x_m + b_p / 2, y0 - u, -2);
+  Dim(x_m - b_p / 2, y0 - 2 * u, x_m - g, y0 - 2 * u, 0);
+  if (r.bolts_per_row == 4) Dim(x_m + g - w2, y0 - 2 * u, x_m + g, y0 - 2 * u, 0);
+  Dim(x_m + g, y0 - 2 * u, x_m + b_p / 2, y0 - 2 * u, 0);
+  if (std::fabs(b_fc - b_p) > 0.1) Dim(x_m - b_fc / 2, y0 - 3 * u, x_m + b_fc / 2, y0 - 3 * u, 0);
+  const double b_b = V(r.b_b);
+  // Right to left, as the side view's t_p: its text and strokes stand towards the drawing.
+  if (b_b > 0.1 && std::fabs(b_b - b_p) > 0.1) Dim(x_m + b_b / 2, y0 + p.H + u, x_m - b_b / 2, y0 + p.H + u, 0);
 }
 
 }  // namespace

@@ -94,6 +94,10 @@ void Sketch(OliDoc* doc, int sketches, const Gk12Record& r) {
   Oli_End_Text_Block(doc);
   SketchPlacement p;
   p.layout = 2;
+  // The later sketches' scale caption hangs from the frame's edge into this
+  // margin; in the drawing it crossed the dimension line along the plate's
+  // edge. The first gets it too, so that the group keeps one scale.
+  p.m4 = 0.4;
   p.n = 0.1 * sketch_group_scale;
   const double k = Gksketch_Frame(r, doc, p);
   if (k > 0.0) sketch_group_scale = k;

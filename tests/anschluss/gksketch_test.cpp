@@ -6,13 +6,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "../drawings/dimension_records.h"
 #include "../drawings/drawings_fixture.h"
 #include "drawings/sketchframe.h"
+#include "oli/olipara.h"
+#include "platform/kvrowin_viewer.h"
+#include "sections/profile.h"
 
 namespace {
 
@@ -176,6 +184,106 @@ TEST_F(Sketches, EndPlateChainAndWeldSymbols) {
   }
 }
 
+// The block's box as written behind its header: x1 x2 y1 y2 in cm.
+std::vector<double> Block_Box(const std::string& text) {
+  const std::vector<std::string> lines = Split_Lines(text);
+  for (size_t i = 0; i + 4 < lines.size(); ++i)
+    if (lines[i] == "#SHOWGRAFIC") return Record_Numbers("0 " + lines[i + 4]);
+  return {};
+}
+
+// Every line end lies inside the frame's block.
+void Expect_Inside_Block(const std::string& text, const std::string& what) {
+  const std::vector<double> box = Block_Box(text);
+  ASSERT_EQ(box.size(), 4u) << what;
+  for (const drawtest::Segment& s : drawtest::Segments(text)) {
+    for (double x : {s.x1, s.x2}) {
+      EXPECT_GE(x, box[0] - 1e-6) << what;
+      EXPECT_LE(x, box[1] + 1e-6) << what;
+    }
+    for (double y : {s.y1, s.y2}) {
+      EXPECT_GE(y, box[3] - 1e-6) << what;
+      EXPECT_LE(y, box[2] + 1e-6) << what;
+    }
+  }
+}
+
+// The front view of the end plate (layout 2, which the driver does not
+// ask for): the plate's widths, the beam's width, depth, overhang, flange
+// and web thickness read back from the dimension records, each the
+// record's own value; a column flange of the plate's width and a flush
+// plate leave their dimension out.
+TEST_F(Sketches, EndPlateFrontViewGivesTheJointsDimensionsBack) {
+  struct Case {
+    const char* what;
+    double b_fc, h_pu;
+    int rib, stiffener, free_edge, four;
+    std::vector<std::string> dims;  // in the order drawn
+  };
+  // Beam section: h_pü, h_b, t_fb, t_wb; then l_p, b_p, e_2 (w_2) e_2, b_fc,
+  // and b_b below.
+  const Case cases[] = {
+      {"the example", 240, 80, 0, 0, 0, 0, {"80", "300", "10.7", "7.1", "380", "240", "60", "60", "150"}},
+      {"wider column flange", 260, 80, 0, 0, 0, 0,
+       {"80", "300", "10.7", "7.1", "380", "240", "60", "60", "260", "150"}},
+      {"flush plate", 240, 0, 0, 0, 0, 0, {"300", "10.7", "7.1", "380", "240", "60", "60", "150"}},
+      {"rib and stiffener", 240, 80, 1, 1, 0, 0,
+       {"80", "300", "10.7", "7.1", "12", "15", "380", "240", "60", "60", "150"}},
+      {"free edge, four bolts a row", 240, 80, 0, 0, 1, 1,
+       {"80", "300", "10.7", "7.1", "380", "240", "60", "50", "60", "150"}},
+  };
+  SketchPlacement front;
+  front.layout = 2;
+  for (const Case& c : cases) {
+    Gk05Record r = End_Plate(m20);
+    r.e_2 = 60, r.b_fc = c.b_fc, r.h_pu = c.h_pu, r.free_edge = c.free_edge;
+    r.rib = c.rib, r.rib_plate.thickness = 12, r.rib_plate.length = 70, r.a_R = 5;
+    r.intermediate_stiffener = c.stiffener, r.t_st = 15, r.p_st = 150, r.a_st = 5;
+    if (c.four) r.bolts_per_row = 4, r.w_2 = 50, r.row_bolts[1] = 4;
+    k = Gksketch_Frame(r, doc.file, front);
+    const std::string text = doc.Take();
+    drawtest::Expect_Sound(text, c.what);
+    Expect_Inside_Block(text, c.what);
+    EXPECT_EQ(Dims(text), c.dims) << c.what;
+    // Two bolts in plan view per row (hexagon and washer outlines), four in
+    // the second row of the four-bolt case.
+    EXPECT_EQ(Count(text, "Fep"), 0) << c.what;
+    const int bolts = c.four ? 8 : 6;
+    int washers = 0;
+    for (const drawtest::Fill& f : drawtest::Fills(text))
+      if (f.points.size() == 16 && std::fabs(drawtest::Extent(f.points).Width() * k - 37) < 0.5) ++washers;
+    EXPECT_EQ(washers, bolts) << c.what;
+  }
+}
+
+// With JC_PICTURES set: the example's end plate in its side view and in
+// the front view, then the front view with rib, stiffener and four bolts a
+// row, on a page as the viewer shows it (sketch5-front.png).
+TEST_F(Sketches, EndPlateFrontViewPicture) {
+  const char* pictures = std::getenv("JC_PICTURES");
+  if (!pictures || !*pictures || !OliView_Find_Browser()) GTEST_SKIP() << "no pictures asked for";
+  std::filesystem::create_directories(pictures);
+  const std::string oli = std::string(pictures) + "/sketch5-front.OLI", html = oli + ".html";
+  FILE* f = std::fopen(oli.c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  Gk05Record r = End_Plate(m20);
+  r.e_2 = 60;
+  SketchPlacement side, front;
+  front.layout = 2;
+  Gksketch_Frame(r, f, side);
+  Gksketch_Frame(r, f, front);
+  r.rib = 1, r.rib_plate.thickness = 12, r.rib_plate.length = 70, r.a_R = 5;
+  r.intermediate_stiffener = 1, r.t_st = 15, r.p_st = 150, r.a_st = 5;
+  r.bolts_per_row = 4, r.w_2 = 50, r.row_bolts[1] = 4, r.b_fc = 260;
+  Gksketch_Frame(r, f, front);
+  Oli_End_Text_Block(f);
+  std::fclose(f);
+  const char* argv[] = {"oliview", oli.c_str(), "-o", html.c_str()};
+  EXPECT_EQ(OliView_Command(4, argv), OLIVIEW_EXIT_OK);
+  EXPECT_EQ(OliView_Browser_Run(html.c_str(), "png", (std::string(pictures) + "/sketch5-front.png").c_str()), 0)
+      << OliView_Browser_Last_Error();
+}
+
 Gk04Record Column_Flange(const FastenerRecord& bolts) {
   Gk04Record r{};
   r.t_wc = 10, r.column_flange.thickness = 17, r.column_flange.width = 240, r.s_c = 21, r.d_c = 164;
@@ -279,6 +387,25 @@ TEST_F(Sketches, PlateBoltsAndBearing) {
   EXPECT_TRUE(Has(Dims(text), "70") && Has(Dims(text), "80"));
 }
 
+// A splice plate group's bearing sketches, placed as the splice checks
+// place them: the later ones at the first's scale with its caption, which
+// no dimension line of the sketch meets.
+TEST_F(Sketches, BearingSketchesOfAGroupShareTheScaleWithACaptionClearOfTheDimensions) {
+  Gk12Record b{};
+  b.fastener = m20, b.n_s1 = b.n_s2 = 2, b.e1 = 50, b.e2 = 40, b.p1 = 70, b.p2 = 80, b.plate.thickness = 10;
+  SketchPlacement p;
+  p.layout = 2, p.m4 = 0.4;
+  const double first = Gksketch_Frame(b, doc.file, p);
+  EXPECT_EQ(Count(doc.Take(), "M 1:"), 0);
+  p.n = 0.1 * first;
+  b.n_s1 = 3;
+  EXPECT_DOUBLE_EQ(Gksketch_Frame(b, doc.file, p), first);
+  const std::vector<std::string> records = Split_Lines(doc.Take());
+  ASSERT_TRUE(dimrec::Caption_Box(records).found);
+  EXPECT_GE(dimrec::Dimension_Lines(records).size(), 5u);
+  EXPECT_EQ(dimrec::Lines_Under_Caption(records), 0);
+}
+
 TEST_F(Sketches, WeldLayerAndHaunch) {
   Gk19Record w{};
   w.weld.kind = WELD_BUTT, w.weld.full_penetration = 1, w.plate1.thickness = 10, w.plate2.thickness = 16;
@@ -311,6 +438,222 @@ TEST_F(Sketches, WeldLayerAndHaunch) {
   text = Framed(h);
   EXPECT_EQ(Count(text, "Fcw"), 1);
   EXPECT_NE(text.find("20°"), std::string::npos);
+}
+
+// The position (cm in the frame) of the first text record holding the text
+// and a number of model mm per cm; found false when there is none.
+struct Place {
+  double x = 0, y = 0;
+  bool found = false;
+};
+Place Text_At(const std::string& records, const std::string& text, bool (*take)(double x, double y) = nullptr) {
+  for (const std::string& line : Split_Lines(records)) {
+    if (line.find("\xAE" + text + "\xAF") == std::string::npos) continue;
+    const std::vector<double> v = Record_Numbers(line);
+    if (v.size() < 2 || (take && !take(v[0], v[1]))) continue;
+    return {v[0], v[1], true};
+  }
+  return {};
+}
+
+// The fills of a pattern, each with its extent in model mm.
+std::vector<drawtest::Box> Fills_Of(const std::string& text, int pattern, double k, const char* colour = nullptr) {
+  std::vector<drawtest::Box> out;
+  for (const drawtest::Fill& f : drawtest::Fills(text)) {
+    if (f.pattern != pattern || (colour && f.colour != colour)) continue;
+    drawtest::Box b = drawtest::Extent(f.points);
+    b.x0 *= k, b.x1 *= k, b.y0 *= k, b.y1 *= k;
+    out.push_back(b);
+  }
+  return out;
+}
+
+bool Has_Width(const std::vector<drawtest::Box>& boxes, double w, double tolerance = 0.01) {
+  for (const drawtest::Box& b : boxes)
+    if (std::fabs(b.Width() - w) < tolerance) return true;
+  return false;
+}
+
+// Sketch 1: without plates and stiffeners the lower arrow pair stands at
+// y0 + s_c + t_fc/2; a web plate wider than d_c + 2·s_c - 0.01 is drawn
+// b_s - 2·w_s wide inside its weld zone; a library name with format
+// characters stands in the cross-section's caption as it is.
+TEST_F(Sketches, WebPanelArrowsPlateAndCaption) {
+  std::string text = Framed(Web_Panel());
+  bool lower = false;
+  for (const drawtest::Fill& f : drawtest::Fills(text))
+    if (f.points.size() == 3 && std::fabs(f.points[0].y * k - (21 + 17 / 2.0)) < 0.01) lower = true;
+  EXPECT_TRUE(lower) << "an arrow's tip at y0 + s_c + t_fc/2";
+
+  Gk01Record r = Web_Panel();
+  r.n_wp = 1, r.web_plate.thickness = 10, r.web_plate.width = 210, r.a_s = 4;
+  text = Framed(r);
+  const double w_s = std::sqrt(2.0) * 4;
+  const std::vector<drawtest::Box> plates = Fills_Of(text, 26, k), zones = Fills_Of(text, 64, k);
+  EXPECT_TRUE(Has_Width(plates, 210 - 2 * w_s)) << "the plate inside its weld zone";
+  EXPECT_TRUE(Has_Width(zones, 164 + 2 * 21)) << "the zone up to the root radii";
+
+  r = Web_Panel();
+  r.profiles_given = 1;
+  Profile_Init(&r.column_profile);
+  r.column_profile.status = PROFILE_LIBRARY, r.column_profile.type = PROFILE_H;
+  r.column_profile.h = 240, r.column_profile.b_fo = r.column_profile.b_fu = 240, r.column_profile.t_w = 10;
+  r.column_profile.t_fo = r.column_profile.t_fu = 17, r.column_profile.r_o = r.column_profile.r_u = 21;
+  r.column_profile.rolled = 1;
+  std::snprintf(r.column_profile.name, sizeof r.column_profile.name, "%s", "%s%n");
+  SketchPlacement cross;
+  Gksketch_Frame(r, doc.file, cross);
+  text = doc.Take();
+  drawtest::Expect_Sound(text, "library name");
+  EXPECT_NE(text.find("tzenprofil %s%n"), std::string::npos) << text;
+}
+
+// Sketch 4: without an HV set the bolt has no washer under its head; a
+// backing plate's thickness is dimensioned one unit beyond the origin.
+TEST_F(Sketches, ColumnFlangeWashersAndBackingPlate) {
+  Gk04Record r = Column_Flange(m20);
+  const double t_w = m20.washer_thickness, d_w = m20.washer_diameter;
+  ASSERT_GT(t_w, 0.1);
+  int washers[2] = {0, 0};
+  for (int hv : {0, 1}) {
+    r.bolts.hv_set = hv;
+    const std::string text = Framed(r);
+    for (const drawtest::Fill& f : drawtest::Fills(text)) {
+      const drawtest::Box b = drawtest::Extent(f.points);
+      if (std::fabs(b.Width() * k - t_w) < 0.05 && std::fabs(b.Height() * k - d_w) < 0.05) ++washers[hv];
+    }
+  }
+  EXPECT_EQ(washers[1], 6) << "three bolts with a washer on both sides";
+  EXPECT_EQ(washers[0], 3) << "no washer under the head";
+
+  r.backing_plates = 1, r.backing_plate.thickness = 8;
+  const std::vector<std::string> records = Split_Lines(Framed(r));
+  bool found = false;
+  for (const auto& d : dimrec::Dimensions(records))
+    if (d.text == "8") found = std::fabs(d.lines[0].y1 - (-0.6)) < 1e-6 && std::fabs(d.lines[0].y2 - (-0.6)) < 1e-6;
+  EXPECT_TRUE(found) << "t_bp at y0 - u";
+}
+
+// Sketch 5's welds at the flange of the overhang side: a flush plate draws
+// the section at the flange's outer face turned to the beam (orientation 3)
+// with a single symbol; an overhang above 2·a_f draws it into the overhang
+// (orientation 0) with a double symbol. The free edge leaves out the
+// opposite flange and its weld; a column flange of t_fc = 0 is 0.05·b_fc.
+TEST_F(Sketches, EndPlateWeldsFreeEdgeAndThinColumnFlange) {
+  struct Case {
+    const char* what;
+    double h_pu;
+    int free_edge;
+    bool into_overhang;
+    int flanges;  // filled in pattern 34: column flange and beam flanges
+    int a7;       // weld labels of the two flanges
+  };
+  const Case cases[] = {
+      {"extended", 80, 0, true, 3, 2},
+      {"flush", 0, 0, false, 3, 2},
+      {"free edge", 80, 1, true, 2, 1},
+  };
+  for (const Case& c : cases) {
+    Gk05Record r = End_Plate(m20);
+    r.h_pu = c.h_pu, r.free_edge = c.free_edge;
+    const std::string text = Framed(r);
+    const double x_b = 0.9 * 240 + 17 + 20, y_f = m20.across_corners + c.h_pu;
+    // The flange's outer face: the weld section's corner and its side.
+    int sections = 0;
+    for (const drawtest::Fill& f : drawtest::Fills(text)) {
+      if (f.colour != "110 110 110") continue;
+      const drawtest::Box b = drawtest::Extent(f.points);
+      if (std::fabs(b.x0 * k - x_b) > 0.01) continue;
+      if (c.into_overhang && std::fabs(b.y1 * k - y_f) < 0.01) ++sections;
+      if (!c.into_overhang && std::fabs(b.y0 * k - y_f) < 0.01) ++sections;
+    }
+    EXPECT_GE(sections, 1) << c.what;
+    // The symbol's label at its knee: a single symbol one unit (0.1 cm)
+    // beyond the weld point (x_b + a_f/2, y_f), a double two units beyond
+    // (x_b + a_f/2, y_f - a_f/2).
+    const Place a = Text_At(text, "a7");
+    ASSERT_TRUE(a.found) << c.what;
+    EXPECT_NEAR(a.x, (x_b + 3.5) / k + 0.1, 1e-4) << c.what;
+    EXPECT_NEAR(a.y, c.into_overhang ? (y_f - 3.5) / k - 0.2 : y_f / k - 0.1, 1e-4) << c.what;
+    EXPECT_EQ(static_cast<int>(Fills_Of(text, 34, k).size()), c.flanges) << c.what;
+    EXPECT_EQ(Count(text, "\xAE" "a7" "\xAF"), c.a7) << c.what;
+  }
+  Gk05Record r = End_Plate(m20);
+  r.t_fc = 0;
+  const std::string text = Framed(r);
+  EXPECT_TRUE(Has_Width(Fills_Of(text, 34, k), 0.05 * 240)) << "the column flange 0.05·b_fc thick";
+}
+
+// Sketches 9 to 12: a plate without a length is 2·b long; a net width equal
+// to the gross width draws no hole; a bolt without a washer draws neither
+// sketch 10 nor sketch 11; sketch 11 passes the thread flag on; with washers
+// on both sides a 37 mm washer of sketch 12 has the radius 18.
+TEST_F(Sketches, PlateBoltAndBearingDetails) {
+  Gk09Record p{};
+  p.t = 12, p.b = 100, p.tension = 1, p.net_width_given = 1, p.b_net = 100;
+  std::string text = Framed(p);
+  EXPECT_TRUE(Has_Width(Fills_Of(text, 34, k), 200)) << "2·b long";
+  EXPECT_EQ(Count_Lines_Starting(text, " 12 "), 0) << "no hole";
+
+  Gk10Record t{};
+  t.fastener = m20, t.fastener.washer_diameter = 0;
+  EXPECT_EQ(Framed(t), "");
+
+  EXPECT_EQ(GK11_THREAD, 4);
+  Gk11Record v{};
+  v.fastener = m20;
+  const std::string plain = Framed(v);
+  v.flags = GK11_THREAD;
+  EXPECT_NE(Framed(v), plain) << "the thread in the shear plane is drawn";
+
+  Gk12Record b{};
+  b.fastener = m20, b.fastener.washers = 2, b.n_s1 = b.n_s2 = 1, b.e1 = 50, b.e2 = 40, b.plate.thickness = 10;
+  ASSERT_NEAR(b.fastener.washer_diameter, 37, 0.5);
+  text = Framed(b);
+  bool radius_18 = false;
+  for (const drawtest::Fill& f : drawtest::Fills(text))
+    if (f.points.size() >= 16 && std::fabs(drawtest::Extent(f.points).Width() * k - 36) < 0.01) radius_18 = true;
+  EXPECT_TRUE(radius_18);
+}
+
+// Sketches 15 and 20: five rows leave out the beam depth and the layer's
+// length, four only the depth; a layer centred on the system axis within
+// 1 mm draws no centre line of its own; a haunch of 0° draws column, beam,
+// dimensions and arrows but no haunch; without the web check no "Fcw" and
+// no dimension of s_s.
+TEST_F(Sketches, LayerRowsCentreLineAndHaunchWithoutAngle) {
+  Gk15Record l{};
+  l.h_b = 300, l.t_fb = 10.7, l.t_p = 20, l.layer.thickness = 10, l.layer.length = 340, l.u_e = 20;
+  l.z_se = 170, l.e_s = 150, l.bolts = m20;
+  for (int i = 0; i < 5; ++i) l.z_r[i] = -120 + 60 * i;
+  for (int n : {3, 4, 5}) {
+    l.n_s = n;
+    const std::vector<std::string> d = Dims(Framed(l));
+    EXPECT_EQ(Has(d, "300"), n < 4) << n;
+    EXPECT_EQ(Has(d, "340"), n < 5) << n;
+  }
+  const std::string brown = "128 64 0";
+  l.n_s = 3;
+  for (double z_se : {170.0, 170.9, 171.5}) {
+    l.z_se = z_se;
+    int lines = 0;
+    for (const drawtest::Segment& s : drawtest::Segments(Framed(l))) lines += s.colour == brown ? 1 : 0;
+    EXPECT_EQ(lines, z_se > 171 ? 1 : 0) << z_se;
+  }
+
+  Gk20Record h{};
+  h.h_b = 300, h.t_fb = 10.7, h.b_fb = 150, h.t_wb = 7.1, h.L_v = 600, h.alpha_v = 0, h.t_fv = 12, h.b_fv = 150;
+  std::string text = Framed(h);
+  EXPECT_TRUE(Fills_Of(text, 43, k, "72 69 126").empty()) << "no haunch";
+  EXPECT_FALSE(Fills_Of(text, 34, k).empty()) << "column and beam";
+  EXPECT_EQ(Count(text, "Fc"), 1);
+  h.alpha_v = 20;
+  const size_t plain = Dims(Framed(h)).size();
+  EXPECT_FALSE(Fills_Of(Framed(h), 43, k, "72 69 126").empty()) << "the haunch";
+  h.joint_beam = 1;
+  text = Framed(h);
+  EXPECT_EQ(Count(text, "Fcw"), 1);
+  EXPECT_EQ(Dims(text).size(), plain + 1) << "s_s";
 }
 
 // Values no record should hold (not a number, negative, 1e9 mm; 20 rows

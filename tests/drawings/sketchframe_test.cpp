@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "dimension_records.h"
 #include "drawings_fixture.h"
 
 namespace {
@@ -77,6 +78,23 @@ TEST_F(SketchFrame, TheBlockOfTheFirstCaseInModelMillimetres) {
   EXPECT_NEAR(box[1] * k, 370, 1e-6);
   EXPECT_NEAR(box[2] * k, 240, 1e-6);
   EXPECT_NEAR(box[3] * k, -10, 1e-6);
+}
+
+// The caption hangs from the block's edge into the margin below the
+// drawing: with 0.4 cm there, dimension lines along the drawing's edges
+// (reaching 0.1 cm beyond their ends, their strokes 0.2 cm outwards) stay
+// clear of it; without, the one along the right edge runs into it.
+TEST_F(SketchFrame, TheCaptionStandsInTheMarginBelowTheDrawing) {
+  for (double m4 : {0.4, 0.0}) {
+    Open_Component_Sketch(500, 0, 100, 0.6, 0.6, 0, m4, 20, doc.file);
+    Oli_Draw_Dimension(500, 0, 500, 100, 0.1, -2);
+    Oli_Draw_Dimension(0, 0, 500, 0, 0.1, 0);
+    Close_Component_Sketch(doc.file);
+    const std::vector<std::string> records = Split_Lines(doc.Take());
+    ASSERT_TRUE(dimrec::Caption_Box(records).found) << m4;
+    EXPECT_EQ(dimrec::Dimension_Lines(records).size(), 2u) << m4;
+    EXPECT_EQ(dimrec::Lines_Under_Caption(records) == 0, m4 > 0.3) << m4;
+  }
 }
 
 TEST_F(SketchFrame, NoExtentOpensNothingAndACloseWithoutAnOpenWritesNothing) {

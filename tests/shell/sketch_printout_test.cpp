@@ -9,22 +9,29 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "../drawings/dimension_records.h"
 #include "../oli/drawing_capture.h"
 #include "anschluss/nchw_anschluss.h"
 #include "anschluss/nchw_results.h"
 #include "drawings/profdraw.h"
 #include "elements/weldgroup_check.h"
+#include "joint/jointdata.h"
 #include "joint/jointforces.h"
 #include "joint/jointparams.h"
 #include "nad/nadprog.h"
+#include "platform/kvrowin_viewer.h"
 #include "shell/jointcalc.h"
+#include "sections/profcheck.h"
 #include "shell/posfiles.h"
 #include "shell_fixture.h"
 
@@ -177,12 +184,138 @@ void Expect_Sound_Sketches(const std::string& key, const std::string& printout, 
   EXPECT_GT(sketches, 0) << key;
 }
 
+// The scale captions of a printout's sketches, each clear of the sketch's
+// dimension lines; the number of captions.
+int Expect_Captions_Clear(const std::string& key, const std::vector<Block>& blocks) {
+  int captions = 0;
+  for (size_t n = 0; n < blocks.size(); ++n) {
+    if (!blocks[n].sketch || !dimrec::Caption_Box(blocks[n].records).found) continue;
+    ++captions;
+    EXPECT_EQ(dimrec::Lines_Under_Caption(blocks[n].records), 0) << key << " block " << n + 1;
+  }
+  return captions;
+}
+
+// The DOM of a document as the viewer renders it and the browser builds
+// it, or "" when the browser gives none.
+std::string Browser_Dom(const std::string& oli) {
+  const std::string html = oli + ".html", dom = oli + ".dom";
+  const char* argv[] = {"oliview", oli.c_str(), "-o", html.c_str()};
+  EXPECT_EQ(OliView_Command(4, argv), OLIVIEW_EXIT_OK) << oli;
+  if (OliView_Browser_Run(html.c_str(), "dom", dom.c_str()) != 0) {
+    ADD_FAILURE() << OliView_Browser_Last_Error();
+    return "";
+  }
+  return shelltest::Read_File(dom);
+}
+
+// The graphics of a DOM in order, each from "<svg" to its end.
+std::vector<std::string> Svgs(const std::string& dom) {
+  std::vector<std::string> out;
+  for (size_t at = dom.find("<svg"); at != std::string::npos; at = dom.find("<svg", at + 1)) {
+    const size_t end = dom.find("</svg>", at);
+    out.push_back(dom.substr(at, end == std::string::npos ? end : end - at));
+  }
+  return out;
+}
+
+void Write_Text(const std::string& path, const std::string& text) {
+  FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr) << path;
+  std::fwrite(text.data(), 1, text.size(), f);
+  std::fclose(f);
+}
+
+// Where the n-th graphic block of a printout starts (its "#SHOWGRAFIC").
+size_t Block_Start(const std::string& printout, size_t n) {
+  size_t at = printout.rfind("\n#SHOWGRAFIC\n", 0) == 0 ? 0 : printout.find("\n#SHOWGRAFIC\n");
+  for (size_t i = 0; i < n && at != std::string::npos; ++i) at = printout.find("\n#SHOWGRAFIC\n", at + 1);
+  return at == std::string::npos ? printout.size() : at + 1;
+}
+
+// The first sketch of a component, or with 0 the first with a scale
+// caption; the number of blocks when there is none.
+size_t First_Sketch(const std::vector<Block>& blocks, int component) {
+  size_t n = 0;
+  while (n < blocks.size() &&
+         !(blocks[n].sketch && (component == 0 ? dimrec::Caption_Box(blocks[n].records).found
+                                               : blocks[n].component == component)))
+    ++n;
+  return n;
+}
+
+// The printout rendered by the viewer and built by the browser (skipped
+// without one): one graphic per block, and the graphic of each component's
+// first sketch (0: the first with a caption) holds the texts given for it,
+// a measure as a text of its own, a label at a text's start.
+void Expect_Rendered(const std::string& oli, const std::string& printout, const std::vector<Block>& blocks,
+                     const std::map<int, std::vector<std::string>>& texts) {
+  if (!OliView_Find_Browser()) return;
+  Write_Text(oli, printout);
+  const std::vector<std::string> svgs = Svgs(Browser_Dom(oli));
+  ASSERT_EQ(svgs.size(), blocks.size()) << oli;
+  for (const auto& [component, want] : texts) {
+    const size_t n = First_Sketch(blocks, component);
+    ASSERT_LT(n, blocks.size()) << oli << ": no sketch of component " << component;
+    for (const std::string& t : want) {
+      const std::string node = std::isdigit(static_cast<unsigned char>(t[0])) ? ">" + t + "<" : ">" + t;
+      EXPECT_NE(svgs[n].find(node), std::string::npos) << oli << " component " << component << ": " << t;
+    }
+  }
+}
+
+// With JC_PICTURES set: a page from the first sketch of each component
+// given (0: the first with a caption) and the two blocks after it, as the
+// viewer shows it, NAME-cN.png.
+void Pictures(const std::string& name, const std::string& printout, const std::vector<Block>& blocks,
+              const std::vector<int>& components) {
+  const char* pictures = std::getenv("JC_PICTURES");
+  if (!pictures || !*pictures || !OliView_Find_Browser()) return;
+  std::filesystem::create_directories(pictures);
+  const std::string head = printout.substr(0, printout.find("\n#SHOWPARA\n") + 1);
+  for (int c : components) {
+    const size_t n = First_Sketch(blocks, c);
+    if (n == blocks.size()) continue;
+    const size_t from = Block_Start(printout, n), to = Block_Start(printout, n + 3);
+    const std::string base = std::string(pictures) + "/" + name + "-c" + std::to_string(c);
+    const std::string oli = base + ".OLI", html = oli + ".html", png = base + ".png";
+    Write_Text(oli, head + printout.substr(from, to - from));
+    const char* argv[] = {"oliview", oli.c_str(), "-o", html.c_str()};
+    EXPECT_NE(OliView_Command(4, argv), OLIVIEW_EXIT_UNREADABLE) << oli;
+    EXPECT_EQ(OliView_Browser_Run(html.c_str(), "png", png.c_str()), 0) << OliView_Browser_Last_Error();
+  }
+}
+
+// The example's side with flange angles L 150 x 90 x 12 instead of its end
+// plate: 200 long, gap 10, two rows 40 from the leg's end at 60.
+void Flange_Angles(JointData* j) {
+  ConnectionSide& s = j->model.side[0];
+  s.side_kind = SIDE_FLANGE_ANGLE;
+  ProfileRecord& a = s.angle_profile;
+  Profile_Init(&a);
+  a.status = PROFILE_PARAMETRISED, a.type = PROFILE_ANGLE;
+  a.h = 150.0, a.t_w = 12.0, a.b_fo = 90.0, a.t_fo = 12.0, a.rolled = 1, a.r_o = 12.0;
+  Profile_Validate(&a, nullptr, 0, "");
+  s.angle_length = 200.0, s.angle_gap = 10.0, s.bolt_e2 = 50.0, s.bolt_e_top = 45.0;
+  s.angle_rows = 2, s.angle_e = 40.0, s.angle_pitch = 60.0;
+}
+
+// The example's end plate on a thermal separation layer 10 thick and 340
+// long, 20 from its edges, as the layer application computes it.
+void Thermal_Layer(JointData* j) {
+  ConnectionSide& s = j->model.side[0];
+  s.separation_layer_mode = LAYER_APPROVED_2016;
+  s.separation_layer.thickness = 10.0, s.separation_layer.length = 340.0, s.separation_layer.width = 200.0;
+  s.separation_layer_edge = 20.0, s.separation_layer_gamma = 1.25, s.layer_preload = 5.0e4;
+}
+
 class SketchPrintouts : public shelltest::ShellTest {
  protected:
   // The position's printout as the batch refresh writes it; sketches on
   // when asked (the example's file has them off).
-  std::string Printout(const std::string& key, int app, bool sketches_on) {
+  std::string Printout(const std::string& key, int app, bool sketches_on, void (*change)(JointData*) = nullptr) {
     if (!Start_Refresh(key, app)) return "";
+    if (change) change(&g_joint);
     if (sketches_on) {
       g_joint.print_control.sketches = 1;
       g_joint.print_control.intermediate_results = 1;
@@ -192,6 +325,15 @@ class SketchPrintouts : public shelltest::ShellTest {
     const std::string text = shelltest::Read_File(key + "_01.OLI");
     Remove_Temporary_Files();
     return text;
+  }
+  // The example changed and computed in the application: sound sketches,
+  // one of them of the component.
+  void Expect_Changed_Example(const std::string& name, int app, void (*change)(JointData*), int component) {
+    const std::string printout = Printout("B001", app, true, change);
+    const std::vector<Block> blocks = Blocks_Of(printout);
+    Expect_Sound_Sketches(name, printout, blocks);
+    EXPECT_LT(First_Sketch(blocks, component), blocks.size()) << name << ": no sketch of component " << component;
+    Pictures("sketches-" + name, printout, blocks, {component});
   }
 };
 
@@ -254,6 +396,20 @@ TEST_F(SketchPrintouts, ExampleAndVerificationPositions) {
     ASSERT_TRUE(text.count(c)) << "no sketch of component " << c;
     EXPECT_NE(text[c].find("M20"), std::string::npos) << c;
   }
+  // The same values in the browser's page; "10.7" is the 10 with a raised 7.
+  Expect_Rendered(pos_ + "/B001-sketches.OLI", example, blocks,
+                  {{1, {"17", "164"}},
+                   {4, {"17", "90", "170"}},
+                   {5, {"20", "17", "40", "90", "170", "80"}},
+                   {7, {"10", "7", "300"}},
+                   {10, {"M20"}},
+                   {11, {"M20"}}});
+  Pictures("sketches-B001", example, blocks, {1, 2, 3, 4, 5, 7, 10});
+
+  // The example with flange angles, and on a thermal layer in the layer
+  // application: the cleat's and the layer's sketches among the others.
+  Expect_Changed_Example("B001-angles", 153, Flange_Angles, 6);
+  Expect_Changed_Example("B001-layer", 161, Thermal_Layer, 15);
 
   // The verification positions as their files are: sketches where the
   // note stood, each inside its frame; the bearing sketches of one plate
@@ -264,7 +420,11 @@ TEST_F(SketchPrintouts, ExampleAndVerificationPositions) {
     const std::string printout = Printout(key, v == 6 ? 154 : v == 7 ? 165 : 153, false);
     const std::vector<Block> b = Blocks_Of(printout);
     Expect_Sound_Sketches(key, printout, b);
+    const int captions = Expect_Captions_Clear(key, b);
     if (v != 7) continue;
+    EXPECT_GE(captions, 2) << "the later bearing sketches of a group carry the group's scale";
+    Expect_Rendered(pos_ + "/V007-sketches.OLI", printout, b, {{0, {"M 1:", "Fb"}}});
+    Pictures("sketches-V007", printout, b, {0});
     std::map<int, std::vector<double>> scales;  // mm per cm, by section
     for (const Block& x : b) {
       if (!x.sketch || Joined(x.records).find("Fb") == std::string::npos) continue;
