@@ -12,9 +12,6 @@
 
 #include "joint/jointdata.h"
 #include "joint/jointfile.h"
-#include "sections/csvalues.h"
-#include "sections/dwqb.h"
-#include "sections/proflib.h"
 #include "sheet_blocks_fixture.h"
 #include "ui/view_popup.h"
 
@@ -32,14 +29,10 @@ std::string No_Blanks(const char* t) {
   return s;
 }
 
-class SheetScenario : public BlockTest {
+class SheetScenario : public LibraryBlockTest {
  protected:
   void SetUp() override {
-    BlockTest::SetUp();
-    setenv("DATA", JC_BINARY_DIR "/data", 1);
-    Profile_Library_Reset();
-    Profile_Read_Reset_Notices();
-    g_profile_message_shown = 0;
+    LibraryBlockTest::SetUp();
     FILE* f = std::fopen(JC_SOURCE_DIR "/examples/B001_01.INP", "rb");
     ASSERT_NE(f, nullptr);
     ASSERT_EQ(Read_Joint_Data(f, &joint), JOINT_READ_OK);
@@ -48,14 +41,7 @@ class SheetScenario : public BlockTest {
   }
   void TearDown() override {
     Free_Joint_Data(&joint);
-    Dwqb_Reset();
-    Profile_Library_Reset();
-    Profile_Read_Reset_Notices();
-    Csclass_Set_Plastic_Moduli_Flag(0);
-    g_dwqb_plastic_enabled = 0;
-    g_dwqb_thick_moments = 0;
-    unsetenv("DATA");
-    BlockTest::TearDown();
+    LibraryBlockTest::TearDown();
   }
   ProfileRecord& Beam() { return joint.model.side[0].member.beam_profile; }
   PlateRecord& End_Plate() { return joint.model.side[0].end_plate; }
