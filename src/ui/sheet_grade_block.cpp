@@ -335,7 +335,10 @@ void Sheet_Reset_Grade_List(void) { g_grade_list_ready = 0; }
 
 void Sheet_Steel_Grade_Block(MaterialRecord* rec, int view, int x, int* y, int line_step, int note_step, int,
                              int editable, int colour, int flags) {
-  if (!rec || !y) return;
+  if (!rec || !y) {
+    ++g_grade_block_slot;  // the blocks after it keep their slots
+    return;
+  }
   Prepare_List_State();
   int* box_flag = nullptr;
   List_Rows(rec, view, x, y, line_step, editable, colour, &box_flag);

@@ -304,6 +304,8 @@ TEST_F(GradeBlock, SlotsBeyondTheArraysShareOneSpareSlotKeyedByTheRecord) {
   Build_Grade(&r, 1, 0, false, 30);
   EXPECT_EQ(r.grade, 34);
   EXPECT_EQ(g_grade_block_slot, 31);
+  Build_Grade(nullptr, 1, 0, false, 7);
+  EXPECT_EQ(g_grade_block_slot, 8) << "a missing record still takes its slot";
   Build_Grade(&r, 1, 0, false, -4);
   EXPECT_EQ(r.grade, 34);
   Pick(3);
