@@ -111,6 +111,7 @@ TEST_F(SheetScenario, TheUserEditsTheExampleThroughTheInputQueue) {
   Page(1);
   EXPECT_NEAR(Beam().h, 330, 1e-9);
   Platform_Log_Clear();
+  name = Node_Bound_To(view, VIEW_TEXT_FIELD, Beam().name);
   Type(name->x0, name->y0, "XYZ 999");
   Page(1);
   Page(1);
