@@ -219,7 +219,7 @@ void Value_Row(GradeRows& g, const char* label, const char* index, double* value
   const ScreenStyle& s = g_screen_style;
   View_Add_Text(g.view, g.x + 20, g.y, label, s.font_normal, g.label, 0);
   Add_Number_Row({g.view, g.y, g.x + 145, "f", g.x + 151, index, g.x + 180, value, "%6.1f", red ? s.red : g.label,
-                  g.look.unit, g.x + 245, "N/mm\xFD", g.active, Keep_Non_Negative});
+                  g.look.unit, g.x + 245, "N/mm²", g.active, Keep_Non_Negative});
   g.y += g.line;
 }
 
@@ -242,9 +242,9 @@ void Thickness_Rows(GradeRows& g) {
   };
   MaterialRecord* r = g.rec;
   const Pair pairs[3] = {
-      {"y,40", "u,40", &r->fy_40, &r->fu_40, "f\x81r Blechdicke max t \xF3 40 mm"},
-      {"y,80", "u,80", &r->fy_80, &r->fu_80, "f\x81r Blechdicke 40 mm < max t \xF3 80 mm"},
-      {"y,\xEC", "u,\xEC", &r->fy_over_80, &r->fu_over_80, "f\x81r Blechdicke max t > 80 mm"}};
+      {"y,40", "u,40", &r->fy_40, &r->fu_40, "für Blechdicke max t \xF3 40 mm"},
+      {"y,80", "u,80", &r->fy_80, &r->fu_80, "für Blechdicke 40 mm < max t \xF3 80 mm"},
+      {"y,\xEC", "u,\xEC", &r->fy_over_80, &r->fu_over_80, "für Blechdicke max t > 80 mm"}};
   const ScreenStyle& s = g_screen_style;
   for (const Pair& p : pairs) {
     Value_Row(g, "char. Streckgrenze", p.y_index, p.f_y, false);
@@ -262,7 +262,7 @@ void Optional_Rows(GradeRows& g, int flags) {
   if (flags & GRADE_ROW_E) {
     View_Add_Text(g.view, x + 20, g.y, "E-Modul", s.font_normal, g.label, 0);
     Add_Number_Row({g.view, g.y, x + 145, "E", x + 153, nullptr, x + 164, &r->modulus, "%8.1f", g.label, g.look.unit,
-                    x + 245, "N/mm\xFD", g.active, Keep_Non_Negative});
+                    x + 245, "N/mm²", g.active, Keep_Non_Negative});
     g.y += g.line;
   }
   if (flags & GRADE_ROW_BETA_W) {
@@ -335,7 +335,10 @@ void Sheet_Reset_Grade_List(void) { g_grade_list_ready = 0; }
 
 void Sheet_Steel_Grade_Block(MaterialRecord* rec, int view, int x, int* y, int line_step, int note_step, int,
                              int editable, int colour, int flags) {
-  if (!rec || !y) return;
+  if (!rec || !y) {
+    ++g_grade_block_slot;  // the blocks after it keep their slots
+    return;
+  }
   Prepare_List_State();
   int* box_flag = nullptr;
   List_Rows(rec, view, x, y, line_step, editable, colour, &box_flag);

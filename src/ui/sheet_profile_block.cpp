@@ -590,8 +590,10 @@ void Sheet_Profile_Type_Message(int count, const int* allowed, int status, const
 int Sheet_Profile_Block(ProfileRecord* p, int view, int x, int* y, int line_step, int short_step, int width,
                         int editable, const int* allowed, int flags, int, int detailed, int name_limit, int layout,
                         const char* prefix) {
-  if (!y) return 0;
-  if (!p) return *y;
+  if (!p || !y) {
+    ++g_profile_block_slot;  // the blocks after it keep their slots
+    return y ? *y : 0;
+  }
   const ScreenStyle& s = g_screen_style;
   Start_Instances();
   p->library_available = s_installed;

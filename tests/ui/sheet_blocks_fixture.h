@@ -11,6 +11,9 @@
 
 #include "core/screen_style.h"
 #include "core/textutil.h"
+#include "sections/csvalues.h"
+#include "sections/dwqb.h"
+#include "sections/proflib.h"
 #include "ui/sheet_blocks.h"
 #include "view_fixture.h"
 
@@ -116,6 +119,29 @@ class BlockTest : public ViewTest {
   int view = -1;
   int ox = 0, oy = 0;
   int saved_edition = 0;
+};
+
+// The same with the profile library started afresh on the profile file of
+// the build (without the profile-manager tool), left as a reset leaves it.
+class LibraryBlockTest : public BlockTest {
+ protected:
+  void SetUp() override {
+    BlockTest::SetUp();
+    setenv("DATA", JC_BINARY_DIR "/data", 1);
+    Profile_Library_Reset();
+    Profile_Read_Reset_Notices();
+    g_profile_message_shown = 0;
+  }
+  void TearDown() override {
+    Dwqb_Reset();
+    Profile_Library_Reset();
+    Profile_Read_Reset_Notices();
+    Csclass_Set_Plastic_Moduli_Flag(0);
+    g_dwqb_plastic_enabled = 0;
+    g_dwqb_thick_moments = 0;
+    unsetenv("DATA");
+    BlockTest::TearDown();
+  }
 };
 
 }  // namespace blocktest

@@ -200,7 +200,7 @@ TEST_F(GradeBlock, TheThicknessLayoutMarksOnlyTheFuBelowItsOwnFy) {
   EXPECT_EQ(Field_Of(view, &r.fu_over_80)->colour, s.text_colour);
   EXPECT_DOUBLE_EQ(r.fu_80, 300) << "nothing is copied";
   // Pair 1 at rows 44 and 66, its note 12 below, pair 2 one note step lower.
-  ViewNode* note = Text(view, "f\x81r Blechdicke max t \xF3 40 mm");
+  ViewNode* note = Text(view, "für Blechdicke max t \xF3 40 mm");
   ASSERT_NE(note, nullptr);
   EXPECT_EQ(note->x0, kX + 20);
   EXPECT_EQ(note->y0, kY + 66 + 12);
@@ -304,6 +304,8 @@ TEST_F(GradeBlock, SlotsBeyondTheArraysShareOneSpareSlotKeyedByTheRecord) {
   Build_Grade(&r, 1, 0, false, 30);
   EXPECT_EQ(r.grade, 34);
   EXPECT_EQ(g_grade_block_slot, 31);
+  Build_Grade(nullptr, 1, 0, false, 7);
+  EXPECT_EQ(g_grade_block_slot, 8) << "a missing record still takes its slot";
   Build_Grade(&r, 1, 0, false, -4);
   EXPECT_EQ(r.grade, 34);
   Pick(3);

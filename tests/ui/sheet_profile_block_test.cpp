@@ -10,9 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "sections/csvalues.h"
-#include "sections/dwqb.h"
-#include "sections/proflib.h"
 #include "sheet_blocks_fixture.h"
 
 namespace {
@@ -24,25 +21,8 @@ constexpr int kY = 100;
 const char kLibraryMessage[] = "MSG Gewählter Profiltyp ist in der Bibliothek nicht vorhanden.";
 const char kClassMessage[] = "MSG Gewählter Profiltyp kann nicht berechnet werden";
 
-class ProfileBlock : public BlockTest {
+class ProfileBlock : public LibraryBlockTest {
  protected:
-  void SetUp() override {
-    BlockTest::SetUp();
-    setenv("DATA", JC_BINARY_DIR "/data", 1);
-    Profile_Library_Reset();
-    Profile_Read_Reset_Notices();
-    g_profile_message_shown = 0;
-  }
-  void TearDown() override {
-    Dwqb_Reset();
-    Profile_Library_Reset();
-    Profile_Read_Reset_Notices();
-    Csclass_Set_Plastic_Moduli_Flag(0);
-    g_dwqb_plastic_enabled = 0;
-    g_dwqb_thick_moments = 0;
-    unsetenv("DATA");
-    BlockTest::TearDown();
-  }
   static ProfileRecord Library(const char* name) {
     ProfileRecord p;
     Profile_Init(&p);

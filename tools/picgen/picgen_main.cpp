@@ -2,7 +2,8 @@
 // program expects: the main bar with its button cells, the busy animation's
 // twelve frames, the sand clock's twelve frames, and the small dialogs'
 // buttons and remark-editor pictures, the form kit's import, desk and text
-// buttons and the family mark.
+// buttons and the family mark, and the profile block's library picture and
+// options button.
 //   picgen OUTDIR
 
 #include <cmath>
@@ -310,6 +311,39 @@ Image Text_Button_Back(bool inactive, bool over) {
   return img;
 }
 
+// The profile block's pictures, in bmp_t/: the library picture, 56 x 49 on
+// white (a rolled I section over a shelf of catalogue pages), and the
+// options button strip of three 50 x 24 cells (inactive, normal, the
+// pointer over it) with a page and a magnifier.
+Image Library_Picture() {
+  Image img(56, 49, kWhite);
+  const Rgb steel{70, 90, 130}, page{236, 233, 226}, edge{120, 116, 110};
+  for (int k = 0; k < 3; ++k) {
+    img.Rect(6 + 4 * k, 34 - 3 * k, 49 + 4 * k - 8, 46 - 3 * k, page);
+    img.Frame(6 + 4 * k, 34 - 3 * k, 49 + 4 * k - 8, 46 - 3 * k, edge, edge);
+  }
+  img.Rect(14, 3, 42, 7, steel);
+  img.Rect(14, 24, 42, 28, steel);
+  img.Rect(26, 7, 30, 24, steel);
+  return img;
+}
+
+Image Options_Button() {
+  Image img(150, 24, kWhite);
+  for (int c = 0; c < 3; ++c) {
+    int x = 50 * c;
+    img.Rect(x + 1, 1, x + 48, 22, kCellFace[c]);
+    img.Frame(x + 1, 1, x + 48, 22, kWhite, Rgb{120, 116, 110});
+    Rgb ink = Cell_Sign(c, Rgb{0, 70, 160});
+    img.Rect(x + 10, 5, x + 22, 19, kWhite);
+    img.Frame(x + 10, 5, x + 22, 19, ink, ink);
+    for (int a = 0; a < 360; a += 6)
+      img.Set(int(x + 31 + 5 * std::cos(a * M_PI / 180)), int(10 + 5 * std::sin(a * M_PI / 180)), ink);
+    img.Line(x + 35, 14, x + 40, 19, ink, 2);
+  }
+  return img;
+}
+
 #include "picgen_forms.h"
 
 }  // namespace
@@ -331,7 +365,7 @@ int main(int argc, char** argv) {
   }
   std::string dir = argv[1];
   std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
+  std::filesystem::create_directories(dir + "/bmp_t", ec);
   struct Out {
     const char* name;
     Image img;
@@ -346,7 +380,9 @@ int main(int argc, char** argv) {
               {"TextButtonBg.bmp", Text_Button_Back(false, false)},
               {"TextButtonBg_ro.bmp", Text_Button_Back(false, true)},
               {"TextButtonBgInaktive.bmp", Text_Button_Back(true, false)},
-              {"TextButtonBgInaktive_ro.bmp", Text_Button_Back(true, true)}};
+              {"TextButtonBgInaktive_ro.bmp", Text_Button_Back(true, true)},
+              {"bmp_t/SektorbankS.bmp", Library_Picture()},
+              {"bmp_t/but_options.bmp", Options_Button()}};
   for (const Out& o : outs)
     if (!Write_Bmp(o.img, dir + "/" + o.name)) {
       std::fprintf(stderr, "picgen: cannot write %s/%s\n", dir.c_str(), o.name);
