@@ -104,12 +104,14 @@ void Hand_Side_To_Sketch(KonsolePart* k, int i) {
     Sketch_Set_Side_Values(i, a, b, beam, nullptr, s.load_length, k->representation);
     return;
   }
-  PlateRecord rib;
-  Plate_Init(&rib);
-  rib.thickness = 10.0;
-  rib.length = beam->h - (beam->t_fo + beam->t_fu);
-  rib.width = (s.load_length - beam->t_w) / 2.0;
-  Sketch_Set_Side_Values(i, a, b, beam, &rib, s.load_length, k->representation);
+  // The sketch keeps the plate's address until the next call.
+  static PlateRecord ribs[2];
+  PlateRecord* rib = &ribs[i];
+  Plate_Init(rib);
+  rib->thickness = 10.0;
+  rib->length = beam->h - (beam->t_fo + beam->t_fu);
+  rib->width = (s.load_length - beam->t_w) / 2.0;
+  Sketch_Set_Side_Values(i, a, b, beam, rib, s.load_length, k->representation);
 }
 
 void Draw_Joint_Area(int x0, int y0, int x1, int y1, void* user) {
@@ -161,9 +163,9 @@ void Start_Platform(void) {
   if (!g_state.title.empty()) QVXSetFrameTitle(g_state.title.c_str());
 }
 
-// One pass of the window loop: the sheet, view and area for the window's
-// size now, edited until a resize asks for the next pass.
-void Window_Pass(void) {
+}  // namespace
+
+void Viewer_Window_Pass(void) {
   int w = NPIXEL_X, h = NPIXEL_Y;
   g_state.rebuild = 0;
   Init_Mouse_Move_Restriction(0, 0, w - 1, h - 1);
@@ -186,8 +188,6 @@ void Window_Pass(void) {
   Undefine_Prop_Sheet();
   QVXSaveCreateWindowPos();
 }
-
-}  // namespace
 
 const ViewerState* Viewer_State(void) { return &g_state; }
 
@@ -274,7 +274,7 @@ int Viewer_Poll_Data_File(void) {
   return Viewer_Build_Drawing_Area(g_state.view);
 }
 
-int Viewer_Main(int argc, char** argv) {
+int Viewer_Start(int argc, char** argv) {
   if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
     std::printf(kUsage, argv[0]);
     return 0;
@@ -294,5 +294,11 @@ int Viewer_Main(int argc, char** argv) {
   int end = Take_Read(Viewer_Read_Handover(g_state.path.c_str(), CurOb_Application_Number()));
   if (end >= 0) return end;
   Start_Platform();
-  for (;;) Window_Pass();
+  return -1;
+}
+
+int Viewer_Main(int argc, char** argv) {
+  int end = Viewer_Start(argc, argv);
+  if (end >= 0) return end;
+  for (;;) Viewer_Window_Pass();
 }

@@ -21,6 +21,12 @@ inline constexpr int VIEWER_BRACKET_APPLICATION = 181;
 // hand-over that ends it; a window closed or a later hand-over ends the
 // process through the exit function.
 int Viewer_Main(int argc, char** argv);
+// Its two halves: the start up to the open window (-1, or the exit code of a
+// call or first hand-over that ends it), and one pass of the window loop:
+// the sheet, view and drawing area for the window's size, edited until a
+// resize asks for the next pass.
+int Viewer_Start(int argc, char** argv);
+void Viewer_Window_Pass(void);
 
 // The window's callbacks.
 int Viewer_On_Close(void);

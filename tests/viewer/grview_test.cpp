@@ -1,0 +1,268 @@
+// grview headless: its command line, the hand-over files it takes and
+// refuses, the waiting text, the window's rebuild at a new size and the
+// bracket's load values for the sketch. The platform queue plays the user;
+// an empty queue closes the window.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../test_folder.h"
+#include "core/codepage.h"
+#include "detail/sketch_internal.h"
+#include "konsole_fixture.h"
+#include "platform/kvrowin.h"
+#include "platform/platform_test.h"
+#include "platform/platform_test_draw.h"
+#include "platform/platform_test_input.h"
+#include "ui/view.h"
+#include "viewer/grview.h"
+
+namespace {
+
+struct Ended {
+  int code;
+};
+void Throw_End(int code) { throw Ended{code}; }
+
+std::string Example_Text() {
+  std::ifstream in(std::string(JC_SOURCE_DIR) + "/examples/B001_01.INP", std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void Put(const std::string& path, const std::string& text) {
+  std::string tmp = path + ".part";
+  std::ofstream(tmp, std::ios::binary) << text;
+  ASSERT_EQ(std::rename(tmp.c_str(), path.c_str()), 0);
+}
+
+bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+
+class GrviewTest : public KonsoleTest {
+ protected:
+  void SetUp() override {
+    KonsoleTest::SetUp();
+    // EXEC and DATA are the profile tests' folders.
+    for (const char* n : {"EXEC", "DRAM", "TEMP", "DATA"}) setenv(n, folder.path.c_str(), 0);
+    setenv("JOINTCALC_SCREEN", "800x600", 1);
+    Set_App(153);
+    Platform_Set_Exit_Hook(&Throw_End);
+    Viewer_Set_Exit(&Throw_End);
+  }
+  void TearDown() override {
+    Platform_Set_Exit_Hook(nullptr);
+    Viewer_Set_Exit(nullptr);
+    unsetenv("JOINTCALC_SCREEN");
+    KonsoleTest::TearDown();
+  }
+  // The whole program: its exit code and what it wrote on standard error.
+  int Run(std::vector<std::string> words, std::string* err = nullptr) {
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    testing::internal::CaptureStderr();
+    int code = -1;
+    try {
+      code = Viewer_Main(int(words.size()), argv.data());
+    } catch (const Ended& e) {
+      code = e.code;
+    }
+    std::string text = testing::internal::GetCapturedStderr();
+    if (err) *err = text;
+    return code;
+  }
+  // One pass of the window loop after the start; the code the window ended with.
+  int Pass() {
+    try {
+      for (;;) Viewer_Window_Pass();
+    } catch (const Ended& e) {
+      return e.code;
+    }
+  }
+  bool Logged(const std::string& line) {
+    for (const std::string& l : Platform_Log_Lines())
+      if (l == line) return true;
+    return false;
+  }
+  std::string handover() const { return folder / "B001_01.tmp"; }
+
+  TestFolder folder{"grview"};
+};
+
+TEST_F(GrviewTest, TheCommandLineAndTheEnvironment) {
+  std::string err;
+  EXPECT_EQ(Run({"grview"}, &err), VIEWER_EXIT_WRONG_CALL);
+  EXPECT_NE(err.find("usage: grview Datei [Titel]"), std::string::npos) << err;
+  EXPECT_TRUE(Platform_Log_Lines().empty()) << "no platform call before the arguments are known";
+  EXPECT_EQ(Run({"grview", "--help"}), 0);
+  for (const char* name : {"EXEC", "DRAM", "TEMP", "DATA"}) {
+    std::string kept = std::getenv(name);
+    unsetenv(name);
+    EXPECT_EQ(Run({"grview", handover()}, &err), VIEWER_EXIT_WRONG_CALL) << name;
+    EXPECT_EQ(err, std::string("grview: Umgebungswert ") + name + " fehlt\n");
+    setenv(name, kept.c_str(), 1);
+  }
+}
+
+TEST_F(GrviewTest, OnlyAHandOverFileOfJointcalcIsTakenAndDeleted) {
+  std::string long_path = folder.path + "/" + std::string(300, 'P') + "_07.tmp";
+  ASSERT_EQ(mkdir((folder / "x_01.tmp").c_str(), 0700), 0);
+  Put(folder / "B001_01.INP", "keep");
+  Put(folder / "notes.txt", "keep");
+  Put(folder / "B001_1.tmp", "keep");
+  struct Case {
+    std::string path;
+    bool taken;
+  } const cases[] = {
+      {folder / "B001_01.tmp", true}, {long_path, true},           {folder / "B001_01.INP", false},
+      {folder / "notes.txt", false},  {folder / "x_01.tmp", false}, {folder / "B001_1.tmp", false},
+  };
+  for (const Case& c : cases) {
+    std::string refused = Viewer_Refuse_Path(c.path.c_str());
+    EXPECT_EQ(refused.empty(), c.taken) << c.path;
+    if (c.taken) continue;
+    EXPECT_EQ(refused, "grview: " + c.path + ": " + Cp850_To_Utf8("keine Übergabedatei (erwartet <Name>_NN.tmp)"));
+    std::string err;
+    EXPECT_EQ(Run({"grview", c.path}, &err), VIEWER_EXIT_WRONG_CALL);
+    EXPECT_EQ(err, refused + "\n");
+    EXPECT_TRUE(Exists(c.path)) << c.path << " was deleted";
+  }
+}
+
+TEST_F(GrviewTest, TheEndRecordAndUnreadableHandOversEndTheViewer) {
+  std::string example = Example_Text();
+  ASSERT_GT(example.size(), 1000u);
+  std::string random(512, '\0');
+  for (size_t i = 0; i < random.size(); ++i) random[i] = char((i * 7919u + 13u) % 256u);
+  struct Case {
+    const char* what;
+    std::string text;
+    int code;
+    const char* field;  // named in the message; null: no message
+  } const cases[] = {
+      {"the end record", " 9999\n", 0, nullptr},
+      {"a file without data", " -1\n", 0, nullptr},
+      {"cut in the middle", example.substr(0, example.size() / 2), VIEWER_EXIT_UNREADABLE, ""},
+      {"empty", "", VIEWER_EXIT_UNREADABLE, "format_version"},
+      {"random bytes", random, VIEWER_EXIT_UNREADABLE, ""},
+  };
+  for (const Case& c : cases) {
+    Put(handover(), c.text);
+    Joint_Read_Clear_Stop();
+    std::string err;
+    EXPECT_EQ(Run({"grview", handover()}, &err), c.code) << c.what;
+    EXPECT_FALSE(Exists(handover())) << c.what;
+    if (!c.field) {
+      EXPECT_EQ(err, "") << c.what;
+      continue;
+    }
+    std::string head = "grview: " + handover() + ": nicht lesbar (";
+    EXPECT_EQ(err.rfind(head, 0), 0u) << c.what << ": " << err;
+    std::string field = Joint_Read_Last_Stop()->field;
+    EXPECT_FALSE(field.empty()) << c.what;
+    EXPECT_EQ(err, head + field + ")\n") << c.what;
+    if (*c.field) {
+      EXPECT_EQ(field, c.field) << c.what;
+    }
+  }
+}
+
+TEST_F(GrviewTest, WaitsWithItsTextThenDrawsTheHandOverThePollFindsAndDeletesIt) {
+  std::vector<std::string> words = {"grview", handover(), "Pos~12~Rahmen"};
+  std::vector<char*> v = {words[0].data(), words[1].data(), words[2].data(), nullptr};
+  ASSERT_EQ(Viewer_Start(3, v.data()), -1);
+  EXPECT_EQ(Viewer_State()->title, "Pos 12 Rahmen");
+  EXPECT_TRUE(Logged("TITLE Pos 12 Rahmen"));
+  EXPECT_EQ(Viewer_State()->have_record, 0);
+  // The first drawing, before any hand-over: the waiting text in the
+  // normal font; the first poll then finds the hand-over.
+  Platform_Draw_Calls_Record(1);
+  Put(handover(), Example_Text());
+  EXPECT_EQ(Pass(), 0);
+  EXPECT_FALSE(Exists(handover()));
+  EXPECT_EQ(Viewer_State()->have_record, 1);
+  EXPECT_GT(Viewer_State()->draws, 0);
+  bool waited = false, note = false;
+  for (const PlatformDrawCall& c : Platform_Draw_Calls()) {
+    if (c.name != "pxText") continue;
+    if (c.text == Viewer_Waiting_Text(handover().c_str())) {
+      waited = true;
+      EXPECT_EQ(c.font, 4096);
+    }
+    note = note || c.text == VIEWER_NOTE;
+  }
+  EXPECT_TRUE(waited);
+  EXPECT_TRUE(note);
+  EXPECT_EQ(Viewer_Waiting_Text(handover().c_str()), "Warte auf die Daten der Position (B001_01.tmp)");
+}
+
+TEST_F(GrviewTest, AResizeRebuildsTheAreaHeldAtTheSmallestWindow) {
+  std::vector<std::string> words = {"grview", handover()};
+  std::vector<char*> v = {words[0].data(), words[1].data(), nullptr};
+  Put(handover(), Example_Text());
+  ASSERT_EQ(Viewer_Start(2, v.data()), -1);
+  struct Case {
+    int w, h;    // asked for
+    int ew, eh;  // the window it gets
+  } const cases[] = {{300, 200, 380, 320}, {1000, 700, 1000, 700}, {4000, 2500, 3000, 2000}};
+  for (const Case& c : cases) {
+    Platform_Queue_Resize(c.w, c.h);
+    EXPECT_EQ(Pass(), 0);
+    EXPECT_EQ(NPIXEL_X, c.ew);
+    EXPECT_EQ(NPIXEL_Y, c.eh);
+    const ScrollableViewArea& a = g_view_areas[Viewer_State()->view];
+    EXPECT_EQ(a.x0, 4);
+    EXPECT_EQ(a.y0, 4);
+    EXPECT_EQ(a.x1, c.ew - 5);
+    EXPECT_EQ(a.y1, c.eh - 5);
+    int vw = 0, vh = 0;
+    View_Get_Size(Viewer_State()->view, &vw, &vh);
+    const ViewNode* area = a.first;
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->kind, VIEW_CALLBACK);
+    EXPECT_EQ(area->x0, 10);
+    EXPECT_EQ(area->y0, 10);
+    EXPECT_EQ(area->x1, vw - 10);
+    EXPECT_EQ(area->y1, vh - 10);
+    ASSERT_NE(area->next, nullptr);
+    EXPECT_EQ(area->next->y0, vh - 10);
+  }
+}
+
+TEST_F(GrviewTest, TheBracketHandsItsLoadBeamAndRibPlateToTheSketch) {
+  Konsole_Set_Defaults(&g_konsole);
+  KonsoleSide& s = g_konsole.part.side[0];
+  const ProfileRecord& ipe = s.load_beam_profile;
+  // IPE 200: h 200, t_f 8.5, t_w 5.6.
+  ASSERT_NEAR(ipe.h, 200.0, 1e-9);
+  struct Case {
+    int ribs;
+    bool plate;
+  } const cases[] = {{1, true}, {0, false}};
+  for (const Case& c : cases) {
+    s.load_ribs = c.ribs;
+    s.load_length = 60.0;
+    Viewer_Draw_Konsole(10, 10, 770, 560, &g_konsole.part);
+    EXPECT_EQ(g_sketch.profile[0], &s.load_beam_profile);
+    EXPECT_NEAR(s.load_length, 60.0, 1e-12) << "the record keeps s_s";
+    if (!c.plate) {
+      EXPECT_EQ(g_sketch.plate[0], nullptr);
+      EXPECT_EQ(g_sketch.s_s[0], 0.0);
+      continue;
+    }
+    ASSERT_NE(g_sketch.plate[0], nullptr);
+    EXPECT_NEAR(g_sketch.plate[0]->thickness, 10.0, 1e-12);
+    // The library holds single precision.
+    EXPECT_NEAR(g_sketch.plate[0]->length, 200.0 - 2 * 8.5, 1e-5);   // h - (t_fo + t_fu) = 183
+    EXPECT_NEAR(g_sketch.plate[0]->width, (60.0 - 5.6) / 2.0, 1e-5);  // (s_s - t_w)/2 = 27.2
+  }
+}
+
+}  // namespace
