@@ -237,7 +237,8 @@ int Viewer_Build_Drawing_Area(int view) {
   View_Get_Size(view, &vw, &vh);
   View_Clear(view);
   if (!g_state.have_record) {
-    View_Add_Text(view, 10, 10, Viewer_Waiting_Text(g_state.path.c_str()).c_str(), kWaitFont, BLACK_CI, 0);
+    // Where the sketch will start: its first line inside the drawing area.
+    View_Add_Text(view, 10, 30, Viewer_Waiting_Text(g_state.path.c_str()).c_str(), kWaitFont, BLACK_CI, 0);
   } else if (app == VIEWER_BRACKET_APPLICATION) {
     View_Add_Draw_Callback(view, 10, 10, vw - 10, vh - 10, &g_konsole.part, &Draw_Konsole_Area);
   } else {

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "../test_folder.h"
 #include "core/codepage.h"
 #include "detail/sketch_internal.h"
+#include "joint/jointdefaults.h"
+#include "joint/jointfile.h"
 #include "konsole_fixture.h"
 #include "platform/kvrowin.h"
 #include "platform/platform_test.h"
@@ -44,6 +47,21 @@ void Put(const std::string& path, const std::string& text) {
 }
 
 bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+
+// The screen as the user saw it when the window was closed, and a picture of
+// it in JC_PICTURES when that is set.
+std::vector<uint32_t> g_seen;
+int g_seen_w = 0, g_seen_h = 0;
+std::string g_picture_name;
+int Close_And_Keep_The_Screen(void) {
+  const uint32_t* px = Platform_Framebuffer(&g_seen_w, &g_seen_h);
+  g_seen.assign(px, px + size_t(g_seen_w) * size_t(g_seen_h));
+  const char* pictures = std::getenv("JC_PICTURES");
+  if (pictures && *pictures && !g_picture_name.empty())
+    Platform_Write_Png((std::string(pictures) + "/" + g_picture_name + ".png").c_str());
+  return Viewer_On_Close();
+}
+uint32_t Seen(int x, int y) { return g_seen[size_t(y) * size_t(g_seen_w) + size_t(x)]; }
 
 class GrviewTest : public KonsoleTest {
  protected:
@@ -92,6 +110,16 @@ class GrviewTest : public KonsoleTest {
     return false;
   }
   std::string handover() const { return folder / "B001_01.tmp"; }
+  // Starts the viewer on the hand-over and shows its window until the empty
+  // queue closes it; the screen is then in g_seen.
+  int Show(const char* picture) {
+    std::vector<std::string> words = {"grview", handover()};
+    std::vector<char*> v = {words[0].data(), words[1].data(), nullptr};
+    if (Viewer_Start(2, v.data()) != -1) return -1;
+    g_picture_name = picture;
+    QVXSetCloseFct(&Close_And_Keep_The_Screen);
+    return Pass();
+  }
 
   TestFolder folder{"grview"};
 };
@@ -201,6 +229,122 @@ TEST_F(GrviewTest, WaitsWithItsTextThenDrawsTheHandOverThePollFindsAndDeletesIt)
   EXPECT_TRUE(waited);
   EXPECT_TRUE(note);
   EXPECT_EQ(Viewer_Waiting_Text(handover().c_str()), "Warte auf die Daten der Position (B001_01.tmp)");
+}
+
+TEST_F(GrviewTest, TheWaitingTextStandsWhereTheSketchWillBe) {
+  ASSERT_EQ(Show("grview-waiting"), 0);
+  ASSERT_EQ(g_seen_w, 800);
+  // The text in the view's area 10 px inside the view at (4, 4); the note in
+  // green 10 px above the view's lower edge (y 595).
+  int text_pixels = 0, note_pixels = 0;
+  for (int y = 14; y < 40; ++y)
+    for (int x = 14; x < 260; ++x) text_pixels += Seen(x, y) == 0x000000;
+  for (int y = 575; y < 595; ++y)
+    for (int x = 14; x < 300; ++x) note_pixels += Seen(x, y) != Seen(400, 300) && Seen(x, y) != 0x000000;
+  EXPECT_GT(text_pixels, 200);
+  EXPECT_GT(note_pixels, 100);
+  for (int y = 60; y < 560; y += 20)
+    for (int x = 20; x < 780; x += 20) ASSERT_EQ(Seen(x, y), Seen(400, 300)) << x << "," << y << ": no sketch yet";
+}
+
+TEST_F(GrviewTest, TheBracketViewOfANewBracket) {
+  Set_App(VIEWER_BRACKET_APPLICATION);
+  Konsole_Set_Defaults(&d);
+  FILE* f = std::fopen(handover().c_str(), "w");
+  ASSERT_EQ(Konsole_Write(f, &d), 0);
+  std::fclose(f);
+  ASSERT_EQ(Show("grview-bracket"), 0);
+  EXPECT_FALSE(Exists(handover()));
+  EXPECT_EQ(Viewer_State()->have_record, 1);
+  EXPECT_EQ(std::string(g_konsole.part.side[0].load_beam_profile.name).rfind("IPE200", 0), 0u);
+  const SketchExtents* e = Sketch_Last_Extents();
+  ASSERT_GT(e->SC, 0.0) << "drawn to a scale";
+  // No red profile error: the sketch stands in the area.
+  int red = 0, drawn = 0;
+  for (int y = 14; y < 580; ++y)
+    for (int x = 14; x < 786; ++x) {
+      red += Seen(x, y) == 0xFF0000;
+      drawn += Seen(x, y) != Seen(15, 15);
+    }
+  EXPECT_LT(red, 50);
+  EXPECT_GT(drawn, 20000);
+}
+
+// The example's hand-over with the end plate's top overhang h_p,o.
+std::string Example_With_Overhang(double h_po) {
+  JointData j{};
+  std::string text = Example_Text();
+  FILE* in = fmemopen(text.data(), text.size(), "r");
+  EXPECT_EQ(Read_Joint_Data(in, &j), 0);
+  std::fclose(in);
+  j.model.side[0].end_plate_overhang_top = h_po;
+  char* buf = nullptr;
+  size_t len = 0;
+  FILE* out = open_memstream(&buf, &len);
+  EXPECT_EQ(Write_Joint_Data(out, &j), 0);
+  std::fclose(out);
+  std::string written(buf, len);
+  std::free(buf);
+  Free_Joint_Data(&j);
+  return written;
+}
+
+// Per column of the area, the first row below its top edge that is not the
+// area's background.
+std::vector<int> First_Drawn_Rows(int x0, int x1, int y0, int y1) {
+  std::vector<int> rows;
+  uint32_t bg = Seen(x0 + 2, y1 - 2);
+  for (int x = x0; x <= x1; ++x) {
+    int y = y0;
+    while (y < y1 && Seen(x, y) == bg) ++y;
+    rows.push_back(y);
+  }
+  return rows;
+}
+
+// From the first drawn rows, left to right: the column band at the top, then
+// the end plate's top edge, then the beam's top edge beside it (the row most
+// of the next 150 columns show).
+struct PlateTop {
+  int plate, beam;
+};
+PlateTop Plate_And_Beam_Top(const std::vector<int>& rows) {
+  size_t x = 0;
+  while (x < rows.size() && rows[x] < rows[0] + 10) ++x;
+  PlateTop t{x < rows.size() ? rows[x] : -1, -1};
+  while (x < rows.size() && rows[x] == t.plate) ++x;
+  std::map<int, int> count;
+  for (size_t k = x; k < std::min(rows.size(), x + 150); ++k) ++count[rows[k]];
+  int most = 0;
+  for (const auto& [row, n] : count)
+    if (n > most) most = n, t.beam = row;
+  return t;
+}
+
+TEST_F(GrviewTest, ALargerTopOverhangRaisesThePlatesTopEdgeByTheHandValue) {
+  std::vector<int> rows[2];
+  double SC[2], H[2];
+  const double h_po[2] = {80.0, 120.0};
+  for (int i = 0; i < 2; ++i) {
+    Put(handover(), Example_With_Overhang(h_po[i]));
+    ASSERT_EQ(Show(i == 0 ? "grview-example" : "grview-example-hpo120"), 0);
+    SC[i] = Sketch_Last_Extents()->SC;
+    H[i] = Sketch_Last_Extents()->H;
+    rows[i] = First_Drawn_Rows(30, 780, 16, 580);  // from inside the column band
+  }
+  // The fit of the extents (W 860 mm; H 640 mm, and 40 mm more for the
+  // higher plate) into the area of the 800 x 600 window: the view 4 px inside
+  // (791 x 591), the area 10 px inside that, the sketch 10 px inside the area:
+  // SC = min(751/860, 551/H) = 551/640 = 0.8609 and 551/680 = 0.8103.
+  const double hand_H[2] = {640.0, 680.0};
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_NEAR(H[i], hand_H[i], 1e-9);
+    EXPECT_NEAR(SC[i], 551.0 / hand_H[i], 1e-12);
+    // The plate's top edge stands R(SC h_p,o) above the beam's: R(68.88) = 69
+    // and R(97.24) = 97 px.
+    PlateTop t = Plate_And_Beam_Top(rows[i]);
+    EXPECT_EQ(t.beam - t.plate, i == 0 ? 69 : 97) << t.beam << " " << t.plate;
+  }
 }
 
 TEST_F(GrviewTest, AResizeRebuildsTheAreaHeldAtTheSmallestWindow) {
