@@ -145,12 +145,20 @@ struct KonsoleLoads {
   KonsoleLoadCase* fatigue;
 };
 
-// Results of the last calculation; never stored.
+// Results of the last calculation; never stored. A utilisation below -0.1
+// has no valid result and dominates every comparison.
+inline constexpr int KONSOLE_RESULT_DOUBLES = 35;  // per combination: 16 per side, then 3
+inline constexpr int KONSOLE_CHECKS = 6;           // connection, load introduction, fatigue; right, left each
 struct KonsoleResults {
-  double* values;  // owned
+  double* values;  // owned; count entries of KONSOLE_RESULT_DOUBLES
   int count;
   double governing_U;
   int governing_combination;
+  double U[KONSOLE_CHECKS];  // connection right, left, load introduction right, left, fatigue right, left
+  double side_max[3];        // right, left, fatigue
+  int kind;                  // of the maximum: 1 connection, 2 load introduction, 3 fatigue
+  int failed[KONSOLE_CHECKS];
+  int any_failure;
 };
 
 struct KonsoleData {
@@ -246,3 +254,12 @@ int Konsole_Prepare_Check(KonsoleData* d);
 // silent check follow every read.
 int Konsole_Write(FILE* file, const KonsoleData* d);
 int Konsole_Read(FILE* file, KonsoleData* d);
+
+// The run over the load combinations: the results block, and with doc the
+// printout. The bracket's own checks are not part of this program: a loaded
+// side's checks are reported as not calculated (U -1, failed), so the run
+// never passes a bracket it did not check. 1 when a check did not pass.
+int Konsole_Calculate_And_Print(KonsoleData* d, OliDoc* doc);
+// The maxima of the results block; with doc the final lines. 1 when there is
+// a result (a failure, or |U| > 0.001).
+int Konsole_Max_Utilisation(KonsoleData* d, int heading_level, OliDoc* doc);

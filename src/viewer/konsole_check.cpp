@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
 
 #include "core/textutil.h"
@@ -16,6 +15,7 @@
 #include "platform/kvrowin.h"
 #include "sections/profcheck.h"
 #include "viewer/konsole.h"
+#include "viewer/konsole_report.h"
 
 int g_konsole_validity_note_pending = 0;
 
@@ -26,25 +26,9 @@ constexpr double kMinWeld = 3.0;  // smallest effective throat, EN 1993-1-8 4.5.
 
 double Cos_Deg(double a) { return std::cos(a * kPi / 180.0); }
 
-// Where the findings go.
-struct Report {
-  OliDoc* doc;
-  int message;
-};
-
-__attribute__((format(printf, 2, 3))) void Line(const Report& r, const char* format, ...) {
-  if (!r.doc) return;
-  char text[1024];
-  va_list ap;
-  va_start(ap, format);
-  std::vsnprintf(text, sizeof text, format, ap);
-  va_end(ap);
-  Oli_Write_Text(r.doc, "%s", text);
-}
-
-void Box(const Report& r, const char* text) {
-  if (r.message) PrintMessage(text);
-}
+using Report = KonsoleReport;
+constexpr auto Line = Konsole_Report_Line;
+constexpr auto Box = Konsole_Report_Box;
 
 bool I_Shaped(const ProfileRecord& p) {
   return p.type == PROFILE_I || p.type == PROFILE_H || p.type == PROFILE_DIL || p.type == PROFILE_S ||

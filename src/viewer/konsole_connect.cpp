@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
 
 #include "elements/fastener.h"
@@ -17,6 +16,7 @@
 #include "platform/kvrowin.h"
 #include "sections/profcheck.h"
 #include "viewer/konsole.h"
+#include "viewer/konsole_report.h"
 
 namespace {
 
@@ -25,24 +25,9 @@ constexpr double kMinWeld = 3.0;
 constexpr double kMaxAngle = 70.0;
 const char* const kSideNames[2] = {"rechts", "links"};
 
-struct Report {
-  OliDoc* doc;
-  int message;
-};
-
-__attribute__((format(printf, 2, 3))) void Line(const Report& r, const char* format, ...) {
-  if (!r.doc) return;
-  char text[1024];
-  va_list ap;
-  va_start(ap, format);
-  std::vsnprintf(text, sizeof text, format, ap);
-  va_end(ap);
-  Oli_Write_Text(r.doc, "%s", text);
-}
-
-void Box(const Report& r, const char* text) {
-  if (r.message) PrintMessage(text);
-}
+using Report = KonsoleReport;
+constexpr auto Line = Konsole_Report_Line;
+constexpr auto Box = Konsole_Report_Box;
 
 // A finding that is a fault: the printout line and the box.
 void Fault(const Report& r, const char* line, const char* box) {

@@ -18,6 +18,7 @@
 #include "detail/sketch_internal.h"
 #include "joint/jointdefaults.h"
 #include "joint/jointfile.h"
+#include "handover_fixture.h"
 #include "konsole_fixture.h"
 #include "platform/kvrowin.h"
 #include "platform/platform_test.h"
@@ -32,13 +33,6 @@ struct Ended {
   int code;
 };
 void Throw_End(int code) { throw Ended{code}; }
-
-std::string Example_Text() {
-  std::ifstream in(std::string(JC_SOURCE_DIR) + "/examples/B001_01.INP", std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 void Put(const std::string& path, const std::string& text) {
   std::string tmp = path + ".part";
@@ -268,25 +262,6 @@ TEST_F(GrviewTest, TheBracketViewOfANewBracket) {
     }
   EXPECT_LT(red, 50);
   EXPECT_GT(drawn, 20000);
-}
-
-// The example's hand-over with the end plate's top overhang h_p,o.
-std::string Example_With_Overhang(double h_po) {
-  JointData j{};
-  std::string text = Example_Text();
-  FILE* in = fmemopen(text.data(), text.size(), "r");
-  EXPECT_EQ(Read_Joint_Data(in, &j), 0);
-  std::fclose(in);
-  j.model.side[0].end_plate_overhang_top = h_po;
-  char* buf = nullptr;
-  size_t len = 0;
-  FILE* out = open_memstream(&buf, &len);
-  EXPECT_EQ(Write_Joint_Data(out, &j), 0);
-  std::fclose(out);
-  std::string written(buf, len);
-  std::free(buf);
-  Free_Joint_Data(&j);
-  return written;
 }
 
 // Per column of the area, the first row below its top edge that is not the

@@ -20,8 +20,7 @@
 
 #include "../platform/xvfb_harness.h"
 #include "core/codepage.h"
-#include "joint/jointdata.h"
-#include "joint/jointfile.h"
+#include "handover_fixture.h"
 
 namespace {
 
@@ -35,6 +34,7 @@ constexpr int kTestBudgetMs = 55000;
 // The sketch area's own background (the platform colour -21).
 constexpr uint32_t kSketchBackground = 0xECE9D8;
 
+// The rest of the test's budget, at most ms: no wait outlives it.
 class Budget {
  public:
   int Left(int ms) const {
@@ -46,35 +46,12 @@ class Budget {
   Clock::time_point start_ = Clock::now();
 };
 
+
 // What jointcalc does: the record beside the hand-over, renamed into place.
 void Hand_Over(const std::string& path, const std::string& text) {
   std::string tmp = path + ".new";
   std::ofstream(tmp, std::ios::binary) << text;
   ASSERT_EQ(std::rename(tmp.c_str(), path.c_str()), 0);
-}
-
-// The example as a hand-over, with the end plate's top overhang h_p,o (80 in
-// the example).
-std::string Example_With_Overhang(double h_po) {
-  std::ifstream in(std::string(JC_SOURCE_DIR) + "/examples/B001_01.INP", std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  std::string text = s.str();
-  // Written as jointcalc writes it: the current layout.
-  JointData j{};
-  FILE* f = fmemopen(text.data(), text.size(), "r");
-  EXPECT_EQ(Read_Joint_Data(f, &j), 0);
-  std::fclose(f);
-  j.model.side[0].end_plate_overhang_top = h_po;
-  char* buf = nullptr;
-  size_t len = 0;
-  FILE* out = open_memstream(&buf, &len);
-  EXPECT_EQ(Write_Joint_Data(out, &j), 0);
-  std::fclose(out);
-  std::string written(buf, len);
-  std::free(buf);
-  Free_Joint_Data(&j);
-  return written;
 }
 
 bool Gone_Within(const std::string& path, int ms) {
