@@ -61,8 +61,13 @@ class GrviewTest : public KonsoleTest {
  protected:
   void SetUp() override {
     KonsoleTest::SetUp();
-    // EXEC and DATA are the profile tests' folders.
-    for (const char* n : {"EXEC", "DRAM", "TEMP", "DATA"}) setenv(n, folder.path.c_str(), 0);
+    // EXEC and DATA are the profile tests' folders; what the test sets it
+    // takes back (TEMP names the temporary folder of every later test).
+    for (const char* n : {"EXEC", "DRAM", "TEMP", "DATA"}) {
+      if (std::getenv(n)) continue;
+      setenv(n, folder.path.c_str(), 1);
+      set_here.push_back(n);
+    }
     setenv("JOINTCALC_SCREEN", "800x600", 1);
     Set_App(153);
     Platform_Set_Exit_Hook(&Throw_End);
@@ -72,6 +77,7 @@ class GrviewTest : public KonsoleTest {
     Platform_Set_Exit_Hook(nullptr);
     Viewer_Set_Exit(nullptr);
     unsetenv("JOINTCALC_SCREEN");
+    for (const char* n : set_here) unsetenv(n);
     KonsoleTest::TearDown();
   }
   // The whole program: its exit code and what it wrote on standard error.
@@ -116,6 +122,7 @@ class GrviewTest : public KonsoleTest {
   }
 
   TestFolder folder{"grview"};
+  std::vector<const char*> set_here;
 };
 
 TEST_F(GrviewTest, TheCommandLineAndTheEnvironment) {
