@@ -537,9 +537,11 @@ bool Row_Flags(FILE* f, const char* p, ConnectionSide* s, bool with_b) {
 bool Bolt_Rows(FILE* f, const char* p, int* rows) { return Int(f, p, "bolt_rows", rows); }
 
 // ---------------------------------------------------------------------------
-// Notices of the reader: none in batch or import mode.
+// Notices of the reader: none in batch or import mode, and none in the
+// viewer, whose hand-overs repeat at every edit what jointcalc told when it
+// opened the position.
 
-bool Notices_On() { return !g_batch_mode && !g_import_mode; }
+bool Notices_On() { return !g_batch_mode && !g_import_mode && !g_viewer_program; }
 
 void Notice(const char* const* lines, int n) {
   if (!Notices_On()) return;

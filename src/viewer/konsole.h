@@ -145,12 +145,20 @@ struct KonsoleLoads {
   KonsoleLoadCase* fatigue;
 };
 
-// Results of the last calculation; never stored.
+// Results of the last calculation; never stored. A utilisation below -0.1
+// has no valid result and dominates every comparison.
+inline constexpr int KONSOLE_RESULT_DOUBLES = 35;  // per combination: 16 per side, then 3
+inline constexpr int KONSOLE_CHECKS = 6;           // connection, load introduction, fatigue; right, left each
 struct KonsoleResults {
-  double* values;  // owned
+  double* values;  // owned; count entries of KONSOLE_RESULT_DOUBLES
   int count;
   double governing_U;
   int governing_combination;
+  double U[KONSOLE_CHECKS];  // connection right, left, load introduction right, left, fatigue right, left
+  double side_max[3];        // right, left, fatigue
+  int kind;                  // of the maximum: 1 connection, 2 load introduction, 3 fatigue
+  int failed[KONSOLE_CHECKS];
+  int any_failure;
 };
 
 struct KonsoleData {
@@ -220,3 +228,38 @@ KonsoleLevers Konsole_Side_Levers(const KonsoleData* d, int side);
 // The part as a beam-to-column joint for the sketch; the result of the last
 // data check of the model.
 int Konsole_To_Joint(const KonsolePart* k, ConnectionModel* m);
+
+// Data checks: values left at 0 derived, values out of range clamped, the
+// conditions of EN 1993-1-8 tested. With doc the findings are printed, with
+// message in boxes; without both the run only derives. 1 on a fault.
+int Konsole_Check_Connection_Data(KonsolePart* k, OliDoc* doc, int detail, int message);
+int Konsole_Check_Column(ProfileRecord* column, KonsolePart* k, int weld_option, OliDoc* doc, int detail,
+                         int message);
+int Konsole_Check_Member(KonsoleSide* s, int message, OliDoc* doc);
+int Konsole_Check_Member_If(KonsoleSide* s, int message, OliDoc* doc);
+// Raised by a check whose geometry leaves the method's validity open; the
+// printout's final lines clear it.
+extern int g_konsole_validity_note_pending;
+
+// A new bracket: right side, HE 280 A column and bracket, IPE 200 load beam,
+// three rows; then the silent check.
+void Konsole_Default_Part(KonsolePart* k);
+// The record of a new bracket with one ultimate and two fatigue combinations.
+void Konsole_Set_Defaults(KonsoleData* d);
+// Derived values and the silent check; 1 on a fault.
+int Konsole_Prepare_Check(KonsoleData* d);
+// The bracket data file. Write: 0, or 1 at the first failed write. Read: 0,
+// 1 refused (Joint_Read_Last_Stop names the field), 2 a file without data
+// (the record holds the new bracket's defaults); the derived values and the
+// silent check follow every read.
+int Konsole_Write(FILE* file, const KonsoleData* d);
+int Konsole_Read(FILE* file, KonsoleData* d);
+
+// The run over the load combinations: the results block, and with doc the
+// printout. The bracket's own checks are not part of this program: a loaded
+// side's checks are reported as not calculated (U -1, failed), so the run
+// never passes a bracket it did not check. 1 when a check did not pass.
+int Konsole_Calculate_And_Print(KonsoleData* d, OliDoc* doc);
+// The maxima of the results block; with doc the final lines. 1 when there is
+// a result (a failure, or |U| > 0.001).
+int Konsole_Max_Utilisation(KonsoleData* d, int heading_level, OliDoc* doc);

@@ -1,0 +1,133 @@
+// The bracket's calculation run and its final lines.
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "core/memory.h"
+#include "oli/olipara.h"
+#include "oli/verdict.h"
+#include "viewer/konsole.h"
+
+namespace {
+
+constexpr double kInvalid = -0.1;
+
+// The larger of two utilisations; one without a valid result wins.
+double Governing(double a, double b) {
+  if (a < kInvalid) return a;
+  if (b < kInvalid) return b;
+  return std::max(a, b);
+}
+
+const char* const kCheckNames[3] = {"Anschluss an die Stütze (GZT)", "Lasteinleitung in die Konsole (GZT)",
+                                    "Ermüdung der Verbindung Konsole-Stütze (GZE)"};
+const char* const kGoverningLines[3] = {"%s╬SAnschluss an die Stütze\n", "%s╬SLasteinleitung in die Konsole\n",
+                                        "%s╬SErmüdung der Verbindung / des Profils\n"};
+
+void Clear_Results(KonsoleResults* r) {
+  Mem_Free(__FILE__, __LINE__, "null", r->values);
+  std::memset(r, 0, sizeof *r);
+}
+
+bool Switched_On(const KonsoleData& d, int check) {
+  return check == 0 ? d.connection_check != 0 : check == 1 ? d.load_introduction_check != 0 : d.fatigue_check != 0;
+}
+
+bool Side_Loaded(const KonsoleData& d, int side) {
+  for (int i = 0; i < d.loads.ultimate_count; ++i)
+    if (Konsole_Load_Case_Is_Loaded(&d, side, i, 0)) return true;
+  for (int i = 0; i < d.loads.fatigue_count; ++i)
+    if (Konsole_Load_Case_Is_Loaded(&d, side, i, 1)) return true;
+  return false;
+}
+
+// A check this program cannot make: said so, and no result.
+void Not_Calculated(KonsoleData* d, int check, int side, OliDoc* doc) {
+  Verdict_Write_Not_Calculated(doc, kCheckNames[check]);
+  d->results.U[2 * check + side] = -1.0;
+  d->results.failed[2 * check + side] = 1;
+}
+
+void Final_Verdict(const KonsoleResults& r, double tolerance, int heading_level, OliDoc* doc) {
+  double U = r.governing_U;
+  if (U > 1.0 || U < kInvalid || r.any_failure) {
+    Oli_Para_Add_Space_Before(0.3);
+    if (!r.any_failure && U < 1.0 + tolerance / 100.0 && U >= kInvalid)
+      Oli_Write_Text(doc, "%s╬B%s╬r  (%.0lf%% Toleranz)\n", g_oli_line_prefix, Verdict_Proof_Ok_Text(), tolerance);
+    else
+      Oli_Write_Text(doc, "%s╬B%s\n", g_oli_line_prefix, Verdict_Not_Assured_Text());
+  }
+  if (U <= 1.0 && U >= kInvalid && !r.any_failure && heading_level >= 1) {
+    Oli_Para_Add_Space_Before(0.3);
+    Oli_Write_Text(doc, "%s╬B%s\n", g_oli_line_prefix, Verdict_Proof_Ok_Text());
+  }
+}
+
+}  // namespace
+
+int Konsole_Max_Utilisation(KonsoleData* d, int heading_level, OliDoc* doc) {
+  if (!d) return 0;
+  KonsoleResults& r = d->results;
+  r.side_max[0] = Governing(r.U[0], r.U[2]);
+  r.side_max[1] = Governing(r.U[1], r.U[3]);
+  r.side_max[2] = Governing(r.U[4], r.U[5]);
+  // In the order connection, load introduction, fatigue, right before left.
+  int best = 0;
+  for (int c = 1; c < KONSOLE_CHECKS; ++c)
+    if (Governing(r.U[best], r.U[c]) != r.U[best]) best = c;
+  r.governing_U = r.U[best];
+  r.kind = std::fabs(r.U[best]) > 0.001 ? best / 2 + 1 : 0;
+  r.any_failure = 0;
+  for (int c = 0; c < KONSOLE_CHECKS; ++c)
+    if (r.failed[c]) {
+      r.any_failure = 1;
+      r.kind = c / 2 + 1;
+    }
+  int result = r.any_failure || std::fabs(r.governing_U) > 0.001;
+  if (!doc) return result;
+  Oli_Para_Set_Tab_Distance(2, 12.0);
+  double U = r.governing_U;
+  if (r.any_failure || U < kInvalid) {
+    Verdict_Write_Calculation_Error(doc, "der maximalen Ausnutzung");
+  } else if (U > 0.001) {
+    Oli_Write_Text(doc, "%s%sMaximale Ausnutzung", g_oli_line_prefix, heading_level >= 1 ? "╬H" : "");
+    Oli_Write_Text(doc, ":╬r ╬t");
+    Oli_Write_Text(doc, "max U = %.3lf  %s  1  %s", U, Oli_Sign_Le(float(U), 1.0f),
+                   U <= 1.0 ? Verdict_Ok_Mark() : Verdict_Not_Ok_Mark());
+    Oli_Write_Text(doc, "\n");
+    if (r.kind >= 1) Oli_Write_Text(doc, kGoverningLines[r.kind - 1], g_oli_line_prefix);
+  }
+  Final_Verdict(r, d->print_control.tolerance, heading_level, doc);
+  Verdict_Write_Ec3_Condition_Note(doc);
+  if (g_konsole_validity_note_pending) {
+    Verdict_Write_Note_Line(doc, "Träger-Stützenanschluss: Die Gültigkeit des Verfahrens ist nicht gewährleistet");
+    g_konsole_validity_note_pending = 0;
+  }
+  Oli_Para_Clear_Tabs();
+  return result;
+}
+
+int Konsole_Calculate_And_Print(KonsoleData* d, OliDoc* doc) {
+  if (!d) return 0;
+  Konsole_Convert_Loads(d, 1, 1, nullptr);
+  Clear_Results(&d->results);
+  int n = d->loads.ultimate_count;
+  d->results.values = static_cast<double*>(Mem_Calloc(__FILE__, __LINE__, "null", size_t(std::max(n, 1)),
+                                                       KONSOLE_RESULT_DOUBLES * sizeof(double)));
+  if (!d->results.values) Abort_Out_Of_Memory();
+  d->results.count = n;
+  for (int side = 0; side < 2; ++side) {
+    if (!Konsole_Side_Present(&d->part, side)) continue;
+    if (!Side_Loaded(*d, side)) {
+      if (doc)
+        Oli_Write_Text(doc, "%skeine Belastung vorhanden  ê  Nachweise werden nicht geführt %s\n", g_oli_line_prefix,
+                       Verdict_Note_Mark());
+      continue;
+    }
+    for (int check = 0; check < 3; ++check)
+      if (Switched_On(*d, check)) Not_Calculated(d, check, side, doc);
+  }
+  Konsole_Max_Utilisation(d, 1, doc);
+  return d->results.any_failure ? 1 : 0;
+}
