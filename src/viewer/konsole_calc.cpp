@@ -7,7 +7,10 @@
 #include "core/memory.h"
 #include "oli/olipara.h"
 #include "oli/verdict.h"
+#include "oli/uoliwrt.h"
+#include "platform/kvrogrft.h"
 #include "viewer/konsole.h"
+#include "viewer/konsole_print.h"
 
 namespace {
 
@@ -20,8 +23,21 @@ double Governing(double a, double b) {
   return std::max(a, b);
 }
 
-const char* const kCheckNames[3] = {"Anschluss an die Stütze (GZT)", "Lasteinleitung in die Konsole (GZT)",
-                                    "Ermüdung der Verbindung Konsole-Stütze (GZE)"};
+// The checks of a side with their headings; both fatigue checks go into one U.
+struct Check {
+  int kind;  // 0 connection, 1 load introduction, 2 fatigue
+  const char* name;
+};
+const Check kChecks[4] = {{0, "Anschluss an die Stütze (GZT)"},
+                          {1, "Lasteinleitung in die Konsole (GZT)"},
+                          {2, "Ermüdung der Verbindung Konsole-Stütze (GZE)"},
+                          {2, "Ermüdung des Konsolprofils (GZE)"}};
+const char* const kSideHeadings[3] = {"Nachweise rechts", "Nachweise links", "Nachweise"};
+constexpr int kBookmarkCheck = 19;
+constexpr int kBookmarkSideEnd = 17;
+constexpr int kTabularMode = 3;
+constexpr int kGoverningMode = 4;
+constexpr int kResultOf[2] = {0, 7};  // U_j and U_l among a side's 16 values
 const char* const kGoverningLines[3] = {"%s╬SAnschluss an die Stütze\n", "%s╬SLasteinleitung in die Konsole\n",
                                         "%s╬SErmüdung der Verbindung / des Profils\n"};
 
@@ -43,10 +59,45 @@ bool Side_Loaded(const KonsoleData& d, int side) {
 }
 
 // A check this program cannot make: said so, and no result.
-void Not_Calculated(KonsoleData* d, int check, int side, OliDoc* doc) {
-  Verdict_Write_Not_Calculated(doc, kCheckNames[check]);
-  d->results.U[2 * check + side] = -1.0;
-  d->results.failed[2 * check + side] = 1;
+void Not_Calculated(KonsoleData* d, const Check& check, int side, OliDoc* doc) {
+  if (doc) Oli_Write_Heading(doc, 2, "%s", check.name);
+  Verdict_Write_Not_Calculated(doc, check.name);
+  KonsoleResults& r = d->results;
+  r.U[2 * check.kind + side] = -1.0;
+  r.failed[2 * check.kind + side] = 1;
+  // The table's U_j and U_l of every combination: no result either.
+  if (check.kind < 2)
+    for (int i = 0; i < r.count; ++i) r.values[i * KONSOLE_RESULT_DOUBLES + side * 16 + kResultOf[check.kind]] = -1.0;
+}
+
+// The print functions know detail 0 to 2.
+int Print_Detail(int mode) { return mode == 3 || mode == 4 ? 1 : mode == 5 ? 2 : mode; }
+
+void Check_Side(KonsoleData* d, int side, OliDoc* doc) {
+  if (doc) {
+    OLI_setBookmark(doc, kBookmarkCheck, nullptr);
+    Oli_Write_Heading(doc, 1, "%s", kSideHeadings[d->part.sides == KONSOLE_BOTH ? side : 2]);
+  }
+  if (!Side_Loaded(*d, side)) {
+    if (doc)
+      Oli_Write_Text(doc, "%skeine Belastung vorhanden  ê  Nachweise werden nicht geführt %s\n", g_oli_line_prefix,
+                     Verdict_Note_Mark());
+  } else {
+    if (doc && d->print_control.detail_mode == kTabularMode) {
+      Oli_Write_Heading(doc, 2, "Ergebnistabelle (GZT)");
+      Konsole_Print_Results_Table(d, side, doc);
+    }
+    for (const Check& check : kChecks)
+      if (Switched_On(*d, check.kind)) Not_Calculated(d, check, side, doc);
+  }
+  if (doc) OLI_setBookmark(doc, kBookmarkSideEnd, nullptr);
+}
+
+void Final_Result(KonsoleData* d, OliDoc* doc) {
+  if (!Konsole_Max_Utilisation(d, 1, nullptr) || !doc || d->print_control.detail_mode == kGoverningMode) return;
+  OLI_reserveSpaceCM(doc, 3.0);
+  Oli_Write_Heading(doc, 1, "Endergebnis");
+  Konsole_Max_Utilisation(d, 1, doc);
 }
 
 void Final_Verdict(const KonsoleResults& r, double tolerance, int heading_level, OliDoc* doc) {
@@ -117,17 +168,14 @@ int Konsole_Calculate_And_Print(KonsoleData* d, OliDoc* doc) {
                                                        KONSOLE_RESULT_DOUBLES * sizeof(double)));
   if (!d->results.values) Abort_Out_Of_Memory();
   d->results.count = n;
-  for (int side = 0; side < 2; ++side) {
-    if (!Konsole_Side_Present(&d->part, side)) continue;
-    if (!Side_Loaded(*d, side)) {
-      if (doc)
-        Oli_Write_Text(doc, "%skeine Belastung vorhanden  ê  Nachweise werden nicht geführt %s\n", g_oli_line_prefix,
-                       Verdict_Note_Mark());
-      continue;
-    }
-    for (int check = 0; check < 3; ++check)
-      if (Switched_On(*d, check)) Not_Calculated(d, check, side, doc);
+  int fault = 0;
+  if (doc) {
+    Konsole_Print_Head(d, doc);
+    fault |= Konsole_Print_Input_Protocol(d, doc, Print_Detail(d->print_control.detail_mode));
   }
-  Konsole_Max_Utilisation(d, 1, doc);
-  return d->results.any_failure ? 1 : 0;
+  for (int side = 0; side < 2; ++side)
+    if (Konsole_Side_Present(&d->part, side)) Check_Side(d, side, doc);
+  Final_Result(d, doc);
+  if (doc) Konsole_Print_Closing_Blocks(d, doc);
+  return fault || d->results.any_failure ? 1 : 0;
 }

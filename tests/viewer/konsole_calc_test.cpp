@@ -51,7 +51,11 @@ TEST_F(KonsoleCalc, ARunWithoutDocumentFillsTheResultsAndPassesNothingUnchecked)
   EXPECT_EQ(Konsole_Calculate_And_Print(&d, nullptr), 1);
   ASSERT_NE(d.results.values, nullptr);
   EXPECT_EQ(d.results.count, 3);
-  for (int i = 0; i < 3 * KONSOLE_RESULT_DOUBLES; ++i) EXPECT_EQ(d.results.values[i], 0.0) << i;
+  // U_j and U_l of the right side have no result in any combination.
+  for (int i = 0; i < 3 * KONSOLE_RESULT_DOUBLES; ++i) {
+    const int k = i % KONSOLE_RESULT_DOUBLES;
+    EXPECT_EQ(d.results.values[i], k == 0 || k == 7 ? -1.0 : 0.0) << i;
+  }
   EXPECT_EQ(d.results.U[0], -1.0);  // connection right
   EXPECT_EQ(d.results.U[2], -1.0);  // load introduction right
   EXPECT_EQ(d.results.U[4], 0.0);   // fatigue check off

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "../joint/datacheck_fixture.h"
@@ -67,6 +69,15 @@ class KonsoleTest : public DataCheckTest {
       if (L_v > 0) s.haunch_length = L_v;
     }
     Konsole_Derive_Values(&d);
+  }
+  // With JC_PICTURES naming a folder, a copy of the file is kept there for a
+  // person to look at.
+  static void Keep(const std::string& file) {
+    const char* pictures = std::getenv("JC_PICTURES");
+    if (!pictures || !*pictures) return;
+    std::filesystem::create_directories(pictures);
+    std::filesystem::copy_file(file, std::string(pictures) + "/" + std::filesystem::path(file).filename().string(),
+                               std::filesystem::copy_options::overwrite_existing);
   }
   // The text a writer gives; the reader's result on a text.
   static std::string Written(const KonsoleData& k) {

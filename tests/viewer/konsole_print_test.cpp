@@ -38,13 +38,6 @@ class KonsolePrint : public KonsoleTest {
     d.loads.ultimate[1].side[0].F = 40 * kN;
     d.print_control.sketches = 1;
   }
-  static void Keep(const std::string& file) {
-    const char* pictures = std::getenv("JC_PICTURES");
-    if (!pictures || !*pictures) return;
-    std::filesystem::create_directories(pictures);
-    std::filesystem::copy_file(file, std::string(pictures) + "/" + std::filesystem::path(file).filename().string(),
-                               std::filesystem::copy_options::overwrite_existing);
-  }
 };
 
 // The lines of F = 100 kN, H = 20 kN at φ = 10° (hand check of the load
