@@ -59,9 +59,8 @@ bool Side_Loaded(const KonsoleData& d, int side) {
 }
 
 // A check this program cannot make: said so, and no result.
-void Not_Calculated(KonsoleData* d, const Check& check, int side, OliDoc* doc) {
-  if (doc) Oli_Write_Heading(doc, 2, "%s", check.name);
-  Verdict_Write_Not_Calculated(doc, check.name);
+// Before the table shows them.
+void Not_Calculated(KonsoleData* d, const Check& check, int side) {
   KonsoleResults& r = d->results;
   r.U[2 * check.kind + side] = -1.0;
   r.failed[2 * check.kind + side] = 1;
@@ -83,12 +82,17 @@ void Check_Side(KonsoleData* d, int side, OliDoc* doc) {
       Oli_Write_Text(doc, "%skeine Belastung vorhanden  ê  Nachweise werden nicht geführt %s\n", g_oli_line_prefix,
                      Verdict_Note_Mark());
   } else {
+    for (const Check& check : kChecks)
+      if (Switched_On(*d, check.kind)) Not_Calculated(d, check, side);
     if (doc && d->print_control.detail_mode == kTabularMode) {
       Oli_Write_Heading(doc, 2, "Ergebnistabelle (GZT)");
       Konsole_Print_Results_Table(d, side, doc);
     }
     for (const Check& check : kChecks)
-      if (Switched_On(*d, check.kind)) Not_Calculated(d, check, side, doc);
+      if (doc && Switched_On(*d, check.kind)) {
+        Oli_Write_Heading(doc, 2, "%s", check.name);
+        Verdict_Write_Not_Calculated(doc, check.name);
+      }
   }
   if (doc) OLI_setBookmark(doc, kBookmarkSideEnd, nullptr);
 }

@@ -230,6 +230,10 @@ TEST_F(KonsolePrintout, ALoadedSideIsReportedUncheckedAndNeverPassed) {
     EXPECT_TRUE(Has(text, heading)) << heading << "\n" << text;
   EXPECT_FALSE(Has(text, Verdict_Proof_Ok_Text())) << text;
   EXPECT_FALSE(Has(text, "keine Belastung vorhanden")) << text;
+  // The table's row shows the unchecked combination as an error, not as 0.
+  const size_t row = text.find("\n 1   ", text.find("Ergebnistabelle"));
+  ASSERT_NE(row, std::string::npos) << text;
+  EXPECT_TRUE(Has(text.substr(row, text.find('\n', row + 1) - row), "Fehler")) << text;
 }
 
 TEST_F(KonsolePrintout, TheAnnexAndStandardsBlocks) {
