@@ -6,6 +6,7 @@
 #include "material/stbgamma.h"
 #include "material/stbmat.h"
 #include "elements/fastener_text.h"
+#include "joint/jointgeo.h"
 #include "nad/nad.h"
 #include "nad/nadnorm.h"
 #include "nad/nadprint.h"
@@ -36,6 +37,30 @@ void Plate(const PlateRecord& plate, OliDoc* doc, int detail, const char* symbol
   if (plate.width > 0.1) flags |= PLATE_WIDTH;
   if (plate.length > 0.1) flags |= PLATE_LENGTH;
   Plate_Print(&plate, doc, flags, detail, symbol);
+}
+
+// A thickness or width left at 0 is shown as the check takes it.
+void Print_Web_Plates(const KonsolePart& k, OliDoc* doc, int detail) {
+  if (k.web_plates <= 0) return;
+  Oli_Write_Text(doc, "%sVerstärkung des Profils durch %d Stegblech(e):\n", P(), k.web_plates);
+  PlateRecord shown = k.web_plate;
+  if (shown.thickness < 0.1) shown.thickness = k.column.t_w;
+  if (shown.width < 0.1) shown.width = Member_Clear_Web_Depth(&k.column, k.web_plate_weld, shown.thickness);
+  Plate(shown, doc, detail, "s");
+  if (k.web_plate_weld > 0.1) Oli_Write_Text(doc, "%sSchweißnahtdicke a╬\\s╬r = %.1lf mm\n", P(), k.web_plate_weld);
+}
+
+void Print_Two_Sides(const KonsoleData* d, OliDoc* doc) {
+  Oli_Write_Text(doc, "%s╬HZweiseitiger Träger-Stützenanschluss╬r", P());
+  if (std::fabs(d->part.top_offset) > 0.1)
+    Oli_Write_Text(doc, ", Versatz der Trägeroberkanten rechts-links úv = %.1lf mm", d->part.top_offset);
+  Oli_Write_Text(doc, "\n");
+  if (!d->connection_check) return;
+  Oli_Write_Text(doc,
+                 "%sNach EC 3-1-8, 5.3 wird bei zweiseitigen Träger-Stützen-Verbindungen jede Anschlussseite "
+                 "unabhängig\n",
+                 P());
+  Oli_Write_Text(doc, "%svon der anderen untersucht. \n", P());
 }
 
 void Print_Member(const KonsoleSide& s, OliDoc* doc) {
@@ -146,12 +171,8 @@ int Konsole_Print_Parameters(KonsoleData* d, OliDoc* doc, int detail) {
   int fault = 0;
   Oli_Write_Text(doc, "%s╬HParameter der Stütze\n", P());
   Profile(d->part.column, doc);
-  if (d->part.sides == KONSOLE_BOTH) {
-    Oli_Write_Text(doc, "%s╬HZweiseitiger Träger-Stützenanschluss╬r", P());
-    if (std::fabs(d->part.top_offset) > 0.1)
-      Oli_Write_Text(doc, ", Versatz der Trägeroberkanten rechts-links úv = %.1lf mm", d->part.top_offset);
-    Oli_Write_Text(doc, "\n");
-  }
+  Print_Web_Plates(d->part, doc, detail);
+  if (d->part.sides == KONSOLE_BOTH) Print_Two_Sides(d, doc);
   for (int side = 0; side < 2; ++side) {
     if (!Konsole_Side_Present(&d->part, side)) continue;
     fault |= Konsole_Check_Member(&d->part.side[side], 0, nullptr);

@@ -209,6 +209,28 @@ TEST_F(KonsolePrintout, EachSideOfATwoSidedBracketHasItsHeading) {
   }
 }
 
+// HE 280 A: t_w 8; clear web depth 270 - 2 * 13 - 2 * 24 = 196 mm (the root
+// radius governs over a 5 mm weld).
+TEST_F(KonsolePrintout, AWebPlateLeftAtZeroIsShownAsTheCheckTakesIt) {
+  User_Bracket(KONSOLE_BOTH);
+  d.part.web_plates = 1;
+  d.part.web_plate = PlateRecord{};
+  d.part.web_plate_weld = 5.0;
+  d.print_control.input_parameters = 1;
+  d.connection_check = 1;
+  const std::string text = Run();
+  const std::string P = g_oli_line_prefix;
+  for (const std::string& part : {
+           P + "Verstärkung des Profils durch 1 Stegblech(e):\n",
+           std::string("8.0"),
+           std::string("196.0"),
+           P + "Schweißnahtdicke a╬\\s╬r = 5.0 mm\n",
+           P + "Nach EC 3-1-8, 5.3 wird bei zweiseitigen Träger-Stützen-Verbindungen jede Anschlussseite unabhängig\n",
+           P + "von der anderen untersucht. ",
+       })
+    EXPECT_TRUE(Has(text, part)) << part << "\n" << text;
+}
+
 TEST_F(KonsolePrintout, OneRowIsWrittenInTheSingular) {
   User_Bracket(KONSOLE_RIGHT);
   d.part.side[0].bolt_rows = 1;
