@@ -11,6 +11,8 @@
 #include <string>
 
 #include "../joint/datacheck_fixture.h"
+#include "../render/olihtml_check.h"
+#include "platform/kvrowin_viewer.h"
 #include "viewer/konsole.h"
 
 class KonsoleTest : public DataCheckTest {
@@ -78,6 +80,20 @@ class KonsoleTest : public DataCheckTest {
     std::filesystem::create_directories(pictures);
     std::filesystem::copy_file(file, std::string(pictures) + "/" + std::filesystem::path(file).filename().string(),
                                std::filesystem::copy_options::overwrite_existing);
+  }
+  // The document, its page and, when pictures are asked for, the browser's
+  // screenshot of the page for a person to look at.
+  static void Keep_Page(const std::string& path) {
+    Keep(path);
+    Keep(path + ".html");
+    const char* pictures = std::getenv("JC_PICTURES");
+    if (!pictures || !*pictures) return;
+    if (!OliView_Find_Browser()) GTEST_SKIP() << "Chromium is not installed: no screenshot";
+    const std::string png = path + ".png";
+    const std::string html = path + ".html";
+    ASSERT_EQ(OliView_Browser_Run(html.c_str(), "png", png.c_str()), 0) << OliView_Browser_Last_Error();
+    EXPECT_GT(Oli_Read_File(png).size(), 1000u);
+    Keep(png);
   }
   // The text a writer gives; the reader's result on a text.
   static std::string Written(const KonsoleData& k) {

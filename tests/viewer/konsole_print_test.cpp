@@ -158,17 +158,7 @@ TEST_F(KonsolePrint, PageOfTheLoadsAsTheReaderSeesIt) {
   EXPECT_NE(text.find("-35.52 kNm"), std::string::npos) << text;
   EXPECT_NE(text.find("-5.00 kNm > 0.0 kNm"), std::string::npos) << text;
   EXPECT_EQ(Oli_Page_Tables(page).size(), 3u);
-  Keep(path);
-  Keep(path + ".html");
-  // The browser's picture is for a person to look at: only when asked.
-  const char* pictures = std::getenv("JC_PICTURES");
-  if (!pictures || !*pictures) return;
-  if (!OliView_Find_Browser()) GTEST_SKIP() << "Chromium is not installed: no screenshot";
-  const std::string png = path + ".png";
-  const std::string html = path + ".html";
-  ASSERT_EQ(OliView_Browser_Run(html.c_str(), "png", png.c_str()), 0) << OliView_Browser_Last_Error();
-  EXPECT_GT(Oli_Read_File(png).size(), 1000u);
-  Keep(png);
+  Keep_Page(path);
 }
 
 }  // namespace

@@ -296,14 +296,7 @@ TEST_F(KonsolePrintout, ThePageAsTheReaderSeesIt) {
                            u8"geschweißter Anschluss", u8"Ergebnistabelle (GZT)", u8"Endergebnis",
                            u8"Vorschriften"})
     EXPECT_NE(text.find(Oli_U8(part)), std::string::npos) << Oli_U8(part) << "\n" << text;
-  for (const std::string& file : {path, path + ".html"}) Keep(file);
-  const char* pictures = std::getenv("JC_PICTURES");
-  if (!pictures || !*pictures) return;
-  if (!OliView_Find_Browser()) GTEST_SKIP() << "Chromium is not installed: no screenshot";
-  const std::string png = path + ".png";
-  const std::string html = path + ".html";
-  ASSERT_EQ(OliView_Browser_Run(html.c_str(), "png", png.c_str()), 0) << OliView_Browser_Last_Error();
-  Keep(png);
+  Keep_Page(path);
 }
 
 }  // namespace
