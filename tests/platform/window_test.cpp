@@ -22,6 +22,7 @@
 namespace {
 
 using xvfbtest::Child;
+using xvfbtest::Budget;
 using xvfbtest::Clock;
 using xvfbtest::Xvfb;
 
@@ -29,17 +30,6 @@ const std::string kProbe = std::string(JC_BINARY_DIR) + "/window_probe";
 const std::string kLeaks = std::string(JC_TEST_DIR) + "/window_leaks.supp";
 constexpr int kTestBudgetMs = 55000;
 
-// The rest of the test's budget, at most ms: no wait of the test outlives it.
-class Budget {
- public:
-  int Left(int ms) const {
-    auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start_).count();
-    return int(std::max<long long>(0, std::min<long long>(ms, kTestBudgetMs - spent)));
-  }
-
- private:
-  Clock::time_point start_ = Clock::now();
-};
 
 std::string Scratch_Folder(const char* name) {
   std::string dir = std::filesystem::temp_directory_path().string() + "/jc-window-" + name + "-" +
@@ -137,7 +127,7 @@ std::string Open_Probe(const Xvfb& x, Child* probe, const Budget& budget, const 
 }
 
 TEST_F(WindowTest, ShowsTheSheetAndAnswersTheUsersMouseAndKeys) {
-  Budget budget;
+  Budget budget(kTestBudgetMs);
   Xvfb x;
   ASSERT_TRUE(x.Start(1024, 768, budget.Left(10000))) << x.Error();
   std::string out = Scratch_Folder("sdl");
@@ -244,7 +234,7 @@ TEST_F(WindowTest, ShowsTheSheetAndAnswersTheUsersMouseAndKeys) {
 // The in-place number editor in the window: typed with a decimal comma and
 // left with Return.
 TEST_F(WindowTest, TheInPlaceNumberEditorTakesWhatTheUserTypes) {
-  Budget budget;
+  Budget budget(kTestBudgetMs);
   Xvfb x;
   ASSERT_TRUE(x.Start(1024, 768, budget.Left(10000))) << x.Error();
   std::string out = Scratch_Folder("edit");
@@ -262,7 +252,7 @@ TEST_F(WindowTest, TheInPlaceNumberEditorTakesWhatTheUserTypes) {
 // The drawn forms in the window: the menu hovered into its submenu and
 // clicked, a letter clicked on the letter sheet, the desktop's clipboard.
 TEST_F(WindowTest, TheMenuTheLetterSheetAndTheClipboardAnswerTheUser) {
-  Budget budget;
+  Budget budget(kTestBudgetMs);
   Xvfb x;
   ASSERT_TRUE(x.Start(1024, 768, budget.Left(10000))) << x.Error();
   std::string out = Scratch_Folder("forms");
@@ -310,7 +300,7 @@ TEST_F(WindowTest, TheMenuTheLetterSheetAndTheClipboardAnswerTheUser) {
 // A button's tool tip on hover, a text field typed into where it stands,
 // the file chooser left with Escape.
 TEST_F(WindowTest, AToolTipATextFieldAndTheFileChooserAnswerTheUser) {
-  Budget budget;
+  Budget budget(kTestBudgetMs);
   Xvfb x;
   ASSERT_TRUE(x.Start(1024, 768, budget.Left(10000))) << x.Error();
   std::string out = Scratch_Folder("sheetforms");

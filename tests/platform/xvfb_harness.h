@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -30,6 +31,20 @@ extern char** environ;
 namespace xvfbtest {
 
 using Clock = std::chrono::steady_clock;
+
+// The rest of a test's budget, at most ms: no wait of the test outlives it.
+class Budget {
+ public:
+  explicit Budget(int total_ms) : total_ms_(total_ms) {}
+  int Left(int ms) const {
+    auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start_).count();
+    return int(std::max<long long>(0, std::min<long long>(ms, total_ms_ - spent)));
+  }
+
+ private:
+  int total_ms_;
+  Clock::time_point start_ = Clock::now();
+};
 
 // A program of that name in one of the folders of PATH, or "".
 inline std::string Find_Program(const char* name) {

@@ -25,6 +25,7 @@
 namespace {
 
 using xvfbtest::Child;
+using xvfbtest::Budget;
 using xvfbtest::Clock;
 using xvfbtest::Xvfb;
 
@@ -34,17 +35,6 @@ constexpr int kTestBudgetMs = 55000;
 // The sketch area's own background (the platform colour -21).
 constexpr uint32_t kSketchBackground = 0xECE9D8;
 
-// The rest of the test's budget, at most ms: no wait outlives it.
-class Budget {
- public:
-  int Left(int ms) const {
-    auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start_).count();
-    return int(std::max<long long>(0, std::min<long long>(ms, kTestBudgetMs - spent)));
-  }
-
- private:
-  Clock::time_point start_ = Clock::now();
-};
 
 
 // What jointcalc does: the record beside the hand-over, renamed into place.
@@ -204,7 +194,7 @@ class GrviewWindow : public ::testing::Test {
     EXPECT_TRUE(Write_Png(s, folder + "/" + name + ".png"));
   }
 
-  Budget budget;
+  Budget budget(kTestBudgetMs);
   Xvfb x;
   Child grview;
   std::string dir, lsan, data;
