@@ -129,13 +129,17 @@ class DetailPositions : public shelltest::ShellTest {
   // The quads of a colour slot inside the elevation (left of the right face view).
   std::vector<drawtest::Box> Elevation_Quads(const std::string& block, int slot) const {
     std::vector<drawtest::Box> out;
-    const double left = L.side[1].drawn ? L.side[1].face_left + L.side[1].face_w : 0.0;
-    const double right = L.side[0].drawn ? L.side[0].face_left : L.W;
     for (const drawtest::Fill& f : detailrec::Quads_In(block, slot)) {
       const drawtest::Box b = drawtest::Extent(f.points);
-      if (b.x0 > P(left) - 1e-3 && b.x1 < P(right) + 1e-3) out.push_back(b);
+      if (In_Elevation(b.x0, b.x1)) out.push_back(b);
     }
     return out;
+  }
+  // Whether paper x0 … x1 lies in the elevation, between the face views.
+  bool In_Elevation(double x0, double x1) const {
+    const double left = L.side[1].drawn ? L.side[1].face_left + L.side[1].face_w : 0.0;
+    const double right = L.side[0].drawn ? L.side[0].face_left : L.W;
+    return std::min(x0, x1) > P(left) - 1e-3 && std::max(x0, x1) < P(right) + 1e-3;
   }
   const ConnectionModel& Model() const { return g_joint_work.model; }
   DetailLayout L{};
@@ -162,9 +166,12 @@ TEST_F(DetailPositions, V002StiffenersAtTheFlanges) {
   ASSERT_EQ(levels.size(), 2u);
   EXPECT_NEAR(levels[0], 6.75, 0.05);
   EXPECT_NEAR(levels[1], 400 - 6.75, 0.05);
-  int vertical = 0;
-  for (const Dim& d : detailrec::Dims_Of(block, "15")) vertical += Near(d.x1, d.x2);
-  EXPECT_EQ(vertical, 2);
+  // Dimensioned in the elevation and again beside their halves in the face view.
+  int in_elevation = 0, in_face_view = 0;
+  for (const Dim& d : detailrec::Dims_Of(block, "15"))
+    if (Near(d.x1, d.x2)) ++(In_Elevation(d.x1, d.x2) ? in_elevation : in_face_view);
+  EXPECT_EQ(in_elevation, 2);
+  EXPECT_EQ(in_face_view, 2);
 }
 
 // V003: both sides in one drawing: the column once, its stiffeners once
