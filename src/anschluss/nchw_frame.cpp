@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "anschluss/gkdriver.h"
 #include "anschluss/nchw_detail.h"
 #include "anschluss/nchw_notes.h"
 #include "elements/fastener_text.h"
+#include "joint/jointcheck.h"
 #include "joint/jointdefaults.h"
 #include "joint/jointforces.h"
 #include "joint/jointgeo.h"
@@ -149,6 +151,23 @@ void Print_Literature(const ConnectionModel& m, int mnv_interaction, OliDoc* doc
   Space(doc);
 }
 
+// The working copy as the data check leaves it for the calculation. The
+// input record is printed before that check, and the options cleared for
+// the connection type take derived flags with them that only the check
+// sets again (a frame corner's haunch): a drawing of the copy as it stands
+// would show a joint other than the one computed. The check runs silently
+// and leaves the notes it may ask for to the run's own check.
+std::unique_ptr<JointData> Checked_Copy(const JointData& work) {
+  // The copy shares the owned blocks and is only read: it is never freed.
+  auto drawn = std::make_unique<JointData>(work);
+  Copy_Connection_Model(&work.model, &drawn->model);
+  const int method_note = g_method_validity_note_pending, condition_note = g_ec3_condition_note_pending;
+  Check_Connection_Data(&drawn->model, Joint_Frame_Corner_Geometry(&work.model), nullptr, 0, 0);
+  g_method_validity_note_pending = method_note;
+  g_ec3_condition_note_pending = condition_note;
+  return drawn;
+}
+
 }  // namespace
 
 const char* Nchw_Printout_Title(const JointData* joint) {
@@ -196,15 +215,17 @@ double Nchw_Print_Input_Record(const JointData* joint, const JointData* work, Ol
   double later_scale = 0.0;
   if (pc.graphics) {
     const int kind = work->loads.kind;
-    later_scale = 0.1 * Nchw_Draw_Detail(work, m.sides, pc.scale, kind, doc, mode, pc.graphics);
+    const std::unique_ptr<JointData> checked = Checked_Copy(*work);
+    const JointData* drawn = checked.get();
+    later_scale = 0.1 * Nchw_Draw_Detail(drawn, m.sides, pc.scale, kind, doc, mode, pc.graphics);
     if (m.sides == SIDES_BOTH) {
       Oli_Write_Text(doc, "%s╬HAnschluss rechts\n", g_oli_line_prefix);
       Oli_End_Text_Block(doc);
-      const double r0 = Nchw_Draw_Detail(work, 0, pc.scale, kind, doc, mode, 0);
+      const double r0 = Nchw_Draw_Detail(drawn, 0, pc.scale, kind, doc, mode, 0);
       Space(doc);
       Oli_Write_Text(doc, "%s╬HAnschluss links\n", g_oli_line_prefix);
       Oli_End_Text_Block(doc);
-      const double r1 = Nchw_Draw_Detail(work, 1, pc.scale, kind, doc, mode, 0);
+      const double r1 = Nchw_Draw_Detail(drawn, 1, pc.scale, kind, doc, mode, 0);
       later_scale = 0.1 * std::max(std::trunc(r0), std::trunc(r1));
     }
   }

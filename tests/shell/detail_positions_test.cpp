@@ -106,13 +106,6 @@ class DetailPositions : public shelltest::ShellTest {
     Expect_Dimensions_True(key, block);
     return block;
   }
-  // The working joint as the run leaves it, drawn anew: the records and u.
-  std::string Drawn_Work() {
-    RecordCapture doc;
-    u = Draw_Joint_Detail_Drawing(&g_joint_work, g_joint_work.model.sides, nullptr, 0.0, -1, doc.file, 1, 0);
-    Oli_End_Text_Block(doc.file);
-    return detailtest::Without_Views(doc.All());
-  }
   // Every dimension's drawn length is its value (printed to 0.1 mm).
   void Expect_Dimensions_True(const std::string& key, const std::string& block) {
     int n = 0;
@@ -257,11 +250,10 @@ TEST_F(DetailPositions, V005FlangeWeldsAgainstTheColumn) {
 // as the label, its angle mark 20°, and the plate at the column head as
 // the joint reports it, with its thickness.
 TEST_F(DetailPositions, V006HaunchAndColumnHead) {
-  Drawing("V006", 154);
-  // The run's input record draws the corner before its data check sets the
-  // haunch flag again (its options for the connection type clear it): the
-  // haunch is read back from the working joint as the checks leave it.
-  const std::string block = Drawn_Work();
+  // The printed drawing itself: the input record stands before the run's
+  // data check, which alone derives the haunch flag again after the options
+  // of the connection type cleared it.
+  const std::string block = Drawing("V006", 154);
   EXPECT_EQ(detailrec::Lines_Of(block, "Lv = 1000.0 mm").size(), 1u);
   EXPECT_EQ(detailrec::Lines_Of(block, "20°").size(), 1u);
   int present = 0;
