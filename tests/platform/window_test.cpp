@@ -127,7 +127,7 @@ std::string Open_Probe(const Xvfb& x, Child* probe, const Budget& budget, const 
 }
 
 TEST_F(WindowTest, ShowsTheSheetAndAnswersTheUsersMouseAndKeys) {
-  Budget budget(kTestBudgetMs);
+  Budget budget{kTestBudgetMs};
   Xvfb x;
   ASSERT_TRUE(x.Start(1024, 768, budget.Left(10000))) << x.Error();
   std::string out = Scratch_Folder("sdl");
@@ -234,7 +234,7 @@ TEST_F(WindowTest, ShowsTheSheetAndAnswersTheUsersMouseAndKeys) {
 // The in-place number editor in the window: typed with a decimal comma and
 // left with Return.
 TEST_F(WindowTest, TheInPlaceNumberEditorTakesWhatTheUserTypes) {
-  Budget budget(kTestBudgetMs);
+  Budget budget{kTestBudgetMs};
   Xvfb x;
   ASSERT_TRUE(x.Start(1024, 768, budget.Left(10000))) << x.Error();
   std::string out = Scratch_Folder("edit");
@@ -252,7 +252,7 @@ TEST_F(WindowTest, TheInPlaceNumberEditorTakesWhatTheUserTypes) {
 // The drawn forms in the window: the menu hovered into its submenu and
 // clicked, a letter clicked on the letter sheet, the desktop's clipboard.
 TEST_F(WindowTest, TheMenuTheLetterSheetAndTheClipboardAnswerTheUser) {
-  Budget budget(kTestBudgetMs);
+  Budget budget{kTestBudgetMs};
   Xvfb x;
   ASSERT_TRUE(x.Start(1024, 768, budget.Left(10000))) << x.Error();
   std::string out = Scratch_Folder("forms");
@@ -300,7 +300,7 @@ TEST_F(WindowTest, TheMenuTheLetterSheetAndTheClipboardAnswerTheUser) {
 // A button's tool tip on hover, a text field typed into where it stands,
 // the file chooser left with Escape.
 TEST_F(WindowTest, AToolTipATextFieldAndTheFileChooserAnswerTheUser) {
-  Budget budget(kTestBudgetMs);
+  Budget budget{kTestBudgetMs};
   Xvfb x;
   ASSERT_TRUE(x.Start(1024, 768, budget.Left(10000))) << x.Error();
   std::string out = Scratch_Folder("sheetforms");

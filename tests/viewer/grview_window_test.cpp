@@ -194,7 +194,7 @@ class GrviewWindow : public ::testing::Test {
     EXPECT_TRUE(Write_Png(s, folder + "/" + name + ".png"));
   }
 
-  Budget budget(kTestBudgetMs);
+  Budget budget{kTestBudgetMs};
   Xvfb x;
   Child grview;
   std::string dir, lsan, data;
