@@ -242,28 +242,34 @@ void Draw_Tension(const TstubRecord& r, int hole_kind, int x0, int y0, int x1, i
   Tension_Dimensions(k, p, f);
 }
 
+// Steps shared by both sketches: the check twice (the first completes the
+// record, the second decides), then the notice or the drawing.
+template <class Record, class Check, class Drawing>
+void Checked_Sketch(Record* r, Check check, int x0, int y0, Drawing draw) {
+  const int colour = pxQFgc();
+  check(r, nullptr, 0, 0);
+  const int refused = check(r, nullptr, 0, 0);
+  g_elem_sketch_height = 0;
+  if (refused)
+    Elemdoc_Sketch_Error(x0, y0);
+  else
+    draw();
+  pxFgc(colour);
+}
+
 }  // namespace
 
 void Elemdoc_Sketch_Tstub_Comp(int x0, int y0, int x1, int y1, void* user) {
   auto* bound = static_cast<TstubCompressionRecord*>(user);
   if (!bound) return;
-  const int colour = pxQFgc();
   TstubCompressionRecord r = *bound;
   Tstub_Comp_From_Sheet_Units(&r);
-  Tstub_Comp_Check_Input(&r, nullptr, 0, 0);
-  const int refused = Tstub_Comp_Check_Input(&r, nullptr, 0, 0);
-  g_elem_sketch_height = 0;
-  if (refused)
-    Elemdoc_Sketch_Error(x0, y0);
-  else
-    Draw_Compression(r, x0, y0, x1, y1);
-  pxFgc(colour);
+  Checked_Sketch(&r, Tstub_Comp_Check_Input, x0, y0, [&] { Draw_Compression(r, x0, y0, x1, y1); });
 }
 
 void Elemdoc_Sketch_Tstub(int x0, int y0, int x1, int y1, void* user) {
   auto* bound = static_cast<TstubRecord*>(user);
   if (!bound) return;
-  const int colour = pxQFgc();
   // The conversions run on the bound record, whose fastener the sheet's
   // units know by its address; the record and the sheet's switches then
   // return byte for byte, so painting never changes what the user typed.
@@ -280,12 +286,5 @@ void Elemdoc_Sketch_Tstub(int x0, int y0, int x1, int y1, void* user) {
   g_tstub_sheet = state;
   // The check makes every hole a normal one; the sketch shows the hole typed.
   const int hole_kind = r.fastener.hole_kind;
-  Tstub_Check_Input(&r, nullptr, 0, 0);
-  const int refused = Tstub_Check_Input(&r, nullptr, 0, 0);
-  g_elem_sketch_height = 0;
-  if (refused)
-    Elemdoc_Sketch_Error(x0, y0);
-  else
-    Draw_Tension(r, hole_kind, x0, y0, x1, y1);
-  pxFgc(colour);
+  Checked_Sketch(&r, Tstub_Check_Input, x0, y0, [&] { Draw_Tension(r, hole_kind, x0, y0, x1, y1); });
 }
