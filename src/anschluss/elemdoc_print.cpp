@@ -12,6 +12,7 @@
 #include "elements/fgroup_check.h"
 #include "elements/fgroup_input.h"
 #include "nad/nad.h"
+#include "nad/nadec2print.h"
 #include "nad/nadnorm.h"
 #include "nad/nadprint.h"
 #include "oli/olipara.h"
@@ -300,6 +301,7 @@ void Elemdoc_Print(ElementDocument* d, OliDoc* r) {
     OLI_reserveSpaceCM(r, 3.0);
     Oli_Write_Heading_Bookmark(r, 1, 0, "Ausgewählte Bemessungsparameter des nationalen Anhangs");
     Nad_Ec3_1_Print(r);
+    if (Active(*d, kCompression)) Nad_Ec2_Print_Parameters(r);
   }
   if (d->printout.codes) Codes(*d, r);
   Oli_End_Text_Block(r);

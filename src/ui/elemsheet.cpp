@@ -6,6 +6,7 @@
 
 #include "anschluss/elemdoc.h"
 #include "elements/fgroup_slip.h"
+#include "ui/sheet_fastener.h"
 
 namespace {
 
@@ -32,6 +33,40 @@ void Tstub_Comp_To_Sheet_Units(TstubCompressionRecord* tstub) {
 
 void Tstub_Comp_From_Sheet_Units(TstubCompressionRecord* tstub) {
   if (tstub) tstub->F_c_Ed *= 1000.0;
+}
+
+TstubSheetState g_tstub_sheet = {0, 1.0};
+
+namespace {
+
+// A count from a file or a field beyond the record's rows would scale
+// memory that is not the record's.
+int Counted_Rows(int rows) { return rows < 0 ? 0 : rows > TSTUB_MAX_ROWS ? TSTUB_MAX_ROWS : rows; }
+
+void Scale_Rows(TstubRecord* t, double factor) {
+  const int n = Counted_Rows(t->rows);
+  for (int i = 0; i < n; ++i) t->F_t_Ed[i] *= factor;
+}
+
+}  // namespace
+
+int Tstub_To_Sheet_Units(TstubRecord* tstub) {
+  if (!tstub) return 0;
+  Scale_Rows(tstub, 0.001);
+  Fastener_To_Sheet_Units(&tstub->fastener);
+  g_tstub_sheet.four_bolts = tstub->bolts_per_row == 4 ? 1 : 0;
+  g_tstub_sheet.rows = tstub->rows;
+  return g_tstub_sheet.four_bolts;
+}
+
+void Tstub_From_Sheet_Units(TstubRecord* tstub) {
+  if (!tstub) return;
+  Scale_Rows(tstub, 1000.0);
+  Fastener_From_Sheet_Units(&tstub->fastener);
+  double rows = g_tstub_sheet.rows;
+  Elemdoc_Clamp_Bolt_Rows(&rows);
+  tstub->rows = static_cast<int>(rows + 0.1);
+  tstub->bolts_per_row = g_tstub_sheet.four_bolts == 1 ? 4 : 2;
 }
 
 BoltedSheetState g_bolted_sheet = {0, 0, 0, 0, 0, 1, 0, 1.0, 0.5, -1};

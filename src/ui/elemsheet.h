@@ -3,6 +3,7 @@
 // three fields within their limits, and the compression T-stub in the
 // sheet's units (forces in kN there, N in the record).
 
+#include "anschluss/tstub.h"
 #include "anschluss/tstubc.h"
 #include "elements/fgroup.h"
 
@@ -12,6 +13,21 @@ double Elemdoc_Clamp_Beta_J(double* value);
 double Elemdoc_Clamp_Bolt_Rows(double* value);
 // The restraint factor alpha_M of an anchor bolt: 1 ... 2.
 double Elemdoc_Clamp_Alpha_M(double* value);
+
+// The tension T-stub's sheet switches while its sheet is shown.
+struct TstubSheetState {
+  int four_bolts;  // 1: four bolts per row, 0: two
+  double rows;     // n_b as the sheet edits it
+};
+extern TstubSheetState g_tstub_sheet;
+
+// The row forces per bolt in kN on the sheet (N in the record), the fastener
+// in its sheet units and the two switches. To returns the 4-bolts switch.
+// Back, the rows the record counted before the edit return to N and the row
+// count becomes n_b + 0.1 truncated, within 1 ... 20; rows beyond the count
+// keep their force in N.
+int Tstub_To_Sheet_Units(TstubRecord* tstub);
+void Tstub_From_Sheet_Units(TstubRecord* tstub);
 
 void Tstub_Comp_To_Sheet_Units(TstubCompressionRecord* tstub);
 void Tstub_Comp_From_Sheet_Units(TstubCompressionRecord* tstub);

@@ -75,10 +75,13 @@ TEST_F(ElemdocPrintTest, WhichBlocksArePrinted) {
     Doc d = Default_Doc();
     d->bolted_element = k.bolted, d->welded_element = k.welded, d->tstub_element = k.tstub;
     d->compression_element = k.compression, d->with_loads = k.with_loads;
+    d->printout.annex_parameters = 1;
     const std::string out = Print(d.get());
     EXPECT_EQ(out.find("Ergebnis") != std::string::npos, k.result);
     EXPECT_EQ(Count(out, "Schraubenverbindung") > 0, k.bolted == 1);
     EXPECT_EQ(Count(out, "Tragfähigkeit") > 0, k.bolted + k.welded + k.tstub + k.compression > 0);
+    // The concrete's annex parameters follow the steel's for a base plate only.
+    EXPECT_EQ(Count(out, "Abminderungsbeiwert für die Betondruckfestigkeit") > 0, k.compression == 1);
     if (k.bolted + k.welded + k.tstub + k.compression == 0) {
       EXPECT_EQ(d->max_utilisation, 0.0);
     }

@@ -130,4 +130,72 @@ TEST(ElemsheetUnits, LongJointSwitch) {
   EXPECT_DOUBLE_EQ(d->group.l_j, 120.0);
 }
 
+// The tension T-stub: forces per bolt in kN on the sheet, the switches from
+// the record and back; rows beyond the count keep their force in N.
+TEST(ElemsheetUnits, TstubRoundTrip) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    int bolts, rows;
+    int four_typed;      // the sheet's switch after the conversion to the sheet, -1 kept
+    double rows_typed;   // n_b typed on the sheet, -1 kept
+    int switch_shown, bolts_back, rows_back;
+  };
+  const Case cases[] = {
+      {2, 2, -1, -1, 0, 2, 2},  // unchanged
+      {4, 3, -1, -1, 1, 4, 3},
+      {2, 2, 1, -1, 0, 4, 2},   // four bolts chosen
+      {4, 1, 0, 2.95, 1, 2, 3},  // 2.95 + 0.1 truncated
+      {2, 2, -1, 25.0, 0, 2, 20},  // beyond the record's rows
+      {2, 2, -1, 0.0, 0, 2, 1},
+      {2, 2, -1, nan, 0, 2, 1},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.bolts << " bolts, " << k.rows << " rows, n_b " << k.rows_typed);
+    TstubRecord t;
+    Tstub_Init_Record(&t);
+    Fastener_Defaults(&t.fastener);
+    t.bolts_per_row = k.bolts, t.rows = k.rows;
+    for (int i = 0; i < TSTUB_MAX_ROWS; ++i) t.F_t_Ed[i] = 1000.0 * (i + 1);
+    const double preload = t.fastener.preload_force;
+    EXPECT_EQ(Tstub_To_Sheet_Units(&t), k.switch_shown);
+    EXPECT_EQ(g_tstub_sheet.four_bolts, k.switch_shown);
+    EXPECT_EQ(g_tstub_sheet.rows, double(k.rows));
+    EXPECT_DOUBLE_EQ(t.F_t_Ed[0], 1.0);
+    EXPECT_DOUBLE_EQ(t.F_t_Ed[k.rows - 1], double(k.rows));
+    EXPECT_DOUBLE_EQ(t.F_t_Ed[k.rows], 1000.0 * (k.rows + 1)) << "not counted: N";
+    EXPECT_DOUBLE_EQ(t.fastener.preload_force, preload * 0.001);
+    if (k.four_typed >= 0) g_tstub_sheet.four_bolts = k.four_typed;
+    if (k.rows_typed != -1) g_tstub_sheet.rows = k.rows_typed;
+    Tstub_From_Sheet_Units(&t);
+    EXPECT_EQ(t.bolts_per_row, k.bolts_back);
+    EXPECT_EQ(t.rows, k.rows_back);
+    for (int i = 0; i < TSTUB_MAX_ROWS; ++i) EXPECT_DOUBLE_EQ(t.F_t_Ed[i], 1000.0 * (i + 1)) << "row " << i;
+    EXPECT_DOUBLE_EQ(t.fastener.preload_force, preload);
+  }
+}
+
+TEST(ElemsheetUnits, TstubRowCountRaisedOnTheSheet) {
+  TstubRecord t;
+  Tstub_Init_Record(&t);
+  t.rows = 2;
+  t.F_t_Ed[0] = 50000.0, t.F_t_Ed[1] = 60000.0, t.F_t_Ed[2] = 70000.0;
+  Tstub_To_Sheet_Units(&t);
+  g_tstub_sheet.rows = 3.0;
+  Tstub_From_Sheet_Units(&t);
+  EXPECT_EQ(t.rows, 3);
+  EXPECT_DOUBLE_EQ(t.F_t_Ed[2], 70000.0) << "kept in N while not counted";
+  Tstub_To_Sheet_Units(&t);
+  EXPECT_DOUBLE_EQ(t.F_t_Ed[1], 60.0);
+  EXPECT_DOUBLE_EQ(t.F_t_Ed[2], 70.0) << "counted now: kN";
+  Tstub_From_Sheet_Units(&t);
+
+  // A row count no record holds (a damaged file) scales only the record's rows.
+  t.rows = 25;
+  Tstub_To_Sheet_Units(&t);
+  EXPECT_EQ(g_tstub_sheet.rows, 25.0);
+  Tstub_From_Sheet_Units(&t);
+  EXPECT_EQ(t.rows, 20);
+  EXPECT_DOUBLE_EQ(t.F_t_Ed[2], 70000.0);
+}
+
 }  // namespace
