@@ -13,6 +13,7 @@
 #include "../oli/olitext_fixture.h"
 #include "../render/olihtml_check.h"
 #include "../test_folder.h"
+#include "core/memory.h"
 #include "platform/kvrowin_viewer.h"
 #include "konsole_fixture.h"
 #include "oli/verdict.h"
@@ -29,15 +30,13 @@ class KonsolePrintout : public KonsoleTest {
     Verdict_Begin_Run();
     Konsole_Set_Defaults(&d);
   }
-  void TearDown() override {
-    std::free(values);
-    d.results.values = nullptr;
-    KonsoleTest::TearDown();
-  }
+  // The results block belongs to the record, as the calculation's own does:
+  // the record's free releases whichever block it holds at the end.
   // A results block of n combinations, all zero; Set fills one value.
   void Results(int n) {
-    std::free(values);
-    values = static_cast<double*>(std::calloc(size_t(n) * KONSOLE_RESULT_DOUBLES, sizeof(double)));
+    Mem_Free(__FILE__, __LINE__, "null", d.results.values);
+    values = static_cast<double*>(
+        Mem_Calloc(__FILE__, __LINE__, "null", size_t(n) * KONSOLE_RESULT_DOUBLES, sizeof(double)));
     d.results = KonsoleResults{};
     d.results.values = values;
     d.results.count = n;
