@@ -230,89 +230,6 @@ void Stiffener_Positions(KonsolePart* k) {
   }
 }
 
-// EN 1993-1-8 Table 3.3 on the end plate: e_2 and the distance of a row's
-// two bolts across, e_o, e_u and the pitches along.
-int Spacing_Of_End_Plate(const Report& r, const KonsolePart& k, const KonsoleSide& s) {
-  double t = std::min(s.end_plate.thickness, k.column.t_fo);
-  int weathering = Steel_Grade_Is_Weathering(s.end_plate.material.grade) ||
-                   Steel_Grade_Is_Weathering(k.column.material.grade);
-  const FastenerRecord* f = &s.bolts;
-  Line(r, "%s╬_Schraubenabstände am Stirnblech\n", g_oli_line_prefix);
-  int bits = Fastener_Check_Spacing(f, t, s.bolt_e2, s.end_plate.width - 2.0 * s.bolt_e2, 0, weathering,
-                                    "horizontal:", r.doc, 0, 0, 1);
-  bits |= Fastener_Check_Spacing(f, t, s.bolt_e_top, 0.0, 1, weathering, "oben-unten:", r.doc, 0, 0, 1);
-  bits |= Fastener_Check_Spacing(f, t, s.bolt_e_bottom, 0.0, 1, weathering, "oben-unten:", r.doc, 0, 0, 1);
-  for (int i = 0; i < s.bolt_rows - 1; ++i)
-    bits |= Fastener_Check_Spacing(f, t, 0.0, s.pitch[i], 1, weathering, "oben-unten:", r.doc, 0, 0, 1);
-  double e_c = (2.0 * s.bolt_e2 - s.end_plate.width + k.column.b_fo) / 2.0;
-  if (e_c > 0.001) {
-    Line(r, "%s╬_Schraubenabstand vom Stützenrand\n", g_oli_line_prefix);
-    bits |= Fastener_Check_Spacing(f, t, e_c, 0.0, 0, weathering, "horizontal:", r.doc, 0, 0, 1);
-  }
-  int fault = 0;
-  if (bits & SPACING_MIN_VIOLATED) {
-    if (k.check_option_1 == 2) {
-      Line(r, "%s\n",
-           "Nach EC 3-1-8 sind die Grenzwerte der minimalen Rand- und Lochabstände von Schrauben einzuhalten !!");
-    } else {
-      Line(r, "%s╬SMinimale Rand- und Lochabstände müssen immer eingehalten werden %s\n", g_oli_line_prefix,
-           Verdict_Failure_Mark());
-      Line(r, "%sSchraubenabstände am Stirnblech überprüfen %s\n", g_oli_line_prefix, Verdict_Failure_Mark());
-      Box(r, "Schraubenabstände am Stirnblech überprüfen !");
-    }
-    fault = 1;
-  }
-  if (bits & SPACING_MAX_EXCEEDED) {
-    Line(r, "%s╬SMaximale Rand- und Lochabstände sollten zur Vermeidung von Korrosion ", g_oli_line_prefix);
-    Line(r, "sowie zur Verhinderung lokalen Beulens eingehalten werden.\n");
-  }
-  return fault;
-}
-
-// The bolts against the flanges of bracket and column.
-int Spacing_Across(const Report& r, const KonsolePart& k, const KonsoleSide& s) {
-  int fault = 0;
-  const ProfileRecord& b = s.profile;
-  double e_fl = 1e9;
-  for (double b_f : {b.b_fo, b.b_fu, s.haunch ? s.haunch_flange_b : 0.0})
-    if (b_f > 0.01) e_fl = std::min(e_fl, (2.0 * s.bolt_e2 - s.end_plate.width + b_f) / 2.0);
-  if (e_fl < -0.001) {
-    Line(r, "%sDer seitliche Abstand der Schraubenachse zum Rand des Trägerflanschs beträgt úe╬\\2╬r = %.1lf mm < 0.\n",
-         g_oli_line_prefix, e_fl);
-    Verdict_Write_Note_Line(r.doc, "Die Gültigkeit des Verfahrens ist nicht gewährleistet");
-    g_konsole_validity_note_pending = 1;
-    fault = 1;
-  }
-  double e2c = (k.column.b_fo - s.end_plate.width + 2.0 * s.bolt_e2) / 2.0;
-  if (e2c < 0.001) {
-    const char* verb = k.check_option_1 == 2 ? "nicht ausführbar" : "überprüfen";
-    Line(r, "%sSeitl. Schraubenabstände zum Stützenflansch %s (e'╬\\2╬r = %.1lf mm ¾ 0) %s\n", g_oli_line_prefix, verb,
-         e2c, Verdict_Failure_Mark());
-    if (k.check_option_1 != 2) {
-      char box[160];
-      std::snprintf(box, sizeof box, "Seitl. Schraubenabstände zum Stützenflansch überprüfen (e'2 = %.1lf mm ¾ 0) !",
-                    e2c);
-      Box(r, box);
-    }
-    fault = 1;
-  }
-  double r_o = 0, r_u = 0, r2o = 0, r2u = 0;
-  Profile_Fillet_Sizes(&k.column, &r_o, &r_u, &r2o, &r2u);
-  double rr = std::max(r_o, r_u);
-  if (k.web_plates) rr = std::max(rr, k.web_plate.thickness);
-  double e_wc = (s.end_plate.width - k.column.t_w - 2.0 * s.bolt_e2 - s.bolts.washer_diameter) / 2.0 - rr;
-  if (e_wc < -0.001)
-    Line(r, "%sSchraubenabstände zum Stützensteg überprüfen (úe╬\\wc╬r = %.1lf mm ¾ 0) %s\n", g_oli_line_prefix, e_wc,
-         Verdict_Failure_Mark());
-  return fault;
-}
-
-int Spacing_Checks(const Report& r, const KonsolePart& k, int i) {
-  const KonsoleSide& s = k.side[i];
-  if (k.sides == KONSOLE_BOTH) Line(r, "%sSchrauben %s:\n", g_oli_line_prefix, kSideNames[i]);
-  return Spacing_Across(r, k, s) | Spacing_Of_End_Plate(r, k, s);
-}
-
 void Column_Part(const Report& r, KonsolePart* k, int detail) {
   if (r.doc && detail > 0) Line(r, "%s╬HDatencheck\n", g_oli_line_prefix);
   Profile_Validate(&k->column, r.doc, r.message, "Stützenprofil: ");
@@ -347,7 +264,7 @@ int Konsole_Check_Connection_Data(KonsolePart* k, OliDoc* doc, int detail, int m
   }
   if (!fault) Stiffener_Positions(k);
   for (int i = 0; i < 2; ++i)
-    if (Konsole_Side_Present(k, i) && k->side[i].bolted && k->check_option_1 > 0) fault |= Spacing_Checks(r, *k, i);
+    if (Konsole_Side_Present(k, i) && k->side[i].bolted && k->check_option_1 > 0) fault |= Konsole_Check_Bolt_Spacing(r, *k, i);
   if (k->gamma_mf_from_concept) k->gamma_mf = Gamma_Mf_From_Concept(k->fatigue_concept, k->fatigue_consequence);
   return fault ? 1 : 0;
 }
