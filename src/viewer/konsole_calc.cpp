@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
+#include "anschluss/gkdriver.h"
 #include "core/memory.h"
 #include "oli/olipara.h"
 #include "oli/verdict.h"
@@ -33,6 +35,7 @@ const Check kChecks[4] = {{0, "Anschluss an die Stütze (GZT)"},
                           {2, "Ermüdung der Verbindung Konsole-Stütze (GZE)"},
                           {2, "Ermüdung des Konsolprofils (GZE)"}};
 const char* const kSideHeadings[3] = {"Nachweise rechts", "Nachweise links", "Nachweise"};
+const char* const kSideNames[2] = {"rechts", "links"};
 constexpr int kBookmarkCheck = 19;
 constexpr int kBookmarkSideEnd = 17;
 constexpr int kTabularMode = 3;
@@ -75,7 +78,7 @@ int Print_Detail(int mode) { return mode == 3 || mode == 4 ? 1 : mode == 5 ? 2 :
 void Check_Side(KonsoleData* d, int side, OliDoc* doc) {
   if (doc) {
     OLI_setBookmark(doc, kBookmarkCheck, nullptr);
-    Oli_Write_Heading(doc, 1, "%s", kSideHeadings[d->part.sides == KONSOLE_BOTH ? side : 2]);
+    Oli_Write_Heading(doc, g_check_heading_number, "%s", kSideHeadings[d->part.sides == KONSOLE_BOTH ? side : 2]);
   }
   if (!Side_Loaded(*d, side)) {
     if (doc)
@@ -85,23 +88,43 @@ void Check_Side(KonsoleData* d, int side, OliDoc* doc) {
     for (const Check& check : kChecks)
       if (Switched_On(*d, check.kind)) Not_Calculated(d, check, side);
     if (doc && d->print_control.detail_mode == kTabularMode) {
-      Oli_Write_Heading(doc, 2, "Ergebnistabelle (GZT)");
+      Oli_Write_Heading(doc, g_check_heading_number + 1, "Ergebnistabelle (GZT)");
       Konsole_Print_Results_Table(d, side, doc);
     }
     for (const Check& check : kChecks)
       if (doc && Switched_On(*d, check.kind)) {
-        Oli_Write_Heading(doc, 2, "%s", check.name);
+        Oli_Write_Heading(doc, g_check_heading_number + 1, "%s", check.name);
         Verdict_Write_Not_Calculated(doc, check.name);
       }
   }
   if (doc) OLI_setBookmark(doc, kBookmarkSideEnd, nullptr);
 }
 
+// A side of a two-sided bracket: the largest of its checks.
+void Side_Final_Line(const KonsoleResults& r, int side, OliDoc* doc) {
+  const double U = Governing(Governing(r.U[side], r.U[2 + side]), r.U[4 + side]);
+  const char* name = kSideNames[side];
+  if (r.failed[side] || r.failed[2 + side] || r.failed[4 + side] || U < kInvalid) {
+    char what[64];
+    std::snprintf(what, sizeof what, "der maximalen Ausnutzung (Anschluss %s)", name);
+    Verdict_Write_Calculation_Error(doc, what);
+  } else if (U > 0.001) {
+    Oli_Write_Text(doc, "%sAnschluss %s:╬r ╬tmax U = %.3lf  %s  1  %s\n", g_oli_line_prefix, name, U,
+                   Oli_Sign_Le(float(U), 1.0f), U <= 1.0 ? Verdict_Ok_Mark() : Verdict_Not_Ok_Mark());
+  }
+}
+
 void Final_Result(KonsoleData* d, OliDoc* doc) {
-  if (!Konsole_Max_Utilisation(d, 1, nullptr) || !doc || d->print_control.detail_mode == kGoverningMode) return;
+  const int level = g_check_heading_number;
+  if (!Konsole_Max_Utilisation(d, level, nullptr) || !doc || d->print_control.detail_mode == kGoverningMode) return;
   OLI_reserveSpaceCM(doc, 3.0);
-  Oli_Write_Heading(doc, 1, "Endergebnis");
-  Konsole_Max_Utilisation(d, 1, doc);
+  Oli_Write_Heading(doc, level, "Endergebnis");
+  if (d->part.sides == KONSOLE_BOTH) {
+    Oli_Para_Set_Tab_Distance(2, 12.0);
+    for (int side = 0; side < 2; ++side) Side_Final_Line(d->results, side, doc);
+    Oli_Para_Clear_Tabs();
+  }
+  Konsole_Max_Utilisation(d, level, doc);
 }
 
 void Final_Verdict(const KonsoleResults& r, double tolerance, int heading_level, OliDoc* doc) {
@@ -165,6 +188,9 @@ int Konsole_Max_Utilisation(KonsoleData* d, int heading_level, OliDoc* doc) {
 
 int Konsole_Calculate_And_Print(KonsoleData* d, OliDoc* doc) {
   if (!d) return 0;
+  // The run's own drawings and headings leave the caller's settings as they were.
+  const double scale = d->print_control.scale;
+  const int heading_level = g_check_heading_number;
   Konsole_Convert_Loads(d, 1, 1, nullptr);
   Clear_Results(&d->results);
   int n = d->loads.ultimate_count;
@@ -172,6 +198,7 @@ int Konsole_Calculate_And_Print(KonsoleData* d, OliDoc* doc) {
                                                        KONSOLE_RESULT_DOUBLES * sizeof(double)));
   if (!d->results.values) Abort_Out_Of_Memory();
   d->results.count = n;
+  g_check_heading_number = 1;
   int fault = 0;
   if (doc) {
     Konsole_Print_Head(d, doc);
@@ -181,5 +208,7 @@ int Konsole_Calculate_And_Print(KonsoleData* d, OliDoc* doc) {
     if (Konsole_Side_Present(&d->part, side)) Check_Side(d, side, doc);
   Final_Result(d, doc);
   if (doc) Konsole_Print_Closing_Blocks(d, doc);
+  d->print_control.scale = scale;
+  g_check_heading_number = heading_level;
   return fault || d->results.any_failure ? 1 : 0;
 }
