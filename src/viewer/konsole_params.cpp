@@ -185,8 +185,11 @@ int Print_Member(const KonsoleSide& s, OliDoc* doc, int detail) {
     Oli_Write_Text(doc, "%sNeigungswinkel des Profils gegen die Horizontale ║╬\\b╬r = %.2lf°\n", P(), s.angle);
   if (s.haunch) Print_Haunch(s, doc);
   if (s.inclined || s.haunch) {
+    // Its own dimensions: with the haunch it is no longer the named section.
+    ProfileRecord at_column = s.connection_section;
+    at_column.status = PROFILE_PARAMETRISED;
     Oli_Write_Text(doc, "%sIm Anschluss:  ", P());
-    Profile(s.connection_section, doc);
+    Profile(at_column, doc);
   }
   if (s.stiffeners) {
     Oli_Write_Text(doc, "%sVerstärkung des Profils durch Quersteifen:\n", P());

@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "../oli/drawing_capture.h"
 #include "../oli/olitext_fixture.h"
+#include "../render/olihtml_check.h"
+#include "../test_folder.h"
 #include "anschluss/gkdriver.h"
 #include "konsole_fixture.h"
 #include "oli/verdict.h"
@@ -172,7 +175,9 @@ TEST_F(KonsoleParams, TheHaunchAndTheSectionAtTheColumn) {
        {P() + "Voute: Neigungswinkel gegen die Horizontale ║╬\\v╬r = 10.00°\n",
         P() + "Länge der Voute L╬\\v╬r = 300.0 mm,  Stegdicke t╬\\w,v╬r = 8.0 mm,  Flanschbreite, -dicke "
               "b╬\\f,v╬r = 280.0 mm, t╬\\f,v╬r = 13.0 mm,  Schweißnahtdicke a╬\\v╬r = 0.0 mm\n",
-        P() + "Gesamte Trägerhöhe im Anschluss h╬\\ges╬r = h╬\\b╬r + h╬\\v╬r = 322.9 mm\n", P() + "Im Anschluss:  "},
+        P() + "Gesamte Trägerhöhe im Anschluss h╬\\ges╬r = h╬\\b╬r + h╬\\v╬r = 322.9 mm\n",
+        // The section at the column with its own dimensions, t_f,u = 13/cos 10°.
+        P() + "Im Anschluss:  Profilparameter (H-Profil):", "h = 322.9 mm", "t╬\\fu╬r = 13.2 mm"},
        {"Neigungswinkel des Profils", "Voutenwinkel gegen den Träger"}},
       // α_b 5°, α_v 15°: h_v = 300 · (tan 15° - tan 5°) = 54.14, the bracket
       // 270/cos 5° = 271.03: h_ges = 325.2 mm.
@@ -273,6 +278,50 @@ TEST_F(KonsoleParams, TwoSidesGetTheirFinalLinesAndTheRunKeepsItsSettings) {
   EXPECT_EQ(tail.compare(first + error.size(), right.size(), right), 0) << tail;
   EXPECT_NE(tail.find(error, first + 1), std::string::npos) << "and the overall line\n" << tail;
   EXPECT_FALSE(Has(tail, "Anschluss links")) << tail;  // not loaded: nothing to say
+}
+
+// A two-sided bolted bracket with a haunch on the right, column web plate and
+// stiffeners, v = 15 mm; with JC_PICTURES the page is kept for a person.
+TEST_F(KonsoleParams, ThePageOfATwoSidedBoltedBracket) {
+  Start_Printout_State();
+  Verdict_Set_Plain_Mode(0);
+  TestFolder folder{"konsole_params"};
+  const std::string path = folder / "Konsole_Zweiseitig.OLI";
+  Konsole_Free(&d);
+  Konsole_Init(&d);
+  User_Bracket(KONSOLE_BOTH, 300.0);
+  KonsolePart& k = d.part;
+  k.top_offset = 15.0;
+  k.web_plates = 1;
+  k.web_plate.thickness = 10.0;
+  k.web_plate_weld = 5.0;
+  k.stiffeners = 1;
+  k.stiffener.thickness = 13.0;
+  k.stiffener_weld_flange = 5.0;
+  k.stiffener_weld_web = 4.0;
+  k.side[0].haunch_angle = 10.0;
+  k.side[1].filler_on = 1;
+  k.side[1].filler.thickness = 10.0;
+  Konsole_Prepare_Check(&d);
+  d.loads.ultimate[0].side[0].F = 100e3;
+  d.loads.ultimate[0].side[1].F = 80e3;
+  Oliprops& pc = d.print_control;
+  pc.input_parameters = pc.safety_factors = pc.graphics = 1;
+  FILE* f = std::fopen(path.c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(Konsole_Calculate_And_Print(&d, f), 1);
+  Oli_End_Text_Block(f);
+  std::fclose(f);
+  OliPage page = Oli_Page_From_File(path);
+  ASSERT_NE(page.root, nullptr);
+  EXPECT_EQ(page.report.status, OLIVIEW_OK) << page.report.message;
+  const std::string text = Html_Text(Oli_Page_Main(page));
+  for (const char8_t* part : {u8"Zweiseitiger Träger-Stützenanschluss", u8"Versatz der Systemlinien",
+                              u8"Verstärkung des Profils durch Quersteifen", u8"Länge der Voute",
+                              u8"Im Anschluss:", u8"Futterblech (Flanschverstärkung)", u8"Anschluss rechts",
+                              u8"Anschluss links", u8"Endergebnis"})
+    EXPECT_NE(text.find(Oli_U8(part)), std::string::npos) << Oli_U8(part) << "\n" << text;
+  Keep_Page(path);
 }
 
 }  // namespace
