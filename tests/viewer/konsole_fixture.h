@@ -11,8 +11,10 @@
 #include <string>
 
 #include "../joint/datacheck_fixture.h"
+#include "../oli/drawing_capture.h"
 #include "../render/olihtml_check.h"
 #include "platform/kvrowin_viewer.h"
+#include "oli/verdict.h"
 #include "viewer/konsole.h"
 
 class KonsoleTest : public DataCheckTest {
@@ -94,6 +96,26 @@ class KonsoleTest : public DataCheckTest {
     ASSERT_EQ(OliView_Browser_Run(html.c_str(), "png", png.c_str()), 0) << OliView_Browser_Last_Error();
     EXPECT_GT(Oli_Read_File(png).size(), 1000u);
     Keep(png);
+  }
+  // The bracket's printout written to path as a run writes it, then rendered
+  // as a reader sees it: the page's text (empty when it does not render),
+  // with the run's result in result; the page kept as Keep_Page does.
+  std::string Rendered_Page(const std::string& path, int* result) {
+    Start_Printout_State();
+    Verdict_Set_Plain_Mode(0);
+    FILE* f = std::fopen(path.c_str(), "w");
+    EXPECT_NE(f, nullptr) << path;
+    if (!f) return "";
+    *result = Konsole_Calculate_And_Print(&d, f);
+    Oli_End_Text_Block(f);
+    std::fclose(f);
+    OliPage page = Oli_Page_From_File(path);
+    EXPECT_NE(page.root, nullptr) << path;
+    if (!page.root) return "";
+    EXPECT_EQ(page.report.status, OLIVIEW_OK) << page.report.message;
+    std::string text = Html_Text(Oli_Page_Main(page));
+    Keep_Page(path);
+    return text;
   }
   // The text a writer gives; the reader's result on a text.
   static std::string Written(const KonsoleData& k) {

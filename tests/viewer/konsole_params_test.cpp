@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "../oli/drawing_capture.h"
 #include "../oli/olitext_fixture.h"
 #include "../render/olihtml_check.h"
 #include "../test_folder.h"
@@ -283,10 +282,7 @@ TEST_F(KonsoleParams, TwoSidesGetTheirFinalLinesAndTheRunKeepsItsSettings) {
 // A two-sided bolted bracket with a haunch on the right, column web plate and
 // stiffeners, v = 15 mm; with JC_PICTURES the page is kept for a person.
 TEST_F(KonsoleParams, ThePageOfATwoSidedBoltedBracket) {
-  Start_Printout_State();
-  Verdict_Set_Plain_Mode(0);
   TestFolder folder{"konsole_params"};
-  const std::string path = folder / "Konsole_Zweiseitig.OLI";
   Konsole_Free(&d);
   Konsole_Init(&d);
   User_Bracket(KONSOLE_BOTH, 300.0);
@@ -307,21 +303,13 @@ TEST_F(KonsoleParams, ThePageOfATwoSidedBoltedBracket) {
   d.loads.ultimate[0].side[1].F = 80e3;
   Oliprops& pc = d.print_control;
   pc.input_parameters = pc.safety_factors = pc.graphics = 1;
-  FILE* f = std::fopen(path.c_str(), "w");
-  ASSERT_NE(f, nullptr);
-  EXPECT_EQ(Konsole_Calculate_And_Print(&d, f), 1);
-  Oli_End_Text_Block(f);
-  std::fclose(f);
-  OliPage page = Oli_Page_From_File(path);
-  ASSERT_NE(page.root, nullptr);
-  EXPECT_EQ(page.report.status, OLIVIEW_OK) << page.report.message;
-  const std::string text = Html_Text(Oli_Page_Main(page));
+  const std::string text = Rendered_Page(folder / "Konsole_Zweiseitig.OLI", &result);
+  EXPECT_EQ(result, 1);
   for (const char8_t* part : {u8"Zweiseitiger Träger-Stützenanschluss", u8"Versatz der Systemlinien",
                               u8"Verstärkung des Profils durch Quersteifen", u8"Länge der Voute",
                               u8"Im Anschluss:", u8"Futterblech (Flanschverstärkung)", u8"Anschluss rechts",
                               u8"Anschluss links", u8"Endergebnis"})
     EXPECT_NE(text.find(Oli_U8(part)), std::string::npos) << Oli_U8(part) << "\n" << text;
-  Keep_Page(path);
 }
 
 }  // namespace

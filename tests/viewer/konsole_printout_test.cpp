@@ -274,28 +274,17 @@ TEST_F(KonsolePrintout, TheAnnexAndStandardsBlocks) {
 // The printout of a new bracket with one load, as the viewer shows it; with
 // JC_PICTURES naming a folder the document, page and screenshot are kept.
 TEST_F(KonsolePrintout, ThePageAsTheReaderSeesIt) {
-  Start_Printout_State();
-  Verdict_Set_Plain_Mode(0);
   TestFolder folder{"konsole_printout"};
-  const std::string path = folder / "Konsole.OLI";
-  FILE* f = std::fopen(path.c_str(), "w");
-  ASSERT_NE(f, nullptr);
   d.loads.ultimate[0].side[0].F = 100e3;
   Oliprops& pc = d.print_control;
   pc.input_parameters = pc.safety_factors = pc.graphics = pc.annex_parameters = pc.codes = 1;
   pc.detail_mode = 3;
-  EXPECT_EQ(Konsole_Calculate_And_Print(&d, f), 1);
-  Oli_End_Text_Block(f);
-  std::fclose(f);
-  OliPage page = Oli_Page_From_File(path);
-  ASSERT_NE(page.root, nullptr);
-  EXPECT_EQ(page.report.status, OLIVIEW_OK) << page.report.message;
-  const std::string text = Html_Text(Oli_Page_Main(page));
+  const std::string text = Rendered_Page(folder / "Konsole.OLI", &result);
+  EXPECT_EQ(result, 1);
   for (const char8_t* part : {u8"Eingabeprotokoll", u8"Skizze nicht dargestellt", u8"Parameter der Stütze",
                            u8"geschweißter Anschluss", u8"Ergebnistabelle (GZT)", u8"Endergebnis",
                            u8"Vorschriften"})
     EXPECT_NE(text.find(Oli_U8(part)), std::string::npos) << Oli_U8(part) << "\n" << text;
-  Keep_Page(path);
 }
 
 }  // namespace

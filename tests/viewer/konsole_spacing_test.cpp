@@ -55,6 +55,12 @@ TEST_F(KonsoleSpacing, TheWasherOfTheUsersBolts) {
   EXPECT_NEAR(d.part.side[0].bolts.washer_diameter, 37.0, 1e-9);
 }
 
+void Row_In_Top_Overhang(KonsoleSide& s) {
+  s.end_plate_overhang_top = 80.0;
+  s.bolt_e_top = 40.0;
+  s.pitch[0] = s.pitch[1] = 150.0;
+}
+
 // A row in an overhang: x = h_p - e, the next row's distance to the flange
 // d = p + e - (t_f + h_p); the note when |e - h_p + d| > x.
 TEST_F(KonsoleSpacing, ARowInAnOverhangIsNotedForTheTstubModel) {
@@ -67,21 +73,13 @@ TEST_F(KonsoleSpacing, ARowInAnOverhangIsNotedForTheTstubModel) {
       // h_p,o 80, e_o 40, p 150: x 40, d = 150 + 40 - 93 = 97; |40 - 80 + 97| = 57 > 40.
       {"top, 2010",
        0,
-       [](KonsoleSide& s) {
-         s.end_plate_overhang_top = 80.0;
-         s.bolt_e_top = 40.0;
-         s.pitch[0] = s.pitch[1] = 150.0;
-       },
+       Row_In_Top_Overhang,
        {P() + "T-Stummel-Modell: Abstand der zweiten Schraubenreihe zum Flansch 97.0 mm >> 40.0 mm.\n",
         P() + " ê  Berechnung als L-Stummel " + Verdict_Note_Mark() + "\n"},
        {"vorletzten"}},
       {"top, 2025",
        1,
-       [](KonsoleSide& s) {
-         s.end_plate_overhang_top = 80.0;
-         s.bolt_e_top = 40.0;
-         s.pitch[0] = s.pitch[1] = 150.0;
-       },
+       Row_In_Top_Overhang,
        {P() + "T-Stummel-Modell: Abstand der zweiten Schraubenreihe zum Flansch 97.0 mm >> 40.0 mm.\n",
         "Die Gültigkeit des Verfahrens ist nicht gewährleistet"},
        {"L-Stummel"}},
