@@ -1,6 +1,6 @@
 // The connection check of the bracket: both members, the column, the end
-// plate's geometry, the bolt spacing of EN 1993-1-8 Table 3.3 and γMf from
-// the fatigue concept.
+// plate's geometry, the bolts (konsole_spacing.cpp) and γMf from the fatigue
+// concept.
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,6 @@
 #include "elements/weld.h"
 #include "joint/gkshared.h"
 #include "joint/jointgeo.h"
-#include "material/steelgrade.h"
 #include "oli/olipara.h"
 #include "oli/verdict.h"
 #include "platform/kvrowin.h"
