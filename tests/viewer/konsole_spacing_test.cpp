@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "../oli/olitext_fixture.h"
+#include "../render/olihtml_check.h"
+#include "../test_folder.h"
 #include "core/textutil.h"
 #include "konsole_fixture.h"
 #include "oli/verdict.h"
@@ -222,6 +224,32 @@ TEST_F(KonsoleSpacing, RowsInTheBottomOverhangAreNotCheckedAgainstTheFlanges) {
   });
   EXPECT_NEAR(d.part.side[0].bolt_e_bottom, 80.0, 1e-9);
   EXPECT_FALSE(Has(text, "befindet sich in Höhe")) << text;
+}
+
+// The data check of a two-sided bolted bracket with a row in the top
+// overhang (right) and washers on the weld legs (both sides) as a reader sees
+// it; with JC_PICTURES the page is kept.
+TEST_F(KonsoleSpacing, TheDataCheckAsTheReaderSeesIt) {
+  Start_Printout_State();
+  Verdict_Set_Plain_Mode(0);
+  TestFolder folder{"konsole_spacing"};
+  const std::string path = folder / "Konsole_Datencheck.OLI";
+  User_Bracket(KONSOLE_BOTH, 300.0);
+  Row_In_Top_Overhang(d.part.side[0]);
+  FILE* f = std::fopen(path.c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  Konsole_Check_Connection_Data(&d.part, f, 1, 0);
+  Oli_End_Text_Block(f);
+  std::fclose(f);
+  OliPage page = Oli_Page_From_File(path);
+  ASSERT_NE(page.root, nullptr);
+  EXPECT_EQ(page.report.status, OLIVIEW_OK) << page.report.message;
+  const std::string text = Html_Text(Oli_Page_Main(page));
+  for (const char8_t* part : {u8"Datencheck", u8"Schrauben rechts:", u8"Schrauben links:",
+                              u8"T-Stummel-Modell: Abstand der zweiten Schraubenreihe zum Flansch 97.0 mm >> 40.0 mm.",
+                              u8"Schraubenabstände zu den Schweißnähten überprüfen"})
+    EXPECT_NE(text.find(Oli_U8(part)), std::string::npos) << Oli_U8(part) << "\n" << text;
+  Keep_Page(path);
 }
 
 }  // namespace
