@@ -4,8 +4,11 @@
 // while.
 
 #include <gtest/gtest.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -59,3 +62,27 @@ inline bool File_Exists(const std::string& path) {
   struct stat st;
   return stat(path.c_str(), &st) == 0;
 }
+
+// A stand-in process that runs until the object goes (at most timeout_ms),
+// for the tests of a program that is already running.
+struct RunningStandin {
+  int pid = -1;
+  explicit RunningStandin(int timeout_ms = 30000) {
+    const std::string program = std::string(JC_BINARY_DIR) + "/tool_standin";
+    const std::string sleep = "STANDIN_SLEEP_MS=" + std::to_string(timeout_ms);
+    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+    char* envp[] = {const_cast<char*>(sleep.c_str()), nullptr};
+    pid_t p = -1;
+    if (posix_spawn(&p, program.c_str(), nullptr, nullptr, argv, envp) == 0) pid = int(p);
+  }
+  // Ends it and waits for its end.
+  void Stop() {
+    if (pid <= 0) return;
+    kill(pid_t(pid), SIGKILL);
+    waitpid(pid_t(pid), nullptr, 0);
+    pid = -1;
+  }
+  ~RunningStandin() { Stop(); }
+  RunningStandin(const RunningStandin&) = delete;
+  RunningStandin& operator=(const RunningStandin&) = delete;
+};

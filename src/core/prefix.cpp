@@ -118,6 +118,14 @@ int Scan_Numbers(FILE* file, T* values, int n, const char* format) {
 
 }  // namespace
 
+int g_file_id = 0;
+
+const char* Get_File_Id_Suffix(void) {
+  static char suffix[16];
+  std::snprintf(suffix, sizeof suffix, "_%02d", g_file_id);
+  return suffix;
+}
+
 const char* Set_File_Prefix(const char* text) {
   size_t len = text ? strnlen(text, PREFIX_MAX_LENGTH) : 0;
   std::memcpy(s_prefix.prefix, text ? text : "", len);

@@ -16,6 +16,10 @@ inline constexpr int PREFIX_BUFFER_SIZE = PREFIX_MAX_LENGTH + 1;
 // the last '/' or '\', else up to and including the last ':', else the
 // current folder.
 const char* Set_File_Prefix(const char* text);
+// The File-Id of the command line and its suffix "_%02d" (static buffer),
+// which every per-position name carries after the prefix.
+extern int g_file_id;
+const char* Get_File_Id_Suffix(void);
 const char* Get_File_Prefix(void);
 const char* Get_File_Folder(void);
 

@@ -28,7 +28,6 @@
 #include "shell/posfiles.h"
 
 char g_component_key[PREFIX_BUFFER_SIZE] = "";
-int g_file_id = 0;
 char g_exec_dir[JC_DIR_SIZE] = "";
 char g_data_dir[JC_DIR_SIZE] = "";
 char g_input_file_name[16] = "";

@@ -29,7 +29,6 @@ inline constexpr int JC_DIR_SIZE = 1024;
 // The component key of the command line, whole (the platform calls take it
 // as given); also the file prefix.
 extern char g_component_key[PREFIX_BUFFER_SIZE];
-extern int g_file_id;
 // The environment values EXEC and DATA.
 extern char g_exec_dir[JC_DIR_SIZE];
 extern char g_data_dir[JC_DIR_SIZE];

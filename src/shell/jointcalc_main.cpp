@@ -9,7 +9,9 @@
 #include "elements/weldgroup_check.h"
 #include "nad/nadprog.h"
 #include "shell/jointcalc.h"
+#include "ui/desktop_tools.h"
 #include "ui/form_pages.h"
+#include "ui/loads_table.h"
 
 int main(int argc, char** argv) {
   // Out of memory is reported through the program messages.
@@ -24,5 +26,7 @@ int main(int argc, char** argv) {
   Weldgroup_Set_Section_Drawer(&Partdraw_Weldgroup_Section);
   // The run's printout shows the joint to scale.
   Nchw_Register_Detail_Drawing(&Draw_Joint_Detail_Drawing);
+  // The internal-force register keeps its import log in the position's .EXP file.
+  Loads_Register_Exp_File(&Exp_Open_File, &Exp_Import_Info_Text);
   return Jointcalc_Run(argc, argv);
 }

@@ -26,6 +26,7 @@
 #include "platform/kvrowin.h"
 #include "platform/osl.h"
 #include "shell/jointcalc.h"
+#include "shell/viewerstart.h"
 
 char g_handover_path[PREFIX_BUFFER_SIZE] = "";
 char g_viewer_title[80] = "";
@@ -295,12 +296,6 @@ int Write_Record_File(const std::string& path, JointData* j) {
 
 }  // namespace
 
-const char* Get_File_Id_Suffix(void) {
-  static char suffix[16];
-  std::snprintf(suffix, sizeof suffix, "_%02d", g_file_id);
-  return suffix;
-}
-
 int Load_Position(void) {
   g_import_mode = 0;
   std::string path = System_Path(g_input_file_name);
@@ -418,6 +413,12 @@ void Write_Viewer_Handover(void) {
   std::snprintf(g_viewer_title, sizeof g_viewer_title, "Position %s: %s", g_position_label.number,
                 g_position_label.title);
   Blank_To_Tilde(g_viewer_title);
+  // With the option off only a running viewer is raised, to read " 9999" and
+  // end; none is started just to end at once.
+  if (g_joint.separate_graphics_window)
+    Start_Viewer(g_handover_path, g_viewer_title, CurOb_Application_Number());
+  else
+    Raise_Running_Viewer();
 }
 
 int Export_Position_Data(void) {

@@ -19,9 +19,6 @@ inline constexpr const char* VIEWER_HANDOVER_END = " 9999\n";
 extern char g_handover_path[PREFIX_BUFFER_SIZE];
 extern char g_viewer_title[80];
 
-// "_NN" of the File-Id, in a static buffer.
-const char* Get_File_Id_Suffix(void);
-
 // Reads the input file into g_joint and activates its annex set; backs the
 // internal-force file up whenever it exists. Only a regular file within
 // FILE_LIMIT_POSITION is read, and only a regular internal-force file within

@@ -10,6 +10,7 @@
 
 #include "anschluss/nchw_anschluss.h"
 #include "nad/nad.h"
+#include "../tool_standin.h"
 #include "oli/oliprops.h"
 #include "shell_fixture.h"
 
@@ -75,7 +76,11 @@ TEST_F(PositionFiles, InternalForceBackup) {
   Write_File(Pos("B001_01.EXP"), start);
   EXPECT_EQ(Load_Position(), 0);
   g_joint.separate_graphics_window = 1;
+  // A viewer runs already: it is raised, none started that would take the file.
+  RunningStandin viewer;
+  g_viewer_process = viewer.pid;
   Write_Viewer_Handover();
+  g_viewer_process = -1;
   ASSERT_TRUE(Exists("B001_01_TMP.EXP") && Exists("B001_01.tmp"));
   Remove_Temporary_Files();
   EXPECT_FALSE(Exists("B001_01_TMP.EXP"));
@@ -161,6 +166,8 @@ TEST_F(PositionFiles, ViewerHandover) {
   ASSERT_EQ(chdir(cwd), 0);
   EXPECT_EQ(Load_Position(), 0);
   g_joint.separate_graphics_window = 1;
+  RunningStandin viewer;
+  g_viewer_process = viewer.pid;
   Write_Viewer_Handover();
   EXPECT_EQ(std::string(g_handover_path), Pos("B001_01.tmp"));
   EXPECT_EQ(Read_File(Pos("B001_01.tmp")), Record_Text());
@@ -171,6 +178,7 @@ TEST_F(PositionFiles, ViewerHandover) {
   // The viewer's reader takes it as the end.
   JointData* back = New_Joint();
   EXPECT_EQ(Read_Text(" 9999\n", back), JOINT_READ_ERROR);
+  g_viewer_process = -1;
 }
 
 // Copy and paste between positions through the file in TEMP.

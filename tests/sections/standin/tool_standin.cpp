@@ -7,6 +7,10 @@
 //   STANDIN_ANSWER    text written into TEMP/PROFIL (unset: no answer)
 //   STANDIN_EXCHANGE  "keep", "delete" or the path of a file copied over the
 //                     exchange file (the third argument)
+//   STANDIN_OUTPUT_FROM, STANDIN_OUTPUT_TO  a file copied whole to a path
+//                     (the answer files of the desktop's tools)
+//   STANDIN_STDOUT    text written to standard output
+//   STANDIN_EXIT      the exit status (default 0)
 
 #include <chrono>
 #include <cstdio>
@@ -57,6 +61,11 @@ int main(int argc, char** argv) {
     if (std::strcmp(what, "delete") == 0) return std::remove(argv[2]) == 0 ? 0 : 1;
     return Copy(what, argv[2]) ? 0 : 1;
   }
+  if (const char* text = Env("STANDIN_STDOUT")) std::fputs(text, stdout);
+  const char* from = Env("STANDIN_OUTPUT_FROM");
+  const char* to = Env("STANDIN_OUTPUT_TO");
+  if (from && to && !Copy(from, to)) return 2;
+  const int status = Env("STANDIN_EXIT") ? std::atoi(Env("STANDIN_EXIT")) : 0;
   const char* answer = Env("STANDIN_ANSWER");
   const char* temp = Env("TEMP");
   if (answer && temp) {
@@ -66,5 +75,5 @@ int main(int argc, char** argv) {
       std::fclose(f);
     }
   }
-  return 0;
+  return status;
 }
