@@ -93,7 +93,9 @@ int Sheet_Add_Joint_Sketch(int view, int x0, int y0, int x1, int y1, ConnectionM
 // the model takes the mirror's values for the drawing and gives them back.
 void Sheet_Joint_Sketch_Callback(int sx0, int sy0, int sx1, int sy1, void* m);
 
-// snprintf into buf with a size the registers' labels never reach; the count.
+// The registers' labels: formats into buf, which holds MAIN_SPRINTF_SIZE
+// bytes (a longer text is cut there); the count the whole text takes.
+inline constexpr int MAIN_SPRINTF_SIZE = 256;
 int Main_Sprintf(char* buf, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
 
 // ---------------------------------------------------------------------------
