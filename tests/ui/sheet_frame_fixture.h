@@ -17,6 +17,8 @@
 #include "joint/jointfile.h"
 #include "ui/loads_table.h"
 #include "ui/sheet_frame.h"
+#include "ui/view.h"
+#include "view_fixture.h"
 
 namespace frametest {
 
@@ -47,7 +49,7 @@ inline const std::vector<Sample>& Samples() {
 
 // The record of a position file (read under its application, which the
 // caller has set).
-inline bool Read_Sample(const Sample& s, JointData* j) {
+inline bool Read_File(const Sample& s, JointData* j) {
   Free_Joint_Data(j);
   FILE* f = std::fopen(s.path.c_str(), "rb");
   if (!f) return false;
@@ -78,5 +80,65 @@ inline std::string First_Difference(const std::string& a, const std::string& b) 
   return "before: " + a.substr(start, a.find('\n', at) - start) + "\nafter:  " +
          b.substr(start, b.find('\n', at) - start);
 }
+
+class FrameTest : public viewtest::ViewTest {
+ protected:
+  void SetUp() override {
+    ViewTest::SetUp();
+    Loads_Close_Tables();
+    Sheet_Frame_Reset();
+    Sheet_Register_Exchange(nullptr, nullptr);
+    Sheet_Register_Column_Page(nullptr);
+    Sheet_Register_Connection_Page(nullptr);
+  }
+  void TearDown() override {
+    for (JointData* j : {&a, &g_joint}) {
+      Sheet_Pack_Joint(j);
+      Free_Joint_Data(j);
+    }
+    Sheet_Frame_Reset();
+    Sheet_Register_Column_Page(nullptr);
+    Sheet_Register_Connection_Page(nullptr);
+    unsetenv("JOINTCALC_APP");
+    ViewTest::TearDown();
+  }
+  // The running application from now on (the platform caches it): a fresh
+  // headless screen without sheets.
+  static void App(int app) {
+    setenv("JOINTCALC_APP", std::to_string(app).c_str(), 1);
+    View_Close_All();
+    Exit_Prop_Sheets();
+    Platform_Reset();
+    Platform_Log_Mute(1);
+    Init_Grafik_Mode();
+    Init_Prop_Sheets();
+  }
+  // A sample under its application.
+  static void Read_Sample(const Sample& s, JointData* j) {
+    App(s.app);
+    ASSERT_TRUE(Read_File(s, j)) << s.key;
+  }
+  void Read(const char* key, JointData* j) {
+    for (const Sample& s : Samples())
+      if (s.key == key) {
+        App(s.app);
+        ASSERT_TRUE(Read_File(s, j)) << key;
+        return;
+      }
+    FAIL() << key;
+  }
+  // One view over most of the screen on a shown sheet.
+  int Open_View() {
+    Define_Sheet();
+    int view = View_Create_Area(30, 60, 990, 740, 0, 0);
+    Activate_Prop_Sheet();
+    return view;
+  }
+  static void Paint(int view) {
+    ScrollableViewArea& v = g_view_areas[view];
+    View_Area_Draw_Callback(0, 0, 0, v.x0, v.y0, v.x1, v.y1, &v);
+  }
+  JointData a{};
+};
 
 }  // namespace frametest

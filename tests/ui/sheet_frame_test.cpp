@@ -21,65 +21,7 @@ namespace {
 using frametest::Samples;
 using frametest::Written;
 
-class SheetFrame : public viewtest::ViewTest {
- protected:
-  void SetUp() override {
-    ViewTest::SetUp();
-    Loads_Close_Tables();
-    Sheet_Frame_Reset();
-    Sheet_Register_Exchange(nullptr, nullptr);
-    Sheet_Register_Column_Page(nullptr);
-    Sheet_Register_Connection_Page(nullptr);
-  }
-  void TearDown() override {
-    for (JointData* j : {&a, &g_joint}) {
-      Sheet_Pack_Joint(j);
-      Free_Joint_Data(j);
-    }
-    Sheet_Frame_Reset();
-    Sheet_Register_Column_Page(nullptr);
-    Sheet_Register_Connection_Page(nullptr);
-    unsetenv("JOINTCALC_APP");
-    ViewTest::TearDown();
-  }
-  // The running application from now on (the platform caches it): a fresh
-  // headless screen without sheets.
-  static void App(int app) {
-    setenv("JOINTCALC_APP", std::to_string(app).c_str(), 1);
-    View_Close_All();
-    Exit_Prop_Sheets();
-    Platform_Reset();
-    Platform_Log_Mute(1);
-    Init_Grafik_Mode();
-    Init_Prop_Sheets();
-  }
-  // A sample under its application.
-  static void Read_Sample(const frametest::Sample& s, JointData* j) {
-    App(s.app);
-    ASSERT_TRUE(frametest::Read_Sample(s, j)) << s.key;
-  }
-  void Read(const char* key, JointData* j) {
-    for (const frametest::Sample& s : Samples())
-      if (s.key == key) {
-        App(s.app);
-        ASSERT_TRUE(frametest::Read_Sample(s, j)) << key;
-        return;
-      }
-    FAIL() << key;
-  }
-  // One view over most of the screen on a shown sheet.
-  int Open_View() {
-    Define_Sheet();
-    int view = View_Create_Area(30, 60, 990, 740, 0, 0);
-    Activate_Prop_Sheet();
-    return view;
-  }
-  static void Paint(int view) {
-    ScrollableViewArea& v = g_view_areas[view];
-    View_Area_Draw_Callback(0, 0, 0, v.x0, v.y0, v.x1, v.y1, &v);
-  }
-  JointData a{};
-};
+using SheetFrame = frametest::FrameTest;
 
 // Unpacking and packing give the same position file, for every kind of joint.
 TEST_F(SheetFrame, UnpackAndPackLeaveEveryPositionAsItWas) {
