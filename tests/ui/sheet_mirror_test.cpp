@@ -370,10 +370,12 @@ TEST_F(SheetMirrorTest, TheOverviewFollowsTheTypedRowCount) {
   Paint(view);
   ASSERT_EQ(Platform_Write_Png(viewtest::Picture_Path("jc-sheet-overview-three-rows.png").c_str()), 0);
   const std::vector<uint32_t> three = Screen();
-  // The third bolt's head: a pixel in the bolt colour where there was web.
-  int changed = 0;
-  for (size_t i = 0; i < two.size(); ++i) changed += two[i] != three[i];
-  EXPECT_GT(changed, 200);
+  // Row 3, 200 mm below row 2 (at y 520 on this screen), shows a bolt head
+  // like row 1's (at y 230) where the column web was.
+  const size_t w = 1024, x = 245;
+  EXPECT_EQ(three[520 * w + x], three[230 * w + x]);
+  EXPECT_NE(two[520 * w + x], three[520 * w + x]);
+  EXPECT_EQ(two[520 * w + x], two[470 * w + x]);
   Sheet_Pack_Joint(&a);
   EXPECT_EQ(a.model.side[0].bolt_rows, 3);
   EXPECT_DOUBLE_EQ(a.model.side[0].row_pitch[1], 200.0);
