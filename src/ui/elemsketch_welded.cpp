@@ -123,12 +123,10 @@ void Plan(const WeldRecord& w, const ElemSketchFrame& f) {
   const bool slot_weld = w.geometry.kind == 1;
   if (slot_weld && k > 0 && k < r) Slot(xc, yc, sh, r - k, light_blue);
   Px_Dimension_Line(xc, yc - r, xc, yc + r, nullptr, 1);
-  Px_Label(xc + 2, yc - qd, "d", 0, -1, 0);
+  pxText(xc + 2, yc - qd, "d", 1);
   Px_Dimension_Line(xc - sh - r, yc, xc + sh + r, yc, nullptr, 0);
-  Px_Label(xc + (L - D + 3) / 4, yc - 2, "l", 0, -1, 0);
+  pxText(xc + (L - D + 3) / 4, yc - 2, "l", 1);
   if (slot_weld) Px_Dimension_Line(xc + 15, yc - r, xc + 15, yc - r + k, "a", 1);
-  pxFgc(g_screen_style.text_colour);
-  pxSFnt(RFONT_NORMAL);
   pxText(xc + sh + 3 * D / 4, yc + 3, "Blech 1", 7);
 }
 
