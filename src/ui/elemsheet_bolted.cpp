@@ -75,7 +75,7 @@ int Plate_Flags(const FastenerGroupRecord* g) { return g->common_material ? 0x44
 
 void Plate(BoltedSheet& b, PlateRecord* plate, const char* index, int flags) {
   Sheet_Set_Label_Width(0);
-  Sheet_Plate_Block(plate, b.s.view, b.rx() + 20, &b.yr, b.s.line, b.s.option, b.s.right, b.s.editable, -1, flags,
+  Sheet_Plate_Block(plate, b.s.view, b.rx() + 20, &b.yr, b.s.line, b.s.option, b.s.right, b.s.editable, g_screen_style.text_colour, flags,
                     index);
 }
 

@@ -55,7 +55,7 @@ struct TstubSheet {
 
 void Plate(const Sheet& s, PlateRecord* plate, int x, int* y, int flags, const char* index) {
   Sheet_Set_Label_Width(0);
-  Sheet_Plate_Block(plate, s.view, x, y, s.line, s.option, s.right, s.editable, -1, flags, index);
+  Sheet_Plate_Block(plate, s.view, x, y, s.line, s.option, s.right, s.editable, g_screen_style.text_colour, flags, index);
 }
 
 void Tension_Plates(TstubSheet& b) {
@@ -122,8 +122,8 @@ void Rows_Count(TstubSheet& b) {
 void Positions(TstubSheet& b) {
   const Sheet& s = b.s;
   TstubRecord* t = b.t;
-  const int lx = s.x + 20;
-  Option(s, s.x, b.yl, "Tragfähigkeit des Stützenflanschs", TSTUB_COLUMN_FLANGE, &t->kind);
+  const int lx = s.x + 40;
+  Option(s, s.x + 20, b.yl, "Tragfähigkeit des Stützenflanschs", TSTUB_COLUMN_FLANGE, &t->kind);
   b.yl += s.option;
   if (b.pos() == TSTUB_COLUMN_FLANGE) {
     Check(s, lx, b.yl, g_tstub_sheet.rows >= 1.1 ? "eine Schraubenreihe neben einer Steife"
@@ -131,7 +131,7 @@ void Positions(TstubSheet& b) {
           &t->beside_stiffener);
     b.yl += s.option;
   }
-  Option(s, s.x, b.yl, "Tragfähigkeit des Stirnblechs - zwischen den Trägerflanschen", TSTUB_END_PLATE, &t->kind);
+  Option(s, s.x + 20, b.yl, "Tragfähigkeit des Stirnblechs - zwischen den Trägerflanschen", TSTUB_END_PLATE, &t->kind);
   b.yl += s.option;
   if (b.pos() == TSTUB_END_PLATE) {
     if (g_tstub_sheet.rows >= 1.1) {
@@ -152,7 +152,7 @@ void Positions(TstubSheet& b) {
       b.yl += s.option;
     }
   }
-  Option(s, s.x, b.yl, "Tragfähigkeit des Stirnblechs - überstehender Teil", TSTUB_EXTENDED, &t->kind);
+  Option(s, s.x + 20, b.yl, "Tragfähigkeit des Stirnblechs - überstehender Teil", TSTUB_EXTENDED, &t->kind);
   b.yl += s.option;
   if (b.pos() == TSTUB_EXTENDED) {
     Small(s, lx, b.yl, "nur eine Schraubenreihe neben dem Trägerzugflansch");
@@ -339,7 +339,7 @@ void Elemdoc_Sheet_Tstub(TstubRecord* t, int view, int x, int* y, int line_step,
   if (b.rules_2025()) {
     t->one_bolt_in_extension = 0;
   } else if (b.pos() == TSTUB_EXTENDED && !b.four() && b.loads()) {
-    Check(s, x, b.yl, "Nachweis für nur eine Schraube im Überstand", &t->one_bolt_in_extension);
+    Check(s, x + 20, b.yl, "Nachweis für nur eine Schraube im Überstand", &t->one_bolt_in_extension);
     b.yl += line_step;
   }
   Tension_Loads(b);
@@ -379,12 +379,15 @@ void Elemdoc_Sheet_Tstub_Comp(TstubCompressionRecord* t, int view, int x, int* y
   yl += line_step;
   Number(s, x, yl, kCompression, "Anschlussbeiwert", "╗", "j", &t->beta_j, "%6.4f", nullptr, Keep_Beta_J);
   yl += line_step;
-  Number(s, x, yl, kCompression, "Lastausbreitungsfaktor", "A   /A", nullptr, &t->spreading, "%6.3f", nullptr,
-         Keep_Non_Negative);
-  View_Add_Text(view, x + kCompression.symbol + 8, yl + 2, "c1", g_screen_style.font_small,
+  // The ratio's symbol is wider than the column: it ends before the field.
+  const int ratio_x = x + kCompression.symbol - 40;
+  Label(s, x, yl, "Lastausbreitungsfaktor");
+  Symbol(s, ratio_x, yl, "A   /A", nullptr, true);
+  View_Add_Text(view, ratio_x + View_Text_Extent("A", 1) + 1, yl + 2, "c1", g_screen_style.font_small,
                 g_screen_style.text_colour, 0);
-  View_Add_Text(view, x + kCompression.symbol + 32, yl + 2, "c0", g_screen_style.font_small,
+  View_Add_Text(view, ratio_x + View_Text_Extent("A   /A", 6) + 1, yl + 2, "c0", g_screen_style.font_small,
                 g_screen_style.text_colour, 0);
+  Number(s, x, yl, kCompression, nullptr, nullptr, nullptr, &t->spreading, "%6.3f", nullptr, Keep_Non_Negative);
   Small(s, x + kCompression.unit, yl, "= 0: wird berechnet");
   yl += line_step;
   Sheet_Concrete_Grade_Block(&t->concrete, view, x, &yl, kCompression.field, line_step, 0, 0, editable);

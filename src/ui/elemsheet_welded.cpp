@@ -78,11 +78,11 @@ void Right_Column(WeldedSheet& b) {
   Label(s, rx, b.yr, "Blech 1:");
   b.yr += s.line;
   Sheet_Set_Label_Width(0);
-  Sheet_Plate_Block(&w->plate1, s.view, rx + 20, &b.yr, s.line, s.option, s.right, s.editable, -1, flags, "1");
+  Sheet_Plate_Block(&w->plate1, s.view, rx + 20, &b.yr, s.line, s.option, s.right, s.editable, g_screen_style.text_colour, flags, "1");
   if (!Fillet_Or_Butt(w)) return;
   Label(s, rx, b.yr, "Blech 2:");
   b.yr += s.line;
-  Sheet_Plate_Block(&w->plate2, s.view, rx + 20, &b.yr, s.line, s.option, s.right, s.editable, -1, flags, "2");
+  Sheet_Plate_Block(&w->plate2, s.view, rx + 20, &b.yr, s.line, s.option, s.right, s.editable, g_screen_style.text_colour, flags, "2");
   if (b.kind() != 0) return;
   Check(s, rx + 20, b.yr, "Futterblech", &w->filler_plate);
   if (w->filler_plate)
@@ -95,7 +95,7 @@ void Sectional_Fields(WeldedSheet& b) {
   const Sheet& s = b.s;
   WeldRecord* w = b.w;
   const bool on = b.loads();
-  const int lx = s.x + 20;
+  const int lx = s.x + 40;
   auto row = [&](const char* label, const char* symbol, const char* index, double* value, const char* unit) {
     Number(s, lx, b.yl, kForces, label, symbol, index, value, "%8.2f", unit, nullptr, on);
     b.yl += s.line;
@@ -171,11 +171,11 @@ void Loads(WeldedSheet& b) {
   b.yl += 5;
   const bool fillet_or_butt = Fillet_Or_Butt(w);
   if (!fillet_or_butt) {
-    Label(s, s.x, b.yl, "Bemessungsschnittgrößen im Anschlussblech 1");
+    Label(s, s.x + 20, b.yl, "Bemessungsschnittgrößen im Anschlussblech 1");
     w->force_input = WELD_FORCES_SECTIONAL;
     b.yl += s.line;
   } else {
-    Option(s, s.x, b.yl, "Bemessungsschnittgrößen im Anschlussblech 2", WELD_FORCES_SECTIONAL, &w->force_input);
+    Option(s, s.x + 20, b.yl, "Bemessungsschnittgrößen im Anschlussblech 2", WELD_FORCES_SECTIONAL, &w->force_input);
     b.yl += s.option;
   }
   if (!g_weld_sheet.directional && w->force_input == WELD_FORCES_STRESSES) w->force_input = WELD_FORCES_PER_LENGTH;
@@ -190,7 +190,7 @@ void Loads(WeldedSheet& b) {
   }
   if (!fillet_or_butt) return;
   const bool directional = g_weld_sheet.directional;
-  Option(s, s.x, b.yl,
+  Option(s, s.x + 20, b.yl,
          directional ? "Bemessungskräfte in der wirks. Nahtebene" : "Bemessungskraft in der wirks. Nahtebene",
          WELD_FORCES_PER_LENGTH, &w->force_input);
   if (w->sides == WELD_SIDES_BOTH) {
@@ -202,7 +202,7 @@ void Loads(WeldedSheet& b) {
   b.yl += s.option;
   if (w->force_input == WELD_FORCES_PER_LENGTH) Per_Length_Fields(b);
   if (!directional) return;
-  Option(s, s.x, b.yl, "Bemessungsspannungen in der wirks. Nahtebene", WELD_FORCES_STRESSES, &w->force_input);
+  Option(s, s.x + 20, b.yl, "Bemessungsspannungen in der wirks. Nahtebene", WELD_FORCES_STRESSES, &w->force_input);
   b.yl += s.option;
   if (w->force_input != WELD_FORCES_STRESSES) return;
   if (w->geometry.kind != 1 && w->geometry.length > WELD_SHEET_TOTALS_LENGTH) {

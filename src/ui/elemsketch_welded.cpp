@@ -73,10 +73,13 @@ void Section(const WeldModel& k, const ElemSketchFrame& f, int xc) {
     Sketch_Weld_Seam(xc, yb, R(k.h), R(k.pen), R(k.thinner), 0, 0, 2, k.full, k.side, k.phi, 1, 1);
     return;
   }
-  const int yb = f.y1 - 10 - R(k.t1);
-  Sketch_Weld_Plates(xc, yb, R(k.h), R(k.z), R(k.g), R(k.n), R(k.m), R(k.t_f), R(k.t1), R(k.t2), 1, 2, k.psi, 1, 0,
+  // The plate sketch takes plate 1's whole length and the left foot of
+  // plate 2: plate 1 reaches n beyond each side of the foot, which stands
+  // in the middle.
+  const int yb = f.y1 - 10 - R(k.t1), foot = R(k.W - 2 * k.n), x = xc - foot / 2;
+  Sketch_Weld_Plates(x, yb, R(k.h), R(k.z), R(k.g), R(k.W), R(k.m), R(k.t_f), R(k.t1), R(k.t2), 1, 2, k.psi, 1, 0,
                      1);
-  Sketch_Weld_Seam(xc, yb, R(k.h), R(k.pen), R(k.t2), R(k.t_f), R(k.q), k.kind, k.full, k.side, k.phi, 1, 1);
+  Sketch_Weld_Seam(x, yb, R(k.h), R(k.pen), R(k.t2), R(k.t_f), R(k.q), k.kind, k.full, k.side, k.phi, 1, 1);
 }
 
 void Box(int x0, int y0, int x1, int y1, int fill, int dashed_edge) {

@@ -82,11 +82,11 @@ void Draw() {
   Arrow(84, 70, 112, 70);
   Label(102, 58, "V", "ç,Ed");
   Moment(72, 80, 17, true);
-  Label(28, 66, "M", "å,Ed");
+  Label(12, 84, "M", "å,Ed");
   Colour(0, 0, 0);
   Set_RFont(RFONT_SMALL);
   pxText(14, 140, "Blech 1");
-  pxText(84, 100, "Blech 2");
+  pxText(26, 50, "Blech 2");
   // Along the weld: plate 2 seen on its face.
   Plate(158, 112, 284, 124, 196, 196, 255);
   Plate(170, 44, 272, 112, 213, 213, 255);
@@ -94,10 +94,10 @@ void Draw() {
   pxRect(170, 106, 272, 111);
   Colour(0, 0, 0);
   pxLine(170, 106, 272, 106);
-  Arrow(190, 96, 250, 96);
-  Label(224, 82, "V", "å,Ed");
-  Moment(221, 66, 15, false);
-  Label(240, 48, "M", "ç,Ed");
+  Arrow(230, 96, 266, 96);
+  Label(234, 80, "V", "å,Ed");
+  Moment(205, 72, 15, false);
+  Label(224, 52, "M", "ç,Ed");
   Colour(0, 0, 0);
   Set_RFont(RFONT_SMALL);
   pxText(176, 140, "Naht l");
