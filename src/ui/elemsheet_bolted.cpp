@@ -39,19 +39,16 @@ ViewChoiceEntry s_shear[4], s_tension[3], s_slip[5];
 char s_slip_text[5][2];
 
 void Prepare_Lists() {
-  const ScreenStyle& st = g_screen_style;
-  s_shear[0] = {st.red, "--"};
-  s_shear[1] = {st.text_colour, " A"};
-  s_shear[2] = {st.text_colour, " B"};
-  s_shear[3] = {st.text_colour, " C"};
-  s_tension[0] = {st.red, "--"};
-  s_tension[1] = {st.text_colour, " D"};
-  s_tension[2] = {st.text_colour, " E"};
-  const char* letters = SLIP_CLASS_LETTERS;
+  static const char* const shear[] = {"--", " A", " B", " C"};
+  static const char* const tension[] = {"--", " D", " E"};
+  Choice_Entries(s_shear, shear, 4, 0);
+  Choice_Entries(s_tension, tension, 3, 0);
+  const char* slip[5];
   for (int i = 0; i < 5; ++i) {
-    s_slip_text[i][0] = letters[i], s_slip_text[i][1] = 0;
-    s_slip[i] = {st.text_colour, s_slip_text[i]};
+    s_slip_text[i][0] = SLIP_CLASS_LETTERS[i], s_slip_text[i][1] = 0;
+    slip[i] = s_slip_text[i];
   }
+  Choice_Entries(s_slip, slip, 5, -1);
 }
 
 void Keep_Alpha_M(int, double* v) { Elemdoc_Clamp_Alpha_M(v); }

@@ -43,6 +43,10 @@ int Result(const Sheet& s, int x, int y, double u);
 // The text of the utilisation and its colour.
 const char* Utilisation_Text(double u, char* buffer, int size, int* colour);
 
+// The entries of a choice list in the text colour, the one at red (none
+// when negative) in red.
+void Choice_Entries(ViewChoiceEntry* out, const char* const* texts, int n, int red);
+
 // The clamps as change callbacks.
 void Keep_Non_Negative(int, double* v);
 void Keep_Absolute(int, double* v);

@@ -25,14 +25,12 @@ constexpr Columns kCompression = {210, 240, 305};
 ViewChoiceEntry s_bolts[2], s_verfahren[2], s_methods[3];
 
 void Prepare_Lists() {
-  const ScreenStyle& st = g_screen_style;
-  s_bolts[0] = {st.text_colour, "2"};
-  s_bolts[1] = {st.red, "4"};
-  s_verfahren[0] = {st.text_colour, "1"};
-  s_verfahren[1] = {st.text_colour, "2"};
-  s_methods[0] = {st.text_colour, "AIF-Bericht"};
-  s_methods[1] = {st.text_colour, "Dissert."};
-  s_methods[2] = {st.text_colour, "Handbuch"};
+  static const char* const bolts[] = {"2", "4"};
+  static const char* const verfahren[] = {"1", "2"};
+  static const char* const methods[] = {"AIF-Bericht", "Dissert.", "Handbuch"};
+  Choice_Entries(s_bolts, bolts, 2, 1);
+  Choice_Entries(s_verfahren, verfahren, 2, -1);
+  Choice_Entries(s_methods, methods, 3, -1);
 }
 
 void Keep_Rows(int, double* v) { Elemdoc_Clamp_Bolt_Rows(v); }

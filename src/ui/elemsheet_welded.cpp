@@ -112,12 +112,34 @@ void Sectional_Fields(WeldedSheet& b) {
   }
 }
 
+// Three fields in the weld plane, each with its note; the subscript of a
+// force stands inside its brackets.
+struct NotedRow {
+  const char *label, *symbol, *index;
+  double* value;
+  const char* note;
+};
+
+void Noted_Rows(WeldedSheet& b, const NotedRow (&rows)[3], const char* unit, bool inside) {
+  const Sheet& s = b.s;
+  const bool on = b.loads();
+  for (const NotedRow& r : rows) {
+    Number(s, s.x + 40, b.yl, kForces, r.label, r.symbol, inside ? nullptr : r.index, r.value, "%8.2f", unit,
+           nullptr, on);
+    if (inside)
+      View_Add_Text(s.view, s.x + kForces.symbol + 20, b.yl + 2, r.index, g_screen_style.font_small,
+                    on && s.editable ? g_screen_style.text_colour : g_screen_style.grey_192, 0);
+    Small(s, s.x + kForces.unit + 50, b.yl, r.note);
+    b.yl += s.line;
+  }
+}
+
 void Per_Length_Fields(WeldedSheet& b) {
   const Sheet& s = b.s;
   WeldRecord* w = b.w;
   const bool on = b.loads(), totals = Weld_Sheet_Shows_Totals(w);
   const char* unit = totals ? "kN" : "kN/m";
-  const int lx = s.x + 20;
+  const int lx = s.x + 40;
   if (!g_weld_sheet.directional) {
     Number(s, lx, b.yl, kForces, nullptr, "F", "w,Ed", &w->f_w_ed_given, "%8.2f", unit, Keep_Absolute, on);
     b.yl += s.line;
@@ -129,40 +151,19 @@ void Per_Length_Fields(WeldedSheet& b) {
     }
     return;
   }
-  struct Row {
-    const char *label, *symbol, *index;
-    double* value;
-    const char* note;
-  };
-  const Row rows[] = {{"Kraft senkrecht zur Nahtachse", "F(╠ )", "ç", &w->f_sigma, "senkrecht zur Nahtfläche"},
-                      {"Kraft senkrecht zur Nahtachse", "F(Í )", "ç", &w->f_tau_perp, "in der Nahtfläche"},
-                      {"Kraft parallel zur Nahtachse", "F(Í )", "å", &w->f_tau_par, "in der Nahtfläche"}};
-  for (const Row& r : rows) {
-    Number(s, lx, b.yl, kForces, r.label, r.symbol, nullptr, r.value, "%8.2f", unit, nullptr, on);
-    View_Add_Text(s.view, s.x + kForces.symbol + 20, b.yl + 2, r.index, g_screen_style.font_small,
-                  on && s.editable ? g_screen_style.text_colour : g_screen_style.grey_192, 0);
-    Small(s, s.x + kForces.unit + 40, b.yl, r.note);
-    b.yl += s.line;
-  }
+  const NotedRow rows[] = {{"Kraft senkrecht zur Nahtachse", "F(╠ )", "ç", &w->f_sigma, "senkrecht zur Nahtfläche"},
+                           {"Kraft senkrecht zur Nahtachse", "F(Í )", "ç", &w->f_tau_perp, "in der Nahtfläche"},
+                           {"Kraft parallel zur Nahtachse", "F(Í )", "å", &w->f_tau_par, "in der Nahtfläche"}};
+  Noted_Rows(b, rows, unit, true);
 }
 
 void Stress_Fields(WeldedSheet& b) {
-  const Sheet& s = b.s;
   WeldRecord* w = b.w;
-  const bool on = b.loads();
-  struct Row {
-    const char *label, *symbol, *index;
-    double* value;
-    const char* note;
-  };
-  const Row rows[] = {{"Spannung senkrecht zur Nahtachse", "╠", "ç,Ed", &w->sigma_perp, "senkrecht zur Nahtfläche"},
-                      {"Spannung senkrecht zur Nahtachse", "Í", "ç,Ed", &w->tau_perp, "in der Nahtfläche"},
-                      {"Spannung parallel zur Nahtachse", "Í", "å,Ed", &w->tau_par, "in der Nahtfläche"}};
-  for (const Row& r : rows) {
-    Number(s, s.x + 20, b.yl, kForces, r.label, r.symbol, r.index, r.value, "%8.2f", "N/mm²", nullptr, on);
-    Small(s, s.x + kForces.unit + 50, b.yl, r.note);
-    b.yl += s.line;
-  }
+  const NotedRow rows[] = {
+      {"Spannung senkrecht zur Nahtachse", "╠", "ç,Ed", &w->sigma_perp, "senkrecht zur Nahtfläche"},
+      {"Spannung senkrecht zur Nahtachse", "Í", "ç,Ed", &w->tau_perp, "in der Nahtfläche"},
+      {"Spannung parallel zur Nahtachse", "Í", "å,Ed", &w->tau_par, "in der Nahtfläche"}};
+  Noted_Rows(b, rows, "N/mm²", false);
 }
 
 void Loads(WeldedSheet& b) {

@@ -26,15 +26,9 @@ Palette Colours() {
           Nearest_RGB_Color(228, 228, 196), Nearest_RGB_Color(233, 233, 233), Nearest_RGB_Color(255, 231, 206)};
 }
 
+// A piece that a hole leaves no room for is not drawn.
 void Outlined(int x0, int y0, int x1, int y1, int colour) {
-  if (x1 <= x0 || y1 <= y0) return;
-  pxFgc(colour);
-  pxRect(x0, y0, x1, y1);
-  pxFgc(g_screen_style.text_colour);
-  pxLine(x0, y0, x1, y0);
-  pxLine(x1, y0, x1, y1);
-  pxLine(x1, y1, x0, y1);
-  pxLine(x0, y1, x0, y0);
+  if (x1 > x0 && y1 > y0) Elemdoc_Sketch_Outlined(x0, y0, x1, y1, colour);
 }
 
 void Outlined_Polygon(const std::vector<int>& xs, const std::vector<int>& ys, int colour) {
