@@ -357,13 +357,7 @@ void Elemdoc_Sheet_Bolted(FastenerGroupRecord* g, int view, int x, int* y, int l
     Anchor_Plates(b);
   else
     Lap_Plates(b, b.kind() == FASTENER_PIN);
-  int mid = std::max(b.yl, b.yr);
-  Line(s, x + 472, top, x + 472, mid);
-  Line(s, x, mid, right, mid);
-  mid += 5;
-  b.yl = b.yr = mid;
-  Bold(s, x, b.yl, "Nachweisparameter");
-  b.yl += line_step;
+  const int mid = Parameters_Heading(s, top, &b.yl, &b.yr);
   if (b.kind() == FASTENER_PIN) {
     Pin_Parameters(b);
   } else {

@@ -103,6 +103,16 @@ int Result(const Sheet& s, int x, int y, double u) {
   return y + s.line;
 }
 
+int Parameters_Heading(const Sheet& s, int top, int* left, int* right_column) {
+  const int mid = *left > *right_column ? *left : *right_column;
+  Line(s, s.x + 472, top, s.x + 472, mid);
+  Line(s, s.x, mid, s.right, mid);
+  *left = *right_column = mid + 5;
+  Bold(s, s.x, *left, "Nachweisparameter");
+  *left += s.line;
+  return mid + 5;
+}
+
 void Choice_Entries(ViewChoiceEntry* out, const char* const* texts, int n, int red) {
   for (int i = 0; i < n; ++i) out[i] = {i == red ? g_screen_style.red : g_screen_style.text_colour, texts[i]};
 }

@@ -43,6 +43,12 @@ int Result(const Sheet& s, int x, int y, double u);
 // The text of the utilisation and its colour.
 const char* Utilisation_Text(double u, char* buffer, int size, int* colour);
 
+// Closes the upper part of a sheet (the column divider from top down, a line
+// across below both columns) and starts the lower one with
+// "Nachweisparameter" in the left column: both columns continue at the
+// returned row, the left one a line lower in *left.
+int Parameters_Heading(const Sheet& s, int top, int* left, int* right_column);
+
 // The entries of a choice list in the text colour, the one at red (none
 // when negative) in red.
 void Choice_Entries(ViewChoiceEntry* out, const char* const* texts, int n, int red);

@@ -318,13 +318,7 @@ void Elemdoc_Sheet_Tstub(TstubRecord* t, int view, int x, int* y, int line_step,
   if (t->kind < TSTUB_COLUMN_FLANGE || t->kind > TSTUB_EXTENDED) t->kind = TSTUB_COLUMN_FLANGE;
   Sheet_Fastener_Block(&t->fastener, view, x, &b.yl, line_step, option_step, right, editable, 0x86, 1);
   Tension_Plates(b);
-  int mid = std::max(b.yl, b.yr);
-  Line(s, x + 472, top, x + 472, mid);
-  Line(s, x, mid, right, mid);
-  mid += 5;
-  b.yl = b.yr = mid;
-  Bold(s, x, b.yl, "Nachweisparameter");
-  b.yl += line_step;
+  const int mid = Parameters_Heading(s, top, &b.yl, &b.yr);
   Check(s, x + 20, b.yl, "Vorgabe der wirksamen Längen", &t->lengths_given);
   b.yl += line_step;
   if (b.given())
@@ -368,13 +362,7 @@ void Elemdoc_Sheet_Tstub_Comp(TstubCompressionRecord* t, int view, int x, int* y
   Bold(s, rx, yr, flange ? "T-Stummelflansch" : "Fußplatte");
   yr += line_step;
   Plate(s, &t->plate, rx + 20, &yr, Plate_Flags(flange ? 0x61 : 0x71, t->document_option), flange ? "f" : "p");
-  int mid = std::max(yl, yr);
-  Line(s, x + 472, top, x + 472, mid);
-  Line(s, x, mid, right, mid);
-  mid += 5;
-  yl = yr = mid;
-  Bold(s, x, yl, "Nachweisparameter");
-  yl += line_step;
+  const int mid = Parameters_Heading(s, top, &yl, &yr);
   Number(s, x, yl, kCompression, "Anschlussbeiwert", "╗", "j", &t->beta_j, "%6.4f", nullptr, Keep_Beta_J);
   yl += line_step;
   // The ratio's symbol is wider than the column: it ends before the field.

@@ -241,13 +241,7 @@ void Elemdoc_Sheet_Welded(WeldRecord* w, int view, int x, int* y, int line_step,
     b.yl += line_step;
   }
   Right_Column(b);
-  int top = std::max(b.yl, b.yr);
-  Line(s, x + 472, *y, x + 472, top);
-  Line(s, x, top, right, top);
-  top += 5;
-  b.yl = b.yr = top;
-  Bold(s, x, b.yl, "Nachweisparameter");
-  b.yl += line_step;
+  const int top = Parameters_Heading(s, *y, &b.yl, &b.yr);
   if (w->geometry.kind == 3) {
     if (!b.loads()) {
       Label(s, x + 20, b.yl, "keine Parameter erforderlich");
