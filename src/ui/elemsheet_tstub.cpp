@@ -351,6 +351,62 @@ void Elemdoc_Sheet_Tstub(TstubRecord* t, int view, int x, int* y, int line_step,
   *y = bottom;
 }
 
+namespace {
+
+void Compression_Parameters(const Sheet& s, TstubCompressionRecord* t, int* y) {
+  const int x = s.x;
+  int yl = *y;
+  Number(s, x, yl, kCompression, "Anschlussbeiwert", "╗", "j", &t->beta_j, "%6.4f", nullptr, Keep_Beta_J);
+  yl += s.line;
+  // The ratio's symbol is wider than the column: it ends before the field.
+  const int ratio_x = x + kCompression.symbol - 40;
+  Label(s, x, yl, "Lastausbreitungsfaktor");
+  Symbol(s, ratio_x, yl, "A   /A", nullptr, true);
+  View_Add_Text(s.view, ratio_x + View_Text_Extent("A", 1) + 1, yl + 2, "c1", g_screen_style.font_small,
+                g_screen_style.text_colour, 0);
+  View_Add_Text(s.view, ratio_x + View_Text_Extent("A   /A", 6) + 1, yl + 2, "c0", g_screen_style.font_small,
+                g_screen_style.text_colour, 0);
+  Number(s, x, yl, kCompression, nullptr, nullptr, nullptr, &t->spreading, "%6.3f", nullptr, Keep_Non_Negative);
+  Small(s, x + kCompression.unit, yl, "= 0: wird berechnet");
+  yl += s.line;
+  Sheet_Concrete_Grade_Block(&t->concrete, s.view, x, &yl, kCompression.field, s.line, 0, 0, s.editable);
+  Number(s, x, yl, kCompression, "zusätzliches Ausbreitungsmaß", "c", "1", &t->c1, "%6.1f", "mm", Keep_Non_Negative);
+  yl += s.line;
+  Number(s, x, yl, kCompression, nullptr, "c", "2", &t->c2, "%6.1f", "mm", Keep_Non_Negative);
+  Small(s, x + kCompression.unit + 30, yl, "= 0: wird berechnet");
+  yl += s.line;
+  Number(s, x, yl, kCompression, "Dicke des Stützenblechs", "t", "s", &t->t_s, "%6.1f", "mm", Keep_Non_Negative);
+  yl += s.option;
+  Small(s, x + 20, yl, "= Stegdicke des T-Stummels");
+  yl += s.line;
+  if (t->c2 < 0.1) {
+    Number(s, x, yl, kCompression, "Breite des Stützenblechs", "b", "s", &t->b_s, "%6.1f", "mm", Keep_Non_Negative);
+    yl += s.line;
+  }
+  *y = yl;
+}
+
+void Compression_Loads(const Sheet& s, TstubCompressionRecord* t, int* y) {
+  if (!t->utilisation_check) return;
+  const int rx = s.x + 492;
+  int yr = *y;
+  Bold(s, rx, yr, "Belastung");
+  yr += s.line;
+  Label(s, rx + 20, yr, "Bemessungswert der Druckkraft");
+  yr += s.line;
+  Number(s, rx + 20, yr, {492 + 210, 492 + 240, 492 + 305}, nullptr, "F", "c,Ed", &t->F_c_Ed, "%6.1f", "kN",
+         Keep_Absolute);
+  yr += s.line;
+  if (s.editable) {
+    Line(s, rx, yr, s.right, yr);
+    yr = Result(s, rx, yr + 5, t->U_max);
+  }
+  Line(s, rx, yr, s.right, yr);
+  *y = yr + 5;
+}
+
+}  // namespace
+
 void Elemdoc_Sheet_Tstub_Comp(TstubCompressionRecord* t, int view, int x, int* y, int line_step, int option_step,
                               int right, int editable) {
   if (!t || !y) return;
@@ -363,48 +419,8 @@ void Elemdoc_Sheet_Tstub_Comp(TstubCompressionRecord* t, int view, int x, int* y
   yr += line_step;
   Plate(s, &t->plate, rx + 20, &yr, Plate_Flags(flange ? 0x61 : 0x71, t->document_option), flange ? "f" : "p");
   const int mid = Parameters_Heading(s, top, &yl, &yr);
-  Number(s, x, yl, kCompression, "Anschlussbeiwert", "╗", "j", &t->beta_j, "%6.4f", nullptr, Keep_Beta_J);
-  yl += line_step;
-  // The ratio's symbol is wider than the column: it ends before the field.
-  const int ratio_x = x + kCompression.symbol - 40;
-  Label(s, x, yl, "Lastausbreitungsfaktor");
-  Symbol(s, ratio_x, yl, "A   /A", nullptr, true);
-  View_Add_Text(view, ratio_x + View_Text_Extent("A", 1) + 1, yl + 2, "c1", g_screen_style.font_small,
-                g_screen_style.text_colour, 0);
-  View_Add_Text(view, ratio_x + View_Text_Extent("A   /A", 6) + 1, yl + 2, "c0", g_screen_style.font_small,
-                g_screen_style.text_colour, 0);
-  Number(s, x, yl, kCompression, nullptr, nullptr, nullptr, &t->spreading, "%6.3f", nullptr, Keep_Non_Negative);
-  Small(s, x + kCompression.unit, yl, "= 0: wird berechnet");
-  yl += line_step;
-  Sheet_Concrete_Grade_Block(&t->concrete, view, x, &yl, kCompression.field, line_step, 0, 0, editable);
-  Number(s, x, yl, kCompression, "zusätzliches Ausbreitungsmaß", "c", "1", &t->c1, "%6.1f", "mm", Keep_Non_Negative);
-  yl += line_step;
-  Number(s, x, yl, kCompression, nullptr, "c", "2", &t->c2, "%6.1f", "mm", Keep_Non_Negative);
-  Small(s, x + kCompression.unit + 30, yl, "= 0: wird berechnet");
-  yl += line_step;
-  Number(s, x, yl, kCompression, "Dicke des Stützenblechs", "t", "s", &t->t_s, "%6.1f", "mm", Keep_Non_Negative);
-  yl += option_step;
-  Small(s, x + 20, yl, "= Stegdicke des T-Stummels");
-  yl += line_step;
-  if (!flange) {
-    Number(s, x, yl, kCompression, "Breite des Stützenblechs", "b", "s", &t->b_s, "%6.1f", "mm", Keep_Non_Negative);
-    yl += line_step;
-  }
-  if (t->utilisation_check) {
-    Bold(s, rx, yr, "Belastung");
-    yr += line_step;
-    Label(s, rx + 20, yr, "Bemessungswert der Druckkraft");
-    yr += line_step;
-    Number(s, rx + 20, yr, {492 + 210, 492 + 240, 492 + 305}, nullptr, "F", "c,Ed", &t->F_c_Ed, "%6.1f", "kN",
-           Keep_Absolute);
-    yr += line_step;
-    if (editable) {
-      Line(s, rx, yr, right, yr);
-      yr = Result(s, rx, yr + 5, t->U_max);
-    }
-    Line(s, rx, yr, right, yr);
-    yr += 5;
-  }
+  Compression_Parameters(s, t, &yl);
+  Compression_Loads(s, t, &yr);
   if (t->U_max > 0.01) {
     static const char* const kLines[] = {
         "Das Modell des äquivalenten T-Stummels mit Druckbeanspruchung dient zur Bemessung",
