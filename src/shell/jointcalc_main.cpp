@@ -24,5 +24,7 @@ int main(int argc, char** argv) {
   Weldgroup_Set_Section_Drawer(&Partdraw_Weldgroup_Section);
   // The run's printout shows the joint to scale.
   Nchw_Register_Detail_Drawing(&Draw_Joint_Detail_Drawing);
+  // The results register's button prints the governing combination.
+  Jointcalc_Register_Screen_Hooks();
   return Jointcalc_Run(argc, argv);
 }
