@@ -78,6 +78,8 @@ TEST_F(ResultsPage, HeaderGesamtAndVerdict) {
     g_joint.print_control.tolerance = c.tolerance;
     if (c.not_applicable) g_joint.results[0].side[0].components_mask = COMPONENTS_METHOD_NOT_APPLICABLE;
     Build();
+    if (c.governing == 1.02) Png("jc-results-tolerance.png");
+    if (c.not_applicable) Png("jc-results-not-applicable.png");
     const Shown h = Find(c.header);
     EXPECT_EQ(h.x, 880);
     EXPECT_EQ(h.y, 50);
@@ -212,6 +214,7 @@ TEST_F(ResultsPage, ButtonAndValues) {
     EXPECT_EQ(Text_At(610, 80, true), s.s);
     EXPECT_EQ(Text_At(752, 80, true), s.phi);
     EXPECT_EQ(Text_At(615, 80), std::string(s.s) == "---" ? "" : "kNm/rad");
+    if (s.S_j == 1e20) Png("jc-results-rigid.png");
     EXPECT_EQ(Count("0"), 0);
   }
   // A check value of exactly 0.01 is not shown, 0.0101 is shown as 1%.
