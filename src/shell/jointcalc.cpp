@@ -27,6 +27,7 @@
 #include "platform/osl.h"
 #include "shell/posfiles.h"
 #include "ui/results_page.h"
+#include "ui/sheet_frame.h"
 
 char g_component_key[PREFIX_BUFFER_SIZE] = "";
 int g_file_id = 0;
@@ -215,6 +216,8 @@ int Jointcalc_Start(int argc, char** argv) {
     return JC_EXIT_START_REFUSED;
   Init_Platform_Stdio();
   Init_RFont();
+  // The input pages' copy and paste run through the position files.
+  Sheet_Register_Exchange(Export_Position_Data, Import_Position_Data);
 
   // What later steps free or replace starts empty.
   Load_Set_Free(&g_joint.loads);
