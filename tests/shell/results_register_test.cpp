@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -26,6 +27,7 @@
 #include "shell/jointcalc.h"
 #include "shell/posfiles.h"
 #include "shell_fixture.h"
+#include "ui/sheet_frame.h"
 
 namespace {
 
@@ -107,6 +109,10 @@ class ResultsRegister : public shelltest::ShellTest, protected resultstest::Resu
     ASSERT_EQ(chdir(pos_.c_str()), 0);
   }
   void TearDown() override {
+    // The sheet state is kept per record (the fastener units too): g_joint
+    // leaves it for the next test.
+    Sheet_Pack_Joint(&g_joint);
+    Sheet_Frame_Reset();
     Close();
     restore_.reset();
     Sheet_Set_Results_Printout_Hook(nullptr);
@@ -115,8 +121,9 @@ class ResultsRegister : public shelltest::ShellTest, protected resultstest::Resu
     ShellTest::TearDown();
   }
   // The position opened as the interactive program opens it, on the screen
-  // of its application.
-  bool Open_Position(const std::string& key, int app) {
+  // of its application: read, edited as given in its record state, and in
+  // the sheet state.
+  bool Open_Position(const std::string& key, int app, const std::function<void(JointData&)>& edit = {}) {
     Close();
     Open(app);
     Nad_Reset_Module_State();
@@ -128,12 +135,16 @@ class ResultsRegister : public shelltest::ShellTest, protected resultstest::Resu
     // The key with the position folder, as the desktop environment gives it.
     const std::string prefix = pos_ + "/" + key;
     const char* argv[] = {"jointcalc", prefix.c_str(), "0", "1", "1", nullptr};
-    if (Jointcalc_Start(5, const_cast<char**>(argv)) != JC_START_GO) return false;
-    return Load_Position() == 0;
+    if (Jointcalc_Start(5, const_cast<char**>(argv)) != JC_START_GO || Load_Position() != 0) return false;
+    if (edit) edit(g_joint);
+    Sheet_Unpack_Joint(&g_joint);
+    return true;
   }
   // What the main loop does on selecting register 5.
   void Run_And_Build() {
+    Sheet_Pack_Joint(&g_joint);
     Nchw_Run_Calculation(&g_joint, nullptr);
+    Sheet_Unpack_Joint(&g_joint);
     Build();
   }
   int Row_Of(int combination) const { return Find("Lastkombination " + std::to_string(combination)).y; }
@@ -250,18 +261,40 @@ TEST_F(ResultsRegister, SpliceV007) {
   Png("jc-results-v007.png");
 }
 
-// V010's joint (V001 without bolt rows; the reader refuses the file, so the
-// rows are taken away after reading V001): could not be designed.
-TEST_F(ResultsRegister, NotDesignedV010) {
-  ASSERT_TRUE(Open_Position("V001", 153));
-  g_joint.model.side[0].bolt_rows = 0;
+// A joint that cannot be designed: V012, whose beam is deeper than its end
+// plate (V010, without bolt rows, never gets this far: the reader refuses it).
+TEST_F(ResultsRegister, NotDesignedV012) {
+  ASSERT_TRUE(Open_Position("V012", 153));
   Run_And_Build();
   EXPECT_TRUE(g_joint.proof_failed);
   EXPECT_EQ(Find("XXXXXX").y, 50);
   EXPECT_EQ(Find("XXXXXX").colour, g_screen_style.red);
   EXPECT_EQ(Bar(Find("Gesamt").y), -1);
   EXPECT_EQ(Count(kVerdict), 1);
-  Png("jc-results-v010.png");
+  Png("jc-results-v012.png");
+}
+
+// The printout of the view and print buttons from the sheet state: it is
+// computed in model units and leaves the record in its sheet state; a
+// record in its record state (the batch refresh) stays there.
+TEST_F(ResultsRegister, PrintoutFromTheSheetState) {
+  const shelltest::RunResult batch = Run({"B001", "0", "1", "1", "-refresh"});
+  ASSERT_EQ(batch.code, JC_EXIT_SAVED) << batch.err;
+  const std::vector<double> printed = Printed_U(shelltest::Read_File(Pos("B001_01.OLI")));
+  ASSERT_EQ(printed.size(), 3u);
+  ASSERT_TRUE(Open_Position("B001", 153));
+  const double area = g_joint.uniform_fastener.stress_area;
+  EXPECT_EQ(Write_Printout_File(), 0);
+  EXPECT_EQ(Printed_U(shelltest::Read_File(Pos("B001_01.OLI"))), printed);
+  EXPECT_EQ(Sheet_Joint_In_Sheet_State(&g_joint), 1);
+  EXPECT_EQ(g_joint.uniform_fastener.stress_area, area);
+  Sheet_Pack_Joint(&g_joint);
+  const double area_mm2 = g_joint.uniform_fastener.stress_area;
+  EXPECT_NEAR(area, 0.01 * area_mm2, 1e-9);
+  EXPECT_EQ(Write_Printout_File(), 0);
+  EXPECT_EQ(Printed_U(shelltest::Read_File(Pos("B001_01.OLI"))), printed);
+  EXPECT_EQ(Sheet_Joint_In_Sheet_State(&g_joint), 0);
+  EXPECT_EQ(g_joint.uniform_fastener.stress_area, area_mm2);
 }
 
 // The button: a click, the next build prints the governing combination
@@ -275,10 +308,21 @@ TEST_F(ResultsRegister, PrintoutButton) {
   ASSERT_EQ(rows.size(), 1u);
   const int x = g_joint.check_rotational_stiffness ? 795 : 555;
   const std::string kept = nadtest::Written([&](FILE* f) { Oliprops_Write(f, &g_joint.print_control); });
+  const double area = g_joint.uniform_fastener.stress_area;  // cm² in the sheet state
+  Sheet_Pack_Joint(&g_joint);
+  const double area_mm2 = g_joint.uniform_fastener.stress_area;
+  Sheet_Unpack_Joint(&g_joint);
+  ASSERT_GT(area_mm2, 1.0);
+  EXPECT_NEAR(area, 0.01 * area_mm2, 1e-9);
   Platform_Log_Clear();
   Click_Button(x, rows[0]);
   // The loop copies the sheet into the record and back, then builds.
+  Sheet_Pack_Joint(&g_joint);
+  Sheet_Unpack_Joint(&g_joint);
   Build();
+  // The printout ran on the record state and left the sheet state.
+  EXPECT_EQ(Sheet_Joint_In_Sheet_State(&g_joint), 1);
+  EXPECT_EQ(g_joint.uniform_fastener.stress_area, area);
   int views = 0;
   for (const std::string& line : Platform_Log_Lines())
     views += line.rfind(std::string("VIEW ") + g_component_key + " " + Pos("B001_01.OLI") + " -> ", 0) == 0;
@@ -297,7 +341,8 @@ TEST_F(ResultsRegister, PrintoutButton) {
   EXPECT_EQ(Occurrences(oli, "#OLI_RESERVE 16.0000\n"), 0);
   EXPECT_GE(Occurrences(oli, "#OLI_RESERVE 6.0000\n"), 1);
   EXPECT_GE(Occurrences(oli, "Bemessungsgrößen"), 1);
-  // The printout's run computed every combination: the same values.
+  // The printout's run computed every combination, in model units: the
+  // same values.
   EXPECT_TRUE(shelltest::Blocks(&g_joint) == blocks);
   Build();
   const std::vector<Shown> after = Texts();
