@@ -115,10 +115,11 @@ struct Page {
     Line(kStiffnessSeparator, from, kStiffnessSeparator, to);
     Line(kRotationSeparator, from, kRotationSeparator, to);
   }
-  void Percent(int x, int at, double v, int font, int colour) const {
+  // Numbers stand right-aligned at x, the header's from x on.
+  void Percent(int x, int at, double v, int font, int colour, int align = kAlignRight) const {
     char text[40];
     std::snprintf(text, sizeof text, "%.0lf%%", 100.0 * v);
-    Text(x, at, text, font, colour, font == kBoldFont ? 0 : kAlignRight);
+    Text(x, at, text, font, colour, align);
   }
   void Bar(int at, double v) const { Sheet_Utilisation_Bar(view, kBarX, at, v); }
   // A row below the last one.
@@ -161,7 +162,7 @@ void Header(const Page& p) {
   if (g < kNotComputed || p.o.error)
     p.Text(880, 50, "XXXXXX", kBoldFont, st.red);
   else
-    p.Percent(880, 50, g, kBoldFont, g > 1.0 ? st.red : st.green);
+    p.Percent(880, 50, g, kBoldFont, g > 1.0 ? st.red : st.green, 0);
 }
 
 void Column_Head(const Page& p) {
