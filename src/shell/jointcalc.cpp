@@ -26,6 +26,7 @@
 #include "platform/kvrowin.h"
 #include "platform/osl.h"
 #include "shell/posfiles.h"
+#include "ui/results_page.h"
 #include "ui/sheet_frame.h"
 
 char g_component_key[PREFIX_BUFFER_SIZE] = "";
@@ -115,6 +116,8 @@ bool Writable_Folder(const char* path) {
 }  // namespace
 
 int Nad_Rule_Used_Always(void) { return 1; }
+
+void Jointcalc_Register_Screen_Hooks(void) { Sheet_Set_Results_Printout_Hook(&Show_Results_Printout); }
 
 void Jointcalc_Default_Environment(const char* program_folder) {
   const std::string exec = Unset("EXEC") ? std::string(program_folder) : std::getenv("EXEC");
