@@ -271,8 +271,9 @@ void Nad_Ec5_Sheet(int view, NadEc5Block* p, int editable) {
     Ec5_Picture(view, 3, 4, &b.y);
     for (int k = 0; k < 5; ++k)
       for (int c = 0; c < 3; ++c)
-        Value_Field(view, 94 + 54 * c, top - 30 + 18 * k + 48, &p->k_mod[k][c], "%4.2f", b.editable, true);
-    b.y = std::max(b.y, top + 48 + 18 * 5 - 20);
+        Value_Field(view, 94 + 54 * c, top + 34 + 18 * k, &p->k_mod[k][c], "%4.2f", b.editable, true);
+    // The five rows run on below the picture's heads.
+    b.y = std::max(b.y, top + 34 + 18 * 5);
     b.Text("nach DIN EN 1995-1-1-NA (Deutschland) Tab. NA.1 Index (b):");
     top = b.y;
     Ec5_Picture(view, 4, 4, &b.y);

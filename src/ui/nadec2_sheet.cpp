@@ -26,9 +26,8 @@ struct Ec2Build {
     y = Nad_Ec2_Sheet_Row(view, y, height, chapter, parameter, explanation, Sheet_Look().font);
     return at;
   }
-  void Explain(const char* second) {
-    if (second) View_Add_Text(view, 206, y - 7, second, Sheet_Look().font_small, Sheet_Look().black, 0);
-  }
+  // The explanation's second line, in a row of its own.
+  void Explain(const char* second) { Row(18, "", "", second); }
   // A value row: symbol with subscript, field at x, explanation.
   void Value(const char* chapter, const char* symbol, const char* sub, double* v, const char* format,
              const char* explanation, bool factor = false, bool active = true, int x = 136) {

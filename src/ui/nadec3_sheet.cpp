@@ -104,9 +104,11 @@ void Lateral_Torsional(const Ec3Build& b, NadEc3Part1Block* p) {
   Symbol(b.view, 67, at, "\xBB", "");
   Value_Field(b.view, 136, at, &p->beta, "%5.2f", b.editable);
   at = b.Row("(2)", "", "Abminderungsfaktor \xBB");
+  View_Add_Text(b.view, 338, at + 2, "LT", l.font_small, l.black, 0);
   View_Add_Check_Box(b.view, 67, at, "Faktor f vorgeben", l.font, l.black, &p->f_given, Activity(b.editable));
   b.Value("", "f", &p->f, "%5.3f", "", p->f_given != 0);
-  at = b.Row("(2)", "", "Abminderungsfaktor \xBC");
+  at = b.Row("(2)", "", "Abminderungsfaktor \xBB");
+  View_Add_Text(b.view, 338, at + 2, "LT", l.font_small, l.black, 0);
   View_Add_Option(b.view, 67, at, "aus Tabelle 6.6", l.font, l.black, 1, &p->kc_from_table,
                   Activity(b.editable && !p->f_given));
   at = b.Row("", "", "Korrekturbeiwert k");

@@ -212,12 +212,13 @@ int Nad_Warning_Sheet(const char* requested, const char* active) {
   std::snprintf(wanted, sizeof wanted, "%s", requested ? requested : "");
   std::snprintf(taken, sizeof taken, "%s", active ? active : "");
   int x0, y0, x1, y1;
-  Centre(&s_warn_cx, &s_warn_cy, 260, 224, &x0, &y0, &x1, &y1);
+  // 34 px taller than the view of 174 px needs, for the OK button below it.
+  Centre(&s_warn_cx, &s_warn_cy, 260, 258, &x0, &y0, &x1, &y1);
   Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "Warnung", 20, 1);
   Add_Single_Button_to_PS(x1 - 40, y1 - 29, SYMBOLIC_OK_RASTER, kOkCode);
-  int area = Add_Escape_Area_to_PS(x0 + 10, y0 + 40, x1 - 10, y1 - 34, 1, kListCode);
+  int area = Add_Escape_Area_to_PS(x0 + 10, y0 + 40, x1 - 10, y0 + 214, 1, kListCode);
   Set_Escape_Area_to_MouseMoveEvent(area, 1);
-  int view = View_Create_Area(x0 + 10, y0 + 40, x1 - 10, y1 - 34, 0, 0);
+  int view = View_Create_Area(x0 + 10, y0 + 40, x1 - 10, y0 + 214, 0, 0);
   msStCu(x1 - 40 + 16, y1 - 29 + 11);
   Activate_Prop_Sheet();
   int dx = 0, dy = 0;

@@ -225,8 +225,8 @@ TEST_F(NadSheets, AnUnknownSetOpensTheWarning) {
 
 TEST_F(NadSheets, TheWarningsButtonOpensTheSelection) {
   User_Set(1, "Meine Werte");
-  // Warning (centred 260 x 224): its view at (512 - 130 + 10, 384 - 112 + 40).
-  Platform_Queue_Click(512 - 130 + 10 + 173 + 10, 384 - 112 + 40 + 124 + 10);
+  // Warning (centred 260 x 258): its view at (512 - 130 + 10, 384 - 129 + 40).
+  Platform_Queue_Click(512 - 130 + 10 + 173 + 10, 384 - 129 + 40 + 124 + 10);
   Click_Row(2);
   Ok();
   EXPECT_EQ(Nad_Activate_Set("Gibt es nicht"), 1);
@@ -425,6 +425,8 @@ TEST_F(NadParameterSheets, En1995) {
   EXPECT_EQ(b.crack_rule, 2);
   Nad_Ec5_Sheet(view, &b, 1);
   EXPECT_FALSE(Active(Field(&b.k_cr_timber)));
+  for (ViewNode* n : Nodes(VIEW_CHECK_BOX))
+    if (n->text && std::string(n->text) == "   cr nach NA-DE anwenden") box = n;
   View_Scroll_Into_View(view, 0, box->y0 - 20, 300, box->y0 + 20);
   View_Update(view);
   View_Get_Scroll_Origin(view, &sx, &sy);
@@ -438,6 +440,10 @@ TEST_F(NadParameterSheets, En1995) {
 }
 
 TEST_F(NadParameterSheets, En1996And1999) {
+  // A program whose EN 1996 rule word hides the special situations.
+  Write(exec_ + "/P/APP0153.DEF", "#NADS -1\n 1 1 1 1 1 1 10 1 1 1\n");
+  setenv("JOINTCALC_APP", "153", 1);
+  Nad_Reset_Module_State();
   NadEc6Block b6 = *Nad_Ec6_Parameters();
   Nad_Ec6_Sheet(view, &b6, 1);
   EXPECT_NE(Field(&b6.gamma_m_persistent), nullptr);
@@ -447,12 +453,15 @@ TEST_F(NadParameterSheets, En1996And1999) {
   Nad_Ec6_Sheet(view, &b6, 1);
   Png("jc-nad-ec6-collapsed.png");
   Nad_Sheet_Sections()->ec6 = 1;
+  unsetenv("JOINTCALC_APP");
+  std::remove((exec_ + "/P/APP0153.DEF").c_str());
+  Nad_Reset_Module_State();
   NadEc9Block b9 = *Nad_Ec9_Parameters();
   Nad_Ec9_Sheet(view, &b9, 1);
   Png("jc-nad-ec9.png");
   // Without the section factors the 6.2 block starts at y 83.
-  Write(exec_ + "/P/APP0153.DEF", "#NADS -1\n 1 1 1 1 1 1 1 1 1 011\n");
   setenv("JOINTCALC_APP", "153", 1);
+  Write(exec_ + "/P/APP0153.DEF", "#NADS -1\n 1 1 1 1 1 1 1 1 1 011\n");
   Nad_Reset_Module_State();
   Nad_Ec9_Sheet(view, &b9, 1);
   EXPECT_EQ(Field(&b9.gamma_m0), nullptr);
