@@ -211,7 +211,9 @@ void Chapter_Table(OliDoc* doc, const NadEc5Block& b, bool crack_printed) {
     Crack_Block(doc, false, " ");
     Put(doc, "\n");
   }
-  Put(doc, "\n#END_OF_TEXT\n");
+  // Both ways have closed every table: a further end of text would close
+  // none, and the viewer refuses the document.
+  Put(doc, "\n");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "nad/nadec0.h"
 #include "picgen_loads.h"
 #include "platform/kvrowin.h"
 #include "platform/platform_test.h"
@@ -90,34 +91,109 @@ bool Buttons(const std::string& dir) {
   return Out(dir, "Buttons.bmp", 160, 640);
 }
 
+// One label beside a row of fields: y is the fields' line on the sheet.
+struct Label {
+  const char* text;
+  int y;
+  bool psi;  // combination factors (psi0 psi1 psi2) instead of gamma sup/inf
+};
+
 struct Page {
   const char* name;
   int w, h;
-  std::vector<const char*> labels;
+  int sheet_top;  // where the sheet draws the page
+  const char* title;
+  bool psi;  // the page's rows are combination factors
+  std::vector<Label> rows;
 };
 
-bool Pages(const std::string& dir) {
-  const Page pages[] = {
-      {"NAD-Kbws.bmp", 519, 1500, {"Teilsicherheitsbeiwerte: ständig/vorübergehend", "außergewöhnlich", "Erdbeben",
-                                   "Gebrauchstauglichkeit", "Kombinationsbeiwerte psi0 psi1 psi2 psi2,E"}},
-      {"NAD_bridge_str_b.bmp", 381, 375, {"Brücken: ständig/vorübergehend", "gamma,sup  gamma,inf"}},
-      {"NAD_bridge_ausser.bmp", 381, 400, {"Brücken: außergewöhnlich"}},
-      {"NAD_bridge_erdbeben.bmp", 381, 400, {"Brücken: Erdbeben"}},
-      {"NAD_bridge_gebrauch.bmp", 381, 375, {"Brücken: Gebrauchstauglichkeit"}},
-      {"NAD_bridge_str_psi.bmp", 381, 400, {"Straßenbrücken: psi0 psi1 psi2"}},
-      {"NAD_bridge_fuss_psi.bmp", 381, 241, {"Fußgängerbrücken: psi0 psi1 psi2"}},
-      {"NAD_bridge_bahn_psi.bmp", 381, 864, {"Eisenbahnbrücken: psi0 psi1 psi2", "Gleise: a"}},
-  };
-  for (const Page& p : pages) {
-    Clear(p.w, p.h, 255, 255, 255);
-    Frame(2, 2, p.w - 3, p.h - 3);
-    int step = (p.h - 40) / int(p.labels.size());
-    for (size_t i = 0; i < p.labels.size(); ++i) {
-      int y = 30 + step * int(i);
-      Text(12, y + 12, p.labels[i], 0x11000);
+// Rows first ... last of a text table from sheet line y, 22 px apart.
+void Rows(std::vector<Label>& out, const char* const* texts, int first, int last, int y, bool psi) {
+  for (int r = first; r <= last; ++r, y += 22) out.push_back({texts[r], y, psi});
+}
+
+void Draw_Page(const Page& p) {
+  Clear(p.w, p.h, 255, 255, 255);
+  Frame(2, 2, p.w - 3, p.h - 3);
+  Text(10, 22, p.title, 0x11000);
+  int prev = -100;
+  for (const Label& l : p.rows) {
+    int y = l.y - p.sheet_top;
+    if (y - prev > 30) {
+      // Column heads over a new group of rows.
+      if (l.psi) {
+        Text(236, y - 22, "\xB8" "0", 4098);
+        Text(286, y - 22, "\xB8" "1", 4098);
+        Text(336, y - 22, "\xB8" "2", 4098);
+      } else {
+        Text(266, y - 22, "\xC0" ",sup", 4098);
+        Text(325, y - 22, "\xC0" ",inf", 4098);
+      }
       Colour(180, 180, 180);
-      pxLine(8, y + 18, p.w - 10, y + 18);
+      pxLine(8, y - 17, p.w - 10, y - 17);
     }
+    Text(12, y, l.text, 4098);
+    prev = y;
+  }
+}
+
+bool Pages(const std::string& dir) {
+  std::vector<Page> pages;
+  {
+    Page b{"NAD-Kbws.bmp", 519, 1500, 30, "Teilsicherheitsbeiwerte und Kombinationsbeiwerte (Hochbau)", false, {}};
+    Rows(b.rows, g_nad_ec0_building_actions, 0, 4, 124, b.psi);
+    Rows(b.rows, g_nad_ec0_building_actions, 0, 5, 369, b.psi);
+    Rows(b.rows, g_nad_ec0_building_actions, 0, 4, 613, b.psi);
+    Rows(b.rows, g_nad_ec0_building_actions, 6, 6, 745, b.psi);
+    Rows(b.rows, g_nad_ec0_building_actions, 0, 4, 861, b.psi);
+    // The combination factors, with an empty row after rows 2 and 5.
+    Rows(b.rows, g_nad_ec0_building_psi_actions, 0, 2, 1113, true);
+    Rows(b.rows, g_nad_ec0_building_psi_actions, 3, 5, 1201, true);
+    Rows(b.rows, g_nad_ec0_building_psi_actions, 6, 11, 1289, true);
+    pages.push_back(b);
+  }
+  const char* const* bridge = g_nad_ec0_bridge_actions;
+  struct Situation {
+    const char* name;
+    const char* title;
+    int top, first, row12;
+  };
+  const Situation situations[4] = {
+      {"NAD_bridge_str_b.bmp", "Brücken: ständige und vorübergehende Situation", 59, 153, 417},
+      {"NAD_bridge_ausser.bmp", "Brücken: außergewöhnliche Situation", 445, 539, 803},
+      {"NAD_bridge_erdbeben.bmp", "Brücken: Erdbebensituation", 853, 947, 1211},
+      {"NAD_bridge_gebrauch.bmp", "Brücken: Gebrauchstauglichkeit", 1261, 1355, 1619}};
+  const int heights[4] = {375, 400, 400, 375};
+  for (int s = 0; s < 4; ++s) {
+    Page p{situations[s].name, 381, heights[s], situations[s].top, situations[s].title, false, {}};
+    Rows(p.rows, bridge, 0, 10, situations[s].first, p.psi);
+    Rows(p.rows, bridge, 12, 12, situations[s].row12, p.psi);
+    if (s == 1) Rows(p.rows, bridge, 13, 13, 825, p.psi);
+    if (s == 2) Rows(p.rows, bridge, 14, 14, 1233, p.psi);
+    pages.push_back(p);
+  }
+  {
+    Page p{"NAD_bridge_str_psi.bmp", 381, 400, 1647, "Kombinationsbeiwerte Straßenbrücken", true, {}};
+    Rows(p.rows, g_nad_ec0_road_bridge_actions, 0, 13, 1722, p.psi);
+    pages.push_back(p);
+  }
+  {
+    Page p{"NAD_bridge_fuss_psi.bmp", 381, 241, 2035, "Kombinationsbeiwerte Fußgängerbrücken", true, {}};
+    Rows(p.rows, g_nad_ec0_footbridge_actions, 0, 6, 2110, p.psi);
+    pages.push_back(p);
+  }
+  {
+    Page p{"NAD_bridge_bahn_psi.bmp", 381, 864, 2269, "Kombinationsbeiwerte Eisenbahnbrücken", true, {}};
+    Rows(p.rows, g_nad_ec0_rail_bridge_actions, 0, 1, 2344, p.psi);
+    Rows(p.rows, g_nad_ec0_rail_bridge_actions, 2, 7, 2388, p.psi);
+    Rows(p.rows, g_nad_ec0_rail_bridge_actions, 8, 8, 2520, p.psi);
+    Rows(p.rows, g_nad_ec0_rail_bridge_actions, 9, 30, 2560, p.psi);
+    static const char* const kTracks[3] = {"a: 1 Gleis belastet", "a: 2 Gleise belastet", "a: 3 und mehr Gleise"};
+    Rows(p.rows, kTracks, 0, 2, 3074, p.psi);
+    pages.push_back(p);
+  }
+  for (const Page& p : pages) {
+    Draw_Page(p);
     if (!Out(dir, p.name, p.w, p.h)) return false;
   }
   return true;
