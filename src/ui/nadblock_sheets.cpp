@@ -269,11 +269,13 @@ void Nad_Ec5_Sheet(int view, NadEc5Block* p, int editable) {
     b.Text("nach DIN EN 1995-1-1 Abschnitt 3.1.3 Tab. 3.1 (Ausschnitt):");
     int top = b.y;
     Ec5_Picture(view, 3, 4, &b.y);
+    static const char* const kClasses[5] = {"ständig", "lang", "mittel", "kurz", "sehr kurz"};
+    for (int k = 0; k < 5; ++k) View_Add_Text(view, 16, top + 52 + 18 * k, kClasses[k], l.font, l.black, 0);
     for (int k = 0; k < 5; ++k)
       for (int c = 0; c < 3; ++c)
-        Value_Field(view, 94 + 54 * c, top + 34 + 18 * k, &p->k_mod[k][c], "%4.2f", b.editable, true);
+        Value_Field(view, 94 + 54 * c, top + 52 + 18 * k, &p->k_mod[k][c], "%4.2f", b.editable, true);
     // The five rows run on below the picture's heads.
-    b.y = std::max(b.y, top + 34 + 18 * 5);
+    b.y = std::max(b.y, top + 52 + 18 * 5);
     b.Text("nach DIN EN 1995-1-1-NA (Deutschland) Tab. NA.1 Index (b):");
     top = b.y;
     Ec5_Picture(view, 4, 4, &b.y);

@@ -282,17 +282,16 @@ int Nad_Display_Options_Sheet(void) {
   const int grey = Nearest_RGB_Color(150, 150, 150);
   auto build = [&]() {
     View_Clear(options);
-    View_Add_Option(options, 10, 16, "alle Regeln darstellen", l.font, l.black, 0, &optimise, &g_on);
-    View_Add_Option(options, 10, 34, "Darstellung optimieren für", l.font, l.black, 1, &optimise,
+    View_Add_Option(options, 28, 16, "alle Regeln darstellen", l.font, l.black, 0, &optimise, &g_on);
+    View_Add_Option(options, 28, 34, "Darstellung optimieren für", l.font, l.black, 1, &optimise,
                     Activity(count > 0));
     for (int i = 0; i < count; ++i) {
       const NadProgramEntry* e = Nad_Program_Entry(i);
       int y = 52 + 18 * i;
-      int right = View_Add_Option(options, 30, y, e->name, l.font, l.black, i, &selected, Activity(optimise == 1));
-      (void)right;
+      View_Add_Option(options, 48, y, e->name, l.font, l.black, i, &selected, Activity(optimise == 1));
       char service[128];
       std::snprintf(service, sizeof service, "(%s)", e->service ? e->service : "");
-      View_Add_Text(options, 180, y, service, l.font, grey, 0);
+      View_Add_Text(options, 190, y, service, l.font, grey, 0);
     }
     View_Update(options);
   };

@@ -266,8 +266,8 @@ TEST_F(NadSheets, DisplayOptions) {
   // Sheet 320 x (130 + 36), centred; the options view from 35 below its top.
   const int x0 = 512 - 160, y0 = 384 - 83, h = 166;
   Shots("jc-nad-options");
-  Platform_Queue_Click(x0 + 10 + 20, y0 + 35 + 34 - 4);            // "Darstellung optimieren für"
-  Platform_Queue_Click(x0 + 10 + 40, y0 + 35 + 52 + 18 * second - 4);  // the second program
+  Platform_Queue_Click(x0 + 10 + 40, y0 + 35 + 34 - 4);            // "Darstellung optimieren für"
+  Platform_Queue_Click(x0 + 10 + 60, y0 + 35 + 52 + 18 * second - 4);  // the second program
   Platform_Queue_Code(0);
   Platform_Queue_Click(x0 + 320 - 110 + 20, y0 + h - 45 + 12);      // "ok"
   EXPECT_EQ(Nad_Display_Options_Sheet(), 1);
@@ -275,7 +275,7 @@ TEST_F(NadSheets, DisplayOptions) {
   EXPECT_EQ(Nad_Parts_Mask(), 4);
   EXPECT_EQ(g_nad_show_all_rules, 0);
   // "abbrechen" changes nothing.
-  Platform_Queue_Click(x0 + 10 + 20, y0 + 35 + 16 - 4);
+  Platform_Queue_Click(x0 + 10 + 40, y0 + 35 + 16 - 4);
   Platform_Queue_Click(x0 + 10 + 20, y0 + h - 45 + 12);
   EXPECT_EQ(Nad_Display_Options_Sheet(), 0);
   EXPECT_EQ(Nad_Application_Number(), 242);

@@ -105,6 +105,7 @@ struct Page {
   const char* title;
   bool psi;  // the page's rows are combination factors
   std::vector<Label> rows;
+  std::vector<Label> groups;  // a title over the heads of the group of rows from y
 };
 
 // Rows first ... last of a text table from sheet line y, 22 px apart.
@@ -116,6 +117,7 @@ void Draw_Page(const Page& p) {
   Clear(p.w, p.h, 255, 255, 255);
   Frame(2, 2, p.w - 3, p.h - 3);
   Text(10, 22, p.title, 0x11000);
+  for (const Label& g : p.groups) Text(12, g.y - p.sheet_top - 40, g.text, 0x11000);
   int prev = -100;
   for (const Label& l : p.rows) {
     int y = l.y - p.sheet_top;
@@ -140,7 +142,7 @@ void Draw_Page(const Page& p) {
 bool Pages(const std::string& dir) {
   std::vector<Page> pages;
   {
-    Page b{"NAD-Kbws.bmp", 519, 1500, 30, "Teilsicherheitsbeiwerte und Kombinationsbeiwerte (Hochbau)", false, {}};
+    Page b{"NAD-Kbws.bmp", 519, 1500, 30, "Teilsicherheitsbeiwerte und Kombinationsbeiwerte (Hochbau)", false, {}, {}};
     Rows(b.rows, g_nad_ec0_building_actions, 0, 4, 124, b.psi);
     Rows(b.rows, g_nad_ec0_building_actions, 0, 5, 369, b.psi);
     Rows(b.rows, g_nad_ec0_building_actions, 0, 4, 613, b.psi);
@@ -150,6 +152,11 @@ bool Pages(const std::string& dir) {
     Rows(b.rows, g_nad_ec0_building_psi_actions, 0, 2, 1113, true);
     Rows(b.rows, g_nad_ec0_building_psi_actions, 3, 5, 1201, true);
     Rows(b.rows, g_nad_ec0_building_psi_actions, 6, 11, 1289, true);
+    b.groups = {{"ständige und vorübergehende Bemessungssituation", 124, false},
+                {"außergewöhnliche Bemessungssituation", 369, false},
+                {"Erdbebenbemessungssituation", 613, false},
+                {"Gebrauchstauglichkeits- und Ermüdungsnachweise", 861, false},
+                {"Kombinationsbeiwerte", 1113, false}};
     pages.push_back(b);
   }
   const char* const* bridge = g_nad_ec0_bridge_actions;
@@ -165,7 +172,7 @@ bool Pages(const std::string& dir) {
       {"NAD_bridge_gebrauch.bmp", "Brücken: Gebrauchstauglichkeit", 1261, 1355, 1619}};
   const int heights[4] = {375, 400, 400, 375};
   for (int s = 0; s < 4; ++s) {
-    Page p{situations[s].name, 381, heights[s], situations[s].top, situations[s].title, false, {}};
+    Page p{situations[s].name, 381, heights[s], situations[s].top, situations[s].title, false, {}, {}};
     Rows(p.rows, bridge, 0, 10, situations[s].first, p.psi);
     Rows(p.rows, bridge, 12, 12, situations[s].row12, p.psi);
     if (s == 1) Rows(p.rows, bridge, 13, 13, 825, p.psi);
@@ -173,17 +180,17 @@ bool Pages(const std::string& dir) {
     pages.push_back(p);
   }
   {
-    Page p{"NAD_bridge_str_psi.bmp", 381, 400, 1647, "Kombinationsbeiwerte Straßenbrücken", true, {}};
+    Page p{"NAD_bridge_str_psi.bmp", 381, 400, 1647, "Kombinationsbeiwerte Straßenbrücken", true, {}, {}};
     Rows(p.rows, g_nad_ec0_road_bridge_actions, 0, 13, 1722, p.psi);
     pages.push_back(p);
   }
   {
-    Page p{"NAD_bridge_fuss_psi.bmp", 381, 241, 2035, "Kombinationsbeiwerte Fußgängerbrücken", true, {}};
+    Page p{"NAD_bridge_fuss_psi.bmp", 381, 241, 2035, "Kombinationsbeiwerte Fußgängerbrücken", true, {}, {}};
     Rows(p.rows, g_nad_ec0_footbridge_actions, 0, 6, 2110, p.psi);
     pages.push_back(p);
   }
   {
-    Page p{"NAD_bridge_bahn_psi.bmp", 381, 864, 2269, "Kombinationsbeiwerte Eisenbahnbrücken", true, {}};
+    Page p{"NAD_bridge_bahn_psi.bmp", 381, 864, 2269, "Kombinationsbeiwerte Eisenbahnbrücken", true, {}, {}};
     Rows(p.rows, g_nad_ec0_rail_bridge_actions, 0, 1, 2344, p.psi);
     Rows(p.rows, g_nad_ec0_rail_bridge_actions, 2, 7, 2388, p.psi);
     Rows(p.rows, g_nad_ec0_rail_bridge_actions, 8, 8, 2520, p.psi);
@@ -199,22 +206,40 @@ bool Pages(const std::string& dir) {
   return true;
 }
 
+// The EN 1995 strip: nine cells whose labels stand where the sheet puts
+// its fields (offsets from the cell's top).
 bool Ec5_Strip(const std::string& dir) {
+  struct L {
+    int x, dy;
+    const char* text;
+  };
   struct C {
     int w, h, y;
-    const char* label;
+    const char* title;
+    std::vector<L> labels;
   };
-  const C cells[9] = {{368, 130, 0, "ständig / vorübergehend, außergewöhnlich"}, {368, 95, 142, "Brandschutz"},
-                      {368, 60, 244, "k_mod: Nutzungsklasse 1 2 3"},              {368, 105, 310, "Tab. NA.1 Index (b)"},
-                      {368, 123, 418, "k_def: Nutzungsklasse 1 2 3"},             {376, 157, 540, "w_inst, w_fin, w_net,fin"},
-                      {376, 129, 700, "k_cr"},                                     {376, 112, 832, "k_shape"},
-                      {376, 109, 940, "w_net,fin"}};
+  const C cells[9] = {
+      {368, 130, 0, "Materialsicherheitsbeiwerte \xC0" "M",
+       {{12, 62, "ständig/vorübergehend: Vollholz"}, {12, 84, "ständig/vorübergehend: BSH"},
+        {12, 106, "außergewöhnlich: alle Arten"}}},
+      {368, 95, 142, "Brandschutz", {{12, 52, "alle Arten"}}},
+      {368, 60, 244, "k mod", {{12, 30, "KLED"}, {98, 30, "NKL 1"}, {152, 30, "NKL 2"}, {206, 30, "NKL 3"}}},
+      {368, 105, 310, "Tab. NA.1 Index (b)", {{60, 60, "Index (b) anwenden"}}},
+      {368, 123, 418, "k def", {{96, 58, "NKL 1"}, {150, 58, "NKL 2"}, {204, 58, "NKL 3"}, {12, 80, "k def"}}},
+      {376, 157, 540, "Grenzwerte l/n",
+       {{106, 58, "normal"}, {170, 58, "Kragarm"}, {12, 80, "w inst"}, {12, 101, "w fin"}, {12, 122, "w net,fin"}}},
+      {376, 129, 700, "Rissfaktor k cr",
+       {{12, 40, "EC 5: Voll-/BSH"}, {12, 60, "EC 5: andere"}, {12, 90, "NA-DE: 2.0/fv,k; 0.67; 2.5/fv,k; 1.0"}}},
+      {376, 112, 832, "Torsion", {{12, 60, "k shape = 1 + ... h/b"}, {12, 82, "höchstens"}}},
+      {376, 109, 940, "Netto-Enddurchbiegung",
+       {{12, 60, "charakteristische Kombination"}, {12, 85, "quasi-ständige Komb. (NA.A1)"}}}};
   Clear(376, 1049, 255, 251, 240);
   for (const C& c : cells) {
     Colour(255, 255, 255);
     pxRect(0, c.y, c.w - 1, c.y + c.h - 1);
     Frame(0, c.y, c.w - 1, c.y + c.h - 1);
-    Text(8, c.y + 16, c.label, 0x11000);
+    Text(8, c.y + 16, c.title, 0x11000);
+    for (const L& l : c.labels) Text(l.x, c.y + l.dy, l.text, 4098);
   }
   return Out(dir, "EC5BrenkNads.bmp", 376, 1049);
 }
