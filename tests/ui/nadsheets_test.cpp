@@ -208,8 +208,25 @@ TEST_F(NadSheets, AnUnknownSetOpensTheWarning) {
   int bands = 0;
   for (const PlatformDrawCall& c : Calls("pxRect")) bands += c.colour == yellow;
   EXPECT_GE(bands, 2);
-  EXPECT_TRUE(Drawn("Gibt es nicht"));
-  EXPECT_TRUE(Drawn("Deutschland"));
+  // The sheet (260 x 258 centred) and its view 10 px in, 40 px down: the
+  // names at x 14 on the view's rows 38 and 113, inside their bands.
+  const int vx = 512 - 130 + 10, vy = 384 - 129 + 40;
+  auto at = [&](const std::string& text, int y) {
+    for (const PlatformDrawCall& c : Calls("pxText"))
+      if (c.text == text && c.args[0] == vx + 14 && c.args[1] == vy + y) return true;
+    return false;
+  };
+  EXPECT_TRUE(at("Gibt es nicht", 38));
+  EXPECT_TRUE(at("Deutschland", 113));
+  auto band = [&](int y0, int y1) {
+    for (const PlatformDrawCall& c : Calls("pxRect"))
+      if (c.colour == yellow && c.args[0] == vx + 10 && c.args[2] == vx + 230 && c.args[1] == vy + y0 &&
+          c.args[3] == vy + y1)
+        return true;
+    return false;
+  };
+  EXPECT_TRUE(band(27, 42));
+  EXPECT_TRUE(band(102, 117));
   // Batch mode: no sheet, only the log line.
   Platform_Log_Clear();
   g_batch_mode = 1;
@@ -237,11 +254,21 @@ TEST_F(NadSheets, TheUserPicksHisSet) {
   User_Set(1, "Eigene Faktoren");
   std::string file = Read(dram_ + "/NADS/1.NAD");
   Nad_Activate_Set("Deutschland");
+  auto white_box_top = [] {
+    int top = -1;
+    for (const PlatformDrawCall& c : Calls("pxRect"))
+      if (c.colour == Nearest_RGB_Color(255, 255, 255) && c.args[0] == kListX + 2) top = c.args[1];
+    return top;
+  };
+  Platform_Queue_Code(0);
   Click_Row(2);
   Platform_Queue_Code(0);
   Ok();
+  Platform_Draw_Calls_Record(1);
   Nad_Selection_Sheet();
   EXPECT_STREQ(Nad_Active_Name(), "Eigene Faktoren");
+  // The last drawing of the list has the white box on the user set's row.
+  EXPECT_EQ(white_box_top(), kListY + 5 + 25 * 2 - 1);
   // The user set is the standard set's file: gamma_M1 1.00 (EN 1993-1-1 6.1).
   EXPECT_DOUBLE_EQ(Nad_Ec3_Parameters()->part1.gamma_M1, 1.0);
 }
@@ -350,8 +377,9 @@ TEST_F(NadParameterSheets, En1993) {
   Nad_Ec3_View(view, &b, 1);
   for (ViewNode* n : Nodes(VIEW_CHECK_BOX))
     if (n->text && std::string(n->text) == "EN 1993-1-2 (Eurocode 3, Brandfall)") fire_box = n;
-  EXPECT_LT(fire_box->y0, fire_y);
-  EXPECT_GE(fire_y - fire_box->y0, last_row - 40);
+  // Collapsed, the section is its bar: the next bar's box 30 px below it.
+  EXPECT_EQ(fire_box->y0, 20 + 6 + 17 + 30);
+  EXPECT_GT(fire_y - fire_box->y0, last_row - 60);
   EXPECT_EQ(Field(&b.part1.gamma_M0), nullptr);
   Png("jc-nad-ec3-collapsed.png");
   Nad_Sheet_Sections()->ec3[0] = 1;
@@ -476,7 +504,9 @@ TEST_F(NadParameterSheets, En1992) {
   Nad_Ec2_Sheet(view, &b, 1);
   EXPECT_DOUBLE_EQ(b.k_hsc_column, 1.0);
   EXPECT_DOUBLE_EQ(b.k_m_hsc, 1.0);
-  EXPECT_NE(Text("s. NA-DE"), nullptr);
+  ASSERT_NE(Text("5.8.3.1"), nullptr);
+  ASSERT_NE(Text("s. NA-DE"), nullptr);
+  EXPECT_EQ(Text("s. NA-DE")->y0, Text("5.8.3.1")->y0);
   Png("jc-nad-ec2.png");
   // k2: mode 2 keeps the field on line 2, mode 1 on line 1 with the note.
   b.k2_mode = 2;
