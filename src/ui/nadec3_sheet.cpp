@@ -40,8 +40,8 @@ struct Ec3Build {
     return at;
   }
   // gamma with its subscript, the factor's field at x 136 and the meaning.
-  void Factor(const char* subscript, double* value, const char* meaning) const {
-    int at = Row("", "", meaning);
+  void Factor(const char* subscript, double* value, const char* meaning, const char* chapter = "") const {
+    int at = Row(chapter, "", meaning);
     Symbol(view, 67, at, kGamma, subscript);
     Factor_Field(view, 136, at, value, "%5.2f", editable);
   }
@@ -135,9 +135,7 @@ void Nad_Ec3_1_Sheet(int view, int* y, NadEc3Part1Block* p, int editable) {
   if (!Rule(FIRE)) return;
   if (b.Section("EN 1993-1-2 (Eurocode 3, Brandfall)", &s->ec3[1])) {
     b.Row("2.3", "", "Mechanisches Verhalten");
-    int at = b.Row("(1)", "", "Materialsicherheit (Brandfall)");
-    Symbol(view, 67, at, kGamma, "M,fi");
-    Factor_Field(view, 136, at, &p->gamma_M_fi, "%5.2f", b.editable);
+    b.Factor("M,fi", &p->gamma_M_fi, "Materialsicherheit (Brandfall)", "(1)");
   }
   b.End();
 }
@@ -194,9 +192,7 @@ void Nad_Ec3_8_Sheet(int view, int* y, NadEc3Part8Block* p, int editable) {
   if (Rule(CRANES)) {
     if (b.Section("EN 1993-6 (Eurocode 3, Kranbahnen)", &s->ec3[5])) {
       b.Row("7.5", "", "Elastisches Verhalten");
-      int at = b.Row("(1)", "", "Materialsicherheit (GZG)");
-      Symbol(view, 67, at, kGamma, "M,ser");
-      Factor_Field(view, 136, at, &p->gamma_M_ser, "%5.2f", b.editable);
+      b.Factor("M,ser", &p->gamma_M_ser, "Materialsicherheit (GZG)", "(1)");
       }
     b.End();
   }

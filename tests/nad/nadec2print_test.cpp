@@ -18,24 +18,8 @@ namespace {
 using nadtest::Write_File;
 using nadtest::Written;
 
-class Ec2Print : public nadtest::Folders {
+class Ec2Print : public nadtest::Programs {
  protected:
-  void SetUp() override {
-    nadtest::Folders::SetUp();
-    Install_Shipped_Sets();
-  }
-  void Program(int number, const std::string& description) {
-    char name[32];
-    std::snprintf(name, sizeof name, "/7V-OR301/APP%04d.DEF", number);
-    Write_File(exec_ + name, description);
-    setenv("JOINTCALC_APP", std::to_string(number).c_str(), 1);
-  }
-  // The platform reads the program number once per run.
-  static void Next_Program() {
-    Platform_Reset();
-    Platform_Log_Mute(1);
-    Nad_Reset_Module_State();
-  }
   static std::string Printed() { return Written([](FILE* f) { Nad_Ec2_Print_Parameters(f); }); }
 };
 

@@ -348,6 +348,14 @@ class NadParameterSheets : public NadSheets {
     return nullptr;
   }
   static bool Active(const ViewNode* n) { return n && n->active && *n->active == 1; }
+  // A click on a node after scrolling it into sight.
+  void Click_Scrolled(const ViewNode* n, int dx) {
+    View_Scroll_Into_View(view, 0, n->y0 - 20, 300, n->y0 + 20);
+    View_Update(view);
+    int sx, sy;
+    View_Get_Scroll_Origin(view, &sx, &sy);
+    Platform_Queue_Click(ox + n->x0 + dx - sx, oy + n->y0 - 4 - sy);
+  }
   void Png(const char* name) {
     View_Update(view);
     EXPECT_EQ(Platform_Write_Png(Picture_Path(name).c_str()), 0);
@@ -422,11 +430,7 @@ TEST_F(NadParameterSheets, En1990) {
   // Two decimals, as the set file keeps them.
   ViewNode* f = Field(&b.building_gamma[0][0][0]);
   ASSERT_NE(f, nullptr);
-  View_Scroll_Into_View(view, 0, f->y0 - 20, 300, f->y0 + 20);
-  View_Update(view);
-  int sx, sy;
-  View_Get_Scroll_Origin(view, &sx, &sy);
-  Platform_Queue_Click(ox + f->x0 + 4 - sx, oy + f->y0 - 4 - sy);
+  Click_Scrolled(f, 4);
   Platform_Queue_Edit_Value(1.356, 0);
   View_Handle_Event(view);
   EXPECT_DOUBLE_EQ(b.building_gamma[0][0][0], 1.36);
@@ -444,21 +448,14 @@ TEST_F(NadParameterSheets, En1995) {
   for (ViewNode* n : Nodes(VIEW_CHECK_BOX))
     if (n->text && std::string(n->text) == "   cr nach NA-DE anwenden") box = n;
   ASSERT_NE(box, nullptr);
-  View_Scroll_Into_View(view, 0, box->y0 - 20, 300, box->y0 + 20);
-  View_Update(view);
-  int sx, sy;
-  View_Get_Scroll_Origin(view, &sx, &sy);
-  Platform_Queue_Click(ox + box->x0 + 5 - sx, oy + box->y0 - 4 - sy);
+  Click_Scrolled(box, 5);
   View_Handle_Event(view);
   EXPECT_EQ(b.crack_rule, 2);
   Nad_Ec5_Sheet(view, &b, 1);
   EXPECT_FALSE(Active(Field(&b.k_cr_timber)));
   for (ViewNode* n : Nodes(VIEW_CHECK_BOX))
     if (n->text && std::string(n->text) == "   cr nach NA-DE anwenden") box = n;
-  View_Scroll_Into_View(view, 0, box->y0 - 20, 300, box->y0 + 20);
-  View_Update(view);
-  View_Get_Scroll_Origin(view, &sx, &sy);
-  Platform_Queue_Click(ox + box->x0 + 5 - sx, oy + box->y0 - 4 - sy);
+  Click_Scrolled(box, 5);
   View_Handle_Event(view);
   EXPECT_EQ(b.crack_rule, 1);
   for (int k = 0; k < 10; ++k) Nad_Sheet_Sections()->ec5[k] = 0;
