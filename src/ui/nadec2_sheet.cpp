@@ -2,6 +2,7 @@
 // EN 1992-2 with the rows the printout's switches select.
 
 #include <cstdio>
+#include <vector>
 
 #include "nad/nadec2print.h"
 #include "ui/nadsheet_internal.h"
@@ -66,9 +67,17 @@ struct Ec2Build {
       Value_Field(view, 136, second, v, format, on);
     }
   }
-  void Picture(const char* file, int top) {
-    View_Add_Picture(view, file, 300, top - 12, 380, top + 24, Sheet_Look().white);
+  // The function's picture on the mode row's second line, which has no
+  // explanation; added after the rows so that no band covers it.
+  void Picture(const char* file, int top) { pictures.push_back({file, top}); }
+  void Add_Pictures() const {
+    for (const Pending& p : pictures) View_Add_Picture(view, p.file, 300, p.top + 4, 380, p.top + 40, Sheet_Look().white);
   }
+  struct Pending {
+    const char* file;
+    int top;
+  };
+  std::vector<Pending> pictures;
   bool Section(const char* title, int* open) {
     Section_Bar(view, y - 13, title, open);
     y += 17;
@@ -185,6 +194,18 @@ void Ec2_1_1(Ec2Build& b, NadEc2Block* p) {
     b.Picture("NAD\\NAD_Func2b.bmp", top);
   }
   if (On(11)) b.Mode("6.3.2(4)", "\xC7", "T", &p->nu_mode, &p->nu_torsion, "%5.3f", "für Torsion", false, false);
+  if (On(14)) {
+    int top = b.y;
+    b.Value("11.6.1", "C", "lRd,c", &p->c_lrd_c, "%5.2f", "bei Leichtbeton");
+    b.Mode("(1)", "\xC7", "l,min", &p->v_l_min_mode, &p->v_l_min, p->v_l_min_mode == 2 ? "%6.4f" : "%5.3f", "");
+    b.Value("", "k", "l1", &p->k_l1, "%5.2f", "");
+    b.Picture("NAD\\NAD_Func2c.bmp", top + 18);
+    top = b.y;
+    b.Mode("(2)", "\xC7", "l", &p->nu_l_mode, &p->nu_l_shear, "%5.3f", "bei Leichtbeton für Querkraft");
+    if (p->nu_l_mode == 1) View_Add_Text(b.view, 100, top + 18, "x \xC1", l.font, l.grey, 0);
+    b.Picture("NAD\\NAD_Func2d.bmp", top);
+  }
+  if (On(12)) b.Mode("", "\xC7", "l", &p->nu_l_mode, &p->nu_l_torsion, "%5.3f", "bei Leichtbeton für Torsion", false, false);
   if (On(13)) {
     if (p->group != 0) {
       int at = b.Row(18, "12.6.3", "", "Querkraftbemesung, Bauteile aus");
@@ -193,15 +214,48 @@ void Ec2_1_1(Ec2Build& b, NadEc2Block* p) {
     } else {
       b.Value("12.6.3", "k", "p", &p->k_p, "%5.2f", "Querkraftbemesung, Bauteile aus");
     }
+    b.Explain("unbewehrtem Beton");
   }
-  if (On(10) && On(30)) {
+  if (On(30)) {
     b.Row(18, "6.2.3", "", "Querkraftbemesung, Bauteile mit");
+    b.Explain("erforderlicher Querkraftbewehrung");
     b.Value("(2)", "min cot", "", &p->cot_theta_min, "%5.2f", "untere Grenze", false, true, 142);
     b.Value("", "max cot", "", &p->cot_theta_max, "%5.2f", "obere Grenze", false, true, 142);
     b.Value("(3)", "\xE0", "cw", &p->alpha_cw, "%5.2f", "");
+    int top = b.y;
     b.Mode("", "\xC7", "1", &p->nu_1_mode, &p->nu_1, "%5.3f", "unter Querkraft gerissenem Beton");
+    b.Picture("NAD\\NAD_Func7a.bmp", top);
   }
-  if (On(17)) b.Value("6.8.4", kGamma, "F,fat", &p->gamma_f_fat, "%5.2f", "");
+  if (On(14)) {
+    int top = b.y;
+    b.Mode("11.6.2", "\xC7", "1l", &p->nu_1l_mode, &p->nu_1l, "%5.3f", "unter Querkraft geriss. Leichtbeton");
+    b.Picture("NAD\\NAD_Func7b.bmp", top);
+  }
+  if (On(15)) {
+    b.Row(18, "6.2.4", "", "Schubkräfte zwischen Balkensteg");
+    b.Explain("und Gurten (Plattenbalken, Doppel-T)");
+    b.Value("(4)", "cot", "fz", &p->cot_theta_f_tension, "%5.2f", "");
+    b.Value("", "cot", "fd", &p->cot_theta_f_compression, "%5.2f", "");
+    b.Value("(6)", "k", "", &p->k_flange, "%5.2f", "");
+  }
+  if (On(16)) {
+    int at = b.Row(18, "6.2.5", "", "Schubkraftübertragung in Fugen");
+    View_Add_Text(b.view, 66, at, "c", l.font, l.black, 0);
+    View_Add_Text(b.view, 114, at, "\xC6", l.font, l.black, 0);
+    View_Add_Text(b.view, 162, at, "\xC7", l.font, l.black, 0);
+    for (int i = 0; i < 4; ++i) {
+      char name[16];
+      std::snprintf(name, sizeof name, "%.10s", p->interface_names[i]);
+      at = b.Row(18, i == 0 ? "(1)" : "", "", name);
+      Value_Field(b.view, 62, at, &p->interface_c[i], "%4.2f", b.editable);
+      Value_Field(b.view, 110, at, &p->interface_mu[i], "%4.2f", b.editable);
+      Value_Field(b.view, 158, at, &p->interface_nu[i], "%4.2f", b.editable);
+    }
+  }
+  if (On(17)) {
+    b.Value("6.8.4", kGamma, "F,fat", &p->gamma_f_fat, "%5.2f", "");
+    if (On(30)) b.Value("6.8.7", "k", "1", &p->k1_fatigue, "%5.2f", "");
+  }
   if (On(18)) {
     b.Value("7.3.4", "k", "3", &p->k3_crack, "%5.2f", "Berechnung der Rissbreite");
     b.Value("(3)", "k", "4", &p->k4_crack, "%5.3f", "");
@@ -288,7 +342,7 @@ void Nad_Ec2_Sheet(int view, NadEc2Block* p, int editable) {
   Guard_Begin();
   View_Clear(view);
   int* open = Nad_Sheet_Sections()->ec2;
-  Ec2Build b{view, 20, editable != 0, p->group};
+  Ec2Build b{view, 20, editable != 0, p->group, {}};
   Guard_Note(view, 10, &b.y);
   if (b.Section("EN 1992-1-1 (Eurocode 2, Hochbau)", &open[0])) Ec2_1_1(b, p);
   if (On(27)) {
@@ -299,5 +353,6 @@ void Nad_Ec2_Sheet(int view, NadEc2Block* p, int editable) {
     b.y += 17;
     if (b.Section("EN 1992-2 (Eurocode 2, Betonbrücken)", &open[2])) Ec2_2(b, p);
   }
+  b.Add_Pictures();
   View_Update(view);
 }

@@ -2,6 +2,7 @@
 // sheets.
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "platform/kvrowin.h"
@@ -53,7 +54,10 @@ void Section_Bar(int view, int y0, const char* title, int* open) {
 void Symbol(int view, int x, int y, const char* symbol, const char* subscript) {
   const Look& l = Sheet_Look();
   View_Add_Text(view, x, y, symbol, l.font, l.black, 0);
-  if (subscript && *subscript) View_Add_Text(view, x + 8, y + 2, subscript, l.font_small, l.black, 0);
+  if (!subscript || !*subscript) return;
+  Set_RFont(l.font);
+  int w = std::strlen(symbol) > 1 ? View_Text_Extent(symbol, int(std::strlen(symbol))) : 8;
+  View_Add_Text(view, x + w, y + 2, subscript, l.font_small, l.black, 0);
 }
 
 namespace {

@@ -505,6 +505,10 @@ TEST_F(NadParameterSheets, En1992) {
   ASSERT_NE(Text("s. NA-DE"), nullptr);
   EXPECT_EQ(Text("s. NA-DE")->y0, Text("5.8.3.1")->y0);
   Png("jc-nad-ec2.png");
+  ASSERT_NE(Text("6.2.3"), nullptr);
+  View_Scroll_Into_View(view, 0, Text("6.2.3")->y0 - 200, 300, Text("6.2.3")->y0 + 400);
+  Png("jc-nad-ec2-shear.png");
+  View_Scroll_Into_View(view, 0, 0, 300, 20);
   // k2: mode 2 keeps the field on line 2, mode 1 on line 1 with the note.
   b.k2_mode = 2;
   Nad_Ec2_Sheet(view, &b, 1);
