@@ -71,7 +71,8 @@ struct Ec2Build {
   // explanation; added after the rows so that no band covers it.
   void Picture(const char* file, int top) { pictures.push_back({file, top}); }
   void Add_Pictures() const {
-    for (const Pending& p : pictures) View_Add_Picture(view, p.file, 300, p.top + 4, 380, p.top + 40, Sheet_Look().white);
+    for (const Pending& p : pictures)
+      View_Add_Picture(view, p.file, 300, p.top + 4, 380, p.top + 40, Sheet_Look().white);
   }
   struct Pending {
     const char* file;
@@ -100,7 +101,8 @@ void Situations(Ec2Build& b, double* gamma_c, double* gamma_s) {
   }
 }
 
-void Ec2_1_1(Ec2Build& b, NadEc2Block* p) {
+// Partial factors, strengths and concrete cover.
+void Ec2_Materials(Ec2Build& b, NadEc2Block* p) {
   const Look& l = Sheet_Look();
   if (On(0)) {
     b.Row(18, "2.4.2.4", "", "Teilsicherheitsbeiwerte für");
@@ -147,6 +149,11 @@ void Ec2_1_1(Ec2Build& b, NadEc2Block* p) {
     b.Value("(8)", "\xA3", "c dur,add", &p->dc_dur_add, "%5.2f", "zusätzlichem Schutz [cm]");
     b.Value("4.4.1.3", "\xA3", "c dev", &p->dc_dev, "%5.2f", "Vorhaltemaß Betondeckung [cm]");
   }
+}
+
+// Imperfections, redistribution and slenderness.
+void Ec2_Analysis(Ec2Build& b, NadEc2Block* p) {
+  const Look& l = Sheet_Look();
   if (On(32)) {
     int at = b.Row(18, "5.2", "", "Imperfektionen");
     b.Row(18, "(5)", "", "Grundwert der Schiefstellung");
@@ -179,6 +186,11 @@ void Ec2_1_1(Ec2Build& b, NadEc2Block* p) {
     b.Picture("NAD\\NAD_Func8.bmp", top);
   }
   if (On(9)) b.Value("5.8.6", kGamma, "cE", &p->gamma_ce, "%5.2f", "Sicherheitsbeiwert für den E-Modul");
+}
+
+// Shear and torsion, of normal and lightweight concrete.
+void Ec2_Shear(Ec2Build& b, NadEc2Block* p) {
+  const Look& l = Sheet_Look();
   if (On(10)) {
     int top = b.y;
     b.Row(18, "6.2.2", "", "Querkraftbemesung, Bauteile ohne");
@@ -205,7 +217,8 @@ void Ec2_1_1(Ec2Build& b, NadEc2Block* p) {
     if (p->nu_l_mode == 1) View_Add_Text(b.view, 100, top + 18, "x \xC1", l.font, l.grey, 0);
     b.Picture("NAD\\NAD_Func2d.bmp", top);
   }
-  if (On(12)) b.Mode("", "\xC7", "l", &p->nu_l_mode, &p->nu_l_torsion, "%5.3f", "bei Leichtbeton für Torsion", false, false);
+  if (On(12))
+    b.Mode("", "\xC7", "l", &p->nu_l_mode, &p->nu_l_torsion, "%5.3f", "bei Leichtbeton für Torsion", false, false);
   if (On(13)) {
     if (p->group != 0) {
       int at = b.Row(18, "12.6.3", "", "Querkraftbemesung, Bauteile aus");
@@ -252,6 +265,10 @@ void Ec2_1_1(Ec2Build& b, NadEc2Block* p) {
       Value_Field(b.view, 158, at, &p->interface_nu[i], "%4.2f", b.editable);
     }
   }
+}
+
+// Fatigue, cracks, deflections and detailing.
+void Ec2_Detailing(Ec2Build& b, NadEc2Block* p) {
   if (On(17)) {
     b.Value("6.8.4", kGamma, "F,fat", &p->gamma_f_fat, "%5.2f", "");
     if (On(30)) b.Value("6.8.7", "k", "1", &p->k1_fatigue, "%5.2f", "");
@@ -264,18 +281,31 @@ void Ec2_1_1(Ec2Build& b, NadEc2Block* p) {
     const char* spans[5] = {"Einfeld", "Endfeld", "Mittelfeld", "Flachdecke", "Kragträger"};
     b.Row(18, "7.4.2", "", "Begrenzung der Verformungen");
     if (!b.editable) b.Row(18, "", "", "(vgl. Tabelle 7.4N)");
-    for (int i = 0; i < 5; ++i) b.Value(i == 0 ? "(2)" : "", "K", "", &p->k_span[i], "%5.2f", spans[i], false, true, 141);
+    for (int i = 0; i < 5; ++i)
+      b.Value(i == 0 ? "(2)" : "", "K", "", &p->k_span[i], "%5.2f", spans[i], false, true, 141);
   }
   if (On(20)) b.Value("8.2", "k", "1", &p->k1_spacing, "%5.2f", "Stababstände von Betonstählen");
-  if (On(21)) b.Mode("9.2.1.1", "A", "s,min", &p->as_min_beam_mode, &p->as_min_beam, "%5.2f", "Mindestbewehrung für Balken [cm²]", true);
+  if (On(21))
+    b.Mode("9.2.1.1", "A", "s,min", &p->as_min_beam_mode, &p->as_min_beam, "%5.2f", "Mindestbewehrung für Balken [cm²]",
+           true);
   if (On(22)) b.Value("9.2.1.2", "\xBB", "1", &p->beta1, "%5.3f", "");
   if (On(23)) b.Value("9.2.1.4", "\xBB", "2", &p->beta2, "%5.3f", "");
   if (On(24)) b.Mode("9.2.2", "\xCB", "w,min", &p->rho_w_min_mode, &p->rho_w_min, "%5.3f", "", true);
   if (On(25) && On(30)) {
-    b.Mode("9.5.2", "A", "s,min", &p->as_min_column_mode, &p->as_min_column, "%5.3f", "Mindestbewehrung für Stützen [cm²]");
+    b.Mode("9.5.2", "A", "s,min", &p->as_min_column_mode, &p->as_min_column, "%5.3f",
+           "Mindestbewehrung für Stützen [cm²]");
     b.Value("", "   min A", "s,min", &p->as_min_column_floor, "%5.3f", "");
   }
-  if (On(26)) b.Mode("9.6.2", "A", "s,vmin", &p->as_vmin_wall_mode, &p->as_vmin_wall, "%5.3f", "Vertikale Mindestbewehrung", true);
+  if (On(26))
+    b.Mode("9.6.2", "A", "s,vmin", &p->as_vmin_wall_mode, &p->as_vmin_wall, "%5.3f", "Vertikale Mindestbewehrung",
+           true);
+}
+
+void Ec2_1_1(Ec2Build& b, NadEc2Block* p) {
+  Ec2_Materials(b, p);
+  Ec2_Analysis(b, p);
+  Ec2_Shear(b, p);
+  Ec2_Detailing(b, p);
 }
 
 void Ec2_1_2(Ec2Build& b, NadEc2Block* p) {
@@ -287,8 +317,11 @@ void Ec2_1_2(Ec2Build& b, NadEc2Block* p) {
   b.Mode("3.3.3", "\xC5", "c", &p->lambda_c_mode, &p->lambda_c_factor, "%5.3f", "thermische Leitfähigkeit des Betons");
   at = b.Row(18, "6.1", "", "Beton-Klasse für hochfesten Beton");
   for (int c = 1; c <= 3; ++c)
-    View_Add_Option(b.view, 40 + 35 * c, at, c == 1 ? "1" : c == 2 ? "2" : "3", l.font, l.black, c, &p->hsc_class_fire,
-                    Activity(b.editable));
+    View_Add_Option(b.view, 40 + 35 * c, at,
+                    c == 1   ? "1"
+                    : c == 2 ? "2"
+                             : "3",
+                    l.font, l.black, c, &p->hsc_class_fire, Activity(b.editable));
   if (On(28)) b.Value("6.4.2.1", "k", "", &p->k_hsc_column, "%5.3f", "", false, p->group == 0);
   if (On(29)) b.Value("6.4.2.2", "k", "m", &p->k_m_hsc, "%5.3f", "", false, p->group == 0);
 }

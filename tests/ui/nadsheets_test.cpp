@@ -2,12 +2,14 @@
 // flags and the set editor, the warning of a missing set, the display
 // options, and the parameter sheets of every Eurocode part, with pictures.
 
+#include "ui/nadsheets.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <cmath>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -19,7 +21,6 @@
 #include "nad/nadec2print.h"
 #include "nad/nadfile.h"
 #include "nad/nadprog.h"
-#include "ui/nadsheets.h"
 #include "view_fixture.h"
 
 namespace {
@@ -164,8 +165,9 @@ TEST_F(NadSheets, TheEditorGetsOneArgumentAndItsNewSetShows) {
   const std::string args = root_ + "/args.txt";
   const std::string script = exec_ + "/Anhangpflege";
   std::string std_file = data_ + "/NAD/Standard.NAD";
-  Write(script, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > '" + args + "'\nsed 's/EC-Standardparameter/Neu vom Editor/' '" +
-                    std_file + "' > '" + dram_ + "/NADS/2.NAD'\n");
+  Write(script, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > '" + args +
+                    "'\nsed 's/EC-Standardparameter/Neu vom Editor/' '" + std_file + "' > '" + dram_ +
+                    "/NADS/2.NAD'\n");
   chmod(script.c_str(), 0755);
   Editor_Button();
   Platform_Queue_Code(0);
@@ -285,18 +287,23 @@ TEST_F(NadSheets, ThreeHundredSetsScroll) {
 }
 
 TEST_F(NadSheets, DisplayOptions) {
-  Write(exec_ + "/EINS/APP0153.DEF", "#NADS 8\n#NAME \xAE" "Eins\xAF\n");
-  Write(exec_ + "/ZWEI/APP0242.DEF", "#NADS 4\n#NAME \xAE" "Zwei\xAF\n#SERVICE \xAE" "Dienst\xAF\n");
+  Write(exec_ + "/EINS/APP0153.DEF",
+        "#NADS 8\n#NAME \xAE"
+        "Eins\xAF\n");
+  Write(exec_ + "/ZWEI/APP0242.DEF",
+        "#NADS 4\n#NAME \xAE"
+        "Zwei\xAF\n#SERVICE \xAE"
+        "Dienst\xAF\n");
   Nad_Scan_Programs();
   ASSERT_EQ(Nad_Program_Count(), 2);
   int second = Nad_Program_Entry(0)->application_number == 242 ? 0 : 1;
   // Sheet 320 x (130 + 36), centred; the options view from 35 below its top.
   const int x0 = 512 - 160, y0 = 384 - 83, h = 166;
   Shots("jc-nad-options");
-  Platform_Queue_Click(x0 + 10 + 40, y0 + 35 + 34 - 4);            // "Darstellung optimieren für"
+  Platform_Queue_Click(x0 + 10 + 40, y0 + 35 + 34 - 4);                // "Darstellung optimieren für"
   Platform_Queue_Click(x0 + 10 + 60, y0 + 35 + 52 + 18 * second - 4);  // the second program
   Platform_Queue_Code(0);
-  Platform_Queue_Click(x0 + 320 - 110 + 20, y0 + h - 45 + 12);      // "ok"
+  Platform_Queue_Click(x0 + 320 - 110 + 20, y0 + h - 45 + 12);  // "ok"
   EXPECT_EQ(Nad_Display_Options_Sheet(), 1);
   EXPECT_EQ(Nad_Application_Number(), 242);
   EXPECT_EQ(Nad_Parts_Mask(), 4);
