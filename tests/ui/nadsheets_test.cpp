@@ -283,7 +283,11 @@ TEST_F(NadSheets, ThreeHundredSetsScroll) {
   Ok();
   Nad_Selection_Sheet();
   EXPECT_EQ(Nad_Set_List_Count(), 300);
-  EXPECT_TRUE(Drawn("Satz %s%n 298"));
+  // The active row, the last, was scrolled into the list.
+  bool inside = false;
+  for (const PlatformDrawCall& c : Calls("pxText"))
+    inside = inside || (c.text == "Satz %s%n 298" && c.args[1] > kListY && c.args[1] < kY0 + 289 - 37);
+  EXPECT_TRUE(inside);
 }
 
 TEST_F(NadSheets, DisplayOptions) {
@@ -465,6 +469,21 @@ TEST_F(NadParameterSheets, En1995) {
   Click_Scrolled(box, 5);
   View_Handle_Event(view);
   EXPECT_EQ(b.crack_rule, 1);
+  // Two decimals at once, as the set file keeps them; a factor of 0 refused.
+  ViewNode* solid = Field(&b.gamma_m_solid);
+  ASSERT_NE(solid, nullptr);
+  Click_Scrolled(solid, 4);
+  Platform_Queue_Edit_Value(1.234, 0);
+  View_Handle_Event(view);
+  EXPECT_DOUBLE_EQ(b.gamma_m_solid, 1.23);
+  const double lvl = b.gamma_m_lvl;
+  Nad_Ec5_Sheet(view, &b, 1);
+  Click_Scrolled(Field(&b.gamma_m_lvl), 4);
+  Platform_Queue_Edit_Value(0, 0);
+  View_Handle_Event(view);
+  EXPECT_EQ(b.gamma_m_lvl, lvl);
+  Nad_Ec5_Sheet(view, &b, 1);
+  EXPECT_NE(Text("Teilsicherheitsbeiwerte müssen größer als 0 sein"), nullptr);
   for (int k = 0; k < 10; ++k) Nad_Sheet_Sections()->ec5[k] = 0;
   Nad_Ec5_Sheet(view, &b, 1);
   Png("jc-nad-ec5-collapsed.png");
