@@ -91,6 +91,24 @@ struct Ec2Build {
   }
 };
 
+// Chapter lines and subscripts of one shear resistance without shear
+// reinforcement.
+struct ShearLabels {
+  const char* chapter;
+  const char* second_chapter;
+  const char* c_sub;
+  const char* v_sub;
+  const char* k_sub;
+};
+
+// C_Rd,c, nu_min (by its mode; the function's factor with four decimals)
+// and k1.
+void Shear_Resistance(Ec2Build& b, const ShearLabels& t, double* c, int* mode, double* v_min, double* k1) {
+  b.Value(t.chapter, "C", t.c_sub, c, "%5.2f", "");
+  b.Mode(t.second_chapter, "\xC7", t.v_sub, mode, v_min, *mode == 2 ? "%6.4f" : "%5.3f", "");
+  b.Value("", "k", t.k_sub, k1, "%5.2f", "");
+}
+
 void Situations(Ec2Build& b, double* gamma_c, double* gamma_s) {
   const char* names[4] = {"ständig und vorübergehend", "Ermüdung", "Erdbeben", "außergewöhnlich"};
   b.Row(18, "", "", "Bemessungssituation:");
@@ -196,9 +214,7 @@ void Ec2_Shear(Ec2Build& b, NadEc2Block* p) {
     b.Row(18, "6.2.2", "", "Querkraftbemesung, Bauteile ohne");
     b.Explain("erforderliche Querkraftbewehrung");
     if (On(30)) {
-      b.Value("(1)", "C", "Rd,c", &p->c_rd_c, "%5.2f", "");
-      b.Mode("", "\xC7", "min", &p->v_min_mode, &p->v_min, p->v_min_mode == 2 ? "%6.4f" : "%5.3f", "");
-      b.Value("", "k", "1", &p->k1_shear, "%5.2f", "");
+      Shear_Resistance(b, {"(1)", "", "Rd,c", "min", "1"}, &p->c_rd_c, &p->v_min_mode, &p->v_min, &p->k1_shear);
       b.Picture("NAD\\NAD_Func2a.bmp", top + 40);
     }
     top = b.y;
@@ -208,9 +224,8 @@ void Ec2_Shear(Ec2Build& b, NadEc2Block* p) {
   if (On(11)) b.Mode("6.3.2(4)", "\xC7", "T", &p->nu_mode, &p->nu_torsion, "%5.3f", "für Torsion", false, false);
   if (On(14)) {
     int top = b.y;
-    b.Value("11.6.1", "C", "lRd,c", &p->c_lrd_c, "%5.2f", "bei Leichtbeton");
-    b.Mode("(1)", "\xC7", "l,min", &p->v_l_min_mode, &p->v_l_min, p->v_l_min_mode == 2 ? "%6.4f" : "%5.3f", "");
-    b.Value("", "k", "l1", &p->k_l1, "%5.2f", "");
+    Shear_Resistance(b, {"11.6.1", "(1)", "lRd,c", "l,min", "l1"}, &p->c_lrd_c, &p->v_l_min_mode, &p->v_l_min,
+                     &p->k_l1);
     b.Picture("NAD\\NAD_Func2c.bmp", top + 18);
     top = b.y;
     b.Mode("(2)", "\xC7", "l", &p->nu_l_mode, &p->nu_l_shear, "%5.3f", "bei Leichtbeton für Querkraft");
@@ -343,9 +358,8 @@ void Ec2_2(Ec2Build& b, NadEc2Block* p) {
   if (On(2)) b.Value("3.1.6", "\xE0", "cc", &p->ec2_alpha_cc, "%5.2f", "(101)P");
   if (On(3)) b.Value("(102)P", "\xE0", "ct", &p->ec2_alpha_ct, "%5.2f", "");
   if (On(10)) {
-    b.Value("6.2.2", "C", "Rd,c", &p->ec2_c_rd_c, "%5.2f", "(101)");
-    b.Mode("", "\xC7", "min", &p->ec2_v_min_mode, &p->ec2_v_min, "%6.4f", "");
-    b.Value("", "k", "1", &p->ec2_k1_shear, "%5.2f", "");
+    Shear_Resistance(b, {"6.2.2", "(101)", "Rd,c", "min", "1"}, &p->ec2_c_rd_c, &p->ec2_v_min_mode, &p->ec2_v_min,
+                     &p->ec2_k1_shear);
     b.Value("6.2.3", "min cot", "", &p->ec2_cot_theta_min, "%5.2f", "", false, true, 142);
     b.Value("(2)", "max cot", "", &p->ec2_cot_theta_max, "%5.2f", "", false, true, 142);
     b.Value("(103)", "\xE0", "cw", &p->ec2_alpha_cw, "%5.2f", "");

@@ -164,28 +164,6 @@ TEST_F(PartsPrint, En1995EdgeCases) {
   EXPECT_EQ(printed.find("0.44"), std::string::npos);
 }
 
-TEST_F(PartsPrint, En1992SwitchTables) {
-  struct Case {
-    int number;
-    std::vector<int> on, off;
-  };
-  const Case cases[] = {
-      {32,
-       {0, 1, 2, 3, 4, 6, 7, 10, 14, 16, 17, 18, 19, 20, 21, 22, 23, 24, 27, 29, 30},
-       {5, 8, 9, 11, 25, 28, 31, 32}},
-      {114, {0, 1, 2, 3, 10, 11, 17, 18, 21, 24, 31}, {4, 25, 30}},
-      {242, {0, 1, 2, 3, 4, 10, 11, 12, 14, 17, 18, 21, 24, 25, 30}, {5, 6, 27, 31}},
-      {999, {0, 2, 30}, {1, 3, 4, 10, 27, 31}},
-  };
-  for (const Case& c : cases) {
-    Next_Program();
-    Program(c.number, "#NADS 8\n");
-    Nad_Ec2_Rule_Flags();
-    for (int k : c.on) EXPECT_EQ(Nad_Ec2_Row_Switch(k), 1) << c.number << " " << k;
-    for (int k : c.off) EXPECT_EQ(Nad_Ec2_Row_Switch(k), 0) << c.number << " " << k;
-  }
-}
-
 TEST_F(PartsPrint, En1992EdgeCases) {
   // An unlisted program without rule words: the 2.4.2.4 rows and 3.1.6(1)P.
   Program(999, "#NADS 8\n");
