@@ -122,6 +122,36 @@ void Head_Rows(const DetailSidePass& p) {
   Detail_Export_Part(0, 2);
 }
 
+// A bolt from the head-side point along the unit direction (vx, vy) over
+// the clamp length, turned with it.
+void Turned_Bolt(const FastenerRecord& f, double x, double y, double vx, double vy, double clamp) {
+  const double tw = Pos(f.washer_thickness) > 0.1 ? Pos(f.washer_thickness) : 0.0;
+  Partdraw_Bolt_Side_View_Rotated(x, y, clamp, 0.5 * Pos(f.diameter), 0.5 * Pos(f.across_corners),
+                                  Pos(f.head_height), Pos(f.nut_height), tw, tw, 0.5 * Pos(f.washer_diameter),
+                                  std::atan2(vy, -vx), g_detail_style.bolt_colour, g_detail_style.bolt_pattern, 0);
+}
+
+// The rows of a diagonal corner along its plane, from the plates' outer
+// end: each bolt across both plates, head on the beam's side.
+void Diagonal_Rows(const DetailSidePass& p) {
+  const ConnectionSide& s = *p.s;
+  DetailPlane pl{};
+  if (s.side_kind != SIDE_END_PLATE || !Detail_Diagonal_Plane(p, &pl) || pl.t < 0.1) return;
+  const double len = std::hypot(pl.xo - pl.xi, pl.yo - pl.yi), end = len + pl.top, o = pl.h0 + pl.t;
+  const int n = std::clamp(s.bolt_rows, 0, JOINT_MAX_ROWS);
+  double along = Pos(s.bolt_e_top);
+  Detail_Export_Part(1, 1);
+  for (int i = 0; i < n && along <= pl.l + 0.001; ++i) {
+    if (!Row_Empty(s, i)) {
+      double x, y;
+      Detail_Plane_Point(pl, end - along, o, &x, &y);
+      Turned_Bolt(s.bolts, x, y, -pl.nx, -pl.ny, 2.0 * o);
+    }
+    if (i + 1 < n) along += Pos(s.row_pitch[i]);
+  }
+  Detail_Export_Part(0, 2);
+}
+
 // The tension strap of a frame corner on the beam's upper flange, from the
 // beam's start outwards: its rows from the free end, numbered 1 to 8, with
 // the chain of the free edge's distance, the pitches and the rest.
@@ -332,6 +362,7 @@ void Detail_Material_Label(const JointData* j, int side, char* buf, size_t n) {
 void Detail_Draw_Side_Bolts(const DetailSidePass& p) {
   Joint_Plane_Plate(p);
   End_Plate_Rows(p);
+  Diagonal_Rows(p);
   Head_Rows(p);
   Strap_Bolts(p);
   if (p.f->L.cover_splice) {

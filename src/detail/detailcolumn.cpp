@@ -98,9 +98,11 @@ double Far_End(const DetailSidePass& p, const Column& k, double y_e) {
   const ConnectionModel& m = *p.f->m;
   if ((Horizontal_Variant(m) && std::fabs(p.tan_b) > 0.0) || Variant(m, JOINT_T_JOINT, 1))
     return y_e + k.h_c * (Variant(m, JOINT_T_JOINT, 1) ? Head_Slope(p) : p.tan_b);
-  if (Variant(m, JOINT_FRAME_CORNER, 3)) {
-    const double t = std::tan(Joint_Column_Head_Angle(&m, p.side));
-    return y_e - k.h_c * (std::isfinite(t) ? t : 0.0);
+  DetailPlane pl{};
+  if (Detail_Diagonal_Plane(p, &pl)) {
+    // Cut along the column-side plate's face.
+    const double y = Detail_Plane_Y(pl, -(pl.h0 + pl.t), k.x_c - k.d * k.h_c);
+    return std::isfinite(y) ? std::max(0.0, y) : y_e;
   }
   return y_e;
 }
@@ -580,7 +582,8 @@ double Detail_Column_End(const DetailSidePass& p) {
   if (Horizontal_Variant(m)) {
     y = k.L_b + (s.side_kind == SIDE_END_PLATE ? p.t_p / c : 0.0);
   } else if (Variant(m, JOINT_FRAME_CORNER, 3)) {
-    y = k.L_b + 0.5 * p.g->t_j / c;
+    DetailPlane pl{};
+    y = Detail_Diagonal_Plane(p, &pl) ? Detail_Plane_Y(pl, -(pl.h0 + pl.t), k.x_c) : k.L_b + 0.5 * p.g->t_j / c;
   } else if (Vertical_Variant(m)) {
     y = k.L;
     const int bolted = s.side_kind == SIDE_END_PLATE || s.side_kind == SIDE_FLANGE_ANGLE;

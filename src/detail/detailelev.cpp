@@ -59,9 +59,9 @@ int Horizontal(const ConnectionModel& m) {
 }
 
 void Web_Area(const DetailSidePass& p) {
-  const double e = p.run, a = p.from, xa = Pass_X(p, a);
-  const double xs[4] = {xa, xa, Pass_X(p, e), Pass_X(p, e)};
-  const double ys[4] = {Pass_Top(p, a), Pass_Bottom(p, a), Pass_Bottom(p, e), Pass_Top(p, e)};
+  const double e = p.run, a = Detail_End_Run(p, 0.0), b = Detail_End_Run(p, p.g->depth);
+  const double xs[4] = {Pass_X(p, a), Pass_X(p, b), Pass_X(p, e), Pass_X(p, e)};
+  const double ys[4] = {Pass_Top(p, a), Pass_Bottom(p, b), Pass_Bottom(p, e), Pass_Top(p, e)};
   Part(g_detail_style.member_colour, g_detail_style.member_pattern, xs, ys, 0);
 }
 
@@ -171,28 +171,32 @@ void Stiffeners(const DetailSidePass& p) {
 }
 
 // Flanges along the upper and lower edges, the edge lines and the end line.
+// A flange along the line k below the upper edge, t thick (vertically),
+// from the beam's end to run e; its inner edge drawn.
+void Flange(const DetailSidePass& p, double k, double t, double e) {
+  const double a = Detail_End_Run(p, k), b = Detail_End_Run(p, k + t), xe = Pass_X(p, e);
+  const double xs[4] = {Pass_X(p, a), xe, xe, Pass_X(p, b)};
+  const double ys[4] = {Pass_Top(p, a) + k, Pass_Top(p, e) + k, Pass_Top(p, e) + k + t, Pass_Top(p, b) + k + t};
+  Part(g_detail_style.accent_colour, g_detail_style.accent_pattern, xs, ys, 0);
+  // The flange's inner edge: the lower one of the top flange, the upper one of the bottom flange.
+  if (k <= 0.0) Edge(xs[3], ys[3], xs[2], ys[2], 2);
+  else Edge(xs[0], ys[0], xs[1], ys[1], 2);
+}
+
+// Flanges along the upper and lower edges, the edge lines and the end line.
 void Flanges(const DetailSidePass& p) {
   const ProfileRecord& beam = Beam(p);
-  const double e = p.run, a = p.from, xa = Pass_X(p, a), xe = Pass_X(p, e);
+  const double e = p.run, depth = p.g->depth, xe = Pass_X(p, e);
+  const double a = Detail_End_Run(p, 0.0), b = Detail_End_Run(p, depth), xa = Pass_X(p, a), xb = Pass_X(p, b);
   if (Profile_Type_Group_Equals(PROFILE_I, beam.type)) {
     const double to = Vertical(p, beam.t_fo), tu = Vertical(p, beam.t_fu);
-    if (to > 0.001) {
-      const double xs[4] = {xa, xe, xe, xa};
-      const double ys[4] = {Pass_Top(p, a), Pass_Top(p, e), Pass_Top(p, e) + to, Pass_Top(p, a) + to};
-      Part(g_detail_style.accent_colour, g_detail_style.accent_pattern, xs, ys, 0);
-      Edge(xa, ys[3], xe, ys[2], 2);
-    }
-    if (tu > 0.001) {
-      const double xs[4] = {xa, xe, xe, xa};
-      const double ys[4] = {Pass_Bottom(p, a), Pass_Bottom(p, e), Pass_Bottom(p, e) - tu, Pass_Bottom(p, a) - tu};
-      Part(g_detail_style.accent_colour, g_detail_style.accent_pattern, xs, ys, 0);
-      Edge(xa, ys[3], xe, ys[2], 2);
-    }
+    if (to > 0.001) Flange(p, 0.0, to, e);
+    if (tu > 0.001) Flange(p, depth - tu, tu, e);
   }
   Edge(xa, Pass_Top(p, a), xe, Pass_Top(p, e), 2);
-  Edge(xa, Pass_Bottom(p, a), xe, Pass_Bottom(p, e), 2);
-  // The beam's end over the column's far face.
-  if (a < 0.0) Edge(xa, Pass_Top(p, a), xa, Pass_Bottom(p, a), 2);
+  Edge(xb, Pass_Bottom(p, b), xe, Pass_Bottom(p, e), 2);
+  // The beam's end over the column's far face, or along a diagonal plane.
+  if (a < 0.0 || b < 0.0) Edge(xa, Pass_Top(p, a), xb, Pass_Bottom(p, b), 2);
   Dr_Pen_Line(xe, Pass_Top(p, e), xe, Pass_Bottom(p, e), g_detail_style.member_colour, 1);
 }
 
@@ -253,10 +257,19 @@ void System_Lines(const DetailSidePass& p) {
     Dr_Pen_Line(p.x0, g.y_a, Pass_X(p, Lv), beam_axis - Lv * p.tan_b, 0, 2);
     Dr_Pen_Line(Pass_X(p, Lv), beam_axis - Lv * p.tan_b, Pass_X(p, p.run), beam_axis - p.run * p.tan_b, 0, 2);
   } else {
-    Dr_Pen_Line(Pass_X(p, p.from), g.y_a - p.from * p.tan_b, Pass_X(p, p.run), g.y_a - p.run * p.tan_b, 0, 2);
+    const double a = Detail_End_Run(p, g.y_a - g.y_t);
+    Dr_Pen_Line(Pass_X(p, a), g.y_a - a * p.tan_b, Pass_X(p, p.run), g.y_a - p.run * p.tan_b, 0, 2);
   }
-  // Over the column head the beam's axis itself crosses the column.
-  if (f.m->connection_type != JOINT_BEAM_SPLICE && f.L.h_c > 0.0 && !Horizontal(*f.m)) {
+  DetailPlane plane{};
+  if (Detail_Diagonal_Plane(p, &plane)) {
+    // The beam's axis carried on to the column's axis, where the corner's
+    // system lines meet.
+    const ProfileRecord& c = f.m->column.profile;
+    const double zc = Pos(c.z_s) > 0.0 ? Pos(c.z_s) : 0.5 * f.L.h_c;
+    const double a = Detail_End_Run(p, g.y_a - g.y_t), ax = -p.g->start - (p.side == 0 ? f.L.h_c - zc : zc);
+    Dr_Pen_Line(Pass_X(p, a), g.y_a - a * p.tan_b, Pass_X(p, ax), g.y_a - ax * p.tan_b, 0, 2);
+  } else if (f.m->connection_type != JOINT_BEAM_SPLICE && f.L.h_c > 0.0 && !Horizontal(*f.m)) {
+    // Over the column head the beam's axis itself crosses the column.
     const ProfileRecord& c = f.m->column.profile;
     const double zc = Pos(c.z_s) > 0.0 ? Pos(c.z_s) : 0.5 * f.L.h_c;
     const double to_axis = p.side == 0 ? f.L.h_c - zc : zc;
@@ -381,6 +394,44 @@ void Draw_Under_Beam_Plate(const DetailSidePass& p) {
   Detail_Export_Part(0, 3);
 }
 
+// The two plates along the diagonal plane, one on either side of it, their
+// thickness beyond their outer end and the plane's inclination.
+void Diagonal_Plates(const DetailSidePass& p) {
+  DetailPlane pl{};
+  if (!Detail_Diagonal_Plane(p, &pl) || pl.t < 0.1) return;
+  const double len = std::hypot(pl.xo - pl.xi, pl.yo - pl.yi), s1 = len + pl.top, s0 = s1 - pl.l;
+  for (int beam_side = 1; beam_side >= 0; --beam_side) {
+    const double sg = beam_side ? 1.0 : -1.0, o0 = sg * pl.h0, o1 = sg * (pl.h0 + pl.t);
+    double xs[4], ys[4];
+    Detail_Plane_Point(pl, s0, o0, &xs[0], &ys[0]);
+    Detail_Plane_Point(pl, s1, o0, &xs[1], &ys[1]);
+    Detail_Plane_Point(pl, s1, o1, &xs[2], &ys[2]);
+    Detail_Plane_Point(pl, s0, o1, &xs[3], &ys[3]);
+    if (!Dr_Finite_Points(4, xs, ys)) return;
+    Dr_Fill(g_detail_style.plate_colour, g_detail_style.plate_pattern, 4, xs, ys);
+    // The halves of one plate share no edge on the plane.
+    for (int i = pl.end_plates ? 0 : 1; i < 4; ++i) Edge(xs[i], ys[i], xs[(i + 1) % 4], ys[(i + 1) % 4], 1);
+  }
+  Detail_Export_Part(2, 0);
+  double x1, y1, x2, y2;
+  const double at = s1 + 0.6 * p.u;
+  Detail_Plane_Point(pl, at, pl.end_plates ? pl.h0 : -pl.t, &x1, &y1);
+  Detail_Plane_Point(pl, at, pl.h0 + pl.t, &x2, &y2);
+  Detail_Dimension(x1, y1, x2, y2, -2);
+  // The inclination: a stub from 0.4 of the beam-side plate's outer edge
+  // back from its outer end, clear of the web weld's symbol.
+  double ax, ay;
+  Detail_Plane_Point(pl, s1 - 0.4 * pl.l, pl.h0 + pl.t, &ax, &ay);
+  if (Dr_Finite({ax, ay})) {
+    Dr_Pen_Line(ax, ay, ax + p.d * 0.5 * p.u, ay, 0, 1);
+    char text[16];
+    std::snprintf(text, sizeof text, "%d°", Detail_Round_Degrees(pl.degrees));
+    Plot_Use_Palette_Color(0);
+    Dr_Text(ax + p.d * 0.25 * p.u, ay, 0, p.d > 0.0 ? 3 : 1, text);
+  }
+  Detail_Export_Part(0, 3);
+}
+
 void Connection_Plates(const DetailSidePass& p) {
   const DetailFrame& f = *p.f;
   const ConnectionModel& m = *f.m;
@@ -388,7 +439,9 @@ void Connection_Plates(const DetailSidePass& p) {
   const int horizontal_or_diagonal = (m.connection_type == JOINT_FRAME_CORNER && m.corner_variant >= 2) ||
                                      (m.connection_type == JOINT_T_JOINT && m.corner_variant == 2);
   Detail_Export_Part(0, 3);
-  if (p.splice_in_beam) {
+  if (m.connection_type == JOINT_FRAME_CORNER && m.corner_variant == 3) {
+    Diagonal_Plates(p);
+  } else if (p.splice_in_beam) {
     Splice_In_Beam(p);
   } else if (p.s->side_kind == SIDE_END_PLATE && Horizontal(m)) {
     Draw_Under_Beam_Plate(p);
@@ -421,6 +474,58 @@ void Detail_Under_Beam_Plate(const DetailSidePass& p, double* a1, double* a2) {
   const double start = -p.g->start + Pos(s.end_plate_overhang_bottom) * c;
   if (a1) *a1 = start;
   if (a2) *a2 = start - l * c;
+}
+
+int Detail_Diagonal_Plane(const DetailSidePass& p, DetailPlane* out) {
+  const ConnectionModel& m = *p.f->m;
+  const double h_c = p.f->L.h_c;
+  if (!out || m.connection_type != JOINT_FRAME_CORNER || m.corner_variant != 3 || !(h_c > 0.0) || p.mirror) return 0;
+  DetailPlane q{};
+  const double a_in = -p.g->start;
+  q.xi = p.g->x_c, q.yi = Pass_Bottom(p, a_in);
+  q.xo = p.g->x_c - p.d * h_c, q.yo = Pass_Top(p, a_in - h_c);
+  const double dx = q.xo - q.xi, dy = q.yo - q.yi, len = std::hypot(dx, dy);
+  if (!std::isfinite(len) || len < 1.0 || !(dy < 0.0)) return 0;
+  q.ex = dx / len, q.ey = dy / len;
+  q.nx = -q.ey, q.ny = q.ex;
+  if (q.nx * p.d < 0.0) q.nx = -q.nx, q.ny = -q.ny;
+  const ConnectionSide& s = *p.s;
+  if (s.side_kind == SIDE_END_PLATE) {
+    q.end_plates = 1;
+    q.h0 = 0.5 * p.g->t_j, q.t = p.t_p;
+    q.top = Pos(s.end_plate_overhang_top), q.bottom = Pos(s.end_plate_overhang_bottom);
+    q.l = Pos(s.end_plate.length);
+  } else {
+    q.t = 0.5 * p.g->t_j;
+    q.top = Pos(m.packing_overhang_top), q.bottom = Pos(m.packing_overhang_bottom);
+    q.l = Pos(m.packing_plate.length);
+  }
+  if (q.l < 0.1) q.l = q.top + len + q.bottom;
+  const double given = s.end_plate_inclination;
+  q.degrees = std::isfinite(given) && given > 0.1 ? given : std::atan2(-dy, std::fabs(dx)) * 57.29577951308232;
+  *out = q;
+  return 1;
+}
+
+void Detail_Plane_Point(const DetailPlane& pl, double along, double off, double* x, double* y) {
+  *x = pl.xi + along * pl.ex + off * pl.nx;
+  *y = pl.yi + along * pl.ey + off * pl.ny;
+}
+
+double Detail_Plane_Y(const DetailPlane& pl, double off, double x) {
+  if (std::fabs(pl.ex) < 1e-9) return pl.yi + off * pl.ny;
+  const double s = (x - pl.xi - off * pl.nx) / pl.ex;
+  return pl.yi + off * pl.ny + s * pl.ey;
+}
+
+double Detail_End_Run(const DetailSidePass& p, double k) {
+  DetailPlane pl{};
+  if (!Detail_Diagonal_Plane(p, &pl)) return p.from;
+  const double o = pl.h0 + pl.t, qx = pl.xi + o * pl.nx, qy = pl.yi + o * pl.ny;
+  const double den = p.d * pl.ey + p.tan_b * pl.ex;
+  if (std::fabs(den) < 1e-9) return p.from;
+  const double a = ((p.g->y_t + k - qy) * pl.ex - (p.x0 - qx) * pl.ey) / den;
+  return std::isfinite(a) ? a : p.from;
 }
 
 double Pass_Haunch_Bottom(const DetailSidePass& p, double a) {

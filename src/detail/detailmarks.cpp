@@ -57,7 +57,15 @@ void Cut_Marks(const DetailSidePass& p) {
   double bottom = Pass_Haunch_Bottom(p, a);
   if (s.side_kind == SIDE_END_PLATE) bottom = std::max(bottom, g.y_b + g.below);
   const char* label = p.side == 1 && m.sides == SIDES_BOTH ? "B" : "A";
-  if (Dr_Finite({x, top, bottom}))
+  DetailPlane pl{};
+  if (Detail_Diagonal_Plane(p, &pl)) {
+    // Along the plane on the beam's side, over the plates' length.
+    const double len = std::hypot(pl.xo - pl.xi, pl.yo - pl.yi), off = pl.h0 + pl.t + 0.6 * u;
+    double x1, y1, x2, y2;
+    Detail_Plane_Point(pl, len + pl.top, off, &x1, &y1);
+    Detail_Plane_Point(pl, len + pl.top - pl.l, off, &x2, &y2);
+    if (Dr_Finite({x1, y1, x2, y2})) Oli_Draw_Section_Cut_Line(x1, y1, x2, y2, -0.2 * p.d, label, label);
+  } else if (Dr_Finite({x, top, bottom}))
     Oli_Draw_Section_Cut_Line(x, top - 0.2 * u, x, bottom + 0.2 * u, -0.2 * p.d, label, label);
   // Across the connection of a horizontal variant, on the plate's face:
   // beyond the column and the plate's ends on either side.
