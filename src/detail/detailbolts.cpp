@@ -155,20 +155,24 @@ void Diagonal_Rows(const DetailSidePass& p) {
 // The tension strap of a frame corner on the beam's upper flange, from the
 // beam's start outwards: its rows from the free end, numbered 1 to 8, with
 // the chain of the free edge's distance, the pitches and the rest.
+// A horizontal corner's or T-joint's plate at the column head with rows of
+// its own lies on the beam from the beam's end over the column's far face.
 void Strap_Bolts(const DetailSidePass& p) {
   const DetailFrame& f = *p.f;
   const ConnectionModel& m = *f.m;
   const int n = std::clamp(m.tension_strap_rows, 0, JOINT_MAX_ROWS);
   const double t = Pos(m.tension_strap_t), l = Pos(m.tension_strap_l);
-  if (!(m.connection_type == JOINT_FRAME_CORNER && m.corner_variant == 1) || !m.tension_strap_on || n == 0 ||
-      t <= 0.1 || l <= 0.1 || p.mirror)
-    return;
+  const int vertical = m.connection_type == JOINT_FRAME_CORNER && m.corner_variant == 1;
+  const int horizontal = (m.connection_type == JOINT_FRAME_CORNER || m.connection_type == JOINT_T_JOINT) &&
+                         m.corner_variant == 2;
+  if (!((vertical && m.tension_strap_on) || horizontal) || n == 0 || t <= 0.1 || l <= 0.1 || p.mirror) return;
   const int uniform = f.joint->uniform_bolts || m.model_uniform_bolts;
   const FastenerRecord& bolt = uniform ? p.s->bolts : m.tension_strap_bolts;
-  const double d = p.d, u = p.u, top = Pass_Top(p, 0), t_f = Pos(p.s->member.beam_profile.t_fo);
-  const double free_end = p.x0 + d * l;
+  const double start = horizontal ? p.from : 0.0;
+  const double d = p.d, u = p.u, top = Pass_Top(p, start), t_f = Pos(p.s->member.beam_profile.t_fo);
+  const double x0 = Pass_X(p, start), free_end = x0 + d * l;
   Detail_Export_Part(0, 2);
-  Partdraw_Rectangle(p.x0, top - t, free_end, top, g_detail_style.plate_colour, g_detail_style.plate_pattern, 1, 0);
+  Partdraw_Rectangle(x0, top - t, free_end, top, g_detail_style.plate_colour, g_detail_style.plate_pattern, 1, 0);
   double pieces[JOINT_MAX_ROWS + 1];
   double at = Pos(m.tension_strap_e1);
   pieces[0] = at;

@@ -99,7 +99,8 @@ void Haunch_Below(const DetailSidePass& p) {
 void Haunch_Above(const DetailSidePass& p) {
   const SideMemberBlock& b = p.s->member;
   const double Lv = Pos(b.haunch_length), h_v = p.g->haunch, e = std::min(Lv, p.run);
-  if (!b.haunch_both_sides || h_v <= 0.1 || Lv <= 0.1) return;
+  const int tee = p.f->m->connection_type == JOINT_T_JOINT && p.f->m->corner_variant == 2 && b.haunch;
+  if ((!b.haunch_both_sides && !tee) || h_v <= 0.1 || Lv <= 0.1) return;
   // The upper edge's height above the beam at run a.
   const auto rise = [&](double a) { return h_v * (1.0 - a / Lv); };
   const double xa = p.x0, xe = Pass_X(p, e);
@@ -126,9 +127,28 @@ double Rib_Cut(const DetailSidePass& p, int top) {
   return t > cut ? cut : 0.0;
 }
 
+// The ribs of a horizontal variant on the column side, turned by 90°: under
+// the connection face (the column's head) against the outer face of the
+// far flange (top rib) and of the near flange (bottom rib), h_R along the
+// face outwards, l_R down the flange.
+void Column_Side_Ribs(const DetailSidePass& p) {
+  DetailRib r[2];
+  const int n = Detail_Column_Side_Ribs(p, r);
+  for (int i = 0; i < n; ++i) {
+    const double c = std::min(Rib_Cut(p, r[i].top), 0.5 * std::min(r[i].h, r[i].l)), e = r[i].out;
+    const double xs[4] = {r[i].x + e * c, r[i].x + e * r[i].h, r[i].x, r[i].x};
+    const double ys[4] = {r[i].y, r[i].y, r[i].y + r[i].l, r[i].y + c};
+    Part(g_detail_style.stiffener_colour, g_detail_style.stiffener_pattern, xs, ys, 2);
+  }
+}
+
 void Ribs(const DetailSidePass& p) {
   const ConnectionSide& s = *p.s;
   if (!s.rib_on) return;
+  if (Horizontal(*p.f->m)) {
+    Column_Side_Ribs(p);
+    return;
+  }
   const double h_R = Pos(s.rib_plate.width);
   const double l_R = Pos(s.rib_plate.length) >= 0.1 ? Pos(s.rib_plate.length) : h_R;
   if (h_R < 0.1) return;
@@ -198,6 +218,63 @@ void Flanges(const DetailSidePass& p) {
   // The beam's end over the column's far face, or along a diagonal plane.
   if (a < 0.0 || b < 0.0) Edge(xa, Pass_Top(p, a), xb, Pass_Bottom(p, b), 2);
   Dr_Pen_Line(xe, Pass_Top(p, e), xe, Pass_Bottom(p, e), g_detail_style.member_colour, 1);
+}
+
+// The plate standing in the beam over the column head of a horizontal
+// frame corner: at an end-plate corner the tension or head plate across the
+// web between the flanges at the beam's end, t_z thick towards the column;
+// at a welded side its tension plate over the column's far flange across
+// the whole depth. Its thickness, and its welds to the beam's flanges (the
+// bottom one only for a head plate) and web.
+void Head_Plate_In_Beam(const DetailSidePass& p) {
+  const ConnectionModel& m = *p.f->m;
+  const ConnectionSide& s = *p.s;
+  if (m.connection_type != JOINT_FRAME_CORNER || m.corner_variant != 2 || p.mirror || !(p.f->L.h_c > 0.0)) return;
+  const int welded = s.side_kind == SIDE_WELDED;
+  double t = 0.0, a_f = 0.0, a_w = 0.0;
+  int tension = 0, strong = 0;
+  if (!welded && m.side[0].side_kind == SIDE_END_PLATE) {
+    t = Pos(m.tension_strap_t), tension = m.tension_strap_on, strong = tension || m.head_plate_effective;
+    a_f = m.tension_plate_weld_flange, a_w = m.tension_plate_weld_web;
+  } else if (welded) {
+    int present = 0;
+    double v1 = 0.0;
+    PlateRecord plate{};
+    Joint_Get_Tension_Plate(&m, p.side, 0, &present, &v1, &a_f, &a_w, &plate);
+    t = present ? Pos(plate.thickness) : 0.0, tension = 1;
+  }
+  if (t <= 0.1) return;
+  const ProfileRecord& beam = Beam(p);
+  const double to = welded ? 0.0 : Vertical(p, beam.t_fo), tu = welded ? 0.0 : Vertical(p, beam.t_fu);
+  // Runs of its face at the beam's end and of its face towards the column.
+  const double r1 = welded ? p.from - t : p.from, r2 = r1 + t;
+  const double xs[4] = {Pass_X(p, r1), Pass_X(p, r1), Pass_X(p, r2), Pass_X(p, r2)};
+  const double ys[4] = {Pass_Top(p, r1) + to, Pass_Bottom(p, r1) - tu, Pass_Bottom(p, r2) - tu, Pass_Top(p, r2) + to};
+  if (!Dr_Finite_Points(4, xs, ys)) return;
+  Part(g_detail_style.accent_colour, g_detail_style.accent_pattern, xs, ys, strong ? 2 : 1);
+  Detail_Export_Part(2, 0);
+  const double yd = ys[0] + 0.3 * (ys[1] - ys[0]);
+  Detail_Dimension(xs[0], yd, xs[2], yd, welded && p.d < 0.0 ? -2 : 2);
+  const double c = 1.0 / std::sqrt(1.0 + p.tan_b * p.tan_b), bx = p.d * c, by = -p.tan_b * c;
+  const int flange = Weld_Marked(a_f, 0.1, std::min(t, Pos(welded ? beam.t_fo : beam.t_fu)));
+  const int web = Weld_Marked(a_w, 0.1, t) && a_w < t - 0.001;
+  if (flange || web) {
+    Weld_Marks_Begin();
+    int first = -1;
+    double sx = 0.0, sy = 0.0;
+    // At the face towards the column: under the top flange, on the bottom one.
+    for (int top = tension ? 1 : 0; top >= 0 && flange; --top) {
+      int q = 0;
+      double hx = 0.0, hy = 0.0;
+      const double cy = top ? Pass_Top(p, r2) + Vertical(p, beam.t_fo) : Pass_Bottom(p, r2) - Vertical(p, beam.t_fu);
+      Weld_Corner(xs[2], cy, bx, by, 0.0, top ? 1.0 : -1.0, a_f, 0.0, &q, &hx, &hy);
+      if (first < 0) first = q, sx = hx, sy = hy;
+    }
+    if (first >= 0) Weld_Symbol(1.0, sx, sy, a_f, first, p.u, 1);
+    if (web) Weld_Symbol(p.d, xs[2], 0.5 * (ys[2] + ys[3]), a_w, 2, p.u, 1);
+    Weld_Marks_End();
+  }
+  Detail_Export_Part(0, 2);
 }
 
 void Profile_Name(const DetailSidePass& p) {
@@ -528,6 +605,18 @@ double Detail_End_Run(const DetailSidePass& p, double k) {
   return std::isfinite(a) ? a : p.from;
 }
 
+int Detail_Column_Side_Ribs(const DetailSidePass& p, DetailRib* out) {
+  const ConnectionSide& s = *p.s;
+  const double h_R = Pos(s.rib_plate.width);
+  const double l_R = Pos(s.rib_plate.length) >= 0.1 ? Pos(s.rib_plate.length) : h_R;
+  if (!s.rib_on || !Horizontal(*p.f->m) || p.mirror || h_R < 0.1 || !(p.f->L.h_c > 0.0)) return 0;
+  const double y_e = Detail_Column_End(p), h_c = p.f->L.h_c;
+  int n = 0;
+  if (s.rib_position != 2) out[n++] = {p.g->x_c - p.d * h_c, y_e + h_c * p.tan_b, -p.d, h_R, l_R, 1};
+  if (s.rib_position != 1) out[n++] = {p.g->x_c, y_e, p.d, h_R, l_R, 0};
+  return n;
+}
+
 double Pass_Haunch_Bottom(const DetailSidePass& p, double a) {
   const double Lv = Pos(p.s->member.haunch_length), h_v = p.g->haunch;
   if (h_v <= 0.1 || Lv <= 0.1 || a >= Lv) return Pass_Bottom(p, a);
@@ -569,6 +658,7 @@ void Detail_Draw_Beam_Parts(const DetailSidePass& p) {
   Ribs(p);
   Stiffeners(p);
   Flanges(p);
+  Head_Plate_In_Beam(p);
   Profile_Name(p);
   System_Lines(p);
   Beam_Web_Plate(p);

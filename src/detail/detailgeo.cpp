@@ -63,6 +63,10 @@ double Splice_Flange_Build_Up(const SplicePlateRecord& r) {
   return r.outer_on ? Pos(r.outer_plate.thickness) + std::fabs(Finite(r.filler_outer)) : 0.0;
 }
 
+int Upper_Haunch(const ConnectionModel& m, const SideMemberBlock& b) {
+  return b.haunch_both_sides || (b.haunch && m.connection_type == JOINT_T_JOINT && m.corner_variant == 2);
+}
+
 void Side_Heights(const ConnectionModel& m, const ConnectionSide& s, DetailSideGeometry* g) {
   const SideMemberBlock& b = s.member;
   g->depth = Beam_Depth(b);
@@ -82,8 +86,9 @@ void Side_Heights(const ConnectionModel& m, const ConnectionSide& s, DetailSideG
     default: break;
   }
   g->height = g->above + g->depth + g->haunch + g->below;
-  // A haunch along both flanges stands above the beam as well.
-  if (b.haunch_both_sides) g->height += g->haunch;
+  // A haunch along both flanges stands above the beam as well, as does the
+  // haunch of a T-joint whose beam passes over the column.
+  if (Upper_Haunch(m, b)) g->height += g->haunch;
 }
 
 double Face_Width(const ConnectionModel& m, const ConnectionSide& s, int column, int groups_equal, double gap) {
@@ -225,7 +230,7 @@ void Detail_Compute_Layout(const ConnectionModel* m, int view, DetailLayout* L) 
   for (int i = 0; i < 2; ++i) {
     const DetailSideGeometry& g = L->side[i];
     if (!g.drawn) continue;
-    const double upper_haunch = m->side[i].member.haunch_both_sides ? g.haunch : 0.0;
+    const double upper_haunch = Upper_Haunch(*m, m->side[i].member) ? g.haunch : 0.0;
     top = std::max({top, g.above, g.rise, upper_haunch, Column_Above(*m, m->side[i])});
     H = std::max(H, g.height);
   }

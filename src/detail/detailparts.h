@@ -38,6 +38,16 @@ double Detail_End_Run(const DetailSidePass& p, double k);
 double Weld_Corner(double x, double y, double v1x, double v1y, double v2x, double v2y, double a, double g, int* q,
                    double* sx, double* sy);
 
+// A rib of a horizontal variant on the column side: its right-angled
+// corner at (x, y) on the column head and a flange's outer face, h along
+// the head in the direction out, l down the flange.
+struct DetailRib {
+  double x, y, out, h, l;
+  int top;  // at the far flange, against the plate's upper projection
+};
+// The column-side ribs of the side (up to two); 0 when it has none.
+int Detail_Column_Side_Ribs(const DetailSidePass& p, DetailRib* ribs);
+
 // Weld marks. Angles counter-clockwise as seen, directions and orientations
 // the quadrants 0 upper right, 1 upper left, 2 lower left, 3 lower right,
 // all given for the right side: d = -1 mirrors them.

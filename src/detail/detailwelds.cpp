@@ -219,6 +219,19 @@ void Rib_Welds(const DetailSidePass& p) {
   const double h_R = Pos(s.rib_plate.width);
   const double l_R = Pos(s.rib_plate.length) >= 0.1 ? Pos(s.rib_plate.length) : h_R;
   if (!s.rib_on || h_R < 0.1 || !Weld_Marked(s.rib_weld, 0.01, Pos(s.rib_plate.thickness))) return;
+  if (!Plain_Variant(*p.f->m)) {
+    // On the column side: at the head and down the flange, leading away.
+    DetailRib r[2];
+    const int n = Detail_Column_Side_Ribs(p, r);
+    Weld_Marks_Begin();
+    for (int i = 0; i < n; ++i) {
+      const int q = r[i].out > 0.0 ? 3 : 2;
+      Weld_Symbol(1.0, r[i].x + r[i].out * 0.5 * r[i].h, r[i].y, s.rib_weld, q, p.u, 1);
+      Weld_Symbol(1.0, r[i].x, r[i].y + 0.5 * r[i].l, s.rib_weld, q, p.u, 1);
+    }
+    Weld_Marks_End();
+    return;
+  }
   const double x = s.side_kind == SIDE_END_PLATE && p.g->t_j < 0.1 ? p.g->x_c : p.x0;
   const double back = (x - p.x0) * p.d;
   Weld_Marks_Begin();
