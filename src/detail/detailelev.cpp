@@ -169,6 +169,72 @@ void Ribs(const DetailSidePass& p) {
   }
 }
 
+// Where a line of the sheared frame (run a, depth v below the upper edge)
+// from (a0, v0) along (da, dv) meets a = c or v = c; NAN when parallel.
+double Cross(double a0, double da, double c) { return std::fabs(da) > 1e-9 ? (c - a0) / da : NAN; }
+
+// The beam's diagonal stiffener in the web panel from the beam's end (r0)
+// to the transverse stiffener (r1): from the top flange at r0 down to the
+// bottom one for type 1, up from the bottom one otherwise, at alpha_d from
+// the beam's axis (the panel's diagonal when none is given); its angle, its
+// extent along the beam and its welds.
+void Beam_Diagonal(const DetailSidePass& p, double r0, double r1) {
+  const SideMemberBlock& b = p.s->member;
+  const ProfileRecord& beam = Beam(p);
+  const double t_d = Pos(b.diagonal_stiffener.thickness);
+  if (!b.diagonal_stiffener_on || t_d < 0.1 || !(r1 - r0 > 1.0)) return;
+  const double v1 = Vertical(p, beam.t_fo), v2 = p.g->depth - Vertical(p, beam.t_fu), hc = v2 - v1;
+  if (!(hc > 1.0)) return;
+  const int down = b.diagonal_stiffener_type == 0;
+  const bool given = std::isfinite(b.diagonal_angle) && b.diagonal_angle > 0.1 && b.diagonal_angle < 89.9;
+  const double delta = given ? b.diagonal_angle * 0.017453292519943295 : std::atan2(hc, r1 - r0);
+  const double da = std::cos(delta), dv = (down ? 1.0 : -1.0) * std::sin(delta);
+  const double va = down ? v1 : v2, vb = down ? v2 : v1;
+  double as[4], vs[4];
+  for (int e = 0; e < 2; ++e) {
+    // The edges t_d/2 either side of the centre line, cut by the end and the flanges.
+    const double off = (e ? -0.5 : 0.5) * t_d, a0 = r0 - off * dv, v0 = va + off * da;
+    const double in = std::max(Cross(a0, da, r0), Cross(v0, dv, va)), out = Cross(v0, dv, vb);
+    const int i = e ? 3 : 0, j = e ? 2 : 1;
+    as[i] = a0 + in * da, vs[i] = v0 + in * dv;
+    as[j] = a0 + out * da, vs[j] = v0 + out * dv;
+  }
+  double xs[4], ys[4];
+  for (int i = 0; i < 4; ++i) xs[i] = Pass_X(p, as[i]), ys[i] = Pass_Top(p, as[i]) + vs[i];
+  if (!Dr_Finite_Points(4, xs, ys)) return;
+  Part(g_detail_style.stiffener_colour, g_detail_style.stiffener_pattern, xs, ys, 1);
+  Detail_Export_Part(2, 0);
+  // The angle at the middle of the centre line: the stub away from the
+  // column for the falling type, towards it for the rising one.
+  const double am = r0 + 0.5 * hc / std::tan(delta), vm = 0.5 * (v1 + v2);
+  Detail_Angle_Mark(Pass_X(p, am), Pass_Top(p, am) + vm, down ? p.d : -p.d, p.u, delta * 57.29577951308232, 0);
+  const double a_end = r0 + hc / std::tan(delta);
+  Detail_Dimension(Pass_X(p, r0), Pass_Top(p, r0), Pass_X(p, a_end), Pass_Top(p, a_end), 0);
+  Detail_Export_Part(0, 2);
+  const double a_f = b.diagonal_weld_flange, a_w = b.diagonal_weld_web;
+  const int flange = Weld_Marked(a_f, 0.1, t_d), web = Weld_Marked(a_w, 0.1, t_d);
+  if (!flange && !web) return;
+  Weld_Marks_Begin();
+  const double c = 1.0 / std::sqrt(1.0 + p.tan_b * p.tan_b), bx = p.d * c, by = -p.tan_b * c;
+  int symbols = 0;
+  for (int i = 0; i < 4 && flange; ++i) {
+    if (std::fabs(vs[i] - v1) > 0.01 && std::fabs(vs[i] - v2) > 0.01) continue;
+    // Along the edge into the plate, and along the flange to the acute side.
+    const int k = i == 0 ? 1 : i == 1 ? 0 : i == 2 ? 3 : 2;
+    double ex = xs[k] - xs[i], ey = ys[k] - ys[i];
+    const double l = std::hypot(ex, ey);
+    if (!(l > 0.0)) continue;
+    ex /= l, ey /= l;
+    const double sg = ex * bx + ey * by >= 0.0 ? 1.0 : -1.0;
+    int q = 0;
+    double sx = 0.0, sy = 0.0;
+    Weld_Corner(xs[i], ys[i], ex, ey, sg * bx, sg * by, a_f, 0.0, &q, &sx, &sy);
+    if (symbols++ < 2) Weld_Symbol(1.0, sx, sy, a_f, q, p.u, 1);
+  }
+  if (web) Weld_Symbol(p.d, 0.5 * (xs[0] + xs[1]), 0.5 * (ys[0] + ys[1]), a_w, down ? 0 : 1, p.u, 1);
+  Weld_Marks_End();
+}
+
 void Stiffeners(const DetailSidePass& p) {
   const SideMemberBlock& b = p.s->member;
   if (b.stiffener_count <= 0 || p.splice_in_beam) return;
@@ -177,7 +243,7 @@ void Stiffeners(const DetailSidePass& p) {
   if (t < 0.1) return;
   const double clear = Pos(beam.h) - Pos(beam.t_fo) - Pos(beam.t_fu);
   const double h = Pos(b.stiffener.width) >= 0.1 ? Pos(b.stiffener.width) : clear;
-  const double at = b.haunch ? Pos(b.haunch_length) : Pos(b.stiffener_distance);
+  const double at = Detail_Beam_Stiffener_Run(p);
   if (at + 0.5 * t > p.run) return;
   const double c = std::sqrt(1.0 + p.tan_b * p.tan_b);
   const double a1 = at - 0.5 * t, a2 = at + 0.5 * t;
@@ -188,6 +254,11 @@ void Stiffeners(const DetailSidePass& p) {
   Detail_Export_Part(2, 0);
   Detail_Dimension(p.x0, Pass_Top(p, 0), Pass_X(p, at), Pass_Top(p, at), 0);
   Detail_Export_Part(0, 2);
+  // The panel from the beam's end, or from the plate standing in it there.
+  const ConnectionModel& m = *p.f->m;
+  double r0 = Detail_End_Run(p, 0.0);
+  if (Horizontal(m) && p.s->side_kind == SIDE_END_PLATE && Pos(m.tension_strap_t) > 0.1) r0 += Pos(m.tension_strap_t);
+  Beam_Diagonal(p, r0, a1);
 }
 
 // Flanges along the upper and lower edges, the edge lines and the end line.
@@ -603,6 +674,14 @@ double Detail_End_Run(const DetailSidePass& p, double k) {
   if (std::fabs(den) < 1e-9) return p.from;
   const double a = ((p.g->y_t + k - qy) * pl.ex - (p.x0 - qx) * pl.ey) / den;
   return std::isfinite(a) ? a : p.from;
+}
+
+double Detail_Beam_Stiffener_Run(const DetailSidePass& p) {
+  const SideMemberBlock& b = p.s->member;
+  if (b.haunch) return Pos(b.haunch_length);
+  // Over the column head the stiffener may stand behind the beam start.
+  const double d_st = std::isfinite(b.stiffener_distance) ? b.stiffener_distance : 0.0;
+  return Horizontal(*p.f->m) ? std::max(d_st, p.from) : Pos(d_st);
 }
 
 int Detail_Column_Side_Ribs(const DetailSidePass& p, DetailRib* out) {

@@ -38,6 +38,9 @@ double Detail_End_Run(const DetailSidePass& p, double k);
 double Weld_Corner(double x, double y, double v1x, double v1y, double v2x, double v2y, double a, double g, int* q,
                    double* sx, double* sy);
 
+// The run from the beam start of the beam's transverse stiffener's middle.
+double Detail_Beam_Stiffener_Run(const DetailSidePass& p);
+
 // A rib of a horizontal variant on the column side: its right-angled
 // corner at (x, y) on the column head and a flange's outer face, h along
 // the head in the direction out, l down the flange.

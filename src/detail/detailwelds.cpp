@@ -254,7 +254,7 @@ void Stiffener_Welds(const DetailSidePass& p) {
   const ProfileRecord& beam = Beam(p);
   const double t = Pos(b.stiffener.thickness);
   if (b.stiffener_count <= 0 || p.splice_in_beam || t < 0.1) return;
-  const double at = b.haunch ? Pos(b.haunch_length) : Pos(b.stiffener_distance);
+  const double at = Detail_Beam_Stiffener_Run(p);
   if (at + 0.5 * t > p.run) return;
   const double a1 = at - 0.5 * t, a2 = at + 0.5 * t, alpha = std::atan(p.tan_b), d = p.d;
   const double to = Vertical(p, beam.t_fo), tu = Vertical(p, beam.t_fu);

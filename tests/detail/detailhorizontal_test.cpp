@@ -190,3 +190,38 @@ TEST_F(HorizontalTest, ReferencePointAtTheHaunchCorner) {
 }
 
 }  // namespace
+
+namespace {
+
+// The beam's diagonal stiffener over the head of a horizontal corner: from
+// the top flange at the beam's end over the far face down to the bottom
+// flange at the transverse stiffener over the near flange, 10 thick; its
+// angle atan(278.6 / 226.5) = 51°, its extent along the beam, triangles at
+// its three corners on the flanges with two symbols, its web weld's symbol.
+TEST_F(HorizontalTest, BeamDiagonalStiffenerOverTheColumnHead) {
+  SideMemberBlock& b = Side().member;
+  b.stiffener_count = 2, b.stiffener.thickness = 10.0, b.stiffener_distance = -28.5;
+  b.diagonal_stiffener_on = 1, b.diagonal_stiffener_type = 0, b.diagonal_stiffener.thickness = 10.0;
+  b.diagonal_weld_flange = 4.0, b.diagonal_weld_web = 3.0;
+  const std::string text = Elevation();
+  const DetailSideGeometry& g = Layout(0).side[0];
+  const double end = g.x_c + g.start + g.run;
+  EXPECT_EQ(Labels_Left_Of(text, "51°", end), 1);
+  EXPECT_TRUE(Has_Dim(text, "226.5", (g.x_c - 240) / kU, g.y_t / kU, (g.x_c - 13.5) / kU, g.y_t / kU))
+      << Joined(Values(text));
+  int diagonal = 0;
+  for (const drawtest::Fill& f : Quads_In(text, g_detail_style.stiffener_colour)) {
+    const drawtest::Box q = drawtest::Extent(f.points);
+    diagonal += Near(q.x0, (g.x_c - 240) / kU) && Near(q.y0, (g.y_t + 10.7) / kU) && Near(q.y1, (g.y_b - 10.7) / kU);
+  }
+  EXPECT_EQ(diagonal, 1);
+  int triangles = 0;
+  for (const drawtest::Fill& f : Fills_In(text, g_detail_style.weld_colour))
+    triangles += f.points.size() == 3 && (Near(f.points[0].y, (g.y_t + 10.7) / kU) || Near(f.points[0].y, (g.y_b - 10.7) / kU)) &&
+                 f.points[0].x < g.x_c / kU;
+  EXPECT_EQ(triangles, 3);
+  EXPECT_EQ(Labels_Left_Of(text, "a4", end), 2);
+  EXPECT_EQ(Labels_Left_Of(text, "a3", end), 1);
+}
+
+}  // namespace

@@ -971,6 +971,17 @@ TEST_F(PartsTest, PicturesToLookAt) {
   Side().member.web_plate_count = 1, Side().member.web_plate.thickness = 8, Side().member.web_plate_weld = 4;
   Side().member.web_plate.width = 200, Side().member.web_plate.length = 200;
   EXPECT_FALSE(Render_Page(joint, "detail_horizontal", 0.0).empty());
+  // With the tension plate in the beam, its transverse and diagonal
+  // stiffeners over the column head and the ribs on the column side.
+  Side().member.web_plate_count = 0;
+  m.tension_strap_t = 15, m.tension_strap_on = 1, m.tension_plate_weld_flange = 5, m.tension_plate_weld_web = 4;
+  SideMemberBlock& mb = Side().member;
+  mb.stiffener_count = 2, mb.stiffener.thickness = 10, mb.stiffener_distance = -28.5, mb.stiffener_weld_flange = 4;
+  mb.diagonal_stiffener_on = 1, mb.diagonal_stiffener.thickness = 10, mb.diagonal_weld_flange = 4;
+  mb.diagonal_weld_web = 3;
+  Side().rib_on = 1, Side().rib_plate.width = 80, Side().rib_plate.length = 120, Side().rib_plate.thickness = 10;
+  Side().rib_weld = 4;
+  EXPECT_FALSE(Render_Page(joint, "detail_horizontal_parts", 0.0).empty());
   // Inclined stiffeners under an inclined beam.
   detailtest::Example_Joint(&joint);
   Example();
