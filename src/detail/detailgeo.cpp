@@ -63,6 +63,14 @@ double Splice_Flange_Build_Up(const SplicePlateRecord& r) {
   return r.outer_on ? Pos(r.outer_plate.thickness) + std::fabs(Finite(r.filler_outer)) : 0.0;
 }
 
+// How far the plates along a diagonal corner's plane, with their bolts
+// and thickness, reach beyond the column's far face (about).
+double Diagonal_Reach(const ConnectionModel& m, const ConnectionSide& s) {
+  if (m.connection_type != JOINT_FRAME_CORNER || m.corner_variant != 3) return 0.0;
+  if (s.side_kind == SIDE_END_PLATE) return Pos(s.end_plate_overhang_top) + 2.0 * Pos(s.end_plate.thickness);
+  return Pos(m.packing_overhang_top) + Pos(m.packing_plate.thickness);
+}
+
 int Upper_Haunch(const ConnectionModel& m, const SideMemberBlock& b) {
   return b.haunch_both_sides || (b.haunch && m.connection_type == JOINT_T_JOINT && m.corner_variant == 2);
 }
@@ -191,7 +199,7 @@ void Detail_Compute_Layout(const ConnectionModel* m, int view, DetailLayout* L) 
     g.drawn = Detail_Side_Drawn(m, view, i);
     g.d = i == 0 ? 1.0 : -1.0;
     if (!g.drawn) {
-      g.extent = 0.5 * L->h_c;
+      g.extent = 0.5 * L->h_c + Diagonal_Reach(*m, m->side[1 - i]);
       continue;
     }
     g.t_j = t_j;

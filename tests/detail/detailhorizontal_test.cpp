@@ -225,3 +225,22 @@ TEST_F(HorizontalTest, BeamDiagonalStiffenerOverTheColumnHead) {
 }
 
 }  // namespace
+
+namespace {
+
+// The second cut "B" across the connection on the end plate's face at the
+// beam's lower edge: 0.2 cm beyond the plate's end over the far face (80
+// beyond it) and beyond its end at the face (20 beyond).
+TEST_F(HorizontalTest, SecondCutAcrossTheConnection) {
+  const std::string text = Elevation();
+  const DetailSideGeometry& g = Layout(0).side[0];
+  int across = 0;
+  for (const drawtest::Segment& c : drawtest::Segments(text)) {
+    if (c.colour != Colour(16) || !Near(c.y1, g.y_b / kU) || !Near(c.y2, g.y_b / kU)) continue;
+    across += Near(std::min(c.x1, c.x2), (g.x_c - 320 - 20) / kU) && Near(std::max(c.x1, c.x2), (g.x_c + 20 + 20) / kU);
+  }
+  EXPECT_EQ(across, 1);
+  EXPECT_EQ(Lines_Of(text, "B").size(), 2u);
+}
+
+}  // namespace
