@@ -89,6 +89,15 @@ void End_Plate_Rows(const DetailSidePass& p) {
   Detail_Export_Part(0, 2);
 }
 
+// A bolt from the head-side point along the unit direction (vx, vy) over
+// the clamp length, turned with it.
+void Turned_Bolt(const FastenerRecord& f, double x, double y, double vx, double vy, double clamp) {
+  const double tw = Pos(f.washer_thickness) > 0.1 ? Pos(f.washer_thickness) : 0.0;
+  Partdraw_Bolt_Side_View_Rotated(x, y, clamp, 0.5 * Pos(f.diameter), 0.5 * Pos(f.across_corners),
+                                  Pos(f.head_height), Pos(f.nut_height), tw, tw, 0.5 * Pos(f.washer_diameter),
+                                  std::atan2(vy, -vx), g_detail_style.bolt_colour, g_detail_style.bolt_pattern, 0);
+}
+
 // The rows of a horizontal variant along the column head, from the end
 // plate's end over the column: each bolt across the beam, turned with it,
 // head on the beam's lower flange, through flange and plate.
@@ -102,9 +111,8 @@ void Head_Rows(const DetailSidePass& p) {
   Detail_Under_Beam_Plate(p, &a1, &a2);
   const double c = 1.0 / std::sqrt(1.0 + p.tan_b * p.tan_b), sn = p.tan_b * c, d = p.d;
   const double t_f = Pos(s.member.beam_profile.t_fu), L = t_f + p.t_p;
-  const double angle = 0.5 * 3.141592653589793 + d * std::atan(p.tan_b);
-  const FastenerRecord& f = s.bolts;
-  const double tw = Pos(f.washer_thickness) > 0.1 ? Pos(f.washer_thickness) : 0.0;
+  // Down across the beam, turned with it.
+  const double vx = d * sn, vy = c;
   const int n = std::clamp(s.bolt_rows, 0, JOINT_MAX_ROWS);
   double along = Pos(s.bolt_e_top);
   Detail_Export_Part(1, 1);
@@ -113,22 +121,11 @@ void Head_Rows(const DetailSidePass& p) {
       const double a = a2 + along * c;
       // From the lower edge up the normal by the flange's thickness.
       const double hx = Pass_X(p, a) - d * t_f * sn, hy = Pass_Bottom(p, a) - t_f * c;
-      Partdraw_Bolt_Side_View_Rotated(hx, hy, L, 0.5 * Pos(f.diameter), 0.5 * Pos(f.across_corners),
-                                      Pos(f.head_height), Pos(f.nut_height), tw, tw, 0.5 * Pos(f.washer_diameter),
-                                      angle, g_detail_style.bolt_colour, g_detail_style.bolt_pattern, 0);
+      Turned_Bolt(s.bolts, hx, hy, vx, vy, L);
     }
     if (i + 1 < n) along += Pos(s.row_pitch[i]);
   }
   Detail_Export_Part(0, 2);
-}
-
-// A bolt from the head-side point along the unit direction (vx, vy) over
-// the clamp length, turned with it.
-void Turned_Bolt(const FastenerRecord& f, double x, double y, double vx, double vy, double clamp) {
-  const double tw = Pos(f.washer_thickness) > 0.1 ? Pos(f.washer_thickness) : 0.0;
-  Partdraw_Bolt_Side_View_Rotated(x, y, clamp, 0.5 * Pos(f.diameter), 0.5 * Pos(f.across_corners),
-                                  Pos(f.head_height), Pos(f.nut_height), tw, tw, 0.5 * Pos(f.washer_diameter),
-                                  std::atan2(vy, -vx), g_detail_style.bolt_colour, g_detail_style.bolt_pattern, 0);
 }
 
 // The rows of a diagonal corner along its plane, from the plates' outer

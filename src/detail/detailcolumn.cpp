@@ -543,13 +543,7 @@ void Diagonal_Stiffener(const DetailSidePass& p, const Column& k) {
       const int upper_end = i == 0 || i == 3;
       const double vx = upper_end ? centre.ex : -centre.ex, vy = upper_end ? centre.ey : -centre.ey;
       const double fx = on_flange ? 0.0 : (vx > 0.0 ? 1.0 : -1.0), fy = on_flange ? (vy > 0.0 ? 1.0 : -1.0) : 0.0;
-      const double a1 = std::atan2(-vy, vx), a2 = std::atan2(-fy, fx);
-      double span = a2 - a1;
-      while (span <= -kPi) span += 2.0 * kPi;
-      while (span > kPi) span -= 2.0 * kPi;
-      const double start = span >= 0.0 ? a1 : a2;
-      span = std::fabs(span);
-      Partdraw_Fillet_Triangle(xs[i], ys[i], Weld_Leg(a_f, span), start, span, g_detail_style.weld_colour, 1, 0);
+      Weld_Corner(xs[i], ys[i], vx, vy, fx, fy, a_f, 0.0, nullptr, nullptr, nullptr);
     }
     if (!flag) {
       Weld_Symbol(d, X1 + d * 0.5 * a_f, y_f + 0.5 * a_f, a_f, 3, k.u, 1);
