@@ -452,8 +452,14 @@ void Beam_Web_Plate(const DetailSidePass& p) {
   l = r2 - r1;
   if (l < 0.1) return;
   const double mid = 0.5 * (r1 + r2);
-  const double web_mid = 0.5 * (Pos(beam.t_fo) + Pos(beam.h) - Pos(beam.t_fu));
-  // The centre: down the normal from the upper edge by half the clear web.
+  double web_mid = 0.5 * (Pos(beam.t_fo) + Pos(beam.h) - Pos(beam.t_fu));
+  if (m.connection_type == JOINT_T_JOINT) {
+    // On the lower flange's root radius.
+    double r_u = 0.0;
+    Profile_Fillet_Sizes(&beam, nullptr, &r_u, nullptr, nullptr);
+    web_mid = std::max(0.5 * w_p, Pos(beam.h) - Pos(beam.t_fu) - Pos(r_u) - 0.5 * w_p);
+  }
+  // The centre: down the normal from the upper edge.
   const double cx = Pass_X(p, mid) + p.d * web_mid * p.tan_b * c, cy = Pass_Top(p, mid) + web_mid * c;
   const double angle = p.d * std::atan(p.tan_b);
   const double w = std::isfinite(a) && a >= 0.001 && a <= t - 0.001 ? std::sqrt(2.0) * a : 0.0;

@@ -244,3 +244,27 @@ TEST_F(HorizontalTest, SecondCutAcrossTheConnection) {
 }
 
 }  // namespace
+
+namespace {
+
+// The T-joint's beam web plate over the column head sits on the lower
+// flange's root radius: 100 wide, its centre 10.7 + 15 + 50 above the
+// beam's lower edge, on the column's centre line also with the 20 mm end
+// plate under the beam.
+TEST_F(HorizontalTest, TJointWebPlateOnTheRootRadius) {
+  joint.model.connection_type = JOINT_T_JOINT;
+  SideMemberBlock& b = Side().member;
+  b.web_plate_count = 1, b.web_plate.thickness = 8.0, b.web_plate.width = 100.0, b.web_plate.length = 200.0;
+  b.web_plate_weld = 0.0;
+  const std::string text = Elevation();
+  const DetailSideGeometry& g = Layout(0).side[0];
+  int plate = 0;
+  for (const drawtest::Fill& f : Quads_In(text, 2)) {
+    const drawtest::Box q = drawtest::Extent(f.points);
+    plate += Near(q.Height(), 1.0) && Near(q.Width(), 2.0) && Near(0.5 * (q.x0 + q.x1), (g.x_c - 120) / kU) &&
+             Near(0.5 * (q.y0 + q.y1), (g.y_b - 10.7 - 15 - 50) / kU);
+  }
+  EXPECT_EQ(plate, 1);
+}
+
+}  // namespace
