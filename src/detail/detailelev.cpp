@@ -296,7 +296,8 @@ void Flanges(const DetailSidePass& p) {
 // web between the flanges at the beam's end, t_z thick towards the column;
 // at a welded side its tension plate over the column's far flange across
 // the whole depth. Its thickness, and its welds to the beam's flanges (the
-// bottom one only for a head plate) and web.
+// bottom one only for a head plate) and web. The side's geometry option 1
+// stands an end-plate corner's plate upright.
 void Head_Plate_In_Beam(const DetailSidePass& p) {
   const ConnectionModel& m = *p.f->m;
   const ConnectionSide& s = *p.s;
@@ -320,7 +321,13 @@ void Head_Plate_In_Beam(const DetailSidePass& p) {
   // Runs of its face at the beam's end and of its face towards the column.
   const double r1 = welded ? p.from - t : p.from, r2 = r1 + t;
   const double xs[4] = {Pass_X(p, r1), Pass_X(p, r1), Pass_X(p, r2), Pass_X(p, r2)};
-  const double ys[4] = {Pass_Top(p, r1) + to, Pass_Bottom(p, r1) - tu, Pass_Bottom(p, r2) - tu, Pass_Top(p, r2) + to};
+  double ys[4] = {Pass_Top(p, r1) + to, Pass_Bottom(p, r1) - tu, Pass_Bottom(p, r2) - tu, Pass_Top(p, r2) + to};
+  // Upright (the side's option 1): level at the top flange, l_z down for a tension plate.
+  if (!welded && s.geometry_mode == 1) {
+    ys[3] = ys[0];
+    const double l_z = Pos(m.tension_strap_l);
+    if (tension && l_z > 0.1) ys[1] = std::min(ys[1], ys[0] + l_z), ys[2] = ys[1];
+  }
   if (!Dr_Finite_Points(4, xs, ys)) return;
   Part(g_detail_style.accent_colour, g_detail_style.accent_pattern, xs, ys, strong ? 2 : 1);
   Detail_Export_Part(2, 0);
@@ -338,6 +345,8 @@ void Head_Plate_In_Beam(const DetailSidePass& p) {
       int q = 0;
       double hx = 0.0, hy = 0.0;
       const double cy = top ? Pass_Top(p, r2) + Vertical(p, beam.t_fo) : Pass_Bottom(p, r2) - Vertical(p, beam.t_fu);
+      // An upright plate short of the bottom flange has no weld there.
+      if (!top && std::fabs(cy - ys[2]) > 0.01 && !welded) continue;
       Weld_Corner(xs[2], cy, bx, by, 0.0, top ? 1.0 : -1.0, a_f, 0.0, &q, &hx, &hy);
       if (first < 0) first = q, sx = hx, sy = hy;
     }

@@ -268,3 +268,27 @@ TEST_F(HorizontalTest, TJointWebPlateOnTheRootRadius) {
 }
 
 }  // namespace
+
+namespace {
+
+// With the side's option 1 the tension plate stands upright at the beam's
+// end: from the top flange's inner face down over its 150 mm length, welded
+// to the top flange only.
+TEST_F(HorizontalTest, UprightTensionPlate) {
+  ConnectionModel& m = joint.model;
+  m.tension_strap_t = 15.0, m.tension_strap_on = 1, m.tension_strap_l = 150.0;
+  m.tension_plate_weld_flange = 5.0;
+  Side().geometry_mode = 1;
+  const std::string text = Elevation();
+  const DetailSideGeometry& g = Layout(0).side[0];
+  int plate = 0;
+  for (const drawtest::Fill& f : Quads_In(text, g_detail_style.accent_colour)) {
+    const drawtest::Box b = drawtest::Extent(f.points);
+    plate += Near(b.x0, (g.x_c - 240) / kU) && Near(b.x1, (g.x_c - 225) / kU) && Near(b.y0, (g.y_t + 10.7) / kU) &&
+             Near(b.y1, (g.y_t + 160.7) / kU);
+  }
+  EXPECT_EQ(plate, 1);
+  EXPECT_EQ(Triangles_At(text, g.x_c - 225), 1);
+}
+
+}  // namespace
