@@ -189,3 +189,49 @@ TEST_F(DiagonalCornerTest, WeldsToBothPlates) {
 }
 
 }  // namespace
+
+namespace {
+
+// A welded diagonal corner: the two halves of its intermediate plate (20)
+// along the plane, no edge between them, the plate's whole thickness
+// dimensioned, no bolts.
+TEST_F(DiagonalCornerTest, WeldedCornerShowsBothHalvesOfItsPlate) {
+  ConnectionModel& m = joint.model;
+  m.side[0].side_kind = SIDE_WELDED;
+  m.packing_plate.thickness = 20.0;
+  Joint_Derive_Packing_Plate(&m, 0);
+  const std::string text = Elevation();
+  const DetailSideGeometry& g = Layout(0).side[0];
+  const Plane pl = Plane_Of(g);
+  int halves = 0;
+  for (const drawtest::Fill& f : Quads_In(text, g_detail_style.plate_colour)) {
+    double o_lo = 1e9, o_hi = -1e9;
+    for (const drawtest::Point& q : f.points) {
+      double a, o;
+      Project(pl, q.x * kU, q.y * kU, &a, &o);
+      o_lo = std::min(o_lo, o), o_hi = std::max(o_hi, o);
+    }
+    halves += (std::fabs(o_lo) < 0.05 && std::fabs(o_hi - 10.0) < 0.05) ||
+              (std::fabs(o_lo + 10.0) < 0.05 && std::fabs(o_hi) < 0.05);
+  }
+  EXPECT_EQ(halves, 2);
+  int on_plane = 0;
+  for (const drawtest::Segment& s : drawtest::Segments(text)) {
+    double a1, o1, a2, o2;
+    Project(pl, s.x1 * kU, s.y1 * kU, &a1, &o1);
+    Project(pl, s.x2 * kU, s.y2 * kU, &a2, &o2);
+    on_plane += std::fabs(o1) < 0.05 && std::fabs(o2) < 0.05 && std::fabs(a2 - a1) > 100.0;
+  }
+  EXPECT_EQ(on_plane, 0);
+  bool across = false;
+  for (const Dim& d : Dims_Of(text, "20")) {
+    double a1, o1, a2, o2;
+    Project(pl, d.x1 * kU, d.y1 * kU, &a1, &o1);
+    Project(pl, d.x2 * kU, d.y2 * kU, &a2, &o2);
+    across |= std::fabs(a1 - a2) < 0.05 && std::fabs(std::fabs(o2 - o1) - 20.0) < 0.05;
+  }
+  EXPECT_TRUE(across) << Joined(Values(text));
+  EXPECT_TRUE(Quads_In(text, g_detail_style.bolt_colour).empty());
+}
+
+}  // namespace
