@@ -89,6 +89,15 @@ void End_Plate_Rows(const DetailSidePass& p) {
   Detail_Export_Part(0, 2);
 }
 
+// A bolt from the head-side point along the unit direction (vx, vy) over
+// the clamp length, turned with it.
+void Turned_Bolt(const FastenerRecord& f, double x, double y, double vx, double vy, double clamp) {
+  const double tw = Pos(f.washer_thickness) > 0.1 ? Pos(f.washer_thickness) : 0.0;
+  Partdraw_Bolt_Side_View_Rotated(x, y, clamp, 0.5 * Pos(f.diameter), 0.5 * Pos(f.across_corners),
+                                  Pos(f.head_height), Pos(f.nut_height), tw, tw, 0.5 * Pos(f.washer_diameter),
+                                  std::atan2(vy, -vx), g_detail_style.bolt_colour, g_detail_style.bolt_pattern, 0);
+}
+
 // The rows of a horizontal variant along the column head, from the end
 // plate's end over the column: each bolt across the beam, turned with it,
 // head on the beam's lower flange, through flange and plate.
@@ -102,9 +111,8 @@ void Head_Rows(const DetailSidePass& p) {
   Detail_Under_Beam_Plate(p, &a1, &a2);
   const double c = 1.0 / std::sqrt(1.0 + p.tan_b * p.tan_b), sn = p.tan_b * c, d = p.d;
   const double t_f = Pos(s.member.beam_profile.t_fu), L = t_f + p.t_p;
-  const double angle = 0.5 * 3.141592653589793 + d * std::atan(p.tan_b);
-  const FastenerRecord& f = s.bolts;
-  const double tw = Pos(f.washer_thickness) > 0.1 ? Pos(f.washer_thickness) : 0.0;
+  // Down across the beam, turned with it.
+  const double vx = d * sn, vy = c;
   const int n = std::clamp(s.bolt_rows, 0, JOINT_MAX_ROWS);
   double along = Pos(s.bolt_e_top);
   Detail_Export_Part(1, 1);
@@ -113,9 +121,28 @@ void Head_Rows(const DetailSidePass& p) {
       const double a = a2 + along * c;
       // From the lower edge up the normal by the flange's thickness.
       const double hx = Pass_X(p, a) - d * t_f * sn, hy = Pass_Bottom(p, a) - t_f * c;
-      Partdraw_Bolt_Side_View_Rotated(hx, hy, L, 0.5 * Pos(f.diameter), 0.5 * Pos(f.across_corners),
-                                      Pos(f.head_height), Pos(f.nut_height), tw, tw, 0.5 * Pos(f.washer_diameter),
-                                      angle, g_detail_style.bolt_colour, g_detail_style.bolt_pattern, 0);
+      Turned_Bolt(s.bolts, hx, hy, vx, vy, L);
+    }
+    if (i + 1 < n) along += Pos(s.row_pitch[i]);
+  }
+  Detail_Export_Part(0, 2);
+}
+
+// The rows of a diagonal corner along its plane, from the plates' outer
+// end: each bolt across both plates, head on the beam's side.
+void Diagonal_Rows(const DetailSidePass& p) {
+  const ConnectionSide& s = *p.s;
+  DetailPlane pl{};
+  if (s.side_kind != SIDE_END_PLATE || !Detail_Diagonal_Plane(p, &pl) || pl.t < 0.1) return;
+  const double len = std::hypot(pl.xo - pl.xi, pl.yo - pl.yi), end = len + pl.top, o = pl.h0 + pl.t;
+  const int n = std::clamp(s.bolt_rows, 0, JOINT_MAX_ROWS);
+  double along = Pos(s.bolt_e_top);
+  Detail_Export_Part(1, 1);
+  for (int i = 0; i < n && along <= pl.l + 0.001; ++i) {
+    if (!Row_Empty(s, i)) {
+      double x, y;
+      Detail_Plane_Point(pl, end - along, o, &x, &y);
+      Turned_Bolt(s.bolts, x, y, -pl.nx, -pl.ny, 2.0 * o);
     }
     if (i + 1 < n) along += Pos(s.row_pitch[i]);
   }
@@ -125,20 +152,24 @@ void Head_Rows(const DetailSidePass& p) {
 // The tension strap of a frame corner on the beam's upper flange, from the
 // beam's start outwards: its rows from the free end, numbered 1 to 8, with
 // the chain of the free edge's distance, the pitches and the rest.
+// A horizontal corner's or T-joint's plate at the column head with rows of
+// its own lies on the beam from the beam's end over the column's far face.
 void Strap_Bolts(const DetailSidePass& p) {
   const DetailFrame& f = *p.f;
   const ConnectionModel& m = *f.m;
   const int n = std::clamp(m.tension_strap_rows, 0, JOINT_MAX_ROWS);
   const double t = Pos(m.tension_strap_t), l = Pos(m.tension_strap_l);
-  if (!(m.connection_type == JOINT_FRAME_CORNER && m.corner_variant == 1) || !m.tension_strap_on || n == 0 ||
-      t <= 0.1 || l <= 0.1 || p.mirror)
-    return;
+  const int vertical = m.connection_type == JOINT_FRAME_CORNER && m.corner_variant == 1;
+  const int horizontal = (m.connection_type == JOINT_FRAME_CORNER || m.connection_type == JOINT_T_JOINT) &&
+                         m.corner_variant == 2;
+  if (!((vertical && m.tension_strap_on) || horizontal) || n == 0 || t <= 0.1 || l <= 0.1 || p.mirror) return;
   const int uniform = f.joint->uniform_bolts || m.model_uniform_bolts;
   const FastenerRecord& bolt = uniform ? p.s->bolts : m.tension_strap_bolts;
-  const double d = p.d, u = p.u, top = Pass_Top(p, 0), t_f = Pos(p.s->member.beam_profile.t_fo);
-  const double free_end = p.x0 + d * l;
+  const double start = horizontal ? p.from : 0.0;
+  const double d = p.d, u = p.u, top = Pass_Top(p, start), t_f = Pos(p.s->member.beam_profile.t_fo);
+  const double x0 = Pass_X(p, start), free_end = x0 + d * l;
   Detail_Export_Part(0, 2);
-  Partdraw_Rectangle(p.x0, top - t, free_end, top, g_detail_style.plate_colour, g_detail_style.plate_pattern, 1, 0);
+  Partdraw_Rectangle(x0, top - t, free_end, top, g_detail_style.plate_colour, g_detail_style.plate_pattern, 1, 0);
   double pieces[JOINT_MAX_ROWS + 1];
   double at = Pos(m.tension_strap_e1);
   pieces[0] = at;
@@ -332,6 +363,7 @@ void Detail_Material_Label(const JointData* j, int side, char* buf, size_t n) {
 void Detail_Draw_Side_Bolts(const DetailSidePass& p) {
   Joint_Plane_Plate(p);
   End_Plate_Rows(p);
+  Diagonal_Rows(p);
   Head_Rows(p);
   Strap_Bolts(p);
   if (p.f->L.cover_splice) {

@@ -98,9 +98,11 @@ double Far_End(const DetailSidePass& p, const Column& k, double y_e) {
   const ConnectionModel& m = *p.f->m;
   if ((Horizontal_Variant(m) && std::fabs(p.tan_b) > 0.0) || Variant(m, JOINT_T_JOINT, 1))
     return y_e + k.h_c * (Variant(m, JOINT_T_JOINT, 1) ? Head_Slope(p) : p.tan_b);
-  if (Variant(m, JOINT_FRAME_CORNER, 3)) {
-    const double t = std::tan(Joint_Column_Head_Angle(&m, p.side));
-    return y_e - k.h_c * (std::isfinite(t) ? t : 0.0);
+  DetailPlane pl{};
+  if (Detail_Diagonal_Plane(p, &pl)) {
+    // Cut along the column-side plate's face.
+    const double y = Detail_Plane_Y(pl, -(pl.h0 + pl.t), k.x_c - k.d * k.h_c);
+    return std::isfinite(y) ? std::max(0.0, y) : y_e;
   }
   return y_e;
 }
@@ -541,13 +543,7 @@ void Diagonal_Stiffener(const DetailSidePass& p, const Column& k) {
       const int upper_end = i == 0 || i == 3;
       const double vx = upper_end ? centre.ex : -centre.ex, vy = upper_end ? centre.ey : -centre.ey;
       const double fx = on_flange ? 0.0 : (vx > 0.0 ? 1.0 : -1.0), fy = on_flange ? (vy > 0.0 ? 1.0 : -1.0) : 0.0;
-      const double a1 = std::atan2(-vy, vx), a2 = std::atan2(-fy, fx);
-      double span = a2 - a1;
-      while (span <= -kPi) span += 2.0 * kPi;
-      while (span > kPi) span -= 2.0 * kPi;
-      const double start = span >= 0.0 ? a1 : a2;
-      span = std::fabs(span);
-      Partdraw_Fillet_Triangle(xs[i], ys[i], Weld_Leg(a_f, span), start, span, g_detail_style.weld_colour, 1, 0);
+      Weld_Corner(xs[i], ys[i], vx, vy, fx, fy, a_f, 0.0, nullptr, nullptr, nullptr);
     }
     if (!flag) {
       Weld_Symbol(d, X1 + d * 0.5 * a_f, y_f + 0.5 * a_f, a_f, 3, k.u, 1);
@@ -580,7 +576,8 @@ double Detail_Column_End(const DetailSidePass& p) {
   if (Horizontal_Variant(m)) {
     y = k.L_b + (s.side_kind == SIDE_END_PLATE ? p.t_p / c : 0.0);
   } else if (Variant(m, JOINT_FRAME_CORNER, 3)) {
-    y = k.L_b + 0.5 * p.g->t_j / c;
+    DetailPlane pl{};
+    y = Detail_Diagonal_Plane(p, &pl) ? Detail_Plane_Y(pl, -(pl.h0 + pl.t), k.x_c) : k.L_b + 0.5 * p.g->t_j / c;
   } else if (Vertical_Variant(m)) {
     y = k.L;
     const int bolted = s.side_kind == SIDE_END_PLATE || s.side_kind == SIDE_FLANGE_ANGLE;

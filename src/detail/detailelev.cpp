@@ -59,9 +59,9 @@ int Horizontal(const ConnectionModel& m) {
 }
 
 void Web_Area(const DetailSidePass& p) {
-  const double e = p.run, a = p.from, xa = Pass_X(p, a);
-  const double xs[4] = {xa, xa, Pass_X(p, e), Pass_X(p, e)};
-  const double ys[4] = {Pass_Top(p, a), Pass_Bottom(p, a), Pass_Bottom(p, e), Pass_Top(p, e)};
+  const double e = p.run, a = Detail_End_Run(p, 0.0), b = Detail_End_Run(p, p.g->depth);
+  const double xs[4] = {Pass_X(p, a), Pass_X(p, b), Pass_X(p, e), Pass_X(p, e)};
+  const double ys[4] = {Pass_Top(p, a), Pass_Bottom(p, b), Pass_Bottom(p, e), Pass_Top(p, e)};
   Part(g_detail_style.member_colour, g_detail_style.member_pattern, xs, ys, 0);
 }
 
@@ -99,7 +99,8 @@ void Haunch_Below(const DetailSidePass& p) {
 void Haunch_Above(const DetailSidePass& p) {
   const SideMemberBlock& b = p.s->member;
   const double Lv = Pos(b.haunch_length), h_v = p.g->haunch, e = std::min(Lv, p.run);
-  if (!b.haunch_both_sides || h_v <= 0.1 || Lv <= 0.1) return;
+  const int tee = p.f->m->connection_type == JOINT_T_JOINT && p.f->m->corner_variant == 2 && b.haunch;
+  if ((!b.haunch_both_sides && !tee) || h_v <= 0.1 || Lv <= 0.1) return;
   // The upper edge's height above the beam at run a.
   const auto rise = [&](double a) { return h_v * (1.0 - a / Lv); };
   const double xa = p.x0, xe = Pass_X(p, e);
@@ -126,9 +127,28 @@ double Rib_Cut(const DetailSidePass& p, int top) {
   return t > cut ? cut : 0.0;
 }
 
+// The ribs of a horizontal variant on the column side, turned by 90°: under
+// the connection face (the column's head) against the outer face of the
+// far flange (top rib) and of the near flange (bottom rib), h_R along the
+// face outwards, l_R down the flange.
+void Column_Side_Ribs(const DetailSidePass& p) {
+  DetailRib r[2];
+  const int n = Detail_Column_Side_Ribs(p, r);
+  for (int i = 0; i < n; ++i) {
+    const double c = std::min(Rib_Cut(p, r[i].top), 0.5 * std::min(r[i].h, r[i].l)), e = r[i].out;
+    const double xs[4] = {r[i].x + e * c, r[i].x + e * r[i].h, r[i].x, r[i].x};
+    const double ys[4] = {r[i].y, r[i].y, r[i].y + r[i].l, r[i].y + c};
+    Part(g_detail_style.stiffener_colour, g_detail_style.stiffener_pattern, xs, ys, 2);
+  }
+}
+
 void Ribs(const DetailSidePass& p) {
   const ConnectionSide& s = *p.s;
   if (!s.rib_on) return;
+  if (Horizontal(*p.f->m)) {
+    Column_Side_Ribs(p);
+    return;
+  }
   const double h_R = Pos(s.rib_plate.width);
   const double l_R = Pos(s.rib_plate.length) >= 0.1 ? Pos(s.rib_plate.length) : h_R;
   if (h_R < 0.1) return;
@@ -149,6 +169,72 @@ void Ribs(const DetailSidePass& p) {
   }
 }
 
+// Where a line of the sheared frame (run a, depth v below the upper edge)
+// from (a0, v0) along (da, dv) meets a = c or v = c; NAN when parallel.
+double Cross(double a0, double da, double c) { return std::fabs(da) > 1e-9 ? (c - a0) / da : NAN; }
+
+// The beam's diagonal stiffener in the web panel from the beam's end (r0)
+// to the transverse stiffener (r1): from the top flange at r0 down to the
+// bottom one for type 1, up from the bottom one otherwise, at alpha_d from
+// the beam's axis (the panel's diagonal when none is given); its angle, its
+// extent along the beam and its welds.
+void Beam_Diagonal(const DetailSidePass& p, double r0, double r1) {
+  const SideMemberBlock& b = p.s->member;
+  const ProfileRecord& beam = Beam(p);
+  const double t_d = Pos(b.diagonal_stiffener.thickness);
+  if (!b.diagonal_stiffener_on || t_d < 0.1 || !(r1 - r0 > 1.0)) return;
+  const double v1 = Vertical(p, beam.t_fo), v2 = p.g->depth - Vertical(p, beam.t_fu), hc = v2 - v1;
+  if (!(hc > 1.0)) return;
+  const int down = b.diagonal_stiffener_type == 0;
+  const bool given = std::isfinite(b.diagonal_angle) && b.diagonal_angle > 0.1 && b.diagonal_angle < 89.9;
+  const double delta = given ? b.diagonal_angle * 0.017453292519943295 : std::atan2(hc, r1 - r0);
+  const double da = std::cos(delta), dv = (down ? 1.0 : -1.0) * std::sin(delta);
+  const double va = down ? v1 : v2, vb = down ? v2 : v1;
+  double as[4], vs[4];
+  for (int e = 0; e < 2; ++e) {
+    // The edges t_d/2 either side of the centre line, cut by the end and the flanges.
+    const double off = (e ? -0.5 : 0.5) * t_d, a0 = r0 - off * dv, v0 = va + off * da;
+    const double in = std::max(Cross(a0, da, r0), Cross(v0, dv, va)), out = Cross(v0, dv, vb);
+    const int i = e ? 3 : 0, j = e ? 2 : 1;
+    as[i] = a0 + in * da, vs[i] = v0 + in * dv;
+    as[j] = a0 + out * da, vs[j] = v0 + out * dv;
+  }
+  double xs[4], ys[4];
+  for (int i = 0; i < 4; ++i) xs[i] = Pass_X(p, as[i]), ys[i] = Pass_Top(p, as[i]) + vs[i];
+  if (!Dr_Finite_Points(4, xs, ys)) return;
+  Part(g_detail_style.stiffener_colour, g_detail_style.stiffener_pattern, xs, ys, 1);
+  Detail_Export_Part(2, 0);
+  // The angle at the middle of the centre line: the stub away from the
+  // column for the falling type, towards it for the rising one.
+  const double am = r0 + 0.5 * hc / std::tan(delta), vm = 0.5 * (v1 + v2);
+  Detail_Angle_Mark(Pass_X(p, am), Pass_Top(p, am) + vm, down ? p.d : -p.d, p.u, delta * 57.29577951308232, 0);
+  const double a_end = r0 + hc / std::tan(delta);
+  Detail_Dimension(Pass_X(p, r0), Pass_Top(p, r0), Pass_X(p, a_end), Pass_Top(p, a_end), 0);
+  Detail_Export_Part(0, 2);
+  const double a_f = b.diagonal_weld_flange, a_w = b.diagonal_weld_web;
+  const int flange = Weld_Marked(a_f, 0.1, t_d), web = Weld_Marked(a_w, 0.1, t_d);
+  if (!flange && !web) return;
+  Weld_Marks_Begin();
+  const double c = 1.0 / std::sqrt(1.0 + p.tan_b * p.tan_b), bx = p.d * c, by = -p.tan_b * c;
+  int symbols = 0;
+  for (int i = 0; i < 4 && flange; ++i) {
+    if (std::fabs(vs[i] - v1) > 0.01 && std::fabs(vs[i] - v2) > 0.01) continue;
+    // Along the edge into the plate, and along the flange to the acute side.
+    const int k = i == 0 ? 1 : i == 1 ? 0 : i == 2 ? 3 : 2;
+    double ex = xs[k] - xs[i], ey = ys[k] - ys[i];
+    const double l = std::hypot(ex, ey);
+    if (!(l > 0.0)) continue;
+    ex /= l, ey /= l;
+    const double sg = ex * bx + ey * by >= 0.0 ? 1.0 : -1.0;
+    int q = 0;
+    double sx = 0.0, sy = 0.0;
+    Weld_Corner(xs[i], ys[i], ex, ey, sg * bx, sg * by, a_f, 0.0, &q, &sx, &sy);
+    if (symbols++ < 2) Weld_Symbol(1.0, sx, sy, a_f, q, p.u, 1);
+  }
+  if (web) Weld_Symbol(p.d, 0.5 * (xs[0] + xs[1]), 0.5 * (ys[0] + ys[1]), a_w, down ? 0 : 1, p.u, 1);
+  Weld_Marks_End();
+}
+
 void Stiffeners(const DetailSidePass& p) {
   const SideMemberBlock& b = p.s->member;
   if (b.stiffener_count <= 0 || p.splice_in_beam) return;
@@ -157,7 +243,7 @@ void Stiffeners(const DetailSidePass& p) {
   if (t < 0.1) return;
   const double clear = Pos(beam.h) - Pos(beam.t_fo) - Pos(beam.t_fu);
   const double h = Pos(b.stiffener.width) >= 0.1 ? Pos(b.stiffener.width) : clear;
-  const double at = b.haunch ? Pos(b.haunch_length) : Pos(b.stiffener_distance);
+  const double at = Detail_Beam_Stiffener_Run(p);
   if (at + 0.5 * t > p.run) return;
   const double c = std::sqrt(1.0 + p.tan_b * p.tan_b);
   const double a1 = at - 0.5 * t, a2 = at + 0.5 * t;
@@ -168,32 +254,107 @@ void Stiffeners(const DetailSidePass& p) {
   Detail_Export_Part(2, 0);
   Detail_Dimension(p.x0, Pass_Top(p, 0), Pass_X(p, at), Pass_Top(p, at), 0);
   Detail_Export_Part(0, 2);
+  // The panel from the beam's end, or from the plate standing in it there.
+  const ConnectionModel& m = *p.f->m;
+  double r0 = Detail_End_Run(p, 0.0);
+  if (Horizontal(m) && p.s->side_kind == SIDE_END_PLATE && Pos(m.tension_strap_t) > 0.1) r0 += Pos(m.tension_strap_t);
+  Beam_Diagonal(p, r0, a1);
+}
+
+// Flanges along the upper and lower edges, the edge lines and the end line.
+// A flange along the line k below the upper edge, t thick (vertically),
+// from the beam's end to run e; its inner edge drawn.
+void Flange(const DetailSidePass& p, double k, double t, double e) {
+  const double a = Detail_End_Run(p, k), b = Detail_End_Run(p, k + t), xe = Pass_X(p, e);
+  const double xs[4] = {Pass_X(p, a), xe, xe, Pass_X(p, b)};
+  const double ys[4] = {Pass_Top(p, a) + k, Pass_Top(p, e) + k, Pass_Top(p, e) + k + t, Pass_Top(p, b) + k + t};
+  Part(g_detail_style.accent_colour, g_detail_style.accent_pattern, xs, ys, 0);
+  // The flange's inner edge: the lower one of the top flange, the upper one of the bottom flange.
+  if (k <= 0.0) Edge(xs[3], ys[3], xs[2], ys[2], 2);
+  else Edge(xs[0], ys[0], xs[1], ys[1], 2);
 }
 
 // Flanges along the upper and lower edges, the edge lines and the end line.
 void Flanges(const DetailSidePass& p) {
   const ProfileRecord& beam = Beam(p);
-  const double e = p.run, a = p.from, xa = Pass_X(p, a), xe = Pass_X(p, e);
+  const double e = p.run, depth = p.g->depth, xe = Pass_X(p, e);
+  const double a = Detail_End_Run(p, 0.0), b = Detail_End_Run(p, depth), xa = Pass_X(p, a), xb = Pass_X(p, b);
   if (Profile_Type_Group_Equals(PROFILE_I, beam.type)) {
     const double to = Vertical(p, beam.t_fo), tu = Vertical(p, beam.t_fu);
-    if (to > 0.001) {
-      const double xs[4] = {xa, xe, xe, xa};
-      const double ys[4] = {Pass_Top(p, a), Pass_Top(p, e), Pass_Top(p, e) + to, Pass_Top(p, a) + to};
-      Part(g_detail_style.accent_colour, g_detail_style.accent_pattern, xs, ys, 0);
-      Edge(xa, ys[3], xe, ys[2], 2);
-    }
-    if (tu > 0.001) {
-      const double xs[4] = {xa, xe, xe, xa};
-      const double ys[4] = {Pass_Bottom(p, a), Pass_Bottom(p, e), Pass_Bottom(p, e) - tu, Pass_Bottom(p, a) - tu};
-      Part(g_detail_style.accent_colour, g_detail_style.accent_pattern, xs, ys, 0);
-      Edge(xa, ys[3], xe, ys[2], 2);
-    }
+    if (to > 0.001) Flange(p, 0.0, to, e);
+    if (tu > 0.001) Flange(p, depth - tu, tu, e);
   }
   Edge(xa, Pass_Top(p, a), xe, Pass_Top(p, e), 2);
-  Edge(xa, Pass_Bottom(p, a), xe, Pass_Bottom(p, e), 2);
-  // The beam's end over the column's far face.
-  if (a < 0.0) Edge(xa, Pass_Top(p, a), xa, Pass_Bottom(p, a), 2);
+  Edge(xb, Pass_Bottom(p, b), xe, Pass_Bottom(p, e), 2);
+  // The beam's end over the column's far face, or along a diagonal plane.
+  if (a < 0.0 || b < 0.0) Edge(xa, Pass_Top(p, a), xb, Pass_Bottom(p, b), 2);
   Dr_Pen_Line(xe, Pass_Top(p, e), xe, Pass_Bottom(p, e), g_detail_style.member_colour, 1);
+}
+
+// The plate standing in the beam over the column head of a horizontal
+// frame corner: at an end-plate corner the tension or head plate across the
+// web between the flanges at the beam's end, t_z thick towards the column;
+// at a welded side its tension plate over the column's far flange across
+// the whole depth. Its thickness, and its welds to the beam's flanges (the
+// bottom one only for a head plate) and web. The side's geometry option 1
+// stands an end-plate corner's plate upright.
+void Head_Plate_In_Beam(const DetailSidePass& p) {
+  const ConnectionModel& m = *p.f->m;
+  const ConnectionSide& s = *p.s;
+  if (m.connection_type != JOINT_FRAME_CORNER || m.corner_variant != 2 || p.mirror || !(p.f->L.h_c > 0.0)) return;
+  const int welded = s.side_kind == SIDE_WELDED;
+  double t = 0.0, a_f = 0.0, a_w = 0.0;
+  int tension = 0, strong = 0;
+  if (!welded && m.side[0].side_kind == SIDE_END_PLATE) {
+    t = Pos(m.tension_strap_t), tension = m.tension_strap_on, strong = tension || m.head_plate_effective;
+    a_f = m.tension_plate_weld_flange, a_w = m.tension_plate_weld_web;
+  } else if (welded) {
+    int present = 0;
+    double v1 = 0.0;
+    PlateRecord plate{};
+    Joint_Get_Tension_Plate(&m, p.side, 0, &present, &v1, &a_f, &a_w, &plate);
+    t = present ? Pos(plate.thickness) : 0.0, tension = 1;
+  }
+  if (t <= 0.1) return;
+  const ProfileRecord& beam = Beam(p);
+  const double to = welded ? 0.0 : Vertical(p, beam.t_fo), tu = welded ? 0.0 : Vertical(p, beam.t_fu);
+  // Runs of its face at the beam's end and of its face towards the column.
+  const double r1 = welded ? p.from - t : p.from, r2 = r1 + t;
+  const double xs[4] = {Pass_X(p, r1), Pass_X(p, r1), Pass_X(p, r2), Pass_X(p, r2)};
+  double ys[4] = {Pass_Top(p, r1) + to, Pass_Bottom(p, r1) - tu, Pass_Bottom(p, r2) - tu, Pass_Top(p, r2) + to};
+  // Upright (the side's option 1): level at the top flange, l_z down for a tension plate.
+  if (!welded && s.geometry_mode == 1) {
+    ys[3] = ys[0];
+    const double l_z = Pos(m.tension_strap_l);
+    if (tension && l_z > 0.1) ys[1] = std::min(ys[1], ys[0] + l_z), ys[2] = ys[1];
+  }
+  if (!Dr_Finite_Points(4, xs, ys)) return;
+  Part(g_detail_style.accent_colour, g_detail_style.accent_pattern, xs, ys, strong ? 2 : 1);
+  Detail_Export_Part(2, 0);
+  const double yd = ys[0] + 0.3 * (ys[1] - ys[0]);
+  Detail_Dimension(xs[0], yd, xs[2], yd, welded && p.d < 0.0 ? -2 : 2);
+  const double c = 1.0 / std::sqrt(1.0 + p.tan_b * p.tan_b), bx = p.d * c, by = -p.tan_b * c;
+  const int flange = Weld_Marked(a_f, 0.1, std::min(t, Pos(welded ? beam.t_fo : beam.t_fu)));
+  const int web = Weld_Marked(a_w, 0.1, t) && a_w < t - 0.001;
+  if (flange || web) {
+    Weld_Marks_Begin();
+    int first = -1;
+    double sx = 0.0, sy = 0.0;
+    // At the face towards the column: under the top flange, on the bottom one.
+    for (int top = tension ? 1 : 0; top >= 0 && flange; --top) {
+      int q = 0;
+      double hx = 0.0, hy = 0.0;
+      const double cy = top ? Pass_Top(p, r2) + Vertical(p, beam.t_fo) : Pass_Bottom(p, r2) - Vertical(p, beam.t_fu);
+      // An upright plate short of the bottom flange has no weld there.
+      if (!top && std::fabs(cy - ys[2]) > 0.01 && !welded) continue;
+      Weld_Corner(xs[2], cy, bx, by, 0.0, top ? 1.0 : -1.0, a_f, 0.0, &q, &hx, &hy);
+      if (first < 0) first = q, sx = hx, sy = hy;
+    }
+    if (first >= 0) Weld_Symbol(1.0, sx, sy, a_f, first, p.u, 1);
+    if (web) Weld_Symbol(p.d, xs[2], 0.5 * (ys[2] + ys[3]), a_w, 2, p.u, 1);
+    Weld_Marks_End();
+  }
+  Detail_Export_Part(0, 2);
 }
 
 void Profile_Name(const DetailSidePass& p) {
@@ -253,10 +414,19 @@ void System_Lines(const DetailSidePass& p) {
     Dr_Pen_Line(p.x0, g.y_a, Pass_X(p, Lv), beam_axis - Lv * p.tan_b, 0, 2);
     Dr_Pen_Line(Pass_X(p, Lv), beam_axis - Lv * p.tan_b, Pass_X(p, p.run), beam_axis - p.run * p.tan_b, 0, 2);
   } else {
-    Dr_Pen_Line(Pass_X(p, p.from), g.y_a - p.from * p.tan_b, Pass_X(p, p.run), g.y_a - p.run * p.tan_b, 0, 2);
+    const double a = Detail_End_Run(p, g.y_a - g.y_t);
+    Dr_Pen_Line(Pass_X(p, a), g.y_a - a * p.tan_b, Pass_X(p, p.run), g.y_a - p.run * p.tan_b, 0, 2);
   }
-  // Over the column head the beam's axis itself crosses the column.
-  if (f.m->connection_type != JOINT_BEAM_SPLICE && f.L.h_c > 0.0 && !Horizontal(*f.m)) {
+  DetailPlane plane{};
+  if (Detail_Diagonal_Plane(p, &plane)) {
+    // The beam's axis carried on to the column's axis, where the corner's
+    // system lines meet.
+    const ProfileRecord& c = f.m->column.profile;
+    const double zc = Pos(c.z_s) > 0.0 ? Pos(c.z_s) : 0.5 * f.L.h_c;
+    const double a = Detail_End_Run(p, g.y_a - g.y_t), ax = -p.g->start - (p.side == 0 ? f.L.h_c - zc : zc);
+    Dr_Pen_Line(Pass_X(p, a), g.y_a - a * p.tan_b, Pass_X(p, ax), g.y_a - ax * p.tan_b, 0, 2);
+  } else if (f.m->connection_type != JOINT_BEAM_SPLICE && f.L.h_c > 0.0 && !Horizontal(*f.m)) {
+    // Over the column head the beam's axis itself crosses the column.
     const ProfileRecord& c = f.m->column.profile;
     const double zc = Pos(c.z_s) > 0.0 ? Pos(c.z_s) : 0.5 * f.L.h_c;
     const double to_axis = p.side == 0 ? f.L.h_c - zc : zc;
@@ -291,8 +461,14 @@ void Beam_Web_Plate(const DetailSidePass& p) {
   l = r2 - r1;
   if (l < 0.1) return;
   const double mid = 0.5 * (r1 + r2);
-  const double web_mid = 0.5 * (Pos(beam.t_fo) + Pos(beam.h) - Pos(beam.t_fu));
-  // The centre: down the normal from the upper edge by half the clear web.
+  double web_mid = 0.5 * (Pos(beam.t_fo) + Pos(beam.h) - Pos(beam.t_fu));
+  if (m.connection_type == JOINT_T_JOINT) {
+    // On the lower flange's root radius.
+    double r_u = 0.0;
+    Profile_Fillet_Sizes(&beam, nullptr, &r_u, nullptr, nullptr);
+    web_mid = std::max(0.5 * w_p, Pos(beam.h) - Pos(beam.t_fu) - Pos(r_u) - 0.5 * w_p);
+  }
+  // The centre: down the normal from the upper edge.
   const double cx = Pass_X(p, mid) + p.d * web_mid * p.tan_b * c, cy = Pass_Top(p, mid) + web_mid * c;
   const double angle = p.d * std::atan(p.tan_b);
   const double w = std::isfinite(a) && a >= 0.001 && a <= t - 0.001 ? std::sqrt(2.0) * a : 0.0;
@@ -381,6 +557,44 @@ void Draw_Under_Beam_Plate(const DetailSidePass& p) {
   Detail_Export_Part(0, 3);
 }
 
+// The two plates along the diagonal plane, one on either side of it, their
+// thickness beyond their outer end and the plane's inclination.
+void Diagonal_Plates(const DetailSidePass& p) {
+  DetailPlane pl{};
+  if (!Detail_Diagonal_Plane(p, &pl) || pl.t < 0.1) return;
+  const double len = std::hypot(pl.xo - pl.xi, pl.yo - pl.yi), s1 = len + pl.top, s0 = s1 - pl.l;
+  for (int beam_side = 1; beam_side >= 0; --beam_side) {
+    const double sg = beam_side ? 1.0 : -1.0, o0 = sg * pl.h0, o1 = sg * (pl.h0 + pl.t);
+    double xs[4], ys[4];
+    Detail_Plane_Point(pl, s0, o0, &xs[0], &ys[0]);
+    Detail_Plane_Point(pl, s1, o0, &xs[1], &ys[1]);
+    Detail_Plane_Point(pl, s1, o1, &xs[2], &ys[2]);
+    Detail_Plane_Point(pl, s0, o1, &xs[3], &ys[3]);
+    if (!Dr_Finite_Points(4, xs, ys)) return;
+    Dr_Fill(g_detail_style.plate_colour, g_detail_style.plate_pattern, 4, xs, ys);
+    // The halves of one plate share no edge on the plane.
+    for (int i = pl.end_plates ? 0 : 1; i < 4; ++i) Edge(xs[i], ys[i], xs[(i + 1) % 4], ys[(i + 1) % 4], 1);
+  }
+  Detail_Export_Part(2, 0);
+  double x1, y1, x2, y2;
+  const double at = s1 + 0.6 * p.u;
+  Detail_Plane_Point(pl, at, pl.end_plates ? pl.h0 : -pl.t, &x1, &y1);
+  Detail_Plane_Point(pl, at, pl.h0 + pl.t, &x2, &y2);
+  Detail_Dimension(x1, y1, x2, y2, -2);
+  // The inclination: a stub from 0.4 of the beam-side plate's outer edge
+  // back from its outer end, clear of the web weld's symbol.
+  double ax, ay;
+  Detail_Plane_Point(pl, s1 - 0.4 * pl.l, pl.h0 + pl.t, &ax, &ay);
+  if (Dr_Finite({ax, ay})) {
+    Dr_Pen_Line(ax, ay, ax + p.d * 0.5 * p.u, ay, 0, 1);
+    char text[16];
+    std::snprintf(text, sizeof text, "%d°", Detail_Round_Degrees(pl.degrees));
+    Plot_Use_Palette_Color(0);
+    Dr_Text(ax + p.d * 0.25 * p.u, ay, 0, p.d > 0.0 ? 3 : 1, text);
+  }
+  Detail_Export_Part(0, 3);
+}
+
 void Connection_Plates(const DetailSidePass& p) {
   const DetailFrame& f = *p.f;
   const ConnectionModel& m = *f.m;
@@ -388,7 +602,9 @@ void Connection_Plates(const DetailSidePass& p) {
   const int horizontal_or_diagonal = (m.connection_type == JOINT_FRAME_CORNER && m.corner_variant >= 2) ||
                                      (m.connection_type == JOINT_T_JOINT && m.corner_variant == 2);
   Detail_Export_Part(0, 3);
-  if (p.splice_in_beam) {
+  if (m.connection_type == JOINT_FRAME_CORNER && m.corner_variant == 3) {
+    Diagonal_Plates(p);
+  } else if (p.splice_in_beam) {
     Splice_In_Beam(p);
   } else if (p.s->side_kind == SIDE_END_PLATE && Horizontal(m)) {
     Draw_Under_Beam_Plate(p);
@@ -421,6 +637,78 @@ void Detail_Under_Beam_Plate(const DetailSidePass& p, double* a1, double* a2) {
   const double start = -p.g->start + Pos(s.end_plate_overhang_bottom) * c;
   if (a1) *a1 = start;
   if (a2) *a2 = start - l * c;
+}
+
+int Detail_Diagonal_Plane(const DetailSidePass& p, DetailPlane* out) {
+  const ConnectionModel& m = *p.f->m;
+  const double h_c = p.f->L.h_c;
+  if (!out || m.connection_type != JOINT_FRAME_CORNER || m.corner_variant != 3 || !(h_c > 0.0) || p.mirror) return 0;
+  DetailPlane q{};
+  const double a_in = -p.g->start;
+  q.xi = p.g->x_c, q.yi = Pass_Bottom(p, a_in);
+  q.xo = p.g->x_c - p.d * h_c, q.yo = Pass_Top(p, a_in - h_c);
+  const double dx = q.xo - q.xi, dy = q.yo - q.yi, len = std::hypot(dx, dy);
+  if (!std::isfinite(len) || len < 1.0 || !(dy < 0.0)) return 0;
+  q.ex = dx / len, q.ey = dy / len;
+  q.nx = -q.ey, q.ny = q.ex;
+  if (q.nx * p.d < 0.0) q.nx = -q.nx, q.ny = -q.ny;
+  const ConnectionSide& s = *p.s;
+  if (s.side_kind == SIDE_END_PLATE) {
+    q.end_plates = 1;
+    q.h0 = 0.5 * p.g->t_j, q.t = p.t_p;
+    q.top = Pos(s.end_plate_overhang_top), q.bottom = Pos(s.end_plate_overhang_bottom);
+    q.l = Pos(s.end_plate.length);
+  } else {
+    q.t = 0.5 * p.g->t_j;
+    q.top = Pos(m.packing_overhang_top), q.bottom = Pos(m.packing_overhang_bottom);
+    q.l = Pos(m.packing_plate.length);
+  }
+  if (q.l < 0.1) q.l = q.top + len + q.bottom;
+  const double given = s.end_plate_inclination;
+  q.degrees = std::isfinite(given) && given > 0.1 ? given : std::atan2(-dy, std::fabs(dx)) * 57.29577951308232;
+  *out = q;
+  return 1;
+}
+
+void Detail_Plane_Point(const DetailPlane& pl, double along, double off, double* x, double* y) {
+  *x = pl.xi + along * pl.ex + off * pl.nx;
+  *y = pl.yi + along * pl.ey + off * pl.ny;
+}
+
+double Detail_Plane_Y(const DetailPlane& pl, double off, double x) {
+  if (std::fabs(pl.ex) < 1e-9) return pl.yi + off * pl.ny;
+  const double s = (x - pl.xi - off * pl.nx) / pl.ex;
+  return pl.yi + off * pl.ny + s * pl.ey;
+}
+
+double Detail_End_Run(const DetailSidePass& p, double k) {
+  DetailPlane pl{};
+  if (!Detail_Diagonal_Plane(p, &pl)) return p.from;
+  const double o = pl.h0 + pl.t, qx = pl.xi + o * pl.nx, qy = pl.yi + o * pl.ny;
+  const double den = p.d * pl.ey + p.tan_b * pl.ex;
+  if (std::fabs(den) < 1e-9) return p.from;
+  const double a = ((p.g->y_t + k - qy) * pl.ex - (p.x0 - qx) * pl.ey) / den;
+  return std::isfinite(a) ? a : p.from;
+}
+
+double Detail_Beam_Stiffener_Run(const DetailSidePass& p) {
+  const SideMemberBlock& b = p.s->member;
+  if (b.haunch) return Pos(b.haunch_length);
+  // Over the column head the stiffener may stand behind the beam start.
+  const double d_st = std::isfinite(b.stiffener_distance) ? b.stiffener_distance : 0.0;
+  return Horizontal(*p.f->m) ? std::max(d_st, p.from) : Pos(d_st);
+}
+
+int Detail_Column_Side_Ribs(const DetailSidePass& p, DetailRib* out) {
+  const ConnectionSide& s = *p.s;
+  const double h_R = Pos(s.rib_plate.width);
+  const double l_R = Pos(s.rib_plate.length) >= 0.1 ? Pos(s.rib_plate.length) : h_R;
+  if (!s.rib_on || !Horizontal(*p.f->m) || p.mirror || h_R < 0.1 || !(p.f->L.h_c > 0.0)) return 0;
+  const double y_e = Detail_Column_End(p), h_c = p.f->L.h_c;
+  int n = 0;
+  if (s.rib_position != 2) out[n++] = {p.g->x_c - p.d * h_c, y_e + h_c * p.tan_b, -p.d, h_R, l_R, 1};
+  if (s.rib_position != 1) out[n++] = {p.g->x_c, y_e, p.d, h_R, l_R, 0};
+  return n;
 }
 
 double Pass_Haunch_Bottom(const DetailSidePass& p, double a) {
@@ -464,6 +752,7 @@ void Detail_Draw_Beam_Parts(const DetailSidePass& p) {
   Ribs(p);
   Stiffeners(p);
   Flanges(p);
+  Head_Plate_In_Beam(p);
   Profile_Name(p);
   System_Lines(p);
   Beam_Web_Plate(p);

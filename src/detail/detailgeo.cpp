@@ -63,6 +63,18 @@ double Splice_Flange_Build_Up(const SplicePlateRecord& r) {
   return r.outer_on ? Pos(r.outer_plate.thickness) + std::fabs(Finite(r.filler_outer)) : 0.0;
 }
 
+// How far the plates along a diagonal corner's plane, with their bolts
+// and thickness, reach beyond the column's far face (about).
+double Diagonal_Reach(const ConnectionModel& m, const ConnectionSide& s) {
+  if (m.connection_type != JOINT_FRAME_CORNER || m.corner_variant != 3) return 0.0;
+  if (s.side_kind == SIDE_END_PLATE) return Pos(s.end_plate_overhang_top) + 2.0 * Pos(s.end_plate.thickness);
+  return Pos(m.packing_overhang_top) + Pos(m.packing_plate.thickness);
+}
+
+int Upper_Haunch(const ConnectionModel& m, const SideMemberBlock& b) {
+  return b.haunch_both_sides || (b.haunch && m.connection_type == JOINT_T_JOINT && m.corner_variant == 2);
+}
+
 void Side_Heights(const ConnectionModel& m, const ConnectionSide& s, DetailSideGeometry* g) {
   const SideMemberBlock& b = s.member;
   g->depth = Beam_Depth(b);
@@ -82,8 +94,9 @@ void Side_Heights(const ConnectionModel& m, const ConnectionSide& s, DetailSideG
     default: break;
   }
   g->height = g->above + g->depth + g->haunch + g->below;
-  // A haunch along both flanges stands above the beam as well.
-  if (b.haunch_both_sides) g->height += g->haunch;
+  // A haunch along both flanges stands above the beam as well, as does the
+  // haunch of a T-joint whose beam passes over the column.
+  if (Upper_Haunch(m, b)) g->height += g->haunch;
 }
 
 double Face_Width(const ConnectionModel& m, const ConnectionSide& s, int column, int groups_equal, double gap) {
@@ -186,7 +199,7 @@ void Detail_Compute_Layout(const ConnectionModel* m, int view, DetailLayout* L) 
     g.drawn = Detail_Side_Drawn(m, view, i);
     g.d = i == 0 ? 1.0 : -1.0;
     if (!g.drawn) {
-      g.extent = 0.5 * L->h_c;
+      g.extent = 0.5 * L->h_c + Diagonal_Reach(*m, m->side[1 - i]);
       continue;
     }
     g.t_j = t_j;
@@ -225,7 +238,7 @@ void Detail_Compute_Layout(const ConnectionModel* m, int view, DetailLayout* L) 
   for (int i = 0; i < 2; ++i) {
     const DetailSideGeometry& g = L->side[i];
     if (!g.drawn) continue;
-    const double upper_haunch = m->side[i].member.haunch_both_sides ? g.haunch : 0.0;
+    const double upper_haunch = Upper_Haunch(*m, m->side[i].member) ? g.haunch : 0.0;
     top = std::max({top, g.above, g.rise, upper_haunch, Column_Above(*m, m->side[i])});
     H = std::max(H, g.height);
   }

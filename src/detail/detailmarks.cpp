@@ -57,7 +57,15 @@ void Cut_Marks(const DetailSidePass& p) {
   double bottom = Pass_Haunch_Bottom(p, a);
   if (s.side_kind == SIDE_END_PLATE) bottom = std::max(bottom, g.y_b + g.below);
   const char* label = p.side == 1 && m.sides == SIDES_BOTH ? "B" : "A";
-  if (Dr_Finite({x, top, bottom}))
+  DetailPlane pl{};
+  if (Detail_Diagonal_Plane(p, &pl)) {
+    // Along the plane on the beam's side, over the plates' length.
+    const double len = std::hypot(pl.xo - pl.xi, pl.yo - pl.yi), off = pl.h0 + pl.t + 0.6 * u;
+    double x1, y1, x2, y2;
+    Detail_Plane_Point(pl, len + pl.top, off, &x1, &y1);
+    Detail_Plane_Point(pl, len + pl.top - pl.l, off, &x2, &y2);
+    if (Dr_Finite({x1, y1, x2, y2})) Oli_Draw_Section_Cut_Line(x1, y1, x2, y2, -0.2 * p.d, label, label);
+  } else if (Dr_Finite({x, top, bottom}))
     Oli_Draw_Section_Cut_Line(x, top - 0.2 * u, x, bottom + 0.2 * u, -0.2 * p.d, label, label);
   // Across the connection of a horizontal variant, on the plate's face:
   // beyond the column and the plate's ends on either side.
@@ -150,6 +158,9 @@ void Reference_Points(const DetailSidePass& p) {
   if (blue) {
     if (type == JOINT_BEAM_SPLICE || (type == JOINT_FRAME_CORNER && m.corner_variant == 3)) {
       Reference_Point(x0, y0, u);
+    } else if (haunched_corner) {
+      // At the haunch's corner on the column's near face.
+      Reference_Point(p.x0, Pass_Haunch_Bottom(p, 0.0), u);
     } else if (Horizontal_Variant(m)) {
       // Half the column's flange into the column, along the axis.
       const ProfileRecord& c = m.column.profile;
@@ -306,6 +317,17 @@ void Rib_Chain(const DetailSidePass& p) {
   const double l_R = Pos(s.rib_plate.length) >= 0.1 ? Pos(s.rib_plate.length) : h_R;
   if (h_R < 0.1) return;
   const double u = p.u, d = p.d;
+  DetailRib r[2];
+  if (Horizontal_Variant(*p.f->m)) {
+    // Turned with the rib: l_R down the flange beside it, h_R along the head below it.
+    const int n = Detail_Column_Side_Ribs(p, r);
+    for (int i = 0; i < n; ++i) {
+      const double x = r[i].x + r[i].out * (r[i].h + 0.6 * u), y = r[i].y + r[i].l + 0.6 * u;
+      Detail_Dimension(x, r[i].y, x, r[i].y + r[i].l, -2);
+      Detail_Dimension(r[i].x, y, r[i].x + r[i].out * r[i].h, y, -2);
+    }
+    return;
+  }
   const double face = g.x_c + d * (s.side_kind == SIDE_END_PLATE && g.t_j > 0.1 ? p.t_p : 0.0);
   const int top = s.rib_position != 2, bottom = s.rib_position != 1;
   const double y = top ? g.y_t - h_R - 0.6 * u : g.y_b + h_R + 0.6 * u;

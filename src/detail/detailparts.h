@@ -8,6 +8,49 @@
 
 #include "detail/detaildraw_internal.h"
 
+// The diagonal connection plane of a frame corner of the diagonal kind:
+// through the corner of the beam's lower edge with the column's near face
+// and that of its upper edge with the far face. Page coordinates.
+struct DetailPlane {
+  double xi, yi, xo, yo;  // inner and outer corner on the plane
+  double ex, ey;          // unit vector along it, inner to outer
+  double nx, ny;          // unit normal towards the beam
+  double h0, t;           // the beam-side plate from h0 to h0 + t off the plane
+  double top, bottom;     // the plates' reach beyond the outer and inner corner
+  double l;               // the plates' length along the plane
+  double degrees;         // its inclination against the horizontal
+  int end_plates;         // an end plate on either side (else the halves of one plate)
+};
+// 0 when the side is not of the diagonal kind or its plane is degenerate.
+int Detail_Diagonal_Plane(const DetailSidePass& p, DetailPlane* plane);
+// The point at `along` from the inner corner, `off` off the plane.
+void Detail_Plane_Point(const DetailPlane& pl, double along, double off, double* x, double* y);
+// The y at x of the line `off` off the plane.
+double Detail_Plane_Y(const DetailPlane& pl, double off, double x);
+// The run from the beam start where the line k below the beam's upper edge
+// (measured vertically) meets the beam's end: p.from, or on the diagonal
+// plane's beam-side face.
+double Detail_End_Run(const DetailSidePass& p, double k);
+// A fillet weld of throat a in the corner at (x, y) between the unit
+// directions (v1x, v1y) and (v2x, v2y), page coordinates, leg g (0: from
+// the opening); returns the leg drawn. *q gets the triangle's quadrant as
+// seen from the corner, (*sx, *sy) its hypotenuse's middle.
+double Weld_Corner(double x, double y, double v1x, double v1y, double v2x, double v2y, double a, double g, int* q,
+                   double* sx, double* sy);
+
+// The run from the beam start of the beam's transverse stiffener's middle.
+double Detail_Beam_Stiffener_Run(const DetailSidePass& p);
+
+// A rib of a horizontal variant on the column side: its right-angled
+// corner at (x, y) on the column head and a flange's outer face, h along
+// the head in the direction out, l down the flange.
+struct DetailRib {
+  double x, y, out, h, l;
+  int top;  // at the far flange, against the plate's upper projection
+};
+// The column-side ribs of the side (up to two); 0 when it has none.
+int Detail_Column_Side_Ribs(const DetailSidePass& p, DetailRib* ribs);
+
 // Weld marks. Angles counter-clockwise as seen, directions and orientations
 // the quadrants 0 upper right, 1 upper left, 2 lower left, 3 lower right,
 // all given for the right side: d = -1 mirrors them.

@@ -126,12 +126,112 @@ void Connection_Welds(const DetailSidePass& p) {
   Weld_Marks_End();
 }
 
+// A flange weld against a face of the diagonal plane's plates: the outer
+// triangle at c between the member's edge (away from the plate) and the
+// plate's face beyond the member, where the plate's reach there holds its
+// leg, else leg a with the symbol at the corner; the inner one at ci
+// between the edge and the face back along the member.
+struct PlaneWeld {
+  double a, cx, cy, ix, iy;
+  double ax, ay;  // along the member's edge, away from the plate
+  double fx, fy;  // along the face, beyond the member
+  double reach;   // of the plate beyond c along the face
+  int inner;
+};
+
+void Plane_Weld(const DetailSidePass& p, const PlaneWeld& w) {
+  const double g = Weld_Leg(w.a, std::acos(std::clamp(w.ax * w.fx + w.ay * w.fy, -1.0, 1.0)));
+  const int fits = g <= w.reach + 0.001;
+  int q = 0;
+  double sx = 0.0, sy = 0.0;
+  Weld_Corner(w.cx, w.cy, w.ax, w.ay, w.fx, w.fy, w.a, fits ? 0.0 : w.a, &q, &sx, &sy);
+  if (!fits) sx = w.cx, sy = w.cy;
+  if (w.inner) {
+    int qi = 0;
+    double ix = 0.0, iy = 0.0;
+    Weld_Corner(w.ix, w.iy, w.ax, w.ay, -w.fx, -w.fy, w.a, 0.0, &qi, &ix, &iy);
+  }
+  Weld_Symbol(1.0, sx, sy, w.a, q, p.u, 1);
+}
+
+// The welds of a diagonal corner: the beam's flanges and web to the
+// beam-side plate, the column's flanges to the column-side one.
+void Diagonal_Welds(const DetailSidePass& p) {
+  DetailPlane pl{};
+  if (!Detail_Diagonal_Plane(p, &pl) || pl.t < 0.1) return;
+  const ConnectionSide& s = *p.s;
+  const ProfileRecord& beam = Beam(p);
+  const ProfileRecord& col = p.f->m->column.profile;
+  const double depth = p.g->depth, o = pl.h0 + pl.t, h_c = p.f->L.h_c, d = p.d;
+  const double len = std::hypot(pl.xo - pl.xi, pl.yo - pl.yi), s1 = len + pl.top, s0 = s1 - pl.l;
+  const auto along = [&](double x, double y) { return (x - pl.xi) * pl.ex + (y - pl.yi) * pl.ey; };
+  const double c = 1.0 / std::sqrt(1.0 + p.tan_b * p.tan_b), bx = d * c, by = -p.tan_b * c;
+  const auto at = [&](double k, double* x, double* y) {
+    const double a = Detail_End_Run(p, k);
+    *x = Pass_X(p, a), *y = Pass_Top(p, a) + k;
+  };
+  const double t_fo = Pos(beam.t_fo), t_fu = Pos(beam.t_fu);
+  const double t_near = Pos(p.side == 0 ? col.t_fu : col.t_fo), t_far = Pos(p.side == 0 ? col.t_fo : col.t_fu);
+  const double a_t = s.welds[WELD_TOP_FLANGE].throat, a_b = s.welds[WELD_BOTTOM_FLANGE].throat;
+  Weld_Marks_Begin();
+  if (Weld_Marked(a_t, 0.0, t_fo)) {
+    PlaneWeld w{a_t, 0, 0, 0, 0, bx, by, pl.ex, pl.ey, 0.0, 1};
+    at(0.0, &w.cx, &w.cy);
+    at(Vertical(p, t_fo), &w.ix, &w.iy);
+    w.reach = s1 - along(w.cx, w.cy);
+    w.inner = w.reach > -t_fo;
+    Plane_Weld(p, w);
+  }
+  if (Weld_Marked(a_b, 0.0, t_fu)) {
+    PlaneWeld w{a_b, 0, 0, 0, 0, bx, by, -pl.ex, -pl.ey, 0.0, 1};
+    at(depth, &w.cx, &w.cy);
+    at(depth - Vertical(p, t_fu), &w.ix, &w.iy);
+    w.reach = along(w.cx, w.cy) - s0;
+    w.inner = w.reach > -t_fu;
+    Plane_Weld(p, w);
+  }
+  const double a_w = s.welds[WELD_WEB].throat;
+  if (Weld_Marked(a_w, 0.0, Pos(beam.t_w))) {
+    double x, y;
+    at(0.5 * depth, &x, &y);
+    Weld_Symbol(d, x, y, a_w, 3, p.u, 1);
+  }
+  // The column below the plane, its flanges' outer faces at the far and near face.
+  const double xf = p.g->x_c - d * h_c, xn = p.g->x_c;
+  if (Weld_Marked(a_t, 0.0, t_far)) {
+    PlaneWeld w{a_t, xf, Detail_Plane_Y(pl, -o, xf), xf + d * t_far, Detail_Plane_Y(pl, -o, xf + d * t_far),
+                0.0, 1.0, pl.ex, pl.ey, 0.0, 1};
+    w.reach = s1 - along(w.cx, w.cy);
+    Plane_Weld(p, w);
+  }
+  if (Weld_Marked(a_b, 0.0, t_near)) {
+    PlaneWeld w{a_b, xn, Detail_Plane_Y(pl, -o, xn), xn - d * t_near, Detail_Plane_Y(pl, -o, xn - d * t_near),
+                0.0, 1.0, -pl.ex, -pl.ey, 0.0, 1};
+    w.reach = along(w.cx, w.cy) - s0;
+    Plane_Weld(p, w);
+  }
+  Weld_Marks_End();
+}
+
 // Double symbols on the legs of each rib, at the end plate and at the flange.
 void Rib_Welds(const DetailSidePass& p) {
   const ConnectionSide& s = *p.s;
   const double h_R = Pos(s.rib_plate.width);
   const double l_R = Pos(s.rib_plate.length) >= 0.1 ? Pos(s.rib_plate.length) : h_R;
   if (!s.rib_on || h_R < 0.1 || !Weld_Marked(s.rib_weld, 0.01, Pos(s.rib_plate.thickness))) return;
+  if (!Plain_Variant(*p.f->m)) {
+    // On the column side: at the head and down the flange, leading away.
+    DetailRib r[2];
+    const int n = Detail_Column_Side_Ribs(p, r);
+    Weld_Marks_Begin();
+    for (int i = 0; i < n; ++i) {
+      const int q = r[i].out > 0.0 ? 3 : 2;
+      Weld_Symbol(1.0, r[i].x + r[i].out * 0.5 * r[i].h, r[i].y, s.rib_weld, q, p.u, 1);
+      Weld_Symbol(1.0, r[i].x, r[i].y + 0.5 * r[i].l, s.rib_weld, q, p.u, 1);
+    }
+    Weld_Marks_End();
+    return;
+  }
   const double x = s.side_kind == SIDE_END_PLATE && p.g->t_j < 0.1 ? p.g->x_c : p.x0;
   const double back = (x - p.x0) * p.d;
   Weld_Marks_Begin();
@@ -154,7 +254,7 @@ void Stiffener_Welds(const DetailSidePass& p) {
   const ProfileRecord& beam = Beam(p);
   const double t = Pos(b.stiffener.thickness);
   if (b.stiffener_count <= 0 || p.splice_in_beam || t < 0.1) return;
-  const double at = b.haunch ? Pos(b.haunch_length) : Pos(b.stiffener_distance);
+  const double at = Detail_Beam_Stiffener_Run(p);
   if (at + 0.5 * t > p.run) return;
   const double a1 = at - 0.5 * t, a2 = at + 0.5 * t, alpha = std::atan(p.tan_b), d = p.d;
   const double to = Vertical(p, beam.t_fo), tu = Vertical(p, beam.t_fu);
@@ -261,7 +361,26 @@ void Weld_Symbol(double d, double x, double y, double a, int direction, double u
   else Partdraw_Fillet_Weld_Symbol(x, y, a, dir, u, -1, 1, 0);
 }
 
+double Weld_Corner(double x, double y, double v1x, double v1y, double v2x, double v2y, double a, double g, int* q,
+                   double* sx, double* sy) {
+  const double a1 = std::atan2(-v1y, v1x), a2 = std::atan2(-v2y, v2x);
+  double span = a2 - a1;
+  while (span <= -kPi) span += 2.0 * kPi;
+  while (span > kPi) span -= 2.0 * kPi;
+  const double start = span >= 0.0 ? a1 : a2;
+  span = std::fabs(span);
+  if (!(g > 0.0)) g = Weld_Leg(a, span);
+  Partdraw_Fillet_Triangle(x, y, g, start, span, g_detail_style.weld_colour, 1, 0);
+  // The quadrant as seen: y grows downwards on the page.
+  const double mx = v1x + v2x, my = v1y + v2y;
+  if (q) *q = my <= 0.0 ? (mx >= 0.0 ? 0 : 1) : (mx < 0.0 ? 2 : 3);
+  if (sx) *sx = x + 0.5 * g * mx;
+  if (sy) *sy = y + 0.5 * g * my;
+  return g;
+}
+
 void Detail_Draw_Beam_Welds(const DetailSidePass& p) {
+  Diagonal_Welds(p);
   Connection_Welds(p);
   Rib_Welds(p);
   Stiffener_Welds(p);

@@ -511,6 +511,28 @@ TEST_F(ElevationTest, BadInputStaysFinite) {
          s.side_kind = SIDE_WELDED, s.member.end_plate_splice = 1, s.member.haunch_length = 100.0;
          s.member.splice_end_plate.thickness = 15.0, s.member.splice_pitch = 1e12, s.member.splice_e_top = NAN;
        }},
+      {"diagonal corner, nan and steep", [](JointData* j) {
+         j->model.connection_type = JOINT_FRAME_CORNER, j->model.corner_variant = 3;
+         ConnectionSide& s = j->model.side[0];
+         s.member.beam_angle = 89.9, s.member.beam_inclined = 1, s.end_plate_inclination = NAN;
+         s.end_plate.length = NAN, s.end_plate_overhang_top = 1e9, s.bolt_rows = 20, s.row_pitch[0] = NAN;
+         s.welds[WELD_TOP_FLANGE].throat = NAN, s.welds[WELD_BOTTOM_FLANGE].throat = 1e9;
+       }},
+      {"welded diagonal corner, plate of nan length", [](JointData* j) {
+         j->model.connection_type = JOINT_FRAME_CORNER, j->model.corner_variant = 3;
+         j->model.side[0].side_kind = SIDE_WELDED;
+         j->model.packing_plate.thickness = 20.0, j->model.packing_plate.length = NAN;
+         j->model.packing_overhang_top = -1e9;
+       }},
+      {"horizontal corner, nan plate in the beam and ribs", [](JointData* j) {
+         ConnectionModel& m = j->model;
+         m.connection_type = JOINT_FRAME_CORNER, m.corner_variant = 2;
+         m.tension_strap_t = NAN, m.tension_strap_l = 1e9, m.tension_strap_rows = 50, m.tension_strap_e1 = NAN;
+         ConnectionSide& s = m.side[0];
+         s.rib_on = 1, s.rib_plate.width = NAN, s.rib_plate.length = 1e9, s.rib_weld = NAN;
+         s.member.stiffener_count = 2, s.member.stiffener.thickness = 10.0, s.member.stiffener_distance = -1e9;
+         s.member.diagonal_stiffener_on = 1, s.member.diagonal_stiffener.thickness = 1e6, s.member.diagonal_angle = NAN;
+       }},
       {"inclined stiffeners, steep beam", [](JointData* j) {
          j->model.side[0].member.beam_angle = 89.9, j->model.side[0].member.beam_inclined = 1;
          ColumnBlock& k = j->model.column;

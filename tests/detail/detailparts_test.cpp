@@ -21,6 +21,7 @@
 #include "detail_fixture.h"
 #include "detail_records.h"
 #include "elements/fastener.h"
+#include "joint/jointderive.h"
 #include "material/steelgrade.h"
 #include "oli/oliutil.h"
 #include "oli/plotexp.h"
@@ -970,6 +971,17 @@ TEST_F(PartsTest, PicturesToLookAt) {
   Side().member.web_plate_count = 1, Side().member.web_plate.thickness = 8, Side().member.web_plate_weld = 4;
   Side().member.web_plate.width = 200, Side().member.web_plate.length = 200;
   EXPECT_FALSE(Render_Page(joint, "detail_horizontal", 0.0).empty());
+  // With the tension plate in the beam, its transverse and diagonal
+  // stiffeners over the column head and the ribs on the column side.
+  Side().member.web_plate_count = 0;
+  m.tension_strap_t = 15, m.tension_strap_on = 1, m.tension_plate_weld_flange = 5, m.tension_plate_weld_web = 4;
+  SideMemberBlock& mb = Side().member;
+  mb.stiffener_count = 2, mb.stiffener.thickness = 10, mb.stiffener_distance = -28.5, mb.stiffener_weld_flange = 4;
+  mb.diagonal_stiffener_on = 1, mb.diagonal_stiffener.thickness = 10, mb.diagonal_weld_flange = 4;
+  mb.diagonal_weld_web = 3;
+  Side().rib_on = 1, Side().rib_plate.width = 80, Side().rib_plate.length = 120, Side().rib_plate.thickness = 10;
+  Side().rib_weld = 4;
+  EXPECT_FALSE(Render_Page(joint, "detail_horizontal_parts", 0.0).empty());
   // Inclined stiffeners under an inclined beam.
   detailtest::Example_Joint(&joint);
   Example();
@@ -978,6 +990,16 @@ TEST_F(PartsTest, PicturesToLookAt) {
   k.stiffener_weld_flange = 5.0, k.stiffener_weld_web = 4.0, k.stiffener_inclination_on = 1;
   k.diagonal_stiffener_on = 0, k.web_plate_count = 0;
   EXPECT_FALSE(Render_Page(joint, "detail_inclined", 0.0).empty());
+  // The diagonal corner under an inclined beam: both end plates along the
+  // plane, the bolts across them, the welds to beam and column.
+  detailtest::Example_Joint(&joint);
+  Example();
+  m.connection_type = JOINT_FRAME_CORNER, m.corner_variant = 3;
+  Side().member.beam_angle = 10.0, Side().member.beam_inclined = 1;
+  for (int w : {WELD_TOP_FLANGE, WELD_BOTTOM_FLANGE}) Side().welds[w].throat = 6.0;
+  Side().welds[WELD_WEB].throat = 4.0;
+  Joint_Derive_End_Plate(&m, 0, 0);
+  EXPECT_FALSE(Render_Page(joint, "detail_diagonal", 0.0).empty());
   detailtest::Cover_Splice(&joint);
   for (SplicePlateRecord* r : {&m.splice_top, &m.splice_web, &m.splice_bottom}) r->outer_on = 1;
   EXPECT_FALSE(Render_Page(joint, "detail_splice", 0.0).empty());

@@ -26,6 +26,7 @@
 #include "detail/detaildraw.h"
 #include "detail/detailgeo.h"
 #include "detail/detailview.h"
+#include "joint/jointcheck.h"
 #include "joint/jointforces.h"
 #include "joint/jointgeo.h"
 #include "joint/jointparams.h"
@@ -94,8 +95,9 @@ class DetailPositions : public shelltest::ShellTest {
   }
   // The position's drawing as its standard printout holds it; u and the
   // layout of the working joint it was drawn from.
-  std::string Drawing(const std::string& key, int app) {
+  std::string Drawing(const std::string& key, int app, void (*edit)(JointData*) = nullptr) {
     if (!Start_Refresh(key, app)) return "";
+    if (edit) edit(&g_joint);
     g_joint.print_control.detail_mode = 1;
       EXPECT_EQ(Write_Printout_File(), 0) << key;
     const std::string block = Drawing_Block(shelltest::Read_File(key + "_01.OLI"));
@@ -135,6 +137,36 @@ class DetailPositions : public shelltest::ShellTest {
     return std::min(x0, x1) > P(left) - 1e-3 && std::max(x0, x1) < P(right) + 1e-3;
   }
   const ConnectionModel& Model() const { return g_joint_work.model; }
+  // V006 as a diagonal corner, checked, drawn alone into the file; its
+  // block, with u and the layout it was drawn from.
+  std::string Diagonal_Drawing(const std::string& file) {
+    if (!Start_Refresh("V006", 154)) return "";
+    Diagonal_V006(&g_joint);
+    Check_Connection_Data(&g_joint.model, Joint_Frame_Corner_Geometry(&g_joint.model), nullptr, 0, 0);
+    FILE* doc = std::fopen(file.c_str(), "w");
+    if (!doc) return "";
+    Draw_Joint_Detail_Drawing(&g_joint, g_joint.model.sides, nullptr, 0.0, 0, doc, 1, 0);
+    Oli_End_Text_Block(doc);
+    std::fclose(doc);
+    const std::string block = Drawing_Block(shelltest::Read_File(file));
+    Detail_Compute_Layout(&g_joint.model, g_joint.model.sides, &L);
+    u = Scale_Of(detailrec::Dims(block));
+    EXPECT_GT(u, 0.0);
+    Expect_Dimensions_True("V006D", block);
+    return block;
+  }
+  static void Diagonal_V006(JointData* j) {
+    j->model.corner_variant = 3;
+    j->model.side[0].member.haunch = 0;
+    j->model.side[0].member.haunch_length = 0.0;
+  }
+  // A horizontal dimension of the value below the elevation from x1 to x2 (paper).
+  bool Has_Dim_Below(const std::string& block, const std::string& value, double x1, double x2) const {
+    for (const Dim& d : detailrec::Dims_Of(block, value))
+      if (Near(d.y1, d.y2) && d.y1 > P(L.H) && Near(std::min(d.x1, d.x2), x1) && Near(std::max(d.x1, d.x2), x2))
+        return true;
+    return false;
+  }
   DetailLayout L{};
   double u = 0.0;
   std::unique_ptr<shelltest::StartedProgramState> restore_;
@@ -200,6 +232,15 @@ TEST_F(DetailPositions, V003BothSidesMirrored) {
     }
   }
   EXPECT_EQ(detailrec::Lines_Of(block, "B").size(), 2u);
+  // The left side's cut "B" 1 cm of paper beyond its end plate, "A" beyond the right one's.
+  int cut_a = 0, cut_b = 0;
+  for (const drawtest::Segment& c : drawtest::Segments(block)) {
+    if (c.colour != detailrec::Colour(16) || !Near(c.x1, c.x2) || c.Length() < P(400.0)) continue;
+    cut_a += Near(c.x1, P(L.side[0].x_c + 20.0) + 1.0);
+    cut_b += Near(c.x1, P(L.side[1].x_c - 20.0) - 1.0);
+  }
+  EXPECT_EQ(cut_a, 1);
+  EXPECT_EQ(cut_b, 1);
 }
 
 // V004: the end-plate splice shows both end plates, 20 and 20 on the
@@ -296,6 +337,80 @@ TEST_F(DetailPositions, V007SpliceBolts) {
     plan += x.points.size() == 6 && std::fabs(std::max(b.Width(), b.Height()) - across) < 0.01 && b.x1 < P(g.face_left);
   }
   EXPECT_EQ(plan, 2 * w.rows * w.bolts_per_row);
+  // The chains: the gap s between the beam ends and the flange plates'
+  // length, both centred on the joint plane below the elevation; beside the
+  // right beam the web plate's height in its vertical chain.
+  EXPECT_LE(m.splice_gap, 0.001);
+  EXPECT_TRUE(Has_Dim_Below(block, "480", P(g.x_c - 240), P(g.x_c + 240)));
+  const double xw = P(g.x_c) + 0.6 + P(g.l_s);
+  bool web_height = false;
+  for (const Dim& d : detailrec::Dims_Of(block, detailrec::Dim_Value(m.splice_web.outer_plate.width)))
+    web_height |= Near(d.x1, xw) && Near(d.x2, xw) && std::fabs(std::fabs(d.y2 - d.y1) - P(m.splice_web.outer_plate.width)) < 2e-3;
+  EXPECT_TRUE(web_height) << xw;
+  // The run draws the splice from its right side, the left beam its mirror
+  // image: one cut "A" 1 cm of paper beyond the joint plane, no "B".
+  int cuts = 0;
+  for (const drawtest::Segment& c : drawtest::Segments(block))
+    cuts += c.colour == detailrec::Colour(16) && Near(c.x1, c.x2) && c.Length() > P(400.0) && Near(c.x1, P(g.x_c) + 1.0);
+  EXPECT_EQ(cuts, 1);
+  EXPECT_TRUE(L.mirrored_left);
+  EXPECT_EQ(detailrec::Lines_Of(block, "B").size(), 0u);
+}
+
+// V007 with a gap of 10 mm between the beam ends: the gap centred on the
+// joint plane on the chain, the flange plates' 480 a line further down.
+TEST_F(DetailPositions, V007GapOnTheChain) {
+  const std::string block = Drawing("V007", 165, [](JointData* j) { j->model.splice_gap = 10.0; });
+  const DetailSideGeometry& g = L.side[0];
+  ASSERT_NEAR(Model().splice_gap, 10.0, 1e-9);
+  double y_gap = -1.0, y_plates = -1.0;
+  for (const Dim& d : detailrec::Dims(block)) {
+    if (!Near(d.y1, d.y2) || d.y1 < P(L.H)) continue;
+    if (d.value == "10" && Near(std::min(d.x1, d.x2), P(g.x_c - 5)) && Near(std::max(d.x1, d.x2), P(g.x_c + 5))) y_gap = d.y1;
+    if (d.value == "480" && Near(std::min(d.x1, d.x2), P(g.x_c - 240))) y_plates = d.y1;
+  }
+  ASSERT_GT(y_gap, 0.0);
+  EXPECT_NEAR(y_plates - y_gap, 0.6, 2e-3);
+}
+
+// V006 as a diagonal corner (no haunch): both end plates along the plane
+// the data check derives, the beam's rows turned across both, the plane's
+// inclination rounded half away from zero, the cut "A" along the plane.
+
+TEST_F(DetailPositions, V006AsDiagonalCorner) {
+  // The run draws the corner as its two models; the corner itself, as the
+  // data check leaves it, is drawn here.
+  const std::string block = Diagonal_Drawing(pos_ + "/V006D_page.OLI");
+  const ConnectionSide& s = g_joint.model.side[0];
+  ASSERT_EQ(g_joint.model.connection_type, JOINT_FRAME_CORNER);
+  ASSERT_EQ(g_joint.model.corner_variant, 3);
+  const double theta = s.end_plate_inclination;
+  ASSERT_GT(theta, 1.0);
+  char angle[16];
+  std::snprintf(angle, sizeof angle, "%d°", Detail_Round_Degrees(theta));
+  EXPECT_EQ(detailrec::Lines_Of(block, angle).size(), 1u) << angle;
+  // The plates: quads in the plate colour whose edges run along the plane.
+  const double ex = std::cos(theta * 3.141592653589793 / 180), ey = std::sin(theta * 3.141592653589793 / 180);
+  int along = 0;
+  for (const drawtest::Fill& f : detailrec::Quads_In(block, g_detail_style.plate_colour)) {
+    const drawtest::Box b = drawtest::Extent(f.points);
+    if (!In_Elevation(b.x0, b.x1)) continue;
+    const double dx = f.points[1].x - f.points[0].x, dy = f.points[1].y - f.points[0].y, l = std::hypot(dx, dy);
+    along += l > 0.0 && std::fabs(dx * ey - dy * ex) / l < 1e-3 &&
+             std::fabs(l * u - s.end_plate.length) < 0.1;
+  }
+  EXPECT_EQ(along, 2);
+  // The rows' bolts: turned shanks, as many as the rows.
+  int shanks = 0;
+  for (const drawtest::Fill& f : detailrec::Quads_In(block, g_detail_style.bolt_colour)) {
+    const drawtest::Box b = drawtest::Extent(f.points);
+    const double w = std::hypot(f.points[1].x - f.points[0].x, f.points[1].y - f.points[0].y) * u;
+    const double h = std::hypot(f.points[2].x - f.points[1].x, f.points[2].y - f.points[1].y) * u;
+    shanks += In_Elevation(b.x0, b.x1) && std::fabs(std::min(w, h) - s.bolts.diameter) < 0.1 &&
+              std::max(w, h) > 2.0 * s.end_plate.thickness - 0.1 && b.Width() > 1e-3 && b.Height() > 1e-3;
+  }
+  EXPECT_EQ(shanks, s.bolt_rows);
+  EXPECT_EQ(detailrec::Lines_Of(block, "A").size(), 2u);
 }
 
 // The positions' drawings on pages of their own, rendered by the viewer and
@@ -316,17 +431,22 @@ TEST_F(DetailPositions, RenderedPages) {
       {"V005", 153, {">a8<", ">a5<"}},
       {"V006", 154, {">Lv = 1000.0 mm<", ">a8<"}},
       {"V007", 165, {">480<", ">50<", ">70<"}},
+      {"V006D", 154, {">a8<"}},
   };
   const char* pictures = std::getenv("JC_PICTURES");
   for (const Page& page : pages) {
     SCOPED_TRACE(page.key);
-    Drawing(page.key, page.app);
     const std::string oli = pos_ + "/" + page.key + "_page.OLI", html = oli + ".html", dom = oli + ".dom";
-    FILE* doc = std::fopen(oli.c_str(), "w");
-    ASSERT_NE(doc, nullptr);
-    Draw_Joint_Detail_Drawing(&g_joint_work, g_joint_work.model.sides, nullptr, 0.0, 0, doc, 1, 0);
-    Oli_End_Text_Block(doc);
-    std::fclose(doc);
+    if (std::string(page.key) == "V006D") {
+      ASSERT_FALSE(Diagonal_Drawing(oli).empty());
+    } else {
+      Drawing(page.key, page.app);
+      FILE* doc = std::fopen(oli.c_str(), "w");
+      ASSERT_NE(doc, nullptr);
+      Draw_Joint_Detail_Drawing(&g_joint_work, g_joint_work.model.sides, nullptr, 0.0, 0, doc, 1, 0);
+      Oli_End_Text_Block(doc);
+      std::fclose(doc);
+    }
     const char* argv[] = {"oliview", oli.c_str(), "-o", html.c_str()};
     ASSERT_EQ(OliView_Command(4, argv), OLIVIEW_EXIT_OK);
     ASSERT_EQ(OliView_Browser_Run(html.c_str(), "dom", dom.c_str()), 0) << OliView_Browser_Last_Error();
