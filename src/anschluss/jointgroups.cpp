@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -12,15 +13,54 @@ RowGroupTable g_tables[2];
 // same combination gets the same stamp however many were calculated before
 // it, and a result block whose table has since been refilled with other
 // groups no longer matches.
+constexpr unsigned kFnvPrime = 16777619u;
+
+// FNV-1a over a zero byte only multiplies by the prime: a run of n zero
+// bytes is one multiplication by the prime's n-th power. The tables are
+// mostly zeros, and byte by byte the stamp cost more than the components.
+unsigned Prime_Power(std::size_t n) {
+  unsigned result = 1u, base = kFnvPrime;
+  for (; n; n >>= 1, base *= base)
+    if (n & 1) result *= base;
+  return result;
+}
+
+unsigned Mix(unsigned h, const void* p, std::size_t n) {
+  const unsigned char* b = static_cast<const unsigned char*>(p);
+  std::size_t zeros = 0;
+  std::size_t i = 0;
+  while (i < n) {
+    std::uint64_t word = 0;
+    if (i + sizeof word <= n) {
+      std::memcpy(&word, b + i, sizeof word);
+      if (word == 0) {
+        zeros += sizeof word;
+        i += sizeof word;
+        continue;
+      }
+    }
+    if (b[i] == 0) {
+      ++zeros;
+      ++i;
+      continue;
+    }
+    if (zeros) h *= Prime_Power(zeros), zeros = 0;
+    h = (h ^ b[i]) * kFnvPrime;
+    ++i;
+  }
+  if (zeros) h *= Prime_Power(zeros);
+  return h;
+}
+
+// The stamp of a table is its side and its content (FNV-1a), never 0: the
+// same combination gets the same stamp however many were calculated before
+// it, and a result block whose table has since been refilled with other
+// groups no longer matches.
 unsigned Content_Stamp(int side, const RowGroupTable& t) {
   unsigned h = 2166136261u;
-  auto mix = [&h](const void* p, std::size_t n) {
-    const unsigned char* b = static_cast<const unsigned char*>(p);
-    for (std::size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 16777619u;
-  };
-  mix(&side, sizeof side);
-  mix(t.F, sizeof t.F);
-  mix(t.l_eff, sizeof t.l_eff);
+  h = Mix(h, &side, sizeof side);
+  h = Mix(h, t.F, sizeof t.F);
+  h = Mix(h, t.l_eff, sizeof t.l_eff);
   return h == 0 ? 1u : h;
 }
 
