@@ -9,10 +9,6 @@ namespace {
 
 RowGroupTable g_tables[2];
 
-// The stamp of a table is its side and its content (FNV-1a), never 0: the
-// same combination gets the same stamp however many were calculated before
-// it, and a result block whose table has since been refilled with other
-// groups no longer matches.
 constexpr unsigned kFnvPrime = 16777619u;
 
 // FNV-1a over a zero byte only multiplies by the prime: a run of n zero
@@ -25,30 +21,31 @@ unsigned Prime_Power(std::size_t n) {
   return result;
 }
 
+// The length of the run of zero bytes at b (at most n), whole blocks of 64
+// bytes first.
+std::size_t Zero_Run(const unsigned char* b, std::size_t n) {
+  std::size_t i = 0;
+  for (; i + 64 <= n; i += 64) {
+    std::uint64_t w[8];
+    std::memcpy(w, b + i, sizeof w);
+    if ((w[0] | w[1] | w[2] | w[3] | w[4] | w[5] | w[6] | w[7]) != 0) break;
+  }
+  while (i < n && b[i] == 0) ++i;
+  return i;
+}
+
 unsigned Mix(unsigned h, const void* p, std::size_t n) {
   const unsigned char* b = static_cast<const unsigned char*>(p);
-  std::size_t zeros = 0;
-  std::size_t i = 0;
-  while (i < n) {
-    std::uint64_t word = 0;
-    if (i + sizeof word <= n) {
-      std::memcpy(&word, b + i, sizeof word);
-      if (word == 0) {
-        zeros += sizeof word;
-        i += sizeof word;
-        continue;
-      }
-    }
-    if (b[i] == 0) {
-      ++zeros;
-      ++i;
+  for (std::size_t i = 0; i < n;) {
+    const std::size_t zeros = Zero_Run(b + i, n - i);
+    if (zeros) {
+      h *= Prime_Power(zeros);
+      i += zeros;
       continue;
     }
-    if (zeros) h *= Prime_Power(zeros), zeros = 0;
     h = (h ^ b[i]) * kFnvPrime;
     ++i;
   }
-  if (zeros) h *= Prime_Power(zeros);
   return h;
 }
 
