@@ -21,14 +21,14 @@ unsigned Prime_Power(std::size_t n) {
   return result;
 }
 
-// The length of the run of zero bytes at b (at most n), whole blocks of 64
-// bytes first.
+// The length of the run of zero bytes at b (at most n), eight bytes at a
+// time first.
 std::size_t Zero_Run(const unsigned char* b, std::size_t n) {
   std::size_t i = 0;
-  for (; i + 64 <= n; i += 64) {
-    std::uint64_t w[8];
-    std::memcpy(w, b + i, sizeof w);
-    if ((w[0] | w[1] | w[2] | w[3] | w[4] | w[5] | w[6] | w[7]) != 0) break;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, b + i, sizeof w);
+    if (w != 0) break;
   }
   while (i < n && b[i] == 0) ++i;
   return i;
