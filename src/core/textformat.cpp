@@ -13,7 +13,7 @@ constexpr int kMaxPrecision = 40;
 
 // One conversion of the fast set, parsed.
 struct Conversion {
-  char kind = 0;       // 'd', 's', 'c', 'f'
+  char kind = 0;       // 'd', 'u', 'x', 's', 'c', 'f', 'g'
   bool is_long = false;
   int precision = -1;  // -1: none given
   const char* next = nullptr;
@@ -40,25 +40,27 @@ Conversion Parse(const char* p) {
     case 'i': c.kind = 'd'; break;
     case 's': c.kind = c.is_long ? 0 : 's'; break;
     case 'c': c.kind = c.is_long ? 0 : 'c'; break;
+    case 'u': c.kind = 'u'; break;
+    case 'x': c.kind = 'x'; break;
     case 'f': c.kind = 'f'; break;
+    case 'g': c.kind = 'g'; break;
     default: return Conversion{};
   }
-  if (c.precision >= 0 && c.kind != 'f') return Conversion{};
+  if (c.precision >= 0 && c.kind != 'f' && c.kind != 'g') return Conversion{};
   c.next = p + 1;
   return c;
 }
 
-void Append_Double(std::string* out, double value, int precision) {
+void Append_Double(std::string* out, double value, std::chars_format form, int precision) {
   char buffer[320 + kMaxPrecision];
-  const std::to_chars_result r =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, precision);
+  const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, value, form, precision);
   out->append(buffer, r.ptr);
 }
 
 template <class T>
-void Append_Integer(std::string* out, T value) {
+void Append_Integer(std::string* out, T value, int base = 10) {
   char buffer[24];
-  const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, value);
+  const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, value, base);
   out->append(buffer, r.ptr);
 }
 
@@ -85,8 +87,24 @@ bool Format_Fast(std::string* out, const char* format, va_list args) {
         else
           Append_Integer(out, va_arg(args, int));
         break;
+      case 'u':
+      case 'x': {
+        const int base = c.kind == 'x' ? 16 : 10;
+        if (c.is_long)
+          Append_Integer(out, va_arg(args, unsigned long), base);
+        else
+          Append_Integer(out, va_arg(args, unsigned), base);
+        break;
+      }
       case 'c': out->push_back(static_cast<char>(va_arg(args, int))); break;
-      case 'f': Append_Double(out, va_arg(args, double), c.precision < 0 ? 6 : c.precision); break;
+      case 'f':
+        Append_Double(out, va_arg(args, double), std::chars_format::fixed, c.precision < 0 ? 6 : c.precision);
+        break;
+      case 'g':
+        // printf takes a precision of 0 as 1.
+        Append_Double(out, va_arg(args, double), std::chars_format::general,
+                      c.precision < 0 ? 6 : c.precision == 0 ? 1 : c.precision);
+        break;
       case 's': {
         // printf's own text for a null pointer is left to printf.
         const char* s = va_arg(args, const char*);

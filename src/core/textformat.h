@@ -1,7 +1,7 @@
 #pragma once
 // printf formatting into a string, as vsnprintf formats it, byte for byte.
-// The printout's formats (text, %d, %s, %c, %f and %lf with an optional
-// precision) are formatted here directly; the C library's printf spent most
+// The printout's formats (text, %d, %u, %x, %s, %c, and %f, %lf and %g
+// with an optional precision) are formatted here directly; the C library's printf spent most
 // of a printout's time on them. Every other format goes to vsnprintf.
 
 #include <cstdarg>

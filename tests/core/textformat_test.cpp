@@ -72,6 +72,11 @@ TEST(TextFormat, FixedNumbersAreTheLibrarysByteForByte) {
     ASSERT_EQ(Ours("%.3f", x), Libc("%.3f", x)) << x;
     ASSERT_EQ(Ours("%.4f", x), Libc("%.4f", x)) << x;
     ASSERT_EQ(Ours("%.f", x), Libc("%.f", x)) << x;
+    ASSERT_EQ(Ours("%g", x), Libc("%g", x)) << x;
+    ASSERT_EQ(Ours("%d %.6g\n", 3, x), Libc("%d %.6g\n", 3, x)) << x;
+    ASSERT_EQ(Ours("%.0g", x), Libc("%.0g", x)) << x;
+    ASSERT_EQ(Ours("%.3g", x), Libc("%.3g", x)) << x;
+    ASSERT_EQ(Ours("%.12lg", x), Libc("%.12lg", x)) << x;
   }
 }
 
@@ -81,6 +86,8 @@ TEST(TextFormat, TextIntegersAndCharactersAsTheLibrary) {
     EXPECT_EQ(Ours("Reihe %d:", i), Libc("Reihe %d:", i));
     EXPECT_EQ(Ours("%i", i), Libc("%i", i));
     EXPECT_EQ(Ours("%ld", long(i) * 65536), Libc("%ld", long(i) * 65536));
+    EXPECT_EQ(Ours("0x%x %u", unsigned(i), unsigned(i)), Libc("0x%x %u", unsigned(i), unsigned(i)));
+    EXPECT_EQ(Ours("%lx %lu", ~0ul - unsigned(i), ~0ul - unsigned(i)), Libc("%lx %lu", ~0ul - unsigned(i), ~0ul - unsigned(i)));
   }
   EXPECT_EQ(Ours(" 1  %lf %lf %lf %lf\n", 1.0, -2.5, 3.25, 1e-9), Libc(" 1  %lf %lf %lf %lf\n", 1.0, -2.5, 3.25, 1e-9));
   EXPECT_EQ(Ours("%s╬r = %.2lf%% %c", "F╬\\t,Rd", 12.345, 'x'), Libc("%s╬r = %.2lf%% %c", "F╬\\t,Rd", 12.345, 'x'));
@@ -92,7 +99,7 @@ TEST(TextFormat, TextIntegersAndCharactersAsTheLibrary) {
 // fast set are the library's.
 TEST(TextFormat, OtherFormatsGoToTheLibrary) {
   EXPECT_EQ(Ours("%8.3f|%-5d|%+d|%05.1f", 3.14159, 42, 7, 2.5), Libc("%8.3f|%-5d|%+d|%05.1f", 3.14159, 42, 7, 2.5));
-  EXPECT_EQ(Ours("%e %g %x %u", 1234.5, 0.0001, 255, 4000000000u), Libc("%e %g %x %u", 1234.5, 0.0001, 255, 4000000000u));
+  EXPECT_EQ(Ours("%e %#g %X %o", 1234.5, 0.0001, 255, 8u), Libc("%e %#g %X %o", 1234.5, 0.0001, 255, 8u));
   EXPECT_EQ(Ours("%s und %.2f", static_cast<const char*>(nullptr), 1.0),
             Libc("%s und %.2f", static_cast<const char*>(nullptr), 1.0));
   EXPECT_EQ(Ours("%.60f", 0.1), Libc("%.60f", 0.1));
