@@ -21,10 +21,18 @@ unsigned Prime_Power(std::size_t n) {
   return result;
 }
 
-// The length of the run of zero bytes at b (at most n), eight bytes at a
-// time first.
+// The length of the run of zero bytes at b (at most n), 32 and eight
+// bytes at a time first.
 std::size_t Zero_Run(const unsigned char* b, std::size_t n) {
   std::size_t i = 0;
+  for (; i + 32 <= n; i += 32) {
+    std::uint64_t w0, w1, w2, w3;
+    std::memcpy(&w0, b + i, 8);
+    std::memcpy(&w1, b + i + 8, 8);
+    std::memcpy(&w2, b + i + 16, 8);
+    std::memcpy(&w3, b + i + 24, 8);
+    if ((w0 | w1 | w2 | w3) != 0) break;
+  }
   for (; i + 8 <= n; i += 8) {
     std::uint64_t w;
     std::memcpy(&w, b + i, sizeof w);
