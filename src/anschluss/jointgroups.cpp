@@ -2,11 +2,60 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 namespace {
 
 RowGroupTable g_tables[2];
+
+constexpr unsigned kFnvPrime = 16777619u;
+
+// FNV-1a over a zero byte only multiplies by the prime: a run of n zero
+// bytes is one multiplication by the prime's n-th power. The tables are
+// mostly zeros, and byte by byte the stamp cost more than the components.
+unsigned Prime_Power(std::size_t n) {
+  unsigned result = 1u, base = kFnvPrime;
+  for (; n; n >>= 1, base *= base)
+    if (n & 1) result *= base;
+  return result;
+}
+
+// The length of the run of zero bytes at b (at most n), 32 and eight
+// bytes at a time first.
+std::size_t Zero_Run(const unsigned char* b, std::size_t n) {
+  std::size_t i = 0;
+  for (; i + 32 <= n; i += 32) {
+    std::uint64_t w0, w1, w2, w3;
+    std::memcpy(&w0, b + i, 8);
+    std::memcpy(&w1, b + i + 8, 8);
+    std::memcpy(&w2, b + i + 16, 8);
+    std::memcpy(&w3, b + i + 24, 8);
+    if ((w0 | w1 | w2 | w3) != 0) break;
+  }
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, b + i, sizeof w);
+    if (w != 0) break;
+  }
+  while (i < n && b[i] == 0) ++i;
+  return i;
+}
+
+unsigned Mix(unsigned h, const void* p, std::size_t n) {
+  const unsigned char* b = static_cast<const unsigned char*>(p);
+  for (std::size_t i = 0; i < n;) {
+    const std::size_t zeros = Zero_Run(b + i, n - i);
+    if (zeros) {
+      h *= Prime_Power(zeros);
+      i += zeros;
+      continue;
+    }
+    h = (h ^ b[i]) * kFnvPrime;
+    ++i;
+  }
+  return h;
+}
 
 // The stamp of a table is its side and its content (FNV-1a), never 0: the
 // same combination gets the same stamp however many were calculated before
@@ -14,13 +63,9 @@ RowGroupTable g_tables[2];
 // groups no longer matches.
 unsigned Content_Stamp(int side, const RowGroupTable& t) {
   unsigned h = 2166136261u;
-  auto mix = [&h](const void* p, std::size_t n) {
-    const unsigned char* b = static_cast<const unsigned char*>(p);
-    for (std::size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 16777619u;
-  };
-  mix(&side, sizeof side);
-  mix(t.F, sizeof t.F);
-  mix(t.l_eff, sizeof t.l_eff);
+  h = Mix(h, &side, sizeof side);
+  h = Mix(h, t.F, sizeof t.F);
+  h = Mix(h, t.l_eff, sizeof t.l_eff);
   return h == 0 ? 1u : h;
 }
 

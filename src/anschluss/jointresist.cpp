@@ -286,8 +286,11 @@ void Group_Step(Ctx& c, Rows& rows) {
           Sum_Line(c, r, sum, a, "");
           summed = true;
         }
-        char label[48];
-        std::snprintf(label, sizeof label, "F╬\\%s,%d-%d╬r", kGroupSymbols[layer], a + 1, r + 1);
+        // Only the printed steps name the group: formatted for each group
+        // of every combination, the name cost more than the check.
+        char label[48] = "";
+        if (c.steps && c.values)
+          std::snprintf(label, sizeof label, "F╬\\%s,%d-%d╬r", kGroupSymbols[layer], a + 1, r + 1);
         Reduce_Row(c, rows, r, G, sum, component, label, 8, a, list_all);
         Fit_Group(c, rows, a, r, G, component, label);
       }

@@ -3,7 +3,9 @@
 #include "core/stdio_table.h"
 
 #include <cstring>
-#include <vector>
+#include <string>
+
+#include "core/textformat.h"
 
 #include "platform/kvrogrft.h"
 
@@ -99,25 +101,24 @@ void Register_Stdio_Table(void) { QVXSetStdioFctPtr(&g_stdio_table); }
 
 int Stdio_Write_Formatted(FILE* stream, const char* format, va_list args) {
   if (!stream || !format) return 0;
-  char local[1024];
-  va_list again;
-  va_copy(again, args);
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-  int length = std::vsnprintf(local, sizeof local, format, args);
-  std::vector<char> large;
-  const char* text = local;
-  if (length >= int(sizeof local)) {
-    large.resize(size_t(length) + 1);
-    std::vsnprintf(large.data(), large.size(), format, again);
-    text = large.data();
-  }
-#pragma GCC diagnostic pop
-  va_end(again);
+  // One buffer for the thread's writes: most printout lines are longer than
+  // a string holds without the heap.
+  thread_local std::string text;
+  text.clear();
+  const int length = Text_Format_Append(&text, format, args);
   if (length <= 0) return length;
-  if (std::fwrite(text, 1, size_t(length), stream) != size_t(length)) return -1;
-  Platform_Note_Stream_Output(stream, text, size_t(length));
-  return length;
+  return Stdio_Write_Bytes(stream, text.data(), size_t(length));
+}
+
+int Stdio_Write_Bytes(FILE* stream, const char* bytes, size_t count) {
+  if (!stream || !bytes || count == 0) return 0;
+  if (std::fwrite(bytes, 1, count, stream) != count) return -1;
+  Platform_Note_Stream_Output(stream, bytes, count);
+  return int(count);
+}
+
+bool Stdio_Own_Fprintf(const StdioFunctionTable* table) {
+  return table && table->fprintf_fn == g_stdio_table.fprintf_fn;
 }
 
 const char* Ansi_To_Oem_Umlauts(const char* text) {

@@ -17,6 +17,12 @@ void Register_Stdio_Table(void);
 // vfprintf that tells the platform what went into the stream, so that the
 // platform's layout records start on a fresh line. A null stream writes nothing.
 int Stdio_Write_Formatted(FILE* stream, const char* format, va_list args);
+// The bytes into the stream, told to the platform as the formatted write
+// tells them: count, or -1 when the stream took fewer; 0 for nothing.
+int Stdio_Write_Bytes(FILE* stream, const char* bytes, size_t count);
+// Whether the table's fprintf is the program's own (which writes as
+// Stdio_Write_Bytes does).
+bool Stdio_Own_Fprintf(const StdioFunctionTable* table);
 
 // Each returns its own static 512-byte buffer, valid until its next call.
 const char* Ansi_To_Oem_Umlauts(const char* text);

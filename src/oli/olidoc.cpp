@@ -84,6 +84,8 @@ OliDoc* Oli_Open_Document(const char* file_name, const char* number, const char*
   FileRefusal why{};
   OliDoc* stream = Create_Prefixed_File(file_name, &why);
   if (!stream) return nullptr;
+  // A printout runs to hundreds of kilobytes: large blocks, few writes.
+  std::setvbuf(stream, nullptr, _IOFBF, size_t(1) << 18);
   // The platform asks the stream's position after every piece of text (to
   // know whether a record starts on a fresh line); a stream that was never
   // positioned asks the system each time, one that was keeps count itself.

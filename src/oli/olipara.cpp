@@ -11,6 +11,7 @@
 #include "core/codepage.h"
 #include "core/prefix.h"
 #include "core/stdio_table.h"
+#include "core/textformat.h"
 #include "core/textutil.h"
 #include "platform/kvrogrft.h"
 #include "platform/kvrowin.h"
@@ -35,18 +36,9 @@ struct OliWriterState {
 OliWriterState s_writer;
 
 std::string Format_Va(const char* format, va_list ap, bool* ok) {
-  va_list copy;
-  va_copy(copy, ap);
-  char small[512];
-  int n = std::vsnprintf(small, sizeof small, format, copy);
-  va_end(copy);
-  *ok = n >= 0;
-  if (n < 0) return std::string();
-  if (static_cast<size_t>(n) < sizeof small) return std::string(small, static_cast<size_t>(n));
-  std::string big(static_cast<size_t>(n) + 1, '\0');
-  std::vsnprintf(big.data(), big.size(), format, ap);
-  big.resize(static_cast<size_t>(n));
-  return big;
+  std::string text;
+  *ok = Text_Format_Append(&text, format, ap) >= 0;
+  return text;
 }
 
 void Ensure_Initialised() {
@@ -161,7 +153,12 @@ int Oli_Stream_Write(OliDoc* stream, const char* text) {
   size_t n = std::strlen(text);
   if (n == 0) return 0;
   int r;
-  if (QVX_STDIO_FCT && QVX_STDIO_FCT->fprintf_fn) {
+  if (Stdio_Own_Fprintf(QVX_STDIO_FCT)) {
+    // What the program's fprintf would do with "%s", without formatting
+    // the text once more; it has told the platform already.
+    r = Stdio_Write_Bytes(stream, text, n);
+    if (r >= 0) return 0;
+  } else if (QVX_STDIO_FCT && QVX_STDIO_FCT->fprintf_fn) {
     r = QVX_STDIO_FCT->fprintf_fn(stream, "%s", text);
   } else {
     r = std::fputs(text, stream) < 0 ? -1 : static_cast<int>(n);

@@ -60,7 +60,14 @@ void Write_Record(FILE* doc, const char* format, ...) {
 void Platform_Note_Stream_Output(FILE* stream, const char* bytes, size_t count) {
   if (!stream || !bytes || count == 0) return;
   std::lock_guard<std::recursive_mutex> lock(g_doc_mutex);
-  StreamState& st = g_streams[stream];
+  // The printout tells one stream thousands of times in a row.
+  static FILE* last = nullptr;
+  static StreamState* last_state = nullptr;
+  if (stream != last) {
+    last_state = &g_streams[stream];
+    last = stream;
+  }
+  StreamState& st = *last_state;
   st.at_line_start = bytes[count - 1] == '\n';
   st.position = std::ftell(stream);
 }

@@ -972,9 +972,9 @@ int Compute_Values(ProfileRecord* p, const StiffenerBlock* stiffener_blocks, con
     // failed entry (−1) is never stored, and the elastic values stand.
     result = 0;
     if (plastic) {
-      DwqbPlasticBlock block;
-      const bool got = Dwqb_Get_Plastic_Values(&block) != 0;
-      const double wy = block.v[0].modulus * 1000.0, wz = block.v[1].modulus * 1000.0;
+      double W_y = 0.0, W_z = 0.0;
+      const bool got = Dwqb_Get_Plastic_Moduli(&W_y, &W_z) != 0;
+      const double wy = W_y * 1000.0, wz = W_z * 1000.0;
       if (got && wy > 0.0 && wz > 0.0) {
         p->W_pl_y = keep(wy);
         p->W_pl_z = keep(wz);

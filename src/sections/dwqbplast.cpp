@@ -111,11 +111,12 @@ void Calc_Plastic_Variant(XmasqueSection* section, DwqbPlasticValues* out, const
   Xsinteg_Set_Result_Scales(scales);
 }
 
-void Calc_Plastic_Direction(XmasqueSection* section, DwqbPlasticValues* first, DwqbPlasticValues* second,
-                            double sigma, double y, double z, double angle) {
-  Clear(first);
-  Clear(second);
-  if (!section) return;
+namespace {
+
+// Both variants in the frame of the direction, or the first alone when
+// second is null.
+void Direction_Variants(XmasqueSection* section, DwqbPlasticValues* first, DwqbPlasticValues* second,
+                        double sigma, double y, double z, double angle) {
   double frame[3];
   Xmasque_Duplicate_Frame(section->frame, frame, 0);
   Xmasque_Set_Frame(section, y * kToSection, z * kToSection, angle, 0);
@@ -124,31 +125,54 @@ void Calc_Plastic_Direction(XmasqueSection* section, DwqbPlasticValues* first, D
   XsintegVector4 saved_scales;
   XsintegVector4* scales = Xsinteg_Get_Result_Scales(&saved_scales);
   Calc_Plastic_Variant(section, first, &options, sigma, y, z, angle, scales, 0);
-  Calc_Plastic_Variant(section, second, &options, sigma, y, z, angle, scales, 1);
+  if (second) Calc_Plastic_Variant(section, second, &options, sigma, y, z, angle, scales, 1);
   Xmasque_Copy_Frame(section, frame, 0);
 }
+
+}  // namespace
+
+void Calc_Plastic_Direction(XmasqueSection* section, DwqbPlasticValues* first, DwqbPlasticValues* second,
+                            double sigma, double y, double z, double angle) {
+  Clear(first);
+  Clear(second);
+  if (!section) return;
+  Direction_Variants(section, first, second, sigma, y, z, angle);
+}
+
+namespace {
+
+// The default outline section with its reference stress and the point and
+// angle of its principal axes; null when there is none.
+XmasqueSection* Plastic_Section(double* sigma, double* y, double* z, double* alpha) {
+  if (!OutlineModelOn()) return nullptr;
+  if (Dwqb_Outline_Slot_Failed(DWQB_SLOT_DEFAULT)) return nullptr;
+  if (!Dwqb_Outline_Slot_Section(DWQB_SLOT_DEFAULT)) {
+    if (!Dwqb_Build_Outline_Section(nullptr)) return nullptr;
+    if (!Dwqb_Outline_Slot_Section(DWQB_SLOT_DEFAULT) || Dwqb_Outline_Slot_Failed(DWQB_SLOT_DEFAULT)) return nullptr;
+  }
+  XmasqueSection* section = Dwqb_Outline_Slot_Section(DWQB_SLOT_DEFAULT);
+  const double* p = Dwqb_Default_Outline_Material();
+  if (!p) return nullptr;
+  // The stress at the limit strain of the default steel.
+  *sigma = p[XMASQUE_P_BETA_Z] + (p[XMASQUE_P_EPS_U] - p[XMASQUE_P_EPS_Z]) * p[XMASQUE_P_STEIGUNG];
+  const DwqbRunState* rs = Dwqb_Run_State();
+  *y = *z = *alpha = 0.0;
+  if (rs->root) {
+    *y = rs->outline_values.v[DWQB_OV_Y_S];
+    *z = rs->outline_values.v[DWQB_OV_Z_S];
+    *alpha = rs->outline_values.v[DWQB_OV_ALPHA];
+  }
+  return section;
+}
+
+}  // namespace
 
 int Dwqb_Get_Plastic_Values(DwqbPlasticBlock* block) {
   if (!block) return 0;
   for (DwqbPlasticValues& v : block->v) Clear(&v);
-  if (!OutlineModelOn()) return 0;
-  if (Dwqb_Outline_Slot_Failed(DWQB_SLOT_DEFAULT)) return 0;
-  if (!Dwqb_Outline_Slot_Section(DWQB_SLOT_DEFAULT)) {
-    if (!Dwqb_Build_Outline_Section(nullptr)) return 0;
-    if (!Dwqb_Outline_Slot_Section(DWQB_SLOT_DEFAULT) || Dwqb_Outline_Slot_Failed(DWQB_SLOT_DEFAULT)) return 0;
-  }
-  XmasqueSection* section = Dwqb_Outline_Slot_Section(DWQB_SLOT_DEFAULT);
-  const double* p = Dwqb_Default_Outline_Material();
-  if (!p) return 0;
-  // The stress at the limit strain of the default steel.
-  const double sigma = p[XMASQUE_P_BETA_Z] + (p[XMASQUE_P_EPS_U] - p[XMASQUE_P_EPS_Z]) * p[XMASQUE_P_STEIGUNG];
-  const DwqbRunState* rs = Dwqb_Run_State();
-  double y = 0.0, z = 0.0, alpha = 0.0;
-  if (rs->root) {
-    y = rs->outline_values.v[DWQB_OV_Y_S];
-    z = rs->outline_values.v[DWQB_OV_Z_S];
-    alpha = rs->outline_values.v[DWQB_OV_ALPHA];
-  }
+  double sigma = 0.0, y = 0.0, z = 0.0, alpha = 0.0;
+  XmasqueSection* section = Plastic_Section(&sigma, &y, &z, &alpha);
+  if (!section) return 0;
   const double directions[DWQB_PLASTIC_DIRECTIONS] = {0.0, NUM_PI / 2.0, alpha, alpha + NUM_PI / 2.0};
   for (int k = 0; k < DWQB_PLASTIC_DIRECTIONS; ++k)
     Calc_Plastic_Direction(section, &block->v[k], &block->v[DWQB_PLASTIC_DIRECTIONS + k], sigma, y, z,
@@ -156,6 +180,25 @@ int Dwqb_Get_Plastic_Values(DwqbPlasticBlock* block) {
   // The moduli about y and z are what the profiles read; without either the
   // values are not there.
   return Computed(block->v[0]) && Computed(block->v[1]) ? 1 : 0;
+}
+
+int Dwqb_Get_Plastic_Moduli(double* W_y, double* W_z) {
+  if (!W_y || !W_z) return 0;
+  *W_y = *W_z = DWQB_PLASTIC_NOT_COMPUTED;
+  double sigma = 0.0, y = 0.0, z = 0.0, alpha = 0.0;
+  XmasqueSection* section = Plastic_Section(&sigma, &y, &z, &alpha);
+  if (!section) return 0;
+  // The first variant about y and z alone: the six other solves of the
+  // block are not read by a profile and do not change these two.
+  double* out[2] = {W_y, W_z};
+  const double directions[2] = {0.0, NUM_PI / 2.0};
+  for (int k = 0; k < 2; ++k) {
+    DwqbPlasticValues v;
+    Clear(&v);
+    Direction_Variants(section, &v, nullptr, sigma, y, z, directions[k]);
+    *out[k] = v.modulus;
+  }
+  return *W_y != DWQB_PLASTIC_NOT_COMPUTED && *W_z != DWQB_PLASTIC_NOT_COMPUTED ? 1 : 0;
 }
 
 XmasqueSection* Dwqb_Get_Outline_Section(const DwqbMaterialKey* key) {

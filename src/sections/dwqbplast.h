@@ -40,6 +40,9 @@ struct DwqbMaterialKey {
 // off, no outline section, or one of those two entries failed). A failed
 // entry keeps modulus -1.0.
 int Dwqb_Get_Plastic_Values(DwqbPlasticBlock* block);
+// The plastic moduli about y and z alone (the entries 0 and 1 of the block,
+// the same values): 1 when both were computed, else 0 with -1.0 kept.
+int Dwqb_Get_Plastic_Moduli(double* W_y, double* W_z);
 // The outline section for the key, cached (slot 1); null when the key is
 // null, the outline model is off or the build fails.
 XmasqueSection* Dwqb_Get_Outline_Section(const DwqbMaterialKey* key);

@@ -315,6 +315,37 @@ TEST(RowGroupTables, FitTakesTheLowestRowsFirst) {
   EXPECT_NEAR(F[1], 30e3, 1e-6);
 }
 
+// The stamp is FNV-1a over side and content, byte for byte, however it is
+// computed: a run of kept result blocks compares stamps made before.
+unsigned Fnv1a_Stamp(int side, const RowGroupTable& t) {
+  unsigned h = 2166136261u;
+  auto mix = [&h](const void* p, size_t n) {
+    const unsigned char* b = static_cast<const unsigned char*>(p);
+    for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 16777619u;
+  };
+  mix(&side, sizeof side);
+  mix(t.F, sizeof t.F);
+  mix(t.l_eff, sizeof t.l_eff);
+  return h == 0 ? 1u : h;
+}
+
+TEST(RowGroupTables, StampIsFnv1aOfSideAndContent) {
+  for (int side = 0; side < 2; ++side) {
+    ComponentResults C = {};
+    RowGroupTable* t = Row_Groups_Begin(side, &C);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(C.row_groups, Fnv1a_Stamp(side, *t));
+    // Sparse values, a value with zero bytes inside, the last byte set.
+    t->F[0][0][0] = 123.456e3;
+    t->F[2][3][7] = 1024.0;
+    t->l_eff[1][0][4] = -0.0;
+    t->l_eff[3][19][19] = 1e-300;
+    Row_Groups_Seal(side, &C);
+    EXPECT_EQ(C.row_groups, Fnv1a_Stamp(side, *t));
+    EXPECT_EQ(Row_Groups_Of(side, &C), t);
+  }
+}
+
 TEST_F(Assembly, CompressionLimitNeedsMoreThanTheTolerance) {
   const double pitches[] = {0.0};
   struct Case {

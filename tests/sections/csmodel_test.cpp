@@ -5,13 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "profile_fixture.h"
 #include "sections/csvalues.h"
+#include "sections/dwqbplast.h"
+#include "sections/dwqbxsec.h"
 #include "sections/profcheck.h"
 
 namespace {
@@ -463,6 +467,56 @@ TEST_F(SectionModel, ValuesOfRolledSectionsOnThePlateOutlines) {
   b.stiffeners[0].spacing[1] = 150;
   ASSERT_EQ(Compute(f, b), 0);
   EXPECT_NEAR(f.A, 3340.0, 1e-6);
+}
+
+// The profile reads only the moduli about y and z of the plastic block and
+// computes just those two solves: for every rolled I and H section of the
+// profile file they are the block's bit for bit; for the sections with
+// parallel flanges (no toe radii) within 0.5 % of the moduli from plates
+// and fillets (flanges
+// b·t_f·(h − t_f), web t_w·(h − 2t_f)²/4, four spandrels (1 − π/4)·r² at
+// their centroid 0.2234·r from the corner).
+TEST_F(SectionModel, PlasticModuliOfEveryRolledISectionAreTheBlocks) {
+  Install_Profil();
+  g_dwqb_plastic_enabled = 1;
+  Csclass_Set_Plastic_Moduli_Flag(1);
+  FILE* f = std::fopen((data_ + "/PROFIL").c_str(), "rb");
+  ASSERT_NE(f, nullptr);
+  std::vector<std::string> names;
+  ProfilFileRecord rec;
+  while (std::fread(&rec, 1, sizeof rec, f) == sizeof rec) {
+    std::string n(reinterpret_cast<const char*>(rec.name), 15);
+    names.push_back(n.substr(0, n.find_first_of(std::string(" \0", 2))));
+  }
+  std::fclose(f);
+  int checked = 0, closed_form = 0;
+  for (const std::string& name : names) {
+    ProfileRecord p;
+    Profile_Init(&p);
+    Material_Set_Defaults(&p.material);
+    if (Profile_Set_Library_Name(&p, name.c_str()) != 0 || !Profile_Is_I_Type(p.type) || !p.rolled) continue;
+    SCOPED_TRACE(name);
+    Csclass_Forget_Section_Values();
+    ASSERT_EQ(Csclass_Compute_Section_Values(&p, nullptr, nullptr, 0, 0, nullptr), 0);
+    Dwqb_Drop_Outline_Sections();
+    DwqbPlasticBlock block;
+    ASSERT_EQ(Dwqb_Get_Plastic_Values(&block), 1);
+    EXPECT_EQ(p.W_pl_y, block.v[0].modulus * 1000.0);
+    EXPECT_EQ(p.W_pl_z, block.v[1].modulus * 1000.0);
+    ++checked;
+    if (p.r_2o > 0.0) continue;
+    const double h = p.h, b = p.b_fo, tw = p.t_w, tf = p.t_fo, r = p.r_o;
+    const double spandrel = (1.0 - M_PI / 4.0) * r * r, c = r * (10.0 - 3.0 * M_PI) / (12.0 - 3.0 * M_PI);
+    const double wy = b * tf * (h - tf) + tw * (h - 2.0 * tf) * (h - 2.0 * tf) / 4.0 +
+                      4.0 * spandrel * (h / 2.0 - tf - c);
+    const double wz = tf * b * b / 2.0 + (h - 2.0 * tf) * tw * tw / 4.0 + 4.0 * spandrel * (tw / 2.0 + c);
+    EXPECT_NEAR(p.W_pl_y / wy, 1.0, 0.005);
+    EXPECT_NEAR(p.W_pl_z / wz, 1.0, 0.005);
+    ++closed_form;
+  }
+  EXPECT_GT(checked, 100);
+  EXPECT_GT(closed_form, 50);
+  Csclass_Set_Plastic_Moduli_Flag(0);
 }
 
 // Bad input: a profile of type 0 (no model), a zero thickness (a line of mean

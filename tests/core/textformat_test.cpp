@@ -1,0 +1,116 @@
+// The printout's formatting against the C library's vsnprintf, byte for
+// byte: the numbers the printout has (coordinates, forces, halves that round
+// to even, signed zeros, values far out) and the formats it leaves to
+// vsnprintf.
+
+#include "core/textformat.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+int Append(std::string* out, const char* format, ...) {
+  va_list ap;
+  va_start(ap, format);
+  const int n = Text_Format_Append(out, format, ap);
+  va_end(ap);
+  return n;
+}
+
+std::string Ours(const char* format, ...) {
+  va_list ap;
+  va_start(ap, format);
+  std::string out = "vor ";
+  const int n = Text_Format_Append(&out, format, ap);
+  va_end(ap);
+  EXPECT_EQ(n, int(out.size()) - 4) << format;
+  return out.substr(4);
+}
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+std::string Libc(const char* format, ...) {
+  va_list ap;
+  va_start(ap, format);
+  char buffer[4096];
+  std::vsnprintf(buffer, sizeof buffer, format, ap);
+  va_end(ap);
+  return buffer;
+}
+#pragma GCC diagnostic pop
+
+std::vector<double> Numbers() {
+  const double inf = std::numeric_limits<double>::infinity();
+  std::vector<double> v = {0.0,       -0.0,       0.5,        1.5,     2.5,      -2.5,      0.125,    0.375,
+                           0.0078125, -0.0078125, 1e-7,       -1e-7,   5e-7,     4.9999999e-7, 123.456, 1e15,
+                           1e22,      1e300,      -1e300,     1e-300,  2.0 / 3,  0.1 + 0.2, 565.608,  34380.722,
+                           inf,       -inf,       std::nan(""), -std::nan(""), 9007199254740993.0, 0.05, 0.005, 0.015};
+  std::mt19937_64 random(4711);
+  std::uniform_real_distribution<double> cm(-50.0, 50.0), kn(-1e4, 1e4);
+  for (int i = 0; i < 20000; ++i) v.push_back(i % 2 ? cm(random) : kn(random));
+  // Exact halves at each printed decimal.
+  for (int k = 0; k <= 8; ++k)
+    for (int m = -40; m <= 40; ++m) v.push_back((m + 0.5) / std::pow(2.0, k));
+  return v;
+}
+
+TEST(TextFormat, FixedNumbersAreTheLibrarysByteForByte) {
+  for (double x : Numbers()) {
+    ASSERT_EQ(Ours("%lf", x), Libc("%lf", x)) << x;
+    ASSERT_EQ(Ours("%f", x), Libc("%f", x)) << x;
+    ASSERT_EQ(Ours("%.0f", x), Libc("%.0f", x)) << x;
+    ASSERT_EQ(Ours("%.1lf", x), Libc("%.1lf", x)) << x;
+    ASSERT_EQ(Ours("%.2lf kN", x), Libc("%.2lf kN", x)) << x;
+    ASSERT_EQ(Ours("%.3f", x), Libc("%.3f", x)) << x;
+    ASSERT_EQ(Ours("%.4f", x), Libc("%.4f", x)) << x;
+    ASSERT_EQ(Ours("%.f", x), Libc("%.f", x)) << x;
+    ASSERT_EQ(Ours("%g", x), Libc("%g", x)) << x;
+    ASSERT_EQ(Ours("%d %.6g\n", 3, x), Libc("%d %.6g\n", 3, x)) << x;
+    ASSERT_EQ(Ours("%.0g", x), Libc("%.0g", x)) << x;
+    ASSERT_EQ(Ours("%.3g", x), Libc("%.3g", x)) << x;
+    ASSERT_EQ(Ours("%.12lg", x), Libc("%.12lg", x)) << x;
+  }
+}
+
+TEST(TextFormat, TextIntegersAndCharactersAsTheLibrary) {
+  const int ints[] = {0, 7, -1, 2147483647, -2147483647 - 1};
+  for (int i : ints) {
+    EXPECT_EQ(Ours("Reihe %d:", i), Libc("Reihe %d:", i));
+    EXPECT_EQ(Ours("%i", i), Libc("%i", i));
+    EXPECT_EQ(Ours("%ld", long(i) * 65536), Libc("%ld", long(i) * 65536));
+    EXPECT_EQ(Ours("0x%x %u", unsigned(i), unsigned(i)), Libc("0x%x %u", unsigned(i), unsigned(i)));
+    EXPECT_EQ(Ours("%lx %lu", ~0ul - unsigned(i), ~0ul - unsigned(i)), Libc("%lx %lu", ~0ul - unsigned(i), ~0ul - unsigned(i)));
+  }
+  EXPECT_EQ(Ours(" 1  %lf %lf %lf %lf\n", 1.0, -2.5, 3.25, 1e-9), Libc(" 1  %lf %lf %lf %lf\n", 1.0, -2.5, 3.25, 1e-9));
+  EXPECT_EQ(Ours("%s╬r = %.2lf%% %c", "F╬\\t,Rd", 12.345, 'x'), Libc("%s╬r = %.2lf%% %c", "F╬\\t,Rd", 12.345, 'x'));
+  EXPECT_EQ(Ours("ohne Umwandlung"), "ohne Umwandlung");
+  EXPECT_EQ(Ours(""), "");
+}
+
+// Widths, flags, other conversions, a null text and a precision beyond the
+// fast set are the library's.
+TEST(TextFormat, OtherFormatsGoToTheLibrary) {
+  EXPECT_EQ(Ours("%8.3f|%-5d|%+d|%05.1f", 3.14159, 42, 7, 2.5), Libc("%8.3f|%-5d|%+d|%05.1f", 3.14159, 42, 7, 2.5));
+  EXPECT_EQ(Ours("%e %#g %X %o", 1234.5, 0.0001, 255, 8u), Libc("%e %#g %X %o", 1234.5, 0.0001, 255, 8u));
+  EXPECT_EQ(Ours("%s und %.2f", static_cast<const char*>(nullptr), 1.0),
+            Libc("%s und %.2f", static_cast<const char*>(nullptr), 1.0));
+  EXPECT_EQ(Ours("%.60f", 0.1), Libc("%.60f", 0.1));
+  EXPECT_EQ(Ours("%.3s|%5s", "abcdef", "ab"), Libc("%.3s|%5s", "abcdef", "ab"));
+}
+
+// A format vsnprintf refuses writes nothing and says so, as vsnprintf does.
+TEST(TextFormat, RefusedFormatAppendsNothing) {
+  std::string out = "vor";
+  EXPECT_LT(Append(&out, "Ende %"), 0);
+  EXPECT_EQ(out, "vor");
+}
+
+}  // namespace
