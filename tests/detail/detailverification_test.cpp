@@ -42,7 +42,7 @@ bool Inside(const std::vector<Block>& blocks, size_t at) {
   return false;
 }
 
-// The box of a block's header: x1, y1, x2, y2 in paper cm.
+// The box of a block's header: x1, x2, y1, y2 in paper cm.
 std::vector<double> Box(const std::string& text, const Block& b) {
   std::vector<std::string> lines = Split_Lines(text.substr(b.start, 300));
   std::vector<double> v;
@@ -120,8 +120,8 @@ TEST_F(DetailVerification, PositionsDrawnWithEveryBlockClosed) {
       const std::vector<double> box = Box(text, b);
       ASSERT_GE(box.size(), 4u);
       if (scale <= 0.1) {
-        EXPECT_LE(std::fabs(box[2] - box[0]), 16.0 + 1e-6);
-        EXPECT_LE(std::fabs(box[1] - box[3]), 22.0 + 1e-6);
+        EXPECT_LE(std::fabs(box[1] - box[0]), 16.0 + 1e-6);
+        EXPECT_LE(std::fabs(box[2] - box[3]), 22.0 + 1e-6);
       }
       break;
     }
