@@ -592,12 +592,29 @@ TEST_F(SplicePlateTest, BandOfTheSpliceSideBySide) {
   ASSERT_NE(at, std::string::npos) << layout;
   char expected[256];
   const double step = L / 100.0 + 2.0;
+  // From the widest view on, unless the plates would then leave the page.
+  const double left = std::min(3.9, std::max(0.0, 16.0 - 3 * step));
   std::snprintf(expected, sizeof expected,
-                "#OLI_STORE_Y 1 #OLI_MARGINS 1 3.9000 0.0000 #OLI_RESTORE_Y 1 #OLI_MARGINS 1 %.4f 0.0000 "
+                "#OLI_STORE_Y 1 #OLI_MARGINS 1 %.4f 0.0000 #OLI_RESTORE_Y 1 #OLI_MARGINS 1 %.4f 0.0000 "
                 "#OLI_RESTORE_Y 1 #OLI_MARGINS 1 %.4f 0.0000 #OLI_MARGINS 1 0.0000 0.0000 #OLI_YPOS 4 0.0000 "
                 "#OLI_YPOS 1 -0.5000 ",
-                3.9 + step, 3.9 + 2 * step);
+                left, left + step, left + 2 * step);
   EXPECT_EQ(layout.substr(at + std::strlen("#OLI_YPOS 4 0.0000 #OLI_YPOS 1 -0.5000 ")), expected);
+  // Fitted, the plates stay on the 16 cm of the page, three of them or two.
+  const SplicePlateRecord web = joint.model.splice_web;
+  for (int plates : {3, 2}) {
+    SCOPED_TRACE(plates);
+    if (plates == 2) joint.model.splice_web.outer_on = joint.model.splice_web.inner_on = 0;
+    RecordCapture fitted;
+    Detail_Side_Band(&joint.model, 0, 0.0, fitted.file, 1, 0.0);
+    const std::string page = Finish(fitted, "fitted splice band");
+    std::vector<double> edges;
+    for (const char* label : {"Obergurt", "Untergurt", "Steg"})
+      for (double e : detailrec::Right_Edges_Of(page, label)) edges.push_back(e);
+    ASSERT_EQ(static_cast<int>(edges.size()), plates);
+    for (double e : edges) EXPECT_LE(e, 16.0 + 1e-3);
+  }
+  joint.model.splice_web = web;
   // A flat bar spliced at its web alone with equal groups: no web plate.
   joint.model.splice_top.outer_on = joint.model.splice_top.inner_on = 0;
   joint.model.splice_bottom.outer_on = joint.model.splice_bottom.inner_on = 0;

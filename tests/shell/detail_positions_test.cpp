@@ -512,6 +512,10 @@ TEST_F(DetailPositions, V007SplicePlatesReadBack) {
     ASSERT_FALSE(view.empty());
     EXPECT_EQ(detailrec::Joined(detailrec::Values(view)),
               detailrec::Joined(Splice_Plate_Values(*p.record, p.kind, m.splice_gap)));
+    // On the page, which is 16 cm wide.
+    const std::vector<double> right = detailrec::Right_Edges_Of(printout, p.label);
+    ASSERT_EQ(right.size(), 1u);
+    EXPECT_LE(right[0], 16.0 + 1e-3);
   }
 }
 
