@@ -153,9 +153,10 @@ inline std::vector<std::string> Lines_Of(const std::string& records, const std::
   return out;
 }
 
-// Where on the page the graphic blocks holding a text end on the right (cm):
-// the left margin set before each block plus the block's width.
-inline std::vector<double> Right_Edges_Of(const std::string& text, const std::string& label) {
+// Where on the page each block of a detail drawing or view (those that open
+// with the state records) ends on the right (cm): the left margin set before
+// it plus its width; with a label only the blocks that hold that text.
+inline std::vector<double> Right_Edges_Of(const std::string& text, const std::string& label = "") {
   std::vector<double> out;
   const std::vector<std::string> lines = Split_Lines(text);
   double margin = 0.0, right = 0.0;
@@ -165,8 +166,11 @@ inline std::vector<double> Right_Edges_Of(const std::string& text, const std::st
     if (drawtest::Starts(l, "#SHOWGRAFIC") && i + 4 < lines.size()) {
       const std::vector<double> box = Record_Numbers(" 0 " + lines[i + 4]);
       right = box.size() >= 2 ? margin + std::fabs(box[1] - box[0]) : 0.0;
+      bool drawing = false;
+      for (size_t k = i + 1; k < lines.size() && k < i + 12; ++k) drawing |= lines[k] == " 8 6";
+      if (label.empty() && drawing) out.push_back(right);
     }
-    if (l.find(std::string("\xAE") + label + "\xAF") != std::string::npos) out.push_back(right);
+    if (!label.empty() && l.find(std::string("\xAE") + label + "\xAF") != std::string::npos) out.push_back(right);
   }
   return out;
 }
