@@ -300,6 +300,37 @@ TEST_F(BandTest, ViewsThatDrawNothingUseNoWidth) {
   EXPECT_EQ(Draw_Member_Details(16, 43, &joint.model, 0, 0, 0.0, 0, nullptr, nullptr, MEMBER_DETAIL_PLATE, 0), 0.0);
 }
 
+// Damaged end plates and rows: the section and the member details draw
+// nothing or what they can, with finite records and no state record
+// outside their blocks (the checks of Finish).
+TEST_F(BandTest, DamagedPlatesAndRowsStayFinite) {
+  struct Case {
+    const char* what;
+    void (*spoil)(ConnectionSide*);
+    double u;
+  } cases[] = {
+      {"plate width NaN", [](ConnectionSide* s) { s->end_plate.width = NAN; }, 100.0},
+      {"plate 0.5 wide", [](ConnectionSide* s) { s->end_plate.width = 0.5; }, 100.0},
+      {"plate length NaN", [](ConnectionSide* s) { s->end_plate.length = NAN; }, 0.0},
+      {"1000 rows", [](ConnectionSide* s) { s->bolt_rows = 1000; }, 100.0},
+      {"pitch NaN", [](ConnectionSide* s) { s->row_pitch[0] = NAN; }, 0.0},
+      {"no rows", [](ConnectionSide* s) { s->bolt_rows = 0; }, 100.0},
+      {"u 1e-12", [](ConnectionSide*) {}, 1e-12},
+      {"beam depth NaN", [](ConnectionSide* s) { s->member.beam_profile.h = NAN; }, 100.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    detailtest::Example_Joint(&joint);
+    Example_Welds(&joint.model.side[0]);
+    c.spoil(&joint.model.side[0]);
+    double width = -1;
+    Member(MEMBER_DETAIL_PLATE | MEMBER_DETAIL_BEAM | MEMBER_DETAIL_COLUMN, c.u, 0, &width);
+    EXPECT_TRUE(std::isfinite(width) && width >= 0.0) << width;
+    Section(c.u, 0, &width);
+    EXPECT_TRUE(std::isfinite(width) && width >= 0.0) << width;
+  }
+}
+
 // A welded variant-1 corner's tension plate, 15 × 200, welded to the
 // column flanges with a_z,f = 7 and to the column web with a_z,w: the web
 // weld is drawn only above 0.1 mm and thinner than the plate, once, with a
