@@ -666,7 +666,8 @@ TEST_F(DetailPositions, PrintoutsInTheBrowser) {
 // the flange 150, along it the rows at 40 | 90 | 170 | 100, numbered 1 to
 // 3, the plate beside the beam 80 | 300 | 20 and the plate 400. The plot
 // file the run writes beside the printout holds the same chain on its
-// dimension layer 2, under the position's "number: title"; the page the
+// dimension layer 2, under the position's "number: title" and with the
+// drawing block's extent; the page the
 // viewer makes of the printout holds every graphic block as an SVG with
 // these values.
 class ExampleBatchRun : public shelltest::ShellTest {};
@@ -727,6 +728,15 @@ TEST_F(ExampleBatchRun, DrawingInThePrintoutAndItsPlotFile) {
   const std::vector<std::string> head = Split_Lines(plot.substr(0, 300));
   ASSERT_GE(head.size(), 2u);
   EXPECT_EQ(head[1], "1: Träger-Stützenanschluss IPE 300 an HEB 240");
+  // Its extent is the drawing block's own box (x1 x2 y1 y2 in paper cm).
+  ASSERT_GE(head.size(), 3u);
+  const std::vector<std::string> block_head = Split_Lines(block.substr(0, 300));
+  ASSERT_GE(block_head.size(), 5u);
+  const std::vector<double> box = Record_Numbers(" 0 " + block_head[4]), extent = Record_Numbers(" 0 " + head[2]);
+  ASSERT_EQ(box.size(), 4u);
+  ASSERT_EQ(extent.size(), 2u);
+  EXPECT_NEAR(extent[0], box[1] - box[0], 1e-5);
+  EXPECT_NEAR(extent[1], box[2] - box[3], 1e-5);
   std::vector<std::string> with_rows = chain;
   with_rows.insert(with_rows.begin() + 9, {"1", "2", "3"});
   EXPECT_EQ(detailrec::Joined(Plot_Texts(plot, 2, "Schnitt A-A")), detailrec::Joined(with_rows));
