@@ -59,6 +59,9 @@ using detailband::Pos;
 
 int Record_On(const SplicePlateRecord& r) { return r.outer_on || r.inner_on; }
 
+// The width of the printout's page that a band may fill.
+constexpr double kPageWidthCm = 16.0;
+
 // The splice plates of a cover-plate splice side by side, from left_cm on,
 // at one scale for all of them.
 void Splice_Plate_Band(const ConnectionModel& m, double u, OliDoc* doc, double left_cm) {
@@ -75,9 +78,17 @@ void Splice_Plate_Band(const ConnectionModel& m, double u, OliDoc* doc, double l
   OLI_setYPositionCM(doc, 4, 0.0);
   OLI_setYPositionCM(doc, 1, -0.5);
   double s = u >= 0.001 ? 1.0 / u : 0.0;
-  if (!(s > 0.0) && L > 0.001 && B > 0.001) s = Choose_Drawing_Scale(L, B, 16.0 / 3 - 2, 22.0 / 2 - 3, 1);
+  if (!(s > 0.0) && L > 0.001 && B > 0.001) s = Choose_Drawing_Scale(L, B, kPageWidthCm / 3 - 2, 22.0 / 2 - 3, 1);
+  // A flat-bar beam spliced only at its web shows that plate in the
+  // sections already.
+  const int web_shown = !(!Record_On(m.splice_top) && !Record_On(m.splice_bottom) && Detail_Splice_Groups_Equal(&m) &&
+                          m.side[1].member.beam_profile.type == PROFILE_FLAT);
+  const int plates = Record_On(m.splice_top) + Record_On(m.splice_bottom) + (Record_On(m.splice_web) && web_shown);
   if (s > 0.0 && std::isfinite(s)) {
     const double band_u = 1.0 / s, step = L * s + 2.0;
+    // The band stands below the views before it: it moves left as far as
+    // it must to keep its plates on the page.
+    left_cm = std::max(0.0, std::min(left_cm, kPageWidthCm - plates * step));
     const int fill = g_detail_style.plate_colour, pattern = g_detail_style.plate_pattern;
     OLI_storeYPosition(doc, 1);
     OLI_setMarginsCM(doc, 1, left_cm, 0.0);
@@ -92,11 +103,6 @@ void Splice_Plate_Band(const ConnectionModel& m, double u, OliDoc* doc, double l
       OLI_restoreYPosition(doc, 1);
       OLI_setMarginsCM(doc, 1, left_cm, 0.0);
     }
-    // A flat-bar beam spliced only at its web shows that plate in the
-    // sections already.
-    const int web_shown = !(!Record_On(m.splice_top) && !Record_On(m.splice_bottom) &&
-                            Detail_Splice_Groups_Equal(&m) &&
-                            m.side[1].member.beam_profile.type == PROFILE_FLAT);
     if (Record_On(m.splice_web) && web_shown)
       Draw_Splice_Plate_Detail(fill, pattern, &m.splice_web, band_u, L, B, m.splice_gap, SPLICE_WEB, doc, 2);
   }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,28 @@ inline std::vector<std::string> Lines_Of(const std::string& records, const std::
   std::vector<std::string> out;
   for (const std::string& line : Split_Lines(records))
     if (line.find(std::string("\xAE") + text + "\xAF") != std::string::npos) out.push_back(line);
+  return out;
+}
+
+// Where on the page each block of a detail drawing or view (those that open
+// with the state records) ends on the right (cm): the left margin set before
+// it plus its width; with a label only the blocks that hold that text.
+inline std::vector<double> Right_Edges_Of(const std::string& text, const std::string& label = "") {
+  std::vector<double> out;
+  const std::vector<std::string> lines = Split_Lines(text);
+  double margin = 0.0, right = 0.0;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const std::string& l = lines[i];
+    if (drawtest::Starts(l, "#OLI_MARGINS 1 ")) margin = std::atof(l.c_str() + 15);
+    if (drawtest::Starts(l, "#SHOWGRAFIC") && i + 4 < lines.size()) {
+      const std::vector<double> box = Record_Numbers(" 0 " + lines[i + 4]);
+      right = box.size() >= 2 ? margin + std::fabs(box[1] - box[0]) : 0.0;
+      bool drawing = false;
+      for (size_t k = i + 1; k < lines.size() && k < i + 12; ++k) drawing |= lines[k] == " 8 6";
+      if (label.empty() && drawing) out.push_back(right);
+    }
+    if (!label.empty() && l.find(std::string("\xAE") + label + "\xAF") != std::string::npos) out.push_back(right);
+  }
   return out;
 }
 

@@ -300,6 +300,37 @@ TEST_F(BandTest, ViewsThatDrawNothingUseNoWidth) {
   EXPECT_EQ(Draw_Member_Details(16, 43, &joint.model, 0, 0, 0.0, 0, nullptr, nullptr, MEMBER_DETAIL_PLATE, 0), 0.0);
 }
 
+// Damaged end plates and rows: the section and the member details draw
+// nothing or what they can, with finite records and no state record
+// outside their blocks (the checks of Finish).
+TEST_F(BandTest, DamagedPlatesAndRowsStayFinite) {
+  struct Case {
+    const char* what;
+    void (*spoil)(ConnectionSide*);
+    double u;
+  } cases[] = {
+      {"plate width NaN", [](ConnectionSide* s) { s->end_plate.width = NAN; }, 100.0},
+      {"plate 0.5 wide", [](ConnectionSide* s) { s->end_plate.width = 0.5; }, 100.0},
+      {"plate length NaN", [](ConnectionSide* s) { s->end_plate.length = NAN; }, 0.0},
+      {"1000 rows", [](ConnectionSide* s) { s->bolt_rows = 1000; }, 100.0},
+      {"pitch NaN", [](ConnectionSide* s) { s->row_pitch[0] = NAN; }, 0.0},
+      {"no rows", [](ConnectionSide* s) { s->bolt_rows = 0; }, 100.0},
+      {"u 1e-12", [](ConnectionSide*) {}, 1e-12},
+      {"beam depth NaN", [](ConnectionSide* s) { s->member.beam_profile.h = NAN; }, 100.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    detailtest::Example_Joint(&joint);
+    Example_Welds(&joint.model.side[0]);
+    c.spoil(&joint.model.side[0]);
+    double width = -1;
+    Member(MEMBER_DETAIL_PLATE | MEMBER_DETAIL_BEAM | MEMBER_DETAIL_COLUMN, c.u, 0, &width);
+    EXPECT_TRUE(std::isfinite(width) && width >= 0.0) << width;
+    Section(c.u, 0, &width);
+    EXPECT_TRUE(std::isfinite(width) && width >= 0.0) << width;
+  }
+}
+
 // A welded variant-1 corner's tension plate, 15 × 200, welded to the
 // column flanges with a_z,f = 7 and to the column web with a_z,w: the web
 // weld is drawn only above 0.1 mm and thinner than the plate, once, with a
@@ -592,12 +623,29 @@ TEST_F(SplicePlateTest, BandOfTheSpliceSideBySide) {
   ASSERT_NE(at, std::string::npos) << layout;
   char expected[256];
   const double step = L / 100.0 + 2.0;
+  // From the widest view on, unless the plates would then leave the page.
+  const double left = std::min(3.9, std::max(0.0, 16.0 - 3 * step));
   std::snprintf(expected, sizeof expected,
-                "#OLI_STORE_Y 1 #OLI_MARGINS 1 3.9000 0.0000 #OLI_RESTORE_Y 1 #OLI_MARGINS 1 %.4f 0.0000 "
+                "#OLI_STORE_Y 1 #OLI_MARGINS 1 %.4f 0.0000 #OLI_RESTORE_Y 1 #OLI_MARGINS 1 %.4f 0.0000 "
                 "#OLI_RESTORE_Y 1 #OLI_MARGINS 1 %.4f 0.0000 #OLI_MARGINS 1 0.0000 0.0000 #OLI_YPOS 4 0.0000 "
                 "#OLI_YPOS 1 -0.5000 ",
-                3.9 + step, 3.9 + 2 * step);
+                left, left + step, left + 2 * step);
   EXPECT_EQ(layout.substr(at + std::strlen("#OLI_YPOS 4 0.0000 #OLI_YPOS 1 -0.5000 ")), expected);
+  // Fitted, the plates stay on the 16 cm of the page, three of them or two.
+  const SplicePlateRecord web = joint.model.splice_web;
+  for (int plates : {3, 2}) {
+    SCOPED_TRACE(plates);
+    if (plates == 2) joint.model.splice_web.outer_on = joint.model.splice_web.inner_on = 0;
+    RecordCapture fitted;
+    Detail_Side_Band(&joint.model, 0, 0.0, fitted.file, 1, 0.0);
+    const std::string page = Finish(fitted, "fitted splice band");
+    std::vector<double> edges;
+    for (const char* label : {"Obergurt", "Untergurt", "Steg"})
+      for (double e : detailrec::Right_Edges_Of(page, label)) edges.push_back(e);
+    ASSERT_EQ(static_cast<int>(edges.size()), plates);
+    for (double e : edges) EXPECT_LE(e, 16.0 + 1e-3);
+  }
+  joint.model.splice_web = web;
   // A flat bar spliced at its web alone with equal groups: no web plate.
   joint.model.splice_top.outer_on = joint.model.splice_top.inner_on = 0;
   joint.model.splice_bottom.outer_on = joint.model.splice_bottom.inner_on = 0;

@@ -282,20 +282,25 @@ TEST_F(DetailTest, PlotFileHoldsTheDrawing) {
   rmdir(folder);
 }
 
+// In a batch run and at the screen alike (where the message box is logged
+// headless) the file and the system's reason are told.
 TEST_F(DetailTest, UnwritablePlotFileIsReported) {
   std::snprintf(g_spf_path, sizeof g_spf_path, "%s", "/nonexistent-folder/X0010001.SPF");
-  Platform_Log_Clear();
-  g_batch_mode = 1;
-  const std::string text = Draw(0, 0.0, 1);
-  g_batch_mode = 0;
-  EXPECT_NE(text.find("«Schnitt A-A»"), std::string::npos);
-  const size_t note = text.find("Plotdatei nicht geschrieben");
-  ASSERT_NE(note, std::string::npos);
-  EXPECT_LT(text.rfind(" -1\n"), note);
-  bool logged = false;
-  for (const std::string& line : Platform_Log_Lines())
-    logged |= line.find("X0010001.SPF") != std::string::npos && line.find("No such file") != std::string::npos;
-  EXPECT_TRUE(logged);
+  for (int batch : {1, 0}) {
+    SCOPED_TRACE(batch);
+    Platform_Log_Clear();
+    g_batch_mode = batch;
+    const std::string text = Draw(0, 0.0, 1);
+    g_batch_mode = 0;
+    EXPECT_NE(text.find("«Schnitt A-A»"), std::string::npos);
+    const size_t note = text.find("Plotdatei nicht geschrieben");
+    ASSERT_NE(note, std::string::npos);
+    EXPECT_LT(text.rfind(" -1\n"), note);
+    bool logged = false;
+    for (const std::string& line : Platform_Log_Lines())
+      logged |= line.find("X0010001.SPF") != std::string::npos && line.find("No such file") != std::string::npos;
+    EXPECT_TRUE(logged);
+  }
 }
 
 TEST_F(DetailTest, BadInputDrawsNothingThatIsNotFinite) {
@@ -310,17 +315,29 @@ TEST_F(DetailTest, BadInputDrawsNothingThatIsNotFinite) {
       {"rows 1000", [](JointData* j) { j->model.side[0].bolt_rows = 1000; }},
       {"pitch NaN", [](JointData* j) { j->model.side[0].row_pitch[0] = std::nan(""); }},
   };
+  // The printout and the plot file alike.
+  char folder[] = "/tmp/detailtitleXXXXXX";
+  ASSERT_TRUE(mkdtemp(folder));
+  const std::string spoilt = std::string(folder) + "/B.SPF";
+  std::snprintf(g_spf_path, sizeof g_spf_path, "%s", spoilt.c_str());
   for (const Case& c : cases) {
     detailtest::Example_Joint(&joint);
     c.spoil(&joint);
     for (double scale : {0.0, 20.0}) {
-      const std::string text = Draw(0, scale);
+      const std::string text = Draw(0, scale, 1);
       drawtest::Expect_Sound(text, c.what);
+      std::ifstream in(spoilt, std::ios::binary);
+      std::stringstream plot;
+      plot << in.rdbuf();
+      for (const std::string& line : Split_Lines(plot.str()))
+        if (line.rfind("-", 0) == 0) {
+          EXPECT_TRUE(line.find("nan") == std::string::npos && line.find("inf") == std::string::npos)
+              << c.what << ": " << line;
+        }
+      std::remove(spoilt.c_str());
     }
   }
   // A title with format characters is printed as typed.
-  char folder[] = "/tmp/detailtitleXXXXXX";
-  ASSERT_TRUE(mkdtemp(folder));
   const std::string path = std::string(folder) + "/T.SPF";
   std::snprintf(g_spf_path, sizeof g_spf_path, "%s", path.c_str());
   std::snprintf(g_position_label.number, sizeof g_position_label.number, "%s", "%n%s");

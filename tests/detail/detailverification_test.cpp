@@ -15,6 +15,7 @@
 
 #include "../drawings/drawings_fixture.h"
 #include "../spawned_program.h"
+#include "detail_records.h"
 #include "detail_run_fixture.h"
 #include "joint/jointfile.h"
 
@@ -42,7 +43,7 @@ bool Inside(const std::vector<Block>& blocks, size_t at) {
   return false;
 }
 
-// The box of a block's header: x1, y1, x2, y2 in paper cm.
+// The box of a block's header: x1, x2, y1, y2 in paper cm.
 std::vector<double> Box(const std::string& text, const Block& b) {
   std::vector<std::string> lines = Split_Lines(text.substr(b.start, 300));
   std::vector<double> v;
@@ -113,6 +114,10 @@ TEST_F(DetailVerification, PositionsDrawnWithEveryBlockClosed) {
     for (const char* record : {"\n 8 6\n", "\n 7 9\n", "\n 4 1\n", "\n 38 0 "})
       for (size_t at = text.find(record); at != std::string::npos; at = text.find(record, at + 1))
         EXPECT_TRUE(Inside(blocks, at)) << record << " outside a block at " << at;
+    // Fitted, every block stands within the page's 16 cm.
+    if (scale <= 0.1) {
+      for (double right : detailrec::Right_Edges_Of(text)) EXPECT_LE(right, 16.0 + 1e-3);
+    }
     // The first drawing is the joint's, fitted within 16 × 22 cm when the
     // print control gives no scale.
     for (const Block& b : blocks) {
@@ -120,8 +125,8 @@ TEST_F(DetailVerification, PositionsDrawnWithEveryBlockClosed) {
       const std::vector<double> box = Box(text, b);
       ASSERT_GE(box.size(), 4u);
       if (scale <= 0.1) {
-        EXPECT_LE(std::fabs(box[2] - box[0]), 16.0 + 1e-6);
-        EXPECT_LE(std::fabs(box[1] - box[3]), 22.0 + 1e-6);
+        EXPECT_LE(std::fabs(box[1] - box[0]), 16.0 + 1e-6);
+        EXPECT_LE(std::fabs(box[2] - box[3]), 22.0 + 1e-6);
       }
       break;
     }

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +24,7 @@
 #include "anschluss/nchw_anschluss.h"
 #include "anschluss/nchw_detail.h"
 #include "anschluss/nchw_results.h"
+#include "core/codepage.h"
 #include "detail/detaildraw.h"
 #include "detail/detailgeo.h"
 #include "detail/detailview.h"
@@ -30,9 +32,11 @@
 #include "joint/jointforces.h"
 #include "joint/jointgeo.h"
 #include "joint/jointparams.h"
+#include "joint/splice.h"
 #include "nad/nadprog.h"
 #include "oli/oliutil.h"
 #include "platform/kvrowin_viewer.h"
+#include "sections/profile.h"
 #include "shell/jointcalc.h"
 #include "shell/posfiles.h"
 #include "shell_fixture.h"
@@ -66,6 +70,94 @@ double Scale_Of(const std::vector<Dim>& dims) {
   return r[r.size() / 2];
 }
 
+// The graphic blocks that follow a block of the printout, each to its end
+// record.
+std::vector<std::string> Blocks_After(const std::string& printout, const std::string& block) {
+  std::vector<std::string> out;
+  const size_t from = printout.find(block);
+  if (from == std::string::npos) return out;
+  for (size_t at = printout.find("#SHOWGRAFIC", from + 1); at != std::string::npos;
+       at = printout.find("#SHOWGRAFIC", at + 1)) {
+    const size_t end = printout.find("\n -1\n", at);
+    out.push_back(printout.substr(at, end == std::string::npos ? std::string::npos : end + 5 - at));
+  }
+  return out;
+}
+
+// The first graphic block of a text, to its end record.
+std::string First_Block(const std::string& text) {
+  const size_t at = text.find("#SHOWGRAFIC");
+  if (at == std::string::npos) return "";
+  const size_t end = text.find("\n -1\n", at);
+  return text.substr(at, end == std::string::npos ? std::string::npos : end + 5 - at);
+}
+
+// The first block holding a text.
+std::string Block_With(const std::vector<std::string>& blocks, const std::string& text) {
+  for (const std::string& b : blocks)
+    if (!detailrec::Lines_Of(b, text).empty()) return b;
+  return "";
+}
+
+// Lengths as the dimensions print them.
+std::vector<std::string> Printed(const std::vector<double>& lengths) {
+  std::vector<std::string> out;
+  for (double l : lengths) out.push_back(detailrec::Dim_Value(l));
+  return out;
+}
+
+// A chain: the first piece, then n - 1 times the repeated one.
+void Chain(std::vector<double>* v, double first, double repeated, int n) {
+  v->push_back(first);
+  for (int i = 1; i < n; ++i) v->push_back(repeated);
+}
+
+// One splice plate's dimensions as its record gives them: the plate length,
+// across it at the left end the left group's chain (the overall width when
+// both groups are equal), along it the left rows, the gap between the
+// groups and the right rows (or only to the left beam's end across an
+// open joint), and across it at the right end the right group's chain.
+std::vector<std::string> Splice_Plate_Values(const SplicePlateRecord& r, int kind, double gap) {
+  const SpliceBoltGroup &L = r.bolts_left, &R = r.bolts_right;
+  const bool flange = kind != SPLICE_WEB;
+  const auto across = [&](std::vector<double>* v, const SpliceBoltGroup& g) {
+    Chain(v, g.e2, g.p2, g.bolts_per_row);
+    if (flange) {
+      v->push_back(r.bolt_line_gap);
+      for (int j = 1; j < g.bolts_per_row; ++j) v->push_back(g.p2);
+      v->push_back(g.e2);
+    } else {
+      v->push_back(g.e2_far);
+    }
+  };
+  std::vector<double> v{r.outer_plate.length};
+  const bool equal = Splice_Equal_Bolt_Groups(&L, &R);
+  if (equal) v.push_back(r.outer_plate.width);
+  else across(&v, L);
+  Chain(&v, L.e1, L.p1, L.rows);
+  if (gap <= 0.1) {
+    v.push_back(r.row_gap);
+    for (int i = 1; i < R.rows; ++i) v.push_back(R.p1);
+    v.push_back(R.e1);
+  } else {
+    v.push_back(L.e1_beam);
+  }
+  across(&v, R);
+  if (flange && r.outer_on && r.inner_on) {
+    const double bi = r.inner_plate.width;
+    Chain(&v, R.e2, R.p2, R.bolts_per_row);
+    v.push_back(R.e2_far);
+    v.push_back(r.outer_plate.width - 2 * bi);
+    if (equal) {
+      v.push_back(bi);
+    } else {
+      Chain(&v, L.e2, L.p2, L.bolts_per_row);
+      v.push_back(L.e2_far);
+    }
+  }
+  return Printed(v);
+}
+
 class DetailPositions : public shelltest::ShellTest {
  protected:
   void SetUp() override {
@@ -95,12 +187,15 @@ class DetailPositions : public shelltest::ShellTest {
   }
   // The position's drawing as its standard printout holds it; u and the
   // layout of the working joint it was drawn from.
-  std::string Drawing(const std::string& key, int app, void (*edit)(JointData*) = nullptr) {
+  // A print scale of 0 or more replaces the position's own.
+  std::string Drawing(const std::string& key, int app, void (*edit)(JointData*) = nullptr, double scale = -1.0) {
     if (!Start_Refresh(key, app)) return "";
     if (edit) edit(&g_joint);
     g_joint.print_control.detail_mode = 1;
-      EXPECT_EQ(Write_Printout_File(), 0) << key;
-    const std::string block = Drawing_Block(shelltest::Read_File(key + "_01.OLI"));
+    if (scale >= 0.0) g_joint.print_control.scale = scale;
+    EXPECT_EQ(Write_Printout_File(), 0) << key;
+    printout = shelltest::Read_File(key + "_01.OLI");
+    const std::string block = Drawing_Block(printout);
     Remove_Temporary_Files();
     Detail_Compute_Layout(&g_joint_work.model, g_joint_work.model.sides, &L);
     u = Scale_Of(detailrec::Dims(block));
@@ -169,6 +264,7 @@ class DetailPositions : public shelltest::ShellTest {
   }
   DetailLayout L{};
   double u = 0.0;
+  std::string printout;  // the position's whole printout
   std::unique_ptr<shelltest::StartedProgramState> restore_;
   std::string kept_app_;
   bool had_app_ = false;
@@ -462,6 +558,331 @@ TEST_F(DetailPositions, RenderedPages) {
                                  std::filesystem::copy_options::overwrite_existing);
     }
   }
+}
+
+// The band below an end-plate side's drawing, value by value from the
+// joint: the member section against the end plate (the overhangs beside
+// the flange, the plate's width, then the flanges, the clear web and the
+// depth; a haunch adds h_v = L_v·tan α_v below the beam, its flange seen
+// t_f,v / cos α_v deep), the end plate from the front (e2 | gauge | e2 and
+// the width b_p; e_o, the pitches and the rest to the plate's length l_p)
+// with its rows numbered both ways, and the beam's section on the plate
+// (the overhangs, t_f | clear | t_f, then above | h | below).
+TEST_F(DetailPositions, BandsOfTheEndPlateSidesReadBack) {
+  const struct {
+    const char* key;
+    int app;
+  } positions[] = {{"V002", 153}, {"V004", 153}, {"V006", 154}};
+  for (const auto& p : positions) {
+    SCOPED_TRACE(p.key);
+    const std::string block = Drawing(p.key, p.app);
+    const std::vector<std::string> band = Blocks_After(printout, block);
+    ASSERT_GE(band.size(), 3u);
+    const ConnectionSide& s = Model().side[0];
+    const SideMemberBlock& m = s.member;
+    const ProfileRecord& b = m.beam_profile;
+    const PlateRecord& plate = s.end_plate;
+    ASSERT_EQ(s.side_kind, SIDE_END_PLATE);
+    ASSERT_EQ(s.bolts_per_row, 2);
+    ASSERT_EQ(m.beam_angle, 0.0);
+    const double ov = 0.5 * (plate.width - b.b_fo);
+    const double kDeg = std::acos(-1.0) / 180.0;
+    const double h_v = m.haunch ? m.haunch_length * std::tan(m.haunch_angle * kDeg) : 0.0;
+    const double lower = m.haunch ? m.haunch_flange_t / std::cos(m.haunch_angle * kDeg) : b.t_fu;
+    std::vector<double> section{ov, b.b_fo, ov, plate.width, lower, b.h + h_v - lower - b.t_fo, b.t_fo, b.h + h_v};
+    if (m.haunch) section.push_back(h_v);
+    EXPECT_EQ(detailrec::Joined(detailrec::Values(band[0])), detailrec::Joined(Printed(section)));
+    std::vector<double> front{s.bolt_e2, plate.width - 2 * s.bolt_e2, s.bolt_e2, plate.width, s.bolt_e_top};
+    double rest = plate.length - s.bolt_e_top;
+    for (int i = 0; i + 1 < s.bolt_rows; ++i) front.push_back(s.row_pitch[i]), rest -= s.row_pitch[i];
+    front.push_back(rest);
+    front.push_back(plate.length);
+    EXPECT_EQ(detailrec::Joined(detailrec::Values(band[1])), detailrec::Joined(Printed(front)));
+    std::string numbers;
+    for (int i = 1; i <= s.bolt_rows; ++i) numbers += std::to_string(i) + " " + std::to_string(s.bolt_rows + 1 - i) + " ";
+    std::string texts;
+    for (const std::string& t : drawtest::Texts(band[1])) texts += t + " ";
+    EXPECT_NE(texts.find(numbers + "oben Zug unten Zug"), std::string::npos) << texts;
+    std::vector<double> beam{ov, b.b_fo, ov, b.t_fo, b.h - b.t_fo - b.t_fu, b.t_fu};
+    if (s.end_plate_overhang_top > 0.1) beam.push_back(s.end_plate_overhang_top);
+    beam.push_back(b.h);
+    if (s.end_plate_overhang_bottom > 0.1) beam.push_back(s.end_plate_overhang_bottom);
+    EXPECT_EQ(detailrec::Joined(detailrec::Values(band[2])), detailrec::Joined(Printed(beam)));
+  }
+}
+
+// V007's splice plates on their band, each chain from its record: the top
+// and bottom flange plates and the web plates, with the groups of both
+// beams equal.
+TEST_F(DetailPositions, V007SplicePlatesReadBack) {
+  const std::string block = Drawing("V007", 165);
+  const std::vector<std::string> band = Blocks_After(printout, block);
+  const ConnectionModel& m = Model();
+  const struct {
+    const char* label;
+    const SplicePlateRecord* record;
+    int kind;
+  } plates[] = {{"Obergurt", &m.splice_top, SPLICE_TOP_FLANGE},
+                {"Untergurt", &m.splice_bottom, SPLICE_BOTTOM_FLANGE},
+                {"Steg", &m.splice_web, SPLICE_WEB}};
+  for (const auto& p : plates) {
+    SCOPED_TRACE(p.label);
+    EXPECT_TRUE(Splice_Equal_Bolt_Groups(&p.record->bolts_left, &p.record->bolts_right));
+    const std::string view = Block_With(band, p.label);
+    ASSERT_FALSE(view.empty());
+    EXPECT_EQ(detailrec::Joined(detailrec::Values(view)),
+              detailrec::Joined(Splice_Plate_Values(*p.record, p.kind, m.splice_gap)));
+    // On the page, which is 16 cm wide.
+    const std::vector<double> right = detailrec::Right_Edges_Of(printout, p.label);
+    ASSERT_EQ(right.size(), 1u);
+    EXPECT_LE(right[0], 16.0 + 1e-3);
+  }
+}
+
+// V007's beams carry the same bolt groups: one section without caption at
+// the face view, the bottom flange's width below it. With the left beam's
+// top flange rows set 10 mm further apart the groups differ: two sections
+// "Träger links" and "Träger rechts", each with its bottom flange width,
+// each with its flange widths below and above.
+TEST_F(DetailPositions, V007SectionsAsTheBoltGroupsAreEqualOrNot) {
+  const std::string block = Drawing("V007", 165);
+  ConnectionModel& m = g_joint_work.model;
+  ASSERT_EQ(m.side[0].side_kind, SIDE_SPLICE_PLATES);
+  bool equal = Profile_Equal(&m.side[0].member.beam_profile, &m.side[1].member.beam_profile) &&
+               std::fabs(m.splice_axis_offset) < 0.001;
+  for (const SplicePlateRecord* r : {&m.splice_top, &m.splice_web, &m.splice_bottom})
+    equal = equal && Splice_Equal_Bolt_Groups(&r->bolts_left, &r->bolts_right);
+  EXPECT_TRUE(equal);
+  const std::string width = detailrec::Dim_Value(m.side[0].member.beam_profile.b_fu);
+  const auto across = [&](const std::string& records) {
+    int n = 0;
+    for (const Dim& d : detailrec::Dims_Of(records, width)) n += Near(d.y1, d.y2);
+    return n;
+  };
+  EXPECT_TRUE(detailrec::Lines_Of(block, "Träger links").empty());
+  EXPECT_TRUE(detailrec::Lines_Of(block, "Träger rechts").empty());
+  EXPECT_EQ(across(block), 1);
+  m.splice_top.bolts_left.p1 += 10.0;
+  const std::string path = pos_ + "/V007_unequal.OLI";
+  FILE* doc = std::fopen(path.c_str(), "w");
+  ASSERT_NE(doc, nullptr);
+  Draw_Joint_Detail_Drawing(&g_joint_work, m.sides, nullptr, 0.0, -1, doc, 1, 0);
+  Oli_End_Text_Block(doc);
+  std::fclose(doc);
+  const std::string unequal = Drawing_Block(shelltest::Read_File(path));
+  EXPECT_EQ(detailrec::Lines_Of(unequal, "Träger links").size(), 1u);
+  EXPECT_EQ(detailrec::Lines_Of(unequal, "Träger rechts").size(), 1u);
+  EXPECT_EQ(across(unequal), 4);
+}
+
+// V003 in the input record: first the whole joint (view 2: both face
+// views, six right columns, no band), then "Anschluss rechts" with view 0
+// and "Anschluss links" with view 1, each with its band. The later
+// drawings' scale is a tenth of the larger of the two sides' results, each
+// cut to an integer; at 1:20 both are 200 and it is 20.
+TEST_F(DetailPositions, V003WholeJointThenEachSide) {
+  for (double scale : {0.0, 20.0}) {
+    SCOPED_TRACE(scale);
+    const std::string block = Drawing("V003", 153, nullptr, scale);
+    EXPECT_EQ(detailrec::Lines_Of(block, "Schnitt A-A").size(), 1u);
+    EXPECT_EQ(detailrec::Lines_Of(block, "Schnitt B-B").size(), 1u);
+    // The block's width: 0.4 cm left, the drawing, its right gap of 0.6 cm
+    // and 0.4 cm with 0.6 cm per right column; drawn with view 1 or 2 a
+    // two-sided joint has six and 1.2 cm more gap, with view 0 four.
+    const auto width = [&](const std::string& b) {
+      const std::vector<std::string> head = Split_Lines(b.substr(0, 400));
+      const std::vector<double> box = head.size() > 4 ? Record_Numbers(" 0 " + head[4]) : std::vector<double>{};
+      return box.size() >= 4 ? box[1] - box[0] : 0.0;
+    };
+    const double r2 = Draw_Joint_Detail_Drawing(&g_joint_work, 2, nullptr, scale, -1, nullptr, 1, 0);
+    ASSERT_GT(r2, 0.0);
+    EXPECT_NEAR(width(block) - L.W / r2, 0.4 + 0.6 + 1.2 + 0.4 + 0.6 * 6, 1e-3);
+    const size_t whole = printout.find(block), right = printout.find("Anschluss rechts\n"),
+                 left = printout.find("Anschluss links\n");
+    ASSERT_NE(right, std::string::npos);
+    ASSERT_NE(left, std::string::npos);
+    ASSERT_LT(whole, right);
+    ASSERT_LT(right, left);
+    const double r0 = Draw_Joint_Detail_Drawing(&g_joint_work, 0, nullptr, scale, -1, nullptr, 1, 0);
+    const double r1 = Draw_Joint_Detail_Drawing(&g_joint_work, 1, nullptr, scale, -1, nullptr, 1, 0);
+    ASSERT_GT(r0, 0.0);
+    ASSERT_GT(r1, 0.0);
+    EXPECT_EQ(printout.substr(whole, right - whole).find("Details"), std::string::npos);
+    const std::string view0 = First_Block(printout.substr(right)), view1 = First_Block(printout.substr(left));
+    for (int view : {0, 1}) {
+      DetailLayout one{};
+      Detail_Compute_Layout(&Model(), view, &one);
+      const double margins = view ? 0.4 + 0.6 + 1.2 + 0.4 + 0.6 * 6 : 0.4 + 0.6 + 0.4 + 0.6 * 4;
+      EXPECT_NEAR(width(view ? view1 : view0) - one.W / (view ? r1 : r0), margins, 1e-3) << view;
+    }
+    EXPECT_EQ(detailrec::Lines_Of(view0, "Schnitt B-B").size(), 0u);
+    EXPECT_EQ(detailrec::Lines_Of(view1, "Schnitt A-A").size(), 0u);
+    EXPECT_EQ(detailrec::Lines_Of(view1, "Schnitt B-B").size(), 1u);
+    EXPECT_LT(printout.find("Details ╬S(Schnitt A - A)", right), left);
+    EXPECT_NE(printout.find("Details ╬S(Schnitt B - B)", left), std::string::npos);
+    // The printed drawings are at those scales.
+    EXPECT_NEAR(Scale_Of(detailrec::Dims(view0)), r0, 1e-3 * r0);
+    EXPECT_NEAR(Scale_Of(detailrec::Dims(view1)), r1, 1e-3 * r1);
+    EXPECT_DOUBLE_EQ(Nchw_Remembered_Detail_Scale(), 0.1 * std::max(std::trunc(r0), std::trunc(r1)));
+    if (scale > 0.0) {
+      EXPECT_DOUBLE_EQ(r0, 200.0);
+      EXPECT_DOUBLE_EQ(r1, 200.0);
+      EXPECT_DOUBLE_EQ(Nchw_Remembered_Detail_Scale(), 20.0);
+      EXPECT_EQ(drawtest::Count(printout, "«Maßstab 1:20.0»"), 3);
+    } else {
+      EXPECT_EQ(printout.find("Maßstab"), std::string::npos);
+    }
+  }
+}
+
+// The whole printouts of V003 and V007 rendered by the viewer and the
+// browser: every graphic block is an SVG of the page, and the page holds the
+// captions and the chain values read back above. With JC_PICTURES set the
+// first screen of each page is kept there.
+TEST_F(DetailPositions, PrintoutsInTheBrowser) {
+  if (!OliView_Find_Browser()) GTEST_SKIP() << "Chromium is not installed: the browser's view is not checked";
+  const char* pictures = std::getenv("JC_PICTURES");
+  for (const auto& [key, app] : {std::pair<std::string, int>{"V003", 153}, {"V007", 165}}) {
+    SCOPED_TRACE(key);
+    Drawing(key, app);
+    const ConnectionModel& m = Model();
+    std::vector<std::string> texts;
+    const auto whole = [&](double v) { texts.push_back(">" + std::to_string(static_cast<long>(std::trunc(v + 0.05))) + "<"); };
+    if (key == "V003") {
+      texts = {"Anschluss rechts", "Anschluss links", ">Schnitt A-A<", ">Schnitt B-B<", "Schnitt B - B", ">oben Zug<"};
+      const ConnectionSide& s = m.side[1];
+      for (double v : {s.bolt_e2, s.end_plate.width - 2 * s.bolt_e2, s.end_plate.width, s.end_plate.length}) whole(v);
+    } else {
+      texts = {">Obergurt<", ">Untergurt<", ">Steg<"};
+      for (const SplicePlateRecord* r : {&m.splice_top, &m.splice_bottom, &m.splice_web})
+        for (double v : {r->outer_plate.length, r->outer_plate.width, r->bolts_left.e1, r->bolts_left.p1, r->row_gap,
+                         r->bolts_right.e2})
+          whole(v);
+    }
+    const std::string oli = pos_ + "/" + key + "_01.OLI", html = oli + ".html", dom = oli + ".dom";
+    {
+      std::ofstream out(oli, std::ios::binary);
+      out << printout;
+    }
+    const char* argv[] = {"oliview", oli.c_str(), "-o", html.c_str()};
+    ASSERT_EQ(OliView_Command(4, argv), OLIVIEW_EXIT_OK);
+    ASSERT_EQ(OliView_Browser_Run(html.c_str(), "dom", dom.c_str()), 0) << OliView_Browser_Last_Error();
+    const std::string page = shelltest::Read_File(dom);
+    EXPECT_EQ(drawtest::Count(page, "<svg"), drawtest::Count(printout, "#SHOWGRAFIC"));
+    for (const std::string& t : texts) EXPECT_NE(page.find(Cp850_To_Utf8(t)), std::string::npos) << t;
+    if (pictures && *pictures) {
+      const std::string png = oli + ".png";
+      EXPECT_EQ(OliView_Browser_Run(html.c_str(), "png", png.c_str()), 0) << OliView_Browser_Last_Error();
+      std::filesystem::create_directories(pictures);
+      std::filesystem::copy_file(png, std::string(pictures) + "/printout_" + key + ".png",
+                                 std::filesystem::copy_options::overwrite_existing);
+    }
+  }
+}
+
+// The shipped example's batch refresh as scripts/run-example.sh runs it:
+// the drawing stands in the input record, and its face view, the last part
+// drawn, dimensions the joint: the web 7.1, across the plate 40 | 100 | 40,
+// the flange 150, along it the rows at 40 | 90 | 170 | 100, numbered 1 to
+// 3, the plate beside the beam 80 | 300 | 20 and the plate 400. The plot
+// file the run writes beside the printout holds the same chain on its
+// dimension layer 2, under the position's "number: title" and with the
+// drawing block's extent; the page the
+// viewer makes of the printout holds every graphic block as an SVG with
+// these values.
+class ExampleBatchRun : public shelltest::ShellTest {};
+
+// The texts of a plot file's entities on a layer, from a text on; a raised
+// decimal (alignment 7) joins the number before it.
+std::vector<std::string> Plot_Texts(const std::string& plot, int layer, const std::string& from) {
+  std::vector<std::string> out;
+  const std::vector<std::string> lines = Split_Lines(plot);
+  int current = 0, alignment = 0;
+  bool started = false;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const std::string& l = lines[i];
+    if (l.rfind("-setlayer ", 0) == 0) current = std::atoi(l.c_str() + 10);
+    if (l.rfind("-text / ", 0) == 0) {
+      const std::vector<double> v = Record_Numbers(" 0 " + l.substr(8));
+      alignment = v.size() > 5 ? static_cast<int>(v[5]) : 0;
+      continue;
+    }
+    const size_t open = l.find('\xAE'), close = l.rfind('\xAF');
+    if (l.rfind("    ", 0) != 0 || open == std::string::npos || close == std::string::npos || close <= open) continue;
+    const std::string t = l.substr(open + 1, close - open - 1);
+    started |= t == from;
+    if (!started || current != layer || t == from) continue;
+    if (alignment == 7) {
+      if (t != " " && !out.empty()) out.back() += "." + t;
+    } else {
+      out.push_back(t);
+    }
+  }
+  return out;
+}
+
+TEST_F(ExampleBatchRun, DrawingInThePrintoutAndItsPlotFile) {
+  Install_Example();
+  const shelltest::RunResult r = Run({"B001", "0", "1", "1", "-refresh"});
+  ASSERT_EQ(r.code, JC_EXIT_SAVED) << r.err;
+  const std::string printout = shelltest::Read_File(Pos("B001_01.OLI"));
+  const std::string block = Drawing_Block(printout);
+  ASSERT_FALSE(block.empty());
+  const size_t input = printout.find("Eingabeprotokoll"), drawing = printout.find(block);
+  ASSERT_NE(input, std::string::npos);
+  EXPECT_LT(input, drawing);
+  EXPECT_EQ(printout.find("Detailzeichnung nicht dargestellt"), std::string::npos);
+  const std::vector<std::string> chain = {"7.1", "40", "100", "40", "150", "40", "90", "170", "100",
+                                          "80",  "300", "20", "400"};
+  const size_t caption = block.find("«Schnitt A-A»");
+  ASSERT_NE(caption, std::string::npos);
+  const std::string face = block.substr(caption);
+  EXPECT_EQ(detailrec::Joined(detailrec::Values(face)), detailrec::Joined(chain));
+  std::string rows;
+  for (const TextRecord& t : Text_Records(face))
+    if (t.record == 9 && t.text.size() == 1 && std::isdigit(static_cast<unsigned char>(t.text[0]))) rows += t.text;
+  EXPECT_EQ(rows, "123");
+  // The plot file: header, the face view's chain and the row numbers on
+  // layer 2, and its end.
+  const std::string plot = shelltest::Read_File(Pos("B0010001.SPF"));
+  const std::vector<std::string> head = Split_Lines(plot.substr(0, 300));
+  ASSERT_GE(head.size(), 2u);
+  EXPECT_EQ(head[1], "1: Träger-Stützenanschluss IPE 300 an HEB 240");
+  // Its extent is the drawing block's own box (x1 x2 y1 y2 in paper cm).
+  ASSERT_GE(head.size(), 3u);
+  const std::vector<std::string> block_head = Split_Lines(block.substr(0, 300));
+  ASSERT_GE(block_head.size(), 5u);
+  const std::vector<double> box = Record_Numbers(" 0 " + block_head[4]), extent = Record_Numbers(" 0 " + head[2]);
+  ASSERT_EQ(box.size(), 4u);
+  ASSERT_EQ(extent.size(), 2u);
+  EXPECT_NEAR(extent[0], box[1] - box[0], 1e-5);
+  EXPECT_NEAR(extent[1], box[2] - box[3], 1e-5);
+  std::vector<std::string> with_rows = chain;
+  with_rows.insert(with_rows.begin() + 9, {"1", "2", "3"});
+  EXPECT_EQ(detailrec::Joined(Plot_Texts(plot, 2, "Schnitt A-A")), detailrec::Joined(with_rows));
+  EXPECT_NE(plot.find("*EOI"), std::string::npos);
+  for (const std::string& l : Split_Lines(plot))
+    if (l.rfind("-", 0) == 0) {
+      EXPECT_TRUE(l.find("nan") == std::string::npos && l.find("inf") == std::string::npos) << l;
+    }
+  // The page.
+  const std::string oli = Pos("B001_01.OLI"), html = oli + ".html", dom = oli + ".dom";
+  const char* argv[] = {"oliview", oli.c_str(), "-o", html.c_str()};
+  ASSERT_EQ(OliView_Command(4, argv), OLIVIEW_EXIT_OK);
+  if (!OliView_Find_Browser()) GTEST_SKIP() << "Chromium is not installed: the browser's view is not checked";
+  ASSERT_EQ(OliView_Browser_Run(html.c_str(), "dom", dom.c_str()), 0) << OliView_Browser_Last_Error();
+  const std::string page = shelltest::Read_File(dom);
+  EXPECT_EQ(drawtest::Count(page, "<svg"), drawtest::Count(printout, "#SHOWGRAFIC"));
+  for (const char* t : {">Schnitt A-A<", ">7<", ">40<", ">100<", ">150<", ">90<", ">170<", ">80<", ">300<", ">400<",
+                        ">oben Zug<", ">unten Zug<", ">278<", ">a6<", ">a4<"})
+    EXPECT_NE(page.find(t), std::string::npos) << t;
+  const char* pictures = std::getenv("JC_PICTURES");
+  if (!pictures || !*pictures) return;
+  const std::string png = oli + ".png";
+  EXPECT_EQ(OliView_Browser_Run(html.c_str(), "png", png.c_str()), 0) << OliView_Browser_Last_Error();
+  std::filesystem::create_directories(pictures);
+  std::filesystem::copy_file(png, std::string(pictures) + "/printout_B001.png",
+                             std::filesystem::copy_options::overwrite_existing);
 }
 
 }  // namespace
