@@ -158,6 +158,40 @@ TEST_F(SettingsPage, TheSplicePlateLayoutFollowsTheLeftBeam) {
   EXPECT_TRUE(Binds_Into(view, &m.side[1].member.beam_profile, sizeof m.side[1].member.beam_profile));
 }
 
+// What the page writes at every build, whatever the record held.
+TEST_F(SettingsPage, ForcedValuesHoldAfterThePack) {
+  Load("V001");
+  JointData& j = g_joint;
+  j.custom_settings = 0;
+  j.do_checks = 0;
+  j.check_column_web_panel = 0;
+  j.partial_factors.from_annex = 0;
+  j.calc_scope = 1;
+  for (int& b : g_component_checkboxes) b = 1;
+  Settings_Register();
+  EXPECT_EQ(Toggle(view, "Nachweise führen"), nullptr) << "a plain text without further settings";
+  EXPECT_NE(Text(view, "Nachweise führen"), nullptr);
+  EXPECT_EQ(Toggle(view, "Berechnung ausgewählter Grundkomponenten"), nullptr);
+  Sheet_Pack_Joint(&j);
+  EXPECT_EQ(j.do_checks, 1);
+  EXPECT_EQ(j.check_column_web_panel, 1);
+  EXPECT_EQ(j.partial_factors.from_annex, 1);
+  EXPECT_EQ(j.calc_scope, 0);
+  // With the components shown, 9 and 19 are never among them.
+  Sheet_Unpack_Joint(&j);
+  j.custom_settings = 1;
+  j.calc_scope = 1;
+  for (int& b : g_component_checkboxes) b = 1;
+  Settings_Register();
+  EXPECT_EQ(Toggle(view, std::string("Gk 9: ") + Gk_Component_Name(9, 1)), nullptr);
+  EXPECT_EQ(Toggle(view, std::string("Gk 19: ") + Gk_Component_Name(19, 1)), nullptr);
+  EXPECT_NE(Toggle(view, std::string("Gk 15: ") + Gk_Component_Name(15, 1)), nullptr);
+  Sheet_Pack_Joint(&j);
+  EXPECT_EQ(j.component_mask & (1 << 8), 0);
+  EXPECT_EQ(j.component_mask & (1 << 18), 0);
+  EXPECT_NE(j.component_mask & (1 << 14), 0);
+}
+
 TEST_F(SettingsPage, OnlyTheFourApplicationsHaveTheRegister) {
   Load("V001");
   for (int app : {153, 154, 161, 165, 150, 166}) {
