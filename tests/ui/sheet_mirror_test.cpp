@@ -382,3 +382,64 @@ TEST_F(SheetMirrorTest, TheOverviewFollowsTheTypedRowCount) {
 }
 
 }  // namespace
+
+namespace {
+
+// The packing plate of a connection whose only side is the left one (a
+// diagonal frame corner) follows the left side's weld kind.
+TEST_F(SheetMirrorTest, ALeftOnlyCornerDecidesItsPackingPlateByTheLeftSide) {
+  Read("V006", &a);
+  ConnectionModel& m = a.model;
+  m.corner_variant = 3;
+  m.sides = SIDES_LEFT;
+  Copy_Connection_Side(&m.side[0], &m.side[1]);
+  m.side[1].member.haunch = 0;
+  m.side[1].member.haunch_from_profile = 0;
+  m.side[1].side_kind = SIDE_WELDED;
+  m.side[0].butt_weld_kind = 1;  // the unused right side: "durchgeschweißt"
+  m.packing_plate.thickness = 0.0;
+  Sheet_Unpack_Joint(&a);
+  g_sheet_mirror.side[1].weld_kind = MIRROR_WELD_PACKING;
+  Sheet_Pack_Joint(&a);
+  EXPECT_DOUBLE_EQ(m.packing_plate.thickness, m.side[1].member.beam_profile.t_w);
+  EXPECT_GT(m.packing_plate.thickness, 0.1);
+  Sheet_Unpack_Joint(&a);
+  EXPECT_EQ(g_sheet_mirror.side[1].weld_kind, MIRROR_WELD_PACKING);
+}
+
+// "= Träger links": set once per run from the data, then the user's; while
+// set, the right beam takes the left beam's profile after each edit.
+TEST_F(SheetMirrorTest, EqualBeamsOfASplicePlateSplice) {
+  Read("V007", &a);
+  ProfileRecord& left = a.model.side[0].member.beam_profile;
+  ProfileRecord& right = a.model.side[1].member.beam_profile;
+  const ProfileRecord ipe400 = left;
+  ProfileRecord ipe360 = left;
+  ASSERT_EQ(Profile_Set_Library_Name(&ipe360, "IPE360"), 0);
+  Sheet_Unpack_Joint(&a);
+  EXPECT_EQ(g_beams_compared, 1);
+  EXPECT_EQ(g_beams_equal, 1);
+  Profile_Copy(&ipe360, &left);
+  Sheet_After_Edit(&a);
+  EXPECT_TRUE(Profile_Equal(&right, &ipe360));
+  // The user clears the box: the beams go their own ways, and a later
+  // unpack does not set it again.
+  g_beams_equal = 0;
+  Profile_Copy(&ipe400, &left);
+  Sheet_After_Edit(&a);
+  EXPECT_TRUE(Profile_Equal(&right, &ipe360));
+  Sheet_Pack_Joint(&a);
+  Sheet_Unpack_Joint(&a);
+  EXPECT_EQ(g_beams_equal, 0);
+  // Another position read meanwhile: its beams are left alone.
+  g_beams_equal = 1;
+  Sheet_Pack_Joint(&a);
+  Read("V003", &a);
+  Sheet_Unpack_Joint(&a);
+  Profile_Copy(&ipe360, &a.model.side[1].member.beam_profile);
+  Sheet_After_Edit(&a);
+  EXPECT_TRUE(Profile_Equal(&a.model.side[1].member.beam_profile, &ipe360));
+  EXPECT_FALSE(Profile_Equal(&a.model.side[0].member.beam_profile, &ipe360));
+}
+
+}  // namespace
