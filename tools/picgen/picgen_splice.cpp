@@ -55,7 +55,7 @@ void Across(int y0, int y1, int x, const char* name, bool right = false) {
   pxLine(x, y0, x, y1);
   pxLine(x - 3, y0, x + 3, y0);
   pxLine(x - 3, y1, x + 3, y1);
-  Label(right ? x + 4 : x - 17, (y0 + y1) / 2 + 4, name);
+  Label(right ? x + 4 : x - 14, (y0 + y1) / 2 + 4, name);
 }
 
 void Bolt(int x, int y) {
@@ -81,19 +81,19 @@ void Gap(int x, int y0, int y1) {
 // the gap, two rows in each beam, two bolt lines each side of the web.
 void Flange_Plate() {
   White(160, 114);
-  Filled(4, 26, 156, 88, 225);   // the flanges of both beams
+  Filled(20, 26, 156, 88, 225);  // the flanges of both beams
   Colour(255, 255, 255);
   pxRect(77, 26, 83, 88);
   Gap(80, 26, 88);
   Colour(70, 70, 70);
-  Frame(22, 30, 138, 84);        // the outer plate
-  const int rows[] = {34, 52, 110, 128}, lines[] = {38, 50, 64, 76};
+  Frame(24, 30, 140, 84);        // the outer plate
+  const int rows[] = {40, 56, 104, 120}, lines[] = {38, 50, 64, 76};
   for (int x : rows)
     for (int y : lines) Bolt(x, y);
-  Along(22, 34, 20, "e1");
-  Along(34, 52, 20, "p1");
-  Along(52, 110, 20, "w");
-  Along(52, 77, 98, "e11", true);
+  Along(24, 40, 20, "e1");
+  Along(40, 56, 20, "p1");
+  Along(56, 104, 20, "w");
+  Along(56, 77, 98, "e11", true);
   Across(30, 38, 16, "e2");
   Across(38, 50, 16, "p2");
   Across(50, 64, 16, "w");
@@ -121,25 +121,25 @@ void Inner_Plates() {
 // plates over the gap, three rows in each beam, three bolt lines.
 void Web_Plates() {
   White(167, 109);
-  Filled(4, 14, 163, 20, 210);   // top flanges
-  Filled(4, 94, 163, 100, 210);  // bottom flanges
+  Filled(24, 17, 163, 23, 210);  // top flanges
+  Filled(24, 96, 163, 102, 210); // bottom flanges
   Colour(235, 235, 235);
-  pxRect(4, 21, 163, 93);
+  pxRect(24, 24, 163, 95);
   Colour(255, 255, 255);
-  pxRect(80, 14, 86, 100);
-  Gap(83, 14, 100);
+  pxRect(80, 17, 86, 102);
+  Gap(83, 17, 102);
   Colour(70, 70, 70);
-  Frame(28, 30, 138, 84);        // the web plates
-  const int rows[] = {38, 54, 70, 96, 112, 128}, lines[] = {40, 57, 74};
+  Frame(30, 32, 136, 80);        // the web plates
+  const int rows[] = {42, 56, 70, 96, 110, 124}, lines[] = {42, 56, 70};
   for (int x : rows)
     for (int y : lines) Bolt(x, y);
-  Along(28, 38, 8, "e1");
-  Along(38, 54, 8, "p1");
-  Along(70, 96, 8, "w");
-  Along(70, 80, 106, "e11");
-  Across(30, 40, 20, "e2");
-  Across(40, 57, 20, "p2");
-  Across(74, 84, 144, "e22", true);
+  Along(30, 42, 11, "e1");
+  Along(42, 56, 11, "p1");
+  Along(70, 96, 11, "w");
+  Along(70, 80, 91, "e11");
+  Across(32, 42, 18, "e2");
+  Across(42, 56, 18, "p2");
+  Across(70, 80, 144, "e22", true);
 }
 
 struct Picture {
