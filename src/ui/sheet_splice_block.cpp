@@ -73,7 +73,8 @@ void Count_Captions(const BoltRows& b, int y1) {
 
 // The counts and distances from y1 (the "Anzahl" row); the cursor one step
 // below the "Trägerrand" row.
-int Distance_Rows(const BoltRows& b, SplicePlateRecord* r, SpliceBoltGroup* g, double* counts[2], int y1, int step) {
+int Distance_Rows(const BoltRows& b, SplicePlateRecord* r, SpliceBoltGroup* g, double* counts[2], int y1, int step,
+                  int short_step) {
   const ScreenStyle& st = g_screen_style;
   const Column first{b.X + b.w - 30, b.X + b.w - 22, b.X + b.w, b.X + b.w + 65};
   const Column second{b.X + b.w + 110, b.X + b.w + 118, b.X + b.w + 140, b.X + b.w + 205};
@@ -82,7 +83,8 @@ int Distance_Rows(const BoltRows& b, SplicePlateRecord* r, SpliceBoltGroup* g, d
   Number(b.view, y1, first, b.ink, "n", "r1", counts[0], "%6.0f", nullptr, false);
   Number(b.view, y1, second, b.ink, "n", "r2", counts[1], "%6.0f", nullptr, false);
   Count_Captions(b, y1);
-  int y = y1 + step;
+  // The captions take a short step of their own below the counts.
+  int y = y1 + 14 + short_step;
   label(y, "Randabstand");
   Number(b.view, y, first, b.ink, "e", "1", &g->e1, "%6.1f", "mm", false);
   Number(b.view, y, second, b.ink, "e", "2", &g->e2, "%6.1f", "mm", false);
@@ -134,7 +136,7 @@ int Bolt_Row_Block(SplicePlateRecord* record, int part, int group, int view, int
   // The counts are whole numbers only after the store; the rows follow what
   // the last store left.
   const BoltRows b{view, x, w, ink, web, record->inner_on != 0, int(*counts[0]), int(*counts[1])};
-  yy = Distance_Rows(b, record, g, counts, yy, step);
+  yy = Distance_Rows(b, record, g, counts, yy, step, short_step);
   if (web) {
     Sheet_Action_Button(view, x + w + 95, yy, &v.spread_rows_request[group], "Schrauben gleichmäßig", 0);
     yy += short_step;

@@ -169,7 +169,10 @@ class SpliceSheet : public frametest::FrameTest {
   void Png_Scrolled(const char* name, double fy) {
     View_Set_Scroll_Fraction(view, 0, fy);
     View_Update(view);
-    Paint(view);
+    int sx = 0, sy = 0;
+    View_Get_Scroll_Origin(view, &sx, &sy);
+    ScrollableViewArea& v = g_view_areas[view];
+    View_Area_Draw_Callback(0, sx, sy, v.x0, v.y0, v.x1, v.y1, &v);
     ASSERT_EQ(Platform_Write_Png(viewtest::Picture_Path(name).c_str()), 0);
   }
   ConnectionModel* m = nullptr;
@@ -597,6 +600,36 @@ TEST_F(SpliceSheet, AsAUserWouldDoIt) {
   Sheet_Unpack_Joint(&g_joint);
   Page();
   Png("jc-splice-v007-equal.png");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SpliceSheet, TheGroupsFastenersAreInSheetUnits) {
+  FastenerRecord& f = m->splice_web.bolts_right.fastener;
+  ASSERT_EQ(Fastener_In_Sheet_Units(&f), 1);
+  // M24: A_s = 352.5 mm² (EN ISO 898-1), 3.525 cm² on the page.
+  EXPECT_NEAR(f.stress_area, 3.525, 1e-12);
+  Sheet_Pack_Joint(&g_joint);
+  EXPECT_NEAR(f.stress_area, 352.5, 1e-9);
+  Sheet_Unpack_Joint(&g_joint);
+  EXPECT_NEAR(f.stress_area, 3.525, 1e-12);
+}
+
+TEST_F(SpliceSheet, OnAReadOnlyPageTheSwitchesStayActive) {
+  const ScreenStyle& st = g_screen_style;
+  View_Clear(view);
+  Sheet_Reset_Field_Flags();
+  int y = 0;
+  Host_Page(m, 0, view, 10, &y, 22, 18, 980, 0, 0, 3, 1, 0);
+  for (const char* on : {"= unten", "= rechts", "Laschen mittig bzgl. der Systemlinie", "Laschenabstand"})
+    EXPECT_EQ(*Text_Node(view, on)->active, st.active_value) << on;
+  for (const char* off : {"Druckkraftübertragung über Kontakt", "Außenlasche", "Innenlasche", "Laschen beidseitig"})
+    EXPECT_EQ(*Text_Node(view, off)->active, st.inactive_value) << off;
+  EXPECT_EQ(*Field(view, &m->splice_gap)->active, st.inactive_value);
+  EXPECT_EQ(*Field(view, &m->splice_top.bolts_left.e1)->active, st.inactive_value);
+  EXPECT_EQ(*Field(view, &m->splice_top.outer_plate.thickness)->active, st.inactive_value);
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ void Flange_Plate() {
   Across(30, 38, 16, "e2");
   Across(38, 50, 16, "p2");
   Across(50, 64, 16, "w");
-  Across(76, 84, 144, "e22", true);
+  Across(76, 84, 142, "e22", true);
 }
 
 // lasche2.bmp, 160 x 83: the section through the flange, the outer plate
