@@ -633,3 +633,31 @@ TEST_F(SpliceSheet, OnAReadOnlyPageTheSwitchesStayActive) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pictures the generator writes, in the sizes the blocks draw them, on
+// white (the key colour) at the corners.
+TEST(SplicePictures, TheGeneratorWritesThemInTheirSizes) {
+  struct Want {
+    const char* file;
+    int w, h;
+  };
+  for (const Want& p : {Want{SPLICE_FLANGE_PICTURE, SPLICE_FLANGE_PICTURE_W, SPLICE_FLANGE_PICTURE_H},
+                        Want{SPLICE_INNER_PICTURE, SPLICE_INNER_PICTURE_W, SPLICE_INNER_PICTURE_H},
+                        Want{SPLICE_WEB_PICTURE, SPLICE_WEB_PICTURE_W, SPLICE_WEB_PICTURE_H}}) {
+    FILE* f = std::fopen((std::string(JC_BINARY_DIR "/data/") + p.file).c_str(), "rb");
+    ASSERT_NE(f, nullptr) << p.file;
+    unsigned char head[54 + 3] = {};
+    const size_t got = std::fread(head, 1, sizeof head, f);
+    std::fclose(f);
+    ASSERT_EQ(got, sizeof head) << p.file;
+    auto le32 = [&](int at) { return int(head[at] | head[at + 1] << 8 | head[at + 2] << 16 | head[at + 3] << 24); };
+    EXPECT_EQ(le32(18), p.w) << p.file;
+    EXPECT_EQ(le32(22), p.h) << p.file;
+    // The bottom-left pixel: white.
+    EXPECT_EQ(head[54] & head[55] & head[56], 255) << p.file;
+  }
+}
+
+}  // namespace
