@@ -3,7 +3,7 @@
 // twelve frames, the sand clock's twelve frames, and the small dialogs'
 // buttons and remark-editor pictures, the form kit's import, desk and text
 // buttons and the family mark, and the profile block's library picture and
-// options button.
+// options button, and the splice plates' pictures.
 //   picgen OUTDIR
 
 #include <cmath>
@@ -15,6 +15,7 @@
 
 #include "picgen_loads.h"
 #include "picgen_nad.h"
+#include "picgen_splice.h"
 
 namespace {
 
@@ -399,6 +400,10 @@ int main(int argc, char** argv) {
   }
   if (!Write_Weld_Load_Picture(dir)) {
     std::fprintf(stderr, "picgen: cannot write %s/schweisslast.bmp\n", dir.c_str());
+    return 1;
+  }
+  if (!Write_Splice_Pictures(dir)) {
+    std::fprintf(stderr, "picgen: cannot write the splice-plate pictures to %s\n", dir.c_str());
     return 1;
   }
   if (!Write_Form_Pictures(dir)) {
