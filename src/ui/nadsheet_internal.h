@@ -46,5 +46,6 @@ int Value_Field(int view, int x, int y, double* value, const char* format, bool 
 // The red note at *y while a refused entry is due; advances *y past it.
 void Guard_Note(int view, int x, int* y);
 bool Guard_Refused(void);
+void Guard_Clear_Refusal(void);
 
 }  // namespace nadsheet

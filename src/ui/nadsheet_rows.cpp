@@ -120,6 +120,7 @@ void Guard_Note(int view, int x, int* y) {
 }
 
 bool Guard_Refused(void) { return g_refused; }
+void Guard_Clear_Refusal(void) { g_refused = false; }
 
 }  // namespace nadsheet
 
@@ -129,6 +130,8 @@ NadSheetSections* Nad_Sheet_Sections(void) {
 }
 
 int Nad_Sheet_Factor_Refused(void) { return nadsheet::Guard_Refused() ? 1 : 0; }
+
+void Nad_Sheet_Clear_Refusal(void) { nadsheet::Guard_Clear_Refusal(); }
 
 int Nad_Ec3_Sheet_Row(int view, int y, int height, const char* chapter, const char* parameter, const char* explanation,
                       int font) {

@@ -59,3 +59,5 @@ struct NadSheetSections {
 NadSheetSections* Nad_Sheet_Sections(void);
 // 1 while a refused partial factor's note is due.
 int Nad_Sheet_Factor_Refused(void);
+// A sheet opened anew starts without the note of one refused before.
+void Nad_Sheet_Clear_Refusal(void);

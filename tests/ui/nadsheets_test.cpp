@@ -68,6 +68,7 @@ class NadSheets : public ViewTest {
     unsetenv("JOINTCALC_APP");
     g_batch_mode = 0;
     Nad_Reset_Module_State();
+    Nad_Sheet_Clear_Refusal();
     Nad_Register_Ui_Sheets();
     Platform_Draw_Calls_Record(1);
   }
