@@ -399,6 +399,30 @@ void Cover_Plates(const DetailSidePass& p) {
   }
 }
 
+// The column's centroid axis from the connection face, towards the column.
+double Column_Axis_Distance(const DetailSidePass& p) {
+  const ProfileRecord& c = p.f->m->column.profile;
+  const double zc = Pos(c.z_s) > 0.0 ? Pos(c.z_s) : 0.5 * p.f->L.h_c;
+  return p.side == 0 ? p.f->L.h_c - zc : zc;
+}
+
+// Where the beam rests on the column head its axis already runs over the
+// column, so the connection to the node is the column's axis: the
+// calculation turns the joint, the beam playing the column and the head
+// its face, so the line runs from the beam's axis down through the end
+// plate to the head; a T-joint's column goes on through the node, the line
+// with it over the column's depth (the stub drawn below the head).
+void Horizontal_Connecting_Line(const DetailSidePass& p) {
+  const DetailFrame& f = *p.f;
+  const ConnectionModel& m = *f.m;
+  if (!Horizontal(m) || f.L.h_c <= 0.0 || (m.connection_type == JOINT_FRAME_CORNER && p.s->member.haunch)) return;
+  const double to_axis = Column_Axis_Distance(p), a = -(p.g->start + to_axis), x = Pass_X(p, a);
+  const double top = p.g->y_a - a * p.tan_b;
+  double bottom = Detail_Column_End(p) + to_axis * p.tan_b;
+  if (m.connection_type == JOINT_T_JOINT) bottom = std::min(bottom + f.L.h_c, f.L.H);
+  Dr_Pen_Line(x, top, x, bottom, 0, 2);
+}
+
 // The beam's axis from the connection along the beam, and across the
 // column to its centroid axis; dash-dot.
 void System_Lines(const DetailSidePass& p) {
@@ -421,17 +445,13 @@ void System_Lines(const DetailSidePass& p) {
   if (Detail_Diagonal_Plane(p, &plane)) {
     // The beam's axis carried on to the column's axis, where the corner's
     // system lines meet.
-    const ProfileRecord& c = f.m->column.profile;
-    const double zc = Pos(c.z_s) > 0.0 ? Pos(c.z_s) : 0.5 * f.L.h_c;
-    const double a = Detail_End_Run(p, g.y_a - g.y_t), ax = -p.g->start - (p.side == 0 ? f.L.h_c - zc : zc);
+    const double a = Detail_End_Run(p, g.y_a - g.y_t), ax = -p.g->start - Column_Axis_Distance(p);
     Dr_Pen_Line(Pass_X(p, a), g.y_a - a * p.tan_b, Pass_X(p, ax), g.y_a - ax * p.tan_b, 0, 2);
   } else if (f.m->connection_type != JOINT_BEAM_SPLICE && f.L.h_c > 0.0 && !Horizontal(*f.m)) {
     // Over the column head the beam's axis itself crosses the column.
-    const ProfileRecord& c = f.m->column.profile;
-    const double zc = Pos(c.z_s) > 0.0 ? Pos(c.z_s) : 0.5 * f.L.h_c;
-    const double to_axis = p.side == 0 ? f.L.h_c - zc : zc;
-    Dr_Pen_Line(p.x0, g.y_a, g.x_c - p.d * to_axis, g.y_a, 0, 2);
+    Dr_Pen_Line(p.x0, g.y_a, g.x_c - p.d * Column_Axis_Distance(p), g.y_a, 0, 2);
   }
+  Horizontal_Connecting_Line(p);
   Oli_Set_Line_Type(0);
   Cad_Set_Line_Type(0);
   Detail_Export_Part(0, 2);

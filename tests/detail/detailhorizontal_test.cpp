@@ -292,3 +292,63 @@ TEST_F(HorizontalTest, UprightTensionPlate) {
 }
 
 }  // namespace
+
+namespace {
+
+// The system line that joins the beam's axis to the node on the column's
+// axis (HE 240 B: 120 from either face): where the beam rests on the column
+// head, down the column's axis from the beam's axis (150 below its upper
+// edge; 150 / cos 10° and 140 · tan 10° more on the inclined beam) through
+// the 20 mm end plate to the head, the left side's the same; a T-joint's
+// on over the column's 240; none at the haunched corner.
+TEST_F(HorizontalTest, ConnectingLineDownTheColumnsAxis) {
+  struct Case {
+    const char* what;
+    int type, kind, haunch, side;
+    double angle, top, bottom;  // below y_t; bottom < 0: no line
+  };
+  const double t = std::tan(10 * 3.141592653589793 / 180), c = std::cos(10 * 3.141592653589793 / 180);
+  for (const Case k : {Case{"corner, end plate", JOINT_FRAME_CORNER, SIDE_END_PLATE, 0, 0, 0.0, 150.0, 320.0},
+                       Case{"corner, welded", JOINT_FRAME_CORNER, SIDE_WELDED, 0, 0, 0.0, 150.0, 300.0},
+                       Case{"corner, left side", JOINT_FRAME_CORNER, SIDE_END_PLATE, 0, 1, 0.0, 150.0, 320.0},
+                       Case{"corner, inclined", JOINT_FRAME_CORNER, SIDE_END_PLATE, 0, 0, 10.0, 150 / c + 140 * t,
+                            300 / c + 20 / c + 120 * t},
+                       Case{"T-joint", JOINT_T_JOINT, SIDE_END_PLATE, 0, 0, 0.0, 150.0, 560.0},
+                       Case{"T-joint, haunched", JOINT_T_JOINT, SIDE_END_PLATE, 1, 0, 0.0, 150.0, 560.0},
+                       Case{"corner, haunched", JOINT_FRAME_CORNER, SIDE_END_PLATE, 1, 0, 0.0, 150.0, -1.0}}) {
+    SCOPED_TRACE(k.what);
+    detailtest::Example_Joint(&joint);
+    ConnectionModel& m = joint.model;
+    m.connection_type = k.type, m.corner_variant = 2, m.sides = k.side == 0 ? SIDES_RIGHT : SIDES_LEFT;
+    joint.model.side[k.side].side_kind = k.kind;
+    SideMemberBlock& b = joint.model.side[k.side].member;
+    b.beam_inclined = k.angle != 0.0, b.beam_angle = b.system_angle = k.angle;
+    b.haunch = k.haunch, b.haunch_angle = 20.0, b.haunch_length = 300.0, b.haunch_flange_t = 10.0;
+    b.haunch_both_sides = k.haunch && k.type == JOINT_T_JOINT;
+    const std::string text = Elevation();
+    const DetailLayout L = Layout(0);
+    const DetailSideGeometry& g = L.side[k.side];
+    std::vector<drawtest::Segment> lines;
+    for (const drawtest::Segment& s : drawtest::Segments(text))
+      if (s.type != " 38 0   0" && s.colour == Colour(0) && s.weight == 2 && Near(s.x1, s.x2) && s.Length() > 0.01)
+        lines.push_back(s);
+    if (k.bottom < 0.0) {
+      EXPECT_TRUE(lines.empty());
+      continue;
+    }
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NEAR(lines[0].x1, L.column_x / kU, 1e-3);
+    EXPECT_NEAR(lines[0].x1, (g.x_c - g.d * 120) / kU, 1e-3);
+    EXPECT_NEAR(std::min(lines[0].y1, lines[0].y2), (g.y_t + k.top) / kU, 1e-3);
+    EXPECT_NEAR(std::max(lines[0].y1, lines[0].y2), (g.y_t + k.bottom) / kU, 1e-3);
+  }
+  // A vertical corner joins them along the beam's axis instead.
+  detailtest::Example_Joint(&joint);
+  joint.model.connection_type = JOINT_FRAME_CORNER, joint.model.corner_variant = 1;
+  int down = 0;
+  for (const drawtest::Segment& s : drawtest::Segments(Elevation()))
+    down += s.type != " 38 0   0" && s.colour == Colour(0) && s.weight == 2 && Near(s.x1, s.x2) && s.Length() > 0.01;
+  EXPECT_EQ(down, 0);
+}
+
+}  // namespace

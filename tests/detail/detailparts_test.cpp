@@ -982,6 +982,12 @@ TEST_F(PartsTest, PicturesToLookAt) {
   Side().rib_on = 1, Side().rib_plate.width = 80, Side().rib_plate.length = 120, Side().rib_plate.thickness = 10;
   Side().rib_weld = 4;
   EXPECT_FALSE(Render_Page(joint, "detail_horizontal_parts", 0.0).empty());
+  // The T-joint whose beam runs over the column head: its system line down
+  // the column's axis.
+  detailtest::Example_Joint(&joint);
+  Example();
+  m.connection_type = JOINT_T_JOINT, m.corner_variant = 2;
+  EXPECT_FALSE(Render_Page(joint, "detail_tjoint_horizontal", 0.0).empty());
   // Inclined stiffeners under an inclined beam.
   detailtest::Example_Joint(&joint);
   Example();
