@@ -29,14 +29,16 @@ struct Sample {
   std::string path;
 };
 
-// Written once per test program into a folder of the test's temporary folder.
+// Written once per test process into a folder of its own in the test's
+// temporary folder: CTest runs the tests side by side, and a shared folder
+// would be rewritten under a reader.
 inline const std::vector<Sample>& Samples() {
   static std::vector<Sample> samples;
   if (!samples.empty()) return samples;
   namespace fs = std::filesystem;
   samples.push_back({"B001", 153, JC_SOURCE_DIR "/examples/B001_01.INP"});
   const std::string program = std::string(JC_BINARY_DIR) + "/tools/examplegen/examplegen";
-  const fs::path folder = fs::temp_directory_path() / "jc-sheet-frame-samples";
+  const fs::path folder = fs::temp_directory_path() / ("jc-sheet-frame-samples-" + std::to_string(::getpid()));
   fs::create_directories(folder);
   SpawnedRun run = Run_Spawned({program, "--verification", folder.string()}, Environment_Without({}),
                                (folder / "out.txt").string(), (folder / "err.txt").string());
