@@ -287,3 +287,298 @@ TEST_F(ConnPage, TheShippedExampleShowsItsEndPlateAndTakesATypedThickness) {
 }
 
 }  // namespace
+
+namespace {
+
+// Through the field and its callback, as the view calls it after an edit.
+void Type(ViewNode* n, double value) {
+  ASSERT_NE(n, nullptr);
+  *n->number = value;
+  if (n->change_callback) n->change_callback(0, n->number);
+}
+
+// The haunch fields keep L_v, h_v, α_v and α_b consistent.
+TEST_F(ConnPage, TheHaunchFieldsRecomputeEachOther) {
+  Load("B001");
+  SheetMirrorSide& v = M();
+  v.haunch_on = 1;
+  v.beam_inclined = 0;
+  v.beam_angle = 0;
+  v.haunch_length = 500;
+  v.haunch_angle = 5.7106;
+  Build();
+  Type(Field(&v.haunch_length), 500);
+  EXPECT_NEAR(v.haunch_height, 50.0, 0.01);
+  Type(Field(&v.haunch_height), 100);
+  EXPECT_NEAR(v.haunch_angle, 11.3099, 0.0001);
+  v.beam_inclined = 1;
+  v.beam_angle = 5;
+  Build();
+  Type(Field(&v.haunch_length), 400);
+  Type(Field(&v.haunch_height), 60);
+  EXPECT_NEAR(v.haunch_angle, 13.3596, 0.0001);
+  // Cleared: no haunch, never a negative one.
+  Type(Field(&v.haunch_height), 0);
+  EXPECT_DOUBLE_EQ(v.haunch_angle, 5.0);
+  Sheet_Pack_Joint(&g_joint);
+  EXPECT_DOUBLE_EQ(S().member.haunch_angle, S().member.beam_angle);
+  Sheet_Unpack_Joint(&g_joint);
+  EXPECT_DOUBLE_EQ(M().haunch_height, 0.0);
+}
+
+// Clamps and rows that depend on the joint.
+TEST_F(ConnPage, ClampsAndConditionalRows) {
+  Load("B001");
+  Build();
+  Type(Field(&M().contact_share), 150);
+  EXPECT_DOUBLE_EQ(M().contact_share, 100);
+  Type(Field(&M().contact_share), -5);
+  EXPECT_DOUBLE_EQ(M().contact_share, 0);
+  // Inclination unclamped on a beam-to-column joint.
+  M().beam_inclined = 1;
+  Build();
+  Type(Field(&M().beam_angle), 90);
+  EXPECT_DOUBLE_EQ(M().beam_angle, 90);
+  M().beam_angle = 0;
+  // "Schraubentragfähigkeit beschränken" on.
+  g_joint.model.limit_bolt_resistance = 1;
+  Build();
+  ViewNode* warn = Text("nicht EC 3-konform !");
+  ASSERT_NE(warn, nullptr);
+  EXPECT_EQ(warn->colour, g_screen_style.red);
+  // All rows individually with automatic groups: no row counts.
+  g_joint.model.rows_individually = 1;
+  g_joint.model.auto_bolt_groups = 1;
+  Build();
+  EXPECT_EQ(Field(&M().tension_rows_top), nullptr);
+  g_joint.model.auto_bolt_groups = 0;
+  Build();
+  EXPECT_NE(Field(&M().tension_rows_top), nullptr);
+  EXPECT_EQ(Field(&M().shear_rows_top), nullptr);
+  // Slip-resistant bolts have no layer preload row (a splice with its layer).
+  Load("S001");
+  S().bolts.hv_set = 1;
+  S().bolts.slip_resistant = 0;
+  Args mode2;
+  mode2.mode = 2;
+  Build(mode2);
+  EXPECT_NE(Field(&S().layer_preload), nullptr);
+  EXPECT_TRUE(Has("Zulassung bis 2029"));
+  S().bolts.slip_resistant = 1;
+  Build(mode2);
+  EXPECT_EQ(Field(&S().layer_preload), nullptr);
+  EXPECT_DOUBLE_EQ(S().separation_layer_gamma, 1.0);
+  EXPECT_DOUBLE_EQ(S().separation_layer.material.modulus, 0.0);
+}
+
+// Frame corners: the inclination clamped, variant 3 without haunch and
+// with the intermediate plate.
+TEST_F(ConnPage, FrameCornerVariants) {
+  Load("V006");
+  ConnectionModel& m = g_joint.model;
+  M().beam_inclined = 1;
+  Build();
+  Type(Field(&M().beam_angle), 90);
+  EXPECT_DOUBLE_EQ(M().beam_angle, 85);
+  M().beam_angle = 10;
+  m.corner_variant = 3;
+  S().side_kind = SIDE_WELDED;
+  M().weld_kind = MIRROR_WELD_FULL;
+  M().haunch_on = 1;
+  Build();
+  EXPECT_EQ(M().haunch_on, 0);
+  EXPECT_EQ(Bound(VIEW_CHECK_BOX, &M().haunch_on), nullptr);
+  EXPECT_TRUE(Has("Zwischenblech:"));
+  EXPECT_EQ(M().weld_kind, MIRROR_WELD_PACKING);
+  Picture("jc-conn-page-corner-variant-3.png");
+  S().side_kind = SIDE_END_PLATE;
+  Build();
+  ViewNode* alpha = Field(&M().end_plate_inclination);
+  ASSERT_NE(alpha, nullptr);
+  EXPECT_FALSE(Active(alpha));
+  // A welded corner in variant 1 with its tension plate; further settings off
+  // zero the plate's thickness and width.
+  m.corner_variant = 1;
+  S().side_kind = SIDE_WELDED;
+  m.tension_plate.thickness = 12;
+  m.tension_plate.width = 150;
+  Build();
+  EXPECT_TRUE(Has("Zugblech:"));
+  EXPECT_NE(Field(&m.tension_plate.thickness), nullptr);
+  Picture("jc-conn-page-welded-corner.png");
+  Args off;
+  off.further = 0;
+  Build(off);
+  EXPECT_DOUBLE_EQ(m.tension_plate.thickness, 0);
+  EXPECT_DOUBLE_EQ(m.tension_plate.width, 0);
+}
+
+// A T-joint in variant 2 loses its haunch with a real inclination only.
+TEST_F(ConnPage, ATJointInVariantTwoKeepsItsHaunchOnlyWhenFlat) {
+  Load("S002");
+  g_joint.model.corner_variant = 2;
+  M().beam_inclined = 1;
+  for (double angle : {5.0, 0.005}) {
+    M().beam_angle = angle;
+    M().haunch_on = 1;
+    Build();
+    EXPECT_EQ(M().haunch_on, angle > 1 ? 0 : 1) << angle;
+  }
+}
+
+// Welded splices: the full-penetration weld has no welds section, the
+// partial one has; no local-shear box.
+TEST_F(ConnPage, AWeldedSpliceShowsWeldsByItsWeldKind) {
+  Load("V004");
+  S().side_kind = SIDE_WELDED;
+  M().weld_kind = MIRROR_WELD_FULL;
+  Build();
+  EXPECT_FALSE(Has("Schweißnähte"));
+  M().weld_kind = MIRROR_WELD_PARTIAL;
+  Build();
+  EXPECT_TRUE(Has("Schweißnähte"));
+  EXPECT_TRUE(Has("an den Flanschen einseitig"));
+  EXPECT_EQ(Bound(VIEW_CHECK_BOX, &g_joint.model.local_shear_resistance), nullptr);
+}
+
+// The tension plate's rows: n_z 1 none, 3 two.
+TEST_F(ConnPage, TheTensionPlateRowsFollowTheirCount) {
+  Load("V006");
+  ConnectionModel& m = g_joint.model;
+  m.corner_variant = 1;
+  S().side_kind = SIDE_END_PLATE;
+  g_sheet_mirror.head_plate_on = 1;
+  m.tension_strap_on = 1;
+  m.tension_strap_t = 15;
+  m.model_uniform_bolts = 0;
+  for (double n : {1.0, 3.0, 30.0}) {
+    g_sheet_mirror.head_plate_rows = n;
+    Build();
+    int count = 0;
+    for (int i = 0; i < JOINT_MAX_ROWS; ++i)
+      if (Field(&m.tension_strap_pitch[i])) ++count;
+    EXPECT_EQ(count, n > 21 ? 20 : int(n) - 1) << n;
+  }
+  EXPECT_TRUE(Has("z,1-2"));
+  EXPECT_TRUE(Has("z,20-21"));
+  EXPECT_NE(Field(&m.tension_strap_l), nullptr);
+}
+
+// Values typed on the page land in the record in its units.
+TEST_F(ConnPage, TypedValuesReachTheRecordInItsUnits) {
+  Load("S001");
+  Args mode2;
+  mode2.mode = 2;
+  S().bolts.hv_set = 1;
+  S().bolts.slip_resistant = 0;
+  S().layer_bolt_force_from_preload = 1;
+  Build(mode2);
+  Type(Field(&S().layer_preload), 150);
+  S().angle_bolts.user_dimensions = 1;
+  S().angle_bolts.stress_area = 3.03;
+  g_joint.model.tension_strap_bolts.user_dimensions = 1;
+  g_joint.model.tension_strap_bolts.stress_area = 3.03;
+  Sheet_Pack_Joint(&g_joint);
+  EXPECT_DOUBLE_EQ(S().layer_preload, 150000);
+  EXPECT_NEAR(S().angle_bolts.stress_area, 303, 1e-9);
+  EXPECT_NEAR(g_joint.model.tension_strap_bolts.stress_area, 303, 1e-9);
+  // Unpack and pack without edits: the same file.
+  const std::string before = frametest::Written(&g_joint);
+  Sheet_Unpack_Joint(&g_joint);
+  Build(mode2);
+  Sheet_Pack_Joint(&g_joint);
+  const std::string after = frametest::Written(&g_joint);
+  EXPECT_TRUE(after == before) << frametest::First_Difference(before, after);
+}
+
+// A layer thickness that is none of the four stays as stored.
+TEST_F(ConnPage, AStoredLayerThicknessIsShownAndKept) {
+  Sheet_Pack_Joint(&g_joint);
+  Read("S001", &g_joint);
+  view = -1;
+  S().separation_layer.thickness = 12;
+  Sheet_Unpack_Joint(&g_joint);
+  Args mode2;
+  mode2.mode = 2;
+  Build(mode2);
+  ViewNode* list = Bound(VIEW_CHOICE_LIST, &M().layer_thickness_index);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->aux2, MIRROR_LAYER_CHOICES);
+  EXPECT_STREQ(g_sheet_mirror.layer_thickness_texts[MIRROR_LAYER_AS_STORED], "12");
+  EXPECT_EQ(g_sheet_mirror.layer_thickness_list[MIRROR_LAYER_AS_STORED].colour, g_screen_style.grey_130);
+  Sheet_Pack_Joint(&g_joint);
+  EXPECT_DOUBLE_EQ(S().separation_layer.thickness, 12);
+  Sheet_Unpack_Joint(&g_joint);
+  M().layer_thickness_index = 1;
+  Build(mode2);
+  Sheet_Pack_Joint(&g_joint);
+  EXPECT_DOUBLE_EQ(S().separation_layer.thickness, 10);
+  Sheet_Unpack_Joint(&g_joint);
+  Build(mode2);
+  EXPECT_EQ(Bound(VIEW_CHOICE_LIST, &M().layer_thickness_index)->aux2, MIRROR_LAYER_THICKNESS_COUNT);
+}
+
+// The per-side fields of the left page never reach the right side.
+TEST_F(ConnPage, TheLeftPageBindsItsOwnSide) {
+  Load("V003");
+  Args left;
+  left.side = 1;
+  Build(left);
+  EXPECT_NE(Field(&M(1).bolt_rows), nullptr);
+  EXPECT_EQ(Field(&M(0).bolt_rows), nullptr);
+  EXPECT_NE(Field(&S(1).end_plate.thickness), nullptr);
+  EXPECT_EQ(Field(&S(0).end_plate.thickness), nullptr);
+  EXPECT_TRUE(Has("wie rechts"));
+  EXPECT_FALSE(Active(Field(&S(1).column_end_distance)));
+}
+
+// "abc", "nan" and "1e400" keep the thickness and the file.
+TEST_F(ConnPage, BadNumbersKeepTheThickness) {
+  Load("B001");
+  Build();  // the compact weld rows make their welds full-length fillets once
+  Sheet_Pack_Joint(&g_joint);
+  const std::string before = frametest::Written(&g_joint);
+  Sheet_Unpack_Joint(&g_joint);
+  for (const char* typed : {"abc", "nan", "1e400"}) {
+    Build();
+    ViewNode* tp = Field(&S().end_plate.thickness);
+    ASSERT_NE(tp, nullptr);
+    Platform_Log_Clear();
+    Platform_Queue_Click(ox + tp->x0 + 5, oy + tp->y0 - 3);
+    Platform_Queue_Edit_Text(typed, 0);
+    View_Handle_Event(view);
+    EXPECT_DOUBLE_EQ(S().end_plate.thickness, 20) << typed;
+    bool boxed = false;
+    for (const std::string& l : Platform_Log_Lines())
+      boxed = boxed || l.find(std::string("Keine gültige Zahl: ") + typed) != std::string::npos;
+    EXPECT_TRUE(boxed) << typed;
+  }
+  Sheet_Pack_Joint(&g_joint);
+  const std::string after = frametest::Written(&g_joint);
+  EXPECT_TRUE(after == before) << frametest::First_Difference(before, after);
+}
+
+// The remaining pictures: a flange-angle side and a splice of 161 with its layer.
+TEST_F(ConnPage, PicturesOfFlangeAnglesAndALayeredSplice) {
+  Load("S003");
+  Build();
+  EXPECT_TRUE(Has("Flanschwinkel"));
+  Picture("jc-conn-page-flange-angles.png");
+  Sheet_Pack_Joint(&g_joint);
+  App(161);
+  view = -1;
+  for (const frametest::Sample& s : frametest::Samples()) {
+    if (s.key == "V004") {
+      ASSERT_TRUE(frametest::Read_File(s, &g_joint));
+    }
+  }
+  Sheet_Unpack_Joint(&g_joint);
+  Args mode2;
+  mode2.mode = 2;
+  Build(mode2);
+  EXPECT_EQ(M().layer_on, 1);
+  EXPECT_TRUE(Has("Zulassung bis 2016"));
+  Picture("jc-conn-page-161-layer.png");
+}
+
+}  // namespace
