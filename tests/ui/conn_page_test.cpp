@@ -125,7 +125,9 @@ TEST_F(ConnPage, TheSeparateWindowGivesTwoColumnsAndNoSketch) {
   EXPECT_EQ(rows->y0, 20);
   EXPECT_EQ(rows->x0, 10 + 20 + 400 + 40);
   Picture("jc-conn-page-two-columns.png");
+  EXPECT_LT(g_sheet_mirror.sketch_scale, 0.0);  // the sketches that read it fit themselves
   Build();
+  EXPECT_GT(g_sheet_mirror.sketch_scale, 0.0);
   ASSERT_EQ(Nodes(VIEW_CALLBACK).size(), 1u);
   EXPECT_EQ(Nodes(VIEW_CALLBACK)[0]->x0, 10 + 450);
 }
@@ -231,8 +233,12 @@ TEST_F(ConnPage, ThePitchRowsFollowTheRowCount) {
     if (Field(&S().row_pitch[i])) ++count;
   EXPECT_EQ(count, JOINT_MAX_ROWS - 1);
   double typed = 25;
+  Platform_Log_Clear();
   Conn_Page_Clamp_Bolt_Rows(0, &typed);
   EXPECT_DOUBLE_EQ(typed, 20);
+  bool hinted = false;
+  for (const std::string& l : Platform_Log_Lines()) hinted = hinted || l.find("20 Schraubenreihen") != std::string::npos;
+  EXPECT_TRUE(hinted);
   typed = -2;
   Conn_Page_Clamp_Bolt_Rows(0, &typed);
   EXPECT_DOUBLE_EQ(typed, 1);
@@ -276,7 +282,24 @@ TEST_F(ConnPage, TheShippedExampleShowsItsEndPlateAndTakesATypedThickness) {
   EXPECT_DOUBLE_EQ(S().end_plate.thickness, 25);
   Sheet_Unpack_Joint(&g_joint);
   Sheet_After_Edit(&g_joint);
-  Build();
+  // The register builds the page again, and the sketch beside it is drawn anew.
+  // The example shows its graphics in a window of their own: two columns.
+  View_Clear(view);
+  ASSERT_EQ(g_joint.separate_graphics_window, 1);
+  Sheet_Page_Right_Connection(view, 0, 0, 1023);
+  View_Update(view);
+  EXPECT_TRUE(Has("Anschluss rechts"));
+  EXPECT_TRUE(Nodes(VIEW_CALLBACK).empty());
+  EXPECT_DOUBLE_EQ(*Field(&S().end_plate.thickness)->number, 25);
+  Picture("jc-conn-page-b001-register.png");
+  g_joint.separate_graphics_window = 0;
+  View_Clear(view);
+  Sheet_Page_Right_Connection(view, 0, 0, 1023);
+  View_Update(view);
+  ASSERT_EQ(Nodes(VIEW_CALLBACK).size(), 1u);
+  g_sketch_height = 0;
+  Paint(view);
+  EXPECT_GT(g_sketch_height, 0);
   Picture("jc-conn-page-b001-after.png");
   // Welded instead.
   S().side_kind = SIDE_WELDED;
