@@ -243,6 +243,11 @@ void Check_Row(Page& p, const char* label, int* state, int* active, int extra = 
   Check_Box(p, 20, label, state, active);
 }
 
+void Angle_Leg_Bending(Page& p, int* active) {
+  Check_Row(p, "Biegung des Winkelschenkels berücksichtigen", &p.m->angle_leg_bending, active);
+  p.y += p.step;
+}
+
 void Check_Switches(Page& p) {
   const ScreenStyle& st = g_screen_style;
   ConnectionModel& m = *p.m;
@@ -253,11 +258,7 @@ void Check_Switches(Page& p) {
   if (!p.further) {
     mi.tstub_lateral_check = mi.spacing_check_on;
     p.y += p.step;
-    if (!plate) {
-      Check_Row(p, "Biegung des Winkelschenkels berücksichtigen", &m.angle_leg_bending, active);
-      p.y += p.step;
-      return;
-    }
+    if (!plate) return Angle_Leg_Bending(p, active);
     m.limit_bolt_resistance = 0;
     m.tstub_welds = 1;
     m.tstub_alternative = 1;
@@ -266,18 +267,9 @@ void Check_Switches(Page& p) {
     m.local_shear_resistance = 1;
     return;
   }
-  if (mi.spacing_check_on) {
-    p.y += p.small;
-    Check_Box(p, 40, "T-Stummel: seitl. Abstände kontrollieren", &mi.tstub_lateral_check, active);
-  } else {
-    mi.tstub_lateral_check = 0;
-  }
+  Lateral_Distance_Check(p, 40, active);
   p.y += p.step;
-  if (!plate) {
-    Check_Row(p, "Biegung des Winkelschenkels berücksichtigen", &m.angle_leg_bending, active);
-    p.y += p.step;
-    return;
-  }
+  if (!plate) return Angle_Leg_Bending(p, active);
   Check_Row(p, "Schraubentragfähigkeit beschränken", &m.limit_bolt_resistance, active);
   if (m.limit_bolt_resistance) Small_Note(p, 250, 0, "nicht EC 3-konform !", st.red);
   p.y += p.step;

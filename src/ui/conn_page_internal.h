@@ -91,6 +91,10 @@ void Check_Box(const Page& p, int dx, const char* label, int* state, int* active
 // "Gewinde ........" (1) at X + 40 and "Schaft liegt in der Scherfuge" (0) at X + 150.
 void Thread_Options(Page& p, int* variable, int* active);
 
+// "T-Stummel: seitl. Abstände kontrollieren" one row lower at X + dx while
+// the spacing check is on; off with it.
+void Lateral_Distance_Check(Page& p, int dx, int* active);
+
 // Switches the sections to the second column from the page's first row
 // (two-column layout only).
 void Second_Column(Page& p);

@@ -135,6 +135,16 @@ void Thread_Options(Page& p, int* variable, int* active) {
   p.y += p.step;
 }
 
+void Lateral_Distance_Check(Page& p, int dx, int* active) {
+  SheetMirror& mi = g_sheet_mirror;
+  if (!mi.spacing_check_on) {
+    mi.tstub_lateral_check = 0;
+    return;
+  }
+  p.y += p.small;
+  Check_Box(p, dx, "T-Stummel: seitl. Abstände kontrollieren", &mi.tstub_lateral_check, active);
+}
+
 int Slip_Class_Count(void) { return g_ec3_edition == 1 ? MIRROR_SLIP_CLASSES : MIRROR_SLIP_CLASSES - 1; }
 
 void Build_Lists(void) {

@@ -126,12 +126,7 @@ void Splice_Check_Boxes(Page& p, int* active) {
     p.y += p.step;
     return;
   }
-  if (mi.spacing_check_on) {
-    p.y += p.small;
-    Check_Box(p, 60, "T-Stummel: seitl. Abstände kontrollieren", &mi.tstub_lateral_check, active);
-  } else {
-    mi.tstub_lateral_check = 0;
-  }
+  Lateral_Distance_Check(p, 60, active);
   p.y += p.small;
   Check_Box(p, 40, "Schraubentragfähigkeit beschränken", &m.limit_bolt_resistance, active);
   if (m.limit_bolt_resistance) Small_Note(p, 270, 0, "nicht EC 3-konform !", st.red);
