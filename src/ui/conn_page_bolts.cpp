@@ -88,7 +88,8 @@ void Arrangement(Page& p, int row, int* active) {
                           0, &p.v->row_arrangement[row], active);
 }
 
-void Row_Counts_Of_Plate(Page& p, int* active) {
+// The row counts of an end plate; *maximal_row the row of "(maximal)".
+void Row_Counts_Of_Plate(Page& p, int* active, int* maximal_row) {
   const ScreenStyle& st = g_screen_style;
   SheetMirrorSide& v = *p.v;
   Number_Row(p, {"Anzahl der Schraubenreihen", 20, "n", "", 8, &v.bolt_rows, "%6.0f", nullptr, active,
@@ -98,6 +99,7 @@ void Row_Counts_Of_Plate(Page& p, int* active) {
     v.four_bolts = 0;
     return;
   }
+  *maximal_row = p.y;
   Label(p, 20, "Anzahl Schrauben je Reihe", active);
   Label(p, 179, "(maximal)", active);
   View_Add_Choice_List(p.view, p.X + 302, p.y, g_sheet_mirror.bolts_per_row_list, st.font_normal, 1,
@@ -332,8 +334,7 @@ void Bolt_Rows_Section(Page& p) {
   int* active = Flag(p, plate || p.s->side_kind == SIDE_FLANGE_ANGLE);
   int maximal_row = p.y;
   if (plate) {
-    Row_Counts_Of_Plate(p, active);
-    maximal_row = p.y - p.step - (p.v->four_bolts == 1 ? 2 * p.step + 2 * p.small : 0);
+    Row_Counts_Of_Plate(p, active, &maximal_row);
   } else {
     p.v->four_bolts = 0;
   }

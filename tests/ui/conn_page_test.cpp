@@ -152,6 +152,21 @@ TEST_F(ConnPage, TheColumnsStandWhereTheModeSays) {
   }
   EXPECT_TRUE(symbol);
   EXPECT_TRUE(unit);
+  for (const double* v : {&M().bolt_rows, &S().bolt_e2, &S().bolt_e_top, &S().row_pitch[0]}) {
+    ViewNode* f = Field(v);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->x0, 10 + 280);
+  }
+  // The end-plate-only page keeps the columns.
+  Load("S001");
+  Args mode2;
+  mode2.mode = 2;
+  Build(mode2);
+  for (const double* v : {&S().end_plate_overhang_top, &S().separation_layer_edge, &M().bolt_rows}) {
+    ViewNode* f = Field(v);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->x0, 10 + 280);
+  }
   EXPECT_EQ(g_screen_style.grey_160, Nearest_RGB_Color(160, 160, 160));
 }
 
@@ -260,6 +275,10 @@ TEST_F(ConnPage, FourBoltsPerRowShowTheArrangements) {
   EXPECT_STREQ(g_sheet_mirror.method_texts[2], "Handbuch");
   EXPECT_FALSE(Has("lokale Schubtragfähigkeit des Stirnblechs/Trägerstegs"));
   Picture("jc-conn-page-four-bolts.png");
+  // The lower part, as scrolled down by 500 px.
+  ScrollableViewArea& area = g_view_areas[view];
+  View_Area_Draw_Callback(0, 0, 500, area.x0, area.y0, area.x1, area.y1, &area);
+  Platform_Write_Png(viewtest::Picture_Path("jc-conn-page-four-bolts-rows.png").c_str());
 }
 
 // The shipped example edited as a user would.
