@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/screen_style.h"
+#include "joint/jointdefaults.h"
 #include "sections/profile.h"
 #include "ui/conn_page.h"
 #include "ui/conn_page_internal.h"
@@ -261,7 +262,7 @@ void Head_Plate(Page& p) {
 }  // namespace
 
 void Corner_Section(Page& p) {
-  if (Corner(p) || Tjoint(p)) Variant_Options(p);
+  if ((Corner(p) || Tjoint(p)) && Is_Frame_Corner_Variant_Enabled()) Variant_Options(p);
   Inclination(p);
   Haunch(p);
   Head_Plate(p);
