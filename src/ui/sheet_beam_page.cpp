@@ -41,11 +41,7 @@ void Web_Plates(const Page& p, int side, int* y) {
                      Label_Colour(head), &ms.web_plates_on, head);
   const int yb = *y;
   *y += p.s;
-  if (ms.web_plates_on) {
-    const int note_y = yb + 12;
-    Small(p, X + 340, note_y, "nur bei Variante 2", Blue(head));
-    *y = Hint(p, X + 340, note_y + 12) ? note_y + 12 + p.S : note_y + p.s;
-  }
+  if (ms.web_plates_on) *y = Note_And_Hint(p, yb, "nur bei Variante 2", Blue(head), p.s, p.S);
   int* slot = Slot(p, ms.web_plates_on != 0);
   const ScreenStyle& st = g_screen_style;
   View_Add_Option(p.view, X + 360, *y, "ein Stegblech", st.font_normal, Label_Colour(slot), 1, &ms.web_plate_count, slot);

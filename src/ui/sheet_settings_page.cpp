@@ -67,6 +67,23 @@ void Option(const Reg& r, int x, int y, const char* label, int value, int* varia
   View_Add_Option(r.view, x, y, label, font, colour < 0 ? Black() : colour, value, variable, r.on);
 }
 
+// Two options of one int, a short step apart; the row of the second.
+int Two_Options(const Reg& r, int x, int y, const char* a, int va, const char* b, int vb, int* variable) {
+  Option(r, x, y, a, va, variable);
+  Option(r, x, y + s, b, vb, variable);
+  return y + s;
+}
+
+int Weld_Methods(const Reg& r, int x, int y) {
+  return Two_Options(r, x, y, "Nachweis mit dem richtungsbezogenen Verfahren", 0,
+                     "Nachweis mit dem vereinfachten Verfahren", 1, &r.j.weld_method);
+}
+
+int Section_Methods(const Reg& r, int x, int y) {
+  return Two_Options(r, x, y, "Nachweisverfahren 'Elastisch-Plastisch'", 1, "Nachweisverfahren 'Elastisch-Elastisch'",
+                     0, &r.j.section_check_method);
+}
+
 // ---------------------------------------------------------------------------
 // Left column: uniform grade and bolts, filler metal.
 
@@ -219,9 +236,8 @@ void Web_Panel_Rows(const Reg& r, int app, int* y) {
           (m.corner_variant == 2 && m.side[0].member.stiffener_count == 0))
         Note(r, x0 + 640, *y, "Stegsteifen erforderlich !", st.red);
       *y += s;
-      Option(r, x0 + 530, *y, "Methode der reduzierten Spannungen", 0, &j.buckling_method);
-      *y += s;
-      Option(r, x0 + 530, *y, "Verfahren der wirksamen Querschnittsflächen", 1, &j.buckling_method);
+      *y = Two_Options(r, x0 + 530, *y, "Methode der reduzierten Spannungen", 0,
+                       "Verfahren der wirksamen Querschnittsflächen", 1, &j.buckling_method);
     }
     *y += S;
     shear_panel("elastischer Schubfeldnachweis (optional)");
@@ -298,10 +314,7 @@ int Checks(const Reg& r, int app, int y) {
   Check(r, x0 + 510, y, "Schweißnähte", &j.check_welds);
   Note(r, x0 + 600, y, "Nachweis über den Linienquerschnitt", st.blue);
   y += s;
-  Option(r, x0 + 530, y, "Nachweis mit dem richtungsbezogenen Verfahren", 0, &j.weld_method);
-  y += s;
-  Option(r, x0 + 530, y, "Nachweis mit dem vereinfachten Verfahren", 1, &j.weld_method);
-  y += s;
+  y = Weld_Methods(r, x0 + 530, y) + s;
   if (j.custom_settings) {
     Check(r, x0 + 530, y, "Voute, Trägerneigung: Umlenkkräfte vernachlässigen", &j.neglect_deviation_forces);
     y += s;
@@ -324,10 +337,7 @@ int Checks(const Reg& r, int app, int y) {
     }
   }
   y += s;
-  Option(r, x0 + 530, y, "Nachweisverfahren 'Elastisch-Plastisch'", 1, &j.section_check_method);
-  y += s;
-  Option(r, x0 + 530, y, "Nachweisverfahren 'Elastisch-Elastisch'", 0, &j.section_check_method);
-  return y;
+  return Section_Methods(r, x0 + 530, y);
 }
 
 int Equilibrium_And_Window(const Reg& r, int y) {
@@ -454,9 +464,7 @@ int Layout_Thermal(Reg& r) {
   yr += S;
   Check(r, x0 + 510, yr, "Schweißnähte (Nachweis über den Linienquerschnitt)", &j.check_welds);
   yr += S;
-  Option(r, x0 + 530, yr, "Nachweis mit dem richtungsbezogenen Verfahren", 0, &j.weld_method);
-  yr += s;
-  Option(r, x0 + 530, yr, "Nachweis mit dem vereinfachten Verfahren", 1, &j.weld_method);
+  yr = Weld_Methods(r, x0 + 530, yr);
   j.check_shear_panel = j.check_buckling = j.check_web_stiffeners = 0;
   j.check_column_web_panel = j.check_rotational_stiffness = 0;
   j.calc_scope = 0;
@@ -497,18 +505,12 @@ int Layout_Splice_Plates(Reg& r) {
   Check(r, m + 20, yr, "Schraubenabstände überprüfen", &g_sheet_mirror.spacing_check_on);
   yr += S;
   Text(r, m, yr, "Lastaufteilung über die", RFONT_NORMAL, Black());
-  Option(r, m + 170, yr, "Profilsteifigkeiten", 0, &j.splice_load_split);
-  yr += s;
-  Option(r, m + 170, yr, "Laschensteifigkeiten", 1, &j.splice_load_split);
-  yr += s;
+  yr = Two_Options(r, m + 170, yr, "Profilsteifigkeiten", 0, "Laschensteifigkeiten", 1, &j.splice_load_split) + s;
   Rule(r, m + 20, m + 250, yr);
   yr += S;
   Check(r, m + 20, yr, "Querschnittstragfähigkeit im Anschnitt", &j.check_cut_section);
   yr += S;
-  Option(r, m + 40, yr, "Nachweisverfahren 'Elastisch-Plastisch'", 1, &j.section_check_method);
-  yr += s;
-  Option(r, m + 40, yr, "Nachweisverfahren 'Elastisch-Elastisch'", 0, &j.section_check_method);
-  yr += s;
+  yr = Section_Methods(r, m + 40, yr) + s;
   Rule(r, m + 20, m + 250, yr);
   yr += S;
   Check(r, m + 20, yr, "Bildschirmgrafik im separaten Fenster anzeigen", &j.separate_graphics_window);

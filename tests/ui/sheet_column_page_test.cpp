@@ -66,6 +66,11 @@ TEST_F(ColumnPage, ResetsTheValuesItHides) {
   ConnectionModel& m = g_joint.model;
   ColumnBlock& c = m.column;
   SideMemberBlock& b = m.side[0].member;
+  // Parametrised rolled sections, whatever the profile library holds.
+  for (ProfileRecord* pr : {&c.profile, &b.beam_profile}) {
+    pr->status = 0;
+    pr->rolled = 1;
+  }
   g_sheet_mirror.column_stiffeners_on = 1;
   g_sheet_mirror.side[0].stiffeners_on = 1;
   g_joint.custom_settings = 0;
@@ -81,7 +86,7 @@ TEST_F(ColumnPage, ResetsTheValuesItHides) {
   for (double* v : {&c.stiffener.thickness, &c.stiffener.width, &c.stiffener.length, &c.stiffener_cutout,
                     &b.stiffener.width, &b.stiffener.length, &b.stiffener_cutout})
     EXPECT_NE(Field_Of(view, v), nullptr);
-  EXPECT_NE(Text(view, "c    = 0:  1.5xRundungsradius"), nullptr);  // IPE and HE are rolled
+  EXPECT_NE(Text(view, "c    = 0:  1.5xRundungsradius"), nullptr);
   // A two-sided joint's column stiffener has no length.
   m.sides = SIDES_BOTH;
   c.stiffener.length = 40.0;

@@ -164,8 +164,6 @@ TEST_F(PagesScenario, PicturesOfRegistersOneAndTwo) {
         Picture("jc-register2-" + tail);
       }
       Sheet_Pack_Joint(&g_joint);
-      View_Close_All();
-      Exit_Prop_Sheets();
     }
   }
   setenv("JOINTCALC_SCREEN", "1024x768", 1);
