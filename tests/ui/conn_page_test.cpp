@@ -624,3 +624,51 @@ TEST_F(ConnPage, PicturesOfFlangeAnglesAndALayeredSplice) {
 }
 
 }  // namespace
+
+namespace {
+
+// With a haunch the bolts open the second column, else the bolt rows.
+TEST_F(ConnPage, TheSecondColumnStartsWhereTheHaunchSays) {
+  Load("B001");
+  Args sep;
+  sep.separate = 1;
+  M().haunch_on = 1;
+  Build(sep);
+  ViewNode* bolts = Text("Schrauben");
+  ASSERT_NE(bolts, nullptr);
+  EXPECT_EQ(bolts->x0, 10 + 20 + 400 + 40);
+  EXPECT_EQ(bolts->y0, 20 + 10);
+  EXPECT_EQ(Text("Schraubenreihen")->x0, bolts->x0);
+}
+
+// A welded side with further settings off takes the local shear check.
+TEST_F(ConnPage, AWeldedSideForcesTheLocalShearCheck) {
+  Load("V005");
+  g_joint.model.local_shear_resistance = 0;
+  Args off;
+  off.further = 0;
+  Build(off);
+  EXPECT_EQ(g_joint.model.local_shear_resistance, 1);
+}
+
+// The layer's approval rows only for the applications that know them.
+TEST_F(ConnPage, TheLayerApprovalRowsBelongToThreeApplications) {
+  for (int app : {153, 165}) {
+    Sheet_Pack_Joint(&g_joint);
+    App(app);
+    view = -1;
+    for (const frametest::Sample& s : frametest::Samples()) {
+      if (s.key == "V004") {
+        ASSERT_TRUE(frametest::Read_File(s, &g_joint));
+      }
+    }
+    Sheet_Unpack_Joint(&g_joint);
+    S().side_kind = SIDE_END_PLATE;
+    M().layer_on = 1;
+    Build();
+    EXPECT_EQ(Has("Zulassung bis 2016"), app == 153) << app;
+    EXPECT_TRUE(Has("Schichtdicke")) << app;
+  }
+}
+
+}  // namespace
