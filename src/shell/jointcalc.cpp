@@ -26,6 +26,7 @@
 #include "platform/kvrowin.h"
 #include "platform/osl.h"
 #include "shell/posfiles.h"
+#include "ui/conn_page.h"
 #include "ui/results_page.h"
 #include "ui/sheet_frame.h"
 
@@ -217,6 +218,7 @@ int Jointcalc_Start(int argc, char** argv) {
   Init_RFont();
   // The input pages' copy and paste run through the position files.
   Sheet_Register_Exchange(Export_Position_Data, Import_Position_Data);
+  Sheet_Register_Connection_Parameter_Page();
 
   // What later steps free or replace starts empty.
   Load_Set_Free(&g_joint.loads);

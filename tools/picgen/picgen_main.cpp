@@ -3,7 +3,8 @@
 // twelve frames, the sand clock's twelve frames, and the small dialogs'
 // buttons and remark-editor pictures, the form kit's import, desk and text
 // buttons and the family mark, and the profile block's library picture and
-// options button, and the splice plates' pictures.
+// options button, the splice plates' pictures, and the bolt arrangements
+// of a row of four bolts.
 //   picgen OUTDIR
 
 #include <cmath>
@@ -330,6 +331,28 @@ Image Library_Picture() {
   return img;
 }
 
+// 70 x 39: the three arrangements of a row of four bolts (all four, the
+// outer pair, the inner pair), one 35 x 13 cell each from the top; the left
+// half active, the right half the same in grey. Key colour white.
+Image Bolt_Arrangements() {
+  Image img(70, 39, kWhite);
+  const int xs[4] = {5, 13, 21, 29};
+  const bool shown[3][4] = {{true, true, true, true}, {true, false, false, true}, {false, true, true, false}};
+  for (int half = 0; half < 2; ++half) {
+    const Rgb ink = half == 0 ? Rgb{0, 0, 0} : Rgb{150, 150, 150};
+    const Rgb edge = half == 0 ? Rgb{90, 90, 90} : Rgb{190, 190, 190};
+    for (int cell = 0; cell < 3; ++cell) {
+      const int ox = 35 * half, oy = 13 * cell;
+      img.Line(ox + 1, oy + 6, ox + 33, oy + 6, edge);
+      for (int b = 0; b < 4; ++b) {
+        if (!shown[cell][b]) continue;
+        img.Rect(ox + xs[b] - 2, oy + 4, ox + xs[b] + 2, oy + 8, ink);
+      }
+    }
+  }
+  return img;
+}
+
 Image Options_Button() {
   Image img(150, 24, kWhite);
   for (int c = 0; c < 3; ++c) {
@@ -384,7 +407,8 @@ int main(int argc, char** argv) {
               {"TextButtonBgInaktive.bmp", Text_Button_Back(true, false)},
               {"TextButtonBgInaktive_ro.bmp", Text_Button_Back(true, true)},
               {"bmp_t/SektorbankS.bmp", Library_Picture()},
-              {"bmp_t/but_options.bmp", Options_Button()}};
+              {"bmp_t/but_options.bmp", Options_Button()},
+              {"NSRI_list.bmp", Bolt_Arrangements()}};
   for (const Out& o : outs)
     if (!Write_Bmp(o.img, dir + "/" + o.name)) {
       std::fprintf(stderr, "picgen: cannot write %s/%s\n", dir.c_str(), o.name);
