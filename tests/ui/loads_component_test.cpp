@@ -7,7 +7,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <chrono>
 #include <ctime>
+#include <filesystem>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -336,6 +339,63 @@ TEST_F(ComponentImport, RefusalsChangeNothing) {
     }
     Exp_Open_File(1, 0);
   }
+}
+
+TEST_F(ComponentImport, PicturesOfTheDialogsAndTheWaitBox) {
+  const std::string dir = Temp_Path("jc-component-import-dialogs");
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  struct Shot {
+    const char* folder;
+    LoadTableConfig c;
+    int upper;
+    std::vector<double> extra;
+  };
+  const Shot shots[] = {
+      {"one-cut", {0, 0, 1, 0, 0, 0}, 0, {}},
+      {"two-sided-spatial", {2, 0, 0, 0, 0, 0}, 0, {0, 0, 0, 0, 0, 0.2}},
+      {"corner-upper-cut", {0, 1, 0, 0, 0, 0}, 1, {}},
+  };
+  for (const Shot& k : shots) {
+    const std::string folder = dir + "/" + k.folder;
+    std::filesystem::create_directories(folder);
+    g_load_upper_cut = k.upper;
+    Open(k.c, 1);
+    const std::string file = Result_For(k.c, k.upper, 1, k.extra);
+    tools_.Result(&file);
+    ScopedEnv shot("JOINTCALC_SCREENSHOTS", folder);
+    Import();
+  }
+  g_load_upper_cut = 0;
+  // The geometry warning of a beam turned about its axis.
+  const double a = 10.0 * M_PI / 180.0;
+  std::vector<QvxExportObject*> cuts{
+      qvxtest::Cut_Point({0, 0, 0}, {1, 0, 0}, {0, std::cos(a), std::sin(a)}, {0, -std::sin(a), std::cos(a)}, 0.1,
+                         5.0, 0.0, 1),
+      Cut_Of("Stütze (unten)", 2), Cut_Of("Stütze (oben)", 3)};
+  const std::string turned = Multi_File(3, Objects_Text(cuts), {1, 0, 0}, {Cut_Values(3)});
+  Open(LoadTableConfig{}, 1);
+  tools_.Result(&turned);
+  {
+    std::filesystem::create_directories(dir + "/geometry");
+    ScopedEnv shot("JOINTCALC_SCREENSHOTS", dir + "/geometry");
+    Import();
+  }
+  // The wait box while the slow Kfwahl runs (after the as slow Teilwahl),
+  // taken beside the wait.
+  ScopedEnv slow("STANDIN_SLEEP_MS", "600");
+  const std::string file = Result_For(LoadTableConfig{}, 0, 1);
+  tools_.Result(&file);
+  Open(LoadTableConfig{}, 1);
+  std::thread picture([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(950));
+    Platform_Write_Png((dir + "/wait-box.png").c_str());
+  });
+  Import();
+  picture.join();
+  int pictures = 0;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) pictures += e.path().extension() == ".png";
+  EXPECT_GE(pictures, 8);
 }
 
 }  // namespace
