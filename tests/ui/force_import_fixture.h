@@ -14,6 +14,7 @@
 #include "../joint/qvx_fixture.h"
 #include "../test_folder.h"
 #include "../tool_standin.h"
+#include "core/prefix.h"
 #include "joint/qvxexport.h"
 #include "platform/platform_test.h"
 #include "ui/force_import.h"
@@ -75,7 +76,13 @@ class ToolFolder {
     std::filesystem::create_directories(exec);
     std::filesystem::create_directories(temp);
     for (const char* t : {"Kfwahl", "Teilwahl", "7za"}) EXPECT_TRUE(Put_Tool_Standin(exec + "/" + t));
+    // The position's files (the import's log) in the test's folder.
+    old_prefix_ = Get_File_Prefix();
+    Set_File_Prefix((dir / "B001").c_str());
   }
+  ~ToolFolder() { Set_File_Prefix(old_prefix_.c_str()); }
+  ToolFolder(const ToolFolder&) = delete;
+  ToolFolder& operator=(const ToolFolder&) = delete;
   // What a tool writes when it runs (null: nothing).
   void Hand_Back(const char* tool, const std::string* text, const std::string& to) {
     std::optional<ScopedEnv>& from = tool[0] == 'K' ? kf_from_ : tw_from_;
@@ -112,6 +119,7 @@ class ToolFolder {
   ScopedEnv a2_{"STANDIN_ARGV_Teilwahl", (dir / "argv_Teilwahl.txt").c_str()};
   ScopedEnv a3_{"STANDIN_ARGV_7za", (dir / "argv_7za.txt").c_str()};
   std::optional<ScopedEnv> kf_from_, kf_to_, tw_from_, tw_to_;
+  std::string old_prefix_;
 };
 
 // The selection tool's answer for a component at path.
