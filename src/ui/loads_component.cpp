@@ -216,6 +216,13 @@ void Fill_Table(int table, bool connection, const LoadTableConfig& c, const Impo
   }
 }
 
+// What the table and the position file can hold.
+bool Within_Table(const Imported& in) {
+  for (size_t k = 0; k < size_t(in.count) * 12; ++k)
+    if (!(std::fabs(in.triples[k]) <= LOAD_TABLE_MAX_VALUE)) return false;
+  return true;
+}
+
 void Append_Log(const std::string& text) {
   FILE* f = Exp_Open_File(0, 0);
   if (!f) return;
@@ -275,6 +282,10 @@ void Loads_Import_From_Component(void) {
     return;
   }
   BeamCut_Clear();
+  if (!Within_Table(in)) {
+    Refuse("Kfwahl.res: eine Schnittgröße ist betragsmäßig größer als 1e9");
+    return;
+  }
   in.log += Stamp();
   Fill_Table(table, connection, c, in);
   Append_Log(in.log);

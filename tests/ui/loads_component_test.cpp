@@ -295,6 +295,8 @@ TEST_F(ComponentImport, RefusalsChangeNothing) {
   std::string no_object = Multi_File(4, "#QXP_OBJECT\nkaputt\n#QXP_OBJECT_EOD\n" +
                                             Labelled_Objects({"Stütze (unten)", "Träger (links)", "Stütze (oben)"}),
                                      {1, 0, 0, 0}, {Cut_Values(4)});
+  std::string huge = good;
+  huge.replace(huge.find("10.000000", huge.rfind("RESULTS\n")), 9, "2e9");
   struct Case {
     const char* what;
     bool confirm;
@@ -312,6 +314,9 @@ TEST_F(ComponentImport, RefusalsChangeNothing) {
       {"a missing cut object", true, true, &no_object, LOADS_TABLE_NODE,
        {"MSG Die Schnittgrößen können nicht übernommen werden:",
         "MSG Kfwahl.res: Exportobjekt für \"Träger (rechts)\" fehlt"}},
+      {"a force beyond the table's reach", true, true, &huge, LOADS_TABLE_NODE,
+       {"MSG Die Schnittgrößen können nicht übernommen werden:",
+        "MSG Kfwahl.res: eine Schnittgröße ist betragsmäßig größer als 1e9"}},
       {"a plane-load table", true, true, &good, LOADS_TABLE_PLANE, {}},
   };
   for (const Case& k : cases) {
