@@ -326,7 +326,8 @@ std::vector<InfoLine> Cut_Lines(const LoadsCutsInfo& info) {
       lines.push_back({98, Format("Aktuell werden %d Schnitte erwartet.", info.cuts), false});
       b = 98;
     }
-  } else if (c.sides == 2) {
+  } else if (c.sides == 2 || Is_Tee(c)) {
+    // A T-joint's three cuts are the beams of both sides and the column below.
     const bool four = info.cuts == 4;
     lines.push_back({18, four ? "sind vier Schnitte festzulegen" : "sind drei Schnitte festzulegen", false});
     lines.push_back(

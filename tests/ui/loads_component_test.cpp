@@ -346,6 +346,35 @@ TEST_F(ComponentImport, RefusalsChangeNothing) {
   }
 }
 
+TEST_F(ComponentImport, TheConfirmationNamesTheCutsOfTheJoint) {
+  struct Case {
+    LoadTableConfig c;
+    int upper;
+    const char* second;
+    const char* third;
+  };
+  const Case cases[] = {
+      {{2, 0, 0, 0, 0, 0}, 0, "sind vier Schnitte festzulegen", "(Träger rechts/links, Stütze unten/oben)."},
+      {{0, 0, 0, 1, 0, 0}, 0, "sind drei Schnitte festzulegen", "(Träger rechts/links, Stütze unten)."},
+      {{0, 0, 0, 0, 0, 0}, 0, "sind drei Schnitte festzulegen", "(Träger, Stütze unten/oben)."},
+      {{0, 1, 0, 0, 0, 0}, 0, "sind zwei Schnitte (Träger, Stütze) festzulegen.", "Im exportierenden 7R-Programm müssen also"},
+  };
+  for (const Case& k : cases) {
+    const LoadsCutPlan plan = Loads_Component_Cut_Plan(k.c, k.upper);
+    LoadsCutsInfo info{plan.cuts, plan.values, 10000, k.c, k.upper};
+    View_Clear(view);
+    int y = 20;
+    Loads_Info_Component_Cuts(view, 20, &y, &info);
+    std::vector<std::string> texts;
+    for (ViewNode* n = g_view_areas[view].first; n; n = n->next)
+      if (n->kind == VIEW_TEXT) texts.push_back(n->text);
+    ASSERT_GE(texts.size(), 3u);
+    EXPECT_EQ(texts[1], k.second);
+    EXPECT_EQ(texts[2], k.third);
+    EXPECT_EQ(texts.back(), "mit je " + std::to_string(plan.values) + " Werten in die Tabelle übernommen werden.");
+  }
+}
+
 TEST_F(ComponentImport, PicturesOfTheDialogsAndTheWaitBox) {
   const std::string dir = Temp_Path("jc-component-import-dialogs");
   std::filesystem::remove_all(dir);
