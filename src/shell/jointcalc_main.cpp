@@ -32,6 +32,8 @@ int main(int argc, char** argv) {
   Nchw_Register_Detail_Drawing(&Draw_Joint_Detail_Drawing);
   // The internal-force register keeps its import log in the position's .EXP file.
   Loads_Register_Exp_File(&Exp_Open_File, &Exp_Import_Info_Text);
+  // Its button takes the forces over from a component of the frame programs.
+  Loads_Register_Component_Import(&Loads_Import_From_Component);
   // The results register's button prints the governing combination.
   Jointcalc_Register_Screen_Hooks();
   return Jointcalc_Run(argc, argv);

@@ -146,6 +146,8 @@ std::string Exp_Name(void) { return std::string(Get_File_Id_Suffix()) + ".EXP"; 
 
 }  // namespace
 
+const char* Tool_Exec_Folder(void) { return Exec_Folder(); }
+
 void Tool_Wait_Box(const char* text, int text_dx, const char* window_title, int handle) {
   const BoxColours c{Nearest_RGB_Color(0, 0, 0), Nearest_RGB_Color(255, 255, 255), Nearest_RGB_Color(0, 128, 255)};
   const int cx = NPIXEL_X / 2, cy = NPIXEL_Y / 2;

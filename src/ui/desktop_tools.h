@@ -38,6 +38,9 @@ inline constexpr int ARCHIVE_FAILED = 5;
 // (handle, -1 none) runs. What lay beneath is put back.
 void Tool_Wait_Box(const char* text, int text_dx, const char* window_title, int handle);
 
+// The program folder EXEC when it is an absolute folder that exists, else null.
+const char* Tool_Exec_Folder(void);
+
 // Starts Teilwahl with the mode and reads its answer after it ended; null when
 // it is already open, not installed, gave no answer or an answer whose paths
 // are not absolute or do not fit.

@@ -162,3 +162,37 @@ struct LoadsInfoFormat {
 };
 // Body of the import's confirmation dialog (user: a LoadsInfoFormat).
 void Loads_Info_Text_Format(int view, int x, int* y, void* user);
+
+// The import from a component of the frame programs: what the configuration
+// asks of the selection tool and where each cut goes in a row.
+struct LoadsCutPlan {
+  int multi;   // 0: one cut through the single-set import
+  int cuts;
+  int values;  // values per combination, as the confirmation tells
+  const char* labels[4];
+  int flags[4];  // 1 the cut's own axis direction stays, 0 reversed
+};
+LoadsCutPlan Loads_Component_Cut_Plan(const LoadTableConfig& c, int upper_cut);
+// The triple (0..3) of the row that takes cut j, -1 when it is not taken.
+int Loads_Component_Cut_Triple(const LoadTableConfig& c, int cut);
+// Runs the import into the active node-load table or the connection-load
+// table of representation 4; any other table is left alone.
+void Loads_Import_From_Component(void);
+// The clock of the import's log (null: the system's); for a fixed time in tests.
+using LoadsClockFn = long long (*)(void);
+void Loads_Set_Import_Clock(LoadsClockFn clock);
+struct LoadsCutsInfo {
+  int cuts;
+  int values;
+  int maximum;
+  LoadTableConfig config;  // decides the lines that describe the cuts
+  int upper_cut;
+};
+struct LoadsGeometryInfo {
+  int not_twisted;
+  int parallel;
+  int in_plane;
+};
+void Loads_Info_Component_Cuts(int view, int x, int* y, void* user);
+void Loads_Info_Geometry_Warning(int view, int x, int* y, void* user);
+void Loads_Info_3D_Import(int view, int x, int* y, void* user);

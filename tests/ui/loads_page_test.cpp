@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,7 +13,10 @@
 
 #include "joint/jointdefaults.h"
 #include "joint/jointfile.h"
+#include "force_import_fixture.h"
 #include "loads_fixture.h"
+#include "ui/desktop_tools.h"
+#include "ui/force_import.h"
 #include "platform/platform_internal.h"
 
 namespace {
@@ -357,6 +361,126 @@ TEST_F(LoadScenarioTest, PicturesOfTheDialogs) {
   int pictures = 0;
   for (const auto& e : std::filesystem::directory_iterator(dir)) pictures += e.path().extension() == ".png";
   EXPECT_GE(pictures, 4);  // the format note, the file dialog, the refusal, the question
+}
+
+// The import from a component as a user runs it on the shipped example in
+// representation 1, with the stand-ins for the selection tools in EXEC.
+class ComponentScenarioTest : public LoadScenarioTest {
+ protected:
+  void SetUp() override {
+    LoadScenarioTest::SetUp();
+    BeamCut_Reset();
+    // As the shell registers them.
+    Loads_Register_Exp_File(&Exp_Open_File, &Exp_Import_Info_Text);
+    Loads_Register_Component_Import(&Loads_Import_From_Component);
+    Loads_Set_Import_Clock(&Clock);
+    Exp_Open_File(1, 0);
+    FILE* f = Exp_Open_File(0, 0);
+    std::fputs("QVX-Export-Bauteil: alt\n", f);
+    std::fclose(f);
+    tools_.Component(fitest::Component_Answer(tools_.dir / "Rahmen 1"));
+    // The example's combinations, given in representation 1 (its node-load
+    // array is empty).
+    g_joint.loads.kind = LOADS_AT_AXES_INTERSECTION;
+    for (int i = 0; i < g_joint.loads.count; ++i)
+      g_joint.loads.at_axes_intersection[i] = g_joint.loads.at_cut_system_axes[i];
+  }
+  void TearDown() override {
+    if (HasFailure())
+      for (const std::string& l : Platform_Log_Lines()) std::printf("log: %s\n", l.c_str());
+    Exp_Open_File(1, 0);
+    Loads_Set_Import_Clock(nullptr);
+    BeamCut_Reset();
+    LoadScenarioTest::TearDown();
+  }
+  static long long Clock() { return 1772716020; }  // a fixed moment
+  std::string Log() {
+    FILE* f = Exp_Open_File(0, 1);
+    std::string s;
+    for (int c; f && (c = std::fgetc(f)) != EOF;) s += char(c);
+    if (f) std::fclose(f);
+    return s;
+  }
+  // The one-sided joint's three cuts, two combinations: cut j of
+  // combination m has Fx 10 + j + 100 m, Fz 20 + j, My 30 + j (kN, kNm).
+  std::string Result() {
+    std::vector<std::vector<double>> entries;
+    for (int m = 0; m < 2; ++m) {
+      std::vector<double> e;
+      for (int j = 0; j < 3; ++j) e.insert(e.end(), {10.0 + j + 100 * m, 0, 20.0 + j, 0, 30.0 + j, 0});
+      entries.push_back(e);
+    }
+    return fitest::Multi_File(3, fitest::Labelled_Objects({"Träger", "Stütze (unten)", "Stütze (oben)"}), {2, 0, 0},
+                              entries);
+  }
+  // The register's request, answered OK in the confirmation.
+  void Import_From_Component() {
+    Platform_Log_Clear();
+    Platform_Queue_Code(2);
+    g_forces_page_requests.component_import = 1;
+    EXPECT_EQ(Loads_Table_Event(), -1);
+    Build();
+  }
+  fitest::ToolFolder tools_;
+};
+
+TEST_F(ComponentScenarioTest, TheCombinationsOfAComponentFollowTheExamplesRows) {
+  ASSERT_GE(Build(), 0);
+  ASSERT_EQ(Loads_Active_Kind(), LOADS_TABLE_NODE);
+  const std::vector<LoadTableRow> before = Rows();
+  ASSERT_EQ(before.size(), 3u);
+  const std::string file = Result();
+  tools_.Result(&file);
+  std::string shots = Own_Path("jc-component-dialogs");
+  std::filesystem::remove_all(shots);
+  std::filesystem::create_directories(shots);
+  setenv("JOINTCALC_SCREENSHOTS", shots.c_str(), 1);
+  Import_From_Component();
+  unsetenv("JOINTCALC_SCREENSHOTS");
+  Picture("jc-component-table.png");
+  const std::vector<LoadTableRow> rows = Rows();
+  ASSERT_EQ(rows.size(), 5u);
+  // One side right: beam and columns keep their own axes (see the import's
+  // own tests): triple 1 the beam, 3 the column below, 4 the column above.
+  const double hand[2][12] = {{10, 30, 20, 0, 0, 0, 11, 31, 21, 12, 32, 22},
+                              {110, 30, 20, 0, 0, 0, 111, 31, 21, 112, 32, 22}};
+  for (int m = 0; m < 2; ++m) {
+    EXPECT_EQ(std::string(rows[size_t(3 + m)].name).substr(0, 12), "Import Lk " + std::to_string(m + 1) + " ");
+    for (int k = 0; k < 12; ++k) EXPECT_NEAR(rows[size_t(3 + m)].v[k], hand[m][k], 0.01) << m << " " << k;
+  }
+  Loads_Store_Table(&g_joint.loads);
+  ASSERT_EQ(g_joint.loads.count, 5);
+  const LoadCaseEntry& e = g_joint.loads.at_axes_intersection[4];
+  EXPECT_NEAR(e.values[0], 110e3, 1.0);  // N
+  EXPECT_NEAR(e.values[1], 30e6, 1.0);   // Nmm
+  const std::string log = Log();
+  EXPECT_EQ(log.rfind("QVX-Export-Bauteil: alt\nQVX-Export-Bauteil: Rahmen 1 (letzte Aktion: Lastfall 3)\n", 0), 0u)
+      << log;
+  EXPECT_EQ(log.substr(log.size() - 23), "----------------------\n");
+  EXPECT_NE(log.find("Stütze (oben): Schnitt\nImport erfolgreich: "), std::string::npos);
+}
+
+TEST_F(ComponentScenarioTest, ALetterForANumberNamesItsLineAndChangesNothing) {
+  ASSERT_GE(Build(), 0);
+  const std::string rows = [&] {
+    std::string s;
+    for (const LoadTableRow& r : Rows()) s.append(reinterpret_cast<const char*>(&r), sizeof r);
+    return s;
+  }();
+  std::string file = Result();
+  const size_t at = file.find("110.000000");
+  file.replace(at, 10, "x");
+  const int line = 1 + int(std::count(file.begin(), file.begin() + long(at), '\n'));
+  tools_.Result(&file);
+  const std::string log = Log();
+  Import_From_Component();
+  EXPECT_TRUE(Log_Has("Kfwahl.res, Zeile " + std::to_string(line) + ": Zahl erwartet"));
+  std::string after;
+  for (const LoadTableRow& r : Rows()) after.append(reinterpret_cast<const char*>(&r), sizeof r);
+  EXPECT_EQ(after, rows);
+  EXPECT_EQ(Log(), log);
+  Loads_Store_Table(&g_joint.loads);
+  EXPECT_EQ(g_joint.loads.count, 3);
 }
 
 }  // namespace
