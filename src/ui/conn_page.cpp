@@ -10,9 +10,10 @@
 #include "core/screen_style.h"
 #include "platform/kvrowin_draw.h"
 #include "ui/conn_page_internal.h"
-#include "ui/sheet_page_tools.h"
 #include "ui/sheet_frame.h"
 #include "ui/sheet_mirror.h"
+#include "ui/sheet_page_tools.h"
+#include "ui/sheet_splice.h"
 #include "ui/ui_dialogs.h"
 #include "ui/view.h"
 
@@ -79,15 +80,24 @@ void Title_Rows(Page& p) {
   }
 }
 
+// The splice plates in the page's columns; the section may move on into the
+// second column, which the page then continues in.
+void Splice_Section(Page& p) {
+  SpliceSectionColumns c{p.X, p.R, p.y_first, p.separate, p.sx, p.fx, p.ux, p.second_column, p.first_column_end};
+  Sheet_Splice_Plate_Section(p.m, p.side, p.view, &c, &p.y, p.step, p.small, p.R - p.X, p.editable, p.further);
+  p.X = c.X;
+  p.R = c.R;
+  p.second_column = c.second_column;
+  p.first_column_end = c.first_column_end;
+}
+
 // The connection kinds with their sections (welds, bolts and rows follow).
 void Kinds(Page& p) {
-  const ScreenStyle& st = g_screen_style;
   int& kind = p.s->side_kind;
   p.y += 5;
   if (p.mode == CONN_PAGE_SPLICE_PLATES) {
     kind = SIDE_SPLICE_PLATES;
-    View_Add_Text(p.view, p.X, p.y, CONN_PAGE_SPLICE_MISSING, st.font_normal, st.red, 0);
-    p.y += p.step;
+    Splice_Section(p);
     return;
   }
   if (p.mode == CONN_PAGE_END_PLATE_ONLY) {
@@ -107,6 +117,7 @@ void Kinds(Page& p) {
     p.y += p.small;
     if (kind == SIDE_FLANGE_ANGLE) Flange_Angle_Section(p);
   }
+  if (kind == SIDE_SPLICE_PLATES) Splice_Section(p);
 }
 
 void Column_Web_Panel(Page& p) {

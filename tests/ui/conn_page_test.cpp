@@ -66,7 +66,10 @@ TEST_F(ConnPage, TheSectionsFollowTypeSideKindAndMode) {
     }
     if (c.args.mode == 3) {
       EXPECT_EQ(S().side_kind, SIDE_SPLICE_PLATES);
-      EXPECT_TRUE(Has(CONN_PAGE_SPLICE_MISSING));
+      // The splice plates stand in the page, not a note that they are missing.
+      EXPECT_FALSE(Has(CONN_PAGE_SPLICE_MISSING));
+      for (const char* t : {"Spalt zwischen den Trägern", "Gurtlaschen oben", "Steglaschen", "Gurtlaschen unten"})
+        EXPECT_TRUE(Has(t)) << t;
     }
     Sheet_Pack_Joint(&g_joint);
   }
