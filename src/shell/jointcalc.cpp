@@ -26,6 +26,8 @@
 #include "platform/kvrowin.h"
 #include "platform/osl.h"
 #include "shell/posfiles.h"
+#include "ui/results_page.h"
+#include "ui/sheet_frame.h"
 
 char g_component_key[PREFIX_BUFFER_SIZE] = "";
 char g_exec_dir[JC_DIR_SIZE] = "";
@@ -114,6 +116,8 @@ bool Writable_Folder(const char* path) {
 }  // namespace
 
 int Nad_Rule_Used_Always(void) { return 1; }
+
+void Jointcalc_Register_Screen_Hooks(void) { Sheet_Set_Results_Printout_Hook(&Show_Results_Printout); }
 
 void Jointcalc_Default_Environment(const char* program_folder) {
   const std::string exec = Unset("EXEC") ? std::string(program_folder) : std::getenv("EXEC");
@@ -211,6 +215,8 @@ int Jointcalc_Start(int argc, char** argv) {
     return JC_EXIT_START_REFUSED;
   Init_Platform_Stdio();
   Init_RFont();
+  // The input pages' copy and paste run through the position files.
+  Sheet_Register_Exchange(Export_Position_Data, Import_Position_Data);
 
   // What later steps free or replace starts empty.
   Load_Set_Free(&g_joint.loads);

@@ -44,6 +44,10 @@ extern int g_viewer_process;
 // annex module ask it rule by rule. jointcalc uses every rule.
 int Nad_Rule_Used_Always(void);
 
+// The screens' calls into this program: the results register's button
+// prints and shows the governing combination (Show_Results_Printout).
+void Jointcalc_Register_Screen_Hooks(void);
+
 // The file prefix and every per-position name from the key, the File-Id and
 // the Pos-Id (the ids in their ranges). 0 when all fit; 1 when the key or a
 // path is longer than PREFIX_MAX_LENGTH, with that text in *too_long.

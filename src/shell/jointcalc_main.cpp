@@ -28,5 +28,7 @@ int main(int argc, char** argv) {
   Nchw_Register_Detail_Drawing(&Draw_Joint_Detail_Drawing);
   // The internal-force register keeps its import log in the position's .EXP file.
   Loads_Register_Exp_File(&Exp_Open_File, &Exp_Import_Info_Text);
+  // The results register's button prints the governing combination.
+  Jointcalc_Register_Screen_Hooks();
   return Jointcalc_Run(argc, argv);
 }

@@ -27,6 +27,7 @@
 #include "platform/osl.h"
 #include "shell/jointcalc.h"
 #include "shell/viewerstart.h"
+#include "ui/sheet_frame.h"
 
 char g_handover_path[PREFIX_BUFFER_SIZE] = "";
 char g_viewer_title[80] = "";
@@ -162,9 +163,27 @@ bool Back_Up_Exp(void) {
   return false;
 }
 
+// A run computes the record state: a record the sheet holds (never in batch
+// mode) is packed for the run and unpacked again, however the run ends.
+class Record_State_For_Run {
+ public:
+  Record_State_For_Run() : packed_(Sheet_Joint_In_Sheet_State(&g_joint) != 0) {
+    if (packed_) Sheet_Pack_Joint(&g_joint);
+  }
+  ~Record_State_For_Run() {
+    if (packed_) Sheet_Unpack_Joint(&g_joint);
+  }
+  Record_State_For_Run(const Record_State_For_Run&) = delete;
+  Record_State_For_Run& operator=(const Record_State_For_Run&) = delete;
+
+ private:
+  bool packed_;
+};
+
 // The printout of one run. The document is written under a name of its own
 // and renamed over the printout only when it is complete.
 int Write_Printout(double reserve_cm) {
+  const Record_State_For_Run record_state;
   char final_name[sizeof g_oli_file_path];
   Copy_String_Bounded(final_name, g_oli_file_path, sizeof final_name);
   std::string part = Suffixed(kPrintoutPartExtension);

@@ -132,6 +132,10 @@ constexpr VerificationPosition kVerification[] = {
     {"V019", "wie V001 mit kleiner Drucknormalkraft", 153},
     {"V020", "Stirnblechstoß, M-N-V-Programm: Moment und großer Druck", 153},
     {"V021", "Stirnblech überstehend, letzte Reihe am Druckflansch", 153},
+    // Sample positions of the input sheets, one more kind of joint each.
+    {"S001", "Stirnblechstoß mit thermischer Trennschicht", 161},
+    {"S002", "T-Anschluss Variante 1, beidseitig", 154},
+    {"S003", "Flanschwinkelanschluss IPE 400 an HE 300 B", 153},
 };
 
 void Uniform_S355_M24(JointData* j) {
@@ -278,6 +282,30 @@ void Build_Verification(JointData* j, const std::string& key) {
       g->bolts_per_row = 2;
       g->p2 = m->splice_web.outer_plate.width - 80.0;
     }
+  } else if (key == "S001") {
+    // Both beams with extended end plates and a 10 mm layer between them.
+    m->connection_type = JOINT_BEAM_SPLICE;
+    m->sides = SIDES_BOTH;
+    for (ConnectionSide* side : {&m->side[0], &m->side[1]}) {
+      Extended_Side(side);
+      side->end_plate_overhang_bottom = 100.0;
+      side->row_pitch[1] = 260.0;
+      side->row_pitch[2] = 130.0;
+      side->separation_layer_mode = LAYER_APPROVED_2029;
+      side->separation_layer.thickness = 10.0;
+      side->layer_preload = 100.0 * kKilo;
+    }
+  } else if (key == "S002") {
+    m->connection_type = JOINT_T_JOINT;
+    m->corner_variant = 1;
+    m->sides = SIDES_BOTH;
+    Extended_Side(s);
+    Flush_Side(&m->side[1]);
+    combinations = 2;
+  } else if (key == "S003") {
+    Extended_Side(s);
+    s->side_kind = SIDE_FLANGE_ANGLE;
+    Joint_Default_Angle(&s->angle_profile);
   } else {
     Extended_Side(s);
   }
@@ -318,6 +346,11 @@ void Build_Verification(JointData* j, const std::string& key) {
     loads->at_cut_system_axes[0].values[5] = 100.0 * kKilo;
     loads->at_cut_system_axes[1].values[4] = 75.0 * kMega;
     loads->at_cut_system_axes[1].values[5] = 50.0 * kKilo;
+  } else if (key == "S002") {
+    Add_Combination(loads, 0, "beide Träger", 0.0, 150.0, 100.0);
+    Add_Combination(loads, 1, "rechter Träger", 0.0, 150.0, 100.0);
+    loads->at_cut_system_axes[0].values[4] = 100.0 * kMega;
+    loads->at_cut_system_axes[0].values[5] = 80.0 * kKilo;
   } else if (key == "V004") {
     Add_Combination(loads, 0, "nur Moment", 0.0, 200.0, 50.0);
     Add_Combination(loads, 1, "Moment und Zug", -300.0, 120.0, 50.0);

@@ -1,0 +1,151 @@
+// The record and sheet states of the joint record and the operations that
+// move between them around every edit, with the requests of the pages.
+
+#include <algorithm>
+#include <vector>
+
+#include "joint/jointdefaults.h"
+#include "joint/last_anschluss.h"
+#include "ui/loads_table.h"
+#include "ui/sheet_blocks.h"
+#include "ui/sheet_fastener.h"
+#include "ui/sheet_frame.h"
+
+int g_component_checkboxes[SHEET_COMPONENT_BOXES];
+int g_components_toggle = 0;
+int g_import_request = 0;
+int g_export_request = 0;
+int g_beams_equal = 0;
+int g_beams_compared = 0;
+
+namespace {
+
+SheetExchangeFn s_export = nullptr;
+SheetExchangeFn s_import = nullptr;
+
+std::vector<const JointData*>& In_Sheet_State(void) {
+  static std::vector<const JointData*> records;
+  return records;
+}
+
+void Set_Sheet_State(const JointData* j, bool on) {
+  std::vector<const JointData*>& r = In_Sheet_State();
+  r.erase(std::remove(r.begin(), r.end(), j), r.end());
+  if (on) r.push_back(j);
+}
+
+int Mask_Bit_Of_Box(int box) { return kSheetComponentOfBox[box] - 1; }
+
+// Components "alle an" leaves off.
+bool Stays_Off(int component) { return component == 9 || component == 15 || component == 19; }
+
+void Toggle_Components(void) {
+  if (g_components_toggle == SHEET_COMPONENTS_ALL_ON || g_components_toggle == SHEET_COMPONENTS_ALL_OFF)
+    for (int b = 0; b < SHEET_COMPONENT_BOXES; ++b)
+      g_component_checkboxes[b] =
+          g_components_toggle == SHEET_COMPONENTS_ALL_ON && !Stays_Off(kSheetComponentOfBox[b]) ? 1 : 0;
+  g_components_toggle = 0;
+}
+
+// The exchange needs the record state, and the sheet state after it.
+void Exchange(JointData* j, SheetExchangeFn fn) {
+  if (!fn) return;
+  Sheet_Pack_Joint(j);
+  fn();
+  Sheet_Unpack_Joint(j);
+}
+
+// Pack step 4 compacts the active array only; the other two follow it.
+void Drop_Zero_Cases(LoadCaseSet* set) {
+  const int before = set->count;
+  Load_Set_Drop_Zero_Cases(set);
+  if (set->count == before) return;
+  const int active = set->kind == LOADS_AT_CUT_STATICS ? 0 : set->kind;
+  if (active < 0 || active > 2) return;
+  for (int k = 0; k < 3; ++k)
+    if (k != active) Load_Set_Convert(set, active, k);
+}
+
+// "wie links" (from 1 onto 0) or "wie rechts" (from 0 onto 1).
+void Copy_Side(ConnectionModel* m, int from, int to) {
+  for (int i = 0; i < 2; ++i) Sheet_Mirror_Store_Side(&m->side[i], i);
+  Copy_Connection_Side(&m->side[from], &m->side[to]);
+  for (int i = 0; i < 2; ++i) Sheet_Mirror_Load_Side(&m->side[i], i);
+}
+
+}  // namespace
+
+void Sheet_Register_Exchange(SheetExchangeFn export_data, SheetExchangeFn import_data) {
+  s_export = export_data;
+  s_import = import_data;
+}
+
+int Sheet_Joint_In_Sheet_State(const JointData* j) {
+  const std::vector<const JointData*>& r = In_Sheet_State();
+  return j && std::find(r.begin(), r.end(), j) != r.end() ? 1 : 0;
+}
+
+void Sheet_Unpack_Joint(JointData* j) {
+  if (!j || Sheet_Joint_In_Sheet_State(j)) return;
+  Set_Sheet_State(j, true);
+  Fastener_To_Sheet_Units(&j->uniform_fastener);
+  Sheet_Mirror_Load(&j->model);
+  for (int b = 0; b < SHEET_COMPONENT_BOXES; ++b)
+    g_component_checkboxes[b] = (j->component_mask >> Mask_Bit_Of_Box(b)) & 1;
+  const ConnectionModel& m = j->model;
+  if (m.connection_type == JOINT_BEAM_SPLICE && m.side[0].side_kind == SIDE_SPLICE_PLATES && !g_beams_compared) {
+    if (Profile_Equal(&m.side[0].member.beam_profile, &m.side[1].member.beam_profile)) g_beams_equal = 1;
+    g_beams_compared = 1;
+  }
+}
+
+void Sheet_Pack_Joint(JointData* j) {
+  if (!j || !Sheet_Joint_In_Sheet_State(j)) return;
+  Set_Sheet_State(j, false);
+  Fastener_From_Sheet_Units(&j->uniform_fastener);
+  Sheet_Mirror_Store(&j->model);
+  Loads_Store_Table(&j->loads);
+  Drop_Zero_Cases(&j->loads);
+  int mask = 0;
+  for (int b = 0; b < SHEET_COMPONENT_BOXES; ++b)
+    if (g_component_checkboxes[b]) mask |= 1 << Mask_Bit_Of_Box(b);
+  j->component_mask = mask;
+}
+
+void Sheet_After_Edit(JointData* j) {
+  if (!j) return;
+  Toggle_Components();
+  if (g_import_request == 1) {
+    Exchange(j, s_import);
+    Sheet_Reset_Fastener_List();
+    Sheet_Reset_Grade_List();
+  }
+  g_import_request = 0;
+  Sheet_Pack_Joint(j);
+  Default_Joint_Options(j);
+  Sheet_Unpack_Joint(j);
+  if (g_export_request == 1) Exchange(j, s_export);
+  g_export_request = 0;
+  ConnectionModel* m = &j->model;
+  // The box belongs to a splice-plate splice; another position read since
+  // leaves its beams alone.
+  if (g_beams_equal && m->connection_type == JOINT_BEAM_SPLICE && m->side[0].side_kind == SIDE_SPLICE_PLATES)
+    Profile_Copy(&m->side[0].member.beam_profile, &m->side[1].member.beam_profile);
+  SheetMirror& v = g_sheet_mirror;
+  if (v.copy_like_left_request) {
+    v.copy_like_left_request = 0;
+    Copy_Side(m, 1, 0);
+  }
+  if (v.copy_like_right_request) {
+    v.copy_like_right_request = 0;
+    Copy_Side(m, 0, 1);
+  }
+}
+
+void Sheet_Frame_Reset(void) {
+  In_Sheet_State().clear();
+  Sheet_Mirror_Reset();
+  std::fill(std::begin(g_component_checkboxes), std::end(g_component_checkboxes), 0);
+  g_components_toggle = g_import_request = g_export_request = 0;
+  g_beams_equal = g_beams_compared = 0;
+}

@@ -1,0 +1,194 @@
+// The wrappers of the column and connection registers, the overview sketch
+// of the joint, the registers by application number and the labels'
+// formatting.
+
+#include <cstdarg>
+#include <cstdio>
+
+#include "core/screen_style.h"
+#include "detail/sketch.h"
+#include "joint/jointdefaults.h"
+#include "platform/kvrogrft.h"
+#include "platform/kvrowin.h"
+#include "platform/kvrowin_draw.h"
+#include "ui/loads_page.h"
+#include "ui/sheet_blocks.h"
+#include "ui/sheet_fastener.h"
+#include "ui/sheet_frame.h"
+#include "ui/view.h"
+
+namespace {
+
+SheetColumnPageFn s_column_page = nullptr;
+SheetConnectionPageFn s_connection_page = nullptr;
+
+constexpr const char* kNotNeeded = "Parameter nicht erforderlich";
+constexpr const char* kNoRight = "Anschluss rechts nicht vorhanden";
+constexpr const char* kNoLeft = "Anschluss links nicht vorhanden";
+
+// Layout the wrappers hand to the pages.
+constexpr int kFirstRow = 20;
+constexpr int kIndent = 10;
+constexpr int kLineStep = 22;
+constexpr int kSmallStep = 18;
+constexpr int kWidthLess = 40;
+constexpr int kMessageX = 40;
+constexpr int kMessageY = 50;
+
+SheetPageCall Message(const char* text) { return SheetPageCall{text, 0, 0, 0, 0, 0, 0, 0}; }
+SheetPageCall Nothing(void) { return SheetPageCall{nullptr, 0, 0, 0, 0, 0, 0, 0}; }
+SheetPageCall Page(int page, int side, int profile, int grade, int fastener, int flag, int mode) {
+  return SheetPageCall{nullptr, page, side, profile, grade, fastener, flag, mode};
+}
+
+bool Corner_Or_T(const ConnectionModel* m) {
+  return m->connection_type == JOINT_FRAME_CORNER || m->connection_type == JOINT_T_JOINT;
+}
+
+bool Splice_Plates(const ConnectionModel* m) {
+  return m->connection_type == JOINT_BEAM_SPLICE && m->side[0].side_kind == SIDE_SPLICE_PLATES;
+}
+
+void Add_Message(int view, int x0, int y0, const char* text) {
+  View_Add_Text(view, x0 + kMessageX, y0 + kMessageY, text, RFONT_NORMAL | VIEW_FONT_BOLD, BLACK_CI, 0);
+}
+
+// Builds what the call says, or the placeholder while its page is missing.
+int Build(const SheetPageCall& c, int view, int x0, int y0, int x1) {
+  if (c.message) {
+    Add_Message(view, x0, y0, c.message);
+    return y0 + kMessageY;
+  }
+  if (c.page == 0) return y0;
+  const bool present = c.page == 1 ? s_column_page != nullptr : s_connection_page != nullptr;
+  if (!present) {
+    Add_Message(view, x0, y0, SHEET_PAGE_MISSING_TEXT);
+    return y0 + kMessageY;
+  }
+  int y = y0 + kFirstRow;
+  Sheet_Reset_Field_Flags();
+  Sheet_Set_Profile_Block_Slot(c.slot_profile);
+  Sheet_Set_Grade_Block_Slot(c.slot_grade);
+  Sheet_Set_Fastener_Block_Slot(c.slot_fastener);
+  JointData& j = g_joint;
+  const int x = x0 + kIndent, width = x1 - x0 - kWidthLess;
+  if (c.page == 1)
+    y = s_column_page(&j.model, view, x, &y, kLineStep, kSmallStep, width, 1, c.flag, c.mode, j.custom_settings);
+  else
+    s_connection_page(&j.model, c.side, view, x, &y, kLineStep, kSmallStep, width, 1, c.flag, c.mode,
+                      j.custom_settings, j.separate_graphics_window);
+  return y;
+}
+
+// The register builders with the main loop's five arguments.
+int Column_Builder(int view, int x0, int y0, int x1, int) { return Sheet_Page_Column(view, x0, y0, x1); }
+int Right_Builder(int view, int x0, int y0, int x1, int) { return Sheet_Page_Right_Connection(view, x0, y0, x1); }
+int Left_Builder(int view, int x0, int y0, int x1, int) { return Sheet_Page_Left_Connection(view, x0, y0, x1); }
+int Forces_Builder(int view, int x0, int y0, int x1, int) { return Sheet_Page_Forces(view, x0, y0, x1); }
+
+constexpr int kStripWidth = 70;
+
+SheetRegister Register(int number, const char* name, SheetRegisterBuilderFn builder, int x0, const char* help) {
+  return SheetRegister{number, SHEET_REGISTER_CODE_BASE + number, name, builder, x0, x0 + kStripWidth, help};
+}
+
+}  // namespace
+
+void Sheet_Register_Column_Page(SheetColumnPageFn page) { s_column_page = page; }
+void Sheet_Register_Connection_Page(SheetConnectionPageFn page) { s_connection_page = page; }
+
+SheetPageCall Sheet_Column_Page_Call(const ConnectionModel* m, int app) {
+  if (app == APP_SPLICE_PLATES || Splice_Plates(m)) return Message(kNotNeeded);
+  if (app == APP_FRAME_CORNER) return Page(1, 0, 0, 0, 0, 1, 0);
+  if (app == APP_BEAM_COLUMN) return Page(1, 0, 0, 0, 0, Corner_Or_T(m) ? 1 : 0, 0);
+  return Nothing();
+}
+
+SheetPageCall Sheet_Right_Connection_Page_Call(const ConnectionModel* m, int app) {
+  if (m->sides == SIDES_LEFT) return Message(kNoRight);
+  if (app == APP_FRAME_CORNER || (app == APP_BEAM_COLUMN && Corner_Or_T(m))) return Page(2, 0, 3, 8, 0, 1, 0);
+  if (app == APP_BEAM_COLUMN && Splice_Plates(m)) return Page(2, 0, 3, 8, 0, 0, 3);
+  if (app == APP_THERMAL) return Page(2, 0, 3, 8, 0, 0, 2);
+  if (app == APP_SPLICE_PLATES) return Page(2, 0, 2, 2, 0, 0, 3);
+  return Page(2, 0, 3, 8, 0, 0, 0);
+}
+
+SheetPageCall Sheet_Left_Connection_Page_Call(const ConnectionModel* m, int app) {
+  if (app != APP_BEAM_COLUMN && app != APP_FRAME_CORNER) return Nothing();
+  const int type = m->connection_type;
+  if (type == JOINT_BEAM_SPLICE || (type == JOINT_T_JOINT && m->corner_variant != 1)) return Message(kNotNeeded);
+  if (m->sides == SIDES_RIGHT) return Message(kNoLeft);
+  return Page(2, 1, 4, 10, 2, app == APP_FRAME_CORNER || Corner_Or_T(m) ? 1 : 0, 0);
+}
+
+int Sheet_Page_Column(int view, int x0, int y0, int x1) {
+  return Build(Sheet_Column_Page_Call(&g_joint.model, CurOb_Application_Number()), view, x0, y0, x1);
+}
+
+int Sheet_Page_Right_Connection(int view, int x0, int y0, int x1) {
+  return Build(Sheet_Right_Connection_Page_Call(&g_joint.model, CurOb_Application_Number()), view, x0, y0, x1);
+}
+
+int Sheet_Page_Left_Connection(int view, int x0, int y0, int x1) {
+  return Build(Sheet_Left_Connection_Page_Call(&g_joint.model, CurOb_Application_Number()), view, x0, y0, x1);
+}
+
+void Sheet_Show_Settings_Hint(int show) { g_settings_hint_flag = show; }
+
+int Sheet_Add_Joint_Sketch(int view, int x0, int y0, int x1, int y1, ConnectionModel* m) {
+  g_sketch_mode = 1;
+  g_sketch_side = m ? m->sides : 0;
+  return View_Add_Draw_Callback(view, x0, y0, x1, y1, m, Sheet_Joint_Sketch_Callback);
+}
+
+void Sheet_Joint_Sketch_Callback(int sx0, int sy0, int sx1, int sy1, void* user) {
+  ConnectionModel* m = static_cast<ConnectionModel*>(user);
+  if (!m) return;
+  // Only a model the pages hold in sheet units takes the mirror's values.
+  const bool held = Sheet_Mirror_Model_In_Sheet_Units(m);
+  if (held) Sheet_Mirror_Store(m);
+  Sketch_Set_Mode(g_sketch_mode, g_sketch_side);
+  g_sketch_height = Draw_Joint_Sketch(sx0, sy0, sx1, sy1, 0.0, m);
+  if (held) Sheet_Mirror_Load(m);
+}
+
+int Main_Sprintf(char* buf, const char* fmt, ...) {
+  va_list args;
+  va_start(args, fmt);
+  const int n = std::vsnprintf(buf, MAIN_SPRINTF_SIZE, fmt, args);
+  va_end(args);
+  return n;
+}
+
+int Sheet_Registers(int app, SheetRegister out[SHEET_REGISTER_COUNT]) {
+  const bool full = app == APP_BEAM_COLUMN || app == APP_FRAME_CORNER;
+  int n = 0;
+  out[n++] = Register(1, "Sheet_Page_Settings", nullptr, 4, "ec3nq_register1");
+  if (full) out[n++] = Register(2, "Sheet_Page_Column", Column_Builder, 75, "ec3nq_register2");
+  out[n++] = Register(3, "Sheet_Page_Right_Connection", Right_Builder, full ? 146 : 75, "ec3nq_register3");
+  if (full) out[n++] = Register(6, "Sheet_Page_Left_Connection", Left_Builder, 217, "ec3nq_register3");
+  const int a = full ? 288 : 146;
+  out[n++] = Register(4, "Sheet_Page_Forces", Forces_Builder, a, "ec3nq_register4");
+  out[n++] = Register(5, "Sheet_Page_Results", nullptr, a + 71, "ec3nq_register5");
+  return n;
+}
+
+int Sheet_Register_Of_Code(int code) {
+  const int n = code - SHEET_REGISTER_CODE_BASE;
+  return n >= 1 && n <= SHEET_REGISTER_COUNT ? n : 0;
+}
+
+int Sheet_Change_Steps(int reg, SheetChangeStep out[SHEET_MAX_CHANGE_STEPS]) {
+  int n = 0;
+  auto add = [&](SheetChangeStep s) { out[n++] = s; };
+  const bool page = reg == 1 || reg == 2 || reg == 3 || reg == 6;
+  if (reg < 1 || reg > SHEET_REGISTER_COUNT) return 0;
+  if (page) add(SHEET_STEP_BUILD_AGAIN);
+  add(SHEET_STEP_PACK);
+  add(SHEET_STEP_DERIVE);
+  add(SHEET_STEP_UNPACK);
+  if (reg == 1 || reg == 3 || reg == 6) add(SHEET_STEP_AFTER_EDIT);
+  if (page) add(SHEET_STEP_HANDOVER);
+  if (reg == 4) add(SHEET_STEP_STORE_FORCES);
+  return n;
+}
