@@ -14,7 +14,10 @@
 #include "core/codepage.h"
 #include "core/textutil.h"
 #include "core/ulmo.h"
+#include "nad/nadec2print.h"
+#include "nad/nadec5print.h"
 #include "nad/nadfile.h"
+#include "nad/nadprint.h"
 #include "nad/nadpos.h"
 #include "nad/nadprog.h"
 #include "platform/kvrowin.h"
@@ -120,7 +123,10 @@ void Report_Factor_Notes(const char* name) {
   Nad_Report("Warnung", lines.data(), int(lines.size()));
 }
 
-void Warn_Not_Found(const char* requested, const char* active) {
+NadWarningSheetFn g_nad_warning_sheet = nullptr;
+NadSelectionSheetFn g_nad_selection_sheet = nullptr;
+
+void Report_Not_Found(const char* requested, const char* active) {
   char wanted[300], used[300];
   std::snprintf(wanted, sizeof wanted, "«%s»", requested);
   std::snprintf(used, sizeof used, "«%s»", active);
@@ -251,9 +257,22 @@ int Nad_Activate_Set(const char* name) {
   Nad_Choose_Name(local ? NAD_NAME_GERMANY : requested);
   Nad_Prepare_Active_Set();
   if (local || g_nad_prepare_outcome != NAD_PREPARED_NOT_LISTED) return 0;
-  Warn_Not_Found(requested, g_nad_active_name);
+  // Nobody answers a sheet in a batch run: the report's log line is all.
+  if (g_nad_warning_sheet && !g_batch_mode) {
+    char taken[sizeof g_nad_active_name_text];
+    std::snprintf(taken, sizeof taken, "%s", g_nad_active_name);
+    return g_nad_warning_sheet(requested, taken);
+  }
+  Report_Not_Found(requested, g_nad_active_name);
   return 0;
 }
+
+void Nad_Register_Sheets(NadWarningSheetFn warning, NadSelectionSheetFn selection) {
+  g_nad_warning_sheet = warning;
+  g_nad_selection_sheet = selection;
+}
+
+int Nad_Selection_Dialog(void) { return g_nad_selection_sheet ? g_nad_selection_sheet() : 0; }
 
 namespace {
 
@@ -347,6 +366,14 @@ void Nad_Print_Parameters_If_Used(OliDoc* doc) {
   if (Nad_Rule_Count_Ec2() || Nad_Rule_Count_Ec3() || Nad_Rule_Count_Ec5() || Nad_Rule_Count_Ec6() ||
       Nad_Rule_Count_Ec9())
     Nad_Ec0_Print(doc);
+}
+
+void Nad_Print_Used_Parts(OliDoc* doc) {
+  if (Nad_Rule_Count_Ec2()) Nad_Ec2_Print(doc);
+  if (Nad_Rule_Count_Ec3()) Nad_Ec3_Print(doc);
+  if (Nad_Rule_Count_Ec5()) Nad_Ec5_Print(doc);
+  if (Nad_Rule_Count_Ec6()) Nad_Ec6_Print(doc);
+  if (Nad_Rule_Count_Ec9()) Nad_Ec9_Print(doc);
 }
 
 int Nad_Load_Din1055_Tables(void) { return Nad_Ec1_Load_Values(0, "DIN 1055-(4+5)", Nad_Ec1_Tables()); }

@@ -87,6 +87,9 @@ void Nad_Write_Position_Link(FILE* file, int unused);
 // Prints the EN 1990 factors of the set in force when this program uses rules
 // of any Eurocode part.
 void Nad_Print_Parameters_If_Used(OliDoc* doc);
+// Prints the table of each Eurocode part whose rules this program uses
+// (EN 1992, 1993, 1995, 1996, 1999, in this order).
+void Nad_Print_Used_Parts(OliDoc* doc);
 // Loads the EN 1991 value set "DIN 1055-(4+5)" of the shipped values into the
 // tables of the set in force; the number of value sets of that name read.
 int Nad_Load_Din1055_Tables(void);
@@ -98,3 +101,15 @@ void Nad_Reset_Module_State(void);
 // A report of the national-annex module: a box with the title, or, in a batch
 // run, the lines on the error output.
 void Nad_Report(const char* title, const char* const lines[], int count);
+
+// The sheets of the screen program, which registers them at start-up. The
+// warning sheet gets the name asked for and the name taken and returns 0, or
+// the selection sheet's result when the user chose to open it; the selection
+// sheet returns the result of Nad_Prepare_Active_Set. Without them (batch
+// runs, the viewer, tests) the warning is a report and the selection a
+// no-op; under g_batch_mode the warning sheet is never opened.
+using NadWarningSheetFn = int (*)(const char* requested, const char* active);
+using NadSelectionSheetFn = int (*)(void);
+void Nad_Register_Sheets(NadWarningSheetFn warning, NadSelectionSheetFn selection);
+// The main bar's annex button: the selection sheet's result, 0 without it.
+int Nad_Selection_Dialog(void);

@@ -5,6 +5,7 @@
 
 #include "nad/nad.h"
 #include "nad/nadnorm.h"
+#include "nad/nadprint.h"
 #include "nad/nadprog.h"
 #include "oli/olipara.h"
 #include "platform/kvrogrft.h"
@@ -31,7 +32,7 @@ const char* const kText[] = {
     " 4.4.1.2(7)   úc╬\\dur,st╬r  = %-5.2lf             Mindestbetondeckung: Verwendung von rostfreiem Stahl [cm]\n",
     " 4.4.1.2(8)   úc╬\\dur,add╬r = %-5.2lf             Mindestbetondeckung: Beton mit zusätzlichem Schutz [cm]\n",
     " 4.4.1.3(1)P  úc╬\\dev╬r     = %-5.2lf             Vorhaltemaß für die Betondeckung [cm]\n",
-    " 5.2(6)       ░╬\\0╬r = 1/%-5.0lf                  Imperfektion: Grundwert der Schiefstellung\n",
+    " 5.2(5)       ░╬\\0╬r = 1/%-5.0lf                  Imperfektion: Grundwert der Schiefstellung\n",
     " 5.5(4)       k╬\\1╬r = %-5.2lf                    Umlagerung: Beiwerte zur Ermittlung des erlaubten\n",
     "              k╬\\2╬r = %-5.2lf                    ",
     "              k╬\\2╬r = %-5.2lf(0.6+0.0014/¥╬\\cu2╬r)   ",
@@ -125,7 +126,39 @@ const char* const kText[] = {
     " 12.6.3(2)    k╬\\p╬r s. NA-DE                   unbew.Beton: Beiwert zur Ermittlung der Bemessungsspannung\n",
     " 12.6.3(2)    k╬\\p╬r = %-5.2lf                    unbew.Beton: Beiwert zur Ermittlung der Bemessungsspannung\n",
     "                                                         bei der Querkraftbemessung\n",
+    // EN 1992-1-2 (109 ...)
+    " 2.3(2)       └╬\\M,fi╬r = %-5.2lf                 Materialsicherheitsbeiwert\n",
+    " 3.2.3(5)     Klasse %16s       Betonstahl-Klasse zur Beschreibung der Spannungs-Dehnungs-\n",
+    "                                            beziehung bei erhöhten Temperaturen\n",
+    " 3.3.3(1)     ┼╬\\c╬r = ┼╬\\co╬r oder ┼╬\\cu╬r             ",
+    " 3.3.3(1)     ┼╬\\c╬r = ┼╬\\cu╬r + %5.3lf (┼╬\\co╬r-┼╬\\cu╬r)    ",
+    "thermische Leitfähigkeit des Betons\n",
+    "              s. Bemessungsoptionen         ┼╬\\co╬r oberer Grenzwert, ┼╬\\cu╬r unterer Grenzwert n. 3.3.3(2)\n",
+    "                                            ┼╬\\co╬r oberer Grenzwert, ┼╬\\cu╬r unterer Grenzwert n. 3.3.3(2)\n",
+    " 6.1(5)       Klasse %1d (Tabelle 6.1N)       hochfester Beton: Beton-Klasse zur Beschreibung der\n",
+    "                                                              Festigkeitsreduktion\n",
+    " 6.4.2.1(3)   k = %-5.3lf                     hochfester Beton: Beiwert für die Querschnittsreduktion\n",
+    " 6.4.2.2(2)   k╬\\m╬r = %-5.3lf                    hochfester Beton: Beiwert für die Momententragfähigkeit\n",
+    "                                                              bei Brandbeanspruchung in der Zugzone\n",
+    // EN 1992-2 (122 ...)
+    " 5.10.9(1)P                                 Streuung der Vorspannkraft\n",
+    "              P╬\\sup╬r = %-5.2lf  P╬\\inf╬r = %-5.2lf    Sofortiger oder ohne Verbund\n",
+    "              P╬\\sup╬r = %-5.2lf  P╬\\inf╬r = %-5.2lf    Nachträglicher Verbund\n",
+    " 3.1.6(101)P  Ó╬\\cc╬r = %-5.2lf                   Abminderungsbeiwert für die Betondruckfestigkeit\n",
+    " 3.1.6(102)P  Ó╬\\ct╬r = %-5.2lf                   Abminderungsbeiwert für die Betonzugfestigkeit\n",
+    " 6.2.2(101)   C╬\\Rd,c╬r = %5.2lf / └╬\\c╬r            Beiwerte zur Ermittlung des Querkraftwiderstandes\n",
+    " 6.2.3(103)   Ó╬\\cw╬r = %-5.2lf                   Beiwert zur Berücksichtigung des Spannungszustands im Druckgurt\n",
+    " 6.8.7(101)   k╬\\1╬r = %-5.2lf                    Ermüdung: Beiwert zur Ermittlung der Bemessungsfestigkeit des\n",
+    " 7.2(102)     k╬\\1╬r = %-5.2lf                    Beiwert zur Ermittlung der zul. Betondruckspannung\n",
+    " 7.2(3)       k╬\\2╬r = %-5.2lf                    Beiwert zur Ermittlung der Betondruckspannung für\n",
+    "                                                        lineares Kriechen\n",
+    " 7.2(3)       k╬\\3╬r = %-5.2lf                    Beiwert zur Ermittlung der Stahlspannung\n",
+    " 7.2(3)       k╬\\4╬r = %-5.2lf                    Beiwert zur Ermittlung der Stahlspannung für\n",
+    "                                                        indirekte Einwirkungen\n",
+    " 7.2(3)       k╬\\5╬r = %-5.2lf                    Beiwert zur Ermittlung der Spannstahlspannung\n",
 };
+
+static_assert(sizeof kText / sizeof kText[0] == 137, "row texts and their numbers");
 
 class Table {
  public:
@@ -145,12 +178,35 @@ class Table {
     else
       Print(function, value);
   }
-  void Situations() const {
+  // The partial factors of the persistent situation and, with switch 1, of
+  // fatigue, earthquake and the accidental situation; EN 1992-1-1 and
+  // EN 1992-2 print them alike.
+  void Situations(const double* gamma_c, const double* gamma_s) const {
     Write(0);
-    Print(1, b_.gamma_c[0], b_.gamma_s[0]);
+    Print(1, gamma_c[0], gamma_s[0]);
     if (On(1))
-      for (int i = 1; i < 4; ++i) Print(1 + i, b_.gamma_c[i], b_.gamma_s[i]);
-    Print(5, b_.gamma_c_sls, b_.gamma_s_sls);
+      for (int i = 1; i < 4; ++i) Print(1 + i, gamma_c[i], gamma_s[i]);
+  }
+  // Shear resistance without shear reinforcement: C_Rd,c (the chapter's own
+  // text), nu_min and k1.
+  void Shear_Resistance(int c_rd_c_text, double c_rd_c, int v_min_mode, double v_min, double k1) const {
+    Print(c_rd_c_text, c_rd_c);
+    Print(v_min_mode == 1 ? 33 : 34, v_min);
+    Print(35, k1);
+  }
+  // The strut angle's limits, alpha_cw (the chapter's own text) and nu_1.
+  void Struts(double cot_min, double cot_max, int alpha_cw_text, double alpha_cw, int nu_1_mode, double nu_1) const {
+    Print(42, cot_min);
+    Print(43, cot_max);
+    Print(alpha_cw_text, alpha_cw);
+    Print(nu_1_mode == 1 ? 45 : 46, nu_1);
+    Write(47);
+  }
+  // Minimum reinforcement of columns, with its floor when one is set.
+  void Column(int mode, double value, double floor) const {
+    Choice(mode, 79, -1, 80, value);
+    if (floor > 0.0001) Print(81, floor);
+    Write(82);
   }
   void Cover() const {
     Write(8);
@@ -171,11 +227,7 @@ class Table {
     Print(25, b_.k6_redistribution);
   }
   void Shear() const {
-    if (On(10) && On(30)) {
-      Print(32, b_.c_rd_c);
-      Print(b_.v_min_mode == 1 ? 33 : 34, b_.v_min);
-      Print(35, b_.k1_shear);
-    }
+    if (On(10) && On(30)) Shear_Resistance(32, b_.c_rd_c, b_.v_min_mode, b_.v_min, b_.k1_shear);
     if (On(10)) {
       Print(b_.nu_mode == 1 ? 36 : 37, b_.nu_shear);
       Write(38);
@@ -184,13 +236,7 @@ class Table {
       Print(b_.nu_mode == 1 ? 39 : 40, b_.nu_torsion);
       Write(41);
     }
-    if (On(10) && On(30)) {
-      Print(42, b_.cot_theta_min);
-      Print(43, b_.cot_theta_max);
-      Print(44, b_.alpha_cw);
-      Print(b_.nu_1_mode == 1 ? 45 : 46, b_.nu_1);
-      Write(47);
-    }
+    if (On(10) && On(30)) Struts(b_.cot_theta_min, b_.cot_theta_max, 44, b_.alpha_cw, b_.nu_1_mode, b_.nu_1);
     if (On(10) && On(15)) {
       Print(48, b_.cot_theta_f_tension);
       Print(49, b_.cot_theta_f_compression);
@@ -240,11 +286,7 @@ class Table {
       Choice(b_.rho_w_min_mode, 75, 76, 77, b_.rho_w_min);
       Write(78);
     }
-    if (On(25) && On(30)) {
-      Choice(b_.as_min_column_mode, 79, -1, 80, b_.as_min_column);
-      if (b_.as_min_column_floor > 0.0001) Print(81, b_.as_min_column_floor);
-      Write(82);
-    }
+    if (On(25) && On(30)) Column(b_.as_min_column_mode, b_.as_min_column, b_.as_min_column_floor);
     if (On(26)) {
       Choice(b_.as_vmin_wall_mode, 83, 84, 85, b_.as_vmin_wall);
       Write(86);
@@ -285,7 +327,10 @@ class Table {
     }
   }
   void Rows() const {
-    if (On(30) && On(0)) Situations();
+    if (On(30) && On(0)) {
+      Situations(b_.gamma_c, b_.gamma_s);
+      Print(5, b_.gamma_c_sls, b_.gamma_s_sls);
+    }
     if (On(30) && On(2)) Print(6, b_.alpha_cc);
     if (On(30) && On(3)) Print(7, b_.alpha_ct);
     if (On(6)) Cover();
@@ -303,6 +348,53 @@ class Table {
     Serviceability();
     Detailing();
     Lightweight_And_Plain();
+  }
+
+  void Fire_Rows() const {
+    Print(109, b_.gamma_m_fi);
+    Print(110, b_.steel_class_fire == 1 ? "X (Tabelle 3.2b)" : "N (Tabelle 3.2a)");
+    Write(111);
+    if (b_.lambda_c_mode == 1)
+      Write(112);
+    else
+      Print(113, b_.lambda_c_factor);
+    Write(114);
+    Write(b_.lambda_c_mode == 1 ? 115 : 116);
+    Print(117, b_.hsc_class_fire);
+    Write(118);
+    if (On(28)) Print(119, b_.k_hsc_column);
+    if (On(29)) {
+      Print(120, b_.k_m_hsc);
+      Write(121);
+    }
+  }
+  void Bridge_Rows() const {
+    if (On(0)) {
+      Situations(b_.ec2_gamma_c, b_.ec2_gamma_s);
+      Write(122);
+      Print(123, b_.r_sup[0], b_.r_inf[0]);
+      Print(124, b_.r_sup[1], b_.r_inf[1]);
+    }
+    if (On(2)) Print(125, b_.ec2_alpha_cc);
+    if (On(3)) Print(126, b_.ec2_alpha_ct);
+    if (On(10)) {
+      Shear_Resistance(127, b_.ec2_c_rd_c, b_.ec2_v_min_mode, b_.ec2_v_min, b_.ec2_k1_shear);
+      Struts(b_.ec2_cot_theta_min, b_.ec2_cot_theta_max, 128, b_.ec2_alpha_cw, b_.ec2_nu_1_mode, b_.ec2_nu_1);
+    }
+    if (On(17)) {
+      Print(129, b_.ec2_k1_fatigue);
+      Write(56);
+    }
+    if (On(2)) {
+      Print(130, b_.ec2_k1_stress);
+      Print(131, b_.ec2_k2_stress);
+      Write(132);
+      Print(133, b_.ec2_k3_stress);
+      Print(134, b_.ec2_k4_stress);
+      Write(135);
+      Print(136, b_.ec2_k5_stress);
+    }
+    if (On(25)) Column(b_.ec2_as_min_column_mode, b_.ec2_as_min_column, b_.ec2_as_min_column_floor);
   }
 
  private:
@@ -360,16 +452,56 @@ int Nad_Ec2_Row_Switch(int position) {
   return position >= 0 && position < NAD_EC2_ROW_SWITCHES ? g_rows[position] : 0;
 }
 
-void Nad_Ec2_Print_Parameters(OliDoc* doc) {
-  Nad_Ec2_Rule_Flags();
+namespace {
+
+// The title of one table and its column heads. The EN 1992-1-1 title names
+// the set; the other two start on fresh space at the left margin.
+void Table_Head(OliDoc* doc, int standard, bool with_set) {
+  if (!with_set) OLI_reserveSpaceCM(doc, 4.0);
+  Oli_Stream_Write(doc, "#SHOWTABLE\n0 0 1\n");
+  Oli_Stream_Printf(doc, " %s", Nad_Standard_Name(standard, 0, 0));
+  if (with_set) Oli_Stream_Printf(doc, ", NA %s", Nad_Active_Name());
+  Oli_Stream_Write(doc, "\n0 0 -1 -1\n#END_OF_TEXT\n");
+  OLI_setYPositionCM(doc, OLI_YPOS_MOVE, -0.5);
+  if (!with_set) OLI_setMarginsCM(doc, OLI_MARGINS_CM, 0, 0);
+  Nad_Print_Column_Heads(doc);
+}
+
+template <class Rows>
+void Print_Table(OliDoc* doc, int standard, bool with_set, Rows rows) {
   const NadEc2Block* block = Nad_Ec2_Parameters();
   if (!doc || !block) return;
-  Oli_Stream_Write(doc, "#SHOWTABLE\n0 0 1\n");
-  Oli_Stream_Printf(doc, " %s", Nad_Standard_Name(4, 0, 0));
-  Oli_Stream_Printf(doc, ", NA %s", Nad_Active_Name());
-  Oli_Stream_Write(doc, "\n0 0 -1 -1\n#END_OF_TEXT\n");
-  OLI_setYPositionCM(doc, 1, -0.5);
-  Oli_Stream_Write(doc, "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n Kapitel      Wert                          Bedeutung\n");
-  Table(doc, *block).Rows();
+  Table_Head(doc, standard, with_set);
+  rows(Table(doc, *block));
   Oli_Stream_Write(doc, "#END_OF_TEXT\n");
+}
+
+}  // namespace
+
+void Nad_Ec2_Print_Parameters(OliDoc* doc) {
+  Nad_Ec2_Rule_Flags();
+  Print_Table(doc, 4, true, [](const Table& t) { t.Rows(); });
+}
+
+void Nad_Ec2_1_2_Print(OliDoc* doc) {
+  if (!On(27)) return;
+  Print_Table(doc, 10, false, [](const Table& t) { t.Fire_Rows(); });
+}
+
+void Nad_Ec2_2_Print(OliDoc* doc) {
+  if (!On(31)) return;
+  Print_Table(doc, 21, false, [](const Table& t) { t.Bridge_Rows(); });
+}
+
+void Nad_Ec2_Print(OliDoc* doc) {
+  if (!doc) return;
+  OLI_setFlags(doc, OLI_FLAGS_NORMAL);
+  OLI_reserveSpaceCM(doc, 6.0);
+  Oli_Stream_Write(doc, "#SHOWTABLE\n1 1 0\n Ausgewählte Bemessungsparameter des nationalen Anhangs\n");
+  Oli_Stream_Printf(doc, " %s\n", Nad_Active_Name());
+  Oli_Stream_Write(doc, "0 0 -1 -1\n#END_OF_TEXT\n");
+  OLI_setYPositionCM(doc, OLI_YPOS_MOVE, -0.5);
+  Nad_Ec2_Print_Parameters(doc);
+  Nad_Ec2_1_2_Print(doc);
+  Nad_Ec2_2_Print(doc);
 }

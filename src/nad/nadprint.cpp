@@ -56,6 +56,8 @@ static const NadEc3ProgramRules kProgramRules[] = {
     {242, {kPartialFactors, kAccidental, -1}},
 };
 
+int Nad_Ec3_Rule_Switch(int k) { return k >= 0 && k < kRuleCount ? g_nad_ec3_rules[k] : 0; }
+
 void Nad_Ec3_Select_Rules(void) {
   std::memset(g_nad_ec3_rules, 0, sizeof g_nad_ec3_rules);
   if (Nad_Rule_Strings_Given() == 1) {

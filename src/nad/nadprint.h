@@ -14,6 +14,11 @@ void Nad_Print_Column_Heads(OliDoc* doc);
 // Sets the row switches from the rules of the running program; every table
 // does so itself before it writes.
 void Nad_Ec3_Select_Rules(void);
+// Switch k as last selected: 0 partial factors, 1 gamma_M2, 2 the joints'
+// wording, 3 EN 1993-1-8, 4 the accidental situation, 5 lateral-torsional
+// buckling, 6 EN 1993-1-5, 7 EN 1993-1-9, 8 EN 1993-6, 9 fire, 10
+// imperfections; 0 outside.
+int Nad_Ec3_Rule_Switch(int k);
 
 // EN 1993-1-1 (always its heading) and, when switched on, EN 1993-1-2.
 void Nad_Ec3_1_Print(OliDoc* doc);

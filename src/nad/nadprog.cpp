@@ -196,6 +196,20 @@ int Nad_Application_Number(void) {
   return 0;
 }
 
+void Nad_Set_Program_Selection(int optimise, int selected) {
+  NadProgramRegistry* r = &g_nad_programs;
+  bool take = optimise && selected >= 0 && selected < r->count;
+  r->optimise = take ? 1 : 0;
+  r->selected = take ? selected : 0;
+  r->parts_mask = take ? r->entries[selected].parts : kAllPartsMask;
+  r->application_number = take ? r->entries[selected].application_number : 0;
+  g_nad_show_all_rules = take ? 0 : 1;
+}
+
+int Nad_Optimise_Rules(void) { return g_nad_programs.optimise; }
+int Nad_Selected_Program(void) { return g_nad_programs.selected; }
+int Nad_Parts_Mask(void) { return g_nad_programs.parts_mask; }
+
 int Nad_Rule_Shown(int part_index, int rule_position) {
   const NadProgramRegistry* r = &g_nad_programs;
   if (!r->optimise || part_index < 0 || part_index > 9) return 1;

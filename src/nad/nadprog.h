@@ -23,6 +23,15 @@ int Nad_Program_Count(void);
 const NadProgramEntry* Nad_Program_Entry(int i);
 void Nad_Reset_Program_Registry(void);
 
+// The display options' choice. optimise 1 with a registered program: the
+// printouts follow that program's rules, with its parts mask and application
+// number; otherwise every rule is shown (mask 623, number 0). Show-all
+// becomes the opposite of the optimise flag.
+void Nad_Set_Program_Selection(int optimise, int selected);
+int Nad_Optimise_Rules(void);
+int Nad_Selected_Program(void);
+int Nad_Parts_Mask(void);
+
 // 1 when the running program has no registry entry: printouts show every rule.
 extern int g_nad_show_all_rules;
 

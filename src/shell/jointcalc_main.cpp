@@ -12,6 +12,7 @@
 #include "ui/desktop_tools.h"
 #include "ui/form_pages.h"
 #include "ui/loads_table.h"
+#include "ui/nadsheets.h"
 
 int main(int argc, char** argv) {
   // Out of memory is reported through the program messages.
@@ -20,6 +21,9 @@ int main(int argc, char** argv) {
   Msg_Set_Screen_List_Hook(&Msg_Screen_List_Line);
   // The annex's rule counters ask this program which rules it uses.
   Nad_Set_Rule_Predicate(&Nad_Rule_Used_Always);
+  // A position's missing annex set opens the warning sheet; the main bar's
+  // annex button opens the selection sheet.
+  Nad_Register_Ui_Sheets();
   // The internal-force table shows the utilisation of each combination.
   Nchw_Register_Result_Readers();
   // The weld groups print their calculation section with the profile drawn.

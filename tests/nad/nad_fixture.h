@@ -105,4 +105,26 @@ class Folders : public ::testing::Test {
   std::string root_, data_, dram_, exec_;
 };
 
+// Folders with the shipped sets, and a running program by its number and
+// description (APP*.DEF).
+class Programs : public Folders {
+ protected:
+  void SetUp() override {
+    Folders::SetUp();
+    Install_Shipped_Sets();
+  }
+  void Program(int number, const std::string& description) {
+    char name[32];
+    std::snprintf(name, sizeof name, "/7V-OR301/APP%04d.DEF", number);
+    Write_File(exec_ + name, description);
+    setenv("JOINTCALC_APP", std::to_string(number).c_str(), 1);
+  }
+  // The platform reads the program number once per run.
+  static void Next_Program() {
+    Platform_Reset();
+    Platform_Log_Mute(1);
+    Nad_Reset_Module_State();
+  }
+};
+
 }  // namespace nadtest

@@ -18,24 +18,8 @@ namespace {
 using nadtest::Write_File;
 using nadtest::Written;
 
-class Ec2Print : public nadtest::Folders {
+class Ec2Print : public nadtest::Programs {
  protected:
-  void SetUp() override {
-    nadtest::Folders::SetUp();
-    Install_Shipped_Sets();
-  }
-  void Program(int number, const std::string& description) {
-    char name[32];
-    std::snprintf(name, sizeof name, "/7V-OR301/APP%04d.DEF", number);
-    Write_File(exec_ + name, description);
-    setenv("JOINTCALC_APP", std::to_string(number).c_str(), 1);
-  }
-  // The platform reads the program number once per run.
-  static void Next_Program() {
-    Platform_Reset();
-    Platform_Log_Mute(1);
-    Nad_Reset_Module_State();
-  }
   static std::string Printed() { return Written([](FILE* f) { Nad_Ec2_Print_Parameters(f); }); }
 };
 
@@ -65,7 +49,7 @@ TEST_F(Ec2Print, EveryRuleShownPrintsEveryRow) {
   const std::string printed = Printed();
   for (int k = 0; k < NAD_EC2_ROW_SWITCHES; ++k) EXPECT_EQ(Nad_Ec2_Row_Switch(k), 1) << k;
   for (const char* clause : {" 2.4.2.4(1)", "Bemessungssituation für Ermüdung", " 3.1.6(2)P", " 4.4.1.2(5)",
-                             " 4.4.1.3(1)P", " 5.2(6)", " 5.5(4)", " 5.8.3.1(1)", " 5.8.6(3)", " 6.2.2(1)",
+                             " 4.4.1.3(1)P", " 5.2(5)", " 5.5(4)", " 5.8.3.1(1)", " 5.8.6(3)", " 6.2.2(1)",
                              " 6.2.2(6)", " 6.3.2(4)", " 6.2.3(2)", " 6.2.4(4)", " 6.2.5(1)", " 6.8.4(1)",
                              " 6.8.7(1)", " 7.3.4(3)", " 7.4.2(2)", " 8.2(2)", " 9.2.1.1(1)", " 9.2.1.2(1)",
                              " 9.2.1.4(1)", " 9.2.2(5)", " 9.5.2(2)", " 9.6.2(1)", " 11.3.5(1)", " 11.6.1(1)",

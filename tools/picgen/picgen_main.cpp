@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "picgen_loads.h"
+#include "picgen_nad.h"
 
 namespace {
 
@@ -390,6 +391,10 @@ int main(int argc, char** argv) {
     }
   if (!Write_Load_Pictures(dir)) {
     std::fprintf(stderr, "picgen: cannot write the load tables' pictures to %s\n", dir.c_str());
+    return 1;
+  }
+  if (!Write_Nad_Pictures(dir)) {
+    std::fprintf(stderr, "picgen: cannot write the annex sheets' pictures into %s/NAD\n", dir.c_str());
     return 1;
   }
   if (!Write_Form_Pictures(dir)) {

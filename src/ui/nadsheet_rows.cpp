@@ -1,0 +1,133 @@
+// The table rows, section bars and guarded number fields of the annex
+// sheets.
+
+#include <cmath>
+#include <vector>
+
+#include "platform/kvrowin.h"
+#include "ui/nadsheet_internal.h"
+#include "ui/nadsheets.h"
+#include "ui/view.h"
+
+namespace nadsheet {
+
+int g_on = 1;
+int g_off = 0;
+
+const Look& Sheet_Look(void) {
+  static Look look = {Nearest_RGB_Color(234, 255, 251), Nearest_RGB_Color(205, 254, 244),
+                      Nearest_RGB_Color(130, 130, 130), Nearest_RGB_Color(0, 0, 0),
+                      Nearest_RGB_Color(200, 0, 0),     Nearest_RGB_Color(255, 255, 255),
+                      4096,                             4098,
+                      0x11000};
+  return look;
+}
+
+int Table_Row(int view, int y, int height, int above, const char* chapter, const char* parameter,
+              const char* explanation, int font) {
+  const Look& l = Sheet_Look();
+  if (height != 0) {
+    int bottom = y + (height == 1 ? 2 : height);
+    View_Add_Box(view, 4, y - above, 56, bottom, l.band);
+    View_Add_Box(view, 200, y - above, 382, bottom, l.band);
+  }
+  const int xs[3] = {10, 67, 206};
+  const char* texts[3] = {chapter, parameter, explanation};
+  for (int i = 0; i < 3; ++i)
+    if (texts[i] && *texts[i]) View_Add_Text(view, xs[i], y, texts[i], font, l.black, 0);
+  return y + height;
+}
+
+void Table_Heads(int view, int y) {
+  const Look& l = Sheet_Look();
+  Table_Row(view, y, 0, 0, "Kapitel", "Parameter", "Erläuterung", l.font_bold);
+  View_Add_Line(view, 4, y + 6, 382, y + 6, l.black);
+}
+
+void Section_Bar(int view, int y0, const char* title, int* open) {
+  const Look& l = Sheet_Look();
+  View_Add_Box(view, 4, y0, 382, y0 + 19, l.header);
+  View_Add_Check_Box(view, 26, y0 + 13, title, l.font_bold, l.black, open, &g_on);
+}
+
+void Symbol(int view, int x, int y, const char* symbol, const char* subscript) {
+  const Look& l = Sheet_Look();
+  View_Add_Text(view, x, y, symbol, l.font, l.black, 0);
+  if (subscript && *subscript) View_Add_Text(view, x + 8, y + 2, subscript, l.font_small, l.black, 0);
+}
+
+namespace {
+
+struct Guarded {
+  double* value;
+  double shown;
+  bool factor;
+  bool round2;
+};
+std::vector<Guarded> g_fields;
+bool g_refused = false;
+
+void Take_Entry(int, double* v) {
+  if (!v) return;
+  for (Guarded& g : g_fields) {
+    if (g.value != v) continue;
+    bool bad = !std::isfinite(*v) || (g.factor && *v <= 0);
+    if (bad) {
+      *v = g.shown;
+      g_refused = g.factor;
+      return;
+    }
+    if (g.round2) *v = std::round(*v * 100.0) / 100.0;
+    g.shown = *v;
+    if (g.factor) g_refused = false;
+    return;
+  }
+}
+
+int Field(int view, int x, int y, double* value, const char* format, bool active, bool factor, bool round2) {
+  const Look& l = Sheet_Look();
+  g_fields.push_back({value, *value, factor, round2});
+  int r = View_Add_Float_Field(view, x, y, value, format, l.font, l.black, Activity(active));
+  View_Set_Change_Callback(view, Take_Entry);
+  return r;
+}
+
+}  // namespace
+
+void Guard_Begin(void) { g_fields.clear(); }
+
+int Factor_Field(int view, int x, int y, double* value, const char* format, bool active, bool round2) {
+  return Field(view, x, y, value, format, active, true, round2);
+}
+
+int Value_Field(int view, int x, int y, double* value, const char* format, bool active, bool round2) {
+  return Field(view, x, y, value, format, active, false, round2);
+}
+
+void Guard_Note(int view, int x, int* y) {
+  if (!g_refused) return;
+  View_Add_Text(view, x, *y, "Teilsicherheitsbeiwerte müssen größer als 0 sein", Sheet_Look().font, Sheet_Look().red,
+                0);
+  *y += 22;
+}
+
+bool Guard_Refused(void) { return g_refused; }
+
+}  // namespace nadsheet
+
+NadSheetSections* Nad_Sheet_Sections(void) {
+  static NadSheetSections s = {{1, 1, 1, 1, 1, 1}, {1, 1}, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 1, {1, 0, 1}};
+  return &s;
+}
+
+int Nad_Sheet_Factor_Refused(void) { return nadsheet::Guard_Refused() ? 1 : 0; }
+
+int Nad_Ec3_Sheet_Row(int view, int y, int height, const char* chapter, const char* parameter,
+                      const char* explanation, int font) {
+  return nadsheet::Table_Row(view, y, height, 5, chapter, parameter, explanation, font);
+}
+
+int Nad_Ec2_Sheet_Row(int view, int y, int height, const char* chapter, const char* parameter,
+                      const char* explanation, int font) {
+  return nadsheet::Table_Row(view, y, height, 5, chapter, parameter, explanation, font);
+}
