@@ -15,9 +15,7 @@
 
 int g_elem_sketch_height = 0;
 
-namespace {
-
-void Outlined_Rect(int x0, int y0, int x1, int y1, int fill) {
+void Elemdoc_Sketch_Outlined(int x0, int y0, int x1, int y1, int fill) {
   pxFgc(fill);
   pxRect(x0, y0, x1, y1);
   pxFgc(g_screen_style.text_colour);
@@ -26,8 +24,6 @@ void Outlined_Rect(int x0, int y0, int x1, int y1, int fill) {
   pxLine(x1, y1, x0, y1);
   pxLine(x0, y1, x0, y0);
 }
-
-}  // namespace
 
 void Elemdoc_Draw_Weld_Triangle(int x, int y, int size, int to_left, int colour) {
   const double v[] = {double(x), double(y), double(size)};
@@ -50,8 +46,8 @@ void Elemdoc_Draw_Holed_Plate(int x, int y_top, int gap, int height, int left, i
   if (height <= 0 || gap < 0 || left < 0 || right < 0 || !Sheet_Sketch_Within(v, 6)) return;
   const int saved = pxQFgc();
   const int half = gap / 2;
-  Outlined_Rect(x + half, y_top, x + right, y_top + height, colour);
-  Outlined_Rect(x - left, y_top, x - half, y_top + height, colour);
+  Elemdoc_Sketch_Outlined(x + half, y_top, x + right, y_top + height, colour);
+  Elemdoc_Sketch_Outlined(x - left, y_top, x - half, y_top + height, colour);
   pxFgc(saved);
 }
 

@@ -23,6 +23,9 @@ void Elemdoc_Draw_Holed_Plate(int x, int y_top, int gap, int height, int left, i
 void Elemdoc_Sketch_Tstub_Comp(int x0, int y0, int x1, int y1, void* tstub);
 void Elemdoc_Sketch_Tstub(int x0, int y0, int x1, int y1, void* tstub);
 
+// A rectangle filled in the colour with a black outline.
+void Elemdoc_Sketch_Outlined(int x0, int y0, int x1, int y1, int fill);
+
 // The frame of a sketch: the drawing origin, the scale in px per mm, the
 // fitted frame's right and bottom edge.
 struct ElemSketchFrame {

@@ -397,6 +397,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "picgen: cannot write the annex sheets' pictures into %s/NAD\n", dir.c_str());
     return 1;
   }
+  if (!Write_Weld_Load_Picture(dir)) {
+    std::fprintf(stderr, "picgen: cannot write %s/schweisslast.bmp\n", dir.c_str());
+    return 1;
+  }
   if (!Write_Form_Pictures(dir)) {
     std::fprintf(stderr, "picgen: cannot write the form pictures into %s\n", dir.c_str());
     return 1;
