@@ -257,4 +257,32 @@ TEST_F(PartsPrint, ProgramSelection) {
   EXPECT_EQ(Nad_Optimise_Rules(), 0);
 }
 
+// The screen program registers its sheets; without them the warning is a
+// report and the selection changes nothing.
+int g_warned = 0;
+std::string g_warned_names;
+int Fake_Warning(const char* requested, const char* active) {
+  ++g_warned;
+  g_warned_names = std::string(requested) + "|" + active;
+  return 7;
+}
+int Fake_Selection(void) { return 5; }
+
+TEST_F(PartsPrint, SheetsOnlyWhenRegisteredAndNeverInBatchRuns) {
+  EXPECT_EQ(Nad_Selection_Dialog(), 0);
+  EXPECT_EQ(Nad_Activate_Set("Gibt es nicht"), 0);
+  EXPECT_STREQ(Nad_Active_Name(), "Deutschland");
+  Nad_Register_Sheets(Fake_Warning, Fake_Selection);
+  EXPECT_EQ(Nad_Selection_Dialog(), 5);
+  EXPECT_EQ(Nad_Activate_Set("Gibt es nicht"), 7);
+  EXPECT_EQ(g_warned_names, "Gibt es nicht|Deutschland");
+  EXPECT_EQ(Nad_Activate_Set("Deutschland"), 0);
+  EXPECT_EQ(g_warned, 1) << "a set that is found warns of nothing";
+  g_batch_mode = 1;
+  EXPECT_EQ(Nad_Activate_Set("Gibt es nicht"), 0);
+  EXPECT_EQ(g_warned, 1);
+  EXPECT_STREQ(Nad_Active_Name(), "Deutschland");
+  Nad_Register_Sheets(nullptr, nullptr);
+}
+
 }  // namespace

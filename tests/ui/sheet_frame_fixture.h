@@ -15,6 +15,7 @@
 #include "../spawned_program.h"
 #include "joint/jointdata.h"
 #include "joint/jointfile.h"
+#include "sections/proflib.h"
 #include "ui/loads_table.h"
 #include "ui/sheet_frame.h"
 #include "ui/view.h"
@@ -85,6 +86,13 @@ class FrameTest : public viewtest::ViewTest {
  protected:
   void SetUp() override {
     ViewTest::SetUp();
+    // The positions' library profiles come from the build's data folder,
+    // whatever an earlier test left of DATA.
+    const char* data = std::getenv("DATA");
+    data_ = data ? data : "";
+    had_data_ = data != nullptr;
+    setenv("DATA", JC_BINARY_DIR "/data", 1);
+    Profile_Library_Reset();
     Loads_Close_Tables();
     Sheet_Frame_Reset();
     Sheet_Register_Exchange(nullptr, nullptr);
@@ -100,6 +108,11 @@ class FrameTest : public viewtest::ViewTest {
     Sheet_Register_Column_Page(nullptr);
     Sheet_Register_Connection_Page(nullptr);
     unsetenv("JOINTCALC_APP");
+    Profile_Library_Reset();
+    if (had_data_)
+      setenv("DATA", data_.c_str(), 1);
+    else
+      unsetenv("DATA");
     ViewTest::TearDown();
   }
   // The running application from now on (the platform caches it): a fresh
@@ -139,6 +152,10 @@ class FrameTest : public viewtest::ViewTest {
     View_Area_Draw_Callback(0, 0, 0, v.x0, v.y0, v.x1, v.y1, &v);
   }
   JointData a{};
+
+ private:
+  std::string data_;
+  bool had_data_ = false;
 };
 
 }  // namespace frametest

@@ -370,13 +370,76 @@ TEST_F(SheetMirrorTest, TheOverviewFollowsTheTypedRowCount) {
   Paint(view);
   ASSERT_EQ(Platform_Write_Png(viewtest::Picture_Path("jc-sheet-overview-three-rows.png").c_str()), 0);
   const std::vector<uint32_t> three = Screen();
-  // The third bolt's head: a pixel in the bolt colour where there was web.
-  int changed = 0;
-  for (size_t i = 0; i < two.size(); ++i) changed += two[i] != three[i];
-  EXPECT_GT(changed, 200);
+  // Row 3, 200 mm below row 2 (at y 520 on this screen), shows a bolt head
+  // like row 1's (at y 230) where the column web was.
+  const size_t w = 1024, x = 245;
+  EXPECT_EQ(three[520 * w + x], three[230 * w + x]);
+  EXPECT_NE(two[520 * w + x], three[520 * w + x]);
+  EXPECT_EQ(two[520 * w + x], two[470 * w + x]);
   Sheet_Pack_Joint(&a);
   EXPECT_EQ(a.model.side[0].bolt_rows, 3);
   EXPECT_DOUBLE_EQ(a.model.side[0].row_pitch[1], 200.0);
+}
+
+}  // namespace
+
+namespace {
+
+// The packing plate of a connection whose only side is the left one (a
+// diagonal frame corner) follows the left side's weld kind.
+TEST_F(SheetMirrorTest, ALeftOnlyCornerDecidesItsPackingPlateByTheLeftSide) {
+  Read("V006", &a);
+  ConnectionModel& m = a.model;
+  m.corner_variant = 3;
+  m.sides = SIDES_LEFT;
+  Copy_Connection_Side(&m.side[0], &m.side[1]);
+  m.side[1].member.haunch = 0;
+  m.side[1].member.haunch_from_profile = 0;
+  m.side[1].side_kind = SIDE_WELDED;
+  m.side[0].butt_weld_kind = 1;  // the unused right side: "durchgeschweißt"
+  m.packing_plate.thickness = 0.0;
+  Sheet_Unpack_Joint(&a);
+  g_sheet_mirror.side[1].weld_kind = MIRROR_WELD_PACKING;
+  Sheet_Pack_Joint(&a);
+  EXPECT_DOUBLE_EQ(m.packing_plate.thickness, m.side[1].member.beam_profile.t_w);
+  EXPECT_GT(m.packing_plate.thickness, 0.1);
+  Sheet_Unpack_Joint(&a);
+  EXPECT_EQ(g_sheet_mirror.side[1].weld_kind, MIRROR_WELD_PACKING);
+}
+
+// "= Träger links": set once per run from the data, then the user's; while
+// set, the right beam takes the left beam's profile after each edit.
+TEST_F(SheetMirrorTest, EqualBeamsOfASplicePlateSplice) {
+  Read("V007", &a);
+  ProfileRecord& left = a.model.side[0].member.beam_profile;
+  ProfileRecord& right = a.model.side[1].member.beam_profile;
+  const ProfileRecord ipe400 = left;
+  ProfileRecord ipe360 = left;
+  ASSERT_EQ(Profile_Set_Library_Name(&ipe360, "IPE360"), 0);
+  Sheet_Unpack_Joint(&a);
+  EXPECT_EQ(g_beams_compared, 1);
+  EXPECT_EQ(g_beams_equal, 1);
+  Profile_Copy(&ipe360, &left);
+  Sheet_After_Edit(&a);
+  EXPECT_TRUE(Profile_Equal(&right, &ipe360));
+  // The user clears the box: the beams go their own ways, and a later
+  // unpack does not set it again.
+  g_beams_equal = 0;
+  Profile_Copy(&ipe400, &left);
+  Sheet_After_Edit(&a);
+  EXPECT_TRUE(Profile_Equal(&right, &ipe360));
+  Sheet_Pack_Joint(&a);
+  Sheet_Unpack_Joint(&a);
+  EXPECT_EQ(g_beams_equal, 0);
+  // Another position read meanwhile: its beams are left alone.
+  g_beams_equal = 1;
+  Sheet_Pack_Joint(&a);
+  Read("V003", &a);
+  Sheet_Unpack_Joint(&a);
+  Profile_Copy(&ipe360, &a.model.side[1].member.beam_profile);
+  Sheet_After_Edit(&a);
+  EXPECT_TRUE(Profile_Equal(&a.model.side[1].member.beam_profile, &ipe360));
+  EXPECT_FALSE(Profile_Equal(&a.model.side[0].member.beam_profile, &ipe360));
 }
 
 }  // namespace

@@ -179,6 +179,15 @@ void Flush_Side(ConnectionSide* s) {
   s->row_pitch[0] = 90.0;
 }
 
+// A side of the end-plate splice of V004: the plate 100 mm beyond both
+// flanges, rows 1 and 2 above and rows 3 and 4 below the beam.
+void Splice_Side(ConnectionSide* s) {
+  Extended_Side(s);
+  s->end_plate_overhang_bottom = 100.0;
+  s->row_pitch[1] = 260.0;
+  s->row_pitch[2] = 130.0;
+}
+
 void Build_Verification(JointData* j, const std::string& key) {
   Reset_Joint_Data(j);
   j->ec3_edition = key == "V008" ? 1 : 0;
@@ -223,12 +232,7 @@ void Build_Verification(JointData* j, const std::string& key) {
   } else if (key == "V004" || key == "V013" || key == "V014" || key == "V015" || key == "V020") {
     m->connection_type = JOINT_BEAM_SPLICE;
     m->sides = SIDES_BOTH;
-    for (ConnectionSide* side : {&m->side[0], &m->side[1]}) {
-      Extended_Side(side);
-      side->end_plate_overhang_bottom = 100.0;
-      side->row_pitch[1] = 260.0;
-      side->row_pitch[2] = 130.0;
-    }
+    for (ConnectionSide* side : {&m->side[0], &m->side[1]}) Splice_Side(side);
     combinations = key == "V004" ? 3 : 1;
     // The three points of the M-N diagram through the linear programme.
     if (key != "V004") m->mnv_interaction = 1;
@@ -287,10 +291,7 @@ void Build_Verification(JointData* j, const std::string& key) {
     m->connection_type = JOINT_BEAM_SPLICE;
     m->sides = SIDES_BOTH;
     for (ConnectionSide* side : {&m->side[0], &m->side[1]}) {
-      Extended_Side(side);
-      side->end_plate_overhang_bottom = 100.0;
-      side->row_pitch[1] = 260.0;
-      side->row_pitch[2] = 130.0;
+      Splice_Side(side);
       side->separation_layer_mode = LAYER_APPROVED_2029;
       side->separation_layer.thickness = 10.0;
       side->layer_preload = 100.0 * kKilo;
