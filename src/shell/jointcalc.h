@@ -10,6 +10,7 @@
 // Exit codes of the program. A caller that tests for JC_EXIT_SAVED reads every
 // other code as "not saved".
 inline constexpr int JC_EXIT_USAGE = 0;             // usage text asked for; interactive end without saving
+inline constexpr int JC_EXIT_NOT_SAVED = 0;         // interactive end, the data not saved since start
 inline constexpr int JC_EXIT_SAVED = 1;             // batch refresh done with its printout; data saved
 inline constexpr int JC_EXIT_OUT_OF_MEMORY = MEM_EXIT_OUT_OF_MEMORY;
 inline constexpr int JC_EXIT_INPUT_GUARD = 3;       // the platform ended a loop that never ends

@@ -30,6 +30,9 @@ extern char g_viewer_title[80];
 // too) and nothing is written; otherwise the user is told and g_joint holds
 // the defaults.
 int Load_Position(void);
+// Load_Position at the end of a session that saved: the backup of the
+// internal-force file made at start is kept, not made again.
+int Reload_Position(void);
 // 0 when the position's text file was read or is missing; 1 after telling
 // why the file that stands there was refused (Read_Position_Label).
 int Check_Position_Label(void);
