@@ -1,5 +1,8 @@
 #include "shell/posfiles.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -154,7 +157,15 @@ bool Back_Up_Exp(void) {
   std::string backup = System_Path(Suffixed(kExpBackupExtension));
   FileRefusal why{};
   if (exp.empty() || backup.empty()) return true;
-  if (Copy_Regular_File(exp.c_str(), backup.c_str(), FILE_LIMIT_FORCES, &why)) return true;
+  if (Copy_Regular_File(exp.c_str(), backup.c_str(), FILE_LIMIT_FORCES, &why)) {
+    // The restored file comes back as it was, its times too.
+    struct stat st;
+    if (stat(exp.c_str(), &st) == 0) {
+      const struct timespec times[2] = {st.st_atim, st.st_mtim};
+      utimensat(AT_FDCWD, backup.c_str(), times, 0);
+    }
+    return true;
+  }
   if (why.kind == FILE_REFUSED_MISSING && !why.at_target) {
     Remove_Regular_File(backup.c_str());
     return true;
