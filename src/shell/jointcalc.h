@@ -45,6 +45,9 @@ extern int g_viewer_process;
 // annex module ask it rule by rule. jointcalc uses every rule.
 int Nad_Rule_Used_Always(void);
 
+// Every call of the lower folders into this program (messages, annex rules,
+// result readers, drawings, the load register's file, the screens' hooks).
+void Jointcalc_Register_Hooks(void);
 // The screens' calls into this program: the results register's button
 // prints and shows the governing combination (Show_Results_Printout).
 void Jointcalc_Register_Screen_Hooks(void);

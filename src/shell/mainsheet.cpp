@@ -14,6 +14,7 @@
 #include "platform/kvrowin.h"
 #include "platform/kvrowin_frame.h"
 #include "platform/kvrowin_viewer.h"
+#include "platform/osl.h"
 #include "shell/jointcalc.h"
 #include "shell/posfiles.h"
 #include "ui/desktop_tools.h"
@@ -89,8 +90,10 @@ void Show_Printout(int (*show)(const char*, const char*)) {
   if (g_ask_before_print_all && Confirm_Print_All_Combinations() == 0) return;
   // A printout that was not written is not shown: the file there is older.
   if (Write_Printout_File() != 0) return;
-  char path[PREFIX_BUFFER_SIZE];
-  if (Build_Prefixed_Name(path, g_oli_file_path, sizeof path)) show(g_component_key, path);
+  char path[PREFIX_BUFFER_SIZE], full[PREFIX_BUFFER_SIZE];
+  if (!Build_Prefixed_Name(path, g_oli_file_path, sizeof path)) return;
+  // The viewer may run in another folder: the full path, when it fits.
+  show(g_component_key, Os_Fullpath(full, path, sizeof full) ? full : path);
 }
 
 void Query_Body(int view, int x, int* y, void*) {
@@ -312,6 +315,8 @@ int Confirm_Print_All_Combinations(void) {
 }
 
 int Jointcalc_Interactive(void) {
+  g_main_sheet = MainSheetState{-1, -1, -1, -1, 0, 0, 0, 0, 0};
+  g_current_register = 1;
   Init_Grafik_Mode();
   Init_Prop_Sheets();
   char title[160];
