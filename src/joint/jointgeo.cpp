@@ -368,6 +368,11 @@ double Haunch_Height_At_Connection(double L_v, double alpha_b, double alpha_v, c
   return h_v;
 }
 
+double Haunch_Angle_From_Height(double L_v, double alpha_b, double h_v) {
+  if (!(L_v > kGiven) || !(h_v > kGiven)) return alpha_b;
+  return std::atan(h_v / L_v + std::tan(alpha_b * kDegree)) / kDegree;
+}
+
 double Member_Clear_Web_Depth(const ProfileRecord* p, double a, double t) {
   if (!p) return 0.0;
   double t_ref = t < kGiven ? p->t_w : t;

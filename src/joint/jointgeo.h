@@ -41,6 +41,10 @@ double Member_Vertical_Height(const SideMemberBlock* block);
 inline constexpr size_t HAUNCH_HEIGHT_TEXT_SIZE = 128;
 double Haunch_Height_At_Connection(double L_v, double alpha_b, double alpha_v, char* text,
                                    size_t text_size = HAUNCH_HEIGHT_TEXT_SIZE);
+// The haunch angle α_v (degrees) that gives the height h_v over L_v:
+// atan(h_v / L_v + tan α_b). For h_v or L_v up to 0.1 mm there is no haunch,
+// so α_v = α_b (and the next h_v is 0, never negative).
+double Haunch_Angle_From_Height(double L_v, double alpha_b, double h_v);
 // The web depth between the flanges less the corner sizes, a fillet weld of
 // throat a (against a plate of thickness t, or t_w when t < 0.1) counting
 // where it is larger.

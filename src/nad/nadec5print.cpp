@@ -118,8 +118,9 @@ void Net_Deflection(OliDoc* doc, const NadEc5Block& b) {
 }
 
 void Glulam_Slenderness(OliDoc* doc, const NadEc5Block& b) {
-  Put(doc, "#SHOWTABLE\n0 2 0\n Ermittlung der bezogenen Kippschlankheit beim Biegedrillknicknachweis (nur für "
-           "Brettschichtholz):\n");
+  Put(doc,
+      "#SHOWTABLE\n0 2 0\n Ermittlung der bezogenen Kippschlankheit beim Biegedrillknicknachweis (nur für "
+      "Brettschichtholz):\n");
   Oli_Stream_Printf(doc, " Faktor gemäß NCI Zu 6.3.3(2) = %.2f\n", b.ltb_glulam_factor);
   Put(doc, "0 0 0 0 0\n");
 }

@@ -59,11 +59,13 @@ void Ec0_Buildings(int view, NadEc0Block* b, bool on) {
 }
 
 void Ec0_Bridges(int view, NadEc0Block* b, int shift, bool on) {
-  static const Ec0Page kPages[7] = {{"NAD\\NAD_bridge_str_b.bmp", 59, 434},    {"NAD\\NAD_bridge_ausser.bmp", 445, 845},
-                                    {"NAD\\NAD_bridge_erdbeben.bmp", 853, 1253}, {"NAD\\NAD_bridge_gebrauch.bmp", 1261, 1636},
-                                    {"NAD\\NAD_bridge_str_psi.bmp", 1647, 2047}, {"NAD\\NAD_bridge_fuss_psi.bmp", 2035, 2276},
-                                    {"NAD\\NAD_bridge_bahn_psi.bmp", 2269, 3133}};
-  for (const Ec0Page& p : kPages) View_Add_Picture(view, p.picture, 0, p.top + shift, 380, p.bottom + shift, Sheet_Look().white);
+  static const Ec0Page kPages[7] = {
+      {"NAD\\NAD_bridge_str_b.bmp", 59, 434},      {"NAD\\NAD_bridge_ausser.bmp", 445, 845},
+      {"NAD\\NAD_bridge_erdbeben.bmp", 853, 1253}, {"NAD\\NAD_bridge_gebrauch.bmp", 1261, 1636},
+      {"NAD\\NAD_bridge_str_psi.bmp", 1647, 2047}, {"NAD\\NAD_bridge_fuss_psi.bmp", 2035, 2276},
+      {"NAD\\NAD_bridge_bahn_psi.bmp", 2269, 3133}};
+  for (const Ec0Page& p : kPages)
+    View_Add_Picture(view, p.picture, 0, p.top + shift, 380, p.bottom + shift, Sheet_Look().white);
   const int firsts[4] = {153, 539, 947, 1355};
   const int row12[4] = {417, 803, 1211, 1619};
   for (int s = 0; s < 4; ++s) {
@@ -78,7 +80,8 @@ void Ec0_Bridges(int view, NadEc0Block* b, int shift, bool on) {
   Ec0_Psi_Rows(view, b->rail_bridge_psi, 2, 7, 2388 + shift, on);
   Ec0_Psi_Rows(view, b->rail_bridge_psi, 8, 8, 2520 + shift, on, false);
   Ec0_Psi_Rows(view, b->rail_bridge_psi, 9, 30, 2560 + shift, on);
-  for (int t = 0; t < 3; ++t) Value_Field(view, 281, 3074 + 22 * t + shift, &b->rail_track_factor[t], "%4.2f", on, true);
+  for (int t = 0; t < 3; ++t)
+    Value_Field(view, 281, 3074 + 22 * t + shift, &b->rail_track_factor[t], "%4.2f", on, true);
 }
 
 void Ec0_Header(int view, int y0, const char* title, int* open) {
@@ -94,7 +97,7 @@ void Ec0_Header(int view, int y0, const char* title, int* open) {
 struct Ec5Cell {
   int w, h, y;
 };
-const Ec5Cell kEc5Cells[10] = {{0, 0, 0},      {368, 130, 0},   {368, 95, 142},  {368, 60, 244},  {368, 105, 310},
+const Ec5Cell kEc5Cells[10] = {{0, 0, 0},       {368, 130, 0},   {368, 95, 142},  {368, 60, 244},  {368, 105, 310},
                                {368, 123, 418}, {376, 157, 540}, {376, 129, 700}, {376, 112, 832}, {376, 109, 940}};
 int s_ec5_picture_ids[10] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 NadEc5Block* s_ec5_block = nullptr;
@@ -128,7 +131,8 @@ void Ec5_Chapter_Row(int view, int* y, const char* chapter, const char* paramete
   *y += 18;
 }
 
-void Ec5_Check_Row(int view, int* y, bool on, const char* chapter, const char* label, const char* explanation, int* flag) {
+void Ec5_Check_Row(int view, int* y, bool on, const char* chapter, const char* label, const char* explanation,
+                   int* flag) {
   Table_Row(view, *y, 18, 10, chapter, "", explanation, Sheet_Look().font);
   View_Add_Check_Box(view, 62, *y, label, Sheet_Look().font, Sheet_Look().black, flag, Activity(on));
   *y += 18;
@@ -140,20 +144,27 @@ void Ec5_Chapter_Table(Ec5Build& b, NadEc5Block* p) {
   Table_Heads(b.view, y);
   y += 22;
   Ec5_Chapter_Row(b.view, &y, "2.3.1.2", "", "Zuordnung von Einwirkungen zu");
-  Ec5_Check_Row(b.view, &y, b.editable, "(2)P", "Tabelle NA.1 anwenden", "Klassen der Lasteinwirkungsdauer", &p->use_na1);
+  Ec5_Check_Row(b.view, &y, b.editable, "(2)P", "Tabelle NA.1 anwenden", "Klassen der Lasteinwirkungsdauer",
+                &p->use_na1);
   Ec5_Chapter_Row(b.view, &y, "2.4.1", "", "Teilsicherheitsbeiwerte");
   struct Product {
     const char* name;
     double* gamma;
   };
-  const Product products[] = {{"Vollholz", &p->gamma_m_solid},       {"Brettschichtholz", &p->gamma_m_glulam},
-                              {"Brettsperrholz", &p->gamma_m_clt},    {"LVL, Sperrholz, OSB", &p->gamma_m_lvl},
-                              {"Spanplatten", &p->gamma_m_particle},  {"Harte Faserplatten", &p->gamma_m_hard_fibre},
+  const Product products[] = {{"Vollholz", &p->gamma_m_solid},
+                              {"Brettschichtholz", &p->gamma_m_glulam},
+                              {"Brettsperrholz", &p->gamma_m_clt},
+                              {"LVL, Sperrholz, OSB", &p->gamma_m_lvl},
+                              {"Spanplatten", &p->gamma_m_particle},
+                              {"Harte Faserplatten", &p->gamma_m_hard_fibre},
                               {"Mittelharte Faserplatten", &p->gamma_m_medium_fibre},
-                              {"MDF-Faserplatten", &p->gamma_m_mdf},  {"Weiche Faserplatten", &p->gamma_m_soft_fibre},
-                              {"Verbindungen", &p->gamma_m_connections}, {"Nagelplatten", &p->gamma_m_nail_plates},
+                              {"MDF-Faserplatten", &p->gamma_m_mdf},
+                              {"Weiche Faserplatten", &p->gamma_m_soft_fibre},
+                              {"Verbindungen", &p->gamma_m_connections},
+                              {"Nagelplatten", &p->gamma_m_nail_plates},
                               {"Außergewöhnliche Kombinationen", &p->gamma_m_accidental},
-                              {"Stahl in Verbindungen", &p->gamma_m_steel}, {"Gipskarton, etc.", &p->gamma_m_gypsum}};
+                              {"Stahl in Verbindungen", &p->gamma_m_steel},
+                              {"Gipskarton, etc.", &p->gamma_m_gypsum}};
   const int count = p->group != 0 ? 14 : 12;
   for (int i = 0; i < count; ++i) {
     Table_Row(b.view, y, 18, 10, i == 0 ? "Tab. 2.3" : "", "", products[i].name, l.font);
@@ -203,6 +214,102 @@ void Ec5_Chapter_Table(Ec5Build& b, NadEc5Block* p) {
   b.y = y + 10;
 }
 
+void Ec5_Material_Factors(Ec5Build& b, NadEc5Block* p) {
+  int top = b.y;
+  Ec5_Picture(b.view, 1, 4, &b.y);
+  double* f[3] = {&p->gamma_m_solid, &p->gamma_m_glulam, &p->gamma_m_accidental};
+  for (int i = 0; i < 3; ++i) Factor_Field(b.view, 201, top + 62 + 22 * i, f[i], "%4.2f", b.editable, true);
+  top = b.y;
+  Ec5_Picture(b.view, 2, 4, &b.y);
+  Factor_Field(b.view, 201, top + 52, &p->gamma_m_fire, "%4.2f", b.editable, true);
+}
+
+void Ec5_Modification(Ec5Build& b, NadEc5Block* p) {
+  const Look& l = Sheet_Look();
+  b.Text("nach DIN EN 1995-1-1 Abschnitt 3.1.3 Tab. 3.1 (Ausschnitt):");
+  int top = b.y;
+  Ec5_Picture(b.view, 3, 4, &b.y);
+  static const char* const kClasses[5] = {"ständig", "lang", "mittel", "kurz", "sehr kurz"};
+  for (int k = 0; k < 5; ++k) View_Add_Text(b.view, 16, top + 52 + 18 * k, kClasses[k], l.font, l.black, 0);
+  for (int k = 0; k < 5; ++k)
+    for (int c = 0; c < 3; ++c)
+      Value_Field(b.view, 94 + 54 * c, top + 52 + 18 * k, &p->k_mod[k][c], "%4.2f", b.editable, true);
+  // The five rows run on below the picture's heads.
+  b.y = std::max(b.y, top + 52 + 18 * 5);
+  b.Text("nach DIN EN 1995-1-1-NA (Deutschland) Tab. NA.1 Index (b):");
+  top = b.y;
+  Ec5_Picture(b.view, 4, 4, &b.y);
+  View_Add_Check_Box(b.view, 38, top + 60, "", l.font, l.black, &p->use_na1_index_b, Activity(b.editable));
+}
+
+void Ec5_Deformation(Ec5Build& b, NadEc5Block* p) {
+  b.Text("nach DIN EN 1995-1-1 Abschnitt 3.1.3 Tab. 3.2 (Ausschnitt):");
+  int top = b.y;
+  Ec5_Picture(b.view, 5, 4, &b.y);
+  for (int c = 0; c < 3; ++c) Value_Field(b.view, 92 + 54 * c, top + 80, &p->k_def[c], "%4.2f", b.editable, true);
+}
+
+void Ec5_Deflection_Limits(Ec5Build& b, NadEc5Block* p) {
+  b.Text("gemäß DIN EN 1995-1-1 Abschnitt 7.2 Tab. 7.2:");
+  int top = b.y;
+  Ec5_Picture(b.view, 6, 4, &b.y);
+  for (int r = 0; r < 3; ++r) {
+    Value_Field(b.view, 106, top + 80 + 21 * r, &p->w_limits[r][0], "%3.0f", b.editable);
+    Value_Field(b.view, 170, top + 80 + 21 * r, &p->w_limits[r][1], "%3.0f", b.editable);
+  }
+}
+
+void Ec5_Crack_Factor(Ec5Build& b, NadEc5Block* p) {
+  const Look& l = Sheet_Look();
+  int top = b.y;
+  Ec5_Picture(b.view, 7, 4, &b.y);
+  View_Add_Option(b.view, 114, top + 40, "", l.font, l.black, 1, &p->crack_rule, Activity(b.editable));
+  View_Add_Option(b.view, 114, top + 90, "", l.font, l.black, 2, &p->crack_rule, Activity(b.editable));
+  bool fields = b.editable && p->crack_rule == 1;
+  Value_Field(b.view, 187, top + 40, &p->k_cr_timber, "%4.2f", fields, true);
+  Value_Field(b.view, 187, top + 60, &p->k_cr_other, "%4.2f", fields, true);
+}
+
+void Ec5_Torsion(Ec5Build& b, NadEc5Block* p) {
+  int top = b.y;
+  Ec5_Picture(b.view, 8, 4, &b.y);
+  Value_Field(b.view, 290, top + 60, &p->k_shape_slope, "%4.2f", b.editable);
+  Value_Field(b.view, 290, top + 82, &p->k_shape_max, "%4.2f", b.editable);
+}
+
+void Ec5_Net_Deflection(Ec5Build& b, NadEc5Block* p) {
+  const Look& l = Sheet_Look();
+  int top = b.y;
+  Ec5_Picture(b.view, 9, 4, &b.y);
+  View_Add_Option(b.view, 160, top + 60, "", l.font, l.black, 1, &p->net_deflection_rule, Activity(b.editable));
+  View_Add_Option(b.view, 160, top + 85, "", l.font, l.black, 2, &p->net_deflection_rule, Activity(b.editable));
+}
+
+void Ec5_Glulam_Slenderness(Ec5Build& b, NadEc5Block* p) {
+  b.Text("DIN EN 1995-1-1 Abschnitt 6.3.3:  Faktor gemäß NCI Zu 6.3.3(2)");
+  b.Text("Faktor                   (nur für Brettschichtholz)");
+  Value_Field(b.view, 76, b.y - 8, &p->ltb_glulam_factor, "%4.2f", b.editable);
+  b.y += 10;
+}
+
+// The sections in their order: switch, title, builder.
+struct Ec5Section {
+  int k;
+  const char* title;
+  void (*build)(Ec5Build&, NadEc5Block*);
+};
+const Ec5Section kEc5Sections[] = {
+    {1, "Materialsicherheitsbeiwerte", Ec5_Material_Factors},
+    {2, "Modifikationsbeiwerte", Ec5_Modification},
+    {3, "Verformungsbeiwerte", Ec5_Deformation},
+    {4, "Verformungsgrenzwerte", Ec5_Deflection_Limits},
+    {5, "Tragfähigkeit: Rissfaktor", Ec5_Crack_Factor},
+    {8, "Tragfähigkeit: Nachweis der Torsionsspannungen", Ec5_Torsion},
+    {6, "Gebrauchstauglichkeit: 3. Teilnachweis", Ec5_Net_Deflection},
+    {0, "Biegedrillknicken: Berechnung der bezogenen Kippschlankheit", Ec5_Glulam_Slenderness},
+    {7, "EN 1995-1-1 (Eurocode 5, Grundnorm)", Ec5_Chapter_Table},
+};
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -249,81 +356,14 @@ void Nad_Ec5_Sheet(int view, NadEc5Block* p, int editable) {
   Guard_Begin();
   View_Clear(view);
   const Look& l = Sheet_Look();
-  auto on = [](int k) { return Nad_Ec5_Rule_Switch(k) != 0; };
   Ec5Build b{view, 7, editable != 0, Nad_Sheet_Sections()->ec5};
   Guard_Note(view, 10, &b.y);
-  if (on(0)) {
+  if (Nad_Ec5_Rule_Switch(0)) {
     View_Add_Text(view, 6, b.y + 13, "Parameter für alle kvro-Stabwerksprogramme", l.font_bold, l.black, 0);
     b.y += 25;
   }
-  if (on(1) && b.Section(1, "Materialsicherheitsbeiwerte")) {
-    int top = b.y;
-    Ec5_Picture(view, 1, 4, &b.y);
-    double* f[3] = {&p->gamma_m_solid, &p->gamma_m_glulam, &p->gamma_m_accidental};
-    for (int i = 0; i < 3; ++i) Factor_Field(view, 201, top + 62 + 22 * i, f[i], "%4.2f", b.editable, true);
-    top = b.y;
-    Ec5_Picture(view, 2, 4, &b.y);
-    Factor_Field(view, 201, top + 52, &p->gamma_m_fire, "%4.2f", b.editable, true);
-  }
-  if (on(2) && b.Section(2, "Modifikationsbeiwerte")) {
-    b.Text("nach DIN EN 1995-1-1 Abschnitt 3.1.3 Tab. 3.1 (Ausschnitt):");
-    int top = b.y;
-    Ec5_Picture(view, 3, 4, &b.y);
-    static const char* const kClasses[5] = {"ständig", "lang", "mittel", "kurz", "sehr kurz"};
-    for (int k = 0; k < 5; ++k) View_Add_Text(view, 16, top + 52 + 18 * k, kClasses[k], l.font, l.black, 0);
-    for (int k = 0; k < 5; ++k)
-      for (int c = 0; c < 3; ++c)
-        Value_Field(view, 94 + 54 * c, top + 52 + 18 * k, &p->k_mod[k][c], "%4.2f", b.editable, true);
-    // The five rows run on below the picture's heads.
-    b.y = std::max(b.y, top + 52 + 18 * 5);
-    b.Text("nach DIN EN 1995-1-1-NA (Deutschland) Tab. NA.1 Index (b):");
-    top = b.y;
-    Ec5_Picture(view, 4, 4, &b.y);
-    View_Add_Check_Box(view, 38, top + 60, "", l.font, l.black, &p->use_na1_index_b, Activity(b.editable));
-  }
-  if (on(3) && b.Section(3, "Verformungsbeiwerte")) {
-    b.Text("nach DIN EN 1995-1-1 Abschnitt 3.1.3 Tab. 3.2 (Ausschnitt):");
-    int top = b.y;
-    Ec5_Picture(view, 5, 4, &b.y);
-    for (int c = 0; c < 3; ++c) Value_Field(view, 92 + 54 * c, top + 80, &p->k_def[c], "%4.2f", b.editable, true);
-  }
-  if (on(4) && b.Section(4, "Verformungsgrenzwerte")) {
-    b.Text("gemäß DIN EN 1995-1-1 Abschnitt 7.2 Tab. 7.2:");
-    int top = b.y;
-    Ec5_Picture(view, 6, 4, &b.y);
-    for (int r = 0; r < 3; ++r) {
-      Value_Field(view, 106, top + 80 + 21 * r, &p->w_limits[r][0], "%3.0f", b.editable);
-      Value_Field(view, 170, top + 80 + 21 * r, &p->w_limits[r][1], "%3.0f", b.editable);
-    }
-  }
-  if (on(5) && b.Section(5, "Tragfähigkeit: Rissfaktor")) {
-    int top = b.y;
-    Ec5_Picture(view, 7, 4, &b.y);
-    View_Add_Option(view, 114, top + 40, "", l.font, l.black, 1, &p->crack_rule, Activity(b.editable));
-    View_Add_Option(view, 114, top + 90, "", l.font, l.black, 2, &p->crack_rule, Activity(b.editable));
-    bool fields = b.editable && p->crack_rule == 1;
-    Value_Field(view, 187, top + 40, &p->k_cr_timber, "%4.2f", fields, true);
-    Value_Field(view, 187, top + 60, &p->k_cr_other, "%4.2f", fields, true);
-  }
-  if (on(8) && b.Section(8, "Tragfähigkeit: Nachweis der Torsionsspannungen")) {
-    int top = b.y;
-    Ec5_Picture(view, 8, 4, &b.y);
-    Value_Field(view, 290, top + 60, &p->k_shape_slope, "%4.2f", b.editable);
-    Value_Field(view, 290, top + 82, &p->k_shape_max, "%4.2f", b.editable);
-  }
-  if (on(6) && b.Section(6, "Gebrauchstauglichkeit: 3. Teilnachweis")) {
-    int top = b.y;
-    Ec5_Picture(view, 9, 4, &b.y);
-    View_Add_Option(view, 160, top + 60, "", l.font, l.black, 1, &p->net_deflection_rule, Activity(b.editable));
-    View_Add_Option(view, 160, top + 85, "", l.font, l.black, 2, &p->net_deflection_rule, Activity(b.editable));
-  }
-  if (on(0) && b.Section(0, "Biegedrillknicken: Berechnung der bezogenen Kippschlankheit")) {
-    b.Text("DIN EN 1995-1-1 Abschnitt 6.3.3:  Faktor gemäß NCI Zu 6.3.3(2)");
-    b.Text("Faktor                   (nur für Brettschichtholz)");
-    Value_Field(view, 76, b.y - 8, &p->ltb_glulam_factor, "%4.2f", b.editable);
-    b.y += 10;
-  }
-  if (on(7) && b.Section(7, "EN 1995-1-1 (Eurocode 5, Grundnorm)")) Ec5_Chapter_Table(b, p);
+  for (const Ec5Section& section : kEc5Sections)
+    if (Nad_Ec5_Rule_Switch(section.k) && b.Section(section.k, section.title)) section.build(b, p);
   View_Update(view);
 }
 

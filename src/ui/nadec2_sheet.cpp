@@ -2,6 +2,7 @@
 // EN 1992-2 with the rows the printout's switches select.
 
 #include <cstdio>
+#include <vector>
 
 #include "nad/nadec2print.h"
 #include "ui/nadsheet_internal.h"
@@ -66,9 +67,18 @@ struct Ec2Build {
       Value_Field(view, 136, second, v, format, on);
     }
   }
-  void Picture(const char* file, int top) {
-    View_Add_Picture(view, file, 300, top - 12, 380, top + 24, Sheet_Look().white);
+  // The function's picture on the mode row's second line, which has no
+  // explanation; added after the rows so that no band covers it.
+  void Picture(const char* file, int top) { pictures.push_back({file, top}); }
+  void Add_Pictures() const {
+    for (const Pending& p : pictures)
+      View_Add_Picture(view, p.file, 300, p.top + 4, 380, p.top + 40, Sheet_Look().white);
   }
+  struct Pending {
+    const char* file;
+    int top;
+  };
+  std::vector<Pending> pictures;
   bool Section(const char* title, int* open) {
     Section_Bar(view, y - 13, title, open);
     y += 17;
@@ -81,6 +91,24 @@ struct Ec2Build {
   }
 };
 
+// Chapter lines and subscripts of one shear resistance without shear
+// reinforcement.
+struct ShearLabels {
+  const char* chapter;
+  const char* second_chapter;
+  const char* c_sub;
+  const char* v_sub;
+  const char* k_sub;
+};
+
+// C_Rd,c, nu_min (by its mode; the function's factor with four decimals)
+// and k1.
+void Shear_Resistance(Ec2Build& b, const ShearLabels& t, double* c, int* mode, double* v_min, double* k1) {
+  b.Value(t.chapter, "C", t.c_sub, c, "%5.2f", "");
+  b.Mode(t.second_chapter, "\xC7", t.v_sub, mode, v_min, *mode == 2 ? "%6.4f" : "%5.3f", "");
+  b.Value("", "k", t.k_sub, k1, "%5.2f", "");
+}
+
 void Situations(Ec2Build& b, double* gamma_c, double* gamma_s) {
   const char* names[4] = {"ständig und vorübergehend", "Ermüdung", "Erdbeben", "außergewöhnlich"};
   b.Row(18, "", "", "Bemessungssituation:");
@@ -91,7 +119,8 @@ void Situations(Ec2Build& b, double* gamma_c, double* gamma_s) {
   }
 }
 
-void Ec2_1_1(Ec2Build& b, NadEc2Block* p) {
+// Partial factors, strengths and concrete cover.
+void Ec2_Materials(Ec2Build& b, NadEc2Block* p) {
   const Look& l = Sheet_Look();
   if (On(0)) {
     b.Row(18, "2.4.2.4", "", "Teilsicherheitsbeiwerte für");
@@ -138,6 +167,11 @@ void Ec2_1_1(Ec2Build& b, NadEc2Block* p) {
     b.Value("(8)", "\xA3", "c dur,add", &p->dc_dur_add, "%5.2f", "zusätzlichem Schutz [cm]");
     b.Value("4.4.1.3", "\xA3", "c dev", &p->dc_dev, "%5.2f", "Vorhaltemaß Betondeckung [cm]");
   }
+}
+
+// Imperfections, redistribution and slenderness.
+void Ec2_Analysis(Ec2Build& b, NadEc2Block* p) {
+  const Look& l = Sheet_Look();
   if (On(32)) {
     int at = b.Row(18, "5.2", "", "Imperfektionen");
     b.Row(18, "(5)", "", "Grundwert der Schiefstellung");
@@ -170,14 +204,17 @@ void Ec2_1_1(Ec2Build& b, NadEc2Block* p) {
     b.Picture("NAD\\NAD_Func8.bmp", top);
   }
   if (On(9)) b.Value("5.8.6", kGamma, "cE", &p->gamma_ce, "%5.2f", "Sicherheitsbeiwert für den E-Modul");
+}
+
+// Shear and torsion, of normal and lightweight concrete.
+void Ec2_Shear(Ec2Build& b, NadEc2Block* p) {
+  const Look& l = Sheet_Look();
   if (On(10)) {
     int top = b.y;
     b.Row(18, "6.2.2", "", "Querkraftbemesung, Bauteile ohne");
     b.Explain("erforderliche Querkraftbewehrung");
     if (On(30)) {
-      b.Value("(1)", "C", "Rd,c", &p->c_rd_c, "%5.2f", "");
-      b.Mode("", "\xC7", "min", &p->v_min_mode, &p->v_min, p->v_min_mode == 2 ? "%6.4f" : "%5.3f", "");
-      b.Value("", "k", "1", &p->k1_shear, "%5.2f", "");
+      Shear_Resistance(b, {"(1)", "", "Rd,c", "min", "1"}, &p->c_rd_c, &p->v_min_mode, &p->v_min, &p->k1_shear);
       b.Picture("NAD\\NAD_Func2a.bmp", top + 40);
     }
     top = b.y;
@@ -185,6 +222,18 @@ void Ec2_1_1(Ec2Build& b, NadEc2Block* p) {
     b.Picture("NAD\\NAD_Func2b.bmp", top);
   }
   if (On(11)) b.Mode("6.3.2(4)", "\xC7", "T", &p->nu_mode, &p->nu_torsion, "%5.3f", "für Torsion", false, false);
+  if (On(14)) {
+    int top = b.y;
+    Shear_Resistance(b, {"11.6.1", "(1)", "lRd,c", "l,min", "l1"}, &p->c_lrd_c, &p->v_l_min_mode, &p->v_l_min,
+                     &p->k_l1);
+    b.Picture("NAD\\NAD_Func2c.bmp", top + 18);
+    top = b.y;
+    b.Mode("(2)", "\xC7", "l", &p->nu_l_mode, &p->nu_l_shear, "%5.3f", "bei Leichtbeton für Querkraft");
+    if (p->nu_l_mode == 1) View_Add_Text(b.view, 100, top + 18, "x \xC1", l.font, l.grey, 0);
+    b.Picture("NAD\\NAD_Func2d.bmp", top);
+  }
+  if (On(12))
+    b.Mode("", "\xC7", "l", &p->nu_l_mode, &p->nu_l_torsion, "%5.3f", "bei Leichtbeton für Torsion", false, false);
   if (On(13)) {
     if (p->group != 0) {
       int at = b.Row(18, "12.6.3", "", "Querkraftbemesung, Bauteile aus");
@@ -193,15 +242,52 @@ void Ec2_1_1(Ec2Build& b, NadEc2Block* p) {
     } else {
       b.Value("12.6.3", "k", "p", &p->k_p, "%5.2f", "Querkraftbemesung, Bauteile aus");
     }
+    b.Explain("unbewehrtem Beton");
   }
-  if (On(10) && On(30)) {
+  if (On(30)) {
     b.Row(18, "6.2.3", "", "Querkraftbemesung, Bauteile mit");
+    b.Explain("erforderlicher Querkraftbewehrung");
     b.Value("(2)", "min cot", "", &p->cot_theta_min, "%5.2f", "untere Grenze", false, true, 142);
     b.Value("", "max cot", "", &p->cot_theta_max, "%5.2f", "obere Grenze", false, true, 142);
     b.Value("(3)", "\xE0", "cw", &p->alpha_cw, "%5.2f", "");
+    int top = b.y;
     b.Mode("", "\xC7", "1", &p->nu_1_mode, &p->nu_1, "%5.3f", "unter Querkraft gerissenem Beton");
+    b.Picture("NAD\\NAD_Func7a.bmp", top);
   }
-  if (On(17)) b.Value("6.8.4", kGamma, "F,fat", &p->gamma_f_fat, "%5.2f", "");
+  if (On(14)) {
+    int top = b.y;
+    b.Mode("11.6.2", "\xC7", "1l", &p->nu_1l_mode, &p->nu_1l, "%5.3f", "unter Querkraft geriss. Leichtbeton");
+    b.Picture("NAD\\NAD_Func7b.bmp", top);
+  }
+  if (On(15)) {
+    b.Row(18, "6.2.4", "", "Schubkräfte zwischen Balkensteg");
+    b.Explain("und Gurten (Plattenbalken, Doppel-T)");
+    b.Value("(4)", "cot", "fz", &p->cot_theta_f_tension, "%5.2f", "");
+    b.Value("", "cot", "fd", &p->cot_theta_f_compression, "%5.2f", "");
+    b.Value("(6)", "k", "", &p->k_flange, "%5.2f", "");
+  }
+  if (On(16)) {
+    int at = b.Row(18, "6.2.5", "", "Schubkraftübertragung in Fugen");
+    View_Add_Text(b.view, 66, at, "c", l.font, l.black, 0);
+    View_Add_Text(b.view, 114, at, "\xC6", l.font, l.black, 0);
+    View_Add_Text(b.view, 162, at, "\xC7", l.font, l.black, 0);
+    for (int i = 0; i < 4; ++i) {
+      char name[16];
+      std::snprintf(name, sizeof name, "%.10s", p->interface_names[i]);
+      at = b.Row(18, i == 0 ? "(1)" : "", "", name);
+      Value_Field(b.view, 62, at, &p->interface_c[i], "%4.2f", b.editable);
+      Value_Field(b.view, 110, at, &p->interface_mu[i], "%4.2f", b.editable);
+      Value_Field(b.view, 158, at, &p->interface_nu[i], "%4.2f", b.editable);
+    }
+  }
+}
+
+// Fatigue, cracks, deflections and detailing.
+void Ec2_Detailing(Ec2Build& b, NadEc2Block* p) {
+  if (On(17)) {
+    b.Value("6.8.4", kGamma, "F,fat", &p->gamma_f_fat, "%5.2f", "");
+    if (On(30)) b.Value("6.8.7", "k", "1", &p->k1_fatigue, "%5.2f", "");
+  }
   if (On(18)) {
     b.Value("7.3.4", "k", "3", &p->k3_crack, "%5.2f", "Berechnung der Rissbreite");
     b.Value("(3)", "k", "4", &p->k4_crack, "%5.3f", "");
@@ -210,18 +296,31 @@ void Ec2_1_1(Ec2Build& b, NadEc2Block* p) {
     const char* spans[5] = {"Einfeld", "Endfeld", "Mittelfeld", "Flachdecke", "Kragträger"};
     b.Row(18, "7.4.2", "", "Begrenzung der Verformungen");
     if (!b.editable) b.Row(18, "", "", "(vgl. Tabelle 7.4N)");
-    for (int i = 0; i < 5; ++i) b.Value(i == 0 ? "(2)" : "", "K", "", &p->k_span[i], "%5.2f", spans[i], false, true, 141);
+    for (int i = 0; i < 5; ++i)
+      b.Value(i == 0 ? "(2)" : "", "K", "", &p->k_span[i], "%5.2f", spans[i], false, true, 141);
   }
   if (On(20)) b.Value("8.2", "k", "1", &p->k1_spacing, "%5.2f", "Stababstände von Betonstählen");
-  if (On(21)) b.Mode("9.2.1.1", "A", "s,min", &p->as_min_beam_mode, &p->as_min_beam, "%5.2f", "Mindestbewehrung für Balken [cm²]", true);
+  if (On(21))
+    b.Mode("9.2.1.1", "A", "s,min", &p->as_min_beam_mode, &p->as_min_beam, "%5.2f", "Mindestbewehrung für Balken [cm²]",
+           true);
   if (On(22)) b.Value("9.2.1.2", "\xBB", "1", &p->beta1, "%5.3f", "");
   if (On(23)) b.Value("9.2.1.4", "\xBB", "2", &p->beta2, "%5.3f", "");
   if (On(24)) b.Mode("9.2.2", "\xCB", "w,min", &p->rho_w_min_mode, &p->rho_w_min, "%5.3f", "", true);
   if (On(25) && On(30)) {
-    b.Mode("9.5.2", "A", "s,min", &p->as_min_column_mode, &p->as_min_column, "%5.3f", "Mindestbewehrung für Stützen [cm²]");
+    b.Mode("9.5.2", "A", "s,min", &p->as_min_column_mode, &p->as_min_column, "%5.3f",
+           "Mindestbewehrung für Stützen [cm²]");
     b.Value("", "   min A", "s,min", &p->as_min_column_floor, "%5.3f", "");
   }
-  if (On(26)) b.Mode("9.6.2", "A", "s,vmin", &p->as_vmin_wall_mode, &p->as_vmin_wall, "%5.3f", "Vertikale Mindestbewehrung", true);
+  if (On(26))
+    b.Mode("9.6.2", "A", "s,vmin", &p->as_vmin_wall_mode, &p->as_vmin_wall, "%5.3f", "Vertikale Mindestbewehrung",
+           true);
+}
+
+void Ec2_1_1(Ec2Build& b, NadEc2Block* p) {
+  Ec2_Materials(b, p);
+  Ec2_Analysis(b, p);
+  Ec2_Shear(b, p);
+  Ec2_Detailing(b, p);
 }
 
 void Ec2_1_2(Ec2Build& b, NadEc2Block* p) {
@@ -233,8 +332,11 @@ void Ec2_1_2(Ec2Build& b, NadEc2Block* p) {
   b.Mode("3.3.3", "\xC5", "c", &p->lambda_c_mode, &p->lambda_c_factor, "%5.3f", "thermische Leitfähigkeit des Betons");
   at = b.Row(18, "6.1", "", "Beton-Klasse für hochfesten Beton");
   for (int c = 1; c <= 3; ++c)
-    View_Add_Option(b.view, 40 + 35 * c, at, c == 1 ? "1" : c == 2 ? "2" : "3", l.font, l.black, c, &p->hsc_class_fire,
-                    Activity(b.editable));
+    View_Add_Option(b.view, 40 + 35 * c, at,
+                    c == 1   ? "1"
+                    : c == 2 ? "2"
+                             : "3",
+                    l.font, l.black, c, &p->hsc_class_fire, Activity(b.editable));
   if (On(28)) b.Value("6.4.2.1", "k", "", &p->k_hsc_column, "%5.3f", "", false, p->group == 0);
   if (On(29)) b.Value("6.4.2.2", "k", "m", &p->k_m_hsc, "%5.3f", "", false, p->group == 0);
 }
@@ -256,9 +358,8 @@ void Ec2_2(Ec2Build& b, NadEc2Block* p) {
   if (On(2)) b.Value("3.1.6", "\xE0", "cc", &p->ec2_alpha_cc, "%5.2f", "(101)P");
   if (On(3)) b.Value("(102)P", "\xE0", "ct", &p->ec2_alpha_ct, "%5.2f", "");
   if (On(10)) {
-    b.Value("6.2.2", "C", "Rd,c", &p->ec2_c_rd_c, "%5.2f", "(101)");
-    b.Mode("", "\xC7", "min", &p->ec2_v_min_mode, &p->ec2_v_min, "%6.4f", "");
-    b.Value("", "k", "1", &p->ec2_k1_shear, "%5.2f", "");
+    Shear_Resistance(b, {"6.2.2", "(101)", "Rd,c", "min", "1"}, &p->ec2_c_rd_c, &p->ec2_v_min_mode, &p->ec2_v_min,
+                     &p->ec2_k1_shear);
     b.Value("6.2.3", "min cot", "", &p->ec2_cot_theta_min, "%5.2f", "", false, true, 142);
     b.Value("(2)", "max cot", "", &p->ec2_cot_theta_max, "%5.2f", "", false, true, 142);
     b.Value("(103)", "\xE0", "cw", &p->ec2_alpha_cw, "%5.2f", "");
@@ -288,7 +389,7 @@ void Nad_Ec2_Sheet(int view, NadEc2Block* p, int editable) {
   Guard_Begin();
   View_Clear(view);
   int* open = Nad_Sheet_Sections()->ec2;
-  Ec2Build b{view, 20, editable != 0, p->group};
+  Ec2Build b{view, 20, editable != 0, p->group, {}};
   Guard_Note(view, 10, &b.y);
   if (b.Section("EN 1992-1-1 (Eurocode 2, Hochbau)", &open[0])) Ec2_1_1(b, p);
   if (On(27)) {
@@ -299,5 +400,6 @@ void Nad_Ec2_Sheet(int view, NadEc2Block* p, int editable) {
     b.y += 17;
     if (b.Section("EN 1992-2 (Eurocode 2, Betonbrücken)", &open[2])) Ec2_2(b, p);
   }
+  b.Add_Pictures();
   View_Update(view);
 }

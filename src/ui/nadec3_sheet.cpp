@@ -158,7 +158,7 @@ void Nad_Ec3_8_Sheet(int view, int* y, NadEc3Part8Block* p, int editable) {
       b.Factor("M7", &p->gamma_M7, "Vorspannung hochfester Schrauben");
       b.Factor("M5", &p->gamma_M5, "Hohlprofile in Fachwerken");
       b.Factor("Mu", &p->gamma_Mu, "Verankerung");
-      }
+    }
     b.End();
   }
   if (Rule(PLATED)) {
@@ -186,14 +186,14 @@ void Nad_Ec3_8_Sheet(int view, int* y, NadEc3Part8Block* p, int editable) {
       at = b.Row("", "", "Versagen ohne Vorankündigung");
       Factor_Field(view, 67, at, &p->gamma_Mf[1], "%5.2f", b.editable);
       Factor_Field(view, 136, at, &p->gamma_Mf[3], "%5.2f", b.editable);
-      }
+    }
     b.End();
   }
   if (Rule(CRANES)) {
     if (b.Section("EN 1993-6 (Eurocode 3, Kranbahnen)", &s->ec3[5])) {
       b.Row("7.5", "", "Elastisches Verhalten");
       b.Factor("M,ser", &p->gamma_M_ser, "Materialsicherheit (GZG)", "(1)");
-      }
+    }
     b.End();
   }
 }

@@ -83,8 +83,7 @@ void Nad_Draw_Flag(int x0, int y0, int x1, int y1, int index) {
   if (!data || !*data) return;
   if (index >= 20 || index < 0) index = 17;
   std::string file = std::string(data) + "\\NAD\\EuroFlags.bmp";
-  pxDrawPartialTransparentDIB(file.c_str(), 0, 19 * index, 25, 19 * index + 18, x0, y0, x1, y1, 201, -1, 255, 251,
-                              240);
+  pxDrawPartialTransparentDIB(file.c_str(), 0, 19 * index, 25, 19 * index + 18, x0, y0, x1, y1, 201, -1, 255, 251, 240);
 }
 
 void Nad_Draw_List_Flag(int x0, int y0, int, int, void* user) {
@@ -98,7 +97,8 @@ void Nad_Draw_Active_Flag(int x, int y) { Nad_Draw_Flag(x, y, x + 24, y + 18, Na
 // The list
 
 void Nad_Draw_Set_List(int view) {
-  if (s_pending >= 0 && s_pending < Nad_Set_List_Count()) Nad_Choose_Name(Nad_Set_List_Entry(s_pending, nullptr, nullptr));
+  if (s_pending >= 0 && s_pending < Nad_Set_List_Count())
+    Nad_Choose_Name(Nad_Set_List_Entry(s_pending, nullptr, nullptr));
   s_pending = -1;
   const Look& l = Sheet_Look();
   const int blue = Nearest_RGB_Color(0, 100, 150);
@@ -228,12 +228,14 @@ int Nad_Warning_Sheet(const char* requested, const char* active) {
   View_Add_Box(view, 10, 27, 230, 42, yellow);
   View_Add_Box(view, 10, 102, 230, 117, yellow);
   const int ys[9] = {20, 38, 56, 79, 95, 113, 131, 147, 163};
-  const char* lines[9] = {"Das mit dem Programm verknüpfte NAD", wanted, "kann nicht gefunden werden.",
-                          "Um die Stabilität des Programms zu", "gewährleisten, wird auf das NAD", taken,
-                          "umgeschaltet. Wenn Sie dies", "nicht wünschen, wählen Sie", "bitte ein anderes NAD aus."};
+  const char* lines[9] = {"Das mit dem Programm verknüpfte NAD", wanted,
+                          "kann nicht gefunden werden.",         "Um die Stabilität des Programms zu",
+                          "gewährleisten, wird auf das NAD",     taken,
+                          "umgeschaltet. Wenn Sie dies",         "nicht wünschen, wählen Sie",
+                          "bitte ein anderes NAD aus."};
   for (int i = 0; i < 9; ++i)
-    View_Add_Text(view, i == 1 || i == 5 ? 14 : 10, ys[i], i == 1 || i == 5 ? Shown_Name(lines[i], 212).c_str() : lines[i],
-                  l.font, l.black, 0);
+    View_Add_Text(view, i == 1 || i == 5 ? 14 : 10, ys[i],
+                  i == 1 || i == 5 ? Shown_Name(lines[i], 212).c_str() : lines[i], l.font, l.black, 0);
   int pressed = 0;
   View_Add_Bitmap_Button(view, 173, 124, 40, 41, "NAD\\Buttons.bmp", 598, Nearest_RGB_Color(255, 251, 240), 0,
                          "Anwendungs-\ndokument\nauswählen", 1, &pressed, &g_on);
@@ -283,8 +285,7 @@ int Nad_Display_Options_Sheet(void) {
   auto build = [&]() {
     View_Clear(options);
     View_Add_Option(options, 28, 16, "alle Regeln darstellen", l.font, l.black, 0, &optimise, &g_on);
-    View_Add_Option(options, 28, 34, "Darstellung optimieren für", l.font, l.black, 1, &optimise,
-                    Activity(count > 0));
+    View_Add_Option(options, 28, 34, "Darstellung optimieren für", l.font, l.black, 1, &optimise, Activity(count > 0));
     for (int i = 0; i < count; ++i) {
       const NadProgramEntry* e = Nad_Program_Entry(i);
       int y = 52 + 18 * i;

@@ -2,6 +2,7 @@
 // sheets.
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "platform/kvrowin.h"
@@ -15,10 +16,14 @@ int g_on = 1;
 int g_off = 0;
 
 const Look& Sheet_Look(void) {
-  static Look look = {Nearest_RGB_Color(234, 255, 251), Nearest_RGB_Color(205, 254, 244),
-                      Nearest_RGB_Color(130, 130, 130), Nearest_RGB_Color(0, 0, 0),
-                      Nearest_RGB_Color(200, 0, 0),     Nearest_RGB_Color(255, 255, 255),
-                      4096,                             4098,
+  static Look look = {Nearest_RGB_Color(234, 255, 251),
+                      Nearest_RGB_Color(205, 254, 244),
+                      Nearest_RGB_Color(130, 130, 130),
+                      Nearest_RGB_Color(0, 0, 0),
+                      Nearest_RGB_Color(200, 0, 0),
+                      Nearest_RGB_Color(255, 255, 255),
+                      4096,
+                      4098,
                       0x11000};
   return look;
 }
@@ -53,7 +58,10 @@ void Section_Bar(int view, int y0, const char* title, int* open) {
 void Symbol(int view, int x, int y, const char* symbol, const char* subscript) {
   const Look& l = Sheet_Look();
   View_Add_Text(view, x, y, symbol, l.font, l.black, 0);
-  if (subscript && *subscript) View_Add_Text(view, x + 8, y + 2, subscript, l.font_small, l.black, 0);
+  if (!subscript || !*subscript) return;
+  Set_RFont(l.font);
+  int w = std::strlen(symbol) > 1 ? View_Text_Extent(symbol, int(std::strlen(symbol))) : 8;
+  View_Add_Text(view, x + w, y + 2, subscript, l.font_small, l.black, 0);
 }
 
 namespace {
@@ -122,12 +130,12 @@ NadSheetSections* Nad_Sheet_Sections(void) {
 
 int Nad_Sheet_Factor_Refused(void) { return nadsheet::Guard_Refused() ? 1 : 0; }
 
-int Nad_Ec3_Sheet_Row(int view, int y, int height, const char* chapter, const char* parameter,
-                      const char* explanation, int font) {
+int Nad_Ec3_Sheet_Row(int view, int y, int height, const char* chapter, const char* parameter, const char* explanation,
+                      int font) {
   return nadsheet::Table_Row(view, y, height, 5, chapter, parameter, explanation, font);
 }
 
-int Nad_Ec2_Sheet_Row(int view, int y, int height, const char* chapter, const char* parameter,
-                      const char* explanation, int font) {
+int Nad_Ec2_Sheet_Row(int view, int y, int height, const char* chapter, const char* parameter, const char* explanation,
+                      int font) {
   return nadsheet::Table_Row(view, y, height, 5, chapter, parameter, explanation, font);
 }

@@ -36,8 +36,8 @@ int Nad_Start_Set_Editor(void);
 void Nad_Ec3_View(int view, NadEc3Block* block, int editable);
 void Nad_Ec3_1_Sheet(int view, int* y, NadEc3Part1Block* block, int editable);
 void Nad_Ec3_8_Sheet(int view, int* y, NadEc3Part8Block* block, int editable);
-int Nad_Ec3_Sheet_Row(int view, int y, int height, const char* chapter, const char* parameter,
-                      const char* explanation, int font);
+int Nad_Ec3_Sheet_Row(int view, int y, int height, const char* chapter, const char* parameter, const char* explanation,
+                      int font);
 void Nad_Ec0_Sheet(int view, NadEc0Block* block, int editable);
 void Nad_Ec5_Sheet(int view, NadEc5Block* block, int editable);
 void Nad_Ec5_Picture(int x0, int y0, int x1, int y1, void* user);
@@ -45,8 +45,8 @@ void Nad_Ec5_Crack_Rule_Changed(int value, double* number);
 void Nad_Ec6_Sheet(int view, NadEc6Block* block, int editable);
 void Nad_Ec9_Sheet(int view, NadEc9Block* block, int editable);
 void Nad_Ec2_Sheet(int view, NadEc2Block* block, int editable);
-int Nad_Ec2_Sheet_Row(int view, int y, int height, const char* chapter, const char* parameter,
-                      const char* explanation, int font);
+int Nad_Ec2_Sheet_Row(int view, int y, int height, const char* chapter, const char* parameter, const char* explanation,
+                      int font);
 
 // Open states of the sheets' sections, for the caller that keeps them.
 struct NadSheetSections {

@@ -46,8 +46,9 @@ void Sheet_Frame_Reset(void);
 using SheetExchangeFn = int (*)(void);
 void Sheet_Register_Exchange(SheetExchangeFn export_data, SheetExchangeFn import_data);
 
-// The pages the wrappers call. Until a page is registered, its wrapper shows
-// SHEET_PAGE_MISSING_TEXT instead.
+// The pages the wrappers call (the column page is Sheet_Column_Page from the
+// start). While a page is null, its wrapper shows SHEET_PAGE_MISSING_TEXT
+// instead.
 //   column page: (model, view, x, *y, step, small_step, width, editable,
 //                 variant flag, mode, further_settings) -> the new y
 //   connection page: (model, side, view, x, *y, step, small_step, right,

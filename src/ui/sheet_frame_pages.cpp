@@ -15,11 +15,12 @@
 #include "ui/sheet_blocks.h"
 #include "ui/sheet_fastener.h"
 #include "ui/sheet_frame.h"
+#include "ui/sheet_pages.h"
 #include "ui/view.h"
 
 namespace {
 
-SheetColumnPageFn s_column_page = nullptr;
+SheetColumnPageFn s_column_page = Sheet_Column_Page;
 SheetConnectionPageFn s_connection_page = nullptr;
 
 constexpr const char* kNotNeeded = "Parameter nicht erforderlich";
@@ -81,6 +82,7 @@ int Build(const SheetPageCall& c, int view, int x0, int y0, int x1) {
 }
 
 // The register builders with the main loop's five arguments.
+int Settings_Builder(int view, int x0, int y0, int x1, int) { return Sheet_Page_Settings(view, x0, y0, x1); }
 int Column_Builder(int view, int x0, int y0, int x1, int) { return Sheet_Page_Column(view, x0, y0, x1); }
 int Right_Builder(int view, int x0, int y0, int x1, int) { return Sheet_Page_Right_Connection(view, x0, y0, x1); }
 int Left_Builder(int view, int x0, int y0, int x1, int) { return Sheet_Page_Left_Connection(view, x0, y0, x1); }
@@ -163,7 +165,7 @@ int Main_Sprintf(char* buf, const char* fmt, ...) {
 int Sheet_Registers(int app, SheetRegister out[SHEET_REGISTER_COUNT]) {
   const bool full = app == APP_BEAM_COLUMN || app == APP_FRAME_CORNER;
   int n = 0;
-  out[n++] = Register(1, "Sheet_Page_Settings", nullptr, 4, "ec3nq_register1");
+  out[n++] = Register(1, "Sheet_Page_Settings", Settings_Builder, 4, "ec3nq_register1");
   if (full) out[n++] = Register(2, "Sheet_Page_Column", Column_Builder, 75, "ec3nq_register2");
   out[n++] = Register(3, "Sheet_Page_Right_Connection", Right_Builder, full ? 146 : 75, "ec3nq_register3");
   if (full) out[n++] = Register(6, "Sheet_Page_Left_Connection", Left_Builder, 217, "ec3nq_register3");

@@ -36,6 +36,29 @@ TEST_F(Lookup, HaunchHeight) {
   EXPECT_EQ(std::strlen(tiny), 7u);  // cut to the buffer
 }
 
+// The angle that gives a haunch height, and back: the two stay consistent.
+TEST_F(Lookup, HaunchAngleFromHeight) {
+  struct Case {
+    double L_v, alpha_b, h_v, alpha_v;
+  };
+  const Case cases[] = {
+      {500.0, 0.0, 50.0, 5.7106},   // atan(0.1)
+      {500.0, 0.0, 100.0, 11.3099}, // atan(0.2)
+      {400.0, 5.0, 60.0, 13.3596},  // atan(0.15 + 0.087489)
+      // No haunch: the beam's own angle, so the height computed back is 0.
+      {400.0, 5.0, 0.0, 5.0},
+      {400.0, 5.0, 0.1, 5.0},
+      {0.1, 5.0, 60.0, 5.0},
+      {0.0, -3.0, 60.0, -3.0},
+  };
+  for (const Case& c : cases) {
+    const double a = Haunch_Angle_From_Height(c.L_v, c.alpha_b, c.h_v);
+    EXPECT_NEAR(a, c.alpha_v, 1e-4) << c.L_v << " " << c.alpha_b << " " << c.h_v;
+    const double back = Haunch_Height_At_Connection(c.L_v, c.alpha_b, a, nullptr, 0);
+    EXPECT_NEAR(back, c.h_v > 0.1 && c.L_v > 0.1 ? c.h_v : 0.0, 1e-9) << c.h_v;
+  }
+}
+
 TEST_F(Lookup, ClearWebDepth) {
   ProfileRecord p = ProfileTest::Ipe200();
   Profile_Validate(&p, nullptr, 0, "");

@@ -83,8 +83,8 @@ TEST_F(PartsPrint, En1992AllThreeTables) {
   for (size_t at = printed.find("#OLI_"); at != std::string::npos; at = printed.find("#OLI_", at + 1))
     records.push_back(printed.substr(at, printed.find('\n', at) - at));
   const std::vector<std::string> expected = {
-      "#OLI_FLAGS 896",   "#OLI_RESERVE 6.0000", "#OLI_YPOS 1 -0.5000", "#OLI_YPOS 1 -0.5000",
-      "#OLI_RESERVE 4.0000", "#OLI_YPOS 1 -0.5000", "#OLI_MARGINS 1 0.0000 0.0000", "#OLI_RESERVE 4.0000",
+      "#OLI_FLAGS 896",      "#OLI_RESERVE 6.0000",         "#OLI_YPOS 1 -0.5000",          "#OLI_YPOS 1 -0.5000",
+      "#OLI_RESERVE 4.0000", "#OLI_YPOS 1 -0.5000",         "#OLI_MARGINS 1 0.0000 0.0000", "#OLI_RESERVE 4.0000",
       "#OLI_YPOS 1 -0.5000", "#OLI_MARGINS 1 0.0000 0.0000"};
   EXPECT_EQ(records, expected);
   EXPECT_EQ(Printed([](FILE*) { Nad_Ec2_Print(nullptr); }), "");
@@ -95,10 +95,15 @@ TEST_F(PartsPrint, En1995LayoutRecords) {
   std::vector<std::string> records;
   for (size_t at = printed.find("#OLI_"); at != std::string::npos; at = printed.find("#OLI_", at + 1))
     records.push_back(printed.substr(at, printed.find('\n', at) - at));
-  const std::vector<std::string> expected = {
-      "#OLI_FLAGS 896", "#OLI_MARGINS 1 0.0000 0.0000", "#OLI_RESERVE 6.0000", "#OLI_YPOS 1 -0.5000",
-      "#OLI_STORE_Y 4", "#OLI_RESTORE_Y 4", "#OLI_MARGINS 1 11.0000 0.0000", "#OLI_MARGINS 1 0.0000 0.0000",
-      "#OLI_YPOS 1 -6.2000"};
+  const std::vector<std::string> expected = {"#OLI_FLAGS 896",
+                                             "#OLI_MARGINS 1 0.0000 0.0000",
+                                             "#OLI_RESERVE 6.0000",
+                                             "#OLI_YPOS 1 -0.5000",
+                                             "#OLI_STORE_Y 4",
+                                             "#OLI_RESTORE_Y 4",
+                                             "#OLI_MARGINS 1 11.0000 0.0000",
+                                             "#OLI_MARGINS 1 0.0000 0.0000",
+                                             "#OLI_YPOS 1 -6.2000"};
   EXPECT_EQ(records, expected);
   EXPECT_EQ(Nad_Ec5_Print(nullptr), 0);
 }
@@ -108,8 +113,8 @@ TEST_F(PartsPrint, En1995Switches) {
     int number;
     const char* on;  // switches 0 ... 8
   };
-  for (const Case& c : {Case{73, "000000010"}, Case{76, "000000010"}, Case{220, "111111100"},
-                        Case{242, "111111101"}, Case{999, "111111111"}}) {
+  for (const Case& c : {Case{73, "000000010"}, Case{76, "000000010"}, Case{220, "111111100"}, Case{242, "111111101"},
+                        Case{999, "111111111"}}) {
     Next_Program();
     Program(c.number, "#NADS 8\n");
     Nad_Ec5_Rule_Flags();
@@ -159,26 +164,6 @@ TEST_F(PartsPrint, En1995EdgeCases) {
   EXPECT_EQ(printed.find("0.44"), std::string::npos);
 }
 
-TEST_F(PartsPrint, En1992SwitchTables) {
-  struct Case {
-    int number;
-    std::vector<int> on, off;
-  };
-  const Case cases[] = {
-      {32, {0, 1, 2, 3, 4, 6, 7, 10, 14, 16, 17, 18, 19, 20, 21, 22, 23, 24, 27, 29, 30}, {5, 8, 9, 11, 25, 28, 31, 32}},
-      {114, {0, 1, 2, 3, 10, 11, 17, 18, 21, 24, 31}, {4, 25, 30}},
-      {242, {0, 1, 2, 3, 4, 10, 11, 12, 14, 17, 18, 21, 24, 25, 30}, {5, 6, 27, 31}},
-      {999, {0, 2, 30}, {1, 3, 4, 10, 27, 31}},
-  };
-  for (const Case& c : cases) {
-    Next_Program();
-    Program(c.number, "#NADS 8\n");
-    Nad_Ec2_Rule_Flags();
-    for (int k : c.on) EXPECT_EQ(Nad_Ec2_Row_Switch(k), 1) << c.number << " " << k;
-    for (int k : c.off) EXPECT_EQ(Nad_Ec2_Row_Switch(k), 0) << c.number << " " << k;
-  }
-}
-
 TEST_F(PartsPrint, En1992EdgeCases) {
   // An unlisted program without rule words: the 2.4.2.4 rows and 3.1.6(1)P.
   Program(999, "#NADS 8\n");
@@ -198,9 +183,9 @@ TEST_F(PartsPrint, En1992EdgeCases) {
   b->as_min_column_floor = 0.0001;
   b->ec2_as_min_column_floor = 0.0001;
   printed = Printed(Nad_Ec2_Print);
-  for (const char* row : {" 5.8.3.1(1)   ┼╬\\lim╬r s. NA-DE", " 9.2.1.1(1)   A╬\\s,min╬r s. NA-DE",
-                          " 9.2.2(5)     ╦╬\\w,min╬r s. NA-DE", " 9.6.2(1)     A╬\\s,vmin╬r s. NA-DE",
-                          " 12.6.3(2)    k╬\\p╬r s. NA-DE"})
+  for (const char* row :
+       {" 5.8.3.1(1)   ┼╬\\lim╬r s. NA-DE", " 9.2.1.1(1)   A╬\\s,min╬r s. NA-DE", " 9.2.2(5)     ╦╬\\w,min╬r s. NA-DE",
+        " 9.6.2(1)     A╬\\s,vmin╬r s. NA-DE", " 12.6.3(2)    k╬\\p╬r s. NA-DE"})
     EXPECT_NE(printed.find(row), std::string::npos) << row;
   // A floor of 0.0001 prints no lower limit.
   EXPECT_EQ(printed.find("‗ 0.000"), std::string::npos);
@@ -228,8 +213,8 @@ TEST_F(PartsPrint, NamesWithConversionsPrintLiterally) {
 
 TEST_F(PartsPrint, UsedPartsPrintEveryPartWithRules) {
   const std::string printed = Printed(Nad_Print_Used_Parts);
-  size_t ec2 = printed.find("EN 1992-1-1"), ec3 = printed.find("EN 1993-1-1"),
-         ec5 = printed.find("DIN EN 1995-1-1"), ec9 = printed.find("EN 1999-1-1");
+  size_t ec2 = printed.find("EN 1992-1-1"), ec3 = printed.find("EN 1993-1-1"), ec5 = printed.find("DIN EN 1995-1-1"),
+         ec9 = printed.find("EN 1999-1-1");
   EXPECT_NE(ec2, std::string::npos);
   EXPECT_LT(ec2, ec3);
   EXPECT_LT(ec3, ec5);

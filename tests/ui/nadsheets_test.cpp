@@ -2,12 +2,14 @@
 // flags and the set editor, the warning of a missing set, the display
 // options, and the parameter sheets of every Eurocode part, with pictures.
 
+#include "ui/nadsheets.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <cmath>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -19,7 +21,6 @@
 #include "nad/nadec2print.h"
 #include "nad/nadfile.h"
 #include "nad/nadprog.h"
-#include "ui/nadsheets.h"
 #include "view_fixture.h"
 
 namespace {
@@ -164,8 +165,9 @@ TEST_F(NadSheets, TheEditorGetsOneArgumentAndItsNewSetShows) {
   const std::string args = root_ + "/args.txt";
   const std::string script = exec_ + "/Anhangpflege";
   std::string std_file = data_ + "/NAD/Standard.NAD";
-  Write(script, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > '" + args + "'\nsed 's/EC-Standardparameter/Neu vom Editor/' '" +
-                    std_file + "' > '" + dram_ + "/NADS/2.NAD'\n");
+  Write(script, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > '" + args +
+                    "'\nsed 's/EC-Standardparameter/Neu vom Editor/' '" + std_file + "' > '" + dram_ +
+                    "/NADS/2.NAD'\n");
   chmod(script.c_str(), 0755);
   Editor_Button();
   Platform_Queue_Code(0);
@@ -281,22 +283,31 @@ TEST_F(NadSheets, ThreeHundredSetsScroll) {
   Ok();
   Nad_Selection_Sheet();
   EXPECT_EQ(Nad_Set_List_Count(), 300);
-  EXPECT_TRUE(Drawn("Satz %s%n 298"));
+  // The active row, the last, was scrolled into the list.
+  bool inside = false;
+  for (const PlatformDrawCall& c : Calls("pxText"))
+    inside = inside || (c.text == "Satz %s%n 298" && c.args[1] > kListY && c.args[1] < kY0 + 289 - 37);
+  EXPECT_TRUE(inside);
 }
 
 TEST_F(NadSheets, DisplayOptions) {
-  Write(exec_ + "/EINS/APP0153.DEF", "#NADS 8\n#NAME \xAE" "Eins\xAF\n");
-  Write(exec_ + "/ZWEI/APP0242.DEF", "#NADS 4\n#NAME \xAE" "Zwei\xAF\n#SERVICE \xAE" "Dienst\xAF\n");
+  Write(exec_ + "/EINS/APP0153.DEF",
+        "#NADS 8\n#NAME \xAE"
+        "Eins\xAF\n");
+  Write(exec_ + "/ZWEI/APP0242.DEF",
+        "#NADS 4\n#NAME \xAE"
+        "Zwei\xAF\n#SERVICE \xAE"
+        "Dienst\xAF\n");
   Nad_Scan_Programs();
   ASSERT_EQ(Nad_Program_Count(), 2);
   int second = Nad_Program_Entry(0)->application_number == 242 ? 0 : 1;
   // Sheet 320 x (130 + 36), centred; the options view from 35 below its top.
   const int x0 = 512 - 160, y0 = 384 - 83, h = 166;
   Shots("jc-nad-options");
-  Platform_Queue_Click(x0 + 10 + 40, y0 + 35 + 34 - 4);            // "Darstellung optimieren für"
+  Platform_Queue_Click(x0 + 10 + 40, y0 + 35 + 34 - 4);                // "Darstellung optimieren für"
   Platform_Queue_Click(x0 + 10 + 60, y0 + 35 + 52 + 18 * second - 4);  // the second program
   Platform_Queue_Code(0);
-  Platform_Queue_Click(x0 + 320 - 110 + 20, y0 + h - 45 + 12);      // "ok"
+  Platform_Queue_Click(x0 + 320 - 110 + 20, y0 + h - 45 + 12);  // "ok"
   EXPECT_EQ(Nad_Display_Options_Sheet(), 1);
   EXPECT_EQ(Nad_Application_Number(), 242);
   EXPECT_EQ(Nad_Parts_Mask(), 4);
@@ -458,6 +469,21 @@ TEST_F(NadParameterSheets, En1995) {
   Click_Scrolled(box, 5);
   View_Handle_Event(view);
   EXPECT_EQ(b.crack_rule, 1);
+  // Two decimals at once, as the set file keeps them; a factor of 0 refused.
+  ViewNode* solid = Field(&b.gamma_m_solid);
+  ASSERT_NE(solid, nullptr);
+  Click_Scrolled(solid, 4);
+  Platform_Queue_Edit_Value(1.234, 0);
+  View_Handle_Event(view);
+  EXPECT_DOUBLE_EQ(b.gamma_m_solid, 1.23);
+  const double lvl = b.gamma_m_lvl;
+  Nad_Ec5_Sheet(view, &b, 1);
+  Click_Scrolled(Field(&b.gamma_m_lvl), 4);
+  Platform_Queue_Edit_Value(0, 0);
+  View_Handle_Event(view);
+  EXPECT_EQ(b.gamma_m_lvl, lvl);
+  Nad_Ec5_Sheet(view, &b, 1);
+  EXPECT_NE(Text("Teilsicherheitsbeiwerte müssen größer als 0 sein"), nullptr);
   for (int k = 0; k < 10; ++k) Nad_Sheet_Sections()->ec5[k] = 0;
   Nad_Ec5_Sheet(view, &b, 1);
   Png("jc-nad-ec5-collapsed.png");
@@ -505,6 +531,10 @@ TEST_F(NadParameterSheets, En1992) {
   ASSERT_NE(Text("s. NA-DE"), nullptr);
   EXPECT_EQ(Text("s. NA-DE")->y0, Text("5.8.3.1")->y0);
   Png("jc-nad-ec2.png");
+  ASSERT_NE(Text("6.2.3"), nullptr);
+  View_Scroll_Into_View(view, 0, Text("6.2.3")->y0 - 200, 300, Text("6.2.3")->y0 + 400);
+  Png("jc-nad-ec2-shear.png");
+  View_Scroll_Into_View(view, 0, 0, 300, 20);
   // k2: mode 2 keeps the field on line 2, mode 1 on line 1 with the note.
   b.k2_mode = 2;
   Nad_Ec2_Sheet(view, &b, 1);

@@ -50,10 +50,14 @@ bool Out(const std::string& dir, const char* name, int w, int h) {
 bool Flags(const std::string& dir) {
   Clear(25, 380, 255, 251, 240);
   for (int id = 0; id < 20; ++id) {
-    if (id == 17) Colour(150, 150, 150);
-    else if (id == 18) Colour(230, 180, 30);
-    else if (id == 19) Colour(40, 70, 170);
-    else Colour(200, 210, 220);
+    if (id == 17)
+      Colour(150, 150, 150);
+    else if (id == 18)
+      Colour(230, 180, 30);
+    else if (id == 19)
+      Colour(40, 70, 170);
+    else
+      Colour(200, 210, 220);
     pxRect(0, 19 * id, 24, 19 * id + 17);
   }
   return Out(dir, "EuroFlags.bmp", 25, 380);
@@ -124,12 +128,27 @@ void Draw_Page(const Page& p) {
     if (y - prev > 30) {
       // Column heads over a new group of rows.
       if (l.psi) {
-        Text(236, y - 22, "\xB8" "0", 4098);
-        Text(286, y - 22, "\xB8" "1", 4098);
-        Text(336, y - 22, "\xB8" "2", 4098);
+        Text(236, y - 22,
+             "\xB8"
+             "0",
+             4098);
+        Text(286, y - 22,
+             "\xB8"
+             "1",
+             4098);
+        Text(336, y - 22,
+             "\xB8"
+             "2",
+             4098);
       } else {
-        Text(266, y - 22, "\xC0" ",sup", 4098);
-        Text(325, y - 22, "\xC0" ",inf", 4098);
+        Text(266, y - 22,
+             "\xC0"
+             ",sup",
+             4098);
+        Text(325, y - 22,
+             "\xC0"
+             ",inf",
+             4098);
       }
       Colour(180, 180, 180);
       pxLine(8, y - 17, p.w - 10, y - 17);
@@ -219,19 +238,33 @@ bool Ec5_Strip(const std::string& dir) {
     std::vector<L> labels;
   };
   const C cells[9] = {
-      {368, 130, 0, "Materialsicherheitsbeiwerte \xC0" "M",
-       {{12, 62, "ständig/vorübergehend: Vollholz"}, {12, 84, "ständig/vorübergehend: BSH"},
+      {368,
+       130,
+       0,
+       "Materialsicherheitsbeiwerte \xC0"
+       "M",
+       {{12, 62, "ständig/vorübergehend: Vollholz"},
+        {12, 84, "ständig/vorübergehend: BSH"},
         {12, 106, "außergewöhnlich: alle Arten"}}},
       {368, 95, 142, "Brandschutz", {{12, 52, "alle Arten"}}},
       {368, 60, 244, "k mod", {{12, 30, "KLED"}, {98, 30, "NKL 1"}, {152, 30, "NKL 2"}, {206, 30, "NKL 3"}}},
       {368, 105, 310, "Tab. NA.1 Index (b)", {{60, 60, "Index (b) anwenden"}}},
       {368, 123, 418, "k def", {{96, 58, "NKL 1"}, {150, 58, "NKL 2"}, {204, 58, "NKL 3"}, {12, 80, "k def"}}},
-      {376, 157, 540, "Grenzwerte l/n",
+      {376,
+       157,
+       540,
+       "Grenzwerte l/n",
        {{106, 58, "normal"}, {170, 58, "Kragarm"}, {12, 80, "w inst"}, {12, 101, "w fin"}, {12, 122, "w net,fin"}}},
-      {376, 129, 700, "Rissfaktor k cr",
+      {376,
+       129,
+       700,
+       "Rissfaktor k cr",
        {{12, 40, "EC 5: Voll-/BSH"}, {12, 60, "EC 5: andere"}, {12, 90, "NA-DE: 2.0/fv,k; 0.67; 2.5/fv,k; 1.0"}}},
       {376, 112, 832, "Torsion", {{12, 60, "k shape = 1 + ... h/b"}, {12, 82, "höchstens"}}},
-      {376, 109, 940, "Netto-Enddurchbiegung",
+      {376,
+       109,
+       940,
+       "Netto-Enddurchbiegung",
        {{12, 60, "charakteristische Kombination"}, {12, 85, "quasi-ständige Komb. (NA.A1)"}}}};
   Clear(376, 1049, 255, 251, 240);
   for (const C& c : cells) {
