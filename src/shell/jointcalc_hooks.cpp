@@ -14,6 +14,8 @@
 #include "ui/form_pages.h"
 #include "ui/loads_table.h"
 #include "ui/nadsheets.h"
+#include "ui/sheet_frame.h"
+#include "ui/sheet_pages.h"
 
 void Jointcalc_Register_Hooks(void) {
   // Out of memory is reported through the program messages.
@@ -33,6 +35,8 @@ void Jointcalc_Register_Hooks(void) {
   Nchw_Register_Detail_Drawing(&Draw_Joint_Detail_Drawing);
   // The internal-force register keeps its import log in the position's .EXP file.
   Loads_Register_Exp_File(&Exp_Open_File, &Exp_Import_Info_Text);
+  // Register 2 builds the column page.
+  Sheet_Register_Column_Page(&Sheet_Column_Page);
   // The results register's button prints the governing combination.
   Jointcalc_Register_Screen_Hooks();
 }

@@ -50,19 +50,12 @@ IconBarButton g_main_buttons[MAIN_BAR_BUTTONS] = {
     Bar_Button(305, 173, MAIN_BUTTON_END, "Ende"),
 };
 
-// Register 1 while its page is not in this program.
-int Settings_Placeholder(int view, int x0, int y0, int, int) {
-  View_Add_Text(view, x0 + 20, y0 + 30, SHEET_PAGE_MISSING_TEXT, RFONT_NORMAL | VIEW_FONT_BOLD, BLACK_CI, 0);
-  return y0 + 30;
-}
-
 int Results_Builder(int view, int x0, int y0, int x1, int y1) {
   Sheet_Page_Results(view, x0, y0, x1, y1);
   return y0;
 }
 
 SheetRegisterBuilderFn Builder_Of(int reg) {
-  if (reg == 1) return Settings_Placeholder;
   if (reg == 5) return Results_Builder;
   SheetRegister regs[SHEET_REGISTER_COUNT];
   const int n = Sheet_Registers(CurOb_Application_Number(), regs);
