@@ -488,3 +488,103 @@ TEST_F(MainSheet, PicturesOfTheRegisters) {
 }
 
 }  // namespace
+
+namespace {
+
+// The first node of the main sheet's page of that kind bound to target, or
+// with that label.
+ViewNode* Page_Node(int kind, const void* target, const char* label = nullptr) {
+  for (ViewNode* n = g_view_areas[g_main_sheet.view].first; n; n = n->next) {
+    if (n->kind != kind) continue;
+    if (target && n->number == target) return n;
+    if (label && n->text && std::string(n->text) == label) return n;
+  }
+  return nullptr;
+}
+
+void Queue_Click_On(const ViewNode* n) {
+  int ox = 0, oy = 0;
+  View_Get_Screen_Origin(g_main_sheet.view, &ox, &oy);
+  Platform_Queue_Click(ox + n->x0 + 5, oy + n->y0 - 3);
+}
+
+// A user's session: the column stiffeners switched on on register 2, a
+// thickness typed, the results register, the preview and "speichern und
+// beenden"; what the input file holds afterwards.
+class UserSession : public MainSheet {
+ protected:
+  void Run_Typing(const char* typed) {
+    int phase = 0;
+    g_while_waiting = [&, typed] {
+      if (g_current_register != 2 || phase > 1) return;
+      if (phase == 0) {
+        ViewNode* box = Page_Node(VIEW_CHECK_BOX, nullptr, "Verst\x84rkung des St\x81tzenprofils durch Stegsteifen");
+        if (!box) return;
+        Queue_Click_On(box);
+        // The queue kept going, so that the next build is seen here.
+        for (int i = 0; i < 3; ++i) Platform_Queue_Idle();
+        phase = 1;
+        return;
+      }
+      ViewNode* t = Page_Node(VIEW_NUMBER_FIELD, &g_joint.model.column.stiffener.thickness);
+      if (!t) return;
+      Queue_Click_On(t);
+      Platform_Queue_Edit_Text(typed, 0);
+      Platform_Queue_Idle();
+      Tab(5);
+      Bar(MAIN_BUTTON_VIEW);
+      End_Choice(1);
+      phase = 2;
+    };
+    Define_Call_Allways_Function(While_Waiting);
+    Activate_Call_Allways_Function(1);
+    Tab(2);
+    for (int i = 0; i < 6; ++i) Platform_Queue_Idle();
+    code_ = Session();
+    phase_ = phase;
+  }
+  // The input file read back.
+  void Read_Back(JointData* j) {
+    FILE* f = std::fopen(Pos("B001_01.INP").c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    EXPECT_NE(Read_Joint_Data(f, j), JOINT_READ_ERROR);
+    std::fclose(f);
+  }
+  int code_ = -1, phase_ = 0;
+};
+
+TEST_F(UserSession, AThicknessTypedOnTheColumnRegisterIsSavedAndPrinted) {
+  Run_Typing("25");
+  ASSERT_EQ(phase_, 2);
+  EXPECT_EQ(code_, JC_EXIT_SAVED);
+  EXPECT_EQ(Count("VIEW B001 " + std::filesystem::canonical(pos_).string() + "/B001_01.OLI"), 1);
+  Shot("user_results_after_edit");
+  JointData back{};
+  Read_Back(&back);
+  EXPECT_EQ(back.model.column.stiffener.thickness, 25.0);
+  // The printout shows the stiffener with the typed thickness.
+  const std::string oli = Read_File(Pos("B001_01.OLI"));
+  EXPECT_NE(oli.find("25"), std::string::npos);
+  EXPECT_GT(back.model.column.stiffener_count, 0);
+  EXPECT_EQ(back.model.side[0].end_plate.thickness, g_joint.model.side[0].end_plate.thickness);
+  Free_Joint_Data(&back);
+  EXPECT_FALSE(Exists("B001_01_TMP.EXP"));
+  EXPECT_FALSE(Exists("B001_01.tmp"));
+  EXPECT_TRUE(Exists("B001_01.OLI"));
+}
+
+TEST_F(UserSession, TypedLettersAreRefusedAndTheOldValueKept) {
+  JointData before{};
+  Read_Back(&before);
+  Run_Typing("abc");
+  ASSERT_EQ(phase_, 2);
+  EXPECT_EQ(code_, JC_EXIT_SAVED);
+  EXPECT_TRUE(Logged("MSG Keine g\x81ltige Zahl: abc"));
+  JointData back{};
+  Read_Back(&back);
+  EXPECT_EQ(back.model.column.stiffener.thickness, before.model.column.stiffener.thickness);
+  Free_Joint_Data(&back);
+  Free_Joint_Data(&before);
+}
+
+}  // namespace
