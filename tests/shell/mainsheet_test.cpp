@@ -564,7 +564,8 @@ TEST_F(UserSession, AThicknessTypedOnTheColumnRegisterIsSavedAndPrinted) {
   EXPECT_EQ(back.model.column.stiffener.thickness, 25.0);
   // The printout shows the stiffener with the typed thickness.
   const std::string oli = Read_File(Pos("B001_01.OLI"));
-  EXPECT_NE(oli.find("25"), std::string::npos);
+  Write_File(JC_BINARY_DIR "/test-pictures/mainsheet/user_session.OLI", oli);
+  EXPECT_NE(oli.find(" Dicke t\xCE\\st\xCEr = 25.0 mm,"), std::string::npos);
   EXPECT_GT(back.model.column.stiffener_count, 0);
   EXPECT_EQ(back.model.side[0].end_plate.thickness, g_joint.model.side[0].end_plate.thickness);
   Free_Joint_Data(&back);
