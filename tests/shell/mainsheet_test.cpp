@@ -9,12 +9,17 @@
 #include <memory>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "../platform/png_reader.h"
+#include "../platform/xvfb_harness.h"
+#include "core/codepage.h"
 #include "joint/jointdefaults.h"
 #include "joint/jointfile.h"
 #include "joint/jointforces.h"
@@ -502,10 +507,19 @@ ViewNode* Page_Node(int kind, const void* target, const char* label = nullptr) {
   return nullptr;
 }
 
-void Queue_Click_On(const ViewNode* n) {
+// Where a click on the node goes on the screen.
+struct Place {
+  int x = 0, y = 0;
+};
+Place Place_Of(const ViewNode* n) {
   int ox = 0, oy = 0;
   View_Get_Screen_Origin(g_main_sheet.view, &ox, &oy);
-  Platform_Queue_Click(ox + n->x0 + 5, oy + n->y0 - 3);
+  return Place{ox + n->x0 + 5, oy + n->y0 - 3};
+}
+
+void Queue_Click_On(const ViewNode* n) {
+  const Place p = Place_Of(n);
+  Platform_Queue_Click(p.x, p.y);
 }
 
 // A user's session: the column stiffeners switched on on register 2, a
@@ -520,6 +534,7 @@ class UserSession : public MainSheet {
       if (phase == 0) {
         ViewNode* box = Page_Node(VIEW_CHECK_BOX, nullptr, "Verst\x84rkung des St\x81tzenprofils durch Stegsteifen");
         if (!box) return;
+        box_ = Place_Of(box);
         Queue_Click_On(box);
         // The queue kept going, so that the next build is seen here.
         for (int i = 0; i < 3; ++i) Platform_Queue_Idle();
@@ -528,6 +543,7 @@ class UserSession : public MainSheet {
       }
       ViewNode* t = Page_Node(VIEW_NUMBER_FIELD, &g_joint.model.column.stiffener.thickness);
       if (!t) return;
+      field_ = Place_Of(t);
       Queue_Click_On(t);
       Platform_Queue_Edit_Text(typed, 0);
       Platform_Queue_Idle();
@@ -551,6 +567,7 @@ class UserSession : public MainSheet {
     std::fclose(f);
   }
   int code_ = -1, phase_ = 0;
+  Place box_, field_;
 };
 
 TEST_F(UserSession, AThicknessTypedOnTheColumnRegisterIsSavedAndPrinted) {
@@ -586,6 +603,180 @@ TEST_F(UserSession, TypedLettersAreRefusedAndTheOldValueKept) {
   EXPECT_EQ(back.model.column.stiffener.thickness, before.model.column.stiffener.thickness);
   Free_Joint_Data(&back);
   Free_Joint_Data(&before);
+}
+
+}  // namespace
+
+namespace {
+
+using xvfbtest::Budget;
+using xvfbtest::Clock;
+
+const std::string kJointcalc = std::string(JC_BINARY_DIR) + "/jointcalc";
+constexpr int kBudgetMs = 110000;
+class MainSheetWindow : public UserSession {
+ protected:
+  void SetUp() override {
+    UserSession::SetUp();
+    std::string missing = xvfbtest::Missing_Tools();
+    if (!missing.empty()) {
+      if (std::getenv("CI")) FAIL() << missing;
+      GTEST_SKIP() << missing;
+    }
+    shots_ = root_ + "/shots";
+    std::filesystem::create_directories(shots_);
+    ASSERT_TRUE(x_.Start(1280, 1024, budget_.Left(10000))) << x_.Error();
+  }
+  void TearDown() override {
+    // Also on failure: the program and the server ended by their ids.
+    program_.Stop();
+    // The program's pictures of the run, for a person to look at.
+    std::error_code ec;
+    const std::string kept = JC_BINARY_DIR "/test-pictures/mainsheet/window";
+    std::filesystem::remove_all(kept, ec);
+    std::filesystem::create_directories(kept, ec);
+    if (!shots_.empty())
+      for (const auto& e : std::filesystem::directory_iterator(shots_, ec))
+        std::filesystem::copy_file(e.path(), kept + "/" + e.path().filename().string(), ec);
+    UserSession::TearDown();
+  }
+  xvfbtest::EnvChanges Env() {
+    data_dir_ = std::string(JC_BINARY_DIR) + "/data";
+    return {{"DISPLAY", x_.Display().c_str()},
+            {"WAYLAND_DISPLAY", nullptr},
+            {"JOINTCALC_DISPLAY", "sdl"},
+            {"JOINTCALC_APP", "153"},
+            {"JOINTCALC_SCREEN", "1280x1024"},
+            {"JOINTCALC_SCREENSHOTS", shots_.c_str()},
+            {"JOINTCALC_PLATFORM_LOG", "0"},
+            {"EXEC", JC_BINARY_DIR},
+            {"DATA", data_dir_.c_str()},
+            {"DRAM", dram_.c_str()},
+            {"TEMP", temp_.c_str()}};
+  }
+  std::string Find_Window(const char* name) {
+    auto end = Clock::now() + std::chrono::milliseconds(budget_.Left(15000));
+    while (Clock::now() < end) {
+      xvfbtest::Run r = x_.Xdotool({"search", "--onlyvisible", "--name", name}, budget_.Left(3000));
+      if (r.status == 0 && !r.out.empty()) return xvfbtest::First_Line(r.out);
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return std::string();
+  }
+  void Origin(const std::string& win) {
+    std::string t = x_.Xdotool({"getwindowgeometry", win}).out;
+    size_t p = t.find("Position:");
+    if (p != std::string::npos) std::sscanf(t.c_str() + p, "Position: %d,%d", &ox_, &oy_);
+  }
+  void Move(int x, int y) {
+    x_.Xdotool({"mousemove", std::to_string(ox_ + x), std::to_string(oy_ + y)}, budget_.Left(3000));
+    Pause(150);
+  }
+  void Click(int x, int y) {
+    Move(x, y);
+    x_.Xdotool({"click", "1"}, budget_.Left(3000));
+    Pause(400);
+  }
+  void Pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(std::min(ms, budget_.Left(ms)))); }
+  // The newest picture the program took before a wait.
+  std::string Newest_Shot() {
+    std::string newest;
+    for (const auto& e : std::filesystem::directory_iterator(shots_))
+      if (e.path().extension() == ".png" && e.path().string() > newest) newest = e.path().string();
+    return newest;
+  }
+  bool Screen(std::vector<uint32_t>* px, int* w, int* h) { return x_.Screen(px, w, h); }
+  int Shots() {
+    int n = 0;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(shots_, ec))
+      if (e.path().extension() == ".png") ++n;
+    return n;
+  }
+  // Waits (bounded) until the program has taken a picture more than `seen`
+  // (it takes one before each wait for the user); the count then.
+  int Next_Wait(int seen, int ms = 8000) {
+    auto end = Clock::now() + std::chrono::milliseconds(budget_.Left(ms));
+    while (Shots() <= seen && Clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    Pause(200);
+    return Shots();
+  }
+
+  Budget budget_{kBudgetMs};
+  xvfbtest::Xvfb x_;
+  xvfbtest::Child program_;
+  std::string shots_, data_dir_;
+  int ox_ = 0, oy_ = 0;
+};
+
+TEST_F(MainSheetWindow, AUserTypesAThicknessAndSaves) {
+  // Where the headless build of the same session places the box and the field.
+  Run_Typing("25");
+  ASSERT_EQ(phase_, 2);
+  const Place box = box_, field = field_;
+  Install_Example();
+  for (const char* name : {"B001_01.OLI", "B001_01.OLI.html"}) std::filesystem::remove(Pos(name));
+  // The program alone in a folder: no viewer beside it opens its window over
+  // the main sheet (the viewer's own window test covers it).
+  const std::string alone = root_ + "/bin/jointcalc";
+  std::filesystem::create_directories(root_ + "/bin");
+  std::filesystem::copy_file(kJointcalc, alone);
+  ASSERT_TRUE(program_.Start({alone, "B001", "0", "1", "1"}, Env(), false, -1, pos_));
+  std::string win = Find_Window("^Position 1");
+  ASSERT_FALSE(win.empty()) << program_.Err();
+  EXPECT_EQ(xvfbtest::First_Line(x_.Xdotool({"getwindowname", win}).out),
+            Cp850_To_Utf8("Position 1: Tr\x84ger-St\x81tzenanschluss IPE 300 an HEB 240"));
+  Origin(win);
+  // The reader's note on the example comes first; OK with Return.
+  int seen = Next_Wait(0);
+  x_.Xdotool({"key", "Return"}, budget_.Left(3000));
+  seen = Next_Wait(seen);
+  Click(110, 30);  // register 2 (75 ... 145)
+  seen = Next_Wait(seen);
+  Click(box.x, box.y);
+  seen = Next_Wait(seen);
+  Click(field.x, field.y);
+  x_.Xdotool({"type", "--delay", "50", "25"}, budget_.Left(5000));
+  x_.Xdotool({"key", "Return"}, budget_.Left(3000));
+  seen = Next_Wait(seen);
+  Click(394, 30);  // register 5 (359 ... 429)
+  seen = Next_Wait(seen);
+  Pause(500);
+  // Chosen pixels of the results page: the screen as the program drew it.
+  pngtest::Picture own;
+  ASSERT_TRUE(pngtest::Read_Png(Newest_Shot(), &own));
+  std::vector<uint32_t> px;
+  int w = 0, h = 0;
+  ASSERT_TRUE(Screen(&px, &w, &h));
+  int same = 0, compared = 0;
+  for (int y = 60; y < 260; y += 7)
+    for (int x = 20; x < 900; x += 11) {
+      if (ox_ + x >= w || oy_ + y >= h) continue;
+      ++compared;
+      if (px[size_t(oy_ + y) * size_t(w) + size_t(ox_ + x)] == own.At(x, y)) ++same;
+    }
+  EXPECT_EQ(same, compared);
+  {
+    std::filesystem::create_directories(JC_BINARY_DIR "/test-pictures/mainsheet");
+    std::filesystem::copy_file(Newest_Shot(), JC_BINARY_DIR "/test-pictures/mainsheet/window_results.png",
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+  // "Ende", then OK on "speichern und beenden" (the end dialog centred).
+  Move(1250, 27);
+  Click(1250, 27);
+  seen = Next_Wait(seen);
+  Click(640 + 129 - 40, 512 - 77 + 154 - 18);
+  const int code = program_.Wait_Exit(budget_.Left(20000));
+  EXPECT_EQ(code, 1) << program_.Err();
+  FILE* f = std::fopen(Pos("B001_01.INP").c_str(), "rb");
+  ASSERT_NE(f, nullptr);
+  JointData back{};
+  EXPECT_NE(Read_Joint_Data(f, &back), JOINT_READ_ERROR);
+  std::fclose(f);
+  EXPECT_EQ(back.model.column.stiffener.thickness, 25.0);
+  Free_Joint_Data(&back);
+  EXPECT_FALSE(Exists("B001_01_TMP.EXP"));
+  EXPECT_FALSE(Exists("B001_01.tmp"));
 }
 
 }  // namespace
