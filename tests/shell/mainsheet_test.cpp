@@ -738,9 +738,27 @@ TEST_F(MainSheetWindow, AUserTypesAThicknessAndSaves) {
   Click(field.x, field.y);
   x_.Xdotool({"type", "--delay", "50", "25"}, budget_.Left(5000));
   x_.Xdotool({"key", "Return"}, budget_.Left(3000));
+  // The typed value is taken when the user goes on: a click on an empty
+  // place of the page.
+  Click(500, 520);
   seen = Next_Wait(seen);
-  Click(394, 30);  // register 5 (359 ... 429)
-  seen = Next_Wait(seen);
+  // Register 5 (359 ... 429); a click that came while the page still
+  // followed the pointer is given again.
+  const int before_results = seen;
+  for (int i = 0; i < 3 && seen == before_results; ++i) {
+    Click(394, 30);
+    seen = Next_Wait(seen, 3000);
+  }
+  ASSERT_GT(seen, before_results);
+  // The results page: its heading "Ausnutzung" drawn at the top.
+  {
+    pngtest::Picture now;
+    ASSERT_TRUE(pngtest::Read_Png(Newest_Shot(), &now));
+    int dark = 0;
+    for (int x = 370; x < 440; ++x)
+      for (int y = 95; y < 110; ++y) dark += now.At(x, y) == 0 ? 1 : 0;
+    EXPECT_GT(dark, 20) << Newest_Shot();
+  }
   Pause(500);
   // Chosen pixels of the results page: the screen as the program drew it.
   pngtest::Picture own;
