@@ -339,11 +339,12 @@ int Read_Position(void);
 }  // namespace
 
 int Load_Position(void) {
-  // A record the sheet holds is given back first: the reader fills the
-  // record state.
-  Sheet_Pack_Joint(&g_joint);
+  // A record the sheet holds is given back first, the reader fills the
+  // record state, and the sheet gets the record read.
+  const bool held = Sheet_Joint_In_Sheet_State(&g_joint) != 0;
+  if (held) Sheet_Pack_Joint(&g_joint);
   const int result = Read_Position();
-  if (!g_batch_mode) Sheet_Unpack_Joint(&g_joint);
+  if (held && !g_batch_mode) Sheet_Unpack_Joint(&g_joint);
   return result;
 }
 

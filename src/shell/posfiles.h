@@ -28,7 +28,8 @@ extern char g_viewer_title[80];
 // refused file: in batch mode one line on standard error names the file (and
 // line, field and reason, or the reason it was refused, a missing input file
 // too) and nothing is written; otherwise the user is told and g_joint holds
-// the defaults.
+// the defaults. A record the main sheet holds is packed before the read and
+// unpacked after it.
 int Load_Position(void);
 // Load_Position at the end of a session that saved: the backup of the
 // internal-force file made at start is kept, not made again.
