@@ -603,6 +603,38 @@ TEST_F(UserSession, AThicknessTypedOnTheColumnRegisterIsSavedAndPrinted) {
   EXPECT_TRUE(Exists("B001_01.OLI"));
 }
 
+// A change on register 2 builds the page again and hands the record over,
+// but leaves the settings register's requests (here a pending copy) alone;
+// a change on register 1 carries them out.
+TEST_F(UserSession, OnlyTheSettingsAndConnectionRegistersServeTheRequests) {
+  for (int reg : {2, 1}) {
+    Platform_Log_Clear();
+    int phase = 0, handovers_before = 0;
+    g_while_waiting = [&] {
+      if (g_current_register != reg || phase > 0) return;
+      ViewNode* box = reg == 2 ? Page_Node(VIEW_CHECK_BOX, nullptr, "Verst\x84rkung des St\x81tzenprofils durch Stegsteifen")
+                               : Page_Node(VIEW_CHECK_BOX, nullptr, "weitere Einstellungen");
+      if (!box) return;
+      g_export_request = 1;
+      handovers_before = Count("SPAWN");
+      Queue_Click_On(box);
+      for (int i = 0; i < 3; ++i) Platform_Queue_Idle();
+      End_Choice(0);
+      phase = 1;
+    };
+    Define_Call_Allways_Function(While_Waiting);
+    Activate_Call_Allways_Function(1);
+    Tab(reg);
+    for (int i = 0; i < 4; ++i) Platform_Queue_Idle();
+    EXPECT_EQ(Session(), JC_EXIT_NOT_SAVED) << reg;
+    EXPECT_EQ(phase, 1) << reg;
+    EXPECT_EQ(Logged("MSG Die Daten wurden erfolgreich exportiert."), reg == 1) << reg;
+    // The viewer raised (or started) once more for the hand-over.
+    EXPECT_GT(Count("SPAWN"), handovers_before) << reg;
+    g_export_request = 0;
+  }
+}
+
 TEST_F(UserSession, TypedLettersAreRefusedAndTheOldValueKept) {
   JointData before{};
   Read_Back(&before);
