@@ -153,6 +153,18 @@ status=0
 run_ctest "$BUILD_DIR" tests "$@" || status=1
 run_whole_programs "$BUILD_DIR" || status=1
 phase_done tests
+# The interactive program once without a window and without input: it ends
+# without saving (0) and leaves its copy of the example as it was.
+interactive_copy="$BUILD_DIR/interactive"
+before="$( [ -d "$interactive_copy" ] && (cd "$interactive_copy" && sha256sum B001_01.* 2>/dev/null) || true)"
+interactive_status=0
+JOINTCALC_DISPLAY=headless JOINTCALC_PLATFORM_LOG=0 "$ROOT/scripts/run-interactive.sh" </dev/null >/dev/null || interactive_status=$?
+after="$(cd "$interactive_copy" && sha256sum B001_01.*)"
+if [ "$interactive_status" -ne 0 ] || { [ -n "$before" ] && [ "$before" != "$after" ]; }; then
+  echo "test.sh: scripts/run-interactive.sh headless ended with $interactive_status or changed its copy" >&2
+  status=1
+fi
+phase_done "interactive start"
 [ "$sanitize" -eq 1 ] || exit "$status"
 
 # The sanitizer pass: the libraries (and the programs the tests start), the

@@ -25,6 +25,7 @@
 #include "oli/verdict.h"
 #include "platform/kvrowin.h"
 #include "platform/osl.h"
+#include "shell/mainsheet.h"
 #include "shell/posfiles.h"
 #include "ui/conn_page.h"
 #include "ui/results_page.h"
@@ -248,9 +249,5 @@ int Jointcalc_Run(int argc, char** argv) {
   int start = Jointcalc_Start(argc, argv);
   if (start != JC_START_GO) return start;
   if (g_batch_mode) return Run_Batch_Refresh();
-  // The window with its main sheet is not part of this version.
-  std::fprintf(stderr, "%s\n",
-               Cp850_To_Utf8("jointcalc: Die interaktive Bearbeitung ist in dieser Fassung noch nicht enthalten.")
-                   .c_str());
-  return JC_EXIT_START_REFUSED;
+  return Jointcalc_Interactive();
 }

@@ -10,6 +10,7 @@
 // Exit codes of the program. A caller that tests for JC_EXIT_SAVED reads every
 // other code as "not saved".
 inline constexpr int JC_EXIT_USAGE = 0;             // usage text asked for; interactive end without saving
+inline constexpr int JC_EXIT_NOT_SAVED = 0;         // interactive end, the data not saved since start
 inline constexpr int JC_EXIT_SAVED = 1;             // batch refresh done with its printout; data saved
 inline constexpr int JC_EXIT_OUT_OF_MEMORY = MEM_EXIT_OUT_OF_MEMORY;
 inline constexpr int JC_EXIT_INPUT_GUARD = 3;       // the platform ended a loop that never ends
@@ -44,6 +45,9 @@ extern int g_viewer_process;
 // annex module ask it rule by rule. jointcalc uses every rule.
 int Nad_Rule_Used_Always(void);
 
+// Every call of the lower folders into this program (messages, annex rules,
+// result readers, drawings, the load register's file, the screens' hooks).
+void Jointcalc_Register_Hooks(void);
 // The screens' calls into this program: the results register's button
 // prints and shows the governing combination (Show_Results_Printout).
 void Jointcalc_Register_Screen_Hooks(void);

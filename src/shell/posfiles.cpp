@@ -1,5 +1,8 @@
 #include "shell/posfiles.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -154,7 +157,15 @@ bool Back_Up_Exp(void) {
   std::string backup = System_Path(Suffixed(kExpBackupExtension));
   FileRefusal why{};
   if (exp.empty() || backup.empty()) return true;
-  if (Copy_Regular_File(exp.c_str(), backup.c_str(), FILE_LIMIT_FORCES, &why)) return true;
+  if (Copy_Regular_File(exp.c_str(), backup.c_str(), FILE_LIMIT_FORCES, &why)) {
+    // The restored file comes back as it was, its times too.
+    struct stat st;
+    if (stat(exp.c_str(), &st) == 0) {
+      const struct timespec times[2] = {st.st_atim, st.st_mtim};
+      utimensat(AT_FDCWD, backup.c_str(), times, 0);
+    }
+    return true;
+  }
   if (why.kind == FILE_REFUSED_MISSING && !why.at_target) {
     Remove_Regular_File(backup.c_str());
     return true;
@@ -315,7 +326,38 @@ int Write_Record_File(const std::string& path, JointData* j) {
 
 }  // namespace
 
+namespace {
+
+// The reload at the end keeps the backup made when the position was read.
+bool g_keep_exp_backup = false;
+
+bool Back_Up_Exp_Once() { return g_keep_exp_backup || Back_Up_Exp(); }
+
+// Reads into the record state; the sheet gets the record back afterwards.
+int Read_Position(void);
+
+}  // namespace
+
 int Load_Position(void) {
+  // A record the sheet holds is given back first, the reader fills the
+  // record state, and the sheet gets the record read.
+  const bool held = Sheet_Joint_In_Sheet_State(&g_joint) != 0;
+  if (held) Sheet_Pack_Joint(&g_joint);
+  const int result = Read_Position();
+  if (held && !g_batch_mode) Sheet_Unpack_Joint(&g_joint);
+  return result;
+}
+
+int Reload_Position(void) {
+  g_keep_exp_backup = true;
+  const int result = Load_Position();
+  g_keep_exp_backup = false;
+  return result;
+}
+
+namespace {
+
+int Read_Position(void) {
   g_import_mode = 0;
   std::string path = System_Path(g_input_file_name);
   FileRefusal why{};
@@ -326,7 +368,7 @@ int Load_Position(void) {
     // refresh of a name that does not exist is a mistyped name, not a new
     // position: it computes nothing.
     Reset_Joint_Data(&g_joint);
-    Back_Up_Exp();
+    Back_Up_Exp_Once();
     return 0;
   }
   if (!f) {
@@ -335,7 +377,7 @@ int Load_Position(void) {
     if (!g_batch_mode) Reset_Joint_Data(&g_joint);
     return 1;
   }
-  if (!Back_Up_Exp() && g_batch_mode) {
+  if (!Back_Up_Exp_Once() && g_batch_mode) {
     std::fclose(f);
     return 1;
   }
@@ -355,6 +397,8 @@ int Load_Position(void) {
   return result == JOINT_READ_ERROR ? 1 : 0;
 }
 
+}  // namespace
+
 int Check_Position_Label(void) {
   if (Position_Label_Refusal()->kind == FILE_REFUSED_NONE) return 0;
   Tell_Refused(Position_Label_File(), *Position_Label_Refusal(), kLabelUnread);
@@ -363,7 +407,12 @@ int Check_Position_Label(void) {
 
 int Save_Position(int confirm) {
   std::string path = System_Path(g_input_file_name);
-  if (path.empty() || !Write_Record_File(path, &g_joint)) {
+  int written = 0;
+  if (!path.empty()) {
+    const Record_State_For_Run record_state;
+    written = Write_Record_File(path, &g_joint);
+  }
+  if (!written) {
     std::string shown = Shown_Path(path.empty() ? Prefixed_Path(g_input_file_name) : path);
     const char* lines[] = {"Die Daten konnten nicht gesichert werden!", shown.c_str()};
     Msg_Show_Lines_Box(lines, 2, -1);
@@ -426,8 +475,13 @@ void Write_Viewer_Handover(void) {
   // Written beside the file and renamed over it: the viewer never reads half a record.
   FILE* f = path.empty() ? nullptr : Open_Replacement(path.c_str(), tmp, sizeof tmp);
   if (!f) return;
-  bool ok = g_joint.separate_graphics_window ? Write_Joint_Data(f, &g_joint) == 0
-                                             : std::fputs(VIEWER_HANDOVER_END, f) >= 0;
+  bool ok = false;
+  if (g_joint.separate_graphics_window) {
+    const Record_State_For_Run record_state;
+    ok = Write_Joint_Data(f, &g_joint) == 0;
+  } else {
+    ok = std::fputs(VIEWER_HANDOVER_END, f) >= 0;
+  }
   Finish_Replacement(f, tmp, path.c_str(), ok ? 1 : 0);
   std::snprintf(g_viewer_title, sizeof g_viewer_title, "Position %s: %s", g_position_label.number,
                 g_position_label.title);

@@ -28,8 +28,12 @@ extern char g_viewer_title[80];
 // refused file: in batch mode one line on standard error names the file (and
 // line, field and reason, or the reason it was refused, a missing input file
 // too) and nothing is written; otherwise the user is told and g_joint holds
-// the defaults.
+// the defaults. A record the main sheet holds is packed before the read and
+// unpacked after it.
 int Load_Position(void);
+// Load_Position at the end of a session that saved: the backup of the
+// internal-force file made at start is kept, not made again.
+int Reload_Position(void);
 // 0 when the position's text file was read or is missing; 1 after telling
 // why the file that stands there was refused (Read_Position_Label).
 int Check_Position_Label(void);

@@ -23,11 +23,14 @@ using shelltest::Snapshot;
 
 class Startup : public shelltest::ShellTest {};
 
-constexpr const char* kInteractive =
-    "jointcalc: Die interaktive Bearbeitung ist in dieser Fassung noch nicht enthalten.\n";
+// Standard error of an interactive start whose queue is empty: nothing (the
+// platform log muted).
+constexpr const char* kInteractive = "";
 
-// Starts that do not reach the batch refresh touch no file of the position:
-// the interactive start (not part of this version) and every refused start.
+// Starts that do not reach the batch refresh leave the files of the position
+// as they were: the interactive start, whose empty queue gives the platform's
+// way out, the close request answered with its preset (end without saving,
+// exit 0), and every refused start.
 TEST_F(Startup, StartsWithoutRefreshOrRefusedTouchNothing) {
   Install_Example();
   Write_File(Pos("B001_01.EXP"), "Schnittgrößen\n");
@@ -57,7 +60,7 @@ TEST_F(Startup, StartsWithoutRefreshOrRefusedTouchNothing) {
   for (const Case& c : cases) {
     shelltest::FolderState before = Snapshot(pos_);
     RunResult r = Run(c.args, c.env);
-    EXPECT_EQ(r.code, JC_EXIT_START_REFUSED) << c.what;
+    EXPECT_EQ(r.code, c.line == kInteractive ? JC_EXIT_NOT_SAVED : JC_EXIT_START_REFUSED) << c.what;
     if (c.line) {
       EXPECT_EQ(r.err, Cp850_To_Utf8(c.line)) << c.what;
     } else {
