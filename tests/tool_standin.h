@@ -15,6 +15,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 // Copies the stand-in to path (folders made as needed), executable.
 inline bool Put_Tool_Standin(const std::string& path) {
@@ -56,6 +57,19 @@ inline std::string Read_Whole_File(const std::string& path) {
 
 inline void Write_Whole_File(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The lines of a text (the stand-in's argument file), without their ends.
+inline std::vector<std::string> Lines_Of(const std::string& text) {
+  std::vector<std::string> out;
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t nl = text.find('\n', at);
+    out.push_back(text.substr(at, nl - at));
+    if (nl == std::string::npos) break;
+    at = nl + 1;
+  }
+  return out;
 }
 
 inline bool File_Exists(const std::string& path) {

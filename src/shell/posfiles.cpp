@@ -30,6 +30,8 @@
 #include "platform/osl.h"
 #include "shell/jointcalc.h"
 #include "shell/viewerstart.h"
+#include "ui/sheet_blocks.h"
+#include "ui/sheet_fastener.h"
 #include "ui/sheet_frame.h"
 
 char g_handover_path[PREFIX_BUFFER_SIZE] = "";
@@ -344,7 +346,13 @@ int Load_Position(void) {
   const bool held = Sheet_Joint_In_Sheet_State(&g_joint) != 0;
   if (held) Sheet_Pack_Joint(&g_joint);
   const int result = Read_Position();
-  if (held && !g_batch_mode) Sheet_Unpack_Joint(&g_joint);
+  if (held && !g_batch_mode) {
+    // The record holds another position now: the blocks take their choices
+    // from it again, not the ones kept for the record before.
+    Sheet_Reset_Fastener_List();
+    Sheet_Reset_Grade_List();
+    Sheet_Unpack_Joint(&g_joint);
+  }
   return result;
 }
 

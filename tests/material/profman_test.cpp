@@ -43,18 +43,6 @@ void Write_Strip(const std::string& path) {
   Write_Whole_File(path, f);
 }
 
-std::vector<std::string> Lines_Of(const std::string& text) {
-  std::vector<std::string> out;
-  size_t at = 0;
-  while (at < text.size()) {
-    size_t nl = text.find('\n', at);
-    out.push_back(text.substr(at, nl - at));
-    if (nl == std::string::npos) break;
-    at = nl + 1;
-  }
-  return out;
-}
-
 bool Logged(const std::string& line) {
   const auto& log = Platform_Log_Lines();
   return std::find(log.begin(), log.end(), line) != log.end();

@@ -186,7 +186,7 @@ TEST_F(WindowTest, ShowsTheSheetAndAnswersTheUsersMouseAndKeys) {
 
   // Typed over the area: "ä" ends the wait with the area's code and arrives
   // through getkey as the code page 850 byte 0x84.
-  EXPECT_EQ(x.Xdotool({"windowfocus", "--sync", win}).status, 0);
+  EXPECT_TRUE(x.Focus(win, budget.Left(5000)));
   x.Xdotool({"type", "--delay", "150", Cp850_To_Utf8("ä")});
   ASSERT_TRUE(probe.Wait_Line("CODE", budget.Left(5000), &line)) << probe.Err();
   EXPECT_EQ(Numbers(line)[0], 13);
@@ -241,7 +241,7 @@ TEST_F(WindowTest, TheInPlaceNumberEditorTakesWhatTheUserTypes) {
   Child probe;
   std::string line, win;
   ASSERT_EQ(Open_Probe(x, &probe, budget, out, "--edit", "EDITING", &win, nullptr), "");
-  EXPECT_EQ(x.Xdotool({"windowfocus", "--sync", win}).status, 0);
+  EXPECT_TRUE(x.Focus(win, budget.Left(5000)));
   x.Xdotool({"type", "--delay", "100", "12,5"});
   x.Xdotool({"key", "Return"});
   ASSERT_TRUE(probe.Wait_Line("EDITED", budget.Left(5000), &line)) << probe.Out() << probe.Err();
@@ -318,7 +318,7 @@ TEST_F(WindowTest, AToolTipATextFieldAndTheFileChooserAnswerTheUser) {
   EXPECT_NE(Wait_Screen_Colour(x, g.x + 516, g.y + 332, 0xD4D0C8u, budget.Left(5000)), 0xFFFFE1u) << "gone";
   move(110, 108);
   x.Xdotool({"click", "1"});
-  EXPECT_EQ(x.Xdotool({"windowfocus", "--sync", win}).status, 0);
+  EXPECT_TRUE(x.Focus(win, budget.Left(5000)));
   x.Xdotool({"type", "--delay", "100", "neu"});
   x.Xdotool({"key", "Return"});
   ASSERT_TRUE(probe.Wait_Line("FIELD", budget.Left(5000), &line)) << probe.Err();

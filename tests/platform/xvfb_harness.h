@@ -344,6 +344,17 @@ class Xvfb {
     return Run_Program(argv, {{"DISPLAY", display_.c_str()}}, ms);
   }
 
+  // Gives the window the keyboard focus. On a loaded machine the window may
+  // not be mapped yet when it is first asked: asked again until ms are over.
+  bool Focus(const std::string& win, int ms = 5000) const {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    do {
+      if (Xdotool({"windowfocus", "--sync", win}, ms).status == 0) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    } while (std::chrono::steady_clock::now() < end);
+    return false;
+  }
+
  private:
   bool Fail(const std::string& why) {
     error_ = why;

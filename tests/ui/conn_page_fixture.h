@@ -12,6 +12,8 @@
 #include "core/screen_style.h"
 #include "sheet_frame_fixture.h"
 #include "ui/conn_page.h"
+#include "ui/sheet_blocks.h"
+#include "ui/sheet_fastener.h"
 #include "ui/sheet_frame.h"
 #include "ui/sheet_mirror.h"
 #include "ui/view.h"
@@ -40,6 +42,10 @@ class ConnPageTest : public frametest::FrameTest {
     Sheet_Pack_Joint(&g_joint);
     Read(key, &g_joint);  // a fresh screen: the view goes with it
     view = -1;
+    // Another position in the same record: the blocks read it anew, as the
+    // program does after reading or pasting a position.
+    Sheet_Reset_Fastener_List();
+    Sheet_Reset_Grade_List();
     Sheet_Unpack_Joint(&g_joint);
   }
   // The page as the right register builds it (x0 0, x1 1023): the page's

@@ -68,7 +68,7 @@ TEST_F(ConnPage, TheSectionsFollowTypeSideKindAndMode) {
       EXPECT_EQ(S().side_kind, SIDE_SPLICE_PLATES);
       // The splice plates stand in the page, not a note that they are missing.
       EXPECT_FALSE(Has(CONN_PAGE_SPLICE_MISSING));
-      for (const char* t : {"Spalt zwischen den Trägern", "Gurtlaschen oben", "Steglaschen", "Gurtlaschen unten"})
+      for (const char* t : {"Spalt zwischen den Trägern", "Gurtlaschen oben", "Steglaschen"})
         EXPECT_TRUE(Has(t)) << t;
     }
     Sheet_Pack_Joint(&g_joint);

@@ -98,16 +98,7 @@ class ToolFolder {
   void Result(const std::string* text) { Hand_Back("Kfwahl", text, temp + "/Kfwahl.res"); }
   void Component(const std::string& answer) { Hand_Back("Teilwahl", &answer, temp + "/Teilwahl.tmp"); }
   std::vector<std::string> Arguments(const char* tool) {
-    std::vector<std::string> out;
-    const std::string text = Read_Whole_File(dir / (std::string("argv_") + tool + ".txt"));
-    size_t at = 0;
-    while (at < text.size()) {
-      size_t nl = text.find('\n', at);
-      out.push_back(text.substr(at, nl - at));
-      if (nl == std::string::npos) break;
-      at = nl + 1;
-    }
-    return out;
+    return Lines_Of(Read_Whole_File(dir / (std::string("argv_") + tool + ".txt")));
   }
 
   TestFolder dir{"forceimp"};
