@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "elemdoc_fixture.h"
 #include "../oli/drawing_capture.h"
 #include "../tool_standin.h"
 #include "anschluss/elemdoc.h"
@@ -21,13 +22,7 @@
 
 namespace {
 
-struct Release {
-  void operator()(ElementDocument* d) const {
-    Elemdoc_Release(d);
-    delete d;
-  }
-};
-using Doc = std::unique_ptr<ElementDocument, Release>;
+using Doc = ElemdocPtr;
 
 Doc Default_Doc() {
   Doc d(new ElementDocument{});

@@ -11,18 +11,13 @@
 #include <memory>
 #include <string>
 
+#include "elemdoc_fixture.h"
 #include "component_fixture.h"
 #include "core/textutil.h"
 
 namespace {
 
-struct Release {
-  void operator()(ElementDocument* d) const {
-    Elemdoc_Release(d);
-    delete d;
-  }
-};
-using Doc = std::unique_ptr<ElementDocument, Release>;
+using Doc = ElemdocPtr;
 
 Doc New_Doc() { return Doc(new ElementDocument{}); }
 

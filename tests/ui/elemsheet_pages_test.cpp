@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "../anschluss/elemdoc_fixture.h"
 #include "anschluss/elemdoc.h"
 #include "core/pixel_shapes.h"
 #include "core/textutil.h"
@@ -31,13 +32,7 @@ using namespace blocktest;
 
 constexpr int kX = 10, kRight = 975;
 
-struct Release {
-  void operator()(ElementDocument* d) const {
-    Elemdoc_Release(d);
-    delete d;
-  }
-};
-using Document = std::unique_ptr<ElementDocument, Release>;
+using Document = ElemdocPtr;
 
 Document New_Document() {
   Document d(new ElementDocument{});

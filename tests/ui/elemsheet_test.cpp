@@ -9,6 +9,7 @@
 #include <limits>
 #include <memory>
 
+#include "../anschluss/elemdoc_fixture.h"
 #include "anschluss/elemdoc.h"
 
 namespace {
@@ -111,13 +112,7 @@ TEST(ElemsheetUnits, LongJointSwitch) {
   EXPECT_EQ(g.l_j, 0.0);
 
   // A document without a joint length, then one with 120 mm: the second keeps it.
-  struct Release {
-    void operator()(ElementDocument* d) const {
-      Elemdoc_Release(d);
-      delete d;
-    }
-  };
-  std::unique_ptr<ElementDocument, Release> d(new ElementDocument{});
+  ElemdocPtr d(new ElementDocument{});
   Elemdoc_Init(d.get());
   Fgroup_To_Sheet_Units(&d->group);
   EXPECT_EQ(g_bolted_sheet.long_joint, 0);

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "../anschluss/elemdoc_fixture.h"
 #include "anschluss/elemdoc.h"
 #include "core/pixel_shapes.h"
 #include "core/screen_style.h"
@@ -79,13 +80,7 @@ void Expect_Finite_Points(const std::string& what) {
     for (int a : c.args) EXPECT_LE(std::abs(a), 20000) << what << " " << c.name;
 }
 
-struct Release {
-  void operator()(ElementDocument* d) const {
-    Elemdoc_Release(d);
-    delete d;
-  }
-};
-using Document = std::unique_ptr<ElementDocument, Release>;
+using Document = ElemdocPtr;
 
 class JointSketchTest : public ViewTest {
  protected:

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "../anschluss/elemdoc_fixture.h"
 #include "anschluss/elemdoc.h"
 #include "core/pixel_shapes.h"
 #include "core/screen_style.h"
@@ -74,13 +75,7 @@ PlatformDrawCall Line_Before(const std::string& label) {
   return {};
 }
 
-struct Release {
-  void operator()(ElementDocument* d) const {
-    Elemdoc_Release(d);
-    delete d;
-  }
-};
-using Document = std::unique_ptr<ElementDocument, Release>;
+using Document = ElemdocPtr;
 
 Document Default_Document() {
   Document d(new ElementDocument{});
