@@ -46,14 +46,16 @@ int Library_Default(ProfileRecord* p, int type, const char* name) {
 
 }  // namespace
 
+void Profile_Library_Use_Outlines(void) {
+  g_dwqb_plastic_enabled = 1;
+  g_dwqb_thick_moments = 1;
+}
+
 int Profile_Library_Available(ProfileLibraryName* name_record) {
   if (!s_started) {
     Profile_Catalogue_Enable();
     s_installed = Profile_Manager_Installed();
-    // From now on every thin-walled calculation of the run uses the plate
-    // outlines with their own thickness terms.
-    g_dwqb_plastic_enabled = 1;
-    g_dwqb_thick_moments = 1;
+    Profile_Library_Use_Outlines();
     Ximport_Enable();
     s_started = 1;
   }

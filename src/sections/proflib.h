@@ -19,6 +19,11 @@ struct ProfileLibraryName {
 // Starts the library access on the first call of the run; clears the record
 // when one is given; 1 when the profile-manager tool is installed.
 int Profile_Library_Available(ProfileLibraryName* name_record);
+// The plate outlines with their own thickness terms for every thin-walled
+// calculation from now on, as the library's start switches them on; a
+// program start calls it too, so that its run never depends on whether this
+// process started the library before.
+void Profile_Library_Use_Outlines(void);
 void Profile_Library_Find_Name(ProfileLibraryName* name_record, const char* name);
 // Dimensions and section values of the looked-up name (looked up first when
 // the record holds none); status and type are the caller's.

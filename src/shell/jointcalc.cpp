@@ -25,6 +25,7 @@
 #include "oli/verdict.h"
 #include "platform/kvrowin.h"
 #include "platform/osl.h"
+#include "sections/proflib.h"
 #include "shell/mainsheet.h"
 #include "shell/posfiles.h"
 #include "ui/conn_page.h"
@@ -217,6 +218,10 @@ int Jointcalc_Start(int argc, char** argv) {
     return JC_EXIT_START_REFUSED;
   Init_Platform_Stdio();
   Init_RFont();
+  // The library switches the outlines on once per process; a second start
+  // in the same process (the tests run the program in theirs) after
+  // something switched them off would compute no plastic moduli.
+  Profile_Library_Use_Outlines();
   // The input pages' copy and paste run through the position files.
   Sheet_Register_Exchange(Export_Position_Data, Import_Position_Data);
   Sheet_Register_Connection_Parameter_Page();

@@ -298,8 +298,11 @@ TEST_F(MainSheet, SaveThenLeaveWithoutSavingRewritesThePrintout) {
   EXPECT_FALSE(Exists("B001_01.tmp"));
   EXPECT_FALSE(Exists("B001_01_TMP.EXP"));
   std::filesystem::remove(Pos("B001_01.OLI"));
-  // In one process with the tests the example's summary table misses its
-  // stiffness columns (1 from the program, 7 here); both runs alike.
+  // The session's printout is a whole design (the example's 0.842 of its
+  // batch printout), not one whose plastic moduli went missing because an
+  // earlier start in this process had switched the plate outlines on.
+  EXPECT_EQ(session.find("Fehler bei der Berechnung"), std::string::npos);
+  EXPECT_NE(session.find("max U = 0.842"), std::string::npos);
   Batch_Refresh();
   EXPECT_EQ(Read_File(Pos("B001_01.OLI")), session);
 }
