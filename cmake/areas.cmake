@@ -113,7 +113,8 @@ function(jc_area_tests)
     file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${a}/*.cpp)
     if(_tests)
       add_executable(tests_${a} ${_tests})
-      target_compile_options(tests_${a} PRIVATE ${JC_COMPILE_OPTIONS} -Winvalid-pch -Wno-array-bounds -Wno-stringop-overflow)
+      target_compile_options(tests_${a} PRIVATE ${JC_COMPILE_OPTIONS} -Winvalid-pch -Wno-array-bounds -Wno-stringop-overflow
+                             ${JC_TEST_CODE_FLAGS})
       target_precompile_headers(tests_${a} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
       target_compile_definitions(tests_${a} PRIVATE
         JC_TEST_DIR="${CMAKE_SOURCE_DIR}/tests/${a}"

@@ -9,8 +9,9 @@
 # behaviour and float-cast-overflow sanitizers (-O1, no debug information,
 # $SANITIZE_DIR), runs the position reader's fuzz smoke run and then the
 # suite there again. The whole run, from the install on, is meant to end
-# within $JC_TEST_BUDGET seconds (default 1620: 27 of the 30 minutes CI
-# allows, the rest for the clone and the machine's start): when the
+# within $JC_TEST_BUDGET seconds (default 1380: 23 of the 30 minutes CI
+# allows; the clone and a fresh machine's start took up to 3.5 minutes
+# beside the script, and the rest is margin): when the
 # libraries are built and the estimate (tools/testplan/sanitizer_plan.py,
 # from the plain pass's test times) shows that the whole suite would go past
 # it, the pass takes the tests label by label, the whole joints against
@@ -22,7 +23,7 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 SANITIZE_DIR="${SANITIZE_DIR:-$BUILD_DIR-sanitize}"
-JC_TEST_BUDGET="${JC_TEST_BUDGET:-1620}"
+JC_TEST_BUDGET="${JC_TEST_BUDGET:-1380}"
 export BUILD_DIR
 
 sanitize=0
