@@ -314,6 +314,9 @@ TEST_F(ProfileTool, TheButtonRunsTheToolAndItsAnswerBecomesTheProfile) {
     }
     EXPECT_EQ(*Nodes(view, VIEW_BITMAP_BUTTON).at(0)->target, 0) << "the request is served once";
     EXPECT_FALSE(File_Exists(dir_ / "PROFIL")) << "the answer file is read and removed";
+    if (c.h == 400.0) {
+      EXPECT_EQ(Platform_Write_Png(Picture_Path("profile_tool_answer.png").c_str()), 0);
+    }
   }
 }
 
