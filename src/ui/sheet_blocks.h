@@ -111,6 +111,9 @@ int Sheet_Profile_Block(ProfileRecord* p, int view, int x, int* y, int line_step
                         int editable, const int* allowed, int flags, int spare, int detailed, int name_limit,
                         int layout, const char* prefix);
 int Sheet_Set_Profile_Block_Slot(int n);
+// The next build starts the instances afresh and asks again whether the
+// profile-manager tool is installed (tests).
+void Sheet_Restart_Profile_Blocks(void);
 // The message box of a type the caller does not accept: status 1 a library
 // profile, 0 a parametrised one.
 void Sheet_Profile_Type_Message(int count, const int* allowed, int status, const char* prefix);

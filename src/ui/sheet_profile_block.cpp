@@ -9,6 +9,7 @@
 
 #include "core/screen_style.h"
 #include "core/textutil.h"
+#include "material/profman.h"
 #include "platform/kvrowin.h"
 #include "sections/profcheck.h"
 #include "sections/proflib.h"
@@ -175,13 +176,26 @@ void Check_Library_Name(Context& c) {
   Pad_Name(p->name);
 }
 
-// The tool is started elsewhere; until it answers here a request is served
-// as one for which no name came back.
+// The click on "Sektorbank aufrufen": the tool runs until the user closes it
+// and its answer replaces the name looked up last; without an answer that
+// name is checked again.
 void Serve_Tool_Request(Context& c) {
   ProfileSlot& s = *c.slot;
   g_profile_message_shown = 0;
-  char filter[10];
-  Sheet_Profile_Tool_Filter(c.allowed.types, c.allowed.count, filter);
+  if (c.p->library_available) {
+    char name[PROFILE_NAME_SIZE];
+    std::snprintf(name, sizeof name, "%s", c.p->name);
+    Trim_Blanks(name);
+    Profile_Manager_Set_Default(name);
+    char filter[10];
+    Sheet_Profile_Tool_Filter(c.allowed.types, c.allowed.count, filter);
+    Profile_Manager_Set_Filter(filter);
+  }
+  if (const char* chosen = Profile_Manager_Select(1)) {
+    Profile_Library_Find_Name(&s.name_record, chosen);
+    // A name the library does not know is reported, not mistaken for the last one.
+    if (!s.name_record.has_values) std::memset(s.name_record.name, 0, sizeof s.name_record.name);
+  }
   s.request = 0;
   if (!Blank(s.name_record.name)) {
     int type = Fitting_Type(s, c.allowed);
@@ -528,6 +542,8 @@ void Leave(ProfileSlot& slot, const ProfileRecord* p) {
 }
 
 }  // namespace
+
+void Sheet_Restart_Profile_Blocks(void) { s_started = 0; }
 
 int Sheet_Set_Profile_Block_Slot(int n) {
   g_profile_block_slot = n;

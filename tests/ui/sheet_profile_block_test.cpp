@@ -1,7 +1,9 @@
 // The profile block on a test sheet with the project's profile file: the
 // tool filter, the copies of a section that is not detailed, the radii, the
 // header of a single type, the layout beside the source options, and the
-// type message for names and classes the caller does not accept.
+// type message for names and classes the caller does not accept; the button
+// that starts the profile-manager tool and what its answer makes of the
+// record.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "../test_folder.h"
+#include "../tool_standin.h"
+#include "material/profman.h"
 #include "sheet_blocks_fixture.h"
 
 namespace {
@@ -222,6 +227,108 @@ TEST_F(ProfileBlock, AToolRequestWithoutAnAnswerKeepsTheNameAndChecksIt) {
   EXPECT_EQ(Trimmed(p.name), "IPE300");
   EXPECT_EQ(*Nodes(view, VIEW_BITMAP_BUTTON).at(0)->target, 0);
   EXPECT_EQ(Count_Log(kLibraryMessage), 0);
+}
+
+// The tool stand-in under EXEC: the older tool "PROFILE", which answers from
+// the profile file of the build, or the newer "Qdbtool", whose catalogue
+// this installation does not have, but to which the block hands the name and
+// the filter.
+enum class Tool { none, older, newer };
+
+class ProfileTool : public ProfileBlock {
+ protected:
+  void SetUp() override {
+    ProfileBlock::SetUp();
+    Restart();
+  }
+  void TearDown() override {
+    Restart();
+    ProfileBlock::TearDown();
+  }
+  void Restart() {
+    Profile_Manager_Reset();
+    Profile_Library_Reset();
+    Sheet_Restart_Profile_Blocks();
+  }
+  void Install(Tool t) {
+    std::filesystem::remove_all(dir_ / "exec");
+    std::filesystem::create_directories(dir_ / "exec");
+    if (t == Tool::older) {
+      ASSERT_TRUE(Put_Tool_Standin(dir_ / "exec/PROFILE"));
+    }
+    if (t == Tool::newer) {
+      ASSERT_TRUE(Put_Tool_Standin(dir_ / "exec/Qdbtool.exe"));
+      ASSERT_TRUE(Put_Tool_Standin(dir_ / "exec/Qdbtool"));
+    }
+  }
+  // A click on "Sektorbank aufrufen" and the build of the page after it.
+  void Press_Tool_Button(ProfileRecord* p, const int* allowed) {
+    const ViewNode* b = Nodes(view, VIEW_BITMAP_BUTTON).at(0);
+    Click((b->x0 + b->x1) / 2, (b->y0 + b->y1) / 2);
+    ASSERT_EQ(*b->target, 1) << "the click did not reach the button";
+    Build_Profile(p, allowed);
+  }
+  std::vector<std::string> Tool_Arguments() {
+    std::vector<std::string> lines = Lines_Of(Read_Whole_File(dir_ / "argv.txt"));
+    if (!lines.empty()) lines.erase(lines.begin());  // the program's path
+    return lines;
+  }
+  TestFolder dir_{"profile_tool"};
+  ScopedEnv exec_{"EXEC", dir_ / "exec"}, temp_{"TEMP", dir_.path}, argv_{"STANDIN_ARGV", dir_ / "argv.txt"};
+};
+
+TEST_F(ProfileTool, TheButtonRunsTheToolAndItsAnswerBecomesTheProfile) {
+  struct Case {
+    const char* what;
+    Tool tool;
+    const char* answer;  // null: the user closed the tool without a choice
+    std::vector<int> allowed;
+    const char* name;  // the record's name afterwards
+    double h;          // and its height
+    int library_messages;
+    int not_installed_messages;
+  };
+  const Case cases[] = {
+      {"an answer of an allowed type", Tool::older, "IPE400", {4, 5, -1}, "IPE400", 400.0, 0, 0},
+      {"an answer of a type the caller does not accept", Tool::older, "L100X10", {4, 5, -1}, "IPE300", 300.0, 1, 0},
+      {"an answer the library does not know", Tool::older, "XY999", {4, 5, -1}, "IPE300", 300.0, 1, 0},
+      {"no answer: the name looked up before stays", Tool::older, nullptr, {4, 5, -1}, "IPE300", 300.0, 0, 0},
+      {"no tool: it is reported as not installed", Tool::none, nullptr, {4, 5, -1}, "IPE300", 300.0, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Install(c.tool);
+    std::filesystem::remove(dir_ / "argv.txt");
+    ScopedEnv answer("STANDIN_ANSWER", c.answer ? (std::string(c.answer) + "\n").c_str() : nullptr);
+    Platform_Log_Clear();
+    Restart();
+    ProfileRecord p = Library("IPE300");
+    Build_Profile(&p, c.allowed.data());
+    Press_Tool_Button(&p, c.allowed.data());
+    EXPECT_EQ(Trimmed(p.name), c.name);
+    EXPECT_DOUBLE_EQ(p.h, c.h);
+    EXPECT_EQ(Count_Log(kLibraryMessage), c.library_messages);
+    EXPECT_EQ(Count_Log("MSG Installationsproblem"), c.not_installed_messages);
+    if (c.tool == Tool::older) {
+      EXPECT_EQ(Tool_Arguments(), std::vector<std::string>{"TRANSFER"});
+    }
+    EXPECT_EQ(*Nodes(view, VIEW_BITMAP_BUTTON).at(0)->target, 0) << "the request is served once";
+    EXPECT_FALSE(File_Exists(dir_ / "PROFIL")) << "the answer file is read and removed";
+    if (c.h == 400.0) {
+      EXPECT_EQ(Platform_Write_Png(Picture_Path("profile_tool_answer.png").c_str()), 0);
+    }
+  }
+}
+
+TEST_F(ProfileTool, TheNewerToolGetsTheNameAndTheFilterOfTheAllowedTypes) {
+  Install(Tool::newer);
+  Restart();
+  const int allowed[] = {4, 5, 11, -1};
+  ProfileRecord p = Library("IPE300");
+  Build_Profile(&p, allowed);
+  EXPECT_EQ(p.library_available, 1);
+  Press_Tool_Button(&p, allowed);
+  EXPECT_EQ(Tool_Arguments(), (std::vector<std::string>{"TRANSFER", "DEFAULT=IPE300", "FILTER=DT"}));
 }
 
 TEST_F(ProfileBlock, SlotNumbersBeyondTheArraysBuild) {
