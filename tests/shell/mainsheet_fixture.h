@@ -381,7 +381,7 @@ inline LoadTableRow* Load_Row(int n) {
 }
 
 // ---------------------------------------------------------------------------
-// The user's session of the issue: register 3, a click on the end plate's
+// A user's session on the example: register 3, a click on the end plate's
 // thickness and a value typed, then (when given) register 4 and a moment
 // typed for Grundkombination 2, the results register, the preview, and
 // "Ende" with "speichern und beenden". What the page and the record showed

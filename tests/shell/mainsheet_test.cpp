@@ -375,7 +375,7 @@ TEST_F(MainSheet, PicturesOfTheRegisters) {
 
 // ---------------------------------------------------------------------------
 
-// The issue's session: the end plate of the example made 25 mm thick on
+// A user's session: the end plate of the example made 25 mm thick on
 // register 3, the results register, the preview, "Ende" and "speichern und
 // beenden".
 TEST_F(UserSession, AThickerEndPlateIsComputedSavedAndPrinted) {
@@ -555,7 +555,7 @@ namespace {
 
 using namespace mainsheettest;
 
-// The issue's session in a real window (CTest gives it 120 s).
+// The same session in a real window (CTest gives it 120 s).
 class MainSheetWindow : public WindowSession {
  protected:
   MainSheetWindow() : WindowSession(110000, kScreenW, "window") {}
