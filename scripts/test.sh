@@ -121,9 +121,10 @@ print("\n".join(seen))')"
     for program in $programs; do
       name="$(basename "$program")"
       if [ $# -gt 0 ] && [[ " $* " != *" ${name#tests_} "* ]]; then continue; fi
-      # The tests in a real window under Xvfb ran under CTest, one at a time;
-      # beside seven busy test programs their X server misses its timing.
-      local log="$run_dir/$name-$order.log" args=(--gtest_filter=-WindowTest.*:GrviewWindow.*:MainSheetWindow.*)
+      # The tests in a real window under Xvfb (WindowTest and the suites
+      # named ...Window) ran under CTest, one at a time; beside seven busy
+      # test programs their X server misses its timing.
+      local log="$run_dir/$name-$order.log" args=(--gtest_filter=-WindowTest.*:*Window.*)
       [ "$order" = shuffled ] && args+=(--gtest_shuffle --gtest_random_seed=$((RANDOM % 9999 + 1)))
       echo "${args[*]}" >"$log.args"
       (cd "$dir" && if "$program" --gtest_brief=1 "${args[@]}" >"$log" 2>&1; then echo 0; else echo $?; fi >"$log.rc") &

@@ -27,6 +27,7 @@
 #include "ui/view.h"
 
 MainSheetState g_main_sheet{-1, -1, -1, -1, 0, 0, 0, 0, 0};
+MainSheetRecordCalls g_main_sheet_calls{Sheet_Pack_Joint, Nchw_Run_Calculation};
 
 namespace {
 
@@ -65,8 +66,8 @@ SheetRegisterBuilderFn Builder_Of(int reg) {
 }
 
 void Compute_Without_Document(void) {
-  Sheet_Pack_Joint(&g_joint);
-  Nchw_Run_Calculation(&g_joint, nullptr);
+  g_main_sheet_calls.pack(&g_joint);
+  g_main_sheet_calls.calculate(&g_joint, nullptr);
   Sheet_Unpack_Joint(&g_joint);
 }
 
@@ -191,7 +192,7 @@ void Main_Sheet_Change(int reg) {
         Main_Sheet_Build_Page(reg);
         break;
       case SHEET_STEP_PACK:
-        Sheet_Pack_Joint(&g_joint);
+        g_main_sheet_calls.pack(&g_joint);
         break;
       case SHEET_STEP_DERIVE:
         Apply_Uniform_Settings(&g_joint);

@@ -4,6 +4,8 @@
 // that builds the page of the current register, lets the user edit it and
 // acts on what the sheet returns; then the two ends of the program.
 
+#include "joint/jointdata.h"
+#include "platform/olidocfwd.h"
 #include "ui/iconbar.h"
 
 // Codes the sheet returns besides the registers' 10001 ... 10006.
@@ -40,6 +42,14 @@ struct MainSheetState {
   int close_flag;          // bound to the sheet's wait by the close answer
 };
 extern MainSheetState g_main_sheet;
+
+// The loop's own pack of the record and its calculation for the results
+// register, called through these so that a test can count them.
+struct MainSheetRecordCalls {
+  void (*pack)(JointData* j);
+  void (*calculate)(JointData* j, OliDoc* doc);
+};
+extern MainSheetRecordCalls g_main_sheet_calls;
 
 // The help file of an application.
 const char* Main_Help_File(int application);

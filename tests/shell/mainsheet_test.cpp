@@ -1,207 +1,26 @@
 // The interactive program headless, in-process: the shipped example opened in
 // its main sheet, driven through the platform's input queue (register tabs,
-// the bar's buttons, the end dialog, the window's close box), and what each
-// session leaves in the position's files and the platform log.
+// the bar's buttons, the end dialog, the window's close box, clicks and typed
+// values), what each session leaves in the position's files and the platform
+// log; and the same session of a user in a real window under Xvfb.
 
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <memory>
-
-#include <algorithm>
-#include <chrono>
-#include <thread>
-#include <cstdlib>
-#include <filesystem>
-#include <functional>
-#include <string>
-#include <vector>
-
-#include "../platform/png_reader.h"
-#include "../platform/xvfb_harness.h"
-#include "core/codepage.h"
-#include "anschluss/nchw_detail.h"
-#include "core/msg.h"
-#include "elements/weldgroup_check.h"
-#include "joint/jointdefaults.h"
-#include "joint/jointfile.h"
-#include "joint/jointforces.h"
-#include "nad/nad.h"
-#include "nad/nadprog.h"
-#include "oli/oliutil.h"
-#include "platform/kvrowin.h"
-#include "platform/kvrowin_input.h"
-#include "platform/platform_test.h"
-#include "platform/platform_test_draw.h"
-#include "platform/platform_test_input.h"
-#include "shell/jointcalc.h"
-#include "shell/mainsheet.h"
-#include "shell/posfiles.h"
-#include "shell_fixture.h"
-#include "ui/loads_table.h"
-#include "ui/results_page.h"
-#include "ui/sheet_frame.h"
-#include "ui/view.h"
+#include "mainsheet_fixture.h"
 
 namespace {
 
-using shelltest::Read_File;
-using shelltest::Write_File;
-
-// The bar of a 1280-px screen, and the button of each code on it.
-constexpr int kBarX0 = 1280 - MAIN_BAR_WIDTH;
-constexpr int kBarButtonY = 3 + 6 + 18;
-int Bar_Button_X(int code) {
-  for (int i = 0; i < g_main_iconbar.count; ++i)
-    if (g_main_iconbar.buttons[i].code == code) return kBarX0 + g_main_iconbar.buttons[i].x + 21;
-  return -1;
-}
-
-// The end dialog centred on 1280 x 1024.
-constexpr int kEndX0 = 640 - 130, kEndY0 = 512 - 77, kEndX1 = kEndX0 + 259, kEndY1 = kEndY0 + 154;
-
-// Runs while the sheets wait (the platform's always function).
-std::function<void()> g_while_waiting;
-int While_Waiting() {
-  if (g_while_waiting) g_while_waiting();
-  return 0;
-}
-
-uint32_t Pixel(int x, int y) {
-  int w = 0, h = 0;
-  const uint32_t* fb = Platform_Framebuffer(&w, &h);
-  return fb[y * w + x];
-}
-constexpr uint32_t Rgb(int r, int g, int b) { return uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b); }
-
-class MainSheet : public shelltest::ShellTest {
- protected:
-  void SetUp() override {
-    ShellTest::SetUp();
-    Install_Example();
-    Jointcalc_Register_Hooks();
-    setenv("DATA", JC_BINARY_DIR "/data", 1);
-    restore_ = std::make_unique<shelltest::StartedProgramState>();
-    unsetenv("JOINTCALC_APP");
-    setenv("JOINTCALC_SCREEN", "1280x1024", 1);
-    Platform_Reset();
-    Platform_Log_Mute(1);
-    Sheet_Frame_Reset();
-    View_Close_All();
-    g_current_register = 1;
-    g_ask_before_print_all = 1;
-    g_viewer_process = -1;
-  }
-  void TearDown() override {
-    Activate_Call_Allways_Function(0);
-    g_while_waiting = nullptr;
-    unsetenv("JOINTCALC_APP");
-    unsetenv("JOINTCALC_SCREEN");
-    Sheet_Pack_Joint(&g_joint);
-    Sheet_Frame_Reset();
-    View_Close_All();
-    g_current_register = 1;
-    g_ask_before_print_all = 1;
-    g_viewer_process = -1;
-    restore_.reset();
-    // The program's hooks go with the session: other tests run without them.
-    Sheet_Set_Results_Printout_Hook(nullptr);
-    Nad_Set_Rule_Predicate(nullptr);
-    Joint_Register_Utilisation_Reader(nullptr);
-    Weldgroup_Set_Section_Drawer(nullptr);
-    Nchw_Register_Detail_Drawing(nullptr);
-    Loads_Register_Exp_File(nullptr, nullptr);
-    Nad_Register_Sheets(nullptr, nullptr);
-    Sheet_Register_Column_Page(nullptr);
-    Msg_Set_Screen_List_Hook(nullptr);
-    Sheet_Show_Settings_Hint(1);
-    ShellTest::TearDown();
-  }
-  std::unique_ptr<shelltest::StartedProgramState> restore_;
-
-  void App(int app) {
-    setenv("JOINTCALC_APP", std::to_string(app).c_str(), 1);
-    Platform_Reset();  // the number is read afresh
-    Platform_Log_Mute(1);
-  }
-
-  // fn runs once, at the first wait of the session.
-  void Once_While_Waiting(std::function<void()> fn) {
-    auto done = std::make_shared<bool>(false);
-    g_while_waiting = [fn, done] {
-      if (*done) return;
-      *done = true;
-      fn();
-    };
-    Define_Call_Allways_Function(While_Waiting);
-    Activate_Call_Allways_Function(1);
-  }
-
-  // The session with what the test queued; the exit code.
-  int Session() {
-    char cwd[4096];
-    EXPECT_NE(getcwd(cwd, sizeof cwd), nullptr);
-    EXPECT_EQ(chdir(pos_.c_str()), 0);
-    const char* argv[] = {"jointcalc", "B001", "0", "1", "1", nullptr};
-    const int code = Jointcalc_Run(5, const_cast<char**>(argv));
-    EXPECT_EQ(chdir(cwd), 0);
-    return code;
-  }
-
-  // The batch refresh of the position's input file, in the same process.
-  int Batch_Refresh() {
-    char cwd[4096];
-    EXPECT_NE(getcwd(cwd, sizeof cwd), nullptr);
-    EXPECT_EQ(chdir(pos_.c_str()), 0);
-    const char* argv[] = {"jointcalc", "B001", "0", "1", "1", "-refresh", nullptr};
-    const int code = Jointcalc_Run(6, const_cast<char**>(argv));
-    g_batch_mode = 0;
-    EXPECT_EQ(chdir(cwd), 0);
-    return code;
-  }
-
-  static void Tab(int reg) { Platform_Queue_Code(SHEET_REGISTER_CODE_BASE + reg); }
-  // Into the bar (its escape area fires on the move), then the button.
-  static void Bar(int code) {
-    const int x = Bar_Button_X(code);
-    for (int i = 0; i < 3; ++i) Platform_Queue_Move(x, kBarButtonY);
-    Platform_Queue_Click(x, kBarButtonY);
-  }
-  static void End_Choice(int choice) {
-    Bar(MAIN_BUTTON_END);
-    if (choice < 0) {
-      Platform_Queue_Key(KEY_ESCAPE);
-      return;
-    }
-    if (choice == 0) Platform_Queue_Click(kEndX0 + 55, kEndY0 + 40 + 52);
-    Platform_Queue_Click(kEndX1 - 40, kEndY1 - 18);
-  }
-
-  static int Count(const std::string& prefix) {
-    const std::vector<std::string>& log = Platform_Log_Lines();
-    return int(std::count_if(log.begin(), log.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
-  }
-  static bool Logged(const std::string& prefix) { return Count(prefix) > 0; }
-
-  void Shot(const char* name) {
-    std::filesystem::create_directories(JC_BINARY_DIR "/test-pictures/mainsheet");
-    Platform_Write_Png((std::string(JC_BINARY_DIR "/test-pictures/mainsheet/") + name + ".png").c_str());
-  }
-};
+using namespace mainsheettest;
 
 TEST_F(MainSheet, StartUpSetsTheWindowAndTheSheetUpBeforeTheLoop) {
   // At the first wait: the bar drawn with its normal cells, the view active.
   std::vector<uint32_t> cells;
   int shown_register = 0, handover = 0;
-  g_while_waiting = [&] {
+  Call_While_Waiting([&] {
     if (!cells.empty()) return;
     for (int i = 0; i < 8; ++i) cells.push_back(Pixel(kBarX0 + g_main_iconbar.buttons[i].x + 3, 3 + 6 + 3));
     shown_register = g_current_register;
     handover = Logged("SPAWN ") && Logged("SHEET ");
     Shot("register_1");
-  };
-  Define_Call_Allways_Function(While_Waiting);
-  Activate_Call_Allways_Function(1);
+  });
   Platform_Queue_Idle();
   EXPECT_EQ(Session(), JC_EXIT_NOT_SAVED);
   EXPECT_TRUE(Logged("TITLE Position 1: Tr\x84ger-St\x81tzenanschluss IPE 300 an HEB 240"));
@@ -255,30 +74,81 @@ TEST_F(MainSheet, HelpFileAndTopicByApplicationAndRegister) {
   }
 }
 
-// The registers of 161 and 165 at their x ranges; 153 has six.
-TEST_F(MainSheet, TabsOfTheApplications) {
-  SheetRegister regs[SHEET_REGISTER_COUNT];
-  for (int app : {161, 165}) {
-    ASSERT_EQ(Sheet_Registers(app, regs), 4) << app;
-    const int codes[] = {10001, 10003, 10004, 10005};
-    for (int i = 0; i < 4; ++i) {
-      EXPECT_EQ(regs[i].code, codes[i]);
-      EXPECT_EQ(regs[i].x0, 4 + 71 * i);
-      EXPECT_EQ(regs[i].x1, 74 + 71 * i);
+// The tabs on the screen: their outlines at the strip's x ranges (the left
+// edge light, the right one dark), and a click on each selects its register;
+// 161 and 165 have four, no column and no left connection, and nothing right
+// of them; 153 has six.
+TEST_F(MainSheet, TheTabsOfEachApplicationOnTheScreen) {
+  const struct {
+    int app;
+    std::vector<int> registers;  // in strip order
+  } cases[] = {{161, {1, 3, 4, 5}}, {165, {1, 3, 4, 5}}, {153, {1, 2, 3, 6, 4, 5}}};
+  constexpr uint32_t kLight = Rgb(255, 255, 255), kDark = Rgb(64, 64, 64);
+  constexpr int kRowY = 30;  // across the tabs, below the selected one's top
+  for (const auto& c : cases) {
+    App(c.app);
+    std::vector<uint32_t> row;
+    std::vector<int> shown;
+    Call_While_Waiting([&] {
+      if (row.empty()) {
+        for (int x = 0; x < 500; ++x) row.push_back(Pixel(x, kRowY));
+        Shot("tabs_" + std::to_string(c.app));
+      }
+      if (shown.empty() || shown.back() != g_current_register) shown.push_back(g_current_register);
+    });
+    // The tabs from right to left, then right of the last one.
+    for (int i = int(c.registers.size()) - 1; i >= 0; --i) {
+      Platform_Queue_Click(4 + 71 * i + 35, kRowY);
+      Platform_Queue_Idle();
     }
+    Platform_Queue_Click(4 + 71 * int(c.registers.size()) + 35, kRowY);
+    Platform_Queue_Idle();
+    End_Choice(-1);
+    Session();
+    ASSERT_EQ(row.size(), 500u) << c.app;
+    const int n = int(c.registers.size());
+    for (int i = 0; i < n; ++i) {
+      EXPECT_EQ(row[size_t(4 + 71 * i)], kLight) << c.app << " tab " << i;
+      EXPECT_EQ(row[size_t(74 + 71 * i)], kDark) << c.app << " tab " << i;
+    }
+    // Right of the last tab the strip's face only.
+    for (int x = 74 + 71 * (n - 1) + 1; x < 500; ++x) {
+      EXPECT_NE(row[size_t(x)], kLight) << c.app << " x " << x;
+      EXPECT_NE(row[size_t(x)], kDark) << c.app << " x " << x;
+    }
+    std::vector<int> expected{1};
+    for (int i = n - 1; i >= 0; --i)
+      if (expected.back() != c.registers[size_t(i)]) expected.push_back(c.registers[size_t(i)]);
+    EXPECT_EQ(shown, expected) << c.app;
+    EXPECT_EQ(g_current_register, 1) << c.app << ": the click beside the tabs selects nothing";
   }
-  ASSERT_EQ(Sheet_Registers(153, regs), 6);
-  const int codes[] = {10001, 10002, 10003, 10006, 10004, 10005};
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(regs[i].code, codes[i]);
 }
 
-// 10005 computes without writing the printout; leaving without a save
-// ends 0 and the input file is as before.
-TEST_F(MainSheet, TheResultsTabComputesWithoutAPrintout) {
+// Each entry of the results register computes once, without writing the
+// printout; passes on the register compute nothing more; leaving without a
+// save ends 0 and the input file is as before.
+TEST_F(MainSheet, TheResultsTabComputesOncePerEntryWithoutAPrintout) {
   const std::string before = Read_File(Pos("B001_01.INP"));
+  const CountedRecordCalls counted;
+  std::vector<int> at_wait;  // calculations at each wait on register 5
+  Call_While_Waiting([&] {
+    if (g_current_register == 5) at_wait.push_back(CountedRecordCalls::calculations);
+  });
   Tab(5);
+  for (int i = 0; i < 3; ++i) Platform_Queue_Idle();
+  Tab(1);
+  Tab(5);
+  Platform_Queue_Idle();
   End_Choice(0);
   EXPECT_EQ(Session(), JC_EXIT_NOT_SAVED);
+  // One calculation on the first entry, through its passes; one more on
+  // the second.
+  ASSERT_GE(at_wait.size(), 4u);
+  EXPECT_TRUE(std::is_sorted(at_wait.begin(), at_wait.end()));
+  EXPECT_EQ(at_wait.front(), 1);
+  EXPECT_EQ(at_wait[2], 1) << "a pass on the register computed again";
+  EXPECT_EQ(at_wait.back(), 2);
+  EXPECT_EQ(CountedRecordCalls::calculations, 2);
   EXPECT_EQ(g_current_register, 5);
   EXPECT_GT(g_joint.results_count, 0);
   EXPECT_FALSE(Exists("B001_01.OLI"));
@@ -298,9 +168,10 @@ TEST_F(MainSheet, SaveThenLeaveWithoutSavingRewritesThePrintout) {
   EXPECT_FALSE(Exists("B001_01.tmp"));
   EXPECT_FALSE(Exists("B001_01_TMP.EXP"));
   std::filesystem::remove(Pos("B001_01.OLI"));
-  // The session's printout is a whole design (the example's 0.842 of its
-  // batch printout), not one whose plastic moduli went missing because an
-  // earlier start in this process had switched the plate outlines on.
+  // The session's printout is a whole design with the example's 0.842 of
+  // its batch printout (an earlier start in this process that had left the
+  // plate outlines off computed no plastic moduli, and both printouts alike
+  // carried the error).
   EXPECT_EQ(session.find("Fehler bei der Berechnung"), std::string::npos);
   EXPECT_NE(session.find("max U = 0.842"), std::string::npos);
   Batch_Refresh();
@@ -312,14 +183,12 @@ TEST_F(MainSheet, SaveThenLeaveWithoutSavingRewritesThePrintout) {
 TEST_F(MainSheet, CancelAndAMoveOverTheBarChangeNothing) {
   const std::string before = Read_File(Pos("B001_01.INP"));
   bool shot = false;
-  g_while_waiting = [&] {
+  Call_While_Waiting([&] {
     const std::vector<std::string>& log = Platform_Log_Lines();
     if (shot || log.empty() || log.back() != "SHEET BEARBEITUNG BEENDEN") return;
     Shot("end_dialog");
     shot = true;
-  };
-  Define_Call_Allways_Function(While_Waiting);
-  Activate_Call_Allways_Function(1);
+  });
   Tab(4);
   Platform_Queue_Move(Bar_Button_X(MAIN_BUTTON_SAVE), kBarButtonY);
   Platform_Queue_Move(Bar_Button_X(MAIN_BUTTON_SAVE), kBarButtonY);
@@ -332,12 +201,14 @@ TEST_F(MainSheet, CancelAndAMoveOverTheBarChangeNothing) {
   EXPECT_EQ(Read_File(Pos("B001_01.INP")), before);
 }
 
-// Button 8 on register 5 computes again; the results stay.
+// Button 8 on register 5 computes once more; the results stay.
 TEST_F(MainSheet, TheAnnexButtonOnTheResultsRegisterComputes) {
+  const CountedRecordCalls counted;
   Tab(5);
   Bar(MAIN_BUTTON_ANNEX);
   Platform_Queue_Key(KEY_ESCAPE);
   EXPECT_EQ(Session(), JC_EXIT_NOT_SAVED);
+  EXPECT_EQ(CountedRecordCalls::calculations, 2);
   EXPECT_EQ(g_current_register, 5);
   EXPECT_GT(g_joint.results_count, 0);
 }
@@ -410,16 +281,14 @@ TEST_F(MainSheet, TheCloseBoxAfterASaveEndsAsSaved) {
   const std::string path = Pos("B001_01.EXP");
   // A queued close stops the bar's tracking: the close comes once saved.
   bool appended = false, closed = false;
-  g_while_waiting = [&] {
+  Call_While_Waiting([&] {
     if (!appended) Write_File(path, exp + "angeh\x84ngt\n");
     appended = true;
     if (closed || !Logged("MSG Der aktuelle Datenzustand wurde gesichert.")) return;
     closed = true;
     Platform_Queue_Close();
     Platform_Queue_Answer(1);
-  };
-  Define_Call_Allways_Function(While_Waiting);
-  Activate_Call_Allways_Function(1);
+  });
   Bar(MAIN_BUTTON_SAVE);
   EXPECT_EQ(Session(), JC_EXIT_SAVED);
   EXPECT_TRUE(Exists("B001_01.OLI"));
@@ -452,13 +321,11 @@ TEST_F(MainSheet, TheBarShowsItsButtons) {
   const int x = Bar_Button_X(MAIN_BUTTON_SAVE);
   const int cx = kBarX0 + 225 + 3, cy = 3 + 6 + 3;  // inside the cell's face
   std::vector<uint32_t> over;
-  g_while_waiting = [&] {
+  Call_While_Waiting([&] {
     if (M_XPOS != x) return;
     over.push_back(Pixel(cx, cy));
     Shot("bar_over_sichern");
-  };
-  Define_Call_Allways_Function(While_Waiting);
-  Activate_Call_Allways_Function(1);
+  });
   Platform_Queue_Move(x, kBarButtonY);
   for (int i = 0; i < 8; ++i) Platform_Queue_Move(x, kBarButtonY);
   Platform_Queue_Click(x, kBarButtonY);
@@ -493,13 +360,11 @@ TEST_F(MainSheet, TheBarShowsItsButtons) {
 // The sheet on each register of the example, as a person sees it.
 TEST_F(MainSheet, PicturesOfTheRegisters) {
   int shown = 0;
-  g_while_waiting = [&] {
+  Call_While_Waiting([&] {
     if (g_current_register == shown) return;
     shown = g_current_register;
-    Shot(("register_" + std::to_string(shown)).c_str());
-  };
-  Define_Call_Allways_Function(While_Waiting);
-  Activate_Call_Allways_Function(1);
+    Shot("register_" + std::to_string(shown));
+  });
   for (int reg : {2, 3, 6, 4, 5}) Tab(reg);
   Platform_Queue_Idle();
   End_Choice(-1);
@@ -507,103 +372,115 @@ TEST_F(MainSheet, PicturesOfTheRegisters) {
   EXPECT_EQ(shown, 5);
 }
 
-}  // namespace
 
-namespace {
+// ---------------------------------------------------------------------------
 
-// The first node of the main sheet's page of that kind bound to target, or
-// with that label.
-ViewNode* Page_Node(int kind, const void* target, const char* label = nullptr) {
-  for (ViewNode* n = g_view_areas[g_main_sheet.view].first; n; n = n->next) {
-    if (n->kind != kind) continue;
-    if (target && n->number == target) return n;
-    if (label && n->text && std::string(n->text) == label) return n;
-  }
-  return nullptr;
-}
-
-// Where a click on the node goes on the screen.
-struct Place {
-  int x = 0, y = 0;
-};
-Place Place_Of(const ViewNode* n) {
-  int ox = 0, oy = 0;
-  View_Get_Screen_Origin(g_main_sheet.view, &ox, &oy);
-  return Place{ox + n->x0 + 5, oy + n->y0 - 3};
-}
-
-void Queue_Click_On(const ViewNode* n) {
-  const Place p = Place_Of(n);
-  Platform_Queue_Click(p.x, p.y);
-}
-
-// A user's session: the column stiffeners switched on on register 2, a
-// thickness typed, the results register, the preview and "speichern und
-// beenden"; what the input file holds afterwards.
-class UserSession : public MainSheet {
- protected:
-  void Run_Typing(const char* typed) {
-    int phase = 0;
-    g_while_waiting = [&, typed] {
-      if (g_current_register != 2 || phase > 1) return;
-      if (phase == 0) {
-        ViewNode* box = Page_Node(VIEW_CHECK_BOX, nullptr, "Verst\x84rkung des St\x81tzenprofils durch Stegsteifen");
-        if (!box) return;
-        box_ = Place_Of(box);
-        Queue_Click_On(box);
-        // The queue kept going, so that the next build is seen here.
-        for (int i = 0; i < 3; ++i) Platform_Queue_Idle();
-        phase = 1;
-        return;
-      }
-      ViewNode* t = Page_Node(VIEW_NUMBER_FIELD, &g_joint.model.column.stiffener.thickness);
-      if (!t) return;
-      field_ = Place_Of(t);
-      Queue_Click_On(t);
-      Platform_Queue_Edit_Text(typed, 0);
-      Platform_Queue_Idle();
-      Tab(5);
-      Bar(MAIN_BUTTON_VIEW);
-      End_Choice(1);
-      phase = 2;
-    };
-    Define_Call_Allways_Function(While_Waiting);
-    Activate_Call_Allways_Function(1);
-    Tab(2);
-    for (int i = 0; i < 6; ++i) Platform_Queue_Idle();
-    code_ = Session();
-    phase_ = phase;
-  }
-  // The input file read back.
-  void Read_Back(JointData* j) {
-    FILE* f = std::fopen(Pos("B001_01.INP").c_str(), "rb");
-    ASSERT_NE(f, nullptr);
-    EXPECT_NE(Read_Joint_Data(f, j), JOINT_READ_ERROR);
-    std::fclose(f);
-  }
-  int code_ = -1, phase_ = 0;
-  Place box_, field_;
-};
-
-TEST_F(UserSession, AThicknessTypedOnTheColumnRegisterIsSavedAndPrinted) {
+// A user's session: the end plate of the example made 25 mm thick on
+// register 3, the results register, the preview, "Ende" and "speichern und
+// beenden".
+TEST_F(UserSession, AThickerEndPlateIsComputedSavedAndPrinted) {
+  const std::string example = Read_File(Pos("B001_01.INP"));
+  // An internal-force file of the frame programs: backed up while the
+  // position is open, kept as it is when the session saves.
+  const std::string exp = "Schnittgr\x94\xE1" "en\n";
+  Write_File(Pos("B001_01.EXP"), exp);
   Run_Typing("25");
-  ASSERT_EQ(phase_, 2);
+  ASSERT_TRUE(done_);
   EXPECT_EQ(code_, JC_EXIT_SAVED);
-  EXPECT_EQ(Count("VIEW B001 " + std::filesystem::canonical(pos_).string() + "/B001_01.OLI"), 1);
-  Shot("user_results_after_edit");
-  JointData back{};
-  Read_Back(&back);
-  EXPECT_EQ(back.model.column.stiffener.thickness, 25.0);
-  // The printout shows the stiffener with the typed thickness.
-  const std::string oli = Read_File(Pos("B001_01.OLI"));
-  Write_File(JC_BINARY_DIR "/test-pictures/mainsheet/user_session.OLI", oli);
-  EXPECT_NE(oli.find(" Dicke t\xCE\\st\xCEr = 25.0 mm,"), std::string::npos);
-  EXPECT_GT(back.model.column.stiffener_count, 0);
-  EXPECT_EQ(back.model.side[0].end_plate.thickness, g_joint.model.side[0].end_plate.thickness);
-  Free_Joint_Data(&back);
+  EXPECT_TRUE(seen_.exp_backup);
+  EXPECT_EQ(Read_File(Pos("B001_01.EXP")), exp);
+  EXPECT_EQ(seen_.field_value, 25.0);
+  // The results tab computed once, the end with saving once more for the
+  // printout (through the printout's own run, not the loop's).
+  EXPECT_EQ(seen_.calculations_on_entry, 1);
+  EXPECT_EQ(calculations_, 1);
+
+  // The results page with t_p = 25 (by hand: row 1's end plate in mode 2
+  // 329.0 kN, the column web in compression 480.7 kN, M_j,Rd = 147.21 kNm):
+  // U_m 120/147.21 = 0.815 and 90/147.21 = 0.611, U_MNV 0.550 of
+  // Grundkombination 3; the example's 0.842, 0.631 and 0.551 (t_p = 20) each
+  // come down, and no check of a combination rises above the example's.
+  const ExampleByHand hand = Example_By_Hand(25.0, 90.0), before = Example_By_Hand(20.0, 90.0);
+  EXPECT_NEAR(hand.Mj, 147.21, 0.005);
+  EXPECT_NEAR(before.Mj, 142.54, 0.005);
+  ASSERT_EQ(seen_.results.size(), 3u);
+  const double example_U[3] = {0.842, 0.631, 0.551};
+  for (int n = 0; n < 3; ++n) EXPECT_LT(seen_.results[size_t(n)].U, example_U[n] - 0.0005) << "Lk " << n + 1;
+  EXPECT_NEAR(seen_.results[0].side[0].U_m, hand.U_m[0], 0.0005);
+  EXPECT_NEAR(seen_.results[1].side[0].U_m, hand.U_m[1], 0.0005);
+  EXPECT_NEAR(seen_.results[2].side[0].U_m, hand.U_mnv3, 0.0005);
+  // The page shows the new figures: each combination's line and the
+  // governing one top right.
+  for (int n = 0; n < 3; ++n) {
+    char percent[16];
+    std::snprintf(percent, sizeof percent, "%.0f%%", 100.0 * seen_.results[size_t(n)].U);
+    const std::vector<std::string>& line = seen_.lines[n];
+    EXPECT_NE(std::find(line.begin(), line.end(), percent), line.end()) << "Lk " << n + 1 << ": " << percent;
+  }
+  double governing = 0.0;
+  for (const CombinationResults& r : seen_.results) governing = std::max(governing, r.U);
+  char percent[16];
+  std::snprintf(percent, sizeof percent, "%.0f%%", 100.0 * governing);
+  EXPECT_NE(std::find(seen_.governing.begin(), seen_.governing.end(), percent), seen_.governing.end()) << percent;
+
+  // The preview with the printout's full path; the end removed the
+  // temporary files.
+  EXPECT_EQ(Count(View_Line()), 1);
   EXPECT_FALSE(Exists("B001_01_TMP.EXP"));
   EXPECT_FALSE(Exists("B001_01.tmp"));
-  EXPECT_TRUE(Exists("B001_01.OLI"));
+
+  Expect_Saved_As_Example(example, 25.0);
+
+  // The printout gives t_p = 25 mm and the new M_j,Rd.
+  const std::string oli = Read_File(Pos("B001_01.OLI"));
+  Write_File(kPictures + "/user_session.OLI", oli);
+  EXPECT_EQ(oli.find("Fehler bei der Berechnung"), std::string::npos);
+  EXPECT_NE(oli.find(" Dicke t\xCE\\p\xCEr = 25.0 mm,"), std::string::npos);
+  const std::string mj = "M\xCE\\j,Rd\xCEr = \xB2(F\xCE\\tr,Rd\xCEr\xCE/.\xCErh\xCE\\r\xCEr) = ";
+  const size_t at = oli.find(mj);
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_NEAR(std::strtod(oli.c_str() + at + mj.size(), nullptr), hand.Mj, 0.05 + 0.005);
+}
+
+// The moment of Grundkombination 2 typed into the load table of register 4
+// after the plate: the table takes the event itself, and the loop neither
+// packs nor derives for it; the next pack (the results tab) carries the
+// value into the record, and the results and the input file have it.
+TEST_F(UserSession, AnEventTheLoadTableTakesSkipsThePack) {
+  const std::string example = Read_File(Pos("B001_01.INP"));
+  Run_Session("25", "110", "user_results_after_25_and_110");
+  ASSERT_TRUE(done_);
+  EXPECT_EQ(code_, JC_EXIT_SAVED);
+  EXPECT_EQ(seen_.moment_value, 110.0);
+  EXPECT_GE(seen_.packs_before_table, 0);
+  EXPECT_EQ(seen_.packs_after_table, seen_.packs_before_table) << "the table's event was packed";
+  // U_m = M_Ed/M_j,Rd with t_p = 25 (6.2.7.1, 6.25): 120/147.21 = 0.815 and
+  // 110/147.21 = 0.747.
+  const ExampleByHand hand = Example_By_Hand(25.0, 110.0);
+  ASSERT_EQ(seen_.results.size(), 3u);
+  EXPECT_NEAR(seen_.results[0].side[0].U_m, hand.U_m[0], 0.0005);
+  EXPECT_NEAR(seen_.results[1].side[0].U_m, hand.U_m[1], 0.0005);
+  EXPECT_NEAR(hand.U_m[1], 0.747, 0.0005);
+  JointData back{};
+  ASSERT_TRUE(Read_Back(Pos("B001_01.INP"), &back));
+  ASSERT_EQ(back.loads.count, 3);
+  EXPECT_EQ(back.loads.at_cut_system_axes[1].values[1], 110e6);
+  EXPECT_EQ(back.loads.at_cut_system_axes[0].values[1], 120e6);
+  EXPECT_EQ(back.model.side[0].end_plate.thickness, 25.0);
+  Free_Joint_Data(&back);
+  Expect_Saved_As_Example(example, 25.0, 110.0);
+}
+
+// Letters typed into the thickness: the number editor's box, the old value
+// kept, and the input file saved as the example was.
+TEST_F(UserSession, LettersTypedIntoTheThicknessAreRefused) {
+  const std::string example = Read_File(Pos("B001_01.INP"));
+  Run_Typing("abc");
+  ASSERT_TRUE(done_);
+  EXPECT_EQ(code_, JC_EXIT_SAVED);
+  EXPECT_TRUE(Logged("MSG Keine g\x81ltige Zahl: abc"));
+  EXPECT_EQ(seen_.field_value, 20.0);
+  Expect_Saved_As_Example(example, 20.0);
 }
 
 // A change on register 2 builds the page again and hands the record over,
@@ -613,20 +490,18 @@ TEST_F(UserSession, OnlyTheSettingsAndConnectionRegistersServeTheRequests) {
   for (int reg : {2, 1}) {
     Platform_Log_Clear();
     int phase = 0, handovers_before = 0;
-    g_while_waiting = [&] {
+    Call_While_Waiting([&] {
       if (g_current_register != reg || phase > 0) return;
       ViewNode* box = reg == 2 ? Page_Node(VIEW_CHECK_BOX, nullptr, "Verst\x84rkung des St\x81tzenprofils durch Stegsteifen")
                                : Page_Node(VIEW_CHECK_BOX, nullptr, "weitere Einstellungen");
       if (!box) return;
       g_export_request = 1;
       handovers_before = Count("SPAWN");
-      Queue_Click_On(box);
+      Queue_Click_On(Place_Of(box));
       for (int i = 0; i < 3; ++i) Platform_Queue_Idle();
       End_Choice(0);
       phase = 1;
-    };
-    Define_Call_Allways_Function(While_Waiting);
-    Activate_Call_Allways_Function(1);
+    });
     Tab(reg);
     for (int i = 0; i < 4; ++i) Platform_Queue_Idle();
     EXPECT_EQ(Session(), JC_EXIT_NOT_SAVED) << reg;
@@ -638,208 +513,80 @@ TEST_F(UserSession, OnlyTheSettingsAndConnectionRegistersServeTheRequests) {
   }
 }
 
-TEST_F(UserSession, TypedLettersAreRefusedAndTheOldValueKept) {
-  JointData before{};
-  Read_Back(&before);
-  Run_Typing("abc");
-  ASSERT_EQ(phase_, 2);
-  EXPECT_EQ(code_, JC_EXIT_SAVED);
-  EXPECT_TRUE(Logged("MSG Keine g\x81ltige Zahl: abc"));
+// The column stiffeners switched on on register 2 and their thickness typed:
+// saved and printed.
+TEST_F(UserSession, AStiffenerThicknessTypedOnTheColumnRegisterIsSavedAndPrinted) {
+  int phase = 0;
+  Call_While_Waiting([&] {
+    if (g_current_register != 2 || phase > 1) return;
+    if (phase == 0) {
+      ViewNode* box = Page_Node(VIEW_CHECK_BOX, nullptr, "Verst\x84rkung des St\x81tzenprofils durch Stegsteifen");
+      if (!box) return;
+      Queue_Click_On(Place_Of(box));
+      // The queue kept going, so that the next build is seen here.
+      for (int i = 0; i < 3; ++i) Platform_Queue_Idle();
+      phase = 1;
+      return;
+    }
+    ViewNode* t = Page_Node(VIEW_NUMBER_FIELD, &g_joint.model.column.stiffener.thickness);
+    if (!t) return;
+    Queue_Click_On(Place_Of(t));
+    Platform_Queue_Edit_Text("25", 0);
+    Platform_Queue_Idle();
+    Tab(5);
+    End_Choice(1);
+    phase = 2;
+  });
+  Tab(2);
+  for (int i = 0; i < 6; ++i) Platform_Queue_Idle();
+  EXPECT_EQ(Session(), JC_EXIT_SAVED);
+  ASSERT_EQ(phase, 2);
   JointData back{};
-  Read_Back(&back);
-  EXPECT_EQ(back.model.column.stiffener.thickness, before.model.column.stiffener.thickness);
+  ASSERT_TRUE(Read_Back(Pos("B001_01.INP"), &back));
+  EXPECT_EQ(back.model.column.stiffener.thickness, 25.0);
+  EXPECT_GT(back.model.column.stiffener_count, 0);
   Free_Joint_Data(&back);
-  Free_Joint_Data(&before);
+  EXPECT_NE(Read_File(Pos("B001_01.OLI")).find(" Dicke t\xCE\\st\xCEr = 25.0 mm,"), std::string::npos);
 }
 
 }  // namespace
 
 namespace {
 
-using xvfbtest::Budget;
-using xvfbtest::Clock;
+using namespace mainsheettest;
 
-const std::string kJointcalc = std::string(JC_BINARY_DIR) + "/jointcalc";
-constexpr int kBudgetMs = 110000;
-class MainSheetWindow : public UserSession {
+// The same session in a real window (CTest gives it 120 s).
+class MainSheetWindow : public WindowSession {
  protected:
-  void SetUp() override {
-    UserSession::SetUp();
-    std::string missing = xvfbtest::Missing_Tools();
-    if (!missing.empty()) {
-      if (std::getenv("CI")) FAIL() << missing;
-      GTEST_SKIP() << missing;
-    }
-    shots_ = root_ + "/shots";
-    std::filesystem::create_directories(shots_);
-    ASSERT_TRUE(x_.Start(1280, 1024, budget_.Left(10000))) << x_.Error();
-  }
-  void TearDown() override {
-    // Also on failure: the program and the server ended by their ids.
-    program_.Stop();
-    // The program's pictures of the run, for a person to look at.
-    std::error_code ec;
-    const std::string kept = JC_BINARY_DIR "/test-pictures/mainsheet/window";
-    std::filesystem::remove_all(kept, ec);
-    std::filesystem::create_directories(kept, ec);
-    if (!shots_.empty())
-      for (const auto& e : std::filesystem::directory_iterator(shots_, ec))
-        std::filesystem::copy_file(e.path(), kept + "/" + e.path().filename().string(), ec);
-    UserSession::TearDown();
-  }
-  xvfbtest::EnvChanges Env() {
-    data_dir_ = std::string(JC_BINARY_DIR) + "/data";
-    return {{"DISPLAY", x_.Display().c_str()},
-            {"WAYLAND_DISPLAY", nullptr},
-            {"JOINTCALC_DISPLAY", "sdl"},
-            {"JOINTCALC_APP", "153"},
-            {"JOINTCALC_SCREEN", "1280x1024"},
-            {"JOINTCALC_SCREENSHOTS", shots_.c_str()},
-            {"JOINTCALC_PLATFORM_LOG", "0"},
-            {"EXEC", JC_BINARY_DIR},
-            {"DATA", data_dir_.c_str()},
-            {"DRAM", dram_.c_str()},
-            {"TEMP", temp_.c_str()}};
-  }
-  std::string Find_Window(const char* name) {
-    auto end = Clock::now() + std::chrono::milliseconds(budget_.Left(15000));
-    while (Clock::now() < end) {
-      xvfbtest::Run r = x_.Xdotool({"search", "--onlyvisible", "--name", name}, budget_.Left(3000));
-      if (r.status == 0 && !r.out.empty()) return xvfbtest::First_Line(r.out);
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return std::string();
-  }
-  void Origin(const std::string& win) {
-    std::string t = x_.Xdotool({"getwindowgeometry", win}).out;
-    size_t p = t.find("Position:");
-    if (p != std::string::npos) std::sscanf(t.c_str() + p, "Position: %d,%d", &ox_, &oy_);
-  }
-  void Move(int x, int y) {
-    x_.Xdotool({"mousemove", std::to_string(ox_ + x), std::to_string(oy_ + y)}, budget_.Left(3000));
-    Pause(150);
-  }
-  void Click(int x, int y) {
-    Move(x, y);
-    x_.Xdotool({"click", "1"}, budget_.Left(3000));
-    Pause(400);
-  }
-  void Pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(std::min(ms, budget_.Left(ms)))); }
-  // The newest picture the program took before a wait.
-  std::string Newest_Shot() {
-    std::string newest;
-    for (const auto& e : std::filesystem::directory_iterator(shots_))
-      if (e.path().extension() == ".png" && e.path().string() > newest) newest = e.path().string();
-    return newest;
-  }
-  bool Screen(std::vector<uint32_t>* px, int* w, int* h) { return x_.Screen(px, w, h); }
-  int Shots() {
-    int n = 0;
-    std::error_code ec;
-    for (const auto& e : std::filesystem::directory_iterator(shots_, ec))
-      if (e.path().extension() == ".png") ++n;
-    return n;
-  }
-  // Waits (bounded) until the program has taken a picture more than `seen`
-  // (it takes one before each wait for the user); the count then.
-  int Next_Wait(int seen, int ms = 8000) {
-    auto end = Clock::now() + std::chrono::milliseconds(budget_.Left(ms));
-    while (Shots() <= seen && Clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    Pause(200);
-    return Shots();
-  }
-
-  Budget budget_{kBudgetMs};
-  xvfbtest::Xvfb x_;
-  xvfbtest::Child program_;
-  std::string shots_, data_dir_;
-  int ox_ = 0, oy_ = 0;
+  MainSheetWindow() : WindowSession(110000, kScreenW, "window") {}
 };
 
 TEST_F(MainSheetWindow, AUserTypesAThicknessAndSaves) {
-  // Where the headless build of the same session places the box and the field.
+  // Where the headless build of the same session places the field, and its
+  // results page as the program draws it there.
   Run_Typing("25");
-  ASSERT_EQ(phase_, 2);
-  const Place box = box_, field = field_;
-  Install_Example();
-  for (const char* name : {"B001_01.OLI", "B001_01.OLI.html"}) std::filesystem::remove(Pos(name));
+  ASSERT_TRUE(done_);
+  const Place field = seen_.field;
+  pngtest::Picture headless;
+  ASSERT_TRUE(pngtest::Read_Png(kPictures + "/user_results_after_25.png", &headless));
+  Fresh_Example();
+  const std::string example = Read_File(Pos("B001_01.INP"));
   // The program alone in a folder: no viewer beside it opens its window over
-  // the main sheet (the viewer's own window test covers it).
+  // the main sheet (the whole program's window test has it).
   const std::string alone = root_ + "/bin/jointcalc";
   std::filesystem::create_directories(root_ + "/bin");
-  std::filesystem::copy_file(kJointcalc, alone);
-  ASSERT_TRUE(program_.Start({alone, "B001", "0", "1", "1"}, Env(), false, -1, pos_));
-  std::string win = Find_Window("^Position 1");
-  ASSERT_FALSE(win.empty()) << program_.Err();
-  EXPECT_EQ(xvfbtest::First_Line(x_.Xdotool({"getwindowname", win}).out),
-            Cp850_To_Utf8("Position 1: Tr\x84ger-St\x81tzenanschluss IPE 300 an HEB 240"));
-  Origin(win);
-  // The reader's note on the example comes first; OK with Return.
-  int seen = Next_Wait(0);
-  x_.Xdotool({"key", "Return"}, budget_.Left(3000));
-  seen = Next_Wait(seen);
-  Click(110, 30);  // register 2 (75 ... 145)
-  seen = Next_Wait(seen);
-  Click(box.x, box.y);
-  seen = Next_Wait(seen);
-  Click(field.x, field.y);
-  x_.Xdotool({"type", "--delay", "50", "25"}, budget_.Left(5000));
-  x_.Xdotool({"key", "Return"}, budget_.Left(3000));
-  // The typed value is taken when the user goes on: a click on an empty
-  // place of the page.
-  Click(500, 520);
-  seen = Next_Wait(seen);
-  // Register 5 (359 ... 429); a click that came while the page still
-  // followed the pointer is given again.
-  const int before_results = seen;
-  for (int i = 0; i < 3 && seen == before_results; ++i) {
-    Click(394, 30);
-    seen = Next_Wait(seen, 3000);
-  }
-  ASSERT_GT(seen, before_results);
-  // The results page: its heading "Ausnutzung" drawn at the top.
-  {
-    pngtest::Picture now;
-    ASSERT_TRUE(pngtest::Read_Png(Newest_Shot(), &now));
-    int dark = 0;
-    for (int x = 370; x < 440; ++x)
-      for (int y = 95; y < 110; ++y) dark += now.At(x, y) == 0 ? 1 : 0;
-    EXPECT_GT(dark, 20) << Newest_Shot();
-  }
-  Pause(500);
-  // Chosen pixels of the results page: the screen as the program drew it.
-  pngtest::Picture own;
-  ASSERT_TRUE(pngtest::Read_Png(Newest_Shot(), &own));
-  std::vector<uint32_t> px;
-  int w = 0, h = 0;
-  ASSERT_TRUE(Screen(&px, &w, &h));
-  int same = 0, compared = 0;
-  for (int y = 60; y < 260; y += 7)
-    for (int x = 20; x < 900; x += 11) {
-      if (ox_ + x >= w || oy_ + y >= h) continue;
-      ++compared;
-      if (px[size_t(oy_ + y) * size_t(w) + size_t(ox_ + x)] == own.At(x, y)) ++same;
-    }
-  EXPECT_EQ(same, compared);
-  {
-    std::filesystem::create_directories(JC_BINARY_DIR "/test-pictures/mainsheet");
-    std::filesystem::copy_file(Newest_Shot(), JC_BINARY_DIR "/test-pictures/mainsheet/window_results.png",
-                               std::filesystem::copy_options::overwrite_existing);
-  }
-  // "Ende", then OK on "speichern und beenden" (the end dialog centred).
-  Move(1250, 27);
-  Click(1250, 27);
-  seen = Next_Wait(seen);
-  Click(640 + 129 - 40, 512 - 77 + 154 - 18);
-  const int code = program_.Wait_Exit(budget_.Left(20000));
-  EXPECT_EQ(code, 1) << program_.Err();
-  FILE* f = std::fopen(Pos("B001_01.INP").c_str(), "rb");
-  ASSERT_NE(f, nullptr);
-  JointData back{};
-  EXPECT_NE(Read_Joint_Data(f, &back), JOINT_READ_ERROR);
-  std::fclose(f);
-  EXPECT_EQ(back.model.column.stiffener.thickness, 25.0);
-  Free_Joint_Data(&back);
+  std::filesystem::copy_file(JC_BINARY_DIR "/jointcalc", alone);
+  ASSERT_TRUE(Start_On_Example(alone)) << window_.Err();
+  ASSERT_TRUE(Open_Register(3, "register_3"));
+  Type_Into(field, "25", "register_3_after_25");
+  ASSERT_TRUE(Results_As(headless, "register_5_after_25"));
+  window_.Write_Screen(0, 0, kScreenW, kScreenH, pictures_ + "/xvfb_register_5.png");
+  ASSERT_TRUE(End_With_Saving("end_dialog"));
+  EXPECT_EQ(window_.Wait_Exit(20000), JC_EXIT_SAVED) << window_.Err();
+  Expect_Saved_As_Example(example, 25.0);
+  const std::string oli = Read_File(Pos("B001_01.OLI"));
+  EXPECT_NE(oli.find(" Dicke t\xCE\\p\xCEr = 25.0 mm,"), std::string::npos);
+  EXPECT_NE(oli.find("M\xCE\\j,Rd\xCEr = \xB2(F\xCE\\tr,Rd\xCEr\xCE/.\xCErh\xCE\\r\xCEr) = 147.2 kNm"), std::string::npos);
   EXPECT_FALSE(Exists("B001_01_TMP.EXP"));
   EXPECT_FALSE(Exists("B001_01.tmp"));
 }
