@@ -168,7 +168,7 @@ double Draw_Joint_Detail_Drawing(const JointData* j, int view, const Combination
     s = 0.1 / scale;
   } else {
     const double box_w = 16.0 - 0.8 - 0.6 * L.right_columns - Right_Allowance(m, L);
-    s = Choose_Drawing_Scale(L.W, L.H, box_w, 22.0 - 1.2 - 0.6 * L.caption_rows, 1);
+    s = Choose_Drawing_Scale(L.W, L.H, box_w, 22.0 - 1.2 - 0.6 * L.caption_rows - 0.6 * (L.rows_below - 3), 1);
   }
   if (!(s > 0.0) || !std::isfinite(s)) return 0.0;
   f.u = 1.0 / s;
@@ -181,7 +181,7 @@ double Draw_Joint_Detail_Drawing(const JointData* j, int view, const Combination
   // The left face view's chains stand on its left: their columns move from
   // the right edge to the left one.
   const int left_columns = L.side[1].drawn && !L.cover_splice ? std::min(3, L.right_columns) : 0;
-  const double x1 = -(0.4 + 0.6 * left_columns) * u, y1 = L.H + 1.8 * u;
+  const double x1 = -(0.4 + 0.6 * left_columns) * u, y1 = L.H + 1.8 * u + 0.6 * (L.rows_below - 3) * u;
   const double x2 = f.X + (0.4 + 0.6 * (L.right_columns - left_columns)) * u, y2 = -0.6 * (L.caption_rows - 1) * u;
   Oli_Begin_Graphic(doc, x1, y1, x2, y2, s, s, 0.0, nullptr);
   Oli_Set_Color_Records(1);

@@ -7,6 +7,7 @@
 #include "detail/detailband_internal.h"
 #include "detail/detailface_internal.h"
 #include "detail/detailparts.h"
+#include "detail/detailgeo.h"
 #include "detail/detailview.h"
 #include "drawings/partdraw.h"
 #include "joint/jointgeo.h"
@@ -86,7 +87,9 @@ FaceTensionPlate Face_Tension_Plate(const DetailFrame& f, int side) {
   int present = 0;
   PlateRecord plate;
   Joint_Get_Tension_Plate(&m, side, 0, &present, nullptr, nullptr, nullptr, &plate);
-  p.b = Pos(plate.width);
+  // The strap is b_z wide, as the calculation has it, not the head plate
+  // over the whole column flange.
+  p.b = Detail_Strap_Width(&m);
   p.t = Pos(plate.thickness) / Cos_Incline(m.side[side].member.beam_angle);
   p.e2 = Pos(m.tension_strap_e2);
   p.on = present && p.t > 0.1 && p.b > 0.1 && p.e2 < 0.5 * p.b;

@@ -145,7 +145,37 @@ double Column_Above(const ConnectionModel& m, const ConnectionSide& s) {
   return std::max(0.0, e1 - Pos(s.bolt_e_top) + above);
 }
 
+// The strap (or a horizontal corner's plate at the column head) with its
+// rows on the beam's upper flange, as the elevation draws it.
+int Strap_On_Beam(const ConnectionModel& m) {
+  const int corner_or_t = m.connection_type == JOINT_FRAME_CORNER || m.connection_type == JOINT_T_JOINT;
+  const int vertical = m.connection_type == JOINT_FRAME_CORNER && m.corner_variant == 1 && m.tension_strap_on;
+  return (vertical || (corner_or_t && m.corner_variant == 2)) && m.tension_strap_rows > 0 &&
+         Pos(m.tension_strap_t) > kGiven && Pos(m.tension_strap_l) > kGiven;
+}
+
+// The strap's bolt heads stand above it.
+double Strap_Reach(const ConnectionModel& m, const ConnectionSide& s) {
+  return Pos(m.tension_strap_t) + std::max(Pos(s.bolts.head_height), Pos(m.tension_strap_bolts.head_height));
+}
+
+// The strap in a face view with its edge-distance chain below the others.
+int Strap_In_Face_View(const ConnectionModel& m) {
+  const double b = Detail_Strap_Width(&m);
+  return m.tension_strap_rows > 0 && m.connection_type != JOINT_BEAM_SPLICE && Pos(m.tension_strap_t) > kGiven &&
+         b > kGiven && Pos(m.tension_strap_e2) < 0.5 * b;
+}
+
 }  // namespace
+
+double Detail_Strap_Width(const ConnectionModel* m) {
+  if (!m || !m->tension_strap_on) return 0.0;
+  if (Pos(m->tension_strap_b) > kGiven) return Pos(m->tension_strap_b);
+  int present = 0;
+  PlateRecord plate;
+  Joint_Get_Tension_Plate(m, 0, 0, &present, nullptr, nullptr, nullptr, &plate);
+  return present ? Pos(plate.width) : 0.0;
+}
 
 double Detail_Beam_Tangent(const SideMemberBlock* b) {
   if (!b || !std::isfinite(b->beam_angle) || std::fabs(b->beam_angle) <= 0.1) return 0.0;
@@ -187,6 +217,7 @@ void Detail_Compute_Layout(const ConnectionModel* m, int view, DetailLayout* L) 
   } else {
     L->right_columns = 4, L->caption_rows = 2;
   }
+  L->rows_below = Strap_In_Face_View(*m) ? 4 : 3;
   L->h_c = splice ? 0.0 : Pos(m->column.profile.h);
   const double depth0 = Pos(m->side[0].member.beam_profile.h), depth1 = Pos(m->side[1].member.beam_profile.h);
   const double base = splice ? (L->cover_splice || m->sides == SIDES_BOTH ? std::max(depth0, depth1) : depth0)
@@ -241,6 +272,14 @@ void Detail_Compute_Layout(const ConnectionModel* m, int view, DetailLayout* L) 
     const double upper_haunch = Upper_Haunch(*m, m->side[i].member) ? g.haunch : 0.0;
     top = std::max({top, g.above, g.rise, upper_haunch, Column_Above(*m, m->side[i])});
     H = std::max(H, g.height);
+    // What stands on the beam gets a caption row of room above the block:
+    // the strap's row numbers and chain over its bolt heads, the leg names
+    // of flange angles drawn with one side.
+    if (Strap_On_Beam(*m)) {
+      top = std::max(top, Strap_Reach(*m, m->side[i]));
+      L->caption_rows = std::max(L->caption_rows, 3);
+    }
+    if (m->side[i].side_kind == SIDE_FLANGE_ANGLE && view != 2) L->caption_rows = std::max(L->caption_rows, 3);
   }
   const double dv = m->sides == SIDES_BOTH ? Finite(Joint_Beam_Level_Difference(m)) : 0.0;
   L->level_difference = dv;

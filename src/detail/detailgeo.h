@@ -40,6 +40,7 @@ struct DetailLayout {
   int groups_equal;  // the splice's bolt groups of both beams (and beams, no offset)
   int mirrored_left; // a beam splice drawn from its right side: the left beam is its mirror image
   int right_columns, caption_rows;
+  int rows_below;    // 0.6-cm rows of chains below the drawing (3, 4 with a tension strap's chain)
   double h_c;        // column depth (0 for a beam splice)
   double column_x;   // column axis, or the joint plane of a splice
   double gap;        // between a face view and the elevation
@@ -57,5 +58,8 @@ int Detail_Splice_Groups_Equal(const ConnectionModel* model);
 // The tangent of the side's beam inclination; 0 for a level beam or a
 // value that is not finite.
 double Detail_Beam_Tangent(const SideMemberBlock* member);
+// The width of a frame corner's head plate used as a tension strap: b_z,
+// which the data check sets to the flange it lies on; 0 without a strap.
+double Detail_Strap_Width(const ConnectionModel* model);
 // The welded side of a frame corner whose beam holds an end-plate splice.
 int Detail_Splice_In_Beam(const ConnectionModel* model, int side);

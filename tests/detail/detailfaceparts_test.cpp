@@ -104,7 +104,8 @@ TEST_F(FacePartsTest, ColumnStiffenersBehindTheFlange) {
 
 // A bolted tension plate on the beam's upper flange (15 × 200, two bolts
 // at e_z2 = 35): its bolts through plate and flange in side view and the
-// chain 35 | 130 | 35 below the view.
+// chain 35 | 130 | 35 below the view. The strap is b_z wide, as the
+// calculation has it, whatever the head plate's width over the column.
 TEST_F(FacePartsTest, TensionPlateBoltsInSideView) {
   for (int strap : {1, 0}) {
     SCOPED_TRACE(strap);
@@ -112,7 +113,7 @@ TEST_F(FacePartsTest, TensionPlateBoltsInSideView) {
     ConnectionModel& m = joint.model;
     m.connection_type = JOINT_FRAME_CORNER, m.corner_variant = 1;
     m.tension_strap_on = strap;
-    m.tension_strap_t = 15.0, m.tension_plate.width = 200.0, m.tension_strap_e2 = 35.0;
+    m.tension_strap_t = 15.0, m.tension_plate.width = 240.0, m.tension_strap_b = 200.0, m.tension_strap_e2 = 35.0;
     m.tension_strap_rows = 2, m.tension_strap_l = 300.0, m.tension_strap_e1 = 50.0, m.tension_strap_pitch[0] = 100.0;
     Fastener_Defaults(&m.tension_strap_bolts);
     const std::string text = Elevation();
@@ -135,6 +136,36 @@ TEST_F(FacePartsTest, TensionPlateBoltsInSideView) {
     ASSERT_FALSE(flange.empty());
     EXPECT_NEAR(w[0].y1 - flange.back().y1, 0.6, 1e-6);
   }
+}
+
+// The strap's rows stand above the beam with their numbers and chain, and
+// its chain across lies below the face view's others: the block's box holds
+// them all, every dimension line with room for its text (0.3 cm). The end
+// plate starts below the strap, as the data check puts it.
+TEST_F(FacePartsTest, TheStrapsChainsStayInTheBlock) {
+  detailtest::Example_Joint(&joint);
+  ConnectionModel& m = joint.model;
+  m.connection_type = JOINT_FRAME_CORNER, m.corner_variant = 1, m.tension_strap_on = 1;
+  Side().end_plate_overhang_top = -8.6;
+  m.tension_strap_t = 15.0, m.tension_strap_b = 150.0, m.tension_strap_e2 = 35.0;
+  m.tension_strap_rows = 2, m.tension_strap_l = 300.0, m.tension_strap_e1 = 50.0, m.tension_strap_pitch[0] = 100.0;
+  Fastener_Defaults(&m.tension_strap_bolts);
+  RecordCapture doc;
+  Draw_Joint_Detail_Drawing(&joint, 0, nullptr, 10.0, -1, doc.file, 1, 0);
+  Oli_End_Text_Block(doc.file);
+  const std::string text = doc.All();
+  const std::vector<std::string> head = Split_Lines(text.substr(text.find("#SHOWGRAFIC"), 200));
+  ASSERT_GE(head.size(), 5u);
+  const std::vector<double> box = Record_Numbers("0 " + head[4]);
+  ASSERT_EQ(box.size(), 4u);
+  const double top = std::min(box[2], box[3]), bottom = std::max(box[2], box[3]);
+  int strap_chain = 0;
+  for (const detailrec::Dim& d : detailrec::Dims(detailtest::Without_Views(text))) {
+    EXPECT_GT(std::min(d.y1, d.y2), top + 0.3) << d.value;
+    EXPECT_LT(std::max(d.y1, d.y2), bottom - 0.3) << d.value;
+    strap_chain += d.value == "50" || d.value == "100" || d.value == "150";
+  }
+  EXPECT_GE(strap_chain, 3) << "e_z1, the pitch and the rest of l_z";
 }
 
 // A welded haunch (web 7.1 and flange 10.7, welds a_v = 4) under a welded

@@ -30,6 +30,7 @@
 #include "joint/jointparams.h"
 #include "nad/nadprog.h"
 #include "platform/kvrowin_viewer.h"
+#include "printout_pages.h"
 #include "shell/jointcalc.h"
 #include "sections/profcheck.h"
 #include "shell/posfiles.h"
@@ -37,57 +38,8 @@
 
 namespace {
 
-// One graphic block of a printout: its box (cm), records, whether it is a
-// sketch frame, the component of the heading above it and the level-0
-// bookmark (section) it stands in.
-struct Block {
-  std::vector<double> box;
-  std::vector<std::string> records;
-  bool closed = false;
-  bool sketch = false;
-  int component = 0;
-  int section = 0;
-};
-
-// The frame's own start: group, colours, dimension and text styles.
-bool Frame_Start(const std::vector<std::string>& r) {
-  return r.size() > 6 && r[0] == " 30" && r[1] == " 52" && r[2] == " 8 6" && r[3] == " 7 9";
-}
-
-int Component_Of(const std::string& bookmark) {
-  const size_t at = bookmark.find(" Gk ");
-  return at == std::string::npos ? 0 : std::atoi(bookmark.c_str() + at + 4);
-}
-
-std::vector<Block> Blocks_Of(const std::string& printout) {
-  std::vector<Block> out;
-  const std::vector<std::string> lines = Split_Lines(printout);
-  int component = 0, section = 0;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    const std::string& l = lines[i];
-    if (l.rfind("#OLI_BOOKMARK", 0) == 0) {
-      component = Component_Of(l);
-      if (l.rfind("#OLI_BOOKMARK 0 ", 0) == 0 && component == 0) ++section;
-    }
-    if (l != "#SHOWGRAFIC" || i + 4 >= lines.size()) continue;
-    Block b;
-    b.box = Record_Numbers("0 " + lines[i + 4]);
-    b.component = component, b.section = section;
-    size_t j = i + 5;
-    for (; j < lines.size(); ++j) {
-      if (lines[j] == "-1" || lines[j] == " -1") {
-        b.closed = true;
-        break;
-      }
-      if (!lines[j].empty() && lines[j][0] == '#') break;
-      b.records.push_back(lines[j]);
-    }
-    b.sketch = Frame_Start(b.records);
-    out.push_back(b);
-    i = j;
-  }
-  return out;
-}
+using pagetest::Block;
+using pagetest::Blocks_Of;
 
 // The points a record draws at: line ends, corners, text and dot positions.
 std::vector<std::pair<double, double>> Points(const std::string& record) {
@@ -209,16 +161,6 @@ std::string Browser_Dom(const std::string& oli) {
   return shelltest::Read_File(dom);
 }
 
-// The graphics of a DOM in order, each from "<svg" to its end.
-std::vector<std::string> Svgs(const std::string& dom) {
-  std::vector<std::string> out;
-  for (size_t at = dom.find("<svg"); at != std::string::npos; at = dom.find("<svg", at + 1)) {
-    const size_t end = dom.find("</svg>", at);
-    out.push_back(dom.substr(at, end == std::string::npos ? end : end - at));
-  }
-  return out;
-}
-
 void Write_Text(const std::string& path, const std::string& text) {
   FILE* f = std::fopen(path.c_str(), "wb");
   ASSERT_NE(f, nullptr) << path;
@@ -252,7 +194,7 @@ void Expect_Rendered(const std::string& oli, const std::string& printout, const 
                      const std::map<int, std::vector<std::string>>& texts) {
   if (!OliView_Find_Browser()) return;
   Write_Text(oli, printout);
-  const std::vector<std::string> svgs = Svgs(Browser_Dom(oli));
+  const std::vector<std::string> svgs = pagetest::Svgs(Browser_Dom(oli));
   ASSERT_EQ(svgs.size(), blocks.size()) << oli;
   for (const auto& [component, want] : texts) {
     const size_t n = First_Sketch(blocks, component);

@@ -5,7 +5,8 @@
 //   examplegen --verification <folder>  writes the positions of the
 //                                verification joints, V001_01.INP ... V021_01.INP
 //                                (V010 is V001 with 0 bolt rows, a file the
-//                                reader must refuse)
+//                                reader must refuse), and the sample positions
+//                                of the input sheets, S001_01.INP ... S005_01.INP
 //   examplegen --combinations N <folder>  writes the extended end-plate joint
 //                                of V001 with N load combinations as B100_01.INP
 // The library profiles come from the DATA folder (the build's data/), the
@@ -136,6 +137,8 @@ constexpr VerificationPosition kVerification[] = {
     {"S001", "Stirnblechstoß mit thermischer Trennschicht", 161},
     {"S002", "T-Anschluss Variante 1, beidseitig", 154},
     {"S003", "Flanschwinkelanschluss IPE 400 an HE 300 B", 153},
+    {"S004", "Rahmenecke mit Kopfplatte als Zuglasche", 154},
+    {"S005", "Flanschwinkelanschluss mit Winkeln 220 lang", 153},
 };
 
 void Uniform_S355_M24(JointData* j) {
@@ -303,10 +306,42 @@ void Build_Verification(JointData* j, const std::string& key) {
     Extended_Side(s);
     Flush_Side(&m->side[1]);
     combinations = 2;
-  } else if (key == "S003") {
+  } else if (key == "S004") {
+    // The vertical corner without haunch: the end plate below the column
+    // head carries the shear, the head plate bolted to the beam's top
+    // flange as a tension strap carries the flange force.
+    m->connection_type = JOINT_FRAME_CORNER;
+    m->corner_variant = 1;
+    Extended_Side(s);
+    s->bolt_rows = 2;
+    s->bolt_e_top = 70.0;
+    s->row_pitch[0] = 170.0;
+    m->column.stiffener_count = 1;
+    m->column.stiffener.thickness = 15.0;
+    m->column.stiffener_weld_web = 5.0;
+    m->column.stiffener_weld_flange = 5.0;
+    m->tension_strap_on = 1;
+    m->tension_strap_t = 15.0;
+    m->tension_strap_l = 500.0;
+    m->tension_strap_rows = 2;
+    m->tension_strap_e1 = 50.0;
+    m->tension_strap_e2 = 45.0;
+    m->tension_strap_pitch[0] = 80.0;
+    m->tension_plate_weld_flange = 6.0;
+    m->tension_plate_weld_web = 6.0;
+    j->check_buckling = 0;
+  } else if (key == "S003" || key == "S005") {
     Extended_Side(s);
     s->side_kind = SIDE_FLANGE_ANGLE;
     Joint_Default_Angle(&s->angle_profile);
+    // S003 keeps the sheet's angle defaults, which M24 bolts do not fit
+    // (e1 = 30 mm < 1.2 d0, the washers over the column's root radius); in
+    // S005's 220-mm angles the bolts stand 60 mm off the axis, clear of the
+    // root and inside the beam's flange, 40 mm from the leg's end.
+    if (key == "S005") {
+      s->angle_length = 220.0;
+      s->angle_e = 40.0;
+    }
   } else {
     Extended_Side(s);
   }
@@ -367,6 +402,9 @@ void Build_Verification(JointData* j, const std::string& key) {
     Add_Combination(loads, 0, "Moment und kleine Druckkraft", 145.0, 200.0, 150.0);
   } else if (key == "V020") {
     Add_Combination(loads, 0, "Moment und großer Druck", 450.0, 160.0, 50.0);
+  } else if (key == "S005") {
+    // Angle cleats make a weak, flexible joint: a small moment.
+    Add_Combination(loads, 0, "Grundkombination 1", 0.0, 10.0, 50.0);
   } else if (key == "V007") {
     // The splice program reads its forces from the second array (at the
     // intersection of the axes) and clears the first.
