@@ -170,21 +170,35 @@ bool Fill_On(int x, int y) {
   return (g_draw.fill[y & 15] >> (15 - (x & 15))) & 1u;
 }
 
-// Pixels gathered per drawing call, painted once each, so that an
-// exclusive-or drawing is undone by drawing it again.
+// The pixels of one drawing call. In exclusive-or mode they are gathered and
+// painted once each, so that drawing the same again undoes it; in the other
+// modes a pixel painted twice looks as painted once, and each is painted as
+// it comes.
 struct PixelSet {
-  std::vector<long long> keys;
-  void Add(int x, int y) { keys.push_back((long long)y << 32 | (unsigned int)x); }
-  void Paint(bool pattern) {
-    std::sort(keys.begin(), keys.end());
-    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
-    Painter paint;
-    for (long long k : keys) {
-      int x = int((unsigned int)(k & 0xFFFFFFFF));
-      int y = int(k >> 32);
-      if (!pattern || Fill_On(x, y)) paint.Put(x, y);
+  explicit PixelSet(bool pattern) : pattern_(pattern), gather_(g_draw.mode == 3) {}
+  void Add(int x, int y) {
+    if (gather_) {
+      keys_.push_back((long long)y << 32 | (unsigned int)x);
+    } else if (!pattern_ || Fill_On(x, y)) {
+      paint_.Put(x, y);
     }
   }
+  void Paint() {
+    if (!gather_) return;
+    std::sort(keys_.begin(), keys_.end());
+    keys_.erase(std::unique(keys_.begin(), keys_.end()), keys_.end());
+    for (long long k : keys_) {
+      int x = int((unsigned int)(k & 0xFFFFFFFF));
+      int y = int(k >> 32);
+      if (!pattern_ || Fill_On(x, y)) paint_.Put(x, y);
+    }
+  }
+
+ private:
+  bool pattern_;
+  bool gather_;
+  Painter paint_;
+  std::vector<long long> keys_;
 };
 
 // a / b rounded half away from zero, b > 0.
@@ -535,7 +549,7 @@ void pxTkLn(int x0, int y0, int x1, int y1, int width) {
   int pad = width + 1;
   int bx0 = std::max(cx0, std::min(x0, x1) - pad), bx1 = std::min(cx1, std::max(x0, x1) + pad);
   int by0 = std::max(cy0, std::min(y0, y1) - pad), by1 = std::min(cy1, std::max(y0, y1) + pad);
-  PixelSet set;
+  PixelSet set(false);
   for (int y = by0; y <= by1; ++y) {
     for (int x = bx0; x <= bx1; ++x) {
       double px = x - x0, py = y - y0;
@@ -554,7 +568,7 @@ void pxTkLn(int x0, int y0, int x1, int y1, int width) {
       if (Pattern_On(base + position)) set.Add(x, y);
     }
   }
-  set.Paint(false);
+  set.Paint();
 }
 
 void pxRect(int x0, int y0, int x1, int y1) {
@@ -563,22 +577,31 @@ void pxRect(int x0, int y0, int x1, int y1) {
   Painter paint;
   if (!paint.ok) return;
   Rect r = Normal(x0, y0, x1, y1);
-  for (int y = std::max(r.y0, paint.y0); y <= std::min(r.y1, paint.y1); ++y)
-    for (int x = std::max(r.x0, paint.x0); x <= std::min(r.x1, paint.x1); ++x)
+  const int xa = std::max(r.x0, paint.x0), xb = std::min(r.x1, paint.x1);
+  for (int y = std::max(r.y0, paint.y0); y <= std::min(r.y1, paint.y1); ++y) {
+    // A solid fill paints the row at once (a page's background is most of
+    // a redraw).
+    if (g_draw.solid_fill && g_draw.mode != 3 && xa <= xb) {
+      uint32_t* row = &g_draw.pixels[size_t(y) * size_t(g_draw.width)];
+      std::fill(row + xa, row + xb + 1, g_draw.rgb);
+      continue;
+    }
+    for (int x = xa; x <= xb; ++x)
       if (Fill_On(x, y)) paint.Put(x, y);
+  }
 }
 
 void pxFill(int n, const int* xs, const int* ys) {
   std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
   RecordedCall call("pxFill", Polygon_Args(n, xs, ys));
   if (n <= 0 || !xs || !ys || No_Colour()) return;
-  PixelSet set;
+  PixelSet set(true);
   if (n < 3) {
     for (int i = 0; i < n; ++i) set.Add(xs[i], ys[i]);
   } else {
     Polygon_Pixels(n, xs, ys, set);
   }
-  set.Paint(true);
+  set.Paint();
 }
 
 void pxTri(int x0, int y0, int x1, int y1, int x2, int y2) {
@@ -596,7 +619,7 @@ void pxCrcl(int x, int y, int r) {
   if (r < 0 || r > (1 << 22) || No_Colour()) return;
   int cx0, cy0, cx1, cy1;
   if (!Draw_Clip(&cx0, &cy0, &cx1, &cy1)) return;
-  PixelSet set;
+  PixelSet set(false);
   int px = r, py = 0, err = 1 - r;
   while (px >= py) {
     const int pts[8][2] = {{px, py}, {py, px}, {-py, px}, {-px, py}, {-px, -py}, {-py, -px}, {py, -px}, {px, -py}};
@@ -612,7 +635,7 @@ void pxCrcl(int x, int y, int r) {
       err += 2 * (py - px) + 1;
     }
   }
-  set.Paint(false);
+  set.Paint();
 }
 
 void pxArc(int rx, int ry, int cx, int cy, int ax, int ay, int bx, int by, int dir) {
@@ -630,7 +653,7 @@ void pxArc(int rx, int ry, int cx, int cy, int ax, int ay, int bx, int by, int d
   int cx0, cy0, cx1, cy1;
   if (!Draw_Clip(&cx0, &cy0, &cx1, &cy1)) return;
   int steps = int(std::clamp(std::ceil(sweep * std::max(rx, ry)), 8.0, 65536.0));
-  PixelSet set;
+  PixelSet set(false);
   int lx = 0, ly = 0;
   for (int i = 0; i <= steps; ++i) {
     double t = a + (dir == 1 ? 1 : -1) * sweep * i / steps;
@@ -646,7 +669,7 @@ void pxArc(int rx, int ry, int cx, int cy, int ax, int ay, int bx, int by, int d
     lx = px;
     ly = py;
   }
-  set.Paint(false);
+  set.Paint();
 }
 
 void pxMask(int x0, int y0, int x1, int y1, const unsigned char* rows, int bytes_per_row) {
