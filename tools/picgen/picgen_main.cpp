@@ -89,18 +89,44 @@ const Rgb kBarKey{219, 213, 203};
 const Rgb kBlack{0, 0, 0};
 const Rgb kWhite{255, 255, 255};
 
-// The sign of button column k: plain shapes, one per button.
+// The sign of button column k, in the order of the cells (x 1 + 43k):
+// print, plot, save, help, end, preview, print settings, national annex.
 void Sign(Image& img, int k, int x, int y, Rgb c) {
   int cx = x + 21, cy = y + 18;
   switch (k) {
-    case 0: img.Rect(cx - 9, cy - 7, cx + 9, cy + 7, c); img.Rect(cx - 6, cy - 4, cx + 6, cy + 4, kWhite); break;
-    case 1: for (int i = -8; i <= 8; i += 4) img.Line(cx - 9, cy + i, cx + 9, cy + i, c); break;
-    case 2: img.Line(cx - 9, cy, cx, cy - 8, c, 2); img.Line(cx, cy - 8, cx + 9, cy, c, 2); img.Line(cx + 9, cy, cx, cy + 8, c, 2); img.Line(cx, cy + 8, cx - 9, cy, c, 2); break;
-    case 3: img.Rect(cx - 10, cy - 2, cx + 10, cy + 6, c); img.Rect(cx - 6, cy - 9, cx + 6, cy - 3, c); break;
-    case 4: img.Line(cx - 10, cy + 8, cx + 10, cy - 8, c, 2); img.Line(cx - 10, cy + 8, cx + 10, cy + 8, c, 2); break;
-    case 5: img.Rect(cx - 9, cy - 9, cx + 9, cy + 9, c); img.Rect(cx - 5, cy - 9, cx + 5, cy - 3, kWhite); break;
-    case 6: for (int a = 0; a < 360; a += 3) img.Set(int(cx + 9 * std::cos(a * M_PI / 180)), int(cy + 9 * std::sin(a * M_PI / 180)), c); img.Line(cx, cy - 4, cx, cy + 1, c, 2); img.Set(cx, cy + 5, c); break;
-    default: img.Line(cx - 8, cy - 8, cx + 8, cy + 8, c, 3); img.Line(cx - 8, cy + 8, cx + 8, cy - 8, c, 3); break;
+    case 0:  // a printer: body and paper
+      img.Rect(cx - 10, cy - 2, cx + 10, cy + 6, c);
+      img.Rect(cx - 6, cy - 9, cx + 6, cy - 3, c);
+      break;
+    case 1:  // a pen on its line
+      img.Line(cx - 10, cy + 8, cx + 10, cy - 8, c, 2);
+      img.Line(cx - 10, cy + 8, cx + 10, cy + 8, c, 2);
+      break;
+    case 2:  // a disk with its label
+      img.Rect(cx - 9, cy - 9, cx + 9, cy + 9, c);
+      img.Rect(cx - 5, cy - 9, cx + 5, cy - 3, kWhite);
+      break;
+    case 3:  // a ring with an i
+      for (int a = 0; a < 360; a += 3)
+        img.Set(int(cx + 9 * std::cos(a * M_PI / 180)), int(cy + 9 * std::sin(a * M_PI / 180)), c);
+      img.Set(cx, cy - 5, c);
+      img.Line(cx, cy - 2, cx, cy + 5, c, 2);
+      break;
+    case 4:  // a cross
+      img.Line(cx - 8, cy - 8, cx + 8, cy + 8, c, 3);
+      img.Line(cx - 8, cy + 8, cx + 8, cy - 8, c, 3);
+      break;
+    case 5:  // a page on the screen
+      img.Rect(cx - 9, cy - 7, cx + 9, cy + 7, c);
+      img.Rect(cx - 6, cy - 4, cx + 6, cy + 4, kWhite);
+      break;
+    case 6:  // the lines of a settings list
+      for (int i = -8; i <= 8; i += 4) img.Line(cx - 9, cy + i, cx + 9, cy + i, c);
+      break;
+    default:  // a flag on its pole
+      img.Line(cx - 8, cy - 9, cx - 8, cy + 9, c, 2);
+      img.Rect(cx - 6, cy - 9, cx + 9, cy - 1, c);
+      break;
   }
 }
 
