@@ -33,6 +33,7 @@ namespace {
 
 constexpr const char* kButtonsBitmap = "Buttons.bmp";
 constexpr int kCellW = 42, kCellH = 37;
+constexpr int kTabHeight = 50;
 constexpr int kRowNormal = 51, kRowOver = 89, kRowInactive = 127, kRowSelected = 165;
 
 IconBarButton Bar_Button(int x, int cell_x, int code, const char* tooltip) {
@@ -153,7 +154,7 @@ void Main_Sheet_Build(void) {
   pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
   pxDrawPartialTransparentDIB(kButtonsBitmap, 0, 0, -1, -1, 6, 7, 557, 54, 201, -1, 219, 213, 203);
   MainSheetState& s = g_main_sheet;
-  s.strip = Add_Register_to_PS(4, 6, NPIXEL_X - 6, NPIXEL_Y - 6, 50);
+  s.strip = Add_Register_to_PS(4, 6, NPIXEL_X - 6, NPIXEL_Y - 6, kTabHeight);
   SheetRegister regs[SHEET_REGISTER_COUNT];
   const int n = Sheet_Registers(CurOb_Application_Number(), regs);
   for (int i = 0; i < n; ++i) Add_Member_to_Register(s.strip, regs[i].x0, regs[i].x1, 1, regs[i].code);
@@ -267,11 +268,24 @@ int Main_Sheet_Dispatch(int code) {
   return -1;
 }
 
+namespace {
+
+// The labels inside the tabs, drawn with the bar before each wait: the
+// sheet's activation paints its face over the strip.
+void Draw_Tab_Labels() {
+  SheetRegister regs[SHEET_REGISTER_COUNT];
+  const int n = Sheet_Registers(CurOb_Application_Number(), regs);
+  Sheet_Draw_Register_Labels(regs, n, 6 + kTabHeight / 2);
+}
+
+}  // namespace
+
 int Main_Sheet_Loop(void) {
   MainSheetState& s = g_main_sheet;
   while (true) {
     const int reg = g_current_register;
     Iconbar_Draw(&g_main_iconbar);
+    Draw_Tab_Labels();
     View_Set_Activity(s.view, PS_ACTIVE);
     View_Clear(s.view);
     Main_Sheet_Build_Page(reg);

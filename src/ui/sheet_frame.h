@@ -113,9 +113,13 @@ struct SheetRegister {
   SheetRegisterBuilderFn builder;  // null while the builder is not in this program
   int x0, x1;   // on the strip
   const char* help_topic;
+  const char* label;  // written into the tab, broken at a blank when too wide
 };
 // The registers of an application in strip order; their number.
 int Sheet_Registers(int app, SheetRegister out[SHEET_REGISTER_COUNT]);
+// Each tab's label, centred in its x range and around y (the strip's
+// outline is the platform's and leaves what is written inside the tabs).
+void Sheet_Draw_Register_Labels(const SheetRegister* regs, int n, int y);
 // The register of a return code 10001 to 10006, else 0.
 int Sheet_Register_Of_Code(int code);
 

@@ -4,6 +4,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 #include "core/screen_style.h"
 #include "detail/sketch.h"
@@ -90,8 +91,32 @@ int Forces_Builder(int view, int x0, int y0, int x1, int) { return Sheet_Page_Fo
 
 constexpr int kStripWidth = 70;
 
-SheetRegister Register(int number, const char* name, SheetRegisterBuilderFn builder, int x0, const char* help) {
-  return SheetRegister{number, SHEET_REGISTER_CODE_BASE + number, name, builder, x0, x0 + kStripWidth, help};
+SheetRegister Register(int number, const char* name, SheetRegisterBuilderFn builder, int x0, const char* help,
+                       const char* label) {
+  return SheetRegister{number, SHEET_REGISTER_CODE_BASE + number, name, builder, x0, x0 + kStripWidth, help, label};
+}
+
+int Text_Width(const char* text, int n) {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  pxQTxX(text, n, &x0, &y0, &x1, &y1);
+  return x1 - x0;
+}
+
+// One or two lines of a label: whole when it fits, else broken at its last
+// blank that fits.
+int Label_Lines(const char* label, int width, int starts[2], int lengths[2]) {
+  const int n = int(std::strlen(label));
+  starts[0] = 0;
+  lengths[0] = n;
+  if (Text_Width(label, n) <= width) return 1;
+  for (int k = n - 1; k > 0; --k) {
+    if (label[k] != ' ' || Text_Width(label, k) > width) continue;
+    lengths[0] = k;
+    starts[1] = k + 1;
+    lengths[1] = n - k - 1;
+    return 2;
+  }
+  return 1;
 }
 
 }  // namespace
@@ -165,14 +190,55 @@ int Main_Sprintf(char* buf, const char* fmt, ...) {
 int Sheet_Registers(int app, SheetRegister out[SHEET_REGISTER_COUNT]) {
   const bool full = app == APP_BEAM_COLUMN || app == APP_FRAME_CORNER;
   int n = 0;
-  out[n++] = Register(1, "Sheet_Page_Settings", Settings_Builder, 4, "ec3nq_register1");
-  if (full) out[n++] = Register(2, "Sheet_Page_Column", Column_Builder, 75, "ec3nq_register2");
-  out[n++] = Register(3, "Sheet_Page_Right_Connection", Right_Builder, full ? 146 : 75, "ec3nq_register3");
-  if (full) out[n++] = Register(6, "Sheet_Page_Left_Connection", Left_Builder, 217, "ec3nq_register3");
+  out[n++] = Register(1, "Sheet_Page_Settings", Settings_Builder, 4, "ec3nq_register1", "Einstellungen");
+  if (full) out[n++] = Register(2, "Sheet_Page_Column", Column_Builder, 75, "ec3nq_register2", "Stütze");
+  out[n++] = Register(3, "Sheet_Page_Right_Connection", Right_Builder, full ? 146 : 75, "ec3nq_register3",
+                      full ? "Anschluss rechts" : "Anschluss");
+  if (full)
+    out[n++] = Register(6, "Sheet_Page_Left_Connection", Left_Builder, 217, "ec3nq_register3", "Anschluss links");
   const int a = full ? 288 : 146;
-  out[n++] = Register(4, "Sheet_Page_Forces", Forces_Builder, a, "ec3nq_register4");
-  out[n++] = Register(5, "Sheet_Page_Results", nullptr, a + 71, "ec3nq_register5");
+  out[n++] = Register(4, "Sheet_Page_Forces", Forces_Builder, a, "ec3nq_register4", "Schnittgrößen");
+  out[n++] = Register(5, "Sheet_Page_Results", nullptr, a + 71, "ec3nq_register5", "Ergebnisse");
   return n;
+}
+
+namespace {
+
+// Draws one label centred in its tab; false (nothing drawn) when a line of
+// it is wider than the tab in the current font.
+bool Draw_Label(const SheetRegister& r, int y, bool only_if_fits) {
+  int ax = 0, ascent = 0, bx = 0, descent = 0;
+  pxQTxX("A", 1, &ax, &ascent, &bx, &descent);
+  const int line = descent - ascent + 2;
+  int starts[2] = {0, 0}, lengths[2] = {0, 0};
+  const int width = r.x1 - r.x0 - 6;
+  const int lines = Label_Lines(r.label, width, starts, lengths);
+  for (int k = 0; k < lines && only_if_fits; ++k)
+    if (Text_Width(r.label + starts[k], lengths[k]) > width) return false;
+  int base = y - (lines * line) / 2 - ascent;
+  for (int k = 0; k < lines; ++k, base += line) {
+    const char* text = r.label + starts[k];
+    pxText((r.x0 + r.x1 - Text_Width(text, lengths[k])) / 2, base, text, lengths[k]);
+  }
+  return true;
+}
+
+}  // namespace
+
+void Sheet_Draw_Register_Labels(const SheetRegister* regs, int n, int y) {
+  if (!regs) return;
+  pxFgc(BLACK_CI);
+  for (int i = 0; i < n; ++i) {
+    if (!regs[i].label) continue;
+    // A word too long for the tab in the page's font takes the small one.
+    Pop_RFont(g_screen_style.font_normal);
+    const bool drawn = Draw_Label(regs[i], y, true);
+    Push_RFont();
+    if (drawn) continue;
+    Pop_RFont(g_screen_style.font_small);
+    Draw_Label(regs[i], y, false);
+    Push_RFont();
+  }
 }
 
 int Sheet_Register_Of_Code(int code) {

@@ -124,6 +124,50 @@ TEST_F(MainSheet, TheTabsOfEachApplicationOnTheScreen) {
   }
 }
 
+// Each tab carries its label, in black inside its outline, and keeps it
+// after the user has gone to another register (the sheet's activation and
+// the strip's redraw paint over the strip).
+TEST_F(MainSheet, EachTabShowsItsLabelOnTheScreen) {
+  const struct {
+    int app;
+    std::vector<std::string> labels;  // in strip order
+  } cases[] = {{153, {"Einstellungen", "St\x81tze", "Anschluss", "rechts", "Anschluss", "links", "Schnittgr\x94\xE1" "en",
+                      "Ergebnisse"}},
+               {161, {"Einstellungen", "Anschluss", "Schnittgr\x94\xE1" "en", "Ergebnisse"}}};
+  for (const auto& c : cases) {
+    App(c.app);
+    SheetRegister regs[SHEET_REGISTER_COUNT];
+    const int n = Sheet_Registers(c.app, regs);
+    std::vector<std::vector<int>> ink;  // black pixels inside each tab, per wait
+    std::vector<std::string> texts;
+    Call_While_Waiting([&] {
+      std::vector<int> per_tab;
+      for (int i = 0; i < n; ++i) {
+        int count = 0;
+        for (int y = 10; y < 54; ++y)
+          for (int x = regs[i].x0 + 2; x < regs[i].x1 - 2; ++x) count += Pixel(x, y) == 0 ? 1 : 0;
+        per_tab.push_back(count);
+      }
+      ink.push_back(per_tab);
+      if (!texts.empty()) return;
+      for (const PlatformDrawCall& call : Platform_Draw_Calls())
+        if (call.name == "pxText" && !call.args.empty() && call.args[1] < 55) texts.push_back(call.text);
+    });
+    Platform_Draw_Calls_Record(1);
+    Tab(4);
+    Platform_Queue_Idle();
+    Tab(1);
+    Platform_Queue_Idle();
+    End_Choice(-1);
+    Session();
+    Platform_Draw_Calls_Record(0);
+    ASSERT_GE(ink.size(), 3u) << c.app;
+    for (const std::vector<int>& wait : ink)
+      for (int i = 0; i < n; ++i) EXPECT_GT(wait[size_t(i)], 40) << c.app << " tab " << i;
+    EXPECT_EQ(texts, c.labels) << c.app;
+  }
+}
+
 // Each entry of the results register computes once, without writing the
 // printout; passes on the register compute nothing more; leaving without a
 // save ends 0 and the input file is as before.
