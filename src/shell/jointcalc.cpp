@@ -50,7 +50,7 @@ constexpr const char* kUsage = "usage: %s Bauteilkennung Icon-Id File-Id Pos-Id 
 constexpr int kKnownApplications[] = {153, 154, 161, 165};
 
 // Every file of a position after "_NN"; the longest decides whether a key fits.
-constexpr const char* kPositionExtensions[] = {".INP", ".OLI", ".TXT", ".EXP", "_TMP.EXP", ".tmp", "_TMP.OLI"};
+constexpr const char* kPositionExtensions[] = {".INP", ".OLI", ".TXT", ".EXP", "_TMP.EXP", ".tmp", "_TMP.OLI", "_BAK.INP"};
 
 // One line "jointcalc: " on standard error: the argument or value as the
 // system gave it, then the reason (code page 850).

@@ -44,6 +44,8 @@ constexpr const char* kSource = "posfiles";
 // Extensions after "_NN" of the per-position files.
 constexpr const char* kExpExtension = ".EXP";
 constexpr const char* kExpBackupExtension = "_TMP.EXP";
+// The input file as it was before the last save.
+constexpr const char* kInputBackupExtension = "_BAK.INP";
 constexpr const char* kHandoverExtension = ".tmp";
 // The printout while a run writes it.
 constexpr const char* kPrintoutPartExtension = "_TMP.OLI";
@@ -59,6 +61,7 @@ constexpr const char* kExpNotKept = "Die Schnittgrößendatei kann nicht gesiche
 constexpr const char* kLabelUnread = "Positionsnummer und Titel können nicht gelesen werden!";
 constexpr const char* kNotWritten = "Der Ausdruck wird nicht geschrieben!";
 constexpr const char* kDataKept = "Die bisherigen Daten bleiben erhalten.";
+constexpr const char* kInputNotKept = "Die bisherige Fassung der Eingabedatei kann nicht aufbewahrt werden!";
 
 // The twelve values of a combination: N, M, V of the first beam, the second
 // beam, the lower and the upper column.
@@ -346,12 +349,13 @@ int Load_Position(void) {
   const bool held = Sheet_Joint_In_Sheet_State(&g_joint) != 0;
   if (held) Sheet_Pack_Joint(&g_joint);
   const int result = Read_Position();
-  if (held && !g_batch_mode) {
-    // The record holds another position now: the blocks take their choices
-    // from it again, not the ones kept for the record before.
+  if (!g_batch_mode) {
+    // The record holds the position just read: the blocks take their
+    // choices from it again, not the ones they kept for the record before
+    // (a position read earlier in this process, or before the reload).
     Sheet_Reset_Fastener_List();
     Sheet_Reset_Grade_List();
-    Sheet_Unpack_Joint(&g_joint);
+    if (held) Sheet_Unpack_Joint(&g_joint);
   }
   return result;
 }
@@ -413,10 +417,27 @@ int Check_Position_Label(void) {
   return 1;
 }
 
+namespace {
+
+// The input file as it stands goes to its backup before a save replaces it,
+// so that a save the user regrets loses nothing. A position saved for the
+// first time has none, and where no file stands the save itself says why it
+// fails; a backup that cannot be written is told, and the save goes on (the
+// user asked for it, and the file it replaces is the one he has).
+void Keep_Previous_Input(const std::string& path) {
+  std::string backup = System_Path(Suffixed(kInputBackupExtension));
+  FileRefusal why{};
+  if (backup.empty() || Copy_Regular_File(path.c_str(), backup.c_str(), FILE_LIMIT_POSITION, &why)) return;
+  if (why.at_target) Tell_Refused(backup, why, kInputNotKept);
+}
+
+}  // namespace
+
 int Save_Position(int confirm) {
   std::string path = System_Path(g_input_file_name);
   int written = 0;
   if (!path.empty()) {
+    Keep_Previous_Input(path);
     const Record_State_For_Run record_state;
     written = Write_Record_File(path, &g_joint);
   }

@@ -122,8 +122,53 @@ TEST_F(PositionFiles, SaveWritesTheFileOrKeepsTheOldOne) {
   EXPECT_EQ(Log_With("MSG " + Pos("B001_01.INP")), 1);
   EXPECT_EQ(Log_With("wurde gesichert"), 0);
   EXPECT_TRUE(std::filesystem::is_directory(Pos("B001_01.INP")));
-  // No file of the failed save is left.
-  EXPECT_EQ(shelltest::Names_In(pos_), (std::vector<std::string>{"B001_01.INP", "B001_01.TXT"}));
+  // No file of the failed save is left; the backup is that of the last save.
+  EXPECT_EQ(shelltest::Names_In(pos_),
+            (std::vector<std::string>{"B001_01.INP", "B001_01.TXT", "B001_01_BAK.INP"}));
+  EXPECT_EQ(Read_File(Pos("B001_01_BAK.INP")), example);
+}
+
+// Each save keeps the input file it replaces as "_BAK.INP", so the position
+// before the last save is never lost; a first save has nothing to keep, and
+// a link planted under the backup's name is left alone (the save goes on and
+// says that the earlier state was not kept).
+TEST_F(PositionFiles, SaveKeepsThePositionItReplaces) {
+  Install_Example();
+  const std::string example = Read_File(Pos("B001_01.INP"));
+  ASSERT_EQ(Load_Position(), 0);
+  g_joint.model.side[0].end_plate.thickness = 25.0;
+  ASSERT_EQ(Save_Position(0), 0);
+  const std::string first = Read_File(Pos("B001_01.INP"));
+  EXPECT_NE(first, example);
+  EXPECT_EQ(Read_File(Pos("B001_01_BAK.INP")), example);
+  g_joint.model.side[0].end_plate.thickness = 30.0;
+  ASSERT_EQ(Save_Position(0), 0);
+  EXPECT_EQ(Read_File(Pos("B001_01_BAK.INP")), first);
+  // The backup reads back as the position it was.
+  {
+    FILE* f = std::fopen(Pos("B001_01_BAK.INP").c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    JointData* back = New_Joint();
+    EXPECT_NE(Read_Joint_Data(f, back), JOINT_READ_ERROR);
+    std::fclose(f);
+    EXPECT_EQ(back->model.side[0].end_plate.thickness, 25.0);
+  }
+  // A link in the backup's place: neither it nor what it leads to changes.
+  std::filesystem::remove(Pos("B001_01_BAK.INP"));
+  Write_File(root_ + "/elsewhere.txt", "not a position\n");
+  std::filesystem::create_symlink(root_ + "/elsewhere.txt", Pos("B001_01_BAK.INP"));
+  Platform_Log_Clear();
+  EXPECT_EQ(Save_Position(0), 0);
+  EXPECT_EQ(Log_With("MSG Die bisherige Fassung der Eingabedatei kann nicht aufbewahrt werden!"), 1);
+  EXPECT_TRUE(std::filesystem::is_symlink(Pos("B001_01_BAK.INP")));
+  EXPECT_EQ(Read_File(root_ + "/elsewhere.txt"), "not a position\n");
+  // A position saved for the first time keeps no backup and says nothing.
+  std::filesystem::remove(Pos("B001_01_BAK.INP"));
+  std::filesystem::remove(Pos("B001_01.INP"));
+  Platform_Log_Clear();
+  EXPECT_EQ(Save_Position(0), 0);
+  EXPECT_FALSE(std::filesystem::exists(Pos("B001_01_BAK.INP")));
+  EXPECT_EQ(Log_With("MSG"), 0);
 }
 
 // The results register's printout: governing combination, design values,
