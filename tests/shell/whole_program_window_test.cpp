@@ -166,6 +166,8 @@ TEST_F(WholeProgramWindow, ThePlateAndALoadChangedSavedPrintedAndSketched) {
   // The position file: the example with t_p = 25 and M = 110 kNm in
   // Grundkombination 2 (and what the session derives, see the fixture).
   Expect_Saved_As_Example(example, 25.0, 110.0);
+  // The position before the save is in its backup, byte for byte.
+  EXPECT_EQ(Read_File(Pos("B001_01_BAK.INP")), example);
   // The printout: t_p, the moment, M_j,Rd = 147.21 kNm by hand (6.25) and
   // U_m = 110/147.21 = 0.747 of Grundkombination 2 (6.2.7.1).
   const std::string oli = Read_File(Pos("B001_01.OLI"));
