@@ -262,6 +262,9 @@ void Side(Page& p, int side, const SideResults& r) {
 
 void Combination(Page& p, int n) {
   const CombinationResults* c = p.o.Block(n);
+  // A block the run never reached (a position the data check refused) is
+  // all zeros: no utilisation of 0 %, but none at all.
+  if (c && p.o.error && c->U == 0.0 && c->components == 0) c = nullptr;
   const int at = p.y;
   p.Combination_Label(n);
   double u = c ? Value(c->U) : -1.0;

@@ -100,6 +100,25 @@ TEST_F(ResultsPage, HeaderGesamtAndVerdict) {
   }
 }
 
+// A position the data check refused leaves its blocks as the run found them,
+// all zeros: each combination shows the red box and no "0%", as the header
+// and "Gesamt" show no result; a computed 0 of a run without error stays 0 %.
+TEST_F(ResultsPage, BlocksTheRunNeverReachedShowNoUtilisation) {
+  for (int refused : {1, 0}) {
+    SCOPED_TRACE(refused);
+    Fresh_Joint(2);
+    g_joint.proof_failed = refused;
+    g_joint.governing_U = refused ? -1.0 : 0.0;
+    if (!refused)
+      for (int n = 0; n < 2; ++n) Set_Combination(n, 0.0);
+    Build();
+    EXPECT_EQ(Text_At(392, 80, true), refused ? "" : "0%");
+    EXPECT_EQ(Bar(80), refused ? -1 : 0);
+    EXPECT_EQ(Count("0%"), refused ? 0 : 4);  // both rows, "Gesamt" and the header
+    EXPECT_EQ(Find("maximale").y, 35);
+  }
+}
+
 // More than ten combinations: the side rows of a two-sided joint, no check
 // rows; ten: the check rows.
 TEST_F(ResultsPage, ElevenCombinationsDropTheCheckRows) {
