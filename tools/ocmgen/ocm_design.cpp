@@ -375,7 +375,7 @@ Picture Partial_Picture(Model m) {
   p.Line(over, under);
   p.Pen(0.018);
   // Every line of the beam ends at the same station along it.
-  const double length = diagonal ? 2.25 : 2.55;
+  const double length = diagonal ? 2.0 : 2.55;
   const Vec o = on_plane(0);
   auto to_end = [&](Vec a) { return a + (length - Dot(a - o, dir)) * dir; };
   for (double side : {1.0, -1.0})
@@ -395,13 +395,13 @@ Picture Partial_Picture(Model m) {
   // plane push the node down it (the mitre: along it, as V_d does).
   const Vec v_dir = plane;
   const Vec t0 = top + 0.14 * nrm + 0.04 * dir, t1 = t0 + 0.7 * dir;
-  Flange_Force(p, "bt", "N", kForceN, t0, t1, "N╬\\b,t╬r", t1 + 0.05 * nrm, kLeftBottom);
+  Flange_Force(p, "bt", "N", kForceN, t0, t1, "N╬\\b,t╬r", 0.5 * (t0 + t1) + 0.1 * nrm, kCentreBottom);
   const Vec c1 = bottom - 0.14 * nrm + 0.04 * dir, c0 = c1 + 0.7 * dir;
-  Flange_Force(p, "bc", "N", kForceN, c0, c1, "N╬\\b,c╬r", c0 - 0.05 * nrm, kLeftTop);
+  Flange_Force(p, "bc", "N", kForceN, c0, c1, "N╬\\b,c╬r", 0.5 * (c0 + c1) - 0.08 * nrm, kCentreTop);
   const Vec w0 = on_plane(0.15) + 0.32 * dir;
   Flange_Force(p, "bw", "V", kForceV, w0, w0 + 0.42 * v_dir, "V╬\\b,w╬r", w0 + 0.3 * v_dir + Vec{0.07, 0},
                kLeftMiddle);
-  const Vec vt = top + 1.15 * dir, vc = bottom + 1.15 * dir;
+  const Vec vt = top + 0.95 * dir, vc = bottom + 0.95 * dir;
   Flange_Force(p, "bt", "V", kForceV, vt, vt + 0.36 * v_dir, "V╬\\b,t╬r", vt + 0.24 * v_dir + Vec{0.07, 0},
                kLeftMiddle);
   Flange_Force(p, "bc", "V", kForceV, vc, vc + 0.36 * v_dir, "V╬\\b,c╬r", vc + 0.3 * v_dir + Vec{0.07, 0},
@@ -410,7 +410,7 @@ Picture Partial_Picture(Model m) {
   p.Colour(kDimension);
   p.Pen(0.008);
   p.Text_Height(kDimHeight);
-  const Vec at = o + (length - 0.25) * dir, at2 = o + (length - 0.7) * dir;
+  const Vec at = o + (length - 0.2) * dir, at2 = o + (length - 0.55) * dir;
   Dimension(p, at - h * nrm, at + h * nrm, 0, "z╬\\b╬r", kLeftMiddle, {0.06, 0.12});
   Dimension(p, at2 + z_axis * nrm, at2 + h * nrm, 0, "z╬\\bo╬r", kRightMiddle, {-0.05, 0.02});
   Dimension(p, at2 - h * nrm, at2 + z_axis * nrm, 0, "z╬\\bu╬r", kRightMiddle, {-0.05, -0.02});
