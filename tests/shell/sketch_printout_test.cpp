@@ -209,10 +209,12 @@ std::string Browser_Dom(const std::string& oli) {
   return shelltest::Read_File(dom);
 }
 
-// The graphics of a DOM in order, each from "<svg" to its end.
+// The graphics of a DOM in order, each from "<svg" to its end; a picture
+// of the data folder drawn inside a block's graphic is part of it.
 std::vector<std::string> Svgs(const std::string& dom) {
   std::vector<std::string> out;
   for (size_t at = dom.find("<svg"); at != std::string::npos; at = dom.find("<svg", at + 1)) {
+    if (dom.compare(at, 16, "<svg class=\"pic\"") == 0) continue;
     const size_t end = dom.find("</svg>", at);
     out.push_back(dom.substr(at, end == std::string::npos ? end : end - at));
   }
