@@ -10,7 +10,7 @@ export BUILD_DIR
 # flags of the test command (warnings as errors, the same build type), so that
 # scripts/test.sh later builds only the tests on top of these objects.
 JC_WERROR="${JC_WERROR:-ON}" BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" \
-  "$ROOT/scripts/build.sh" jointcalc oliview jc_data profil_data
+  "$ROOT/scripts/build.sh" jointcalc oliview jc_data profil_data printout_pictures
 source "$ROOT/scripts/env.sh"
 WORK="$BUILD_DIR/example"
 mkdir -p "$WORK"

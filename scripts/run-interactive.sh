@@ -17,7 +17,7 @@ fi
 # The same flags as scripts/run-example.sh and scripts/test.sh, so that the
 # builds share their objects.
 JC_WERROR="${JC_WERROR:-ON}" BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" \
-  "$ROOT/scripts/build.sh" jointcalc grview oliview jc_data profil_data picture_data
+  "$ROOT/scripts/build.sh" jointcalc grview oliview jc_data profil_data picture_data printout_pictures
 source "$ROOT/scripts/env.sh"
 WORK="$BUILD_DIR/interactive"
 mkdir -p "$WORK"

@@ -246,6 +246,18 @@ void Nchw_Model_Distances(const ConnectionModel* m, double* e1, double* e2, doub
   if (e7) *e7 = d7;
 }
 
+int Nchw_Beam_Cut(const JointData* j, int side, int variant) {
+  if (!j || side < 0 || side > 1) return BEAM_CUT_NONE;
+  const ConnectionSide& S = j->model.side[side];
+  const SideMemberBlock& B = S.member;
+  if (j->model.connection_type == JOINT_FRAME_CORNER && variant == 1 && S.side_kind == SIDE_WELDED &&
+      B.end_plate_splice)
+    return BEAM_CUT_SPLICE;
+  if ((j->check_additional && B.haunch) || (j->check_web_stiffeners && B.haunch && B.stiffener_count > 0))
+    return BEAM_CUT_HAUNCH;
+  return BEAM_CUT_NONE;
+}
+
 int Nchw_Cut_Forces(const JointData* j, int combination, int side, OliDoc* doc, int detail, int show_distances,
                     int show_steps, int variant) {
   g_cut_forces = CutForces{};
@@ -297,10 +309,9 @@ int Nchw_Cut_Forces(const JointData* j, int combination, int side, OliDoc* doc, 
   Needs need{distances};
 
   // The haunch-beam cut or the beam's end-plate splice.
-  const bool haunch_cut = (j->check_additional && B.haunch) ||
-                          (j->check_web_stiffeners && B.haunch && B.stiffener_count > 0);
-  const bool splice_cut =
-      type == JOINT_FRAME_CORNER && variant == 1 && S.side_kind == SIDE_WELDED && B.end_plate_splice;
+  const int beam_cut = Nchw_Beam_Cut(j, side, variant);
+  const bool haunch_cut = beam_cut == BEAM_CUT_HAUNCH;
+  const bool splice_cut = beam_cut == BEAM_CUT_SPLICE;
   const double t_s = B.splice_end_plate.thickness;
   double e4 = 0.0;
   if (splice_cut) {

@@ -48,6 +48,14 @@ void Nchw_Register_Column_Cut_Geometry(ColumnCutGeometry provider);
 // 1 and the two values when a provider gives them, else 0 and zeros.
 int Nchw_Column_Cut_Geometry(const ConnectionModel* model, double* e6, double* top_offset);
 
+// Which further cut of the beam Nchw_Cut_Forces computes for the side and
+// variant: the beam's end-plate splice of a welded frame corner, the cut
+// between haunch and beam, or none.
+inline constexpr int BEAM_CUT_NONE = 0;
+inline constexpr int BEAM_CUT_HAUNCH = 1;
+inline constexpr int BEAM_CUT_SPLICE = 2;
+int Nchw_Beam_Cut(const JointData* joint, int side, int variant);
+
 // Results of Nchw_Cut_Forces.
 inline constexpr int CUT_FORCES_DONE = 0;
 // A force that needs the column-cut distances was asked for while they are

@@ -8,6 +8,7 @@
 #include "anschluss/gkdriver.h"
 #include "anschluss/jointstiff.h"
 #include "anschluss/nchw_cutforces.h"
+#include "anschluss/nchw_pictures.h"
 #include "joint/jointgeo.h"
 #include "oli/olipara.h"
 #include "oli/uoliwrt.h"
@@ -144,7 +145,7 @@ int Nchw_Design_Values(JointData* j, CombinationResults* cr, int combination, in
     OLI_reserveSpaceCM(out, kHeadingSpace);
     Oli_Write_Heading(out, g_check_heading_number, "%s", "Bemessungsgrößen");
     Oli_Para_Add_Space_Before(kSpace);
-    if (show_distances) Verdict_Write_Note_Line(out, "Erläuterungsskizze nicht dargestellt");
+    if (show_distances) Nchw_Design_Pictures(j, out, side, variant);
   }
 
   // The forces at the cuts.

@@ -126,7 +126,7 @@ void Column_Web_Panel(Page& p) {
   int* active = Flag(p, true);
   Heading(p, 0, "Stützenstegfeld", active);
   p.y += p.step;
-  Number_Row(p, {"Übertragungsparameter", 20, "\xBB", "j", 8, &p.s->beta_j, "%6.2f", "", active, Keep_Non_Negative,
+  Number_Row(p, {"Übertragungsparameter", 20, "\xBB", "j", 8, &p.s->beta_j, "%6.2f", "", active, Sheet_Clamp_Non_Negative,
                  false});
   Row_Note(p, 20, 12, "(\xBB  = 0: automatisch)", st.blue, active);
   Text(p, 29, 13, "j", st.font_small, Ink(active));

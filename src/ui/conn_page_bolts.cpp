@@ -110,7 +110,7 @@ void Row_Counts_Of_Plate(Page& p, int* active, int* maximal_row) {
   View_Add_Choice_List(p.view, p.X + 238, p.y, g_sheet_mirror.method_list, st.font_normal, 9, MIRROR_METHOD_CHOICES,
                        &p.m->four_bolt_method, active);
   p.y += p.step;
-  Number_Row(p, {"Schraubenabstand", 20, "w", "2", 8, &p.s->bolt_w, "%6.1f", "mm", active, Keep_Non_Negative, false});
+  Number_Row(p, {"Schraubenabstand", 20, "w", "2", 8, &p.s->bolt_w, "%6.1f", "mm", active, Sheet_Clamp_Non_Negative, false});
   Row_Note(p, 20, 12, "zwischen Außen- und Innenschraube", Ink(active), active);
   p.y += p.small;
   p.y += p.small;
@@ -121,12 +121,12 @@ void Distances_Of_Plate(Page& p, int* active, int maximal_row) {
   ConnectionSide& s = *p.s;
   const bool angles = s.side_kind == SIDE_FLANGE_ANGLE;
   const bool four = Four_Bolts(p);
-  Number_Row(p, {"Schraubenabstand", 20, "e", "2", 8, &s.bolt_e2, "%6.1f", "mm", active, Keep_Non_Negative, false});
+  Number_Row(p, {"Schraubenabstand", 20, "e", "2", 8, &s.bolt_e2, "%6.1f", "mm", active, Sheet_Clamp_Non_Negative, false});
   Row_Note(p, 20, 12, angles ? "zum seitl. Rand des Winkelprofils" : "zum seitl. Rand des Stirnblechs", Ink(active),
            active);
   p.y += p.small + p.small;
   Number_Row(p, {"Schraubenabstand (Endreihe)", 20, "e", "o", 8, &s.bolt_e_top, "%6.1f", four ? nullptr : "mm", active,
-                 Keep_Non_Negative, false});
+                 Sheet_Clamp_Non_Negative, false});
   if (four) {
     Arrangement(p, 0, active);
     View_Add_Text(p.view, p.X + 340, maximal_row, "Anordnung", st.font_small, st.blue, 0);
@@ -139,7 +139,7 @@ void Distances_Of_Plate(Page& p, int* active, int maximal_row) {
     const bool locked = p.side == 1 && p.m->sides == SIDES_BOTH;
     int* e1 = locked ? Read_Only() : active;
     Number_Row(p, {"Schraubenabstand (Endreihe)", 20, "e'", "1", 10, &s.column_end_distance, "%6.1f", "mm", e1,
-                   Keep_Non_Negative, false});
+                   Sheet_Clamp_Non_Negative, false});
     Row_Note(p, 20, 12, "zum freien Rand der Stütze", st.blue, e1);
     Row_Note(p, 20, 24, "(e'  = 0: kein freier Stützenrand)", st.blue, e1);
     Text(p, 32, 25, "1", st.font_small, Ink(e1));
@@ -158,7 +158,7 @@ void Pitches(Page& p) {
     char index[24];
     Pages_Sprintf(index, "%d-%d", i, i + 1);
     Number_Row(p, {nullptr, 0, "p", index, 8, &p.s->row_pitch[i - 1], "%6.1f", four ? nullptr : "mm", active,
-                   Keep_Non_Negative, false});
+                   Sheet_Clamp_Non_Negative, false});
     if (four) Arrangement(p, i, active);
     p.y += p.step;
   }
@@ -170,17 +170,17 @@ void Angle_Rows(Page& p) {
   ConnectionSide& s = *p.s;
   int* active = Flag(p, s.side_kind == SIDE_FLANGE_ANGLE);
   Number_Row(p, {"Anzahl der Schraubenreihen", 20, "n", "t", 8, &p.v->angle_rows, "%6.0f", nullptr, active,
-                 Keep_Non_Negative, false});
+                 Sheet_Clamp_Non_Negative, false});
   Row_Note(p, 20, 12, "Winkelschenkel 1 am Trägerflansch", st.blue, active);
   p.y += p.small + p.small;
   if (p.v->angle_rows > 0.1) {
-    Number_Row(p, {"Schraubenabstand (Endreihe)", 20, "e", "t", 8, &s.angle_e, "%6.1f", "mm", active, Keep_Non_Negative,
+    Number_Row(p, {"Schraubenabstand (Endreihe)", 20, "e", "t", 8, &s.angle_e, "%6.1f", "mm", active, Sheet_Clamp_Non_Negative,
                    false});
     Row_Note(p, 20, 12, "zum freien Rand des Winkelschenkels 1", st.blue, active);
     p.y += p.small + p.small;
   }
   if (p.v->angle_rows > 1.1) {
-    Number_Row(p, {"Schraubenabstand", 20, "p", "t", 8, &s.angle_pitch, "%6.1f", "mm", active, Keep_Non_Negative, false});
+    Number_Row(p, {"Schraubenabstand", 20, "p", "t", 8, &s.angle_pitch, "%6.1f", "mm", active, Sheet_Clamp_Non_Negative, false});
     Row_Note(p, 20, 12, "Winkelschenkel 1 am Trägerflansch", st.blue, active);
     p.y += p.small + p.small;
   }
@@ -188,7 +188,7 @@ void Angle_Rows(Page& p) {
 
 void Count_Row(Page& p, const char* label, const char* index, double* value, const char* note, int* active,
                bool last) {
-  Number_Row(p, {label, 0, index ? "n" : nullptr, index, 8, value, "%6.0f", nullptr, active, Keep_Non_Negative, false});
+  Number_Row(p, {label, 0, index ? "n" : nullptr, index, 8, value, "%6.0f", nullptr, active, Sheet_Clamp_Non_Negative, false});
   Row_Note(p, 0, 12, note, g_screen_style.blue, active);
   p.y += p.small;
   p.y += last ? p.step : p.small;

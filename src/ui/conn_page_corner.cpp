@@ -97,23 +97,23 @@ void Haunch_Section(Page& p) {
                         kTeeOnly, 0, 0, p.further, 28, 1, nullptr);
     return;
   }
-  Number_Row(p, {"Stegblechdicke", 20, "t", "w,v", 6, &b.haunch_web_t, "%6.1f", "mm", active, Keep_Non_Negative, false});
+  Number_Row(p, {"Stegblechdicke", 20, "t", "w,v", 6, &b.haunch_web_t, "%6.1f", "mm", active, Sheet_Clamp_Non_Negative, false});
   p.y += p.step;
-  Number_Row(p, {"Flanschbreite", 20, "b", "f,v", 8, &b.haunch_flange_b, "%6.1f", "mm", active, Keep_Non_Negative, false});
+  Number_Row(p, {"Flanschbreite", 20, "b", "f,v", 8, &b.haunch_flange_b, "%6.1f", "mm", active, Sheet_Clamp_Non_Negative, false});
   p.y += p.step;
-  Number_Row(p, {"Flanschdicke", 20, "t", "f,v", 6, &b.haunch_flange_t, "%6.1f", "mm", active, Keep_Non_Negative, false});
+  Number_Row(p, {"Flanschdicke", 20, "t", "f,v", 6, &b.haunch_flange_t, "%6.1f", "mm", active, Sheet_Clamp_Non_Negative, false});
   p.y += p.step;
   Option(p, 40, "gewalztes Voutenprofil", 1, &b.haunch_rolled, active);
   if (b.haunch_rolled == 1) {
     p.y += p.small;
     Number_Row(p, {"Ausrundungsradius", 40, "r", "v", 6, &b.haunch_root_radius, "%6.1f", "mm", active,
-                   Keep_Non_Negative, false});
+                   Sheet_Clamp_Non_Negative, false});
   }
   p.y += p.small;
   Option(p, 40, "geschweißtes Voutenprofil", 0, &b.haunch_rolled, active);
   if (b.haunch_rolled == 0) {
     p.y += p.small;
-    Number_Row(p, {"Schweißnahtdicke", 20, "a", "v", 8, &b.haunch_weld, "%6.1f", "mm", active, Keep_Non_Negative,
+    Number_Row(p, {"Schweißnahtdicke", 20, "a", "v", 8, &b.haunch_weld, "%6.1f", "mm", active, Sheet_Clamp_Non_Negative,
                    false});
   }
   p.y += p.step;
@@ -173,13 +173,13 @@ void Strap_Bolts(Page& p, int* active) {
   Number_Row(p, {"Anzahl der Schraubenreihen", 20, "n", "z", 8, &g_sheet_mirror.head_plate_rows, "%6.0f", nullptr,
                  active, Conn_Page_Clamp_Strap_Rows, false});
   p.y += p.step;
-  Number_Row(p, {"Schraubenabstand", 20, "e", "z,2", 8, &m.tension_strap_e2, "%6.1f", "mm", active, Keep_Non_Negative,
+  Number_Row(p, {"Schraubenabstand", 20, "e", "z,2", 8, &m.tension_strap_e2, "%6.1f", "mm", active, Sheet_Clamp_Non_Negative,
                  false});
   Row_Note(p, 20, 12, "zum seitl. Rand der Zuglasche", g_screen_style.blue, active);
   p.y += p.small;
   p.y += p.small;
   Number_Row(p, {"Schraubenabstand (Endreihe)", 20, "e", "z,1", 8, &m.tension_strap_e1, "%6.1f", "mm", active,
-                 Keep_Non_Negative, false});
+                 Sheet_Clamp_Non_Negative, false});
   p.y += p.step;
   int rows = int(g_sheet_mirror.head_plate_rows + 0.1);
   if (rows > CONN_PAGE_MAX_STRAP_ROWS) rows = CONN_PAGE_MAX_STRAP_ROWS;  // 20 stored distances
@@ -191,7 +191,7 @@ void Strap_Bolts(Page& p, int* active) {
     Pages_Sprintf(index, "z,%d-%d", i, i + 1);
     Page q = p;
     q.sx = 240;
-    Number_Row(q, {nullptr, 0, "p", index, 8, &m.tension_strap_pitch[i - 1], "%6.1f", "mm", active, Keep_Non_Negative,
+    Number_Row(q, {nullptr, 0, "p", index, 8, &m.tension_strap_pitch[i - 1], "%6.1f", "mm", active, Sheet_Clamp_Non_Negative,
                    false});
     p.y += p.step;
   }
@@ -202,13 +202,13 @@ void Head_Plate_Welds(Page& p, bool strap, int* active) {
   const ScreenStyle& st = g_screen_style;
   ConnectionModel& m = *p.m;
   Number_Row(p, {"Schweißnahtdicke", 20, "a", strap ? "z,f" : "k,f", 8, &m.tension_plate_weld_flange, "%6.1f", "mm",
-                 active, Keep_Non_Negative, false});
+                 active, Sheet_Clamp_Non_Negative, false});
   Small_Note(p, 130, 0, "am Flansch", Ink(active));
   Row_Note(p, 20, 12, strap ? "az,f = 0: kein Nachweis, sonst Doppelkehlnaht" : "ak,f = 0: kein Nachweis, sonst Doppelkehlnaht",
            st.brown, active);
   p.y += p.step;
   Number_Row(p, {"Schweißnahtdicke", 20, "a", strap ? "z,w" : "k,w", 8, &m.tension_plate_weld_web, "%6.1f", "mm",
-                 active, Keep_Non_Negative, false});
+                 active, Sheet_Clamp_Non_Negative, false});
   Small_Note(p, 130, 0, "am Steg", Ink(active));
   Row_Note(p, 20, 12,
            strap ? "az,w = 0: kein Nachweis, az,w = tz: durchgeschweißt" : "ak,w = 0: kein Nachweis, ak,w = tk: durchgeschweißt",
@@ -228,7 +228,7 @@ void Head_Plate(Page& p) {
     const bool locked = m.head_plate_effective && !m.tension_strap_on && stiffened;
     int* t_active = locked ? Read_Only() : active;
     Number_Row(p, {nullptr, 0, "t", m.tension_strap_on ? "z" : "k", 6, &m.tension_strap_t, "%6.1f", "mm", t_active,
-                   Keep_Non_Negative, false});
+                   Sheet_Clamp_Non_Negative, false});
   }
   if (corner12)
     Check_Box(p, 120, "als Zuglasche", &m.tension_strap_on, active);
@@ -240,7 +240,7 @@ void Head_Plate(Page& p) {
   if (corner12 && m.tension_strap_on) {
     Result_Row(p, "Breite wie Trägerflanschbreite", 20, "b", "z", 8, &m.tension_strap_b, "%6.1f", "mm");
     p.y += p.step;
-    Number_Row(p, {"Länge", 20, "l", "z", 4, &m.tension_strap_l, "%6.1f", "mm", details, Keep_Non_Negative, false});
+    Number_Row(p, {"Länge", 20, "l", "z", 4, &m.tension_strap_l, "%6.1f", "mm", details, Sheet_Clamp_Non_Negative, false});
     p.y += p.step;
     Strap_Bolts(p, details);
     if (!Uniform_Bolts(p)) {

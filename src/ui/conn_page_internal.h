@@ -6,6 +6,7 @@
 #include "joint/jointdata.h"
 #include "ui/sheet_mirror.h"
 #include "ui/view.h"
+#include "ui/ui_dialogs.h"
 
 namespace connpage {
 
@@ -100,7 +101,6 @@ void Lateral_Distance_Check(Page& p, int dx, int* active);
 void Second_Column(Page& p);
 
 // Change callbacks.
-void Keep_Non_Negative(int, double* v);
 void Keep_At_Least_One(int, double* v);
 
 // The sections.

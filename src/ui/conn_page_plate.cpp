@@ -60,7 +60,7 @@ void Layer_Rows(Page& p, int left, bool after_heading) {
   Text(p, p.ux, 0, "mm", st.font_normal, Unit_Ink(active));
   p.y += p.step;
   Number_Row(p, {"allseitiger Randabstand", left, "ü", "e", 8, &s.separation_layer_edge, "%6.1f", "mm", active,
-                 Keep_Non_Negative, false});
+                 Sheet_Clamp_Non_Negative, false});
   p.y += p.step;
   Result_Row(p, "Schichtlänge", left, "l", "e", 4, &s.separation_layer.length, "%6.1f", "mm");
   p.y += p.step;
@@ -71,7 +71,7 @@ void Layer_Rows(Page& p, int left, bool after_heading) {
     int* preload = Flag(p, s.side_kind == SIDE_END_PLATE && s.layer_bolt_force_from_preload == 1);
     p.y += p.step;
     Number_Row(p, {"Vorspannkraft je Schraube", left, "F", "p,C", 8, &s.layer_preload, "%6.1f", "kN", preload,
-                   Keep_Non_Negative, false});
+                   Sheet_Clamp_Non_Negative, false});
   }
   p.y += p.step;
   s.layer_bolt_force_from_preload = 1;
@@ -137,10 +137,10 @@ void Flange_Angle_Section(Page& p) {
   static const int kAngleOnly[] = {PROFILE_ANGLE, -1};
   Sheet_Profile_Block(&s.angle_profile, p.view, p.X + 20, &p.y, p.step, p.small, p.R - p.X - 20, p.editable,
                       kAngleOnly, Uniform_Grade(p) ? 0 : 5, 0, p.further, 28, 1, nullptr);
-  Number_Row(p, {"Länge der Flanschwinkel", 20, "b", "a", 8, &s.angle_length, "%6.1f", "mm", active, Keep_Non_Negative,
+  Number_Row(p, {"Länge der Flanschwinkel", 20, "b", "a", 8, &s.angle_length, "%6.1f", "mm", active, Sheet_Clamp_Non_Negative,
                  false});
   p.y += p.step;
-  Number_Row(p, {"Spalt", 20, "g", "a", 8, &s.angle_gap, "%6.1f", "mm", active, Keep_Non_Negative, false});
+  Number_Row(p, {"Spalt", 20, "g", "a", 8, &s.angle_gap, "%6.1f", "mm", active, Sheet_Clamp_Non_Negative, false});
   Row_Note(p, 20, 12, "zw. Stützenflansch und Träger", Ink(active), active);
   p.y += p.step;
 }

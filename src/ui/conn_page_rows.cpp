@@ -40,7 +40,6 @@ void Conn_Page_Clamp_Strap_Rows(int, double* n) {
 
 namespace connpage {
 
-void Keep_Non_Negative(int, double* v) { Clamp_Non_Negative(v); }
 void Keep_At_Least_One(int, double* v) { Clamp_At_Least_One(v); }
 
 bool Hint_Shown(const Page& p) { return !p.further && g_settings_hint_flag == 1; }

@@ -29,7 +29,7 @@ void Free_Column_End(Page& p) {
   const bool locked = p.side == 1 && p.m->sides == SIDES_BOTH;
   int* active = locked ? Read_Only() : Flag(p, true);
   Number_Row(p, {"Abstand der Trägeroberkante", 20, "e'", "1", 10, &p.s->column_end_distance, "%6.1f", "mm", active,
-                 Keep_Non_Negative, false});
+                 Sheet_Clamp_Non_Negative, false});
   Column_End_Notes(p, active);
   p.y += p.small;
   p.y += p.small + 8;
@@ -44,11 +44,11 @@ void Intermediate_Plate(Page& p, int left) {
   Page q = p;
   q.sx = 240;
   Number_Row(q, {"Überstandshöhe oben", left, "h", "zw,o", 8, &p.m->packing_overhang_top, "%6.1f", "mm", active,
-                 Keep_Non_Negative, false});
+                 Sheet_Clamp_Non_Negative, false});
   p.y += p.step;
   q.y = p.y;
   Number_Row(q, {"Überstandshöhe unten", left, "h", "zw,u", 8, &p.m->packing_overhang_bottom, "%6.1f", "mm", active,
-                 Keep_Non_Negative, false});
+                 Sheet_Clamp_Non_Negative, false});
   p.y += p.step;
 }
 
@@ -71,12 +71,12 @@ void Butt_Weld(Page& p) {
 void Strap_Welds(Page& p, int* active) {
   const ScreenStyle& st = g_screen_style;
   Number_Row(p, {"Schweißnähte am Flansch", 20, "a", "z,f", 8, &p.m->tension_plate_weld_flange, "%6.1f", "mm", active,
-                 Keep_Non_Negative, false});
+                 Sheet_Clamp_Non_Negative, false});
   Row_Note(p, 20, 12, "az,f = 0: kein Nachweis, sonst Doppelkehlnaht", st.brown, active);
   p.y += p.small;
   p.y += p.small;
   Number_Row(p, {"Schweißnähte am Steg", 20, "a", "z,w", 8, &p.m->tension_plate_weld_web, "%6.1f", "mm", active,
-                 Keep_Non_Negative, false});
+                 Sheet_Clamp_Non_Negative, false});
   Row_Note(p, 20, 14, "az,w = 0: kein Nachweis, az,w = tz: durchgeschweißt", st.brown, active);
   p.y += p.step + p.small;
 }
@@ -139,7 +139,7 @@ void Splice_Check_Boxes(Page& p, int* active) {
 
 void Splice_Row(Page& p, const char* label, const char* symbol, const char* index, double* value, const char* note,
                 int* active) {
-  Number_Row(p, {label, 20, symbol, index, 8, value, "%6.1f", "mm", active, Keep_Non_Negative, false});
+  Number_Row(p, {label, 20, symbol, index, 8, value, "%6.1f", "mm", active, Sheet_Clamp_Non_Negative, false});
   if (note) Row_Note(p, 20, 12, note, g_screen_style.blue, active);
   p.y += note ? p.small + p.small : p.step;
 }

@@ -47,10 +47,6 @@ void Show_Already_Active(const char* what) {
   Show_Lines(nullptr, {what, "ist bereits aktiv. Bitte schließen Sie", "das Fenster und versuchen es erneut."});
 }
 
-void Show_Not_Installed(const char* tool_line) {
-  Show_Lines("Installationsproblem", {"Das QVX-Werkzeug", tool_line, "ist nicht installiert!"});
-}
-
 bool Is_Absolute(const char* path) { return path && (path[0] == '/' || path[0] == '\\'); }
 
 bool Is_Folder(const char* path) {
@@ -148,6 +144,12 @@ std::string Exp_Name(void) { return std::string(Get_File_Id_Suffix()) + ".EXP"; 
 
 const char* Tool_Exec_Folder(void) { return Exec_Folder(); }
 
+void Show_Tool_Not_Installed(const char* tool_line) {
+  Show_Lines("Installationsproblem", {"Das QVX-Werkzeug", tool_line, "ist nicht installiert!"});
+}
+
+void Show_Exec_Not_Found(void) { Show_Lines("Installationsfehler", {"Das EXEC-Verzeichnis", "ist nicht ermittelbar!"}); }
+
 void Tool_Wait_Box(const char* text, int text_dx, const char* window_title, int handle) {
   const BoxColours c{Nearest_RGB_Color(0, 0, 0), Nearest_RGB_Color(255, 255, 255), Nearest_RGB_Color(0, 128, 255)};
   const int cx = NPIXEL_X / 2, cy = NPIXEL_Y / 2;
@@ -192,7 +194,7 @@ ComponentSelection* Run_Component_Selection_Tool(int mode) {
   if (std::remove(answer.c_str()) != 0 && Os_Access(answer.c_str(), 0) == 0) return nullptr;
   const int handle = Spawn(1, std::string(exec) + "/Teilwahl.exe", {std::to_string(mode)});
   if (handle < 0) {
-    Show_Not_Installed("- Teilwahl -");
+    Show_Tool_Not_Installed("- Teilwahl -");
     return nullptr;
   }
   Tool_Wait_Box("Bitte wählen Sie ein Bauteil aus", -110, kSelectionTitle, handle);
@@ -215,7 +217,7 @@ int Run_Plan_Editing_Tool(const char* text, const char* second) {
   if (second) args.emplace_back(second);
   const int handle = Spawn(1, std::string(exec) + "/Linograf.exe", args);
   if (handle < 0) {
-    Show_Not_Installed("- Linograf -");
+    Show_Tool_Not_Installed("- Linograf -");
     return 0;
   }
   Tool_Wait_Box("Warte auf Ende des Planerstellungsmoduls", -130, kPlanTitle, handle);
@@ -231,12 +233,12 @@ void Run_Photo_Viewer(const char* text) {
   }
   const char* exec = Exec_Folder();
   if (!exec) {
-    Show_Lines("Installationsfehler", {"Das EXEC-Verzeichnis", "ist nicht ermittelbar!"});
+    Show_Exec_Not_Found();
     return;
   }
   const std::string program = std::string(exec) + "/Bildschau.EXE";
   if (Os_Access(program.c_str(), 0) != 0) {
-    Show_Not_Installed("- Bildschau -");
+    Show_Tool_Not_Installed("- Bildschau -");
     return;
   }
   g_photo_viewer_process = Spawn(2, program, {text ? text : ""});

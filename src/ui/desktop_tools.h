@@ -40,6 +40,11 @@ void Tool_Wait_Box(const char* text, int text_dx, const char* window_title, int 
 
 // The program folder EXEC when it is an absolute folder that exists, else null.
 const char* Tool_Exec_Folder(void);
+// The boxes of a tool that cannot start: "Installationsproblem" naming the
+// tool by its line ("- Name -"), and "Installationsfehler" when EXEC is no
+// such folder.
+void Show_Tool_Not_Installed(const char* tool_line);
+void Show_Exec_Not_Found(void);
 
 // Starts Teilwahl with the mode and reads its answer after it ended; null when
 // it is already open, not installed, gave no answer or an answer whose paths

@@ -89,7 +89,7 @@ void Anchor_Plates(BoltedSheet& b) {
   b.yr += s.line;
   if (g->filler_layer) {
     Number(s, rx + 40, b.yr, {492 + 110, 492 + 140, 492 + 205}, "Dicke", "t", "m", &g->filler_thickness, "%6.1f",
-           "mm", Keep_Non_Negative);
+           "mm", Sheet_Clamp_Non_Negative);
     b.yr += s.line;
     if (g->fastener.anchorage_kind == ANCHORAGE_PLATE) {
       Label(s, rx + 20, b.yr, "Einspanngrad der Schraube");
@@ -105,7 +105,7 @@ void Anchor_Plates(BoltedSheet& b) {
   Label(s, rx, b.yr, "Betonquerschnitt");
   b.yr += s.line;
   Number(s, rx + 20, b.yr, {492 + 80, 492 + 110, 492 + 175}, "Dicke", "t", "f", &g->plate2.thickness, "%6.1f", "mm",
-         Keep_Non_Negative);
+         Sheet_Clamp_Non_Negative);
   b.yr += s.line;
   Sheet_Concrete_Grade_Block(&g->plate2.material, s.view, rx + 20, &b.yr, 90, s.line, 0, 0, s.editable);
 }
@@ -128,7 +128,7 @@ void Lap_Plates(BoltedSheet& b, bool pin) {
   Check(s, rx + 20, b.yr, "Futterblech", &g->filler_layer);
   if (g->filler_layer)
     Number(s, rx + 130, b.yr, {492 + 200, 492 + 230, 492 + 295}, "mit", "t", "p", &g->filler_thickness, "%6.1f",
-           "mm", Keep_Non_Negative);
+           "mm", Sheet_Clamp_Non_Negative);
   b.yr += s.line;
 }
 
@@ -137,14 +137,14 @@ void Pin_Parameters(BoltedSheet& b) {
   FastenerGroupRecord* g = b.g;
   const int lx = s.x + 20;
   Number(s, lx, b.yl, kLeft, "Lochspiel zw. den Anschlussblechen", "út", nullptr, &g->gap, "%6.1f", "mm",
-         Keep_Non_Negative);
+         Sheet_Clamp_Non_Negative);
   b.yl += s.line;
   if (g->eye_bar_option == FGROUP_EYE_BAR_A || g->eye_bar_option == FGROUP_EYE_BAR_B) {
     Label(s, lx, b.yl, "Abstand der Bolzenachse");
     b.yl += s.line;
-    Number(s, lx + 20, b.yl, kLeft, "vom Zugrand", "e", "1", &g->e1_1, "%6.1f", "mm", Keep_Non_Negative);
+    Number(s, lx + 20, b.yl, kLeft, "vom Zugrand", "e", "1", &g->e1_1, "%6.1f", "mm", Sheet_Clamp_Non_Negative);
     b.yl += s.line;
-    Number(s, lx + 20, b.yl, kLeft, "zum seitl. Rand", "e", "2", &g->e2_1, "%6.1f", "mm", Keep_Non_Negative);
+    Number(s, lx + 20, b.yl, kLeft, "zum seitl. Rand", "e", "2", &g->e2_1, "%6.1f", "mm", Sheet_Clamp_Non_Negative);
     b.yl += s.line;
     g->e1_2 = g->e1_1, g->e2_2 = g->e2_1;
   }
@@ -207,7 +207,7 @@ void Geometry_Rows(BoltedSheet& b) {
     b.yl += s.line;
   }
   auto row = [&](const char* label, const char* symbol, const char* index, double* value, bool active) {
-    Number(s, lx + 20, b.yl, kLeft, label, symbol, index, value, "%6.1f", "mm", Keep_Non_Negative, active);
+    Number(s, lx + 20, b.yl, kLeft, label, symbol, index, value, "%6.1f", "mm", Sheet_Clamp_Non_Negative, active);
     b.yl += s.line;
   };
   Label(s, lx, b.yl, "in Kraftrichtung:");
@@ -219,7 +219,7 @@ void Geometry_Rows(BoltedSheet& b) {
     const bool long_ok = cat && g->p1 > 0.001;
     Check(s, lx + 20, b.yl, "langer Anschluss", &g_bolted_sheet.long_joint, long_ok);
     if (g_bolted_sheet.long_joint == 1)
-      Number(s, lx + 20, b.yl, kLeft, nullptr, "L", "j", &g->l_j, "%6.1f", "mm", Keep_Non_Negative, long_ok);
+      Number(s, lx + 20, b.yl, kLeft, nullptr, "L", "j", &g->l_j, "%6.1f", "mm", Sheet_Clamp_Non_Negative, long_ok);
     b.yl += s.line;
     Check(s, lx + 20, b.yl, "einschnittiger Anschluss mit nur einer Schraubenreihe",
           &g_bolted_sheet.single_lap_one_row, cat && g->shear_planes == 1 && g->p1 < 0.001);
@@ -255,7 +255,7 @@ void Check_Rows(BoltedSheet& b) {
     }
     b.yl += s.line;
     Number(s, lx, b.yl, kLeft, "Nettoquerschnitt im kritischen Schnitt", "A", "net", &g->a_net, "%8.3f", "cm²",
-           Keep_Non_Negative, b.cat() == FGROUP_CATEGORY_C);
+           Sheet_Clamp_Non_Negative, b.cat() == FGROUP_CATEGORY_C);
     b.yl += s.line;
   }
   Check(s, lx, b.yl, "Loch-/Randabstände nicht überprüfen", &g->no_spacing_check, b.cat() >= 1);

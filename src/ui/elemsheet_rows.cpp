@@ -117,7 +117,6 @@ void Choice_Entries(ViewChoiceEntry* out, const char* const* texts, int n, int r
   for (int i = 0; i < n; ++i) out[i] = {i == red ? g_screen_style.red : g_screen_style.text_colour, texts[i]};
 }
 
-void Keep_Non_Negative(int, double* v) { Clamp_Non_Negative(v); }
 void Keep_Absolute(int, double* v) { Make_Absolute(v); }
 
 }  // namespace elemrows

@@ -5,6 +5,7 @@
 // line of the maximum utilisation.
 
 #include "ui/view.h"
+#include "ui/ui_dialogs.h"
 
 namespace elemrows {
 
@@ -54,7 +55,6 @@ int Parameters_Heading(const Sheet& s, int top, int* left, int* right_column);
 void Choice_Entries(ViewChoiceEntry* out, const char* const* texts, int n, int red);
 
 // The clamps as change callbacks.
-void Keep_Non_Negative(int, double* v);
 void Keep_Absolute(int, double* v);
 
 }  // namespace elemrows

@@ -69,7 +69,7 @@ void Tension_Plates(TstubSheet& b) {
     Check(s, rx + 20, b.yr, "Verstärkung", &t->backing_plate);
     if (t->backing_plate)
       Number(s, rx + 130, b.yr, {492 + 200, 492 + 230, 492 + 295}, "mit", "t", "p", &t->t_bp, "%6.1f", "mm",
-             Keep_Non_Negative);
+             Sheet_Clamp_Non_Negative);
     b.yr += s.line;
   }
   const bool l_stub_two = !b.four() && b.pos() == TSTUB_EXTENDED && t->l_stub && g_lstub_release;
@@ -173,9 +173,9 @@ void Positions(TstubSheet& b) {
 void Given_Lengths(TstubSheet& b) {
   const Sheet& s = b.s;
   TstubRecord* t = b.t;
-  Number(s, s.x + 20, b.yl, kTension, "für Modus 1", "▓ l", "eff,1", &t->l_eff_1, "%6.1f", "mm", Keep_Non_Negative);
+  Number(s, s.x + 20, b.yl, kTension, "für Modus 1", "▓ l", "eff,1", &t->l_eff_1, "%6.1f", "mm", Sheet_Clamp_Non_Negative);
   b.yl += s.line;
-  Number(s, s.x + 20, b.yl, kTension, "für Modus 2", "▓ l", "eff,2", &t->l_eff_2, "%6.1f", "mm", Keep_Non_Negative);
+  Number(s, s.x + 20, b.yl, kTension, "für Modus 2", "▓ l", "eff,2", &t->l_eff_2, "%6.1f", "mm", Sheet_Clamp_Non_Negative);
   b.yl += s.line;
   Check(s, s.x + 20, b.yl, "Berechnung als L-Stummel (reduzierter T-Stummel)", &t->l_stub);
   b.yl += s.line;
@@ -185,7 +185,7 @@ void Given_Lengths(TstubSheet& b) {
 void Geometry_Line(TstubSheet& b, const char* label, const char* symbol, const char* index, double* value,
                    const char* note, const char* note2 = nullptr) {
   const Sheet& s = b.s;
-  Number(s, s.x, b.yl, kTension, label, symbol, index, value, "%6.1f", "mm", Keep_Non_Negative);
+  Number(s, s.x, b.yl, kTension, label, symbol, index, value, "%6.1f", "mm", Sheet_Clamp_Non_Negative);
   b.yl += s.option;
   Small(s, s.x + 20, b.yl, note);
   b.yl += s.option;
@@ -253,7 +253,7 @@ void Method_Rows(TstubSheet& b) {
   View_Add_Choice_List(s.view, s.x + kTension.field, b.yl, s_methods, g_screen_style.font_normal, 12, 3,
                        &t->four_bolt_method, Flag(s, true));
   b.yl += s.line;
-  Number(s, s.x, b.yl, kTension, "Abstand", "w", nullptr, &t->w2, "%6.1f", "mm", Keep_Non_Negative);
+  Number(s, s.x, b.yl, kTension, "Abstand", "w", nullptr, &t->w2, "%6.1f", "mm", Sheet_Clamp_Non_Negative);
   b.yl += s.option;
   Small(s, s.x + 20, b.yl, "der äußeren von der inneren Schraube");
   b.yl += s.line;
@@ -366,21 +366,21 @@ void Compression_Parameters(const Sheet& s, TstubCompressionRecord* t, int* y) {
                 g_screen_style.text_colour, 0);
   View_Add_Text(s.view, ratio_x + View_Text_Extent("A   /A", 6) + 1, yl + 2, "c0", g_screen_style.font_small,
                 g_screen_style.text_colour, 0);
-  Number(s, x, yl, kCompression, nullptr, nullptr, nullptr, &t->spreading, "%6.3f", nullptr, Keep_Non_Negative);
+  Number(s, x, yl, kCompression, nullptr, nullptr, nullptr, &t->spreading, "%6.3f", nullptr, Sheet_Clamp_Non_Negative);
   Small(s, x + kCompression.unit, yl, "= 0: wird berechnet");
   yl += s.line;
   Sheet_Concrete_Grade_Block(&t->concrete, s.view, x, &yl, kCompression.field, s.line, 0, 0, s.editable);
-  Number(s, x, yl, kCompression, "zusätzliches Ausbreitungsmaß", "c", "1", &t->c1, "%6.1f", "mm", Keep_Non_Negative);
+  Number(s, x, yl, kCompression, "zusätzliches Ausbreitungsmaß", "c", "1", &t->c1, "%6.1f", "mm", Sheet_Clamp_Non_Negative);
   yl += s.line;
-  Number(s, x, yl, kCompression, nullptr, "c", "2", &t->c2, "%6.1f", "mm", Keep_Non_Negative);
+  Number(s, x, yl, kCompression, nullptr, "c", "2", &t->c2, "%6.1f", "mm", Sheet_Clamp_Non_Negative);
   Small(s, x + kCompression.unit + 30, yl, "= 0: wird berechnet");
   yl += s.line;
-  Number(s, x, yl, kCompression, "Dicke des Stützenblechs", "t", "s", &t->t_s, "%6.1f", "mm", Keep_Non_Negative);
+  Number(s, x, yl, kCompression, "Dicke des Stützenblechs", "t", "s", &t->t_s, "%6.1f", "mm", Sheet_Clamp_Non_Negative);
   yl += s.option;
   Small(s, x + 20, yl, "= Stegdicke des T-Stummels");
   yl += s.line;
   if (t->c2 < 0.1) {
-    Number(s, x, yl, kCompression, "Breite des Stützenblechs", "b", "s", &t->b_s, "%6.1f", "mm", Keep_Non_Negative);
+    Number(s, x, yl, kCompression, "Breite des Stützenblechs", "b", "s", &t->b_s, "%6.1f", "mm", Sheet_Clamp_Non_Negative);
     yl += s.line;
   }
   *y = yl;

@@ -87,7 +87,7 @@ void Right_Column(WeldedSheet& b) {
   Check(s, rx + 20, b.yr, "Futterblech", &w->filler_plate);
   if (w->filler_plate)
     Number(s, rx + 130, b.yr, {492 + 200, 492 + 230, 492 + 295}, "mit", "t", "p", &w->filler_plate_thickness,
-           "%6.1f", "mm", Keep_Non_Negative);
+           "%6.1f", "mm", Sheet_Clamp_Non_Negative);
   b.yr += s.line;
 }
 

@@ -12,6 +12,7 @@
 #include "nad/nadprog.h"
 #include "platform/kvrowin.h"
 #include "platform/osl.h"
+#include "ui/desktop_tools.h"
 #include "ui/nadsheet_internal.h"
 #include "ui/nadsheets.h"
 #include "ui/view.h"
@@ -127,21 +128,29 @@ void Nad_Draw_Set_List(int view) {
 }
 
 int Nad_Start_Set_Editor(void) {
-  const char* exec = QVXGetEnv("EXEC");
-  if (!exec || !*exec) return 0;
   const char* name = Nad_Chosen_Name();
   if (!name) return 0;
   if (Has_Control_Byte(name)) {
     PrintMessage("Der Name des NAD enthält Steuerzeichen; das Bearbeitungsprogramm wird nicht gestartet.");
     return 0;
   }
-  std::string tool = std::string(exec) + "\\Anhangpflege";
-  if (Os_Access(tool.c_str(), 0) != 0) return 0;
+  // Like every tool of the desktop: only from an absolute, existing EXEC,
+  // and a missing one says so.
+  const char* exec = Tool_Exec_Folder();
+  if (!exec) {
+    Show_Exec_Not_Found();
+    return 0;
+  }
+  const std::string tool = std::string(exec) + "/Anhangpflege";
   // The name is one element of the argument vector: no shell sees it.
   char arg[256];
   std::snprintf(arg, sizeof arg, "%s", name);
   const char* argv[] = {"Anhangpflege", arg, nullptr};
-  return QVXSpawnv(0, tool.c_str(), argv) >= 0 ? 1 : 0;
+  if (Os_Access(tool.c_str(), 0) != 0 || QVXSpawnv(0, tool.c_str(), argv) < 0) {
+    Show_Tool_Not_Installed("- Anhangpflege -");
+    return 0;
+  }
+  return 1;
 }
 
 int Nad_Selection_Sheet(void) {

@@ -4,10 +4,10 @@
 
 #include "core/screen_style.h"
 #include "ui/view.h"
+#include "ui/ui_dialogs.h"
 
 namespace sheetblocks {
 
-void Keep_Non_Negative(int, double* v);
 void Keep_Unit_Interval(int, double* v);
 
 // Colours and activity of a block by its editable flag; when the style's

@@ -93,7 +93,7 @@ void Sheet_Concrete_Grade_Block(ConcreteGradeRecord* rec, int view, int x, int* 
     int colour = editable || s.active_value == s.inactive_value ? s.text_colour : s.brown;
     View_Add_Text(view, x + 20, *y, "char. Druckfestigkeit", s.font_normal, colour, 0);
     Add_Number_Row({view, *y, x + column - 30, "f", x + column - 24, "ck", x + column, &rec->yield_strength, "%6.1f",
-                    colour, look.unit, x + column + 65, "N/mm²", row_active, Keep_Non_Negative});
+                    colour, look.unit, x + column + 65, "N/mm²", row_active, Sheet_Clamp_Non_Negative});
     *y += line_step;
     Sheet_Take_Field_Flag(look.value);
   }

@@ -75,7 +75,7 @@ struct Rows {
     Sheet_Block_Symbol(view, sx, y, symbol, index, dx, ink);
   }
   void Number(int fx, double* value, const char* format, int* active, int ux, const char* unit,
-              ViewChangeFn keep = Sheet_Keep_Non_Negative) const {
+              ViewChangeFn keep = Sheet_Clamp_Non_Negative) const {
     Sheet_Block_Number(view, fx, y, value, format, active, keep, ux, unit, ink);
   }
   int Entry_Colour(int colour) const { return ink.editable ? colour : g_screen_style.grey_192; }

@@ -4,6 +4,7 @@
 // views call them.
 
 #include "ui/view.h"
+#include "ui/ui_dialogs.h"
 
 struct SheetBlockInk {
   int editable;
@@ -26,7 +27,6 @@ void Sheet_Block_Symbol(int view, int x, int y, const char* symbol, const char* 
 void Sheet_Block_Number(int view, int x, int y, double* value, const char* format, int* active, ViewChangeFn keep,
                         int unit_x, const char* unit, const SheetBlockInk& ink);
 
-void Sheet_Keep_Non_Negative(int unused, double* value);
 void Sheet_Keep_Absolute(int unused, double* value);
 
 // ---------------------------------------------------------------------------

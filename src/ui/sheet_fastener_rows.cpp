@@ -39,7 +39,6 @@ void Sheet_Block_Number(int view, int x, int y, double* value, const char* forma
   if (unit) View_Add_Text(view, unit_x, y, unit, ink.font, ink.unit, 0);
 }
 
-void Sheet_Keep_Non_Negative(int, double* value) { Clamp_Non_Negative(value); }
 
 void Sheet_Keep_Absolute(int, double* value) { Make_Absolute(value); }
 

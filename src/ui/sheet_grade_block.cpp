@@ -21,7 +21,6 @@ int g_grade_list_positions[GRADE_BLOCK_SLOTS] = {};
 
 namespace sheetblocks {
 
-void Keep_Non_Negative(int, double* v) { Clamp_Non_Negative(v); }
 void Keep_Unit_Interval(int, double* v) { Clamp_Unit_Interval(v); }
 
 BlockLook Look_Of(int editable, int colour) {
@@ -219,7 +218,7 @@ void Value_Row(GradeRows& g, const char* label, const char* index, double* value
   const ScreenStyle& s = g_screen_style;
   View_Add_Text(g.view, g.x + 20, g.y, label, s.font_normal, g.label, 0);
   Add_Number_Row({g.view, g.y, g.x + 145, "f", g.x + 151, index, g.x + 180, value, "%6.1f", red ? s.red : g.label,
-                  g.look.unit, g.x + 245, "N/mm²", g.active, Keep_Non_Negative});
+                  g.look.unit, g.x + 245, "N/mm²", g.active, Sheet_Clamp_Non_Negative});
   g.y += g.line;
 }
 
@@ -262,7 +261,7 @@ void Optional_Rows(GradeRows& g, int flags) {
   if (flags & GRADE_ROW_E) {
     View_Add_Text(g.view, x + 20, g.y, "E-Modul", s.font_normal, g.label, 0);
     Add_Number_Row({g.view, g.y, x + 145, "E", x + 153, nullptr, x + 164, &r->modulus, "%8.1f", g.label, g.look.unit,
-                    x + 245, "N/mm²", g.active, Keep_Non_Negative});
+                    x + 245, "N/mm²", g.active, Sheet_Clamp_Non_Negative});
     g.y += g.line;
   }
   if (flags & GRADE_ROW_BETA_W) {
@@ -274,7 +273,7 @@ void Optional_Rows(GradeRows& g, int flags) {
   if (flags & GRADE_ROW_ALPHA_T) {
     View_Add_Text(g.view, x + 20, g.y, "Temperaturkoeffizient", s.font_normal, g.label, 0);
     Add_Number_Row({g.view, g.y, x + 155, "\xBA", x + 163, "T", x + 180, &r->alpha_t, "%6.2f", g.label, g.look.unit,
-                    x + 245, "10   1/K", g.active, Keep_Non_Negative});
+                    x + 245, "10   1/K", g.active, Sheet_Clamp_Non_Negative});
     View_Add_Text(g.view, x + 258, g.y - 6, "-5", s.font_small, g.look.unit, 0);
     g.y += g.line;
   }

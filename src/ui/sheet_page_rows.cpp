@@ -63,7 +63,7 @@ void Length_Row(const Page& p, int y, int label_x, const char* label, int sx, co
                 const char* index, int fx, double* value, int* slot) {
   if (label) Text(p, label_x, y, label, g_screen_style.font_normal, Label_Colour(slot));
   sheetblocks::Add_Number_Row({p.view, y, sx, symbol, ix, index, fx, value, "%6.1f", Label_Colour(slot),
-                               Unit_Colour(slot), fx + 65, "mm", slot, sheetblocks::Keep_Non_Negative});
+                               Unit_Colour(slot), fx + 65, "mm", slot, Sheet_Clamp_Non_Negative});
 }
 
 void Weld_Row(const Page& p, int x, int y, const char* index, double* value, int field_dx, int* slot) {

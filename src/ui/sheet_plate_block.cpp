@@ -38,7 +38,7 @@ void Line(const PlateLine& p, const char* label, const char* symbol, int index_d
   if (label) View_Add_Text(p.view, p.x, *p.y, label, s.font_normal, p.look.text, 0);
   int sx = p.x + w - 30;
   Add_Number_Row({p.view, *p.y, sx, symbol, sx + index_dx, p.index, p.x + w, value, "%6.1f", p.look.text, p.look.unit,
-                  p.x + w + 65, "mm", p.active, Keep_Non_Negative});
+                  p.x + w + 65, "mm", p.active, Sheet_Clamp_Non_Negative});
   *p.y += p.line;
 }
 

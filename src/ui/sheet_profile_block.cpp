@@ -353,7 +353,7 @@ void Dim_Row(Context& c, int* active, const char* label, int lx, const char* sym
   if (label) View_Add_Text(c.view, c.x + lx, *c.y, label, s.font_normal, c.look.text, 0);
   bool wide = !index_near && (*symbol == 'h' || *symbol == 'b' || *symbol == 'd' || *symbol == 'a');
   Add_Number_Row({c.view, *c.y, c.x + 165, symbol, c.x + (wide ? 173 : 171), index, c.x + 200, value, "%6.1f",
-                  c.look.text, c.look.unit, c.x + 265, "mm", active, Keep_Non_Negative});
+                  c.look.text, c.look.unit, c.x + 265, "mm", active, Sheet_Clamp_Non_Negative});
   *c.y += c.line;
 }
 
@@ -423,7 +423,7 @@ void Weld_Pair(Context& c, int* active, int* kind, double* throat, const char* i
   if (*kind == 0) {
     View_Add_Text(c.view, c.x + 111, *c.y, ": Dicke", s.font_normal, c.look.text, 0);
     Add_Number_Row({c.view, *c.y, c.x + 165, "a", c.x + 173, index, c.x + 200, throat, "%6.1f", c.look.text,
-                    c.look.unit, c.x + 265, "mm", active, Keep_Non_Negative});
+                    c.look.unit, c.x + 265, "mm", active, Sheet_Clamp_Non_Negative});
   }
   *c.y += c.short_step;
   View_Add_Option(c.view, c.x + 60, *c.y, "Stumpfnaht", s.font_normal, c.look.text, 2, kind, active);

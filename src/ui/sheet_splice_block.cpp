@@ -50,7 +50,7 @@ void Number(int view, int y, const Column& c, const Ink& ink, const char* symbol
             const char* format, const char* unit, bool read_only) {
   int* active = read_only ? Slot(false) : ink.active;
   Add_Number_Row({view, y, c.sx, symbol, c.ix, index, c.fx, value, format, read_only ? ink.result : ink.text,
-                  ink.unit, c.ux, unit, active, read_only ? nullptr : Keep_Non_Negative});
+                  ink.unit, c.ux, unit, active, read_only ? nullptr : Sheet_Clamp_Non_Negative});
 }
 
 struct BoltRows {

@@ -73,7 +73,7 @@ void Gap_Contact_Centring(Section& s, int side) {
   ConnectionModel* m = s.m;
   const int X = s.c->X;
   Number_Row(s, {"Spalt zwischen den Trägern", 0, "s", "", 8, 0, 0, &m->splice_gap, Flag(s, true),
-                 sheetblocks::Keep_Non_Negative});
+                 Sheet_Clamp_Non_Negative});
   s.y += s.step;
   int* contact = Flag(s, s.splice && !Flat_Bar(m->side[side].member.beam_profile));
   View_Add_Check_Box(s.view, X + 20, s.y, "Druckkraftübertragung über Kontakt", st.font_normal, Ink(contact),

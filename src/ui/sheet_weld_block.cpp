@@ -72,8 +72,8 @@ void Kind_Options(WeldRows& r) {
 
 void Hole_Rows(WeldRows& r) {
   int* active = r.Flag();
-  r.Row("Lochdurchmesser", "d", &r.w->opening_diameter, "%6.1f", active, Sheet_Keep_Non_Negative);
-  r.Row("Lochlänge", "l", &r.w->opening_length, "%6.1f", active, Sheet_Keep_Non_Negative);
+  r.Row("Lochdurchmesser", "d", &r.w->opening_diameter, "%6.1f", active, Sheet_Clamp_Non_Negative);
+  r.Row("Lochlänge", "l", &r.w->opening_length, "%6.1f", active, Sheet_Clamp_Non_Negative);
 }
 
 void Length_Rows(WeldRows& r) {
@@ -81,7 +81,7 @@ void Length_Rows(WeldRows& r) {
   int* active = r.Flag();
   Sheet_Block_Text(r.view, r.x, r.y, "Schweißnahtlänge", r.ink);
   Sheet_Block_Symbol(r.view, r.x + r.S, r.y, "l", "w", 8, r.ink);
-  Sheet_Block_Number(r.view, r.x + r.F, r.y, &w->length, "%6.1f", active, Sheet_Keep_Non_Negative, r.x + r.U, "mm",
+  Sheet_Block_Number(r.view, r.x + r.F, r.y, &w->length, "%6.1f", active, Sheet_Clamp_Non_Negative, r.x + r.U, "mm",
                      r.ink);
   r.y += r.line;
   if (w->kind != 0) {
@@ -119,7 +119,7 @@ void Throat_Rows(WeldRows& r) {
   if (w->kind != 0) return;
   Sheet_Block_Text(r.view, r.x, r.y, "Einbrandtiefe", r.ink);
   r.Symbol(r.x + r.S, r.y, "e");
-  Sheet_Block_Number(r.view, r.x + r.F, r.y, &w->penetration, "%6.1f", active, Sheet_Keep_Non_Negative, r.x + r.U,
+  Sheet_Block_Number(r.view, r.x + r.F, r.y, &w->penetration, "%6.1f", active, Sheet_Clamp_Non_Negative, r.x + r.U,
                      "mm", r.ink);
   View_Add_Text(r.view, r.x + r.U + 30, r.y, "\xF3 e", r.ink.font, r.ink.label, 0);
   View_Add_Text(r.view, r.x + r.U + 49, r.y + 2, "max", r.ink.small, r.ink.label, 0);
@@ -155,7 +155,7 @@ void Filler_Rows(WeldRows& r) {
   if (!w->filler_user) return;
   Sheet_Block_Text(r.view, r.x + 20, r.y, "Zugfestigkeit des Schweißzusatzwerkstoffs", r.ink);
   Sheet_Block_Symbol(r.view, r.x + r.S + 155, r.y, "f", "u,FM", 8, r.ink);
-  Sheet_Block_Number(r.view, r.x + r.F + 170, r.y, &w->filler_strength, "%6.1f", active, Sheet_Keep_Non_Negative,
+  Sheet_Block_Number(r.view, r.x + r.F + 170, r.y, &w->filler_strength, "%6.1f", active, Sheet_Clamp_Non_Negative,
                      r.x + r.U + 170, "N/mm²", r.ink);
   r.y += r.line;
 }

@@ -172,6 +172,8 @@ double* Clamp_Non_Negative(double* v) {
   return v;
 }
 
+void Sheet_Clamp_Non_Negative(int, double* v) { Clamp_Non_Negative(v); }
+
 double* Clamp_At_Least_One(double* v) {
   if (v && *v < 1) *v = 1;
   return v;

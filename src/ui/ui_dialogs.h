@@ -7,6 +7,8 @@
 
 // Change callbacks of number fields; each takes and returns the pointer.
 double* Clamp_Non_Negative(double* v);
+// Clamp_Non_Negative as a number field's change callback.
+void Sheet_Clamp_Non_Negative(int, double* v);
 double* Clamp_At_Least_One(double* v);
 double* Clamp_Unit_Interval(double* v);
 double* Make_Absolute(double* v);

@@ -41,7 +41,14 @@ class DetailRunModels : public DetailRunFixture {
     const size_t at = text.find("Berechnungsmodell:╬r " + model);
     if (at == std::string::npos) return "";
     const size_t line = text.find('\n', at);
-    return text.substr(line + 1, 400);
+    return text.substr(line + 1, 1200);
+  }
+  // A graphic block that draws, not one that only shows a picture of the
+  // data folder (the design values' pictures follow the model line).
+  static bool Has_Drawing(const std::string& text) {
+    for (size_t at = text.find("#SHOWGRAFIC"); at != std::string::npos; at = text.find("#SHOWGRAFIC", at + 1))
+      if (text.substr(at, 120).find("%FONT%\\") == std::string::npos) return true;
+    return false;
   }
 };
 
@@ -64,11 +71,10 @@ TEST_F(DetailRunModels, BothModelsOfADiagonalCornerAreDrawn) {
       const size_t note = after.find("Detailzeichnung nicht dargestellt");
       if (c.registered) {
         EXPECT_EQ(note, std::string::npos) << after;
-        const size_t block = after.find("#SHOWGRAFIC");
-        EXPECT_NE(block, std::string::npos) << after;
+        EXPECT_TRUE(Has_Drawing(after)) << after;
       } else {
         EXPECT_NE(note, std::string::npos) << after;
-        EXPECT_EQ(after.find("#SHOWGRAFIC"), std::string::npos) << after;
+        EXPECT_FALSE(Has_Drawing(after)) << after;
       }
     }
     // Two combinations: the model lines' drawings twice each, every block

@@ -768,7 +768,9 @@ TEST_F(DetailPositions, PrintoutsInTheBrowser) {
     ASSERT_EQ(OliView_Command(4, argv), OLIVIEW_EXIT_OK);
     ASSERT_EQ(OliView_Browser_Run(html.c_str(), "dom", dom.c_str()), 0) << OliView_Browser_Last_Error();
     const std::string page = shelltest::Read_File(dom);
-    EXPECT_EQ(drawtest::Count(page, "<svg"), drawtest::Count(printout, "#SHOWGRAFIC"));
+    // One graphic per block; a picture of the data folder is drawn inside its block's.
+    EXPECT_EQ(drawtest::Count(page, "<svg") - drawtest::Count(page, "<svg class=\"pic\""),
+              drawtest::Count(printout, "#SHOWGRAFIC"));
     for (const std::string& t : texts) EXPECT_NE(page.find(Cp850_To_Utf8(t)), std::string::npos) << t;
     if (pictures && *pictures) {
       const std::string png = oli + ".png";

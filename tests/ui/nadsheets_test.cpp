@@ -179,6 +179,38 @@ TEST_F(NadSheets, TheEditorGetsOneArgumentAndItsNewSetShows) {
   EXPECT_TRUE(Drawn("Neu vom Editor"));
 }
 
+// Without the editor the button says so, as every absent tool of the
+// desktop does; without a usable EXEC the folder is named instead.
+TEST_F(NadSheets, TheEditorButtonReportsAnAbsentEditor) {
+  auto logged = [](const std::string& line) {
+    for (const std::string& l : Platform_Log_Lines())
+      if (l == line) return true;
+    return false;
+  };
+  Shots("jc-nad-editor-absent");
+  Editor_Button();
+  Platform_Queue_Code(0);
+  Ok();
+  Nad_Selection_Sheet();
+  for (const char* line : {"MSG Installationsproblem", "MSG Das QVX-Werkzeug", "MSG - Anhangpflege -",
+                           "MSG ist nicht installiert!"})
+    EXPECT_TRUE(logged(line)) << line;
+  // The list is still there, the set as before.
+  EXPECT_STREQ(Nad_Active_Name(), "Deutschland");
+  EXPECT_TRUE(Drawn("Deutschland"));
+  EXPECT_EQ(Platform_Write_Png(Picture_Path("jc-nad-editor-absent.png").c_str()), 0);
+
+  Platform_Log_Clear();
+  setenv("EXEC", "EXEC", 1);  // relative: never trusted
+  Editor_Button();
+  Platform_Queue_Code(0);
+  Ok();
+  Nad_Selection_Sheet();
+  EXPECT_TRUE(logged("MSG Das EXEC-Verzeichnis"));
+  EXPECT_TRUE(logged("MSG ist nicht ermittelbar!"));
+  EXPECT_FALSE(logged("MSG ist nicht installiert!"));
+}
+
 TEST_F(NadSheets, ControlBytesAndAMissingExecStartNothing) {
   const std::string script = exec_ + "/Anhangpflege";
   const std::string mark = root_ + "/ran";

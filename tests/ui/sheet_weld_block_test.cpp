@@ -60,7 +60,7 @@ TEST_F(WeldBlockTest, TheClampsKeepValuesWithinTheirLimits) {
       {"fillet angle 0.05", Clamp_Fillet_Angle, 0.05, 0}, {"fillet angle 90", Clamp_Fillet_Angle, 90, 90},
       {"fillet angle NaN", Clamp_Fillet_Angle, NAN, 0},   {"butt angle 180", Clamp_Butt_Angle, 180, 0},
       {"butt angle 179", Clamp_Butt_Angle, 179, 179},     {"butt angle 0.05", Clamp_Butt_Angle, 0.05, 0},
-      {"throat -5", Clamp_Absolute_Value, -5, 5},         {"hole length -5", Sheet_Keep_Non_Negative, -5, 0},
+      {"throat -5", Clamp_Absolute_Value, -5, 5},         {"hole length -5", Sheet_Clamp_Non_Negative, -5, 0},
   };
   for (const Case& c : cases) {
     double v = c.in;
