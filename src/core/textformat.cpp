@@ -46,7 +46,7 @@ constexpr char kDigitPairs[] =
 // The value times 10^precision rounded to an integer from its exact binary
 // value, ties to even; false when the value is not finite or reaches 2^53
 // (then the integer may not fit 64 bits).
-bool Scaled_Integer(double value, int precision, uint64_t* out) {
+[[gnu::always_inline]] inline bool Scaled_Integer(double value, int precision, uint64_t* out) {
   if (!(std::fabs(value) < 9007199254740992.0)) return false;
   uint64_t bits;
   std::memcpy(&bits, &value, sizeof bits);
@@ -79,21 +79,38 @@ void Put_Decimals(uint64_t n, int count, char* out) {
   if (i == 1) out[0] = char('0' + n % 10);
 }
 
+// The same for a count known when compiling: unrolled, and its divisions by
+// constants cost no division.
+template <int Count>
+void Put_Decimals(uint64_t n, char* out) {
+  if constexpr (Count >= 2) {
+    std::memcpy(out + Count - 2, kDigitPairs + 2 * (n % 100), 2);
+    Put_Decimals<Count - 2>(n / 100, out);
+  } else if constexpr (Count == 1) {
+    out[0] = char('0' + n % 10);
+  }
+}
+
 // The digits of the scaled integer with the point before the last
-// `Precision` of them; the divisions by a constant cost no division.
+// `Precision` of them.
 template <int Precision>
 int Point_Digits(uint64_t n, char* out) {
   constexpr uint64_t unit = kPow10[Precision];
-  char* o = std::to_chars(out, out + 20, n / unit).ptr;
+  const uint64_t whole = n / unit;
+  char* o = out;
+  if (whole < 10)
+    *o++ = char('0' + whole);
+  else
+    o = std::to_chars(out, out + 20, whole).ptr;
   if constexpr (Precision > 0) {
     *o++ = '.';
-    Put_Decimals(n % unit, Precision, o);
+    Put_Decimals<Precision>(n % unit, o);
     o += Precision;
   }
   return int(o - out);
 }
 
-int Point_Digits(uint64_t n, int precision, char* out) {
+[[gnu::always_inline]] inline int Point_Digits(uint64_t n, int precision, char* out) {
   switch (precision) {
     case 0: return Point_Digits<0>(n, out);
     case 1: return Point_Digits<1>(n, out);
@@ -116,6 +133,44 @@ int Unsigned_Fixed(double value, int precision, char* out, size_t room) {
   uint64_t n;
   if (precision <= kExactPrecision && Scaled_Integer(value, precision, &n)) return Point_Digits(n, precision, out);
   return int(std::to_chars(out, out + room, std::fabs(value), std::chars_format::fixed, precision).ptr - out);
+}
+
+// printf's "%.*g" of a number without its sign (precision at least 1):
+// the value rounded to `precision` significant digits, exponent X; from
+// -4 up to precision - 1 written as fixed point with precision - 1 - X
+// decimals, trailing zeros dropped. Its exponent comes from the rounding
+// itself: a first guess is taken again until the rounded value has exactly
+// `precision` digits. The exponent form and what the exact rounding cannot
+// serve go to to_chars.
+int Unsigned_General(double value, int precision, char* out, size_t room) {
+  const double magnitude = std::fabs(value);
+  if (magnitude == 0.0) {
+    out[0] = '0';
+    return 1;
+  }
+  if (std::isfinite(magnitude) && precision <= kExactPrecision) {
+    int exponent = int(std::floor(std::log10(magnitude)));
+    for (int tries = 0; tries < 3 && exponent >= -4 && exponent < precision; ++tries) {
+      const int decimals = precision - 1 - exponent;
+      uint64_t n;
+      if (decimals > kExactPrecision || !Scaled_Integer(magnitude, decimals, &n)) break;
+      if (n >= kPow10[precision]) {
+        ++exponent;  // rounded up to the next power of ten
+        continue;
+      }
+      if (n < kPow10[precision - 1]) {
+        --exponent;
+        continue;
+      }
+      int length = Point_Digits(n, decimals, out);
+      if (decimals > 0) {
+        while (out[length - 1] == '0') --length;
+        if (out[length - 1] == '.') --length;
+      }
+      return length;
+    }
+  }
+  return int(std::to_chars(out, out + room, magnitude, std::chars_format::general, precision).ptr - out);
 }
 
 // One conversion of the fast set, parsed.
@@ -270,8 +325,7 @@ bool Put_Double(Sink* out, const Conversion& c, double value) {
   } else {
     // printf takes a precision of 0 as 1 for %g.
     const int precision = c.precision < 0 ? 6 : (c.precision == 0 ? 1 : c.precision);
-    n = int(std::to_chars(text + s, text + sizeof text, std::fabs(value), std::chars_format::general, precision).ptr -
-            (text + s));
+    n = Unsigned_General(value, precision, text + s, sizeof text - 1);
   }
   Put_Field(out, c, text, s, s + n, c.zero && finite);
   return true;

@@ -32,17 +32,24 @@ struct SectionValueSet {
 using SectabLaw = std::array<double, XMASQUE_PARAM_COUNT>;
 
 // One section: its key, the law its computation makes while none is made
-// (-1: it makes none) and its values under each law of the table.
+// (-1: it makes none) and its values under each law of its block (one set
+// when the block has no laws).
 struct SectabSection {
   std::vector<unsigned char> key;
   int32_t own_law = -1;
   std::vector<SectionValueSet> values;
 };
 
-struct SectabTable {
+// The sections computed under one set of settings. Without laws the values
+// do not depend on the default steel (no plastic solve among them).
+struct SectabBlock {
   std::vector<unsigned char> settings;
   std::vector<SectabLaw> laws;
   std::vector<SectabSection> sections;  // every key of one length
+};
+
+struct SectabTable {
+  std::vector<SectabBlock> blocks;
 };
 
 // What a look-up found: the values, and whether the section's computation
@@ -52,13 +59,13 @@ struct SectabFound {
   bool makes_law;
   SectabLaw made_law;
 };
-// The values stored for the section's key under the settings and the law
-// made so far (null: none yet). False when the data folder holds no usable
-// table or nothing in it fits.
+// The values stored for the section's key in the block of the settings,
+// under the law made so far (null: none yet). False when the data folder
+// holds no usable table or nothing in it fits.
 bool Sectab_Find(const ValuesKey& section, const ValuesKey& settings, const double* law, SectabFound* found);
 // How many look-ups found their values since the process started.
 int Sectab_Hits(void);
 
-// Writes the table (sections sorted by key) under a temporary name beside
-// path and renames it over path; 0 on failure.
+// Writes the table (each block's sections sorted by key) under a temporary
+// name beside path and renames it over path; 0 on failure.
 int Sectab_Write(const char* path, SectabTable table);

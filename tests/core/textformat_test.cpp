@@ -134,6 +134,29 @@ TEST(TextFormat, FixedPointOfEveryMagnitudeAsTheLibrary) {
   }
 }
 
+// The shortest forms of the records' lengths and factors, "%.6g" and the
+// like, of every magnitude, next to powers of ten where the rounding moves
+// the exponent, and at the changes to the exponent form.
+TEST(TextFormat, GeneralNumbersOfEveryMagnitudeAsTheLibrary) {
+  std::mt19937_64 random(1862);
+  std::uniform_real_distribution<double> exponent(-8.0, 19.0), mantissa(1.0, 10.0);
+  char format[16];
+  std::vector<double> values;
+  for (int i = 0; i < 100000; ++i) values.push_back(mantissa(random) * std::pow(10.0, std::floor(exponent(random))));
+  for (int k = -7; k <= 18; ++k)
+    for (double d : {-1e-9, -1e-12, 0.0, 1e-12, 1e-9}) values.push_back(std::pow(10.0, k) * (1.0 + d));
+  for (double v : {9.9999995, 9.99999949, 99999.95, 999999.5, 0.000099999995, 0.0001, 0.00009999, 123456.5, 0.5,
+                   2.5, 1e-5, 1.0 / 3.0})
+    values.push_back(v);
+  for (size_t i = 0; i < values.size(); ++i) {
+    const double x = i % 2 ? -values[i] : values[i];
+    const int precision = int(i % 18);
+    std::snprintf(format, sizeof format, "%%.%dg", precision);
+    ASSERT_EQ(Ours(format, x), Libc(format, x)) << format << " " << x;
+    ASSERT_EQ(Ours("%g", x), Libc("%g", x)) << x;
+  }
+}
+
 // The graphic writers' numbers without a format: "%.*f" for every
 // precision the printout writes and beyond.
 TEST(TextFormat, FixedPointWithoutAFormatAsTheLibrary) {

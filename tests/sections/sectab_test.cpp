@@ -106,7 +106,8 @@ class SectionTable : public ProfileTest {
 
 // Both side by side for every rolled I and H section of the profile file,
 // while no law is made yet (the section's own thickness makes it, in the
-// table as in the computation) and under the law the first one made.
+// table as in the computation), under the law the first one made, and
+// without the plastic moduli.
 TEST_F(SectionTable, EveryRolledISectionTakesWhatItsComputationGives) {
   const std::vector<std::string> names = Rolled_I_Names();
   ASSERT_GT(names.size(), 400u);
@@ -127,6 +128,10 @@ TEST_F(SectionTable, EveryRolledISectionTakesWhatItsComputationGives) {
         have_first = true;
       }
       Expect_Same(Validate(p, first.data(), false), Validate(p, first.data(), true));
+      // As the data check computes it, without the plastic moduli.
+      Csclass_Set_Plastic_Moduli_Flag(0);
+      Expect_Same(Validate(p, nullptr, false), Validate(p, nullptr, true));
+      Csclass_Set_Plastic_Moduli_Flag(1);
     }
   }
 }
@@ -157,19 +162,19 @@ TEST_F(SectionTable, AChangedTableIsReadAgain) {
   struct Listener {
     static void Hear(const ValuesKey& section, const ValuesKey& settings, const double*, const double* law_after,
                      const SectionValueSet& values, void* user) {
-      auto* t = static_cast<SectabTable*>(user);
-      t->settings.assign(settings.Bytes(), settings.Bytes() + settings.Size());
+      auto* b = static_cast<SectabBlock*>(user);
+      b->settings.assign(settings.Bytes(), settings.Bytes() + settings.Size());
       SectabLaw law{};
       std::memcpy(law.data(), law_after, sizeof law);
-      t->laws = {law};
+      b->laws = {law};
       SectabSection s;
       s.key.assign(section.Bytes(), section.Bytes() + section.Size());
       s.own_law = 0;
       s.values = {values};
-      t->sections = {s};
+      b->sections = {s};
     }
   };
-  SectabTable one;
+  SectabBlock one;
   Dwqb_Set_Default_Outline_Material(nullptr);
   Csclass_Forget_Section_Values();
   Csclass_Record_Computed_Values(Listener::Hear, &one);
@@ -178,7 +183,7 @@ TEST_F(SectionTable, AChangedTableIsReadAgain) {
   Csclass_Record_Computed_Values(nullptr, nullptr);
   ASSERT_EQ(one.sections.size(), 1u);
   one.sections[0].values[0].fields[SECTAB_FIELD_W_PL_Y] = 1.0;
-  ASSERT_EQ(Sectab_Write(Table_Path().c_str(), one), 1);
+  ASSERT_EQ(Sectab_Write(Table_Path().c_str(), SectabTable{{one}}), 1);
   EXPECT_EQ(Validate(ipe300, nullptr, false).p.W_pl_y, 1.0);
 
   std::filesystem::remove(Table_Path());
@@ -192,18 +197,24 @@ TEST_F(SectionTable, AChangedTableIsReadAgain) {
   EXPECT_EQ(Sectab_Hits(), hits);
 }
 
-// Another setting than the table's (the plastic moduli not asked for) finds
-// nothing; the values are computed.
-TEST_F(SectionTable, OtherSettingsAreComputed) {
+// The data check computes without the plastic moduli: its own block of the
+// table serves it, and its values are those of its computation. Another
+// setting than the table's (the plates' own thickness terms off) finds
+// nothing and is computed.
+TEST_F(SectionTable, TheDataCheckAndOtherSettings) {
   Csclass_Set_Plastic_Moduli_Flag(0);
   const ProfileRecord ipe300 = Library("IPE300");
-  const int hits = Sectab_Hits();
-  Dwqb_Set_Default_Outline_Material(nullptr);
-  Csclass_Forget_Section_Values();
-  ProfileRecord p = ipe300;
-  Profile_Validate(&p, nullptr, 0, "");
+  int hits = Sectab_Hits();
+  const Computed table = Validate(ipe300, nullptr, false);
+  EXPECT_EQ(Sectab_Hits(), hits + 1);
+  Expect_Same(table, Validate(ipe300, nullptr, true));
+  EXPECT_EQ(table.p.W_pl_y, 0.0);
+  EXPECT_FALSE(table.has_law);
+
+  g_dwqb_thick_moments = 0;
+  hits = Sectab_Hits();
+  Expect_Same(Validate(ipe300, nullptr, false), Validate(ipe300, nullptr, true));
   EXPECT_EQ(Sectab_Hits(), hits);
-  EXPECT_EQ(p.W_pl_y, 0.0);
 }
 
 }  // namespace

@@ -2,14 +2,18 @@
 // sections that the program reads instead of computing them (see
 // sections/sectab.h):
 //   sectabgen <data folder>   reads <folder>/PROFIL, writes <folder>/PROFIL.VAL
-// Each section is computed as the program validates a library profile: once
-// while the default steel's law is not made (its own thickness makes it),
-// then under each law the first pass made, each time with nothing kept.
+// Each section, as picked from the library and as a saved position gives it
+// back, is computed as the program validates a profile, with nothing kept:
+// with the plastic moduli once while the default steel's law is not made
+// (its own thickness makes it), then under each law the first pass made;
+// without them once, as the data check computes it.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "material/profil.h"
@@ -64,11 +68,11 @@ bool Through_Position_File(const ProfileRecord& p, ProfileRecord* read) {
 
 // The profile validated as the program validates it, under the law (null:
 // none made yet), with nothing kept; what the recorder heard.
-Heard Compute(const ProfileRecord& p, const SectabLaw* law) {
+Heard Compute(const ProfileRecord& p, const SectabLaw* law, bool plastic) {
   Heard h;
   Dwqb_Set_Default_Outline_Material(law ? law->data() : nullptr);
   Csclass_Forget_Section_Values();
-  Csclass_Set_Plastic_Moduli_Flag(1);
+  Csclass_Set_Plastic_Moduli_Flag(plastic ? 1 : 0);
   Csclass_Record_Computed_Values(Listen, &h);
   ProfileRecord q = p;
   Profile_Validate(&q, nullptr, 0, "");
@@ -79,6 +83,55 @@ Heard Compute(const ProfileRecord& p, const SectabLaw* law) {
 int Fail(const char* what, const std::string& name) {
   std::fprintf(stderr, "sectabgen: %s %s\n", what, name.c_str());
   return 1;
+}
+
+// A section to compute and what its first computation gave.
+struct Section {
+  std::string name;
+  ProfileRecord profile;
+  Heard fresh;
+};
+
+// The block of the settings with or without the plastic moduli: every
+// section once while no law is made, then under each law made.
+bool Build_Block(const std::vector<std::pair<std::string, ProfileRecord>>& profiles, bool plastic, SectabBlock* block,
+                 std::string* error) {
+  std::vector<Section> sections;
+  for (const auto& [name, p] : profiles) {
+    Section s{name, p, Compute(p, nullptr, plastic)};
+    *error = name;
+    if (s.fresh.count != 1) return false;
+    if (block->settings.empty()) block->settings = s.fresh.settings;
+    if (s.fresh.settings != block->settings) return false;
+    bool known = false;
+    for (const Section& other : sections) known = known || other.fresh.section == s.fresh.section;
+    if (known) continue;
+    if (s.fresh.made_law &&
+        std::find(block->laws.begin(), block->laws.end(), s.fresh.law_after) == block->laws.end())
+      block->laws.push_back(s.fresh.law_after);
+    sections.push_back(s);
+  }
+  for (const Section& s : sections) {
+    *error = s.name;
+    SectabSection entry;
+    entry.key = s.fresh.section;
+    if (block->laws.empty()) {
+      if (s.fresh.made_law) return false;
+      entry.values.push_back(s.fresh.values);
+    }
+    for (size_t k = 0; k < block->laws.size(); ++k) {
+      const Heard h = Compute(s.profile, &block->laws[k], plastic);
+      if (h.count != 1 || h.section != entry.key || h.settings != block->settings) return false;
+      entry.values.push_back(h.values);
+      if (s.fresh.made_law && block->laws[k] == s.fresh.law_after) {
+        entry.own_law = int32_t(k);
+        // The law the section made itself gives what the law set before it gives.
+        if (std::memcmp(&h.values, &s.fresh.values, sizeof h.values) != 0) return false;
+      }
+    }
+    block->sections.push_back(entry);
+  }
+  return !sections.empty();
 }
 
 }  // namespace
@@ -92,53 +145,24 @@ int main(int argc, char** argv) {
   setenv("DATA", folder.c_str(), 1);
   setenv("JOINTCALC_PLATFORM_LOG", "0", 1);
   Profile_Library_Available(nullptr);
-  struct Section {
-    std::string name;
-    ProfileRecord profile;
-    Heard fresh;
-  };
-  std::vector<Section> sections;
-  SectabTable table;
+  std::vector<std::pair<std::string, ProfileRecord>> profiles;
   for (const std::string& name : Profil_Record_Names(folder.c_str())) {
     ProfileRecord library, saved;
     if (!Rolled_I_Section(name, &library)) continue;
     if (!Through_Position_File(library, &saved)) return Fail("cannot write and read back", name);
-    // As picked from the library and as read from a saved position.
-    for (const ProfileRecord& p : {library, saved}) {
-      Section s{name, p, Compute(p, nullptr)};
-      if (s.fresh.count != 1) return Fail("no single computation of", name);
-      if (table.settings.empty()) table.settings = s.fresh.settings;
-      if (s.fresh.settings != table.settings) return Fail("other settings for", name);
-      bool known = false;
-      for (const Section& other : sections) known = known || other.fresh.section == s.fresh.section;
-      if (known) continue;
-      if (s.fresh.made_law) {
-        bool law_known = false;
-        for (const SectabLaw& l : table.laws) law_known = law_known || l == s.fresh.law_after;
-        if (!law_known) table.laws.push_back(s.fresh.law_after);
-      }
-      sections.push_back(s);
-    }
+    profiles.emplace_back(name, library);
+    profiles.emplace_back(name, saved);
   }
-  if (sections.empty() || table.laws.empty()) return Fail("no rolled I sections in", folder + "/PROFIL");
-  for (const Section& s : sections) {
-    SectabSection entry;
-    entry.key = s.fresh.section;
-    for (size_t k = 0; k < table.laws.size(); ++k) {
-      const Heard h = Compute(s.profile, &table.laws[k]);
-      if (h.count != 1 || h.section != entry.key || h.settings != table.settings) return Fail("unstable key of", s.name);
-      entry.values.push_back(h.values);
-      if (s.fresh.made_law && table.laws[k] == s.fresh.law_after) {
-        entry.own_law = int32_t(k);
-        // The law made by the section itself gives the same values as the
-        // law set before it.
-        if (std::memcmp(&h.values, &s.fresh.values, sizeof h.values) != 0) return Fail("law-dependent values of", s.name);
-      }
-    }
-    table.sections.push_back(entry);
+  SectabTable table;
+  for (bool plastic : {true, false}) {
+    SectabBlock block;
+    std::string where;
+    if (!Build_Block(profiles, plastic, &block, &where)) return Fail("no stable values of", where);
+    table.blocks.push_back(block);
   }
   const std::string path = folder + "/" + SECTAB_FILE_NAME;
   if (!Sectab_Write(path.c_str(), table)) return Fail("cannot write", path);
-  std::printf("sectabgen: %zu sections under %zu laws in %s\n", table.sections.size(), table.laws.size(), path.c_str());
+  std::printf("sectabgen: %zu and %zu sections in %s\n", table.blocks[0].sections.size(),
+              table.blocks[1].sections.size(), path.c_str());
   return 0;
 }
