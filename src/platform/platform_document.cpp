@@ -87,14 +87,32 @@ void Write_Record(FILE* doc, const char* format, ...) {
 
 }  // namespace
 
+namespace {
+
+void Note(FILE* stream, StreamState* st, const char* bytes, size_t count) {
+  st->at_line_start = bytes[count - 1] == '\n';
+  if (st->counted)
+    st->position += long(count);
+  else
+    st->position = std::ftell(stream);
+}
+
+}  // namespace
+
 void Platform_Note_Stream_Output(FILE* stream, const char* bytes, size_t count) {
   if (!stream || !bytes || count == 0) return;
+  Note(stream, State_Of(stream), bytes, count);
+}
+
+size_t Platform_Write_Stream(FILE* stream, const char* bytes, size_t count) {
+  if (!stream || !bytes || count == 0) return 0;
   StreamState& st = *State_Of(stream);
-  st.at_line_start = bytes[count - 1] == '\n';
-  if (st.counted)
-    st.position += long(count);
-  else
-    st.position = std::ftell(stream);
+  // A counted document is the program's own and written from one thread:
+  // its writes need not take the stream's lock.
+  const size_t written = st.counted ? fwrite_unlocked(bytes, 1, count, stream) : std::fwrite(bytes, 1, count, stream);
+  // A write the stream did not take whole is not noted.
+  if (written == count) Note(stream, &st, bytes, count);
+  return written;
 }
 
 void Platform_Count_Stream(FILE* stream) {
