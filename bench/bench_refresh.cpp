@@ -266,7 +266,7 @@ void BM_FreshRefreshFixedCost(benchmark::State& state) {
   std::error_code ec;
   fs::remove_all(work, ec);
 }
-BENCHMARK(BM_FreshRefreshFixedCost)->Unit(benchmark::kMillisecond)->Apply(Manual_With_Spread);
+BENCHMARK(BM_FreshRefreshFixedCost)->Unit(benchmark::kMillisecond)->Iterations(10)->Apply(Manual_With_Spread);
 
 // The detailed printout of the bench joint per combination: the run of 100
 // combinations less the run of one, per further combination (each in a
@@ -301,6 +301,7 @@ void BM_DetailedPrintoutPerCombination(benchmark::State& state) {
   std::error_code ec;
   fs::remove_all(work, ec);
 }
-BENCHMARK(BM_DetailedPrintoutPerCombination)->Unit(benchmark::kMicrosecond)->Apply(Manual_With_Spread);
+// A few iterations: each runs 101 combinations.
+BENCHMARK(BM_DetailedPrintoutPerCombination)->Unit(benchmark::kMicrosecond)->Iterations(3)->Apply(Manual_With_Spread);
 
 }  // namespace
