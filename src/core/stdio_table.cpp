@@ -112,8 +112,7 @@ int Stdio_Write_Formatted(FILE* stream, const char* format, va_list args) {
 
 int Stdio_Write_Bytes(FILE* stream, const char* bytes, size_t count) {
   if (!stream || !bytes || count == 0) return 0;
-  if (std::fwrite(bytes, 1, count, stream) != count) return -1;
-  Platform_Note_Stream_Output(stream, bytes, count);
+  if (Platform_Write_Stream(stream, bytes, count) != count) return -1;
   return int(count);
 }
 

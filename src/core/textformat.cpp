@@ -1,27 +1,215 @@
 // printf formatting of the printout's own formats without the C library's
-// printf; to_chars rounds as printf does (the exact binary value, halves to
-// even), so the bytes are the same.
+// printf. A fixed-point number is rounded from its exact binary value with
+// ties to even, as printf rounds it, so the bytes are the same; to_chars
+// takes the rest, which rounds the same way.
 
 #include "core/textformat.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 namespace {
 
 constexpr int kMaxPrecision = 40;
+constexpr int kMaxWidth = 200;
+constexpr int kExactPrecision = 17;  // 2^53 · 10^17 < 2^110 stays exact in 128 bits
+
+constexpr uint64_t kPow10[kExactPrecision + 1] = {1,
+                                                  10,
+                                                  100,
+                                                  1000,
+                                                  10000,
+                                                  100000,
+                                                  1000000,
+                                                  10000000,
+                                                  100000000,
+                                                  1000000000,
+                                                  10000000000,
+                                                  100000000000,
+                                                  1000000000000,
+                                                  10000000000000,
+                                                  100000000000000,
+                                                  1000000000000000,
+                                                  10000000000000000,
+                                                  100000000000000000};
+
+// "00" … "99".
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The value times 10^precision rounded to an integer from its exact binary
+// value, ties to even; false when the value is not finite or reaches 2^53
+// (then the integer may not fit 64 bits).
+[[gnu::always_inline]] inline bool Scaled_Integer(double value, int precision, uint64_t* out) {
+  if (!(std::fabs(value) < 9007199254740992.0)) return false;
+  uint64_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  const int biased = int((bits >> 52) & 0x7FF);
+  uint64_t mantissa = bits & ((uint64_t(1) << 52) - 1);
+  int shift = 1074;  // value = mantissa / 2^shift
+  if (biased != 0) {
+    mantissa |= uint64_t(1) << 52;
+    shift = 1075 - biased;
+  }
+  const unsigned __int128 scaled = static_cast<unsigned __int128>(mantissa) * kPow10[precision];
+  unsigned __int128 q = 0;
+  if (shift == 0) {
+    q = scaled;
+  } else if (shift < 128) {
+    q = scaled >> shift;
+    const unsigned __int128 rest = scaled - (q << shift);
+    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+    if (rest > half || (rest == half && (q & 1) != 0)) ++q;
+  }  // else below 2^-18 of the last digit: 0
+  if (q > ~uint64_t(0)) return false;
+  *out = static_cast<uint64_t>(q);
+  return true;
+}
+
+// The decimals: the last `count` digits of n, zeros in front.
+void Put_Decimals(uint64_t n, int count, char* out) {
+  int i = count;
+  for (; i >= 2; i -= 2, n /= 100) std::memcpy(out + i - 2, kDigitPairs + 2 * (n % 100), 2);
+  if (i == 1) out[0] = char('0' + n % 10);
+}
+
+// The same for a count known when compiling: unrolled, and its divisions by
+// constants cost no division.
+template <int Count>
+void Put_Decimals(uint64_t n, char* out) {
+  if constexpr (Count >= 2) {
+    std::memcpy(out + Count - 2, kDigitPairs + 2 * (n % 100), 2);
+    Put_Decimals<Count - 2>(n / 100, out);
+  } else if constexpr (Count == 1) {
+    out[0] = char('0' + n % 10);
+  }
+}
+
+// The digits of the scaled integer with the point before the last
+// `Precision` of them.
+template <int Precision>
+int Point_Digits(uint64_t n, char* out) {
+  constexpr uint64_t unit = kPow10[Precision];
+  const uint64_t whole = n / unit;
+  char* o = out;
+  if (whole < 10)
+    *o++ = char('0' + whole);
+  else
+    o = std::to_chars(out, out + 20, whole).ptr;
+  if constexpr (Precision > 0) {
+    *o++ = '.';
+    Put_Decimals<Precision>(n % unit, o);
+    o += Precision;
+  }
+  return int(o - out);
+}
+
+[[gnu::always_inline]] inline int Point_Digits(uint64_t n, int precision, char* out) {
+  switch (precision) {
+    case 0: return Point_Digits<0>(n, out);
+    case 1: return Point_Digits<1>(n, out);
+    case 2: return Point_Digits<2>(n, out);
+    case 3: return Point_Digits<3>(n, out);
+    case 4: return Point_Digits<4>(n, out);
+    case 5: return Point_Digits<5>(n, out);
+    case 6: return Point_Digits<6>(n, out);
+    default: break;
+  }
+  const uint64_t unit = kPow10[precision];
+  char* o = std::to_chars(out, out + 20, n / unit).ptr;
+  *o++ = '.';
+  Put_Decimals(n % unit, precision, o);
+  return int(o + precision - out);
+}
+
+// printf's "%.*f" of a number without its sign.
+int Unsigned_Fixed(double value, int precision, char* out, size_t room) {
+  uint64_t n;
+  if (precision <= kExactPrecision && Scaled_Integer(value, precision, &n)) return Point_Digits(n, precision, out);
+  return int(std::to_chars(out, out + room, std::fabs(value), std::chars_format::fixed, precision).ptr - out);
+}
+
+// printf's "%.*g" of a number without its sign (precision at least 1):
+// the value rounded to `precision` significant digits, exponent X; from
+// -4 up to precision - 1 written as fixed point with precision - 1 - X
+// decimals, trailing zeros dropped. Its exponent comes from the rounding
+// itself: a first guess is taken again until the rounded value has exactly
+// `precision` digits. The exponent form and what the exact rounding cannot
+// serve go to to_chars.
+int Unsigned_General(double value, int precision, char* out, size_t room) {
+  const double magnitude = std::fabs(value);
+  if (magnitude == 0.0) {
+    out[0] = '0';
+    return 1;
+  }
+  if (std::isfinite(magnitude) && precision <= kExactPrecision) {
+    int exponent = int(std::floor(std::log10(magnitude)));
+    for (int tries = 0; tries < 3 && exponent >= -4 && exponent < precision; ++tries) {
+      const int decimals = precision - 1 - exponent;
+      uint64_t n;
+      if (decimals > kExactPrecision || !Scaled_Integer(magnitude, decimals, &n)) break;
+      if (n >= kPow10[precision]) {
+        ++exponent;  // rounded up to the next power of ten
+        continue;
+      }
+      if (n < kPow10[precision - 1]) {
+        --exponent;
+        continue;
+      }
+      int length = Point_Digits(n, decimals, out);
+      if (decimals > 0) {
+        while (out[length - 1] == '0') --length;
+        if (out[length - 1] == '.') --length;
+      }
+      return length;
+    }
+  }
+  return int(std::to_chars(out, out + room, magnitude, std::chars_format::general, precision).ptr - out);
+}
 
 // One conversion of the fast set, parsed.
 struct Conversion {
-  char kind = 0;       // 'd', 'u', 'x', 's', 'c', 'f', 'g'
+  char kind = 0;  // 'd', 'u', 'x', 's', 'c', 'f', 'g'
   bool is_long = false;
+  bool left = false;   // '-'
+  bool zero = false;   // '0'
+  bool plus = false;   // '+'
+  bool space = false;  // ' '
+  int width = 0;
   int precision = -1;  // -1: none given
   const char* next = nullptr;
 };
 
+bool Numeric(char kind) { return kind == 'd' || kind == 'f' || kind == 'g'; }
+
 // The conversion at p (just after '%'); kind 0 when it is not one of ours.
 Conversion Parse(const char* p) {
   Conversion c;
+  // The printout's most frequent conversion first.
+  if (p[0] == 'l' && p[1] == 'f') {
+    c.kind = 'f';
+    c.is_long = true;
+    c.next = p + 2;
+    return c;
+  }
+  for (;; ++p) {
+    if (*p == '-') c.left = true;
+    else if (*p == '0') c.zero = true;
+    else if (*p == '+') c.plus = true;
+    else if (*p == ' ') c.space = true;
+    else break;
+  }
+  while (*p >= '0' && *p <= '9') {
+    c.width = c.width * 10 + (*p - '0');
+    if (c.width > kMaxWidth) return Conversion{};
+    ++p;
+  }
   if (*p == '.') {
     ++p;
     c.precision = 0;
@@ -46,80 +234,181 @@ Conversion Parse(const char* p) {
     case 'g': c.kind = 'g'; break;
     default: return Conversion{};
   }
+  // What printf does with these beside the others is left to printf.
   if (c.precision >= 0 && c.kind != 'f' && c.kind != 'g') return Conversion{};
+  if ((c.plus || c.space) && !Numeric(c.kind)) return Conversion{};
+  if (c.zero && (c.kind == 's' || c.kind == 'c')) return Conversion{};
   c.next = p + 1;
   return c;
 }
 
-void Append_Double(std::string* out, double value, std::chars_format form, int precision) {
-  char buffer[320 + kMaxPrecision];
-  const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, value, form, precision);
-  out->append(buffer, r.ptr);
+// The text being formatted: pieces gather in a buffer on the stack and go
+// to the string in one append, most lines at the end.
+class Sink {
+ public:
+  explicit Sink(std::string* out) : out_(out) {}
+  Sink(const Sink&) = delete;
+  Sink& operator=(const Sink&) = delete;
+  ~Sink() { Flush(); }
+  void Put(const char* bytes, size_t count) {
+    if (used_ + count > sizeof buffer_) {
+      Flush();
+      if (count > sizeof buffer_) {
+        out_->append(bytes, count);
+        return;
+      }
+    }
+    std::memcpy(buffer_ + used_, bytes, count);
+    used_ += count;
+  }
+  void Put(char c, size_t count) {
+    while (count > 0) {
+      if (used_ == sizeof buffer_) Flush();
+      const size_t n = std::min(count, sizeof buffer_ - used_);
+      std::memset(buffer_ + used_, c, n);
+      used_ += n;
+      count -= n;
+    }
+  }
+  void Flush() {
+    out_->append(buffer_, used_);
+    used_ = 0;
+  }
+
+ private:
+  std::string* out_;
+  char buffer_[480];
+  size_t used_ = 0;
+};
+
+// A field (its sign or prefix, then the rest) placed in the width as
+// printf places it.
+void Put_Field(Sink* out, const Conversion& c, const char* text, int sign_length, int length, bool zero_pad) {
+  const int fill = c.width - length;
+  if (fill <= 0) {
+    out->Put(text, size_t(length));
+    return;
+  }
+  if (c.left) {
+    out->Put(text, size_t(length));
+    out->Put(' ', size_t(fill));
+  } else if (zero_pad) {
+    out->Put(text, size_t(sign_length));
+    out->Put('0', size_t(fill));
+    out->Put(text + sign_length, size_t(length - sign_length));
+  } else {
+    out->Put(' ', size_t(fill));
+    out->Put(text, size_t(length));
+  }
+}
+
+// The sign printf writes before a number: '-', or '+' or ' ' when asked
+// for; its length.
+int Put_Sign(bool negative, const Conversion& c, char* sign) {
+  if (negative) sign[0] = '-';
+  else if (c.plus) sign[0] = '+';
+  else if (c.space) sign[0] = ' ';
+  else return 0;
+  return 1;
+}
+
+// False when printf must write it (a value that is not finite in a width
+// or with flags, where printf pads differently).
+bool Put_Double(Sink* out, const Conversion& c, double value) {
+  const bool finite = std::isfinite(value);
+  if (!finite && (c.width != 0 || c.plus || c.space)) return false;
+  char text[1 + 320 + kMaxPrecision];
+  const int s = Put_Sign(std::signbit(value), c, text);
+  int n;
+  if (c.kind == 'f') {
+    n = Unsigned_Fixed(value, c.precision < 0 ? 6 : c.precision, text + s, sizeof text - 1);
+  } else {
+    // printf takes a precision of 0 as 1 for %g.
+    const int precision = c.precision < 0 ? 6 : (c.precision == 0 ? 1 : c.precision);
+    n = Unsigned_General(value, precision, text + s, sizeof text - 1);
+  }
+  Put_Field(out, c, text, s, s + n, c.zero && finite);
+  return true;
 }
 
 template <class T>
-void Append_Integer(std::string* out, T value, int base = 10) {
-  char buffer[24];
-  const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, value, base);
-  out->append(buffer, r.ptr);
+void Put_Unsigned(Sink* out, const Conversion& c, T value, bool negative) {
+  char text[1 + 24];
+  const int s = Put_Sign(negative, c, text);
+  const std::to_chars_result r = std::to_chars(text + s, text + sizeof text, value, c.kind == 'x' ? 16 : 10);
+  Put_Field(out, c, text, s, int(r.ptr - text), c.zero);
 }
 
-// The formats of the fast set into out; false (out partly written) at the
+template <class T>
+void Put_Signed(Sink* out, const Conversion& c, T value) {
+  using U = std::make_unsigned_t<T>;
+  const bool negative = value < 0;
+  const U magnitude = negative ? U(0) - U(value) : U(value);
+  Put_Unsigned(out, c, magnitude, negative);
+}
+
+// The formats of the fast set into text; false (text partly written) at the
 // first conversion that is not.
-bool Format_Fast(std::string* out, const char* format, va_list args) {
-  for (const char* p = format; *p;) {
-    const char* percent = std::strchr(p, '%');
-    if (!percent) {
-      out->append(p);
-      return true;
-    }
-    out->append(p, percent);
-    if (percent[1] == '%') {
-      out->push_back('%');
-      p = percent + 2;
+bool Format_Fast(std::string* text, const char* format, va_list args) {
+  Sink sink(text);
+  Sink* out = &sink;
+  for (const char* p = format;;) {
+    const char* q = p;
+    while (*q && *q != '%') ++q;
+    out->Put(p, size_t(q - p));
+    if (!*q) return true;
+    if (q[1] == '%') {
+      out->Put("%", 1);
+      p = q + 2;
       continue;
     }
-    const Conversion c = Parse(percent + 1);
+    const Conversion c = Parse(q + 1);
     switch (c.kind) {
       case 'd':
         if (c.is_long)
-          Append_Integer(out, va_arg(args, long));
+          Put_Signed(out, c, va_arg(args, long));
         else
-          Append_Integer(out, va_arg(args, int));
+          Put_Signed(out, c, va_arg(args, int));
         break;
       case 'u':
-      case 'x': {
-        const int base = c.kind == 'x' ? 16 : 10;
+      case 'x':
         if (c.is_long)
-          Append_Integer(out, va_arg(args, unsigned long), base);
+          Put_Unsigned(out, c, va_arg(args, unsigned long), false);
         else
-          Append_Integer(out, va_arg(args, unsigned), base);
+          Put_Unsigned(out, c, va_arg(args, unsigned), false);
+        break;
+      case 'c': {
+        const char ch = static_cast<char>(va_arg(args, int));
+        Put_Field(out, c, &ch, 0, 1, false);
         break;
       }
-      case 'c': out->push_back(static_cast<char>(va_arg(args, int))); break;
       case 'f':
-        Append_Double(out, va_arg(args, double), std::chars_format::fixed, c.precision < 0 ? 6 : c.precision);
-        break;
       case 'g':
-        // printf takes a precision of 0 as 1.
-        Append_Double(out, va_arg(args, double), std::chars_format::general,
-                      c.precision < 0 ? 6 : c.precision == 0 ? 1 : c.precision);
+        if (!Put_Double(out, c, va_arg(args, double))) return false;
         break;
       case 's': {
         // printf's own text for a null pointer is left to printf.
         const char* s = va_arg(args, const char*);
         if (!s) return false;
-        out->append(s);
+        Put_Field(out, c, s, 0, int(std::strlen(s)), false);
         break;
       }
       default: return false;
     }
     p = c.next;
   }
-  return true;
 }
 
 }  // namespace
+
+int Text_Fixed(char* out, double value, int precision) {
+  if (!out) return 0;
+  if (precision < 0) precision = 6;
+  if (precision > kMaxPrecision) precision = kMaxPrecision;
+  const int s = std::signbit(value) ? 1 : 0;
+  if (s) out[0] = '-';
+  return s + Unsigned_Fixed(value, precision, out + s, TEXT_FIXED_ROOM - 1);
+}
 
 int Text_Format_Append(std::string* out, const char* format, va_list args) {
   if (!out || !format) return -1;

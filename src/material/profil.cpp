@@ -212,6 +212,15 @@ FILE* Profil_Open_File(const char* data_folder, long* record_count) {
   return f;
 }
 
+std::vector<std::string> Profil_Record_Names(const char* data_folder) {
+  std::vector<std::string> names;
+  ProfilRecords t;
+  if (!Profil_Records(data_folder, &t)) return names;
+  char name[NAME_CHARS + 1];
+  for (long k = 1; k <= t.count && Read_Name(t, k, name); ++k) names.push_back(name);
+  return names;
+}
+
 int Profile_Catalogue_To_Values(const char* name, ProfileLookupValues* record) {
   if (!name || !record) return 0;
   ProfileCatalogueEntry* e = Profile_Catalogue_Find(name);

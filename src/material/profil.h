@@ -3,6 +3,8 @@
 // it is in use, otherwise from the profile file "PROFIL" in the data folder.
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 // The profile file: 160-byte records sorted by upper-case name.
 inline constexpr int PROFIL_RECORD_SIZE = 160;
@@ -79,6 +81,9 @@ enum ProfilSectionClass {
 // also when its length is not a whole number of records (the user is told
 // once that the file is damaged).
 FILE* Profil_Open_File(const char* data_folder, long* record_count);
+// The names of the records of "PROFIL" in the data folder, in file order;
+// empty when there is no usable file.
+std::vector<std::string> Profil_Record_Names(const char* data_folder);
 
 // Fills the record from the catalogue entry of the name; 1 when found.
 int Profile_Catalogue_To_Values(const char* name, ProfileLookupValues* record);

@@ -8,6 +8,7 @@
 #include "core/numeric.h"
 #include "core/polygon2d.h"
 #include "core/sorting.h"
+#include "core/textline.h"
 #include "core/ulmo.h"
 #include "oli/olilines.h"
 #include "oli/plotexp.h"
@@ -60,23 +61,40 @@ void Exact_Sin_Cos(double t, double* s, double* c) {
 // Record 18 of a point list in the block frame (points already turned); ends
 // with the bare line end of the round shapes.
 void Write_Round_Record(const std::vector<double>& xs, const std::vector<double>& ys) {
-  const OliGraphicState& g = g_oli_graphic;
-  Print_To_File(g.stream, " 18 %d", static_cast<int>(xs.size()));
-  for (size_t i = 0; i < xs.size(); ++i) Print_To_File(g.stream, " %lf %lf", xs[i] * g.scale_x, ys[i] * g.scale_y);
-  Print_To_File(g.stream, "\n");
+  Oli_Write_Point_Record(static_cast<int>(xs.size()), xs.data(), ys.data(), "\n");
+}
+
+// The cosine and sine of the steps of pi / 32 up to two turns, computed
+// once: the values the functions give for the same angle at every call
+// (a step of pi / 16 is two of them, exactly).
+constexpr int kSteps = 129;
+struct CircleSteps {
+  double c[kSteps], s[kSteps];
+  CircleSteps() {
+    for (int j = 0; j < kSteps; ++j) {
+      c[j] = std::cos(j * kStep32);
+      s[j] = std::sin(j * kStep32);
+    }
+  }
+};
+const CircleSteps& Steps() {
+  static const CircleSteps steps;
+  return steps;
 }
 
 // The 32 points of a circle around a turned centre, in block coordinates.
 void Write_Circle_Record(double cx, double cy, double r, bool round_on_paper) {
   const OliGraphicState& g = g_oli_graphic;
-  Print_To_File(g.stream, " 18 %d", 32);
+  const CircleSteps& t = Steps();
+  TextLine line(g.stream);
+  line.Text(" 18 32");
   for (int j = 0; j < 32; ++j) {
-    const double t = j * kStep16;
-    const double bx = (cx + r * std::cos(t)) * g.scale_x;
-    const double by = round_on_paper ? cy * g.scale_y + r * g.scale_x * std::sin(t) : (cy + r * std::sin(t)) * g.scale_y;
-    Print_To_File(g.stream, " %lf %lf", bx, by);
+    const double bx = (cx + r * t.c[2 * j]) * g.scale_x;
+    const double by =
+        round_on_paper ? cy * g.scale_y + r * g.scale_x * t.s[2 * j] : (cy + r * t.s[2 * j]) * g.scale_y;
+    line.Char(' ').Fixed(bx).Char(' ').Fixed(by);
   }
-  Print_To_File(g.stream, "\n");
+  line.Char('\n');
 }
 
 // The arc as a chain of chords; plain arcs write no plot line entities.
@@ -92,12 +110,17 @@ int Draw_Arc(double x, double y, double diameter, double start, double sweep, bo
       Oli_Draw_Line(px, py, qx, qy);
   };
 
+  const CircleSteps& steps = Steps();
+  const int stride = sweep <= 180.0 ? 1 : 2;
+
   Cad_Open_Group();
   double px = x + r * std::cos(a0), py = y + r * std::sin(a0);
   for (int j = 0;; ++j) {
     const double t = j * step;
     if (a0 < t && t <= a1) {
-      const double qx = x + r * std::cos(t), qy = y + r * std::sin(t);
+      const int k = j * stride;
+      const double cos_t = k < kSteps ? steps.c[k] : std::cos(t), sin_t = k < kSteps ? steps.s[k] : std::sin(t);
+      const double qx = x + r * cos_t, qy = y + r * sin_t;
       chord(px, py, qx, qy);
       px = qx;
       py = qy;
@@ -250,9 +273,7 @@ int Oli_Fill_Polygon_With_Holes(int n, double* xs, double* ys, int m, const int*
   Oli_Extend_Bounding_Box(xs[Index_Of_Extreme(n, xs, 0)], ys[Index_Of_Extreme(n, ys, 0)]);
   Oli_Extend_Bounding_Box(xs[Index_Of_Extreme(n, xs, 1)], ys[Index_Of_Extreme(n, ys, 1)]);
   Transform_Points(xs, ys, n, 0.0, 0.0, rotation, 1.0);
-  Print_To_File(g.stream, " 18 %d", n);
-  for (int i = 0; i < n; ++i) Print_To_File(g.stream, " %lf %lf", xs[i] * g.scale_x, ys[i] * g.scale_y);
-  Print_To_File(g.stream, " \n");
+  Oli_Write_Point_Record(n, xs, ys, " \n");
   const bool area = Cad_Areas_On() != 0;
   if (area) {
     Cad_Begin_Area(m + k);
@@ -270,9 +291,7 @@ int Oli_Fill_Polygon_With_Holes(int n, double* xs, double* ys, int m, const int*
     double* hy = hole_ys + offset;
     offset += c;
     Transform_Points(hx, hy, c, 0.0, 0.0, rotation, 1.0);
-    Print_To_File(g.stream, " 18 %d", c);
-    for (int i = 0; i < c; ++i) Print_To_File(g.stream, " %lf %lf", hx[i] * g.scale_x, hy[i] * g.scale_y);
-    Print_To_File(g.stream, " \n");
+    Oli_Write_Point_Record(c, hx, hy, " \n");
     if (area) Cad_Write_Boundary(c, hx, hy, CAD_SEGMENT_PLAIN);
     Untransform_Points(hx, hy, c, 0.0, 0.0, rotation, 1.0);
   }

@@ -86,10 +86,11 @@ OliDoc* Oli_Open_Document(const char* file_name, const char* number, const char*
   if (!stream) return nullptr;
   // A printout runs to hundreds of kilobytes: large blocks, few writes.
   std::setvbuf(stream, nullptr, _IOFBF, size_t(1) << 18);
-  // The platform asks the stream's position after every piece of text (to
-  // know whether a record starts on a fresh line); a stream that was never
-  // positioned asks the system each time, one that was keeps count itself.
+  // Every piece of the printout goes through the writers that report to the
+  // platform: it counts the position (to know whether a record starts on a
+  // fresh line) instead of asking the stream after each piece.
   std::fseek(stream, 0, SEEK_SET);
+  Platform_Count_Stream(stream);
   const int app = CurOb_Application_Number();
 
   Oli_Init_Heading_Numbering(0, 0,
@@ -139,6 +140,7 @@ OliDoc* Oli_Open_Document(const char* file_name, const char* number, const char*
 void Oli_Close_Document(OliDoc* stream) {
   if (!stream) return;
   Oli_End_Text_Block(stream);
+  Platform_Forget_Stream(stream);
   std::fclose(stream);
 }
 

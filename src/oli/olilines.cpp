@@ -7,6 +7,7 @@
 
 #include "core/polygon2d.h"
 #include "core/sorting.h"
+#include "core/textline.h"
 #include "core/ulmo.h"
 #include "core/numeric.h"
 #include "oli/plotexp.h"
@@ -42,6 +43,21 @@ void Write_Rectangle_Boundary(const OrderedRect& r, CadSegmentForm form) {
   Cad_Write_Boundary(4, xs, ys, form);
 }
 
+// Record 1, a line in the block frame (points already turned).
+void Write_Line_Record(double x1, double y1, double x2, double y2) {
+  const OliGraphicState& g = g_oli_graphic;
+  TextLine(g.stream)
+      .Text(" 1  ")
+      .Fixed(x1 * g.scale_x)
+      .Char(' ')
+      .Fixed(y1 * g.scale_y)
+      .Char(' ')
+      .Fixed(x2 * g.scale_x)
+      .Char(' ')
+      .Fixed(y2 * g.scale_y)
+      .Char('\n');
+}
+
 void Widen_By_Extremes(int n, const double* xs, const double* ys) {
   Oli_Extend_Bounding_Box(xs[Index_Of_Extreme(n, xs, 0)], ys[Index_Of_Extreme(n, ys, 0)]);
   Oli_Extend_Bounding_Box(xs[Index_Of_Extreme(n, xs, 1)], ys[Index_Of_Extreme(n, ys, 1)]);
@@ -50,26 +66,22 @@ void Widen_By_Extremes(int n, const double* xs, const double* ys) {
 }  // namespace
 
 int Oli_Draw_Line(double x1, double y1, double x2, double y2) {
-  const OliGraphicState& g = g_oli_graphic;
   Oli_Extend_Bounding_Box(x1, y1);
   Oli_Extend_Bounding_Box(x2, y2);
   Oli_Turn_Point(&x1, &y1);
   Oli_Turn_Point(&x2, &y2);
-  Print_To_File(g.stream, " 1  %lf %lf %lf %lf\n", x1 * g.scale_x, y1 * g.scale_y, x2 * g.scale_x,
-                y2 * g.scale_y);
+  Write_Line_Record(x1, y1, x2, y2);
   Cad_Write_Line(x1, y1, x2, y2);
   return Oli_Graphic_Status();
 }
 
 int Oli_Draw_Line_Offset(double x1, double y1, double x2, double y2, double dx, double dy) {
-  const OliGraphicState& g = g_oli_graphic;
   Oli_Extend_Bounding_Box(x1 + dx, y1 + dy);
   Oli_Extend_Bounding_Box(x2 + dx, y2 + dy);
   Oli_Turn_Point(&x1, &y1);
   Oli_Turn_Point(&x2, &y2);
   Oli_Turn_Point(&dx, &dy);
-  Print_To_File(g.stream, " 1  %lf %lf %lf %lf\n", (x1 + dx) * g.scale_x, (y1 + dy) * g.scale_y,
-                (x2 + dx) * g.scale_x, (y2 + dy) * g.scale_y);
+  Write_Line_Record(x1 + dx, y1 + dy, x2 + dx, y2 + dy);
   return Oli_Graphic_Status();
 }
 
@@ -126,6 +138,14 @@ int Oli_Fill_Rectangle_With_Hole(double x1, double y1, double x2, double y2, dou
   return Oli_Graphic_Status();
 }
 
+void Oli_Write_Point_Record(int n, const double* xs, const double* ys, const char* end) {
+  const OliGraphicState& g = g_oli_graphic;
+  TextLine line(g.stream);
+  line.Text(" 18 ").Int(n);
+  for (int i = 0; i < n; ++i) line.Char(' ').Fixed(xs[i] * g.scale_x).Char(' ').Fixed(ys[i] * g.scale_y);
+  line.Text(end);
+}
+
 int Oli_Draw_Polygon(int n, const double* xs, const double* ys) {
   const int count = n < 0 ? -n : n;
   if (count < 2) return Oli_Graphic_Status();
@@ -144,9 +164,7 @@ int Oli_Write_Filled_Polygon(int n, double* xs, double* ys) {
   if (n < 1) return Oli_Graphic_Status();
   Widen_By_Extremes(n, xs, ys);
   Transform_Points(xs, ys, n, 0.0, 0.0, g.rotation, 1.0);
-  Print_To_File(g.stream, " 18 %d", n);
-  for (int i = 0; i < n; ++i) Print_To_File(g.stream, " %lf %lf", xs[i] * g.scale_x, ys[i] * g.scale_y);
-  Print_To_File(g.stream, " \n");
+  Oli_Write_Point_Record(n, xs, ys, " \n");
   if (Cad_Areas_On()) {
     Cad_Begin_Area(0);
     Cad_Write_Boundary(n, xs, ys, CAD_SEGMENT_POLYGON);

@@ -21,6 +21,8 @@ int Oli_Draw_Polygon(int n, const double* xs, const double* ys);
 int Oli_Fill_Polygon(int n, double* xs, double* ys);
 // The arrays are turned by the block rotation during the call and turned back.
 int Oli_Write_Filled_Polygon(int n, double* xs, double* ys);
+// Record 18 of n points in the block frame (already turned), then end.
+void Oli_Write_Point_Record(int n, const double* xs, const double* ys, const char* end);
 int Oli_Fill_Triangle(double xs[3], double ys[3]);
 int Oli_Fill_Quad(double xs[4], double ys[4]);
 // Rectangle of the given width centred on the segment: filled while filling

@@ -3,6 +3,7 @@
 
 #include "oli/olipara.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
@@ -35,10 +36,31 @@ struct OliWriterState {
 
 OliWriterState s_writer;
 
-std::string Format_Va(const char* format, va_list ap, bool* ok) {
-  std::string text;
-  *ok = Text_Format_Append(&text, format, ap) >= 0;
-  return text;
+// The text of the format in the thread's buffer, valid until the thread
+// formats the next one; null when the format is refused. Most printout lines
+// are longer than a string holds without the heap.
+const std::string* Format_Va(const char* format, va_list ap) {
+  thread_local std::string text;
+  text.clear();
+  return Text_Format_Append(&text, format, ap) >= 0 ? &text : nullptr;
+}
+
+// The bytes into the stream as Oli_Stream_Write writes a text.
+int Stream_Write_Bytes(OliDoc* stream, const char* bytes, size_t n) {
+  if (!stream || !bytes) return -1;
+  if (n == 0) return 0;
+  int r;
+  if (Stdio_Own_Fprintf(QVX_STDIO_FCT)) {
+    // What the program's fprintf would do with "%s", without formatting
+    // the text once more; it has told the platform already.
+    return Stdio_Write_Bytes(stream, bytes, n) >= 0 ? 0 : -1;
+  } else if (QVX_STDIO_FCT && QVX_STDIO_FCT->fprintf_fn) {
+    r = QVX_STDIO_FCT->fprintf_fn(stream, "%.*s", static_cast<int>(n), bytes);
+  } else {
+    r = std::fwrite(bytes, 1, n, stream) == n ? static_cast<int>(n) : -1;
+  }
+  Platform_Note_Stream_Output(stream, bytes, n);
+  return r < 0 ? -1 : 0;
 }
 
 void Ensure_Initialised() {
@@ -150,32 +172,18 @@ void Install_Tab_Writer() {
 
 int Oli_Stream_Write(OliDoc* stream, const char* text) {
   if (!stream || !text) return -1;
-  size_t n = std::strlen(text);
-  if (n == 0) return 0;
-  int r;
-  if (Stdio_Own_Fprintf(QVX_STDIO_FCT)) {
-    // What the program's fprintf would do with "%s", without formatting
-    // the text once more; it has told the platform already.
-    r = Stdio_Write_Bytes(stream, text, n);
-    if (r >= 0) return 0;
-  } else if (QVX_STDIO_FCT && QVX_STDIO_FCT->fprintf_fn) {
-    r = QVX_STDIO_FCT->fprintf_fn(stream, "%s", text);
-  } else {
-    r = std::fputs(text, stream) < 0 ? -1 : static_cast<int>(n);
-  }
-  Platform_Note_Stream_Output(stream, text, n);
-  return r < 0 ? -1 : 0;
+  return Stream_Write_Bytes(stream, text, std::strlen(text));
 }
 
 int Oli_Stream_Printf(OliDoc* stream, const char* format, ...) {
   if (!stream || !format) return -1;
   va_list ap;
   va_start(ap, format);
-  bool ok = false;
-  std::string text = Format_Va(format, ap, &ok);
+  const std::string* text = Format_Va(format, ap);
   va_end(ap);
-  if (!ok) return -1;
-  return Oli_Stream_Write(stream, text.c_str());
+  if (!text) return -1;
+  // As a text: up to a NUL the format may have put in.
+  return Stream_Write_Bytes(stream, text->data(), std::strlen(text->c_str()));
 }
 
 // ---------------------------------------------------------------------------
@@ -348,11 +356,12 @@ int Oli_Write_Text(OliDoc* stream, const char* format, ...) {
   if (!stream || !format) return -1;
   va_list ap;
   va_start(ap, format);
-  bool ok = false;
   // No printout line may vanish: a long text is written in full.
-  std::string text = Format_Va(format, ap, &ok);
+  const std::string* formatted = Format_Va(format, ap);
   va_end(ap);
-  if (!ok) return -1;
+  if (!formatted) return -1;
+  // The records below format texts of their own.
+  const std::string text = *formatted;
 
   Ensure_Initialised();
   switch (s_writer.state) {
@@ -390,13 +399,15 @@ int Oli_Write_Text(OliDoc* stream, const char* format, ...) {
   if (text.empty()) return 0;
   size_t start = 0;
   while (true) {
-    size_t nl = text.find('\n', start);
-    std::string piece = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+    const size_t nl = text.find('\n', start);
+    const size_t end = nl == std::string::npos ? text.size() : nl;
     if (s_writer.state != kInLine) {
       if (Oli_Stream_Write(stream, " ") < 0) return -1;
       s_writer.state = kInLine;
     }
-    if (!piece.empty() && Oli_Stream_Write(stream, piece.c_str()) < 0) return -1;
+    // Up to a NUL in the piece, as a text of its own would be written.
+    const size_t length = std::strlen(text.c_str() + start);
+    if (end > start && Stream_Write_Bytes(stream, text.data() + start, std::min(end - start, length)) < 0) return -1;
     if (nl == std::string::npos) break;
     if (Oli_Stream_Write(stream, "\n") < 0) return -1;
     s_writer.state = kLineStart;

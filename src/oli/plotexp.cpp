@@ -13,8 +13,10 @@
 
 #include "core/polygon2d.h"
 #include "core/sorting.h"
+#include "core/textline.h"
 #include "core/ulmo.h"
 #include "oli/uoliplot.h"
+#include "platform/kvrogrft.h"
 
 CadExportState g_cad_export;
 
@@ -109,8 +111,22 @@ void Forget_Created_File() {
 int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 void Write_Segment(int entity, int point, double x, double y, int next_point, const char* tail) {
-  Print_To_File(g_cad_export.file, " 0 ( @%d ( @%d %lf %lf ) #%d %d %s\n", entity, point, x, y, next_point,
-                g_cad_export.pen, tail);
+  TextLine(g_cad_export.file)
+      .Text(" 0 ( @")
+      .Int(entity)
+      .Text(" ( @")
+      .Int(point)
+      .Char(' ')
+      .Fixed(x)
+      .Char(' ')
+      .Fixed(y)
+      .Text(" ) #")
+      .Int(next_point)
+      .Char(' ')
+      .Int(g_cad_export.pen)
+      .Char(' ')
+      .Text(tail)
+      .Char('\n');
 }
 
 }  // namespace
@@ -225,6 +241,9 @@ FILE* Cad_Create_Plot_File(const char* path) {
     unlink(name.data());
     return nullptr;
   }
+  // A plot file runs to hundreds of kilobytes, all through Print_To_File.
+  std::setvbuf(f, nullptr, _IOFBF, size_t(1) << 16);
+  Platform_Count_Stream(f);
   g_cad_export.created_file = f;
   g_cad_export.temp_path = name.data();
   g_cad_export.final_path = path;
@@ -234,6 +253,7 @@ FILE* Cad_Create_Plot_File(const char* path) {
 void Cad_Discard_Export(void) {
   CadExportState& c = g_cad_export;
   FILE* f = c.created_file ? c.created_file : c.file;
+  Platform_Forget_Stream(f);
   if (f) std::fclose(f);
   if (c.created_file) std::remove(c.temp_path.c_str());
   if (c.file == f) c.file = nullptr;
@@ -270,6 +290,7 @@ int Cad_Close_Export(void) {
   Print_To_File(f, "*EOI\n");
   Print_To_File(f, "\n");
   const bool write_failed = std::ferror(f) != 0;
+  Platform_Forget_Stream(f);
   int result = std::fclose(f);
   c.file = nullptr;
   if (f == c.created_file) {
@@ -303,9 +324,28 @@ void Cad_Write_Line(double x1, double y1, double x2, double y2) {
   CadExportState& c = g_cad_export;
   if (!c.file) return;
   const int e = c.next_entity, p = c.next_point;
-  Print_To_File(c.file, "-line @%d ( @%d %lf %lf ) #%d %d %d 1 0.0\n", e, p, x1, Cad_Plot_Y(y1), p + 1, c.pen,
-                c.line_type);
-  Print_To_File(c.file, "-point @%d %lf %lf\n", p + 1, x2, Cad_Plot_Y(y2));
+  TextLine(c.file)
+      .Text("-line @")
+      .Int(e)
+      .Text(" ( @")
+      .Int(p)
+      .Char(' ')
+      .Fixed(x1)
+      .Char(' ')
+      .Fixed(Cad_Plot_Y(y1))
+      .Text(" ) #")
+      .Int(p + 1)
+      .Char(' ')
+      .Int(c.pen)
+      .Char(' ')
+      .Int(c.line_type)
+      .Text(" 1 0.0\n-point @")
+      .Int(p + 1)
+      .Char(' ')
+      .Fixed(x2)
+      .Char(' ')
+      .Fixed(Cad_Plot_Y(y2))
+      .Char('\n');
   c.next_entity += 1;
   c.next_point += 2;
 }

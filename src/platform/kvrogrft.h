@@ -32,5 +32,13 @@ int MT_String_Length(const char* text);
 // The program's stdio forwarders and its formatted write report the bytes they
 // put into a stream here, so that a layout record always starts on a fresh line.
 void Platform_Note_Stream_Output(FILE* stream, const char* bytes, size_t count);
+// Writes the bytes and notes them: the count written.
+size_t Platform_Write_Stream(FILE* stream, const char* bytes, size_t count);
+// A stream written from where it stands only through writers that report
+// here (the printout, its plot file): its position is counted from the
+// reports instead of asked of the stream after each one. Forget it before
+// it is closed.
+void Platform_Count_Stream(FILE* stream);
+void Platform_Forget_Stream(FILE* stream);
 
 #include "platform/kvrogrft_tables.h"

@@ -19,25 +19,51 @@ namespace {
 struct StreamState {
   long position = -1;  // stream position after the last noted output
   bool at_line_start = true;
+  // A document written only through the reporting writers: its position is
+  // counted instead of asked of the stream after every piece of text.
+  bool counted = false;
 };
 
-std::recursive_mutex g_doc_mutex;
-std::map<FILE*, StreamState> g_streams;
+std::mutex g_doc_mutex;
+std::map<FILE*, StreamState> g_streams;  // entries are never erased
+
+// The state of the stream, made on first use. The printout alternates
+// between its document and its plot file thousands of times: the thread
+// keeps the last few, and the map's nodes stay where they are.
+StreamState* State_Of(FILE* stream) {
+  struct Recent {
+    FILE* stream;
+    StreamState* state;
+  };
+  thread_local Recent recent[4] = {};
+  thread_local int next = 0;
+  for (const Recent& r : recent)
+    if (r.stream == stream) return r.state;
+  StreamState* state;
+  {
+    std::lock_guard<std::mutex> lock(g_doc_mutex);
+    state = &g_streams[stream];
+  }
+  recent[next] = {stream, state};
+  next = (next + 1) % 4;
+  return state;
+}
 
 bool At_Line_Start(FILE* doc) {
   long pos = std::ftell(doc);
   if (pos <= 0) return true;
-  auto it = g_streams.find(doc);
-  if (it == g_streams.end() || it->second.position != pos) {
+  StreamState* st = State_Of(doc);
+  if (st->position != pos) {
     // Nothing we know of was written last; the writers end their own lines.
+    // A counted document counts on from here.
+    if (st->counted) st->position = pos;
     return true;
   }
-  return it->second.at_line_start;
+  return st->at_line_start;
 }
 
 void Write_Record(FILE* doc, const char* format, ...) {
   if (!doc) return;
-  std::lock_guard<std::recursive_mutex> lock(g_doc_mutex);
   char line[1200];
   va_list ap;
   va_start(ap, format);
@@ -52,24 +78,55 @@ void Write_Record(FILE* doc, const char* format, ...) {
   } else {
     std::fputs(text.c_str(), doc);
   }
-  Platform_Note_Stream_Output(doc, text.c_str(), text.size());
+  // Whether or not the forwarder reported it, the record ended its line
+  // where the stream now stands.
+  StreamState* st = State_Of(doc);
+  st->position = std::ftell(doc);
+  st->at_line_start = true;
+}
+
+}  // namespace
+
+namespace {
+
+void Note(FILE* stream, StreamState* st, const char* bytes, size_t count) {
+  st->at_line_start = bytes[count - 1] == '\n';
+  if (st->counted)
+    st->position += long(count);
+  else
+    st->position = std::ftell(stream);
 }
 
 }  // namespace
 
 void Platform_Note_Stream_Output(FILE* stream, const char* bytes, size_t count) {
   if (!stream || !bytes || count == 0) return;
-  std::lock_guard<std::recursive_mutex> lock(g_doc_mutex);
-  // The printout tells one stream thousands of times in a row.
-  static FILE* last = nullptr;
-  static StreamState* last_state = nullptr;
-  if (stream != last) {
-    last_state = &g_streams[stream];
-    last = stream;
-  }
-  StreamState& st = *last_state;
-  st.at_line_start = bytes[count - 1] == '\n';
+  Note(stream, State_Of(stream), bytes, count);
+}
+
+size_t Platform_Write_Stream(FILE* stream, const char* bytes, size_t count) {
+  if (!stream || !bytes || count == 0) return 0;
+  StreamState& st = *State_Of(stream);
+  // A counted document is the program's own and written from one thread:
+  // its writes need not take the stream's lock.
+  const size_t written = st.counted ? fwrite_unlocked(bytes, 1, count, stream) : std::fwrite(bytes, 1, count, stream);
+  // A write the stream did not take whole is not noted.
+  if (written == count) Note(stream, &st, bytes, count);
+  return written;
+}
+
+void Platform_Count_Stream(FILE* stream) {
+  if (!stream) return;
+  StreamState& st = *State_Of(stream);
+  st.counted = true;
   st.position = std::ftell(stream);
+  st.at_line_start = true;
+}
+
+void Platform_Forget_Stream(FILE* stream) {
+  if (!stream) return;
+  // A stream opened later at the same address starts afresh.
+  *State_Of(stream) = StreamState{};
 }
 
 void OLI_setYPositionCM(OliDoc* doc, int mode, double cm) { Write_Record(doc, "#OLI_YPOS %d %.4f", mode, cm); }

@@ -5,6 +5,7 @@
 // No GPU renderer: the same code runs on Xvfb, a remote X display and Wayland.
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <atomic>
@@ -71,6 +72,56 @@ struct WindowState {
 WindowState g_window;
 bool g_pinned_headless = false;
 bool g_exit_registered = false;
+
+// The SDL library, loaded when the first window opens: a batch run never
+// opens one and so never loads SDL and the display libraries behind it,
+// which would cost more than the rest of its start.
+#define JC_SDL_CALLS(X)                                                                                        \
+  X(SDL_GetModState) X(SDL_GetWindowSurface) X(SDL_FillRect) X(SDL_MapRGB) X(SDL_LockSurface)                  \
+  X(SDL_ConvertPixels) X(SDL_UnlockSurface) X(SDL_UpdateWindowSurface) X(SDL_SetWindowTitle)                   \
+  X(SDL_WarpMouseInWindow) X(SDL_SetCursor) X(SDL_ShowCursor) X(SDL_SetWindowMinimumSize)                      \
+  X(SDL_SetWindowMaximumSize) X(SDL_SetWindowResizable) X(SDL_SetClipboardText) X(SDL_HasClipboardText)        \
+  X(SDL_GetClipboardText) X(SDL_free) X(SDL_SetHint) X(SDL_SetHintWithPriority) X(SDL_InitSubSystem)           \
+  X(SDL_GetError) X(SDL_Quit) X(SDL_GetDisplayUsableBounds) X(SDL_CreateWindow) X(SDL_QuitSubSystem)           \
+  X(SDL_GetWindowSize) X(SDL_CreateSystemCursor) X(SDL_RegisterEvents) X(SDL_StartTextInput)                   \
+  X(SDL_WaitEventTimeout) X(SDL_PollEvent) X(SDL_StopTextInput) X(SDL_FreeCursor) X(SDL_DestroyWindow)         \
+  X(SDL_PushEvent)
+
+struct SdlCalls {
+#define JC_SDL_POINTER(name) decltype(&::name) name = nullptr;
+  JC_SDL_CALLS(JC_SDL_POINTER)
+#undef JC_SDL_POINTER
+};
+
+// The library of the Debian package libsdl2-2.0-0.
+constexpr char kSdlLibrary[] = "libSDL2-2.0.so.0";
+
+const SdlCalls* g_sdl = nullptr;
+
+// Loads the library once; false with the loader's reason when it or one of
+// its calls is missing.
+bool Load_Sdl(std::string* error) {
+  if (g_sdl) return true;
+  void* library = dlopen(kSdlLibrary, RTLD_NOW | RTLD_LOCAL);
+  if (!library) {
+    const char* why = dlerror();
+    *error = why ? why : kSdlLibrary;
+    return false;
+  }
+  static SdlCalls calls;
+  bool complete = true;
+#define JC_SDL_LOAD(name)                                                            \
+  calls.name = reinterpret_cast<decltype(calls.name)>(dlsym(library, #name));        \
+  if (!calls.name) {                                                                 \
+    complete = false;                                                                \
+    *error = std::string(kSdlLibrary) + ": " #name " fehlt";                         \
+  }
+  JC_SDL_CALLS(JC_SDL_LOAD)
+#undef JC_SDL_LOAD
+  if (!complete) return false;
+  g_sdl = &calls;
+  return true;
+}
 
 // ---------------------------------------------------------------------------
 // On the window's thread.
@@ -177,7 +228,7 @@ void Push_Plain(InputEventKind kind, int x = 0, int y = 0) {
 int Button_Of(Uint8 b) { return b == SDL_BUTTON_LEFT ? 1 : b == SDL_BUTTON_RIGHT ? 2 : 0; }
 
 void On_Sdl_Event(const SDL_Event& ev) {
-  int mask = Key_Mask(Uint16(SDL_GetModState()));
+  int mask = Key_Mask(Uint16(g_sdl->SDL_GetModState()));
   switch (ev.type) {
     case SDL_MOUSEMOTION:
       g_window.live_x = ev.motion.x;
@@ -235,19 +286,19 @@ void On_Sdl_Event(const SDL_Event& ev) {
 void Present(SDL_Window* win, std::vector<uint32_t>& staging) {
   int fw = 0, fh = 0;
   Draw_Copy_Frame(&staging, &fw, &fh);
-  SDL_Surface* surface = SDL_GetWindowSurface(win);
+  SDL_Surface* surface = g_sdl->SDL_GetWindowSurface(win);
   if (!surface || fw <= 0 || fh <= 0) return;
   int w = std::min(fw, surface->w), h = std::min(fh, surface->h);
   if (w < surface->w || h < surface->h) {
     int r, g, b;
     Platform_Colour_Rgb(GetQVXColor(-1), &r, &g, &b);
-    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, Uint8(r), Uint8(g), Uint8(b)));
+    g_sdl->SDL_FillRect(surface, nullptr, g_sdl->SDL_MapRGB(surface->format, Uint8(r), Uint8(g), Uint8(b)));
   }
-  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-  SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGB888, staging.data(), fw * 4, surface->format->format, surface->pixels,
+  if (SDL_MUSTLOCK(surface)) g_sdl->SDL_LockSurface(surface);
+  g_sdl->SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGB888, staging.data(), fw * 4, surface->format->format, surface->pixels,
                     surface->pitch);
-  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-  SDL_UpdateWindowSurface(win);
+  if (SDL_MUSTLOCK(surface)) g_sdl->SDL_UnlockSurface(surface);
+  g_sdl->SDL_UpdateWindowSurface(win);
 }
 
 struct Cursors {
@@ -263,29 +314,29 @@ void Carry_Out_Requests(SDL_Window* win, const Cursors& cursors) {
     r = g_window.requests;
     g_window.requests = Requests();
   }
-  if (r.title) SDL_SetWindowTitle(win, r.title_utf8.c_str());
-  if (r.warp) SDL_WarpMouseInWindow(win, r.warp_x, r.warp_y);
+  if (r.title) g_sdl->SDL_SetWindowTitle(win, r.title_utf8.c_str());
+  if (r.warp) g_sdl->SDL_WarpMouseInWindow(win, r.warp_x, r.warp_y);
   if (r.cursor) {
     SDL_Cursor* c = r.cursor_shape == QVX_CURSOR_BUSY   ? cursors.wait
                     : r.cursor_shape == QVX_CURSOR_HAND ? cursors.hand
                                                         : cursors.arrow;
-    if (c) SDL_SetCursor(c);
+    if (c) g_sdl->SDL_SetCursor(c);
   }
-  if (r.pointer) SDL_ShowCursor(r.pointer_on ? SDL_ENABLE : SDL_DISABLE);
+  if (r.pointer) g_sdl->SDL_ShowCursor(r.pointer_on ? SDL_ENABLE : SDL_DISABLE);
   if (r.limits) {
     bool fixed = r.min_w >= r.max_w && r.min_h >= r.max_h;
-    SDL_SetWindowMinimumSize(win, std::max(r.min_w, 1), std::max(r.min_h, 1));
-    SDL_SetWindowMaximumSize(win, std::max(r.max_w, 1), std::max(r.max_h, 1));
-    SDL_SetWindowResizable(win, fixed ? SDL_FALSE : SDL_TRUE);
+    g_sdl->SDL_SetWindowMinimumSize(win, std::max(r.min_w, 1), std::max(r.min_h, 1));
+    g_sdl->SDL_SetWindowMaximumSize(win, std::max(r.max_w, 1), std::max(r.max_h, 1));
+    g_sdl->SDL_SetWindowResizable(win, fixed ? SDL_FALSE : SDL_TRUE);
   }
-  if (r.clip_set) SDL_SetClipboardText(r.clip_utf8.c_str());
+  if (r.clip_set) g_sdl->SDL_SetClipboardText(r.clip_utf8.c_str());
   if (r.clip_get) {
     std::string text;
-    if (SDL_HasClipboardText()) {
-      char* utf8 = SDL_GetClipboardText();
+    if (g_sdl->SDL_HasClipboardText()) {
+      char* utf8 = g_sdl->SDL_GetClipboardText();
       // The program's texts are code page 850: a sign it lacks reads '?'.
       text = Utf8_To_Cp850(utf8, [](char32_t, std::string* out) { *out += '?'; });
-      SDL_free(utf8);
+      g_sdl->SDL_free(utf8);
     }
     std::lock_guard<std::mutex> lock(g_window.mutex);
     g_window.clip_text = text;
@@ -305,34 +356,34 @@ void Report_Start(int state, const std::string& error, int w, int h) {
 
 void Thread_Main(int w, int h) {
   // The desktop's signals stay the program's: SIGTERM ends it, as always.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
+  g_sdl->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  g_sdl->SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
   // Without a window manager nobody gives the focus first: a click counts.
-  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    Report_Start(-1, SDL_GetError(), 0, 0);
-    SDL_Quit();
+  g_sdl->SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (g_sdl->SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    Report_Start(-1, g_sdl->SDL_GetError(), 0, 0);
+    g_sdl->SDL_Quit();
     return;
   }
   SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+  if (g_sdl->SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
     w = std::min(w, usable.w);
     h = std::min(h, usable.h);
   }
-  SDL_Window* win = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_SHOWN);
+  SDL_Window* win = g_sdl->SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_SHOWN);
   if (!win) {
-    Report_Start(-1, SDL_GetError(), 0, 0);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    SDL_Quit();
+    Report_Start(-1, g_sdl->SDL_GetError(), 0, 0);
+    g_sdl->SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    g_sdl->SDL_Quit();
     return;
   }
-  SDL_GetWindowSize(win, &w, &h);
+  g_sdl->SDL_GetWindowSize(win, &w, &h);
   Cursors cursors;
-  cursors.arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
-  cursors.wait = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
-  cursors.hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
-  g_window.wake_event = SDL_RegisterEvents(1);
-  SDL_StartTextInput();
+  cursors.arrow = g_sdl->SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+  cursors.wait = g_sdl->SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
+  cursors.hand = g_sdl->SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+  g_window.wake_event = g_sdl->SDL_RegisterEvents(1);
+  g_sdl->SDL_StartTextInput();
   Report_Start(1, std::string(), w, h);
 
   std::vector<uint32_t> staging;
@@ -344,10 +395,10 @@ void Thread_Main(int w, int h) {
       timeout = std::max(0, kFrameMs - int(since.count()));
     }
     SDL_Event ev;
-    if (SDL_WaitEventTimeout(&ev, timeout)) {
+    if (g_sdl->SDL_WaitEventTimeout(&ev, timeout)) {
       do {
         On_Sdl_Event(ev);
-      } while (SDL_PollEvent(&ev));
+      } while (g_sdl->SDL_PollEvent(&ev));
     }
     Carry_Out_Requests(win, cursors);
     auto now = std::chrono::steady_clock::now();
@@ -357,13 +408,13 @@ void Thread_Main(int w, int h) {
       last = now;
     }
   }
-  SDL_StopTextInput();
-  SDL_FreeCursor(cursors.arrow);
-  SDL_FreeCursor(cursors.wait);
-  SDL_FreeCursor(cursors.hand);
-  SDL_DestroyWindow(win);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  SDL_Quit();
+  g_sdl->SDL_StopTextInput();
+  g_sdl->SDL_FreeCursor(cursors.arrow);
+  g_sdl->SDL_FreeCursor(cursors.wait);
+  g_sdl->SDL_FreeCursor(cursors.hand);
+  g_sdl->SDL_DestroyWindow(win);
+  g_sdl->SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  g_sdl->SDL_Quit();
 }
 
 // ---------------------------------------------------------------------------
@@ -372,10 +423,9 @@ void Thread_Main(int w, int h) {
 void Wake() {
   unsigned type = g_window.wake_event;
   if (!g_window.open || type == 0 || type == unsigned(-1)) return;
-  SDL_Event ev;
-  SDL_zero(ev);
+  SDL_Event ev{};
   ev.type = type;
-  SDL_PushEvent(&ev);
+  g_sdl->SDL_PushEvent(&ev);
 }
 
 template <class F>
@@ -407,6 +457,19 @@ Mode Wanted_Mode() {
   return Mode::Headless;
 }
 
+// A window that could not open: asked for, the program ends with 4;
+// wanted on a desktop, it goes on without.
+bool No_Window(Mode mode, const std::string& error) {
+  if (mode == Mode::Window) {
+    std::fprintf(stderr, "%s: JOINTCALC_DISPLAY=sdl: kein Fenster: %s\n", program_invocation_short_name,
+                 error.c_str());
+    Platform_Exit(4);
+    return false;
+  }
+  Platform_Log("WINDOW kein Fenster (" + error + "), weiter ohne Fenster");
+  return false;
+}
+
 }  // namespace
 
 void Platform_Pin_Headless() { g_pinned_headless = true; }
@@ -419,6 +482,8 @@ bool Window_Start(int* width, int* height) {
   }
   Mode mode = Wanted_Mode();
   if (mode == Mode::Headless) return false;
+  std::string error;
+  if (!Load_Sdl(&error)) return No_Window(mode, error);
   {
     std::lock_guard<std::mutex> lock(g_window.mutex);
     g_window.start_state = 0;
@@ -436,17 +501,10 @@ bool Window_Start(int* width, int* height) {
     g_window.thread.detach();
   }
   if (g_window.start_state != 1) {
-    std::string error = g_window.start_error;
+    error = g_window.start_error;
     lock.unlock();
     if (g_window.thread.joinable()) g_window.thread.join();
-    if (mode == Mode::Window) {
-      std::fprintf(stderr, "%s: JOINTCALC_DISPLAY=sdl: kein Fenster: %s\n", program_invocation_short_name,
-                   error.c_str());
-      Platform_Exit(4);
-      return false;
-    }
-    Platform_Log("WINDOW kein Fenster (" + error + "), weiter ohne Fenster");
-    return false;
+    return No_Window(mode, error);
   }
   *width = g_window.width;
   *height = g_window.height;

@@ -19,6 +19,8 @@
 #include "sections/dwqbxsec.h"
 #include "sections/proflink.h"
 #include "sections/profvalues.h"
+#include "sections/sectab.h"
+#include "sections/valueskey.h"
 #include "sections/xsinteg.h"
 #include "sections/xsvector.h"
 
@@ -712,57 +714,48 @@ namespace {
 // milliseconds, so the values of a bare profile are kept per input. The key
 // holds every field the model and the values are built from and every
 // setting of the calculator and the plastic solver they depend on.
-class ValuesKey {
- public:
-  template <class T>
-  void Add(const T& value) {
-    static_assert(std::is_trivially_copyable_v<T>);
-    if (size_ + sizeof value > sizeof bytes_) {
-      overflow_ = true;
-      return;
-    }
-    std::memcpy(bytes_ + size_, &value, sizeof value);
-    size_ += sizeof value;
-  }
-  bool Usable() const { return !overflow_; }
-  bool operator==(const ValuesKey& other) const {
-    return size_ == other.size_ && std::memcmp(bytes_, other.bytes_, size_) == 0;
-  }
-
- private:
-  unsigned char bytes_[640];  // only the first size_ count
-  size_t size_ = 0;
-  bool overflow_ = false;
-};
 
 // What is kept: the thin-walled pass of a bare profile, or the whole of
 // Profile_Compute_Section_Values (the pass and the values after it).
 constexpr int32_t kKeptPass = 0;
 constexpr int32_t kKeptProfileValues = 1;
 
-ValuesKey Key_Of(const ProfileRecord* p, int32_t kind, int mirror_angle) {
-  ValuesKey k;
+// The profile's own fields of the key.
+void Add_Profile_Fields(ValuesKey* k, const ProfileRecord* p, int32_t kind, int mirror_angle) {
   for (int32_t v : {kind, p->status, p->type, p->rolled, p->through_welded_o, p->through_welded_u, p->hot_finished,
                     p->material.kind, int32_t(mirror_angle)})
-    k.Add(v);
+    k->Add(v);
   for (double v : {p->h, p->t_w, p->b_fo, p->t_fo, p->b_fu, p->t_fu, p->b_uo, p->b_uu, p->r_o, p->r_u, p->r_2o,
                    p->r_2u, p->a_o, p->a_u})
-    k.Add(v);
+    k->Add(v);
   // The pass reads the clear widths the profile values computed before it.
   if (kind == kKeptPass)
-    for (double v : {p->d_w, p->c_fo, p->c_fu}) k.Add(v);
-  k.Add(p->name);
+    for (double v : {p->d_w, p->c_fo, p->c_fu}) k->Add(v);
+  // The name as far as it goes: what stands behind its end is no input.
+  char name[sizeof p->name] = {};
+  for (size_t i = 0; i + 1 < sizeof name && p->name[i]; ++i) name[i] = p->name[i];
+  k->Add(name);
+}
+
+// The settings of the calculator and the plastic solver.
+void Add_Settings(ValuesKey* k) {
   for (int v : {g_csclass_plastic_moduli, g_csclass_footprint_mode, g_dwqb_plastic_enabled, g_dwqb_thick_moments})
-    k.Add(v);
-  k.Add(g_xsinteg_flags);
-  k.Add(g_xsinteg_result_scales.values.v);
-  k.Add(g_xsinteg_result_scales.active);
-  k.Add(g_xsinteg_prestrain_factor);
+    k->Add(v);
+  k->Add(g_xsinteg_flags);
+  k->Add(g_xsinteg_result_scales.values.v);
+  k->Add(g_xsinteg_result_scales.active);
+  k->Add(g_xsinteg_prestrain_factor);
   const XsintegCurveModifier& m = g_xsinteg_curve_modifier;
   for (double v : {m.threshold, m.lower_strain, m.lower_stress, m.lower_tangent, m.upper_strain, m.upper_stress,
                    m.upper_tangent})
-    k.Add(v);
-  k.Add(m.flags);
+    k->Add(v);
+  k->Add(m.flags);
+}
+
+ValuesKey Key_Of(const ProfileRecord* p, int32_t kind, int mirror_angle) {
+  ValuesKey k;
+  Add_Profile_Fields(&k, p, kind, mirror_angle);
+  Add_Settings(&k);
   // Made once a run from the first section's thickness.
   const double* law = Dwqb_Default_Outline_Material();
   k.Add(law != nullptr);
@@ -771,11 +764,34 @@ ValuesKey Key_Of(const ProfileRecord* p, int32_t kind, int mirror_angle) {
   return k;
 }
 
+// The fields each kind of computation writes, and nothing else: the pass
+// the first thirteen, the profile values all of them and the symmetry.
+double ProfileRecord::*const kValueFields[SECTAB_FIELDS] = {
+    &ProfileRecord::A,     &ProfileRecord::y_s,  &ProfileRecord::z_s,    &ProfileRecord::y_M,  &ProfileRecord::z_M,
+    &ProfileRecord::I_y,   &ProfileRecord::I_z,  &ProfileRecord::I_yz,   &ProfileRecord::I_T,  &ProfileRecord::I_w,
+    &ProfileRecord::alpha, &ProfileRecord::W_pl_y, &ProfileRecord::W_pl_z, &ProfileRecord::d_w, &ProfileRecord::c_fo,
+    &ProfileRecord::c_fu,  &ProfileRecord::U,    &ProfileRecord::A_vy,   &ProfileRecord::A_vz};
+constexpr int kPassFields = 13;
+
+SectionValueSet Values_Of(const ProfileRecord* p, int result) {
+  SectionValueSet v{};
+  for (int i = 0; i < SECTAB_FIELDS; ++i) v.fields[i] = p->*kValueFields[i];
+  v.symmetric = p->symmetric;
+  v.result = result;
+  v.refused = g_model_refused ? 1 : 0;
+  return v;
+}
+
+void Restore(const SectionValueSet& v, int32_t kind, ProfileRecord* p) {
+  const int n = kind == kKeptProfileValues ? SECTAB_FIELDS : kPassFields;
+  for (int i = 0; i < n; ++i) p->*kValueFields[i] = v.fields[i];
+  if (kind == kKeptProfileValues) p->symmetric = v.symmetric;
+  g_model_refused = v.refused != 0;
+}
+
 struct KeptValues {
   ValuesKey key;
-  ProfileRecord values;  // the record as its computation left it
-  int result;
-  bool refused;
+  SectionValueSet values;
 };
 
 constexpr int kKeptCount = 16;
@@ -783,38 +799,21 @@ KeptValues kept[kKeptCount];
 int kept_used = 0;
 int kept_next = 0;
 int kept_hits = 0;
+CsclassValuesRecorder s_recorder = nullptr;
+void* s_recorder_user = nullptr;
 
-void Keep(const ValuesKey& key, const ProfileRecord* p, int result) {
+void Keep(const ValuesKey& key, const SectionValueSet& values) {
   KeptValues& e = kept[kept_next];
   kept_next = (kept_next + 1) % kKeptCount;
   kept_used = std::min(kept_used + 1, kKeptCount);
   e.key = key;
-  e.values = *p;
-  e.result = result;
-  e.refused = g_model_refused;
+  e.values = values;
 }
 
 const KeptValues* Find_Kept(const ValuesKey& key) {
   for (int i = 0; i < kept_used; ++i)
     if (kept[i].key == key) return &kept[i];
   return nullptr;
-}
-
-// The fields the kind of computation writes, and nothing else.
-void Restore(const KeptValues& e, int32_t kind, ProfileRecord* p) {
-  const ProfileRecord& v = e.values;
-  for (double ProfileRecord::*f : {&ProfileRecord::A, &ProfileRecord::y_s, &ProfileRecord::z_s, &ProfileRecord::y_M,
-                                   &ProfileRecord::z_M, &ProfileRecord::I_y, &ProfileRecord::I_z, &ProfileRecord::I_yz,
-                                   &ProfileRecord::I_T, &ProfileRecord::I_w, &ProfileRecord::alpha,
-                                   &ProfileRecord::W_pl_y, &ProfileRecord::W_pl_z})
-    p->*f = v.*f;
-  if (kind == kKeptProfileValues) {
-    for (double ProfileRecord::*f : {&ProfileRecord::d_w, &ProfileRecord::c_fo, &ProfileRecord::c_fu, &ProfileRecord::U,
-                                     &ProfileRecord::A_vy, &ProfileRecord::A_vz})
-      p->*f = v.*f;
-    p->symmetric = v.symmetric;
-  }
-  g_model_refused = e.refused;
 }
 
 // Stiffeners, openings and stress points are the cross-section program's
@@ -824,18 +823,54 @@ bool May_Keep(const ProfileRecord* p) {
   return p && p->status != PROFILE_NONE && !Dwqb_Get_Plastic_Solve_Hook() && !Dwqb_Get_Hook_Ops();
 }
 
-// The kept values of the key, else those computed now (and kept).
+// The profile values the build computed for a section of the profile file,
+// with the default steel's law made as their computation would have made it.
+bool Built_Values(const ProfileRecord* p, SectionValueSet* values) {
+  if (s_recorder) return false;
+  ValuesKey section, settings;
+  Add_Profile_Fields(&section, p, kKeptProfileValues, 0);
+  Add_Settings(&settings);
+  SectabFound found;
+  if (!Sectab_Find(section, settings, Dwqb_Default_Outline_Material(), &found)) return false;
+  if (found.makes_law) Dwqb_Set_Default_Outline_Material(found.made_law.data());
+  *values = found.values;
+  return true;
+}
+
+// The computed profile values to the build's generator, with the law made
+// before (null: none) and after the computation.
+void Record(const ProfileRecord* p, int32_t kind, const double* law_before, const SectionValueSet& values) {
+  if (!s_recorder || kind != kKeptProfileValues) return;
+  ValuesKey section, settings;
+  Add_Profile_Fields(&section, p, kind, 0);
+  Add_Settings(&settings);
+  s_recorder(section, settings, law_before, Dwqb_Default_Outline_Material(), values, s_recorder_user);
+}
+
+// The kept values of the key, else those the build computed, else those
+// computed now (and kept).
 template <class Compute>
 int Kept_Or_Computed(ProfileRecord* p, int32_t kind, int mirror_angle, Compute compute) {
   const ValuesKey key = Key_Of(p, kind, mirror_angle);
   if (!key.Usable()) return compute();
   if (const KeptValues* e = Find_Kept(key)) {
     ++kept_hits;
-    Restore(*e, kind, p);
-    return e->result;
+    Restore(e->values, kind, p);
+    return e->values.result;
   }
+  SectionValueSet values;
+  if (kind == kKeptProfileValues && Built_Values(p, &values)) {
+    Restore(values, kind, p);
+    Keep(key, values);
+    return values.result;
+  }
+  const double* law = Dwqb_Default_Outline_Material();
+  SectabLaw law_before{};
+  if (law) std::copy(law, law + XMASQUE_PARAM_COUNT, law_before.begin());
   const int result = compute();
-  Keep(key, p, result);
+  values = Values_Of(p, result);
+  Keep(key, values);
+  Record(p, kind, law ? law_before.data() : nullptr, values);
   return result;
 }
 
@@ -846,6 +881,11 @@ int Compute_Values(ProfileRecord* p, const StiffenerBlock* stiffener_blocks, con
 
 void Csclass_Forget_Section_Values(void) {
   kept_used = kept_next = 0;
+}
+
+void Csclass_Record_Computed_Values(CsclassValuesRecorder record, void* user) {
+  s_recorder = record;
+  s_recorder_user = user;
 }
 
 int Csclass_Kept_Section_Value_Hits(void) { return kept_hits; }

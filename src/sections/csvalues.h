@@ -6,6 +6,8 @@
 // service from its validation.
 
 #include "sections/profile.h"
+#include "sections/sectab.h"
+#include "sections/valueskey.h"
 
 // The stiffeners standing on one plate part of a stress-analysis section:
 // stiffener k lies spacing[k] further along the plate than stiffener k - 1,
@@ -76,6 +78,14 @@ void Csclass_Forget_Section_Values(void);
 // runs only when no values are kept for the profile and the settings.
 int Csclass_Kept_Profile_Values(ProfileRecord* profile, int (*compute)(ProfileRecord*));
 int Csclass_Kept_Section_Value_Hits(void);
+// Profile values that are neither kept nor found in the build's table are
+// computed; while a recorder is set (the table's generator) the table is not
+// read and every such computation is told: the profile's key fields, the
+// settings, the default steel's law before and after it (null: none made)
+// and the values.
+using CsclassValuesRecorder = void (*)(const ValuesKey& section, const ValuesKey& settings, const double* law_before,
+                                       const double* law_after, const SectionValueSet& values, void* user);
+void Csclass_Record_Computed_Values(CsclassValuesRecorder record, void* user);
 // Builds the thin-walled model of the profile (after Dwqb_Reset); a profile
 // of status 2 builds nothing and leaves the calculator alone.
 void Csclass_Build_Section_Model(const ProfileRecord* profile, const StiffenerBlock* stiffener_blocks,

@@ -254,3 +254,8 @@ void Dwqb_Drop_Outline_Sections(void) {
 }
 
 const double* Dwqb_Default_Outline_Material(void) { return default_made ? default_material : nullptr; }
+
+void Dwqb_Set_Default_Outline_Material(const double* law) {
+  default_made = law ? 1 : 0;
+  for (int i = 0; i < XMASQUE_PARAM_COUNT; ++i) default_material[i] = law ? law[i] : 0.0;
+}

@@ -55,3 +55,7 @@ void Dwqb_Drop_Outline_Sections(void);
 // run): S235 of the grade table at the largest thickness, f_y / 1.1, limit
 // strain 150 per mille, hardening 0.1 % of f_y / ε_u. Null until made.
 const double* Dwqb_Default_Outline_Material(void);
+// Sets the default steel as a build would have made it (values computed
+// earlier bring their law with them); null forgets it, and the next build
+// makes it again from its section.
+void Dwqb_Set_Default_Outline_Material(const double* law);

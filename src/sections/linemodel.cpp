@@ -7,6 +7,7 @@
 
 #include "core/memory.h"
 #include "core/numeric.h"
+#include "core/ulmo.h"
 #include "sections/dwqb.h"
 
 namespace {
@@ -201,22 +202,22 @@ void Line_Model_Plot_Outlines(OliDoc* stream, const LineModel* model, double x1,
   const double s = sy < sz ? sy : sz;
   auto X = [&](double y) { return (model->y_max - y) * s + x1; };
   auto Y = [&](double z) { return (model->z_max - z) * s + y1; };
-  std::fprintf(stream, "  4 %d\n", style.attribute_1);
-  std::fprintf(stream, " 20 %d\n", style.attribute_2);
+  Print_To_File(stream, "  4 %d\n", style.attribute_1);
+  Print_To_File(stream, " 20 %d\n", style.attribute_2);
   for (int j = 0; j < model->element_count; ++j) {
     const LineModelElement* e = model->elements[j];
     const int n = e->point_count;
     if (n < 2) continue;
-    std::fprintf(stream, " 61\n");
-    std::fprintf(stream, " 50 %d %d %d\n", style.fill[0], style.fill[1], style.fill[2]);
-    std::fprintf(stream, " 59\n");
-    std::fprintf(stream, " 20 33\n");
-    std::fprintf(stream, " 60\n");
-    std::fprintf(stream, " 18 %d\n", n);
-    for (int k = 0; k < n; ++k) std::fprintf(stream, " %f %f\n", X(e->outline_y[k]), Y(e->outline_z[k]));
-    std::fprintf(stream, " 61\n");
-    std::fprintf(stream, " 50 %d %d %d\n", style.line[0], style.line[1], style.line[2]);
-    std::fprintf(stream, " 60\n");
+    Print_To_File(stream, " 61\n");
+    Print_To_File(stream, " 50 %d %d %d\n", style.fill[0], style.fill[1], style.fill[2]);
+    Print_To_File(stream, " 59\n");
+    Print_To_File(stream, " 20 33\n");
+    Print_To_File(stream, " 60\n");
+    Print_To_File(stream, " 18 %d\n", n);
+    for (int k = 0; k < n; ++k) Print_To_File(stream, " %f %f\n", X(e->outline_y[k]), Y(e->outline_z[k]));
+    Print_To_File(stream, " 61\n");
+    Print_To_File(stream, " 50 %d %d %d\n", style.line[0], style.line[1], style.line[2]);
+    Print_To_File(stream, " 60\n");
     // Edges at plate junctions are left out: only the free edges are outlined.
     for (int k = 0; k < n; ++k) {
       const int l = k + 1 < n ? k + 1 : 0;
@@ -224,8 +225,8 @@ void Line_Model_Plot_Outlines(OliDoc* stream, const LineModel* model, double x1,
       if (AtJunction(model, e->node_a, ya, za) || AtJunction(model, e->node_b, ya, za) ||
           AtJunction(model, e->node_a, yb, zb) || AtJunction(model, e->node_b, yb, zb))
         continue;
-      std::fprintf(stream, "1 %f %f", X(ya), Y(za));
-      std::fprintf(stream, " %f %f\n", X(yb), Y(zb));
+      Print_To_File(stream, "1 %f %f", X(ya), Y(za));
+      Print_To_File(stream, " %f %f\n", X(yb), Y(zb));
     }
   }
 }

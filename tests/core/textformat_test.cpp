@@ -95,15 +95,97 @@ TEST(TextFormat, TextIntegersAndCharactersAsTheLibrary) {
   EXPECT_EQ(Ours(""), "");
 }
 
-// Widths, flags, other conversions, a null text and a precision beyond the
-// fast set are the library's.
+// Fields in a width, left or right, zero-filled, with a sign asked for:
+// the printout's tables and records write them so.
+TEST(TextFormat, WidthsAndFlagsAsTheLibrary) {
+  const char* const double_formats[] = {"%8.3f", "%-9.2lf|", "%+.1f", "% .2f", "%08.3lf", "%-08.2f|", "%+09.1f",
+                                        "%12lf",  "%3.1f",    "%10.4g", "%-10g|", "%+g",    "%010.3g", "% 7.0f"};
+  for (double x : {0.0, -0.0, 3.14159, -2.5, 1234.5678, -0.004, 1e-9, 1e20, -1e20, 123456789.0, 2.0 / 3}) {
+    for (const char* f : double_formats) ASSERT_EQ(Ours(f, x), Libc(f, x)) << f << " " << x;
+  }
+  const char* const int_formats[] = {"%5d", "%-5d|", "%+d", "% d", "%05d", "%-05d|", "%+06d", "%08x", "%-6u|", "%2d"};
+  for (int i : {0, 7, -7, 42, -12345, 2147483647, -2147483647 - 1}) {
+    for (const char* f : int_formats) ASSERT_EQ(Ours(f, i), Libc(f, i)) << f << " " << i;
+    ASSERT_EQ(Ours("%+12ld|%-3ld|", long(i) * 65536, long(i)), Libc("%+12ld|%-3ld|", long(i) * 65536, long(i))) << i;
+  }
+  EXPECT_EQ(Ours("%-12s|%12s|%3s|%c|%3c|%-3c|", "Schraube", "M 20", "lang", 'a', 'b', 'c'),
+            Libc("%-12s|%12s|%3s|%c|%3c|%-3c|", "Schraube", "M 20", "lang", 'a', 'b', 'c'));
+}
+
+// The fixed-point numbers of every magnitude and precision the exact
+// rounding serves (up to 2^53 and 17 decimals), and the limits beyond which
+// to_chars takes over, as the library writes them.
+TEST(TextFormat, FixedPointOfEveryMagnitudeAsTheLibrary) {
+  std::mt19937_64 random(1861);
+  std::uniform_real_distribution<double> exponent(-30.0, 16.5), mantissa(1.0, 10.0);
+  char format[16];
+  for (int i = 0; i < 200000; ++i) {
+    double x = mantissa(random) * std::pow(10.0, std::floor(exponent(random)));
+    if (i % 3 == 0) x = -x;
+    // Values that are halves at some decimal, where ties go to even.
+    if (i % 7 == 0) x = std::ldexp(std::floor(x * 1024.0) + 0.5, -10);
+    const int precision = int(random() % 20);
+    std::snprintf(format, sizeof format, "%%.%dlf", precision);
+    ASSERT_EQ(Ours(format, x), Libc(format, x)) << format << " " << x;
+  }
+  for (double x : {9007199254740991.0, 9007199254740992.0, 9007199254740993.0, 18446744073709551615.0, 4.9e-324,
+                   2.2250738585072014e-308, 0.5e-17, 1.5e-17, 9.999999999999999e15}) {
+    for (const char* f : {"%lf", "%.0f", "%.3f", "%.17f", "%.18f", "%.20f"}) ASSERT_EQ(Ours(f, x), Libc(f, x)) << f << " " << x;
+  }
+}
+
+// The shortest forms of the records' lengths and factors, "%.6g" and the
+// like, of every magnitude, next to powers of ten where the rounding moves
+// the exponent, and at the changes to the exponent form.
+TEST(TextFormat, GeneralNumbersOfEveryMagnitudeAsTheLibrary) {
+  std::mt19937_64 random(1862);
+  std::uniform_real_distribution<double> exponent(-8.0, 19.0), mantissa(1.0, 10.0);
+  char format[16];
+  std::vector<double> values;
+  for (int i = 0; i < 100000; ++i) values.push_back(mantissa(random) * std::pow(10.0, std::floor(exponent(random))));
+  for (int k = -7; k <= 18; ++k)
+    for (double d : {-1e-9, -1e-12, 0.0, 1e-12, 1e-9}) values.push_back(std::pow(10.0, k) * (1.0 + d));
+  for (double v : {9.9999995, 9.99999949, 99999.95, 999999.5, 0.000099999995, 0.0001, 0.00009999, 123456.5, 0.5,
+                   2.5, 1e-5, 1.0 / 3.0})
+    values.push_back(v);
+  for (size_t i = 0; i < values.size(); ++i) {
+    const double x = i % 2 ? -values[i] : values[i];
+    const int precision = int(i % 18);
+    std::snprintf(format, sizeof format, "%%.%dg", precision);
+    ASSERT_EQ(Ours(format, x), Libc(format, x)) << format << " " << x;
+    ASSERT_EQ(Ours("%g", x), Libc("%g", x)) << x;
+  }
+}
+
+// The graphic writers' numbers without a format: "%.*f" for every
+// precision the printout writes and beyond.
+TEST(TextFormat, FixedPointWithoutAFormatAsTheLibrary) {
+  std::vector<double> values = Numbers();
+  values.resize(4000);
+  for (double x : values) {
+    for (int precision : {0, 1, 2, 3, 4, 6, 7, 12, 17, 18, 25, 40}) {
+      char ours[TEXT_FIXED_ROOM];
+      const int n = Text_Fixed(ours, x, precision);
+      ASSERT_EQ(std::string(ours, size_t(n)), Libc("%.*f", precision, x)) << precision << " " << x;
+    }
+  }
+  char ours[TEXT_FIXED_ROOM];
+  const int n = Text_Fixed(ours, -1e308, 40);
+  EXPECT_EQ(std::string(ours, size_t(n)), Libc("%.40f", -1e308));
+}
+
+// Other conversions, flags beside conversions printf treats in its own way,
+// a null text and a precision beyond the fast set are the library's.
 TEST(TextFormat, OtherFormatsGoToTheLibrary) {
-  EXPECT_EQ(Ours("%8.3f|%-5d|%+d|%05.1f", 3.14159, 42, 7, 2.5), Libc("%8.3f|%-5d|%+d|%05.1f", 3.14159, 42, 7, 2.5));
   EXPECT_EQ(Ours("%e %#g %X %o", 1234.5, 0.0001, 255, 8u), Libc("%e %#g %X %o", 1234.5, 0.0001, 255, 8u));
   EXPECT_EQ(Ours("%s und %.2f", static_cast<const char*>(nullptr), 1.0),
             Libc("%s und %.2f", static_cast<const char*>(nullptr), 1.0));
   EXPECT_EQ(Ours("%.60f", 0.1), Libc("%.60f", 0.1));
   EXPECT_EQ(Ours("%.3s|%5s", "abcdef", "ab"), Libc("%.3s|%5s", "abcdef", "ab"));
+  EXPECT_EQ(Ours("%5.3d|%+u|%*d", 42, 7u, 6, 3), Libc("%5.3d|%+u|%*d", 42, 7u, 6, 3));
+  const double inf = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(Ours("%08.2f|%-6f|%+f|% f", inf, -inf, std::nan(""), -std::nan("")),
+            Libc("%08.2f|%-6f|%+f|% f", inf, -inf, std::nan(""), -std::nan("")));
 }
 
 // A format vsnprintf refuses writes nothing and says so, as vsnprintf does.

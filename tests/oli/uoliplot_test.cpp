@@ -6,8 +6,10 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 
+#include "core/polygon2d.h"
 #include "oli/olilines.h"
 #include "oli/plotexp.h"
 #include "platform/platform_test.h"
@@ -112,6 +114,27 @@ TEST_F(GraphicBlockTest, ModelToPaperTurnsAndScales) {
   Oli_Paper_To_Model_Length(1.0, &ax, &ay);
   EXPECT_DOUBLE_EQ(ax, 2.0);
   EXPECT_DOUBLE_EQ(ay, 4.0);
+}
+
+// An unturned block turns its points as the general turn by +0 does, bit
+// for bit: signed zeros, infinities and NaN come out as they did; a turn by
+// -0 and a real one go the general way.
+TEST_F(GraphicBlockTest, UnturnedPointsAreTheGeneralTurnsBitForBit) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double values[] = {0.0, -0.0, 1.5, -2.25, 1e-310, -1e300, inf, -inf, std::nan("")};
+  for (double angle : {0.0, -0.0, 0.3}) {
+    g_oli_graphic.rotation = angle;
+    for (double x : values) {
+      for (double y : values) {
+        double ox = x, oy = y, gx = x, gy = y;
+        Oli_Turn_Point(&ox, &oy);
+        Transform_Points(&gx, &gy, 1, 0.0, 0.0, angle, 1.0);
+        EXPECT_EQ(std::memcmp(&ox, &gx, sizeof ox), 0) << angle << " " << x << " " << y;
+        EXPECT_EQ(std::memcmp(&oy, &gy, sizeof oy), 0) << angle << " " << x << " " << y;
+      }
+    }
+  }
+  g_oli_graphic.rotation = 0.0;
 }
 
 TEST_F(GraphicBlockTest, NestedGroupsRestoreTheInnerState) {

@@ -128,6 +128,47 @@ TEST_F(DocumentCalls, NullDocumentWritesNothing) {
   EXPECT_EQ(Close_And_Read(), "#OLI_FLAGS 640\n");
 }
 
+// A printout counts its position from the writers' reports instead of
+// asking the stream after each one; its records stand where they stood
+// when it was asked, after open and closed lines. Text written past the
+// reports leaves the count behind the stream: the next record takes it for
+// a line start (the writers end their own lines) and counts on from there.
+// The program writes its printout through the reporting writers alone.
+TEST_F(DocumentCalls, ACountedDocumentPlacesItsRecordsAsAnAskedOne) {
+  auto sequence = [](FILE* doc) {
+    QVX_STDIO_FCT->fprintf_fn(doc, " erste Zeile\n offen");
+    OLI_setYPositionCM(doc, 1, -0.5);
+    QVX_STDIO_FCT->fprintf_fn(doc, " Zeile\n");
+    OLI_reserveSpaceCM(doc, 3.0);
+    std::fputs(" unberichtet offen", doc);
+    OLI_setFlags(doc, 640);
+    QVX_STDIO_FCT->fprintf_fn(doc, " Ende");
+    OLI_setFlags(doc, 896);
+  };
+  sequence(doc_);
+  const std::string asked = Close_And_Read();
+  doc_ = std::fopen(path_.c_str(), "w");
+  ASSERT_NE(doc_, nullptr);
+  Platform_Count_Stream(doc_);
+  sequence(doc_);
+  Platform_Forget_Stream(doc_);
+  EXPECT_EQ(Close_And_Read(), asked);
+  EXPECT_EQ(asked,
+            " erste Zeile\n offen\n#OLI_YPOS 1 -0.5000\n Zeile\n#OLI_RESERVE 3.0000\n"
+            " unberichtet offen#OLI_FLAGS 640\n Ende\n#OLI_FLAGS 896\n");
+}
+
+// A forgotten stream is asked again: what was counted does not stay with
+// its address for a stream opened later in its place.
+TEST_F(DocumentCalls, AForgottenDocumentIsAskedAgain) {
+  Platform_Count_Stream(doc_);
+  QVX_STDIO_FCT->fprintf_fn(doc_, " erste Zeile\n");
+  Platform_Forget_Stream(doc_);
+  QVX_STDIO_FCT->fprintf_fn(doc_, " offen");
+  OLI_setFlags(doc_, 640);
+  EXPECT_EQ(Close_And_Read(), " erste Zeile\n offen\n#OLI_FLAGS 640\n");
+}
+
 TEST(StringLength, MarkupIsNotCounted) {
   struct Case {
     const char* text;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "material/profil.h"
 #include "profile_fixture.h"
 #include "sections/csvalues.h"
 #include "sections/dwqbplast.h"
@@ -469,26 +470,58 @@ TEST_F(SectionModel, ValuesOfRolledSectionsOnThePlateOutlines) {
   EXPECT_NEAR(f.A, 3340.0, 1e-6);
 }
 
+// The plastic moduli of a rolled I section with parallel flanges from its
+// plates and fillets: flanges b·t_f·(h − t_f), web t_w·(h − 2t_f)²/4 about
+// y, four spandrels (1 − π/4)·r² at their centroid (10 − 3π)/(12 − 3π)·r
+// from the corner; in mm³.
+struct ClosedForm {
+  double W_y, W_z;
+};
+ClosedForm Rolled_I_Plastic_Moduli(double h, double b, double t_w, double t_f, double r) {
+  const double spandrel = (1.0 - M_PI / 4.0) * r * r, c = r * (10.0 - 3.0 * M_PI) / (12.0 - 3.0 * M_PI);
+  const double d = h - 2.0 * t_f;
+  return {b * t_f * (h - t_f) + t_w * d * d / 4.0 + 4.0 * spandrel * (h / 2.0 - t_f - c),
+          t_f * b * b / 2.0 + d * t_w * t_w / 4.0 + 4.0 * spandrel * (t_w / 2.0 + c)};
+}
+
+// The closed form against the published tables (data/profiles/ipe.csv and
+// he.csv: dimensions of EN 10365:2017, W_pl of the SCI-style tables of the
+// steelsnakes EU data, three significant figures), in cm³.
+TEST(PlasticModuli, ClosedFormOfRolledISectionsAsPublished) {
+  struct Case {
+    const char* name;
+    double h, b, t_w, t_f, r, W_pl_y, W_pl_z;
+  } cases[] = {
+      {"IPE 300", 300, 150, 7.1, 10.7, 15, 628, 125},  {"IPE 400", 400, 180, 8.6, 13.5, 21, 1310, 229},
+      {"HE 240 B", 240, 240, 10, 17, 21, 1050, 498},   {"HE 300 B", 300, 300, 11, 19, 27, 1870, 870},
+      {"HE 1000 A", 990, 300, 16.5, 31, 30, 12800, 1470},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ClosedForm w = Rolled_I_Plastic_Moduli(c.h, c.b, c.t_w, c.t_f, c.r);
+    // Half a unit of the third significant figure.
+    auto rounding = [](double v) { return 0.5 * std::pow(10.0, std::floor(std::log10(v)) - 2.0); };
+    EXPECT_NEAR(w.W_y / 1000.0, c.W_pl_y, rounding(c.W_pl_y));
+    EXPECT_NEAR(w.W_z / 1000.0, c.W_pl_z, rounding(c.W_pl_z));
+  }
+  // IPE 300 to one decimal: 628.4 and 125.2 cm³ (628.36, 125.22).
+  const ClosedForm ipe300 = Rolled_I_Plastic_Moduli(300, 150, 7.1, 10.7, 15);
+  EXPECT_NEAR(ipe300.W_y / 1000.0, 628.36, 0.01);
+  EXPECT_NEAR(ipe300.W_z / 1000.0, 125.22, 0.01);
+}
+
 // The profile reads only the moduli about y and z of the plastic block and
 // computes just those two solves: for every rolled I and H section of the
-// profile file they are the block's bit for bit; for the sections with
-// parallel flanges (no toe radii) within 0.5 % of the moduli from plates
-// and fillets (flanges
-// b·t_f·(h − t_f), web t_w·(h − 2t_f)²/4, four spandrels (1 − π/4)·r² at
-// their centroid 0.2234·r from the corner).
+// profile file they are the block's bit for bit. For the sections with
+// parallel flanges (no toe radii) the solver's moduli (at the limit strain,
+// on the chords of the fillets) lie at most 0.1 % below the closed form and
+// never above it, where a resistance would be more than the section has.
 TEST_F(SectionModel, PlasticModuliOfEveryRolledISectionAreTheBlocks) {
   Install_Profil();
   g_dwqb_plastic_enabled = 1;
   Csclass_Set_Plastic_Moduli_Flag(1);
-  FILE* f = std::fopen((data_ + "/PROFIL").c_str(), "rb");
-  ASSERT_NE(f, nullptr);
-  std::vector<std::string> names;
-  ProfilFileRecord rec;
-  while (std::fread(&rec, 1, sizeof rec, f) == sizeof rec) {
-    std::string n(reinterpret_cast<const char*>(rec.name), 15);
-    names.push_back(n.substr(0, n.find_first_of(std::string(" \0", 2))));
-  }
-  std::fclose(f);
+  const std::vector<std::string> names = Profil_Record_Names(data_.c_str());
+  ASSERT_FALSE(names.empty());
   int checked = 0, closed_form = 0;
   for (const std::string& name : names) {
     ProfileRecord p;
@@ -505,13 +538,11 @@ TEST_F(SectionModel, PlasticModuliOfEveryRolledISectionAreTheBlocks) {
     EXPECT_EQ(p.W_pl_z, block.v[1].modulus * 1000.0);
     ++checked;
     if (p.r_2o > 0.0) continue;
-    const double h = p.h, b = p.b_fo, tw = p.t_w, tf = p.t_fo, r = p.r_o;
-    const double spandrel = (1.0 - M_PI / 4.0) * r * r, c = r * (10.0 - 3.0 * M_PI) / (12.0 - 3.0 * M_PI);
-    const double wy = b * tf * (h - tf) + tw * (h - 2.0 * tf) * (h - 2.0 * tf) / 4.0 +
-                      4.0 * spandrel * (h / 2.0 - tf - c);
-    const double wz = tf * b * b / 2.0 + (h - 2.0 * tf) * tw * tw / 4.0 + 4.0 * spandrel * (tw / 2.0 + c);
-    EXPECT_NEAR(p.W_pl_y / wy, 1.0, 0.005);
-    EXPECT_NEAR(p.W_pl_z / wz, 1.0, 0.005);
+    const ClosedForm w = Rolled_I_Plastic_Moduli(p.h, p.b_fo, p.t_w, p.t_fo, p.r_o);
+    EXPECT_LE(p.W_pl_y, w.W_y);
+    EXPECT_LE(p.W_pl_z, w.W_z);
+    EXPECT_NEAR(p.W_pl_y / w.W_y, 1.0, 0.001);
+    EXPECT_NEAR(p.W_pl_z / w.W_z, 1.0, 0.001);
     ++closed_form;
   }
   EXPECT_GT(checked, 100);
