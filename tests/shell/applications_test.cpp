@@ -235,11 +235,7 @@ const Position kPositions[] = {
     // The sheet's angle defaults do not fit M24 bolts: the data check refuses them.
     {"S003", 153, "flange angles, refused by the data check", JC_EXIT_NOT_DESIGNED, Flange_Angles, nullptr,
      "Schraubenabstände an den Winkelschenkeln überprüfen"},
-    {"S005", 153, "flange angles", JC_EXIT_SAVED, Flange_Angles,
-     "flange angles cannot be designed: the column flange's component (Gk 4) is given no distance of the cleat's "
-     "bolt row from the beam flange (e_fb = 0) and stops with \"Die erste Schraubenreihe befindet sich nicht am "
-     "Flanschwinkel\"",
-     "Fehler bei Berechnung der Grundkomponente(n) 4"},
+    {"S005", 153, "flange angles", JC_EXIT_SAVED, Flange_Angles},
     {"S001", 161, "end-plate splice on a thermal layer", JC_EXIT_SAVED, Thermal_Layer},
 };
 
