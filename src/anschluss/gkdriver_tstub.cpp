@@ -272,11 +272,12 @@ int Component_4(Call& c) {
       const CleatColumnLeg leg = Cleat_Column_Leg(*c.cs);
       r.e_2s = c.cs->bolt_e2 + 0.5 * (r.column_flange.width - c.cs->angle_length);
       z_1 = leg.l - leg.e + m_o;
-      r.e_fb = z_1;
     } else {
       r.e_2s = c.cs->bolt_e2 + 0.5 * (r.column_flange.width - c.cs->end_plate.width);
       z_1 = s.h_po - s.e_o + m_o;
     }
+    // The sketch draws the beam flange there; a cleat's data check needs it.
+    r.e_fb = z_1;
     if (C.flange_stiffeners_effective)
       Column_Stiffener(c, r, z_1, m_o);
     else if (kind == SIDE_END_PLATE && c.model->connection_type == JOINT_FRAME_CORNER && !s.turned &&

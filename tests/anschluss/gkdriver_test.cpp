@@ -867,6 +867,23 @@ TEST_F(DriverPaths, ColumnFlangeUnderACleat) {
   EXPECT_NEAR(r->components.F_t_fc_Rd_row[0], 2.0 * 0.9 * 1000.0 * 244.8 / 1.25, 1.0);
 }
 
+// Component 4 on an end plate: the record carries the distance of the first
+// row from the tension flange's centre line, z_1 = h_po − e_o + t_fb/2,
+// where the sketch draws the flange (IPE 300, t_f 10.7): extended, 80 − 40
+// + 5.35 = 45.35 mm past the row; flush with e_o = 70, 0 − 70 + 5.35 =
+// −64.65 mm, on the column end's side of it.
+TEST_F(DriverPaths, ColumnFlangeKnowsWhereTheBeamFlangeIs) {
+  const double pitches[] = {100.0};
+  Plate_Side(2, pitches);
+  EXPECT_EQ(Run(4, 1, 0, false), GK_COMPONENT_DONE);
+  EXPECT_NEAR(seen.gk04.e_fb, 45.35, 1e-9);
+  r->h_po = 0.0;
+  r->e_o = 70.0;
+  std::memset(static_cast<void*>(&seen), 0, sizeof seen);
+  EXPECT_EQ(Run(4, 1, 0, false), GK_COMPONENT_DONE);
+  EXPECT_NEAR(seen.gk04.e_fb, -64.65, 1e-9);
+}
+
 }  // namespace
 
 namespace {
