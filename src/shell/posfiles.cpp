@@ -346,13 +346,12 @@ int Load_Position(void) {
   const bool held = Sheet_Joint_In_Sheet_State(&g_joint) != 0;
   if (held) Sheet_Pack_Joint(&g_joint);
   const int result = Read_Position();
-  if (held && !g_batch_mode) {
-    // The record holds another position now: the blocks take their choices
-    // from it again, not the ones kept for the record before.
-    Sheet_Reset_Fastener_List();
-    Sheet_Reset_Grade_List();
-    Sheet_Unpack_Joint(&g_joint);
-  }
+  // The record holds another position now: the blocks take their choices
+  // from it again, not the ones kept for the record before, also when the
+  // sheet had let the record go.
+  Sheet_Reset_Fastener_List();
+  Sheet_Reset_Grade_List();
+  if (held && !g_batch_mode) Sheet_Unpack_Joint(&g_joint);
   return result;
 }
 
