@@ -146,16 +146,18 @@ int Component_6(Call& c) {
   r.gamma_M0 = g.gamma_M0;
   r.gamma_M2 = g.gamma_M2;
   r.gamma_M7 = g.gamma_M7;
-  r.t_1a = a.t_w;
-  r.l_1a = a.h;
-  r.t_2a = a.t_fo;
+  // Leg 1 of the module is the leg bolted to the column.
+  const CleatColumnLeg leg = Cleat_Column_Leg(cs);
+  r.t_1a = leg.t;
+  r.l_1a = leg.l;
+  r.t_2a = a.t_w;
   r.r_a = a.rolled ? a.r_o : 0.0;
   r.b_a = cs.angle_length;
   r.g_a = cs.angle_gap;
   Material_Copy(&a.material, &r.material);
   Fastener_Copy(&cs.bolts, &r.fastener);
   r.t_fc = Column(c).t_fu;
-  r.e_1 = cs.angle_e;
+  r.e_1 = leg.e;
   r.leg_bending = c.model->angle_leg_bending;
   r.alternative_method = c.model->tstub_alternative;
   const GkStepResult step = Prepare_And_Calc(

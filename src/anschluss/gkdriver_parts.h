@@ -150,3 +150,17 @@ namespace gkdriver {
 bool Column_Flange_Weaker(const Call& c, bool ultimate);
 
 }  // namespace gkdriver
+
+namespace gkdriver {
+
+// The leg of a flange cleat that is bolted to the column: the angle's second
+// leg (b_fo long, t_fo thick) with the side's bolt row e_o from its end. The
+// first leg (h, t_w) lies on the beam flange with the cleat's own bolts.
+struct CleatColumnLeg {
+  double l, t, e;
+};
+inline CleatColumnLeg Cleat_Column_Leg(const ConnectionSide& s) {
+  return {s.angle_profile.b_fo, s.angle_profile.t_fo, s.bolt_e_top};
+}
+
+}  // namespace gkdriver

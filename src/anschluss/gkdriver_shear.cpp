@@ -254,9 +254,10 @@ void Fill_Gk12(const Call& c, int rows, int n_b, Gk12Record& r, PlateRecord& cho
   } else if (cleat) {
     // Block tearing is the end plate's alone.
     r.block_tearing = 0;
-    r.plate.thickness = cs.angle_profile.t_w;
+    const CleatColumnLeg leg = Cleat_Column_Leg(cs);
+    r.plate.thickness = leg.t;
     Material_Copy(&cs.angle_profile.material, &r.plate.material);
-    r.e1 = cs.angle_e;
+    r.e1 = leg.e;
   }
 }
 
@@ -280,7 +281,7 @@ int Bearing_On_Cleat(Call& c, Gk12Record& r, OliDoc* calc_doc) {
     r.e1 = cs.angle_e;
     r.p1 = cs.angle_rows > 1 ? cs.angle_pitch : 0.0;
     // These bolts bear on the leg lying on the beam flange.
-    r.plate.thickness = cs.angle_profile.t_fo;
+    r.plate.thickness = cs.angle_profile.t_w;
     Fastener_Copy(&cs.angle_bolts, &r.fastener);
     if (Prepare_12(r, c)) return Prepare_Failed(c);
     if (Calc_12(r, c, calc_doc)) failed = 1;

@@ -107,7 +107,7 @@ void Column_Stiffener(const Call& c, Gk04Record& r, double z_1, double m_o) {
     r.t_st_z = 0.0;
   }
   if (cleat) {
-    r.e_st = c.cs->angle_profile.h - c.cs->angle_e + m_o;
+    r.e_st = z_1;
   } else if (s.turned) {
     r.e_st = z_1;
   } else {
@@ -248,7 +248,7 @@ int Component_4(Call& c) {
 
   if (bolted) {
     if (cleat) {
-      r.t_ep = c.cs->angle_profile.t_w;
+      r.t_ep = Cleat_Column_Leg(*c.cs).t;
       r.b_ep = c.cs->angle_length;
     } else {
       r.t_ep = c.cs->end_plate.thickness;
@@ -269,12 +269,15 @@ int Component_4(Call& c) {
     const double m_o = Half_Thickness_With_Offset(b.t_fo, s.h_po);
     double z_1;
     if (cleat) {
+      const CleatColumnLeg leg = Cleat_Column_Leg(*c.cs);
       r.e_2s = c.cs->bolt_e2 + 0.5 * (r.column_flange.width - c.cs->angle_length);
-      z_1 = c.cs->angle_profile.h - c.cs->angle_e + m_o;
+      z_1 = leg.l - leg.e + m_o;
     } else {
       r.e_2s = c.cs->bolt_e2 + 0.5 * (r.column_flange.width - c.cs->end_plate.width);
       z_1 = s.h_po - s.e_o + m_o;
     }
+    // The sketch draws the beam flange there; a cleat's data check needs it.
+    r.e_fb = z_1;
     if (C.flange_stiffeners_effective)
       Column_Stiffener(c, r, z_1, m_o);
     else if (kind == SIDE_END_PLATE && c.model->connection_type == JOINT_FRAME_CORNER && !s.turned &&

@@ -303,8 +303,15 @@ struct Coefficient {
     return S().side_kind == SIDE_FLANGE_ANGLE ? S().angle_profile.material : S().end_plate.material;
   }
 
+  // k11 and k12 belong to the bolts that carry the flange force in shear:
+  // on a cleat those through the leg on the beam flange (EN 1993-1-8
+  // Table 6.10), on an end plate the model's shear rows.
+  bool Cleat_Side() const { return S().side_kind == SIDE_FLANGE_ANGLE; }
+  const FastenerRecord& Shear_Bolts() const { return Cleat_Side() ? S().angle_bolts : S().bolts; }
+  int Shear_Rows() const { return Cleat_Side() ? std::max(S().angle_rows, 0) : r->n_b; }
+
   double Bolts_Shear() const {
-    const FastenerRecord& f = S().bolts;
+    const FastenerRecord& f = Shear_Bolts();
     if (f.preloaded && f.slip_resistant) {
       if (line) Print_Infinite(doc, 11, "(gleitfest)");
       return STIFFNESS_INFINITE;
@@ -312,61 +319,85 @@ struct Coefficient {
     double E = Plate_Material().modulus;
     if (E < kTol) return Coefficient_Error(doc, line, 11, Value_Text("E = %.1lf N/mm²", E));
     double d = f.diameter;
-    double k = 16.0 * r->n_b * d * d * f.tensile_strength / (E * kDiameterM16);
+    double k = 16.0 * Shear_Rows() * d * d * f.tensile_strength / (E * kDiameterM16);
     if (line)
       Oli_Write_Text(doc, "%sk╬\\%d╬r = 16%sn╬\\b╬r%sd²%sf╬\\ub╬r / (E%sd╬\\M16╬r) = %.2lf mm\n", P(), 11, Dot(), Dot(),
                      Dot(), Dot(), k);
     return k;
   }
 
+  // Bearing of the bolts on one plate (Table 6.11, row 12).
+  struct BearingPlate {
+    double e_b, p_b, t_j;
+    const MaterialRecord* material;
+    double k, k_b, k_t;
+  };
+  void Bearing_On(BearingPlate& b, int n_b, double d) const {
+    const double k_b1 = std::min(0.25 * b.e_b / d + 0.5, 1.25);
+    const double k_b2 = std::min(0.25 * b.p_b / d + 0.375, 1.25);
+    b.k_b = std::min(k_b1, k_b2);
+    b.k_t = std::min(1.5 * b.t_j / kDiameterM16, 2.5);
+    b.k = 24.0 * n_b * b.k_b * b.k_t * d * b.material->tensile_strength / b.material->modulus;
+  }
+
+  const ProfileRecord& Model_Beam() const {
+    return r->member.connection_section.h > kTol ? r->member.connection_section : r->member.beam_profile;
+  }
+
+  // On a cleat the bolts through the beam leg bear on the cleat and on the
+  // beam flange; at the tension flange both bear towards a free edge, the
+  // cleat's end and the beam's end, and are the softer pair. The weaker of
+  // the two stands for all four of Table 6.10.
+  BearingPlate Cleat_Bearing(int n_b, double d) const {
+    const ConnectionSide& s = S();
+    const ProfileRecord& a = s.angle_profile;
+    const ProfileRecord& beam = Model_Beam();
+    const double p_b = n_b >= 2 ? s.angle_pitch : 0.0;
+    const double to_beam_end = a.h - s.angle_e - (n_b - 1) * s.angle_pitch - s.angle_gap;
+    BearingPlate cleat{s.angle_e, p_b, a.t_w, &a.material, 0, 0, 0};
+    BearingPlate flange{std::max(to_beam_end, 0.0), p_b, beam.t_fo, &beam.material, 0, 0, 0};
+    Bearing_On(cleat, n_b, d);
+    Bearing_On(flange, n_b, d);
+    return flange.k < cleat.k ? flange : cleat;
+  }
+
   double Bearing() const {
     const ConnectionSide& s = S();
-    const FastenerRecord& f = s.bolts;
+    const FastenerRecord& f = Shear_Bolts();
     if (f.preloaded && f.slip_resistant) {
       if (line) Print_Infinite(doc, 12, "(gleitfest)");
       return STIFFNESS_INFINITE;
     }
-    double e_b = 0.0, p_b = 0.0, t_j = 0.0;
-    if (s.side_kind == SIDE_FLANGE_ANGLE) {
-      const ProfileRecord& a = s.angle_profile;
-      if (row == 0) {
-        e_b = s.bolt_e_top;
-        t_j = a.t_fo;
-      } else {
-        e_b = s.angle_e + (row - 1) * s.angle_pitch;
-        p_b = s.angle_pitch;
-        t_j = a.t_w;
-      }
-    } else {
+    double d = f.diameter;
+    if (d < kTol) return Coefficient_Error(doc, line, 12, Value_Text("d = %.1lf mm", d));
+    BearingPlate b{0.0, 0.0, s.end_plate.thickness, &Plate_Material(), 0, 0, 0};
+    if (!Cleat_Side()) {
       double top = Row_From_Top(r, row);
-      e_b = std::min(top, s.end_plate.length - top);
+      b.e_b = std::min(top, s.end_plate.length - top);
       int n = Model_Rows(m, r);
       if (n >= 2) {
         if (row == 0)
-          p_b = r->row_pitch[0];
+          b.p_b = r->row_pitch[0];
         else if (row >= n - 1)
-          p_b = r->row_pitch[row - 1];
+          b.p_b = r->row_pitch[row - 1];
         else
-          p_b = 0.5 * (r->row_pitch[row - 1] + r->row_pitch[row]);
+          b.p_b = 0.5 * (r->row_pitch[row - 1] + r->row_pitch[row]);
       }
-      t_j = s.end_plate.thickness;
     }
-    const MaterialRecord& mat = Plate_Material();
-    double d = f.diameter;
-    if (d < kTol) return Coefficient_Error(doc, line, 12, Value_Text("d = %.1lf mm", d));
-    if (mat.modulus < kTol) return Coefficient_Error(doc, line, 12, Value_Text("E = %.1lf N/mm²", mat.modulus));
-    double k_b1 = std::min(0.25 * e_b / d + 0.5, 1.25);
-    double k_b2 = std::min(0.25 * p_b / d + 0.375, 1.25);
-    double k_b = std::min(k_b1, k_b2);
-    double k_t = std::min(1.5 * t_j / kDiameterM16, 2.5);
-    double k = 24.0 * r->n_b * k_b * k_t * d * mat.tensile_strength / mat.modulus;
+    for (const MaterialRecord* mat : {&Plate_Material(), Cleat_Side() ? &Model_Beam().material : b.material})
+      if (mat->modulus < kTol) return Coefficient_Error(doc, line, 12, Value_Text("E = %.1lf N/mm²", mat->modulus));
+    if (Cleat_Side()) {
+      b = Cleat_Bearing(Shear_Rows(), d);
+    } else {
+      Bearing_On(b, r->n_b, d);
+    }
     if (line) {
       Oli_Write_Text(doc, "%sk╬\\%d╬r = 24%sn╬\\b╬r%sk╬\\b╬r%sk╬\\t╬r%sd%sf╬\\u╬r / E = %.2lf mm", P(), 12, Dot(),
-                     Dot(), Dot(), Dot(), Dot(), k);
-      if (full) Oli_Write_Text(doc, ",  k╬\\b╬r = %.3lf,  k╬\\t╬r = %.3lf", k_b, k_t);
+                     Dot(), Dot(), Dot(), Dot(), b.k);
+      if (full) Oli_Write_Text(doc, ",  k╬\\b╬r = %.3lf,  k╬\\t╬r = %.3lf", b.k_b, b.k_t);
       Oli_Write_Text(doc, "\n");
     }
-    return k;
+    return b.k;
   }
 
   double Layer() const {

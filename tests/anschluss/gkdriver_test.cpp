@@ -526,6 +526,7 @@ struct Records {
   int calls[21];
   Gk01Record gk01;
   Gk03Record gk03[8];
+  Gk04Record gk04;
   Gk06Record gk06;
   Gk08Record gk08[8];
   Gk09Record gk09;
@@ -543,6 +544,7 @@ void Capture(int n, int stage, void* record) {
   switch (n) {
     case 1: seen.gk01 = *static_cast<Gk01Record*>(record); break;
     case 3: if (k < 8) seen.gk03[k] = *static_cast<Gk03Record*>(record); break;
+    case 4: if (k == 0) seen.gk04 = *static_cast<Gk04Record*>(record); break;
     case 6: seen.gk06 = *static_cast<Gk06Record*>(record); break;
     case 7: seen.gk07_of_20 = *static_cast<Gk07Record*>(record); break;
     case 8: if (k < 8) seen.gk08[k] = *static_cast<Gk08Record*>(record); break;
@@ -562,9 +564,10 @@ class DriverPaths : public Driver {
     std::memset(static_cast<void*>(&seen), 0, sizeof seen);
     Gk_Set_Calc_Hook(Capture);
   }
-  // An L 120×12 flange cleat (leg at the column 120 mm, other leg 12 mm)
-  // 200 mm wide, bolts 50 mm from its edges and 40 mm from the leg's free
-  // edge.
+  // An L 120×12 flange cleat 200 mm wide, bolts 50 mm from its edges, the
+  // row through the leg at the column (the angle's second leg) 40 mm from
+  // that leg's end (e_o), the first row through the leg on the beam flange
+  // 40 mm from its end (e_t).
   void Cleat_Side(int grade = kGradeS355) {
     ConnectionSide& s = m->side[0];
     s.side_kind = SIDE_FLANGE_ANGLE;
@@ -573,10 +576,19 @@ class DriverPaths : public Driver {
     s.angle_length = 200.0;
     s.angle_gap = 10.0;
     s.angle_e = 40.0;
+    s.bolt_e_top = 40.0;
     s.bolt_e2 = 50.0;
     s.bolts_per_row = 2;
     s.bolt_rows = 1;
     r->n_b = 1;
+  }
+  // Another angle for the cleat: the first leg on the beam flange with its
+  // rows from e_t, the second at the column.
+  void Cleat_Angle(double beam_leg, double t_beam, double column_leg, double t_column, double e_t, double root = 13.0) {
+    ConnectionSide& s = m->side[0];
+    s.angle_profile = ProfileTest::Parametrised(PROFILE_ANGLE, beam_leg, t_beam, column_leg, t_column, 0, 0, 1, root);
+    s.angle_profile.material = Grade(kGradeS355, t_column);
+    s.angle_e = e_t;
   }
 };
 
@@ -690,6 +702,7 @@ TEST_F(DriverPaths, BoltsInShearOnAFlangeCleat) {
 // hand: 2·2.5·0.6061·490·20·12/1.25 = 285.09 kN.
 TEST_F(DriverPaths, BearingOnTheCleatLeg) {
   Cleat_Side();
+  m->side[0].angle_e = 35.0;  // the beam leg's rows, not this one
   ASSERT_EQ(m->side[0].angle_profile.material.tensile_strength, 490.0);
   EXPECT_EQ(Run(12, 1), GK_COMPONENT_DONE) << Text();
   EXPECT_TRUE(Bit(12));
@@ -702,13 +715,17 @@ TEST_F(DriverPaths, BearingOnTheCleatLeg) {
   EXPECT_NEAR(r->components.F_b_cleat_column_Rd, 2 * 2.5 * 40.0 / 66.0 * 490.0 * 20.0 * 12.0 / 1.25, 1.0);
 }
 
-// Component 6 on the fixture's cleat: the record gets the cleat's legs, its
-// width and gap, the column flange, the joint's factors and options, and the
-// stored F_a,Rd is the module's own for that record built by hand. The
-// T-stub of the column leg is Σl_eff = 0.5·b_a (EN 1993-1-8 6.2.6.6):
-// hand: 0.5·200 = 100 mm.
+// Component 6 on a cleat whose legs and bolt distances all differ: the leg
+// bolted to the column is the angle's second leg (120 × 12, its row at
+// e_o = 40), the leg on the beam flange its first (150 × 10, rows from
+// e_t = 35). The record gets the column leg as leg 1, the other leg's
+// thickness, the cleat's width and gap, the column flange, the joint's
+// factors and options, and the stored F_a,Rd is the module's own for that
+// record built by hand. The T-stub of the column leg is Σl_eff = 0.5·b_a
+// (EN 1993-1-8 6.2.6.6): hand: 0.5·200 = 100 mm.
 TEST_F(DriverPaths, FlangeCleatInBending) {
   Cleat_Side();
+  Cleat_Angle(150, 10, 120, 12, 35);
   joint->partial_factors.gamma_M0 = 1.05;
   for (int option : {0, 1}) {
     m->angle_leg_bending = option;
@@ -721,7 +738,7 @@ TEST_F(DriverPaths, FlangeCleatInBending) {
     const Gk06Record& g = seen.gk06;
     EXPECT_EQ(g.t_1a, 12.0);
     EXPECT_EQ(g.l_1a, 120.0);
-    EXPECT_EQ(g.t_2a, 12.0);
+    EXPECT_EQ(g.t_2a, 10.0);
     EXPECT_EQ(g.r_a, 13.0);
     EXPECT_EQ(g.b_a, 200.0);
     EXPECT_EQ(g.g_a, 10.0);
@@ -744,7 +761,7 @@ TEST_F(DriverPaths, FlangeCleatInBending) {
     own.gamma_M7 = 1.1;
     own.t_1a = 12.0;
     own.l_1a = 120.0;
-    own.t_2a = 12.0;
+    own.t_2a = 10.0;
     own.r_a = 13.0;
     own.b_a = 200.0;
     own.g_a = 10.0;
@@ -758,15 +775,14 @@ TEST_F(DriverPaths, FlangeCleatInBending) {
     ASSERT_EQ(Gk06_Calc_Resistance(&own, nullptr, 0), 0);
     EXPECT_GT(own.F_a_Rd, 0.0);
     EXPECT_EQ(r->components.F_t_cleat_Rd, own.F_a_Rd) << option;
-    // hand, Table 6.2 without the options: g_a 10 > 0.4·t_a, m = l_a − t_2a +
-    // t_a/2 − e_1 = 120 − 12 + 6 − 40 = 74 mm (the module's reading of
-    // Figure 6.13), n = min(e_1, 1.25·m) = 40 mm;
-    // M_pl = 0.25·100·12²·355/1.05 = 1.2171 kNm;
-    // mode 1: 4·1.2171/0.074 = 65.79 kN; mode 2: (2·1.2171 + 0.040·352.51)/
-    // 0.114 = 145.04 kN (F_t,Rd = 0.9·1000·244.8/1.25 = 176.26 kN per bolt);
+    // hand, Table 6.2 without the options: g_a 10 > 0.4·t_a = 4.8, m = l_a −
+    // t_2a + t_a/2 − e_1 = 120 − 10 + 6 − 40 = 76 mm (Figure 6.12 b),
+    // n = min(e_1, 1.25·m) = 40 mm; M_pl = 0.25·100·12²·355/1.05 = 1.2171 kNm;
+    // mode 1: 4·1.2171/0.076 = 64.06 kN; mode 2: (2·1.2171 + 0.040·352.51)/
+    // 0.116 = 142.54 kN (F_t,Rd = 0.9·1000·244.8/1.25 = 176.26 kN per bolt);
     // mode 3: 352.51 kN.
     if (option == 0) {
-      EXPECT_NEAR(r->components.F_t_cleat_Rd, 4.0 * 0.25 * 100 * 144 * 355 / 1.05 / 74.0, 0.5);
+      EXPECT_NEAR(r->components.F_t_cleat_Rd, 4.0 * 0.25 * 100 * 144 * 355 / 1.05 / 76.0, 0.5);
     }
   }
 
@@ -779,12 +795,101 @@ TEST_F(DriverPaths, FlangeCleatInBending) {
   EXPECT_NE(Text().find("(Anzahl Schrauben je Reihe)"), std::string::npos);
 }
 
+// Component 6 on an unequal angle L 120 × 80 × 10 either way round, the row
+// through the column leg at e_o = 40 mm, the beam-leg rows from e_t = 35 mm,
+// b_a = 200, g_a = 5 > 0.4·t_a = 4, M20 10.9, γM0 = 1.0, the standard method
+// (EN 1993-1-8 Table 6.2, method 1), no leg bending. Figure 6.12 b):
+// m = l_a − t_a + t_a/2 − e_o with l_a the leg at the column; l_eff =
+// 0.5·b_a = 100 (6.2.6.6), M_pl = 0.25·100·10²·355 = 0.8875 kNm,
+// ΣF_t,Rd = 2·0.9·1000·244.8/1.25 = 352.51 kN, n = min(e_o, 1.25·m) = 40:
+// - 80 at the column: m = 80 − 10 + 5 − 40 = 35, mode 1 4·0.8875/0.035 =
+//   101.43 kN, mode 2 (2·0.8875 + 0.040·352.51)/0.075 = 211.67 kN;
+// - 120 at the column: m = 75, mode 1 47.33 kN, mode 2 138.05 kN.
+// The first leg at the column with e_t would give m = 80 and m = 40: the
+// second case 88.75 kN, far above its resistance.
+TEST_F(DriverPaths, UnequalCleatEitherWayRound) {
+  struct Case {
+    double beam_leg, column_leg, m, F_T_Rd;
+  };
+  const double M_pl = 0.25 * 100.0 * 100.0 * 355.0;
+  const Case cases[] = {
+      {120.0, 80.0, 35.0, 4.0 * M_pl / 35.0},
+      {80.0, 120.0, 75.0, 4.0 * M_pl / 75.0},
+  };
+  ASSERT_NEAR(cases[0].F_T_Rd, 101428.6, 0.1);
+  ASSERT_NEAR(cases[1].F_T_Rd, 47333.3, 0.1);
+  Cleat_Side();
+  m->side[0].angle_gap = 5.0;
+  joint->partial_factors.gamma_M0 = 1.0;
+  m->tstub_alternative = 0;
+  m->angle_leg_bending = 0;
+  for (const Case& k : cases) {
+    Cleat_Angle(k.beam_leg, 10, k.column_leg, 10, 35, 10);
+    r->components_mask = 0;
+    Clear_Doc();
+    EXPECT_EQ(Run(6, 2), GK_COMPONENT_DONE) << Text();
+    EXPECT_NEAR(r->components.F_t_cleat_Rd, k.F_T_Rd, 1.0) << k.column_leg << " at the column";
+    char m_line[64];
+    std::snprintf(m_line, sizeof m_line, "-e╬\\1╬r = %.1lf mm  für  g╬\\a╬r > 0.4", k.m);
+    EXPECT_NE(Text().find(m_line), std::string::npos) << Text();
+  }
+}
+
+// Component 4 under a cleat: the column flange's T-stub of the cleat's row,
+// which stands z_1 = l_a − e_o + t_b,fo/2 from the beam flange's centre line
+// (the leg at the column, 120 mm, its row at 40 mm; IPE 300: t_f 10.7), the
+// cleat's leg at the column (12 mm, the beam leg 8 mm) clamped under the
+// bolts. HE 240 B (b 240, t_w 10, t_f 17, r 21), cleat 200 wide, bolts 50
+// from its edges: e = 50 + (240 − 200)/2 = 70, m = 115 − 0.8·21 − 70 = 28.2,
+// e_min = 50 (the cleat's edge), n = min(50, 1.25·28.2) = 35.25 (6.2.4.1);
+// column continuing (Table 6.4): l_eff,cp = 2πm = 177.19, l_eff,nc = 4m +
+// 1.25e = 200.30; M_pl,1 = 0.25·177.19·17²·355 = 4.5447 kNm, M_pl,2 =
+// 0.25·200.30·17²·355 = 5.1375 kNm; L_b = 17 + 12 + 2·4 + (12.5 + 18)/2 =
+// 52.25 ≤ L_b* = 8.8·28.2³·244.8/(177.19·17³) = 55.50: prying (Table 6.2).
+// Mode 1 (method 1) 4·4.5447/0.0282 = 644.64 kN, mode 2 (2·5.1375 +
+// 0.03525·352.51)/0.06345 = 357.78 kN, mode 3 352.51 kN: F_t,fc,Rd =
+// 352.51 kN.
+TEST_F(DriverPaths, ColumnFlangeUnderACleat) {
+  Cleat_Side();
+  Cleat_Angle(150, 8, 120, 12, 35);
+  m->tstub_alternative = 0;
+  EXPECT_EQ(Run(4, 1), GK_COMPONENT_DONE) << Text();
+  EXPECT_TRUE(Bit(4));
+  EXPECT_EQ(Text().find("nicht am Flanschwinkel"), std::string::npos) << Text();
+  const Gk04Record& g = seen.gk04;
+  EXPECT_NEAR(g.e_fb, 120.0 - 40.0 + 0.5 * 10.7, 1e-9);
+  EXPECT_EQ(g.t_ep, 12.0);
+  EXPECT_EQ(g.b_ep, 200.0);
+  EXPECT_EQ(g.e_2s, 70.0);
+  EXPECT_EQ(g.rows, 1);
+  EXPECT_NEAR(r->components.fc_m_row[0], 28.2, 1e-9);
+  EXPECT_NEAR(r->components.fc_l_eff_row[0], 2.0 * 3.14159265358979 * 28.2, 1e-6);
+  EXPECT_NEAR(r->components.F_t_fc_Rd_row[0], 2.0 * 0.9 * 1000.0 * 244.8 / 1.25, 1.0);
+}
+
+// Component 4 on an end plate: the record carries the distance of the first
+// row from the tension flange's centre line, z_1 = h_po − e_o + t_fb/2,
+// where the sketch draws the flange (IPE 300, t_f 10.7): extended, 80 − 40
+// + 5.35 = 45.35 mm past the row; flush with e_o = 70, 0 − 70 + 5.35 =
+// −64.65 mm, on the column end's side of it.
+TEST_F(DriverPaths, ColumnFlangeKnowsWhereTheBeamFlangeIs) {
+  const double pitches[] = {100.0};
+  Plate_Side(2, pitches);
+  EXPECT_EQ(Run(4, 1, 0, false), GK_COMPONENT_DONE);
+  EXPECT_NEAR(seen.gk04.e_fb, 45.35, 1e-9);
+  r->h_po = 0.0;
+  r->e_o = 70.0;
+  std::memset(static_cast<void*>(&seen), 0, sizeof seen);
+  EXPECT_EQ(Run(4, 1, 0, false), GK_COMPONENT_DONE);
+  EXPECT_NEAR(seen.gk04.e_fb, -64.65, 1e-9);
+}
+
 }  // namespace
 
 namespace {
 
-// Component 12 on a cleat whose legs differ (12 mm at the column, 10 mm on
-// the beam) with M16 8.8 bolts (d_0 18) in one row through the beam leg: the
+// Component 12 on a cleat whose legs differ (12 mm at the column, the second
+// leg; 10 mm on the beam, the first) with M16 8.8 bolts (d_0 18) in one row through the beam leg: the
 // beam-leg bolts bear on the beam leg. EN 1993-1-8 Table 3.4 with e_1 40,
 // e_2 50, p_2 100: α_d = 40/54 = 0.7407 < 800/490, k_1 = 2.5;
 // hand: 2·2.5·0.7407·490·16·10/1.25 = 232.30 kN (on the 12 mm leg it would
@@ -792,7 +897,7 @@ namespace {
 TEST_F(DriverPaths, BearingOnTheBeamLegOfTheCleat) {
   Cleat_Side();
   ConnectionSide& s = m->side[0];
-  s.angle_profile.t_fo = 10.0;
+  s.angle_profile.t_w = 10.0;
   s.angle_rows = 1;
   Fastener_Defaults(&s.angle_bolts);
   s.angle_bolts.size_index = kSizeM16;

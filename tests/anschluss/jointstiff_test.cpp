@@ -361,6 +361,69 @@ TEST_F(Coefficients, ShearBearingCleatAndLayer) {
   EXPECT_EQ(Joint_Stiffness_Coefficient(m, 0, 0, 6, r, nullptr, 0), STIFFNESS_ERROR);
 }
 
+// k11 and k12 of a flange cleat belong to the bolts through the leg on the
+// beam flange (EN 1993-1-8 Table 6.10: two k11, one per flange; four k12, one
+// per flange and per cleat), whatever the model counts as shear rows of the
+// side (none here): M16 8.8 (d 16, f_ub 800) against the column's M20 10.9,
+// n_b = 2 rows at p_b = 60 from e_t = 30 in a leg 10 mm thick, the cleat and
+// the IPE 300 (t_f 10.7) both S355 (f_u 490, E 210000), gap 5 mm.
+// Table 6.11: k11 = 16·n_b·d²·f_ub/(E·d_M16) = 16·2·256·800/(210000·16) =
+// 1.9505 mm; k12 = 24·n_b·k_b·k_t·d·f_u/E with k_b = min(0.25·e_b/d + 0.5,
+// 0.25·p_b/d + 0.375, 1.25), k_t = min(1.5·t/16, 2.5):
+// - cleat: e_b = e_t = 30 (towards its free end), k_b = 0.96875, k_t =
+//   0.9375: 24·2·0.96875·0.9375·16·490/210000 = 1.6275 mm;
+// - beam flange: e_b = l_1 − e_t − p_b − g_a to the beam end, k_t = 1.0031;
+//   leg 115: e_b = 20, k_b = 0.8125: 1.4606 mm (the flange governs); leg 150:
+//   e_b = 55, k_b = 1.25: 2.2470 mm (the cleat governs);
+// - one row (no pitch): k_b = 0.375 for both, the cleat 0.3150 mm, k11 0.9752.
+TEST_F(Coefficients, BoltsInShearOfAFlangeCleat) {
+  r->components_mask = Bits({11, 12});
+  r->n_b = 0;
+  ConnectionSide& s = m->side[0];
+  s.side_kind = SIDE_FLANGE_ANGLE;
+  s.angle_length = 200.0;
+  s.angle_gap = 5.0;
+  s.bolt_e_top = 50.0;
+  s.angle_e = 30.0;
+  s.angle_pitch = 60.0;
+  Fastener_Defaults(&s.angle_bolts);
+  s.angle_bolts.size_index = 5;  // M16
+  s.angle_bolts.grade_index = FASTENER_GRADE_8_8;
+  ASSERT_EQ(Fastener_Validate(&s.angle_bolts, nullptr, 0), 0);
+  ASSERT_EQ(s.angle_bolts.diameter, 16.0);
+  ASSERT_EQ(s.angle_bolts.tensile_strength, 800.0);
+  struct Case {
+    double beam_leg;
+    int rows;
+    double k11, k12;
+  };
+  const Case cases[] = {
+      {115.0, 2, 1.950476, 1.460550},
+      {150.0, 2, 1.950476, 1.627500},
+      {150.0, 1, 0.975238, 0.315000},
+  };
+  for (const Case& c : cases) {
+    s.angle_profile = ProfileTest::Parametrised(PROFILE_ANGLE, c.beam_leg, 10, 90, 10, 0, 0, 1, 11);
+    s.angle_profile.material = S355();
+    s.angle_rows = c.rows;
+    EXPECT_NEAR(Joint_Stiffness_Coefficient(m, 0, 0, 11, r, nullptr, 0), c.k11, 5e-6) << c.beam_leg << " " << c.rows;
+    EXPECT_NEAR(Joint_Stiffness_Coefficient(m, 0, 0, 12, r, nullptr, 0), c.k12, 5e-6) << c.beam_leg << " " << c.rows;
+  }
+  // The column's bolts slip-resistant, the cleat's not: both stay finite;
+  // the cleat's slip-resistant and preloaded: both rigid.
+  s.bolts.preloaded = s.bolts.slip_resistant = 1;
+  EXPECT_LT(Joint_Stiffness_Coefficient(m, 0, 0, 11, r, nullptr, 0), STIFFNESS_INFINITE);
+  EXPECT_LT(Joint_Stiffness_Coefficient(m, 0, 0, 12, r, nullptr, 0), STIFFNESS_INFINITE);
+  s.angle_bolts.preloaded = s.angle_bolts.slip_resistant = 1;
+  EXPECT_EQ(Joint_Stiffness_Coefficient(m, 0, 0, 11, r, nullptr, 0), STIFFNESS_INFINITE);
+  EXPECT_EQ(Joint_Stiffness_Coefficient(m, 0, 0, 12, r, nullptr, 0), STIFFNESS_INFINITE);
+  // No bolts through the beam leg: nothing carries the flange force in shear.
+  s.angle_bolts.preloaded = s.angle_bolts.slip_resistant = 0;
+  s.angle_rows = 0;
+  EXPECT_EQ(Joint_Stiffness_Coefficient(m, 0, 0, 11, r, nullptr, 0), 0.0);
+  EXPECT_EQ(Joint_Stiffness_Coefficient(m, 0, 0, 12, r, nullptr, 0), 0.0);
+}
+
 TEST_F(Coefficients, StiffenedColumnWeb) {
   r->components_mask = Bits({1, 2, 3});
   r->components.b_eff_c_wc = r->components.b_eff_t_wc = 220.5;

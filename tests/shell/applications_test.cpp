@@ -235,11 +235,7 @@ const Position kPositions[] = {
     // The sheet's angle defaults do not fit M24 bolts: the data check refuses them.
     {"S003", 153, "flange angles, refused by the data check", JC_EXIT_NOT_DESIGNED, Flange_Angles, nullptr,
      "Schraubenabstände an den Winkelschenkeln überprüfen"},
-    {"S005", 153, "flange angles", JC_EXIT_SAVED, Flange_Angles,
-     "flange angles cannot be designed: the column flange's component (Gk 4) is given no distance of the cleat's "
-     "bolt row from the beam flange (e_fb = 0) and stops with \"Die erste Schraubenreihe befindet sich nicht am "
-     "Flanschwinkel\"",
-     "Fehler bei Berechnung der Grundkomponente(n) 4"},
+    {"S005", 153, "flange angles", JC_EXIT_SAVED, Flange_Angles},
     {"S001", 161, "end-plate splice on a thermal layer", JC_EXIT_SAVED, Thermal_Layer},
 };
 
@@ -440,5 +436,36 @@ TEST_P(Applications, InBatchInTheViewerAndOnScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, Applications, testing::ValuesIn(kPositions), Name);
+
+class NextPosition : public shelltest::SessionTest {};
+
+constexpr int kSizeM24 = 8;  // row of the fastener size table
+
+// Two positions opened one after the other in the same run: the second
+// keeps its own bolts (S005: M24) and does not take those the size list
+// held for the first (the example: M20).
+TEST_F(NextPosition, KeepsItsOwnBoltSize) {
+  ASSERT_TRUE(shelltest::Run_Example_Generator({"--verification"}, pos_));
+  Install_Example();
+  for (const auto& [key, size] : {std::pair<const char*, int>{"B001", FASTENER_SIZE_M20}, {"S005", kSizeM24}}) {
+    // Every register once, then the window closed.
+    int waits = 0;
+    const auto visit = [&] {
+      if (waits++ > 0) return;
+      for (int reg : Registers(153)) {
+        Tab(reg);
+        Platform_Queue_Idle();
+      }
+      Close_Window();
+    };
+    EXPECT_EQ(Session(key, 153, [] { Platform_Queue_Idle(); }, visit), JC_EXIT_NOT_SAVED) << key;
+    EXPECT_EQ(g_joint.uniform_fastener.size_index, size) << key;
+    EXPECT_EQ(g_joint.model.side[0].bolts.size_index, size) << key;
+    // The sheet lets the record go, as at the end of a run.
+    Sheet_Pack_Joint(&g_joint);
+    Sheet_Frame_Reset();
+    View_Close_All();
+  }
+}
 
 }  // namespace

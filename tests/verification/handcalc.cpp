@@ -1199,6 +1199,115 @@ VerificationCase Case_Row_At_Compression_Flange() {
   return c;
 }
 
+// Flange cleats L 150 × 90 × 12 (r = 12), 220 mm wide, S355: the 90 mm leg
+// bolted to the HE 300 B with one row of two M24 10.9 at e_o = 40 mm from
+// its end (gauge 120, e_2 = 50), the 150 mm leg on the IPE 400's flange
+// with two rows from e_t = 40 at p_t = 70; gap g_a = 6 mm; M = 10 kNm.
+// The position checks the bending of the column leg at its root as well
+// ("Biegung des Winkelschenkels berücksichtigen").
+VerificationCase Case_Flange_Cleats() {
+  VerificationCase c{"S005", 153, "Flanschwinkel L 150 × 90 × 12, 220 lang, an HE 300 B, IPE 400", {}, {}, false, "", 0, "", {}};
+  Trail t{&c};
+  Factors f;
+  const ISection& b = kIPE400;
+  const ISection& col = kHE300B;
+  const double la = 90.0, lb_leg = 150.0, ta = 12.0, ra = 12.0, ba = 220.0, ga = 6.0;
+  const double eo = 40.0, e2 = 50.0, et = 40.0, pt = 70.0;
+  const int nt = 2;
+  double ft = t.Step(Bolt_Tension(f) / 1e3, "Table 3.4: F_t,Rd = 0.9·f_ub·A_s/γM2 [kN]") * 1e3;
+  double lb = t.Step(col.tf + ta + 2.0 * kWasher + 0.5 * (kHead + kNut), "Table 6.2: L_b = t_fc + t_a + 2·t_washer + (k + m)/2 [mm]");
+
+  // Gk 6, 6.2.6.6: the column leg as a T-stub of l_eff = 0.5·b_a, m by
+  // Figure 6.12 b) for g_a > 0.4·t_a (to mid-thickness of the other leg).
+  t.Step(0.4 * ta, "Figure 6.12: 0.4·t_a = %.1f < g_a = %.1f: case b)", 0.4 * ta, ga);
+  double m6 = t.Step(la - ta + ta / 2.0 - eo, "Figure 6.12 b): m = l_a − t_a + t_a/2 − e_o [mm]");
+  double leff6 = t.Step(0.5 * ba, "6.2.6.6(2): Σl_eff = 0.5·b_a [mm]");
+  double n6 = std::min(eo, 1.25 * m6);
+  TstubResult c6 = Tstub(leff6, leff6, m6, n6, ta, kFy, 2.0 * ft, 1.0, lb, f);
+  t.Step(c6.F / 1e3, "Table 6.2: F_T,Rd of the cleat, n = %.1f, modes %.2f / %.2f / %.2f kN [kN]", n6, c6.F1 / 1e3,
+         c6.F2 / 1e3, c6.F3 / 1e3);
+  // The leg between the bolt line and the end of the root radius as a beam
+  // with plastic hinges at both ends: F = 2·M_pl/a (mechanics, no clause).
+  double a = t.Step(la - ra - ta - eo, "leg bending: a = l_a − r_a − t_a − e_o [mm]");
+  double ff = t.Step(2.0 * (leff6 * ta * ta / 4.0) * kFy / f.gM0 / a / 1e3, "leg bending: F_T,f,Rd = 2·(l_eff·t_a²/4)·f_y/(γM0·a) [kN]") * 1e3;
+  double fa = t.Step(std::min(c6.F, ff) / 1e3, "Gk 6: F_a,Rd = min(F_T,Rd, F_T,f,Rd) [kN]") * 1e3;
+
+  // Gk 4, 6.2.6.4.1, Table 6.4: the row of the cleat on the continuing
+  // column, e from the flange edge, e_min the cleat's edge.
+  double ec = t.Step(e2 + (col.b - ba) / 2.0, "column e = e_2 + (b_fc − b_a)/2 [mm]");
+  double mc = t.Step((col.b - col.tw) / 2.0 - 0.8 * col.r - ec, "Fig. 6.8: column m = (b_fc − t_wc)/2 − 0.8·r_c − e [mm]");
+  double emin = std::min(ec, e2);
+  double nc = std::min(emin, 1.25 * mc);
+  RowLengths lc = Column_Individual(mc, ec);
+  t.Step(lc.cp, "Table 6.4: l_eff,cp = 2πm [mm]");
+  t.Step(lc.nc, "Table 6.4: l_eff,nc = 4m + 1.25e [mm]");
+  double leff4 = std::min(lc.cp, lc.nc);
+  TstubResult c4 = Tstub(leff4, lc.nc, mc, nc, col.tf, kFy, 2.0 * ft, 1.0, lb, f);
+  t.Step(c4.F / 1e3, "Table 6.2: F_t,fc,Rd, n = %.2f, modes %.2f / %.2f / %.2f kN [kN]", nc, c4.F1 / 1e3, c4.F2 / 1e3,
+         c4.F3 / 1e3);
+
+  // Gk 3 (6.15) with b_eff,t,wc = l_eff of the row, β = 1; Gk 2 (6.9) with
+  // (6.11) for a bolted angle flange cleat; Gk 1 (6.7).
+  double avc = t.Step(Shear_Area(col), "A_vc [mm²]");
+  double dwc = Web_Depth(col);
+  double ftw = t.Step(Omega(leff4, col.tw, avc, 1.0) * leff4 * col.tw * kFy / f.gM0 / 1e3, "Gk 3 (6.15): F_t,wc,Rd [kN]") * 1e3;
+  double beff = t.Step(2.0 * ta + 0.6 * ra + 5.0 * (col.tf + col.r), "(6.11): b_eff,c,wc = 2t_a + 0.6r_a + 5(t_fc + s) [mm]");
+  double lp = 0.932 * std::sqrt(beff * dwc * kFy / (kE * col.tw * col.tw));
+  double rho = lp > 0.72 ? (lp - 0.2) / (lp * lp) : 1.0;
+  double om = Omega(beff, col.tw, avc, 1.0);
+  double fcw = t.Step(std::min(om * beff * col.tw * kFy / f.gM0, om * rho * beff * col.tw * kFy / f.gM1) / 1e3,
+                      "Gk 2 (6.9): F_c,wc,Rd, ω = %.4f, λ_p = %.4f, ρ = %.4f [kN]", om, lp, rho) * 1e3;
+  double vwp = t.Step(0.9 * kFy * avc / (kSqrt3 * f.gM0) / 1e3, "Gk 1 (6.7): V_wp,Rd [kN]") * 1e3;
+  double fbolts = 2.0 * ft;  // Gk 10; punching through the 12 mm leg is larger
+  double ftr = t.Step(std::min({fa, c4.F, ftw, fbolts, fcw, vwp}) / 1e3, "6.2.7.2: F_t,Rd of the row, the least of Gk 1, 2, 3, 4, 6, 10 [kN]") * 1e3;
+  // Figure 6.15: the bolt row in the tension cleat's column leg to the
+  // mid-thickness of the compression cleat's leg under the beam.
+  double z = t.Step(b.h + la - eo + ta / 2.0, "Fig. 6.15: z = h_b + (l_a − e_o) + t_a/2 [mm]");
+  double mj = t.Step(ftr * z / 1e6, "(6.25): M_j,Rd = F_t,Rd·z [kNm]");
+
+  // S_j,ini (6.27), Table 6.10 for bolted angle flange cleats: k1, k2, k3,
+  // k4, k6, k10, two k11 (one per flange), four k12 (per flange and cleat).
+  double k1 = 0.38 * avc / z, k2 = 0.7 * beff * col.tw / dwc, k3 = 0.7 * leff4 * col.tw / dwc;
+  double k4 = 0.9 * leff4 * std::pow(col.tf, 3) / std::pow(mc, 3);
+  double k6 = 0.9 * leff6 * std::pow(ta, 3) / std::pow(m6, 3);
+  double k10 = 1.6 * kAs / lb;
+  double k11 = 16.0 * nt * kD * kD * kFub / (kE * 16.0);
+  // k12: e_b to the free edge in the direction of load transfer; at the
+  // tension flange the cleat's end (e_t) and the beam's end
+  // (l_1 − e_t − p_t − g_a); the compression pair bears away from its edges
+  // (k_b1 = 1.25). The four are taken at the softest of them, as the
+  // printout prints one k12 for all four: a lower bound.
+  auto k12_of = [&](double eb, double tj) {
+    double kb = std::min({0.25 * eb / kD + 0.5, 0.25 * pt / kD + 0.375, 1.25});
+    return 24.0 * nt * kb * std::min(1.5 * tj / 16.0, 2.5) * kD * kFu / kE;
+  };
+  double k12_cleat = k12_of(et, ta), k12_flange = k12_of(lb_leg - et - (nt - 1) * pt - ga, b.tf);
+  double k12_cc = k12_of(1e9, ta), k12_cf = k12_of(1e9, b.tf);
+  double k12 = std::min(k12_cleat, k12_flange);
+  t.Note(Fmt("Table 6.11: k1 = %.3f, k2 = %.3f, k3 = %.3f, k4 = %.3f, k6 = %.3f, k10 = %.3f, k11 = %.3f mm", k1, k2, k3,
+             k4, k6, k10, k11));
+  t.Note(Fmt("Table 6.11: k12 tension cleat %.3f, tension flange %.3f, compression cleat %.3f, compression flange "
+             "%.3f mm; taken 4 × %.3f", k12_cleat, k12_flange, k12_cc, k12_cf, k12));
+  double sum = 1.0 / k1 + 1.0 / k2 + 1.0 / k3 + 1.0 / k4 + 1.0 / k6 + 1.0 / k10 + 2.0 / k11 + 4.0 / k12;
+  double sum_exact = sum - 4.0 / k12 + 1.0 / k12_cleat + 1.0 / k12_flange + 1.0 / k12_cc + 1.0 / k12_cf;
+  double sj = t.Step(kE * z * z / sum / 1e6, "(6.27): S_j,ini = E·z²/Σ(1/k_i), Σ = %.4f [kNm/rad]", sum);
+  t.Step(kE * z * z / sum_exact / 1e6, "(6.27) with the four k12 each by its own e_b, Σ = %.4f [kNm/rad]", sum_exact);
+
+  t.Figure("m Flanschwinkel (Gk 6)", "Abstand der Schraubenachse vom 2. Schenkel m", 1, m6, "mm", "hand: Figure 6.12 b)");
+  t.Figure("F_T,Rd Flanschwinkel (Gk 6)", "Zugtragfähigkeit des T-Stummelflanschs: FT,Rd", -1, c6.F / 1e3, "kN",
+           "hand: 6.2.6.6, Table 6.2 with l_eff = 0.5·b_a");
+  t.Figure("F_a,Rd (Gk 6)", "Fa,Rd", 1, fa / 1e3, "kN", "hand: min(F_T,Rd, 2·M_pl/a of the leg at its root)");
+  t.Figure("F_t,fc,Rd (Gk 4)", "Ft,fc,Rd,1", 1, c4.F / 1e3, "kN", "hand: 6.2.6.4.1, Table 6.4, Table 6.2");
+  t.Figure("F_t,wc,Rd (Gk 3)", "Ft,wc,Rd =", 1, ftw / 1e3, "kN", "hand: (6.15), b_eff,t,wc = l_eff of Gk 4");
+  t.Figure("F_c,wc,Rd (Gk 2)", "Fc,w,Rd =", -1, fcw / 1e3, "kN", "hand: (6.9), (6.11) for cleats, γM1 = 1.10 (DE)");
+  t.Figure("M_j,Rd", "Mj,Rd = Ft,Rd", 1, mj, "kNm", "hand: (6.25), z of Fig. 6.15 for cleats");
+  t.Figure("k6", "/ m· =", -1, k6, "mm", "hand: Table 6.11, 0.9·l_eff·t_a³/m³");
+  t.Figure("k11", "/ (E.dM16)", -1, k11, "mm", "hand: Table 6.11, n_b = 2 rows through the beam leg");
+  t.Figure("k12", "/ E =", -1, k12, "mm", "hand: Table 6.11, the softest of the four (tension cleat)");
+  t.Figure("S_j,ini", "Anfangsrotationssteifigkeit: Sj,ini", -1, sj, "kNm/rad", "hand: (6.27), Table 6.10 for cleats");
+  return c;
+}
+
 VerificationCase Refused(const char* key, const char* title, const std::string& fault) {
   VerificationCase c{key, 153, title, {}, {}, true, fault, 0, "", {}};
   c.steps.push_back(fault);
@@ -1245,6 +1354,7 @@ const std::vector<VerificationCase>& Verification_Cases() {
       Case_Slip_Resistant_Stiffness(),
       Case_Small_Axial_Force(),
       Case_Splice_Lp("V020", "Stirnblechstoß, M-N-V-Programm: Moment und großer Druck", 450.0, 160.0),
-      Case_Row_At_Compression_Flange()};
+      Case_Row_At_Compression_Flange(),
+      Case_Flange_Cleats()};
   return cases;
 }

@@ -27,7 +27,7 @@ double Figure(const std::string& key, const std::string& quantity_start) {
 
 TEST(HandCalc, EveryCaseHasSourcedFiguresAndSteps) {
   const auto& cases = Verification_Cases();
-  ASSERT_EQ(cases.size(), 21u);
+  ASSERT_EQ(cases.size(), 22u);
   for (const auto& c : cases) {
     EXPECT_FALSE(c.steps.empty()) << c.key;
     if (c.refused) {
@@ -243,6 +243,26 @@ TEST(HandCalc, CompressionAndCompressionFlangeRowAgainstPaper) {
   EXPECT_NEAR(1.0 / Figure("V020", "U"), 402.03 / 277.0, 0.001);
   EXPECT_NEAR(Figure("V021", "F_t3,Rd"), 225.73, 0.02);
   EXPECT_NEAR(Figure("V021", "M_j,Rd"), 134.18, 0.02);
+}
+
+// Flange cleats L 150 × 90 × 12 by hand (calculator): the 90 mm leg at the
+// column, m = 90 − 12 + 6 − 40 = 44, l_eff = 110, M_pl = 0.25·110·12²·355 =
+// 1.4058 kNm, e_w = 11, n = 40: mode 1 (8·40 − 22)·1.4058/(2·44·40 −
+// 11·84) = 161.37 kN; leg at its root a = 90 − 12 − 12 − 40 = 26, 2·110·
+// 144/4·355/26 = 108.14 kN governs; z = 400 + 50 + 6 = 456, M_j,Rd = 49.31
+// kNm. k6 = 0.9·110·12³/44³ = 2.008, k11 = 16·2·24²·1000/(210000·16) =
+// 5.486, k12 = 24·2·0.9167·1.125·24·490/210000 = 2.772 (e_b = 40, p_b = 70);
+// Σ(1/k) = 1/3.952 + 1/9.669 + 1/7.652 + 1/35.83 + 1/2.008 + 1/9.823 +
+// 2/5.486 + 4/2.772 = 2.9224, S_j,ini = 210000·456²/2.9224 = 14942 kNm/rad.
+TEST(HandCalc, FlangeCleatsAgainstPaper) {
+  EXPECT_NEAR(Figure("S005", "m Flanschwinkel"), 44.0, 1e-9);
+  EXPECT_NEAR(Figure("S005", "F_T,Rd Flanschwinkel"), 161.37, 0.01);
+  EXPECT_NEAR(Figure("S005", "F_a,Rd"), 108.14, 0.01);
+  EXPECT_NEAR(Figure("S005", "M_j,Rd"), 49.31, 0.01);
+  EXPECT_NEAR(Figure("S005", "k6"), 2.008, 0.001);
+  EXPECT_NEAR(Figure("S005", "k11"), 5.486, 0.001);
+  EXPECT_NEAR(Figure("S005", "k12"), 2.772, 0.001);
+  EXPECT_NEAR(Figure("S005", "S_j,ini"), 14942.0, 2.0);
 }
 
 // 2025 rules, the column flanges' share: h_r = 400 + 100 − 40 − 6.75 − 110 −

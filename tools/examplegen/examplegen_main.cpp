@@ -49,6 +49,17 @@ void Add_Combination(LoadCaseSet* loads, int i, const char* name, double n_kn, d
   e->values[2] = v_kn * kKilo;
 }
 
+// The beam's welds to the end plate or the column run along its whole
+// flanges and web, their lengths taken from the profile: the record says so
+// with the length 0, as the input sheet writes it.
+void Full_Length_Beam_Welds(ConnectionModel* m) {
+  for (ConnectionSide& s : m->side)
+    for (WeldGeometry& w : s.welds) {
+      w.length = 0.0;
+      w.full_length = 1;
+    }
+}
+
 // One-sided beam-to-column joint HE 240 B / IPE 300 with a bolted end plate,
 // S355 and M20 10.9 throughout, three load combinations at the cut (EN 1993-1-8
 // signs: N positive in compression, M positive with the top in tension). The
@@ -90,6 +101,7 @@ void Build_Example(JointData* j) {
   Apply_Uniform_Settings(j);
   // The printout also gives the initial rotational stiffness S_j,ini.
   j->check_rotational_stiffness = 1;
+  Full_Length_Beam_Welds(m);
   // The model as the program keeps it: checked, so that reading and saving
   // the example gives its bytes again.
   Check_Connection_Data(m, Joint_Frame_Corner_Geometry(m), nullptr, 0, 0);
@@ -365,6 +377,7 @@ void Build_Verification(JointData* j, const std::string& key) {
   }
   // The uniform grade does not reach the haunch: it takes the beam's steel.
   if (key == "V006") s->member.haunch_profile.material = s->member.beam_profile.material;
+  Full_Length_Beam_Welds(m);
   Check_Connection_Data(m, Joint_Frame_Corner_Geometry(m), nullptr, 0, 0);
   // The checked figures are intermediate results: the detailed printout
   // with them switched on, not the table the application starts with.
