@@ -169,7 +169,7 @@ TEST_F(RunProperty, ARunAfterAnEditTakesNothingTheRunBeforePrepared) {
     // The joint as it was, computed, edited and computed again.
     JointData* j = Build(base);
     Nchw_Run_Calculation(j, nullptr);
-    const std::vector<CombinationResults> before(j->results, j->results + j->results_count);
+    const std::vector<CombinationValues> before(j->results, j->results + j->results_count);
     e.apply(j);
     Nchw_Run_Calculation(j, nullptr);
     ASSERT_EQ(j->results_count, expected->results_count) << e.what;
