@@ -21,6 +21,7 @@
 #include "anschluss/nchw_design.h"
 #include "anschluss/nchw_detail.h"
 #include "anschluss/nchw_frame.h"
+#include "anschluss/nchw_prepared.h"
 #include "anschluss/nchw_results.h"
 #include "anschluss/nchw_second.h"
 #include "anschluss/nchw_summary.h"
@@ -360,8 +361,8 @@ int Compute_Side(Run& r, int i, int s, OliDoc* doc, int mode) {
     if (!skip) {
       if (tension_plate && doc) Open_Section(doc, "Zuglasche - Schweißverbindung");
       if (loaded && w.check_cut_section && Nchw_Check_Cut_Sections(&w, s, cr, doc, mode)) failed = 1;
-      if (Joint_Summarise_Components(&w, s, cr, doc, mode, r.sketches, w.print_control.intermediate_results,
-                                     r.messages)) {
+      if (Nchw_Summarise_Prepared(&w, s, cr, doc, mode, r.sketches, w.print_control.intermediate_results,
+                                  r.messages)) {
         if (w.checks_performed) {
           cr->U = -1.0;
           sr.U = -1.0;
@@ -835,6 +836,7 @@ void Reprint_Combination(Run& r, int input_failed) {
 void Nchw_Run_Calculation(JointData* joint, OliDoc* doc) {
   if (!joint) return;
   const GkKeepRun keep_run;
+  const PreparedRunScope prepared;
   const Lever_Arm_Run_Scope lever_arms;
   Verdict_Begin_Run();
   Joint_Reset_Run_Flags();

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -17,6 +18,7 @@
 
 #include "../joint/joint_fixture.h"
 #include "anschluss/nchw_anschluss.h"
+#include "anschluss/nchw_prepared.h"
 #include "anschluss/nchw_results.h"
 #include "joint/jointdata.h"
 #include "material/dwqbblock.h"
@@ -68,6 +70,18 @@ std::vector<RunPosition> Positions() {
   all.push_back({"two-sided", 153, Two_Sided});
   all.push_back({"both-signs", 153, Both_Signs});
   return all;
+}
+
+// The record's load set reduced to its first count combinations.
+void Keep_First(JointData* j, int count) {
+  LoadCaseEntry* e = Load_Set_Array(&j->loads, j->loads.kind);
+  ASSERT_NE(e, nullptr);
+  const std::vector<LoadCaseEntry> kept(e, e + count);
+  const int kind = j->loads.kind, upper = j->loads.include_upper_column, unhaunched = j->loads.unhaunched_axis;
+  Load_Set_Alloc(&j->loads, count, kind);
+  j->loads.include_upper_column = upper;
+  j->loads.unhaunched_axis = unhaunched;
+  std::copy(kept.begin(), kept.end(), Load_Set_Array(&j->loads, kind));
 }
 
 // The record's load set reduced to combination k alone.
@@ -134,6 +148,29 @@ TEST_F(RunProperty, EachCombinationGivesTheBlockOfItsOwnRun) {
       }
     }
   }
+}
+
+// Taking the outcomes a run prepared gives, combination by combination, the
+// whole working block a run computing everything gives (the run computes a
+// combination last when it is the last of the set): components, joint
+// resistances, checks and stiffness, byte for byte.
+TEST_F(RunProperty, PreparedOutcomesGiveTheBlockOfAFullComputation) {
+  const int was = Nchw_Set_Prepared_Outcomes(1);
+  for (const RunPosition& p : Positions()) {
+    const int count = Build(p)->loads.count;
+    for (int k = 0; k < count; ++k) {
+      std::string block[2];
+      for (int full = 0; full < 2; ++full) {
+        Nchw_Set_Prepared_Outcomes(full ? 0 : 1);
+        JointData* j = Build(p);
+        Keep_First(j, k + 1);
+        Nchw_Run_Calculation(j, nullptr);
+        block[full].assign(reinterpret_cast<const char*>(&g_joint_work_block), sizeof g_joint_work_block);
+      }
+      EXPECT_TRUE(block[0] == block[1]) << p.name << ", combination " << k + 1 << " of " << count;
+    }
+  }
+  Nchw_Set_Prepared_Outcomes(was);
 }
 
 // An edit of the joint between two runs in the same process: the second run
