@@ -6,7 +6,11 @@
 //                 N_pl,Rd, so that every combination goes through the M-N-V
 //                 programme;
 //   example       the shipped example B001 with its own three combinations
-//                 cycled (the third goes through the M-N-V programme).
+//                 cycled (the third goes through the M-N-V programme);
+//   shear_varies  the bench joint with V from 50 to 150 kN as well, so that
+//                 no two combinations hand the same shear force to the
+//                 beam's components (the outcome of a side is never taken
+//                 whole).
 // A run with the joint's few combinations and one with about a thousand
 // more are timed in the same iteration; per_combination_us is their
 // difference per further combination. Run with --benchmark_repetitions for
@@ -42,7 +46,7 @@ using bench_positions::Work_Folder;
 using bench_positions::Write_Example;
 using bench_positions::Write_Position;
 
-enum Joint_Case { kMomentShear = 0, kMnv = 1, kExample = 2 };
+enum Joint_Case { kMomentShear = 0, kMnv = 1, kExample = 2, kShearVaries = 3 };
 constexpr int kMore = 999;
 constexpr double kMnvAxialN = 150e3;
 
@@ -81,7 +85,11 @@ std::string Make_Joint(Joint_Case c, bool many, const fs::path& folder, JointDat
   if (c != kExample && many) {
     // The bench joint's own spread of moments over the combinations.
     LoadCaseEntry* e = Load_Set_Array(&g_joint.loads, g_joint.loads.kind);
-    for (int i = 0; i < g_joint.loads.count; ++i) e[i].values[1] = (50.0 + 200.0 * i / (g_joint.loads.count - 1)) * 1e6;
+    for (int i = 0; i < g_joint.loads.count; ++i) {
+      const double t = double(i) / (g_joint.loads.count - 1);
+      e[i].values[1] = (50.0 + 200.0 * t) * 1e6;
+      if (c == kShearVaries) e[i].values[2] = (50.0 + 100.0 * t) * 1e3;
+    }
   }
   if (c == kMnv) Set_Axial_Force(&g_joint, kMnvAxialN);
   Nchw_Run_Calculation(&g_joint, nullptr);
@@ -116,6 +124,7 @@ BENCHMARK(BM_FurtherCombination)
     ->Arg(kMomentShear)
     ->Arg(kMnv)
     ->Arg(kExample)
+    ->Arg(kShearVaries)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->ComputeStatistics("min", Min_Of)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <utility>
 
@@ -310,9 +311,15 @@ void Nchw_Begin_Combination_Models(CombinationModels* models, const JointData* j
 
 void Nchw_Set_Combination_Models(CombinationModels* models, int combination, CombinationResults* block) {
   if (!models || !models->ready || !block) return;
-  Nchw_Clear_Combination_Block(block);
+  // A side's model is the whole of its part of the block: only the sides
+  // that take no part are cleared, before a model may set a member there.
+  const ConnectionModel& m = models->record.model;
   for (int side = 0; side < 2; ++side)
-    if (Joint_Side_Takes_Part(&models->record.model, side)) Set_Model(*models, combination, side, *block);
+    if (!Joint_Side_Takes_Part(&m, side)) std::memset(static_cast<void*>(&block->side[side]), 0, sizeof block->side[side]);
+  const size_t tail = offsetof(CombinationResults, U);
+  std::memset(reinterpret_cast<char*>(block) + tail, 0, sizeof *block - tail);
+  for (int side = 0; side < 2; ++side)
+    if (Joint_Side_Takes_Part(&m, side)) Set_Model(*models, combination, side, *block);
 }
 
 void Nchw_Make_Combination_Models(CombinationModels* models, int count) {

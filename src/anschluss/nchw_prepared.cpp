@@ -16,6 +16,8 @@ constexpr int kComponents = 20;
 // Outcomes kept per side: the orientations, loading cases and force
 // values a run's combinations come in; the oldest makes room.
 constexpr int kOutcomes = 8;
+// M-N-V resistances kept per outcome, for combinations that repeat forces.
+constexpr int kForceOutcomes = 4;
 
 // The run-wide state the summary reads and changes.
 struct SummaryState {
@@ -59,7 +61,34 @@ struct StageKey {
 };
 static_assert(std::is_trivially_copyable_v<StageKey>);
 
-StageKey Key_Of(const JointData& work, int side, const CombinationResults& block) {
+// What the summary's list of components depends on besides the run's
+// settings: the model (its orientation), the loading case, the rows in
+// tension, the component mask and the weld check in force.
+struct ListKey {
+  int turned, flange_force_case, combined_rows, component_mask, welds;
+  bool operator==(const ListKey&) const = default;
+};
+
+struct ComponentList {
+  bool made;
+  ListKey key;
+  int components[kComponents];
+  int count;
+};
+
+// The components of the side, made again only where their key changed
+// since the last combination.
+const ComponentList& List_Of(ComponentList& list, const JointData& work, int side, const SideResults& r) {
+  const ListKey key{r.turned, r.flange_force_case, r.combined_rows, work.component_mask, work.check_welds};
+  if (!list.made || !(list.key == key)) {
+    list.count = Joint_Summary_Components(&work, side, &r, list.components, kComponents);
+    list.key = key;
+    list.made = true;
+  }
+  return list;
+}
+
+StageKey Key_Of(const JointData& work, int side, const CombinationResults& block, ComponentList& list) {
   StageKey k;
   std::memset(static_cast<void*>(&k), 0, sizeof k);
   const SideResults& r = block.side[side];
@@ -84,7 +113,9 @@ StageKey Key_Of(const JointData& work, int side, const CombinationResults& block
   k.stiffness = work.check_rotational_stiffness;
   k.bolts_per_row = m.side[side].bolts_per_row;
   k.before = State_Of(work);
-  k.component_count = Joint_Summary_Components(&work, side, &r, k.components, kComponents);
+  const ComponentList& listed = List_Of(list, work, side, r);
+  k.component_count = listed.count;
+  std::copy(listed.components, listed.components + listed.count, k.components);
   for (int i = 0; i < k.component_count; ++i)
     k.force_count += Joint_Component_Force_Inputs(&m, side, k.components[i], &r, work.partial_factors.gamma_M0,
                                                   k.forces + k.force_count);
@@ -127,6 +158,17 @@ struct Part {
   SummaryState state;
   int status;
 };
+struct Resisted {
+  Part full;
+  SideResults side;  // its resistances
+  double bolt_row_limit[RESULT_ROWS];
+};
+// In M-N-V mode the resistances of the forces they were computed for.
+struct Forces_Resisted {
+  bool valid;
+  double N_d, M_d, V_d;
+  Resisted resisted;
+};
 struct Outcome {
   bool valid;
   StageKey key;
@@ -134,14 +176,15 @@ struct Outcome {
   bool has_table;
   RowGroupTable table;
   bool resisted;
-  Part full;
-  SideResults resisted_side;  // its resistances
-  double bolt_row_limit[RESULT_ROWS];
+  Resisted full;
+  Forces_Resisted by_forces[kForceOutcomes];
+  int next_forces;
 };
 
 struct PreparedSide {
   Outcome outcomes[kOutcomes];
   int next;
+  ComponentList list;
   // The outcome whose table the side's table is, while it has not changed.
   const Outcome* table_of;
   unsigned table_changes;
@@ -156,6 +199,7 @@ void Forget() {
     for (Outcome& o : p.outcomes) o.valid = false;
     p.next = 0;
     p.table_of = nullptr;
+    p.list.made = false;
   }
 }
 
@@ -182,25 +226,57 @@ void Put_Table(PreparedSide& p, int side, const Outcome& o) {
   p.table_changes = Row_Groups_Changes(side);
 }
 
-const Outcome* Find(const PreparedSide& p, const StageKey& key) {
-  for (const Outcome& o : p.outcomes)
+Outcome* Find(PreparedSide& p, const StageKey& key) {
+  for (Outcome& o : p.outcomes)
     if (o.valid && std::memcmp(&o.key, &key, sizeof key) == 0) return &o;
   return nullptr;
 }
 
-int Take(PreparedSide& p, const Outcome& o, JointData* work, int side, CombinationResults* block, OliDoc* doc,
+Resisted Resisted_Of(const JointData& work, const SideResults& r, int status) {
+  Resisted k;
+  k.full = Part_Of(work, r, status);
+  Copy_Resistances(r, k.side);
+  std::copy(g_bolt_row_limit, g_bolt_row_limit + RESULT_ROWS, k.bolt_row_limit);
+  return k;
+}
+
+int Put_Resisted(const Resisted& k, JointData& work, SideResults& r) {
+  Put_Part(k.full, work, r);
+  Copy_Resistances(k.side, r);
+  std::copy(k.bolt_row_limit, k.bolt_row_limit + RESULT_ROWS, g_bolt_row_limit);
+  return k.full.status;
+}
+
+bool Same_Forces(const Forces_Resisted& f, const SideResults& r) {
+  return f.valid && std::memcmp(&f.N_d, &r.N_d, sizeof f.N_d) == 0 && std::memcmp(&f.M_d, &r.M_d, sizeof f.M_d) == 0 &&
+         std::memcmp(&f.V_d, &r.V_d, sizeof f.V_d) == 0;
+}
+
+// The M-N-V resistances take the forces themselves: those of equal forces
+// are taken, others computed.
+int Resist_By_Forces(Outcome& o, JointData* work, int side, CombinationResults* block, OliDoc* doc, int detail) {
+  SideResults& r = block->side[side];
+  for (const Forces_Resisted& f : o.by_forces)
+    if (Same_Forces(f, r)) return Put_Resisted(f.resisted, *work, r);
+  const int status = Joint_Summarise_Resistances(work, side, block, doc, detail);
+  Forces_Resisted& f = o.by_forces[o.next_forces];
+  o.next_forces = (o.next_forces + 1) % kForceOutcomes;
+  f.N_d = r.N_d;
+  f.M_d = r.M_d;
+  f.V_d = r.V_d;
+  f.resisted = Resisted_Of(*work, r, status);
+  f.valid = true;
+  return status;
+}
+
+int Take(PreparedSide& p, Outcome& o, JointData* work, int side, CombinationResults* block, OliDoc* doc,
          int detail) {
   SideResults& r = block->side[side];
   Put_Table(p, side, o);
-  if (o.resisted && !o.key.mnv_live) {
-    Put_Part(o.full, *work, r);
-    Copy_Resistances(o.resisted_side, r);
-    std::copy(o.bolt_row_limit, o.bolt_row_limit + RESULT_ROWS, g_bolt_row_limit);
-    return o.full.status;
-  }
+  if (o.resisted && !o.key.mnv_live) return Put_Resisted(o.full, *work, r);
   Put_Part(o.basic, *work, r);
   if (o.basic.status != SUMMARY_RESISTANCES) return o.basic.status;
-  return Joint_Summarise_Resistances(work, side, block, doc, detail);
+  return Resist_By_Forces(o, work, side, block, doc, detail);
 }
 
 int Make(PreparedSide& p, const StageKey& key, JointData* work, int side, CombinationResults* block, OliDoc* doc,
@@ -210,6 +286,8 @@ int Make(PreparedSide& p, const StageKey& key, JointData* work, int side, Combin
   if (p.table_of == &o) p.table_of = nullptr;
   o.valid = false;
   o.key = key;
+  for (Forces_Resisted& f : o.by_forces) f.valid = false;
+  o.next_forces = 0;
   SideResults& r = block->side[side];
   int status = Joint_Summarise_Basic_Components(work, side, block, doc, detail, sketches, intermediate, message_box);
   o.basic = Part_Of(*work, r, status);
@@ -221,13 +299,11 @@ int Make(PreparedSide& p, const StageKey& key, JointData* work, int side, Combin
     p.table_changes = Row_Groups_Changes(side);
   }
   o.resisted = status == SUMMARY_RESISTANCES;
-  if (o.resisted) {
-    status = Joint_Summarise_Resistances(work, side, block, doc, detail);
-    o.full = Part_Of(*work, r, status);
-    Copy_Resistances(r, o.resisted_side);
-    std::copy(g_bolt_row_limit, g_bolt_row_limit + RESULT_ROWS, o.bolt_row_limit);
-  }
   o.valid = true;
+  if (!o.resisted) return status;
+  if (key.mnv_live) return Resist_By_Forces(o, work, side, block, doc, detail);
+  status = Joint_Summarise_Resistances(work, side, block, doc, detail);
+  o.full = Resisted_Of(*work, r, status);
   return status;
 }
 
@@ -254,7 +330,7 @@ int Nchw_Summarise_Prepared(JointData* work, int side, CombinationResults* block
   if (doc || !s_on || s_runs_open == 0 || !work || !block || side < 0 || side > 1 || Gk_Keep_Run() == 0)
     return Joint_Summarise_Components(work, side, block, doc, detail, sketches, intermediate, message_box);
   PreparedSide& p = s_sides[side];
-  const StageKey key = Key_Of(*work, side, *block);
-  if (const Outcome* o = Find(p, key)) return Take(p, *o, work, side, block, doc, detail);
+  const StageKey key = Key_Of(*work, side, *block, p.list);
+  if (Outcome* o = Find(p, key)) return Take(p, *o, work, side, block, doc, detail);
   return Make(p, key, work, side, block, doc, detail, sketches, intermediate, message_box);
 }
