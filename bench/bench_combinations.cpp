@@ -7,6 +7,9 @@
 //                 programme;
 //   example       the shipped example B001 with its own three combinations
 //                 cycled (the third goes through the M-N-V programme);
+//   example_bending, example_mnv  the example's first two combinations
+//                 (moment and shear, the axial force below 5 %) and its
+//                 third one (M-N-V) cycled apart;
 //   shear_varies  the bench joint with V from 50 to 150 kN as well, so that
 //                 no two combinations hand the same shear force to the
 //                 beam's components (the outcome of a side is never taken
@@ -46,20 +49,23 @@ using bench_positions::Work_Folder;
 using bench_positions::Write_Example;
 using bench_positions::Write_Position;
 
-enum Joint_Case { kMomentShear = 0, kMnv = 1, kExample = 2, kShearVaries = 3 };
+enum Joint_Case { kMomentShear = 0, kMnv = 1, kExample = 2, kShearVaries = 3, kExampleBending = 4, kExampleMnv = 5 };
+
+bool Example_Case(Joint_Case c) { return c == kExample || c == kExampleBending || c == kExampleMnv; }
 constexpr int kMore = 999;
 constexpr double kMnvAxialN = 150e3;
 
 double Min_Of(const std::vector<double>& v) { return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end()); }
 double Max_Of(const std::vector<double>& v) { return v.empty() ? 0.0 : *std::max_element(v.begin(), v.end()); }
 
-// The joint's load set made count combinations long, its own ones cycled
-// (names too); the active array only, as the file holds it.
-void Cycle_Combinations(JointData* j, int count) {
+// The joint's load set made count combinations long, its own ones from
+// first to first + used cycled (names too); the active array only, as the
+// file holds it.
+void Cycle_Combinations(JointData* j, int count, int first = 0, int used = 0) {
   LoadCaseSet& loads = j->loads;
   const LoadCaseEntry* own = Load_Set_Array(&loads, loads.kind);
   if (!own) return;
-  const std::vector<LoadCaseEntry> kept(own, own + loads.count);
+  const std::vector<LoadCaseEntry> kept(own + first, own + first + (used > 0 ? used : loads.count - first));
   const int kind = loads.kind;
   Load_Set_Alloc(&loads, count, kind);
   LoadCaseEntry* e = Load_Set_Array(&loads, kind);
@@ -76,13 +82,15 @@ void Set_Axial_Force(JointData* j, double n) {
 std::string Make_Joint(Joint_Case c, bool many, const fs::path& folder, JointData* joint) {
   std::error_code ec;
   fs::create_directories(folder, ec);
-  const char* key = c == kExample ? "B001" : "B100";
-  if (c == kExample ? !Write_Example(folder) : !Write_Position(folder, 1)) return "the position could not be written";
-  std::string error = Open_Position(folder, key);
+  const bool example = Example_Case(c);
+  if (example ? !Write_Example(folder) : !Write_Position(folder, 1)) return "the position could not be written";
+  std::string error = Open_Position(folder, example ? "B001" : "B100");
   if (!error.empty()) return error;
-  const int few = g_joint.loads.count;
-  Cycle_Combinations(&g_joint, many ? few * (1 + (kMore + few - 1) / few) : few);
-  if (c != kExample && many) {
+  const int first = c == kExampleMnv ? 2 : 0;
+  const int used = c == kExampleBending ? 2 : c == kExampleMnv ? 1 : 0;
+  const int few = used > 0 ? used : g_joint.loads.count;
+  Cycle_Combinations(&g_joint, many ? few * (1 + (kMore + few - 1) / few) : few, first, used);
+  if (!example && many) {
     // The bench joint's own spread of moments over the combinations.
     LoadCaseEntry* e = Load_Set_Array(&g_joint.loads, g_joint.loads.kind);
     for (int i = 0; i < g_joint.loads.count; ++i) {
@@ -125,6 +133,8 @@ BENCHMARK(BM_FurtherCombination)
     ->Arg(kMnv)
     ->Arg(kExample)
     ->Arg(kShearVaries)
+    ->Arg(kExampleBending)
+    ->Arg(kExampleMnv)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->ComputeStatistics("min", Min_Of)
