@@ -18,6 +18,10 @@ constexpr int kComponents = 20;
 constexpr int kOutcomes = 8;
 // M-N-V resistances kept per outcome, for combinations that repeat forces.
 constexpr int kForceOutcomes = 4;
+// A side whose combinations hand the components something new this many
+// times in a row keeps nothing more in the run: each combination is
+// computed as it comes, without the cost of keeping what none takes.
+constexpr int kNewInARow = 2 * kOutcomes;
 
 // The run-wide state the summary reads and changes.
 struct SummaryState {
@@ -184,6 +188,7 @@ struct Outcome {
 struct PreparedSide {
   Outcome outcomes[kOutcomes];
   int next;
+  int new_in_a_row;
   ComponentList list;
   // The outcome whose table the side's table is, while it has not changed.
   const Outcome* table_of;
@@ -198,6 +203,7 @@ void Forget() {
   for (PreparedSide& p : s_sides) {
     for (Outcome& o : p.outcomes) o.valid = false;
     p.next = 0;
+    p.new_in_a_row = 0;
     p.table_of = nullptr;
     p.list.made = false;
   }
@@ -330,7 +336,13 @@ int Nchw_Summarise_Prepared(JointData* work, int side, CombinationResults* block
   if (doc || !s_on || s_runs_open == 0 || !work || !block || side < 0 || side > 1 || Gk_Keep_Run() == 0)
     return Joint_Summarise_Components(work, side, block, doc, detail, sketches, intermediate, message_box);
   PreparedSide& p = s_sides[side];
+  if (p.new_in_a_row >= kNewInARow)
+    return Joint_Summarise_Components(work, side, block, doc, detail, sketches, intermediate, message_box);
   const StageKey key = Key_Of(*work, side, *block, p.list);
-  if (Outcome* o = Find(p, key)) return Take(p, *o, work, side, block, doc, detail);
+  if (Outcome* o = Find(p, key)) {
+    p.new_in_a_row = 0;
+    return Take(p, *o, work, side, block, doc, detail);
+  }
+  ++p.new_in_a_row;
   return Make(p, key, work, side, block, doc, detail, sketches, intermediate, message_box);
 }

@@ -10,7 +10,9 @@
 // stresses, the beam's classes and shear force, the sense of the shear
 // force). A combination that hands over the same as an earlier one takes
 // its outcome; in M-N-V mode the resistances take the forces themselves and
-// are computed for each combination from the components taken.
+// are computed for each combination from the components taken. A side
+// whose combinations keep handing over something new stops keeping
+// outcomes for the rest of the run.
 //
 // Nothing is kept outside a run, nor from one run to the next.
 

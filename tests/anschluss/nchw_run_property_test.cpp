@@ -3,10 +3,12 @@
 // run, and nothing a run prepares for its combinations is taken by the next
 // run once the joint has been edited.
 //
-// The positions are those of the run tests, with three more that reach the
+// The positions are those of the run tests, with four more that reach the
 // other ways of the run: the M-N-V programme (axial forces above 5 % of
 // N_pl,Rd, in compression and in tension), a two-sided joint whose moments
-// give β between 0 and 2, and moments of both signs (the model turned over).
+// give β between 0 and 2, moments of both signs (the model turned over), and
+// a shear force that differs in more combinations in a row than a run keeps
+// outcomes of a side.
 
 #include <gtest/gtest.h>
 
@@ -64,11 +66,21 @@ void Two_Sided(JointData* j) {
 
 void Both_Signs(JointData* j) { Beam_Column_Loads(j, {{0, 60, 40}, {0, -50, -30}, {0, 70, 20}, {0, -40, 60}}); }
 
+// A shear force new in every combination for longer than a run keeps
+// outcomes of a side, then the first ones again.
+void Shear_Varies(JointData* j) {
+  std::vector<std::vector<double>> nmv;
+  for (int k = 0; k < 20; ++k) nmv.push_back({0, 40.0 + 2.0 * k, 20.0 + 3.0 * k});
+  for (int k = 0; k < 4; ++k) nmv.push_back(nmv[size_t(k)]);
+  Beam_Column_Loads(j, nmv);
+}
+
 std::vector<RunPosition> Positions() {
   std::vector<RunPosition> all(std::begin(runtest::kRunPositions), std::end(runtest::kRunPositions));
   all.push_back({"axial-forces", 153, Axial_Forces});
   all.push_back({"two-sided", 153, Two_Sided});
   all.push_back({"both-signs", 153, Both_Signs});
+  all.push_back({"shear-varies", 153, Shear_Varies});
   return all;
 }
 
