@@ -19,6 +19,8 @@
 #include <vector>
 
 #include "../joint/joint_fixture.h"
+#include "anschluss/gkkeep.h"
+#include "anschluss/jointresist.h"
 #include "anschluss/nchw_anschluss.h"
 #include "anschluss/nchw_prepared.h"
 #include "anschluss/nchw_results.h"
@@ -162,24 +164,35 @@ TEST_F(RunProperty, EachCombinationGivesTheBlockOfItsOwnRun) {
   }
 }
 
+// The run-wide state the component method leaves for the printout.
+std::string Run_State() {
+  GkKeepState s = Gk_Keep_State();
+  const int flags[] = {g_components_listed, g_component_tension_flag};
+  return std::string(reinterpret_cast<const char*>(&s), sizeof s) +
+         std::string(reinterpret_cast<const char*>(flags), sizeof flags);
+}
+
 // Taking the outcomes a run prepared gives, combination by combination, the
 // whole working block a run computing everything gives (the run computes a
 // combination last when it is the last of the set): components, joint
-// resistances, checks and stiffness, byte for byte.
+// resistances, checks and stiffness, byte for byte, and the same run-wide
+// state after it.
 TEST_F(RunProperty, PreparedOutcomesGiveTheBlockOfAFullComputation) {
   const int was = Nchw_Set_Prepared_Outcomes(1);
   for (const RunPosition& p : Positions()) {
     const int count = Build(p)->loads.count;
     for (int k = 0; k < count; ++k) {
-      std::string block[2];
+      std::string block[2], state[2];
       for (int full = 0; full < 2; ++full) {
         Nchw_Set_Prepared_Outcomes(full ? 0 : 1);
         JointData* j = Build(p);
         Keep_First(j, k + 1);
         Nchw_Run_Calculation(j, nullptr);
         block[full].assign(reinterpret_cast<const char*>(&g_joint_work_block), sizeof g_joint_work_block);
+        state[full] = Run_State();
       }
       EXPECT_TRUE(block[0] == block[1]) << p.name << ", combination " << k + 1 << " of " << count;
+      EXPECT_TRUE(state[0] == state[1]) << p.name << ", combination " << k + 1 << " of " << count;
     }
   }
   Nchw_Set_Prepared_Outcomes(was);
