@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "core/memory.h"
@@ -794,6 +795,74 @@ int jointNMV_Solve(const NmvProblem* p, NmvResult* r) {
   Mem_Free(__FILE__, __LINE__, "jointNMV scratch", v.sc.block);
   r->status = NMV_SOLVED;
   return 1;
+}
+
+namespace {
+
+// The rows and points a bound weighs: their N and M per unit force and
+// their limit.
+struct Bound_Variable {
+  double a, b, limit;
+};
+
+// max λ with Σ (a, b)·F = λ·(dN, dM), 0 <= F <= limit, from its dual: for
+// every y with y·(dN, dM) = 1, Σ limit·max(0, y·(a, b)) bounds λ. The
+// multipliers form the line y0 + t·w; the bound is convex in t and least at
+// one of its kinks, where a variable's y·(a, b) passes 0.
+double Nm_Bound(const Bound_Variable* v, int n, double dN, double dM) {
+  const double d2 = dN * dN + dM * dM;
+  const double y0N = dN / d2, y0M = dM / d2, wN = -dM, wM = dN;
+  auto bound_at = [&](double t) {
+    const double yN = y0N + t * wN, yM = y0M + t * wM;
+    double sum = 0.0;
+    for (int j = 0; j < n; ++j) sum += v[j].limit * std::max(0.0, yN * v[j].a + yM * v[j].b);
+    return sum;
+  };
+  double least = bound_at(0.0);
+  for (int j = 0; j < n; ++j) {
+    const double e = wN * v[j].a + wM * v[j].b;
+    if (e == 0.0) continue;
+    const double c0 = y0N * v[j].a + y0M * v[j].b;
+    least = std::min(least, bound_at(-c0 / e));
+  }
+  return least;
+}
+
+}  // namespace
+
+double jointNMV_Load_Factor_Bound(const NmvProblem* p) {
+  if (!p) return 0.0;
+  const double eps = std::max(p->tolerance, 0.0);
+  const double dV = std::fabs(p->dV);
+  const bool n_zero = std::fabs(p->dN) <= eps, m_zero = std::fabs(p->dM) <= eps;
+  const bool nm = !(n_zero && m_zero), shear = dV > eps;
+  if (!nm && !shear) return 0.0;
+  constexpr double kNoBound = std::numeric_limits<double>::infinity();
+  // Shear alone: every row at its shear resistance. Without one the
+  // programme leaves the shear out.
+  double shear_bound = kNoBound;
+  if (shear) {
+    double sum = 0.0;
+    for (int i = 0; i < p->nT; ++i)
+      if (!(p->tension_rows[i].flags & NMV_EXCLUDED) && p->tension_rows[i].F_v_R > 0.0)
+        sum += p->tension_rows[i].F_v_R;
+    if (sum > 0.0) shear_bound = sum / dV;
+  }
+  if (!nm) return shear_bound;
+  // Normal force and moment alone: tension rows add (1, z), points (-1, -z).
+  Bound_Variable v[64];
+  int n = 0;
+  for (int i = 0; i < p->nT && n < 64; ++i) {
+    const NmvRow& t = p->tension_rows[i];
+    if (!(t.flags & NMV_EXCLUDED) && t.F_R > 0.0) v[n++] = {1.0, t.z, t.F_R};
+  }
+  for (int j = 0; j < p->nC && n < 64; ++j) {
+    const NmvRow& c = p->compression_rows[j];
+    if (!(c.flags & NMV_EXCLUDED) && c.F_R > 0.0) v[n++] = {-1.0, -c.z, c.F_R};
+  }
+  if (p->nT + p->nC > 64) return kNoBound;
+  const double nm_bound = Nm_Bound(v, n, n_zero ? 0.0 : p->dN, m_zero ? 0.0 : p->dM);
+  return std::min(nm_bound, shear_bound);
 }
 
 int jointNMV_Neutral_Axis_Elastic(const NmvProblem* p, double tolerance, double* position, int* direction,

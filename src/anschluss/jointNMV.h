@@ -148,6 +148,15 @@ void jointNMV_Free_Result(NmvResult* result);
 // leaves the reset zeros in the result's arrays.
 int jointNMV_Solve(const NmvProblem* problem, NmvResult* result);
 
+// An upper bound of the λ jointNMV_Solve finds for a problem without the
+// linear limitation and the neutral axis and with N0 = M0 = V0 = 0: the
+// smaller of the largest λ the rows' and points' own limits allow for the
+// normal force and moment (the groups, the interaction and the shear only
+// lower it) and of the largest the rows' shear resistances allow for the
+// shear. 0 for a problem without load direction; infinity where no bound
+// is found.
+double jointNMV_Load_Factor_Bound(const NmvProblem* problem);
+
 // The neutral axis of an elastic distribution of the rows' stiffnesses for a
 // small step of the variable load on the constant one. code: 0 found, 1 some
 // rows on the wrong side, 2 and 3 the same with ties. 0 without a problem

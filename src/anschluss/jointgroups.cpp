@@ -8,6 +8,10 @@
 namespace {
 
 RowGroupTable g_tables[2];
+// Counts every change of a side's table.
+unsigned g_changes[2];
+
+void Changed(int side) { ++g_changes[side]; }
 
 constexpr unsigned kFnvPrime = 16777619u;
 
@@ -73,6 +77,8 @@ unsigned Content_Stamp(int side, const RowGroupTable& t) {
 
 void Row_Groups_Begin_Run(void) {
   std::memset(static_cast<void*>(g_tables), 0, sizeof g_tables);
+  Changed(0);
+  Changed(1);
 }
 
 int Row_Group_Layer(int component) {
@@ -91,6 +97,7 @@ RowGroupTable* Row_Groups_Begin(int side, ComponentResults* C) {
   std::memset(static_cast<void*>(t), 0, sizeof *t);
   t->stamp = Content_Stamp(side, *t);
   C->row_groups = t->stamp;
+  Changed(side);
   return t;
 }
 
@@ -100,6 +107,7 @@ void Row_Groups_Seal(int side, ComponentResults* C) {
   if (t->stamp != C->row_groups || C->row_groups == 0) return;
   t->stamp = Content_Stamp(side, *t);
   C->row_groups = t->stamp;
+  Changed(side);
 }
 
 const RowGroupTable* Row_Groups_Of(int side, const ComponentResults* C) {
@@ -109,12 +117,26 @@ const RowGroupTable* Row_Groups_Of(int side, const ComponentResults* C) {
 
 RowGroupTable* Row_Groups_For(int side, ComponentResults* C) {
   if (side < 0 || side > 1 || !C) return nullptr;
-  if (Row_Groups_Of(side, C)) return &g_tables[side];
+  // The component writes into the table it gets.
+  if (Row_Groups_Of(side, C)) {
+    Changed(side);
+    return &g_tables[side];
+  }
   return Row_Groups_Begin(side, C);
+}
+
+unsigned Row_Groups_Changes(int side) { return side == 0 || side == 1 ? g_changes[side] : 0u; }
+
+void Row_Groups_Put(int side, const RowGroupTable* table) {
+  if (side < 0 || side > 1 || !table) return;
+  std::memcpy(static_cast<void*>(&g_tables[side]), table, sizeof *table);
+  Changed(side);
 }
 
 void Row_Groups_Clear_Layer(RowGroupTable* table, int layer) {
   if (!table || layer < 0 || layer >= ROW_GROUP_LAYERS) return;
+  for (int side = 0; side < 2; ++side)
+    if (table == &g_tables[side]) Changed(side);
   std::memset(table->F[layer], 0, sizeof table->F[layer]);
   std::memset(table->l_eff[layer], 0, sizeof table->l_eff[layer]);
 }

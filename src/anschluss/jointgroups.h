@@ -39,6 +39,12 @@ RowGroupTable* Row_Groups_For(int side, ComponentResults* C);
 // A component has written its layer into the table of C: the table and C
 // take the stamp of the new content. Nothing when the table is not C's.
 void Row_Groups_Seal(int side, ComponentResults* C);
+// How often the table of side has changed (begun, written, emptied or put):
+// the same count, the same table.
+unsigned Row_Groups_Changes(int side);
+// The table of side becomes a copy of table, one kept from an earlier
+// calculation of the side: a block with its stamp finds it again.
+void Row_Groups_Put(int side, const RowGroupTable* table);
 // Empties one layer.
 void Row_Groups_Clear_Layer(RowGroupTable* table, int layer);
 // Rows a..b (a < b) of F carry together at most G: what they carry above G

@@ -14,6 +14,9 @@ namespace {
 
 constexpr double kNone = 1e10;
 constexpr double kTooLarge = 1e9;
+// A distribution whose bound lies this share below the best load factor
+// cannot reach it, whatever the programme's rounding.
+constexpr double kUnreachable = 1e-6;
 
 bool Has(const SideResults& s, int n) { return (s.components_mask & (1 << (n - 1))) != 0; }
 
@@ -174,8 +177,9 @@ int Joint_Nmv_Interaction(const ConnectionModel* model, int side, SideResults* r
 
   NmvProblem* p = jointNMV_Create_Problem(nT, 2, nTG, 0);
   NmvResult* r = jointNMV_Create_Result(nT, 2, nTG, 0);
+  NmvResult* trial = jointNMV_Create_Result(nT, 2, nTG, 0);
   bool failed = false;
-  if (!p || !r) {
+  if (!p || !r || !trial) {
     failed = true;
   } else {
     jointNMV_Reset_Problem(p);
@@ -248,26 +252,42 @@ int Joint_Nmv_Interaction(const ConnectionModel* model, int side, SideResults* r
     p->dM = s.M_d * 1e-6;
     p->dV = std::fabs(s.V_d) / 1000.0;
     const bool loaded_nm = std::fabs(p->dN) > p->tolerance || std::fabs(p->dM) > p->tolerance;
-    // The largest load factor of the plastic distributions.
+    // The largest load factor of the plastic distributions, the first one
+    // of equal ones. They are solved in the order of what their
+    // resistances alone could carry: once that lies below the best load
+    // factor found, no distribution left can reach it.
     double row_F[RESULT_ROWS], point_F[2];
     for (int i = 0; i < nT; ++i) row_F[i] = p->tension_rows[i].F_R;
     for (int k = 0; k < 2; ++k) point_F[k] = p->compression_rows[k].F_R;
+    double bound[kDistributions];
+    int order[kDistributions];
+    for (int d = 0; d < kDistributions; ++d) {
+      Apply_Distribution(p, d, row_F, point_F);
+      bound[d] = jointNMV_Load_Factor_Bound(p);
+      order[d] = d;
+    }
+    std::stable_sort(order, order + kDistributions, [&](int x, int y) { return bound[x] > bound[y]; });
     int best = -1;
     double best_lambda = 0.0;
     bool solved = false;
-    for (int d = 0; d < kDistributions; ++d) {
+    for (int d : order) {
+      if (best >= 0 && best_lambda > 0.0 && bound[d] < best_lambda * (1.0 - kUnreachable)) break;
       Apply_Distribution(p, d, row_F, point_F);
-      if (!jointNMV_Solve(p, r)) continue;
+      if (!jointNMV_Solve(p, trial)) continue;
       solved = true;
-      if (loaded_nm && r->active_tension_rows == 0 && r->active_compression_points == 0) continue;
-      if (best < 0 || r->lambda > best_lambda) {
+      if (loaded_nm && trial->active_tension_rows == 0 && trial->active_compression_points == 0) continue;
+      if (best < 0 || trial->lambda > best_lambda || (trial->lambda == best_lambda && d < best)) {
         best = d;
-        best_lambda = r->lambda;
+        best_lambda = trial->lambda;
+        std::swap(r, trial);
       }
     }
     if (best >= 0) {
       Apply_Distribution(p, best, row_F, point_F);
-      solved = jointNMV_Solve(p, r);
+    } else {
+      // None carries the forces: the result is the last distribution's.
+      Apply_Distribution(p, kDistributions - 1, row_F, point_F);
+      jointNMV_Solve(p, r);
     }
     if (!solved) {
       failed = true;
@@ -310,6 +330,7 @@ int Joint_Nmv_Interaction(const ConnectionModel* model, int side, SideResults* r
   }
   jointNMV_Free_Problem(p);
   jointNMV_Free_Result(r);
+  jointNMV_Free_Result(trial);
   if (s.U_m > kTooLarge) {
     s.U_m = 0.0;
     return 1;

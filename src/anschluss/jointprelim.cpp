@@ -21,18 +21,33 @@ constexpr double kNm = 1e-6;
 
 const char* P() { return g_oli_line_prefix; }
 
+// β of the side: the preset, Table 5.4 (7.4) of a one-sided joint, or
+// |1 - M_j2/M_j1| clamped to 0 ... 2.
+double Beta_Of(const ConnectionModel* m, int side, const SideResults* r) {
+  const double preset = m->side[side].beta_j;
+  if (preset >= kTol) return preset;
+  const double M1 = r->M_j1, M2 = r->M_j2;
+  if (std::fabs(M1) <= kTol && std::fabs(M2) <= kTol) return std::fabs(r->M_d) >= kMoment ? 1.0 : 0.0;
+  const bool has1 = std::fabs(M1) >= kMoment, has2 = std::fabs(M2) >= kMoment;
+  if (!(has1 && has2)) return has1 || has2 ? 1.0 : 0.0;
+  const double b = std::fabs(1.0 - M2 / M1);
+  if (b < kTol) return 0.0;
+  if (b > 2.0 - kTol) return 2.0;
+  if (std::fabs(b - 1.0) < kTol) return 1.0;
+  return b;
+}
+
 void Beta(const ConnectionModel* m, int side, SideResults* r, OliDoc* doc, bool print) {
   ComponentResults& c = r->components;
-  double preset = m->side[side].beta_j;
+  c.beta = Beta_Of(m, side, r);
+  const double preset = m->side[side].beta_j;
   if (preset >= kTol) {
-    c.beta = preset;
     if (print) Oli_Write_Text(doc, "%sÜbertragungsparameter ╗╬\\j╬r = %.2lf (Vorgabewert)\n", P(), c.beta);
     return;
   }
   const double M1 = r->M_j1, M2 = r->M_j2;
   if (std::fabs(M1) <= kTol && std::fabs(M2) <= kTol) {
     // One-sided: Table 5.4 (7.4).
-    c.beta = std::fabs(r->M_d) >= kMoment ? 1.0 : 0.0;
     if (print) {
       Oli_Write_Text(doc, "%sÜbertragungsparameter (Tabelle %s) ╗╬\\j╬r = %.1lf  für  ", P(),
                      g_ec3_edition ? "7.4" : "5.4", c.beta);
@@ -44,18 +59,6 @@ void Beta(const ConnectionModel* m, int side, SideResults* r, OliDoc* doc, bool 
     return;
   }
   const bool has1 = std::fabs(M1) >= kMoment, has2 = std::fabs(M2) >= kMoment;
-  if (has1 && has2) {
-    double b = std::fabs(1.0 - M2 / M1);
-    if (b < kTol)
-      b = 0.0;
-    else if (b > 2.0 - kTol)
-      b = 2.0;
-    else if (std::fabs(b - 1.0) < kTol)
-      b = 1.0;
-    c.beta = b;
-  } else {
-    c.beta = has1 || has2 ? 1.0 : 0.0;
-  }
   if (!print) return;
   Oli_Write_Text(doc, "%sÜbertragungsparameter (EC 3-1-8, %s) ╗╬\\j╬r", P(), g_ec3_edition ? "7.2.3(4)" : "5.3(9)");
   if (has1 && has2)
@@ -108,13 +111,20 @@ void Stiffener_Flag(const ConnectionModel* m, int side, int n, SideResults* r, O
   }
 }
 
+// The largest compressive stress in the column web: the moment compresses
+// one of its edges whatever its sign.
+double Column_Web_Sigma(const ConnectionModel* m, const SideResults* r) {
+  const ProfileRecord& col = m->column.profile;
+  const double z_w = 0.5 * col.d_w;
+  const double W = z_w > kTol ? col.I_y / z_w : 0.0;
+  return (col.A > kTol ? r->N_c / col.A : 0.0) + (W > kTol ? std::fabs(r->M_c) / W : 0.0);
+}
+
 void Column_Web_Stress(const ConnectionModel* m, SideResults* r, OliDoc* doc, int detail) {
   const ProfileRecord& col = m->column.profile;
-  double z_w = 0.5 * col.d_w;
-  double W = z_w > kTol ? col.I_y / z_w : 0.0;
-  // The largest compressive stress in the web: the moment compresses one of
-  // its edges whatever its sign.
-  double sigma = (col.A > kTol ? r->N_c / col.A : 0.0) + (W > kTol ? std::fabs(r->M_c) / W : 0.0);
+  const double z_w = 0.5 * col.d_w;
+  const double W = z_w > kTol ? col.I_y / z_w : 0.0;
+  const double sigma = Column_Web_Sigma(m, r);
   if (sigma <= kTol) {
     r->components.sigma_com_Ed_column = 0.0;
     return;
@@ -134,13 +144,25 @@ void Column_Web_Stress(const ConnectionModel* m, SideResults* r, OliDoc* doc, in
       P(), r->N_c * kN, col.A * 0.01, r->M_c * kNm, W * 0.001, z_w);
 }
 
-void Beam_Web_Stress(SideResults* r, OliDoc* doc, int detail) {
-  const ProfileRecord& b = r->member.beam_profile;
+// The beam web's lever arm to its compressed edge and the stress there.
+double Beam_Web_Lever_Arm(const ProfileRecord& b) {
   double s = 0.0;
   Profile_Fillet_Sizes(&b, nullptr, &s, nullptr, nullptr);
-  double z_w = b.h - s - (b.z_s + b.t_fu);
-  double W = std::fabs(z_w) > kTol ? b.I_y / z_w : 0.0;
-  double sigma = (b.A > kTol ? r->N_vd / b.A : 0.0) + (std::fabs(W) > kTol ? r->M_vd / W : 0.0);
+  return b.h - s - (b.z_s + b.t_fu);
+}
+
+double Beam_Web_Sigma(const SideResults* r) {
+  const ProfileRecord& b = r->member.beam_profile;
+  const double z_w = Beam_Web_Lever_Arm(b);
+  const double W = std::fabs(z_w) > kTol ? b.I_y / z_w : 0.0;
+  return (b.A > kTol ? r->N_vd / b.A : 0.0) + (std::fabs(W) > kTol ? r->M_vd / W : 0.0);
+}
+
+void Beam_Web_Stress(SideResults* r, OliDoc* doc, int detail) {
+  const ProfileRecord& b = r->member.beam_profile;
+  const double z_w = Beam_Web_Lever_Arm(b);
+  const double W = std::fabs(z_w) > kTol ? b.I_y / z_w : 0.0;
+  const double sigma = Beam_Web_Sigma(r);
   if (sigma <= kTol) {
     r->components.sigma_com_Ed_beam = 0.0;
     return;
@@ -160,7 +182,10 @@ void Beam_Web_Stress(SideResults* r, OliDoc* doc, int detail) {
       P(), r->N_vd * kN, b.A * 0.01, r->M_vd * kNm, W * 0.001, z_w);
 }
 
-void Beam_Class(int n, SideResults* r, double gamma_M0, OliDoc* doc, int detail) {
+// The class component n takes (7 and 9 the beam's, 20 that of the beam in
+// the connection plane; 9 that of its compression flange, the worse of the
+// two where both are compressed), at least 1.
+int Beam_Class(int n, const SideResults* r, double gamma_M0, OliDoc* doc, int detail) {
   int cls = 1;
   if (r->N_d > kTol || std::fabs(r->M_d) > kTol) {
     ProfileRecord p = n == 20 ? r->member.connection_section : r->member.beam_profile;
@@ -171,13 +196,18 @@ void Beam_Class(int n, SideResults* r, double gamma_M0, OliDoc* doc, int detail)
     if (doc && detail == 1) Oli_Write_Text(doc, "%sQuerschnittsklasse%s: %d\n", P(), title, c);
     cls = c;
     if (n == 9) {
-      // The class of the compression flange: the worse of the two where
-      // both are compressed.
       cls = std::max(upper, lower);
       if (doc && detail >= 1) Oli_Write_Text(doc, "%sQuerschnittsklasse des Druckflanschs: %d\n", P(), cls);
     }
   }
-  r->components.beam_class = cls < 1 ? 1 : cls;
+  return cls < 1 ? 1 : cls;
+}
+
+// The beam's shear force for the moment-shear interaction.
+double Beam_Shear(const SideResults* r) {
+  const double alpha = r->member.beam_angle * kDegree;
+  const double V = std::fabs(r->N_d * std::sin(alpha) - r->V_d * std::cos(alpha));
+  return V <= kTol ? 0.0 : V;
 }
 
 }  // namespace
@@ -209,14 +239,40 @@ void Joint_Preliminary_Values(const ConnectionModel* m, int side, int n, Combina
   }
   if (n == 7 && r->turned && b.haunch && !b.haunch_both_sides && print)
     Oli_Write_Text(doc, "%sgespiegeltes Modell  ê  Grundkomponente 20 nicht maßgebend %s\n", P(), Verdict_Note_Mark());
-  Beam_Class(n, r, gamma_M0, doc, detail);
+  r->components.beam_class = Beam_Class(n, r, gamma_M0, doc, detail);
   if (n == 7 || n == 20) {
-    double alpha = b.beam_angle * kDegree;
-    double V = std::fabs(r->N_d * std::sin(alpha) - r->V_d * std::cos(alpha));
-    if (V <= kTol) V = 0.0;
+    const double V = Beam_Shear(r);
     r->components.V_Ed_beam = V;
     if (print)
       Oli_Write_Text(doc, "%sZur Berücksichtigung der Momenten-Querkraft-Interaktion V╬\\Ed╬r = %.1lf kN\n", P(),
                      V * kN);
   }
+}
+
+int Joint_Component_Force_Inputs(const ConnectionModel* m, int side, int n, const SideResults* r, double gamma_M0,
+                                 double* values) {
+  if (!m || !r || !values || side < 0 || side > 1) return 0;
+  int count = 0;
+  const bool preliminary = n == 1 || n == 2 || n == 3 || n == 4 || n == 7 || n == 9 || n == 20;
+  if (preliminary && n == 1 && m->column.stiffener_count > 0 && m->column.diagonal_stiffener_on) return 0;
+  if (preliminary && n <= 3) values[count++] = Beta_Of(m, side, r);
+  if (n == 2) {
+    const double sigma = Column_Web_Sigma(m, r);
+    values[count++] = sigma <= kTol ? 0.0 : sigma;
+  }
+  if (n == 20) {
+    const double sigma = Beam_Web_Sigma(r);
+    values[count++] = sigma <= kTol ? 0.0 : sigma;
+  }
+  if (n == 7 || n == 9 || n == 20) values[count++] = Beam_Class(n, r, gamma_M0, nullptr, 0);
+  if (n == 7 || n == 20) values[count++] = Beam_Shear(r);
+  // The bearing of the rows takes the sense of the shear force, the
+  // thermal layer the forces themselves.
+  if (n == 12) values[count++] = r->V_d > kTol ? 1.0 : r->V_d < -kTol ? -1.0 : 0.0;
+  if (n == 15) {
+    values[count++] = r->N_d;
+    values[count++] = r->M_d;
+    values[count++] = r->V_d;
+  }
+  return count;
 }

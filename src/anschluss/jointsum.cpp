@@ -55,19 +55,29 @@ struct Component_List {
   const int* end() const { return n + count; }
 };
 
-Component_List Build_List(JointData* joint, int side, const SideResults* r) {
+// The components of the side under the component mask, whether any is
+// listed and whether the side is in compression alone, so that the tension
+// zone's ones went (the run-wide flags the summary sets from them).
+struct Listed {
+  Component_List list;
+  bool any = false;
+  bool compression_only = false;
+};
+
+Listed Build_List(const JointData* joint, int mask, int side, const SideResults* r) {
   const ConnectionModel& m = joint->model;
   const ConnectionSide& s = m.side[side];
   const SideMemberBlock& member = r->member;
   const bool bolted = s.side_kind == SIDE_END_PLATE || s.side_kind == SIDE_FLANGE_ANGLE;
-  Component_List list;
-  if (!joint->do_checks && !Shear_Resistance_Check(joint) && !Normal_Force_Check(joint)) return list;
+  Listed listed;
+  Component_List& list = listed.list;
+  if (!joint->do_checks && !Shear_Resistance_Check(joint) && !Normal_Force_Check(joint)) return listed;
   const bool haunch_one_flange = member.haunch && !member.haunch_both_sides;
   int order[kMostComponents];
   const int count = Gk_Run_Order(order, kMostComponents);
   for (int i = 0; i < count; ++i) {
     const int n = order[i];
-    if (joint->calc_scope == CALC_SCOPE_SELECTED && !(joint->component_mask & Bit(n))) continue;
+    if (joint->calc_scope == CALC_SCOPE_SELECTED && !(mask & Bit(n))) continue;
     if (joint->calc_scope == CALC_SCOPE_COMPLETE && n == 1 && !joint->check_column_web_panel) continue;
     if ((n == 11 || n == 12) && !(joint->include_shear && bolted)) continue;
     if (n == 4 && s.side_kind == SIDE_WELDED && m.column.stiffener_count) continue;
@@ -77,32 +87,34 @@ Component_List Build_List(JointData* joint, int side, const SideResults* r) {
     if (n == 19 && !Weld_Component_Applies(joint, member)) continue;
     if (!Gk_Runs_On(n, s.side_kind, m.connection_type == JOINT_BEAM_SPLICE)) continue;
     list.push_back(n);
-    g_components_listed = 1;
-    g_component_tension_flag = 1;
+    listed.any = true;
   }
   // Compression alone on a bolted side: the tension zone's components go.
   if (bolted && r->flange_force_case == 1 && r->combined_rows == 0) {
-    g_component_tension_flag = 0;
+    listed.compression_only = true;
     Component_List kept;
     for (int n : list)
       if (!(Gk_Component(n)->governs & GK_GOVERNS_TENSION)) kept.push_back(n);
     list = kept;
   }
-  return list;
+  return listed;
 }
 
-void Adjust_Mask(JointData* joint, const SideResults* r) {
+// The joint's component mask as the summary adjusts it for the side.
+int Adjusted_Mask(const JointData* joint, const SideResults* r) {
   const SideMemberBlock& member = r->member;
+  int mask = joint->component_mask;
   if ((member.haunch || member.beam_inclined) && Weld_Component_Applies(joint, member))
-    joint->component_mask |= kComponent19Bit;
+    mask |= kComponent19Bit;
   else
-    joint->component_mask &= ~kComponent19Bit;
-  if (joint->calc_scope != CALC_SCOPE_SELECTED || !member.haunch) return;
+    mask &= ~kComponent19Bit;
+  if (joint->calc_scope != CALC_SCOPE_SELECTED || !member.haunch) return mask;
   const bool to_20 = !r->turned || member.haunch_both_sides;
-  if (to_20 && (joint->component_mask & Bit(7)))
-    joint->component_mask = (joint->component_mask & ~Bit(7)) | Bit(20);
-  else if (!to_20 && (joint->component_mask & Bit(20)))
-    joint->component_mask = (joint->component_mask & ~Bit(20)) | Bit(7);
+  if (to_20 && (mask & Bit(7)))
+    mask = (mask & ~Bit(7)) | Bit(20);
+  else if (!to_20 && (mask & Bit(20)))
+    mask = (mask & ~Bit(20)) | Bit(7);
+  return mask;
 }
 
 void Add_Failure(std::string* text, int n) {
@@ -136,8 +148,18 @@ void Joint_Reset_Run_Flags(void) {
   g_weld_governs = 0;
 }
 
-int Joint_Summarise_Components(JointData* joint, int side, CombinationResults* results, OliDoc* doc, int detail,
-                               int sketches, int intermediate, int message_box) {
+int Joint_Summary_Components(const JointData* joint, int side, const SideResults* results, int* components,
+                             int size) {
+  if (!joint || !results || !components || side < 0 || side > 1) return 0;
+  const Listed listed = Build_List(joint, Adjusted_Mask(joint, results), side, results);
+  int count = 0;
+  for (int n : listed.list)
+    if (count < size) components[count++] = n;
+  return count;
+}
+
+int Joint_Summarise_Basic_Components(JointData* joint, int side, CombinationResults* results, OliDoc* doc,
+                                     int detail, int sketches, int intermediate, int message_box) {
   if (!joint || !results || side < 0 || side > 1) return SUMMARY_DONE;
   SideResults* r = &results->side[side];
   ComponentResults& k = r->components;
@@ -157,13 +179,17 @@ int Joint_Summarise_Components(JointData* joint, int side, CombinationResults* r
     Oli_End_Text_Block(component_doc);
     Oli_Para_Set_Tab_Distance(2, Tab_Distance(m, kind));
   }
-  Adjust_Mask(joint, r);
+  joint->component_mask = Adjusted_Mask(joint, r);
   int selection = Joint_Check_Component_Selection(joint, side, results, component_doc, detail);
   if (selection != SELECTION_USABLE) {
     Close(component_doc);
     return selection;
   }
-  const Component_List list = Build_List(joint, side, r);
+  const Listed listed = Build_List(joint, joint->component_mask, side, r);
+  if (listed.any) g_components_listed = 1;
+  if (listed.compression_only) g_component_tension_flag = 0;
+  else if (listed.any) g_component_tension_flag = 1;
+  const Component_List& list = listed.list;
   const bool axial = (r->flange_force_case == 1 && !g_component_tension_flag) ||
                      (r->flange_force_case == 2 && !g_components_listed);
   if (axial && component_doc && detail >= 1) {
@@ -229,6 +255,13 @@ int Joint_Summarise_Components(JointData* joint, int side, CombinationResults* r
   // The components' section ends with its "Fazit"; the resistances follow
   // beside it.
   Close(component_doc);
+  return SUMMARY_RESISTANCES;
+}
+
+int Joint_Summarise_Resistances(JointData* joint, int side, CombinationResults* results, OliDoc* doc, int detail) {
+  if (!joint || !results || side < 0 || side > 1) return SUMMARY_DONE;
+  SideResults* r = &results->side[side];
+  const ComponentResults& k = r->components;
   if (joint->do_checks) {
     if (doc) {
       Oli_End_Text_Block(doc);
@@ -250,4 +283,11 @@ int Joint_Summarise_Components(JointData* joint, int side, CombinationResults* r
   }
   if (Shear_Resistance_Check(joint)) Joint_Shear_Resistances(joint, side, r, doc, detail);
   return SUMMARY_DONE;
+}
+
+int Joint_Summarise_Components(JointData* joint, int side, CombinationResults* results, OliDoc* doc, int detail,
+                               int sketches, int intermediate, int message_box) {
+  const int status =
+      Joint_Summarise_Basic_Components(joint, side, results, doc, detail, sketches, intermediate, message_box);
+  return status == SUMMARY_RESISTANCES ? Joint_Summarise_Resistances(joint, side, results, doc, detail) : status;
 }

@@ -13,6 +13,8 @@
 // component selection check.
 inline constexpr int SUMMARY_DONE = 0;
 inline constexpr int SUMMARY_FAILED = 1;
+// Of Joint_Summarise_Basic_Components: the joint resistances follow.
+inline constexpr int SUMMARY_RESISTANCES = -1;
 
 // joint: the working (or mirrored) copy; results: the combination, its
 // side[side] is used; doc null computes only; detail 0, 1, 2; sketches:
@@ -21,6 +23,19 @@ inline constexpr int SUMMARY_FAILED = 1;
 // failure.
 int Joint_Summarise_Components(JointData* joint, int side, CombinationResults* results, OliDoc* doc, int detail,
                                int sketches, int intermediate, int message_box);
+// Its two parts: the basic components with their summary ("Fazit"), which
+// answers SUMMARY_RESISTANCES where the joint resistances follow, and those
+// resistances, assembled from the components.
+int Joint_Summarise_Basic_Components(JointData* joint, int side, CombinationResults* results, OliDoc* doc,
+                                     int detail, int sketches, int intermediate, int message_box);
+int Joint_Summarise_Resistances(JointData* joint, int side, CombinationResults* results, OliDoc* doc, int detail);
+
+// The basic components the summary computes for the side of the block
+// (under the joint's component mask as the summary adjusts it for the
+// side), in order, into components (at most size of them); their count.
+// Changes nothing.
+int Joint_Summary_Components(const JointData* joint, int side, const SideResults* results, int* components,
+                             int size);
 
 // The run-wide flags of the component method (g_components_listed,
 // g_component_tension_flag, g_weld_governs) back to 0; the calculation run

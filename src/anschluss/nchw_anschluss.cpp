@@ -21,6 +21,7 @@
 #include "anschluss/nchw_design.h"
 #include "anschluss/nchw_detail.h"
 #include "anschluss/nchw_frame.h"
+#include "anschluss/nchw_prepared.h"
 #include "anschluss/nchw_results.h"
 #include "anschluss/nchw_second.h"
 #include "anschluss/nchw_summary.h"
@@ -43,10 +44,11 @@
 #include "sections/profcheck.h"
 
 JointData g_joint_work;
+CombinationResults g_joint_work_block;
 
 namespace {
 
-// The combinations' models of a run without a document.
+// The models of the run's combinations.
 CombinationModels s_models;
 // The last run was asked for the checks and made none.
 int s_checked_nothing = 0;
@@ -262,6 +264,7 @@ struct Lever_Arm_Run_Scope {
 struct Run {
   JointData* joint;
   JointData* work;
+  CombinationResults* block;  // of the combination computed
   OliDoc* doc;       // the caller's document
   OliDoc* loop_doc;  // the first pass's (null for the table and governing modes)
   int mode;          // working results mode
@@ -281,7 +284,7 @@ struct Run {
 int Compute_Side(Run& r, int i, int s, OliDoc* doc, int mode) {
   JointData& w = *r.work;
   ConnectionModel& m = w.model;
-  CombinationResults* cr = &w.results[i];
+  CombinationResults* cr = r.block;
   SideResults& sr = cr->side[s];
   int failed = 0;
   const int loaded = w.loaded_combinations > 0;
@@ -358,8 +361,8 @@ int Compute_Side(Run& r, int i, int s, OliDoc* doc, int mode) {
     if (!skip) {
       if (tension_plate && doc) Open_Section(doc, "Zuglasche - Schweißverbindung");
       if (loaded && w.check_cut_section && Nchw_Check_Cut_Sections(&w, s, cr, doc, mode)) failed = 1;
-      if (Joint_Summarise_Components(&w, s, cr, doc, mode, r.sketches, w.print_control.intermediate_results,
-                                     r.messages)) {
+      if (Nchw_Summarise_Prepared(&w, s, cr, doc, mode, r.sketches, w.print_control.intermediate_results,
+                                  r.messages)) {
         if (w.checks_performed) {
           cr->U = -1.0;
           sr.U = -1.0;
@@ -412,7 +415,7 @@ int Compute_Side(Run& r, int i, int s, OliDoc* doc, int mode) {
   if (second_model) {
     const int open_sections = (m.sides == SIDES_BOTH ? 1 : 0) + r.model_section_open +
                               (second_model == 2 && m.sides != SIDES_BOTH ? 1 : 0);
-    if (Nchw_Second_Model_Combination(&w, i, s, doc ? open_sections : 0, doc, mode, r.interactive)) failed = 1;
+    if (Nchw_Second_Model_Combination(&w, cr, i, s, doc ? open_sections : 0, doc, mode, r.interactive)) failed = 1;
     r.model_section_open = 0;
   }
   if (m.sides == SIDES_BOTH && doc) Close_Section(doc);
@@ -485,6 +488,7 @@ int Compute_Combination(Run& r, int i, OliDoc* doc, int mode, int with_heading) 
     Write_Model_Line(r, doc, mode);
   }
   int failed = 0;
+  if (Nchw_Second_Model_Kind(r.joint)) Nchw_Clear_Combination_Block(&g_joint_mirror_block);
   for (int s = 0; s < 2; ++s)
     if (Joint_Side_Takes_Part(&m, s) && Compute_Side(r, i, s, doc, mode)) failed = 1;
   // The second model closes the section of the model lines; it stays open
@@ -493,7 +497,7 @@ int Compute_Combination(Run& r, int i, OliDoc* doc, int mode, int with_heading) 
   r.model_section_open = 0;
   if (failed) {
     r.messages = 0;
-    if (!(w.results[i].components & COMPONENTS_METHOD_NOT_APPLICABLE)) {
+    if (!(r.block->components & COMPONENTS_METHOD_NOT_APPLICABLE)) {
       Nchw_Append_Failure(r.failures, sizeof r.failures, i + 1);
       r.any_failure = 1;
       if (r.first_failed < 0) r.first_failed = i;
@@ -506,25 +510,12 @@ int Compute_Combination(Run& r, int i, OliDoc* doc, int mode, int with_heading) 
   return failed;
 }
 
-// The result blocks with their models set, before any combination is
-// computed.
-void Keep_Fresh_Blocks(const JointData& j, std::vector<CombinationResults>* kept) {
-  static_assert(std::is_trivially_copyable_v<CombinationResults>);
-  kept->clear();
-  if (j.results && j.results_count > 0) kept->assign(j.results, j.results + j.results_count);
-}
-
-void Restore_Fresh_Block(JointData* j, const std::vector<CombinationResults>& kept, int combination) {
-  if (j->results && combination >= 0 && combination < j->results_count && size_t(combination) < kept.size())
-    j->results[combination] = kept[size_t(combination)];
-}
-
 void Governing_Stiffness(JointData& w) {
   for (int s = 0; s < 2; ++s) {
     w.governing_S_j[s] = w.governing_S_j_ini[s] = w.governing_phi_j[s] = w.governing_min_S_j_ini[s] = 0.0;
     if (!Joint_Side_Takes_Part(&w.model, s)) continue;
     for (int k = 0; k < w.results_count; ++k) {
-      const SideResults& sr = w.results[k].side[s];
+      const SideValues& sr = w.results[k].side[s];
       if (k == 0 || sr.S_j < w.governing_S_j[s]) {
         w.governing_S_j[s] = sr.S_j;
         w.governing_S_j_ini[s] = sr.S_j_ini;
@@ -542,19 +533,9 @@ void Governing_Stiffness(JointData& w) {
   }
 }
 
-// The smallest V_j,Rd of a side: V_j,Rd itself and each alternative above
-// 0.001.
-double Joint_Shear_Resistance(const SideResults& sr) {
-  double v = sr.V_j_Rd;
-  if (sr.V_j_b_Rd > 0.001 && sr.V_j_b_Rd < v) v = sr.V_j_b_Rd;
-  return v;
-}
-
-// The caller's blocks hold nothing but the fields copied here: only their
-// allocation (cleared or new) and this copy write them. A block with
-// something to copy has each of them overwritten, so that no previous run's
-// result stays without the block being cleared; blocks with nothing to copy
-// are cleared.
+// The caller's blocks get the working copy's values, those beyond the
+// working copy's combinations are cleared: only their allocation and this
+// copy write them, so nothing of a previous run stays.
 void Copy_Back(const JointData& w, JointData* joint) {
   joint->proof_failed = w.proof_failed;
   joint->governing_combination = w.governing_combination;
@@ -569,50 +550,8 @@ void Copy_Back(const JointData& w, JointData* joint) {
   }
   if (!joint->results) return;
   const int n = w.results ? std::min(joint->results_count, w.results_count) : 0;
-  for (int i = n; i < joint->results_count; ++i)
-    std::memset(static_cast<void*>(&joint->results[i]), 0, sizeof joint->results[i]);
-  for (int i = 0; i < n; ++i) {
-    CombinationResults& to = joint->results[i];
-    const CombinationResults& from = w.results[i];
-    to.U = from.U;
-    to.components = from.components;
-    for (int s = 0; s < 2; ++s) {
-      SideResults& t = to.side[s];
-      const SideResults& f = from.side[s];
-      std::memcpy(t.cut_checks, f.cut_checks, sizeof t.cut_checks);
-      t.N_d = f.N_d;
-      t.M_d = f.M_d;
-      t.V_d = f.V_d;
-      t.U = f.U;
-      t.U_mirror = f.U_mirror;
-      t.U_zp = f.U_zp;
-      t.splice_U = f.splice_U;
-      t.U_z = f.U_z;
-      t.U_m = f.U_m;
-      t.U_v = f.U_v;
-      t.U_v2 = f.U_v2;
-      t.U_wp = f.U_wp;
-      t.U_pl = f.U_pl;
-      t.U_ep = f.U_ep;
-      t.U_cf = f.U_cf;
-      t.U_bw = f.U_bw;
-      t.U_sb = f.U_sb;
-      t.U_ss = f.U_ss;
-      t.U_Gk = f.U_Gk;
-      t.U_sc = f.U_sc;
-      t.U_sw = f.U_sw;
-      std::memcpy(t.splice_groups, f.splice_groups, sizeof t.splice_groups);
-      t.splice_cut_U_sigma = f.splice_cut_U_sigma;
-      t.splice_cut_U_ct = f.splice_cut_U_ct;
-      t.components.U_tt = f.components.U_tt;
-      t.components.U_ts = f.components.U_ts;
-      t.S_j = f.S_j;
-      t.S_j_ini = f.S_j_ini;
-      t.phi_j = f.phi_j;
-      t.components_mask = f.components_mask;
-      t.V_j_Rd = Joint_Shear_Resistance(f);
-    }
-  }
+  if (n > 0) std::memcpy(static_cast<void*>(joint->results), w.results, static_cast<size_t>(n) * sizeof *w.results);
+  for (int i = n; i < joint->results_count; ++i) Nchw_Clear_Combination_Result(joint, i);
 }
 
 // Input the data check would mend silently but that leaves nothing to
@@ -659,9 +598,9 @@ int Nchw_Governing_Combination(const JointData* joint, double* max_u) {
   int governing = -1;
   if (joint && joint->results) {
     for (int k = 0; k < joint->results_count; ++k) {
-      const CombinationResults& c = joint->results[k];
+      const CombinationValues& c = joint->results[k];
       for (int s = 0; s < 2; ++s) {
-        const SideResults& sr = c.side[s];
+        const SideValues& sr = c.side[s];
         const double values[5] = {sr.U, sr.U_mirror, sr.U_zp, sr.splice_U, sr.U_z};
         for (double v : values) {
           // A combination that could not be computed stays governing: no
@@ -771,34 +710,33 @@ int Gate_Checks(Run& r, ConnectionModel* as_given, int corner_geometry, int para
 }
 
 // 7. to 11. The calculation models, the loop over the combinations and the
-// tables; the blocks as the first pass found them are kept for a reprint.
-void Run_Combinations(Run& r, std::vector<CombinationResults>& fresh, std::vector<CombinationResults>& fresh_mirror) {
+// tables.
+void Run_Combinations(Run& r) {
   JointData* joint = r.joint;
   OliDoc* doc = r.doc;
   JointData& work = *r.work;
   ConnectionModel& m = work.model;
   // 7. and 8. The second model of two-model corners, the calculation
-  // models and the loop.
+  // models and the loop. Each combination's models are set just before it
+  // is computed, from the working copy as it is here; with a document they
+  // are all made here, as a side model's notes may wait for the printout.
   Nchw_Build_Second_Model(joint, &work);
-  // Without a document each combination's models are set just before it
-  // is computed, from the working copy as it is here: its block is then at
-  // hand. With one, they are all set here, as a side model's notes may
-  // wait for the printout.
   CombinationModels& models = s_models;
-  if (doc) {
-    Nchw_Prepare_Cleared_Combination_Models(&work);
-    Keep_Fresh_Blocks(work, &fresh);
-    if (Nchw_Second_Model_Kind(joint)) Keep_Fresh_Blocks(g_joint_mirror, &fresh_mirror);
-  } else {
-    Nchw_Begin_Combination_Models(&models, &work);
-  }
+  Nchw_Begin_Combination_Models(&models, &work);
+  const int count = std::min(work.loads.count, work.results_count);
+  if (doc) Nchw_Make_Combination_Models(&models, count);
   const int caller_mode = joint->print_control.detail_mode;
   r.loop_doc = caller_mode <= 2 ? doc : nullptr;
-  for (int i = 0; i < work.loads.count && i < work.results_count; ++i) {
-    if (!doc) Nchw_Prepare_Combination_Model(&models, i);
-    if (i > 0 && work.loads.count > 1 && !Load_Case_Has_Values(&work.loads, i)) continue;
+  for (int i = 0; i < count; ++i) {
+    if (i > 0 && work.loads.count > 1 && !Load_Case_Has_Values(&work.loads, i)) {
+      Nchw_Clear_Combination_Result(&work, i);
+      continue;
+    }
+    Nchw_Set_Combination_Models(&models, i, r.block);
     Compute_Combination(r, i, r.loop_doc, r.mode, 1);
+    Nchw_Keep_Combination_Values(*r.block, &work.results[i]);
   }
+  for (int i = count; i < work.results_count; ++i) Nchw_Clear_Combination_Result(&work, i);
   // 10. and 11. Tables; the second model's column cuts and stiffness.
   if (r.any_failure) work.proof_failed = 1;
   Nchw_Merge_Second_Model(&work);
@@ -857,8 +795,7 @@ void Final_Result(Run& r, int input_failed) {
 }
 
 // 15. The reprint of one combination.
-void Reprint_Combination(Run& r, int input_failed, const std::vector<CombinationResults>& fresh,
-                         const std::vector<CombinationResults>& fresh_mirror) {
+void Reprint_Combination(Run& r, int input_failed) {
   JointData* joint = r.joint;
   OliDoc* doc = r.doc;
   JointData& work = *r.work;
@@ -882,14 +819,13 @@ void Reprint_Combination(Run& r, int input_failed, const std::vector<Combination
     ++g_check_heading_number;
     Space(doc);
     const int reprint_mode = caller_mode == 5 ? 2 : 1;
-    // The reprint starts from the blocks as the first pass found them, so
-    // that it prints the values of the table and the summary: a check that
-    // looks at the utilisations found so far would otherwise see the first
-    // pass's.
-    Restore_Fresh_Block(&work, fresh, c - 1);
-    if (Nchw_Second_Model_Kind(joint)) Restore_Fresh_Block(&g_joint_mirror, fresh_mirror, c - 1);
-    for (int s = 0; s < 2; ++s) Clear_Component_Results(&work.results[c - 1].side[s].components);
+    // The reprint starts from the block as the first pass found it before
+    // computing it, so that it prints the values of the table and the
+    // summary: a check that looks at the utilisations found so far would
+    // otherwise see the first pass's.
+    Nchw_Set_Combination_Models(&s_models, c - 1, r.block);
     Compute_Combination(r, c - 1, doc, reprint_mode, 0);
+    Nchw_Keep_Combination_Values(*r.block, &work.results[c - 1]);
     Close_Section(doc);
     OLI_setBookmark(doc, kBookmarkCombinationEnd, c);
   }
@@ -900,6 +836,7 @@ void Reprint_Combination(Run& r, int input_failed, const std::vector<Combination
 void Nchw_Run_Calculation(JointData* joint, OliDoc* doc) {
   if (!joint) return;
   const GkKeepRun keep_run;
+  const PreparedRunScope prepared;
   const Lever_Arm_Run_Scope lever_arms;
   Verdict_Begin_Run();
   Joint_Reset_Run_Flags();
@@ -934,8 +871,8 @@ void Nchw_Run_Calculation(JointData* joint, OliDoc* doc) {
   Copy_Joint_Data_Uncleared(joint, &work);
 
   // 3. The working copy for the connection type.
-  Run r{joint, &work, doc, nullptr, Working_Results_Mode(joint->print_control.detail_mode), interactive,
-        interactive, 0, app};
+  Run r{joint, &work, &g_joint_work_block, doc, nullptr, Working_Results_Mode(joint->print_control.detail_mode),
+        interactive, interactive, 0, app};
   Prepare_Work(r);
 
   // 4. and 5. Head and input record.
@@ -949,9 +886,8 @@ void Nchw_Run_Calculation(JointData* joint, OliDoc* doc) {
   // 6. The checks gate.
   const int input_failed = Gate_Checks(r, &as_given, corner_geometry, parameters_failed);
 
-  std::vector<CombinationResults> fresh, fresh_mirror;
   if (!input_failed) {
-    Run_Combinations(r, fresh, fresh_mirror);
+    Run_Combinations(r);
   } else {
     Nchw_Clear_Combination_Results(&work);
   }
@@ -970,7 +906,7 @@ void Nchw_Run_Calculation(JointData* joint, OliDoc* doc) {
   Nchw_Print_Closing_Sections(&work, doc);
 
   // 15. The reprint of one combination.
-  Reprint_Combination(r, input_failed, fresh, fresh_mirror);
+  Reprint_Combination(r, input_failed);
 
   // 16. End: the numbered top headings close their contents entries too.
   Oli_End_Text_Block(doc);

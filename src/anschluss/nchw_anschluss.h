@@ -4,11 +4,15 @@
 // combination and side, picks the governing combination, copies the results
 // back and, with a document, writes the whole calculation printout.
 
+#include "anschluss/nchw_results.h"
 #include "joint/jointdata.h"
 #include "platform/olidocfwd.h"
 
-// The working copy of one run; replaced by the next run.
+// The working copy of one run, with its value blocks of every combination;
+// replaced by the next run. The block is the one of the combination
+// computed last (the reprinted one after a reprint).
 extern JointData g_joint_work;
+extern CombinationResults g_joint_work_block;
 
 // The failure list of the run holds at most this many characters (" Lk 1,
 // Lk 2, ... ..."), its buffer one more.

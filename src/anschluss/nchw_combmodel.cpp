@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <utility>
 
@@ -203,29 +204,29 @@ void Angle_Rows(const ConnectionSide& s, SideResults& r) {
   r.row_force_count = 0;
 }
 
-// The side model; member, where given, is the side's member block as
-// Copy_Side_Member_Block copies it (its bytes depend on the source's alone),
-// copied whole instead of anew.
-int Side_Model(JointData* j, int combination, int side, const SideMemberBlock* member) {
-  if (!j || !j->results || combination < 0 || combination >= j->results_count || side < 0 || side > 1) return 1;
-  const ConnectionModel& m = j->model;
+bool Splice_Plates(const ConnectionModel& m, int side) {
+  return m.connection_type == JOINT_BEAM_SPLICE && m.side[side].side_kind == SIDE_SPLICE_PLATES;
+}
+
+// The side model of the given orientation into r (cleared); other gets the
+// other side's member block where the model sets it (a cover-plate splice
+// designs both beams at once).
+void Build_Model(const JointData& j, int side, bool turned, SideResults& r, SideMemberBlock* other) {
+  const ConnectionModel& m = j.model;
   const ConnectionSide& s = m.side[side];
-  SideResults& r = j->results[combination].side[side];
   const int type = m.connection_type;
 
   r.turned = 0;
-  if (member) std::memcpy(static_cast<void*>(&r.member), member, sizeof r.member);
-  else Copy_Side_Member_Block(&s.member, &r.member);
+  Copy_Side_Member_Block(&s.member, &r.member);
   r.rib_on = s.rib_on;
   r.rib_kind = s.rib_position;
   const bool corner_splice =
       type == JOINT_FRAME_CORNER && m.corner_variant == 1 && s.side_kind == SIDE_WELDED && s.member.end_plate_splice;
   if (!s.member.haunch || corner_splice) r.member.stiffener_count = 0;
 
-  const bool splice_plates = type == JOINT_BEAM_SPLICE && s.side_kind == SIDE_SPLICE_PLATES;
-  if (splice_plates) {
-    Copy_Side_Member_Block(&m.side[1].member, &j->results[combination].side[1 - side].member);
-  } else if (Turned(*j, combination, side)) {
+  if (Splice_Plates(m, side)) {
+    if (other) Copy_Side_Member_Block(&m.side[1].member, other);
+  } else if (turned) {
     Turn_Member(r.member, m);
     if (r.rib_kind == kRibTop)
       r.rib_kind = kRibBottom;
@@ -233,7 +234,7 @@ int Side_Model(JointData* j, int combination, int side, const SideMemberBlock* m
       r.rib_kind = kRibTop;
     r.turned = 1;
   }
-  if (s.side_kind == SIDE_WELDED || s.side_kind == SIDE_END_PLATE) Copy_Welds(*j, s, r);
+  if (s.side_kind == SIDE_WELDED || s.side_kind == SIDE_END_PLATE) Copy_Welds(j, s, r);
   r.e1_free = (type == JOINT_BEAM_SPLICE || r.turned) ? 0.0 : s.column_end_distance;
 
   switch (s.side_kind) {
@@ -242,7 +243,7 @@ int Side_Model(JointData* j, int combination, int side, const SideMemberBlock* m
       r.packing_overhang_bottom = r.turned ? m.packing_overhang_top : m.packing_overhang_bottom;
       break;
     case SIDE_END_PLATE:
-      End_Plate_Rows(*j, s, r);
+      End_Plate_Rows(j, s, r);
       break;
     case SIDE_FLANGE_ANGLE:
       Angle_Rows(s, r);
@@ -250,60 +251,80 @@ int Side_Model(JointData* j, int combination, int side, const SideMemberBlock* m
     default:
       break;
   }
-  return 0;
 }
 
-// The models of one combination; each side's member block is copied once
-// for every combination: a side model does not change the record.
-void Models_Of(JointData* j, int k, SideMemberBlock* members, bool* copied) {
-  for (int side = 0; side < 2; ++side) {
-    if (!Joint_Side_Takes_Part(&j->model, side)) continue;
-    if (!copied[side]) Copy_Side_Member_Block(&j->model.side[side].member, &members[side]);
-    copied[side] = true;
-    Side_Model(j, k, side, &members[side]);
-  }
+bool Has_Combination(const JointData& j, int combination) {
+  return combination >= 0 && combination < std::max(j.loads.count, 1);
 }
 
-int Model_Count(const JointData* j) { return std::min(j->results_count, std::max(j->loads.count, 1)); }
+bool Turned_For(const JointData& j, int combination, int side) {
+  return !Splice_Plates(j.model, side) && Has_Combination(j, combination) && Turned(j, combination, side);
+}
 
-// A side model writes its own combination's block only, so that clearing
-// a block just before its models leaves what clearing them all first would.
-void Prepare_Models(JointData* j, bool clear) {
-  if (!j || !j->results) return;
-  const int count = Model_Count(j);
-  SideMemberBlock members[2];
-  bool copied[2] = {false, false};
-  for (int k = 0; k < count; ++k) {
-    if (clear) Nchw_Clear_Combination_Result(j, k);
-    Models_Of(j, k, members, copied);
+// The model of side for combination, made the first time the run needs its
+// orientation.
+const PreparedModel& Model_For(CombinationModels& models, int combination, int side) {
+  const int turned = Turned_For(models.record, combination, side) ? 1 : 0;
+  PreparedModel& p = models.side[side][turned];
+  if (!p.made) {
+    std::memset(static_cast<void*>(&p), 0, sizeof p);
+    Build_Model(models.record, side, turned != 0, p.model, &p.other_member);
+    p.made = true;
   }
-  if (clear)
-    for (int k = count; k < j->results_count; ++k) Nchw_Clear_Combination_Result(j, k);
+  return p;
+}
+
+void Set_Model(CombinationModels& models, int combination, int side, CombinationResults& block) {
+  const JointData& j = models.record;
+  const PreparedModel& p = Model_For(models, combination, side);
+  std::memcpy(static_cast<void*>(&block.side[side]), &p.model, sizeof p.model);
+  if (Splice_Plates(j.model, side))
+    std::memcpy(static_cast<void*>(&block.side[1 - side].member), &p.other_member, sizeof p.other_member);
 }
 
 }  // namespace
 
-int Nchw_Side_Model(JointData* j, int combination, int side) { return Side_Model(j, combination, side, nullptr); }
+int Nchw_Side_Model_Turned(const JointData* j, int combination, int side) {
+  if (!j || side < 0 || side > 1) return 0;
+  return Turned_For(*j, combination, side) ? 1 : 0;
+}
 
-void Nchw_Prepare_Combination_Models(JointData* j) { Prepare_Models(j, false); }
-
-void Nchw_Prepare_Cleared_Combination_Models(JointData* j) { Prepare_Models(j, true); }
+int Nchw_Side_Model(const JointData* j, int combination, int side, CombinationResults* block) {
+  if (!j || !block || side < 0 || side > 1 || !Has_Combination(*j, combination)) return 1;
+  SideResults& r = block->side[side];
+  const bool turned = Turned_For(*j, combination, side);
+  SideMemberBlock* other = Splice_Plates(j->model, side) ? &block->side[1 - side].member : nullptr;
+  Build_Model(*j, side, turned, r, other);
+  return 0;
+}
 
 void Nchw_Begin_Combination_Models(CombinationModels* models, const JointData* joint) {
   if (!models) return;
-  models->count = 0;
-  models->copied[0] = models->copied[1] = false;
+  std::memset(static_cast<void*>(models->side), 0, sizeof models->side);
+  models->ready = false;
   if (!joint) return;
   // The copy's bytes are the record's as they are now; its arrays are the
   // record's own.
   std::memcpy(static_cast<void*>(&models->record), joint, sizeof *joint);
-  if (!joint->results) return;
-  models->count = Model_Count(joint);
-  for (int k = models->count; k < joint->results_count; ++k) Nchw_Clear_Combination_Result(&models->record, k);
+  models->ready = true;
 }
 
-void Nchw_Prepare_Combination_Model(CombinationModels* models, int combination) {
-  if (!models || combination < 0 || combination >= models->count) return;
-  Nchw_Clear_Combination_Result(&models->record, combination);
-  Models_Of(&models->record, combination, models->members, models->copied);
+void Nchw_Set_Combination_Models(CombinationModels* models, int combination, CombinationResults* block) {
+  if (!models || !models->ready || !block) return;
+  // A side's model is the whole of its part of the block: only the sides
+  // that take no part are cleared, before a model may set a member there.
+  const ConnectionModel& m = models->record.model;
+  for (int side = 0; side < 2; ++side)
+    if (!Joint_Side_Takes_Part(&m, side)) std::memset(static_cast<void*>(&block->side[side]), 0, sizeof block->side[side]);
+  const size_t tail = offsetof(CombinationResults, U);
+  std::memset(reinterpret_cast<char*>(block) + tail, 0, sizeof *block - tail);
+  for (int side = 0; side < 2; ++side)
+    if (Joint_Side_Takes_Part(&m, side)) Set_Model(*models, combination, side, *block);
+}
+
+void Nchw_Make_Combination_Models(CombinationModels* models, int count) {
+  if (!models || !models->ready) return;
+  for (int combination = 0; combination < count; ++combination)
+    for (int side = 0; side < 2; ++side)
+      if (Joint_Side_Takes_Part(&models->record.model, side)) Model_For(*models, combination, side);
 }

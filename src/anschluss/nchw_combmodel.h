@@ -15,33 +15,38 @@ inline constexpr double MODEL_MOMENT_ZERO = 0.01;
 inline constexpr double MODEL_FORCE_ZERO = 0.01;
 
 // The model of one side (0 right, 1 left) for combination (0-based) in
-// joint->results[combination].side[side]; each call starts again from the
-// joint's own side, so a model is never turned twice. 1 when the record has
-// no result block for the combination or the side is not 0 or 1, else 0.
-int Nchw_Side_Model(JointData* joint, int combination, int side);
+// block->side[side]; each call starts again from the joint's own side, so a
+// model is never turned twice. A cover-plate splice's side 0 sets the other
+// side's member block as well. 1 without a block, for a side other than 0
+// or 1 or a combination the load set does not hold, else 0.
+int Nchw_Side_Model(const JointData* joint, int combination, int side, CombinationResults* block);
 
-// Nchw_Side_Model for every combination of the record's result blocks and
-// every side that takes part (right, left, or right then left).
-void Nchw_Prepare_Combination_Models(JointData* joint);
-// The same for result blocks left uncleared (Copy_Joint_Data_Uncleared):
-// each block is cleared just before its models are set, while it is at hand;
-// blocks beyond the combinations are cleared too. The blocks end as those of
-// a clearing allocation followed by Nchw_Prepare_Combination_Models.
-void Nchw_Prepare_Cleared_Combination_Models(JointData* joint);
+// 1 when the side's model for combination is turned over.
+int Nchw_Side_Model_Turned(const JointData* joint, int combination, int side);
 
-// The same one combination at a time, while the run computes the
-// combinations before it and changes its record: the models come from the
-// record as it was when Nchw_Begin_Combination_Models was called, a copy
-// that shares the record's result blocks and load arrays (the run changes
-// neither the loads nor other combinations' blocks meanwhile) and is never
-// freed. Blocks beyond the combinations are cleared at the beginning.
+// The models of a run, one combination at a time, while the run computes
+// the combinations before it and changes its record: the models come from
+// the record as it was when Nchw_Begin_Combination_Models was called, a copy
+// that shares the record's arrays (the run changes neither the loads nor
+// their count meanwhile) and is never freed. A side's model depends on the
+// combination only through its orientation: each side's model is made once
+// for the combinations that bend it one way and once for the others.
+struct PreparedModel {
+  bool made;
+  SideResults model;
+  SideMemberBlock other_member;  // a cover-plate splice's other beam
+};
 struct CombinationModels {
   JointData record;
-  SideMemberBlock members[2];
-  bool copied[2];
-  int count;
+  PreparedModel side[2][2];  // [side][turned]
+  bool ready;
 };
 void Nchw_Begin_Combination_Models(CombinationModels* models, const JointData* joint);
-// Clears the block of combination (0-based) and sets its models; nothing
-// for a combination without a block.
-void Nchw_Prepare_Combination_Model(CombinationModels* models, int combination);
+// Clears block and sets the models of combination (0-based) of every side
+// that takes part; block ends as a cleared block after Nchw_Side_Model for
+// those sides.
+void Nchw_Set_Combination_Models(CombinationModels* models, int combination, CombinationResults* block);
+// Makes the models of the first count combinations before any of them is
+// computed (a printout's run: what making a model notes stands noted before
+// the first combination is printed).
+void Nchw_Make_Combination_Models(CombinationModels* models, int count);

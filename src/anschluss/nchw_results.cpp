@@ -35,16 +35,16 @@ void Reset_Governing(JointData* j) {
 // are and new ones cleared; or kept and new ones uncleared.
 enum class Blocks { kCleared, kKept, kUncleared };
 
-CombinationResults* Alloc_Results(JointData* j, Blocks blocks) {
+CombinationValues* Alloc_Results(JointData* j, Blocks blocks) {
   if (!j) return nullptr;
   if (j->loads.count < 1) j->loads.count = 1;
   const int count = j->loads.count;
-  // A run after a run of the same position keeps the blocks it has: a
-  // fresh block of a thousand combinations would cost a page fault every
-  // 4 kB once more.
+  // A run after a run of the same position keeps the blocks it has: fresh
+  // blocks of ten thousand combinations would cost a page fault every 4 kB
+  // once more.
   if (j->results && j->results_count == count) {
     if (blocks == Blocks::kCleared)
-      std::memset(static_cast<void*>(j->results), 0, static_cast<size_t>(count) * sizeof(CombinationResults));
+      std::memset(static_cast<void*>(j->results), 0, static_cast<size_t>(count) * sizeof(CombinationValues));
     Reset_Governing(j);
     return j->results;
   }
@@ -53,10 +53,10 @@ CombinationResults* Alloc_Results(JointData* j, Blocks blocks) {
   j->results_count = 0;
   // Blocks their user clears one by one are not cleared here as well.
   void* block = blocks == Blocks::kUncleared
-                    ? Mem_Malloc(kSource, __LINE__, kTag, static_cast<size_t>(count) * sizeof(CombinationResults))
-                    : Mem_Calloc(kSource, __LINE__, kTag, static_cast<size_t>(count), sizeof(CombinationResults));
+                    ? Mem_Malloc(kSource, __LINE__, kTag, static_cast<size_t>(count) * sizeof(CombinationValues))
+                    : Mem_Calloc(kSource, __LINE__, kTag, static_cast<size_t>(count), sizeof(CombinationValues));
   if (!block) Abort_Out_Of_Memory();
-  j->results = static_cast<CombinationResults*>(block);
+  j->results = static_cast<CombinationValues*>(block);
   j->results_count = count;
   Reset_Governing(j);
   return j->results;
@@ -64,9 +64,9 @@ CombinationResults* Alloc_Results(JointData* j, Blocks blocks) {
 
 }  // namespace
 
-CombinationResults* Nchw_Alloc_Combination_Results(JointData* j) { return Alloc_Results(j, Blocks::kCleared); }
+CombinationValues* Nchw_Alloc_Combination_Results(JointData* j) { return Alloc_Results(j, Blocks::kCleared); }
 
-CombinationResults* Nchw_Keep_Combination_Results(JointData* j) { return Alloc_Results(j, Blocks::kKept); }
+CombinationValues* Nchw_Keep_Combination_Results(JointData* j) { return Alloc_Results(j, Blocks::kKept); }
 
 void Nchw_Clear_Combination_Result(JointData* j, int combination) {
   if (!j || !j->results || combination < 0 || combination >= j->results_count) return;
@@ -75,7 +75,65 @@ void Nchw_Clear_Combination_Result(JointData* j, int combination) {
 
 void Nchw_Clear_Combination_Results(JointData* j) {
   if (!j || !j->results || j->results_count < 1) return;
-  std::memset(static_cast<void*>(j->results), 0, static_cast<size_t>(j->results_count) * sizeof(CombinationResults));
+  std::memset(static_cast<void*>(j->results), 0, static_cast<size_t>(j->results_count) * sizeof(CombinationValues));
+}
+
+void Nchw_Clear_Combination_Block(CombinationResults* block) {
+  if (block) std::memset(static_cast<void*>(block), 0, sizeof *block);
+}
+
+double Joint_Shear_Resistance(const SideResults& sr) {
+  double v = sr.V_j_Rd;
+  if (sr.V_j_b_Rd > 0.001 && sr.V_j_b_Rd < v) v = sr.V_j_b_Rd;
+  return v;
+}
+
+namespace {
+
+void Keep_Side(const SideResults& f, SideValues& t) {
+  t.N_d = f.N_d;
+  t.M_d = f.M_d;
+  t.V_d = f.V_d;
+  std::memcpy(t.cut_checks, f.cut_checks, sizeof t.cut_checks);
+  t.U_m = f.U_m;
+  t.U_v = f.U_v;
+  t.U_v2 = f.U_v2;
+  t.U_wp = f.U_wp;
+  t.U_pl = f.U_pl;
+  t.U_ep = f.U_ep;
+  t.U_cf = f.U_cf;
+  t.U_bw = f.U_bw;
+  t.U_sb = f.U_sb;
+  t.U_ss = f.U_ss;
+  t.U_Gk = f.U_Gk;
+  t.U_sc = f.U_sc;
+  t.U_sw = f.U_sw;
+  t.U_z = f.U_z;
+  t.U = f.U;
+  t.U_mirror = f.U_mirror;
+  t.U_zp = f.U_zp;
+  t.U_tt = f.components.U_tt;
+  t.U_ts = f.components.U_ts;
+  std::memcpy(t.splice_groups, f.splice_groups, sizeof t.splice_groups);
+  t.splice_cut_U_sigma = f.splice_cut_U_sigma;
+  t.splice_cut_U_ct = f.splice_cut_U_ct;
+  t.splice_U = f.splice_U;
+  t.S_j = f.S_j;
+  t.S_j_ini = f.S_j_ini;
+  t.phi_j = f.phi_j;
+  t.V_j_Rd = Joint_Shear_Resistance(f);
+  t.components_mask = f.components_mask;
+}
+
+}  // namespace
+
+void Nchw_Keep_Combination_Values(const CombinationResults& block, CombinationValues* values) {
+  if (!values) return;
+  // Padding too: blocks are compared byte for byte.
+  std::memset(static_cast<void*>(values), 0, sizeof *values);
+  for (int s = 0; s < 2; ++s) Keep_Side(block.side[s], values->side[s]);
+  values->U = block.U;
+  values->components = block.components;
 }
 
 void Clear_Component_Results(ComponentResults* c) {

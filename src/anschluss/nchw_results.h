@@ -2,11 +2,13 @@
 // The results of one load combination: per connection side the calculation
 // model, the results of the basic components, the joint resistances, the
 // utilisations of the checks and the stiffness; the cover-plate splice keeps
-// its results per side too. One block per combination, all fields start at
-// zero, and every reader takes 0 (within 0.001) as not computed. Forces in N,
-// moments in Nmm, lengths in mm, stresses in N/mm², angles in degrees,
-// stiffness in Nmm/rad; utilisations at or below -0.001 mark a check that
-// failed.
+// its results per side too. The run computes one combination at a time in
+// one such block and keeps of each combination what differs between them
+// and what is read after the run (CombinationValues, one per combination).
+// All fields start at zero, and every reader takes 0 (within 0.001) as not
+// computed. Forces in N, moments in Nmm, lengths in mm, stresses in N/mm²,
+// angles in degrees, stiffness in Nmm/rad; utilisations at or below -0.001
+// mark a check that failed.
 
 #include "elements/weld.h"
 #include "joint/jointdata.h"
@@ -187,20 +189,56 @@ struct CombinationResults {
   int components;       // union of both sides' computed-components masks
 };
 
-// A fresh array of result blocks for the record: the old array is freed, a
+// What a run keeps of one side of a combination: the design forces at the
+// connection, the utilisations of every check, the cut sections, the
+// cover-plate splice's groups, the thermal layer, the stiffness and the
+// computed components; the joint's shear resistance is the smallest of
+// V_j,Rd and the alternatives above 0.001 (Joint_Shear_Resistance).
+struct SideValues {
+  double N_d, M_d, V_d;
+  double cut_checks[3][3];  // as SideResults::cut_checks
+  double U_m, U_v, U_v2;
+  double U_wp, U_pl, U_ep, U_cf, U_bw;
+  double U_sb, U_ss, U_Gk, U_sc, U_sw, U_z;
+  double U, U_mirror, U_zp;
+  double U_tt, U_ts;  // thermal separation layer and its bolts (component 15)
+  double splice_groups[3][SPLICE_VALUES];
+  double splice_cut_U_sigma, splice_cut_U_ct, splice_U;
+  double S_j, S_j_ini, phi_j;
+  double V_j_Rd;
+  int components_mask;
+};
+
+// What a run keeps of one load combination: the record's block of it.
+struct CombinationValues {
+  SideValues side[2];  // [0] right (one-sided joints: the computed side), [1] left
+  double U;            // of the combination; at or below -0.001 its computation failed
+  int components;      // union of both sides' computed-components masks
+};
+
+// The smallest V_j,Rd of a side: V_j,Rd itself and each alternative above
+// 0.001.
+double Joint_Shear_Resistance(const SideResults& side);
+
+// The values of a computed combination's block.
+void Nchw_Keep_Combination_Values(const CombinationResults& block, CombinationValues* values);
+
+// Every field of a block to zero.
+void Nchw_Clear_Combination_Block(CombinationResults* block);
+
+// A fresh array of value blocks for the record: the old array is freed, a
 // combination count below 1 becomes 1 in the load set itself, one zeroed
 // block per combination is allocated (out of memory ends the session through
 // Abort_Out_Of_Memory) and the governing values are reset to none. Returns
 // the new array; null only for a null record.
-CombinationResults* Nchw_Alloc_Combination_Results(JointData* joint);
+CombinationValues* Nchw_Alloc_Combination_Results(JointData* joint);
 // The same, except that blocks of the same count kept from an earlier
 // allocation are left as they are: the caller clears or overwrites each
 // block before it is read (new blocks are zeroed as above). A position's own
 // record has its blocks written by nothing but these allocations and the
-// calculation run's copy-back, which writes the same fields of every block
-// it fills: a kept block of the record holds those fields of a previous run
-// and zeros elsewhere.
-CombinationResults* Nchw_Keep_Combination_Results(JointData* joint);
+// calculation run's copy-back, which writes every block: a kept block of the
+// record holds a previous run's values.
+CombinationValues* Nchw_Keep_Combination_Results(JointData* joint);
 
 // Every field of the record's block of combination (0-based) to zero;
 // nothing where the record has no such block.
@@ -216,7 +254,7 @@ void Clear_Component_Results(ComponentResults* components);
 // material and fastener, the 22 option words from the component mask on (the
 // sheet's graphics-window switch after them keeps its cleared value), the
 // connection model, the load set and the printout control; then the target
-// gets its own result blocks, one per copied combination. Nothing for a null
+// gets its own value blocks, one per copied combination. Nothing for a null
 // record or a record copied onto itself.
 void Copy_Joint_Data(const JointData* source, JointData* target);
 // The same, except that the target's blocks are left uncleared, those kept
@@ -224,7 +262,7 @@ void Copy_Joint_Data(const JointData* source, JointData* target);
 // caller clears each block before anything reads it.
 void Copy_Joint_Data_Uncleared(const JointData* source, JointData* target);
 
-// The utilisation U of combination i (0-based) from the record's result
+// The utilisation U of combination i (0-based) from the record's value
 // blocks: 1 with *u set when the record has a block for it, else 0.
 int Nchw_Combination_Utilisation(const JointData* joint, int combination, double* u);
 // Installs the reader of U into the internal-force printout; the calculation

@@ -22,6 +22,7 @@
 #include "sections/profile.h"
 
 JointData g_joint_mirror;
+CombinationResults g_joint_mirror_block;
 
 namespace {
 
@@ -47,10 +48,10 @@ double s_beta = 0.0;
 // the check driver and the stiffness. 1 when the combination failed.
 int Compute_Copy(JointData& c, int i, OliDoc* doc, int mode, int interactive, const char* prefix) {
   ConnectionModel& m = c.model;
-  CombinationResults* cr = &c.results[i];
+  CombinationResults* cr = &g_joint_mirror_block;
   SideResults& sr = cr->side[0];
   for (int s = 0; s < 2; ++s)
-    if (Joint_Side_Takes_Part(&m, s)) Nchw_Side_Model(&c, i, s);
+    if (Joint_Side_Takes_Part(&m, s)) Nchw_Side_Model(&c, i, s, cr);
   const int loaded = c.loaded_combinations > 0;
   const int sketches = c.print_control.sketches && c.print_control.detail_mode > 0;
   int failed = 0;
@@ -190,13 +191,13 @@ void Nchw_Build_Second_Model(const JointData* caller, const JointData* work) {
   c.loaded_combinations = work->loaded_combinations;
 }
 
-int Nchw_Second_Model_Combination(JointData* work, int i, int side, int open_sections, OliDoc* doc, int mode,
-                                  int interactive) {
-  if (!work || !work->results || i < 0 || i >= work->results_count) return 1;
+int Nchw_Second_Model_Combination(JointData* work, CombinationResults* block, int i, int side, int open_sections,
+                                  OliDoc* doc, int mode, int interactive) {
+  if (!work || !block || !work->results || i < 0 || i >= work->results_count) return 1;
   JointData& c = g_joint_mirror;
   if (!c.results || i >= c.results_count) return 1;
   const int kind = s_kind;
-  const SideResults& ws = work->results[i].side[side];
+  const SideResults& ws = block->side[side];
   const int both = work->model.sides == SIDES_BOTH;
   const char* title = kind == kKindSpliceModel
                           ? "Stirnblechstoß"
@@ -238,8 +239,8 @@ int Nchw_Second_Model_Combination(JointData* work, int i, int side, int open_sec
       if (Nchw_Detail_Drawing_Registered()) Nchw_Remember_Detail_Scale(0.1 * r);
     }
   }
-  CombinationResults& cc = c.results[i];
-  CombinationResults& wc = work->results[i];
+  CombinationResults& cc = g_joint_mirror_block;
+  CombinationResults& wc = *block;
   int failed = 0;
   const int data_failed = Check_Connection_Data(&c.model, 0, doc, mode, interactive);
   // A cut steeper than a beam may be inclined is not designed at the
@@ -260,7 +261,7 @@ int Nchw_Second_Model_Combination(JointData* work, int i, int side, int open_sec
   // The copy merged into the working combination.
   Nchw_Enter_Utilisation(&wc.U, cc.U);
   wc.components |= cc.components | cc.side[0].components_mask;
-  work->results[i].side[side].U_mirror = cc.side[0].U;
+  wc.side[side].U_mirror = cc.side[0].U;
   if (kind == kKindDiagonal) {
     for (int v = 0; v < 2; ++v) {
       cc.side[0].cut_checks[CUT_COLUMN][v] = cc.side[0].cut_checks[CUT_BEAM][v];
@@ -268,6 +269,7 @@ int Nchw_Second_Model_Combination(JointData* work, int i, int side, int open_sec
     }
     if (Nchw_Check_Intermediate_Plate(work, &wc, &cc, doc, mode)) failed = 1;
   }
+  Nchw_Keep_Combination_Values(cc, &c.results[i]);
   if (doc) {
     Oli_End_Text_Block(doc);
     OLI_setBookmark(doc, kBookmarkEnd, 0);
@@ -284,8 +286,8 @@ void Nchw_Merge_Second_Model(JointData* work) {
   if (!work || s_kind != kKindDiagonal || !work->results || !g_joint_mirror.results) return;
   const int n = std::min(work->results_count, g_joint_mirror.results_count);
   for (int i = 0; i < n; ++i) {
-    SideResults& w = work->results[i].side[0];
-    const SideResults& c = g_joint_mirror.results[i].side[0];
+    SideValues& w = work->results[i].side[0];
+    const SideValues& c = g_joint_mirror.results[i].side[0];
     w.cut_checks[CUT_COLUMN][CUT_U] = c.cut_checks[CUT_COLUMN][CUT_U];
     w.cut_checks[CUT_COLUMN][CUT_CT] = c.cut_checks[CUT_COLUMN][CUT_CT];
     if (w.S_j > 0.001) {

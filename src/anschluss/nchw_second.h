@@ -11,7 +11,10 @@
 #include "platform/olidocfwd.h"
 
 // The second model of one run; replaced by the next run of such a corner.
+// Its block is the one of the combination computed last; its own value
+// blocks keep each combination.
 extern JointData g_joint_mirror;
+extern CombinationResults g_joint_mirror_block;
 
 // 1 for a diagonal frame corner, 2 for the vertical corner with the beam's
 // end-plate splice, 0 for every other connection.
@@ -36,12 +39,14 @@ void Nchw_Build_Second_Model(const JointData* caller, const JointData* work);
 
 // Combination i of the second model after the working copy's side: the
 // open sections of the printout closed (open_sections of them), the copy's
-// forces from the side's results, its data check, its computation, and its
-// results merged into the working copy's combination. For both sides the
-// side's section is opened again so that its own closing balances. 1 when
-// the combination failed. mode: the working results mode.
-int Nchw_Second_Model_Combination(JointData* work, int i, int side, int open_sections, OliDoc* doc, int mode,
-                                  int interactive);
+// forces from the side's results in block (the working copy's block of
+// combination i), its data check, its computation in g_joint_mirror_block
+// (which the run clears before a combination's first side), its results
+// merged into block and its values kept. For both sides the side's section
+// is opened again so that its own closing balances. 1 when the combination
+// failed. mode: the working results mode.
+int Nchw_Second_Model_Combination(JointData* work, CombinationResults* block, int i, int side, int open_sections,
+                                  OliDoc* doc, int mode, int interactive);
 
 // After the loop (diagonal corner): the column-cut results and the smaller
 // stiffness of the second model into the working copy.

@@ -37,7 +37,7 @@ double Mean_Inclination(const ConnectionSide& s, int unhaunched_axis) {
   return s.member.haunch ? 0.5 * (s.member.beam_angle + s.member.haunch_angle) : s.member.beam_angle;
 }
 
-int Not_Applicable(const CombinationResults& c) {
+int Not_Applicable(const CombinationValues& c) {
   return (c.side[0].components_mask | c.side[1].components_mask) & COMPONENTS_METHOD_NOT_APPLICABLE;
 }
 
@@ -60,7 +60,7 @@ Columns Table_Columns(const JointData& j) {
   }
   if (!one_sided) {
     for (int i = 0; i < j.results_count; ++i) {
-      const CombinationResults& r = j.results[i];
+      const CombinationValues& r = j.results[i];
       if (r.side[0].S_j_ini > 0.001) c.right = 1;
       if (r.side[1].S_j_ini > 0.001) c.left = 1;
       if (j.checks_performed && r.U > 0.001) c.u = 1;
@@ -69,7 +69,7 @@ Columns Table_Columns(const JointData& j) {
   return c;
 }
 
-void Stiffness_Cells(OliDoc* doc, const SideResults& s) {
+void Stiffness_Cells(OliDoc* doc, const SideValues& s) {
   if (s.S_j_ini < 0.1) {
     Oli_Stream_Write(doc, "    ---     ---     --- ");
     return;
@@ -149,7 +149,7 @@ void Print_Table(const JointData& j, OliDoc* doc, const EquilibriumDistances& di
   if (m.sides == SIDES_LEFT) alpha_r = 0.0;
   const LoadCaseEntry* entries = Load_Set_Array(&j.loads, j.loads.kind);
   for (int i = 0; i < count; ++i) {
-    const CombinationResults& r = j.results[i];
+    const CombinationValues& r = j.results[i];
     Oli_Stream_Printf(doc, " %-4d", i + 1);
     if (c.right) Stiffness_Cells(doc, r.side[0]);
     if (c.left) Stiffness_Cells(doc, r.side[1]);
@@ -208,7 +208,7 @@ int Print_Utilisation(const JointData& j, OliDoc* doc, const char* bold) {
     double u = 0.0;
     int at = 0;
     for (int i = 0; i < count; ++i) {
-      const ComponentResults& c = j.results[i].side[0].components;
+      const SideValues& c = j.results[i].side[0];
       const double v = std::fmax(c.U_tt, c.U_ts);
       if (v > u) {
         u = v;
@@ -264,7 +264,7 @@ void Print_Undetermined_Stiffness(const JointData& j, OliDoc* doc, const char* b
     if (S > 0.001 && S < kRigid && (least < 0 || S < j.results[least].side[s].S_j)) least = k;
   }
   if (least >= 0) {
-    const SideResults& r = j.results[least].side[s];
+    const SideValues& r = j.results[least].side[s];
     Oli_Write_Text(doc, "%s%sMinimale Rotationssteifigkeit%s [Lk %d]", p, bold, suffix, least + 1);
     Oli_Write_Text(doc, ":╬r ╬tmin S╬\\j╬r = %.1lf MNm/rad", r.S_j * 1e-9);
     if (r.S_j_ini > 0.001) Oli_Write_Text(doc, ",  S╬\\j,ini╬r = %.1lf MNm/rad", r.S_j_ini * 1e-9);
@@ -274,7 +274,7 @@ void Print_Undetermined_Stiffness(const JointData& j, OliDoc* doc, const char* b
   Oli_Write_Text(doc, "%s%sRotationssteifigkeit%s:╬r ╬tS╬\\j╬r nicht ermittelt (", p, bold, suffix);
   int listed = 0;
   for (int k = 0; k < j.results_count; ++k) {
-    const SideResults& r = j.results[k].side[s];
+    const SideValues& r = j.results[k].side[s];
     if (!(r.S_j_ini >= 0.1) || r.S_j > 0.001) continue;
     if (listed == kListed) {
       Oli_Write_Text(doc, ", ...");

@@ -32,7 +32,7 @@ struct Column {
 };
 
 // The utilisation of column j (0-based, 0..18) of a side.
-double Value(const SideResults& r, int j) {
+double Value(const SideValues& r, int j) {
   switch (j) {
     case 0: return r.cut_checks[CUT_BEAM][CUT_U];
     case 1: return r.cut_checks[CUT_COLUMN][CUT_U];
@@ -51,8 +51,8 @@ double Value(const SideResults& r, int j) {
     case 14: return r.U_sc;
     case 15: return r.U_sw;
     case 16: return r.U_z;
-    case 17: return r.components.U_tt;
-    case 18: return r.components.U_ts;
+    case 17: return r.U_tt;
+    case 18: return r.U_ts;
     default: return 0.0;
   }
 }
@@ -86,14 +86,14 @@ const char* const kLegends[kUColumns + kLayerColumns] = {
 
 void Print_Side(const JointData* joint, OliDoc* doc, const char* caption, int side) {
   const int count = joint->results ? std::max(0, std::min(joint->results_count, joint->loads.count)) : 0;
-  const CombinationResults* res = joint->results;
+  const CombinationValues* res = joint->results;
   const ConnectionModel& m = joint->model;
   const bool mnv = m.side[side].side_kind == SIDE_END_PLATE && m.mnv_interaction;
   bool shown[kUColumns + kLayerColumns] = {};
   bool stiffness = false;
   double U_max = 0.0;
   for (int k = 0; k < count; ++k) {
-    const SideResults& r = res[k].side[side];
+    const SideValues& r = res[k].side[side];
     for (int j = 0; j < kUColumns + kLayerColumns; ++j) shown[j] = shown[j] || Value(r, j) > kTol;
     stiffness = stiffness || r.S_j_ini > kTol;
     if (r.U > U_max) U_max = r.U;
@@ -145,7 +145,7 @@ void Print_Side(const JointData* joint, OliDoc* doc, const char* caption, int si
   if (stiffness) Oli_Stream_Printf(doc, "  MNm/rad MNm/rad  °    ");
   Oli_Stream_Printf(doc, "\n");
   for (int k = 0; k < count; ++k) {
-    const SideResults& r = res[k].side[side];
+    const SideValues& r = res[k].side[side];
     if (r.components_mask & COMPONENTS_METHOD_NOT_APPLICABLE) {
       Oli_Stream_Printf(doc, " %s%-4d  Verfahren nicht anwendbar%s\n", Verdict_Color_Red(), k + 1, Verdict_Color_Reset());
       continue;

@@ -33,7 +33,7 @@ const char* const kHeads[kKinds] = {"   U╬\\l╬r   ", "   U╬\\╠╬r   ", 
 const char* const kLegend[kKinds] = {"U╬\\l╬r: Ausnutzung der Laschen", "U╬\\╠╬r: Spannungsausnutzung der Träger",
                                      "U╬\\c/t╬r: c/t-Ausnutzung der Träger"};
 
-double Value(const SideResults& s, int kind) {
+double Value(const SideValues& s, int kind) {
   switch (kind) {
     case 0:
       return s.splice_U;
@@ -44,7 +44,7 @@ double Value(const SideResults& s, int kind) {
   }
 }
 
-bool Not_Applicable(const CombinationResults& c) {
+bool Not_Applicable(const CombinationValues& c) {
   // Either side that says so: the row never shows values the method does not cover.
   return ((c.side[0].components_mask | c.side[1].components_mask) & COMPONENTS_METHOD_NOT_APPLICABLE) != 0;
 }
@@ -79,7 +79,7 @@ void Write_Total(OliDoc* doc, double U, double g) {
 
 }  // namespace
 
-void Splice_Print_Utilisation(const JointData* j, const CombinationResults* results, int input_error, OliDoc* doc) {
+void Splice_Print_Utilisation(const JointData* j, const CombinationValues* results, int input_error, OliDoc* doc) {
   if (!j || !results) return;
   const ConnectionModel& m = j->model;
   const bool same_beams = Profile_Equal(&m.side[0].member.beam_profile, &m.side[1].member.beam_profile) != 0;
@@ -92,10 +92,10 @@ void Splice_Print_Utilisation(const JointData* j, const CombinationResults* resu
   bool shown[2][kKinds] = {};
   double g = 0.0;
   for (int i = 0; i < count; ++i) {
-    const CombinationResults& c = results[i];
+    const CombinationValues& c = results[i];
     for (int side : {1, 0}) {
       if (!considered[side]) continue;
-      const SideResults& s = c.side[side];
+      const SideValues& s = c.side[side];
       for (int k = 0; k < kKinds; ++k)
         if (Value(s, k) > kShown) shown[side][k] = true;
       const double U_l = Value(s, 0), U_sigma = Value(s, 1);
@@ -146,7 +146,7 @@ void Splice_Print_Utilisation(const JointData* j, const CombinationResults* resu
   Oli_Stream_Write(doc, "  ---   \n");
 
   for (int i = 0; i < count; ++i) {
-    const CombinationResults& c = results[i];
+    const CombinationValues& c = results[i];
     if (Not_Applicable(c)) {
       Oli_Stream_Printf(doc, " %s", Verdict_Color_Red());
       Oli_Stream_Printf(doc, "%-4d", i + 1);

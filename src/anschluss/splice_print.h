@@ -13,4 +13,4 @@
 // them; input_error: the run's flag that the data check failed (no value is
 // then marked as governing). A null document, record or result array writes
 // nothing.
-void Splice_Print_Utilisation(const JointData* joint, const CombinationResults* results, int input_error, OliDoc* doc);
+void Splice_Print_Utilisation(const JointData* joint, const CombinationValues* results, int input_error, OliDoc* doc);

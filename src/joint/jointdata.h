@@ -50,9 +50,11 @@ inline constexpr int JOINT_MAX_ROWS = 20;
 // Basic components 1 to 8, 10 to 12, 19 and 20 (bit n-1 = component n).
 inline constexpr int JOINT_DEFAULT_COMPONENT_MASK = 0xC0EFF;
 
-// The result block of one load combination (anschluss/nchw_results.h); the
-// record only holds the calculation run's array of them.
+// The calculation run's results of one load combination, and what it keeps
+// of each (anschluss/nchw_results.h); the record only holds the run's array
+// of the latter.
 struct CombinationResults;
+struct CombinationValues;
 
 // The beam and its reinforcements.
 struct SideMemberBlock {
@@ -287,11 +289,11 @@ struct JointData {
   ConnectionModel model;
   LoadCaseSet loads;
   Oliprops print_control;
-  // Working: the calculation run's result blocks, one per load combination
+  // Working: the calculation run's results, one block per load combination
   // (owned; results_count of them), and the governing values it found. The
   // position file never holds them, the clear operations leave them alone,
   // the run's allocation replaces and resets them.
-  CombinationResults* results;
+  CombinationValues* results;
   int results_count;
   double governing_U;
   double governing_S_j[2];          // per side the smallest S_j,

@@ -78,7 +78,7 @@ struct Outcome {
   double governing;
   bool error;  // the run's error flag, or blocks missing: no run for these combinations
   double tolerance;
-  const CombinationResults* Block(int n) const { return n < blocks ? &joint->results[n] : nullptr; }
+  const CombinationValues* Block(int n) const { return n < blocks ? &joint->results[n] : nullptr; }
 };
 
 Outcome Read_Outcome(const JointData& j) {
@@ -176,7 +176,7 @@ void Column_Head(const Page& p) {
 }
 
 // S_j in kNm/rad (a rigid joint as ∞) and φ_j in degrees, or "---".
-void Stiffness(const Page& p, int at, const SideResults& r) {
+void Stiffness(const Page& p, int at, const SideValues& r) {
   const int black = p.st.text_colour;
   const double s = std::isnan(r.S_j) ? 0.0 : r.S_j;
   const double phi = r.phi_j;
@@ -196,7 +196,7 @@ void Stiffness(const Page& p, int at, const SideResults& r) {
   p.Text(kRotationX, at, text, kNumberFont, black, kAlignRight);
 }
 
-const char* Bending_Label(const ConnectionModel& m, int side, const SideResults& r) {
+const char* Bending_Label(const ConnectionModel& m, int side, const SideValues& r) {
   if (m.tension_strap_on && std::fabs(Value(r.U_z)) > 0.01) return "Zuglasche - Schweißverbindungen";
   if (m.side[side].side_kind == SIDE_END_PLATE && m.mnv_interaction) return "MNV-Interaktion";
   return "Biegung";
@@ -204,7 +204,7 @@ const char* Bending_Label(const ConnectionModel& m, int side, const SideResults&
 
 // The cross sections: column, beam (at the haunch), beam beyond the haunch,
 // each with its c/t check below.
-void Section_Rows(Page& p, const ConnectionModel& m, int side, const SideResults& r) {
+void Section_Rows(Page& p, const ConnectionModel& m, int side, const SideValues& r) {
   const auto& cut = r.cut_checks;
   if (p.Check(kMainX, "Querschnitt Stütze", cut[CUT_COLUMN][CUT_U]))
     p.Check(kSubX, "c/t-Verhältnis", cut[CUT_COLUMN][CUT_CT]);
@@ -216,7 +216,7 @@ void Section_Rows(Page& p, const ConnectionModel& m, int side, const SideResults
     p.Check(kSubX, "c/t-Verhältnis", cut[CUT_HAUNCH][CUT_CT]);
 }
 
-void Connection_Rows(Page& p, const ConnectionModel& m, int side, const SideResults& r) {
+void Connection_Rows(Page& p, const ConnectionModel& m, int side, const SideValues& r) {
   const bool corner = m.connection_type == JOINT_FRAME_CORNER;
   p.Check(kMainX, Bending_Label(m, side, r), r.U_m);
   p.Check(kMainX, "Abscheren/Lochleibung", Worse(r.U_v, r.U_v2));
@@ -233,7 +233,7 @@ void Connection_Rows(Page& p, const ConnectionModel& m, int side, const SideResu
   p.Check(kMainX, "Stirnblechstoß", r.U_mirror);
 }
 
-void Check_Rows(Page& p, int side, const SideResults& r) {
+void Check_Rows(Page& p, int side, const SideValues& r) {
   const ConnectionModel& m = p.o.joint->model;
   Section_Rows(p, m, side, r);
   if (m.connection_type == JOINT_FRAME_CORNER && m.corner_variant == 3) {
@@ -243,10 +243,10 @@ void Check_Rows(Page& p, int side, const SideResults& r) {
     Connection_Rows(p, m, side, r);
   }
   p.Check(kMainX, "Zuglasche - Schraubenverbindungen", r.U_z);
-  p.Check(kMainX, "Thermische Trennschicht", Worse(r.components.U_tt, r.components.U_ts));
+  p.Check(kMainX, "Thermische Trennschicht", Worse(r.U_tt, r.U_ts));
 }
 
-void Side(Page& p, int side, const SideResults& r) {
+void Side(Page& p, int side, const SideValues& r) {
   const double a = Value(r.U), b = Value(r.U_mirror);
   double u = a > -0.1 && b > -0.1 ? std::fmax(a, b) : -1.0;
   if (Not_Applicable(r.components_mask)) {
@@ -261,7 +261,7 @@ void Side(Page& p, int side, const SideResults& r) {
 }
 
 void Combination(Page& p, int n) {
-  const CombinationResults* c = p.o.Block(n);
+  const CombinationValues* c = p.o.Block(n);
   // A block the run never reached (a position the data check refused) is
   // all zeros: no utilisation of 0 %, but none at all.
   if (c && p.o.error && c->U == 0.0 && c->components == 0) c = nullptr;
@@ -347,9 +347,9 @@ const char* Suffixed(char* buffer, int size, const char* label, int side, bool b
   return buffer;
 }
 
-void Splice_Rows(Page& p, const CombinationResults& c, int side) {
-  const SideResults& r = c.side[side];
-  const SideResults& other = c.side[1 - side];
+void Splice_Rows(Page& p, const CombinationValues& c, int side) {
+  const SideValues& r = c.side[side];
+  const SideValues& other = c.side[1 - side];
   char label[64];
   const double plates = Value(r.splice_U), other_plates = Value(other.splice_U);
   if (Shown(plates)) {
@@ -368,7 +368,7 @@ void Splice_Rows(Page& p, const CombinationResults& c, int side) {
 }
 
 void Splice_Combination(Page& p, int n) {
-  const CombinationResults* c = p.o.Block(n);
+  const CombinationValues* c = p.o.Block(n);
   const int at = p.y;
   p.Combination_Label(n);
   double u = c ? Value(c->U) : -1.0;

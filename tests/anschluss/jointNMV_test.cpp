@@ -477,3 +477,52 @@ TEST_F(NmvTest, RepeatedSolvesLeaveNothingBehind) {
 }
 
 }  // namespace
+
+namespace {
+
+// The bound of λ from the limits alone: above every λ the programme finds,
+// for load directions all round, with and without shear, groups and
+// excluded rows; equal to it where only the limits bind. Hand: two rows of
+// 200 kN at 0.25 and 0.15 m against a point of 1000 kN at -0.15 m under
+// pure moment carry 140 kNm (the test above), and the bound is the same
+// 140: every row at its limit balanced by the point.
+TEST_F(NmvTest, LoadFactorBoundLiesAboveEverySolve) {
+  Make(kTwoRows, {{1000.0, 0.0, -0.15}});
+  p->dM = 1.0;
+  EXPECT_NEAR(jointNMV_Load_Factor_Bound(p), 140.0, 1e-9);
+  struct Case {
+    std::vector<RowSpec> rows, points;
+    int groups;
+  };
+  const Case cases[] = {
+      {kTwoRows, {{1000.0, 0.0, -0.15}}, 0},
+      {{{200.0, 80.0, 0.25}, {150.0, 80.0, 0.15}, {120.0, 80.0, 0.05}}, {{900.0, 0.0, 0.3}, {700.0, 0.0, -0.15}}, 1},
+      {{{300.0, 100.0, 0.35}, {0.0, 100.0, 0.2}, {250.0, 0.0, -0.05}}, {{400.0, 0.0, -0.2}}, 0},
+  };
+  for (const Case& c : cases) {
+    Make(c.rows, c.points, c.groups);
+    if (c.groups) {
+      p->tension_groups[0].F_R = 250.0;
+      p->tension_groups[0].first = 0;
+      p->tension_groups[0].last = 1;
+    }
+    for (int k = 0; k < 16; ++k) {
+      const double a = k * 3.14159265358979323846 / 8.0;
+      for (double dV : {0.0, 0.3}) {
+        jointNMV_Clear_Forces(p);
+        p->dN = std::cos(a);
+        p->dM = 0.4 * std::sin(a);
+        p->dV = dV;
+        const double bound = jointNMV_Load_Factor_Bound(p);
+        if (jointNMV_Solve(p, r) != 1) continue;
+        EXPECT_GE(bound, r->lambda * (1.0 - 1e-9)) << "direction " << k << ", dV " << dV;
+      }
+    }
+  }
+  // Without a direction there is nothing to bound.
+  jointNMV_Clear_Forces(p);
+  EXPECT_EQ(jointNMV_Load_Factor_Bound(p), 0.0);
+  EXPECT_EQ(jointNMV_Load_Factor_Bound(nullptr), 0.0);
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "sections/profcheck.h"
 #include "stiffness_fixture.h"
@@ -210,6 +211,60 @@ TEST_F(Preliminary, BeamClassAndShear) {
   r->member.haunch = 1;
   Run(7, doc.f, 1);
   EXPECT_NE(Text().find("gespiegeltes Modell  ê  Grundkomponente 20 nicht maßgebend"), std::string::npos);
+}
+
+// What a component takes from the forces is what the preliminary values
+// give it, in the order the component takes them: β (1 to 3), σ_com,Ed of
+// the column web (2) and of the beam web (20), the class (7, 9, 20) and
+// V_Ed (7, 20); the sense of V_d for 12 and the forces themselves for 15;
+// nothing for the others. Hand: β = |1 − 60/100| = 0.4; σ_c of the HE 240 B
+// as above, 83.58 N/mm².
+TEST_F(Preliminary, ForceInputsAreThePreliminaryValues) {
+  Profile_Validate(&r->member.beam_profile, nullptr, 0, "");
+  Profile_Validate(&r->member.connection_section, nullptr, 0, "");
+  r->M_j1 = 100e6;
+  r->M_j2 = 60e6;
+  r->N_c = 500e3;
+  r->M_c = -50e6;
+  r->N_vd = 200e3;
+  r->M_vd = 60e6;
+  r->N_d = 150e3;
+  r->M_d = 90e6;
+  r->V_d = -40e3;
+  r->member.beam_angle = 10.0;
+  double v[JOINT_FORCE_INPUTS] = {};
+  ASSERT_EQ(Joint_Component_Force_Inputs(m, 0, 1, r, 1.0, v), 1);
+  EXPECT_NEAR(v[0], 0.4, 1e-12);
+  ASSERT_EQ(Joint_Component_Force_Inputs(m, 0, 2, r, 1.0, v), 2);
+  EXPECT_NEAR(v[1], 500e3 / 10600.0 + 50e6 * 82.0 / 112.6e6, 1e-9);
+  for (int n : {1, 2, 3, 7, 9, 20}) {
+    const int count = Joint_Component_Force_Inputs(m, 0, n, r, 1.0, v);
+    r->components = ComponentResults{};
+    Run(n);
+    const ComponentResults& c = r->components;
+    std::vector<double> given;
+    if (n <= 3) given.push_back(c.beta);
+    if (n == 2) given.push_back(c.sigma_com_Ed_column);
+    if (n == 20) given.push_back(c.sigma_com_Ed_beam);
+    if (n >= 7) given.push_back(c.beam_class);
+    if (n == 7 || n == 20) given.push_back(c.V_Ed_beam);
+    EXPECT_EQ(std::vector<double>(v, v + count), given) << n;
+  }
+  ASSERT_EQ(Joint_Component_Force_Inputs(m, 0, 12, r, 1.0, v), 1);
+  EXPECT_EQ(v[0], -1.0);
+  r->V_d = 0.0005;
+  Joint_Component_Force_Inputs(m, 0, 12, r, 1.0, v);
+  EXPECT_EQ(v[0], 0.0);
+  ASSERT_EQ(Joint_Component_Force_Inputs(m, 0, 15, r, 1.0, v), 3);
+  EXPECT_EQ(v[0], 150e3);
+  EXPECT_EQ(v[1], 90e6);
+  for (int n : {4, 5, 6, 8, 10, 11, 19})
+    EXPECT_EQ(Joint_Component_Force_Inputs(m, 0, n, r, 1.0, v), 0) << n;
+  // Diagonal column stiffeners take component 1 off the preliminary values.
+  m->column.stiffener_count = 1;
+  m->column.diagonal_stiffener_on = 1;
+  EXPECT_EQ(Joint_Component_Force_Inputs(m, 0, 1, r, 1.0, v), 0);
+  EXPECT_EQ(Joint_Component_Force_Inputs(nullptr, 0, 1, r, 1.0, v), 0);
 }
 
 }  // namespace

@@ -346,6 +346,40 @@ TEST(RowGroupTables, StampIsFnv1aOfSideAndContent) {
   }
 }
 
+// A table kept from a calculation and put back is the one its block
+// finds; every way a table changes counts, reading it does not.
+TEST(RowGroupTables, PutBackAndCounted) {
+  ComponentResults C = {};
+  RowGroupTable* t = Row_Groups_Begin(1, &C);
+  ASSERT_NE(t, nullptr);
+  t->F[1][0][1] = 250e3;
+  Row_Groups_Seal(1, &C);
+  const RowGroupTable kept = *t;
+  const ComponentResults kept_block = C;
+  unsigned changes = Row_Groups_Changes(1);
+  Row_Groups_Of(1, &C);
+  EXPECT_EQ(Row_Groups_Changes(1), changes);
+  Row_Groups_For(1, &C);
+  EXPECT_GT(Row_Groups_Changes(1), changes);
+  changes = Row_Groups_Changes(1);
+  ComponentResults other = {};
+  Row_Groups_Begin(1, &other);
+  EXPECT_GT(Row_Groups_Changes(1), changes);
+  EXPECT_EQ(Row_Groups_Of(1, &kept_block), nullptr);
+  changes = Row_Groups_Changes(1);
+  Row_Groups_Put(1, &kept);
+  EXPECT_GT(Row_Groups_Changes(1), changes);
+  const RowGroupTable* back = Row_Groups_Of(1, &kept_block);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->F[1][0][1], 250e3);
+  changes = Row_Groups_Changes(1);
+  Row_Groups_Clear_Layer(const_cast<RowGroupTable*>(back), 1);
+  EXPECT_GT(Row_Groups_Changes(1), changes);
+  Row_Groups_Put(2, &kept);
+  Row_Groups_Put(0, nullptr);
+  EXPECT_EQ(Row_Groups_Changes(2), 0u);
+}
+
 TEST_F(Assembly, CompressionLimitNeedsMoreThanTheTolerance) {
   const double pitches[] = {0.0};
   struct Case {

@@ -91,6 +91,53 @@ TEST_F(Summary, ListOrderOfAWeldedSide) {
   EXPECT_EQ(g_component_tension_flag, 1);
 }
 
+std::vector<int> g_first_calls;
+void Record_First_Call(int n, int stage, void*) {
+  if (stage != GK_HOOK_BEFORE_CALC) return;
+  for (int k : g_first_calls)
+    if (k == n) return;
+  g_first_calls.push_back(n);
+}
+
+// The list the summary computes, asked for beforehand without changing
+// anything: the components the summary then starts, in that order, for an
+// end plate and a welded side, and for the bolted side in compression alone
+// without the tension zone's components.
+TEST_F(Summary, ItsListAskedForBeforehand) {
+  joint->include_shear = 1;
+  const double pitches[] = {100.0};
+  for (int kind : {SIDE_END_PLATE, SIDE_WELDED, -1}) {
+    SCOPED_TRACE(kind);
+    End_Plate_Side(2, pitches);
+    if (kind == SIDE_WELDED) m->side[0].side_kind = kind;
+    if (kind < 0) {
+      r->combined_rows = r->individual_rows = 0;
+      r->flange_force_case = 1;
+    }
+    const int mask = joint->component_mask, listed = g_components_listed, tension = g_component_tension_flag;
+    int list[32] = {};
+    const int count = Joint_Summary_Components(joint, 0, r, list, 32);
+    EXPECT_EQ(joint->component_mask, mask);
+    EXPECT_EQ(g_components_listed, listed);
+    EXPECT_EQ(g_component_tension_flag, tension);
+    ASSERT_GT(count, 0);
+    g_first_calls.clear();
+    Gk_Set_Calc_Hook(Record_First_Call);
+    Run(0, 0);
+    Gk_Set_Calc_Hook(nullptr);
+    std::vector<int> started;
+    for (int n : g_first_calls)
+      if (n != 0) started.push_back(n);
+    // Components without a calculation of their own start none.
+    std::vector<int> asked;
+    for (int n : std::vector<int>(list, list + count))
+      for (int k : started)
+        if (k == n) asked.push_back(n);
+    EXPECT_EQ(asked, started);
+  }
+  EXPECT_EQ(Joint_Summary_Components(joint, 2, r, nullptr, 0), 0);
+}
+
 TEST_F(Summary, ResetClearsTheRunFlags) {
   g_components_listed = g_component_tension_flag = g_weld_governs = 1;
   Joint_Reset_Run_Flags();
@@ -102,14 +149,6 @@ TEST_F(Summary, ResetClearsTheRunFlags) {
 TEST_F(Summary, BadSideIsIgnored) {
   EXPECT_EQ(Joint_Summarise_Components(joint, 2, results, nullptr, 1, 0, 0, 0), SUMMARY_DONE);
   EXPECT_EQ(Joint_Summarise_Components(nullptr, 0, results, nullptr, 1, 0, 0, 0), SUMMARY_DONE);
-}
-
-std::vector<int> g_first_calls;
-void Record_First_Call(int n, int stage, void*) {
-  if (stage != GK_HOOK_BEFORE_CALC) return;
-  for (int k : g_first_calls)
-    if (k == n) return;
-  g_first_calls.push_back(n);
 }
 
 // The summary of an end-plate and of a welded side starts the components'

@@ -16,6 +16,7 @@
 #include "../joint/joint_fixture.h"
 #include "run_printout.h"
 #include "anschluss/nchw_anschluss.h"
+#include "anschluss/nchw_combmodel.h"
 #include "material/dwqbblock.h"
 #include "anschluss/nchw_frame.h"
 #include "anschluss/nchw_results.h"
@@ -335,7 +336,7 @@ TEST_F(CalculationRun, WithoutDocumentTheSameResults) {
     j->print_control.intermediate_results = 1;
     auto blocks = [](const JointData* d) {
       return std::string(reinterpret_cast<const char*>(d->results),
-                         static_cast<size_t>(d->results_count) * sizeof(CombinationResults));
+                         static_cast<size_t>(d->results_count) * sizeof(CombinationValues));
     };
     Nchw_Run_Calculation(j, nullptr);
     const std::string cold = blocks(j), cold_work = blocks(&g_joint_work);
@@ -345,14 +346,11 @@ TEST_F(CalculationRun, WithoutDocumentTheSameResults) {
     const int governing = j->governing_combination;
     ASSERT_EQ(j->results_count, kCount);
     if (c.haunch) {
-      int turned = 0, haunched = 0;
-      for (int k = 0; k < kCount; ++k) {
-        turned += g_joint_work.results[k].side[0].turned;
-        haunched += g_joint_work.results[k].side[0].member.haunch;
-      }
+      int turned = 0;
+      for (int k = 0; k < kCount; ++k) turned += Nchw_Side_Model_Turned(j, k, 0);
       EXPECT_GT(turned, 0);
       EXPECT_LT(turned, kCount);
-      EXPECT_EQ(haunched, kCount);
+      EXPECT_EQ(j->model.side[0].member.haunch, 1);
     }
     // The corner is designed; the default end-plate joints stop in
     // component 7 after their T-stubs, welds and stiffnesses.
@@ -397,16 +395,17 @@ TEST_F(CalculationRun, KeptBlocksLeaveNoPreviousResults) {
   auto blocks = [](const JointData* d) {
     if (!d->results || d->results_count < 1) return std::string();
     return std::string(reinterpret_cast<const char*>(d->results),
-                       static_cast<size_t>(d->results_count) * sizeof(CombinationResults));
+                       static_cast<size_t>(d->results_count) * sizeof(CombinationValues));
   };
   auto drop = [](JointData* d) {
     Mem_Free("test", __LINE__, "CombinationResults", d->results);
     d->results = nullptr;
     d->results_count = 0;
   };
-  auto dirty = [](JointData* d) {
+  auto dirty = [](JointData* d, CombinationResults* block) {
     if (d->results)
-      std::memset(static_cast<void*>(d->results), 0x5A, static_cast<size_t>(d->results_count) * sizeof(CombinationResults));
+      std::memset(static_cast<void*>(d->results), 0x5A, static_cast<size_t>(d->results_count) * sizeof(CombinationValues));
+    std::memset(static_cast<void*>(block), 0x5A, sizeof *block);
   };
   for (const Case& c : cases) {
     JointData* j = Joint_Of(c.app, c.type, c.side_kind);
@@ -463,8 +462,8 @@ TEST_F(CalculationRun, KeptBlocksLeaveNoPreviousResults) {
     auto before = [&](int count) {
       loads(count, 1.7);
       run();
-      dirty(&g_joint_work);
-      dirty(&g_joint_mirror);
+      dirty(&g_joint_work, &g_joint_work_block);
+      dirty(&g_joint_mirror, &g_joint_mirror_block);
     };
     const Seen five = fresh(5);
     if (c.rows == 0) {
@@ -522,7 +521,7 @@ TEST(FailureList, BoundedWithTheMark) {
 // value (-1) is never hidden by a later combination.
 TEST(GoverningCombination, EqualKeepEarlierFailureSticks) {
   JointData j{};
-  CombinationResults r[3]{};
+  CombinationValues r[3]{};
   j.results = r;
   j.results_count = 2;
   r[0].side[0].U = 0.7;
@@ -532,7 +531,7 @@ TEST(GoverningCombination, EqualKeepEarlierFailureSticks) {
   EXPECT_EQ(u, 0.7);
   // U 0.5 | U 0.2, U2 0.9, U3 -1.0 | U 0.3: combination 2 with -1.0, with and
   // without combination 3.
-  r[0] = r[1] = r[2] = CombinationResults{};
+  r[0] = r[1] = r[2] = CombinationValues{};
   r[0].side[0].U = 0.5;
   r[1].side[0].U = 0.2;
   r[1].side[0].U_mirror = 0.9;

@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "anschluss/nchw_cutforces.h"
 #include "joint/membercheck.h"
@@ -26,7 +28,7 @@ class SideModel : public StiffnessTest {
     m->side[0].side_kind = SIDE_WELDED;
   }
   // Combinations of the first representation with the given moments (Nmm)
-  // and axial forces (N), and their result blocks.
+  // and axial forces (N), and a result block for each.
   void Combinations(std::initializer_list<std::pair<double, double>> moment_and_axial) {
     Load_Set_Free(&joint->loads);
     Load_Set_Alloc(&joint->loads, static_cast<int>(moment_and_axial.size()), LOADS_AT_CUT_SYSTEM_AXES);
@@ -36,9 +38,20 @@ class SideModel : public StiffnessTest {
       joint->loads.at_cut_system_axes[k].values[0] = N;
       ++k;
     }
-    ASSERT_NE(Nchw_Alloc_Combination_Results(joint), nullptr);
+    blocks.assign(moment_and_axial.size(), CombinationResults{});
   }
-  SideResults& Model(int k) { return joint->results[k].side[0]; }
+  // Every combination's models as a run sets them.
+  void Prepare() {
+    Nchw_Begin_Combination_Models(models.get(), joint);
+    for (size_t k = 0; k < blocks.size(); ++k) Nchw_Set_Combination_Models(models.get(), int(k), &blocks[k]);
+  }
+  SideResults& Model(int k) { return blocks[size_t(k)].side[0]; }
+  std::string Bytes() const {
+    return std::string(reinterpret_cast<const char*>(blocks.data()), blocks.size() * sizeof blocks[0]);
+  }
+
+  std::vector<CombinationResults> blocks;
+  std::unique_ptr<CombinationModels> models = std::make_unique<CombinationModels>();
 
   // End plate 400 long (80 above, 20 below the beam), rows from e_o 40 at
   // pitches 100 and 90: e_u = 400 − 40 − 190 = 170.
@@ -66,7 +79,7 @@ class SideModel : public StiffnessTest {
 TEST_F(SideModel, TurnedOnlyForANegativeMomentBeyondTheThreshold) {
   // A moment of 0.01 Nmm or less counts as none.
   Combinations({{-0.005, 0.0}, {-0.02, 0.0}, {50e6, 0.0}, {-50e6, 0.0}});
-  Nchw_Prepare_Combination_Models(joint);
+  Prepare();
   EXPECT_EQ(Model(0).turned, 0);
   EXPECT_EQ(Model(1).turned, 1);
   EXPECT_EQ(Model(2).turned, 0);
@@ -89,7 +102,7 @@ TEST_F(SideModel, TurnedMemberWithoutHaunch) {
   m->side[0].welds[WELD_TOP_FLANGE].throat = 5.0;
   m->side[0].welds[WELD_BOTTOM_FLANGE].throat = 7.0;
   Combinations({{-50e6, 0.0}, {50e6, 0.0}});
-  Nchw_Prepare_Combination_Models(joint);
+  Prepare();
   const SideResults& t = Model(0);
   ASSERT_EQ(t.turned, 1);
   EXPECT_DOUBLE_EQ(t.member.beam_profile.b_fo, 200.0);
@@ -123,7 +136,7 @@ TEST_F(SideModel, TurnedHaunchHasTheHaunchFlangeOnTop) {
   m->side[0].rib_on = 1;
   m->side[0].rib_position = 2;
   Combinations({{-50e6, 0.0}});
-  Nchw_Prepare_Combination_Models(joint);
+  Prepare();
   const SideResults& t = Model(0);
   ASSERT_EQ(t.turned, 1);
   EXPECT_DOUBLE_EQ(t.member.beam_profile.b_fo, 180.0);
@@ -138,10 +151,10 @@ TEST_F(SideModel, TurnedHaunchHasTheHaunchFlangeOnTop) {
   EXPECT_EQ(t.rib_kind, 1);
 }
 
-// The models of all combinations at once are those of each combination
-// alone, byte for byte, turned or not, on both sides of a haunched and
-// inclined end-plate joint; the cleared preparation gives them over blocks
-// whose every byte is dirty.
+// The models a run sets, each orientation made once, are those of each
+// combination alone, byte for byte, turned or not, on both sides of a
+// haunched and inclined end-plate joint, over blocks whose every byte is
+// dirty.
 TEST_F(SideModel, PreparedModelsAreEachCombinationsOwn) {
   Three_Row_End_Plate();
   SideMemberBlock& b = m->side[0].member;
@@ -159,23 +172,19 @@ TEST_F(SideModel, PreparedModelsAreEachCombinationsOwn) {
   m->sides = SIDES_BOTH;
   Copy_Connection_Side(&m->side[0], &m->side[1]);
   Combinations({{50e6, 0.0}, {-50e6, 0.0}, {0.0, -80e3}, {-20e6, 30e3}, {35e6, 0.0}});
-  const size_t size = static_cast<size_t>(joint->results_count) * sizeof(CombinationResults);
-  for (int k = 0; k < joint->results_count; ++k)
-    for (int side = 0; side < 2; ++side) ASSERT_EQ(Nchw_Side_Model(joint, k, side), 0);
-  const std::string alone(reinterpret_cast<const char*>(joint->results), size);
+  for (int k = 0; k < int(blocks.size()); ++k)
+    for (int side = 0; side < 2; ++side) ASSERT_EQ(Nchw_Side_Model(joint, k, side, &blocks[size_t(k)]), 0);
+  const std::string alone = Bytes();
   ASSERT_NE(Model(0).turned, Model(1).turned);
-  Nchw_Alloc_Combination_Results(joint);
-  Nchw_Prepare_Combination_Models(joint);
-  EXPECT_TRUE(std::string(reinterpret_cast<const char*>(joint->results), size) == alone);
-  std::memset(static_cast<void*>(joint->results), 0x5A, size);
-  Nchw_Prepare_Cleared_Combination_Models(joint);
-  EXPECT_TRUE(std::string(reinterpret_cast<const char*>(joint->results), size) == alone);
+  for (CombinationResults& block : blocks) std::memset(static_cast<void*>(&block), 0x5A, sizeof block);
+  Prepare();
+  EXPECT_TRUE(Bytes() == alone);
 }
 
 TEST_F(SideModel, EndPlateRows) {
   Three_Row_End_Plate();
   Combinations({{50e6, 0.0}, {-50e6, 0.0}});
-  Nchw_Prepare_Combination_Models(joint);
+  Prepare();
   // z_1 = (h_b + h_p,o) − (t_fu/2 + e_o) = 380 − 45.35 = 334.65, then a pitch
   // lower each.
   const SideResults& u = Model(0);
@@ -214,7 +223,7 @@ TEST_F(SideModel, EndPlateUnderAxialForceAlone) {
   // 237.98 − 144.65 = 93.33 mm above the centroid: turned.
   Three_Row_End_Plate();
   Combinations({{0.0, 100e3}});
-  Nchw_Prepare_Combination_Models(joint);
+  Prepare();
   EXPECT_EQ(Model(0).turned, 1);
   // A flush plate with one row 44.65 mm above the compression flange: the
   // row lies below the centroid, not turned.
@@ -224,7 +233,7 @@ TEST_F(SideModel, EndPlateUnderAxialForceAlone) {
   s.bolt_rows = 1;
   s.bolt_e_top = 250.0;
   Combinations({{0.0, 100e3}});
-  Nchw_Prepare_Combination_Models(joint);
+  Prepare();
   EXPECT_EQ(Model(0).turned, 0);
 }
 
@@ -240,7 +249,7 @@ TEST_F(SideModel, FlangeAngleLeverArmUsesTheLegAgainstTheColumn) {
   s.bolts_per_row = 2;
   s.bolt_rows = 1;
   Combinations({{50e6, 0.0}});
-  Nchw_Prepare_Combination_Models(joint);
+  Prepare();
   const SideResults& r0 = Model(0);
   EXPECT_DOUBLE_EQ(r0.h_r[0], 376.0);
   EXPECT_DOUBLE_EQ(r0.row_pitch[0], 440.0);
@@ -249,14 +258,22 @@ TEST_F(SideModel, FlangeAngleLeverArmUsesTheLegAgainstTheColumn) {
   EXPECT_EQ(r0.tension_bolts_row[0], 2);
 }
 
-TEST_F(SideModel, WithoutResultBlocks) {
-  EXPECT_EQ(Nchw_Side_Model(joint, 0, 0), 1);
-  Nchw_Prepare_Combination_Models(joint);
-  Nchw_Prepare_Combination_Models(nullptr);
+TEST_F(SideModel, WithoutABlockOrACombination) {
   Combinations({{1.0, 0.0}});
-  EXPECT_EQ(Nchw_Side_Model(joint, 1, 0), 1);
-  EXPECT_EQ(Nchw_Side_Model(joint, 0, 2), 1);
-  EXPECT_EQ(Nchw_Side_Model(joint, 0, 0), 0);
+  EXPECT_EQ(Nchw_Side_Model(joint, 0, 0, nullptr), 1);
+  EXPECT_EQ(Nchw_Side_Model(joint, 1, 0, &blocks[0]), 1);
+  EXPECT_EQ(Nchw_Side_Model(joint, -1, 0, &blocks[0]), 1);
+  EXPECT_EQ(Nchw_Side_Model(joint, 0, 2, &blocks[0]), 1);
+  EXPECT_EQ(Nchw_Side_Model(joint, 0, 0, &blocks[0]), 0);
+  EXPECT_EQ(Nchw_Side_Model_Turned(joint, 1, 0), 0);
+  // Models never begun set nothing.
+  auto none = std::make_unique<CombinationModels>();
+  CombinationResults block{};
+  block.side[0].U = 0.5;
+  Nchw_Set_Combination_Models(none.get(), 0, &block);
+  EXPECT_EQ(block.side[0].U, 0.5);
+  Nchw_Begin_Combination_Models(nullptr, joint);
+  Nchw_Set_Combination_Models(nullptr, 0, &block);
 }
 
 }  // namespace

@@ -60,11 +60,13 @@ class DesignValues : public StiffnessTest {
     v[0] = N * 1e3;
     v[1] = M * 1e6;
     v[2] = V * 1e3;
-    EXPECT_NE(Nchw_Alloc_Combination_Results(joint), nullptr);
-    Nchw_Prepare_Combination_Models(joint);
-    return Nchw_Design_Values(joint, &joint->results[0], 0, 0, out, detail, 0, 0, 0);
+    block = CombinationResults{};
+    for (int side = 0; side < 2; ++side)
+      if (Joint_Side_Takes_Part(&joint->model, side)) Nchw_Side_Model(joint, 0, side, &block);
+    return Nchw_Design_Values(joint, &block, 0, 0, out, detail, 0, 0, 0);
   }
-  SideResults& R() { return joint->results[0].side[0]; }
+  SideResults& R() { return block.side[0]; }
+  CombinationResults block{};
 };
 
 TEST_F(DesignValues, WeldedSideUnderPureMoment) {
@@ -211,8 +213,7 @@ TEST_F(DesignValues, MissingColumnCutsStopTheCombination) {
   Load_Set_Alloc(&joint->loads, 1, LOADS_AT_AXES_INTERSECTION);
   joint->loads.at_axes_intersection[0].values[7] = 10e6;
   joint->loads.at_axes_intersection[0].values[8] = 10e3;
-  ASSERT_NE(Nchw_Alloc_Combination_Results(joint), nullptr);
-  EXPECT_EQ(Nchw_Design_Values(joint, &joint->results[0], 0, 0, doc.f, 1, 0, 0, 0), DESIGN_VALUES_NOT_CALCULATED);
+  EXPECT_EQ(Nchw_Design_Values(joint, &block, 0, 0, doc.f, 1, 0, 0, 0), DESIGN_VALUES_NOT_CALCULATED);
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ class LeftCorner : public JointTest {
       Oli_End_Text_Block(f);
     });
     d.U = j->governing_U;
-    if (g_joint_work.results && g_joint_work.results_count > 0) d.side = g_joint_work.results[0].side[0];
+    if (g_joint_work.results && g_joint_work.results_count > 0) d.side = g_joint_work_block.side[0];
     return d;
   }
   static std::string Verdict_Line(const std::string& text) {

@@ -9,6 +9,7 @@
 #include <malloc.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "../joint/datacheck_fixture.h"
@@ -52,7 +53,7 @@ TEST_F(Results, AnEmptyLoadSetGetsOneZeroedBlock) {
     j->governing_S_j[1] = 5e9;
     j->governing_min_S_j_ini[0] = 7e9;
     j->proof_failed = j->checks_performed = j->loaded_combinations = 1;
-    CombinationResults* r = Nchw_Alloc_Combination_Results(j);
+    CombinationValues* r = Nchw_Alloc_Combination_Results(j);
     ASSERT_NE(r, nullptr) << count;
     EXPECT_EQ(r, j->results);
     EXPECT_EQ(j->loads.count, 1) << count;
@@ -73,9 +74,9 @@ TEST_F(Results, ASecondAllocationFreesTheFirst) {
   Nchw_Alloc_Combination_Results(j);
   j->results[39].U = 0.7;
   const size_t baseline = In_Use();
-  const size_t array = 40 * sizeof(CombinationResults);
+  const size_t array = 40 * sizeof(CombinationValues);
   for (int run = 0; run < 3; ++run) {
-    CombinationResults* r = Nchw_Alloc_Combination_Results(j);
+    CombinationValues* r = Nchw_Alloc_Combination_Results(j);
     ASSERT_EQ(j->results_count, 40);
     EXPECT_EQ(r[39].U, 0.0);  // the new blocks hold nothing of the old run
   }
@@ -91,7 +92,7 @@ TEST_F(Results, ASecondAllocationFreesTheFirst) {
 TEST_F(Results, KeptBlocksStayForTheCallerToClear) {
   JointData* j = Default_Joint();
   Loads(j, 40);
-  CombinationResults* first = Nchw_Keep_Combination_Results(j);
+  CombinationValues* first = Nchw_Keep_Combination_Results(j);
   ASSERT_NE(first, nullptr);
   EXPECT_TRUE(All_Zero(first, 40 * sizeof *first));
   first[39].U = 0.7;
@@ -102,7 +103,7 @@ TEST_F(Results, KeptBlocksStayForTheCallerToClear) {
   EXPECT_EQ(Nchw_Alloc_Combination_Results(j), first);
   EXPECT_EQ(first[39].U, 0.0);
   Loads(j, 41);
-  CombinationResults* grown = Nchw_Keep_Combination_Results(j);
+  CombinationValues* grown = Nchw_Keep_Combination_Results(j);
   ASSERT_EQ(j->results_count, 41);
   EXPECT_TRUE(All_Zero(grown, 41 * sizeof *grown));
 }
@@ -139,6 +140,54 @@ TEST_F(Results, ClearComponentResultsKeepsTheRestOfTheSide) {
   EXPECT_EQ(std::memcmp(&before.side[1].U_wp, &s.U_wp, sizeof(double)), 0);
   Clear_Component_Results(nullptr);
   delete block;
+}
+
+// What a run keeps of a computed block: the values the register, the tables
+// and the summary read, the thermal layer's from the components, the
+// joint's shear resistance as the smallest of V_j,Rd and an alternative
+// above 0.001 (V_j,Rd itself whatever its value), over whatever the target
+// held before: the same bytes, padding too.
+TEST_F(Results, KeptValuesOfABlock) {
+  auto block = std::make_unique<CombinationResults>();
+  SideResults& r = block->side[1];
+  r.N_d = 10e3;
+  r.M_d = 50e6;
+  r.U_m = 0.4;
+  r.U = 0.7;
+  r.cut_checks[CUT_HAUNCH][CUT_W] = 3e5;
+  r.splice_groups[SPLICE_GROUP_WEB][SPLICE_U_GROUP] = 0.2;
+  r.components.U_tt = 0.3;
+  r.components.U_ts = 0.1;
+  r.S_j = 2e10;
+  r.components_mask = 0x7;
+  r.member.beam_profile.h = 300.0;  // not kept
+  block->U = 0.7;
+  block->components = 0x7;
+  struct Shear {
+    double V_j_Rd, V_j_b_Rd, kept;
+  };
+  for (const Shear& v : {Shear{200e3, 150e3, 150e3}, Shear{200e3, 0.0005, 200e3}, Shear{0.0, 150e3, 0.0}}) {
+    r.V_j_Rd = v.V_j_Rd;
+    r.V_j_b_Rd = v.V_j_b_Rd;
+    CombinationValues clean{}, dirty;
+    std::memset(static_cast<void*>(&dirty), 0x5A, sizeof dirty);
+    Nchw_Keep_Combination_Values(*block, &clean);
+    Nchw_Keep_Combination_Values(*block, &dirty);
+    EXPECT_EQ(std::memcmp(&clean, &dirty, sizeof clean), 0);
+    EXPECT_EQ(clean.side[1].V_j_Rd, v.kept) << v.V_j_Rd << " " << v.V_j_b_Rd;
+    EXPECT_EQ(clean.side[1].N_d, 10e3);
+    EXPECT_EQ(clean.side[1].U_m, 0.4);
+    EXPECT_EQ(clean.side[1].cut_checks[CUT_HAUNCH][CUT_W], 3e5);
+    EXPECT_EQ(clean.side[1].splice_groups[SPLICE_GROUP_WEB][SPLICE_U_GROUP], 0.2);
+    EXPECT_EQ(clean.side[1].U_tt, 0.3);
+    EXPECT_EQ(clean.side[1].U_ts, 0.1);
+    EXPECT_EQ(clean.side[1].S_j, 2e10);
+    EXPECT_EQ(clean.side[1].components_mask, 0x7);
+    EXPECT_EQ(clean.U, 0.7);
+    EXPECT_EQ(clean.components, 0x7);
+    EXPECT_TRUE(All_Zero(&clean.side[0], sizeof clean.side[0]));
+  }
+  Nchw_Keep_Combination_Values(*block, nullptr);
 }
 
 TEST_F(Results, CopyGivesTheTargetItsOwnBlocksAndTheOptionWords) {
@@ -203,7 +252,7 @@ TEST_F(Results, CopyGivesTheTargetItsOwnBlocksAndTheOptionWords) {
 
   // A second copy replaces the target's blocks, and a record copied onto
   // itself stays as it is.
-  CombinationResults* kept = src->results;
+  CombinationValues* kept = src->results;
   Copy_Joint_Data(src, dst);
   EXPECT_NE(dst->results, src->results);
   Copy_Joint_Data(src, src);

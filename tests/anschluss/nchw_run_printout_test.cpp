@@ -234,8 +234,8 @@ TEST_F(RunPrintout, GoverningModeWithoutDocumentComputesSilently) {
   ASSERT_NE(printed->results, nullptr);
   ASSERT_EQ(printed->results_count, 3);
   for (int i = 0; i < 3; ++i) {
-    const CombinationResults& a = silent->results[i];
-    const CombinationResults& b = printed->results[i];
+    const CombinationValues& a = silent->results[i];
+    const CombinationValues& b = printed->results[i];
     EXPECT_EQ(a.U, b.U) << i;
     EXPECT_EQ(a.components, b.components) << i;
     EXPECT_EQ(a.side[0].U, b.side[0].U) << i;

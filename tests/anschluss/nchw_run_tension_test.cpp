@@ -126,7 +126,7 @@ TEST_F(TensionPlateRun, HundredCombinationsTheLoadedOneGoverns) {
   for (int k = 1; k <= kCount; ++k) {
     const std::string s = Section(text, k);
     ASSERT_FALSE(s.empty()) << "Lk " << k;
-    const CombinationResults& r = j->results[k - 1];
+    const CombinationValues& r = j->results[k - 1];
     EXPECT_GT(r.U, 0.0) << k;
     EXPECT_NE(s.find("Nachweisergebnis"), std::string::npos) << k;
     const bool plate = Moment(k) > 0.0;
@@ -277,10 +277,15 @@ TEST_F(TensionPlateRun, PlateThatCannotBeCheckedIsACalculationError) {
   EXPECT_LE(j->governing_U, 0.0);
   EXPECT_NE(text.find(Verdict_Not_Assured_Text()), std::string::npos);
   EXPECT_EQ(text.find(Verdict_Proof_Ok_Text()), std::string::npos);
-  ASSERT_NE(g_joint_work.results, nullptr);
-  EXPECT_EQ(Nchw_Check_Tension_Plate(0, &g_joint_work.results[0], nullptr, 0), 1);
+  // The plate's step on the first combination's block once more, without
+  // and with a thickness: the run computes combination 1 last.
+  const LoadCaseEntry first = j->loads.at_cut_system_axes[0];
+  Load_Set_Alloc(&j->loads, 1, LOADS_AT_CUT_SYSTEM_AXES);
+  j->loads.at_cut_system_axes[0] = first;
+  Nchw_Run_Calculation(j, nullptr);
+  EXPECT_EQ(Nchw_Check_Tension_Plate(0, &g_joint_work_block, nullptr, 0), 1);
   g_joint_work.model.tension_strap_t = 15.0;
-  EXPECT_EQ(Nchw_Check_Tension_Plate(0, &g_joint_work.results[0], nullptr, 0), 0);
+  EXPECT_EQ(Nchw_Check_Tension_Plate(0, &g_joint_work_block, nullptr, 0), 0);
 }
 
 // Such a combination is not designed: it is listed, the proof-impossible

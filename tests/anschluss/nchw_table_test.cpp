@@ -17,7 +17,7 @@ class Table : public StiffnessTest {
     Load_Set_Alloc(&joint->loads, count, LOADS_AT_CUT_SYSTEM_AXES);
     Nchw_Alloc_Combination_Results(joint);
   }
-  SideResults& Side(int k, int side = 0) { return joint->results[k].side[side]; }
+  SideValues& Side(int k, int side = 0) { return joint->results[k].side[side]; }
   std::string Raw() {
     Oli_End_Text_Block(doc.f);
     return doc.Bytes();

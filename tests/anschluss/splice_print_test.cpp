@@ -34,11 +34,11 @@ class SplicePrint : public JointTest {
   // count zeroed blocks; the load set only gives the count.
   void Combinations(int count) {
     j->loads.count = count;
-    results.assign(size_t(count), CombinationResults{});
+    results.assign(size_t(count), CombinationValues{});
   }
   // Both sides alike: plates, stresses, c/t and U.
   void Set(int i, double U_l, double U_sigma, double U_ct, double U) {
-    for (SideResults& s : results[size_t(i)].side) {
+    for (SideValues& s : results[size_t(i)].side) {
       s.splice_U = U_l;
       s.splice_cut_U_sigma = U_sigma;
       s.splice_cut_U_ct = U_ct;
@@ -61,7 +61,7 @@ class SplicePrint : public JointTest {
     return text.substr(at + 1, text.find('\n', at + 1) - at - 1);
   }
   JointData* j = nullptr;
-  std::vector<CombinationResults> results;
+  std::vector<CombinationValues> results;
   const std::string red = Verdict_Color_Red(), blue = Verdict_Color_Blue(), reset = Verdict_Color_Reset();
 };
 

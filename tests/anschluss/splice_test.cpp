@@ -549,7 +549,9 @@ TEST_F(Splice, OneSideRunsPassBIntoSide1) {
   EXPECT_GT(results[0].side[1].splice_groups[SPLICE_GROUP_TOP][SPLICE_U_GROUP], 0.0);
   j->loads.count = 1;
   DocCapture doc;
-  Splice_Print_Utilisation(j, results.data(), 0, doc.f);
+  CombinationValues kept{};
+  Nchw_Keep_Combination_Values(results[0], &kept);
+  Splice_Print_Utilisation(j, &kept, 0, doc.f);
   Oli_End_Text_Block(doc.f);
   char value[16];
   std::snprintf(value, sizeof value, "%7.3lf", U);

@@ -663,7 +663,7 @@ TEST_F(Example, WithoutDocumentEveryCombinationAsPrinted) {
       const std::string printed = Blocks(j), printed_work = Blocks(&g_joint_work);
       ASSERT_FALSE(printed.empty());
       // The combinations differ: a kept value standing in would show.
-      const size_t block = sizeof(CombinationResults);
+      const size_t block = sizeof(CombinationValues);
       EXPECT_NE(printed.compare(0, block, printed, 2 * block, block), 0) << what;
       EXPECT_TRUE(cold == printed) << what;
       EXPECT_TRUE(cold_work == printed_work) << what;

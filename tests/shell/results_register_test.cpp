@@ -211,7 +211,7 @@ TEST_F(ResultsRegister, OverloadedAndStiffness) {
   EXPECT_NEAR(std::atof(Text_At(610, y1, true).c_str()) / 1000.0, 19.6, 0.05);
   EXPECT_EQ(Text_At(615, y1), "kNm/rad");
   EXPECT_EQ(Text_At(752, y1, true), "0.350°");
-  const SideResults& r = g_joint.results[0].side[0];
+  const SideValues& r = g_joint.results[0].side[0];
   char s[40];
   std::snprintf(s, sizeof s, "%.0lf", r.S_j * 1e-6);
   EXPECT_EQ(Text_At(610, y1, true), s);

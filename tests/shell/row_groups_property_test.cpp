@@ -58,9 +58,9 @@ bool Check_Side(const SideResults& s, int side, int rows, const std::string& wha
   return true;
 }
 
-// The end-plate sides of the first combination that could be checked. The
-// groups' table belongs to the working blocks the components were computed
-// into, not to the record's copy of them.
+// The end-plate sides of the combination computed last, where they could be
+// checked. The groups' table belongs to the working block the components
+// were computed into, not to the record's values of them.
 int Check_Joint(const JointData* j, const std::string& what, int* groups_checked) {
   const JointData& w = g_joint_work;
   if (!w.results || w.results_count < 1) return 0;
@@ -68,7 +68,7 @@ int Check_Joint(const JointData* j, const std::string& what, int* groups_checked
   for (int side = 0; side < 2; ++side) {
     const ConnectionSide& s = j->model.side[side];
     if (s.side_kind != SIDE_END_PLATE) continue;
-    if (Check_Side(w.results[0].side[side], side, s.bolt_rows, what, groups_checked)) ++checked;
+    if (Check_Side(g_joint_work_block.side[side], side, s.bolt_rows, what, groups_checked)) ++checked;
   }
   return checked;
 }

@@ -99,7 +99,7 @@ inline bool Same(const FolderState& a, const FolderState& b) {
 inline std::string Blocks(const JointData* d) {
   if (!d->results || d->results_count < 1) return {};
   return std::string(reinterpret_cast<const char*>(d->results),
-                     static_cast<size_t>(d->results_count) * sizeof(CombinationResults));
+                     static_cast<size_t>(d->results_count) * sizeof(CombinationValues));
 }
 
 // The example generator with its arguments and the position folder last,

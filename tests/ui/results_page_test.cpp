@@ -327,102 +327,102 @@ TEST_F(ResultsPage, LayoutReadBack) {
 // One check value of the side list.
 struct Check {
   const char* what;
-  std::function<void(SideResults&, JointData&)> set;
+  std::function<void(SideValues&, JointData&)> set;
   std::vector<std::string> labels;  // at x 130 and 150, in order
 };
 
 // Every row of the side list from its own field alone.
 TEST_F(ResultsPage, CheckRowsOfTheSideList) {
   const Check checks[] = {
-      {"1", [](SideResults& r, JointData&) { r.cut_checks[CUT_COLUMN][CUT_U] = 0.3; }, {"Querschnitt Stütze"}},
+      {"1", [](SideValues& r, JointData&) { r.cut_checks[CUT_COLUMN][CUT_U] = 0.3; }, {"Querschnitt Stütze"}},
       {"1a",
-       [](SideResults& r, JointData&) {
+       [](SideValues& r, JointData&) {
          r.cut_checks[CUT_COLUMN][CUT_U] = 0.3;
          r.cut_checks[CUT_COLUMN][CUT_CT] = 0.3;
        },
        {"Querschnitt Stütze", "c/t-Verhältnis"}},
-      {"1a alone", [](SideResults& r, JointData&) { r.cut_checks[CUT_COLUMN][CUT_CT] = 0.3; }, {}},
-      {"2", [](SideResults& r, JointData&) { r.cut_checks[CUT_BEAM][CUT_U] = 0.3; }, {"Querschnitt Träger"}},
+      {"1a alone", [](SideValues& r, JointData&) { r.cut_checks[CUT_COLUMN][CUT_CT] = 0.3; }, {}},
+      {"2", [](SideValues& r, JointData&) { r.cut_checks[CUT_BEAM][CUT_U] = 0.3; }, {"Querschnitt Träger"}},
       {"2a",
-       [](SideResults& r, JointData&) {
+       [](SideValues& r, JointData&) {
          r.cut_checks[CUT_BEAM][CUT_U] = 0.3;
          r.cut_checks[CUT_BEAM][CUT_CT] = 0.3;
        },
        {"Querschnitt Träger", "c/t-Verhältnis"}},
-      {"3", [](SideResults& r, JointData&) { r.cut_checks[CUT_HAUNCH][CUT_U] = 0.3; },
+      {"3", [](SideValues& r, JointData&) { r.cut_checks[CUT_HAUNCH][CUT_U] = 0.3; },
        {"Querschnitt Träger ohne Voute"}},
       {"3a",
-       [](SideResults& r, JointData&) {
+       [](SideValues& r, JointData&) {
          r.cut_checks[CUT_HAUNCH][CUT_U] = 0.3;
          r.cut_checks[CUT_HAUNCH][CUT_CT] = 0.3;
        },
        {"Querschnitt Träger ohne Voute", "c/t-Verhältnis"}},
-      {"4", [](SideResults& r, JointData&) { r.U_m = 0.3; }, {"Biegung"}},
+      {"4", [](SideValues& r, JointData&) { r.U_m = 0.3; }, {"Biegung"}},
       {"4 MNV",
-       [](SideResults& r, JointData& j) {
+       [](SideValues& r, JointData& j) {
          r.U_m = 0.3;
          j.model.side[0].side_kind = SIDE_END_PLATE;
          j.model.mnv_interaction = 1;
        },
        {"MNV-Interaktion"}},
       {"4 MNV welded",
-       [](SideResults& r, JointData& j) {
+       [](SideValues& r, JointData& j) {
          r.U_m = 0.3;
          j.model.mnv_interaction = 1;
        },
        {"Biegung"}},
       {"4 tension plate",
-       [](SideResults& r, JointData& j) {
+       [](SideValues& r, JointData& j) {
          r.U_m = 0.3;
          r.U_z = 0.3;
          j.model.tension_strap_on = 1;
        },
        {"Zuglasche - Schweißverbindungen", "Zuglasche - Schraubenverbindungen"}},
       {"4 tension plate without 16",
-       [](SideResults& r, JointData& j) {
+       [](SideValues& r, JointData& j) {
          r.U_m = 0.3;
          j.model.tension_strap_on = 1;
        },
        {"Biegung"}},
-      {"5", [](SideResults& r, JointData&) { r.U_v = 0.3; }, {"Abscheren/Lochleibung"}},
-      {"5 leg 2", [](SideResults& r, JointData&) { r.U_v2 = 0.3; }, {"Abscheren/Lochleibung"}},
-      {"6", [](SideResults& r, JointData&) { r.U_ep = 0.3; }, {"Schub im Stirnblech"}},
-      {"7", [](SideResults& r, JointData&) { r.U_pl = 0.3; }, {"Schub im Trägersteg"}},
-      {"8", [](SideResults& r, JointData&) { r.U_cf = 0.3; }, {"Schub im Stützenflansch"}},
-      {"9", [](SideResults& r, JointData&) { r.U_bw = 0.3; }, {"Schub im Trägersteg"}},
+      {"5", [](SideValues& r, JointData&) { r.U_v = 0.3; }, {"Abscheren/Lochleibung"}},
+      {"5 leg 2", [](SideValues& r, JointData&) { r.U_v2 = 0.3; }, {"Abscheren/Lochleibung"}},
+      {"6", [](SideValues& r, JointData&) { r.U_ep = 0.3; }, {"Schub im Stirnblech"}},
+      {"7", [](SideValues& r, JointData&) { r.U_pl = 0.3; }, {"Schub im Trägersteg"}},
+      {"8", [](SideValues& r, JointData&) { r.U_cf = 0.3; }, {"Schub im Stützenflansch"}},
+      {"9", [](SideValues& r, JointData&) { r.U_bw = 0.3; }, {"Schub im Trägersteg"}},
       {"7 and 9",
-       [](SideResults& r, JointData&) {
+       [](SideValues& r, JointData&) {
          r.U_pl = 0.3;
          r.U_cf = 0.3;
          r.U_bw = 0.3;
        },
        {"Schub im Trägersteg", "Schub im Stützenflansch", "Schub im Trägersteg"}},
-      {"10", [](SideResults& r, JointData&) { r.U_wp = 0.3; }, {"Stützenstegfeld (Gk 1)"}},
-      {"11", [](SideResults& r, JointData&) { r.U_Gk = 0.3; }, {"Teilschnittgrößen"}},
-      {"12", [](SideResults& r, JointData&) { r.U_sb = 0.3; }, {"Schweißnähte"}},
-      {"13", [](SideResults& r, JointData&) { r.U_ss = 0.3; }, {"Stegsteifen (Rippen)"}},
+      {"10", [](SideValues& r, JointData&) { r.U_wp = 0.3; }, {"Stützenstegfeld (Gk 1)"}},
+      {"11", [](SideValues& r, JointData&) { r.U_Gk = 0.3; }, {"Teilschnittgrößen"}},
+      {"12", [](SideValues& r, JointData&) { r.U_sb = 0.3; }, {"Schweißnähte"}},
+      {"13", [](SideValues& r, JointData&) { r.U_ss = 0.3; }, {"Stegsteifen (Rippen)"}},
       {"13 corner",
-       [](SideResults& r, JointData& j) {
+       [](SideValues& r, JointData& j) {
          r.U_ss = 0.3;
          j.model.connection_type = JOINT_FRAME_CORNER;
          j.model.corner_variant = 1;
        },
        {"Stegsteifen / Zugblech"}},
-      {"14", [](SideResults& r, JointData&) { r.U_sw = 0.3; }, {"Schubfeldnachweis"}},
-      {"15", [](SideResults& r, JointData&) { r.U_sc = 0.3; }, {"Beulnachweis"}},
-      {"15a", [](SideResults& r, JointData&) { r.U_mirror = 0.3; }, {"Stirnblechstoß"}},
-      {"16", [](SideResults& r, JointData&) { r.U_z = 0.3; }, {"Zuglasche - Schraubenverbindungen"}},
-      {"17", [](SideResults& r, JointData&) { r.components.U_tt = 0.3; }, {"Thermische Trennschicht"}},
-      {"17 bolts", [](SideResults& r, JointData&) { r.components.U_ts = 0.3; }, {"Thermische Trennschicht"}},
+      {"14", [](SideValues& r, JointData&) { r.U_sw = 0.3; }, {"Schubfeldnachweis"}},
+      {"15", [](SideValues& r, JointData&) { r.U_sc = 0.3; }, {"Beulnachweis"}},
+      {"15a", [](SideValues& r, JointData&) { r.U_mirror = 0.3; }, {"Stirnblechstoß"}},
+      {"16", [](SideValues& r, JointData&) { r.U_z = 0.3; }, {"Zuglasche - Schraubenverbindungen"}},
+      {"17", [](SideValues& r, JointData&) { r.U_tt = 0.3; }, {"Thermische Trennschicht"}},
+      {"17 bolts", [](SideValues& r, JointData&) { r.U_ts = 0.3; }, {"Thermische Trennschicht"}},
       {"variant 3",
-       [](SideResults& r, JointData& j) {
+       [](SideValues& r, JointData& j) {
          r.U_m = 0.3;
          j.model.connection_type = JOINT_FRAME_CORNER;
          j.model.corner_variant = 3;
        },
        {"Trägeranschluss"}},
       {"variant 3 column",
-       [](SideResults& r, JointData& j) {
+       [](SideValues& r, JointData& j) {
          r.U_mirror = 0.3;
          j.model.connection_type = JOINT_FRAME_CORNER;
          j.model.corner_variant = 3;
@@ -508,7 +508,7 @@ TEST_F(ResultsPage, BadData) {
   Free_Joint_Data(&g_joint);
   Fresh_Joint(1);
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  SideResults& r = g_joint.results[0].side[0];
+  SideValues& r = g_joint.results[0].side[0];
   g_joint.results[0].U = nan;
   r.U = nan;
   r.U_m = nan;
@@ -599,103 +599,103 @@ TEST_F(SplicePage, HeaderCombinationsAndVerdict) {
 // One check value of the splice list on side 0 (the left beam).
 struct SpliceCheck {
   const char* what;
-  std::function<void(CombinationResults&, JointData&)> set;
+  std::function<void(CombinationValues&, JointData&)> set;
   std::vector<std::string> labels;  // at x 130, 140 and 150, in order
   std::vector<std::string> values;  // the percentages
 };
 
 TEST_F(SplicePage, CheckRowsOfTheSpliceList) {
-  auto top = [](CombinationResults& c) { return c.side[0].splice_groups[SPLICE_GROUP_TOP]; };
-  auto web = [](CombinationResults& c) { return c.side[0].splice_groups[SPLICE_GROUP_WEB]; };
-  auto bottom = [](CombinationResults& c) { return c.side[0].splice_groups[SPLICE_GROUP_BOTTOM]; };
+  auto top = [](CombinationValues& c) { return c.side[0].splice_groups[SPLICE_GROUP_TOP]; };
+  auto web = [](CombinationValues& c) { return c.side[0].splice_groups[SPLICE_GROUP_WEB]; };
+  auto bottom = [](CombinationValues& c) { return c.side[0].splice_groups[SPLICE_GROUP_BOTTOM]; };
   const SpliceCheck checks[] = {
-      {"1", [](CombinationResults&, JointData&) {}, {"Laschennachweis"}, {"50%"}},
-      {"1 both", [](CombinationResults& c, JointData&) { c.side[1].splice_U = 0.6; },
+      {"1", [](CombinationValues&, JointData&) {}, {"Laschennachweis"}, {"50%"}},
+      {"1 both", [](CombinationValues& c, JointData&) { c.side[1].splice_U = 0.6; },
        {"Laschennachweis links", "Laschennachweis rechts"}, {"50%", "60%"}},
-      {"2", [&](CombinationResults& c, JointData&) { top(c)[SPLICE_U_STRESS] = 0.3; },
+      {"2", [&](CombinationValues& c, JointData&) { top(c)[SPLICE_U_STRESS] = 0.3; },
        {"Laschennachweis", "Spannungen im Obergurt"}, {"50%", "30%"}},
-      {"3", [&](CombinationResults& c, JointData&) { top(c)[SPLICE_U_OUTER] = 0.3; },
+      {"3", [&](CombinationValues& c, JointData&) { top(c)[SPLICE_U_OUTER] = 0.3; },
        {"Laschennachweis", "Laschen"}, {"50%", "30%"}},
       {"3 inner larger",
-       [&](CombinationResults& c, JointData&) {
+       [&](CombinationValues& c, JointData&) {
          top(c)[SPLICE_U_OUTER] = 0.3;
          top(c)[SPLICE_U_INNER] = 0.45;
        },
        {"Laschennachweis", "Laschen"}, {"50%", "45%"}},
       {"3 inner 0.01",
-       [&](CombinationResults& c, JointData&) {
+       [&](CombinationValues& c, JointData&) {
          top(c)[SPLICE_U_OUTER] = 0.3;
          top(c)[SPLICE_U_INNER] = 0.01;
        },
        {"Laschennachweis", "Laschen"}, {"50%", "30%"}},
-      {"3 inner alone", [&](CombinationResults& c, JointData&) { top(c)[SPLICE_U_INNER] = 0.45; },
+      {"3 inner alone", [&](CombinationValues& c, JointData&) { top(c)[SPLICE_U_INNER] = 0.45; },
        {"Laschennachweis"}, {"50%"}},
       {"4",
-       [&](CombinationResults& c, JointData&) {
+       [&](CombinationValues& c, JointData&) {
          top(c)[SPLICE_U_SHEAR] = 0.3;
          top(c)[SPLICE_U_BEARING] = 0.4;
        },
        {"Laschennachweis", "Schrauben"}, {"50%", "40%"}},
-      {"4 one value", [&](CombinationResults& c, JointData&) { top(c)[SPLICE_U_SHEAR] = 0.3; },
+      {"4 one value", [&](CombinationValues& c, JointData&) { top(c)[SPLICE_U_SHEAR] = 0.3; },
        {"Laschennachweis"}, {"50%"}},
       {"4 both failed",
-       [&](CombinationResults& c, JointData&) {
+       [&](CombinationValues& c, JointData&) {
          top(c)[SPLICE_U_SHEAR] = -1.0;
          top(c)[SPLICE_U_BEARING] = -1.0;
        },
        {"Laschennachweis", "Schrauben"}, {"50%", ""}},
-      {"5", [&](CombinationResults& c, JointData&) { bottom(c)[SPLICE_U_STRESS] = 0.3; },
+      {"5", [&](CombinationValues& c, JointData&) { bottom(c)[SPLICE_U_STRESS] = 0.3; },
        {"Laschennachweis", "Spannungen im Untergurt"}, {"50%", "30%"}},
-      {"6", [&](CombinationResults& c, JointData&) { bottom(c)[SPLICE_U_OUTER] = 0.3; },
+      {"6", [&](CombinationValues& c, JointData&) { bottom(c)[SPLICE_U_OUTER] = 0.3; },
        {"Laschennachweis", "Laschen"}, {"50%", "30%"}},
       {"7",
-       [&](CombinationResults& c, JointData&) {
+       [&](CombinationValues& c, JointData&) {
          bottom(c)[SPLICE_U_SHEAR] = 0.35;
          bottom(c)[SPLICE_U_BEARING] = 0.2;
        },
        {"Laschennachweis", "Schrauben"}, {"50%", "35%"}},
-      {"8", [&](CombinationResults& c, JointData&) { web(c)[SPLICE_U_STRESS] = 0.3; },
+      {"8", [&](CombinationValues& c, JointData&) { web(c)[SPLICE_U_STRESS] = 0.3; },
        {"Laschennachweis", "Spannungen im Steg"}, {"50%", "30%"}},
       {"8 flat bar",
-       [&](CombinationResults& c, JointData& j) {
+       [&](CombinationValues& c, JointData& j) {
          web(c)[SPLICE_U_STRESS] = 0.3;
          j.model.side[0].member.beam_profile.type = PROFILE_FLAT;
        },
        {"Laschennachweis", "Spannungen im Blech"}, {"50%", "30%"}},
       {"9",
-       [&](CombinationResults& c, JointData&) {
+       [&](CombinationValues& c, JointData&) {
          web(c)[SPLICE_U_OUTER] = 0.3;
          web(c)[SPLICE_U_INNER] = 0.45;  // the web plates have one value
        },
        {"Laschennachweis", "Laschen"}, {"50%", "30%"}},
       {"10",
-       [&](CombinationResults& c, JointData&) {
+       [&](CombinationValues& c, JointData&) {
          web(c)[SPLICE_U_SHEAR] = 0.3;
          web(c)[SPLICE_U_BEARING] = 0.3;
        },
        {"Laschennachweis", "Schrauben"}, {"50%", "30%"}},
-      {"11", [](CombinationResults& c, JointData&) { c.side[0].splice_cut_U_sigma = 0.3; },
+      {"11", [](CombinationValues& c, JointData&) { c.side[0].splice_cut_U_sigma = 0.3; },
        {"Laschennachweis", "Querschnittsnachweis"}, {"50%", "30%"}},
       {"11 both",
-       [](CombinationResults& c, JointData&) {
+       [](CombinationValues& c, JointData&) {
          c.side[0].splice_cut_U_sigma = 0.3;
          c.side[1].splice_cut_U_sigma = 0.2;
        },
        {"Laschennachweis", "Querschnittsnachweis links", "Querschnittsnachweis rechts"}, {"50%", "30%", "20%"}},
       {"11 both failed",
-       [](CombinationResults& c, JointData&) {
+       [](CombinationValues& c, JointData&) {
          c.side[0].splice_cut_U_sigma = -1.0;
          c.side[1].splice_cut_U_sigma = -1.0;
        },
        {"Laschennachweis", "Querschnittsnachweis links", "Querschnittsnachweis rechts"}, {"50%", "", ""}},
       {"12",
-       [](CombinationResults& c, JointData&) {
+       [](CombinationValues& c, JointData&) {
          c.side[0].splice_cut_U_sigma = 0.3;
          c.side[0].splice_cut_U_ct = 0.2;
        },
        {"Laschennachweis", "Querschnittsnachweis", "Nachweis c/t-Wert"}, {"50%", "30%", "20%"}},
       {"12 both",
-       [](CombinationResults& c, JointData&) {
+       [](CombinationValues& c, JointData&) {
          c.side[0].splice_cut_U_sigma = 0.3;
          c.side[0].splice_cut_U_ct = 0.2;
          c.side[1].splice_cut_U_sigma = 0.3;
@@ -705,7 +705,7 @@ TEST_F(SplicePage, CheckRowsOfTheSpliceList) {
         "Nachweis c/t-Wert rechts"},
        {"50%", "30%", "20%", "30%", "20%"}},
       {"12 alone",
-       [](CombinationResults& c, JointData&) {
+       [](CombinationValues& c, JointData&) {
          c.side[0].splice_U = 0.0;
          c.side[0].splice_cut_U_ct = 0.2;
        },
