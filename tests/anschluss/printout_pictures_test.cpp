@@ -602,10 +602,10 @@ TEST_F(PrintoutPictures, ThePartialForcesAddUpToTheCutForces) {
       Load_Set_Free(&joint->loads);
       Load_Set_Alloc(&joint->loads, 1, LOADS_AT_CUT_NORMAL);
       joint->loads.at_cut_normal[0].values[k] = k == 1 ? 1e6 : 1e3;
-      ASSERT_NE(Nchw_Alloc_Combination_Results(joint), nullptr);
-      Nchw_Prepare_Combination_Models(joint);
-      Nchw_Design_Values(joint, &joint->results[0], 0, 0, nullptr, 2, 0, 0, 0);
-      const SideResults& sr = joint->results[0].side[0];
+      CombinationResults block{};
+      Nchw_Side_Model(joint, 0, 0, &block);
+      Nchw_Design_Values(joint, &block, 0, 0, nullptr, 2, 0, 0, 0);
+      const SideResults& sr = block.side[0];
       // The flanges' centres on the face, z_bo above and z_bu below the axis
       // (the section in the connection plane).
       const double top[3] = {sr.N_bt, 0, 0}, bottom[3] = {sr.N_bc, 0, 0}, web[3] = {0, 0, sr.V_bw};

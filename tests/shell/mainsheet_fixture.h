@@ -395,7 +395,7 @@ class UserSession : public MainSheet {
     int packs_before_table = -1, packs_after_table = -1;  // around the table's event
     std::vector<std::string> lines[3];  // the results page's lines of the combinations
     std::vector<std::string> governing; // and of "maximale Ausnutzung"
-    std::vector<CombinationResults> results;
+    std::vector<CombinationValues> results;
     double field_value = 0.0;        // the field's value when the results were shown
     double moment_value = 0.0;       // the table's moment of Grundkombination 2 then
     bool exp_backup = false;         // the internal-force file's backup there then

@@ -462,7 +462,7 @@ TEST_F(UserSession, AThickerEndPlateIsComputedSavedAndPrinted) {
     EXPECT_NE(std::find(line.begin(), line.end(), percent), line.end()) << "Lk " << n + 1 << ": " << percent;
   }
   double governing = 0.0;
-  for (const CombinationResults& r : seen_.results) governing = std::max(governing, r.U);
+  for (const CombinationValues& r : seen_.results) governing = std::max(governing, r.U);
   char percent[16];
   std::snprintf(percent, sizeof percent, "%.0f%%", 100.0 * governing);
   EXPECT_NE(std::find(seen_.governing.begin(), seen_.governing.end(), percent), seen_.governing.end()) << percent;
