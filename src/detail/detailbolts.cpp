@@ -42,7 +42,9 @@ void Joint_Plane_Plate(const DetailSidePass& p) {
   const DetailSideGeometry& g = *p.g;
   if (g.t_j <= 0.1 || p.s->side_kind == SIDE_WELDED || p.mirror) return;
   const double x1 = g.x_c - 0.5 * g.t_j, x2 = g.x_c + 0.5 * g.t_j;
-  const double y1 = g.y_t - g.above, y2 = g.y_t + g.depth + g.below;
+  const int end_plate = p.s->side_kind == SIDE_END_PLATE;
+  const double y1 = g.y_t - (end_plate ? g.plate_above : g.above);
+  const double y2 = end_plate ? y1 + g.plate_length : g.y_t + g.depth + g.below;
   const double xs[4] = {x1, x1, x2, x2}, ys[4] = {y1, y2, y2, y1};
   if (!Dr_Finite_Points(4, xs, ys)) return;
   Detail_Export_Part(0, 2);
@@ -71,7 +73,7 @@ void End_Plate_Rows(const DetailSidePass& p) {
   const double head = g.x_c + d * (half + p.t_p), back = g.x_c - d * (half + flange);
   const double nut = t_pk > 0.1 ? back - d * t_pk : back;
   const int n = std::clamp(s.bolt_rows, 0, JOINT_MAX_ROWS);
-  double y = g.y_t - g.above + Pos(s.bolt_e_top);
+  double y = g.y_t - g.plate_above + Pos(s.bolt_e_top);
   Detail_Export_Part(1, 1);
   for (int i = 0; i < n; ++i) {
     // A row without bolts keeps its place.

@@ -587,7 +587,7 @@ double Detail_Column_End(const DetailSidePass& p) {
     else if (s.side_kind == SIDE_FLANGE_ANGLE) y -= leg;
   } else if (k.e1 > 0.001) {
     if (s.side_kind == SIDE_WELDED) y = k.L - k.e1;
-    else if (s.side_kind == SIDE_END_PLATE) y = k.L + Pos(s.bolt_e_top) - k.e1 - hpo;
+    else if (s.side_kind == SIDE_END_PLATE) y = k.L + Pos(s.bolt_e_top) - k.e1 - p.g->plate_above;
     else y = k.L + Pos(s.bolt_e_top) - k.e1 - leg;
   }
   // Never above the drawing's upper edge.

@@ -61,19 +61,25 @@ Values Rows(const ConnectionSide& s) {
   return out;
 }
 
+// The rows down the plate to its lower edge, as its detail view has them.
+Values Rows_To_Edge(const ConnectionSide& s) {
+  double rest = s.end_plate.length - s.bolt_e_top;
+  for (int i = 0; i + 1 < s.bolt_rows; ++i) rest -= s.row_pitch[i];
+  return Cat({Rows(s), {V(rest)}});
+}
+
 // The end plate's detail view: across, its width, down its rows to the
 // bottom edge, its length.
 Values End_Plate_Detail(const ConnectionSide& s) {
-  double rest = s.end_plate.length - s.bolt_e_top;
-  for (int i = 0; i + 1 < s.bolt_rows; ++i) rest -= s.row_pitch[i];
-  return Cat({Across(s), {V(s.end_plate.width)}, Rows(s), {V(rest), V(s.end_plate.length)}});
+  return Cat({Across(s), {V(s.end_plate.width)}, Rows_To_Edge(s), {V(s.end_plate.length)}});
 }
 
 // The face view of an end-plate side: the beam's web, across the plate,
-// the flange, the rows, the beam's depth.
+// the flange, the rows to the plate's edge, the beam's depth, the plate's
+// length; all as the plate's detail view and the record have them.
 Values End_Plate_Face(const ConnectionSide& s) {
   const ProfileRecord& b = s.member.beam_profile;
-  return Cat({{V(b.t_w)}, Across(s), {V(b.b_fo)}, Rows(s), {V(b.h)}});
+  return Cat({{V(b.t_w)}, Across(s), {V(b.b_fo)}, Rows_To_Edge(s), {V(b.h), V(s.end_plate.length)}});
 }
 
 // The column below the elevation: its flange and depth.
@@ -143,7 +149,7 @@ Readings Strap_Corner(const JointData& j) {
   const ProfileRecord& b = s.member.beam_profile;
   return {{Where::kDrawing, 0,
            Cat({{V(m.tension_strap_t)}, along, {V(rest)}, Column(m), {V(s.end_plate.thickness), V(b.t_w)}, Across(s),
-                {V(b.b_fo)}, across, Rows(s), {V(b.h)}})},
+                {V(b.b_fo)}, across, Rows_To_Edge(s), {V(b.h), V(-s.end_plate_overhang_top), V(s.end_plate.length)}})},
           {Where::kDetailView, 0, End_Plate_Detail(s)}, Web_Panel(m), Beam_Flange(s),
           {Where::kComponent, 9, {V(m.tension_strap_b)}},
           {Where::kComponent, 12, Cat({{V(m.tension_strap_e1), V(m.tension_strap_pitch[0])}, across})}};
