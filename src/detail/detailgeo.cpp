@@ -53,8 +53,15 @@ double Drawn_Length(const ConnectionModel& m, const ConnectionSide& s, double ba
     default: break;
   }
   if (s.rib_on) l = std::max(l, 1.5 * std::max(Pos(s.rib_plate.length), Pos(s.rib_plate.width)));
-  // The tension strap lies on the beam with its bolts: the beam reaches beyond it.
-  if (t == JOINT_FRAME_CORNER && v == 1 && m.tension_strap_on) l = std::max(l, Pos(m.tension_strap_l) + 0.2 * base);
+  // The tension strap lies on the beam with its bolts: the beam reaches
+  // beyond it. It starts at the far flange's inner face of the column.
+  if (t == JOINT_FRAME_CORNER && v == 1 && m.tension_strap_on) {
+    const ProfileRecord& c = m.column.profile;
+    const double far = Pos(&s == &m.side[0] ? c.t_fo : c.t_fu);
+    const double tb = Detail_Beam_Tangent(&s.member);
+    const double reach = Pos(m.tension_strap_l) / std::sqrt(1.0 + tb * tb) - (Pos(c.h) - far) - Pos(s.end_plate.thickness);
+    l = std::max(l, reach + 0.2 * base);
+  }
   return l;
 }
 

@@ -136,9 +136,12 @@ Readings Haunched_Corner(const JointData& j) {
 }
 
 // The strap over the column head: its thickness and, above the beam, its
-// rows from the free end (end distance, pitches, the rest to the joint);
-// in the face view across it below the flange; its plate in tension (b_z)
-// and in bearing (along, then across).
+// rows from the free end (end distance, pitches, the rest to its end at the
+// column's far flange); in the face view across it below the flange, and
+// the end plate that starts below the beam's edge (the data check's -0.8
+// t_f) with its rows to its edge, the gap and its length, as its detail
+// view and the record have them; its plate in tension (b_z) and in bearing
+// (along, then across).
 Readings Strap_Corner(const JointData& j) {
   const ConnectionModel& m = j.model;
   const ConnectionSide& s = m.side[0];
