@@ -293,8 +293,9 @@ void Material_Label(const DetailSidePass& p) {
   else if (s.side_kind == SIDE_FLANGE_ANGLE) x += d * Pos(s.angle_gap);
   if (m.connection_type == JOINT_T_JOINT && m.corner_variant == 1) x += d * 0.6 * u;
   double y = f.L.H + (s.rib_on || s.member.haunch ? 0.0 : 1.2 * u);
-  // Below the splice's plate chain, which stands on that line.
-  if (f.L.cover_splice) y = f.L.H + 1.8 * u;
+  // Below the splice's plate chain, which stands on that line with its
+  // text, hanging inside the block's lower edge.
+  if (f.L.cover_splice) y = f.L.H + (1.8 - kDetailTextHeight) * u;
   Detail_Export_Part(2, 0);
   Dr_Style(7);
   Plot_Use_Palette_Color(0);

@@ -155,11 +155,9 @@ TEST_F(FacePartsTest, TheStrapsChainsStayInTheBlock) {
   Draw_Joint_Detail_Drawing(&joint, 0, nullptr, 10.0, -1, doc.file, 1, 0);
   Oli_End_Text_Block(doc.file);
   const std::string text = doc.All();
-  const std::vector<std::string> head = Split_Lines(text.substr(text.find("#SHOWGRAFIC"), 200));
-  ASSERT_GE(head.size(), 5u);
-  const std::vector<double> box = Record_Numbers("0 " + head[4]);
-  ASSERT_EQ(box.size(), 4u);
-  const double top = std::min(box[2], box[3]), bottom = std::max(box[2], box[3]);
+  const detailrec::BlockBox box = detailrec::Box_Of(text);
+  ASSERT_LT(box.top, box.bottom);
+  const double top = box.top, bottom = box.bottom;
   int strap_chain = 0;
   for (const detailrec::Dim& d : detailrec::Dims(detailtest::Without_Views(text))) {
     EXPECT_GT(std::min(d.y1, d.y2), top + 0.3) << d.value;

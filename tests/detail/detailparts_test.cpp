@@ -773,10 +773,18 @@ TEST_F(PartsTest, SpliceBolts) {
       continue;
     }
     EXPECT_GT(plan, 0);
-    // One material label for both beams, below the plate chain.
+    // One material label for both beams, below the plate chain (its text
+    // centred 0.16 below the line, 0.21 high) and hanging inside the block.
     int labels = 0;
-    for (const std::string& t : Numbered_Texts(text)) labels += t.rfind("M20,10.9", 0) == 0;
+    std::string label;
+    for (const std::string& t : Numbered_Texts(text))
+      if (t.rfind("M20,10.9", 0) == 0) ++labels, label = t;
     EXPECT_EQ(labels, 1);
+    const std::vector<double> at = Text_Ys(text, label), chain = Text_Ys(text, Dim_Value(m.splice_bottom.outer_plate.length));
+    ASSERT_EQ(at.size(), 1u);
+    ASSERT_FALSE(chain.empty());
+    EXPECT_GT(at[0], *std::max_element(chain.begin(), chain.end()) + 0.105);
+    EXPECT_LE(at[0] + kDetailTextHeight, Box_Of(text).bottom + 1e-9);
     const SpliceBoltGroup& g = m.splice_top.bolts_right;
     // Each flange: one bolt per row of each beam's group.
     EXPECT_EQ(static_cast<int>(down.size()), 2 * (g.rows + m.splice_top.bolts_left.rows));

@@ -238,9 +238,7 @@ const Position kPositions[] = {
     {"V006", 154, "frame corner with haunch", JC_EXIT_SAVED, Haunched_Corner},
     {"S004", 154, "frame corner, head plate as tension strap", JC_EXIT_SAVED, Strap_Corner},
     {"S002", 154, "T-joint of two beams", JC_EXIT_SAVED, T_Joint},
-    // The material label of a cover-plate splice hangs below the block's
-    // edge (0.25 cm); moving it would change the reference printouts.
-    {"V007", 165, "cover-plate splice", JC_EXIT_SAVED, Cover_Plates, nullptr, nullptr, 0.3},
+    {"V007", 165, "cover-plate splice", JC_EXIT_SAVED, Cover_Plates},
     // The sheet's angle defaults do not fit M24 bolts: the data check refuses them.
     {"S003", 153, "flange angles, refused by the data check", JC_EXIT_NOT_DESIGNED, Flange_Angles, nullptr,
      "Schraubenabstände an den Winkelschenkeln überprüfen"},
