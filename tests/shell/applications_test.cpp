@@ -223,8 +223,6 @@ struct Position {
   const char* pending = nullptr;
   // A box the position raises on screen (the start of its text).
   const char* box = nullptr;
-  // The drawing in the input record may reach this far (cm) beyond its box.
-  double drawing_slack = 0.05;
 };
 
 void PrintTo(const Position& p, std::ostream* os) { *os << p.key << " (" << p.app << ", " << p.kind << ")"; }
@@ -431,10 +429,11 @@ TEST_P(Applications, InBatchInTheViewerAndOnScreen) {
   ASSERT_EQ(svgs.size(), blocks.size()) << "one drawing of the page per graphic block";
   ASSERT_FALSE(blocks.empty());
   EXPECT_EQ(printout.find("Detailzeichnung nicht dargestellt"), std::string::npos);
-  // The joint's drawing and the sketches stay inside their boxes on the page.
+  // The joint's drawing, its detail views and the sketches stay inside
+  // their boxes on the page.
   for (size_t n = 0; n < blocks.size(); ++n) {
-    if (n > 0 && !(blocks[n].sketch && blocks[n].combination > 0)) continue;
-    const std::vector<std::string> outside = pagetest::Outside_Box(svgs[n], n == 0 ? p.drawing_slack : 0.05);
+    if (blocks[n].combination > 0 && !blocks[n].sketch) continue;
+    const std::vector<std::string> outside = pagetest::Outside_Box(svgs[n], 0.05);
     EXPECT_TRUE(outside.empty()) << "block " << n + 1 << " draws outside its box: " << Joined(outside);
   }
   JointData record{};
