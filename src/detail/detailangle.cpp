@@ -85,9 +85,9 @@ double Section_Part(const AngleSide& a, int fill, double x_r, double y_r, double
 
 // A chain whose pieces read the same on the mirrored side: there each piece
 // is drawn with its points swapped.
-void Mirrored_Chain(double x, double y, double sx, const double* pieces, int n, int first) {
+void Mirrored_Chain(double x, double y, double sx, const double* pieces, int n, int first, int last) {
   for (int i = 0; i < n; ++i) {
-    const int placement = i == 0 ? first : (i == n - 1 ? -first : 0);
+    const int placement = i == 0 ? first : (i == n - 1 ? last : 0);
     const double x2 = x - sx * pieces[i];
     if (pieces[i] > 0.001) {
       if (sx > 0) Detail_Dimension(x2, y, x, y, -placement);
@@ -133,11 +133,13 @@ double Section_View(const AngleSide& a, const ConnectionModel& m, int side, int 
     pieces[n++] = a.e_t;
     for (int i = 1; i < a.n_t; ++i) pieces[n++] = a.p_t;
     pieces[n++] = a.l1 - a.e_t - (a.n_t - 1) * a.p_t;
-    Mirrored_Chain(x_leg, y, a.sx, pieces, n, -2);
+    Mirrored_Chain(x_leg, y, a.sx, pieces, n, -2, 2);
     y += 0.6 * u;
   }
+  // The gap's text beside the column face when it does not fit, at the
+  // chain's own distance from its line, inside the view's box.
   const double gap_chain[2] = {a.l1 - a.g_a, a.g_a};
-  Mirrored_Chain(x_leg, y, a.sx, gap_chain, 2, 0);
+  Mirrored_Chain(x_leg, y, a.sx, gap_chain, 2, 0, 2);
   // Along the column leg, from its free end.
   const double y_free = y_r - a.sy * a.l2;
   Detail_Dimension(Wd + 0.6 * u, y_free, Wd + 0.6 * u, y_free + a.sy * a.e1c, -2);

@@ -42,7 +42,9 @@ void Joint_Plane_Plate(const DetailSidePass& p) {
   const DetailSideGeometry& g = *p.g;
   if (g.t_j <= 0.1 || p.s->side_kind == SIDE_WELDED || p.mirror) return;
   const double x1 = g.x_c - 0.5 * g.t_j, x2 = g.x_c + 0.5 * g.t_j;
-  const double y1 = g.y_t - g.above, y2 = g.y_t + g.depth + g.below;
+  const int end_plate = p.s->side_kind == SIDE_END_PLATE;
+  const double y1 = g.y_t - (end_plate ? g.plate_above : g.above);
+  const double y2 = end_plate ? y1 + g.plate_length : g.y_t + g.depth + g.below;
   const double xs[4] = {x1, x1, x2, x2}, ys[4] = {y1, y2, y2, y1};
   if (!Dr_Finite_Points(4, xs, ys)) return;
   Detail_Export_Part(0, 2);
@@ -71,7 +73,7 @@ void End_Plate_Rows(const DetailSidePass& p) {
   const double head = g.x_c + d * (half + p.t_p), back = g.x_c - d * (half + flange);
   const double nut = t_pk > 0.1 ? back - d * t_pk : back;
   const int n = std::clamp(s.bolt_rows, 0, JOINT_MAX_ROWS);
-  double y = g.y_t - g.above + Pos(s.bolt_e_top);
+  double y = g.y_t - g.plate_above + Pos(s.bolt_e_top);
   Detail_Export_Part(1, 1);
   for (int i = 0; i < n; ++i) {
     // A row without bolts keeps its place.
@@ -149,53 +151,73 @@ void Diagonal_Rows(const DetailSidePass& p) {
   Detail_Export_Part(0, 2);
 }
 
-// The tension strap of a frame corner on the beam's upper flange, from the
-// beam's start outwards: its rows from the free end, numbered 1 to 8, with
-// the chain of the free edge's distance, the pitches and the rest.
-// A horizontal corner's or T-joint's plate at the column head with rows of
-// its own lies on the beam from the beam's end over the column's far face.
-void Strap_Bolts(const DetailSidePass& p) {
-  const DetailFrame& f = *p.f;
-  const ConnectionModel& m = *f.m;
-  const int n = std::clamp(m.tension_strap_rows, 0, JOINT_MAX_ROWS);
-  const double t = Pos(m.tension_strap_t), l = Pos(m.tension_strap_l);
-  const int vertical = m.connection_type == JOINT_FRAME_CORNER && m.corner_variant == 1;
-  const int horizontal = (m.connection_type == JOINT_FRAME_CORNER || m.connection_type == JOINT_T_JOINT) &&
-                         m.corner_variant == 2;
-  if (!((vertical && m.tension_strap_on) || horizontal) || n == 0 || t <= 0.1 || l <= 0.1 || p.mirror) return;
-  const int uniform = f.joint->uniform_bolts || m.model_uniform_bolts;
-  const FastenerRecord& bolt = uniform ? p.s->bolts : m.tension_strap_bolts;
-  const double start = horizontal ? p.from : 0.0;
-  const double d = p.d, u = p.u, top = Pass_Top(p, start), t_f = Pos(p.s->member.beam_profile.t_fo);
-  const double x0 = Pass_X(p, start), free_end = x0 + d * l;
-  Detail_Export_Part(0, 2);
-  Partdraw_Rectangle(x0, top - t, free_end, top, g_detail_style.plate_colour, g_detail_style.plate_pattern, 1, 0);
+// The rows of a strap on the beam's upper flange from its free end,
+// numbered 1 to 8, each bolt down through strap and flange, with the chain
+// of the free edge's distance, the pitches and the rest to its other end.
+// (x, y): the free end on the strap's upper face; (ux, uy) along the strap
+// towards that other end; t_v, t_fv: strap and flange measured vertically.
+struct StrapRun {
+  double x, y, ux, uy, t_v, t_fv;
+};
+
+void Strap_Rows(const DetailSidePass& p, const FastenerRecord& bolt, const StrapRun& r, double l, int n) {
+  const double u = p.u, head = Pos(bolt.head_height);
   double pieces[JOINT_MAX_ROWS + 1];
-  double at = Pos(m.tension_strap_e1);
+  double at = Pos(p.f->m->tension_strap_e1);
   pieces[0] = at;
   for (int i = 0; i < n; ++i) {
-    const double x = free_end - d * at;
+    const double x = r.x + at * r.ux, y = r.y + at * r.uy;
     Detail_Export_Part(1, 1);
-    Detail_Bolt_Side(&bolt, x, top - t, x, top + t_f, 1);
+    Detail_Bolt_Side(&bolt, x, y, x, y + r.t_v + r.t_fv, 1);
     if (i < 8) {
       char number[12];
       std::snprintf(number, sizeof number, "%d", i + 1);
       Detail_Export_Part(2, 0);
       Dr_Style(7);
       Plot_Use_Palette_Color(g_detail_style.number_colour);
-      Dr_Text(x, top - t - Pos(bolt.head_height) - 0.2 * u, 2, 4, number);
+      Dr_Text(x, y - head - 0.2 * u, 2, 4, number);
       Dr_Style(9);
       Plot_Use_Palette_Color(0);
     }
     if (i + 1 < n) {
-      pieces[i + 1] = Pos(m.tension_strap_pitch[i]);
+      pieces[i + 1] = Pos(p.f->m->tension_strap_pitch[i]);
       at += pieces[i + 1];
     }
   }
   pieces[n] = l - at;
   Detail_Export_Part(2, 0);
-  Detail_Chain(free_end, top - t - Pos(bolt.head_height) - 0.6 * u, -d, 0.0, pieces, n + 1, -2);
+  Detail_Chain(r.x, r.y - head - 0.6 * u, r.ux, r.uy, pieces, n + 1, -2);
   Detail_Export_Part(0, 2);
+}
+
+// The tension strap of a vertical frame corner (drawn with the column head
+// it lies on) and its rows. A horizontal corner's or T-joint's plate at the
+// column head with rows of its own lies on the beam from the beam's end
+// over the column's far face.
+void Strap_Bolts(const DetailSidePass& p) {
+  const DetailFrame& f = *p.f;
+  const ConnectionModel& m = *f.m;
+  const int n = std::clamp(m.tension_strap_rows, 0, JOINT_MAX_ROWS);
+  const int uniform = f.joint->uniform_bolts || m.model_uniform_bolts;
+  const FastenerRecord& bolt = uniform ? p.s->bolts : m.tension_strap_bolts;
+  const double t_f = Pos(p.s->member.beam_profile.t_fo);
+  DetailStrap z{};
+  if (Detail_Strap(p, &z)) {
+    if (n == 0 || p.mirror) return;
+    const double sec = std::sqrt(1.0 + z.slope * z.slope), c = 1.0 / sec;
+    const double x = p.g->x_c - p.d * z.r_free, y = p.g->y_t + z.r_free * z.slope - z.t * sec;
+    Strap_Rows(p, bolt, {x, y, -p.d * c, z.slope * c, z.t * sec, t_f * sec}, z.l, n);
+    return;
+  }
+  const double t = Pos(m.tension_strap_t), l = Pos(m.tension_strap_l);
+  const int horizontal = (m.connection_type == JOINT_FRAME_CORNER || m.connection_type == JOINT_T_JOINT) &&
+                         m.corner_variant == 2;
+  if (!horizontal || n == 0 || t <= 0.1 || l <= 0.1 || p.mirror) return;
+  const double start = p.from, d = p.d, top = Pass_Top(p, start);
+  const double x0 = Pass_X(p, start), free_end = x0 + d * l;
+  Detail_Export_Part(0, 2);
+  Partdraw_Rectangle(x0, top - t, free_end, top, g_detail_style.plate_colour, g_detail_style.plate_pattern, 1, 0);
+  Strap_Rows(p, bolt, {free_end, top - t, -d, 0.0, t, t_f}, l, n);
 }
 
 const SpliceBoltGroup& Beam_Group(const SplicePlateRecord& r, double d) { return d > 0.0 ? r.bolts_right : r.bolts_left; }
@@ -271,8 +293,9 @@ void Material_Label(const DetailSidePass& p) {
   else if (s.side_kind == SIDE_FLANGE_ANGLE) x += d * Pos(s.angle_gap);
   if (m.connection_type == JOINT_T_JOINT && m.corner_variant == 1) x += d * 0.6 * u;
   double y = f.L.H + (s.rib_on || s.member.haunch ? 0.0 : 1.2 * u);
-  // Below the splice's plate chain, which stands on that line.
-  if (f.L.cover_splice) y = f.L.H + 1.8 * u;
+  // Below the splice's plate chain, which stands on that line with its
+  // text, hanging inside the block's lower edge.
+  if (f.L.cover_splice) y = f.L.H + (1.8 - kDetailTextHeight) * u;
   Detail_Export_Part(2, 0);
   Dr_Style(7);
   Plot_Use_Palette_Color(0);

@@ -219,6 +219,27 @@ void Head_Plate(const Column& k, double slope, double y_top, double r1, double r
   Detail_Dimension(k.x_c - k.d * r, y_top + r * slope, k.x_c - k.d * r, y_top + r * slope + t * c, -2);
 }
 
+// The strap lies on the column head from the far flange's inner face over
+// the near flange and the end plate onto the beam; welded under it to the
+// inner faces of both flanges (the near one while it is thicker than the
+// weld) and to the web.
+void Strap_On_Head(const Column& k, const DetailStrap& z, double a_f, double a_w) {
+  const double c = std::sqrt(1.0 + z.slope * z.slope), tv = z.t * c;
+  Detail_Export_Part(0, 2);
+  Head_Plate(k, z.slope, k.L - tv, z.r_free, z.r_far, z.t, g_detail_style.plate_colour, g_detail_style.plate_pattern, 2);
+  if (!Weld_Marked(a_f, 0.1, z.t)) return;
+  const double g = a_f * kSqrt2, xf = k.x_c - k.d * z.r_far, yf = k.L + z.r_far * z.slope;
+  Weld_Marks_Begin();
+  Weld_Section(k.d, xf, yf, g, 3);
+  Weld_Symbol(k.d, xf + k.d * 0.5 * g, yf + 0.5 * g, a_f, 3, k.u, 1);
+  if (a_f <= k.t_near - 0.001) Weld_Section(k.d, k.X0, k.L + k.t_near * z.slope, g, 2);
+  if (Weld_Marked(a_w, 0.1, z.t)) {
+    const double r = k.t_near + 0.4 * k.w_c;
+    Weld_Symbol(k.d, k.x_c - k.d * r, k.L + r * z.slope, a_w, 3, k.u, 1);
+  }
+  Weld_Marks_End();
+}
+
 // The plates a frame corner or T-joint of the vertical kind carries on the
 // column head, with their flange welds.
 void Head_Plates(const DetailSidePass& p, const Column& k) {
@@ -227,6 +248,11 @@ void Head_Plates(const DetailSidePass& p, const Column& k) {
   double a_f = 0.0, a_w = 0.0;
   const double t = Tension_Plate_Thickness(p, &a_f, &a_w);
   if (t <= 0.1) return;
+  DetailStrap z{};
+  if (Detail_Strap(p, &z)) {
+    Strap_On_Head(k, z, a_f, a_w);
+    return;
+  }
   const double slope = Head_Slope(p);
   const int welded = p.s->side_kind == SIDE_WELDED, tee = Variant(m, JOINT_T_JOINT, 1);
   double top = k.L;
@@ -559,6 +585,20 @@ void Diagonal_Stiffener(const DetailSidePass& p, const Column& k) {
 
 }  // namespace
 
+int Detail_Strap(const DetailSidePass& p, DetailStrap* z) {
+  const ConnectionModel& m = *p.f->m;
+  const Column k = Read_Column(p);
+  const double t = Pos(m.tension_strap_t), l = Pos(m.tension_strap_l);
+  if (!Variant(m, JOINT_FRAME_CORNER, 1) || !m.tension_strap_on || p.s->side_kind != SIDE_END_PLATE || t <= 0.1 ||
+      l <= 0.1 || !(k.h_c > 0.0) || !z)
+    return 0;
+  const double slope = Head_Slope(p), c = 1.0 / std::sqrt(1.0 + slope * slope);
+  z->slope = slope, z->t = t, z->l = l;
+  z->r_far = k.h_c - k.t_far;
+  z->r_free = z->r_far - l * c;
+  return 1;
+}
+
 int Detail_Column_In_Pass(const DetailSidePass& p) {
   const DetailFrame& f = *p.f;
   if (f.m->connection_type == JOINT_BEAM_SPLICE || f.L.h_c <= 0.0 || p.mirror) return 0;
@@ -587,7 +627,7 @@ double Detail_Column_End(const DetailSidePass& p) {
     else if (s.side_kind == SIDE_FLANGE_ANGLE) y -= leg;
   } else if (k.e1 > 0.001) {
     if (s.side_kind == SIDE_WELDED) y = k.L - k.e1;
-    else if (s.side_kind == SIDE_END_PLATE) y = k.L + Pos(s.bolt_e_top) - k.e1 - hpo;
+    else if (s.side_kind == SIDE_END_PLATE) y = k.L + Pos(s.bolt_e_top) - k.e1 - p.g->plate_above;
     else y = k.L + Pos(s.bolt_e_top) - k.e1 - leg;
   }
   // Never above the drawing's upper edge.

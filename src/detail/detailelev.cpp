@@ -26,6 +26,7 @@ namespace {
 constexpr double kPi = 3.141592653589793;
 
 double Pos(double v) { return std::isfinite(v) && v > 0.0 ? v : 0.0; }
+double Finite(double v) { return std::isfinite(v) ? v : 0.0; }
 
 // A filled quadrilateral, outlined black in the weight (0: no outline).
 void Part(int pen, int pattern, const double* xs, const double* ys, int weight) {
@@ -629,9 +630,8 @@ void Connection_Plates(const DetailSidePass& p) {
   } else if (p.s->side_kind == SIDE_END_PLATE && Horizontal(m)) {
     Draw_Under_Beam_Plate(p);
   } else if (p.s->side_kind == SIDE_END_PLATE && !horizontal_or_diagonal && p.t_p > 0.0) {
-    const double length = g.above + g.depth + g.below;
-    Plate_Rect(g.x_c + p.d * 0.5 * g.t_j, g.y_t - g.above, g.x_c + p.d * (0.5 * g.t_j + p.t_p),
-               g.y_t - g.above + length);
+    const double top = g.y_t - g.plate_above;
+    Plate_Rect(g.x_c + p.d * 0.5 * g.t_j, top, g.x_c + p.d * (0.5 * g.t_j + p.t_p), top + g.plate_length);
   }
   // The intermediate plate of a welded joint, drawn once.
   const int first = (p.side == 0 && !p.mirror) || !f.L.side[0].drawn;
@@ -652,9 +652,9 @@ void Detail_Under_Beam_Plate(const DetailSidePass& p, double* a1, double* a2) {
   const ConnectionSide& s = *p.s;
   const double c = 1.0 / std::sqrt(1.0 + p.tan_b * p.tan_b);
   const double given = Pos(s.end_plate.length);
-  const double l =
-      given > 0.1 ? given : (p.f->L.h_c + Pos(s.end_plate_overhang_top) + Pos(s.end_plate_overhang_bottom)) / c;
-  const double start = -p.g->start + Pos(s.end_plate_overhang_bottom) * c;
+  const double top = Finite(s.end_plate_overhang_top), bottom = std::max(Finite(s.end_plate_overhang_bottom), -p.f->L.h_c);
+  const double l = given > 0.1 ? given : std::max(0.0, p.f->L.h_c + top + bottom) / c;
+  const double start = -p.g->start + bottom * c;
   if (a1) *a1 = start;
   if (a2) *a2 = start - l * c;
 }
@@ -676,14 +676,16 @@ int Detail_Diagonal_Plane(const DetailSidePass& p, DetailPlane* out) {
   if (s.side_kind == SIDE_END_PLATE) {
     q.end_plates = 1;
     q.h0 = 0.5 * p.g->t_j, q.t = p.t_p;
-    q.top = Pos(s.end_plate_overhang_top), q.bottom = Pos(s.end_plate_overhang_bottom);
+    q.top = Finite(s.end_plate_overhang_top), q.bottom = Finite(s.end_plate_overhang_bottom);
     q.l = Pos(s.end_plate.length);
   } else {
     q.t = 0.5 * p.g->t_j;
-    q.top = Pos(m.packing_overhang_top), q.bottom = Pos(m.packing_overhang_bottom);
+    q.top = Finite(m.packing_overhang_top), q.bottom = Finite(m.packing_overhang_bottom);
     q.l = Pos(m.packing_plate.length);
   }
-  if (q.l < 0.1) q.l = q.top + len + q.bottom;
+  // A plate may end short of the plane's corners, never past the other one.
+  q.top = std::max(q.top, -len), q.bottom = std::max(q.bottom, -len);
+  if (q.l < 0.1) q.l = std::max(0.0, q.top + len + q.bottom);
   const double given = s.end_plate_inclination;
   q.degrees = std::isfinite(given) && given > 0.1 ? given : std::atan2(-dy, std::fabs(dx)) * 57.29577951308232;
   *out = q;

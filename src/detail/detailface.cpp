@@ -57,8 +57,7 @@ struct Plate {
 };
 
 Plate End_Plate(const DetailSideGeometry& g, const ConnectionSide& s) {
-  const double top = g.y_t - g.above;
-  return {top, g.above + g.depth + g.below, Pos(s.end_plate.width)};
+  return {g.y_t - g.plate_above, g.plate_length, Pos(s.end_plate.width)};
 }
 
 void End_Plate_View(const ConnectionSide& s, const Plate& p, double x0, const double* rows, int n) {
@@ -112,9 +111,17 @@ void Chains(const DetailFrame& f, const DetailSideGeometry& g, const ConnectionS
     for (int i = 0; i < n; ++i) Detail_Row_Number(x - 0.5 * step, rows[i], 4, 4, i + 1);
     x += step;
   }
-  const double along[3] = {g.above, g.depth, g.below};
-  Detail_Chain(x, g.y_t - g.above, 0.0, 1.0, along, 3, 2);
-  if (plate) Detail_Dimension(x + step, plate->top, x + step, plate->top + plate->length, 2);
+  // A haunch under the beam stands between the beam and the plate's
+  // projection below it.
+  const double along[4] = {g.above, g.depth, g.haunch, g.below};
+  Detail_Chain(x, g.y_t - g.above, 0.0, 1.0, along, 4, 2);
+  if (plate) {
+    // A plate that ends short of the beam's edges gets those gaps beside its length.
+    const double y1 = plate->top, y2 = plate->top + plate->length;
+    if (y1 > g.y_t + 0.1) Detail_Dimension(x + step, g.y_t, x + step, y1, -2);
+    Detail_Dimension(x + step, y1, x + step, y2, 2);
+    if (y2 < g.y_b - 0.1) Detail_Dimension(x + step, y2, x + step, g.y_b, 2);
+  }
   if (s.side_kind == SIDE_FLANGE_ANGLE) {
     const double l2 = Pos(s.angle_profile.b_fo);
     Detail_Dimension(x + step, g.y_t - l2, x + step, g.y_t, 2);

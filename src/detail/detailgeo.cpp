@@ -53,8 +53,15 @@ double Drawn_Length(const ConnectionModel& m, const ConnectionSide& s, double ba
     default: break;
   }
   if (s.rib_on) l = std::max(l, 1.5 * std::max(Pos(s.rib_plate.length), Pos(s.rib_plate.width)));
-  // The tension strap lies on the beam with its bolts: the beam reaches beyond it.
-  if (t == JOINT_FRAME_CORNER && v == 1 && m.tension_strap_on) l = std::max(l, Pos(m.tension_strap_l) + 0.2 * base);
+  // The tension strap lies on the beam with its bolts: the beam reaches
+  // beyond it. It starts at the far flange's inner face of the column.
+  if (t == JOINT_FRAME_CORNER && v == 1 && m.tension_strap_on) {
+    const ProfileRecord& c = m.column.profile;
+    const double far = Pos(&s == &m.side[0] ? c.t_fo : c.t_fu);
+    const double tb = Detail_Beam_Tangent(&s.member);
+    const double reach = Pos(m.tension_strap_l) / std::sqrt(1.0 + tb * tb) - (Pos(c.h) - far) - Pos(s.end_plate.thickness);
+    l = std::max(l, reach + 0.2 * base);
+  }
   return l;
 }
 
@@ -75,17 +82,29 @@ int Upper_Haunch(const ConnectionModel& m, const SideMemberBlock& b) {
   return b.haunch_both_sides || (b.haunch && m.connection_type == JOINT_T_JOINT && m.corner_variant == 2);
 }
 
+// The end plate's upper edge above the beam's (negative: below it), never
+// below the beam's lower edge.
+double Plate_Above(const ConnectionSide& s, double depth) {
+  return std::max(Finite(s.end_plate_overhang_top), -depth);
+}
+
 void Side_Heights(const ConnectionModel& m, const ConnectionSide& s, DetailSideGeometry* g) {
   const SideMemberBlock& b = s.member;
   g->depth = Beam_Depth(b);
   g->haunch = b.haunch ? Pos(Haunch_Height_At_Connection(b.haunch_length, b.beam_angle, b.haunch_angle, nullptr))
                        : 0.0;
   g->above = g->below = 0.0;
+  g->plate_above = g->plate_length = 0.0;
   switch (s.side_kind) {
-    case SIDE_END_PLATE:
-      g->above = Pos(s.end_plate_overhang_top);
-      g->below = Pos(s.end_plate_overhang_bottom);
+    case SIDE_END_PLATE: {
+      const double top = Plate_Above(s, g->depth), bottom = Finite(s.end_plate_overhang_bottom);
+      g->above = Pos(top);
+      g->below = Pos(bottom);
+      g->plate_above = top;
+      const double given = Pos(s.end_plate.length);
+      g->plate_length = given > kGiven ? given : std::max(0.0, top + g->depth + bottom);
       break;
+    }
     case SIDE_FLANGE_ANGLE: g->above = g->below = Pos(s.angle_profile.b_fo); break;
     case SIDE_SPLICE_PLATES:
       g->above = Splice_Flange_Build_Up(m.splice_top);
@@ -140,8 +159,8 @@ double Column_Above(const ConnectionModel& m, const ConnectionSide& s) {
   const double e1 = Pos(s.column_end_distance);
   if (m.connection_type != JOINT_BEAM_COLUMN || e1 <= 0.001) return 0.0;
   if (s.side_kind == SIDE_WELDED) return e1;
-  const double above = s.side_kind == SIDE_END_PLATE ? (Pos(s.end_plate_overhang_top) > kGiven ? Pos(s.end_plate_overhang_top) : 0.0)
-                                                     : Pos(s.angle_profile.b_fo);
+  // From the first row, where the plate's edge puts it.
+  const double above = s.side_kind == SIDE_END_PLATE ? Plate_Above(s, Beam_Depth(s.member)) : Pos(s.angle_profile.b_fo);
   return std::max(0.0, e1 - Pos(s.bolt_e_top) + above);
 }
 
@@ -299,6 +318,8 @@ void Detail_Compute_Layout(const ConnectionModel* m, int view, DetailLayout* L) 
                                                             m->corner_variant == 2));
     // A side that reaches lower than the others widens the drawing's height.
     H = std::max(H, g.y_b + g.haunch + g.below + std::max(0.0, -g.rise));
+    // So does an end plate longer than its overhangs and the beam make it.
+    H = std::max(H, g.y_t - g.plate_above + g.plate_length);
     // Under a beam that rests on the column head a piece of the column as
     // long as it is deep shows below the end plate.
     if ((m->connection_type == JOINT_FRAME_CORNER || m->connection_type == JOINT_T_JOINT) && m->corner_variant == 2)

@@ -26,6 +26,10 @@ struct DetailSideGeometry {
   double haunch;  // haunch height at the connection
   double above;   // parts standing above the beam's upper edge
   double below;   // parts reaching below the beam's lower edge (haunch excluded)
+  // The end plate as the calculation has it: its upper edge above the
+  // beam's upper edge (negative: below it, as a strap's corner puts it),
+  // and its length; 0 without an end plate.
+  double plate_above, plate_length;
   double extent;  // horizontal extent of the side's half of the elevation from the column axis
   double height;  // vertical extent of the side
   double face_w;  // width of the face view

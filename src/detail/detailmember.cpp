@@ -24,9 +24,12 @@ using namespace detailband;
 // The plate of the side as part A draws it: the end plate, or the
 // intermediate plate of a welded splice or diagonal corner.
 struct PlateView {
-  double b, l, above, below;  // width, length, overhangs above and below the beam
+  double b, l, above, below;  // width, length, overhangs above and below the beam (negative: short of its edge)
   int intermediate;           // the intermediate plate stands in
 };
+
+// An overhang as the data check leaves it, never past the beam's other edge.
+double Overhang(double v, double h) { return std::isfinite(v) ? std::max(v, -h) : 0.0; }
 
 int Intermediate_Applies(const ConnectionModel& m, int side) {
   const int kind = m.connection_type == JOINT_BEAM_SPLICE ||
@@ -36,14 +39,14 @@ int Intermediate_Applies(const ConnectionModel& m, int side) {
 
 PlateView Read_Plate(const ConnectionModel& m, int side) {
   const ConnectionSide& s = m.side[side];
-  if (Intermediate_Applies(m, side))
-    return {Pos(m.packing_plate.width), Pos(m.packing_plate.length), Pos(m.packing_overhang_top),
-            Pos(m.packing_overhang_bottom), 1};
-  if (s.side_kind != SIDE_END_PLATE) return {0.0, 0.0, 0.0, 0.0, 0};
   const double h = Pos(Member_Vertical_Height(&s.member));
-  PlateView p{Pos(s.end_plate.width), Pos(s.end_plate.length), Pos(s.end_plate_overhang_top),
-              Pos(s.end_plate_overhang_bottom), 0};
-  if (p.l < 0.1) p.l = p.above + h + p.below;
+  if (Intermediate_Applies(m, side))
+    return {Pos(m.packing_plate.width), Pos(m.packing_plate.length), Overhang(m.packing_overhang_top, h),
+            Overhang(m.packing_overhang_bottom, h), 1};
+  if (s.side_kind != SIDE_END_PLATE) return {0.0, 0.0, 0.0, 0.0, 0};
+  PlateView p{Pos(s.end_plate.width), Pos(s.end_plate.length), Overhang(s.end_plate_overhang_top, h),
+              Overhang(s.end_plate_overhang_bottom, h), 0};
+  if (p.l < 0.1) p.l = std::max(0.0, p.above + h + p.below);
   return p;
 }
 
@@ -235,18 +238,21 @@ double Section_View(Band* band, const ConnectionModel& m, int side, const Sectio
   if (p.status == PROFILE_NONE || p.type == PROFILE_DEFAULT) return 0.0;
   const double h = Pos(p.h), b_o = Pos(p.b_fo), b_u = Pos(p.b_fu);
   const double W = std::max({b_o, b_u, v.plate_b});
-  const double H = std::max(h + v.above + v.below, v.plate_l);
+  // The view's top is the higher of the beam's and the plate's upper edges.
+  const double y_t = Pos(v.above), plate_top = y_t - v.above;
+  const double plate_l = v.plate_l > 0.1 ? v.plate_l : std::max(0.0, h + v.above + v.below);
+  const double H = std::max(y_t + h + Pos(v.below), v.plate_b > 0.001 ? plate_top + plate_l : 0.0);
   const double sc = Place_View(band, m, side, u, W, H);
   if (sc <= 0.0) return 0.0;
   u = 1.0 / sc;
   Detail_Open_Block(band->doc, -0.4 * u, H + 1.6 * u, W + 1.6 * u, -0.4 * u, sc);
-  const double x_c = 0.5 * W, y_t = v.above;
+  const double x_c = 0.5 * W;
   if (v.label) {
     Plot_Use_Palette_Color(0);
     Dr_Text(x_c, -0.4 * u, 0, 4, v.label);
   }
   if (v.plate_b > 0.001)
-    Plate_Rectangle(x_c - 0.5 * v.plate_b, 0.0, x_c + 0.5 * v.plate_b, v.plate_l > 0.1 ? v.plate_l : h + v.above + v.below,
+    Plate_Rectangle(x_c - 0.5 * v.plate_b, plate_top, x_c + 0.5 * v.plate_b, plate_top + plate_l,
                     g_detail_style.plate_colour, g_detail_style.plate_pattern);
   Section(p, x_c, y_t, u, g_detail_style.member_colour);
   double y = H + 0.6 * u;

@@ -67,6 +67,18 @@ void Weld_Section(double d, double x, double y, double g, int orientation);
 // A double (both = 1) or single fillet-weld symbol labelled "a<throat>".
 void Weld_Symbol(double d, double x, double y, double a, int direction, double u, int both);
 
+// The tension strap of a vertical frame corner, the head plate lying on the
+// column head and the beam's upper flange: it ends at the far flange's inner
+// face and reaches l_z from there. Runs r from the connection face into the
+// column (negative on the beam); its lower face at y_t + r * slope, t thick.
+struct DetailStrap {
+  double r_far, r_free;  // its end at the far flange and its free end on the beam
+  double slope;          // tangent of its faces, rising away from the column
+  double t, l;           // thickness and length along it
+};
+// 0 when the pass has no such strap.
+int Detail_Strap(const DetailSidePass& p, DetailStrap* strap);
+
 // The column is drawn in this pass: not in a splice, and in the left
 // side's pass only when that side is drawn alone.
 int Detail_Column_In_Pass(const DetailSidePass& p);

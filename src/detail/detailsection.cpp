@@ -21,10 +21,11 @@ namespace {
 using namespace detailband;
 
 // The part the member is joined to, seen behind the section: its width and
-// how far it reaches above and below the member (-1: over the view's
-// height, as a column flange does).
+// how far it reaches above and below the member (negative: it ends short of
+// the member's edge), or over the view's height, as a column flange does.
 struct Behind {
   double b = 0.0, above = 0.0, below = 0.0;
+  int full = 0;
 };
 
 Behind Part_Behind(const ConnectionModel& m, int side, double depth) {
@@ -32,9 +33,10 @@ Behind Part_Behind(const ConnectionModel& m, int side, double depth) {
   Behind p;
   if (s.side_kind == SIDE_END_PLATE) {
     p.b = Pos(s.end_plate.width);
-    p.above = Pos(s.end_plate_overhang_top);
+    p.above = std::isfinite(s.end_plate_overhang_top) ? std::max(s.end_plate_overhang_top, -depth) : 0.0;
     const double l = Pos(s.end_plate.length);
-    p.below = l > 0.1 ? std::max(0.0, l - p.above - depth) : Pos(s.end_plate_overhang_bottom);
+    const double given = std::isfinite(s.end_plate_overhang_bottom) ? s.end_plate_overhang_bottom : 0.0;
+    p.below = std::max(l > 0.1 ? l - p.above - depth : given, -depth - p.above);
   } else if (s.side_kind == SIDE_WELDED && m.connection_type == JOINT_BEAM_SPLICE) {
     if (Pos(m.packing_plate.thickness) > 0.1) {
       p.b = Pos(m.packing_plate.width);
@@ -45,7 +47,7 @@ Behind Part_Behind(const ConnectionModel& m, int side, double depth) {
     if (m.connection_type != JOINT_BEAM_SPLICE) {
       const ProfileRecord& c = m.column.profile;
       p.b = side == 0 ? Pos(c.b_fu) : Pos(c.b_fo);
-      p.above = p.below = -1.0;
+      p.full = 1;
     }
   }
   return p;
@@ -138,8 +140,8 @@ void Read_Welds(const ConnectionModel& m, int side, SectionView* v) {
 void Extents(SectionView* v) {
   const double leg_t = Weld_Leg(v->a[0], v->alpha, 0), leg_b = Weld_Leg(v->a[2], v->alpha, 1);
   const double plate_legs = std::max(Weld_Leg(v->a_plate, 0.0, 0), Weld_Leg(v->a_plate_web, 0.0, 0));
-  v->top = std::max({leg_t, v->plate_t + plate_legs, v->behind.above, v->haunch_run + v->haunch_flange});
-  v->bottom = std::max({leg_b, v->h_v, v->behind.below});
+  v->top = std::max({leg_t, v->plate_t + plate_legs, Pos(v->behind.above), v->haunch_run + v->haunch_flange});
+  v->bottom = std::max({leg_b, v->h_v, Pos(v->behind.below)});
   const double tips = v->welded ? std::max(leg_t, leg_b) : 0.0;
   v->W = std::max({v->b_m + 2.0 * tips, v->behind.b, v->plate_on ? Pos(v->plate.width) : 0.0});
   v->H = v->top + v->depth + v->bottom;
@@ -191,10 +193,10 @@ void Web_Weld(const SectionView& v, double x_c, double u) {
 void Part_Behind_Drawn(const SectionView& v, double x_c) {
   const Behind& p = v.behind;
   if (p.b <= 0.001) return;
-  const double y1 = p.above < 0.0 ? 0.0 : v.y_t - p.above;
-  const double y2 = p.below < 0.0 ? v.H : v.y_t + v.depth + p.below;
-  const int colour = p.above < 0.0 ? g_detail_style.member_colour : g_detail_style.plate_colour;
-  const int pattern = p.above < 0.0 ? g_detail_style.member_pattern : g_detail_style.plate_pattern;
+  const double y1 = p.full ? 0.0 : v.y_t - p.above;
+  const double y2 = p.full ? v.H : v.y_t + v.depth + p.below;
+  const int colour = p.full ? g_detail_style.member_colour : g_detail_style.plate_colour;
+  const int pattern = p.full ? g_detail_style.member_pattern : g_detail_style.plate_pattern;
   Plate_Rectangle(x_c - 0.5 * p.b, y1, x_c + 0.5 * p.b, y2, colour, pattern);
 }
 

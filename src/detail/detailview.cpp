@@ -64,7 +64,7 @@ void Detail_State_Records(void) {
   Dr_Weight(1);
   Dr_Solid();
   // The viewer reads " 7 9" as a heading size unless a text height stands.
-  Print_To_File(g_oli_graphic.stream, " 13 %lf\n", 0.25);
+  Print_To_File(g_oli_graphic.stream, " 13 %lf\n", kDetailTextHeight);
   Oli_Set_Dimension_Style(8);
   Plot_Use_Palette_Color(0);
 }

@@ -39,7 +39,9 @@ void Detail_Band_Next(OliDoc* doc, double left_cm);
 void Detail_Band_End(OliDoc* doc);
 
 // The records that put the open block into the drawing state: text and
-// style records, line weight 1, solid lines, dimension style 8, black.
+// style records (texts kDetailTextHeight cm high), line weight 1, solid
+// lines, dimension style 8, black.
+inline constexpr double kDetailTextHeight = 0.25;
 void Detail_State_Records(void);
 // A view's own block over the box at scale s, with the state records.
 void Detail_Open_Block(OliDoc* doc, double x1, double y1, double x2, double y2, double s);

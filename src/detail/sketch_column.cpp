@@ -21,7 +21,9 @@ int Free_End(const SketchFrame& f, const SketchSide& sd) {
   const double SC = f.SC;
   if (sd.e1 <= 0.001) return f.y1 + 10;
   int y = sd.y_r - Sk_R(SC * sd.e1);
-  if (sd.kind == SIDE_END_PLATE) y += Sk_R(SC * sd.e_o) - Sk_R(SC * (sd.u_o > 0.1 ? sd.u_o : 0));
+  // e'1 counts from the first row, which a plate starting below the beam's
+  // edge (u_o < 0) takes lower with it.
+  if (sd.kind == SIDE_END_PLATE) y += Sk_R(SC * sd.e_o) - Sk_R(SC * sd.u_o);
   if (sd.kind == SIDE_FLANGE_ANGLE) y += Sk_R(SC * sd.e_o) - Sk_R(SC * sd.b_L);
   return y;
 }

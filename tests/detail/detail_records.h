@@ -153,6 +153,30 @@ inline std::vector<std::string> Lines_Of(const std::string& records, const std::
   return out;
 }
 
+// The box of the first graphic block in the records (paper cm): its top
+// and bottom, y downwards; both 0 when there is none.
+struct BlockBox {
+  double top = 0.0, bottom = 0.0;
+};
+inline BlockBox Box_Of(const std::string& records) {
+  const size_t at = records.find("#SHOWGRAFIC");
+  if (at == std::string::npos) return {};
+  const std::vector<std::string> head = Split_Lines(records.substr(at, 200));
+  if (head.size() < 5) return {};
+  const std::vector<double> box = Record_Numbers("0 " + head[4]);
+  if (box.size() != 4) return {};
+  return {std::min(box[2], box[3]), std::max(box[2], box[3])};
+}
+// The y (paper cm) of each record that writes the text.
+inline std::vector<double> Text_Ys(const std::string& records, const std::string& text) {
+  std::vector<double> out;
+  for (const std::string& line : Lines_Of(records, text)) {
+    const std::vector<double> v = Record_Numbers(line);
+    if (v.size() >= 2) out.push_back(v[1]);
+  }
+  return out;
+}
+
 // Where on the page each block of a detail drawing or view (those that open
 // with the state records) ends on the right (cm): the left margin set before
 // it plus its width; with a label only the blocks that hold that text.

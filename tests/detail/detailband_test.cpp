@@ -227,6 +227,64 @@ TEST_F(BandTest, FourBoltRowsDrawFourBoltsAndFlaggedRowsFewer) {
   EXPECT_EQ(Count(a, " 38 2 "), 6) << "4 + 2 + 0 bolts";
 }
 
+// Where the fills and rectangles in a colour slot reach (paper cm), of the
+// parts between x_min and x_max.
+drawtest::Box Reach_Of(const std::string& records, int slot, double x_min = -1e9, double x_max = 1e9) {
+  drawtest::Box all;
+  std::vector<drawtest::Box> parts = detailrec::Rectangles_In(records, slot);
+  for (const drawtest::Fill& f : detailrec::Fills_In(records, slot)) parts.push_back(drawtest::Extent(f.points));
+  for (const drawtest::Box& b : parts)
+    if (b.x0 > x_min - 1e-6 && b.x1 < x_max + 1e-6) all.Add(b.x0, b.y0), all.Add(b.x1, b.y1);
+  return all;
+}
+
+// An end plate that starts below the beam's upper edge, as the data check
+// puts it at a strap's corner (-0.8 t_f: -8.6 on the IPE 300): l_p = -8.6 +
+// 300 + 20 = 311.4 from 8.6 below the beam's edge to 20 below its lower one,
+// the rows 40, 90 and 170 below the plate's edge, the last 11.4 above its
+// lower edge. The elevation, the face view, the plate's detail view and the
+// beam's and the member's sections draw it there.
+TEST_F(BandTest, EndPlateBelowTheBeamsEdgeInEveryView) {
+  ConnectionSide& s = joint.model.side[0];
+  s.end_plate_overhang_top = -8.6;
+  s.end_plate.length = 311.4;
+  const std::string text = Draw(0, 10.0, 0, nullptr, true);
+  const std::vector<std::string> blocks = Blocks(text);
+  ASSERT_EQ(blocks.size(), 4u) << "the drawing, the section, the plate, the beam";
+  DetailLayout L;
+  Detail_Compute_Layout(&joint.model, 0, &L);
+  const DetailSideGeometry& g = L.side[0];
+  const double u = 100.0, top = (g.y_t + 8.6) / u, bottom = (g.y_t + 320.0) / u;
+  // The elevation: the plate between the column's face and the beam, the
+  // bolts through it at the rows.
+  const drawtest::Box plate = Reach_Of(blocks[0], g_detail_style.plate_colour, g.x_c / u, (g.x_c + 20.0) / u);
+  EXPECT_NEAR(plate.y0, top, 1e-3);
+  EXPECT_NEAR(plate.y1, bottom, 1e-3);
+  std::vector<double> rows;
+  for (const drawtest::Box& b : detailrec::Shanks_Of(blocks[0], s.bolts.diameter / u))
+    if (b.Width() > b.Height() && b.x1 < g.face_left / u) rows.push_back(0.5 * (b.y0 + b.y1));
+  ASSERT_EQ(rows.size(), 3u);
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(rows[i], top + (40.0 + (i > 0 ? 90.0 : 0.0) + (i > 1 ? 170.0 : 0.0)) / u, 1e-3);
+  // The face view: the plate, its rows' chain to its lower edge, and beside
+  // the beam's depth the gap to the beam's edge and the plate's length.
+  const drawtest::Box face = Reach_Of(blocks[0], g_detail_style.plate_colour, g.face_left / u);
+  EXPECT_NEAR(face.y0, top, 1e-3);
+  EXPECT_NEAR(face.y1, bottom, 1e-3);
+  std::vector<std::string> chain;
+  for (const detailrec::Dim& d : detailrec::Dims(blocks[0]))
+    if (std::min(d.x1, d.x2) > g.face_left / u && detailrec::Near(d.x1, d.x2)) chain.push_back(d.value);
+  EXPECT_TRUE(Has_Run(chain, {"40", "90", "170", "11.4", "300", "20", "8.6", "311.4"})) << Joined(chain);
+  // The plate's own view, and the sections with the plate behind them.
+  EXPECT_TRUE(Has_Run(Dims(blocks[2]), {"40", "90", "170", "11.4", "311.4"})) << Joined(Dims(blocks[2]));
+  for (const int k : {1, 3}) {
+    SCOPED_TRACE(k);
+    const drawtest::Box behind = Reach_Of(blocks[k], g_detail_style.plate_colour);
+    const drawtest::Box beam = Reach_Of(blocks[k], g_detail_style.member_colour);
+    EXPECT_NEAR(behind.y0 - beam.y0, 8.6 / u, 1e-3);
+    EXPECT_NEAR(behind.y1 - beam.y1, 20.0 / u, 1e-3);
+  }
+}
+
 TEST_F(BandTest, ExampleSectionReadsBack) {
   double width = 0;
   const std::string text = Section(100.0, 0, &width);

@@ -435,6 +435,23 @@ TEST_F(ElevationTest, ConnectionPlates) {
   EXPECT_NEAR(lefts[1], (h.x_c + 115) / kU, 1e-3);
 }
 
+// A column that ends above the beam ends e'1 above the first row, also
+// where the end plate starts below the beam's edge and takes the row lower.
+TEST_F(ElevationTest, TheColumnEndsE1AboveTheFirstRow) {
+  for (const double u_o : {100.0, -8.6}) {
+    SCOPED_TRACE(u_o);
+    Side().column_end_distance = 200.0, Side().bolt_e_top = 50.0, Side().end_plate_overhang_top = u_o;
+    const std::string text = Elevation();
+    const DetailSideGeometry g = Layout(0).side[0];
+    double end = 1e9;
+    for (const drawtest::Fill& f : Quads_In(text, g_detail_style.member_colour)) {
+      const drawtest::Box b = drawtest::Extent(f.points);
+      if (Near(b.x0, (g.x_c - 240.0) / kU) && Near(b.x1, g.x_c / kU)) end = b.y0;
+    }
+    EXPECT_NEAR(end, (g.y_t - u_o + 50.0 - 200.0) / kU, 1e-3);
+  }
+}
+
 // Two equal sides: the left side's parts mirror the right side's about the
 // column's axis.
 TEST_F(ElevationTest, LeftSideMirrorsTheRight) {
@@ -638,9 +655,12 @@ TEST_F(ElevationTest, HaunchDropUnderAnInclinedBeam) {
   int drop = 0;
   for (const Dim& d : Dims_Of(text, "109.2")) drop += Near(d.x1, x) && Near(d.x2, x);
   EXPECT_EQ(drop, 1) << Joined(Values(text));
-  // Level beams have none.
+  // Level beams have none (the face view gives the haunch's height beside the beam).
   b.beam_angle = 0.0, b.beam_inclined = 0;
-  EXPECT_EQ(Dims_Of(Elevation(), "109.2").size(), 0u);
+  const double face = Layout(0).side[0].face_left / 100;
+  int level = 0;
+  for (const Dim& d : Dims_Of(Elevation(), "109.2")) level += std::max(d.x1, d.x2) < face;
+  EXPECT_EQ(level, 0);
 }
 
 // The end-plate splice in the beam of a corner's welded side: its rows

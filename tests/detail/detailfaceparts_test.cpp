@@ -13,6 +13,7 @@
 
 #include "../render/olihtml_check.h"
 #include "detail_records.h"
+#include "joint/jointgeo.h"
 #include "oli/oliutil.h"
 
 namespace {
@@ -154,11 +155,9 @@ TEST_F(FacePartsTest, TheStrapsChainsStayInTheBlock) {
   Draw_Joint_Detail_Drawing(&joint, 0, nullptr, 10.0, -1, doc.file, 1, 0);
   Oli_End_Text_Block(doc.file);
   const std::string text = doc.All();
-  const std::vector<std::string> head = Split_Lines(text.substr(text.find("#SHOWGRAFIC"), 200));
-  ASSERT_GE(head.size(), 5u);
-  const std::vector<double> box = Record_Numbers("0 " + head[4]);
-  ASSERT_EQ(box.size(), 4u);
-  const double top = std::min(box[2], box[3]), bottom = std::max(box[2], box[3]);
+  const detailrec::BlockBox box = detailrec::Box_Of(text);
+  ASSERT_LT(box.top, box.bottom);
+  const double top = box.top, bottom = box.bottom;
   int strap_chain = 0;
   for (const detailrec::Dim& d : detailrec::Dims(detailtest::Without_Views(text))) {
     EXPECT_GT(std::min(d.y1, d.y2), top + 0.3) << d.value;
@@ -166,6 +165,27 @@ TEST_F(FacePartsTest, TheStrapsChainsStayInTheBlock) {
     strap_chain += d.value == "50" || d.value == "100" || d.value == "150";
   }
   EXPECT_GE(strap_chain, 3) << "e_z1, the pitch and the rest of l_z";
+}
+
+// An end plate over a haunched beam: the chain beside the beam gives the
+// plate's projection above, the beam's depth, the haunch's height at the
+// connection and the projection below it, which together are the plate's
+// length beside them.
+TEST_F(FacePartsTest, HaunchInTheChainBesideTheBeam) {
+  detailtest::Example_Joint(&joint);
+  ConnectionSide& s = Side();
+  SideMemberBlock& b = s.member;
+  b.haunch = 1, b.haunch_length = 600.0, b.haunch_angle = 20.0;
+  b.haunch_web_t = 7.1, b.haunch_flange_b = 150.0, b.haunch_flange_t = 10.7;
+  const double h_v = Haunch_Height_At_Connection(600.0, 0.0, 20.0, nullptr, 0);
+  ASSERT_GT(h_v, 100.0);
+  s.end_plate.length = 80.0 + 300.0 + h_v + 20.0;
+  const std::string text = Elevation();
+  std::vector<std::string> chain;
+  for (const detailrec::Dim& d : detailrec::Dims(text))
+    if (std::min(d.x1, d.x2) > Face_Left() && Near(d.x1, d.x2)) chain.push_back(d.value);
+  const std::vector<std::string> want{"80", "300", detailrec::Dim_Value(h_v), "20", detailrec::Dim_Value(s.end_plate.length)};
+  EXPECT_NE(detailrec::Joined(chain).find(detailrec::Joined(want)), std::string::npos) << detailrec::Joined(chain);
 }
 
 // A welded haunch (web 7.1 and flange 10.7, welds a_v = 4) under a welded

@@ -693,8 +693,12 @@ std::vector<std::string> Numbered_Texts(const std::string& records) {
   return out;
 }
 
-// The tension strap of a frame corner: its rows through strap and beam
-// flange, numbered 1 to 8, and the chain along it.
+// The tension strap of a frame corner: the head plate on the column head
+// and the beam, l_z long from the column's far flange (its inner face, 240 -
+// 17 from the connection face, as the input sheet's default h_c + 200 and
+// the screen sketch have it); its rows through strap and beam flange from
+// the free end, numbered 1 to 8, and the chain e_z1, the pitches and the
+// rest that the calculation takes as the last row's end distance.
 TEST_F(PartsTest, StrapBolts) {
   for (const int on : {1, 0}) {
     SCOPED_TRACE(on);
@@ -720,13 +724,25 @@ TEST_F(PartsTest, StrapBolts) {
     }
     ASSERT_EQ(down.size(), 10u);
     EXPECT_EQ(numbers, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8"}));
-    // The first row 40 from the free end, 700 beyond the beam's start.
-    const double free_end = g.x_c + 20 + 700;
-    double nearest = 1e9;
-    for (const drawtest::Box& b : down) nearest = std::min(nearest, std::fabs(0.5 * (b.x0 + b.x1) - (free_end - 40) / kU));
-    EXPECT_LT(nearest, 1e-3);
+    const double far = g.x_c - (240.0 - 17.0), free_end = far + 700.0;
+    std::vector<double> rows;
+    for (const drawtest::Box& b : down) rows.push_back(0.5 * (b.x0 + b.x1) * kU);
+    std::sort(rows.begin(), rows.end());
+    for (int i = 0; i < 10; ++i) EXPECT_NEAR(rows[9 - i], free_end - 40.0 - 60.0 * i, 0.1) << "row " << i + 1;
+    // The plate itself, 20 thick on the beam's upper edge, from the far
+    // flange to the free end, once.
+    int plates = 0;
+    for (const drawtest::Fill& f : Quads_In(text, g_detail_style.plate_colour)) {
+      const drawtest::Box b = drawtest::Extent(f.points);
+      plates += Near(b.x0, far / kU) && Near(b.x1, free_end / kU) && Near(b.y0, (g.y_t - 20.0) / kU) &&
+                Near(b.y1, g.y_t / kU);
+    }
+    EXPECT_EQ(plates, 1);
     EXPECT_EQ(Value_Count(text, "60"), 9) << Joined(Values(text));
-    EXPECT_EQ(Value_Count(text, "120"), 1);
+    EXPECT_EQ(Value_Count(text, "120"), 1) << "700 - 40 - 9 * 60 to the far flange";
+    const std::vector<Dim> rest = Dims_Of(text, "120");
+    ASSERT_EQ(rest.size(), 1u);
+    EXPECT_NEAR(std::min(rest[0].x1, rest[0].x2) * kU, far, 0.1);
   }
 }
 
@@ -757,10 +773,18 @@ TEST_F(PartsTest, SpliceBolts) {
       continue;
     }
     EXPECT_GT(plan, 0);
-    // One material label for both beams, below the plate chain.
+    // One material label for both beams, below the plate chain (its text
+    // centred 0.16 below the line, 0.21 high) and hanging inside the block.
     int labels = 0;
-    for (const std::string& t : Numbered_Texts(text)) labels += t.rfind("M20,10.9", 0) == 0;
+    std::string label;
+    for (const std::string& t : Numbered_Texts(text))
+      if (t.rfind("M20,10.9", 0) == 0) ++labels, label = t;
     EXPECT_EQ(labels, 1);
+    const std::vector<double> at = Text_Ys(text, label), chain = Text_Ys(text, Dim_Value(m.splice_bottom.outer_plate.length));
+    ASSERT_EQ(at.size(), 1u);
+    ASSERT_FALSE(chain.empty());
+    EXPECT_GT(at[0], *std::max_element(chain.begin(), chain.end()) + 0.105);
+    EXPECT_LE(at[0] + kDetailTextHeight, Box_Of(text).bottom + 1e-9);
     const SpliceBoltGroup& g = m.splice_top.bolts_right;
     // Each flange: one bolt per row of each beam's group.
     EXPECT_EQ(static_cast<int>(down.size()), 2 * (g.rows + m.splice_top.bolts_left.rows));

@@ -6,6 +6,7 @@
 #include "detail/detailangle.h"
 #include "detail/detailview.h"
 #include "detail_fixture.h"
+#include "detail_records.h"
 
 namespace {
 
@@ -164,6 +165,23 @@ TEST_F(AngleTest, ChainsOfTheTwoViews) {
     EXPECT_EQ(Count(t, "#SHOWGRAFIC"), 2);
     EXPECT_EQ(Count(t, "Details"), 1);
     EXPECT_EQ(Count(t, "(Schnitt A - A)"), 1);
+  }
+}
+
+// At 1:10 the gap of 10 mm between column and beam is too short for its
+// text: it stands beside the column face on its chain's text line, as the
+// leg's 140 does, and so inside the view's box (it dropped 0.4 cm lower,
+// below the box, as a text set off outside its line).
+TEST_F(AngleTest, GapTextStaysOnItsChainInsideTheBox) {
+  for (int side : {0, 1}) {
+    SCOPED_TRACE(side);
+    const std::string t = Details(side, 100.0, ANGLE_DETAIL_SECTION);
+    const std::vector<double> gap = detailrec::Text_Ys(t, "10"), leg = detailrec::Text_Ys(t, "140");
+    ASSERT_EQ(gap.size(), 1u);
+    ASSERT_EQ(leg.size(), 1u);
+    EXPECT_NEAR(gap[0], leg[0], 1e-6);
+    // Centred on that line, half the dimension texts' 0.21 cm above and below.
+    EXPECT_LT(gap[0] + 0.105, detailrec::Box_Of(t).bottom);
   }
 }
 

@@ -89,19 +89,27 @@ TEST_F(SketchColumn, TheShippedExampleByHand) {
   EXPECT_TRUE(Has_Line(250, 10, 250, 690)) << "the joint face from y 10 to y2 - 10";
 }
 
+// e'1 counts from the first row: the free end stands e'1 above it, also
+// where the plate starts below the beam's edge and takes the row lower.
 TEST_F(SketchColumn, TheColumnTopFollowsTheFreeEnd) {
-  JointData j;
-  detailtest::Example_Joint(&j);
-  ConnectionSide& s = j.model.side[0];
-  s.column_end_distance = 200, s.bolt_e_top = 50, s.end_plate_overhang_top = 100;
-  Sketch(&j.model, 0, 0, 400, 400);
-  const double SC = Ext().SC;
-  // up = e'1 - e_o + u_o = 250 above the beam's top edge.
-  EXPECT_DOUBLE_EQ(Ext().top[0], 250);
-  const int x_j = 10 + Px_Round(SC * 240), y_r = 10 + Px_Round(SC * 250);
-  const int y_top = y_r - Px_Round(200 * SC) + Px_Round(50 * SC) - Px_Round(100 * SC);
-  EXPECT_TRUE(Has_Line(x_j, y_top, x_j, Ext().y2 - 10));
-  EXPECT_TRUE(Has_Line(x_j, y_top, x_j - Px_Round(SC * 240), y_top)) << "the top edge";
+  struct Case {
+    double u_o, up;  // the plate's overhang; the extent above the beam
+  } cases[] = {{100, 250}, {-10, 150}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.u_o);
+    JointData j;
+    detailtest::Example_Joint(&j);
+    ConnectionSide& s = j.model.side[0];
+    s.column_end_distance = 200, s.bolt_e_top = 50, s.end_plate_overhang_top = c.u_o;
+    Sketch(&j.model, 0, 0, 400, 400);
+    const double SC = Ext().SC;
+    // up = e'1 - e_o + u_o (u_o only where it stands above the beam).
+    EXPECT_DOUBLE_EQ(Ext().top[0], c.up);
+    const int x_j = 10 + Px_Round(SC * 240), y_r = 10 + Px_Round(SC * c.up);
+    const int y_top = y_r - Px_Round(200 * SC) + Px_Round(50 * SC) - Px_Round(c.u_o * SC);
+    EXPECT_TRUE(Has_Line(x_j, y_top, x_j, Ext().y2 - 10));
+    EXPECT_TRUE(Has_Line(x_j, y_top, x_j - Px_Round(SC * 240), y_top)) << "the top edge";
+  }
 }
 
 TEST_F(SketchColumn, ALeftOnlyJointHasTheColumnRightOfTheJointLine) {

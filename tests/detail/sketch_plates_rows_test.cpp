@@ -450,6 +450,27 @@ TEST_F(SketchPlates, CornerTwoStrap) {
   }
 }
 
+// The head plate of a variant-1 corner as tension strap lies on the column
+// head from the far flange's inner face (240 - 17 = 223 from the joint
+// line) over l_z = 500: its free end 277 beyond the joint line, its rows
+// e_z1 = 40 and another 80 back from there, the rest 380 to the far flange
+// as the calculation takes it; the printed drawing has the same places.
+TEST_F(SketchPlates, CornerOneStrapFromTheFarFlange) {
+  JointData j = Base(JOINT_FRAME_CORNER, 1, SIDE_END_PLATE);
+  ConnectionModel& m = j.model;
+  m.tension_strap_on = 1, m.tension_strap_t = 15, m.tension_strap_l = 500, m.tension_strap_e1 = 40;
+  m.tension_strap_rows = 2, m.tension_strap_pitch[0] = 80;
+  Fixed(&m);
+  const SkpLog& l = Log(0);
+  ASSERT_EQ(l.bolts, 3 + 2);
+  const int free_end = kX - 223 + 500;
+  EXPECT_EQ(l.bolt[3].x1, free_end - 40);
+  EXPECT_EQ(l.bolt[4].x1, free_end - 40 - 80);
+  EXPECT_EQ(free_end - 40 - 80 - 380, kX - 223);
+  EXPECT_EQ(Dimensions_Text(l), "ez,1 pz,1-2");
+  EXPECT_EQ(l.dimension[0].x0, free_end) << "from the strap's free end";
+}
+
 // The horizontal plate's names and its joint-line weld without overhang:
 // "oben" right-aligned 6 px outside the far face, "unten" 6 px beyond the
 // joint line; h_p,u = 0 and a 5 mm fillet put the outside weld at N.

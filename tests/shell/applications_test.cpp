@@ -61,19 +61,25 @@ Values Rows(const ConnectionSide& s) {
   return out;
 }
 
+// The rows down the plate to its lower edge, as its detail view has them.
+Values Rows_To_Edge(const ConnectionSide& s) {
+  double rest = s.end_plate.length - s.bolt_e_top;
+  for (int i = 0; i + 1 < s.bolt_rows; ++i) rest -= s.row_pitch[i];
+  return Cat({Rows(s), {V(rest)}});
+}
+
 // The end plate's detail view: across, its width, down its rows to the
 // bottom edge, its length.
 Values End_Plate_Detail(const ConnectionSide& s) {
-  double rest = s.end_plate.length - s.bolt_e_top;
-  for (int i = 0; i + 1 < s.bolt_rows; ++i) rest -= s.row_pitch[i];
-  return Cat({Across(s), {V(s.end_plate.width)}, Rows(s), {V(rest), V(s.end_plate.length)}});
+  return Cat({Across(s), {V(s.end_plate.width)}, Rows_To_Edge(s), {V(s.end_plate.length)}});
 }
 
 // The face view of an end-plate side: the beam's web, across the plate,
-// the flange, the rows, the beam's depth.
+// the flange, the rows to the plate's edge, the beam's depth, the plate's
+// length; all as the plate's detail view and the record have them.
 Values End_Plate_Face(const ConnectionSide& s) {
   const ProfileRecord& b = s.member.beam_profile;
-  return Cat({{V(b.t_w)}, Across(s), {V(b.b_fo)}, Rows(s), {V(b.h)}});
+  return Cat({{V(b.t_w)}, Across(s), {V(b.b_fo)}, Rows_To_Edge(s), {V(b.h), V(s.end_plate.length)}});
 }
 
 // The column below the elevation: its flange and depth.
@@ -130,9 +136,12 @@ Readings Haunched_Corner(const JointData& j) {
 }
 
 // The strap over the column head: its thickness and, above the beam, its
-// rows from the free end (end distance, pitches, the rest to the joint);
-// in the face view across it below the flange; its plate in tension (b_z)
-// and in bearing (along, then across).
+// rows from the free end (end distance, pitches, the rest to its end at the
+// column's far flange); in the face view across it below the flange, and
+// the end plate that starts below the beam's edge (the data check's -0.8
+// t_f) with its rows to its edge, the gap and its length, as its detail
+// view and the record have them; its plate in tension (b_z) and in bearing
+// (along, then across).
 Readings Strap_Corner(const JointData& j) {
   const ConnectionModel& m = j.model;
   const ConnectionSide& s = m.side[0];
@@ -143,7 +152,7 @@ Readings Strap_Corner(const JointData& j) {
   const ProfileRecord& b = s.member.beam_profile;
   return {{Where::kDrawing, 0,
            Cat({{V(m.tension_strap_t)}, along, {V(rest)}, Column(m), {V(s.end_plate.thickness), V(b.t_w)}, Across(s),
-                {V(b.b_fo)}, across, Rows(s), {V(b.h)}})},
+                {V(b.b_fo)}, across, Rows_To_Edge(s), {V(b.h), V(-s.end_plate_overhang_top), V(s.end_plate.length)}})},
           {Where::kDetailView, 0, End_Plate_Detail(s)}, Web_Panel(m), Beam_Flange(s),
           {Where::kComponent, 9, {V(m.tension_strap_b)}},
           {Where::kComponent, 12, Cat({{V(m.tension_strap_e1), V(m.tension_strap_pitch[0])}, across})}};
@@ -214,8 +223,6 @@ struct Position {
   const char* pending = nullptr;
   // A box the position raises on screen (the start of its text).
   const char* box = nullptr;
-  // The drawing in the input record may reach this far (cm) beyond its box.
-  double drawing_slack = 0.05;
 };
 
 void PrintTo(const Position& p, std::ostream* os) { *os << p.key << " (" << p.app << ", " << p.kind << ")"; }
@@ -229,9 +236,7 @@ const Position kPositions[] = {
     {"V006", 154, "frame corner with haunch", JC_EXIT_SAVED, Haunched_Corner},
     {"S004", 154, "frame corner, head plate as tension strap", JC_EXIT_SAVED, Strap_Corner},
     {"S002", 154, "T-joint of two beams", JC_EXIT_SAVED, T_Joint},
-    // The material label of a cover-plate splice hangs below the block's
-    // edge (0.25 cm); moving it would change the reference printouts.
-    {"V007", 165, "cover-plate splice", JC_EXIT_SAVED, Cover_Plates, nullptr, nullptr, 0.3},
+    {"V007", 165, "cover-plate splice", JC_EXIT_SAVED, Cover_Plates},
     // The sheet's angle defaults do not fit M24 bolts: the data check refuses them.
     {"S003", 153, "flange angles, refused by the data check", JC_EXIT_NOT_DESIGNED, Flange_Angles, nullptr,
      "Schraubenabstände an den Winkelschenkeln überprüfen"},
@@ -420,10 +425,11 @@ TEST_P(Applications, InBatchInTheViewerAndOnScreen) {
   ASSERT_EQ(svgs.size(), blocks.size()) << "one drawing of the page per graphic block";
   ASSERT_FALSE(blocks.empty());
   EXPECT_EQ(printout.find("Detailzeichnung nicht dargestellt"), std::string::npos);
-  // The joint's drawing and the sketches stay inside their boxes on the page.
+  // The joint's drawing, its detail views and the sketches stay inside
+  // their boxes on the page.
   for (size_t n = 0; n < blocks.size(); ++n) {
-    if (n > 0 && !(blocks[n].sketch && blocks[n].combination > 0)) continue;
-    const std::vector<std::string> outside = pagetest::Outside_Box(svgs[n], n == 0 ? p.drawing_slack : 0.05);
+    if (blocks[n].combination > 0 && !blocks[n].sketch) continue;
+    const std::vector<std::string> outside = pagetest::Outside_Box(svgs[n], 0.05);
     EXPECT_TRUE(outside.empty()) << "block " << n + 1 << " draws outside its box: " << Joined(outside);
   }
   JointData record{};
