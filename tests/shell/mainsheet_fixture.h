@@ -45,6 +45,7 @@
 #include "shell/jointcalc.h"
 #include "shell/mainsheet.h"
 #include "shell/posfiles.h"
+#include "session_fixture.h"
 #include "shell_fixture.h"
 #include "ui/loads_table.h"
 #include "ui/results_page.h"
@@ -284,17 +285,7 @@ class MainSheet : public shelltest::ShellTest {
     g_ask_before_print_all = 1;
     g_viewer_process = -1;
     restore_.reset();
-    // The program's hooks go with the session: other tests run without them.
-    Sheet_Set_Results_Printout_Hook(nullptr);
-    Nad_Set_Rule_Predicate(nullptr);
-    Joint_Register_Utilisation_Reader(nullptr);
-    Weldgroup_Set_Section_Drawer(nullptr);
-    Nchw_Register_Detail_Drawing(nullptr);
-    Loads_Register_Exp_File(nullptr, nullptr);
-    Nad_Register_Sheets(nullptr, nullptr);
-    Sheet_Register_Column_Page(nullptr);
-    Msg_Set_Screen_List_Hook(nullptr);
-    Sheet_Show_Settings_Hint(1);
+    shelltest::Take_Program_Hooks_Away();
     ShellTest::TearDown();
   }
   std::unique_ptr<shelltest::StartedProgramState> restore_;

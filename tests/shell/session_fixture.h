@@ -34,6 +34,22 @@
 
 namespace shelltest {
 
+// What the program's start registers in the lower folders goes with the
+// session, so that the tests after it run without the program's hooks.
+inline void Take_Program_Hooks_Away() {
+  Sheet_Set_Results_Printout_Hook(nullptr);
+  Nad_Set_Rule_Predicate(nullptr);
+  Joint_Register_Utilisation_Reader(nullptr);
+  Joint_Register_Beam_Weld_Lengths(nullptr);
+  Weldgroup_Set_Section_Drawer(nullptr);
+  Nchw_Register_Detail_Drawing(nullptr);
+  Loads_Register_Exp_File(nullptr, nullptr);
+  Nad_Register_Sheets(nullptr, nullptr);
+  Sheet_Register_Column_Page(nullptr);
+  Msg_Set_Screen_List_Hook(nullptr);
+  Sheet_Show_Settings_Hint(1);
+}
+
 class SessionTest : public ShellTest {
  protected:
   void SetUp() override {
@@ -61,17 +77,7 @@ class SessionTest : public ShellTest {
     g_ask_before_print_all = 1;
     g_viewer_process = -1;
     restore_.reset();
-    Sheet_Set_Results_Printout_Hook(nullptr);
-    Nad_Set_Rule_Predicate(nullptr);
-    Joint_Register_Utilisation_Reader(nullptr);
-    Joint_Register_Beam_Weld_Lengths(nullptr);
-    Weldgroup_Set_Section_Drawer(nullptr);
-    Nchw_Register_Detail_Drawing(nullptr);
-    Loads_Register_Exp_File(nullptr, nullptr);
-    Nad_Register_Sheets(nullptr, nullptr);
-    Sheet_Register_Column_Page(nullptr);
-    Msg_Set_Screen_List_Hook(nullptr);
-    Sheet_Show_Settings_Hint(1);
+    Take_Program_Hooks_Away();
     ShellTest::TearDown();
   }
 

@@ -36,6 +36,13 @@ class FormKitTest : public ViewTest {
     Form_Set_Transform(0, 0, 0, 1);
     Form_Set_Line_Switch(1);
   }
+  // The transform and the line switch outlive the view: the next test of
+  // the program starts with the kit's own.
+  void TearDown() override {
+    Form_Set_Transform(0, 0, 0, 1);
+    Form_Set_Line_Switch(1);
+    ViewTest::TearDown();
+  }
   int view = -1;
 };
 
