@@ -385,6 +385,45 @@ void Strap_Table(BoltRun* b, const ConnectionModel* m, const ConnectionSide& s) 
   g.Verdict(kPlateLine, kPlateBox);
 }
 
+// Along a vertical corner's strap from its start at the far flange's inner
+// face: where the beam's top flange begins (beyond the connection face and
+// the end plate, on the slope of the beam), how far from the free end the
+// row nearest the column stands, and the rows (1-based) that fall short of
+// the flange.
+struct StrapRows {
+  double flange_start = 0.0;
+  double reach = 0.0;
+  int first_off = 0, last_off = 0;
+};
+
+StrapRows Strap_Rows(const ConnectionModel* m, int side, int n) {
+  const ConnectionSide& s = m->side[side];
+  const ProfileRecord& col = m->column.profile;
+  double t_far = side == 0 ? col.t_fo : col.t_fu;
+  double c = std::cos(s.member.beam_inclined ? s.member.beam_angle * kDegree : 0.0);
+  StrapRows r;
+  r.flange_start = (col.h - t_far + s.end_plate.thickness) / std::max(c, kTolerance);
+  double at = m->tension_strap_e1;
+  for (int k = 0; k < n; ++k) {
+    if (k > 0) at += m->tension_strap_pitch[k - 1];
+    r.reach = k == 0 ? at : std::max(r.reach, at);
+    if (m->tension_strap_l - at - r.flange_start >= kTolerance) continue;
+    if (!r.first_off) r.first_off = k + 1;
+    r.last_off = k + 1;
+  }
+  return r;
+}
+
+void Strap_Rows_Off_Flange(CheckRun* run, const ConnectionModel* m, const StrapRows& r) {
+  std::string rows = r.first_off == r.last_off ? Format("Schraubenreihe %d liegt", r.first_off)
+                                               : Format("Schraubenreihen %d-%d liegen", r.first_off, r.last_off);
+  double l_min = r.flange_start + r.reach;
+  std::string box = Format("Zuglasche: %s nicht auf dem Trägerflansch (lz = %.1lf mm ¾ %.1lf mm) !", rows.c_str(),
+                           m->tension_strap_l, l_min);
+  Check_Error(run, box.c_str(), "%sZuglasche: %s nicht auf dem Trägerflansch (l╬\\z╬r = %.1lf mm ¾ %.1lf mm) %s\n",
+              g_oli_line_prefix, rows.c_str(), m->tension_strap_l, l_min, Verdict_Failure_Mark());
+}
+
 double Nut_Room(const FastenerRecord& f) {
   return std::max(f.washer_diameter, (f.across_flats + f.across_corners) / 2.0);
 }
@@ -483,4 +522,26 @@ void Bolt_Check_Distances(CheckRun* run, ConnectionModel* m) {
       if (r) Check_Failed(run);
     }
   }
+}
+
+void Bolt_Check_Strap_Rows(CheckRun* run, const ConnectionModel* m) {
+  if (!run || !m || m->connection_type != JOINT_FRAME_CORNER || m->corner_variant != 1 || !m->tension_strap_on) return;
+  // A frame corner has one beam: the side that takes part.
+  int side = m->sides == SIDES_LEFT ? 1 : 0;
+  int n = std::clamp(m->tension_strap_rows, 0, JOINT_MAX_ROWS);
+  if (n < 1 || m->side[side].side_kind != SIDE_END_PLATE) return;
+  double e1 = m->tension_strap_e1;
+  if (e1 < kTolerance)
+    Check_Error(run, Format("Zuglasche: Randabstand der Endreihe ez1 = %.1lf mm ¾ 0 !", e1).c_str(),
+                "%sZuglasche: Randabstand der Endreihe e╬\\z1╬r = %.1lf mm ¾ 0 %s\n", g_oli_line_prefix, e1,
+                Verdict_Failure_Mark());
+  for (int k = 0; k + 1 < n; ++k) {
+    double p = m->tension_strap_pitch[k];
+    if (p >= kTolerance) continue;
+    Check_Error(run, Format("Zuglasche: Abstand der Schraubenreihen pz,%d-%d = %.1lf mm ¾ 0 !", k + 1, k + 2, p).c_str(),
+                "%sZuglasche: Abstand der Schraubenreihen p╬\\z,%d-%d╬r = %.1lf mm ¾ 0 %s\n", g_oli_line_prefix, k + 1,
+                k + 2, p, Verdict_Failure_Mark());
+  }
+  StrapRows r = Strap_Rows(m, side, n);
+  if (r.first_off) Strap_Rows_Off_Flange(run, m, r);
 }

@@ -11,3 +11,12 @@
 #include "joint/jointdata.h"
 
 void Bolt_Check_Distances(CheckRun* run, ConnectionModel* model);
+
+// Where the rows of a vertical frame corner's tension strap stand: the strap
+// runs l_z from the column's far flange (its inner face) over the column
+// head onto the beam's top flange, which starts beyond the end plate; its
+// rows count from the free end (e_z1, then the pitches). A row short of the
+// flange, a first row at or beyond the free end or a pitch that is not
+// positive is an error with its box, whatever tstub_check says: the
+// calculation would count bolts that join nothing.
+void Bolt_Check_Strap_Rows(CheckRun* run, const ConnectionModel* model);

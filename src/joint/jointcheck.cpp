@@ -418,6 +418,8 @@ int Check_Connection_Data(ConnectionModel* m, int frame_corner_geometry, OliDoc*
   }
 
   Part_Check_Strap_Bolts(&run, m);
+  // Where the strap's rows stand, with or without the distance checks.
+  Bolt_Check_Strap_Rows(&run, m);
   if (column) {
     // The levels come before the checks that read them, so that one call
     // leaves the model as a second call would.

@@ -2,7 +2,8 @@
 // (M20: d0 = 22 mm, e ≥ 1.2 d0 = 26.4, p1 ≥ 2.2 d0 = 48.4, p2 ≥ 2.4 d0 =
 // 52.8, e ≤ 4t + 40, p ≤ min(14t, 200)), the lateral room of the bolts, the
 // T-stub note of a row in the overhang, the rows at the flanges, the splice
-// bolt groups, and the shipped example by hand.
+// bolt groups, the shipped example by hand, and where a frame corner's
+// tension strap puts its rows.
 
 #include <gtest/gtest.h>
 
@@ -206,6 +207,157 @@ TEST_F(Bolts, ShippedExampleByHand) {
   EXPECT_EQ(Check(&j->model, close.f), 0);
   EXPECT_TRUE(Has(close.Bytes(), "Schraubenabstände zum Stützensteg überprüfen (úe╬\\wc╬r = -1.5 mm ¾ 0)"))
       << close.Bytes();
+}
+
+// A vertical frame corner whose head plate is a tension strap, as the
+// generator's S004: IPE 400 on HE 300 B, end plate 20 mm, strap 15 × 500
+// with two rows, e_z1 50 and p_z 80.
+class StrapRows : public DataCheckTest {
+ protected:
+  JointData* Strap_Corner() {
+    JointData* j = Default_Joint(154);
+    ConnectionModel& m = j->model;
+    m.connection_type = JOINT_FRAME_CORNER;
+    m.corner_variant = 1;
+    Library(&m.column.profile, "HE300B");
+    ConnectionSide& s = m.side[0];
+    Library(&s.member.beam_profile, "IPE400");
+    s.side_kind = SIDE_END_PLATE;
+    s.end_plate.thickness = 20.0;
+    m.tension_strap_on = 1;
+    m.tension_strap_t = 15.0;
+    m.tension_strap_l = 500.0;
+    m.tension_strap_rows = 2;
+    m.tension_strap_e1 = 50.0;
+    m.tension_strap_pitch[0] = 80.0;
+    Check(&m);
+    Platform_Log_Clear();
+    return j;
+  }
+  static constexpr const char* kOff = "nicht auf dem Trägerflansch";
+};
+
+// The strap starts at the far flange's inner face: the beam's top flange
+// begins h_c − t_f + t_p = 300 − 19 + 20 = 301 mm along it (on a beam
+// inclined by α, 301/cos α), and the row nearest the column stands e_z1 +
+// p_z = 50 + 80 = 130 mm from the free end. Its axis lies on the flange
+// only when l_z > 301 + 130 = 431 mm; at 10° when l_z > 301/0.984808 + 130
+// = 435.6 mm; with one row when l_z > 301 + 50 = 351 mm.
+TEST_F(StrapRows, TheRowsMustLieOnTheBeamFlange) {
+  struct Case {
+    double l_z;
+    double angle;
+    int rows;
+    int tstub_check;
+    const char* line;  // null: no error
+  } const cases[] = {
+      {500.0, 0.0, 2, 1, nullptr},
+      {431.5, 0.0, 2, 1, nullptr},
+      {431.0, 0.0, 2, 1, "Zuglasche: Schraubenreihe 2 liegt nicht auf dem Trägerflansch (l╬\\z╬r = 431.0 mm ¾ 431.0 mm)"},
+      {430.0, 0.0, 2, 0, "Zuglasche: Schraubenreihe 2 liegt nicht auf dem Trägerflansch (l╬\\z╬r = 430.0 mm ¾ 431.0 mm)"},
+      {350.0, 0.0, 2, 2,
+       "Zuglasche: Schraubenreihen 1-2 liegen nicht auf dem Trägerflansch (l╬\\z╬r = 350.0 mm ¾ 431.0 mm)"},
+      {436.0, 10.0, 2, 1, nullptr},
+      {435.0, 10.0, 2, 1, "Zuglasche: Schraubenreihe 2 liegt nicht auf dem Trägerflansch (l╬\\z╬r = 435.0 mm ¾ 435.6 mm)"},
+      {352.0, 0.0, 1, 1, nullptr},
+      {350.0, 0.0, 1, 1, "Zuglasche: Schraubenreihe 1 liegt nicht auf dem Trägerflansch (l╬\\z╬r = 350.0 mm ¾ 351.0 mm)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "l_z " << c.l_z << ", " << c.angle << "°, " << c.rows << " rows");
+    JointData* j = Strap_Corner();
+    ConnectionModel& m = j->model;
+    m.tension_strap_l = c.l_z;
+    m.tension_strap_rows = c.rows;
+    m.tstub_check = c.tstub_check;
+    m.side[0].member.beam_angle = c.angle;
+    DocCapture out;
+    const int r = Check(&m, out.f, 1, 1);
+    ASSERT_NEAR(m.side[0].member.beam_angle, c.angle, 1e-12);
+    const std::string text = out.Bytes();
+    EXPECT_EQ(r, c.line ? 1 : 0) << text;
+    if (c.line) {
+      EXPECT_EQ(Count(text, std::string(c.line) + " " + Verdict_Failure_Mark() + "\n"), 1) << text;
+      std::string box = std::string(c.line) + " !";
+      box.replace(box.find("l╬\\z╬r"), std::string("l╬\\z╬r").size(), "lz");
+      EXPECT_EQ(Boxes_With(box), 1) << box;
+    } else {
+      EXPECT_FALSE(Has(text, kOff)) << text;
+    }
+    Platform_Log_Clear();
+  }
+}
+
+// The far flange is the column's flange away from the beam: t_fo for the
+// right side, t_fu for the left. A column of 19 and 30 mm flanges puts the
+// left beam's flange at 300 − 30 + 20 = 290 mm: l_z = 425 holds there
+// (> 290 + 130 = 420) and not on the right (≤ 431).
+TEST_F(StrapRows, TheFarFlangeOfEachSide) {
+  for (int side : {0, 1}) {
+    JointData* j = Strap_Corner();
+    ConnectionModel& m = j->model;
+    m.column.profile = ProfileTest::Parametrised(PROFILE_H, 300, 11, 300, 19, 300, 30, 0, 0);
+    m.column.profile.a_o = m.column.profile.a_u = 6.0;
+    m.column.profile.material = m.side[0].member.beam_profile.material;
+    if (side == 1) {
+      m.side[1] = m.side[0];
+      m.sides = SIDES_LEFT;
+    }
+    m.tension_strap_l = 425.0;
+    DocCapture out;
+    Check(&m, out.f, 1, 0);
+    const std::string text = out.Bytes();
+    EXPECT_EQ(Has(text, "Zuglasche: Schraubenreihe 2 liegt nicht auf dem Trägerflansch (l╬\\z╬r = 425.0 mm ¾ 431.0 mm)"),
+              side == 0)
+        << side << "\n" << text;
+    EXPECT_FALSE(side == 1 && Has(text, kOff)) << text;
+  }
+}
+
+// The other end: a first row at or beyond the free end, or two rows at one
+// place, is refused with its value; the rows still lie on the flange.
+TEST_F(StrapRows, FirstRowAndPitchesArePositive) {
+  struct Case {
+    double e1, p;
+    const char* line;
+    const char* box;
+  } const cases[] = {
+      {0.0, 80.0, "Zuglasche: Randabstand der Endreihe e╬\\z1╬r = 0.0 mm ¾ 0",
+       "Zuglasche: Randabstand der Endreihe ez1 = 0.0 mm ¾ 0 !"},
+      {-10.0, 80.0, "Zuglasche: Randabstand der Endreihe e╬\\z1╬r = -10.0 mm ¾ 0",
+       "Zuglasche: Randabstand der Endreihe ez1 = -10.0 mm ¾ 0 !"},
+      {50.0, 0.0, "Zuglasche: Abstand der Schraubenreihen p╬\\z,1-2╬r = 0.0 mm ¾ 0",
+       "Zuglasche: Abstand der Schraubenreihen pz,1-2 = 0.0 mm ¾ 0 !"},
+  };
+  for (const Case& c : cases) {
+    JointData* j = Strap_Corner();
+    ConnectionModel& m = j->model;
+    m.tstub_check = 0;
+    m.tension_strap_e1 = c.e1;
+    m.tension_strap_pitch[0] = c.p;
+    DocCapture out;
+    EXPECT_EQ(Check(&m, out.f, 1, 1), 1) << c.line;
+    const std::string text = out.Bytes();
+    EXPECT_TRUE(Has(text, std::string(c.line) + " " + Verdict_Failure_Mark() + "\n")) << text;
+    EXPECT_EQ(Boxes_With(c.box), 1) << c.box;
+    EXPECT_FALSE(Has(text, kOff)) << text;
+    Platform_Log_Clear();
+  }
+}
+
+// Only a vertical corner's strap lies over the column head: without the
+// switch, or in a horizontal corner, the same short length is no error of
+// this check.
+TEST_F(StrapRows, OnlyAVerticalCornersStrap) {
+  for (int variant : {1, 2}) {
+    JointData* j = Strap_Corner();
+    ConnectionModel& m = j->model;
+    m.corner_variant = variant;
+    m.tension_strap_on = variant == 2;
+    m.tension_strap_l = 300.0;
+    DocCapture out;
+    Check(&m, out.f, 1, 0);
+    EXPECT_FALSE(Has(out.Bytes(), kOff)) << variant << "\n" << out.Bytes();
+  }
 }
 
 }  // namespace

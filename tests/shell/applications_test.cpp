@@ -7,7 +7,8 @@
 // register visited: no fault, no box beyond those the position raises, the
 // results register with its utilisations and the joint sketch drawn. The
 // results and connection registers are written as pictures to
-// test-pictures/applications/ of the build.
+// test-pictures/applications/ of the build. A strap corner whose strap is
+// too short for its rows is refused.
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,9 @@
 
 #include "../detail/detail_records.h"
 #include "../spawned_program.h"
+#include "joint/jointfields.h"
 #include "joint/jointread.h"
+#include "oli/verdict.h"
 #include "printout_pages.h"
 #include "session_fixture.h"
 
@@ -471,6 +474,64 @@ TEST_F(NextPosition, KeepsItsOwnBoltSize) {
     Sheet_Pack_Joint(&g_joint);
     Sheet_Frame_Reset();
     View_Close_All();
+  }
+}
+
+// S004 with its strap shortened so that rows fall over the column head: the
+// refresh refuses it. The strap starts at the far flange's inner face; the
+// beam's top flange begins h_c − t_f + t_p = 300 − 19 + 20 = 301 mm along
+// it, the second row stands e_z1 + p_z = 50 + 80 = 130 mm from the free
+// end: the rows lie on the flange only for l_z > 431 mm.
+class ShortStrap : public shelltest::SessionTest {
+ protected:
+  shelltest::RunResult Refresh_With_Length(const std::string& l_z) {
+    const std::string input = Pos("S004_01.INP"), text = Read_File(input);
+    for (const JointFileToken& t : Joint_File_Fields(text))
+      if (t.field == "m.tension_strap_l") {
+        shelltest::Write_File(input, text.substr(0, t.start) + l_z + text.substr(t.end));
+        return Run({"S004", "0", "1", "1", "-refresh"}, {{"JOINTCALC_APP", "154"}});
+      }
+    ADD_FAILURE() << "no tension_strap_l in the position";
+    return {};
+  }
+};
+
+TEST_F(ShortStrap, RowsOverTheColumnAreRefused) {
+  ASSERT_TRUE(shelltest::Run_Example_Generator({"--verification"}, pos_));
+  {
+    JointData j{};
+    JointTest::Set_App(154);
+    FILE* f = std::fopen(Pos("S004_01.INP").c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(Read_Joint_Data(f, &j), JOINT_READ_OK);
+    std::fclose(f);
+    const ConnectionModel& m = j.model;
+    EXPECT_DOUBLE_EQ(m.column.profile.h, 300.0);
+    EXPECT_DOUBLE_EQ(m.column.profile.t_fo, 19.0);
+    EXPECT_DOUBLE_EQ(m.side[0].end_plate.thickness, 20.0);
+    EXPECT_DOUBLE_EQ(m.tension_strap_e1, 50.0);
+    EXPECT_DOUBLE_EQ(m.tension_strap_pitch[0], 80.0);
+    EXPECT_EQ(m.tension_strap_rows, 2);
+    EXPECT_DOUBLE_EQ(m.side[0].member.beam_angle, 0.0);
+    Free_Joint_Data(&j);
+  }
+  const std::string line =
+      "Zuglasche: Schraubenreihe 2 liegt nicht auf dem Trägerflansch (l╬\\z╬r = 430.0 mm ¾ 431.0 mm)";
+  struct Case {
+    const char* l_z;
+    int code;
+  } const cases[] = {{"430.000000", JC_EXIT_NOT_DESIGNED}, {"432.000000", JC_EXIT_SAVED}};
+  for (const Case& c : cases) {
+    const shelltest::RunResult r = Refresh_With_Length(c.l_z);
+    EXPECT_EQ(r.code, c.code) << c.l_z << "\n" << r.err;
+    const std::string oli = Read_File(Pos("S004_01.OLI"));
+    const bool refused = c.code == JC_EXIT_NOT_DESIGNED;
+    EXPECT_EQ(oli.find(line + " " + Verdict_Failure_Mark()) != std::string::npos, refused) << c.l_z;
+    EXPECT_EQ(oli.find("Fehler in den Eingabedaten  ê  Nachweise werden nicht geführt !!") != std::string::npos,
+              refused)
+        << c.l_z;
+    EXPECT_EQ(oli.find(Verdict_Proof_Ok_Text()) == std::string::npos, refused) << c.l_z;
+    EXPECT_EQ(oli.find("nicht auf dem Trägerflansch") == std::string::npos, !refused) << c.l_z;
   }
 }
 
