@@ -185,7 +185,10 @@ bool Found_At(const Table& t, const Block& b, off_t entry, const double* law, Se
   return true;
 }
 
-bool Write_All(FILE* f, const void* bytes, size_t count) { return std::fwrite(bytes, 1, count, f) == count; }
+// An empty block writes nothing (and hands fwrite no null pointer).
+bool Write_All(FILE* f, const void* bytes, size_t count) {
+  return count == 0 || std::fwrite(bytes, 1, count, f) == count;
+}
 
 bool Write_Number(FILE* f, uint32_t value) { return Write_All(f, &value, sizeof value); }
 
@@ -208,7 +211,8 @@ bool Sectab_Find(const ValuesKey& section, const ValuesKey& settings, const doub
   const Table* t = Open_Table();
   if (!t || !found || section.Size() != t->key_size) return false;
   for (const Block& b : t->blocks) {
-    if (settings.Size() != b.settings.size() || std::memcmp(settings.Bytes(), b.settings.data(), b.settings.size()) != 0)
+    if (settings.Size() != b.settings.size() ||
+        (!b.settings.empty() && std::memcmp(settings.Bytes(), b.settings.data(), b.settings.size()) != 0))
       continue;
     const off_t entry = Entry(*t, b, section);
     if (entry < 0 || !Found_At(*t, b, entry, law, found)) return false;
