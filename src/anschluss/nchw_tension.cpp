@@ -11,6 +11,7 @@
 #include "anschluss/gksketch.h"
 #include "core/utilisation.h"
 #include "elements/gk11.h"
+#include "joint/jointgeo.h"
 #include "material/stbmat.h"
 #include "oli/olipara.h"
 #include "oli/uoliwrt.h"
@@ -163,8 +164,68 @@ struct BearingGroup {
   int rows;
   const double* pitches;  // rows - 1
   double end_first, end_last;
+  double end_single;  // of a group of one row
   int bolts_per_row;
 };
+
+// The bolts of a group of rows with their factors; the part in bearing and
+// its distances are the caller's.
+BearingGroup Bolt_Rows(const PartialFactorRecord& pf, const FastenerRecord& bolts, int rows, const double* pitches,
+                       int per_row) {
+  BearingGroup b{};
+  b.bolts = &bolts;
+  b.gamma_M0 = pf.gamma_M0;
+  b.gamma_M2 = pf.gamma_M2;
+  b.rows = rows;
+  b.pitches = pitches;
+  b.bolts_per_row = per_row;
+  return b;
+}
+
+// The component record of row i (from 0) of a bearing group.
+Gk12Record Bearing_Row(const BearingGroup& b, int i) {
+  Gk12Record g;
+  Gk12_Init_Record(&g);
+  g.kind_word = 0;
+  g.gamma_M2 = b.gamma_M2;
+  g.gamma_M0 = b.gamma_M0;
+  g.fastener = *b.bolts;
+  g.plate.thickness = b.t;
+  g.plate.material = b.material;
+  g.n_s1 = 1;
+  g.n_s2 = b.bolts_per_row;
+  g.shear_planes = 1;
+  g.e2 = b.edge;
+  g.p2 = b.spacing;
+  g.e1 = i == 0 ? b.end_first : (i == b.rows - 1 ? b.end_last : 0.0);
+  if (b.rows == 1) g.e1 = b.end_single;
+  if (b.rows == 1) g.p1 = 0.0;
+  else if (i == 0) g.p1 = b.pitches[0];
+  else if (i == b.rows - 1) g.p1 = b.pitches[i - 1];
+  else g.p1 = std::min(b.pitches[i - 1], b.pitches[i]);
+  g.subscript_number = i + 1;
+  return g;
+}
+
+// The smallest F_b,Rd of the rows, computed without output; -1 when a row
+// cannot be computed.
+double Least_Bearing(const BearingGroup& b) {
+  double least = -1.0;
+  for (int i = 0; i < b.rows; ++i) {
+    Gk12Record g = Bearing_Row(b, i);
+    if (Gk12_Prepare_Input(&g, nullptr, 0, 0) || Gk12_Calc_Resistance(&g, nullptr, 0)) return -1.0;
+    if (i == 0 || g.F_Rd < least) least = g.F_Rd;
+  }
+  return least;
+}
+
+// Of two parts in bearing at the same bolts the one with the smaller
+// resistance; on equal values the first. A part that cannot be computed is
+// the one shown, with its error.
+const BearingGroup& Weaker(const BearingGroup& first, const BearingGroup& second) {
+  const double a = Least_Bearing(first), b = Least_Bearing(second);
+  return a >= 0.0 && (b < 0.0 || b < a) ? second : first;
+}
 
 // The bearing check over the rows: the smallest F_b,Rd of the rows against
 // force/rows.
@@ -172,26 +233,7 @@ void Bearing_Check(Run& r, const BearingGroup& b, double force, const char* symb
   double min_rd = 0.0;
   int failed = 0;
   for (int i = 0; i < b.rows; ++i) {
-    Gk12Record g;
-    Gk12_Init_Record(&g);
-    g.kind_word = 0;
-    g.gamma_M2 = b.gamma_M2;
-    g.gamma_M0 = b.gamma_M0;
-    g.fastener = *b.bolts;
-    g.plate.thickness = b.t;
-    g.plate.material = b.material;
-    g.n_s1 = 1;
-    g.n_s2 = b.bolts_per_row;
-    g.shear_planes = 1;
-    g.e2 = b.edge;
-    g.p2 = b.spacing;
-    g.e1 = i == 0 ? b.end_first : (i == b.rows - 1 ? b.end_last : 0.0);
-    if (b.rows == 1) g.e1 = std::max(b.end_first, b.end_last);
-    if (b.rows == 1) g.p1 = 0.0;
-    else if (i == 0) g.p1 = b.pitches[0];
-    else if (i == b.rows - 1) g.p1 = b.pitches[i - 1];
-    else g.p1 = std::min(b.pitches[i - 1], b.pitches[i]);
-    g.subscript_number = i + 1;
+    Gk12Record g = Bearing_Row(b, i);
     if (Gk12_Prepare_Input(&g, r.Component_Doc(), r.detail, 0)) {
       Verdict_Write_Data_Check_Error(r.Component_Doc(), "");
       failed = 1;
@@ -313,24 +355,29 @@ int Nchw_Check_Tension_Plate(int side, CombinationResults* cr, OliDoc* doc, int 
     Shear_Check(r, g, N_bt, n_z, "N╬\\b,t╬r");
 
     r.Sub_Heading(12, "Blech mit Lochleibungsbeanspruchung");
-    // The part in bearing by t·f_u of its own material (EN 1993-1-8
-    // Table 3.4); equal values bear on the flange.
-    const Strength flange_s = Strengths_Of(beam.material, t_f);
-    const Strength plate_s = Strengths_Of(plate_material, t_z);
-    const int flange = flange_s.f_u * t_f <= plate_s.f_u * t_z;
-    BearingGroup b{};
-    b.bolts = &m.tension_strap_bolts;
-    b.gamma_M0 = pf.gamma_M0;
-    b.gamma_M2 = pf.gamma_M2;
-    b.t = flange ? t_f : t_z;
-    b.material = flange ? beam.material : plate_material;
-    b.edge = flange ? 0.5 * (b_f - b_z) + m.tension_strap_e2 : m.tension_strap_e2;
-    b.spacing = b_z - 2.0 * m.tension_strap_e2;
-    b.rows = n_z;
-    b.pitches = m.tension_strap_pitch;
-    b.end_first = m.tension_strap_e1;
-    b.end_last = n_z > 1 ? std::max(0.0, l_z - m.tension_strap_e1 - pitch_sum) : m.tension_strap_e1;
-    b.bolts_per_row = kBoltsPerPlateRow;
+    // Both parts bear, each at its own end row (EN 1993-1-8 Table 3.4,
+    // α_d = e_1/3d_0): the strap at the row by its free edge, the beam flange
+    // at the row next to the beam's end, which on a vertical corner lies
+    // short of the strap's start at the far column flange. The weaker part
+    // governs; equal values bear on the flange.
+    const double rows_reach = m.tension_strap_e1 + pitch_sum;
+    double beam_end = std::max(0.0, l_z - rows_reach);
+    if (m.corner_variant == 1) beam_end = std::max(0.0, beam_end - Joint_Strap_Flange_Start(&m, side));
+    BearingGroup plate = Bolt_Rows(pf, m.tension_strap_bolts, n_z, m.tension_strap_pitch, kBoltsPerPlateRow);
+    plate.t = t_z;
+    plate.material = plate_material;
+    plate.edge = m.tension_strap_e2;
+    plate.spacing = b_z - 2.0 * m.tension_strap_e2;
+    plate.end_first = m.tension_strap_e1;
+    plate.end_last = n_z > 1 ? std::max(0.0, l_z - rows_reach) : m.tension_strap_e1;
+    plate.end_single = m.tension_strap_e1;
+    BearingGroup flange = plate;
+    flange.t = t_f;
+    flange.material = beam.material;
+    flange.edge = 0.5 * (b_f - b_z) + m.tension_strap_e2;
+    flange.end_last = std::min(plate.end_last, beam_end);
+    flange.end_single = std::min(m.tension_strap_e1, beam_end);
+    const BearingGroup& b = Weaker(flange, plate);
     Bearing_Check(r, b, N_bt, "N╬\\b,t╬r");
   }
   r.End_Sub_Section();
@@ -349,27 +396,26 @@ int Nchw_Check_Tension_Plate(int side, CombinationResults* cr, OliDoc* doc, int 
     Shear_Check(r, g, V_bw, rows, "V╬\\b,w╬r");
 
     r.Sub_Heading(12, "Blech mit Lochleibungsbeanspruchung");
+    // The weaker of end plate and column flange governs; equal values bear
+    // on the flange.
     const double t_p = cs.end_plate.thickness, b_p = cs.end_plate.width;
     const double t_fc = column.t_fo, b_fc = column.b_fo;
-    const Strength col_s = Strengths_Of(column.material, t_fc);
-    const Strength plate_s = Strengths_Of(cs.end_plate.material, t_p);
-    const int column_flange = col_s.f_u * t_fc <= plate_s.f_u * t_p;
-    BearingGroup b{};
-    b.bolts = &cs.bolts;
-    b.gamma_M0 = pf.gamma_M0;
-    b.gamma_M2 = pf.gamma_M2;
-    b.t = column_flange ? t_fc : t_p;
-    b.material = column_flange ? column.material : cs.end_plate.material;
-    b.edge = column_flange ? 0.5 * (b_fc - b_p) + cs.bolt_e2 : cs.bolt_e2;
-    b.spacing = b_p - 2.0 * cs.bolt_e2;
-    b.rows = rows;
-    b.pitches = cs.row_pitch;
+    BearingGroup plate = Bolt_Rows(pf, cs.bolts, rows, cs.row_pitch, per_row);
+    plate.t = t_p;
+    plate.material = cs.end_plate.material;
+    plate.edge = cs.bolt_e2;
+    plate.spacing = b_p - 2.0 * cs.bolt_e2;
     // The end row in the direction of the shear has its end distance: the
     // last row for a shear towards the bottom, the first for one towards
     // the top.
-    b.end_first = V_bw < 0.0 ? cs.bolt_e_top : 0.0;
-    b.end_last = V_bw >= 0.0 ? cs.bolt_e_bottom : 0.0;
-    b.bolts_per_row = per_row;
+    plate.end_first = V_bw < 0.0 ? cs.bolt_e_top : 0.0;
+    plate.end_last = V_bw >= 0.0 ? cs.bolt_e_bottom : 0.0;
+    plate.end_single = std::max(plate.end_first, plate.end_last);
+    BearingGroup flange = plate;
+    flange.t = t_fc;
+    flange.material = column.material;
+    flange.edge = 0.5 * (b_fc - b_p) + cs.bolt_e2;
+    const BearingGroup& b = Weaker(flange, plate);
     Bearing_Check(r, b, V_bw, "V╬\\b,w╬r");
   }
   r.End_Sub_Section();

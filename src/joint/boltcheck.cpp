@@ -397,12 +397,8 @@ struct StrapRows {
 };
 
 StrapRows Strap_Rows(const ConnectionModel* m, int side, int n) {
-  const ConnectionSide& s = m->side[side];
-  const ProfileRecord& col = m->column.profile;
-  double t_far = side == 0 ? col.t_fo : col.t_fu;
-  double c = std::cos(s.member.beam_inclined ? s.member.beam_angle * kDegree : 0.0);
   StrapRows r;
-  r.flange_start = (col.h - t_far + s.end_plate.thickness) / std::max(c, kTolerance);
+  r.flange_start = Joint_Strap_Flange_Start(m, side);
   double at = m->tension_strap_e1;
   for (int k = 0; k < n; ++k) {
     if (k > 0) at += m->tension_strap_pitch[k - 1];

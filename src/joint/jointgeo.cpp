@@ -336,6 +336,15 @@ double Joint_Column_Head_Angle(const ConnectionModel* m, int side) {
   return std::atan(rise / h_c);
 }
 
+double Joint_Strap_Flange_Start(const ConnectionModel* m, int side) {
+  if (!m || side < 0 || side > 1) return 0.0;
+  const ConnectionSide& s = m->side[side];
+  const ProfileRecord& col = m->column.profile;
+  double t_far = side == 0 ? col.t_fo : col.t_fu;
+  double c = std::cos(s.member.beam_inclined ? s.member.beam_angle * kDegree : 0.0);
+  return (col.h - t_far + s.end_plate.thickness) / std::max(c, kWeldTolerance);
+}
+
 double Member_Vertical_Height(const SideMemberBlock* b) {
   if (!b) return 0.0;
   const ProfileRecord& p = b->beam_profile;

@@ -32,6 +32,12 @@ double Half_Thickness_With_Offset(double t, double offset);
 // The slope of the column head of a two-sided T-joint of variant 1 (side 0
 // only; else 0), radians.
 double Joint_Column_Head_Angle(const ConnectionModel* model, int side);
+// Along a vertical frame corner's tension strap, from its start at the
+// inner face of the column's far flange (side 0 the top flange, side 1 the
+// bottom one): where the beam's flange begins, beyond the column, the
+// connection face and the end plate, on the slope of the beam. 0 for a null
+// model or side outside 0..1.
+double Joint_Strap_Flange_Start(const ConnectionModel* model, int side);
 // The depth of the member's profile in the vertical: h (second leg of an
 // angle) over cos α_b when the beam is inclined; 0 for other kinds.
 double Member_Vertical_Height(const SideMemberBlock* block);

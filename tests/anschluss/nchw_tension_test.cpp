@@ -162,7 +162,9 @@ TEST_F(TensionPlate, JustAboveOne) {
 // 300 - 50 - 100 = 150 mm; the end plate's end row in the direction of the
 // shear has its end distance (e_u = 40 for a shear towards the bottom, e_o =
 // 45 for one towards the top), the others 0; the pitch of an inner row is
-// the smaller one beside it (90 of 90 and 170).
+// the smaller one beside it (90 of 90 and 170). Each group is asked for
+// both parts in bearing (flange, then plate) before the weaker is printed:
+// the printed rows are the last of each group.
 TEST_F(TensionPlate, BearingRowsAndTheEndRowOfTheEndPlate) {
   Gk12_Set_Bearing_Routine(Recording_Bearing);
   g_joint_work.model.side[0].bolt_e_top = 45.0;
@@ -171,18 +173,55 @@ TEST_F(TensionPlate, BearingRowsAndTheEndRowOfTheEndPlate) {
     s_asked.clear();
     comb.side[0].V_bw = v;
     Run(0);
-    ASSERT_EQ(s_asked.size(), 10u);  // 2 plate rows and 3 end-plate rows of 2 bolts
-    EXPECT_EQ(s_asked[0].e1, 50.0);
-    EXPECT_EQ(s_asked[2].e1, 150.0);
-    EXPECT_EQ(s_asked[0].p1, 100.0);
+    // 3 times 2 strap rows, then 3 times 3 end-plate rows, of 2 bolts each.
+    ASSERT_EQ(s_asked.size(), 30u);
+    const size_t strap = 8, end_plate = 24;
+    for (size_t part : {size_t(0), size_t(4), strap}) {
+      EXPECT_EQ(s_asked[part].e1, 50.0);
+      EXPECT_EQ(s_asked[part + 2].e1, 150.0);
+      EXPECT_EQ(s_asked[part].p1, 100.0);
+    }
     const double first = v < 0 ? 45.0 : 0.0, last = v < 0 ? 0.0 : 40.0;
-    EXPECT_EQ(s_asked[4].e1, first) << v;
-    EXPECT_EQ(s_asked[6].e1, 0.0) << v;
-    EXPECT_EQ(s_asked[8].e1, last) << v;
-    EXPECT_EQ(s_asked[4].p1, 90.0);
-    EXPECT_EQ(s_asked[6].p1, 90.0);
-    EXPECT_EQ(s_asked[8].p1, 170.0);
+    EXPECT_EQ(s_asked[end_plate].e1, first) << v;
+    EXPECT_EQ(s_asked[end_plate + 2].e1, 0.0) << v;
+    EXPECT_EQ(s_asked[end_plate + 4].e1, last) << v;
+    EXPECT_EQ(s_asked[end_plate].p1, 90.0);
+    EXPECT_EQ(s_asked[end_plate + 2].p1, 90.0);
+    EXPECT_EQ(s_asked[end_plate + 4].p1, 170.0);
   }
+}
+
+// On a vertical frame corner the strap starts at the inner face of the far
+// column flange; the beam flange begins 240 - 17 + 20 = 243 mm along it
+// (column depth less the far flange, plus the end plate). With l_z = 423,
+// e_z1 = 50 and p_z = 100 the row next to the column stands 423 - 150 - 243
+// = 30 mm from the beam's end: that is the flange's end distance, not the
+// 273 mm to the strap's start. M20 in d_0 = 22, k_1 = 2.5 for both parts
+// (e_2 = 40 and 35, p_2 = 70; EN 1993-1-8 Table 3.4).
+//   flange (t = 10.7, S355, f_u = 490): end row α_b = 30/66 = 0.4545,
+//     F_b,Rd = 2·2.5·0.4545·490·20·10.7/1.25 = 190.65 kN per row;
+//   strap (t = 15, S235, f_u = 360): free-edge row α_b = 50/66 = 0.7576,
+//     F_b,Rd = 2·2.5·0.7576·360·20·15/1.25 = 327.27 kN per row.
+// The flange governs: F_Ed = 300/2 = 150 kN, U = 150/190.65 = 0.787. Taken
+// to the strap's start (as before) the flange row would have had α_b =
+// p_1/3d_0 - 1/4 = 1.2652 → 1.0 and the first row's 0.7576 would govern:
+// 317.8 kN, U = 0.472, on the unsafe side.
+TEST_F(TensionPlate, TheBeamFlangeBearsTowardsTheBeamsEndOnAVerticalCorner) {
+  ConnectionModel& m = g_joint_work.model;
+  m.corner_variant = 1;
+  m.tension_strap_l = 423.0;
+  m.tension_strap_b = 140.0;
+  m.tension_strap_e2 = 35.0;
+  comb.side[0].N_bt = 300e3;
+  std::string text = Run(0);
+  const std::string line = std::string("F╬\\Ed╬r = N╬\\b,t╬r/2 = 150.00 kN  ") + Verdict_Sign_Le(150.0, 190.65) +
+                           "  min F╬\\b,Rd╬r = 190.65 kN  ê  U = 0.787";
+  EXPECT_NE(text.find(line), std::string::npos) << text;
+  // A strap of 8 mm is the weaker part: 2·2.5·0.7576·360·20·8/1.25 =
+  // 174.55 kN per row at its free edge, U = 150/174.55 = 0.859.
+  m.tension_strap_t = 8.0;
+  text = Run(0);
+  EXPECT_NE(text.find("min F╬\\b,Rd╬r = 174.55 kN  ê  U = 0.859"), std::string::npos) << text;
 }
 
 }  // namespace

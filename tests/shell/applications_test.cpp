@@ -517,21 +517,26 @@ TEST_F(ShortStrap, RowsOverTheColumnAreRefused) {
   }
   const std::string line =
       "Zuglasche: Schraubenreihe 2 liegt nicht auf dem Trägerflansch (l╬\\z╬r = 430.0 mm ¾ 431.0 mm)";
+  // 432 mm puts the row next to the column 1 mm from the beam's end: on the
+  // flange, but its bearing (α_d = 1/3d_0, EN 1993-1-8 Table 3.4) fails;
+  // 480 mm leaves it 49 mm.
   struct Case {
     const char* l_z;
     int code;
-  } const cases[] = {{"430.000000", JC_EXIT_NOT_DESIGNED}, {"432.000000", JC_EXIT_SAVED}};
+    bool refused, proof_ok;
+  } const cases[] = {{"430.000000", JC_EXIT_NOT_DESIGNED, true, false},
+                     {"432.000000", JC_EXIT_SAVED, false, false},
+                     {"480.000000", JC_EXIT_SAVED, false, true}};
   for (const Case& c : cases) {
     const shelltest::RunResult r = Refresh_With_Length(c.l_z);
     EXPECT_EQ(r.code, c.code) << c.l_z << "\n" << r.err;
     const std::string oli = Read_File(Pos("S004_01.OLI"));
-    const bool refused = c.code == JC_EXIT_NOT_DESIGNED;
-    EXPECT_EQ(oli.find(line + " " + Verdict_Failure_Mark()) != std::string::npos, refused) << c.l_z;
+    EXPECT_EQ(oli.find(line + " " + Verdict_Failure_Mark()) != std::string::npos, c.refused) << c.l_z;
     EXPECT_EQ(oli.find("Fehler in den Eingabedaten  ê  Nachweise werden nicht geführt !!") != std::string::npos,
-              refused)
+              c.refused)
         << c.l_z;
-    EXPECT_EQ(oli.find(Verdict_Proof_Ok_Text()) == std::string::npos, refused) << c.l_z;
-    EXPECT_EQ(oli.find("nicht auf dem Trägerflansch") == std::string::npos, !refused) << c.l_z;
+    EXPECT_EQ(oli.find(Verdict_Proof_Ok_Text()) != std::string::npos, c.proof_ok) << c.l_z;
+    EXPECT_EQ(oli.find("nicht auf dem Trägerflansch") == std::string::npos, !c.refused) << c.l_z;
   }
 }
 
