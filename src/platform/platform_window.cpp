@@ -85,7 +85,7 @@ bool g_exit_registered = false;
   X(SDL_GetError) X(SDL_Quit) X(SDL_GetDisplayUsableBounds) X(SDL_CreateWindow) X(SDL_QuitSubSystem)           \
   X(SDL_GetWindowSize) X(SDL_CreateSystemCursor) X(SDL_RegisterEvents) X(SDL_StartTextInput)                   \
   X(SDL_WaitEventTimeout) X(SDL_PollEvent) X(SDL_StopTextInput) X(SDL_FreeCursor) X(SDL_DestroyWindow)         \
-  X(SDL_PushEvent)
+  X(SDL_PushEvent) X(SDL_GetCurrentVideoDriver)
 
 struct SdlCalls {
 #define JC_SDL_POINTER(name) decltype(&::name) name = nullptr;
@@ -365,6 +365,12 @@ void Thread_Main(int w, int h) {
     g_sdl->SDL_Quit();
     return;
   }
+  // The frame goes to X as a plain image: a window surface through OpenGL
+  // would load the desktop's GL driver first, which takes seconds on a
+  // machine without a graphics card, before the first frame shows. Other
+  // drivers have no plain image and keep their way.
+  const char* driver = g_sdl->SDL_GetCurrentVideoDriver();
+  if (driver && std::strcmp(driver, "x11") == 0) g_sdl->SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_Rect usable;
   if (g_sdl->SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
     w = std::min(w, usable.w);
