@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "../joint/joint_fixture.h"
-#include "run_printout.h"
+#include "run_positions.h"
 #include "anschluss/gkdriver.h"
 #include "anschluss/nchw_anschluss.h"
 #include "anschluss/nchw_cutforces.h"
@@ -55,12 +55,7 @@ class RunModels : public JointTest {
     Set_App(154);
     JointData* j = New_Joint();
     Reset_Joint_Data(j);
-    j->model.connection_type = type;
-    j->model.corner_variant = variant;
-    j->model.side[0].side_kind = j->model.side[1].side_kind = side_kind;
-    Load_Set_Alloc(&j->loads, 2, LOADS_AT_CUT_SYSTEM_AXES);
-    j->loads.at_cut_system_axes[0].values[1] = 50e6;
-    j->loads.at_cut_system_axes[1].values[1] = -30e6;
+    runtest::Corner_Loads(j, type, variant, side_kind);
     j->print_control.detail_mode = 1;
     j->print_control.input_parameters = 1;
     j->print_control.design_values = 1;

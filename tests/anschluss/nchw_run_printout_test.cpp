@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "../joint/joint_fixture.h"
-#include "run_printout.h"
+#include "run_positions.h"
 #include "anschluss/gkdriver.h"
 #include "anschluss/nchw_anschluss.h"
 #include "anschluss/nchw_frame.h"
@@ -44,23 +44,12 @@ class RunPrintout : public JointTest {
     g_dwqb_plastic_enabled = 1;
   }
   static std::string Printout(JointData* j) { return runtest::Run_Printout(j); }
-  // The default joint with count combinations M = 40, 50, 60, ... kNm and
-  // V = 30 kN: the same shape growing with M, so the last one governs.
+  // The default joint with count combinations growing with M, so the last
+  // one governs.
   JointData* Position(int count) {
     JointData* j = New_Joint();
     Reset_Joint_Data(j);
-    j->model.connection_type = JOINT_BEAM_COLUMN;
-    j->model.sides = SIDES_RIGHT;
-    Load_Set_Alloc(&j->loads, count, LOADS_AT_CUT_SYSTEM_AXES);
-    for (int i = 0; i < count; ++i) {
-      LoadCaseEntry& e = j->loads.at_cut_system_axes[i];
-      std::snprintf(e.name, sizeof e.name, "Kombination %c", 'A' + i);
-      e.values[1] = (40.0 + 10.0 * i) * 1e6;
-      e.values[2] = 30e3;
-    }
-    j->print_control.input_parameters = 1;
-    j->print_control.annex_parameters = 1;
-    j->print_control.codes = 1;
+    runtest::Beam_Column_Loads(j, count);
     return j;
   }
   // Every file below the test's folder.

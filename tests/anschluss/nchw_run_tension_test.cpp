@@ -20,7 +20,7 @@
 #include <string>
 
 #include "../joint/joint_fixture.h"
-#include "run_printout.h"
+#include "run_positions.h"
 #include "anschluss/gkdriver.h"
 #include "anschluss/nchw_anschluss.h"
 #include "anschluss/nchw_frame.h"
@@ -74,16 +74,7 @@ class TensionPlateRun : public JointTest {
   JointData* Position() {
     JointData* j = New_Joint();
     Reset_Joint_Data(j);
-    ConnectionModel& m = j->model;
-    m.connection_type = JOINT_FRAME_CORNER;
-    Default_Connection_Model(&m);
-    m.corner_variant = 1;
-    m.tension_strap_on = 1;
-    // The second row clear of the column stiffener at the bottom flange.
-    m.side[0].bolt_e_top = 50.0;
-    m.side[0].row_pitch[0] = 120.0;
-    // No stiffeners bound the column web's buckling field: not checked.
-    j->check_buckling = 0;
+    runtest::Tension_Plate_Corner(j);
     Load_Set_Alloc(&j->loads, kCount, LOADS_AT_CUT_SYSTEM_AXES);
     for (int k = 1; k <= kCount; ++k) {
       LoadCaseEntry& e = j->loads.at_cut_system_axes[k - 1];

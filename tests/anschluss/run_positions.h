@@ -23,11 +23,13 @@ struct RunPosition {
   void (*build)(JointData* j);
 };
 
-inline void Beam_Column(JointData* j) {
+// The default joint with count combinations M = 40, 50, 60, ... kNm and
+// V = 30 kN: the same shape growing with M, so the last one governs.
+inline void Beam_Column_Loads(JointData* j, int count) {
   j->model.connection_type = JOINT_BEAM_COLUMN;
   j->model.sides = SIDES_RIGHT;
-  Load_Set_Alloc(&j->loads, 4, LOADS_AT_CUT_SYSTEM_AXES);
-  for (int i = 0; i < 4; ++i) {
+  Load_Set_Alloc(&j->loads, count, LOADS_AT_CUT_SYSTEM_AXES);
+  for (int i = 0; i < count; ++i) {
     LoadCaseEntry& e = j->loads.at_cut_system_axes[i];
     std::snprintf(e.name, sizeof e.name, "Kombination %c", 'A' + i);
     e.values[1] = (40.0 + 10.0 * i) * 1e6;
@@ -36,16 +38,26 @@ inline void Beam_Column(JointData* j) {
   j->print_control.input_parameters = 1;
   j->print_control.annex_parameters = 1;
   j->print_control.codes = 1;
+}
+
+inline void Beam_Column(JointData* j) {
+  Beam_Column_Loads(j, 4);
   j->print_control.detailed_combination = -2;
 }
 
-inline void Corner_Joint(JointData* j, int type, int variant, int side_kind) {
+// A connection of the frame-corner program with two loaded combinations,
+// the second bending the other way.
+inline void Corner_Loads(JointData* j, int type, int variant, int side_kind) {
   j->model.connection_type = type;
   j->model.corner_variant = variant;
   j->model.side[0].side_kind = j->model.side[1].side_kind = side_kind;
   Load_Set_Alloc(&j->loads, 2, LOADS_AT_CUT_SYSTEM_AXES);
   j->loads.at_cut_system_axes[0].values[1] = 50e6;
   j->loads.at_cut_system_axes[1].values[1] = -30e6;
+}
+
+inline void Corner_Joint(JointData* j, int type, int variant, int side_kind) {
+  Corner_Loads(j, type, variant, side_kind);
   j->print_control.input_parameters = 1;
   j->print_control.design_values = 1;
   j->print_control.detailed_combination = 1;
@@ -66,7 +78,10 @@ inline void Left_Side(JointData* j) {
   j->loads.at_cut_system_axes[1].values[4] = -30e6;
 }
 
-inline void Tension_Plate_Run(JointData* j) {
+// The frame corner of variant 1 with the tension plate on its end plate:
+// the second row clear of the column stiffener at the bottom flange; no
+// stiffeners bound the column web's buckling field, so it is not checked.
+inline void Tension_Plate_Corner(JointData* j) {
   ConnectionModel& m = j->model;
   m.connection_type = JOINT_FRAME_CORNER;
   Default_Connection_Model(&m);
@@ -75,6 +90,10 @@ inline void Tension_Plate_Run(JointData* j) {
   m.side[0].bolt_e_top = 50.0;
   m.side[0].row_pitch[0] = 120.0;
   j->check_buckling = 0;
+}
+
+inline void Tension_Plate_Run(JointData* j) {
+  Tension_Plate_Corner(j);
   constexpr int kCount = 12;
   Load_Set_Alloc(&j->loads, kCount, LOADS_AT_CUT_SYSTEM_AXES);
   for (int k = 1; k <= kCount; ++k) {

@@ -260,32 +260,12 @@ class MainSheet : public shelltest::ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     Install_Example();
-    Jointcalc_Register_Hooks();
-    setenv("DATA", JC_BINARY_DIR "/data", 1);
-    restore_ = std::make_unique<shelltest::StartedProgramState>();
     unsetenv("JOINTCALC_APP");
-    setenv("JOINTCALC_SCREEN", "1280x1024", 1);
-    Platform_Reset();
-    Platform_Log_Mute(1);
-    Sheet_Frame_Reset();
-    View_Close_All();
-    g_current_register = 1;
-    g_ask_before_print_all = 1;
-    g_viewer_process = -1;
+    shelltest::Begin_Session(&restore_);
   }
   void TearDown() override {
-    Activate_Call_Allways_Function(0);
     g_while_waiting = nullptr;
-    unsetenv("JOINTCALC_APP");
-    unsetenv("JOINTCALC_SCREEN");
-    Sheet_Pack_Joint(&g_joint);
-    Sheet_Frame_Reset();
-    View_Close_All();
-    g_current_register = 1;
-    g_ask_before_print_all = 1;
-    g_viewer_process = -1;
-    restore_.reset();
-    shelltest::Take_Program_Hooks_Away();
+    shelltest::End_Session(&restore_);
     ShellTest::TearDown();
   }
   std::unique_ptr<shelltest::StartedProgramState> restore_;

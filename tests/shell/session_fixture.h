@@ -50,34 +50,49 @@ inline void Take_Program_Hooks_Away() {
   Sheet_Show_Settings_Hint(1);
 }
 
+// The program's start as a session in the test's process begins it: its
+// hooks, data folder and screen, the sheets and views closed, the state of
+// the process kept in *restore to be given back.
+inline void Begin_Session(std::unique_ptr<StartedProgramState>* restore) {
+  Jointcalc_Register_Hooks();
+  setenv("DATA", JC_BINARY_DIR "/data", 1);
+  *restore = std::make_unique<StartedProgramState>();
+  setenv("JOINTCALC_SCREEN", "1280x1024", 1);
+  Platform_Reset();
+  Platform_Log_Mute(1);
+  Sheet_Frame_Reset();
+  View_Close_All();
+  g_current_register = 1;
+  g_ask_before_print_all = 1;
+  g_viewer_process = -1;
+}
+
+// What a session leaves goes with it: the call while waiting, the joint
+// back in its stored units, the sheets, views and hooks, the process's
+// state as Begin_Session found it.
+inline void End_Session(std::unique_ptr<StartedProgramState>* restore) {
+  Activate_Call_Allways_Function(0);
+  unsetenv("JOINTCALC_APP");
+  unsetenv("JOINTCALC_SCREEN");
+  Sheet_Pack_Joint(&g_joint);
+  Sheet_Frame_Reset();
+  View_Close_All();
+  g_current_register = 1;
+  g_ask_before_print_all = 1;
+  g_viewer_process = -1;
+  restore->reset();
+  Take_Program_Hooks_Away();
+}
+
 class SessionTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    Jointcalc_Register_Hooks();
-    setenv("DATA", JC_BINARY_DIR "/data", 1);
-    restore_ = std::make_unique<StartedProgramState>();
-    setenv("JOINTCALC_SCREEN", "1280x1024", 1);
-    Platform_Reset();
-    Platform_Log_Mute(1);
-    Sheet_Frame_Reset();
-    View_Close_All();
-    g_current_register = 1;
-    g_viewer_process = -1;
+    Begin_Session(&restore_);
   }
   void TearDown() override {
-    Activate_Call_Allways_Function(0);
     Waiting() = nullptr;
-    unsetenv("JOINTCALC_APP");
-    unsetenv("JOINTCALC_SCREEN");
-    Sheet_Pack_Joint(&g_joint);
-    Sheet_Frame_Reset();
-    View_Close_All();
-    g_current_register = 1;
-    g_ask_before_print_all = 1;
-    g_viewer_process = -1;
-    restore_.reset();
-    Take_Program_Hooks_Away();
+    End_Session(&restore_);
     ShellTest::TearDown();
   }
 
