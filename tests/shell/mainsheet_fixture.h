@@ -109,6 +109,13 @@ inline int Selected_Tab(const pngtest::Picture& p, int app = 153) {
     if (p.width > regs[i].x1 && p.At((regs[i].x0 + regs[i].x1) / 2, 6) == Rgb(255, 255, 255)) return regs[i].number;
   return 0;
 }
+// The same on the program's own screen.
+inline int Selected_Tab_On_Screen(int app = 153) {
+  pngtest::Picture p;
+  const uint32_t* fb = Platform_Framebuffer(&p.width, &p.height);
+  p.rgb.assign(fb, fb + size_t(p.width) * size_t(p.height));
+  return Selected_Tab(p, app);
+}
 inline std::function<bool(const pngtest::Picture&)> Shows_Register(int reg) {
   return [reg](const pngtest::Picture& p) { return Selected_Tab(p) == reg; };
 }

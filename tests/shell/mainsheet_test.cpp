@@ -401,12 +401,16 @@ TEST_F(MainSheet, TheBarShowsItsButtons) {
   }
 }
 
-// The sheet on each register of the example, as a person sees it.
+// The sheet on each register of the example, as a person sees it; the
+// strip shows the register's tab selected also when the register was
+// chosen by its code rather than by a click on the tab.
 TEST_F(MainSheet, PicturesOfTheRegisters) {
   int shown = 0;
+  std::vector<int> tabs;
   Call_While_Waiting([&] {
     if (g_current_register == shown) return;
     shown = g_current_register;
+    tabs.push_back(Selected_Tab_On_Screen());
     Shot("register_" + std::to_string(shown));
   });
   for (int reg : {2, 3, 6, 4, 5}) Tab(reg);
@@ -414,6 +418,7 @@ TEST_F(MainSheet, PicturesOfTheRegisters) {
   End_Choice(-1);
   EXPECT_EQ(Session(), JC_EXIT_NOT_SAVED);
   EXPECT_EQ(shown, 5);
+  EXPECT_EQ(tabs, (std::vector<int>{1, 2, 3, 6, 4, 5}));
 }
 
 
