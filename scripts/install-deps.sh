@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests, the printout renderer and
-# the window (SDL2, libpng; Xvfb and xdotool for its test) need.
+# the window (SDL2, libpng, Xlib for its error answer; Xvfb and xdotool for its
+# test) need.
 # Does nothing when everything is present; fails loudly when a package cannot be installed.
 set -euo pipefail
 
@@ -9,7 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   liblpsolve55-dev libsuitesparse-dev libcminpack-dev
   chromium poppler-utils
-  libsdl2-dev libpng-dev
+  libsdl2-dev libpng-dev libx11-dev
   xvfb xdotool
   # The fuzz driver of the position reader: clang with libFuzzer.
   clang libclang-rt-14-dev

@@ -5,6 +5,8 @@
 // No GPU renderer: the same code runs on Xvfb, a remote X display and Wayland.
 
 #include <SDL.h>
+#include <X11/Xlib.h>
+#include <X11/Xproto.h>
 #include <dlfcn.h>
 
 #include <algorithm>
@@ -57,6 +59,10 @@ struct WindowState {
   std::atomic<bool> dirty{false};
   std::atomic<int> live_x{0}, live_y{0}, live_buttons{0};
   std::atomic<unsigned> wake_event{0};
+  // A wake-up in flight and the window's end: SDL sends its wake-up to the
+  // window itself, and one still on its way when the window thread ended
+  // its wait by itself would reach a destroyed window and a freed queue.
+  std::mutex wake_mutex;
   std::mutex mutex;  // the requests and the start hand-shake
   Requests requests;
   std::condition_variable started;
@@ -354,12 +360,38 @@ void Report_Start(int state, const std::string& error, int w, int h) {
   g_window.started.notify_all();
 }
 
+// Xlib's own answer to an error: its message, then the end of the program.
+XErrorHandler g_x_default_error = nullptr;
+
+// SDL wakes its waiting thread by an event sent to the window over a second
+// connection, which the server may take only after the window is gone; that
+// error is no fault of the program. Every other one is answered as before.
+int On_X_Error(Display* display, XErrorEvent* e) {
+  if (e->error_code == BadWindow && e->request_code == X_SendEvent) return 0;
+  return g_x_default_error ? g_x_default_error(display, e) : 0;
+}
+
+// Before SDL opens the display, so that SDL's own handler passes the rest
+// on to ours. The library stays loaded for the handler.
+void Answer_X_Errors() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  void* x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
+  if (!x11) return;
+  auto set = reinterpret_cast<XErrorHandler (*)(XErrorHandler)>(dlsym(x11, "XSetErrorHandler"));
+  if (!set) return;
+  g_x_default_error = set(On_X_Error);
+  if (!g_x_default_error) set(nullptr);
+}
+
 void Thread_Main(int w, int h) {
   // The desktop's signals stay the program's: SIGTERM ends it, as always.
   g_sdl->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   g_sdl->SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
   // Without a window manager nobody gives the focus first: a click counts.
   g_sdl->SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  Answer_X_Errors();
   if (g_sdl->SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Report_Start(-1, g_sdl->SDL_GetError(), 0, 0);
     g_sdl->SDL_Quit();
@@ -414,6 +446,10 @@ void Thread_Main(int w, int h) {
       last = now;
     }
   }
+  {
+    std::lock_guard<std::mutex> lock(g_window.wake_mutex);
+    g_window.wake_event = 0;
+  }
   g_sdl->SDL_StopTextInput();
   g_sdl->SDL_FreeCursor(cursors.arrow);
   g_sdl->SDL_FreeCursor(cursors.wait);
@@ -427,8 +463,10 @@ void Thread_Main(int w, int h) {
 // On the program's threads.
 
 void Wake() {
+  if (!g_window.open) return;
+  std::lock_guard<std::mutex> lock(g_window.wake_mutex);
   unsigned type = g_window.wake_event;
-  if (!g_window.open || type == 0 || type == unsigned(-1)) return;
+  if (type == 0 || type == unsigned(-1)) return;
   SDL_Event ev{};
   ev.type = type;
   g_sdl->SDL_PushEvent(&ev);
@@ -524,7 +562,9 @@ bool Window_Start(int* width, int* height) {
 }
 
 void Window_Stop() {
-  if (!g_window.thread.joinable()) {
+  // The program may end on the window's own thread (an X connection lost):
+  // that thread cannot wait for itself.
+  if (!g_window.thread.joinable() || g_window.thread.get_id() == std::this_thread::get_id()) {
     g_window.open = false;
     return;
   }

@@ -249,6 +249,42 @@ TEST_F(WindowTest, TheInPlaceNumberEditorTakesWhatTheUserTypes) {
   EXPECT_EQ(probe.Wait_Exit(budget.Left(5000)), 0) << probe.Err();
 }
 
+// The window ends while the program's other threads still tell it of new
+// frames: no wake-up reaches a destroyed window or SDL's freed queue (the
+// program aborted on an X error, hung or corrupted its heap now and then).
+TEST_F(WindowTest, TheWindowEndsWhileOtherThreadsWakeIt) {
+  Budget budget{80000};
+  Xvfb x;
+  ASSERT_TRUE(x.Start(1024, 768, budget.Left(10000))) << x.Error();
+  Child probe;
+  // Without a mode asked for, a window that does not open again lets the
+  // probe try once more instead of ending.
+  ASSERT_TRUE(probe.Start({kProbe, Scratch_Folder("close"), "--close-while-drawing"},
+                          Probe_Env(x.Display().c_str(), "", ""), true));
+  std::string line;
+  ASSERT_TRUE(probe.Wait_Line("CLOSED", budget.Left(75000), &line)) << probe.Out() << probe.Err();
+  EXPECT_EQ(line, "CLOSED 60");
+  EXPECT_EQ(probe.Wait_Exit(budget.Left(5000)), 0) << probe.Err();
+  EXPECT_EQ(probe.Err().find("X Error"), std::string::npos) << probe.Err();
+}
+
+// An event sent to a window that is gone (SDL's wake-up of its own thread,
+// taken by the server after the window's end) is no fault; any other X
+// error still ends the program with Xlib's message.
+TEST_F(WindowTest, OnlyAnEventSentToAWindowThatIsGoneIsLetPass) {
+  Budget budget{kTestBudgetMs};
+  Xvfb x;
+  ASSERT_TRUE(x.Start(1024, 768, budget.Left(10000))) << x.Error();
+  Child probe;
+  ASSERT_TRUE(probe.Start({kProbe, Scratch_Folder("xerrors"), "--x-errors"}, Probe_Env(x.Display().c_str(), "sdl", ""),
+                          true));
+  EXPECT_EQ(probe.Wait_Exit(budget.Left(20000)), 1) << probe.Out() << probe.Err();
+  EXPECT_NE(probe.Out().find("SENT"), std::string::npos) << probe.Out() << probe.Err();
+  EXPECT_EQ(probe.Out().find("MAPPED"), std::string::npos) << probe.Out();
+  EXPECT_NE(probe.Err().find("(X_MapWindow)"), std::string::npos) << probe.Err();
+  EXPECT_EQ(probe.Err().find("X_SendEvent"), std::string::npos) << probe.Err();
+}
+
 // The drawn forms in the window: the menu hovered into its submenu and
 // clicked, a letter clicked on the letter sheet, the desktop's clipboard.
 TEST_F(WindowTest, TheMenuTheLetterSheetAndTheClipboardAnswerTheUser) {

@@ -15,21 +15,33 @@
 // typed "neu" and Return into it), then the file chooser ("FILE none" when
 // it was cancelled).
 //
+// --close-while-drawing opens and closes the window sixty times while
+// four threads keep telling it of new frames, and prints "CLOSED 60".
+//
+// --x-errors opens the window, then on a connection of its own sends an
+// event to a window that does not exist ("SENT" once the server answered)
+// and maps it ("MAPPED" would follow if that error were let pass).
+//
 // --edit only opens the in-place number editor on 3 and prints what the user
 // typed and whether the leaving key moves on ("EDITED 12.5 1").
 //
 // OUTDIR receives the picture of the sheet (sheet.png). --no-wait leaves out
 // the wait for the test's go-ahead on standard input (a headless run).
 
+#include <X11/Xlib.h>
 #include <poll.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/kvrowin.h"
+#include "platform/platform_window.h"
 #include "platform/platform_test.h"
 #include "platform/platform_test_draw.h"
 
@@ -179,6 +191,58 @@ int Run_Sheet_Forms() {
   return 0;
 }
 
+// The window's end while other threads wake it up: a wake-up may still be
+// on its way to the window, or into SDL's queue, when the window's thread
+// ends. Opened and closed sixty times, four threads waking it. A window
+// that does not open again in the same process is tried again (SDL opens
+// the display anew each time and now and then finds it busy; the program
+// itself opens its window once).
+int Close_While_Drawing() {
+  constexpr int kCycles = 60;
+  int retries = 0;
+  for (int i = 0; i < kCycles; ++i) {
+    int w = 320, h = 200;
+    while (!Window_Start(&w, &h))
+      if (++retries > 10) return 3;
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> wakers;
+    for (int k = 0; k < 4; ++k)
+      wakers.emplace_back([&stop] {
+        while (!stop) Window_Frame_Changed();
+      });
+    std::this_thread::sleep_for(std::chrono::milliseconds(2 + i % 7));
+    Window_Stop();
+    stop = true;
+    for (std::thread& t : wakers) t.join();
+  }
+  std::printf("CLOSED %d\n", kCycles);
+  std::fflush(stdout);
+  return 0;
+}
+
+// The errors of a window that is gone, as the program's window answers them.
+int X_Errors() {
+  int w = 320, h = 200;
+  if (!Window_Start(&w, &h)) return 3;
+  Display* d = XOpenDisplay(nullptr);
+  if (!d) return 4;
+  const Window gone = 0x1FFFFF0;
+  XEvent ev{};
+  ev.xclient.type = ClientMessage;
+  ev.xclient.window = gone;
+  ev.xclient.format = 32;
+  XSendEvent(d, gone, False, NoEventMask, &ev);
+  XSync(d, False);
+  std::printf("SENT\n");
+  std::fflush(stdout);
+  XMapWindow(d, gone);
+  XSync(d, False);
+  std::printf("MAPPED\n");
+  std::fflush(stdout);
+  XCloseDisplay(d);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -191,6 +255,8 @@ int main(int argc, char** argv) {
   bool edit = argc > 2 && std::strcmp(argv[2], "--edit") == 0;
   bool forms = argc > 2 && std::strcmp(argv[2], "--forms") == 0;
   bool sheet_forms = argc > 2 && std::strcmp(argv[2], "--sheet-forms") == 0;
+  if (argc > 2 && std::strcmp(argv[2], "--close-while-drawing") == 0) return Close_While_Drawing();
+  if (argc > 2 && std::strcmp(argv[2], "--x-errors") == 0) return X_Errors();
   Init_RFont();
   Init_Grafik_Mode();
   Init_Prop_Sheets();
