@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/prefix.h"
+#include "core/streambuf.h"
 #include "core/ulmo.h"
 #include "core/utilisation.h"
 #include "oli/olipara.h"
@@ -84,8 +85,8 @@ OliDoc* Oli_Open_Document(const char* file_name, const char* number, const char*
   FileRefusal why{};
   OliDoc* stream = Create_Prefixed_File(file_name, &why);
   if (!stream) return nullptr;
-  // A printout runs to hundreds of kilobytes: large blocks, few writes.
-  std::setvbuf(stream, nullptr, _IOFBF, size_t(1) << 18);
+  // A printout runs to megabytes: large blocks, few writes.
+  Stream_Give_Buffer(stream, size_t(1) << 18);
   // Every piece of the printout goes through the writers that report to the
   // platform: it counts the position (to know whether a record starts on a
   // fresh line) instead of asking the stream after each piece.
@@ -141,7 +142,7 @@ void Oli_Close_Document(OliDoc* stream) {
   if (!stream) return;
   Oli_End_Text_Block(stream);
   Platform_Forget_Stream(stream);
-  std::fclose(stream);
+  Stream_Close(stream);
 }
 
 int Oli_Embed_Picture(OliDoc* stream, const char* name, double width_cm, double height_cm) {

@@ -13,6 +13,7 @@
 
 #include "core/polygon2d.h"
 #include "core/sorting.h"
+#include "core/streambuf.h"
 #include "core/textline.h"
 #include "core/ulmo.h"
 #include "oli/uoliplot.h"
@@ -242,7 +243,7 @@ FILE* Cad_Create_Plot_File(const char* path) {
     return nullptr;
   }
   // A plot file runs to hundreds of kilobytes, all through Print_To_File.
-  std::setvbuf(f, nullptr, _IOFBF, size_t(1) << 16);
+  Stream_Give_Buffer(f, size_t(1) << 16);
   Platform_Count_Stream(f);
   g_cad_export.created_file = f;
   g_cad_export.temp_path = name.data();
@@ -254,7 +255,7 @@ void Cad_Discard_Export(void) {
   CadExportState& c = g_cad_export;
   FILE* f = c.created_file ? c.created_file : c.file;
   Platform_Forget_Stream(f);
-  if (f) std::fclose(f);
+  if (f) Stream_Close(f);
   if (c.created_file) std::remove(c.temp_path.c_str());
   if (c.file == f) c.file = nullptr;
   Forget_Created_File();
@@ -291,7 +292,7 @@ int Cad_Close_Export(void) {
   Print_To_File(f, "\n");
   const bool write_failed = std::ferror(f) != 0;
   Platform_Forget_Stream(f);
-  int result = std::fclose(f);
+  int result = Stream_Close(f);
   c.file = nullptr;
   if (f == c.created_file) {
     // Only a file that was written completely takes the real name.
