@@ -43,10 +43,25 @@ constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
+// The same from the product in double where that can be trusted: rounding
+// keeps order, so a product above or below a half (which a double below 2^32
+// holds exactly) stands for an exact value on the same side of it. Only a
+// product on the half itself needs the exact value.
+[[gnu::always_inline]] inline bool Scaled_Integer_By_Product(double value, int precision, uint64_t* out) {
+  const double r = std::fabs(value) * double(kPow10[precision]);
+  if (!(r < 4294967296.0)) return false;
+  const double whole = std::floor(r);
+  const double fraction = r - whole;
+  if (fraction == 0.5) return false;
+  *out = uint64_t(whole) + (fraction > 0.5 ? 1 : 0);
+  return true;
+}
+
 // The value times 10^precision rounded to an integer from its exact binary
 // value, ties to even; false when the value is not finite or reaches 2^53
 // (then the integer may not fit 64 bits).
 [[gnu::always_inline]] inline bool Scaled_Integer(double value, int precision, uint64_t* out) {
+  if (Scaled_Integer_By_Product(value, precision, out)) return true;
   if (!(std::fabs(value) < 9007199254740992.0)) return false;
   uint64_t bits;
   std::memcpy(&bits, &value, sizeof bits);

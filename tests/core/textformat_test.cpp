@@ -174,6 +174,31 @@ TEST(TextFormat, FixedPointWithoutAFormatAsTheLibrary) {
   EXPECT_EQ(std::string(ours, size_t(n)), Libc("%.40f", -1e308));
 }
 
+// Numbers whose last printed decimal is followed by a five and little else,
+// a few steps of the last bit to either side, and those where the scaled
+// value reaches 2^32: there a rounding of the product in double is not to
+// be trusted.
+TEST(TextFormat, FixedPointBesideAHalfAsTheLibrary) {
+  std::mt19937_64 random(1863);
+  for (int precision = 0; precision <= 8; ++precision) {
+    const double unit = std::pow(10.0, precision);
+    std::uniform_int_distribution<long long> whole(0, (long long)(4294967296.0 * 2 / unit) + 10);
+    for (int i = 0; i < 3000; ++i) {
+      const double near_half = (double(whole(random)) + 0.5) / unit;
+      double below = near_half, above = near_half;
+      for (int step = 0; step < 4; ++step) {
+        for (double x : {below, above, -below}) {
+          char ours[TEXT_FIXED_ROOM];
+          const int n = Text_Fixed(ours, x, precision);
+          ASSERT_EQ(std::string(ours, size_t(n)), Libc("%.*f", precision, x)) << precision << " " << x;
+        }
+        below = std::nextafter(below, 0.0);
+        above = std::nextafter(above, 1e300);
+      }
+    }
+  }
+}
+
 // Other conversions, flags beside conversions printf treats in its own way,
 // a null text and a precision beyond the fast set are the library's.
 TEST(TextFormat, OtherFormatsGoToTheLibrary) {
