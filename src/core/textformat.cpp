@@ -368,8 +368,8 @@ bool Format_Fast(std::string* text, const char* format, va_list args) {
   Sink sink(text);
   Sink* out = &sink;
   for (const char* p = format;;) {
-    const char* q = p;
-    while (*q && *q != '%') ++q;
+    // The printout's texts are long between their conversions.
+    const char* q = strchrnul(p, '%');
     out->Put(p, size_t(q - p));
     if (!*q) return true;
     if (q[1] == '%') {
