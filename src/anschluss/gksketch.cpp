@@ -15,8 +15,11 @@
 #include "oli/olisymbols.h"
 #include "oli/olitext.h"
 #include "oli/uoliplot.h"
+#include "oli/olistate.h"
 
 SketchStyle g_sketch_styles[SKETCH_STYLES];
+[[maybe_unused]] const bool kStateRegistered = Oli_Register(g_sketch_styles);
+
 
 namespace gksketch {
 

@@ -123,6 +123,12 @@ double Gksketch_Frame(const Gk12Record& r, OliDoc* doc, const SketchPlacement& p
 double Gksketch_Frame(const Gk15Record& r, OliDoc* doc, const SketchPlacement& p);
 double Gksketch_Frame(const Gk19Record& r, OliDoc* doc, const SketchPlacement& p);
 double Gksketch_Frame(const Gk20Record& r, OliDoc* doc, const SketchPlacement& p);
+// A sketch drawn before under the same record, placement and state is
+// written again from what it wrote (on by default); the previous setting.
+int Gksketch_Keep_Sketches(int on);
+void Gksketch_Forget_Kept_Sketches(void);
+// How many sketches were written again so far in this process.
+long Gksketch_Kept_Sketches_Taken(void);
 // The driver's placement of component n (1..20); beam_splice for component 19.
 SketchPlacement Gksketch_Driver_Placement(int component, bool beam_splice);
 

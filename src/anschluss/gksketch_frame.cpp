@@ -2,11 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "anschluss/gksketch.h"
 #include "anschluss/gksketch_draw.h"
 #include "drawings/sketchframe.h"
 #include "oli/olipara.h"
+#include "oli/olistate.h"
+#include "oli/plotexp.h"
+#include "platform/kvrogrft.h"
 
 using gksketch::V;
 
@@ -52,8 +61,7 @@ double Room_Below(const Gk05Record& r, int layout) {
 }
 
 template <class R, class Extent, class Draw>
-double Frame(const R& r, OliDoc* doc, const SketchPlacement& p, double shift_cm, Extent extent, Draw draw) {
-  if (!doc || !Gksketch_Draws(r, p.layout)) return 0.0;
+double Drawn_Frame(const R& r, OliDoc* doc, const SketchPlacement& p, double shift_cm, Extent extent, Draw draw) {
   double e1 = 0, e2 = 0, e3 = 0, e4 = 0;
   extent(&r, &e1, &e2, &e3, &e4);
   const double w = p.layout == 2 ? V(e2) : V(e1), h = std::max({V(e3), V(e4), 0.0});
@@ -64,6 +72,112 @@ double Frame(const R& r, OliDoc* doc, const SketchPlacement& p, double shift_cm,
   draw(&r, doc, k, x0, 0.0, 0.6, 0.6, p.layout);
   Close_Component_Sketch(doc);
   return k;
+}
+
+// The detailed printout draws a component's sketch again for every
+// combination, and nearly always the same. A sketch is a function of its
+// record, its placement, the writers' and drawings' state and whether the
+// document stands at a line's start; what it wrote and the state it left
+// are kept under all of that and written again as they were.
+struct KeptSketch {
+  std::string key;
+  std::string bytes;
+  std::string state_after;
+  double k = 0.0;
+};
+
+constexpr size_t kKeptSketches = 64;
+constexpr size_t kKeptBytes = size_t(16) << 20;
+
+constexpr size_t kSeenSketches = 256;
+
+std::vector<KeptSketch> s_kept;
+std::vector<size_t> s_seen;  // the keys' hashes of sketches drawn once
+size_t s_next_kept = 0;
+size_t s_kept_bytes = 0;
+bool s_keeping = true;
+long s_taken = 0;
+
+size_t Size_Of(const KeptSketch& k) { return k.key.size() + k.bytes.size() + k.state_after.size(); }
+
+template <class T>
+void Append_Bytes(std::string* key, const T& v) {
+  static_assert(std::is_trivially_copyable_v<T>, "a record stands in the key as its bytes");
+  key->append(reinterpret_cast<const char*>(&v), sizeof v);
+}
+
+template <class R>
+std::string Key_Of(const R& r, OliDoc* doc, const SketchPlacement& p, double shift_cm) {
+  std::string key;
+  Oli_Save_State(&key);
+  Append_Bytes(&key, Gksketch_Number(r));
+  Append_Bytes(&key, r);
+  for (double v : {p.m1, p.m2, p.m3, p.m4, p.n, shift_cm}) Append_Bytes(&key, v);
+  Append_Bytes(&key, p.layout);
+  key += Platform_Stream_At_Line_Start(doc) ? '1' : '0';
+  return key;
+}
+
+const KeptSketch* Find_Kept(const std::string& key) {
+  for (const KeptSketch& k : s_kept)
+    if (k.key == key) return &k;
+  return nullptr;
+}
+
+void Keep(std::string key, std::string bytes, double k) {
+  KeptSketch entry{std::move(key), std::move(bytes), {}, k};
+  Oli_Save_State(&entry.state_after);
+  const size_t size = Size_Of(entry);
+  if (size > kKeptBytes / 4) return;
+  if (s_kept.size() < kKeptSketches && s_kept_bytes + size <= kKeptBytes) {
+    s_kept.push_back(std::move(entry));
+  } else if (!s_kept.empty()) {
+    // Round the slots: the oldest goes.
+    s_next_kept %= s_kept.size();
+    s_kept_bytes -= Size_Of(s_kept[s_next_kept]);
+    s_kept[s_next_kept++] = std::move(entry);
+  } else {
+    return;
+  }
+  s_kept_bytes += size;
+}
+
+// The sketch draw() makes, or what it wrote before written again. Only what
+// went whole through the reporting writers into the document is kept; with
+// a plot file open the sketch writes its lines there too, and is drawn.
+template <class R, class Drawn>
+double Kept_Or_Drawn(const R& r, OliDoc* doc, const SketchPlacement& p, double shift_cm, Drawn draw) {
+  if (!s_keeping || g_cad_export.file) return draw();
+  std::string key = Key_Of(r, doc, p, shift_cm);
+  if (const KeptSketch* kept = Find_Kept(key)) {
+    Platform_Write_Stream(doc, kept->bytes.data(), kept->bytes.size());
+    Oli_Restore_State(kept->state_after);
+    ++s_taken;
+    return kept->k;
+  }
+  // A sketch is kept the second time it is drawn: a printout of one
+  // combination would only pay for keeping what it never writes again.
+  const size_t seen = std::hash<std::string>{}(key);
+  if (std::find(s_seen.begin(), s_seen.end(), seen) == s_seen.end()) {
+    if (s_seen.size() >= kSeenSketches) s_seen.erase(s_seen.begin());
+    s_seen.push_back(seen);
+    return draw();
+  }
+  std::string bytes;
+  const long before = std::ftell(doc);
+  Platform_Capture_Stream(doc, &bytes);
+  const double k = draw();
+  Platform_Capture_Stream(doc, nullptr);
+  const long after = std::ftell(doc);
+  if (before >= 0 && after - before == long(bytes.size()) && !std::ferror(doc))
+    Keep(std::move(key), std::move(bytes), k);
+  return k;
+}
+
+template <class R, class Extent, class Draw>
+double Frame(const R& r, OliDoc* doc, const SketchPlacement& p, double shift_cm, Extent extent, Draw draw) {
+  if (!doc || !Gksketch_Draws(r, p.layout)) return 0.0;
+  return Kept_Or_Drawn(r, doc, p, shift_cm, [&] { return Drawn_Frame(r, doc, p, shift_cm, extent, draw); });
 }
 
 }  // namespace
@@ -135,6 +249,21 @@ double Gksketch_Frame(const Gk19Record& r, OliDoc* d, const SketchPlacement& p) 
 double Gksketch_Frame(const Gk20Record& r, OliDoc* d, const SketchPlacement& p) {
   return Frame(r, d, p, 0.0, Gksketch_Extent_Gk20, Gksketch_Draw_Gk20);
 }
+
+int Gksketch_Keep_Sketches(int on) {
+  const int old = s_keeping ? 1 : 0;
+  s_keeping = on != 0;
+  return old;
+}
+
+void Gksketch_Forget_Kept_Sketches(void) {
+  s_kept.clear();
+  s_seen.clear();
+  s_next_kept = 0;
+  s_kept_bytes = 0;
+}
+
+long Gksketch_Kept_Sketches_Taken(void) { return s_taken; }
 
 SketchPlacement Gksketch_Driver_Placement(int component, bool beam_splice) {
   SketchPlacement p;

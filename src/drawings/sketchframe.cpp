@@ -12,6 +12,7 @@
 #include "oli/uoliplot.h"
 #include "oli/uoliwrt.h"
 #include "platform/kvrogrft.h"
+#include "oli/olistate.h"
 
 double g_sketch_frame_width = 0.0;
 double g_sketch_frame_height = 0.0;
@@ -28,6 +29,8 @@ constexpr int kNoteSlot = 1;
 // A second open would leave the first block unended; the close needs to
 // know whether anything was opened at all.
 bool frame_open = false;
+[[maybe_unused]] const bool kStateRegistered = Oli_Register(g_sketch_frame_width) && Oli_Register(g_sketch_frame_height) && Oli_Register(frame_open);
+
 
 bool Usable(double v) { return std::isfinite(v) && v >= 0.0; }
 

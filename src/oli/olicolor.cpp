@@ -7,9 +7,12 @@
 #include "core/ulmo.h"
 #include "oli/uoliplot.h"
 #include "platform/kvrowin.h"
+#include "oli/olistate.h"
 
 PlotPaletteSlot g_plot_palette[PLOT_PALETTE_SLOTS];
 int g_plot_pen_roles[PLOT_PEN_ROLES];
+[[maybe_unused]] const bool kStateRegistered = Oli_Register(g_plot_palette) && Oli_Register(g_plot_pen_roles);
+
 
 namespace {
 

@@ -85,8 +85,9 @@ OliDoc* Oli_Open_Document(const char* file_name, const char* number, const char*
   FileRefusal why{};
   OliDoc* stream = Create_Prefixed_File(file_name, &why);
   if (!stream) return nullptr;
-  // A printout runs to megabytes: large blocks, few writes.
-  Stream_Give_Buffer(stream, size_t(1) << 18);
+  // A printout runs to megabytes: large blocks, few writes; a larger block
+  // than this costs a short printout more in fresh pages than it saves.
+  Stream_Give_Buffer(stream, size_t(1) << 16);
   // Every piece of the printout goes through the writers that report to the
   // platform: it counts the position (to know whether a record starts on a
   // fresh line) instead of asking the stream after each piece.

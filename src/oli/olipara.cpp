@@ -16,6 +16,7 @@
 #include "core/textutil.h"
 #include "platform/kvrogrft.h"
 #include "platform/kvrowin.h"
+#include "oli/olistate.h"
 
 namespace {
 
@@ -35,6 +36,8 @@ struct OliWriterState {
 };
 
 OliWriterState s_writer;
+[[maybe_unused]] const bool kStateRegistered = Oli_Register(s_writer);
+
 
 // The text of the format in the thread's buffer, valid until the thread
 // formats the next one; null when the format is refused. Most printout lines

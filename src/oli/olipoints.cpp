@@ -9,6 +9,7 @@
 
 #include "oli/olipara.h"
 #include "oli/verdict.h"
+#include "oli/olistate.h"
 
 namespace {
 
@@ -23,6 +24,8 @@ struct GroupState {
   double y_s, z_s, A, I;
 };
 GroupState s_group;
+[[maybe_unused]] const bool kStateRegistered = Oli_Register(s_group);
+
 
 void Print_Group_Header(OliDoc* doc, const GroupState& g, double V_y, double V_z, double M, int weighted) {
   const char* p = g_oli_line_prefix;

@@ -11,6 +11,7 @@
 #include "platform/kvrogrft.h"
 #include "platform/kvrowin.h"
 #include "platform/osl.h"
+#include "oli/olistate.h"
 
 char g_oli_file_path[64] = "";
 char g_spf_path[PREFIX_BUFFER_SIZE] = "";
@@ -26,6 +27,8 @@ struct UtilState {
 };
 
 UtilState s_util;
+[[maybe_unused]] const bool kStateRegistered = Oli_Register(s_util);
+
 
 // The label file the last read looked at and why it was refused.
 std::string s_label_file;

@@ -7,12 +7,15 @@
 
 #include "oli/olipara.h"
 #include "platform/kvrowin.h"
+#include "oli/olistate.h"
 
 namespace {
 
 // Width in pixels the printed lines are fitted to; the comment printouts set
 // it and every later caller keeps the value last set.
 int s_wrap_width = 600;
+[[maybe_unused]] const bool kStateRegistered = Oli_Register(s_wrap_width);
+
 
 int Prefix_Width(const char* text, int length) {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;

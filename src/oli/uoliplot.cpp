@@ -11,8 +11,11 @@
 #include "core/ulmo.h"
 #include "oli/plotexp.h"
 #include "core/msg.h"
+#include "oli/olistate.h"
 
 OliGraphicState g_oli_graphic;
+[[maybe_unused]] const bool kStateRegistered = Oli_Register(g_oli_graphic);
+
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "oli/uoliplot.h"
 #include "platform/kvrogrft.h"
 #include "render/oliblocks.h"
+#include "oli/olistate.h"
 
 namespace {
 
@@ -66,6 +67,12 @@ struct WriterModule {
 };
 
 WriterModule s_mod;
+// The heading numbers move on with every heading; no drawing reads them.
+[[maybe_unused]] const bool kStateRegistered =
+    Oli_Register(s_mod.page_width) && Oli_Register(s_mod.left_margin) && Oli_Register(s_mod.right_margin) &&
+    Oli_Register(s_mod.slots) && Oli_Register(s_mod.formula_mode) && Oli_Register(s_mod.trim_zeros) &&
+    Oli_Register(s_mod.formula_write) && Oli_Register(s_mod.title_write) && Oli_Register(s_mod.tabs);
+
 
 __attribute__((format(printf, 1, 0))) std::string Format_Cut(const char* format, va_list ap) {
   char buffer[kTextSize];

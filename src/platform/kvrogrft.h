@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <string>
 
 #include "platform/olidocfwd.h"
 #include "render/olirecords.h"
@@ -40,5 +41,10 @@ size_t Platform_Write_Stream(FILE* stream, const char* bytes, size_t count);
 // it is closed.
 void Platform_Count_Stream(FILE* stream);
 void Platform_Forget_Stream(FILE* stream);
+// While sink is set, every piece the reporting writers put into the stream
+// is also appended to it; null ends that.
+void Platform_Capture_Stream(FILE* stream, std::string* sink);
+// Whether the next layout record would start without a line break first.
+bool Platform_Stream_At_Line_Start(FILE* stream);
 
 #include "platform/kvrogrft_tables.h"

@@ -22,6 +22,7 @@ struct StreamState {
   // A document written only through the reporting writers: its position is
   // counted instead of asked of the stream after every piece of text.
   bool counted = false;
+  std::string* capture = nullptr;  // receives a copy of what is noted
 };
 
 std::mutex g_doc_mutex;
@@ -90,6 +91,7 @@ void Write_Record(FILE* doc, const char* format, ...) {
 namespace {
 
 void Note(FILE* stream, StreamState* st, const char* bytes, size_t count) {
+  if (st->capture) st->capture->append(bytes, count);
   st->at_line_start = bytes[count - 1] == '\n';
   if (st->counted)
     st->position += long(count);
@@ -122,6 +124,12 @@ void Platform_Count_Stream(FILE* stream) {
   st.position = std::ftell(stream);
   st.at_line_start = true;
 }
+
+void Platform_Capture_Stream(FILE* stream, std::string* sink) {
+  if (stream) State_Of(stream)->capture = sink;
+}
+
+bool Platform_Stream_At_Line_Start(FILE* stream) { return !stream || At_Line_Start(stream); }
 
 void Platform_Forget_Stream(FILE* stream) {
   if (!stream) return;

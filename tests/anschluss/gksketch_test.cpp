@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <string>
@@ -19,6 +20,7 @@
 #include "../drawings/drawings_fixture.h"
 #include "drawings/sketchframe.h"
 #include "oli/olipara.h"
+#include "oli/olistate.h"
 #include "platform/kvrowin_viewer.h"
 #include "sections/profile.h"
 
@@ -62,6 +64,57 @@ Gk01Record Web_Panel() {
   Gk01Record r{};
   r.d_c = 164, r.t_wc = 10, r.t_fc = 17, r.b_fc = 240, r.s_c = 21, r.h_b = 300, r.t_fb = 10.7, r.b_fb = 150;
   return r;
+}
+
+// A sketch drawn a third time from the same record and placement, in the
+// same state of the writers, is written from what it wrote before, byte for
+// byte and leaving the same state. Another record, any state that
+// differs, a plot file open beside the printout or keeping turned off have
+// it drawn.
+TEST_F(Sketches, ASketchIsWrittenAgainOnlyFromWhatItWasDrawnFrom) {
+  Init_Platform_Stdio();
+  Gksketch_Forget_Kept_Sketches();
+  const Gk01Record r = Web_Panel();
+  std::string before, left, again;
+  Oli_Save_State(&before);
+  const long taken = Gksketch_Kept_Sketches_Taken();
+  const std::string first = Framed(r);
+  ASSERT_NE(Count(first, "#SHOWGRAFIC"), 0);
+  Oli_Save_State(&left);
+  // Drawn again, and kept; then written from what was kept.
+  for (int i = 0; i < 2; ++i) {
+    Oli_Restore_State(before);
+    EXPECT_EQ(Framed(r), first);
+  }
+  EXPECT_EQ(Gksketch_Kept_Sketches_Taken(), taken + 1);
+  Oli_Save_State(&again);
+  EXPECT_TRUE(again == left);
+
+  Gk01Record deeper = r;
+  deeper.d_c = 200;
+  Oli_Restore_State(before);
+  EXPECT_NE(Framed(deeper), first);
+  Oli_Restore_State(before);
+  g_fastener_detail_mode = 1 - g_fastener_detail_mode;
+  EXPECT_EQ(Framed(r), first);
+  g_fastener_detail_mode = 1 - g_fastener_detail_mode;
+  EXPECT_EQ(Gksketch_Kept_Sketches_Taken(), taken + 1);
+
+  RecordCapture plot;
+  g_cad_export.file = plot.file;
+  for (int i = 0; i < 2; ++i) {
+    Oli_Restore_State(before);
+    g_cad_export.file = plot.file;
+    EXPECT_EQ(Framed(r), first);
+    EXPECT_NE(Count(plot.Take(), "-line"), 0);
+  }
+  g_cad_export.file = nullptr;
+
+  const int was = Gksketch_Keep_Sketches(0);
+  Oli_Restore_State(before);
+  EXPECT_EQ(Framed(r), first);
+  Gksketch_Keep_Sketches(was);
+  EXPECT_EQ(Gksketch_Kept_Sketches_Taken(), taken + 1);
 }
 
 TEST_F(Sketches, ExtentsWithNullPointers) {

@@ -20,6 +20,7 @@
 
 #include "../joint/joint_fixture.h"
 #include "anschluss/gkkeep.h"
+#include "anschluss/gksketch.h"
 #include "anschluss/jointresist.h"
 #include "anschluss/nchw_anschluss.h"
 #include "anschluss/nchw_prepared.h"
@@ -27,7 +28,9 @@
 #include "joint/jointdata.h"
 #include "material/dwqbblock.h"
 #include "nad/nad.h"
+#include "oli/olipara.h"
 #include "run_positions.h"
+#include "run_printout.h"
 
 namespace {
 
@@ -246,6 +249,43 @@ TEST_F(RunProperty, ARunAfterAnEditTakesNothingTheRunBeforePrepared) {
     EXPECT_EQ(j->governing_combination, expected->governing_combination) << e.what;
     EXPECT_EQ(j->governing_U, expected->governing_U) << e.what;
   }
+}
+
+
+// The detailed printout of every position is the same, byte for byte, with
+// its sketches written again from what they wrote before as with each one
+// drawn. After an edit the printout is the edited joint's, not one with
+// the sketches before it.
+TEST_F(RunProperty, KeptSketchesGiveThePrintoutOfDrawnOnes) {
+  Init_Platform_Stdio();  // the writers report as in the program
+  const int was = Gksketch_Keep_Sketches(1);
+  auto printout = [&](const RunPosition& p, bool keep, void (*edit)(JointData*)) {
+    Gksketch_Keep_Sketches(keep ? 1 : 0);
+    JointData* j = Build(p);
+    // Every combination in detail, with its sketches.
+    j->print_control.detail_mode = 2;
+    j->print_control.sketches = 1;
+    if (edit) edit(j);
+    return runtest::Run_Printout(j);
+  };
+  const long taken = Gksketch_Kept_Sketches_Taken();
+  for (const RunPosition& p : Positions()) {
+    Gksketch_Forget_Kept_Sketches();
+    const std::string drawn = printout(p, false, nullptr);
+    EXPECT_GT(drawn.size(), 10000u) << p.name;
+    // A sketch is kept the second time it is drawn: by the third run of the
+    // joint every one is written from what was kept.
+    for (int run = 1; run <= 3; ++run) EXPECT_TRUE(printout(p, true, nullptr) == drawn) << p.name << ", run " << run;
+  }
+  EXPECT_GT(Gksketch_Kept_Sketches_Taken(), taken);
+  const RunPosition base = {"axial-forces", 153, Axial_Forces};
+  auto thinner = [](JointData* j) { j->model.side[0].end_plate.thickness = 12.0; };
+  printout(base, true, nullptr);
+  const std::string edited = printout(base, true, thinner);
+  Gksketch_Forget_Kept_Sketches();
+  EXPECT_TRUE(edited == printout(base, false, thinner));
+  EXPECT_FALSE(edited == printout(base, false, nullptr));
+  Gksketch_Keep_Sketches(was);
 }
 
 }  // namespace

@@ -95,18 +95,18 @@ TEST_F(DocumentTest, MissingVersionFileLeavesTheVersionTableOut) {
   EXPECT_EQ(Oli_Last_Heading_Number(), nullptr);
 }
 
-// A printout of megabytes goes to the file in blocks of a quarter megabyte,
-// not in the C library's blocks of a few kilobytes.
+// A printout of megabytes goes to the file in blocks of 64 kB, not in the C
+// library's blocks of a few kilobytes.
 TEST_F(DocumentTest, TheDocumentIsWrittenInLargeBlocks) {
   OliDoc* opened = Oli_Open_Document(g_oli_file_path, "", "", 1, 1.0, 1);
   ASSERT_NE(opened, nullptr);
   const std::string line(99, 'x');
-  for (int i = 0; i < 2000; ++i) Oli_Write_Text(opened, "%s\n", line.c_str());
+  for (int i = 0; i < 600; ++i) Oli_Write_Text(opened, "%s\n", line.c_str());
   struct stat st {};
   ASSERT_EQ(stat((dir_ + "/P0001_01.OLI").c_str(), &st), 0);
   EXPECT_EQ(st.st_size, 0);
   Oli_Close_Document(opened);
-  EXPECT_GT(Printout().size(), 200000u);
+  EXPECT_GT(Printout().size(), 60000u);
 }
 
 TEST_F(DocumentTest, ContentsLineForm) {
