@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -43,40 +44,64 @@ bool Run_Counts(int rc) {
   return rc == kRefreshDone || (any && std::strcmp(any, "1") == 0 && rc >= 0);
 }
 
+// The environment of a timed run: this process's, with the program's folders
+// and settings in place of any it has.
+std::vector<std::string> Run_Environment(const fs::path& folder, const fs::path& dram) {
+  const std::string binaries = Binary_Dir();
+  const std::vector<std::string> own = {"DATA=" + binaries + "/data", "EXEC=" + binaries, "DRAM=" + dram.string(),
+                                        "TEMP=" + folder.string(), "JOINTCALC_PLATFORM_LOG=0", "JOINTCALC_APP=153"};
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) {
+    const std::string entry = *e;
+    const std::string name = entry.substr(0, entry.find('='));
+    if (std::none_of(own.begin(), own.end(), [&](const std::string& o) { return o.compare(0, name.size() + 1, name + "=") == 0; }))
+      env.push_back(entry);
+  }
+  env.insert(env.end(), own.begin(), own.end());
+  return env;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& texts) {
+  std::vector<char*> p;
+  for (std::string& t : texts) p.push_back(t.data());
+  p.push_back(nullptr);
+  return p;
+}
+
 // Starts program in folder with args and returns its exit code (-1 when it
 // did not end normally) and its peak resident memory in kB. With out, the
-// program's standard output goes there.
+// program's standard output goes there. The program is spawned, not forked:
+// a copy of this process, which holds the joints of the benchmarks before,
+// cost more than the program's own start and was timed with it.
 int Run(const std::string& program, const std::vector<std::string>& args, const fs::path& folder,
         const fs::path& dram, long* max_rss_kb, std::string* out = nullptr) {
   int channel[2] = {-1, -1};
   if (out && pipe(channel) != 0) return -1;
-  pid_t pid = fork();
-  if (pid < 0) return -1;
-  if (pid == 0) {
-    if (chdir(folder.c_str()) != 0) _exit(127);
-    const std::string binaries = Binary_Dir();
-    setenv("DATA", (binaries + "/data").c_str(), 1);
-    setenv("EXEC", binaries.c_str(), 1);
-    setenv("DRAM", dram.c_str(), 1);
-    setenv("TEMP", folder.c_str(), 1);
-    setenv("JOINTCALC_PLATFORM_LOG", "0", 1);
-    setenv("JOINTCALC_APP", "153", 1);
-    int null_fd = open("/dev/null", O_WRONLY);
-    if (null_fd >= 0) dup2(null_fd, 1), dup2(null_fd, 2);
-    if (out) dup2(channel[1], 1), close(channel[0]);
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(program.c_str(), argv.data());
-    _exit(127);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  if (out) {
+    posix_spawn_file_actions_addclose(&actions, channel[0]);
+    posix_spawn_file_actions_adddup2(&actions, channel[1], 1);
+    posix_spawn_file_actions_addclose(&actions, channel[1]);
   }
+  std::vector<std::string> argument_texts{program};
+  argument_texts.insert(argument_texts.end(), args.begin(), args.end());
+  std::vector<std::string> env = Run_Environment(folder, dram);
+  std::vector<char*> argv = Pointers(argument_texts), envp = Pointers(env);
+  pid_t pid = -1;
+  const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
   if (out) {
     close(channel[1]);
     char buffer[512];
     ssize_t n;
-    while ((n = read(channel[0], buffer, sizeof buffer)) > 0) out->append(buffer, size_t(n));
+    while (spawned == 0 && (n = read(channel[0], buffer, sizeof buffer)) > 0) out->append(buffer, size_t(n));
     close(channel[0]);
   }
+  if (spawned != 0) return -1;
   int status = 0;
   rusage use{};
   if (wait4(pid, &status, 0, &use) != pid || !WIFEXITED(status)) return -1;
