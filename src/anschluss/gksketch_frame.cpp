@@ -165,9 +165,16 @@ double Kept_Or_Drawn(const R& r, OliDoc* doc, const SketchPlacement& p, double s
   }
   std::string bytes;
   const long before = std::ftell(doc);
-  Platform_Capture_Stream(doc, &bytes);
-  const double k = draw();
-  Platform_Capture_Stream(doc, nullptr);
+  double k = 0.0;
+  {
+    // The capture ends with the drawing, however that ends.
+    struct Capture {
+      OliDoc* doc;
+      ~Capture() { Platform_Capture_Stream(doc, nullptr); }
+    } capture{doc};
+    Platform_Capture_Stream(doc, &bytes);
+    k = draw();
+  }
   const long after = std::ftell(doc);
   if (before >= 0 && after - before == long(bytes.size()) && !std::ferror(doc))
     Keep(std::move(key), std::move(bytes), k);
