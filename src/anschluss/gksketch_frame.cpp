@@ -109,7 +109,7 @@ void Append_Bytes(std::string* key, const T& v) {
 template <class R>
 std::string Key_Of(const R& r, OliDoc* doc, const SketchPlacement& p, double shift_cm) {
   std::string key;
-  Oli_Save_State(&key);
+  Oli_Save_Inputs(&key);
   Append_Bytes(&key, Gksketch_Number(r));
   Append_Bytes(&key, r);
   for (double v : {p.m1, p.m2, p.m3, p.m4, p.n, shift_cm}) Append_Bytes(&key, v);

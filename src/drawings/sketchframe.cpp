@@ -29,7 +29,9 @@ constexpr int kNoteSlot = 1;
 // A second open would leave the first block unended; the close needs to
 // know whether anything was opened at all.
 bool frame_open = false;
-[[maybe_unused]] const bool kStateRegistered = Oli_Register(g_sketch_frame_width) && Oli_Register(g_sketch_frame_height) && Oli_Register(frame_open);
+// A sketch's frame sets its size before the sketch's end reads it.
+[[maybe_unused]] const bool kStateRegistered = Oli_Register_Result(g_sketch_frame_width) &&
+                                               Oli_Register_Result(g_sketch_frame_height) && Oli_Register(frame_open);
 
 
 bool Usable(double v) { return std::isfinite(v) && v >= 0.0; }

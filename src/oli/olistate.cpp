@@ -8,6 +8,7 @@ namespace {
 struct Piece {
   void* where;
   size_t size;
+  bool result;
 };
 
 // Made on first use: the modules register while the program starts, in no
@@ -25,8 +26,8 @@ size_t Total() {
 
 }  // namespace
 
-bool Oli_Register_State(void* where, size_t size) {
-  if (where && size > 0) Pieces().push_back({where, size});
+bool Oli_Register_State(void* where, size_t size, bool result) {
+  if (where && size > 0) Pieces().push_back({where, size, result});
   return true;
 }
 
@@ -37,6 +38,12 @@ void Oli_Save_State(std::string* out) {
     std::memcpy(at, p.where, p.size);
     at += p.size;
   }
+}
+
+void Oli_Save_Inputs(std::string* out) {
+  out->clear();
+  for (const Piece& p : Pieces())
+    if (!p.result) out->append(static_cast<const char*>(p.where), p.size);
 }
 
 void Oli_Restore_State(const std::string& from) {

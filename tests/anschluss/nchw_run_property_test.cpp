@@ -259,25 +259,33 @@ TEST_F(RunProperty, ARunAfterAnEditTakesNothingTheRunBeforePrepared) {
 TEST_F(RunProperty, KeptSketchesGiveThePrintoutOfDrawnOnes) {
   Init_Platform_Stdio();  // the writers report as in the program
   const int was = Gksketch_Keep_Sketches(1);
-  auto printout = [&](const RunPosition& p, bool keep, void (*edit)(JointData*)) {
+  // Every combination in detail with its sketches; with steps, each one's
+  // steps too.
+  auto printout = [&](const RunPosition& p, bool keep, void (*edit)(JointData*), bool steps = false) {
     Gksketch_Keep_Sketches(keep ? 1 : 0);
     JointData* j = Build(p);
-    // Every combination in detail, with its sketches.
     j->print_control.detail_mode = 2;
+    if (steps) j->print_control.intermediate_results = 1;
     j->print_control.sketches = 1;
     if (edit) edit(j);
     return runtest::Run_Printout(j);
   };
+  // Six combinations with their steps: the later ones' sketches are the
+  // earlier ones', written again.
+  const RunPosition six = {"six moments", 153, [](JointData* j) {
+                             Beam_Column_Loads(j, {{0, 60, 40}, {0, 62, 40}, {0, 64, 40}, {0, 66, 40}, {0, 68, 40}, {0, 70, 40}});
+                           }};
+  Gksketch_Forget_Kept_Sketches();
   const long taken = Gksketch_Kept_Sketches_Taken();
+  const std::string kept = printout(six, true, nullptr, true);
+  EXPECT_GT(Gksketch_Kept_Sketches_Taken(), taken);
+  EXPECT_TRUE(kept == printout(six, false, nullptr, true));
   for (const RunPosition& p : Positions()) {
     Gksketch_Forget_Kept_Sketches();
     const std::string drawn = printout(p, false, nullptr);
     EXPECT_GT(drawn.size(), 10000u) << p.name;
-    // A sketch is kept the second time it is drawn: by the third run of the
-    // joint every one is written from what was kept.
-    for (int run = 1; run <= 3; ++run) EXPECT_TRUE(printout(p, true, nullptr) == drawn) << p.name << ", run " << run;
+    EXPECT_TRUE(printout(p, true, nullptr) == drawn) << p.name;
   }
-  EXPECT_GT(Gksketch_Kept_Sketches_Taken(), taken);
   const RunPosition base = {"axial-forces", 153, Axial_Forces};
   auto thinner = [](JointData* j) { j->model.side[0].end_plate.thickness = 12.0; };
   printout(base, true, nullptr);
