@@ -54,8 +54,8 @@ std::vector<std::string> Run_Environment(const fs::path& folder, const fs::path&
   for (char** e = environ; *e; ++e) {
     const std::string entry = *e;
     const std::string name = entry.substr(0, entry.find('='));
-    if (std::none_of(own.begin(), own.end(), [&](const std::string& o) { return o.compare(0, name.size() + 1, name + "=") == 0; }))
-      env.push_back(entry);
+    const auto same_name = [&](const std::string& o) { return o.compare(0, name.size() + 1, name + "=") == 0; };
+    if (std::none_of(own.begin(), own.end(), same_name)) env.push_back(entry);
   }
   env.insert(env.end(), own.begin(), own.end());
   return env;

@@ -10,12 +10,12 @@
 #include "drawings/drawrec.h"
 #include "drawings/partdraw.h"
 #include "drawings/profdraw.h"
+#include "oli/olistate.h"
 #include "sections/profcheck.h"
 #include "oli/olicolor.h"
 #include "oli/olisymbols.h"
 #include "oli/olitext.h"
 #include "oli/uoliplot.h"
-#include "oli/olistate.h"
 
 SketchStyle g_sketch_styles[SKETCH_STYLES];
 [[maybe_unused]] const bool kStateRegistered = Oli_Register(g_sketch_styles);

@@ -7,8 +7,8 @@
 
 #include "drawings/drawrec.h"
 #include "oli/oliarcs.h"
-#include "oli/uoliplot.h"
 #include "oli/olistate.h"
+#include "oli/uoliplot.h"
 
 int g_fastener_detail_mode = 1;
 [[maybe_unused]] const bool kStateRegistered = Oli_Register(g_fastener_detail_mode);

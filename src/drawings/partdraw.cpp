@@ -9,8 +9,8 @@
 #include "core/numeric.h"
 #include "core/pixel_shapes.h"
 #include "drawings/drawrec.h"
-#include "oli/uoliplot.h"
 #include "oli/olistate.h"
+#include "oli/uoliplot.h"
 
 int g_section_box_height = 5;
 [[maybe_unused]] const bool kStateRegistered = Oli_Register(g_section_box_height);

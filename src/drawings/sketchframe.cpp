@@ -8,11 +8,11 @@
 #include "oli/olicolor.h"
 #include "oli/olidim.h"
 #include "oli/olipara.h"
+#include "oli/olistate.h"
 #include "oli/olitext.h"
 #include "oli/uoliplot.h"
 #include "oli/uoliwrt.h"
 #include "platform/kvrogrft.h"
-#include "oli/olistate.h"
 
 double g_sketch_frame_width = 0.0;
 double g_sketch_frame_height = 0.0;

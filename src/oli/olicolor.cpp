@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "core/ulmo.h"
+#include "oli/olistate.h"
 #include "oli/uoliplot.h"
 #include "platform/kvrowin.h"
-#include "oli/olistate.h"
 
 PlotPaletteSlot g_plot_palette[PLOT_PALETTE_SLOTS];
 int g_plot_pen_roles[PLOT_PEN_ROLES];

@@ -14,9 +14,9 @@
 #include "core/stdio_table.h"
 #include "core/textformat.h"
 #include "core/textutil.h"
+#include "oli/olistate.h"
 #include "platform/kvrogrft.h"
 #include "platform/kvrowin.h"
-#include "oli/olistate.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <cstdio>
 
 #include "oli/olipara.h"
-#include "oli/verdict.h"
 #include "oli/olistate.h"
+#include "oli/verdict.h"
 
 namespace {
 

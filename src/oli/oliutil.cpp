@@ -8,10 +8,10 @@
 
 #include "core/prefix.h"
 #include "oli/olipara.h"
+#include "oli/olistate.h"
 #include "platform/kvrogrft.h"
 #include "platform/kvrowin.h"
 #include "platform/osl.h"
-#include "oli/olistate.h"
 
 char g_oli_file_path[64] = "";
 char g_spf_path[PREFIX_BUFFER_SIZE] = "";

@@ -16,14 +16,19 @@
 #include "core/streambuf.h"
 #include "core/textline.h"
 #include "core/ulmo.h"
+#include "oli/olistate.h"
 #include "oli/uoliplot.h"
 #include "platform/kvrogrft.h"
-#include "oli/olistate.h"
 
 CadExportState g_cad_export;
 // Its file's names are not drawing state; the rest is.
-[[maybe_unused]] const bool kStateRegistered = Oli_Register(g_cad_export.file) && Oli_Register(g_cad_export.scale) && Oli_Register(g_cad_export.color_count) && Oli_Register(g_cad_export.pen) && Oli_Register(g_cad_export.filling) && Oli_Register(g_cad_export.line_type) && Oli_Register(g_cad_export.font) && Oli_Register(g_cad_export.saved_pen) && Oli_Register(g_cad_export.saved_filling) && Oli_Register(g_cad_export.saved_line_type) && Oli_Register(g_cad_export.saved_font) && Oli_Register(g_cad_export.next_point) && Oli_Register(g_cad_export.next_entity);
-
+[[maybe_unused]] const bool kStateRegistered =
+    Oli_Register(g_cad_export.file) && Oli_Register(g_cad_export.scale) && Oli_Register(g_cad_export.color_count) &&
+    Oli_Register(g_cad_export.pen) && Oli_Register(g_cad_export.filling) && Oli_Register(g_cad_export.line_type) &&
+    Oli_Register(g_cad_export.font) && Oli_Register(g_cad_export.saved_pen) &&
+    Oli_Register(g_cad_export.saved_filling) && Oli_Register(g_cad_export.saved_line_type) &&
+    Oli_Register(g_cad_export.saved_font) && Oli_Register(g_cad_export.next_point) &&
+    Oli_Register(g_cad_export.next_entity);
 
 namespace {
 

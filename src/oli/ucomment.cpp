@@ -6,8 +6,8 @@
 #include <string>
 
 #include "oli/olipara.h"
-#include "platform/kvrowin.h"
 #include "oli/olistate.h"
+#include "platform/kvrowin.h"
 
 namespace {
 

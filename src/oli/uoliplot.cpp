@@ -9,9 +9,9 @@
 #include "core/polygon2d.h"
 #include "core/sorting.h"
 #include "core/ulmo.h"
+#include "oli/olistate.h"
 #include "oli/plotexp.h"
 #include "core/msg.h"
-#include "oli/olistate.h"
 
 OliGraphicState g_oli_graphic;
 [[maybe_unused]] const bool kStateRegistered = Oli_Register(g_oli_graphic);

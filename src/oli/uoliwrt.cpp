@@ -15,10 +15,10 @@
 #include "core/textutil.h"
 #include "core/ulmo.h"
 #include "oli/olipara.h"
+#include "oli/olistate.h"
 #include "oli/uoliplot.h"
 #include "platform/kvrogrft.h"
 #include "render/oliblocks.h"
-#include "oli/olistate.h"
 
 namespace {
 

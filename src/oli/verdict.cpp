@@ -15,7 +15,9 @@ int g_oli_failure_seen = 0;
 int g_oli_data_check_error_seen = 0;
 int g_oli_plain_mode = 0;
 int g_ec3_condition_note_pending = 0;
-[[maybe_unused]] const bool kStateRegistered = Oli_Register(g_oli_line_prefix) && Oli_Register(g_oli_failure_seen) && Oli_Register(g_oli_data_check_error_seen) && Oli_Register(g_oli_plain_mode) && Oli_Register(g_ec3_condition_note_pending) && Oli_Register(g_oli_mult_dot);
+[[maybe_unused]] const bool kStateRegistered =
+    Oli_Register(g_oli_line_prefix) && Oli_Register(g_oli_failure_seen) && Oli_Register(g_oli_data_check_error_seen) &&
+    Oli_Register(g_oli_plain_mode) && Oli_Register(g_ec3_condition_note_pending) && Oli_Register(g_oli_mult_dot);
 
 const char* g_oli_mult_dot = "╬/.╬r";
 

@@ -273,7 +273,8 @@ TEST_F(RunProperty, KeptSketchesGiveThePrintoutOfDrawnOnes) {
   // Six combinations with their steps: the later ones' sketches are the
   // earlier ones', written again.
   const RunPosition six = {"six moments", 153, [](JointData* j) {
-                             Beam_Column_Loads(j, {{0, 60, 40}, {0, 62, 40}, {0, 64, 40}, {0, 66, 40}, {0, 68, 40}, {0, 70, 40}});
+                             Beam_Column_Loads(j, {{0, 60, 40}, {0, 62, 40}, {0, 64, 40},
+                                                   {0, 66, 40}, {0, 68, 40}, {0, 70, 40}});
                            }};
   Gksketch_Forget_Kept_Sketches();
   const long taken = Gksketch_Kept_Sketches_Taken();
