@@ -1268,6 +1268,24 @@ VerificationCase Case_Bearing_At_Edge() {
   return c;
 }
 
+// V001 with a 10 mm end plate and rows 3 and 4 at 250 and 340 mm (pitches
+// 130, 180, 90): the thin plate keeps every row below the compression side,
+// and rows 3-4 form a group below the row beside the tension flange. Table 6.6 makes row 3, the group's top row, an end row of
+// it (πm + p, 2m + 0.625e + 0.5p), not an inner one (2p, p): the group of
+// rows 3-4, which does not start at row 1, limits row 4 and so M_j,Rd.
+VerificationCase Case_Lower_Group() {
+  VerificationCase c{"V023", 153, "Stirnblech überstehend 10 mm, vier Reihen: Gruppe der Reihen 3-4 (Endreihe oben)", {}, {}, false, "", 0, "", {}};
+  Trail t{&c};
+  EndPlateJoint j = Extended_Joint();
+  j.tp = 10.0;
+  j.rows = {{ROW_EXTENSION, -60.0}, {ROW_BELOW_FLANGE, 70.0}, {ROW_OTHER, 250.0}, {ROW_OTHER, 340.0}};
+  JointResult r = End_Plate_Joint(j, t, 1.0, false);
+  Row_Figures(t, r, "row 3 the top end row of the group 3-4 (Table 6.6)");
+  t.Figure("M_j,Rd", "Mj,Rd = ▓(Ftr,Rd", -1, r.Mj / 1e6, "kNm", "hand: (6.25), group 3-4 with two end rows of Table 6.6");
+  t.Figure("N_j,t,Rd", "Nj,t,Rd = ▓Ftr,Rd", -1, r.Nt / 1e3, "kN", "hand: Σ F_tr,Rd* by 6.2.7.2(6), (8)");
+  return c;
+}
+
 // Flange cleats L 150 × 90 × 12 (r = 12), 220 mm wide, S355: the 90 mm leg
 // bolted to the HE 300 B with one row of two M24 10.9 at e_o = 40 mm from
 // its end (gauge 120, e_2 = 50), the 150 mm leg on the IPE 400's flange
@@ -1425,6 +1443,7 @@ const std::vector<VerificationCase>& Verification_Cases() {
       Case_Splice_Lp("V020", "Stirnblechstoß, M-N-V-Programm: Moment und großer Druck", 450.0, 160.0),
       Case_Row_At_Compression_Flange(),
       Case_Bearing_At_Edge(),
+      Case_Lower_Group(),
       Case_Flange_Cleats()};
   return cases;
 }
