@@ -158,15 +158,21 @@ int Compute_Group(Calc& c, int first, int last, double* F, double* l_eff) {
     Gk_Tstub_Group_Pitch(r->pitches, first, last, i, report, detail, &pitch, &middle);
     bool inner = true;
     double e_1 = 0.0;
+    // Table 6.6: the top row of a group is an end row of it unless it is
+    // the row beside the tension flange (α).
+    const bool top = i == first && !beside;
     if (i == last) {
       inner = false;
       e_1 = c.Last_Row_E1(i, c.n - 1);
       if (beside && e_1 < kTol) inner = true;
+    } else if (top) {
+      inner = false;
     }
     double m = 0.0;
     if (!Gk_Plate_Row_M(c.Side(), e, w2, report, detail, &m)) return -1;
     r->m[i] = m;
     c.Place_Row(e, m, e_1, inner, beside, m2);
+    c.t.group_top_row = top ? 1 : 0;
     c.t.p = pitch;
     if (Gk_Tstub_Group_Add_Row(&c.t, TSTUB_END_PLATE, c.d_p, report, detail, i, &group)) return -1;
   }

@@ -180,7 +180,9 @@ int Gk12_Calc_Resistance(Gk12Record* r, OliDoc* report, int detail) {
     if (report && detail >= 2 && r->n_s1 > 1) Oli_Write_Text(report, "%sSchraubenreihe %d:\n", p, row);
     for (int k = 1; k <= r->n_s2; ++k) {
       group.e1_1 = group.e1_2 = row == 1 ? r->e1 : 0.0;
-      group.e2_1 = group.e2_2 = k == 1 ? r->e2 : 0.0;
+      // Both outer bolts of a row stand at e2 from their side edge (the
+      // record's one e2 for both sides): k1 of Table 3.4 for edge bolts.
+      group.e2_1 = group.e2_2 = k == 1 || k == r->n_s2 ? r->e2 : 0.0;
       if (report && detail >= 1 && r->n_s2 > 1) {
         Oli_Write_Text(report, "%sSchraube %d: ", p, k);
         if (detail >= 2) Oli_Write_Text(report, "\n");

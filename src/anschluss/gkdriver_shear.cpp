@@ -74,17 +74,18 @@ double Block_Mode(const Call& c, int mode, const char* t_symbol, double t, doubl
                                          g.gamma_M0, g.gamma_M2, report, 1);
 }
 
-// Block tearing of the three modes for a row of end distance e1; returns
-// min(F, V_1, V_2, V_3).
+// Block tearing (EN 1993-1-8 3.10.2, (3.9)) of the three modes for a block
+// whose shear planes run l_v from the edge past `holes` holes (one row: e1
+// and 1); returns min(F, V_1, V_2, V_3).
 double Block_Tearing(const Call& c, double F, const char* t_symbol, double t, double b_1, double b_2, double b_3,
-                     double e1, double d_0, const MaterialRecord& material) {
+                     double l_v, int holes, double d_0, const MaterialRecord& material) {
   OliDoc* report = c.report;
   const char* p = g_oli_line_prefix;
   if (report) {
     Oli_Write_Text(report, "%sBlockversagen von Schraubengruppen:\n", p);
     Oli_Write_Text(report, "%s╬SSchubversagen in Kombination mit Zugversagen des Blechs\n", p);
   }
-  const double h_net = 2.0 * (e1 - 0.5 * d_0), h_brut = 2.0 * e1;
+  const double h_net = 2.0 * (l_v - (holes - 0.5) * d_0), h_brut = 2.0 * l_v;
   const double V_1 = Block_Mode(c, 1, t_symbol, t, b_1, h_net, h_brut, material);
   const double V_2 = Block_Mode(c, 2, t_symbol, t, b_2, h_net, h_brut, material);
   const double V_3 = Block_Mode(c, 3, t_symbol, t, b_3, 0.0, 0.0, material);
@@ -315,6 +316,51 @@ void Print_Bearing_Rows(const Call& c, int rows, int n_b) {
   }
 }
 
+// Block tearing of the end plate's shear rows together (3.10.2): the block
+// from the plate's edge in the force's sense past its first k rows, k = 2 ...,
+// against the bearing of those rows; where it is smaller it scales their
+// plate values down. Only rows in the plate's projection beyond the beam
+// count: a block reaching past the beam's flange holds its weld and cannot
+// tear out. plate[i] is row i's value on the end plate, part[i] its value on
+// every part (plate and column flange).
+void Group_Block_Tearing(const Call& c, int rows, int n_b, double V_b, double plate[], double part[]) {
+  const ConnectionSide& cs = *c.cs;
+  const SideResults& s = *c.S;
+  const int first_shear = rows - n_b;
+  const bool upward = V_b > kTol;
+  if (n_b < 2 || cs.bolts_per_row != 2 || (upward && first_shear > 0) || std::fabs(V_b) <= kTol) return;
+  for (int i = first_shear; i < rows; ++i)
+    if (Shear_Bolts(c, i) != cs.bolts_per_row) return;
+  const double d_0 = Hole(cs.bolts), b_p = cs.end_plate.width, e_2 = cs.bolt_e2;
+  // Row j of the block counted from the edge, and the pitch to the next one.
+  auto row = [&](int j) { return upward ? first_shear + j : rows - 1 - j; };
+  auto pitch = [&](int j) { return upward ? s.row_pitch[row(j)] : s.row_pitch[row(j) - 1]; };
+  double l_v = upward ? s.e_o : s.e_u;
+  const double projection = upward ? s.h_po : s.h_pu;
+  if (l_v <= kTol) return;
+  for (int k = 2; k <= n_b; ++k) {
+    l_v += pitch(k - 2);
+    if (l_v >= projection) return;
+    double sum = 0.0;
+    for (int j = 0; j < k; ++j) sum += plate[row(j)];
+    if (sum <= kTol) continue;
+    const int a = std::min(row(0), row(k - 1)) + 1, z = std::max(row(0), row(k - 1)) + 1;
+    if (c.report)
+      Oli_Write_Text(c.report, "%s╬HReihen %d-%d (Stirnblech)╬r:  ▓F╬\\b,Rd╬r = %.1lf kN\n", g_oli_line_prefix, a, z,
+                     sum * 0.001);
+    const double V = Block_Tearing(c, sum, "p", cs.end_plate.thickness, b_p - (d_0 + 2.0 * e_2), 2.0 * (e_2 - 0.5 * d_0),
+                                   b_p - 2.0 * d_0, l_v, k, d_0, cs.end_plate.material);
+    if (V >= sum) continue;
+    const double factor = std::max(0.0, V / sum);
+    for (int j = 0; j < k; ++j) {
+      const int i = row(j);
+      const double column = part[i] < plate[i] ? part[i] : 1e30;
+      plate[i] *= factor;
+      part[i] = std::min(plate[i], column);
+    }
+  }
+}
+
 }  // namespace
 
 // Component 12, the plates in bearing.
@@ -355,14 +401,15 @@ int Component_12(Call& c) {
   const double d_0 = Hole(cs.bolts);
   const bool tearing_2010 = !c.rules_2025 && !c.model->skip_block_tearing;
   const double e_u = s.e_u, e1_free = s.e1_free;
-  // e1 and p1 in the direction of the force for row i.
-  auto edge_and_pitch = [&](int i, double first_e) {
+  double plate_value[RESULT_ROWS] = {};
+  // e1 and p1 in the direction of the force for row i. On the end plate the
+  // end row in the force's sense is an end bolt of Table 3.4 (α_d = e1/(3·d0))
+  // wherever it stands: at the top edge under V_b > 0, at the bottom edge
+  // under V_b < 0, in an extension or not.
+  auto edge_and_pitch = [&](int i, double first_e, double last_e) {
     double e1 = 0.0, p1 = 0.0;
-    if (i == 0) {
-      if (first_e >= 0.0) e1 = first_e;
-      if (rows == 1 && e_u < s.h_pu && V_b < -kTol) e1 = e_u;
-    }
-    if (i == rows - 1 && i > 0 && s.h_pu > e_u && V_b < -kTol) e1 = e_u;
+    if (i == 0 && first_e >= 0.0) e1 = first_e;
+    if (i == rows - 1 && last_e >= 0.0 && V_b < -kTol) e1 = last_e;
     if (i > 0 && V_b > kTol) p1 = s.row_pitch[i - 1];
     if (i + 1 < rows && V_b < -kTol && e1 == 0.0) p1 = s.row_pitch[i];
     r.e1 = e1;
@@ -390,14 +437,15 @@ int Component_12(Call& c) {
     } else {
       Plate_Copy(&chosen, &r.plate);
     }
-    edge_and_pitch(i, Row_In_Upper_Projection(s) && V_b > kTol ? s.e_o : -1.0);
+    edge_and_pitch(i, V_b > kTol ? s.e_o : -1.0, e_u);
     r.subscript_number = i + 1;
     if (Calc_12(r, c, calc_doc)) failed = 1;
     c.S->components_mask |= 0x800;
     double value = r.F_Rd;
     if (tearing_2010 && r.e1 > kTol)
       value = Block_Tearing(c, value, "p", r.plate.thickness, b_p - (d_0 + 2.0 * e_2), 2.0 * (r.e2 - 0.5 * d_0),
-                            b_p - 2.0 * d_0, r.e1, d_0, r.plate.material);
+                            b_p - 2.0 * d_0, r.e1, 1, d_0, r.plate.material);
+    const double plate_only = value;
     if (both_parts) {
       Part_Heading(c, "Stützenflansch", V_b);
       r.plate.thickness = col.t_fu;
@@ -406,7 +454,10 @@ int Component_12(Call& c) {
                             (c.model->column.stiffener_count == 0 ||
                              e1_free < 0.5 * Beam(c).t_fo - s.e_o + e1_free + s.h_po) &&
                             V_b < -kTol;
-      edge_and_pitch(i, -1.0);
+      // The column flange keeps the plate's lower edge as before (a bound
+      // on the safe side where the column runs on); its top edge is a free
+      // column end only.
+      edge_and_pitch(i, -1.0, s.h_pu > e_u ? e_u : -1.0);
       if (i == 0 && free_end) {
         r.e1 = e1_free;
         r.p1 = 0.0;
@@ -416,13 +467,15 @@ int Component_12(Call& c) {
       if (tearing_2010 && r.e1 > kTol) {
         const double b_fc = col.b_fu;
         column_value = Block_Tearing(c, column_value, "f", col.t_fu, 2.0 * (0.5 * (b_fc - b_p) + (e_2 - 0.5 * d_0)),
-                                     b_p - (d_0 + 2.0 * e_2), b_fc - 2.0 * d_0, r.e1, d_0, col.material);
+                                     b_p - (d_0 + 2.0 * e_2), b_fc - 2.0 * d_0, r.e1, 1, d_0, col.material);
       }
       value = std::min(value, column_value);
     }
     C.F_b_Rd_row[i] = value;
+    plate_value[i] = plate_only;
     if (report && c.detail >= 2) Indent(c, -0.3);
   }
+  if (tearing_2010) Group_Block_Tearing(c, rows, n_b, V_b, plate_value, C.F_b_Rd_row);
   Print_Bearing_Rows(c, rows, n_b);
   return failed ? GK_COMPONENT_FAILED : GK_COMPONENT_DONE;
 }

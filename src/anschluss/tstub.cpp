@@ -643,7 +643,7 @@ void Plate_Row_In_Group(TstubRowLengths* L, Lines& out, OliDoc* report, int deta
   } else if (L->beside_stiffener) {
     out.Label(t.group_beside);
     if (out.On()) Oli_Write_Text(report, "%sl╬\\eff,cp,sa╬r, l╬\\eff,nc,sa╬r nicht relevant\n", p);
-  } else if (L->inner_row || (t.group_end_as_inner && e1 <= kGiven)) {
+  } else if (L->inner_row || (t.group_end_as_inner && e1 <= kGiven && !L->group_top_row)) {
     out.Label(L->inner_row ? t.group_inner : t.group_end);
     double& cp = L->inner_row ? L->l_cp_i : L->l_cp_a;
     double& nc = L->inner_row ? L->l_nc_i : L->l_nc_a;
@@ -664,7 +664,9 @@ void Plate_Row_In_Group(TstubRowLengths* L, Lines& out, OliDoc* report, int deta
                      dot, L->l_nc_a);
     }
   } else {
-    out.Label(t.group_end);
+    // Table 6.6, other end bolt-row: also the top row of a group below the
+    // rows beside the tension flange, under both rule sets.
+    out.Label(L->group_top_row && t.group_end_as_inner ? "%säußere Schraubenreihe einer Gruppe\n" : t.group_end);
     L->l_cp_a = kPi * m + pitch;
     L->l_nc_a = 2.0 * m + 0.625 * e + 0.5 * pitch;
     if (out.On()) {
@@ -1161,6 +1163,7 @@ int Tstub_Effective_Lengths(TstubRecord* r, int kind, double d_p, OliDoc* report
   L.a_st = r->a_st;
   L.end_plate_stiffener = r->end_plate_stiffener;
   L.free_end = r->free_end;
+  L.group_top_row = r->group_top_row;
   auto patterns = [&]() {
     if (four)
       Tstub_Lengths_Four_Bolts(&L, report, pattern_detail, r->four_bolt_method);

@@ -49,6 +49,10 @@ struct TstubRecord {
   int beside_stiffener;  // the row (a group: one inner row) beside a stiffener or the beam's tension flange
   int free_end;          // end plate: an end row whose end distance e1 is checked
   int end_plate_stiffener;  // the extended part carries a stiffener
+  // End plate, a row of a group: the group's top row below the rows beside
+  // the tension flange, an end row of Table 6.6 under both rule sets. Not
+  // part of the text form.
+  int group_top_row;
   double e;   // bolt axis to the free edge; four bolts: w3 of the outer bolt
   double p;   // pitch of the rows
   double m;   // bolt axis to the T-stub web
@@ -118,6 +122,7 @@ struct TstubRowLengths {
   int inner_row;
   int end_plate_stiffener;
   int free_end;
+  int group_top_row;  // a group's top row between the flanges: an end row
   double m, e, e1, m2, p, m1, b_p, w, w2, b_st, a_st;
   double alpha;
   double l_nc_i, l_cp_i;    // inner row

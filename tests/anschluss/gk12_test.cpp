@@ -62,31 +62,31 @@ class Gk12Test : public ComponentTest {
   Gk12Record gk;
 };
 
-// Each bolt gets its own distances: (1,1) e1 and e2, (1,2) e1 and p2, (2,1)
-// p1 and e2, (2,2) p1 and p2. 2010 rules, F_b,Rd = k1·alpha_b·f_u·d·t/
-// gamma_M2 with f_u·d·t = 360·20·20 (Table 3.4):
-//   (1,1) alpha_b = 40/66 = 0.6061, k1 = 2.8·30/22 - 1.7 = 2.1182: 147.89 kN
-//   (1,2) alpha_b 0.6061, k1 = min(1.4·80/22 - 1.7, 2.5) = 2.5:     174.55 kN
-//   (2,1) alpha_b = min(120/66 - 1/4, 1) = 1, k1 2.1182:            244.01 kN
-//   (2,2) alpha_b 1, k1 2.5:                                        288.00 kN
-// sum 854.45 kN; under the 2010 rules no block tearing, whatever the flag.
+// Each bolt gets its own distances: row 1 e1, row 2 p1; across the force
+// both bolts of a row stand e2 from their side edge (edge bolts of Table
+// 3.4: k1 = min(2.8·e2/d0 - 1.7, 1.4·p2/d0 - 1.7, 2.5); taking the second
+// one as an inner bolt with k1 = 2.5 gave 854.45 kN, 9 % above the clause).
+// 2010 rules, F_b,Rd = k1·alpha_b·f_u·d·t/gamma_M2 with f_u·d·t = 360·20·20:
+//   (1,k) alpha_b = 40/66 = 0.6061, k1 = 2.8·30/22 - 1.7 = 2.1182: 147.89 kN
+//   (2,k) alpha_b = min(120/66 - 1/4, 1) = 1, k1 2.1182:            244.01 kN
+// sum 783.80 kN; under the 2010 rules no block tearing, whatever the flag.
 TEST_F(Gk12Test, EachBoltWithItsDistances) {
   Gk12_Set_Bearing_Routine(Recording_Bearing);
   gk.block_tearing = 1;
   gk.angle = 1;
   EXPECT_EQ(Compute(doc.f, 1), 0);
   ASSERT_EQ(s_asked.size(), 4u);
-  const double expected[4][2] = {{40.0, 30.0}, {40.0, 0.0}, {0.0, 30.0}, {0.0, 0.0}};
+  const double expected[4][2] = {{40.0, 30.0}, {40.0, 30.0}, {0.0, 30.0}, {0.0, 30.0}};
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(s_asked[i].e1, expected[i][0]) << i;
     EXPECT_EQ(s_asked[i].e2, expected[i][1]) << i;
     EXPECT_EQ(s_asked[i].p1, 120.0) << i;
     EXPECT_EQ(s_asked[i].p2, 80.0) << i;
   }
-  EXPECT_NEAR(gk.F_Rd * 0.001, 854.45, 0.005);
+  EXPECT_NEAR(gk.F_Rd * 0.001, 783.80, 0.005);
   EXPECT_EQ(gk.block_tearing, 0);
   EXPECT_EQ(gk.angle, 0);
-  EXPECT_TRUE(Printed_Has("Lochleibungstragfähigkeit für 2x2 Schrauben:  ▓F╬\\b,Rd╬r = 854.45 kN\n")) << Printed();
+  EXPECT_TRUE(Printed_Has("Lochleibungstragfähigkeit für 2x2 Schrauben:  ▓F╬\\b,Rd╬r = 783.80 kN\n")) << Printed();
   EXPECT_EQ(Printed_Count("Schraube 1: "), 2);
   EXPECT_FALSE(Printed_Has("Blockversagen")) << Printed();
 }
@@ -151,14 +151,15 @@ TEST_F(Gk12Test, LongJointAndMissingPitches) {
 //   mode 2 l_nt 2·(30 - 11) = 38:   (273600 + 434167)/1.25 = 566.21 kN
 //   mode 3 l_nt 80 + 30 - 44 = 66, eccentric: (237600 + 434167)/1.25 = 537.41 kN
 //   mode 4 l_nt 80 + 60 - 44 = 96, tension only: 360·1920/1.25 = 552.96 kN
-// Bearing (alpha_b = e1/d0 = 1.818 at the end, 3 inside, k_m 1; the edge
-// bolts at most 2·(30 - 11)·20·360/1.25 = 218.88 kN): 209.45 + 209.45 +
-// 218.88 + 345.60 = 983.39 kN, so block tearing governs with 537.41 kN.
+// Bearing (alpha_b = e1/d0 = 1.818 at the end, 3 inside, k_m 1; both
+// bolts of a row stand e2 from their edge and bear at most 2·(30 - 11)·20·
+// 360/1.25 = 218.88 kN): 209.45 + 209.45 + 218.88 + 218.88 = 856.67 kN, so
+// block tearing governs with 537.41 kN.
 TEST_F(Gk12Test, BlockTearingOf2025) {
   Set_Ec3_Edition(1);
   EXPECT_EQ(Compute(doc.f, 2), 0);
   EXPECT_NEAR(gk.F_Rd * 0.001, 537.41, 0.005);
-  EXPECT_TRUE(Printed_Has("▓F╬\\b,Rd╬r = 983.39 kN")) << Printed();
+  EXPECT_TRUE(Printed_Has("▓F╬\\b,Rd╬r = 856.67 kN")) << Printed();
   EXPECT_TRUE(Printed_Has("min V╬\\eff,Rd╬r = 537.4 kN\n")) << Printed();
   for (const char* mode : {"Versagensform 1:", "Versagensform 2:", "Versagensform 3:", "Versagensform 4:"})
     EXPECT_TRUE(Printed_Has(mode)) << mode;
@@ -174,11 +175,12 @@ TEST_F(Gk12Test, BlockTearingOf2025) {
   gk.p2 = 0.0;
   EXPECT_EQ(Compute(nullptr, 0), 1);
   EXPECT_EQ(gk.F_Rd, 0.0);
-  // Without an end distance neither block tearing nor the angle is looked at.
+  // Without an end distance neither block tearing nor the angle is looked
+  // at: four edge bolts across the force, 4·218.88 kN.
   Group();
   gk.e1 = 0.0;
   EXPECT_EQ(Compute(nullptr, 0), 0);
-  EXPECT_GT(gk.F_Rd, 983.0e3);
+  EXPECT_NEAR(gk.F_Rd * 0.001, 875.52, 0.005);
 }
 
 // Block tearing takes the record's gamma_M0 (1.0 after INIT). Under the
@@ -331,7 +333,7 @@ TEST_F(Gk12Test, DefaultsCopyAndInputPrintout) {
   EXPECT_EQ(gk.gamma_M2, 1.25);
   EXPECT_EQ(gk.angle_profile.type, PROFILE_ANGLE);
   EXPECT_EQ(Compute(nullptr, 0), 0);
-  EXPECT_NEAR(gk.F_Rd * 0.001, 854.45, 0.005);
+  EXPECT_NEAR(gk.F_Rd * 0.001, 783.80, 0.005);
   Gk12Record copy;
   Gk12_Copy_Record(&gk, &copy);
   EXPECT_EQ(copy.F_Rd, 0.0);

@@ -1199,6 +1199,93 @@ VerificationCase Case_Row_At_Compression_Flange() {
   return c;
 }
 
+// Flush end plate 10 × 220 as V002 without stiffeners, gauge 150 (e_2 = 35
+// mm), under V = 400 kN with M = 30 kNm. The shear presses the plate's
+// material above its bolts: row 1, 70 mm below the plate's top edge, is an
+// end bolt of Table 3.4 (α_d = e1/(3·d0)), row 2 an inner one; row 1's
+// block to the edge is checked (3.10.2). The thin plate bears less than the
+// bolts shear.
+VerificationCase Case_Bearing_At_Edge() {
+  VerificationCase c{"V022", 153, "Stirnblech bündig 10 mm, große Querkraft: Lochleibung am Rand", {}, {}, false, "", 0, "", {}};
+  Trail t{&c};
+  EndPlateJoint j = Extended_Joint();
+  j.top_overhang = 0.0;
+  j.tp = 10.0;
+  j.w = 150.0;
+  j.rows = {{ROW_BELOW_FLANGE, 70.0}, {ROW_OTHER, 160.0}};
+  JointResult r = End_Plate_Joint(j, t, 1.0, false);
+  const Factors& f = j.f;
+  const double e1 = 70.0, p1 = 90.0, e2 = (j.bp - j.w) / 2.0, p2 = j.w;
+  // Table 3.4: k1 across the force, α_b along it; the plate (t·f_u = 4900
+  // N/mm) is the weaker part against the column flange (19·490).
+  double k1 = t.Step(std::min({2.8 * e2 / kD0 - 1.7, 1.4 * p2 / kD0 - 1.7, 2.5}),
+                     "Table 3.4: k1 = min(2.8·e2/d0 − 1.7, 1.4·p2/d0 − 1.7, 2.5), e2 = %.1f, p2 = %.1f", e2, p2);
+  double ad_end = t.Step(e1 / (3.0 * kD0), "Table 3.4: α_d = e1/(3·d0), end bolt, e1 = %.1f mm to the plate's top edge", e1);
+  double ad_in = t.Step(p1 / (3.0 * kD0) - 0.25, "Table 3.4: α_d = p1/(3·d0) − 1/4, inner bolt, p1 = %.1f", p1);
+  double ab1 = std::min({ad_end, kFub / kFu, 1.0}), ab2 = std::min({ad_in, kFub / kFu, 1.0});
+  auto fb = [&](double ab) { return k1 * ab * kFu * kD * j.tp / f.gM2; };
+  double fb1 = t.Step(2.0 * fb(ab1) / 1e3, "Table 3.4: row 1 ΣF_b,Rd = 2·k1·α_b·f_u·d·t/γM2, α_b = %.4f [kN]", ab1) * 1e3;
+  double fb2 = t.Step(2.0 * fb(ab2) / 1e3, "Table 3.4: row 2 ΣF_b,Rd, α_b = %.4f [kN]", ab2) * 1e3;
+  t.Note(Fmt("Table 3.4 with row 1 taken as an inner bolt (α_b = 1.0): %.2f kN, %.1f %% more", 2.0 * fb(1.0) / 1e3,
+             100.0 * (fb(1.0) / fb(ab1) - 1.0)));
+  // 3.10.2 (3.9), concentric: V_eff,1,Rd = f_u·A_nt/γM2 + f_y·A_nv/(√3·γM0)
+  // of the block from the top edge past row 1: between the bolts (A_nt =
+  // t·(p2 − d0)), outside them (2·t·(e2 − d0/2)), the whole width (t·(b_p −
+  // 2·d0), no shear plane). A block past row 2 would reach across the beam's
+  // flange weld at the plate's top edge and holds it: no mechanism.
+  double anv = 2.0 * j.tp * (e1 - 0.5 * kD0);
+  double shear = kFy * anv / (kSqrt3 * f.gM0);
+  double v1 = kFu * j.tp * (p2 - kD0) / f.gM2 + shear;
+  double v2 = kFu * 2.0 * j.tp * (e2 - 0.5 * kD0) / f.gM2 + shear;
+  double v3 = kFu * j.tp * (j.bp - 2.0 * kD0) / f.gM2;
+  t.Note(Fmt("3.10.2 (3.9) row 1: A_nv = %.1f mm², V_eff 1/2/3 = %.2f / %.2f / %.2f kN", anv, v1 / 1e3, v2 / 1e3, v3 / 1e3));
+  double v_row1 = t.Step(std::min({v1, v2, v3}) / 1e3, "3.10.2: V_eff,Rd of row 1 (l_v = e1), above its bearing [kN]") * 1e3;
+  fb1 = std::min(fb1, v_row1);
+  // Bolt shear (Table 3.4, shank in the shear plane) and the rows' tension
+  // at full moment: the printout reduces each row's smaller of shear and
+  // bearing by f_vt = 1 − F_tr,Rd/(1.4·ΣF_t,Rd). The clause reduces the
+  // bolts' shear only (bearing does not depend on tension), so the
+  // printout's figure lies on the safe side of min(f_vt·F_v, F_b); the hand
+  // calculation takes the printout's form and notes the clause's beside it.
+  double fv = 2.0 * 0.6 * kFub * kPi * kD * kD / 4.0 / f.gM2;
+  double ft = 2.0 * Bolt_Tension(f);
+  double vj = 0.0, vj_clause = 0.0;
+  const double fbs[] = {fb1, fb2};
+  for (size_t i = 0; i < 2; ++i) {
+    double fvt = std::max(0.0, 1.0 - r.Ftr[i] / (1.4 * ft));
+    vj += fvt * std::min(fv, fbs[i]);
+    vj_clause += std::min(fvt * fv, fbs[i]);
+    t.Note(Fmt("row %zu: F_tr,Rd = %.2f kN, f_vt = %.4f, ΣF_v,Rd = %.2f, F_b,Rd = %.2f kN", i + 1, r.Ftr[i] / 1e3, fvt,
+               fv / 1e3, fbs[i] / 1e3));
+  }
+  t.Step(vj / 1e3, "V_j,Rd = Σ f_vt·min(ΣF_v,Rd, F_b,Rd) [kN]");
+  t.Step(vj_clause / 1e3, "for comparison Table 3.4 as written: Σ min(f_vt·ΣF_v,Rd, F_b,Rd) [kN]");
+  t.Figure("F_b,Rd Reihe 1 (Randschraube)", "▓Fb,Rd,1 =", -1, fb1 / 1e3, "kN", "hand: Table 3.4 α_d = e1/(3d0), 3.10.2");
+  t.Figure("F_b,Rd Reihe 2", "▓Fb,Rd,2 =", -1, fb2 / 1e3, "kN", "hand: Table 3.4 α_d = p1/(3d0) − 1/4");
+  c.texts.push_back({"Blockversagen der Randreihe untersucht", "bnet = 16.80 cm²",
+                     "3.10.2: the block of row 1 to the plate's top edge, t·(b_p − 2·d0) = 10·168 mm²"});
+  t.Figure("V_j,Rd", "Vj,Rd = ▓Fvr,Rd", 1, vj / 1e3, "kN", "hand: Table 3.4 bearing at the edge, shear with tension");
+  return c;
+}
+
+// V001 with a 10 mm end plate and rows 3 and 4 at 250 and 340 mm (pitches
+// 130, 180, 90): the thin plate keeps every row below the compression side,
+// and rows 3-4 form a group below the row beside the tension flange. Table 6.6 makes row 3, the group's top row, an end row of
+// it (πm + p, 2m + 0.625e + 0.5p), not an inner one (2p, p): the group of
+// rows 3-4, which does not start at row 1, limits row 4 and so M_j,Rd.
+VerificationCase Case_Lower_Group() {
+  VerificationCase c{"V023", 153, "Stirnblech überstehend 10 mm, vier Reihen: Gruppe der Reihen 3-4 (Endreihe oben)", {}, {}, false, "", 0, "", {}};
+  Trail t{&c};
+  EndPlateJoint j = Extended_Joint();
+  j.tp = 10.0;
+  j.rows = {{ROW_EXTENSION, -60.0}, {ROW_BELOW_FLANGE, 70.0}, {ROW_OTHER, 250.0}, {ROW_OTHER, 340.0}};
+  JointResult r = End_Plate_Joint(j, t, 1.0, false);
+  Row_Figures(t, r, "row 3 the top end row of the group 3-4 (Table 6.6)");
+  t.Figure("M_j,Rd", "Mj,Rd = ▓(Ftr,Rd", -1, r.Mj / 1e6, "kNm", "hand: (6.25), group 3-4 with two end rows of Table 6.6");
+  t.Figure("N_j,t,Rd", "Nj,t,Rd = ▓Ftr,Rd", -1, r.Nt / 1e3, "kN", "hand: Σ F_tr,Rd* by 6.2.7.2(6), (8)");
+  return c;
+}
+
 // Flange cleats L 150 × 90 × 12 (r = 12), 220 mm wide, S355: the 90 mm leg
 // bolted to the HE 300 B with one row of two M24 10.9 at e_o = 40 mm from
 // its end (gauge 120, e_2 = 50), the 150 mm leg on the IPE 400's flange
@@ -1355,6 +1442,8 @@ const std::vector<VerificationCase>& Verification_Cases() {
       Case_Small_Axial_Force(),
       Case_Splice_Lp("V020", "Stirnblechstoß, M-N-V-Programm: Moment und großer Druck", 450.0, 160.0),
       Case_Row_At_Compression_Flange(),
+      Case_Bearing_At_Edge(),
+      Case_Lower_Group(),
       Case_Flange_Cleats()};
   return cases;
 }

@@ -27,7 +27,7 @@ double Figure(const std::string& key, const std::string& quantity_start) {
 
 TEST(HandCalc, EveryCaseHasSourcedFiguresAndSteps) {
   const auto& cases = Verification_Cases();
-  ASSERT_EQ(cases.size(), 22u);
+  ASSERT_EQ(cases.size(), 24u);
   for (const auto& c : cases) {
     EXPECT_FALSE(c.steps.empty()) << c.key;
     if (c.refused) {
@@ -243,6 +243,16 @@ TEST(HandCalc, CompressionAndCompressionFlangeRowAgainstPaper) {
   EXPECT_NEAR(1.0 / Figure("V020", "U"), 402.03 / 277.0, 0.001);
   EXPECT_NEAR(Figure("V021", "F_t3,Rd"), 225.73, 0.02);
   EXPECT_NEAR(Figure("V021", "M_j,Rd"), 134.18, 0.02);
+}
+
+// V022 by hand (calculator): k1 = 2.8·35/26 − 1.7 = 2.0692; row 1 α_d =
+// 70/78 = 0.89744, 2·2.06923·0.89744·490·24·10/1.25 = 349.41 kN (as an inner
+// bolt, α_b = 1: 389.35 kN); row 2 α_d = 90/78 − 0.25 = 0.9038, 351.91 kN.
+// Row 1's block: A_nv = 2·10·(70 − 13) = 1140 mm², 355·1140/√3 = 233.66 kN;
+// outside the bolts 490·440/1.25 + 233.66 = 406.14 kN, above its bearing.
+TEST(HandCalc, BearingAtTheEdgeAgainstPaper) {
+  EXPECT_NEAR(Figure("V022", "F_b,Rd Reihe 1"), 349.41, 0.02);
+  EXPECT_NEAR(Figure("V022", "F_b,Rd Reihe 2"), 351.91, 0.02);
 }
 
 // Flange cleats L 150 × 90 × 12 by hand (calculator): the 90 mm leg at the

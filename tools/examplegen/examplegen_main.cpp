@@ -3,7 +3,7 @@
 //   examplegen <folder>          writes B001_01.INP and B001_01.TXT there
 //   examplegen --check <folder>  fails when the files there differ from these
 //   examplegen --verification <folder>  writes the positions of the
-//                                verification joints, V001_01.INP ... V021_01.INP
+//                                verification joints, V001_01.INP ... V023_01.INP
 //                                (V010 is V001 with 0 bolt rows, a file the
 //                                reader must refuse), and the sample positions
 //                                of the input sheets, S001_01.INP ... S005_01.INP
@@ -145,6 +145,8 @@ constexpr VerificationPosition kVerification[] = {
     {"V019", "wie V001 mit kleiner Drucknormalkraft", 153},
     {"V020", "Stirnblechstoß, M-N-V-Programm: Moment und großer Druck", 153},
     {"V021", "Stirnblech überstehend, letzte Reihe am Druckflansch", 153},
+    {"V022", "Stirnblech bündig 10 mm, große Querkraft", 153},
+    {"V023", "Stirnblech überstehend 10 mm, Gruppe der Reihen 3-4", 153},
     // Sample positions of the input sheets, one more kind of joint each.
     {"S001", "Stirnblechstoß mit thermischer Trennschicht", 161},
     {"S002", "T-Anschluss Variante 1, beidseitig", 154},
@@ -237,6 +239,12 @@ void Build_Verification(JointData* j, const std::string& key) {
     // A 35 mm plate makes the bolts long against the column flange: L_b > L_b*.
     Extended_Side(s);
     s->end_plate.thickness = 35.0;
+  } else if (key == "V023") {
+    // V001 with a 10 mm plate and rows 3, 4 at pitches 180 and 90: the rows
+    // stay below the compression side and the group of rows 3-4 limits row 4.
+    Extended_Side(s);
+    s->end_plate.thickness = 10.0;
+    s->row_pitch[1] = 180.0;
   } else if (key == "V021") {
     // Three rows on a 10 mm plate, the last 46.5 mm above the inner face of
     // the compression flange: the rows stay below the compression side.
@@ -244,6 +252,12 @@ void Build_Verification(JointData* j, const std::string& key) {
     s->end_plate.thickness = 10.0;
     s->bolt_rows = 3;
     s->row_pitch[1] = 270.0;
+  } else if (key == "V022") {
+    // A thin flush plate with its bolts 35 mm from the side edges under a
+    // large shear: bearing at the top edge and block tearing of both rows.
+    Flush_Side(s);
+    s->end_plate.thickness = 10.0;
+    s->bolt_e2 = 35.0;
   } else if (key == "V004" || key == "V013" || key == "V014" || key == "V015" || key == "V020") {
     m->connection_type = JOINT_BEAM_SPLICE;
     m->sides = SIDES_BOTH;
@@ -415,6 +429,10 @@ void Build_Verification(JointData* j, const std::string& key) {
     Add_Combination(loads, 0, "Moment und kleine Druckkraft", 145.0, 200.0, 150.0);
   } else if (key == "V020") {
     Add_Combination(loads, 0, "Moment und großer Druck", 450.0, 160.0, 50.0);
+  } else if (key == "V022") {
+    Add_Combination(loads, 0, "große Querkraft, kleines Moment", 0.0, 30.0, 400.0);
+  } else if (key == "V023") {
+    Add_Combination(loads, 0, "Grundkombination 1", 0.0, 100.0, 100.0);
   } else if (key == "S005") {
     // Angle cleats make a weak, flexible joint: a small moment.
     Add_Combination(loads, 0, "Grundkombination 1", 0.0, 10.0, 50.0);
