@@ -36,11 +36,21 @@ summaries=()
 declare -A took
 started=$SECONDS
 phase_start=$SECONDS
+# cpu: the CPU seconds (user and system) of the finished child processes so
+# far ("times" only knows them in this shell, not in a command substitution).
+cpu=0
+cpu_so_far() {
+  times >"$run_dir/times"
+  cpu="$(tail -1 "$run_dir/times" | awk '{ n = 0; for (i = 1; i <= 2; i++) { split($i, t, "m"); n += t[1] * 60 + t[2] }
+                                           printf "%d", n }')"
+}
+cpu_start=0
 phase_done() {  # name
   took[$1]=$((SECONDS - phase_start))
-  phases+=("$(printf '%-18s %5d s' "$1" "${took[$1]}")")
-  echo "test.sh: $1 took ${took[$1]} s"
-  phase_start=$SECONDS
+  cpu_so_far
+  phases+=("$(printf '%-18s %5d s wall %6d s CPU' "$1" "${took[$1]}" $((cpu - cpu_start)))")
+  echo "test.sh: $1 took ${took[$1]} s wall, $((cpu - cpu_start)) s CPU"
+  phase_start=$SECONDS cpu_start=$cpu
 }
 # What stopped the sanitizer pass short, for the closing line.
 short_note=""
@@ -54,7 +64,8 @@ finish() {
   echo
   echo "test.sh: wall time per phase ($jobs cores, load $(cut -d' ' -f1-3 /proc/loadavg))"
   for p in "${phases[@]}"; do echo "  $p"; done
-  echo "  $(printf '%-18s %5d s' total $((SECONDS - started)))"
+  cpu_so_far
+  echo "  $(printf '%-18s %5d s wall %6d s CPU' total $((SECONDS - started)) "$cpu")"
   for s in "${summaries[@]}"; do echo "$s"; done
   local args=(line --plain "$run_dir/ctest-plain.xml" --tests "$run_dir/tests.json" --whole-failed "$whole_failed")
   [ -n "$whole_passed" ] && args+=(--whole "$whole_passed")
