@@ -63,5 +63,16 @@ class Line(unittest.TestCase):
         self.assertFalse(good)
 
 
+class TestCommand(unittest.TestCase):
+    def test_ci_runs_the_readmes_test_command(self):
+        root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+        with open(os.path.join(root, ".ci", "run"), encoding="utf-8") as f:
+            commands = [l.strip() for l in f if l.strip() and not l.startswith(("#", "set ", "cd "))]
+        with open(os.path.join(root, "README.md"), encoding="utf-8") as f:
+            readme = f.read()
+        self.assertEqual(len(commands), 1, commands)
+        self.assertIn("    " + commands[0] + " ", readme)
+
+
 if __name__ == "__main__":
     unittest.main()
