@@ -142,8 +142,8 @@ function(jc_area_tests)
   add_test(NAME layers_check_fixtures
            COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/layers/layers_check_test.py)
   set_tests_properties(layers_check layers_check_fixtures PROPERTIES LABELS layers)
-  # The choice of the sanitizer pass of scripts/test.sh.
-  add_test(NAME sanitizer_plan
-           COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/testplan/sanitizer_plan_test.py)
-  set_tests_properties(sanitizer_plan PROPERTIES LABELS scripts)
+  # The closing line of scripts/test.sh: the two passes' counts.
+  add_test(NAME test_passes_line
+           COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/testplan/passes_test.py)
+  set_tests_properties(test_passes_line PROPERTIES LABELS scripts)
 endfunction()

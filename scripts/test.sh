@@ -6,17 +6,15 @@
 #   scripts/test.sh [--sanitize] [CTest arguments]
 #
 # --sanitize (CI) then builds a second tree with the address, undefined-
-# behaviour and float-cast-overflow sanitizers (-O1, no debug information,
-# $SANITIZE_DIR), runs the position reader's fuzz smoke run and then the
-# suite there again. The whole run, from the install on, is meant to end
-# within $JC_TEST_BUDGET seconds (default 1380: 23 of the 30 minutes CI
-# allows; the clone and a fresh machine's start took up to 3.5 minutes
-# beside the script, and the rest is margin): when the
-# libraries are built and the estimate (tools/testplan/sanitizer_plan.py,
-# from the plain pass's test times) shows that the whole suite would go past
-# it, the pass takes the tests label by label, the whole joints against
-# their hand calculations and the calculation first, as long as they fit,
-# and plans again once their programs are built.
+# behaviour and float-cast-overflow sanitizers ($SANITIZE_DIR), runs the
+# position reader's fuzz smoke run and then the same tests there again: all
+# of them but the Xvfb window tests, which run once, in the plain pass, and
+# are counted as such (tools/testplan/passes.py). The last line sums the
+# passes; the run fails when the sanitizer pass ran fewer tests than the
+# plain pass. The whole run, from the install on, must end within
+# $JC_TEST_BUDGET seconds (default 1380: 23 of the 30 minutes CI allows; 0
+# for no limit): a phase that is still running then is stopped and the run
+# fails, saying so in its last line.
 # A build folder made by scripts/run-example.sh (the same flags) is built on,
 # not built again. The wall time of each phase is printed at the end.
 set -euo pipefail
@@ -33,28 +31,64 @@ if [ "${1:-}" = "--sanitize" ]; then
 fi
 jobs="${JOBS:-$(nproc)}"
 
-# How much longer a test runs under the sanitizers than in the plain build;
-# the estimate errs on the long side.
-TEST_FACTOR=3
-
 phases=()
 summaries=()
 declare -A took
 started=$SECONDS
 phase_start=$SECONDS
+# cpu: the CPU seconds (user and system) of the finished child processes so
+# far ("times" only knows them in this shell, not in a command substitution).
+cpu=0
+cpu_so_far() {
+  times >"$run_dir/times"
+  cpu="$(tail -1 "$run_dir/times" | awk '{ n = 0; for (i = 1; i <= 2; i++) { split($i, t, "m"); n += t[1] * 60 + t[2] }
+                                           printf "%d", n }')"
+}
+cpu_start=0
 phase_done() {  # name
   took[$1]=$((SECONDS - phase_start))
-  phases+=("$(printf '%-18s %5d s' "$1" "${took[$1]}")")
-  echo "test.sh: $1 took ${took[$1]} s"
-  phase_start=$SECONDS
+  cpu_so_far
+  phases+=("$(printf '%-18s %5d s wall %6d s CPU' "$1" "${took[$1]}" $((cpu - cpu_start)))")
+  echo "test.sh: $1 took ${took[$1]} s wall, $((cpu - cpu_start)) s CPU"
+  phase_start=$SECONDS cpu_start=$cpu
 }
-print_phases() {
+# What stopped the sanitizer pass short, for the closing line.
+short_note=""
+whole_passed=""
+whole_failed=0
+# The phases, the CTest summaries again and, last, the line that sums the
+# passes; a run whose line shows a shortfall fails whatever came before.
+# shellcheck disable=SC2317  # called by the trap
+finish() {
+  local rc=$?
   echo
-  echo "test.sh: wall time per phase ($jobs cores)"
+  echo "test.sh: wall time per phase ($jobs cores, load $(cut -d' ' -f1-3 /proc/loadavg))"
   for p in "${phases[@]}"; do echo "  $p"; done
-  echo "  $(printf '%-18s %5d s' total $((SECONDS - started)))"
-  # The CTest summaries again, last, for whoever reads the closing lines.
+  cpu_so_far
+  echo "  $(printf '%-18s %5d s wall %6d s CPU' total $((SECONDS - started)) "$cpu")"
   for s in "${summaries[@]}"; do echo "$s"; done
+  local args=(line --plain "$run_dir/ctest-plain.xml" --tests "$run_dir/tests.json" --whole-failed "$whole_failed")
+  [ -n "$whole_passed" ] && args+=(--whole "$whole_passed")
+  [ "$sanitize" -eq 1 ] && args+=(--sanitizers "$run_dir/ctest-sanitizers.xml" --note "$short_note")
+  local closing=0
+  python3 "$ROOT/tools/testplan/passes.py" "${args[@]}" || closing=1
+  rm -rf "$run_dir"
+  if [ "$rc" -eq 0 ] && [ "$closing" -ne 0 ]; then exit 1; fi
+  exit "$rc"
+}
+
+# Runs a command within what is left of the budget; 124 when the budget ran
+# out before or during it (timeout ends the command's whole process group).
+in_budget() {
+  if [ "$JC_TEST_BUDGET" -eq 0 ]; then "$@"; return; fi
+  local left=$((JC_TEST_BUDGET - (SECONDS - started)))
+  if [ "$left" -le 0 ]; then return 124; fi
+  timeout -k 15 "$left" "$@"
+}
+# $1 what was running: the note of the closing line when the budget ran out.
+over_budget() {
+  short_note="the budget of $JC_TEST_BUDGET s (JC_TEST_BUDGET) was spent in the $1"
+  echo "test.sh: $short_note" >&2
 }
 
 # The tests run in an environment of their own: env.sh's values, a fresh
@@ -64,7 +98,7 @@ run_dir="$(mktemp -d "${TMPDIR:-/tmp}/jc-test.XXXXXX" 2>/dev/null || mktemp -d /
 # Passable for every user, as /tmp is: a test may drop root in a child to try
 # a folder it may not write in. The test folders inside are private.
 chmod 711 "$run_dir"
-trap 'rm -rf "$run_dir"; print_phases' EXIT
+trap finish EXIT
 for v in $(compgen -e | grep -E '^JOINTCALC_(SETTING_|SCREEN$|PRIVATE_DATA$|APP$)' || true); do unset "$v"; done
 unset EXEC DATA
 export TEMP="$run_dir" TMPDIR="$run_dir" DRAM="$run_dir/user-data"
@@ -84,14 +118,16 @@ configure() {
 }
 
 # The CTest run of a build folder; its summary line is kept for the end. A run
-# that finds no test fails: it would pass without checking anything.
+# that finds no test fails: it would pass without checking anything. The
+# sanitizer pass runs within the budget (bounded).
+bounded=()
 # $1 build folder, $2 name, the rest CTest arguments.
 run_ctest() {
   local dir="$1" name="$2"
   shift 2
   local log="$run_dir/ctest-$name.log"
   local status=0
-  (cd "$dir" && ctest --output-on-failure --no-tests=error -j"$jobs" --output-junit "$run_dir/ctest-$name.xml" "$@") 2>&1 |
+  (cd "$dir" && "${bounded[@]}" ctest --output-on-failure --no-tests=error -j"$jobs" --output-junit "$run_dir/ctest-$name.xml" "$@") 2>&1 |
     tee "$log" || status=$?
   local line
   line="$(grep -E '^[0-9]+% tests passed' "$log" | tail -1 || true)"
@@ -145,6 +181,7 @@ print("\n".join(seen))')"
   done
   echo "whole programs: $passed passed, $failed failed"
   summaries+=("whole programs ($dir): $passed passed, $failed failed")
+  whole_passed=$passed whole_failed=$failed
   [ "$failed" -eq 0 ]
 }
 
@@ -154,7 +191,8 @@ cmake --build "$BUILD_DIR" -j"$jobs"
 phase_done build
 
 status=0
-run_ctest "$BUILD_DIR" tests "$@" || status=1
+(cd "$BUILD_DIR" && ctest --show-only=json-v1 "$@") >"$run_dir/tests.json"
+run_ctest "$BUILD_DIR" plain "$@" || status=1
 run_whole_programs "$BUILD_DIR" || status=1
 phase_done tests
 # The interactive program once without a window and without input: it ends
@@ -171,13 +209,16 @@ fi
 phase_done "interactive start"
 [ "$sanitize" -eq 1 ] || exit "$status"
 
-# The sanitizer pass: the libraries (and the programs the tests start), the
-# fuzz run, then as many of the tests as fit what is left of the budget.
+# The sanitizer pass: the whole tree (the test programs' own sources at
+# JC_TEST_CODE_FLAGS, -O0), the fuzz run, then every test but the window tests.
 # -O1 without debug information: the sanitizers need no more, and it builds fastest.
 configure "$SANITIZE_DIR" -DJC_SANITIZE=ON -DCMAKE_BUILD_TYPE=None -DCMAKE_C_FLAGS=-O1 -DCMAKE_CXX_FLAGS=-O1 \
   -DJC_BUILD_BENCH=OFF
-cmake --build "$SANITIZE_DIR" -j"$jobs" --target jointcalc grview oliview jc_data profil_data
-phase_done "sanitizer libraries"
+build_status=0
+in_budget cmake --build "$SANITIZE_DIR" -j"$jobs" || build_status=$?
+phase_done "sanitizer build"
+if [ "$build_status" -eq 124 ]; then over_budget "sanitizer build"; exit 1; fi
+[ "$build_status" -eq 0 ] || exit 1
 
 # --- Fuzz smoke run ---------------------------------------------------------
 # The position reader's libFuzzer driver (tools/fuzz), built with clang from a
@@ -187,14 +228,16 @@ phase_done "sanitizer libraries"
 FUZZ_DIR="${FUZZ_DIR:-$BUILD_DIR-fuzz}"
 fuzz_log="$run_dir/fuzz.log"
 mkdir -p "$run_dir/fuzz-corpus" && cp "$ROOT"/examples/*.INP "$run_dir/fuzz-corpus/"
+fuzz_status=0
 # shellcheck disable=SC2086  # CMAKE_ARGS holds several words
-if python3 "$ROOT/tools/fuzz/cp850_tree.py" "$ROOT" "$FUZZ_DIR/source" >"$fuzz_log" 2>&1 &&
-   CC=clang CXX=clang++ cmake -S "$FUZZ_DIR/source" -B "$FUZZ_DIR/build" -DJC_FUZZ=ON -DJC_BUILD_TESTS=OFF \
-     -DJC_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=None -DCMAKE_C_FLAGS=-O1 -DCMAKE_CXX_FLAGS=-O1 ${CMAKE_ARGS:-} \
-     >>"$fuzz_log" 2>&1 &&
-   cmake --build "$FUZZ_DIR/build" -j"$jobs" --target jointread_fuzz >>"$fuzz_log" 2>&1 &&
-   "$FUZZ_DIR/build/tools/fuzz/jointread_fuzz" -max_total_time="${JC_FUZZ_SECONDS:-10}" \
-     -artifact_prefix="$run_dir/" "$run_dir/fuzz-corpus" >>"$fuzz_log" 2>&1; then
+{ in_budget python3 "$ROOT/tools/fuzz/cp850_tree.py" "$ROOT" "$FUZZ_DIR/source" &&
+  in_budget env CC=clang CXX=clang++ cmake -S "$FUZZ_DIR/source" -B "$FUZZ_DIR/build" -DJC_FUZZ=ON \
+    -DJC_BUILD_TESTS=OFF -DJC_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=None -DCMAKE_C_FLAGS=-O1 -DCMAKE_CXX_FLAGS=-O1 \
+    ${CMAKE_ARGS:-} &&
+  in_budget cmake --build "$FUZZ_DIR/build" -j"$jobs" --target jointread_fuzz &&
+  in_budget "$FUZZ_DIR/build/tools/fuzz/jointread_fuzz" -max_total_time="${JC_FUZZ_SECONDS:-10}" \
+    -artifact_prefix="$run_dir/" "$run_dir/fuzz-corpus"; } >"$fuzz_log" 2>&1 || fuzz_status=$?
+if [ "$fuzz_status" -eq 0 ]; then
   summaries+=("fuzz smoke: $(grep -E '^Done [0-9]+ runs' "$fuzz_log" | tail -1)")
 else
   status=1
@@ -203,46 +246,18 @@ else
   summaries+=("fuzz smoke: failed")
 fi
 phase_done "fuzz smoke"
+if [ "$fuzz_status" -eq 124 ]; then over_budget "fuzz smoke run"; exit 1; fi
 # ----------------------------------------------------------------------------
 
-# $1: what the plan keeps to ("" for every test), the rest the planner's arguments.
-plan_sanitizer_tests() {
-  local only="$1"
-  shift
-  (cd "$BUILD_DIR" && ctest --show-only=json-v1) >"$run_dir/tests.json"
-  python3 "$ROOT/tools/testplan/sanitizer_plan.py" --root "$ROOT" --tests "$run_dir/tests.json" \
-    --junit "$run_dir/ctest-tests.xml" --seconds-left $((JC_TEST_BUDGET - (SECONDS - started))) \
-    --library-seconds "${took["sanitizer libraries"]}" --jobs "$jobs" --test-factor "$TEST_FACTOR" \
-    ${only:+--only "$only"} "$@"
-}
-choice="$(plan_sanitizer_tests "")"
-echo "$choice" | sed 's/^/test.sh: /'
-targets=()
-chosen=""
-if [ "$(echo "$choice" | head -1)" != ALL ]; then
-  chosen="$(echo "$choice" | sed -n 's/^LABELS //p')"
-  for t in $(echo "$choice" | sed -n 's/^TARGETS //p'); do targets+=(--target "$t"); done
-  [ -n "$chosen" ] || chosen=none
-fi
-if [ -z "$chosen" ] || [ "${#targets[@]}" -gt 0 ]; then
-  cmake --build "$SANITIZE_DIR" -j"$jobs" "${targets[@]}"
-fi
-phase_done "sanitizer build"
-# The build may have taken longer than foreseen: the runs are planned again
-# with the time it left, among the labels built.
-choice="$(plan_sanitizer_tests "$chosen" --built)"
-echo "$choice" | sed 's/^/test.sh: /'
-if [ "$(echo "$choice" | head -1)" != ALL ]; then
-  chosen="$(echo "$choice" | sed -n 's/^LABELS //p')"
-  [ -n "$chosen" ] || chosen=none
-fi
-labels=()
-if [ -n "$chosen" ]; then
-  labels=(-L "^(${chosen})\$")
-  echo "test.sh: the sanitizer pass keeps to the labels $chosen (budget $JC_TEST_BUDGET s)"
-fi
+plain_only="$(python3 "$ROOT/tools/testplan/passes.py" plain-only "$run_dir/tests.json")"
+excluded=()
+[ -n "$plain_only" ] && excluded=(-E "$plain_only")
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
-run_ctest "$SANITIZE_DIR" "sanitizer tests" "${labels[@]}" "$@" || status=1
+ctest_status=0
+bounded=(in_budget)
+run_ctest "$SANITIZE_DIR" sanitizers "${excluded[@]}" "$@" || ctest_status=$?
 phase_done "sanitizer tests"
+if [ "$ctest_status" -eq 124 ]; then over_budget "sanitizer tests"; exit 1; fi
+[ "$ctest_status" -eq 0 ] || status=1
 exit "$status"
