@@ -76,16 +76,20 @@ bool Copy_Bytes(int in, int out, long long limit, FileRefusal* why) {
 
 }  // namespace
 
-int Open_Regular_Descriptor(const char* path, long long limit, FileRefusal* why) {
+namespace {
+
+int Open_Descriptor(const char* path, long long limit, int extra_flags, FileRefusal* why) {
   Set(why, FILE_REFUSED_NONE);
   if (!path || !*path) {
     Set(why, FILE_REFUSED_MISSING);
     return -1;
   }
   // Non-blocking: opening a FIFO for reading would otherwise wait for a writer.
-  int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | extra_flags);
   if (fd < 0) {
-    Set(why, errno == ENOENT ? FILE_REFUSED_MISSING : FILE_REFUSED_SYSTEM, errno);
+    int kind = errno == ENOENT ? FILE_REFUSED_MISSING : FILE_REFUSED_SYSTEM;
+    if (errno == ELOOP && (extra_flags & O_NOFOLLOW)) kind = FILE_REFUSED_LINK;
+    Set(why, kind, errno);
     return -1;
   }
   struct stat st;
@@ -107,6 +111,42 @@ int Open_Regular_Descriptor(const char* path, long long limit, FileRefusal* why)
     return -1;
   }
   return fd;
+}
+
+}  // namespace
+
+int Open_Regular_Descriptor(const char* path, long long limit, FileRefusal* why) {
+  return Open_Descriptor(path, limit, 0, why);
+}
+
+int Open_Own_Regular_Descriptor(const char* path, long long limit, FileRefusal* why) {
+  return Open_Descriptor(path, limit, O_NOFOLLOW, why);
+}
+
+int Read_Regular_File(const char* path, long long limit, int no_link, std::string* out, FileRefusal* why) {
+  int fd = Open_Descriptor(path, limit, no_link ? O_NOFOLLOW : 0, why);
+  if (fd < 0) return 0;
+  std::string text;
+  char buf[65536];
+  for (;;) {
+    ssize_t n = read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      Set(why, FILE_REFUSED_SYSTEM, errno);
+      close(fd);
+      return 0;
+    }
+    if (n == 0) break;
+    if (limit >= 0 && (long long)(text.size()) + n > limit) {
+      Set(why, FILE_REFUSED_TOO_LARGE, 0, limit);
+      close(fd);
+      return 0;
+    }
+    text.append(buf, size_t(n));
+  }
+  close(fd);
+  if (out) out->swap(text);
+  return 1;
 }
 
 FILE* Open_Regular_File(const char* path, long long limit, FileRefusal* why) {

@@ -40,6 +40,14 @@ struct FileRefusal {
 FILE* Open_Regular_File(const char* path, long long limit, FileRefusal* why);
 // The same as a descriptor (close it); -1 when refused.
 int Open_Regular_Descriptor(const char* path, long long limit, FileRefusal* why);
+// The same without following a link: a link under path is refused as one,
+// for a file another program hands over under a name of this one's.
+int Open_Own_Regular_Descriptor(const char* path, long long limit, FileRefusal* why);
+
+// The whole of a regular file of at most limit bytes into out, held to the
+// limit while it is read (a file that grows meanwhile is refused too);
+// no_link 1 refuses a link under path. 1 when read, else 0 with why.
+int Read_Regular_File(const char* path, long long limit, int no_link, std::string* out, FileRefusal* why);
 
 // 1 when nothing or a regular file stands at path, so that a rename may put
 // a new file there; 0 with why for a link, a folder, a FIFO or a device.

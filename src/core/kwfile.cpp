@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/fileguard.h"
 #include "core/textutil.h"
 #include "core/ulmo.h"
 #include "platform/kvrowin.h"
@@ -291,7 +292,9 @@ int Kwfile_Write_Ring_Template(double outer_radius, double inner_radius, double 
 FILE* Kwfile_Open_Dialog(int for_writing) {
   char name[kNameChars + 1];
   if (!Run_File_Dialog(for_writing, name)) return nullptr;
-  FILE* f = std::fopen(name, for_writing ? "w" : "r");
+  // A chosen name may stand for a FIFO, a device or a link: read only a
+  // regular file, write only a new one.
+  FILE* f = for_writing ? Create_New_File(name, nullptr) : Open_Regular_File(name, FILE_LIMIT_FORCES, nullptr);
   if (!f) Tell_Not_Openable(name);
   return f;
 }

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/textutil.h"
 #include "platform/kvrowin.h"
 #include "platform/osl.h"
 
@@ -189,6 +190,18 @@ FILE* Open_Prefixed_Regular(const char* name, long long limit, FileRefusal* why)
   return Open_Regular_File(path.c_str(), limit, why);
 }
 
+FILE* Open_Prefixed_Own(const char* name, long long limit, FileRefusal* why) {
+  std::string path;
+  if (!Join_Mapped(name, path)) {
+    if (why) *why = FileRefusal{FILE_REFUSED_SYSTEM, ENAMETOOLONG, 0, 0};
+    return nullptr;
+  }
+  int fd = Open_Own_Regular_Descriptor(path.c_str(), limit, why);
+  FILE* f = fd < 0 ? nullptr : fdopen(fd, "r");
+  if (fd >= 0 && !f) close(fd);
+  return f;
+}
+
 FILE* Create_Prefixed_File(const char* name, FileRefusal* why) {
   std::string path;
   if (!Join_Mapped(name, path)) {
@@ -196,6 +209,28 @@ FILE* Create_Prefixed_File(const char* name, FileRefusal* why) {
     return nullptr;
   }
   return Create_New_File(path.c_str(), why);
+}
+
+int Append_Prefixed_File(const char* name, const std::string& bytes, long long limit, FileRefusal* why) {
+  std::string path;
+  if (!Join_Mapped(name, path)) {
+    if (why) *why = FileRefusal{FILE_REFUSED_SYSTEM, ENAMETOOLONG, 0, 0};
+    return 0;
+  }
+  std::string text;
+  if (!Read_Regular_File(path.c_str(), limit, 1, &text, why) && (!why || why->kind != FILE_REFUSED_MISSING)) return 0;
+  if (!Replaceable_Target(path.c_str(), why)) return 0;
+  char tmp[PATH_MAX];
+  FILE* f = Open_Replacement(path.c_str(), tmp, sizeof tmp);
+  if (!f) {
+    if (why) *why = FileRefusal{FILE_REFUSED_SYSTEM, errno, 0, 0};
+    return 0;
+  }
+  text += bytes;
+  bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+  if (Finish_Replacement(f, tmp, path.c_str(), ok ? 1 : 0)) return 1;
+  if (why) *why = FileRefusal{FILE_REFUSED_SYSTEM, errno ? errno : EIO, 0, 0};
+  return 0;
 }
 
 int Prefixed_File_Exists(const char* name) {

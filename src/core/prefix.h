@@ -34,6 +34,13 @@ FILE* Open_Prefixed_File(const char* name, const char* mode);
 // bytes, and creating the file new and exclusively; why tells a refusal.
 FILE* Open_Prefixed_Regular(const char* name, long long limit, FileRefusal* why);
 FILE* Create_Prefixed_File(const char* name, FileRefusal* why);
+// Reading a file of the program's own: as Open_Prefixed_Regular, and a link
+// under the name is refused.
+FILE* Open_Prefixed_Own(const char* name, long long limit, FileRefusal* why);
+// Adds bytes to the end of prefix + name (a regular file of at most limit
+// bytes, or none yet) by writing the whole anew beside it and renaming it
+// over: never through a link, never onto a FIFO or device. 1 or 0 with why.
+int Append_Prefixed_File(const char* name, const std::string& bytes, long long limit, FileRefusal* why);
 int Prefixed_File_Exists(const char* name);                          // 1 or 0
 int Remove_Prefixed_File(const char* name);                          // 0 removed, 1 not
 int Copy_Prefixed_File(const char* from, const char* to, int flag);  // 1 or 0

@@ -167,10 +167,26 @@ struct Exchange {
   int type = 0;
   char name[XIMPORT_NAME_LENGTH + 1] = "";
   std::string body;
+  bool name_cleaned = false;  // a control byte of the name became "_"
 };
 
+// The name goes into the position's conversion file between quotes: a NUL
+// or a line end there would cut the entry, which the next start cannot read.
+bool Clean_Name(char* name) {
+  bool cleaned = false;
+  for (int i = 0; i < XIMPORT_NAME_LENGTH; ++i) {
+    const unsigned char c = static_cast<unsigned char>(name[i]);
+    if (c < 0x20 || c == 0x7F) {
+      name[i] = '_';
+      cleaned = true;
+    }
+  }
+  name[XIMPORT_NAME_LENGTH] = '\0';
+  return cleaned;
+}
+
 bool Read_Exchange(const char* path, Exchange* x) {
-  FILE* f = std::fopen(path, "rb");
+  FILE* f = Open_Regular_File(path, kMaxExchangeBytes + 4096, nullptr);
   if (!f) return false;
   bool ok = Seek_Line_With_Prefix(f, "OBJECT", 1) != 0;
   int a = 0, b = 0, c = 0;
@@ -191,6 +207,7 @@ bool Read_Exchange(const char* path, Exchange* x) {
   if (!ok) return false;
   x->type = a;
   std::memcpy(x->name, name, XIMPORT_NAME_LENGTH + 1);
+  x->name_cleaned = Clean_Name(x->name);
   return true;
 }
 
@@ -362,6 +379,7 @@ ImportedSection* Ximport_Run_Section_Program(int mode, ImportedSection* section)
     Show({"Die Austauschdatei von 7R-XSEK", "ist nicht lesbar;", "der Querschnitt bleibt, wie er war."});
     return section;
   }
+  if (x.name_cleaned) Show({"Der Name des Querschnitts enthielt Steuerzeichen;", "sie wurden durch \"_\" ersetzt."});
   ImportedSection* target = section ? section : Ximport_New_Section();
   if (!target) return nullptr;
   if (!Fill_Section(target, x)) {

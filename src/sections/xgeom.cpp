@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "platform/kvrowin_draw.h"
 
@@ -21,7 +23,7 @@ struct Held {
   std::vector<XimportNode> nodes;
   std::vector<XimportLine> lines;
   std::vector<Polygon> polygons;
-} held;
+};
 
 // The rows of a block that parse, at most its count.
 template <typename Row, typename Parse>
@@ -37,11 +39,30 @@ int Read_Block(const ImportedSection* s, const char* keyword, std::vector<Row>* 
   return 1;
 }
 
-int Node_Index(const std::vector<XimportNode>& nodes, int id) {
-  for (size_t i = 0; i < nodes.size(); ++i)
-    if (nodes[i].id == id) return int(i);
-  return -1;
-}
+// The place of a node by its number, the first of equal numbers as a
+// search from the front would find it: sorted once, found by halving, so
+// that a section of many nodes and lines is read in n log n.
+class NodeIndex {
+ public:
+  void Build(const std::vector<XimportNode>& nodes) {
+    by_id_.clear();
+    by_id_.reserve(nodes.size());
+    for (size_t i = 0; i < nodes.size(); ++i) by_id_.emplace_back(nodes[i].id, int(i));
+    std::stable_sort(by_id_.begin(), by_id_.end(),
+                     [](const std::pair<int, int>& a, const std::pair<int, int>& b) { return a.first < b.first; });
+  }
+  int Find(int id) const {
+    auto at = std::lower_bound(by_id_.begin(), by_id_.end(), id,
+                               [](const std::pair<int, int>& e, int v) { return e.first < v; });
+    return at != by_id_.end() && at->first == id ? at->second : -1;
+  }
+
+ private:
+  std::vector<std::pair<int, int>> by_id_;
+};
+
+Held held;
+NodeIndex held_index;
 
 void Read_Polygons(const ImportedSection* s, std::vector<Polygon>* out) {
   out->clear();
@@ -152,9 +173,11 @@ LineModel* Ximport_Line_Model(const ImportedSection* s) {
   LineModel* m = Line_Model_Create(int(nodes.size()), int(details.size()));
   if (!m) return nullptr;
   for (size_t i = 0; i < nodes.size(); ++i) Line_Model_Set_Node(m, int(i), nodes[i].y - ey, nodes[i].z - ez);
+  NodeIndex index;
+  index.Build(nodes);
   for (size_t j = 0; j < details.size(); ++j) {
     const Detail& d = details[j];
-    const int a = Node_Index(nodes, d.a), b = Node_Index(nodes, d.e);
+    const int a = index.Find(d.a), b = index.Find(d.e);
     if (!Line_Model_Set_Element(m, int(j), a, b, d.rise, d.ts, d.te, d.as, d.ae, d.c[0], d.c[2], d.c[1], d.c[3])) {
       Line_Model_Free(m);
       return nullptr;
@@ -167,10 +190,11 @@ int Ximport_Geometry_Hold(const ImportedSection* s) {
   held = Held();
   Ximport_Read_Nodes(s, &held.nodes);
   Ximport_Read_Lines(s, &held.lines);
+  held_index.Build(held.nodes);
   // A line to a node that is not there has no ends to give.
   held.lines.erase(std::remove_if(held.lines.begin(), held.lines.end(),
                                   [](const XimportLine& l) {
-                                    return Node_Index(held.nodes, l.start) < 0 || Node_Index(held.nodes, l.end) < 0;
+                                    return held_index.Find(l.start) < 0 || held_index.Find(l.end) < 0;
                                   }),
                    held.lines.end());
   Read_Polygons(s, &held.polygons);
@@ -182,8 +206,8 @@ int Ximport_Geometry_Line_Count(void) { return int(held.lines.size()); }
 
 int Ximport_Geometry_Line(int j, double* y0, double* z0, double* y1, double* z1, double* ny, double* nz) {
   if (j < 0 || j >= int(held.lines.size())) return 0;
-  const XimportNode& a = held.nodes[size_t(Node_Index(held.nodes, held.lines[size_t(j)].start))];
-  const XimportNode& b = held.nodes[size_t(Node_Index(held.nodes, held.lines[size_t(j)].end))];
+  const XimportNode& a = held.nodes[size_t(held_index.Find(held.lines[size_t(j)].start))];
+  const XimportNode& b = held.nodes[size_t(held_index.Find(held.lines[size_t(j)].end))];
   const double dy = b.y - a.y, dz = b.z - a.z, len = std::hypot(dy, dz);
   if (len <= 0) return 0;
   if (y0) *y0 = a.y;

@@ -288,7 +288,7 @@ void Ximport_Save_Conversion_File(int n) {
 
 void Ximport_Load_Conversion_File(int n) {
   Ximport_Clear();
-  FILE* f = std::fopen(ConversionName(n).c_str(), "rb");
+  FILE* f = Open_Regular_File(ConversionName(n).c_str(), FILE_LIMIT_FORCES, nullptr);
   if (!f) return;
   for (int k = 1;; ++k) {
     char sync[32];
@@ -434,10 +434,11 @@ void Ximport_Mark_For_Print(ImportedSection* section, int on) {
 int Ximport_Marked_For_Print(const ImportedSection* section) { return section && (section->spare & 1) ? 1 : 0; }
 
 FILE* Ximport_Open_Input_File(const char* mode) {
-  if (!mode) return nullptr;
+  // Only read: the section's input is written through Open_Replacement.
+  if (!mode || mode[0] != 'r' || std::strchr(mode, '+')) return nullptr;
   char mapped[PREFIX_BUFFER_SIZE + XIMPORT_FILE_NAME_MAX + 2];
   if (!Ximport_Input_Path(mapped, sizeof mapped)) return nullptr;
-  return std::fopen(mapped, mode);
+  return Open_Regular_File(mapped, FILE_LIMIT_POSITION, nullptr);
 }
 
 int Ximport_Executables_Found(void) {

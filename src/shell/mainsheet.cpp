@@ -16,6 +16,7 @@
 #include "platform/kvrowin_viewer.h"
 #include "platform/osl.h"
 #include "shell/jointcalc.h"
+#include "shell/leftovers.h"
 #include "shell/posfiles.h"
 #include "ui/desktop_tools.h"
 #include "ui/loads_page.h"
@@ -343,6 +344,7 @@ int Jointcalc_Interactive(void) {
   if (app == APP_THERMAL || app == APP_SPLICE_PLATES) Sheet_Show_Settings_Hint(0);
   Main_Sheet_Build();
   Init_Screen_Style();
+  Remove_Leftover_Temporaries(Process_Start_Time());
   Load_Position();
   Main_Sheet_Derive();
   Write_Viewer_Handover();

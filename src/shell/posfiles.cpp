@@ -503,6 +503,16 @@ void Write_Viewer_Handover(void) {
   char tmp[PATH_MAX];
   // Written beside the file and renamed over it: the viewer never reads half a record.
   FILE* f = path.empty() ? nullptr : Open_Replacement(path.c_str(), tmp, sizeof tmp);
+  FileRefusal why{};
+  if (!f && !path.empty() && !Replaceable_Target(path.c_str(), &why)) {
+    // Not this program's file: the viewer refuses it too at its next poll
+    // and ends; it is raised so that it polls now.
+    std::string reason = Shown_Path(path) + ": " + File_Refusal_Text(why);
+    const char* lines[] = {"Die Daten können nicht an das Grafikfenster übergeben werden:", reason.c_str()};
+    Msg_Show_Lines_Box(lines, 2, -1);
+    Raise_Running_Viewer();
+    return;
+  }
   if (!f) return;
   bool ok = false;
   if (g_joint.separate_graphics_window) {

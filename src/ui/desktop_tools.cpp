@@ -198,7 +198,7 @@ ComponentSelection* Run_Component_Selection_Tool(int mode) {
     return nullptr;
   }
   Tool_Wait_Box("Bitte wählen Sie ein Bauteil aus", -110, kSelectionTitle, handle);
-  FILE* f = std::fopen(answer.c_str(), "rb");
+  FILE* f = Open_Regular_File(answer.c_str(), FILE_LIMIT_POSITION, nullptr);
   if (!f) return nullptr;
   ComponentSelection* s = Parse_Answer(f);
   std::fclose(f);
@@ -279,7 +279,18 @@ FILE* Exp_Open_File(int delete_file, int read) {
     Remove_Prefixed_File(name.c_str());
     return nullptr;
   }
-  return Open_Prefixed_File(name.c_str(), read ? "r" : "a+");
+  // Read only as a regular file within the log's size: a FIFO planted
+  // under the name would block, a device never end. Writing goes through
+  // Exp_Append_Log alone.
+  if (!read) return nullptr;
+  return Open_Prefixed_Own(name.c_str(), FILE_LIMIT_POSITION, nullptr);
+}
+
+std::string Exp_Append_Log(const std::string& text) {
+  FileRefusal why{};
+  if (Append_Prefixed_File(Exp_Name().c_str(), text, FILE_LIMIT_POSITION, &why)) return "";
+  const char* path = Prefixed_Name(Exp_Name().c_str());
+  return std::string(path ? path : Exp_Name().c_str()) + ": " + File_Refusal_Text(why);
 }
 
 int Exp_Count_Lines(void) {

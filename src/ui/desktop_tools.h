@@ -6,6 +6,7 @@
 // argument vector and only from an absolute, existing EXEC folder.
 
 #include <cstdio>
+#include <string>
 
 // The answer of the component-selection tool; one static record, valid until
 // the next call.
@@ -62,8 +63,11 @@ int Extract_Archive(const char* archive, const char* const members[], const char
 // The internal-force file of the position.
 const char* Exp_Import_Info_Text(void);
 // delete != 0 removes the file and returns null; else opened for reading
-// (read != 0) or appending.
+// (read != 0; a regular file only), null otherwise.
 FILE* Exp_Open_File(int delete_file, int read);
+// Adds text to the end of the log by writing it anew and renaming it over;
+// "" when written, else the file's name and why, for a message.
+std::string Exp_Append_Log(const std::string& text);
 int Exp_Count_Lines(void);
 // Body of an info box: the heading and the file's lines from (x, *y) on;
 // *y ends below the last line, unchanged when there is no file.

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "core/fileguard.h"
 #include "core/memory.h"
 #include "platform/kvrowin.h"
 #include "platform/kvrowin_frame.h"
@@ -142,14 +143,10 @@ struct Reader {
   }
 };
 
+// The tool's answer in TEMP, read whole once: a regular file within the
+// size of a force file, never a FIFO that blocks or a device that never ends.
 bool Load(const char* path, Reader* r) {
-  FILE* f = std::fopen(path, "rb");
-  if (!f) return false;
-  char chunk[4096];
-  size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) r->buf.append(chunk, n);
-  std::fclose(f);
-  return true;
+  return Read_Regular_File(path, FILE_LIMIT_FORCES, 0, &r->buf, nullptr) != 0;
 }
 
 int Alloc_Results(Reader& r, int count, int k) {
@@ -200,8 +197,9 @@ void Read_Info(Reader& r) {
       }
 }
 
-int Read_Objects(Reader& r, const char* path, int n) {
-  FILE* f = std::fopen(path, "rb");
+// From the bytes read and checked before, never from the file a second time.
+int Read_Objects(Reader& r, int n) {
+  FILE* f = r.buf.empty() ? nullptr : fmemopen(r.buf.data(), r.buf.size(), "rb");
   if (!f) return r.Fail("Exportobjekt");
   for (int i = 0; i < n; ++i) {
     Qvx_Free_Export_Object(g_store.cut_objects[i]);
@@ -256,7 +254,7 @@ int BeamCut_Read_Multi_File(const char* path, int n) {
   int count = 0;
   if (!r.Seek_Line("MULTICUT") || !r.Int(&count, "Anzahl")) return 0;
   if (count != n || n <= 0 || n > BEAMCUT_MAX_CUTS) return r.Fail("Anzahl");
-  if (!Read_Objects(r, path, n) || !r.Seek_Line("RESULTS")) return 0;
+  if (!Read_Objects(r, n) || !r.Seek_Line("RESULTS")) return 0;
   int total = 0;
   for (int i = 0; i < n; ++i) {
     int c = 0;

@@ -223,11 +223,14 @@ bool Within_Table(const Imported& in) {
   return true;
 }
 
+// The table holds the forces already; a log that cannot be written is told.
 void Append_Log(const std::string& text) {
-  FILE* f = Exp_Open_File(0, 0);
-  if (!f) return;
-  std::fwrite(text.data(), 1, text.size(), f);
-  std::fclose(f);
+  const std::string failed = Exp_Append_Log(text);
+  if (failed.empty()) return;
+  Init_Message();
+  Fill_Message("Das Protokoll des Schnittgrößenimports kann nicht geschrieben werden:");
+  Fill_Message(failed.c_str());
+  Draw_Message();
 }
 
 }  // namespace

@@ -139,6 +139,12 @@ FileCheck Check_File(FILE* f, int n) {
   bool met = false;
   std::string line;
   for (int number = 1; Next_Line(f, &line); ++number) {
+    // The section reader reads lines as C strings: a NUL anywhere, even in a
+    // "#" line, would make it read another text than this check passed.
+    if (Has_Control_Byte(line)) {
+      if (++check.bad <= kListed) check.listed.push_back("Zeile " + std::to_string(number) + ": enthält ein Steuerzeichen");
+      if (line[0] != '#') continue;
+    }
     if (!line.empty() && line[0] == '#') {
       if (met) break;
       section = line.size() > 1 ? line[1] : 0;
@@ -146,7 +152,7 @@ FileCheck Check_File(FILE* f, int n) {
     }
     if (section != 'S') continue;
     met = true;
-    if (line.size() <= size_t(kMaxLine) && !Has_Control_Byte(line) && Tokens(line).empty()) continue;
+    if (line.size() <= size_t(kMaxLine) && Tokens(line).empty()) continue;
     std::string fault = Line_Fault(line, n);
     if (fault.empty()) {
       ++check.records;
@@ -176,9 +182,10 @@ void Show_Refusal(const FileCheck& check) {
   Draw_Message();
 }
 
-// Reads the checked section and appends its rows.
-void Append_Rows(FILE* f, int table, const LoadTableConfig& c, bool connection, int n) {
-  size_t max = LOAD_TABLE_MAX_ROWS;
+// Reads the checked section and appends its rows, never more than the check
+// passed.
+void Append_Rows(FILE* f, int table, const LoadTableConfig& c, bool connection, int n, int records) {
+  size_t max = size_t(records);
   auto* values = static_cast<double*>(Mem_Calloc(kSource, __LINE__, "Importwerte", max * size_t(n), sizeof(double)));
   auto* names = static_cast<char*>(Mem_Calloc(kSource, __LINE__, "Importnamen", max, kNameBytes));
   if (!values || !names) Abort_Out_Of_Memory();
@@ -252,6 +259,6 @@ void Loads_Import_Text_File(void) {
   else if (check.records > room)
     PrintMessage("Die Tabelle kann noch %d Lastkombinationen aufnehmen, die Datei enthält %d.", room, check.records);
   else
-    Append_Rows(f, table, c, connection, n);
+    Append_Rows(f, table, c, connection, n, check.records);
   std::fclose(f);
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/codepage.h"
+#include "core/fileguard.h"
 #include "core/textutil.h"
 #include "detail/sketch.h"
 #include "joint/jointdefaults.h"
@@ -24,6 +25,8 @@
 namespace {
 
 ViewerState g_state{"", "", {}, 0, -1, 0, 0};
+// Polls in a row that found a record they could not read.
+int g_unreadable_polls = 0;
 void (*g_exit_fn)(int) = nullptr;
 // Set_Prop_Sheet_ReturnFlag wants the address of a 1 that outlives the call.
 int g_return_now = 1;
@@ -83,7 +86,7 @@ int Read_Record(FILE* f, int application) {
 // there).
 int Take_Read(const ViewerRead& r) {
   if (r.result == VIEWER_READ_OK) g_state.have_record = 1;
-  if (r.result == VIEWER_READ_OK || r.result == VIEWER_READ_NOT_OPENED) return -1;
+  if (r.result == VIEWER_READ_OK || r.result == VIEWER_READ_NOT_OPENED || r.result == VIEWER_READ_RETRY) return -1;
   Tear_Down();
   if (r.result == VIEWER_READ_FAILED) std::fprintf(stderr, "%s\n", r.message.c_str());
   return r.result == VIEWER_READ_FAILED ? VIEWER_EXIT_UNREADABLE : 0;
@@ -200,17 +203,26 @@ std::string Viewer_Waiting_Text(const char* path) {
 std::string Viewer_Refuse_Path(const char* path) {
   std::string p = path ? path : "";
   struct stat st {};
-  bool there = ::stat(p.c_str(), &st) == 0;
+  bool there = ::lstat(p.c_str(), &st) == 0;
   if (Handover_Name(Base_Name(p)) && (!there || S_ISREG(st.st_mode))) return "";
   return Tell(p, "keine Übergabedatei (erwartet <Name>_NN.tmp)");
 }
 
-ViewerRead Viewer_Read_Handover(const char* path, int application) {
-  FILE* f = std::fopen(path, "r");
-  if (!f) return {VIEWER_READ_NOT_OPENED, ""};
-  bool end = First_Token_Is_End(f);
-  int r = end ? JOINT_READ_NO_DATA : Read_Record(f, application);
-  std::fclose(f);
+ViewerRead Viewer_Read_Handover(const char* path, int application, int last_try) {
+  // Checked as it is opened, every time: a FIFO would block the poll, a link
+  // to a device never end, a link show another position's record.
+  std::string bytes;
+  FileRefusal why{};
+  if (!Read_Regular_File(path, FILE_LIMIT_POSITION, 1, &bytes, &why)) {
+    if (why.kind == FILE_REFUSED_MISSING) return {VIEWER_READ_NOT_OPENED, ""};
+    return {VIEWER_READ_FAILED, Tell(path, File_Refusal_Text(why).c_str())};
+  }
+  FILE* f = fmemopen(bytes.empty() ? nullptr : bytes.data(), bytes.size(), "r");
+  bool end = f && First_Token_Is_End(f);
+  int r = !f ? JOINT_READ_ERROR : end ? JOINT_READ_NO_DATA : Read_Record(f, application);
+  if (f) std::fclose(f);
+  // A record rewritten in place may have been read half-written.
+  if (r != JOINT_READ_OK && r != JOINT_READ_NO_DATA && !last_try) return {VIEWER_READ_RETRY, ""};
   ::unlink(path);
   if (r == JOINT_READ_OK) return {VIEWER_READ_OK, ""};
   if (r == JOINT_READ_NO_DATA) return {VIEWER_READ_END, ""};
@@ -267,7 +279,10 @@ int Viewer_Draw_Konsole(int x0, int y0, int x1, int y1, KonsolePart* k) {
 int Viewer_Poll_Data_File(void) {
   int access = Os_Access(g_state.path.c_str(), 4);
   if (access != 0) return access;
-  int end = Take_Read(Viewer_Read_Handover(g_state.path.c_str(), CurOb_Application_Number()));
+  ViewerRead read = Viewer_Read_Handover(g_state.path.c_str(), CurOb_Application_Number(), g_unreadable_polls > 0);
+  g_unreadable_polls = read.result == VIEWER_READ_RETRY ? g_unreadable_polls + 1 : 0;
+  if (read.result == VIEWER_READ_RETRY) return 0;
+  int end = Take_Read(read);
   if (end >= 0) {
     End_Viewer(end);
     return 0;
@@ -292,7 +307,8 @@ int Viewer_Start(int argc, char** argv) {
     return VIEWER_EXIT_WRONG_CALL;
   }
   g_state.have_record = 0;
-  int end = Take_Read(Viewer_Read_Handover(g_state.path.c_str(), CurOb_Application_Number()));
+  g_unreadable_polls = 0;
+  int end = Take_Read(Viewer_Read_Handover(g_state.path.c_str(), CurOb_Application_Number(), 1));
   if (end >= 0) return end;
   Start_Platform();
   return -1;

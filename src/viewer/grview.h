@@ -42,17 +42,21 @@ enum ViewerReadResult {
   VIEWER_READ_END,         // " 9999" or a file without data: the viewer ends with 0
   VIEWER_READ_FAILED,      // ends with VIEWER_EXIT_UNREADABLE and the message
   VIEWER_READ_NOT_OPENED,  // nothing read, the record kept
+  VIEWER_READ_RETRY,       // not readable yet: kept for one more poll
 };
 struct ViewerRead {
   ViewerReadResult result;
   std::string message;  // UTF-8, for standard error
 };
 // Reads the hand-over into g_joint or, for the bracket, g_konsole, and
-// deletes it whatever came of it (not when it could not be opened).
-ViewerRead Viewer_Read_Handover(const char* path, int application);
+// deletes it whatever came of it (not when it could not be opened). Only a
+// regular file within the record's size that is no link is read, whole; any
+// other entry under the name fails with its reason and stays. A record that
+// cannot be read is kept as VIEWER_READ_RETRY unless last_try is set.
+ViewerRead Viewer_Read_Handover(const char* path, int application, int last_try);
 
 // "" for a path the viewer may read and delete, else the message: only a
-// "<Name>_NN.tmp" that is a regular file or not there yet.
+// "<Name>_NN.tmp" that is a regular file (not a link) or not there yet.
 std::string Viewer_Refuse_Path(const char* path);
 
 // The state the tests look at.

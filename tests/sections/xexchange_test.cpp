@@ -420,3 +420,32 @@ TEST_F(Exchange, ThePlainWriterAndItsNames) {
 }
 
 }  // namespace
+
+namespace {
+
+// A NUL or another control byte in the 24-character name of an answer was
+// kept and written into the position's conversion file, which then could not
+// be read back: the section and every one after it were gone at the next
+// start. The name is cleaned as it comes in, with a note, and reads back.
+TEST_F(Exchange, ControlBytesOfAnImportedNameAreReplacedAndTheNameReadsBack) {
+  Program();
+  Ximport_Enable();
+  const std::string answer = root_ + "/answer.txt";
+  const std::string name = std::string("Steg\0" "300\x01x\x1b" "12", 13) + std::string(11, ' ');
+  ASSERT_EQ(name.size(), 24u);
+  Write_Whole_File(answer, "\nOBJECT\n1 1000 1001\n\xAE" + name + "\xAF" + kNodes);
+  setenv("STANDIN_EXCHANGE", answer.c_str(), 1);
+  const int before = Ximport_Count();
+  ImportedSection* got = Ximport_Run_Section_Program(1, nullptr);
+  ASSERT_NE(got, nullptr);
+  EXPECT_EQ(std::string(got->name), "Steg_300_x_12" + std::string(11, ' '));
+  EXPECT_TRUE(Logged("MSG Der Name des Querschnitts enthielt Steuerzeichen;"));
+  Make("Danach", kNodes);
+  Ximport_Save_Conversion_File(7);
+  Ximport_Load_Conversion_File(7);
+  ASSERT_EQ(Ximport_Count(), before + 2);
+  EXPECT_EQ(std::string(Ximport_Section_At(before + 1)->name), "Steg_300_x_12" + std::string(11, ' '));
+  EXPECT_EQ(std::string(Ximport_Section_At(before + 2)->name), "Danach                  ");
+}
+
+}  // namespace

@@ -297,11 +297,10 @@ TEST_F(InternalForceFile, CountsAndShowsItsLines) {
   int y = 40;
   Exp_Info_Box_Body(0, 10, &y);
   EXPECT_EQ(y, 40);  // no file, nothing added
-  // Appending creates the file.
-  FILE* f = Exp_Open_File(0, 0);
-  ASSERT_NE(f, nullptr);
-  std::fputs("QVX-Export-Bauteil: Rahmen 1\r\n\nletzte Zeile", f);
-  std::fclose(f);
+  // Appending creates the file; writing is only appending.
+  EXPECT_EQ(Exp_Open_File(0, 0), nullptr);
+  EXPECT_EQ(Exp_Append_Log("QVX-Export-Bauteil: Rahmen 1\r\n"), "");
+  EXPECT_EQ(Exp_Append_Log("\nletzte Zeile"), "");
   EXPECT_EQ(Exp_Count_Lines(), 3);
   EXPECT_EQ(std::string(Exp_Import_Info_Text()).rfind("Schnittgrößenimport aus\n7R-RMNO² (2D-Rahmen)", 0), 0u);
 

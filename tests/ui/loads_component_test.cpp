@@ -322,9 +322,7 @@ TEST_F(ComponentImport, RefusalsChangeNothing) {
   for (const Case& k : cases) {
     Open(c, 2, k.kind);
     Row(0)->v[0] = 1.0;
-    FILE* f = Exp_Open_File(0, 0);
-    std::fputs("frühere Zeile\n", f);
-    std::fclose(f);
+    ASSERT_EQ(Exp_Append_Log("frühere Zeile\n"), "") << k.what;
     const std::string rows = Rows_Bytes(), log = Log();
     if (k.component)
       tools_.Component(Component_Answer(tools_.dir / "Rahmen 1"));

@@ -176,6 +176,9 @@ TEST_F(LoadImportTest, AFileWithOneWrongLineIsRefusedAsAWhole) {
        {"Die Tabelle kann noch 10 Lastkombinationen aufnehmen, die Datei enthält 11."}},
       {"empty section", "#S\n", 1, {kNothing}},
       {"no section", good + good, 1, {kNothing}},
+      // The section reader took the NUL for the end of the line and skipped
+      // the "#S" after it: the check passed a row that was never appended.
+      {"NUL in a keyword line", std::string("#X\0\n#S\n", 7) + good, 1, {"Zeile 1: enthält ein Steuerzeichen"}},
       {"NUL bytes", "#S\n" + nul_lines, 1,
        {"Zeile 2: enthält ein Steuerzeichen", "Zeile 21: enthält ein Steuerzeichen",
         "... und 180 weitere fehlerhafte Zeilen"}},

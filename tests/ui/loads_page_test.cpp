@@ -375,9 +375,7 @@ class ComponentScenarioTest : public LoadScenarioTest {
     Loads_Register_Component_Import(&Loads_Import_From_Component);
     Loads_Set_Import_Clock(&Clock);
     Exp_Open_File(1, 0);
-    FILE* f = Exp_Open_File(0, 0);
-    std::fputs("QVX-Export-Bauteil: alt\n", f);
-    std::fclose(f);
+    ASSERT_EQ(Exp_Append_Log("QVX-Export-Bauteil: alt\n"), "");
     tools_.Component(fitest::Component_Answer(tools_.dir / "Rahmen 1"));
     // The example's combinations, given in representation 1 (its node-load
     // array is empty).

@@ -291,3 +291,33 @@ TEST_F(EventTest, WithNothingQueuedTheHandlerGivesUpWithZero) {
 }
 
 }  // namespace
+
+namespace {
+
+// A typed value that is no number comes back in the box: a control byte in it
+// moved the terminal's cursor or rang its bell in the log and stood raw in the
+// box, and all of a 10 000-character paste filled it.
+TEST_F(EventTest, ARefusedValueShowsItsControlBytesAsHexAndAtMost200Characters) {
+  const std::string long_text = std::string(10000, 'x');
+  struct Case {
+    std::string typed, shown;
+  } const cases[] = {
+      {"1\x1b[2J\a2", "Keine gültige Zahl: 1\\x1B[2J\\x072"},
+      {"a\x01" "b\x7f", "Keine gültige Zahl: a\\x01b\\x7F"},
+      {long_text, "Keine gültige Zahl: " + std::string(200, 'x') + "..."},
+  };
+  for (const Case& c : cases) {
+    double a = 1;
+    View_Clear(view);
+    View_Add_Float_Field(view, 50, 40, &a, "%6.2f", RFONT_NORMAL, 0, &active);
+    View_Update(view);
+    Platform_Log_Clear();
+    Platform_Queue_Click(ox + 55, oy + 37);
+    Platform_Queue_Edit_Text(c.typed.c_str(), 1);
+    View_Handle_Event(view);
+    EXPECT_DOUBLE_EQ(a, 1) << c.shown;
+    EXPECT_TRUE(Logged(c.shown)) << c.shown;
+  }
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 // an empty queue closes the window.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -41,6 +42,13 @@ void Put(const std::string& path, const std::string& text) {
 }
 
 bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+
+std::string Read_Whole_File_Text(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
 
 // The screen as the user saw it when the window was closed, and a picture of
 // it in JC_PICTURES when that is set.
@@ -389,6 +397,98 @@ TEST_F(GrviewTest, TheBracketHandsItsLoadBeamAndRibPlateToTheSketch) {
     EXPECT_NEAR(g_sketch.plate[0]->length, 200.0 - 2 * 8.5, 1e-5);   // h - (t_fo + t_fu) = 183
     EXPECT_NEAR(g_sketch.plate[0]->width, (60.0 - 5.6) / 2.0, 1e-5);  // (s_s - t_w)/2 = 27.2
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The poll checks each hand-over as it opens it: planted while the viewer
+// waits, a FIFO blocked the poll until a writer came, a link to the endless
+// device kept it reading for good, and a link showed another position's
+// record and deleted it. Each ends the viewer with the reason and stays.
+TEST_F(GrviewTest, ThePollRefusesAnEntryThatIsNoHandOverFile) {
+  const std::string other = folder / "B002_01.tmp";
+  struct Case {
+    const char* what;
+    int (*plant)(const std::string& at, const std::string& other);
+    const char* reason;
+  } const cases[] = {
+      {"fifo", [](const std::string& at, const std::string&) { return mkfifo(at.c_str(), 0600); },
+       "keine gewöhnliche Datei (FIFO)"},
+      {"/dev/zero", [](const std::string& at, const std::string&) { return symlink("/dev/zero", at.c_str()); },
+       "symbolischer Verweis"},
+      {"another position's record",
+       [](const std::string& at, const std::string& o) { return symlink(o.c_str(), at.c_str()); },
+       "symbolischer Verweis"},
+  };
+  for (const Case& c : cases) {
+    Put(other, Example_Text());
+    std::vector<std::string> words = {"grview", handover()};
+    std::vector<char*> v = {words[0].data(), words[1].data(), nullptr};
+    ASSERT_EQ(Viewer_Start(2, v.data()), -1) << c.what;
+    ASSERT_EQ(c.plant(handover(), other), 0) << c.what;
+    testing::internal::CaptureStderr();
+    int code = -1;
+    try {
+      Viewer_Poll_Data_File();
+    } catch (const Ended& e) {
+      code = e.code;
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, VIEWER_EXIT_UNREADABLE) << c.what;
+    EXPECT_EQ(err, "grview: " + handover() + ": " + Cp850_To_Utf8(c.reason) + "\n") << c.what;
+    EXPECT_EQ(Viewer_State()->have_record, 0) << c.what;
+    struct stat st;
+    EXPECT_EQ(lstat(handover().c_str(), &st), 0) << c.what << ": the planted entry is not the viewer's to delete";
+    EXPECT_EQ(Read_Whole_File_Text(other), Example_Text()) << c.what;
+    std::remove(handover().c_str());
+  }
+}
+
+// A record read half-written (rewritten in place, not renamed) is kept for
+// one more poll; read whole then it is drawn, unreadable still it ends.
+TEST_F(GrviewTest, AnUnreadableRecordIsKeptForOneMorePoll) {
+  const std::string example = Example_Text();
+  for (bool completed : {true, false}) {
+    std::vector<std::string> words = {"grview", handover()};
+    std::vector<char*> v = {words[0].data(), words[1].data(), nullptr};
+    ASSERT_EQ(Viewer_Start(2, v.data()), -1);
+    Put(handover(), example.substr(0, example.size() / 2));
+    EXPECT_EQ(Viewer_Poll_Data_File(), 0) << completed;
+    EXPECT_TRUE(Exists(handover())) << completed;
+    EXPECT_EQ(Viewer_State()->have_record, 0);
+    if (completed) {
+      Put(handover(), example);
+      EXPECT_EQ(Pass(), 0);
+      EXPECT_EQ(Viewer_State()->have_record, 1);
+      EXPECT_FALSE(Exists(handover()));
+      continue;
+    }
+    testing::internal::CaptureStderr();
+    int code = -1;
+    try {
+      Viewer_Poll_Data_File();
+    } catch (const Ended& e) {
+      code = e.code;
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, VIEWER_EXIT_UNREADABLE);
+    EXPECT_EQ(err.rfind("grview: " + handover() + ": nicht lesbar (", 0), 0u) << err;
+    EXPECT_FALSE(Exists(handover()));
+  }
+}
+
+// A link given as the hand-over at the start is refused like any other
+// name that is no hand-over of jointcalc.
+TEST_F(GrviewTest, ALinkAsTheHandOverIsRefusedAtTheStart) {
+  const std::string other = folder / "B002_01.tmp";
+  Put(other, Example_Text());
+  ASSERT_EQ(symlink(other.c_str(), handover().c_str()), 0);
+  std::string err;
+  EXPECT_EQ(Run({"grview", handover()}, &err), VIEWER_EXIT_WRONG_CALL);
+  EXPECT_EQ(err, Viewer_Refuse_Path(handover().c_str()) + "\n");
+  EXPECT_TRUE(Exists(other));
 }
 
 }  // namespace
