@@ -103,9 +103,10 @@ TEST_F(Help, AFaultyFileIsRefusedWholeNamingTheLine) {
 }
 
 TEST_F(Help, AParagraphIsWrappedAtBlanksWithinTheWidth) {
-  HelpTopic t{"t", {{HelpBlockKind::Heading, "Titel"},
-                    {HelpBlockKind::Paragraph, "eins zwei drei vier fünf sechs sieben acht neun zehn"},
-                    {HelpBlockKind::Item, "ein Punkt, der auch umbricht, weil er lang ist"}}};
+  HelpTopic t{"t",
+              {{HelpBlockKind::Heading, "Titel"},
+               {HelpBlockKind::Paragraph, "eins zwei drei vier fünf sechs sieben acht neun zehn"},
+               {HelpBlockKind::Item, "ein Punkt, der auch umbricht, weil er lang ist"}}};
   const int width = 120;
   HelpPage page = Help_Layout(t, width);
   ASSERT_GE(page.lines.size(), 5u);

@@ -30,8 +30,8 @@ inline bool Matches(const uint32_t* px, int w, int h, int x, int baseline, int f
   return true;
 }
 
-inline std::string Read_Line(const uint32_t* px, int w, int h, int x, int baseline, int font,
-                             uint32_t background, size_t most = 200) {
+inline std::string Read_Line(const uint32_t* px, int w, int h, int x, int baseline, int font, uint32_t background,
+                             size_t most = 200) {
   std::string text;
   int blanks = 0;
   while (text.size() < most) {
@@ -39,7 +39,8 @@ inline std::string Read_Line(const uint32_t* px, int w, int h, int x, int baseli
     // The blank first: a cell without ink is a space, not an empty glyph.
     for (int c = 0x20; c < 0x100; ++c) {
       int width = 0;
-      if (c == 0x7F || !Matches(px, w, h, x, baseline, font, static_cast<unsigned char>(c), background, &width)) continue;
+      if (c == 0x7F || !Matches(px, w, h, x, baseline, font, static_cast<unsigned char>(c), background, &width))
+        continue;
       if (width > best_width) best = c, best_width = width;
     }
     if (best < 0) break;

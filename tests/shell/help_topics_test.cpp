@@ -34,12 +34,15 @@ constexpr Opener kOpeners[] = {
 // Arguments that hand a topic on from elsewhere (their sources are the
 // calls found here, or the table of the registers), and the declarations.
 const std::set<std::string> kHandOvers = {
-    "element.text.c_str()", "topic.c_str()",          // the help button's own topic
-    "d.help_topic",         "L.d->help_topic",        // the form kit's dialog record
-    "d.help",                                         // the small dialogs' record
-    "Main_Help_Topic(g_current_register)",            // the register shown
-    "const char* topic",    "const char* help_topic", // declarations and definitions
-    "nullptr",                                        // no help button
+    "element.text.c_str()",
+    "topic.c_str()",  // the help button's own topic
+    "d.help_topic",
+    "L.d->help_topic",                      // the form kit's dialog record
+    "d.help",                               // the small dialogs' record
+    "Main_Help_Topic(g_current_register)",  // the register shown
+    "const char* topic",
+    "const char* help_topic",  // declarations and definitions
+    "nullptr",                 // no help button
 };
 
 // The arguments of the call whose "(" is at `open`, at the top level.
@@ -77,8 +80,8 @@ std::vector<std::string> Arguments(const std::string& text, size_t open) {
 }
 
 struct Found {
-  std::set<std::string> topics;       // code page 850, as the program passes them
-  std::vector<std::string> unknown;   // places whose topic the test cannot read
+  std::set<std::string> topics;      // code page 850, as the program passes them
+  std::vector<std::string> unknown;  // places whose topic the test cannot read
 };
 
 // The topics that the sources of a folder open.
@@ -93,7 +96,8 @@ void Scan(const std::filesystem::path& folder, Found* found) {
     for (const Opener& o : kOpeners) {
       const std::string name = o.name;
       for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
-        const bool word_start = at == 0 || !(std::isalnum(static_cast<unsigned char>(text[at - 1])) || text[at - 1] == '_');
+        const bool word_start =
+            at == 0 || !(std::isalnum(static_cast<unsigned char>(text[at - 1])) || text[at - 1] == '_');
         size_t open = at + name.size();
         while (open < text.size() && text[open] == ' ') ++open;
         if (!word_start || open >= text.size() || text[open] != '(') continue;
@@ -101,7 +105,8 @@ void Scan(const std::filesystem::path& folder, Found* found) {
         const size_t line_start = text.rfind('\n', at) + 1;
         if (text.substr(line_start, at - line_start).find("//") != std::string::npos) continue;
         const std::vector<std::string> args = Arguments(text, open);
-        const std::string where = e.path().filename().string() + ": " + name + "(" + (args.empty() ? "" : args[0]) + ", ...)";
+        const std::string where =
+            e.path().filename().string() + ": " + name + "(" + (args.empty() ? "" : args[0]) + ", ...)";
         if (args.size() <= o.topic_argument) {
           if (!(args.size() == 1 && (args[0] == "void" || args[0].empty()))) found->unknown.push_back(where);
           continue;
@@ -112,8 +117,10 @@ void Scan(const std::filesystem::path& folder, Found* found) {
           const std::string topic = a.substr(1, a.size() - 2);
           bool ascii = true;
           for (unsigned char c : topic) ascii = ascii && c >= 0x20 && c < 0x7F && c != '\\';
-          if (ascii) found->topics.insert(topic);
-          else found->unknown.push_back(where + " with " + a);
+          if (ascii)
+            found->topics.insert(topic);
+          else
+            found->unknown.push_back(where + " with " + a);
           continue;
         }
         if (!kHandOvers.count(a)) found->unknown.push_back(where + " with " + a);
@@ -156,7 +163,8 @@ TEST(HelpTopics, EveryTopicTheProgramsOpenIsInTheirHelpFiles) {
   }
   const HelpBook viewer = Book("BlaBla.HLP");
   grview.topics.insert("");  // its overview
-  for (const std::string& t : grview.topics) EXPECT_NE(Help_Find(viewer, t), nullptr) << "BlaBla.HLP lacks \"" << t << "\"";
+  for (const std::string& t : grview.topics)
+    EXPECT_NE(Help_Find(viewer, t), nullptr) << "BlaBla.HLP lacks \"" << t << "\"";
 }
 
 // The scan on sources of its own: a literal topic is found, a topic handed
