@@ -105,4 +105,40 @@ TEST_F(HelpWindowOnScreen, TheHelpButtonOfTheConnectionRegisterOpensItsTopic) {
   EXPECT_EQ(window_.Wait_Exit(20000), JC_EXIT_SAVED) << window_.Err();
 }
 
+// A help file that lacks the topic: the box that says so comes instead of the
+// window, and Return closes it. The help file is looked for in the private
+// data folder first, where this one alone lies.
+TEST_F(HelpWindowOnScreen, ATopicTheFileLacksKeepsTheBoxThatSaysSo) {
+  const std::string private_data = root_ + "/privat";
+  std::filesystem::create_directories(private_data);
+  Write_File(private_data + "/MRGH_153.HLP", "@@ ec3nq_register1\n# Register Einstellungen\nText.\n");
+  Fresh_Example();
+  const std::string alone = root_ + "/bin/jointcalc";
+  std::filesystem::create_directories(root_ + "/bin");
+  std::filesystem::copy_file(JC_BINARY_DIR "/jointcalc", alone);
+  xvfbtest::EnvChanges env = Env();
+  env.emplace_back("JOINTCALC_PRIVATE_DATA", private_data.c_str());
+  if (!window_.Start({alone, "B001", "0", "1", "1"}, env, pos_)) FAIL() << "no start";
+  ASSERT_FALSE(Main_Window().empty());
+  ASSERT_TRUE(window_.Wait_For_Shot_Named("Hinweis", 15000));
+  window_.Move(640, 700);
+  bool shown = false;
+  for (int i = 0; i < 3 && !shown; ++i) {
+    window_.Key("Return");
+    shown = window_.Wait_For_Picture(Shows_Register(1), 4000, nullptr);
+  }
+  ASSERT_TRUE(shown);
+  ASSERT_TRUE(Open_Register(3, "lacking_register_3"));
+  const int before = window_.Shots();
+  window_.Click(Bar_Button_X(MAIN_BUTTON_HELP), kBarButtonY);
+  window_.Next_Wait(before, 8000);
+  const std::string shot = window_.Newest_Shot();
+  Keep("lacking_topic_box");
+  EXPECT_NE(shot.find("-Hilfe.png"), std::string::npos) << shot;
+  window_.Key("Return");
+  EXPECT_TRUE(window_.Wait_For_Picture(Shows_Register(3), 8000, nullptr));
+  ASSERT_TRUE(End_With_Saving("lacking_end_dialog"));
+  EXPECT_EQ(window_.Wait_Exit(20000), JC_EXIT_SAVED) << window_.Err();
+}
+
 }  // namespace
