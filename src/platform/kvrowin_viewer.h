@@ -57,7 +57,7 @@ inline constexpr int OLIVIEW_EXIT_USAGE = 64;      // a wrong call
 // The help file of the program: a folder and a file ("MRGH_153.HLP"); a
 // missing file is no error.
 void Init_Helpview(const char* folder, const char* file);
-// Shows a topic: a HELP log line. In the window the page
-// "<folder>/<file without .HLP>/<topic>.html" opens in the desktop's browser
-// when it exists, else a box says that no help is installed for the topic.
+// Shows a topic: a HELP log line. In the window the topic of the help file
+// opens in a help window of the program's own (platform_help.h); a topic
+// the file lacks, or a file that is missing, gives a box saying so.
 void Helpview(const char* topic);

@@ -31,3 +31,7 @@ void Platform_Remove_Window_Title(const char* title);
 // (Init_Message ... Fill_Message) will stand when it is shown as a message
 // (question 0) or a question (question 1); 0 when it has no such button.
 int Platform_Pending_Box_Button(int question, int index, int* x0, int* y0, int* x1, int* y1);
+
+// Called by the help window before each of its waits (the first shows the
+// page as opened; a queued code ends a wait without closing the window).
+void Platform_Set_Help_Wait_Hook(void (*hook)());

@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <strings.h>
 #include <string>
 #include <vector>
 
@@ -20,6 +19,7 @@
 #include "render/olirender.h"
 #include "platform/osl.h"
 #include "platform/platform_input_queue.h"
+#include "platform/platform_help.h"
 #include "platform/platform_internal.h"
 
 namespace {
@@ -47,15 +47,6 @@ std::string Find_In_Path(const char* name) {
 }
 
 std::string g_help_folder, g_help_file;
-
-// Opens a page on the desktop without waiting: xdg-open, else the browser.
-bool Open_On_Desktop(const std::string& page) {
-  std::string opener = Find_In_Path("xdg-open");
-  if (opener.empty() && OliView_Find_Browser()) opener = OliView_Find_Browser();
-  if (opener.empty()) return false;
-  const char* argv[] = {opener.c_str(), page.c_str(), nullptr};
-  return QVXSpawnv(2, opener.c_str(), argv) >= 0;
-}
 
 bool Desktop_Present() {
   const char* x = std::getenv("DISPLAY");
@@ -386,15 +377,12 @@ void Helpview(const char* topic) {
   std::string t = topic ? topic : "";
   Platform_Log("HELP " + g_help_file + " " + t);
   if (!Platform_Windowed()) return;
-  std::string book = g_help_file;
-  if (book.size() >= 4 && strcasecmp(book.c_str() + book.size() - 4, ".HLP") == 0) book.resize(book.size() - 4);
-  std::string page = g_help_folder + "/" + book + "/" + t + ".html";
   char mapped[PATH_MAX];
-  struct stat st;
-  // Only a topic whose page is there opens; the topic's name is the program's.
-  bool exists = t.find('/') == std::string::npos && Os_Map_Path(page.c_str(), mapped, sizeof mapped) &&
-                stat(mapped, &st) == 0 && S_ISREG(st.st_mode);
-  if (exists && Open_On_Desktop(mapped)) return;
-  Platform_Show_Note("Hilfe", {exists ? "Die Hilfe kann nicht angezeigt werden." : "Zu diesem Thema ist keine Hilfe installiert.",
-                               "Thema: " + t});
+  const std::string path = g_help_folder + "/" + g_help_file;
+  HelpBook book;
+  const HelpTopic* shown = nullptr;
+  if (Os_Map_Path(path.c_str(), mapped, sizeof mapped) && Help_Read_File(mapped, &book, nullptr))
+    shown = Help_Find(book, t);
+  if (shown) return Help_Window(*shown);
+  Platform_Show_Note("Hilfe", {"Zu diesem Thema ist keine Hilfe installiert.", "Thema: " + t});
 }

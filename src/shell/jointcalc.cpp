@@ -47,6 +47,10 @@ constexpr const char* kSource = "jointcalc";
 // user types from the habits of other programs.
 constexpr const char* kBatchWords[] = {"-refresh", "--refresh", "-R"};
 constexpr const char* kUsage = "usage: %s Bauteilkennung Icon-Id File-Id Pos-Id [-refresh]\n";
+// What --help says besides the usage: what the program does, where to read on.
+constexpr const char* kAbout =
+    "jointcalc weist biegesteife Stahlbauverbindungen nach EN 1993-1-8 mit der Komponentenmethode "
+    "nach und schreibt eine prüffähige Druckliste; Anleitung: " JC_SOURCE_DIR "/README.md\n";
 constexpr int kKnownApplications[] = {153, 154, 161, 165};
 
 // Every file of a position after "_NN"; the longest decides whether a key fits.
@@ -188,6 +192,7 @@ int Jointcalc_Start(int argc, char** argv) {
   // standard error, and the start is refused.
   if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
     std::printf(kUsage, argv[0]);
+    std::fputs(Cp850_To_Utf8(kAbout).c_str(), stdout);
     return JC_EXIT_USAGE;
   }
   // An empty key would name the files "_01.OLI" and the like of no position.

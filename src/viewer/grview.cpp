@@ -33,6 +33,10 @@ int g_return_now = 1;
 
 constexpr const char* kProgram = "grview";
 constexpr const char* kUsage = "usage: %s Datei [Titel]\n";
+// What --help says besides the usage: what the program does, where to read on.
+constexpr const char* kAbout =
+    "grview zeigt die Skizze der Verbindung, die jointcalc bearbeitet, in einem eigenen Fenster und folgt "
+    "jeder Änderung; Anleitung: " JC_SOURCE_DIR "/README.md\n";
 constexpr const char* kEnvNames[4] = {"EXEC", "DRAM", "TEMP", "DATA"};
 // The numbers of jointcalc, whose number it inherits, and the bracket's.
 constexpr int kKnownApplications[] = {153, 154, 161, 165, VIEWER_BRACKET_APPLICATION};
@@ -293,6 +297,7 @@ int Viewer_Poll_Data_File(void) {
 int Viewer_Start(int argc, char** argv) {
   if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
     std::printf(kUsage, argv[0]);
+    std::fputs(Cp850_To_Utf8(kAbout).c_str(), stdout);
     return 0;
   }
   if (argc < 2) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -32,9 +33,18 @@ const std::string kGrviewUsage = " Datei [Titel]\n";
 TEST(CommandLine, HelpPrintsTheUsageToStandardOutput) {
   TestFolder folder("usage");
   for (const char* program : {"jointcalc", "grview"}) {
+    const bool jointcalc = std::string(program) == "jointcalc";
+    // Besides the usage one line on what the program does and where its
+    // description is; that file is there.
+    const std::string readme = std::string(JC_SOURCE_DIR) + "/README.md";
     const std::string usage =
-        "usage: " + std::string(JC_BINARY_DIR) + "/" + program +
-        (std::string(program) == "jointcalc" ? kJointcalcUsage : kGrviewUsage);
+        "usage: " + std::string(JC_BINARY_DIR) + "/" + program + (jointcalc ? kJointcalcUsage : kGrviewUsage) +
+        Cp850_To_Utf8(jointcalc ? "jointcalc weist biegesteife Stahlbauverbindungen nach EN 1993-1-8 mit der "
+                                  "Komponentenmethode nach und schreibt eine prüffähige Druckliste; Anleitung: "
+                                : "grview zeigt die Skizze der Verbindung, die jointcalc bearbeitet, in einem eigenen "
+                                  "Fenster und folgt jeder Änderung; Anleitung: ") +
+        readme + "\n";
+    EXPECT_TRUE(std::filesystem::is_regular_file(readme));
     for (const char* help : {"--help", "-h"}) {
       SCOPED_TRACE(std::string(program) + " " + help);
       Outcome o = Run_Program(folder, program, {help});
