@@ -142,6 +142,13 @@ function(jc_area_tests)
   add_test(NAME layers_check_fixtures
            COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/layers/layers_check_test.py)
   set_tests_properties(layers_check layers_check_fixtures PROPERTIES LABELS layers)
+  # No test names a file of its own in the shared temporary folder; the
+  # check's own tests.
+  add_test(NAME fixed_names_check
+           COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/testfolders/fixed_names_check.py --root ${CMAKE_SOURCE_DIR})
+  add_test(NAME fixed_names_check_fixtures
+           COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/testfolders/fixed_names_check_test.py)
+  set_tests_properties(fixed_names_check fixed_names_check_fixtures PROPERTIES LABELS testfolders)
   # The choice of the sanitizer pass of scripts/test.sh.
   add_test(NAME sanitizer_plan
            COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/testplan/sanitizer_plan_test.py)

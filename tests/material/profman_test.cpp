@@ -243,7 +243,7 @@ TEST_F(ProfileManager, TheWaitBoxOnTheScreenAndWhatItLeavesBehind) {
   EXPECT_GT(dark, 100);
   for (int y = 469; y <= 555; ++y)
     for (int x = 604; x < 615; ++x) ASSERT_EQ(Platform_Pixel(x, y), 0xC0C0C0u) << x << "," << y;
-  ASSERT_EQ(Platform_Write_Png((::testing::TempDir() + "jc-profman-wait-box.png").c_str()), 0);
+  ASSERT_EQ(Platform_Write_Png((dir_ / "wait-box.png").c_str()), 0);
   Profile_Manager_Remove_Wait_Box();
   for (int y = 467; y <= 567; ++y)
     for (int x = 520; x <= 770; ++x)
