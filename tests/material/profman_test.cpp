@@ -8,9 +8,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "../test_folder.h"
@@ -123,10 +126,21 @@ TEST_F(ProfileManager, CommandLines) {
 TEST_F(ProfileManager, TheAnimationTurnsWhileTheToolRuns) {
   Tool(true);
   Write_Strip(exec_ + "/Anima1.bmp");
-  ScopedEnv a("STANDIN_ANSWER", "IPE 200\n"), s("STANDIN_SLEEP_MS", "200");
+  // The tool ends once the wait has run its 30 polls of 100 ms and 25
+  // frames of 60 ms on the virtual clock, however slow the machine is.
+  const std::string go = temp_ + "/go";
+  ScopedEnv a("STANDIN_ANSWER", "IPE 200\n"), s("STANDIN_WAIT_FOR", go.c_str());
+  const long long start = Platform_Virtual_Time_Ms();
+  std::thread release([&] {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (Platform_Virtual_Time_Ms() < start + 30 * 100 + 25 * 60 && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::ofstream(go) << "go\n";
+  });
   Platform_Draw_Calls_Record(1);
   EXPECT_EQ(Answer(Profile_Manager_Select(1)), "IPE 200");
   Platform_Draw_Calls_Record(0);
+  release.join();
   std::vector<int> frames;
   for (const PlatformDrawCall& c : Platform_Draw_Calls()) {
     if (c.name != "pxDrawPartialTransparentDIB") continue;
