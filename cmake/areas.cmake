@@ -146,4 +146,11 @@ function(jc_area_tests)
   add_test(NAME test_passes_line
            COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/testplan/passes_test.py)
   set_tests_properties(test_passes_line PROPERTIES LABELS scripts)
+  # No test names a file of its own in the shared temporary folder; the
+  # check's own tests.
+  add_test(NAME fixed_names_check
+           COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/testfolders/fixed_names_check.py --root ${CMAKE_SOURCE_DIR})
+  add_test(NAME fixed_names_check_fixtures
+           COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/testfolders/fixed_names_check_test.py)
+  set_tests_properties(fixed_names_check fixed_names_check_fixtures PROPERTIES LABELS testfolders)
 endfunction()

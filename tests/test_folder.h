@@ -8,6 +8,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 
@@ -36,3 +37,32 @@ struct TestFolder {
   // The path of a name inside the folder.
   std::string operator/(const std::string& name) const { return path + "/" + name; }
 };
+
+// The running test's own folder, made at the first call within the test and
+// removed when the test ends, for helpers that only have a name to go on.
+namespace test_folder_detail {
+inline std::unique_ptr<TestFolder> g_own;
+struct Own_Folder_Ends : ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override { g_own.reset(); }
+  void OnTestEnd(const ::testing::TestInfo&) override { g_own.reset(); }
+};
+inline const bool g_own_registered =
+    (::testing::UnitTest::GetInstance()->listeners().Append(new Own_Folder_Ends), true);
+}  // namespace test_folder_detail
+
+inline const TestFolder& Test_Own_Folder() {
+  if (!test_folder_detail::g_own) test_folder_detail::g_own = std::make_unique<TestFolder>("own");
+  return *test_folder_detail::g_own;
+}
+
+// A picture or page for a person to look at: kept in the folder JC_PICTURES
+// names when that is set, else in the running test's own folder.
+inline std::string Picture_File(const std::string& name) {
+  const char* kept = std::getenv("JC_PICTURES");
+  if (kept && *kept) {
+    std::error_code ec;
+    std::filesystem::create_directories(kept, ec);
+    return std::string(kept) + "/" + name;
+  }
+  return Test_Own_Folder() / name;
+}

@@ -55,8 +55,10 @@ EditorSheet Open_Sheet(const char* title) {
   e.x1 = e.x0 + width - 1;
   e.y1 = e.y0 + height - 1;
   Check_Prop_Sheet_Frames(&e.x0, &e.y0, &e.x1, &e.y1);
-  s_cx = (e.x0 + e.x1) / 2;
-  s_cy = (e.y0 + e.y1) / 2;
+  // The centre it was opened around: (x0 + x1) / 2 lies half a pixel short
+  // of it and moved the editor up and left at every opening.
+  s_cx = e.x0 + (e.x1 - e.x0 + 1) / 2;
+  s_cy = e.y0 + (e.y1 - e.y0 + 1) / 2;
   Define_Prop_Sheet(e.x0, e.y0, e.x1, e.y1, 1, 0, title ? title : "", 10, 1);
   int area = Add_Escape_Area_to_PS(e.x0 + 5, e.y0 + 34, e.x1 - 5, e.y1 - 5, 1, 1);
   Set_Escape_Area_to_MouseMoveEvent(area, 1);

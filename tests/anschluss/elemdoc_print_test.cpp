@@ -13,6 +13,7 @@
 
 #include "elemdoc_fixture.h"
 #include "../oli/drawing_capture.h"
+#include "../test_folder.h"
 #include "../tool_standin.h"
 #include "anschluss/elemdoc.h"
 #include "component_fixture.h"
@@ -204,7 +205,8 @@ TEST_F(ElemdocPrintTest, PartialFactorsOfABoltedElement) {
 TEST_F(ElemdocPrintTest, TheDefaultDocumentRendered) {
   Doc d = Default_Doc();
   const std::string out = Print(d.get());
-  const std::string oli = ::testing::TempDir() + "jc-elemdoc.OLI", html = ::testing::TempDir() + "jc-elemdoc.html";
+  TestFolder folder("elemdoc_print");
+  const std::string oli = folder / "elemdoc.OLI", html = folder / "elemdoc.html";
   Write_Whole_File(oli, out);
   const char* argv[] = {"oliview", oli.c_str(), "-o", html.c_str(), nullptr};
   ASSERT_EQ(OliView_Command(4, argv), 0);

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "elemdoc_fixture.h"
+#include "../test_folder.h"
 #include "component_fixture.h"
 #include "core/textutil.h"
 
@@ -212,7 +213,8 @@ TEST_F(ElemdocTest, CutFilesKeepWhatWasRead) {
 }
 
 TEST_F(ElemdocTest, TheFileIsReplacedWholeOrNotAtAll) {
-  const std::string path = ::testing::TempDir() + "jc-elemdoc.txt";
+  TestFolder folder("elemdoc");
+  const std::string path = folder / "elemdoc.txt";
   char error[160];
   Doc d = Changed();
   ASSERT_EQ(Elemdoc_Save_File(path.c_str(), d.get(), error, sizeof error), 0) << error;
@@ -234,7 +236,7 @@ TEST_F(ElemdocTest, TheFileIsReplacedWholeOrNotAtAll) {
   EXPECT_EQ(Elemdoc_Load_File((path + ".none").c_str(), kept.get(), error, sizeof error), 1);
   EXPECT_STREQ(error, "Elementdokument: Datei nicht lesbar");
   // A folder that does not exist: nothing written, the message.
-  EXPECT_EQ(Elemdoc_Save_File((::testing::TempDir() + "no-dir/x.txt").c_str(), d.get(), error, sizeof error), 1);
+  EXPECT_EQ(Elemdoc_Save_File((folder / "no-dir/x.txt").c_str(), d.get(), error, sizeof error), 1);
   EXPECT_STREQ(error, "Elementdokument: Datei nicht schreibbar");
   std::remove(path.c_str());
 }

@@ -125,7 +125,7 @@ TEST(FilePrefix, RemoveByPatternCountsTheFilesRemoved) {
 class TempFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* temp = std::getenv("TEMP");
+    const char* temp = std::getenv("TEMP");  // fixed-name-ok: kept to be put back
     had_temp_ = temp != nullptr;
     if (temp) old_temp_ = temp;
     setenv("TEMP", dir_.c_str(), 1);

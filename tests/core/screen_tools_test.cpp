@@ -1,6 +1,7 @@
 // Busy animation, sand clock, progress bars and the small screen helpers on a
 // headless screen.
 
+#include "../test_folder.h"
 #include "core/screen_tools.h"
 
 #include <gtest/gtest.h>
@@ -72,7 +73,7 @@ TEST_F(ScreenToolsTest, TheBusyAnimationIsCentredDrawsAndLeavesTheScreenAsItWas)
          std::chrono::steady_clock::now() < until)
     std::this_thread::yield();
   EXPECT_EQ(Busy_Animation_Running(), 1);
-  Platform_Write_Png((std::filesystem::temp_directory_path() / "jc-busy-animation.png").c_str());
+  Platform_Write_Png(Picture_File("jc-busy-animation.png").c_str());
   Stop_Busy_Animation();
   EXPECT_EQ(Busy_Animation_Running(), 0);
   EXPECT_EQ(Screen(), before) << "the thread put the area back before the stop returned";
@@ -92,7 +93,7 @@ TEST_F(ScreenToolsTest, ProgressBarsFillTheirWidthAndAreSix) {
   EXPECT_EQ(Progress_Bar_Open(100, 300, 100, 0), -1);
   uint32_t background = Rgb(235, 245, 225), black = Rgb(0, 0, 0);
   Progress_Bar_Set(slot, 0.5);
-  Platform_Write_Png((std::filesystem::temp_directory_path() / "jc-progress-bar.png").c_str());
+  Platform_Write_Png(Picture_File("jc-progress-bar.png").c_str());
   Progress_Bar_Set(slot, 0.25);
   EXPECT_EQ(Progress_Bar_Slot(slot)->filled, 50);
   EXPECT_EQ(Platform_Pixel(x + 50, y + 3), black);

@@ -11,6 +11,7 @@
 
 #include "core/ulmo.h"
 #include "../write_failure.h"
+#include "../test_folder.h"
 
 namespace {
 
@@ -69,7 +70,8 @@ TEST(TextLine, NullStreamTakesNothing) {
 
 // A full disk: the line says that its stream took less.
 TEST(TextLine, AFailedWriteIsReported) {
-  const std::string path = ::testing::TempDir() + "textline_full.txt";
+  TestFolder folder("textline");
+  const std::string path = folder / "full.txt";
   EXPECT_EQ(Failure_Reported_Under_Size_Limit(4096,
                                               [&] {
                                                 FILE* f = std::fopen(path.c_str(), "w");

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "../test_folder.h"
 #include "../anschluss/run_printout.h"
 #include "../joint/joint_fixture.h"
 #include "anschluss/nchw_detail.h"
@@ -26,9 +27,8 @@ class DetailRunFixture : public JointTest {
     Nad_Reset_Module_State();
     g_dwqb_plastic_enabled = 1;
     Nchw_Register_Detail_Drawing(Draw_Joint_Detail_Drawing);
-    char made[] = "/tmp/detailrunXXXXXX";
-    ASSERT_TRUE(mkdtemp(made));
-    folder = made;
+    folder = own_.path;
+    ASSERT_FALSE(own_.path.empty());
     std::snprintf(g_spf_path, sizeof g_spf_path, "%s", (folder / "R0010001.SPF").string().c_str());
   }
   void TearDown() override {
@@ -38,5 +38,6 @@ class DetailRunFixture : public JointTest {
     std::filesystem::remove_all(folder, ignored);
     JointTest::TearDown();
   }
+  TestFolder own_{"detailrun"};
   std::filesystem::path folder;
 };

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "../test_folder.h"
 #include "../render/olihtml_check.h"
 #include "detail/detailband.h"
 #include "detail/detailview.h"
@@ -715,8 +716,9 @@ TEST_F(SplicePlateTest, BandOfTheSpliceSideBySide) {
 
 TEST_F(BandTest, DrawingOfAVariantTwoCornerCarriesThePlateIntoThePlotFile) {
   joint.model.connection_type = JOINT_FRAME_CORNER, joint.model.corner_variant = 2;
-  char folder[] = "/tmp/detailbandXXXXXX";
-  ASSERT_TRUE(mkdtemp(folder));
+  const TestFolder own("detailband");
+  const char* folder = own.path.c_str();
+  ASSERT_FALSE(own.path.empty());
   const std::string spf = std::string(folder) + "/R.SPF";
   std::snprintf(g_spf_path, sizeof g_spf_path, "%s", spf.c_str());
   const std::string text = Draw(0, 10.0, 1, nullptr, true);
@@ -762,7 +764,7 @@ namespace {
 // (jc-detailband.OLI, .html and, with JC_PICTURES set, .png in the
 // temporary folder).
 TEST_F(BandTest, BandsOnTheRenderedPage) {
-  const std::string path = (std::filesystem::temp_directory_path() / "jc-detailband.OLI").string();
+  const std::string path = Picture_File("jc-detailband.OLI");
   FILE* doc = std::fopen(path.c_str(), "w");
   ASSERT_NE(doc, nullptr);
   Draw_Joint_Detail_Drawing(&joint, 0, nullptr, 10.0, -1, doc, 1, 0);

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "../test_folder.h"
 #include "detail_fixture.h"
 #include "core/runmode.h"
 #include "oli/oliutil.h"
@@ -257,8 +258,9 @@ TEST_F(DetailTest, SideGeometryOfTwoSides) {
 }
 
 TEST_F(DetailTest, PlotFileHoldsTheDrawing) {
-  char folder[] = "/tmp/detailplotXXXXXX";
-  ASSERT_TRUE(mkdtemp(folder));
+  const TestFolder own("detailplot");
+  const char* folder = own.path.c_str();
+  ASSERT_FALSE(own.path.empty());
   const std::string path = std::string(folder) + "/P0010001.SPF";
   std::snprintf(g_spf_path, sizeof g_spf_path, "%s", path.c_str());
   std::snprintf(g_position_label.number, sizeof g_position_label.number, "%s", "12");
@@ -316,8 +318,9 @@ TEST_F(DetailTest, BadInputDrawsNothingThatIsNotFinite) {
       {"pitch NaN", [](JointData* j) { j->model.side[0].row_pitch[0] = std::nan(""); }},
   };
   // The printout and the plot file alike.
-  char folder[] = "/tmp/detailtitleXXXXXX";
-  ASSERT_TRUE(mkdtemp(folder));
+  const TestFolder own("detailtitle");
+  const char* folder = own.path.c_str();
+  ASSERT_FALSE(own.path.empty());
   const std::string spoilt = std::string(folder) + "/B.SPF";
   std::snprintf(g_spf_path, sizeof g_spf_path, "%s", spoilt.c_str());
   for (const Case& c : cases) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../test_folder.h"
 #include "../render/olihtml_check.h"
 #include "detail_records.h"
 #include "joint/jointgeo.h"
@@ -254,7 +255,7 @@ namespace {
 // flat bar's splice on one page as the viewer shows it (jc-faceparts.OLI and
 // .html in the temporary folder, to be looked at).
 TEST_F(FacePartsTest, PartsOnTheRenderedPage) {
-  const std::string path = (std::filesystem::temp_directory_path() / "jc-faceparts.OLI").string();
+  const std::string path = Picture_File("jc-faceparts.OLI");
   FILE* doc = std::fopen(path.c_str(), "w");
   ASSERT_NE(doc, nullptr);
   Stiffen(5.0);

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "../test_folder.h"
 #include "detail/detailparts.h"
 #include "detail/detailview.h"
 #include "detail_fixture.h"
@@ -796,8 +797,9 @@ TEST_F(PartsTest, SpliceBolts) {
 // the cut marks on layer 4.
 TEST_F(PartsTest, PlotFileLayers) {
   Example();
-  char folder[] = "/tmp/detailpartsXXXXXX";
-  ASSERT_TRUE(mkdtemp(folder));
+  const TestFolder own("detailparts");
+  const char* folder = own.path.c_str();
+  ASSERT_FALSE(own.path.empty());
   const std::string path = std::string(folder) + "/P0010001.SPF";
   std::snprintf(g_spf_path, sizeof g_spf_path, "%s", path.c_str());
   {
@@ -913,8 +915,9 @@ TEST_F(PartsTest, BadInputStaysFinite) {
 // the page's DOM, or "" without a browser. The picture is kept under
 // JC_PICTURES as NAME.png when that is set.
 std::string Render_Page(const JointData& joint, const char* name, double scale, int view = 0) {
-  char folder[] = "/tmp/detailpageXXXXXX";
-  if (!mkdtemp(folder)) return "";
+  const TestFolder own("detailpage");
+  const char* folder = own.path.c_str();
+  if (own.path.empty()) return "";
   const std::string oli = std::string(folder) + "/Detail_01.OLI", html = oli + ".html";
   FILE* doc = std::fopen(oli.c_str(), "w");
   if (!doc) return "";

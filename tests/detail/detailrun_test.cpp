@@ -10,6 +10,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "../test_folder.h"
 #include "detail_fixture.h"
 #include "anschluss/nchw_detail.h"
 #include "anschluss/nchw_frame.h"
@@ -23,8 +24,8 @@ class DetailRunTest : public DetailTest {
  protected:
   void SetUp() override {
     DetailTest::SetUp();
-    std::snprintf(folder, sizeof folder, "%s", "/tmp/detailrunXXXXXX");
-    ASSERT_TRUE(mkdtemp(folder));
+    std::snprintf(folder, sizeof folder, "%s", own_.path.c_str());
+    ASSERT_FALSE(own_.path.empty());
     spf = std::string(folder) + "/R0010001.SPF";
     std::snprintf(g_spf_path, sizeof g_spf_path, "%s", spf.c_str());
     Oliprops& pc = joint.print_control;
@@ -49,7 +50,8 @@ class DetailRunTest : public DetailTest {
     drawtest::Expect_Sound(text, "input record");
     return text;
   }
-  char folder[64] = {};
+  TestFolder own_{"detailrun"};
+  char folder[1024] = {};
   std::string spf;
 };
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "../test_folder.h"
 #include "../drawings/drawings_fixture.h"
 #include "../spawned_program.h"
 #include "detail_records.h"
@@ -73,7 +74,7 @@ class DetailVerification : public DetailRunFixture {};
 TEST_F(DetailVerification, PositionsDrawnWithEveryBlockClosed) {
   const std::string program = std::string(JC_BINARY_DIR) + "/tools/examplegen/examplegen";
   if (!fs::exists(program)) GTEST_SKIP() << "examplegen not built";
-  const fs::path kept = fs::temp_directory_path() / "jc-detail-verification";
+  const fs::path kept = Picture_File("jc-detail-verification");
   fs::create_directories(kept);
   SpawnedRun run = Run_Spawned({program, "--verification", folder.string()}, Environment_Without({}),
                                (folder / "out.txt").string(), (folder / "err.txt").string());

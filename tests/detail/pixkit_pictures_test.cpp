@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../test_folder.h"
 #include "core/pixel_shapes.h"
 #include "elements/fastener.h"
 #include "pixkit_fixture.h"
@@ -55,7 +56,7 @@ class KitPictures : public KitTest {
     Platform_Draw_Calls_Record(1);
   }
   static std::string Picture(const char* name) {
-    return (std::filesystem::temp_directory_path() / name).string();
+    return Picture_File(name);
   }
   static uint32_t Rgb_Of(int colour) {
     int r, g, b;

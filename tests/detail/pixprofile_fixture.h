@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "../test_folder.h"
 #include "../platform/draw_fixture.h"
 #include "../sections/profile_fixture.h"
 #include "core/pixel_shapes.h"
@@ -160,7 +161,7 @@ class ProfileSketch : public ProfileTest {
     Px_Filled_Rect(0, 0, w - 1, h - 1, g_screen_style.white);
   }
   static std::string Picture(const std::string& name) {
-    return (std::filesystem::temp_directory_path() / name).string();
+    return Picture_File(name);
   }
 
   int black = 0, blue = 0, grey = 0, light = 0, caller = 0;

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "../test_folder.h"
 #include "../spawned_program.h"
 #include "core/pixel_shapes.h"
 #include "detail/sketch_internal.h"
@@ -652,7 +653,8 @@ TEST_F(SketchBeams, Pictures) {
                            "column-inclined-haunch-ribs", "column-stiffened-two-sided"})
     all.push_back({name, From_Fixture(name)});
   const std::string program = std::string(JC_BINARY_DIR) + "/tools/examplegen/examplegen";
-  const fs::path folder = fs::temp_directory_path() / "jc-sketch-beams-verification";
+  const TestFolder own("sketch_beams_verification");
+  const fs::path folder = own.path;
   auto release = [](JointData* j) {
     Free_Joint_Data(j);
     delete j;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "../test_folder.h"
 #include "../spawned_program.h"
 #include "detail/sketch.h"
 #include "detail_fixture.h"
@@ -139,7 +140,7 @@ inline std::vector<std::pair<std::string, std::string>> Position_Files(const std
   namespace fs = std::filesystem;
   std::vector<std::pair<std::string, std::string>> files = {{"B001", kExampleInput}};
   const std::string program = std::string(JC_BINARY_DIR) + "/tools/examplegen/examplegen";
-  const fs::path folder = fs::temp_directory_path() / folder_name;
+  const fs::path folder = Test_Own_Folder() / folder_name;
   if (!fs::exists(program)) return files;
   fs::create_directories(folder);
   SpawnedRun run = Run_Spawned({program, "--verification", folder.string()}, Environment_Without({}),

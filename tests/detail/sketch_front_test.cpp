@@ -11,6 +11,7 @@
 #include <limits>
 #include <memory>
 
+#include "../test_folder.h"
 #include "../spawned_program.h"
 #include "core/pixel_shapes.h"
 #include "detail/sketch_front_internal.h"
@@ -711,7 +712,8 @@ int Sketch_Drawn_Sides(const ConnectionModel& m) { return m.sides == SIDES_BOTH 
 TEST_F(SketchFront, VerificationPositions) {
   const std::string program = std::string(JC_BINARY_DIR) + "/tools/examplegen/examplegen";
   if (!std::filesystem::exists(program)) GTEST_SKIP() << "examplegen not built";
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "jc-front-verification";
+  const TestFolder own("front_verification");
+  const std::filesystem::path folder = own.path;
   std::filesystem::create_directories(folder);
   SpawnedRun run = Run_Spawned({program, "--verification", folder.string()}, Environment_Without({}),
                                (folder / "out.txt").string(), (folder / "err.txt").string());

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../test_folder.h"
 #include "../spawned_program.h"
 #include "core/pixel_shapes.h"
 #include "detail/sketch_joint_plates.h"
@@ -88,7 +89,9 @@ class SketchParts : public SketchTest {
   static std::string Verification(const char* name) {
     static const fs::path folder = [] {
       const std::string program = std::string(JC_BINARY_DIR) + "/tools/examplegen/examplegen";
-      const fs::path dir = fs::temp_directory_path() / "jc-sketch-parts-verification";
+      // Written once, read by every test of the process; removed at its end.
+      static const TestFolder own("sketch_parts_verification");
+      const fs::path dir = own.path;
       if (!fs::exists(program)) return fs::path();
       fs::create_directories(dir);
       SpawnedRun run = Run_Spawned({program, "--verification", dir.string()}, Environment_Without({}),

@@ -11,6 +11,7 @@
 #include <limits>
 #include <string>
 
+#include "../test_folder.h"
 #include "../spawned_program.h"
 #include "core/pixel_shapes.h"
 #include "joint/jointfile.h"
@@ -44,7 +45,7 @@ TEST_F(SketchPictures, EveryFixtureInBothModes) {
 }
 
 TEST_F(SketchPictures, TheFixturesAreInputFiles) {
-  const fs::path folder = fs::temp_directory_path() / "jc-sketch-fixtures";
+  const fs::path folder = Picture_File("jc-sketch-fixtures");
   fs::create_directories(folder);
   for (auto& fx : sketchtest::All_Fixtures()) {
     const std::string path = (folder / (fx.name + ".INP")).string();

@@ -8,9 +8,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "../test_folder.h"
@@ -123,10 +126,21 @@ TEST_F(ProfileManager, CommandLines) {
 TEST_F(ProfileManager, TheAnimationTurnsWhileTheToolRuns) {
   Tool(true);
   Write_Strip(exec_ + "/Anima1.bmp");
-  ScopedEnv a("STANDIN_ANSWER", "IPE 200\n"), s("STANDIN_SLEEP_MS", "200");
+  // The tool ends once the wait has run its 30 polls of 100 ms and 25
+  // frames of 60 ms on the virtual clock, however slow the machine is.
+  const std::string go = temp_ + "/go";
+  ScopedEnv a("STANDIN_ANSWER", "IPE 200\n"), s("STANDIN_WAIT_FOR", go.c_str());
+  const long long start = Platform_Virtual_Time_Ms();
+  std::thread release([&] {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (Platform_Virtual_Time_Ms() < start + 30 * 100 + 25 * 60 && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::ofstream(go) << "go\n";
+  });
   Platform_Draw_Calls_Record(1);
   EXPECT_EQ(Answer(Profile_Manager_Select(1)), "IPE 200");
   Platform_Draw_Calls_Record(0);
+  release.join();
   std::vector<int> frames;
   for (const PlatformDrawCall& c : Platform_Draw_Calls()) {
     if (c.name != "pxDrawPartialTransparentDIB") continue;
@@ -243,7 +257,7 @@ TEST_F(ProfileManager, TheWaitBoxOnTheScreenAndWhatItLeavesBehind) {
   EXPECT_GT(dark, 100);
   for (int y = 469; y <= 555; ++y)
     for (int x = 604; x < 615; ++x) ASSERT_EQ(Platform_Pixel(x, y), 0xC0C0C0u) << x << "," << y;
-  ASSERT_EQ(Platform_Write_Png((::testing::TempDir() + "jc-profman-wait-box.png").c_str()), 0);
+  ASSERT_EQ(Platform_Write_Png((dir_ / "wait-box.png").c_str()), 0);
   Profile_Manager_Remove_Wait_Box();
   for (int y = 467; y <= 567; ++y)
     for (int x = 520; x <= 770; ++x)

@@ -254,6 +254,8 @@ int Fake_Warning(const char* requested, const char* active) {
 int Fake_Selection(void) { return 5; }
 
 TEST_F(PartsPrint, SheetsOnlyWhenRegisteredAndNeverInBatchRuns) {
+  g_warned = 0;  // a repeated run counts afresh
+  g_warned_names.clear();
   EXPECT_EQ(Nad_Selection_Dialog(), 0);
   EXPECT_EQ(Nad_Activate_Set("Gibt es nicht"), 0);
   EXPECT_STREQ(Nad_Active_Name(), "Deutschland");

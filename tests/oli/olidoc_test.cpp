@@ -216,7 +216,8 @@ TEST(DocumentHelpers, ApplicationLettersAndDigits) {
 }
 
 TEST(DocumentHelpers, CopyFileBytes) {
-  std::string base = ::testing::TempDir() + "olidoc_copy_" + std::to_string(getpid());
+  TestFolder folder("olidoc_copy");
+  std::string base = folder / "copy";
   std::ofstream(base + ".src") << "Zeile 1\nZeile 2\n";
   std::ofstream(base + ".dst") << "alt";
   EXPECT_EQ(Copy_File_Bytes((base + ".src").c_str(), (base + ".dst").c_str()), 0);
@@ -229,6 +230,6 @@ TEST(DocumentHelpers, CopyFileBytes) {
 }
 
 TEST(DocumentHelpers, DriveAndFolderOfAPath) {
-  EXPECT_STREQ(Path_Drive_And_Dir("/tmp/a/b.txt"), "/tmp/a/");
+  EXPECT_STREQ(Path_Drive_And_Dir("/tmp/a/b.txt"), "/tmp/a/");  // fixed-name-ok: only taken apart
   EXPECT_STREQ(Path_Drive_And_Dir(nullptr), "");
 }

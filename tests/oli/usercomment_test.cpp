@@ -2,6 +2,7 @@
 // the layout records around the text in their order, and the texts that
 // print nothing.
 
+#include "../test_folder.h"
 #include "oli/usercomment.h"
 
 #include <cstdio>
@@ -46,7 +47,7 @@ TEST_F(UserCommentTest, WithLogoWritesBlockAndLayoutInOrder) {
   EXPECT_EQ(Missing_In_Order(out, order), -1) << out;
   EXPECT_EQ(Print_Wrapped_Text_Width(), 600);
   // For a look through oliview.
-  std::string path = (std::filesystem::temp_directory_path() / "jc-usercomment.OLI").string();
+  std::string path = Picture_File("jc-usercomment.OLI");
   if (FILE* f = std::fopen(path.c_str(), "wb")) {
     std::fwrite(out.data(), 1, out.size(), f);
     std::fclose(f);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "../test_folder.h"
 #include "sheet_fixture.h"
 
 namespace {
@@ -84,7 +85,7 @@ TEST_F(DialogCallsTest, NumberFieldTakesTypedValuesAndSteps) {
   Platform_Queue_Edit_Text("abc", 1);  // not a number: the old value stays
   EXPECT_EQ(Edit_Prop_Sheet(), 0);
   EXPECT_DOUBLE_EQ(count, 13);
-  Platform_Write_Png("/tmp/jc-platform-number-field.png");
+  Platform_Write_Png(Picture_File("jc-platform-number-field.png").c_str());
 }
 
 TEST_F(DialogCallsTest, EngravedLineAndSymbolText) {

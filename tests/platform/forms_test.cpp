@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../test_folder.h"
 #include "platform/kvrowin.h"
 #include "platform/platform_test.h"
 #include "platform/platform_test_draw.h"
@@ -23,7 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Picture(const char* name) { return (fs::temp_directory_path() / name).string(); }
+std::string Picture(const char* name) { return Picture_File(name); }
 
 std::vector<uint32_t> Screen() {
   int w, h;
@@ -223,8 +224,7 @@ class FileChooserTest : public FormsTest {
  protected:
   void SetUp() override {
     FormsTest::SetUp();
-    dir = fs::temp_directory_path() / ("jc-forms-" + std::to_string(getpid()));
-    fs::remove_all(dir);
+    dir = folder_.path;
     fs::create_directories(dir / "sub");
     std::ofstream(dir / "a.kw") << "x";
     std::ofstream(dir / "sub" / "b.kw") << "y";
@@ -238,6 +238,7 @@ class FileChooserTest : public FormsTest {
     const char* p = QVXGetFileNameEx();
     return p ? p : "(none)";
   }
+  TestFolder folder_{"forms"};
   fs::path dir;
 };
 

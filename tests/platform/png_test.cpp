@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../test_folder.h"
 #include "platform/kvrowin.h"
 #include "platform/platform_test.h"
 #include "platform/platform_test_draw.h"
@@ -23,9 +24,7 @@ namespace {
 class Pictures : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path().string() + "/jc-png-" + std::to_string(getpid());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
+    dir_ = folder_.path;
     Platform_Log_Mute(1);
   }
   void TearDown() override {
@@ -40,6 +39,7 @@ class Pictures : public ::testing::Test {
     std::sort(names.begin(), names.end());
     return names;
   }
+  TestFolder folder_{"png"};
   std::string dir_;
 };
 

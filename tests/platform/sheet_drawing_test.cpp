@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../test_folder.h"
 #include "sheet_fixture.h"
 
 namespace {
@@ -47,7 +48,7 @@ TEST_F(SheetTest, AnActivatedSheetShowsFaceTitleAndButtonPictures) {
   EXPECT_GT(title_ink, 20);
   for (int y = 22; y <= 43; ++y) EXPECT_NE(Px(26, y), Rgb(255, 255, 255));
   // The picture of it, for a person to look at.
-  std::string picture = (std::filesystem::temp_directory_path() / "jc-sheet-elements.png").string();
+  std::string picture = Picture_File("jc-sheet-elements.png");
   EXPECT_EQ(Platform_Write_Png(picture.c_str()), 0);
 }
 

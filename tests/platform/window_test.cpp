@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "../test_folder.h"
 #include "core/codepage.h"
 #include "png_reader.h"
 #include "xvfb_harness.h"
@@ -32,9 +33,7 @@ constexpr int kTestBudgetMs = 55000;
 
 
 std::string Scratch_Folder(const char* name) {
-  std::string dir = std::filesystem::temp_directory_path().string() + "/jc-window-" + name + "-" +
-                    std::to_string(getpid());
-  std::filesystem::remove_all(dir);
+  std::string dir = Test_Own_Folder() / name;
   std::filesystem::create_directories(dir);
   return dir;
 }

@@ -12,6 +12,8 @@
 #include <sstream>
 #include <string>
 
+#include "../test_folder.h"
+
 namespace {
 
 constexpr double kPi = 3.14159265358979;
@@ -230,7 +232,10 @@ std::string ReadAll(const std::string& path) {
   return s.str();
 }
 
-class SolidTest : public ContourTest {};
+class SolidTest : public ContourTest {
+ protected:
+  TestFolder folder_{"solid"};
+};
 
 TEST_F(SolidTest, UnitSquarePrismReadBack) {
   // 100 x 100 cm square, member 200 cm along global z: 1 x 1 x 2 m.
@@ -238,7 +243,7 @@ TEST_F(SolidTest, UnitSquarePrismReadBack) {
   Square(0, 0, 100, 1);
   ASSERT_EQ(Contour_Finish(), 1);
   const double start[3] = {0, 0, 0}, end[3] = {0, 0, 200}, ya[3] = {1, 0, 0}, za[3] = {0, 1, 0};
-  const std::string path = ::testing::TempDir() + "jc-solid-square.txt";
+  const std::string path = folder_ / "square.txt";
   char error[128];
   ASSERT_EQ(Solid_Export(path.c_str(), start, end, ya, za, 7, error, sizeof error), 1) << error;
   const std::string z = " 0.00000 0.00000 0.00000\n";
@@ -273,7 +278,7 @@ TEST_F(SolidTest, HoleIsALoopOfTheEndFaces) {
   Square(2, 2, 4, -1);
   ASSERT_EQ(Contour_Finish(), 1);
   const double start[3] = {0, 0, 0}, end[3] = {300, 0, 0}, ya[3] = {0, 2, 0}, za[3] = {0, 0, 3};
-  const std::string path = ::testing::TempDir() + "jc-solid-hole.txt";
+  const std::string path = folder_ / "hole.txt";
   ASSERT_EQ(Solid_Export(path.c_str(), start, end, ya, za, 1, nullptr, 0), 1);
   const std::string text = ReadAll(path);
   std::remove(path.c_str());
@@ -289,7 +294,7 @@ TEST_F(SolidTest, HoleIsALoopOfTheEndFaces) {
 }
 
 TEST_F(SolidTest, BadInputIsRefusedAndTheOldFileKept) {
-  const std::string path = ::testing::TempDir() + "jc-solid-kept.txt";
+  const std::string path = folder_ / "kept.txt";
   { std::ofstream(path) << "old\n"; }
   const double o[3] = {0, 0, 0}, e[3] = {0, 0, 100}, ya[3] = {1, 0, 0}, za[3] = {0, 1, 0};
   const double nan3[3] = {std::nan(""), 0, 0}, zero[3] = {0, 0, 0};
@@ -310,7 +315,7 @@ TEST_F(SolidTest, BadInputIsRefusedAndTheOldFileKept) {
     EXPECT_EQ(Solid_Export(path.c_str(), k.start, k.end, k.y, k.z, 0, error, sizeof error), 0);
     EXPECT_STREQ(error, k.message);
   }
-  EXPECT_EQ(Solid_Export((::testing::TempDir() + "no-such-dir/x.txt").c_str(), o, e, ya, za, 0, error, sizeof error),
+  EXPECT_EQ(Solid_Export((folder_ / "no-such-dir/x.txt").c_str(), o, e, ya, za, 0, error, sizeof error),
             0);
   EXPECT_STREQ(error, "Volumenexport: Datei nicht schreibbar");
   EXPECT_EQ(ReadAll(path), "old\n");

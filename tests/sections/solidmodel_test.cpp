@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../test_folder.h"
 #include "dwqb_fixture.h"
 #include "material/dwqbblock.h"
 #include "sections/contour.h"
@@ -63,11 +64,8 @@ Model Plates(const std::vector<std::vector<double>>& lines, double t) {
 
 class SolidModelTest : public DwqbTest {
  protected:
-  std::string path_ = ::testing::TempDir() + "jc-solid-model.txt";
-  void TearDown() override {
-    std::remove(path_.c_str());
-    DwqbTest::TearDown();
-  }
+  TestFolder folder_{"solid_model"};
+  std::string path_ = folder_ / "model.txt";
   // A member of 1 m along global x, section y along global y, z along global z.
   std::vector<Face> Export(LineModel* m) {
     const double start[3] = {0, 0, 0}, end[3] = {100, 0, 0}, ya[3] = {0, 1, 0}, za[3] = {0, 0, 1};

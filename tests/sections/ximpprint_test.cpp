@@ -66,7 +66,7 @@ TEST_F(ImportedViews, AThinWalledSectionIsPrintedWithItsDrawingAndTables) {
                               XIMPORT_THICK_WALLED),
                          1);
   const std::string doc = Print();
-  Write_Whole_File(::testing::TempDir() + "jc-imported-section.OLI", doc);
+  Write_Whole_File(root_ + "/imported-section.OLI", doc);
   EXPECT_EQ(Count(doc, "Sonderquerschnitt: "), 2);
   EXPECT_EQ(Count(doc, "#SHOWGRAFIC"), 1);  // the thick-walled one has no drawing
   // Scale: 20 cm wide into 8, 10.75 into 6 of the nodes' extent 20 x 10 -> 0.4 cm per cm.
@@ -93,7 +93,7 @@ TEST_F(ImportedViews, AThinWalledSectionIsPrintedWithItsDrawingAndTables) {
   EXPECT_EQ(doc.find("Not marked"), std::string::npos);
 
   // The page as a reader sees it.
-  const std::string oli = ::testing::TempDir() + "jc-imported-section.OLI", html = ::testing::TempDir() + "jc-imported-section.html";
+  const std::string oli = root_ + "/imported-section.OLI", html = root_ + "/imported-section.html";
   const char* argv[] = {"oliview", oli.c_str(), "-o", html.c_str(), nullptr};
   ASSERT_EQ(OliView_Command(4, argv), 0);
   const std::string page = Read_Whole_File(html);
@@ -190,7 +190,7 @@ TEST_F(ImportedViews, ThePreviewPaintsThePicture) {
   EXPECT_EQ(Platform_Pixel(350, 170), 0xC8C8AAu);
   EXPECT_EQ(Platform_Pixel(250, 200), 0x000000u);  // the line at z = 5
   EXPECT_EQ(Platform_Pixel(250, 140), 0xFFFFFFu);  // above the picture
-  ASSERT_EQ(Platform_Write_Png((::testing::TempDir() + "jc-imported-preview.png").c_str()), 0);
+  ASSERT_EQ(Platform_Write_Png((root_ + "/imported-preview.png").c_str()), 0);
   EXPECT_EQ(Ximport_Draw_Picture(Make("None", "\nPICTURE\nsomething else\n"), 0, 0, 100, 100), 0);
   EXPECT_EQ(Ximport_Draw_Picture(Make("NoBlock", kTee), 0, 0, 100, 100), 0);
 }

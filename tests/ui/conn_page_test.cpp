@@ -250,7 +250,8 @@ TEST_F(ConnPage, ThePitchRowsFollowTheRowCount) {
   for (int i = 0; i < JOINT_MAX_ROWS; ++i)
     if (Field(&S().row_pitch[i])) ++count;
   EXPECT_EQ(count, JOINT_MAX_ROWS - 1);
-  double typed = 25;
+  double typed = 25, other = 99;
+  Conn_Page_Clamp_Bolt_Rows(0, &other);  // the hint comes once per value, also in a repeated run
   Platform_Log_Clear();
   Conn_Page_Clamp_Bolt_Rows(0, &typed);
   EXPECT_DOUBLE_EQ(typed, 20);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../test_folder.h"
 #include "core/msg.h"
 #include "ui/form_kit.h"
 #include "view_fixture.h"
@@ -60,9 +61,11 @@ inline bool Logged(const std::string& text) {
   return false;
 }
 
+// The running test's own folder unless JC_TEST_PNG_DIR names one to keep.
+inline std::string g_png_dir;
 inline std::string Png_Path(const char* name) {
   const char* dir = std::getenv("JC_TEST_PNG_DIR");
-  return std::string(dir ? dir : ::testing::TempDir().c_str()) + "/" + name;
+  return (dir ? std::string(dir) : g_png_dir) + "/" + name;
 }
 
 // The screen as a PNG at the next pass of the sheet's wait, once the page
@@ -82,6 +85,7 @@ class FormPagesTest : public viewtest::ViewTest {
  protected:
   void SetUp() override {
     ViewTest::SetUp();
+    g_png_dir = folder_.path;
     setenv("DATA", JC_BINARY_DIR "/data", 1);
     g_draw = nullptr;
     g_view = -1;
@@ -96,11 +100,13 @@ class FormPagesTest : public viewtest::ViewTest {
   void TearDown() override {
     g_draw = nullptr;
     g_png.clear();
+    g_png_dir.clear();
     Set_CallSometimesFunc_to_PS(nullptr);
     unsetenv("DATA");
     ViewTest::TearDown();
   }
   int Run() { return Form_Run_Dialog(&d, &page); }
+  TestFolder folder_{"form_pages"};
   FormDialog d;
   FormPage page;
 };

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../test_folder.h"
 #include "joint/jointdata.h"
 #include "joint/last_anschluss.h"
 #include "platform/kvrowin.h"
@@ -24,9 +25,7 @@
 
 namespace loadstest {
 
-inline std::string Temp_Path(const std::string& name) {
-  return (std::filesystem::temp_directory_path() / name).string();
-}
+inline std::string Temp_Path(const std::string& name) { return Test_Own_Folder() / name; }
 
 // A name of the running test's own, since test programs run side by side.
 inline std::string Own_Path(const std::string& name) {

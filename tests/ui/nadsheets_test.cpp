@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "../test_folder.h"
 #include "core/runmode.h"
 #include "nad/nad.h"
 #include "nad/nadec2print.h"
@@ -49,9 +50,7 @@ class NadSheets : public ViewTest {
  protected:
   void SetUp() override {
     ViewTest::SetUp();
-    root_ = ::testing::TempDir() + "jc_nadsheets_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(root_);
+    root_ = folder_.path;
     data_ = root_ + "/DATA";
     dram_ = root_ + "/DRAM";
     exec_ = root_ + "/EXEC";
@@ -112,6 +111,7 @@ class NadSheets : public ViewTest {
       if (c.text.find(part) != std::string::npos) out.push_back(&c);
     return out;
   }
+  TestFolder folder_{"nadsheets"};
   std::string root_, data_, dram_, exec_;
 };
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../test_folder.h"
 #include "anschluss/nchw_results.h"
 #include "core/screen_style.h"
 #include "core/textutil.h"
@@ -35,7 +36,7 @@ struct Shown {
 };
 
 inline std::string Picture_Path(const std::string& name) {
-  return (std::filesystem::temp_directory_path() / name).string();
+  return Picture_File(name);
 }
 
 class ResultsScreen {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../test_folder.h"
 #include "../spawned_program.h"
 #include "joint/jointdata.h"
 #include "joint/jointfile.h"
@@ -38,7 +39,8 @@ inline const std::vector<Sample>& Samples() {
   namespace fs = std::filesystem;
   samples.push_back({"B001", 153, JC_SOURCE_DIR "/examples/B001_01.INP"});
   const std::string program = std::string(JC_BINARY_DIR) + "/tools/examplegen/examplegen";
-  const fs::path folder = fs::temp_directory_path() / ("jc-sheet-frame-samples-" + std::to_string(::getpid()));
+  static const TestFolder own("sheet_frame_samples");
+  const fs::path folder = own.path;
   fs::create_directories(folder);
   SpawnedRun run = Run_Spawned({program, "--verification", folder.string()}, Environment_Without({}),
                                (folder / "out.txt").string(), (folder / "err.txt").string());

@@ -34,7 +34,7 @@ class CommentEditorTest : public ViewTest {
   static void Confirm() { Press(40); }
   static void Cancel() { Press(120); }
   static void Type(const std::string& text) {
-    Platform_Queue_Click(kVx + 20, kVy + 80);
+    Platform_Queue_Click(kVx + 400, kVy + 80);  // right of the first line's text: the caret at its end
     for (char c : text) Platform_Queue_Key(static_cast<unsigned char>(c));
     Platform_Queue_Click(kVx + 300, kVy + 30);  // beside the editor: it closes
   }
@@ -65,6 +65,20 @@ TEST_F(CommentEditorTest, CloseAndCancelKeepTheText) {
   EXPECT_EQ(kept, text);
   EXPECT_STREQ(kept, "Bitte prüfen.\n");
   Mem_Free("test", __LINE__, "test", kept);
+}
+
+// The editor opens where it was: twenty openings leave its buttons in place.
+TEST_F(CommentEditorTest, OpeningAgainKeepsThePlace) {
+  for (int i = 0; i < 20; ++i) {
+    Platform_Queue_Close();
+    EXPECT_EQ(Edit_User_Comment(nullptr, "Vorbemerkungen"), nullptr);
+  }
+  Type("x");
+  Confirm();
+  char* typed = Edit_User_Comment(nullptr, "Vorbemerkungen");
+  ASSERT_NE(typed, nullptr);
+  EXPECT_STREQ(typed, "x\n");
+  Mem_Free("test", __LINE__, "test", typed);
 }
 
 TEST_F(CommentEditorTest, ConfirmGivesANewTextAndFreesTheOld) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../test_folder.h"
 #include "platform/kvrowin.h"
 #include "platform/platform_test.h"
 #include "platform/platform_test_draw.h"
@@ -34,7 +35,7 @@ inline std::vector<PlatformDrawCall> Calls(const char* name) {
 }
 
 inline std::string Picture_Path(const char* name) {
-  return (std::filesystem::temp_directory_path() / name).string();
+  return Picture_File(name);
 }
 
 class ViewTest : public ::testing::Test {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "../test_folder.h"
 #include "handcalc.h"
 #include "olifigures.h"
 
@@ -394,7 +395,8 @@ int Run_Verify(const std::vector<std::string>& args) {
 TEST(VerifyRun, PassesOnMatchingPrintoutsAndFailsAtOnePercent) {
   namespace fs = std::filesystem;
   if (!fs::exists(std::string(JC_BINARY_DIR) + "/tests/verification/verify_joints")) GTEST_SKIP() << "verify_joints not built";
-  fs::path dir = fs::path(testing::TempDir()) / ("jc_verify_printouts_" + std::to_string(getpid()));
+  TestFolder folder("verify_printouts");
+  fs::path dir = folder.path;
   fs::create_directories(dir);
   for (const auto& c : Verification_Cases()) {
     // A file the reader refuses leaves no printout.
@@ -478,7 +480,8 @@ int Run_Examplegen(const std::filesystem::path& folder, const std::filesystem::p
 // gives the same bytes (a table row must always come from the same joint).
 TEST(VerifyPositions, GeneratorWritesEveryCaseTheSameWay) {
   namespace fs = std::filesystem;
-  fs::path base = fs::path(testing::TempDir()) / ("jc_verify_positions_" + std::to_string(getpid()));
+  TestFolder folder("verify_positions");
+  fs::path base = folder.path;
   fs::path a = base / "a", b = base / "b", dram = base / "dram";
   for (const fs::path& p : {a, b, dram}) fs::create_directories(p);
   ASSERT_EQ(Run_Examplegen(a, dram), 0);

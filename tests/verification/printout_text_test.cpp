@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "../render/olipdf_check.h"
+#include "../test_folder.h"
 #include "../render/olitext_check.h"
 #include "handcalc.h"
 
@@ -56,7 +57,7 @@ class PrintoutText : public ::testing::Test {
     if (!Pdf_Tools_Present()) GTEST_SKIP() << "pdftotext is not installed (Debian package poppler-utils): test skipped";
     if (access("/usr/lib/chromium/chromium", X_OK) != 0 && access("/usr/bin/chromium", X_OK) != 0)
       GTEST_SKIP() << "Chromium is not installed (Debian package chromium): test skipped";
-    work_ = fs::path(::testing::TempDir()) / ("jc_printout_text_" + std::to_string(getpid()));
+    work_ = folder_.path;
     fs::create_directories(work_ / "dram");
     fs::create_directories(work_ / "positions");
     env_ = {{"DATA", JC_BINARY_DIR "/data"},
@@ -79,6 +80,7 @@ class PrintoutText : public ::testing::Test {
     if (fs::exists(folder / (key + "_01.OLI"))) printouts_.push_back({key, folder / (key + "_01.OLI")});
   }
 
+  TestFolder folder_{"printout_text"};
   fs::path work_;
   std::vector<std::pair<std::string, std::string>> env_;
   std::vector<Printout> printouts_;

@@ -86,6 +86,7 @@ class GrviewTest : public KonsoleTest {
     Viewer_Set_Exit(nullptr);
     unsetenv("JOINTCALC_SCREEN");
     for (const char* n : set_here) unsetenv(n);
+    View_Close_All();  // each start opens its view; a repeated run would run out
     KonsoleTest::TearDown();
   }
   // The whole program: its exit code and what it wrote on standard error.

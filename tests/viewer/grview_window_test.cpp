@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "../test_folder.h"
 #include "../platform/xvfb_harness.h"
 #include "core/codepage.h"
 #include "handover_fixture.h"
@@ -134,9 +135,7 @@ class GrviewWindow : public ::testing::Test {
       if (std::getenv("CI")) FAIL() << missing;
       GTEST_SKIP() << missing;
     }
-    dir = std::filesystem::temp_directory_path().string() + "/jc-grview-window-" + std::to_string(getpid());
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    dir = Test_Own_Folder().path;
     // Room for the larger window.
     ASSERT_TRUE(x.Start(1280, 1024, budget.Left(10000))) << x.Error();
   }

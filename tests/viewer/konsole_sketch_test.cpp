@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "../test_folder.h"
 #include "../platform/draw_fixture.h"
 #include "core/pixel_shapes.h"
 #include "core/screen_style.h"
@@ -79,7 +80,7 @@ TEST_F(KonsoleSketch, TheConvertedBracketInTheBracketView) {
   Px_Filled_Rect(0, 0, w - 1, h - 1, g_screen_style.white);
   EXPECT_GT(Draw(1, 0, 0, 420, 500), 0);
   EXPECT_GT(Draw(0, 430, 0, 1000, 500), 0);
-  ASSERT_EQ(Platform_Write_Png((std::filesystem::temp_directory_path() / "jc-konsole-sketch.png").c_str()), 0);
+  ASSERT_EQ(Platform_Write_Png(Picture_File("jc-konsole-sketch.png").c_str()), 0);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 //   STANDIN_ARGV      file that receives the argument vector, one per line
 //                     (STANDIN_ARGV_<name>: of the tool of that name)
 //   STANDIN_SLEEP_MS  milliseconds to sleep before answering
+//   STANDIN_WAIT_FOR  a file whose appearing the tool waits for before
+//                     answering (30 s at most): the test says when
 //   STANDIN_ANSWER    text written into TEMP/PROFIL (unset: no answer)
 //   STANDIN_EXCHANGE  "keep", "delete" or the path of a file copied over the
 //                     exchange file (the third argument)
@@ -19,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -63,6 +66,8 @@ int main(int argc, char** argv) {
     }
   }
   if (const char* ms = Env("STANDIN_SLEEP_MS")) std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(ms)));
+  if (const char* go = Env("STANDIN_WAIT_FOR"))
+    for (int i = 0; i < 3000 && !std::ifstream(go); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   if (base[0] == 'X' && (base[1] == '\0' || base[1] == '.')) {
     const char* what = Env("STANDIN_EXCHANGE");
     if (argc < 3 || !what || std::strcmp(what, "keep") == 0) return 0;
