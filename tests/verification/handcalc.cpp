@@ -1286,6 +1286,26 @@ VerificationCase Case_Lower_Group() {
   return c;
 }
 
+// V001 with its first two rows only (one in the extension, one below the
+// tension flange): two tension rows, so the column web panel's k_1 (Table
+// 6.11) takes the equivalent lever arm z_eq of 6.3.3.1 (6.31) as S_j,ini
+// (6.27) does, not the midpoint of the two rows (Figure 6.15 c)).
+VerificationCase Case_Two_Rows_K1() {
+  VerificationCase c{"V024", 153, "Stirnblech überstehend, zwei Reihen: k_1 mit z_eq", {}, {}, false, "", 0, "", {}};
+  Trail t{&c};
+  EndPlateJoint j = Extended_Joint();
+  j.rows = {{ROW_EXTENSION, -60.0}, {ROW_BELOW_FLANGE, 70.0}};
+  JointResult r = End_Plate_Joint(j, t, 1.0, false);
+  double k1 = t.Step(0.38 * Shear_Area(kHE300B) / r.zeq, "Table 6.11: k_1 = 0.38·A_vc/(β·z_eq), β = 1 [mm]");
+  t.Note(Fmt("with z of Figure 6.15 c) (midway between the rows, %.2f mm): k_1 = %.3f mm", 0.5 * (r.h[0] + r.h[1]),
+             0.38 * Shear_Area(kHE300B) / (0.5 * (r.h[0] + r.h[1]))));
+  t.Figure("k_1", "/ (╗", -1, k1, "mm", "hand: Table 6.11 with z = z_eq (6.3.3.1, (6.31))");
+  t.Figure("M_j,Rd", "Mj,Rd = ▓(Ftr,Rd", -1, r.Mj / 1e6, "kNm", "hand: (6.25)");
+  t.Figure("S_j,ini", "Anfangsrotationssteifigkeit: Sj,ini", -1, r.Sj_ini / 1e6, "kNm/rad",
+           "hand: (6.27) with z_eq, k_1 with z_eq");
+  return c;
+}
+
 // Flange cleats L 150 × 90 × 12 (r = 12), 220 mm wide, S355: the 90 mm leg
 // bolted to the HE 300 B with one row of two M24 10.9 at e_o = 40 mm from
 // its end (gauge 120, e_2 = 50), the 150 mm leg on the IPE 400's flange
@@ -1444,6 +1464,7 @@ const std::vector<VerificationCase>& Verification_Cases() {
       Case_Row_At_Compression_Flange(),
       Case_Bearing_At_Edge(),
       Case_Lower_Group(),
+      Case_Two_Rows_K1(),
       Case_Flange_Cleats()};
   return cases;
 }

@@ -3,7 +3,7 @@
 //   examplegen <folder>          writes B001_01.INP and B001_01.TXT there
 //   examplegen --check <folder>  fails when the files there differ from these
 //   examplegen --verification <folder>  writes the positions of the
-//                                verification joints, V001_01.INP ... V023_01.INP
+//                                verification joints, V001_01.INP ... V024_01.INP
 //                                (V010 is V001 with 0 bolt rows, a file the
 //                                reader must refuse), and the sample positions
 //                                of the input sheets, S001_01.INP ... S005_01.INP
@@ -147,6 +147,7 @@ constexpr VerificationPosition kVerification[] = {
     {"V021", "Stirnblech überstehend, letzte Reihe am Druckflansch", 153},
     {"V022", "Stirnblech bündig 10 mm, große Querkraft", 153},
     {"V023", "Stirnblech überstehend 10 mm, Gruppe der Reihen 3-4", 153},
+    {"V024", "Stirnblech überstehend, zwei Reihen", 153},
     // Sample positions of the input sheets, one more kind of joint each.
     {"S001", "Stirnblechstoß mit thermischer Trennschicht", 161},
     {"S002", "T-Anschluss Variante 1, beidseitig", 154},
@@ -239,6 +240,10 @@ void Build_Verification(JointData* j, const std::string& key) {
     // A 35 mm plate makes the bolts long against the column flange: L_b > L_b*.
     Extended_Side(s);
     s->end_plate.thickness = 35.0;
+  } else if (key == "V024") {
+    // V001's first two rows: one in the extension, one below the flange.
+    Extended_Side(s);
+    s->bolt_rows = 2;
   } else if (key == "V023") {
     // V001 with a 10 mm plate and rows 3, 4 at pitches 180 and 90: the rows
     // stay below the compression side and the group of rows 3-4 limits row 4.
