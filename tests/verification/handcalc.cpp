@@ -1306,6 +1306,43 @@ VerificationCase Case_Two_Rows_K1() {
   return c;
 }
 
+// V006 with the haunch 300 mm long under the German annex: the combined
+// section h = 400 + 300·tan 20° = 509.2 mm is of class 1, and the annex's
+// rule (NA-DE to 6.2.6.7) counts the haunch flange alone at the column. It
+// carries its force along its own axis, at most its squash load b_f,v·t_f,v·
+// f_y/γM0 (EN 1993-1-1 6.2.4, (6.10)); F_c,v,Rd is referred to that
+// direction.
+VerificationCase Case_Haunch_Flange_Alone() {
+  VerificationCase c{"V025", 154, "Rahmenecke mit Voute 300 lang (NA-DE): Tragfähigkeit nur des Voutenflanschs", {}, {}, false, "", 0, "", {}};
+  Trail t{&c};
+  Factors f;  // German annex: γM1 = 1.10
+  const ISection& b = kIPE400;
+  const double alpha = 20.0 * kPi / 180.0;
+  const double lv = 300.0, tfv = 13.5, bfv = 180.0, twv = 8.6, sv = 21.0;
+  double h = t.Step(b.h + lv * std::tan(alpha), "combined depth h = h_b + L_v·tan α_v [mm]");
+  double tfc = tfv / std::cos(alpha);
+  double eps = std::sqrt(235.0 / kFy);
+  double cw = t.Step((h - 2.0 * tfc - 2.0 * sv) / std::min(b.tw, twv), "EN 1993-1-1 Table 5.2: web c/t, 72ε = %.2f",
+                     72.0 * eps);
+  t.Note(cw <= 72.0 * eps ? "class 1 web: under NA-DE the haunch flange alone" : "NOT class 1");
+  double own = t.Step(bfv * tfv * kFy / f.gM0 / 1e3, "EN 1993-1-1 (6.10): N_c,Rd of the flange = b_f,v·t_f,v·f_y/γM0 [kN]") * 1e3;
+  t.Note(Fmt("the cut t_f,v/cos α_v referred back by 1/cos α_v gives b·t·f_y/cos² α_v = %.2f kN",
+             own / (std::cos(alpha) * std::cos(alpha)) / 1e3));
+  // Joint haunch-beam as in V006 (s_s and the beam web do not depend on L_v).
+  double ss = tfv / std::sin(alpha);
+  double beff = ss + 5.0 * (b.tf + b.r);
+  double om = Omega(beff, b.tw, Shear_Area(b), 1.0);
+  double lp = 0.932 * std::sqrt(beff * Web_Depth(b) * kFy / (kE * b.tw * b.tw));
+  double rho = lp > 0.72 ? (lp - 0.2) / (lp * lp) : 1.0;
+  double fcw = std::min(om * beff * b.tw * kFy / f.gM0, om * rho * beff * b.tw * kFy / f.gM1);
+  double fcw_v = t.Step(fcw / std::sin(alpha) / 1e3, "6.2.6.7(3),(4), (6.9): F_c,wb,Rd/sin α_v [kN]");
+  double fcv = t.Step(std::min(own / 1e3, fcw_v), "F_c,v,Rd = min of both joints [kN]");
+  t.Figure("F_c,f,Rd Voutenflansch allein", "Tragfähigkeit des Voutenflanschs in seiner Achse Fc,f,Rd", -1, own / 1e3,
+           "kN", "hand: EN 1993-1-1 6.2.4 (6.10), b_f,v·t_f,v·f_y/γM0");
+  t.Figure("F_c,v,Rd", "Fc,v,Rd =", -1, fcv, "kN", "hand: min of both joints");
+  return c;
+}
+
 // Flange cleats L 150 × 90 × 12 (r = 12), 220 mm wide, S355: the 90 mm leg
 // bolted to the HE 300 B with one row of two M24 10.9 at e_o = 40 mm from
 // its end (gauge 120, e_2 = 50), the 150 mm leg on the IPE 400's flange
@@ -1465,6 +1502,7 @@ const std::vector<VerificationCase>& Verification_Cases() {
       Case_Bearing_At_Edge(),
       Case_Lower_Group(),
       Case_Two_Rows_K1(),
+      Case_Haunch_Flange_Alone(),
       Case_Flange_Cleats()};
   return cases;
 }
