@@ -191,7 +191,7 @@ struct Coefficient {
         Oli_Write_Text(doc, "%sk╬\\%d,S╬r = 0.9%s¢╬\\S╬r%sl╬\\eff╬r%st╬\\p╬r· / m· = %.2lf mm", P(), n, Dot(), Dot(),
                        Dot(), k);
       else if (column)
-        Oli_Write_Text(doc, "%sk╬\\%d╬r = 0.9%sl╬\\eff╬r%st╬\\tc╬r· / m· = %.2lf mm", P(), n, Dot(), Dot(), k);
+        Oli_Write_Text(doc, "%sk╬\\%d╬r = 0.9%sl╬\\eff╬r%st╬\\fc╬r· / m· = %.2lf mm", P(), n, Dot(), Dot(), k);
       else
         Oli_Write_Text(doc, "%sk╬\\%d╬r = 0.9%sl╬\\eff╬r%st╬\\p╬r· / m· = %.2lf mm", P(), n, Dot(), Dot(), k);
       Oli_Write_Text(doc, ",  l╬\\eff╬r = %.1lf mm,  m = %.1lf mm", l, mm);

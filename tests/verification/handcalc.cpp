@@ -1196,6 +1196,9 @@ VerificationCase Case_Row_At_Compression_Flange() {
   t.Figure("N_j,t,Rd", "Nj,t,Rd = ▓Ftr,Rd", -1, r.Nt / 1e3, "kN", "hand: Σ F_tr,Rd* by 6.2.7.2(6), (8)");
   t.Figure("S_j,ini", "Anfangsrotationssteifigkeit: Sj,ini", -1, r.Sj_ini / 1e6, "kNm/rad",
            "hand: (6.27), Table 6.11, row 3 by the other end row of Table 6.6");
+  // M_Ed = 200 kNm lies above M_j,Rd: (6.28) holds up to M_j,Rd only.
+  c.texts.push_back({"S_j bei M_Ed > M_j,Rd gekennzeichnet", "kNm/rad (außerhalb des Tragbereichs: Mj,Ed > Mj,Rd)",
+                     "6.3.1(6): S_j of (6.28) for M_j,Ed ≤ M_j,Rd only"});
   return c;
 }
 
