@@ -90,6 +90,7 @@ double Joint_Column(const Gk20Record* r, int group, OliDoc* report, int detail) 
   }
   // b. The modulus for the class.
   double W = 0.0, A_v = 0.0;
+  double b_f = r->b_fv;  // the flange's width where it carries alone
   bool web_kept = true;
   const int c = r->section_class;
   // EN 1993-1-8 6.2.6.7(1): above 600 mm the web counts with a fifth of its
@@ -120,7 +121,6 @@ double Joint_Column(const Gk20Record* r, int group, OliDoc* report, int detail) 
     if (full) Oli_Write_Text(report, "%splastisches Widerstandsmoment W╬\\pl,v╬r = %.3lf cm·\n", p, W * 0.001);
   } else {
     web_kept = false;
-    double b_f = r->b_fv;
     if (group == 0) {
       if (full) Oli_Write_Text(report, "%sTragfähigkeit nur der Flansche (ohne Steg, plastisch: Q-Klasse %d)\n", p, c);
     } else {
@@ -176,11 +176,23 @@ double Joint_Column(const Gk20Record* r, int group, OliDoc* report, int detail) 
     return -1.0;
   }
   if (Gk07_Calc_Resistance(&g7, report, detail)) return -1.0;
-  const double F = cos_a > kTol ? g7.F_c_fb_Rd / cos_a : 0.0;
+  double F = cos_a > kTol ? g7.F_c_fb_Rd / cos_a : 0.0;
   if (full) {
     Gk_Indent(0.3);
     Oli_Write_Text(report, "%sbezogen auf den Voutenflansch F╬\\c,f,Rd╬r/cos(║╬\\v╬r) = %.2lf kN\n", p, F * 0.001);
     Gk_Indent(-0.3);
+  }
+  if (!web_kept) {
+    // The flange alone carries its force along its own axis: at most its
+    // squash load b_f,v·t_f,v·f_y/γM0 (EN 1993-1-1 6.2.4, (6.10)); the cut
+    // t_f,v/cos α_v referred back by 1/cos α_v gave b·t·f_y/cos² α_v.
+    const double own = b_f * r->t_fv * s.material.yield_strength / r->gamma_M0;
+    if (own < F) {
+      F = own;
+      if (report && detail >= 1)
+        Oli_Write_Text(report, "%sTragfähigkeit des Voutenflanschs in seiner Achse F╬\\c,f,Rd╬r = b╬\\f,v╬r%st╬\\f,v╬r%sf╬\\y╬r/└╬\\M0╬r = %.2lf kN  (EN 1993-1-1, 6.2.4)\n",
+                       p, dot, dot, F * 0.001);
+    }
   }
   return F;
 }

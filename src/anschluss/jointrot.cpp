@@ -307,11 +307,17 @@ int Joint_Rotational_Stiffness(const JointData* joint, int side, CombinationResu
                      2.0 / 3.0 * M_Rd * kNm, mu);
     }
     S_j = S_ini / mu;
-    Oli_Write_Text(doc, "%sRotationssteifigkeit: S╬\\j,Rd╬r = S╬\\j,ini╬r / ã = %.1lf kNm/rad\n", P(), S_j * kNm);
+    // (6.28) holds up to M_j,Rd (6.3.1(6)): beyond it the joint does not
+    // carry the moment, and S_j and phi are figures outside its range.
+    const bool beyond = M_Rd > kTol && M_Ed > M_Rd * (1.0 + 1e-9) + kTol;
+    const char* outside = beyond ? "  (außerhalb des Tragbereichs: M╬\\j,Ed╬r > M╬\\j,Rd╬r)" : "";
+    Oli_Write_Text(doc, "%sRotationssteifigkeit: S╬\\j,Rd╬r = S╬\\j,ini╬r / ã = %.1lf kNm/rad%s\n", P(), S_j * kNm,
+                   outside);
     if (S_j > kTol) {
       phi = M_Ed / S_j;
       if (phi > kNoRotation)
-        Oli_Write_Text(doc, "%sVerdrehung: ┌╬\\j,Ed╬r = M╬\\j,Ed╬r / S╬\\j,Rd╬r = %.3lf°\n", P(), phi * kRadianDegrees);
+        Oli_Write_Text(doc, "%sVerdrehung: ┌╬\\j,Ed╬r = M╬\\j,Ed╬r / S╬\\j,Rd╬r = %.3lf°%s\n", P(), phi * kRadianDegrees,
+                       outside);
     }
   }
   Store(r, S_j, S_ini, phi);

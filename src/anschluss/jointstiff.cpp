@@ -191,7 +191,7 @@ struct Coefficient {
         Oli_Write_Text(doc, "%sk╬\\%d,S╬r = 0.9%s¢╬\\S╬r%sl╬\\eff╬r%st╬\\p╬r· / m· = %.2lf mm", P(), n, Dot(), Dot(),
                        Dot(), k);
       else if (column)
-        Oli_Write_Text(doc, "%sk╬\\%d╬r = 0.9%sl╬\\eff╬r%st╬\\tc╬r· / m· = %.2lf mm", P(), n, Dot(), Dot(), k);
+        Oli_Write_Text(doc, "%sk╬\\%d╬r = 0.9%sl╬\\eff╬r%st╬\\fc╬r· / m· = %.2lf mm", P(), n, Dot(), Dot(), k);
       else
         Oli_Write_Text(doc, "%sk╬\\%d╬r = 0.9%sl╬\\eff╬r%st╬\\p╬r· / m· = %.2lf mm", P(), n, Dot(), Dot(), k);
       Oli_Write_Text(doc, ",  l╬\\eff╬r = %.1lf mm,  m = %.1lf mm", l, mm);
@@ -242,12 +242,23 @@ struct Coefficient {
       return STIFFNESS_INFINITE;
     }
     double z = Joint_Inner_Lever_Arm(m, side, r, nullptr, nullptr, nullptr, 0);
+    // Two or more tension rows of an end plate: the lever arm of the joint's
+    // stiffness is z_eq (6.3.3.1, (6.31)), in k_1 as in (6.27); the midpoint
+    // of two rows (Figure 6.15 c)) is the resistance's approximation.
+    bool equivalent = false;
+    if (S().side_kind == SIDE_END_PLATE && r->flange_force_case != 1 && Joint_Lever_Arm_Rows(m, r) >= 2 &&
+        !g_lever_arm_approximate) {
+      const double z_eq = Joint_Equivalent_Lever_Arm(m, side, r, nullptr, 0);
+      if (z_eq >= kTol) z = z_eq, equivalent = true;
+    }
     if (z < kTol) return Coefficient_Error(doc, line, 1, Value_Text("z = %.1lf mm", z));
     double A_vc = Column_Shear_Area(m, doc, detail);
     double k = 0.38 * A_vc / (beta * z);
     if (line) {
       Oli_Write_Text(doc, "%sk╬\\%d╬r = 0.38%sA╬\\vc╬r / (╗%sz) = %.2lf mm", P(), 1, Dot(), Dot(), k);
-      if (full) Oli_Write_Text(doc, ",  A╬\\vc╬r = %.2lf cm²,  ╗ = %.1lf,  z = %.1lf mm", A_vc * 0.01, beta, z);
+      if (full)
+        Oli_Write_Text(doc, ",  A╬\\vc╬r = %.2lf cm²,  ╗ = %.1lf,  z = %s%.1lf mm", A_vc * 0.01, beta,
+                       equivalent ? "z╬\\eq╬r = " : "", z);
       Oli_Write_Text(doc, "\n");
     }
     return k;

@@ -63,8 +63,9 @@ class Gk20Test : public ComponentTest {
 // W_pl = 200·16.247·695.35 + 2·679.10²/4 = 2490.02 cm³, F_c,fb,Rd = W_pl·235/
 // (h - t_f) = 841.53 kN (EN 1993-1-8 6.2.6.7), referred to the haunch flange
 // 841.53/cos 10° = 854.51 kN. The 2025 rules and the annex groups count the
-// flanges only: W = (h - t_f)·b_f·t_f, F = b_f·t_f·f_y = 763.60 kN, /cos =
-// 775.38 kN.
+// flange only, which carries its force along its own axis: at most b_f·t_f,v·
+// f_y/gamma_M0 = 200·16·235 = 752.00 kN (EN 1993-1-1 6.2.4); the cut t_f
+// referred back by 1/cos gave 200·16.247·235/cos 10° = 775.38 kN.
 TEST_F(Gk20Test, CombinedSectionDeeperThan600) {
   EXPECT_EQ(Compute(doc.f, 2), 0);
   EXPECT_NEAR(gk.F_c_v_Rd * 0.001, 854.51, 0.0001 * 854.51) << gk.F_c_v_Rd;  // the plastic solver
@@ -74,11 +75,11 @@ TEST_F(Gk20Test, CombinedSectionDeeperThan600) {
   EXPECT_EQ(Oli_Para_Get_Left_Indent(), 0.0);
   Set_Annex_Group(1);
   EXPECT_EQ(Compute(nullptr, 0), 0);
-  EXPECT_NEAR(gk.F_c_v_Rd * 0.001, 775.38, 0.005);
+  EXPECT_NEAR(gk.F_c_v_Rd * 0.001, 752.00, 0.005);
   Set_Annex_Group(0);
   Set_Ec3_Edition(1);
   EXPECT_EQ(Compute(nullptr, 0), 0);
-  EXPECT_NEAR(gk.F_c_v_Rd * 0.001, 775.38, 0.005);
+  EXPECT_NEAR(gk.F_c_v_Rd * 0.001, 752.00, 0.005);
 }
 
 // The same section in class 3: the elastic modulus takes the web with 0.2·t_w
@@ -114,8 +115,9 @@ TEST_F(Gk20Test, Class3CombinedSectionDeeperThan600) {
 }
 
 // Annex group: a haunch flange 260 × 6 (t_f = 6/cos 10° = 6.0925 mm) wider
-// than 42·t_f·epsilon = 255.89 mm is reduced to it: F = 255.89·6.0925·235 =
-// 366.37 kN, /cos 10° = 372.02 kN. The outstand (260 - 10 - 2·42)/2 = 83 mm,
+// than 42·t_f·epsilon = 255.89 mm is reduced to it; the flange alone carries
+// 255.89·6·235 = 360.80 kN along its axis (EN 1993-1-1 6.2.4; the cut
+// thickness referred back by 1/cos gave 372.02 kN). The outstand (260 - 10 - 2·42)/2 = 83 mm,
 // c/t = 13.8, is class 3 (EN 1993-1-1 Table 5.2).
 TEST_F(Gk20Test, FlangeWidthLimitOfTheAnnexGroups) {
   Set_Annex_Group(1);
@@ -123,7 +125,7 @@ TEST_F(Gk20Test, FlangeWidthLimitOfTheAnnexGroups) {
   gk.t_fv = 6.0;
   gk.s_v = 42.0;
   EXPECT_EQ(Compute(doc.f, 1), 0);
-  EXPECT_NEAR(gk.F_c_v_Rd * 0.001, 372.02, 0.005);
+  EXPECT_NEAR(gk.F_c_v_Rd * 0.001, 360.80, 0.005);
   EXPECT_TRUE(Printed_Has("Flanschbreite der Voute b╬\\f,v╬r = 260.0 mm  >  max b╬\\f,v╬r = 255.9 mm  ê  b╬\\f,v╬r = 255.9 mm\n"))
       << Printed();
   EXPECT_TRUE(Printed_Has("Voraussetzung: Voutenflansch nicht beulgefährdet:  3 ")) << Printed();

@@ -95,6 +95,25 @@ TEST_F(Rotation, InitialStiffnessAndRatioByHand) {
       << text;
 }
 
+// Above M_j,Rd (6.28) no longer holds (6.3.1(6)): S_j and the rotation are
+// still formed with mu = (1.5·1.2)^2.7 = 4.888 for the record, but both
+// lines say that they lie outside the joint's range; at M_j,Rd they do not.
+TEST_F(Rotation, StiffnessBeyondTheMomentResistanceIsMarked) {
+  One_Row_End_Plate();
+  const std::string mark = "  (außerhalb des Tragbereichs: M╬\\j,Ed╬r > M╬\\j,Rd╬r)\n";
+  r->M_d = r->M_j_Rd;  // at M_j,Rd: no mark
+  ASSERT_EQ(Run(), 0);
+  r->M_d = 1.2 * r->M_j_Rd;
+  ASSERT_EQ(Run(), 0);
+  EXPECT_NEAR(r->S_j, 1.89e11 / std::pow(1.8, 2.7), 1e3);
+  const std::string text = Text();
+  EXPECT_NE(text.find("kNm/rad" + mark), std::string::npos) << text;
+  EXPECT_NE(text.find("°" + mark), std::string::npos) << text;
+  size_t marks = 0;
+  for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1)) ++marks;
+  EXPECT_EQ(marks, 2u) << text;
+}
+
 TEST_F(Rotation, FlangeCleatsTakePsi31) {
   // Cleat leg 90 × 10, bolts 50 from its end: z = 300 + 90 − 50 + 5 = 345;
   // only k3 = 10 computed: S_j,ini = 210000·345²/0.1 = 2.49953e11.

@@ -255,7 +255,7 @@ TEST_F(Coefficients, PrintedDerivation) {
             std::string::npos)
       << text;
   EXPECT_NE(
-      text.find("k╬\\4╬r = 0.9╬/.╬rl╬\\eff╬r╬/.╬rt╬\\tc╬r· / m· = 36.03 mm,  l╬\\eff╬r = 220.0 mm,  m = 30.0 mm\n"),
+      text.find("k╬\\4╬r = 0.9╬/.╬rl╬\\eff╬r╬/.╬rt╬\\fc╬r· / m· = 36.03 mm,  l╬\\eff╬r = 220.0 mm,  m = 30.0 mm\n"),
       std::string::npos)
       << text;
   EXPECT_NE(text.find("äquivalenter Steifigkeitskoeffizient für 2 Zug-Schraubenreihen:\n"), std::string::npos);

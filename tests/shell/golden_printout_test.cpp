@@ -174,12 +174,12 @@ void GoldenPrintouts::Position_Files(bool backwards) {
   std::vector<Position> positions = {{"B001", 153}};
   static std::vector<std::string> keys;
   keys.clear();
-  for (int v = 1; v <= 23; ++v) {
+  for (int v = 1; v <= 25; ++v) {
     char key[16];
     std::snprintf(key, sizeof key, "V%03d", v);
     keys.push_back(key);
   }
-  for (const std::string& k : keys) positions.push_back({k.c_str(), k == "V006" ? 154 : k == "V007" ? 165 : 153});
+  for (const std::string& k : keys) positions.push_back({k.c_str(), k == "V006" || k == "V025" ? 154 : k == "V007" ? 165 : 153});
 
   if (backwards) std::reverse(positions.begin(), positions.end());
   Ledger ledger;

@@ -1196,6 +1196,9 @@ VerificationCase Case_Row_At_Compression_Flange() {
   t.Figure("N_j,t,Rd", "Nj,t,Rd = ▓Ftr,Rd", -1, r.Nt / 1e3, "kN", "hand: Σ F_tr,Rd* by 6.2.7.2(6), (8)");
   t.Figure("S_j,ini", "Anfangsrotationssteifigkeit: Sj,ini", -1, r.Sj_ini / 1e6, "kNm/rad",
            "hand: (6.27), Table 6.11, row 3 by the other end row of Table 6.6");
+  // M_Ed = 200 kNm lies above M_j,Rd: (6.28) holds up to M_j,Rd only.
+  c.texts.push_back({"S_j bei M_Ed > M_j,Rd gekennzeichnet", "kNm/rad (außerhalb des Tragbereichs: Mj,Ed > Mj,Rd)",
+                     "6.3.1(6): S_j of (6.28) for M_j,Ed ≤ M_j,Rd only"});
   return c;
 }
 
@@ -1283,6 +1286,63 @@ VerificationCase Case_Lower_Group() {
   Row_Figures(t, r, "row 3 the top end row of the group 3-4 (Table 6.6)");
   t.Figure("M_j,Rd", "Mj,Rd = ▓(Ftr,Rd", -1, r.Mj / 1e6, "kNm", "hand: (6.25), group 3-4 with two end rows of Table 6.6");
   t.Figure("N_j,t,Rd", "Nj,t,Rd = ▓Ftr,Rd", -1, r.Nt / 1e3, "kN", "hand: Σ F_tr,Rd* by 6.2.7.2(6), (8)");
+  return c;
+}
+
+// V001 with its first two rows only (one in the extension, one below the
+// tension flange): two tension rows, so the column web panel's k_1 (Table
+// 6.11) takes the equivalent lever arm z_eq of 6.3.3.1 (6.31) as S_j,ini
+// (6.27) does, not the midpoint of the two rows (Figure 6.15 c)).
+VerificationCase Case_Two_Rows_K1() {
+  VerificationCase c{"V024", 153, "Stirnblech überstehend, zwei Reihen: k_1 mit z_eq", {}, {}, false, "", 0, "", {}};
+  Trail t{&c};
+  EndPlateJoint j = Extended_Joint();
+  j.rows = {{ROW_EXTENSION, -60.0}, {ROW_BELOW_FLANGE, 70.0}};
+  JointResult r = End_Plate_Joint(j, t, 1.0, false);
+  double k1 = t.Step(0.38 * Shear_Area(kHE300B) / r.zeq, "Table 6.11: k_1 = 0.38·A_vc/(β·z_eq), β = 1 [mm]");
+  t.Note(Fmt("with z of Figure 6.15 c) (midway between the rows, %.2f mm): k_1 = %.3f mm", 0.5 * (r.h[0] + r.h[1]),
+             0.38 * Shear_Area(kHE300B) / (0.5 * (r.h[0] + r.h[1]))));
+  t.Figure("k_1", "/ (╗", -1, k1, "mm", "hand: Table 6.11 with z = z_eq (6.3.3.1, (6.31))");
+  t.Figure("M_j,Rd", "Mj,Rd = ▓(Ftr,Rd", -1, r.Mj / 1e6, "kNm", "hand: (6.25)");
+  t.Figure("S_j,ini", "Anfangsrotationssteifigkeit: Sj,ini", -1, r.Sj_ini / 1e6, "kNm/rad",
+           "hand: (6.27) with z_eq, k_1 with z_eq");
+  return c;
+}
+
+// V006 with the haunch 300 mm long under the German annex: the combined
+// section h = 400 + 300·tan 20° = 509.2 mm is of class 1, and the annex's
+// rule (NA-DE to 6.2.6.7) counts the haunch flange alone at the column. It
+// carries its force along its own axis, at most its squash load b_f,v·t_f,v·
+// f_y/γM0 (EN 1993-1-1 6.2.4, (6.10)); F_c,v,Rd is referred to that
+// direction.
+VerificationCase Case_Haunch_Flange_Alone() {
+  VerificationCase c{"V025", 154, "Rahmenecke mit Voute 300 lang (NA-DE): Tragfähigkeit nur des Voutenflanschs", {}, {}, false, "", 0, "", {}};
+  Trail t{&c};
+  Factors f;  // German annex: γM1 = 1.10
+  const ISection& b = kIPE400;
+  const double alpha = 20.0 * kPi / 180.0;
+  const double lv = 300.0, tfv = 13.5, bfv = 180.0, twv = 8.6, sv = 21.0;
+  double h = t.Step(b.h + lv * std::tan(alpha), "combined depth h = h_b + L_v·tan α_v [mm]");
+  double tfc = tfv / std::cos(alpha);
+  double eps = std::sqrt(235.0 / kFy);
+  double cw = t.Step((h - 2.0 * tfc - 2.0 * sv) / std::min(b.tw, twv), "EN 1993-1-1 Table 5.2: web c/t, 72ε = %.2f",
+                     72.0 * eps);
+  t.Note(cw <= 72.0 * eps ? "class 1 web: under NA-DE the haunch flange alone" : "NOT class 1");
+  double own = t.Step(bfv * tfv * kFy / f.gM0 / 1e3, "EN 1993-1-1 (6.10): N_c,Rd of the flange = b_f,v·t_f,v·f_y/γM0 [kN]") * 1e3;
+  t.Note(Fmt("the cut t_f,v/cos α_v referred back by 1/cos α_v gives b·t·f_y/cos² α_v = %.2f kN",
+             own / (std::cos(alpha) * std::cos(alpha)) / 1e3));
+  // Joint haunch-beam as in V006 (s_s and the beam web do not depend on L_v).
+  double ss = tfv / std::sin(alpha);
+  double beff = ss + 5.0 * (b.tf + b.r);
+  double om = Omega(beff, b.tw, Shear_Area(b), 1.0);
+  double lp = 0.932 * std::sqrt(beff * Web_Depth(b) * kFy / (kE * b.tw * b.tw));
+  double rho = lp > 0.72 ? (lp - 0.2) / (lp * lp) : 1.0;
+  double fcw = std::min(om * beff * b.tw * kFy / f.gM0, om * rho * beff * b.tw * kFy / f.gM1);
+  double fcw_v = t.Step(fcw / std::sin(alpha) / 1e3, "6.2.6.7(3),(4), (6.9): F_c,wb,Rd/sin α_v [kN]");
+  double fcv = t.Step(std::min(own / 1e3, fcw_v), "F_c,v,Rd = min of both joints [kN]");
+  t.Figure("F_c,f,Rd Voutenflansch allein", "Tragfähigkeit des Voutenflanschs in seiner Achse Fc,f,Rd", -1, own / 1e3,
+           "kN", "hand: EN 1993-1-1 6.2.4 (6.10), b_f,v·t_f,v·f_y/γM0");
+  t.Figure("F_c,v,Rd", "Fc,v,Rd =", -1, fcv, "kN", "hand: min of both joints");
   return c;
 }
 
@@ -1444,6 +1504,8 @@ const std::vector<VerificationCase>& Verification_Cases() {
       Case_Row_At_Compression_Flange(),
       Case_Bearing_At_Edge(),
       Case_Lower_Group(),
+      Case_Two_Rows_K1(),
+      Case_Haunch_Flange_Alone(),
       Case_Flange_Cleats()};
   return cases;
 }

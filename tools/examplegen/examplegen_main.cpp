@@ -3,7 +3,7 @@
 //   examplegen <folder>          writes B001_01.INP and B001_01.TXT there
 //   examplegen --check <folder>  fails when the files there differ from these
 //   examplegen --verification <folder>  writes the positions of the
-//                                verification joints, V001_01.INP ... V023_01.INP
+//                                verification joints, V001_01.INP ... V025_01.INP
 //                                (V010 is V001 with 0 bolt rows, a file the
 //                                reader must refuse), and the sample positions
 //                                of the input sheets, S001_01.INP ... S005_01.INP
@@ -147,6 +147,8 @@ constexpr VerificationPosition kVerification[] = {
     {"V021", "Stirnblech überstehend, letzte Reihe am Druckflansch", 153},
     {"V022", "Stirnblech bündig 10 mm, große Querkraft", 153},
     {"V023", "Stirnblech überstehend 10 mm, Gruppe der Reihen 3-4", 153},
+    {"V024", "Stirnblech überstehend, zwei Reihen", 153},
+    {"V025", "Rahmenecke mit Voute 300 lang, NA-DE", 154},
     // Sample positions of the input sheets, one more kind of joint each.
     {"S001", "Stirnblechstoß mit thermischer Trennschicht", 161},
     {"S002", "T-Anschluss Variante 1, beidseitig", 154},
@@ -239,6 +241,10 @@ void Build_Verification(JointData* j, const std::string& key) {
     // A 35 mm plate makes the bolts long against the column flange: L_b > L_b*.
     Extended_Side(s);
     s->end_plate.thickness = 35.0;
+  } else if (key == "V024") {
+    // V001's first two rows: one in the extension, one below the flange.
+    Extended_Side(s);
+    s->bolt_rows = 2;
   } else if (key == "V023") {
     // V001 with a 10 mm plate and rows 3, 4 at pitches 180 and 90: the rows
     // stay below the compression side and the group of rows 3-4 limits row 4.
@@ -269,7 +275,7 @@ void Build_Verification(JointData* j, const std::string& key) {
     Extended_Side(s);
     s->side_kind = SIDE_WELDED;
     j->component_mask = 0x1 | 0x2 | 0x4 | 0x40;  // components 1, 2, 3, 7
-  } else if (key == "V006") {
+  } else if (key == "V006" || key == "V025") {
     m->connection_type = JOINT_FRAME_CORNER;
     m->corner_variant = 1;
     Extended_Side(s);
@@ -277,7 +283,9 @@ void Build_Verification(JointData* j, const std::string& key) {
     s->member.haunch = 1;
     Profile_Set_Library_Name(&s->member.haunch_profile, "1/2IPE400");
     s->member.haunch_from_profile = 1;
-    s->member.haunch_length = 1000.0;
+    // V025: 300 mm under the German annex, whose rule counts the haunch
+    // flange alone for a combined section of class 1 or 2.
+    s->member.haunch_length = key == "V025" ? 300.0 : 1000.0;
     s->member.haunch_angle = 20.0;
     // The corner is checked with an unstiffened column, as the hand
     // calculation has it: the web's buckling under the flange forces is in
@@ -390,7 +398,7 @@ void Build_Verification(JointData* j, const std::string& key) {
     j->partial_forces_method = 1;
   }
   // The uniform grade does not reach the haunch: it takes the beam's steel.
-  if (key == "V006") s->member.haunch_profile.material = s->member.beam_profile.material;
+  if (key == "V006" || key == "V025") s->member.haunch_profile.material = s->member.beam_profile.material;
   Full_Length_Beam_Welds(m);
   Check_Connection_Data(m, Joint_Frame_Corner_Geometry(m), nullptr, 0, 0);
   // The checked figures are intermediate results: the detailed printout
