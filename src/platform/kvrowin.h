@@ -80,6 +80,11 @@ const char* QVXGetEnv(const char* name);
 int QVXSpawnv(int mode, const char* path, const char* const argv[]);
 // 1 once the process of the handle has ended (also for an unknown handle).
 int CheckQVXProcess(int handle, void* info);
+// Ends a process started with mode 1 or 2: waits up to wait_ms for it to end
+// by itself, then ends it by its id (SIGTERM, SIGKILL after a second) and
+// collects it. 1 when it ended by itself, 0 when it was ended, -1 for no
+// such process (inferred).
+int EndQVXProcess(int handle, int wait_ms);
 
 int QVXCopyFile(const char* from, const char* to, int flag);
 int QVXRemoveFile(const char* path);

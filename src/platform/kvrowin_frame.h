@@ -26,6 +26,11 @@ void QVXSaveCreateWindowPos(void);
 // Non-zero while a window whose title starts with the first `length` bytes
 // of title exists (the windows of the maker's tools never do).
 int FindQVXWindow(const char* title, int length);
+// Non-zero when the desktop has room beside the program's window (right of
+// it or below it) for a further window of the smallest size a viewer works
+// in; headless always (inferred). A program started through QVXSpawnv opens
+// its window there.
+int QVXRoomBesideWindow(void);
 // Brings the process's window to the front: logged, nothing else.
 void ShowQVXProcessWindow(int handle, int how);
 

@@ -118,6 +118,11 @@ void InitQVXMessage(QVXMessage* m);
 // pointer and are dropped; the time-out class comes when the record's
 // time-out or the timer (50 ms) is due. (1, null) drains left releases.
 int GetQVXMessage(int mask, QVXMessage* m);
+// Gives the left press just taken (at M_XPOS, M_YPOS) back to the head of
+// the input, so that the press that ended an editor also acts where it was
+// made; the button reads up meanwhile. Nothing for a press made up because
+// no input came (inferred).
+void Give_Back_Left_Press(void);
 // 1 turns timer messages on; returns the previous setting.
 int QVXSetTimer(int on);
 // Waits (headless on the virtual clock, in the window for real).
@@ -129,8 +134,10 @@ void Activate_Call_Allways_Function(int on);
 
 // In-place editors drawn at (x, y). Non-zero when the user left with a key
 // that moves on to the next field (Enter, Tab, Up, Down); LAST_SHEET_EDIT_KEY
-// holds the leaving key (kept as it was when nobody answered). Escape, a click outside and an unusable number leave
-// the value as it was.
+// holds the leaving key (kept as it was when nobody answered). Escape and an
+// unusable number leave the value as it was. A click outside takes the value
+// as Enter does and then counts as a click of its own for the next wait;
+// a refused value keeps it from counting.
 // "12,5" and "12.5" are the same number; a text that is no finite number keeps
 // the value, shows "Keine gültige Zahl: <text>" and gives 0.
 int Short_Edit_Float(int x, int y, const char* format, double* value);

@@ -19,6 +19,7 @@
 namespace {
 
 int g_scroll_capacity = 0;  // 0: the next text edit takes its width
+bool g_left_by_click = false;  // the last editor was left by a click outside it
 std::mutex g_clip_mutex;
 std::string g_clipboard;
 
@@ -155,6 +156,7 @@ bool Typed(int x, int y, int shown, size_t capacity, const std::string& start, s
            bool* is_value, double* value) {
   InputEvent e;
   *is_value = false;
+  g_left_by_click = false;
   if (Take_Answer(InputEventKind::EditValue, &e)) {
     *is_value = true;
     *value = e.value;
@@ -178,7 +180,14 @@ bool Typed(int x, int y, int shown, size_t capacity, const std::string& start, s
   }
   *text = typed;
   *key = k < 0 ? 0 : k;
+  g_left_by_click = k < 0;
   return true;
+}
+
+// The click that ended the editor acts too, once the value was taken.
+void Act_On_Leaving_Click() {
+  if (g_left_by_click) Give_Back_Left_Press();
+  g_left_by_click = false;
 }
 
 }  // namespace
@@ -230,10 +239,12 @@ int Short_Edit_Float(int x, int y, const char* format, double* value) {
       return 0;
     }
   } else if (!Parse_User_Number(text.c_str(), &v)) {
+    g_left_by_click = false;
     Refuse_Number(text);
     return 0;
   }
   *value = v;
+  Act_On_Leaving_Click();
   return Moves_On(key) ? 1 : 0;
 }
 
@@ -252,6 +263,7 @@ int Short_Edit_Text(int x, int y, char* buffer, int width, int) {
   LAST_SHEET_EDIT_KEY = key;
   if (text.size() > size_t(capacity)) text.resize(size_t(capacity));
   std::memcpy(buffer, text.c_str(), text.size() + 1);
+  Act_On_Leaving_Click();
   return Moves_On(key) ? 1 : 0;
 }
 

@@ -99,6 +99,45 @@ int FindQVXWindow(const char* title, int length) {
   return 0;
 }
 
+bool Beside_Rect(int dx, int dy, int dw, int dh, int bx, int by, int bw, int bh, int w, int h, int* x, int* y,
+                 int* out_w, int* out_h) {
+  // Right of the rectangle, its top edge level with the rectangle's.
+  const int right_x = bx + bw + kBesideGap, room_w = dx + dw - right_x;
+  const int top = std::max(dy, by), room_right_h = dy + dh - top;
+  if (room_w >= kBesideMinW && room_right_h >= kBesideMinH) {
+    *x = right_x;
+    *y = top;
+    *out_w = std::min(w, room_w);
+    *out_h = std::min(h, room_right_h);
+    return true;
+  }
+  // Below it, its left edge level with the rectangle's.
+  const int below_y = by + bh + kBesideGap, room_h = dy + dh - below_y;
+  const int left = std::max(dx, bx), room_below_w = dx + dw - left;
+  if (room_h >= kBesideMinH && room_below_w >= kBesideMinW) {
+    *x = left;
+    *y = below_y;
+    *out_w = std::min(w, room_below_w);
+    *out_h = std::min(h, room_h);
+    return true;
+  }
+  return false;
+}
+
+int QVXRoomBesideWindow(void) {
+  int wx, wy, ww, wh, dx, dy, dw, dh;
+  // Headless every program keeps its screen of its own.
+  if (!Window_Geometry(&wx, &wy, &ww, &wh) || !Window_Desktop(&dx, &dy, &dw, &dh)) return 1;
+  int x, y, w, h;
+  return Beside_Rect(dx, dy, dw, dh, wx, wy, ww, wh, kBesideMinW, kBesideMinH, &x, &y, &w, &h) ? 1 : 0;
+}
+
+std::string Beside_Value(void) {
+  int x, y, w, h;
+  if (!Window_Geometry(&x, &y, &w, &h)) return std::string();
+  return std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(w) + "," + std::to_string(h);
+}
+
 void ShowQVXProcessWindow(int handle, int how) {
   Platform_Log("SPAWN Fenster nach vorn: Prozess " + std::to_string(handle) + " (" + std::to_string(how) + ")");
 }

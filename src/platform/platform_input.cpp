@@ -97,6 +97,22 @@ void Input_Push(InputEvent e) {
   g_input_arrived.notify_all();
 }
 
+void Give_Back_Left_Press(void) {
+  if (Input_Is_Exhausted() || M_XPOS == kParkedPointer) return;
+  InputEvent e = Event_Of(InputEventKind::PointerPress);
+  e.x = M_XPOS;
+  e.y = M_YPOS;
+  e.button = 1;
+  e.mask = g_key_mask;
+  M_LEFT = 0;
+  {
+    std::lock_guard<std::mutex> lock(g_input_mutex);
+    g_queue.push_front(std::move(e));
+    ++g_serial;
+  }
+  g_input_arrived.notify_all();
+}
+
 void Input_Push_From_Window(InputEvent e) {
   {
     std::lock_guard<std::mutex> lock(g_input_mutex);
@@ -380,6 +396,11 @@ void Platform_Queue_Resize(int width, int height) {
 }
 
 void Platform_Queue_Idle() { Input_Push(Event_Of(InputEventKind::Idle)); }
+
+int Platform_Queued_Events(void) {
+  std::lock_guard<std::mutex> lock(g_input_mutex);
+  return int(g_queue.size());
+}
 
 void Platform_Queue_Edit_Text(const char* text, int move_on) {
   InputEvent e = Event_Of(InputEventKind::EditText);

@@ -3,12 +3,15 @@
 // with -1, which every caller handles as "not installed".
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -20,6 +23,7 @@
 #include "platform/kvrowin.h"
 #include "platform/osl.h"
 #include "platform/platform_internal.h"
+#include "platform/platform_window.h"
 
 extern char** environ;
 
@@ -75,10 +79,18 @@ int Spawn(const std::string& program, const char* const argv[], int app_number, 
   std::vector<char*> envp;
   for (char** e = environ; e && *e; ++e) {
     if (app_number >= 0 && std::strncmp(*e, "JOINTCALC_APP=", 14) == 0) continue;
+    if (std::strncmp(*e, "JOINTCALC_BESIDE=", 17) == 0) continue;
     envp.push_back(*e);
   }
+  // The started program's window opens beside this one, never over it.
+  const std::string beside = Beside_Value();
+  env_store.reserve(2);
   if (app_number >= 0) {
     env_store.push_back("JOINTCALC_APP=" + std::to_string(app_number));
+    envp.push_back(env_store.back().data());
+  }
+  if (!beside.empty()) {
+    env_store.push_back(std::string(kBesideVariable) + "=" + beside);
     envp.push_back(env_store.back().data());
   }
   envp.push_back(nullptr);
@@ -161,6 +173,47 @@ int CheckQVXProcess(int handle, void* /*info*/) {
   pid_t r = waitpid(pid_t(handle), &status, WNOHANG);
   if (r == 0) return 0;  // still running
   return 1;
+}
+
+namespace {
+
+long long Now_Ms() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return (long long)t.tv_sec * 1000 + t.tv_nsec / 1000000;
+}
+
+// Collects the process within ms of real time (the headless clock is
+// virtual, a process is not); true once it has ended.
+bool Collected_Within(pid_t pid, int ms) {
+  const long long end = Now_Ms() + ms;
+  while (true) {
+    int status = 0;
+    pid_t r = waitpid(pid, &status, WNOHANG);
+    if (r == pid || (r < 0 && errno != EINTR)) return true;
+    if (Now_Ms() >= end) return false;
+    timespec pause{0, 10 * 1000 * 1000};
+    nanosleep(&pause, nullptr);
+  }
+}
+
+}  // namespace
+
+int EndQVXProcess(int handle, int wait_ms) {
+  if (handle <= 0) return -1;
+  const pid_t pid = pid_t(handle);
+  const std::string what = "SPAWN end " + std::to_string(handle);
+  if (Collected_Within(pid, std::max(wait_ms, 0))) {
+    Platform_Log(what + " -> ended");
+    return 1;
+  }
+  kill(pid, SIGTERM);
+  if (!Collected_Within(pid, 1000)) {
+    kill(pid, SIGKILL);
+    Collected_Within(pid, 1000);
+  }
+  Platform_Log(what + " -> stopped");
+  return 0;
 }
 
 int Os_Run_Wait(const char* path, const char* const argv[], const char* stdout_path) {

@@ -463,6 +463,8 @@ void Activate_Prop_Sheet(void) {
   Sheet* s = Sheet_Current();
   if (!s) return;
   if (!s->shown) {
+    // A dialog over the main sheet stands above every window and takes the keys.
+    if (g_sheets.size() > 1 && Platform_Windowed()) Window_Raise();
     OwnDrawing own;
     int x0 = s->x0 + s->dx, y0 = s->y0 + s->dy, x1 = s->x1 + s->dx, y1 = s->y1 + s->dy;
     s->beneath.assign(size_t(pxQSvR(x0, y0, x1, y1)), 0);

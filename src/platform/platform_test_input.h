@@ -21,6 +21,8 @@ void Platform_Queue_Move(int x, int y);
 void Platform_Queue_Press(int x, int y, int button);
 void Platform_Queue_Release(int x, int y, int button);
 void Platform_Queue_Click(int x, int y);
+// The events still queued.
+int Platform_Queued_Events(void);
 
 // Wheel steps (negative towards the user) at the pointer, a key of the key
 // codes (characters as code page 850 bytes), the window's close box, a

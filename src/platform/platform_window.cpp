@@ -50,6 +50,7 @@ struct Requests {
   bool clip_set = false;
   std::string clip_utf8;
   bool clip_get = false;
+  bool raise = false;
 };
 
 struct WindowState {
@@ -58,6 +59,9 @@ struct WindowState {
   std::atomic<bool> quit{false};
   std::atomic<bool> dirty{false};
   std::atomic<int> live_x{0}, live_y{0}, live_buttons{0};
+  // Where the window stands on the desktop, and the desktop's usable part.
+  std::atomic<int> at_x{0}, at_y{0}, at_w{0}, at_h{0};
+  std::atomic<int> desk_x{0}, desk_y{0}, desk_w{0}, desk_h{0};
   std::atomic<unsigned> wake_event{0};
   // A wake-up in flight and the window's end: SDL sends its wake-up to the
   // window itself, and one still on its way when the window thread ended
@@ -91,7 +95,8 @@ bool g_exit_registered = false;
   X(SDL_GetError) X(SDL_Quit) X(SDL_GetDisplayUsableBounds) X(SDL_CreateWindow) X(SDL_QuitSubSystem)           \
   X(SDL_GetWindowSize) X(SDL_CreateSystemCursor) X(SDL_RegisterEvents) X(SDL_StartTextInput)                   \
   X(SDL_WaitEventTimeout) X(SDL_PollEvent) X(SDL_StopTextInput) X(SDL_FreeCursor) X(SDL_DestroyWindow)         \
-  X(SDL_PushEvent) X(SDL_GetCurrentVideoDriver)
+  X(SDL_PushEvent) X(SDL_GetCurrentVideoDriver) X(SDL_RaiseWindow) X(SDL_SetWindowInputFocus)                 \
+  X(SDL_GetWindowPosition)
 
 struct SdlCalls {
 #define JC_SDL_POINTER(name) decltype(&::name) name = nullptr;
@@ -276,9 +281,17 @@ void On_Sdl_Event(const SDL_Event& ev) {
     case SDL_WINDOWEVENT:
       switch (ev.window.event) {
         case SDL_WINDOWEVENT_CLOSE: Push_Plain(InputEventKind::Close); break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED: Push_Plain(InputEventKind::Resize, ev.window.data1, ev.window.data2); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          g_window.at_w = ev.window.data1;
+          g_window.at_h = ev.window.data2;
+          Push_Plain(InputEventKind::Resize, ev.window.data1, ev.window.data2);
+          break;
         case SDL_WINDOWEVENT_LEAVE: Push_Plain(InputEventKind::PointerLeft); break;
         case SDL_WINDOWEVENT_EXPOSED: g_window.dirty = true; break;
+        case SDL_WINDOWEVENT_MOVED:
+          g_window.at_x = ev.window.data1;
+          g_window.at_y = ev.window.data2;
+          break;
         default: break;
       }
       break;
@@ -335,6 +348,11 @@ void Carry_Out_Requests(SDL_Window* win, const Cursors& cursors) {
     g_sdl->SDL_SetWindowMaximumSize(win, std::max(r.max_w, 1), std::max(r.max_h, 1));
     g_sdl->SDL_SetWindowResizable(win, fixed ? SDL_FALSE : SDL_TRUE);
   }
+  if (r.raise) {
+    // A box of the program: its window above the others, the keys to it.
+    g_sdl->SDL_RaiseWindow(win);
+    g_sdl->SDL_SetWindowInputFocus(win);
+  }
   if (r.clip_set) g_sdl->SDL_SetClipboardText(r.clip_utf8.c_str());
   if (r.clip_get) {
     std::string text;
@@ -385,6 +403,32 @@ void Answer_X_Errors() {
   if (!g_x_default_error) set(nullptr);
 }
 
+struct WindowPlace {
+  int x, y, w, h;
+};
+
+// The window of a program started beside another (the viewer beside the
+// main sheet): right of it where the desktop has room, else below it, never
+// over it; the size shrinks to the room down to the smallest usable size.
+// Any other window stands at the desktop's top left when a viewer's
+// smallest window fits beside it, else in the middle.
+WindowPlace Place_Window(const SDL_Rect& desk, int w, int h, const char* beside) {
+  if (desk.w > 0 && desk.h > 0) {
+    w = std::min(w, desk.w);
+    h = std::min(h, desk.h);
+  }
+  const int centred = int(SDL_WINDOWPOS_CENTERED);
+  if (desk.w <= 0 || desk.h <= 0) return {centred, centred, w, h};
+  int bx = 0, by = 0, bw = 0, bh = 0;
+  if (beside && std::sscanf(beside, "%d,%d,%d,%d", &bx, &by, &bw, &bh) == 4 && bw > 0 && bh > 0) {
+    WindowPlace p{};
+    if (Beside_Rect(desk.x, desk.y, desk.w, desk.h, bx, by, bw, bh, w, h, &p.x, &p.y, &p.w, &p.h)) return p;
+    return {centred, centred, w, h};
+  }
+  const bool room = desk.w - w >= kBesideMinW + kBesideGap || desk.h - h >= kBesideMinH + kBesideGap;
+  return room ? WindowPlace{desk.x, desk.y, w, h} : WindowPlace{centred, centred, w, h};
+}
+
 void Thread_Main(int w, int h) {
   // The desktop's signals stay the program's: SIGTERM ends it, as always.
   g_sdl->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -403,12 +447,16 @@ void Thread_Main(int w, int h) {
   // drivers have no plain image and keep their way.
   const char* driver = g_sdl->SDL_GetCurrentVideoDriver();
   if (driver && std::strcmp(driver, "x11") == 0) g_sdl->SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  SDL_Rect usable;
-  if (g_sdl->SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
-    w = std::min(w, usable.w);
-    h = std::min(h, usable.h);
-  }
-  SDL_Window* win = g_sdl->SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_SHOWN);
+  SDL_Rect usable{0, 0, 0, 0};
+  if (g_sdl->SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) usable = SDL_Rect{0, 0, 0, 0};
+  g_window.desk_x = usable.x;
+  g_window.desk_y = usable.y;
+  g_window.desk_w = usable.w;
+  g_window.desk_h = usable.h;
+  const WindowPlace place = Place_Window(usable, w, h, std::getenv(kBesideVariable));
+  w = place.w;
+  h = place.h;
+  SDL_Window* win = g_sdl->SDL_CreateWindow("", place.x, place.y, w, h, SDL_WINDOW_SHOWN);
   if (!win) {
     Report_Start(-1, g_sdl->SDL_GetError(), 0, 0);
     g_sdl->SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -416,6 +464,14 @@ void Thread_Main(int w, int h) {
     return;
   }
   g_sdl->SDL_GetWindowSize(win, &w, &h);
+  {
+    int x = 0, y = 0;
+    g_sdl->SDL_GetWindowPosition(win, &x, &y);
+    g_window.at_x = x;
+    g_window.at_y = y;
+    g_window.at_w = w;
+    g_window.at_h = h;
+  }
   Cursors cursors;
   cursors.arrow = g_sdl->SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
   cursors.wait = g_sdl->SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
@@ -622,6 +678,28 @@ void Window_Set_Size_Limits(int min_w, int min_h, int max_w, int max_h) {
     r.max_w = max_w;
     r.max_h = max_h;
   });
+}
+
+void Window_Raise() {
+  Ask([](Requests& r) { r.raise = true; });
+}
+
+bool Window_Geometry(int* x, int* y, int* w, int* h) {
+  if (!g_window.open) return false;
+  *x = g_window.at_x;
+  *y = g_window.at_y;
+  *w = g_window.at_w;
+  *h = g_window.at_h;
+  return true;
+}
+
+bool Window_Desktop(int* x, int* y, int* w, int* h) {
+  if (!g_window.open || g_window.desk_w <= 0) return false;
+  *x = g_window.desk_x;
+  *y = g_window.desk_y;
+  *w = g_window.desk_w;
+  *h = g_window.desk_h;
+  return true;
 }
 
 void Window_Live_Pointer(int* x, int* y, int* buttons) {

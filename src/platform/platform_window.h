@@ -24,6 +24,28 @@ void Window_Set_Cursor(int shape);
 void Window_Show_Pointer(bool on);
 // The sizes the user may give the window (min equal to max: fixed).
 void Window_Set_Size_Limits(int min_w, int min_h, int max_w, int max_h);
+// A box or dialog of the program: the window raised above the others and
+// given the keyboard focus.
+void Window_Raise();
+// The window's client rectangle on the desktop, and the desktop's usable
+// part; false without a window.
+bool Window_Geometry(int* x, int* y, int* w, int* h);
+bool Window_Desktop(int* x, int* y, int* w, int* h);
+
+// A program started beside this window learns its rectangle from this
+// environment value ("x,y,w,h"); its window then opens beside it.
+inline constexpr const char* kBesideVariable = "JOINTCALC_BESIDE";
+// The smallest window the viewer works in, and the gap between windows.
+inline constexpr int kBesideMinW = 380, kBesideMinH = 320, kBesideGap = 8;
+// The place of a w x h window beside the rectangle b on the desktop d:
+// right of it, else below it, shrunk to the room down to the smallest size;
+// false when neither has room.
+bool Beside_Rect(int dx, int dy, int dw, int dh, int bx, int by, int bw, int bh, int w, int h, int* x, int* y,
+                 int* out_w, int* out_h);
+
+// The value of kBesideVariable for a program started now; "" without a window.
+std::string Beside_Value(void);
+
 // The pointer as the desktop has it now: position and buttons (1 left, 2 right).
 void Window_Live_Pointer(int* x, int* y, int* buttons);
 

@@ -366,6 +366,7 @@ int Jointcalc_Interactive(void) {
     }
     Restore_Exp_Backup();
   }
+  End_Viewer();
   View_Close(g_main_sheet.view);
   Undefine_Prop_Sheet();
   Remove_Temporary_Files();

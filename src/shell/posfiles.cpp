@@ -38,6 +38,13 @@ char g_handover_path[PREFIX_BUFFER_SIZE] = "";
 char g_viewer_title[80] = "";
 
 namespace {
+// Set while the end of the viewer is handed over.
+int g_viewer_ending = 0;
+// How long the viewer may take to read its end before it is ended.
+constexpr int kViewerEndWaitMs = 2000;
+}  // namespace
+
+namespace {
 
 constexpr const char* kSource = "posfiles";
 
@@ -515,7 +522,8 @@ void Write_Viewer_Handover(void) {
   }
   if (!f) return;
   bool ok = false;
-  if (g_joint.separate_graphics_window) {
+  const bool in_viewer = Sheet_Sketch_In_Viewer(g_joint) && !g_viewer_ending;
+  if (in_viewer) {
     const Record_State_For_Run record_state;
     ok = Write_Joint_Data(f, &g_joint) == 0;
   } else {
@@ -527,10 +535,24 @@ void Write_Viewer_Handover(void) {
   Blank_To_Tilde(g_viewer_title);
   // With the option off only a running viewer is raised, to read " 9999" and
   // end; none is started just to end at once.
-  if (g_joint.separate_graphics_window)
+  if (g_viewer_ending) return;
+  if (in_viewer)
     Start_Viewer(g_handover_path, g_viewer_title, CurOb_Application_Number());
   else
     Raise_Running_Viewer();
+}
+
+void End_Viewer(void) {
+  if (g_viewer_process < 0) return;
+  // The viewer reads " 9999" and ends by itself; one that does not within
+  // the wait is ended by its id, so that no sketch outlives its program.
+  if (CheckQVXProcess(g_viewer_process, nullptr) != 1) {
+    g_viewer_ending = 1;
+    Write_Viewer_Handover();
+    g_viewer_ending = 0;
+    EndQVXProcess(g_viewer_process, kViewerEndWaitMs);
+  }
+  g_viewer_process = -1;
 }
 
 int Export_Position_Data(void) {

@@ -59,6 +59,9 @@ void Remove_Temporary_Files(void);
 // Writes the hand-over file (the record while the separate graphics window
 // is on, else VIEWER_HANDOVER_END) and forms the viewer's title.
 void Write_Viewer_Handover(void);
+// Ends the viewer of this session: " 9999" handed over, a short wait for
+// it to end, then ended by its id. Nothing when none was started.
+void End_Viewer(void);
 // Copy: g_joint and its annex link to the copy-and-paste file; 0 when
 // written, else 1; the user is told either way.
 int Export_Position_Data(void);

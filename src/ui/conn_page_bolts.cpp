@@ -18,6 +18,9 @@ namespace connpage {
 
 namespace {
 
+// A row closer than this to the plate's far edge counts as outside it.
+constexpr double kRowInPlateTolerance = 0.001;
+
 constexpr const char* kArrangements = "NSRI_list.bmp";
 constexpr int kArrangementW = 35;
 constexpr int kArrangementH = 13;
@@ -154,12 +157,24 @@ void Pitches(Page& p) {
   const bool four = Four_Bolts(p);
   Label(p, 20, "Abstand von oben", active);
   Small_Note(p, 20, 10, "der Schraubenreihen voneinander", Ink(active));
+  // The rows from the plate's top edge: the first row outside the plate is
+  // named beside its pitch while it is typed, not only on "Ergebnisse".
+  const double length = p.s->side_kind == SIDE_END_PLATE ? p.s->end_plate.length : 0.0;
+  double at = p.s->bolt_e_top;
+  bool flagged = false;
   for (int i = 1; i < rows; ++i) {
     char index[24];
     Pages_Sprintf(index, "%d-%d", i, i + 1);
     Number_Row(p, {nullptr, 0, "p", index, 8, &p.s->row_pitch[i - 1], "%6.1f", four ? nullptr : "mm", active,
                    Sheet_Clamp_Non_Negative, false});
     if (four) Arrangement(p, i, active);
+    at += p.s->row_pitch[i - 1];
+    if (!flagged && length > 0.0 && at > length - kRowInPlateTolerance) {
+      char note[64];
+      Pages_Sprintf(note, "Schraubenreihe %d außerhalb des Stirnblechs!", i + 1);
+      Small_Note(p, p.ux + 30, 0, note, g_screen_style.red);
+      flagged = true;
+    }
     p.y += p.step;
   }
   if (rows == 2) p.y += 8;
@@ -171,6 +186,7 @@ void Angle_Rows(Page& p) {
   int* active = Flag(p, s.side_kind == SIDE_FLANGE_ANGLE);
   Number_Row(p, {"Anzahl der Schraubenreihen", 20, "n", "t", 8, &p.v->angle_rows, "%6.0f", nullptr, active,
                  Sheet_Clamp_Non_Negative, false});
+  View_Set_Shapes_Page(p.view);
   Row_Note(p, 20, 12, "Winkelschenkel 1 am Trägerflansch", st.blue, active);
   p.y += p.small + p.small;
   if (p.v->angle_rows > 0.1) {

@@ -102,6 +102,7 @@ void Number_Row(const Page& p, const Number& n) {
   if (n.index && *n.index) Text(p, p.sx + n.index_dx, 2, n.index, st.font_small, ink);
   View_Add_Float_Field(p.view, p.X + p.fx, p.y, n.value, n.format, st.font_normal, ink, n.active);
   if (n.change) View_Set_Change_Callback(p.view, n.change);
+  if (n.change == Conn_Page_Clamp_Bolt_Rows || n.change == Conn_Page_Clamp_Strap_Rows) View_Set_Shapes_Page(p.view);
   if (n.unit) Text(p, p.ux, 0, n.unit, st.font_normal, n.unit_as_label ? ink : Unit_Ink(n.active));
 }
 

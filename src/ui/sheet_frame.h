@@ -37,6 +37,10 @@ void Sheet_Pack_Joint(JointData* j);
 void Sheet_After_Edit(JointData* j);
 // 1 while the record is in the sheet state.
 int Sheet_Joint_In_Sheet_State(const JointData* j);
+// Non-zero when the sketch shows in the viewer's window: the option is on
+// and the desktop has room for that window beside the main sheet; else the
+// sketch stays on the sheet's pages.
+int Sheet_Sketch_In_Viewer(const JointData& j);
 // Forgets every record's state, the mirror and the requests (a new run; tests).
 void Sheet_Frame_Reset(void);
 

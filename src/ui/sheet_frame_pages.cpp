@@ -78,7 +78,7 @@ int Build(const SheetPageCall& c, int view, int x0, int y0, int x1) {
     y = s_column_page(&j.model, view, x, &y, kLineStep, kSmallStep, width, 1, c.flag, c.mode, j.custom_settings);
   else
     s_connection_page(&j.model, c.side, view, x, &y, kLineStep, kSmallStep, width, 1, c.flag, c.mode,
-                      j.custom_settings, j.separate_graphics_window);
+                      j.custom_settings, Sheet_Sketch_In_Viewer(j));
   return y;
 }
 
@@ -245,6 +245,8 @@ int Sheet_Register_Of_Code(int code) {
   const int n = code - SHEET_REGISTER_CODE_BASE;
   return n >= 1 && n <= SHEET_REGISTER_COUNT ? n : 0;
 }
+
+int Sheet_Sketch_In_Viewer(const JointData& j) { return j.separate_graphics_window && QVXRoomBesideWindow() ? 1 : 0; }
 
 int Sheet_Change_Steps(int reg, SheetChangeStep out[SHEET_MAX_CHANGE_STEPS]) {
   int n = 0;

@@ -409,7 +409,7 @@ int Scope(const Reg& r, int y) {
   if (j.calc_scope == 1) y = Components(r, y);
   Option(r, x0 + 50, y, "keine Berechnung der Grundkomponenten", 2, &j.calc_scope, bold);
   int end = y + S;
-  if (!j.separate_graphics_window) {
+  if (!Sheet_Sketch_In_Viewer(j)) {
     Sheet_Add_Joint_Sketch(r.view, x0 + 30, y + S, 450, y + 482, &r.m);
     end += g_sketch_height;
   }
@@ -537,7 +537,7 @@ int Layout_Splice_Plates(Reg& r) {
     const bool i_like = Check_Member_Profile_Kind(&left, kIKind, nullptr, 0, nullptr) == 0;
     Beam_Profile(r, 1, &y, i_like ? kRightTypes : kFlat);
   }
-  if (!j.separate_graphics_window) Sheet_Add_Joint_Sketch(r.view, m, y6, xr, y6 + r.w / 4, &r.m);
+  if (!Sheet_Sketch_In_Viewer(j)) Sheet_Add_Joint_Sketch(r.view, m, y6, xr, y6 + r.w / 4, &r.m);
   return y;
 }
 

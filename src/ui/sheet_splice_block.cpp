@@ -81,7 +81,9 @@ int Distance_Rows(const BoltRows& b, SplicePlateRecord* r, SpliceBoltGroup* g, d
   auto label = [&](int y, const char* text) { View_Add_Text(b.view, b.X, y, text, st.font_normal, b.ink.text, 0); };
   label(y1, "Anzahl");
   Number(b.view, y1, first, b.ink, "n", "r1", counts[0], "%6.0f", nullptr, false);
+  View_Set_Shapes_Page(b.view);
   Number(b.view, y1, second, b.ink, "n", "r2", counts[1], "%6.0f", nullptr, false);
+  View_Set_Shapes_Page(b.view);
   Count_Captions(b, y1);
   // The captions take a short step of their own below the counts.
   int y = y1 + 14 + short_step;

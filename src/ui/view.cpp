@@ -700,6 +700,10 @@ void View_Pin_Last_Picture(int view) {
   if (ViewNode* n = Last_Of(view, {VIEW_PICTURE})) n->aux = 1;
 }
 
+void View_Set_Shapes_Page(int view) {
+  if (ViewNode* n = Last_Of(view, {VIEW_NUMBER_FIELD})) n->aux2 = VIEW_SHAPES_PAGE;
+}
+
 void View_Set_Toggle_Images(int view, const TreeViewImage* on_icon, const TreeViewImage* off_icon) {
   if (ViewNode* n = Last_Of(view, {VIEW_CHECK_BOX, VIEW_OPTION})) {
     n->extra1 = on_icon;

@@ -40,6 +40,9 @@ enum ViewNodeKind {
   VIEW_TEXT_EDITOR = 19
 };
 
+// The mark of a number field that shapes its page (ViewNode::aux2).
+inline constexpr int VIEW_SHAPES_PAGE = 1;
+
 // One entry of a choice list; the caller owns the array.
 struct ViewChoiceEntry {
   int colour;
@@ -178,6 +181,10 @@ void View_Set_Click_Hint(int view, const char* text, int font, int colour, int a
 void View_Limit_Text_Field(int view, int n);
 void View_Set_Inactive_Text(int view, const char* text);
 void View_Set_Change_Callback(int view, ViewChangeFn callback);
+// The last number field is a count that shapes the page (rows, combinations,
+// stiffeners): a change of it ends the run of fields that Return moves
+// through, so that the page is built again at once with the new fields.
+void View_Set_Shapes_Page(int view);
 
 // Drawing (view_draw.cpp).
 int View_Area_Draw_Callback(int unused, int scroll_x, int scroll_y, int sx0, int sy0, int sx1, int sy1, void* area);

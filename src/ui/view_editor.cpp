@@ -342,7 +342,7 @@ void Press(ViewTextEditorState* st) {
 const MenueItem kSpecialItem{"Sonderzeichen", 13, 1, nullptr, "_SPEC", Editor_Insert_Special_Character};
 const Menue kSpecialMenu{1, &kSpecialItem};
 
-// Takes messages until a click outside the editor.
+// Takes messages until a click outside the editor, which then acts there.
 void Loop(ViewTextEditorState* st) {
   while (true) {
     QVXMessage m;
@@ -354,7 +354,11 @@ void Loop(ViewTextEditorState* st) {
       M_SCROLL = 0;
       Wheel(st, steps);
     } else if (cls == QVX_MSG_LEFT_DOWN) {
-      if (M_XPOS < st->x0 || M_XPOS > st->x1 || M_YPOS < st->y0 || M_YPOS > st->y1) return;
+      if (M_XPOS < st->x0 || M_XPOS > st->x1 || M_YPOS < st->y0 || M_YPOS > st->y1) {
+        // The text is taken and the click acts where it was made.
+        Give_Back_Left_Press();
+        return;
+      }
       Press(st);
     } else if (cls == QVX_MSG_RIGHT_DOWN) {
       // The menu opens once the button is up again.

@@ -277,18 +277,25 @@ bool Row_Key_Left() {
   return g_row_keys_end_chain && (LAST_SHEET_EDIT_KEY == KEY_UP || LAST_SHEET_EDIT_KEY == KEY_DOWN);
 }
 
+// A changed count: the fields after it on this page are no longer the page's.
+bool Shaped_Page(const ViewNode& n, double before) {
+  return n.kind == VIEW_NUMBER_FIELD && n.aux2 == VIEW_SHAPES_PAGE && n.number && *n.number != before;
+}
+
 int Field_Chain(ScrollableViewArea& v, ViewNode* n, Screen& s) {
   Wait_Release();
   while (getkey() >= 0) {
   }
+  double before = n->number ? *n->number : 0.0;
   int r = Edit_Field(*n, s);
-  while (r && !Row_Key_Left()) {
+  while (r && !Row_Key_Left() && !Shaped_Page(*n, before)) {
     Redraw(v, s);
     ViewNode* next = n->next;
     while (next && !(Is_Field(*next) && Is_Active(*next))) next = next->next;
     if (!next) break;
     n = next;
     Make_Visible(v, *n, s);
+    before = n->number ? *n->number : 0.0;
     r = Edit_Field(*n, s);
   }
   Redraw(v, s);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -168,6 +170,26 @@ TEST(Spawn, WaitingStartReturnsTheExitStatus) {
   ASSERT_GE(h, 0);
   while (CheckQVXProcess(h, nullptr) != 1) QVXSleep(1);
   EXPECT_EQ(CheckQVXProcess(-1, nullptr), 1);
+}
+
+// A started program ended by its id: one that ends within the wait is
+// only collected, one that does not is stopped; either way none is left.
+TEST(Spawn, AProgramIsEndedByItsIdAfterAShortWait) {
+  Platform_Reset();
+  Platform_Log_Mute(1);
+  const char* quick[] = {"/bin/true", nullptr};
+  const int ended = QVXSpawnv(2, "/bin/true", quick);
+  ASSERT_GT(ended, 0);
+  EXPECT_EQ(EndQVXProcess(ended, 5000), 1);
+  const char* slow[] = {"/bin/sleep", "30", nullptr};
+  const int stopped = QVXSpawnv(2, "/bin/sleep", slow);
+  ASSERT_GT(stopped, 0);
+  EXPECT_EQ(EndQVXProcess(stopped, 50), 0);
+  EXPECT_EQ(CheckQVXProcess(stopped, nullptr), 1);
+  EXPECT_NE(kill(pid_t(stopped), 0), 0);
+  EXPECT_EQ(EndQVXProcess(-1, 10), -1);
+  const std::vector<std::string>& log = Platform_Log_Lines();
+  EXPECT_NE(std::find(log.begin(), log.end(), "SPAWN end " + std::to_string(stopped) + " -> stopped"), log.end());
 }
 
 TEST(Spawn, MissingToolOfTheMakerIsNotInstalled) {

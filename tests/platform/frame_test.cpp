@@ -9,6 +9,7 @@
 
 #include "platform/kvrowin.h"
 #include "platform/platform_test.h"
+#include "platform/platform_window.h"
 
 namespace {
 
@@ -75,6 +76,41 @@ TEST_F(Frame, TheCurrentObjectComesFromTheEnvironment) {
   }
   unsetenv("JOINTCALC_OBJECT_ID");
   EXPECT_EQ(CurOb_Object_Id(), 0);
+}
+
+// A window started beside another: right of it where the desktop has room,
+// else below it, shrunk to the room down to the viewer's smallest size,
+// never over it; none when neither side has room. Headless every program
+// has a screen of its own, so there is always room.
+TEST_F(Frame, AWindowBesideAnotherOpensRightOfItOrBelowNeverOverIt) {
+  struct Case {
+    const char* what;
+    int dw, dh;          // the desktop from (0, 0)
+    int bx, by, bw, bh;  // the main window
+    bool placed;
+    int x, y, w, h;
+  };
+  const Case cases[] = {
+      {"room on the right", 2100, 1024, 0, 0, 1280, 1024, true, 1288, 0, 800, 600},
+      {"a narrower room on the right", 1700, 1024, 0, 0, 1280, 1024, true, 1288, 0, 412, 600},
+      {"room below only", 1280, 1700, 0, 0, 1280, 1024, true, 0, 1032, 800, 600},
+      {"a low room below", 1280, 1400, 0, 0, 1280, 1024, true, 0, 1032, 800, 368},
+      {"no room", 1400, 1100, 0, 0, 1280, 1024, false, 0, 0, 0, 0},
+      {"a main window moved right", 2100, 1024, 100, 20, 1280, 900, true, 1388, 20, 712, 600},
+  };
+  for (const Case& c : cases) {
+    int x = 0, y = 0, w = 0, h = 0;
+    EXPECT_EQ(Beside_Rect(0, 0, c.dw, c.dh, c.bx, c.by, c.bw, c.bh, 800, 600, &x, &y, &w, &h), c.placed) << c.what;
+    if (!c.placed) continue;
+    EXPECT_EQ(x, c.x) << c.what;
+    EXPECT_EQ(y, c.y) << c.what;
+    EXPECT_EQ(w, c.w) << c.what;
+    EXPECT_EQ(h, c.h) << c.what;
+    // Never over the main window.
+    EXPECT_TRUE(x >= c.bx + c.bw || y >= c.by + c.bh) << c.what;
+  }
+  EXPECT_EQ(QVXRoomBesideWindow(), 1);
+  EXPECT_EQ(Beside_Value(), "");
 }
 
 }  // namespace

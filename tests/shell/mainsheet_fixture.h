@@ -518,6 +518,7 @@ class ProgramWindow {
     started_.clear();
   }
   int Wait_Exit(int ms) { return program_.Wait_Exit(budget_.Left(ms)); }
+  pid_t Program_Pid() const { return program_.Pid(); }
   // The process of a window that the program started; 0 for another one.
   pid_t Adopt_Window_Process(const std::string& win) {
     const std::string out = x_.Xdotool({"getwindowpid", win}, budget_.Left(3000)).out;

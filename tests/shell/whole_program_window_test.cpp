@@ -2,8 +2,9 @@
 // with it: jointcalc opens the shipped example with grview beside it; the
 // end plate made thicker on register 3 (the viewer's sketch follows), a
 // moment of Grundkombination 2 typed into the load table of register 4, the
-// results register, "Ende" with "speichern und beenden"; then the position
-// file, the printout and the viewer's sketch of the saved file.
+// results register, "Ende" with "speichern und beenden", which ends the
+// viewer too; then the position file, the printout and the sketch of the
+// saved file in a viewer of the test's own.
 
 #include <map>
 
@@ -182,13 +183,21 @@ TEST_F(WholeProgramWindow, ThePlateAndALoadChangedSavedPrintedAndSketched) {
   EXPECT_NEAR(std::strtod(oli.c_str() + lk2 + 3, nullptr), hand.U_m[1], 0.0005 + 0.0005);
   EXPECT_EQ(oli.find("Fehler bei der Berechnung"), std::string::npos);
 
-  // The viewer still shows the last hand-over; handed the saved position
-  // file, it draws the same sketch, the thicker plate; the example's file
-  // brings the old sketch back.
-  ASSERT_TRUE(viewer_pid <= 0 || window_.Running(viewer_pid));
+  // The viewer ended with the program. A viewer of the test's own, handed
+  // the saved position file, draws the same sketch, the thicker plate; the
+  // example's file brings the old sketch back.
+  EXPECT_FALSE(viewer_pid > 0 && window_.Running(viewer_pid)) << "the viewer outlived the program";
   Hand_Over(Read_File(Pos("B001_01.INP")));
-  EXPECT_TRUE(Gone_Within("B001_01.tmp", 5000));
-  const Screen saved = Viewer_Settled(Drawn, 5000);
+  xvfbtest::EnvChanges env = Env();
+  env.emplace_back("JOINTCALC_BESIDE", "0,0,1280,1024");
+  xvfbtest::Child own;
+  ASSERT_TRUE(own.Start({JC_BINARY_DIR "/grview", Pos("B001_01.tmp"),
+                         "Position~1:~Tr\x84ger-St\x81tzenanschluss~IPE~300~an~HEB~240"},
+                        env, false, -1, pos_));
+  const std::string again = window_.Find_Window("^Position 1", kViewerW, kViewerH);
+  ASSERT_FALSE(again.empty());
+  ASSERT_TRUE(window_.Xdotool({"windowmove", "--sync", again, std::to_string(kViewerX), "0"}));
+  const Screen saved = Viewer_Settled(Drawn, 8000);
   EXPECT_EQ(Changed(saved, after), 0) << "the saved file's sketch is not the one after the edit";
   Picture_Of_Viewer("grview_saved_file");
   Hand_Over(example);
@@ -198,10 +207,7 @@ TEST_F(WholeProgramWindow, ThePlateAndALoadChangedSavedPrintedAndSketched) {
   // " 9999" ends the viewer, as jointcalc ends it.
   Hand_Over(" 9999\n");
   EXPECT_TRUE(Gone_Within("B001_01.tmp", 5000));
-  auto end = xvfbtest::Clock::now() + std::chrono::milliseconds(window_.Budget().Left(5000));
-  while (viewer_pid > 0 && window_.Running(viewer_pid) && xvfbtest::Clock::now() < end)
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  EXPECT_FALSE(viewer_pid > 0 && window_.Running(viewer_pid)) << "the viewer did not end on \" 9999\"";
+  EXPECT_EQ(own.Wait_Exit(window_.Budget().Left(5000)), 0) << "the viewer did not end on \" 9999\"";
 }
 
 }  // namespace

@@ -33,11 +33,17 @@ class EditorTest : public ViewTest {
     return static_cast<ViewTextEditorState*>(const_cast<void*>(g_view_areas[view].last->extra2));
   }
   // A click into the editor, the keys, a click outside: the handler's result.
+  // The click outside that ended the editor is left to act where it was
+  // made: the next event, which here hits nothing.
   int Type(const std::vector<int>& keys) {
     Platform_Queue_Click(ox + 20, oy + 20);
     for (int k : keys) Platform_Queue_Key(k);
     Platform_Queue_Click(ox + 400, oy + 300);
-    return View_Handle_Event(view);
+    const int result = View_Handle_Event(view);
+    EXPECT_GT(Platform_Queued_Events(), 0) << "the click outside was not given back";
+    EXPECT_EQ(View_Handle_Event(view), 0);
+    EXPECT_EQ(Platform_Queued_Events(), 0);
+    return result;
   }
   std::vector<std::string> Lines(const ViewTextEditorState* st) {
     std::vector<std::string> out;
