@@ -297,3 +297,29 @@ TEST_F(RunPrintout, EquilibriumRowOfTheRun) {
 }
 
 }  // namespace
+
+namespace {
+
+// A bolt-hole clearance below 0 (a hole of 17 mm for an M20) is no joint to
+// design: the run's data check refuses it by its field as it was given,
+// before the bolt's table mends it, and nothing is proved.
+TEST_F(RunPrintout, ANegativeClearanceIsRefusedByTheDataCheck) {
+  struct Case {
+    const char* what;
+    void (*change)(JointData*);
+    const char* line;
+  } const cases[] = {
+      {"clearance -3 mm", [](JointData* j) { j->model.side[0].bolts.clearance = -3.0; },
+       "Unzulässige Eingabe: s0.bolts.clearance = -3 (zulässig: 0 oder mehr)"},
+  };
+  for (const Case& c : cases) {
+    JointData* j = Position(3);
+    c.change(j);
+    const std::string text = Printout(j);
+    EXPECT_NE(text.find(c.line), std::string::npos) << c.what << "\n" << text;
+    EXPECT_EQ(text.find("Nachweis erbracht"), std::string::npos) << c.what;
+    EXPECT_EQ(j->proof_failed, 1) << c.what;
+  }
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 // paste between positions.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <set>
 #include <string>
@@ -223,6 +224,33 @@ TEST_F(PositionFiles, ViewerHandover) {
   // The viewer's reader takes it as the end.
   JointData* back = New_Joint();
   EXPECT_EQ(Read_Text(" 9999\n", back), JOINT_READ_ERROR);
+  g_viewer_process = -1;
+}
+
+// A link planted as the hand-over was left alone without a word and the
+// viewer was never updated: now a box names it, nothing is written through
+// it, and the running viewer is raised to poll, refuse it and end.
+TEST_F(PositionFiles, ALinkAsTheHandOverIsRefusedWithABox) {
+  Install_Example();
+  char cwd[4096];
+  ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+  ASSERT_EQ(chdir(pos_.c_str()), 0);
+  Read_Position_Label("B001");
+  ASSERT_EQ(chdir(cwd), 0);
+  EXPECT_EQ(Load_Position(), 0);
+  const std::string victim = root_ + "/victim.txt";
+  Write_File(victim, "fremde Datei\n");
+  ASSERT_EQ(symlink(victim.c_str(), Pos("B001_01.tmp").c_str()), 0);
+  g_joint.separate_graphics_window = 1;
+  RunningStandin viewer;
+  g_viewer_process = viewer.pid;
+  Platform_Log_Clear();
+  Write_Viewer_Handover();
+  EXPECT_EQ(Read_File(victim), "fremde Datei\n");
+  bool boxed = false;
+  for (const std::string& l : Platform_Log_Lines())
+    boxed = boxed || l.find(Pos("B001_01.tmp") + ": symbolischer Verweis") != std::string::npos;
+  EXPECT_TRUE(boxed);
   g_viewer_process = -1;
 }
 
