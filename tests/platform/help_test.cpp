@@ -178,6 +178,22 @@ TEST_F(HelpWindow, EnterItsButtonAndTheCloseBoxCloseItToo) {
   }
 }
 
+// Over the window Page Down scrolls the page and Home goes back to its top.
+TEST_F(HelpWindow, PageDownAndHomeScrollThePage) {
+  const HelpWindowPlace p = Help_Window_Place();
+  Platform_Queue_Move((p.tx0 + p.tx1) / 2, (p.ty0 + p.ty1) / 2);
+  Platform_Queue_Key(KEY_PGDN);
+  Platform_Queue_Key(KEY_HOME);
+  Platform_Queue_Key(KEY_ESCAPE);
+  Help_Window(Long_Topic());
+  ASSERT_EQ(seen_.size(), 3u);
+  EXPECT_EQ(seen_[0], "Register Anschluss");
+  EXPECT_NE(seen_[1], "Register Anschluss");
+  EXPECT_EQ(seen_[2], "Register Anschluss");
+  // The keys were the window's: none is left for the sheet beneath.
+  EXPECT_EQ(hitkey(), -1);
+}
+
 TEST_F(HelpWindow, TheWheelScrollsThePage) {
   const HelpWindowPlace p = Help_Window_Place();
   Platform_Queue_Move((p.tx0 + p.tx1) / 2, (p.ty0 + p.ty1) / 2);
