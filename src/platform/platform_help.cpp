@@ -183,6 +183,7 @@ HelpPage Help_Layout(const HelpTopic& topic, int width) {
 namespace {
 
 constexpr int kClose = 1;
+constexpr int kKey = 2;  // a key over the window's body
 constexpr int kSlider = 17;
 constexpr int kPad = 10;
 
@@ -232,6 +233,34 @@ HelpWindowPlace Help_Window_Place() {
   return p;
 }
 
+namespace {
+
+// The scroll position a key asks for, from y on a page of `page` pixels
+// shown `visible` at once; y itself for a key that does not scroll.
+int Scrolled_By_Key(int key, int y, int visible, int page) {
+  const int line = Font_Metrics(RFONT_NORMAL).height + kLineGap;
+  switch (key) {
+    case KEY_DOWN:
+      return y + line;
+    case KEY_UP:
+      return y - line;
+    case KEY_PGDN:
+      return y + std::max(line, visible - line);
+    case KEY_PGUP:
+      return y - std::max(line, visible - line);
+    case KEY_HOME:
+    case KEY_CTRL_HOME:
+      return 0;
+    case KEY_END:
+    case KEY_CTRL_END:
+      return page;
+    default:
+      return y;
+  }
+}
+
+}  // namespace
+
 void Help_Window(const HelpTopic& topic) {
   const HelpWindowPlace p = Help_Window_Place();
   const SheetLooks& looks = Sheet_Looks();
@@ -243,6 +272,9 @@ void Help_Window(const HelpTopic& topic) {
   s->box = true;  // Escape and the close box close it
   s->escape_code = kClose;
   s->close_code = kClose;
+  // Keys end the wait with the escape area under the pointer: the window's
+  // body below its title bar, beneath the page and the button.
+  Add_Escape_Area_to_PS(p.x0, p.ty0, p.x1, p.y1, 1, kKey);
   const int area = Add_Scrollable_Area_to_PS(p.tx0, p.ty0, p.tx1, p.ty1, 1, 0, 10, 3 * (RFONT_HEIGHT + kLineGap),
                                              Draw_Page, &shown, 1);
   const int slider = Add_VSlider_to_Scrollable_Area(area, 5, 10, -1, 0);
@@ -256,9 +288,17 @@ void Help_Window(const HelpTopic& topic) {
   // The wheel scrolls the page whatever the sheet beneath does with it.
   const bool wheel = Input_Wheel_On();
   Set_MouseWheel_Activity(1);
-  do {
+  while (true) {
     if (g_wait_hook) g_wait_hook();
-  } while (Sheet_Edit(true) != kClose);
+    if (Sheet_Edit(true) == kClose) break;
+    const int key = LAST_SHEET_EDIT_KEY;  // 0 after a click on the body
+    if (key <= 0) continue;
+    getkey();  // the key is the window's, not the sheet's beneath
+    int x = 0, y = 0;
+    Inquire_Scrollable_Area_PS(area, &x, &y);
+    const int to = Scrolled_By_Key(key, y, p.ty1 - p.ty0, shown.page.height);
+    if (to != y) Set_Scrollable_Area_PS(area, x, to);
+  }
   Set_MouseWheel_Activity(wheel ? 1 : 0);
   Undefine_Prop_Sheet();
 }

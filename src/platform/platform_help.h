@@ -62,5 +62,7 @@ struct HelpWindowPlace {
 HelpWindowPlace Help_Window_Place();
 
 // Shows the topic in a modal window of its own until its button, Escape,
-// Enter or the window's close box ends it.
+// Enter or the window's close box ends it. The wheel and the slider scroll
+// the page, and with the pointer over the window the arrow keys, Page Up,
+// Page Down, Home and End.
 void Help_Window(const HelpTopic& topic);

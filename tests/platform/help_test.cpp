@@ -178,6 +178,22 @@ TEST_F(HelpWindow, EnterItsButtonAndTheCloseBoxCloseItToo) {
   }
 }
 
+// Over the window Page Down scrolls the page and Home goes back to its top.
+TEST_F(HelpWindow, PageDownAndHomeScrollThePage) {
+  const HelpWindowPlace p = Help_Window_Place();
+  Platform_Queue_Move((p.tx0 + p.tx1) / 2, (p.ty0 + p.ty1) / 2);
+  Platform_Queue_Key(KEY_PGDN);
+  Platform_Queue_Key(KEY_HOME);
+  Platform_Queue_Key(KEY_ESCAPE);
+  Help_Window(Long_Topic());
+  ASSERT_EQ(seen_.size(), 3u);
+  EXPECT_EQ(seen_[0], "Register Anschluss");
+  EXPECT_NE(seen_[1], "Register Anschluss");
+  EXPECT_EQ(seen_[2], "Register Anschluss");
+  // The keys were the window's: none is left for the sheet beneath.
+  EXPECT_EQ(hitkey(), -1);
+}
+
 TEST_F(HelpWindow, TheWheelScrollsThePage) {
   const HelpWindowPlace p = Help_Window_Place();
   Platform_Queue_Move((p.tx0 + p.tx1) / 2, (p.ty0 + p.ty1) / 2);
@@ -219,30 +235,31 @@ TEST_F(Help, EveryShippedTopicFitsOnTwoScreens) {
 
 namespace {
 
-// The shipped topic of the connection register in the window, as a picture
-// for a person to look at; its title read back from the picture's pixels.
-TEST_F(HelpWindow, APictureOfTheConnectionRegistersTopic) {
-  HelpBook book;
+// Each topic of application 153's file in the window, as a picture for a
+// person to look at; its title read back from the picture's pixels.
+TEST_F(HelpWindow, APictureOfEachTopicShowsItsTitle) {
+  static HelpBook book;
   std::string error;
   ASSERT_TRUE(Help_Read_File(JC_BINARY_DIR "/data/MRGH_153.HLP", &book, &error)) << error;
-  static const HelpTopic* topic;
-  topic = Help_Find(book, "ec3nq_register3");
-  ASSERT_NE(topic, nullptr);
+  ASSERT_NE(Help_Find(book, "ec3nq_register3"), nullptr);
+  EXPECT_EQ(Help_Find(book, "ec3nq_register3")->blocks[0].text, "Register Anschluss");
+  const std::string folder = JC_BINARY_DIR "/test-pictures/help";
+  std::filesystem::create_directories(folder);
   static std::string picture;
-  picture = JC_BINARY_DIR "/test-pictures/help";
-  std::filesystem::create_directories(picture);
-  picture += "/ec3nq_register3.png";
   Platform_Set_Help_Wait_Hook([] { Platform_Write_Png(picture.c_str()); });
-  Platform_Queue_Key(KEY_ESCAPE);
-  Help_Window(*topic);
-  pngtest::Picture p;
-  ASSERT_TRUE(pngtest::Read_Png(picture, &p));
-  const HelpWindowPlace place = Help_Window_Place();
-  const HelpPage page = Help_Layout(*topic, place.page_width);
-  EXPECT_EQ(screentext::Read_Line(p.rgb.data(), p.width, p.height, place.page_x, place.page_y + page.lines[0].baseline,
-                                  RFONT_LARGE, 0xFFFFFF),
-            topic->blocks[0].text);
-  EXPECT_EQ(topic->blocks[0].text, "Register Anschluss");
+  for (const HelpTopic& topic : book.topics) {
+    SCOPED_TRACE(topic.name);
+    picture = folder + "/" + topic.name + ".png";
+    Platform_Queue_Key(KEY_ESCAPE);
+    Help_Window(topic);
+    pngtest::Picture p;
+    ASSERT_TRUE(pngtest::Read_Png(picture, &p));
+    const HelpWindowPlace place = Help_Window_Place();
+    const HelpPage page = Help_Layout(topic, place.page_width);
+    EXPECT_EQ(screentext::Read_Line(p.rgb.data(), p.width, p.height, place.page_x,
+                                    place.page_y + page.lines[0].baseline, RFONT_LARGE, 0xFFFFFF),
+              topic.blocks[0].text);
+  }
 }
 
 }  // namespace

@@ -138,9 +138,9 @@ HelpBook Book(const std::string& file) {
 
 TEST(HelpTopics, EveryTopicTheProgramsOpenIsInTheirHelpFiles) {
   Found jointcalc, grview;
-  for (const char* folder : {"platform", "core", "oli", "nad", "ui", "shell", "detail", "joint", "anschluss"})
-    Scan(std::filesystem::path(JC_SOURCE_DIR) / "src" / folder, &jointcalc);
-  Scan(std::filesystem::path(JC_SOURCE_DIR) / "src" / "viewer", &grview);
+  // grview's own sources open no dialog of the sheets below it that has help.
+  for (const auto& folder : std::filesystem::directory_iterator(std::filesystem::path(JC_SOURCE_DIR) / "src"))
+    Scan(folder.path(), folder.path().filename() == "viewer" ? &grview : &jointcalc);
   EXPECT_EQ(jointcalc.unknown, std::vector<std::string>{});
   EXPECT_EQ(grview.unknown, std::vector<std::string>{});
   // The dialogs found are the ones we know of; a new one is checked below too.
