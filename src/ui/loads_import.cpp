@@ -237,6 +237,11 @@ void Loads_Info_Text_Format(int view, int x, int* y, void* user) {
   *y += lines[7].dy;
 }
 
+LoadsTextCheck Loads_Check_Text_Import(FILE* f, int n) {
+  const FileCheck check = Check_File(f, n);
+  return {check.records, check.bad};
+}
+
 void Loads_Import_Text_File(void) {
   int table = Loads_Active_Table(), kind = Loads_Active_Kind();
   if (table < 0 || kind < 0) return;

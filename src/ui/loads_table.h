@@ -155,6 +155,14 @@ int Loads_Active_Kind(void);
 // The text import: appends the combinations of a file to the active table,
 // only when every line of its section is right.
 void Loads_Import_Text_File(void);
+// The import's check of a text file's first "#S" section for n values a
+// row: the rows it passes and the lines it refuses (the import reads only
+// a file without refused lines, and no more rows than passed).
+struct LoadsTextCheck {
+  int records;
+  int bad;
+};
+LoadsTextCheck Loads_Check_Text_Import(FILE* f, int n);
 struct LoadsInfoFormat {
   int shown;
   int values;

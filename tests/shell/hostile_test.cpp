@@ -201,4 +201,21 @@ TEST_F(HostileFolder, InteractivelyPlantedNamesAreToldAndLeftAlone) {
   EXPECT_EQ(Read_File(victim_), "fremde Datei\n");
 }
 
+// The batch refresh of a position whose bolt of its own dimensions has a
+// hole 3 mm narrower than the bolt (17 mm for an M20): the data check
+// refuses the clearance by its field and the run ends with "not designed".
+// (A bolt of the table takes the table's clearance as it is read.)
+TEST_F(HostileFolder, ANegativeClearanceIsNotDesignedInTheBatchRefresh) {
+  Install_Example();
+  JointData* j = New_Joint();
+  ASSERT_NE(Read_Text(Read_File(Pos("B001_01.INP")), j), JOINT_READ_ERROR);
+  j->model.side[0].bolts.clearance = -3.0;
+  j->model.side[0].bolts.user_dimensions = 1;
+  Write_File(Pos("B001_01.INP"), Written(j));
+  RunResult r = Run(kRefresh);
+  EXPECT_EQ(r.code, JC_EXIT_NOT_DESIGNED) << r.err;
+  const std::string printout = Read_File(Pos("B001_01.OLI"));
+  EXPECT_NE(printout.find("Unzulässige Eingabe: s0.bolts.clearance = -3"), std::string::npos);
+}
+
 }  // namespace
