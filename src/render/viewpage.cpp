@@ -357,6 +357,15 @@ void Layout_Record(Doc& d, std::string_view line, size_t line_no) {
     }
   } else if (key == "#OLI_LAYOUT") {
     ok = inum(1, &m);
+  } else if (key == "#OLI_PRINTED") {
+    // When and by what the printout was written, for the pages' foot; a
+    // continued printout names its last writing.
+    ok = w.size() >= 3;
+    if (ok) {
+      d.printed.clear();
+      const std::string_view rest = Trim(line.substr(key.size()));
+      for (unsigned char c : rest) Append_Utf8(d.printed, Doc_Code_Point(c));
+    }
   } else if (key == "#OLI_CONVERSION") {
     ok = inum(1, &m);
     if (ok) d.conversion = m;
