@@ -26,28 +26,18 @@ namespace {
 
 using shelltest::Read_File;
 
-// UTF-8 of one code point.
-void Put_Utf8(std::string& s, unsigned c) {
-  if (c < 0x80) {
-    s += char(c);
-  } else if (c < 0x800) {
-    s += char(0xC0 | (c >> 6)), s += char(0x80 | (c & 0x3F));
-  } else {
-    s += char(0xE0 | (c >> 12)), s += char(0x80 | ((c >> 6) & 0x3F)), s += char(0x80 | (c & 0x3F));
-  }
-}
-
 // A PDF text string: "(literal)" in the document's 8-bit encoding or
 // "<FEFF...>" in UTF-16 (the outline's titles need nothing beyond the BMP).
 std::string Pdf_String(const std::string& s) {
   std::string out;
   if (s.size() >= 6 && s.compare(0, 5, "<FEFF") == 0) {
-    for (size_t i = 5; i + 4 <= s.size() - 1; i += 4) Put_Utf8(out, unsigned(std::stoul(s.substr(i, 4), nullptr, 16)));
+    for (size_t i = 5; i + 4 <= s.size() - 1; i += 4)
+      Append_Utf8(out, char32_t(std::stoul(s.substr(i, 4), nullptr, 16)));
     return out;
   }
   for (size_t i = 1; i + 1 < s.size(); ++i) {
     if (s[i] == '\\' && i + 2 < s.size()) ++i;
-    Put_Utf8(out, static_cast<unsigned char>(s[i]));
+    Append_Utf8(out, static_cast<unsigned char>(s[i]));
   }
   return out;
 }
