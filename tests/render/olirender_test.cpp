@@ -759,6 +759,26 @@ TEST(OliRender, ReservedSpaceKeepsTheFollowingBlocksTogether) {
   EXPECT_EQ(Html_By_Tag(Main_Of(page), "div", "para").size(), 3u);
 }
 
+// Two views each under its heading, each reserved and laid side by side in
+// its band, as the detail views are written: the second reservation ends
+// the first group (its rest of room is covered), so that the first views
+// stay on their page when the second group goes to the next, and the move
+// upward before the second heading is its group's, not the heading's.
+TEST(OliRender, AReservationEndsTheGroupBeforeIt) {
+  const auto views = [](const char* heading) {
+    return Doc({"#OLI_RESERVE 3.0000"}) + Para({heading}) + Doc({"#OLI_STORE_Y 1"}) + Graphic_Head("0 5 0 1") +
+           Doc({" -1", "#OLI_YPOS 4 0.0000"});
+  };
+  const std::string doc = views("Details A") + Doc({"#OLI_YPOS 1 -0.5000"}) + views("Details B");
+  OliPage page = Oli_Page_From_Bytes(doc);
+  auto keeps = Html_By_Tag(Main_Of(page), "div", "keep");
+  ASSERT_EQ(keeps.size(), 2u);
+  for (const HtmlNode* k : keeps) EXPECT_EQ(Html_By_Tag(*k, "div", "para").size(), 1u);
+  EXPECT_EQ(Html_Attr(*keeps[1], "style"), "margin-top:-0.5cm");
+  EXPECT_EQ(Html_Attr(*Html_By_Tag(*keeps[1], "div", "para")[0], "style"), "");
+  EXPECT_EQ(page.report.status, OLIVIEW_OK);
+}
+
 TEST(OliRender, PageBreaksBecomeCssPageBreaksButNotBeforeTheFirstContent) {
   std::string doc = Para({"#NEWPAGE"}) +                // the document's head: a break first
                     Para({"Seite 1"}) + Doc({"#NEWPAGE"}) +  // a break line of its own

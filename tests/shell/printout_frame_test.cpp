@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <map>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -199,6 +200,17 @@ TEST_F(PrintoutFrame, PdfOutlineContentsAndFootLine) {
       EXPECT_NE(text.out.find("Inhalt"), std::string::npos);
       EXPECT_NE(text.out.find("1. Eingabeprotokoll"), std::string::npos);
     }
+    // The first detail views follow the joint's drawing on its page, and
+    // no heading of views is left at a page's foot without them.
+    if (p > 1 && text.out.find("1. Eingabeprotokoll\n") != std::string::npos) {
+      EXPECT_NE(text.out.find("Details (Schnitt A - A)"), std::string::npos) << text.out;
+    }
+    std::vector<std::string> lines;
+    std::istringstream in(text.out);
+    for (std::string l; std::getline(in, l);)
+      if (l.find_first_not_of(" \f") != std::string::npos) lines.push_back(l);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2].find("Details"), std::string::npos) << text.out;
   }
 }
 
