@@ -128,9 +128,11 @@ function(jc_area_tests)
       endif()
       # Death tests fork; run each test program from the build tree.
       # No test opens a window on the developer's desktop; the window test
-      # starts its own Xvfb.
+      # starts its own Xvfb. Every printout is dated the same moment, so that
+      # two printouts of a test are equal whatever the clock.
       gtest_discover_tests(tests_${a} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-                           DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${a} ENVIRONMENT JOINTCALC_DISPLAY=headless)
+                           DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${a} ENVIRONMENT JOINTCALC_DISPLAY=headless
+                           ENVIRONMENT_MODIFICATION SOURCE_DATE_EPOCH=set:1800000000)
       # Tests that need a built program or the data folder wait for them,
       # also when only one test program is built.
       add_dependencies(tests_${a} jointcalc grview jc_data profil_data)

@@ -227,6 +227,15 @@ void Print_Side(const JointData* joint, OliDoc* doc, const char* caption, int si
   }
   Oli_Write_Text(doc, "\n");
   if (!two_sided) Oli_Write_Text(doc, "╬H*╬r) maximale Ausnutzung\n");
+  // The two marks the table sets besides the star, each explained where it
+  // is set: the cell of the check that gives the row's U, and a U above 1.
+  if (n > 1) Oli_Write_Text(doc, "╬_unterstrichen╬r: maßgebender Nachweis der Zeile (gibt U)\n");
+  bool over = false;
+  for (int k = 0; k < count; ++k) {
+    const SideValues& r = res[k].side[side];
+    over = over || (r.U > kTol && Utilisation_Over(r.U) && (two_sided || std::fabs(r.U - U_max) >= kSame));
+  }
+  if (over) Oli_Write_Text(doc, "╬H!╬r) Ausnutzung über 1.0: Nachweis nicht erbracht\n");
   Oli_Para_Set_Mode(4);
   Oli_Para_Add_Space_Before(0.3);
 }

@@ -32,6 +32,14 @@ double* s_chain_y = nullptr;
 
 double Distance(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
 
+// Whether a text at this angle on the page (radians, counter-clockwise) reads
+// upside down: from above or from the left, as the page turns it.
+bool Reads_Upside_Down(double radians) {
+  double degrees = std::fmod(radians * NUM_RAD_TO_DEG, 360.0);
+  if (degrees < 0) degrees += 360.0;
+  return degrees > 90.001 && degrees <= 270.001;
+}
+
 // Oblique tick or dot at an end of the dimension line.
 void Draw_End_Mark(double px, double py, double a, double h) {
   const OliGraphicState& g = g_oli_graphic;
@@ -163,6 +171,10 @@ double Oli_Draw_Dimension_Line(double x1, double y1, double x2, double y2, doubl
   double text_angle = a;
   if (g.y_down) text_angle += NUM_PI;
   text_angle *= g.mirror_sign;
+  // A text that would read upside down is turned here, not by the page: the
+  // raised tenth stands after the text as it is read.
+  const bool turned = Reads_Upside_Down(text_angle);
+  if (turned) text_angle += NUM_PI;
   while (text_angle > NUM_TWO_PI) text_angle -= NUM_TWO_PI;
   g.text_angle = text_angle;
   if (g_cad_export.file) Cad_Set_Font(2);
@@ -208,8 +220,9 @@ double Oli_Draw_Dimension_Line(double x1, double y1, double x2, double y2, doubl
   if (*superscript) {
     // After the main text, raised by a quarter of its height.
     const double th = 2.1 * h;
-    const double d = g.mirror_sign * 0.4 * n * th / sx;
-    const double e = 0.25 * th / sy;
+    const double side = turned ? -1.0 : 1.0;
+    const double d = side * g.mirror_sign * 0.4 * n * th / sx;
+    const double e = side * 0.25 * th / sy;
     Print_To_File(g.stream, " 13 %lf\n", 0.75 * th);
     Oli_Draw_Text_Angled(tx + c * d - s * e, ty + s * d + c * e, superscript);
   }

@@ -4,8 +4,12 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
+
+#include "build_version.h"
 
 #include "core/prefix.h"
 #include "core/streambuf.h"
@@ -79,6 +83,24 @@ void Get_Concrete_Product_Digits(char out[2]) {
   out[1] = static_cast<char>('0' + (n - 124));
 }
 
+std::string Oli_Printed_Record(void) {
+  // SOURCE_DATE_EPOCH (seconds, UTC) fixes the date, so that a printout can
+  // be written again byte for byte.
+  std::time_t now = std::time(nullptr);
+  bool utc = false;
+  if (const char* fixed = std::getenv("SOURCE_DATE_EPOCH"); fixed && *fixed) {
+    char* end = nullptr;
+    const long long seconds = std::strtoll(fixed, &end, 10);
+    if (end && *end == 0 && seconds >= 0) now = static_cast<std::time_t>(seconds), utc = true;
+  }
+  std::tm t{};
+  if (utc) gmtime_r(&now, &t);
+  else localtime_r(&now, &t);
+  char date[32];
+  std::strftime(date, sizeof date, "%d.%m.%Y %H:%M", &t);
+  return std::string("#OLI_PRINTED ") + date + " jointcalc " + JC_BUILD_VERSION;
+}
+
 OliDoc* Oli_Open_Document(const char* file_name, const char* number, const char* title, int continue_flag, double reserve_cm,
                           int suppress_numbering) {
   // A new file of its own: never written through a link planted under the name.
@@ -112,6 +134,7 @@ OliDoc* Oli_Open_Document(const char* file_name, const char* number, const char*
     contents = std::string(" ") + title;
   }
   Oli_Stream_Printf(stream, "#CONTENTS\n%s\n", contents.c_str());
+  Oli_Stream_Printf(stream, "%s\n", Oli_Printed_Record().c_str());
 
   // The product folder under EXEC that holds the VERSION file.
   char folder[16];

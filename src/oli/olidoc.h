@@ -4,7 +4,14 @@
 // running lists and the numeric cells of result tables; and two helpers of the
 // module (file copy, application code letters and product digits).
 
+#include <string>
+
 #include "platform/olidocfwd.h"
+
+// The layout record of when and by what the printout is written:
+// "#OLI_PRINTED dd.mm.yyyy hh:mm jointcalc <version>", the time now (or
+// SOURCE_DATE_EPOCH when set).
+std::string Oli_Printed_Record(void);
 
 // Creates file_name (after the component path) as a new file and writes the
 // head; a regular file of that name is replaced, a link or anything else

@@ -42,6 +42,9 @@ const char* OliView_Browser_Last_Error(void);
 // the names of what it wrote; every failure names the file and the reason.
 // Exit status (OLIVIEW_EXIT_...).
 int OliView_Command(int argc, const char* const argv[]);
+// The program's picture folder as jointcalc finds its data folder: DATA when
+// set, else the folder data in EXEC, else beside the program.
+void OliView_Default_Environment(void);
 inline constexpr int OLIVIEW_EXIT_OK = 0;          // the page (and the PDF) written
 inline constexpr int OLIVIEW_EXIT_UNREADABLE = 1;  // the document cannot be read
 inline constexpr int OLIVIEW_EXIT_TRUNCATED = 2;   // the document ends inside a block (page written)
@@ -49,6 +52,7 @@ inline constexpr int OLIVIEW_EXIT_DAMAGED = 3;     // it holds records that cann
 inline constexpr int OLIVIEW_EXIT_NO_PDF = 4;      // the page written, the PDF not
 inline constexpr int OLIVIEW_EXIT_EMPTY = 5;       // the document is empty (page written, saying so)
 inline constexpr int OLIVIEW_EXIT_UNWRITABLE = 6;  // the page cannot be written
+inline constexpr int OLIVIEW_EXIT_INCOMPLETE = 7;  // a picture was not found (page written, saying which)
 inline constexpr int OLIVIEW_EXIT_USAGE = 64;      // a wrong call
 
 // ---------------------------------------------------------------------------

@@ -2,4 +2,7 @@
 
 #include "platform/kvrowin.h"
 
-int main(int argc, char** argv) { return OliView_Command(argc, argv); }
+int main(int argc, char** argv) {
+  OliView_Default_Environment();
+  return OliView_Command(argc, argv);
+}

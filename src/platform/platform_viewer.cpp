@@ -198,6 +198,8 @@ int OliView_Browser_Run(const char* page, const char* what, const char* out) {
   std::string stdout_path = chatter;
   if (kind == "pdf") {
     args.push_back("--no-pdf-header-footer");
+    // The headings' bookmarks become the PDF's outline.
+    args.push_back("--generate-pdf-document-outline");
     args.push_back("--print-to-pdf=" + temp);
   } else if (kind == "png") {
     args.push_back("--window-size=1240,1754");
@@ -285,7 +287,9 @@ const char kUsage[] =
     "and with --pdf to PDF through headless Chromium.\n"
     "Exit status: 0 done, 1 the document cannot be read, 2 it is truncated,\n"
     "3 it holds records that cannot be read, 4 no PDF, 5 the document is empty,\n"
-    "6 the page cannot be written, 64 a wrong call.\n";
+    "6 the page cannot be written, 7 a picture was not found (the page is\n"
+    "incomplete), 64 a wrong call.\n"
+    "Pictures are read from DATA, by default the folder data beside the program.\n";
 
 // "oliview: " and the text (code page 850) on standard error.
 void Complain(const std::string& text_cp850) {
@@ -337,9 +341,10 @@ int Command(int argc, const char* const argv[]) {
   int exit = OLIVIEW_EXIT_OK;
   if (status != OLIVIEW_OK) {
     Complain(std::string(input) + ": " + rep.message);
-    exit = status == OLIVIEW_TRUNCATED ? OLIVIEW_EXIT_TRUNCATED
-           : status == OLIVIEW_EMPTY   ? OLIVIEW_EXIT_EMPTY
-                                       : OLIVIEW_EXIT_DAMAGED;
+    exit = status == OLIVIEW_TRUNCATED    ? OLIVIEW_EXIT_TRUNCATED
+           : status == OLIVIEW_EMPTY      ? OLIVIEW_EXIT_EMPTY
+           : status == OLIVIEW_INCOMPLETE ? OLIVIEW_EXIT_INCOMPLETE
+                                          : OLIVIEW_EXIT_DAMAGED;
   }
   if (pdf) {
     int rc = OliView_Browser_Run(page.c_str(), "pdf", pdf);
@@ -358,6 +363,14 @@ int Command(int argc, const char* const argv[]) {
 }
 
 }  // namespace
+
+void OliView_Default_Environment(void) {
+  const char* data = std::getenv("DATA");
+  if (data && *data) return;
+  const char* exec = std::getenv("EXEC");
+  const std::string folder = exec && *exec ? std::string(exec) : std::string(CurOb_Programpath());
+  setenv("DATA", (folder + "/data").c_str(), 1);
+}
 
 int OliView_Command(int argc, const char* const argv[]) {
   // A command-line tool: the platform's own log of what it starts stays off

@@ -123,7 +123,8 @@ const char kStyleSheet[] =
     ".oli-note{color:#a00000;background:#fff0f0;border:1px solid #e0a0a0;font-size:8pt;line-height:1.3;"
     "padding:0.05cm 0.15cm;margin:0.05cm 0;white-space:pre-wrap}"
     "@media print{html{background:none}main.page{width:auto;margin:0;padding:0;box-shadow:none}"
-    "nav.toc{display:none}.pb{border:0}}";
+    // The contents stand on the printout's first page, the document after them.
+    "nav.toc{width:auto;margin:0;padding:0;box-shadow:none;break-after:page}.pb{border:0}}";
 
 // The folder of a document's pictures: a bare name is one in the working
 // folder, as "./name" is.
@@ -147,11 +148,16 @@ std::string Css_String(const std::string& utf8) {
 
 // The printed pages: A4 with the 17 cm text width; each carries the
 // position's contents line at its head and its number of all at its foot.
-std::string Page_Rule(const std::string& head_utf8) {
-  return "@page{size:A4;margin:2cm 2cm 1.8cm 2cm;"
-         "@top-left{content:" +
-         Css_String(head_utf8) +
-         ";font-size:8pt;color:#333;vertical-align:bottom;padding-bottom:0.15cm}"
+// Beside the number, when and by what the printout was written.
+std::string Page_Rule(const std::string& head_utf8, const std::string& printed_utf8) {
+  std::string rule = "@page{size:A4;margin:2cm 2cm 1.8cm 2cm;"
+                     "@top-left{content:" +
+                     Css_String(head_utf8) +
+                     ";font-size:8pt;color:#333;vertical-align:bottom;padding-bottom:0.15cm}";
+  if (!printed_utf8.empty())
+    rule += "@bottom-left{content:" + Css_String(printed_utf8) +
+            ";font-size:8pt;color:#333;vertical-align:top;padding-top:0.2cm;white-space:nowrap}";
+  return rule +
          "@bottom-right{content:\"Seite \" counter(page) \" von \" counter(pages);font-size:8pt;color:#333;"
          "vertical-align:top;padding-top:0.2cm}}";
 }
@@ -166,7 +172,7 @@ std::string Page_Head(const Doc& d, const char* name) {
   }
   std::string out = "<!DOCTYPE html>\n<html lang=\"de\"><head><meta charset=\"utf-8\"/>"
                     "<meta name=\"generator\" content=\"jointcalc oliview\"/><title>" +
-                    title + "</title><style>" + Page_Rule(head) + kStyleSheet + "</style></head><body>";
+                    title + "</title><style>" + Page_Rule(head, d.printed) + kStyleSheet + "</style></head><body>";
   out += Toc_Html(d);
   out += "<main class=\"page\">";
   return out;
@@ -250,12 +256,15 @@ OliViewReport Render_Body(Doc& d, const std::string& bytes, const std::string& b
   OliViewReport rep;
   rep.truncated = d.truncated;
   rep.notes = d.notes;
+  rep.missing_pictures = d.missing_pictures;
   rep.message = d.first_message;
   rep.title = d.title_text;
   if (!any_text) rep.status = OLIVIEW_EMPTY;
   else if (!d.recognised) rep.status = OLIVIEW_DAMAGED;
   else if (d.truncated) rep.status = OLIVIEW_TRUNCATED;
   else if (d.notes) rep.status = OLIVIEW_DAMAGED;
+  else if (d.missing_pictures) rep.status = OLIVIEW_INCOMPLETE;
+  if (rep.status == OLIVIEW_INCOMPLETE) rep.message = d.first_missing;
   return rep;
 }
 
@@ -421,6 +430,7 @@ const char* OliView_Status_Text(int status) {
     case OLIVIEW_TRUNCATED: return "abgeschnitten";
     case OLIVIEW_EMPTY: return "leer";
     case OLIVIEW_UNWRITABLE: return "nicht geschrieben";
+    case OLIVIEW_INCOMPLETE: return "unvollständig";
     default: return "beschädigt";
   }
 }

@@ -40,11 +40,13 @@ inline constexpr int OLIVIEW_TRUNCATED = 2;   // the document ends inside a bloc
 inline constexpr int OLIVIEW_DAMAGED = 3;     // unknown or unreadable records, shown as notes
 inline constexpr int OLIVIEW_EMPTY = 4;       // the document holds no line: the page says so
 inline constexpr int OLIVIEW_UNWRITABLE = 5;  // the page cannot be written: nothing written
+inline constexpr int OLIVIEW_INCOMPLETE = 6;  // a picture the page shows was not found: the page says which
 
 struct OliViewReport {
   int status = OLIVIEW_OK;
   int truncated = 0;     // 1 when the document ends inside a block or a line
   int notes = 0;         // visible notes for content that could not be read
+  int missing_pictures = 0;  // pictures not found (each a note on the page)
   std::string message;   // the first problem (code page 850, without the path)
   std::string title;     // the document's contents line, UTF-8
   std::string path;      // unreadable or unwritable: the file that failed

@@ -177,6 +177,7 @@ struct Gfx {
   std::vector<std::pair<int, int>> colors;
   std::string body;
   std::vector<std::string> notes;  // code page 850
+  std::vector<std::string> missing;  // pictures not found, code page 850
   std::string base_folder;
   bool in_picture = false;  // drawing a picture of graphic records
   bool full = false;  // the drawing reached its limit
@@ -466,7 +467,8 @@ void Gfx_Picture(Gfx& g, size_t line_no, double X, double Y, double w, double h,
   } else if (!type.empty() || records) {
     const std::string marker = "%FONT%";
     std::string folder = g.base_folder, rest = name;
-    if (name.compare(0, marker.size(), marker) == 0) {
+    const bool in_data = name.compare(0, marker.size(), marker) == 0;
+    if (in_data) {
       const char* data_folder = std::getenv("DATA");
       folder = data_folder && *data_folder ? data_folder : "";
       rest = name.substr(marker.size());
@@ -482,6 +484,11 @@ void Gfx_Picture(Gfx& g, size_t line_no, double X, double Y, double w, double h,
       Gfx_Note(g, line_no, "Bild ist keine Datei", std::string_view());
     else if (got == PICTURE_TOO_LARGE)
       Gfx_Note(g, line_no, "Bild größer als 16 MiB nicht gezeigt", std::string_view());
+    else if (got == PICTURE_MISSING)
+      g.missing.push_back("Zeile " + std::to_string(line_no) + ": Bild " + relative + " fehlt im Ordner " +
+                          (!folder.empty() ? folder
+                           : in_data       ? std::string("(kein Bildordner: DATA ist nicht gesetzt)")
+                                           : std::string("(kein Dokumentordner)")));
   }
   if (w <= 0.01 || h <= 0.01) {
     // Without a stated size the picture fills the block from its corner.
@@ -922,6 +929,15 @@ void Read_Graphic(Doc& d, Reader& r, const std::string& base_folder) {
   html += "</svg>" + cap_below + "</div>";
   Place(d, std::string_view(), h, kGraphicSlack);
   for (const std::string& n : g.notes) Note(d, 0, n, std::string_view());
+  for (const std::string& n : g.missing) {
+    // The page says it; the status, not the count of damaged records.
+    const std::string kept = d.first_message;
+    Note(d, 0, n, std::string_view());
+    d.first_message = kept;
+    --d.notes;
+    ++d.missing_pictures;
+    if (d.first_missing.empty()) d.first_missing = n;
+  }
   if (truncated) Mark_Truncated(d, r);
 }
 

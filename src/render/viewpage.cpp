@@ -123,6 +123,12 @@ long Open_Frame(Doc& d, OwnerKind kind, double need, const std::string& style) {
     d.out.s += "<div class=\"band\"";
     if (!style.empty()) d.out.s += " style=\"" + style + "\"";
     d.out.s += ">";
+  } else if (d.pending < -0.0005) {
+    // A move upward before the group is the group's: taken by its first
+    // block, it would leave that block above the group, on the page before
+    // when the group goes to the next one.
+    d.out.s += "<div class=\"keep\" style=\"margin-top:" + Num(d.pending) + "cm\">";
+    d.pending = 0;
   } else {
     d.out.s += "<div class=\"keep\">";
   }
@@ -137,6 +143,12 @@ long Open_Frame(Doc& d, OwnerKind kind, double need, const std::string& style) {
 
 void Open_Keep(Doc& d, double need) {
   if (need <= 0.0005) return;
+  for (size_t i = 1; i < d.frames.size(); ++i) {
+    const Frame& f = d.frames[i];
+    if (f.kind != OWNER_KEEP || f.have <= 0.0 || f.need - f.have > need + 1e-9) continue;
+    while (d.frames.size() > i) Pop_Frame(d);
+    break;
+  }
   if (d.frames.size() > 1 && Top(d).kind == OWNER_KEEP && Top(d).lane_empty) {
     Top(d).need = std::max(Top(d).need, need);
     return;
@@ -201,6 +213,7 @@ void Move_Below_Band(Doc& d, double cm) {
     return;
   }
   while (int(d.frames.size()) > j) Pop_Frame(d);
+  Close_Satisfied_Keeps(d);
   d.pending = cm;
 }
 
@@ -357,6 +370,15 @@ void Layout_Record(Doc& d, std::string_view line, size_t line_no) {
     }
   } else if (key == "#OLI_LAYOUT") {
     ok = inum(1, &m);
+  } else if (key == "#OLI_PRINTED") {
+    // When and by what the printout was written, for the pages' foot; a
+    // continued printout names its last writing.
+    ok = w.size() >= 3;
+    if (ok) {
+      d.printed.clear();
+      const std::string_view rest = Trim(line.substr(key.size()));
+      for (unsigned char c : rest) Append_Utf8(d.printed, Doc_Code_Point(c));
+    }
   } else if (key == "#OLI_CONVERSION") {
     ok = inum(1, &m);
     if (ok) d.conversion = m;

@@ -105,11 +105,14 @@ struct Doc {
   bool next_combination = false;
   int notes = 0;
   int notes_shown = 0;
+  int missing_pictures = 0;  // shown as notes, not counted among them
+  std::string first_missing;  // code page 850
   std::string first_message;  // code page 850
   int truncated = 0;
   size_t truncated_line = 0;
   std::string title;       // escaped for the page
   std::string title_text;  // UTF-8
+  std::string printed;     // date, time and program of the writing, UTF-8
   Line_Markup markup;
   std::string scratch;
   std::vector<std::string_view> words;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "anschluss/nchw_checks.h"
 #include "anschluss/nchw_results.h"
@@ -94,6 +95,45 @@ TEST_F(Table, NoCombinationsIsBounded) {
   EXPECT_NE(Raw().find("4.4 4.6 4.4 4.6 4.5 12.5 12.5 12.5"), std::string::npos);
   Nchw_Print_Utilisation_Table(nullptr, doc.f, nullptr);
   Nchw_Print_Utilisation_Table(joint, nullptr, nullptr);
+}
+
+// Each mark the table sets has its line in the legend: the underlined cell
+// of the check that gives the row's U (only where the row shows checks
+// beside U), the star of the maximum, the "!" of a U above 1 that is not the
+// maximum (or of either side of a two-sided joint).
+TEST_F(Table, LegendExplainsEveryMarkTheTableSets) {
+  const std::string underline = "╬_unterstrichen╬r: maßgebender Nachweis der Zeile (gibt U)\n";
+  const std::string over = "╬H!╬r) Ausnutzung über 1.0: Nachweis nicht erbracht\n";
+  const struct {
+    const char* what;
+    int sides;
+    std::vector<double> U;
+    bool two_columns;
+    bool underlined, over;
+  } cases[] = {
+      {"U alone", SIDES_RIGHT, {0.5, 0.4}, false, false, false},
+      {"checks beside U", SIDES_RIGHT, {0.5, 0.4}, true, true, false},
+      {"the maximum above 1 has its star", SIDES_RIGHT, {0.5, 1.2}, true, true, false},
+      {"a further U above 1", SIDES_RIGHT, {1.3, 1.2}, true, true, true},
+      {"two sides above 1", SIDES_BOTH, {1.2}, true, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    m->sides = c.sides;
+    Combinations(static_cast<int>(c.U.size()));
+    for (size_t k = 0; k < c.U.size(); ++k) {
+      for (int side = 0; side < 2; ++side) {
+        SideValues& row = Side(static_cast<int>(k), side);
+        row.U = row.U_m = c.U[k];
+        if (c.two_columns) row.U_v = 0.1;
+      }
+    }
+    const size_t from = Raw().size();
+    Nchw_Print_Utilisation_Table(joint, doc.f, nullptr);
+    const std::string t = Raw().substr(from);
+    EXPECT_EQ(t.find(underline) != std::string::npos, c.underlined) << t;
+    EXPECT_EQ(t.find(over) != std::string::npos, c.over) << t;
+  }
 }
 
 }  // namespace

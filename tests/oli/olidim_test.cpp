@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -201,14 +203,16 @@ TEST_F(DimensionTest, TurnedBlockAndDownwardBlock) {
   // The group brings back rotation and text angle.
   EXPECT_EQ(g_oli_graphic.rotation, M_PI / 2);
   EXPECT_NEAR(g_oli_graphic.text_angle, 0.3, 1e-15);
-  // Drawn in the turned frame: along -y, the text turned by 270 degrees.
+  // Drawn in the turned frame: along -y; the text, at 270 degrees upside
+  // down, is turned to read from the right (90 degrees).
   const std::string records = doc.Take();
-  EXPECT_NE(records.find(" 14 270.000000 0\n"), std::string::npos);
+  EXPECT_NE(records.find(" 14 90.000000 0\n"), std::string::npos);
 
-  // y downward, x rightward: the text angle gets pi and the mirror sign.
+  // y downward, x rightward: the text angle gets pi and the mirror sign,
+  // -180 degrees, which reads upside down and is turned to 0.
   Block(0, 100, 100, 0);
   Oli_Draw_Dimension(0, 0, 10, 0, 0.1, 0);
-  EXPECT_NE(doc.Take().find(" 14 -180.000000 0\n"), std::string::npos);
+  EXPECT_NE(doc.Take().find(" 14 0.000000 0\n"), std::string::npos);
 }
 
 TEST_F(DimensionTest, OffsetMovesBothPointsToTheLeft) {
@@ -321,6 +325,105 @@ TEST_F(DimensionTest, PointComparators) {
   EXPECT_EQ(Point_Cmp_Y_Desc(&a, &b), -1);
   EXPECT_EQ(Point_Cmp_X_Asc(&a, &c), 0);
   EXPECT_EQ(Point_Cmp_Y_Desc(&a, &c), 0);
+}
+
+// Where the page puts a dimension's texts: page x and y (up) of a block
+// point, as the renderer maps the block's box, and the angle (degrees,
+// counter-clockwise) of the text record before it.
+struct PageText {
+  double x, y, angle;
+  std::string text;
+};
+
+std::vector<PageText> Page_Texts(const std::string& records, double x1, double y1, double x2, double y2) {
+  const double sx = x2 >= x1 ? 1 : -1, sy = y2 > y1 ? 1 : -1;
+  std::vector<PageText> out;
+  double angle = 0;
+  for (const std::string& line : Split_Lines(records)) {
+    const int record = std::atoi(line.c_str());
+    const std::vector<double> v = Record_Numbers(line);
+    if (record == 14 && !v.empty()) angle = v[0];
+    if ((record == 10 || record == 3) && v.size() >= 2) {
+      const std::vector<TextRecord> t = Text_Records(line);
+      out.push_back({sx * v[0], sy * v[1], angle, t.empty() ? "" : t[0].text});
+    }
+  }
+  return out;
+}
+
+// An angle in (-180, 180].
+double Signed_Degrees(double a) {
+  a = std::fmod(a, 360.0);
+  if (a <= -180) a += 360;
+  if (a > 180) a -= 360;
+  return a;
+}
+
+// The raised tenth along the reading direction of its text and above it,
+// in each direction of the block's axes and of the line: the page turns
+// no text of a dimension (none reads from above or the left), so the tenth
+// it draws stands where the writer put it, after the number and raised.
+TEST_F(DimensionTest, TenthAfterTheNumberAndRaisedAsTheTextReads) {
+  const double boxes[][4] = {{0, 0, 100, 100}, {0, 100, 100, 0}, {100, 0, 0, 100}, {100, 100, 0, 0}};
+  const double kDeg = std::acos(-1.0) / 180.0;
+  for (const auto& b : boxes) {
+    for (double direction : {0.0, 30.0, 90.0, 150.0, 180.0, 225.0, 270.0, 300.0}) {
+      SCOPED_TRACE(testing::Message() << "box " << b[0] << "," << b[1] << " - " << b[2] << "," << b[3]
+                                      << ", line at " << direction << " degrees");
+      Reset_Drawing_State();
+      Block(b[0], b[1], b[2], b[3]);
+      const double x = 50, y = 50, l = 12.34;
+      Oli_Draw_Dimension(x, y, x + l * std::cos(direction * kDeg), y + l * std::sin(direction * kDeg), 0.1, 0);
+      const std::vector<PageText> t = Page_Texts(doc.Take(), b[0], b[1], b[2], b[3]);
+      ASSERT_EQ(t.size(), 2u);
+      EXPECT_EQ(t[0].text, "12");
+      EXPECT_EQ(t[1].text, "3");
+      const double a = Signed_Degrees(t[0].angle);
+      EXPECT_TRUE(a > -90.001 && a <= 90.001) << "the number reads at " << a << " degrees";
+      EXPECT_NEAR(Signed_Degrees(t[1].angle - t[0].angle), 0.0, 1e-6);
+      const double dx = t[1].x - t[0].x, dy = t[1].y - t[0].y;
+      const double along = dx * std::cos(a * kDeg) + dy * std::sin(a * kDeg);
+      const double up = -dx * std::sin(a * kDeg) + dy * std::cos(a * kDeg);
+      // 0.4 · 2 characters · 0.21 along, a quarter of 0.21 up.
+      EXPECT_NEAR(along, 0.168, 1e-5);
+      EXPECT_NEAR(up, 0.0525, 1e-5);
+    }
+  }
+}
+
+// The plot file's texts of the same dimension: upright, the tenth after
+// the number and raised, in the plot's frame (y up).
+TEST_F(DimensionTest, PlotFileTenthAfterTheNumberAndRaised) {
+  const double kDeg = std::acos(-1.0) / 180.0;
+  for (bool y_down : {false, true}) {
+    for (double direction : {0.0, 90.0, 180.0, 270.0}) {
+      SCOPED_TRACE(testing::Message() << (y_down ? "y downward" : "y upward") << ", line at " << direction);
+      Reset_Drawing_State();
+      if (y_down) Block(0, 100, 100, 0), Plot(0, 100, 100, 0);
+      else Block(0, 0, 100, 100), Plot(0, 0, 100, 100);
+      const double x = 50, y = 50, l = 12.34;
+      Oli_Draw_Dimension(x, y, x + l * std::cos(direction * kDeg), y + l * std::sin(direction * kDeg), 0.1, 0);
+      doc.Take();
+      std::vector<PageText> t;
+      const std::vector<std::string> lines = Split_Lines(plot.Take());
+      for (size_t i = 0; i + 1 < lines.size(); ++i) {
+        if (lines[i].compare(0, 6, "-text ") != 0) continue;
+        std::istringstream in(lines[i].substr(8));
+        double skip, px, py, angle;
+        in >> skip >> skip >> skip >> skip >> skip >> skip >> px >> py >> angle;
+        const std::vector<TextRecord> text = Text_Records(lines[i + 1]);
+        t.push_back({px, py, angle, text.empty() ? "" : text[0].text});
+      }
+      ASSERT_EQ(t.size(), 2u);
+      EXPECT_EQ(t[1].text, "3");
+      const double a = Signed_Degrees(t[0].angle);
+      EXPECT_TRUE(a > -90.001 && a <= 90.001) << "the number reads at " << a << " degrees";
+      const double dx = t[1].x - t[0].x, dy = t[1].y - t[0].y;
+      EXPECT_GT(dx * std::cos(a * kDeg) + dy * std::sin(a * kDeg), 0.1);
+      EXPECT_GT(-dx * std::sin(a * kDeg) + dy * std::cos(a * kDeg), 0.04);
+    }
+  }
+  End_Plot();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "build_version.h"
 #include "core/prefix.h"
 #include "oli/olidoc.h"
 #include "oli/oliutil.h"
@@ -40,11 +41,19 @@ class DocumentTest : public OliTextTest {
     std::snprintf(g_oli_file_path, sizeof g_oli_file_path, "_%02d.OLI", 1);
     setenv("EXEC", dir_.c_str(), 1);
     setenv("JOINTCALC_APP", "153", 1);
+    const char* date = std::getenv("SOURCE_DATE_EPOCH");
+    had_date_ = date != nullptr;
+    if (date) kept_date_ = date;
+    setenv("SOURCE_DATE_EPOCH", "1800000000", 1);
   }
   void TearDown() override {
     unsetenv("EXEC");
     unsetenv("JOINTCALC_APP");
+    if (had_date_) setenv("SOURCE_DATE_EPOCH", kept_date_.c_str(), 1);
+    else unsetenv("SOURCE_DATE_EPOCH");
   }
+  bool had_date_ = false;
+  std::string kept_date_;
   void Write_Version(const std::string& folder, const std::string& text) {
     mkdir((dir_ + "/" + folder).c_str(), 0755);
     std::ofstream(dir_ + "/" + folder + "/VERSION") << text;
@@ -55,6 +64,9 @@ class DocumentTest : public OliTextTest {
 };
 
 const std::string kNewPage = "\n#SHOWPARA\n0x0\n4\n-1\n #NEWPAGE\n#END_OF_TEXT\n0x0\n-1\n";
+// The record of when and by what, at the date the tests fix (15 January
+// 2027, 08:00 UTC).
+const std::string kPrinted = std::string("#OLI_PRINTED 15.01.2027 08:00 jointcalc ") + JC_BUILD_VERSION + "\n";
 
 }  // namespace
 
@@ -66,7 +78,7 @@ TEST_F(DocumentTest, HeadFromPositionTextAndVersionFile) {
   Oli_Close_Document(opened);
   EXPECT_EQ(Printout(), kNewPage +
                             "#OLI_RESERVE 2.0000\n"
-                            "#CONTENTS\n POS. 12: Rahmenecke links\n"
+                            "#CONTENTS\n POS. 12: Rahmenecke links\n" + kPrinted +
                             "#OLI_STORE_Y 1\n#OLI_MARGINS 1 12.0000 0.0000\n"
                             "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n ╬S7V-OR3RQ V5.20\n#END_OF_TEXT\n"
                             "#OLI_RESTORE_Y 1\n#OLI_MARGINS 1 0.0000 0.0000\n");
@@ -80,7 +92,7 @@ TEST_F(DocumentTest, ContinuedDocumentStartsWithItsContents) {
   ASSERT_NE(opened, nullptr);
   Oli_Close_Document(opened);
   EXPECT_EQ(Printout(),
-            "#OLI_RESERVE 0.5000\n#CONTENTS\n POS. 3: Stoß\n"
+            "#OLI_RESERVE 0.5000\n#CONTENTS\n POS. 3: Stoß\n" + kPrinted +
             "#OLI_STORE_Y 1\n#OLI_MARGINS 1 12.0000 0.0000\n"
             "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n ╬S7V-OR3TT V6.01\n#END_OF_TEXT\n"
             "#OLI_RESTORE_Y 1\n#OLI_MARGINS 1 0.0000 0.0000\n");
@@ -90,7 +102,7 @@ TEST_F(DocumentTest, MissingVersionFileLeavesTheVersionTableOut) {
   OliDoc* opened = Oli_Open_Document(g_oli_file_path, "", "", 0, 1.0, 1);
   ASSERT_NE(opened, nullptr);
   Oli_Close_Document(opened);
-  EXPECT_EQ(Printout(), kNewPage + "#OLI_RESERVE 1.0000\n#CONTENTS\n\n");
+  EXPECT_EQ(Printout(), kNewPage + "#OLI_RESERVE 1.0000\n#CONTENTS\n\n" + kPrinted);
   // Suppressed numbering: headings are the titles alone.
   EXPECT_EQ(Oli_Last_Heading_Number(), nullptr);
 }
@@ -109,6 +121,28 @@ TEST_F(DocumentTest, TheDocumentIsWrittenInLargeBlocks) {
   EXPECT_GT(Printout().size(), 60000u);
 }
 
+// The date as SOURCE_DATE_EPOCH fixes it (UTC); without it, or with a value
+// that is no count of seconds, the time of writing in the same form.
+TEST_F(DocumentTest, PrintedRecordDate) {
+  const struct {
+    const char* epoch;
+    const char* date;  // null: the time now
+  } cases[] = {{"0", "01.01.1970 00:00"}, {"1800000000", "15.01.2027 08:00"}, {"86399", "01.01.1970 23:59"},
+               {"12x", nullptr}, {"-5", nullptr}, {nullptr, nullptr}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.epoch ? c.epoch : "unset");
+    if (c.epoch) setenv("SOURCE_DATE_EPOCH", c.epoch, 1);
+    else unsetenv("SOURCE_DATE_EPOCH");
+    const std::string r = Oli_Printed_Record();
+    const std::string tail = std::string(" jointcalc ") + JC_BUILD_VERSION;
+    ASSERT_EQ(r.size(), 13 + 16 + tail.size()) << r;
+    EXPECT_EQ(r.substr(0, 13), "#OLI_PRINTED ");
+    EXPECT_EQ(r.substr(29), tail);
+    if (c.date) EXPECT_EQ(r.substr(13, 16), c.date);
+    else EXPECT_EQ(r.substr(13, 16).find_first_not_of("0123456789.: "), std::string::npos) << r;
+  }
+}
+
 TEST_F(DocumentTest, ContentsLineForm) {
   struct Case {
     const char* number;
@@ -120,7 +154,7 @@ TEST_F(DocumentTest, ContentsLineForm) {
     OliDoc* opened = Oli_Open_Document(g_oli_file_path, c.number, c.title, 1, 1.0, 0);
     ASSERT_NE(opened, nullptr);
     Oli_Close_Document(opened);
-    EXPECT_EQ(Printout(), std::string("#OLI_RESERVE 1.0000\n#CONTENTS\n") + c.line + "\n");
+    EXPECT_EQ(Printout(), std::string("#OLI_RESERVE 1.0000\n#CONTENTS\n") + c.line + "\n" + kPrinted);
   }
 }
 

@@ -222,8 +222,11 @@ TEST_F(PrintoutRender, EveryOptionalHeaderLineOfTheWritersIsReadBack) {
   OliPage page = Render();
   std::remove(picture.c_str());
   ASSERT_NE(page.root, nullptr);
-  EXPECT_EQ(page.report.status, OLIVIEW_OK) << page.report.message;
-  EXPECT_TRUE(Oli_Page_Notes(page).empty());
+  // The picture by name is not there: the page says so, and is incomplete.
+  EXPECT_EQ(page.report.status, OLIVIEW_INCOMPLETE) << page.report.message;
+  const std::vector<std::string> notes = Oli_Page_Notes(page);
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_NE(notes[0].find("Bild fehlt.png fehlt im Ordner "), std::string::npos) << notes[0];
 
   const HtmlNode& main = Oli_Page_Main(page);
   const std::string text = Html_Text(main);

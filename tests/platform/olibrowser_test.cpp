@@ -32,7 +32,8 @@ int Pdf_Pages(const std::string& pdf) {
   return pages;
 }
 
-// Three pages: the head with a heading, a table and a drawing; two page breaks.
+// Three pages: the head with a heading, a table and a drawing; two page
+// breaks. Printed, the contents come first on a page of their own.
 std::string Test_Document() {
   const char* const lines[] = {
       "#CONTENTS", " POS. 7: Trägerstoß",                    // contents entry
@@ -93,7 +94,9 @@ TEST_F(Browser, PrintsThePrintoutToPdfPages) {
   ASSERT_EQ(OliView_Browser_Run(page_.c_str(), "pdf", pdf.c_str()), 0);
   std::string bytes = Oli_Read_File(pdf);
   ASSERT_EQ(bytes.rfind("%PDF-", 0), 0u);
-  EXPECT_EQ(Pdf_Pages(bytes), 3);
+  EXPECT_EQ(Pdf_Pages(bytes), 4);
+  // The heading's bookmark is the PDF's outline.
+  EXPECT_NE(bytes.find("/Type /Outlines"), std::string::npos);
 }
 
 TEST_F(Browser, TakesAScreenshotOfThePage) {
@@ -119,7 +122,7 @@ TEST_F(Browser, DomHoldsTheTextsWithTheirUmlautsAndSigns) {
 TEST_F(Browser, PrintCallAndCommandWriteThePdf) {
   EXPECT_EQ(Quick_OLI_Print("7V-OR3", doc_.c_str()), 1);
   std::string pdf = Oli_Read_File(doc_ + ".pdf");
-  EXPECT_EQ(Pdf_Pages(pdf), 3);
+  EXPECT_EQ(Pdf_Pages(pdf), 4);
   bool logged = false;
   for (const std::string& l : Platform_Log_Lines()) logged = logged || l == "PRINT 7V-OR3 " + doc_ + " -> " + doc_ + ".pdf";
   EXPECT_TRUE(logged);
@@ -129,7 +132,7 @@ TEST_F(Browser, PrintCallAndCommandWriteThePdf) {
   testing::internal::CaptureStdout();
   EXPECT_EQ(OliView_Command(4, argv), 0);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), page_ + "\n" + out + "\n");
-  EXPECT_EQ(Pdf_Pages(Oli_Read_File(out)), 3);
+  EXPECT_EQ(Pdf_Pages(Oli_Read_File(out)), 4);
 }
 
 // The document made to push text off the page, printed: every word of it is
@@ -147,14 +150,15 @@ TEST_F(Browser, EveryWordOfTheStressDocumentIsPrintedInItsSize) {
   const std::vector<std::string> pages = Pdf_Page_Texts(pdf);
   const std::vector<PdfWord> boxes = Pdf_Word_Boxes(pdf);
   for (const std::string& f : {doc, page, pdf}) std::remove(f.c_str());
-  ASSERT_EQ(pages.size(), 2u);
+  // The contents page, then the document's two.
+  ASSERT_EQ(pages.size(), 3u);
   std::string all;
   for (const std::string& p : pages) all += p;
   const std::vector<OliWord> missing = Oli_Words_Missing(Oli_Text_Words(bytes), all);
   EXPECT_TRUE(missing.empty()) << Oli_Describe_Missing(missing);
   for (size_t k = 0; k < pages.size(); ++k) {
     EXPECT_NE(pages[k].find("POS. 9: Probe der Tabulatoren zz00"), std::string::npos) << "page " << k + 1;
-    EXPECT_NE(pages[k].find("Seite " + std::to_string(k + 1) + " von 2"), std::string::npos) << "page " << k + 1;
+    EXPECT_NE(pages[k].find("Seite " + std::to_string(k + 1) + " von 3"), std::string::npos) << "page " << k + 1;
   }
   ASSERT_FALSE(boxes.empty());
   bool found = false;

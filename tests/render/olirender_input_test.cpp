@@ -161,6 +161,7 @@ struct PictureCase {
   std::string name;
   std::string embedded;  // "" for a framed place
   const char* note;      // part of the one note, or null for none
+  int status = OLIVIEW_DAMAGED;  // with a note
 };
 
 TEST_F(Pictures, OnlyRegularFilesOfTheDocumentAndThePictureFolderAreShown) {
@@ -179,7 +180,7 @@ TEST_F(Pictures, OnlyRegularFilesOfTheDocumentAndThePictureFolderAreShown) {
       {"a folder below it", "bilder\\teil.png", "PNG-sub", nullptr},
       {"the picture folder", "%FONT%\\Logo.png", "PNG-data", nullptr},
       {"a link that stays inside", "inside.png", "PNG-doc", nullptr},
-      {"missing", "fehlt.png", "", nullptr},
+      {"missing", "fehlt.png", "", "Bild fehlt.png fehlt im Ordner ", OLIVIEW_INCOMPLETE},
       {"absolute path", other_ + "/geheim.png", "", outside},
       {"climbing out", "..\\other\\geheim.png", "", outside},
       {"climbing out below", "bilder/../../other/geheim.png", "", outside},
@@ -198,7 +199,7 @@ TEST_F(Pictures, OnlyRegularFilesOfTheDocumentAndThePictureFolderAreShown) {
     if (c.note) {
       ASSERT_EQ(notes.size(), 1u) << c.what;
       EXPECT_NE(notes[0].find(Cp850_To_Utf8(c.note)), std::string::npos) << c.what << ": " << notes[0];
-      EXPECT_EQ(page.report.status, OLIVIEW_DAMAGED) << c.what;
+      EXPECT_EQ(page.report.status, c.status) << c.what;
     } else {
       EXPECT_TRUE(notes.empty()) << c.what << ": " << (notes.empty() ? "" : notes[0]);
       EXPECT_EQ(page.report.status, OLIVIEW_OK) << c.what;

@@ -631,12 +631,23 @@ TEST(OliRender, DimensionLineIsDrawnFromItsRecords) {
 }
 
 // A picture the page cannot show keeps its place but shows nothing of its
-// record: the installation's file name means nothing to the reader.
+// record: a kind of picture no page shows (its name means nothing to the
+// reader) is left out; a picture not found is named with the folder it was
+// looked for in, and the page is incomplete.
 TEST(OliRender, PicturesThePageCannotShowAreLeftOutWithoutTheirName) {
   const char* data = std::getenv("DATA");
   std::string kept = data ? data : "";
   unsetenv("DATA");
-  for (const char* name : {"%FONT%\\kos_lasten1_0.ocm", "%FONT%\\Logo.wmf", "Skizze.ocm"}) {
+  const struct {
+    const char* name;
+    const char* note;  // null: none
+  } cases[] = {
+      {"%FONT%\\kos_lasten1_0.ocm", "Bild kos_lasten1_0.ocm fehlt im Ordner (kein Bildordner: DATA ist nicht gesetzt)"},
+      {"%FONT%\\Logo.wmf", nullptr},
+      {"Skizze.ocm", "Bild Skizze.ocm fehlt im Ordner (kein Dokumentordner)"},  // rendered from memory
+  };
+  for (const auto& c : cases) {
+    const char* name = c.name;
     std::string doc = Doc({
         "#SHOWGRAFIC",  // a picture block beside the load table
         "0 0 0",
@@ -647,15 +658,22 @@ TEST(OliRender, PicturesThePageCannotShowAreLeftOutWithoutTheirName) {
         "-1",
     });
     OliPage page = Oli_Page_From_Bytes(doc);
-    EXPECT_EQ(page.report.status, OLIVIEW_OK) << page.report.message;
+    EXPECT_EQ(page.report.status, c.note ? OLIVIEW_INCOMPLETE : OLIVIEW_OK) << page.report.message;
+    EXPECT_EQ(page.report.missing_pictures, c.note ? 1 : 0);
     const HtmlNode& svg = *Oli_Page_Graphics(page).at(0);
     EXPECT_DOUBLE_EQ(Html_Num(svg, "width"), 5) << name;
     EXPECT_DOUBLE_EQ(Html_Num(svg, "height"), 3) << name;
     EXPECT_TRUE(Html_By_Tag(svg, "rect").empty()) << name;
     EXPECT_TRUE(Html_By_Tag(svg, "text").empty()) << name;
-    EXPECT_EQ(page.html.find("kos_lasten"), std::string::npos) << name;
     EXPECT_EQ(page.html.find("Logo"), std::string::npos) << name;
-    EXPECT_EQ(page.html.find("Skizze"), std::string::npos) << name;
+    if (c.note) {
+      EXPECT_EQ(page.report.message, std::string("Zeile 6: ") + c.note);
+      const std::vector<std::string> notes = Oli_Page_Notes(page);
+      ASSERT_EQ(notes.size(), 1u);
+      EXPECT_NE(notes[0].find(c.note), std::string::npos) << notes[0];
+    } else {
+      EXPECT_TRUE(Oli_Page_Notes(page).empty());
+    }
   }
   if (data) setenv("DATA", kept.c_str(), 1);
 }
@@ -739,6 +757,26 @@ TEST(OliRender, ReservedSpaceKeepsTheFollowingBlocksTogether) {
   ASSERT_EQ(keeps.size(), 1u);
   EXPECT_EQ(Html_By_Tag(*keeps[0], "div", "para").size(), 2u);
   EXPECT_EQ(Html_By_Tag(Main_Of(page), "div", "para").size(), 3u);
+}
+
+// Two views each under its heading, each reserved and laid side by side in
+// its band, as the detail views are written: the second reservation ends
+// the first group (its rest of room is covered), so that the first views
+// stay on their page when the second group goes to the next, and the move
+// upward before the second heading is its group's, not the heading's.
+TEST(OliRender, AReservationEndsTheGroupBeforeIt) {
+  const auto views = [](const char* heading) {
+    return Doc({"#OLI_RESERVE 3.0000"}) + Para({heading}) + Doc({"#OLI_STORE_Y 1"}) + Graphic_Head("0 5 0 1") +
+           Doc({" -1", "#OLI_YPOS 4 0.0000"});
+  };
+  const std::string doc = views("Details A") + Doc({"#OLI_YPOS 1 -0.5000"}) + views("Details B");
+  OliPage page = Oli_Page_From_Bytes(doc);
+  auto keeps = Html_By_Tag(Main_Of(page), "div", "keep");
+  ASSERT_EQ(keeps.size(), 2u);
+  for (const HtmlNode* k : keeps) EXPECT_EQ(Html_By_Tag(*k, "div", "para").size(), 1u);
+  EXPECT_EQ(Html_Attr(*keeps[1], "style"), "margin-top:-0.5cm");
+  EXPECT_EQ(Html_Attr(*Html_By_Tag(*keeps[1], "div", "para")[0], "style"), "");
+  EXPECT_EQ(page.report.status, OLIVIEW_OK);
 }
 
 TEST(OliRender, PageBreaksBecomeCssPageBreaksButNotBeforeTheFirstContent) {

@@ -158,6 +158,80 @@ std::vector<std::string> Splice_Plate_Values(const SplicePlateRecord& r, int kin
   return Printed(v);
 }
 
+// A text of a rendered drawing as the page shows it: its baseline's anchor
+// on the page (cm, y downward), the angle it reads at (degrees,
+// counter-clockwise), its size, anchor and characters.
+struct SvgText {
+  double x = 0, y = 0, angle = 0, size = 0;
+  std::string anchor, text;
+};
+
+double Svg_Number(const std::string& element, const std::string& name) {
+  const size_t at = element.find(" " + name + "=\"");
+  return at == std::string::npos ? 0.0 : std::atof(element.c_str() + at + name.size() + 3);
+}
+
+std::vector<SvgText> Svg_Texts(const std::string& page) {
+  std::vector<SvgText> out;
+  for (size_t at = page.find("<text "); at != std::string::npos; at = page.find("<text ", at + 1)) {
+    const size_t head_end = page.find('>', at), end = page.find("</text>", at);
+    if (head_end == std::string::npos || end == std::string::npos) break;
+    const std::string head = page.substr(at, head_end - at);
+    SvgText t;
+    t.x = Svg_Number(head, "x"), t.y = Svg_Number(head, "y"), t.size = Svg_Number(head, "font-size");
+    const size_t anchor = head.find("text-anchor=\"");
+    if (anchor != std::string::npos) t.anchor = head.substr(anchor + 13, head.find('"', anchor + 13) - anchor - 13);
+    const size_t turn = head.find("rotate(");
+    if (turn != std::string::npos) {
+      std::istringstream in(head.substr(turn + 7));
+      double a = 0, cx = 0, cy = 0;
+      in >> a >> cx >> cy;
+      // The baseline's anchor turned about the centre as the page turns it
+      // (SVG angles turn clockwise on the page).
+      const double r = a * std::acos(-1.0) / 180.0, dx = t.x - cx, dy = t.y - cy;
+      t.x = cx + dx * std::cos(r) - dy * std::sin(r);
+      t.y = cy + dx * std::sin(r) + dy * std::cos(r);
+      t.angle = -a;
+    }
+    bool in_tag = false;
+    for (size_t i = head_end + 1; i < end; ++i) {
+      if (page[i] == '<') in_tag = true;
+      else if (page[i] == '>') in_tag = false;
+      else if (!in_tag) t.text += page[i];
+    }
+    out.push_back(t);
+  }
+  return out;
+}
+
+// Every dimension text with a tenth as a reader reads it off the page: each
+// raised digit (three quarters of the size of the number the page writes
+// just before it) with its number, in the order they stand along the
+// number's reading direction, the raised one written ".d"; one that is not
+// above the number's baseline, or does not read on from its point the same
+// way, "?d". A tenth before its number or below it reads wrong (".710",
+// "?710").
+std::vector<std::string> Read_Tenths(const std::string& page) {
+  const std::vector<SvgText> texts = Svg_Texts(page);
+  std::vector<std::string> out;
+  const double kDeg = std::acos(-1.0) / 180.0;
+  for (size_t i = 1; i < texts.size(); ++i) {
+    const SvgText& raised = texts[i];
+    const SvgText* number = &texts[i - 1];
+    if (raised.text.empty() || raised.text == " " || raised.size <= 0 || number->text.empty()) continue;
+    if (std::fabs(number->size * 0.75 - raised.size) > 1e-3) continue;
+    const double a = number->angle * kDeg;
+    const double dx = raised.x - number->x, dy = raised.y - number->y;
+    const double along = dx * std::cos(a) - dy * std::sin(a), up = -dx * std::sin(a) - dy * std::cos(a);
+    const bool same_way = std::fabs(std::remainder(raised.angle - number->angle, 360.0)) < 0.01;
+    // The raised digit reads on from its point (no anchor) above the baseline.
+    const std::string tenth = (up > 0.01 && same_way && raised.anchor.empty() ? "." : "?") + raised.text;
+    out.push_back(along > 0 ? number->text + tenth : tenth + number->text);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
 class DetailPositions : public shelltest::ShellTest {
  protected:
   void SetUp() override {
@@ -249,6 +323,15 @@ class DetailPositions : public shelltest::ShellTest {
     EXPECT_GT(u, 0.0);
     Expect_Dimensions_True("V006D", block);
     return block;
+  }
+  // The position's drawing, as Drawing() makes it, written alone into a file.
+  bool Drawing_Alone(const std::string& key, int app, const std::string& file) {
+    Drawing(key, app);
+    FILE* doc = std::fopen(file.c_str(), "w");
+    if (!doc) return false;
+    Draw_Joint_Detail_Drawing(&g_joint_work, g_joint_work.model.sides, nullptr, 0.0, 0, doc, 1, 0);
+    Oli_End_Text_Block(doc);
+    return std::fclose(doc) == 0;
   }
   static void Diagonal_V006(JointData* j) {
     j->model.corner_variant = 3;
@@ -536,12 +619,7 @@ TEST_F(DetailPositions, RenderedPages) {
     if (std::string(page.key) == "V006D") {
       ASSERT_FALSE(Diagonal_Drawing(oli).empty());
     } else {
-      Drawing(page.key, page.app);
-      FILE* doc = std::fopen(oli.c_str(), "w");
-      ASSERT_NE(doc, nullptr);
-      Draw_Joint_Detail_Drawing(&g_joint_work, g_joint_work.model.sides, nullptr, 0.0, 0, doc, 1, 0);
-      Oli_End_Text_Block(doc);
-      std::fclose(doc);
+      ASSERT_TRUE(Drawing_Alone(page.key, page.app, oli));
     }
     const char* argv[] = {"oliview", oli.c_str(), "-o", html.c_str()};
     ASSERT_EQ(OliView_Command(4, argv), OLIVIEW_EXIT_OK);
@@ -557,6 +635,36 @@ TEST_F(DetailPositions, RenderedPages) {
       std::filesystem::copy_file(png, std::string(pictures) + "/detail_" + page.key + ".png",
                                  std::filesystem::copy_options::overwrite_existing);
     }
+  }
+}
+
+// The dimension texts with a tenth read back from oliview's page of the
+// example's drawing, an end-plate splice's and a frame corner's: each the
+// number with its tenth after it, raised, as the joint's value.
+TEST_F(DetailPositions, TenthsReadBackFromThePage) {
+  const struct {
+    const char* key;
+    int app;
+    std::vector<std::string> values;  // among them
+  } positions[] = {
+      {"B001", 153, {"10.7", "278.6", "7.1"}},  // IPE 300: t_f, the web between the flanges, t_w
+      {"V004", 153, {}},
+      {"V006", 154, {}},
+  };
+  for (const auto& p : positions) {
+    SCOPED_TRACE(p.key);
+    const std::string oli = pos_ + "/" + p.key + "_tenths.OLI", html = oli + ".html";
+    ASSERT_TRUE(Drawing_Alone(p.key, p.app, oli));
+    const char* argv[] = {"oliview", oli.c_str(), "-o", html.c_str()};
+    ASSERT_EQ(OliView_Command(4, argv), OLIVIEW_EXIT_OK);
+    std::vector<std::string> expected;
+    for (const Dim& d : detailrec::Dims(shelltest::Read_File(oli)))
+      if (d.value.find('.') != std::string::npos) expected.push_back(d.value);
+    std::sort(expected.begin(), expected.end());
+    ASSERT_FALSE(expected.empty());
+    const std::vector<std::string> read = Read_Tenths(shelltest::Read_File(html));
+    EXPECT_EQ(detailrec::Joined(read), detailrec::Joined(expected));
+    for (const std::string& v : p.values) EXPECT_NE(std::find(read.begin(), read.end(), v), read.end()) << v;
   }
 }
 
@@ -870,11 +978,16 @@ TEST_F(ExampleBatchRun, DrawingInThePrintoutAndItsPlotFile) {
   // The page.
   const std::string oli = Pos("B001_01.OLI"), html = oli + ".html", dom = oli + ".dom";
   const char* argv[] = {"oliview", oli.c_str(), "-o", html.c_str()};
+  // The printout's pictures are in the program's data folder; the test's
+  // own holds only the sets the run reads.
+  setenv("DATA", JC_BINARY_DIR "/data", 1);
   ASSERT_EQ(OliView_Command(4, argv), OLIVIEW_EXIT_OK);
   if (!OliView_Find_Browser()) GTEST_SKIP() << "Chromium is not installed: the browser's view is not checked";
   ASSERT_EQ(OliView_Browser_Run(html.c_str(), "dom", dom.c_str()), 0) << OliView_Browser_Last_Error();
   const std::string page = shelltest::Read_File(dom);
-  EXPECT_EQ(drawtest::Count(page, "<svg"), drawtest::Count(printout, "#SHOWGRAFIC"));
+  // One drawing on the page for each block (the pictures of graphic records
+  // are drawings inside theirs).
+  EXPECT_EQ(drawtest::Count(page, "class=\"blk gfx\""), drawtest::Count(printout, "#SHOWGRAFIC"));
   for (const char* t : {">Schnitt A-A<", ">7<", ">40<", ">100<", ">150<", ">90<", ">170<", ">80<", ">300<", ">400<",
                         ">oben Zug<", ">unten Zug<", ">278<", ">a6<", ">a4<"})
     EXPECT_NE(page.find(t), std::string::npos) << t;

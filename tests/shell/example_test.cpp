@@ -375,6 +375,9 @@ TEST_F(Example, BatchRefreshEndToEnd) {
   std::string oli = Pos("B001_01.OLI");
   std::string html = Pos("B001_01.html");
   const char* argv[] = {"oliview", oli.c_str(), "-o", html.c_str(), nullptr};
+  // The printout's pictures are in the program's data folder; the test's
+  // own holds only the sets the run reads.
+  setenv("DATA", JC_BINARY_DIR "/data", 1);
   ASSERT_EQ(OliView_Command(4, argv), 0);
   std::string page = Read_File(html);
   EXPECT_NE(page.find("POS. 1: " + Cp850_To_Utf8("Träger-Stützenanschluss IPE 300 an HEB 240")), std::string::npos);

@@ -63,6 +63,18 @@ uint64_t Fnv1a(const std::string& bytes) {
   return h;
 }
 
+std::string Without_Printed_Record(const std::string& printout) {
+  std::string out;
+  out.reserve(printout.size());
+  for (size_t at = 0; at < printout.size();) {
+    size_t end = printout.find('\n', at);
+    end = end == std::string::npos ? printout.size() : end + 1;
+    if (printout.compare(at, 13, "#OLI_PRINTED ") != 0) out.append(printout, at, end - at);
+    at = end;
+  }
+  return out;
+}
+
 std::map<std::string, Golden> Read_Sums() {
   std::map<std::string, Golden> table;
   std::ifstream in(kSums);
@@ -91,7 +103,10 @@ class Ledger {
     std::ofstream out(write_ + "/printouts.sums", std::ios::app);
     out << lines_;
   }
-  void Check(const std::string& name, const std::string& text, int status) {
+  // The record of when the printout was written is left out: it is the one
+  // line that differs from run to run and from build to build.
+  void Check(const std::string& name, const std::string& printout, int status) {
+    const std::string text = Without_Printed_Record(printout);
     const uint64_t h = Fnv1a(text);
     char line[160];
     std::snprintf(line, sizeof line, "%s %zu %016" PRIx64 " %d\n", name.c_str(), text.size(), h, status);

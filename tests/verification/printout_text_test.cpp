@@ -134,6 +134,9 @@ TEST_F(PrintoutText, EveryWordOfTheExampleAndTheVerificationPrintoutsReachesPage
       for (size_t k = 0; k < running.size(); ++k) status[left[from + k]] = Wait(running[k]);
     }
   }
+  // The pages rendered here take their pictures from the program's data
+  // folder, as the oliview program does.
+  setenv("DATA", JC_BINARY_DIR "/data", 1);
   for (size_t i = 0; i < printouts_.size(); ++i) {
     const Printout& p = printouts_[i];
     const std::vector<OliWord> words = Oli_Text_Words(Oli_Read_File(p.oli.string()));
