@@ -1203,7 +1203,7 @@ VerificationCase Case_Row_At_Compression_Flange() {
 }
 
 // Flush end plate 10 × 220 as V002 without stiffeners, gauge 150 (e_2 = 35
-// mm), under V = 400 kN with M = 30 kNm. The shear presses the plate's
+// mm), under V = 580 kN with M = 30 kNm. The shear presses the plate's
 // material above its bolts: row 1, 70 mm below the plate's top edge, is an
 // end bolt of Table 3.4 (α_d = e1/(3·d0)), row 2 an inner one; row 1's
 // block to the edge is checked (3.10.2). The thin plate bears less than the
@@ -1265,6 +1265,11 @@ VerificationCase Case_Bearing_At_Edge() {
   t.Step(vj_clause / 1e3, "for comparison Table 3.4 as written: Σ min(f_vt·ΣF_v,Rd, F_b,Rd) [kN]");
   t.Figure("F_b,Rd Reihe 1 (Randschraube)", "▓Fb,Rd,1 =", -1, fb1 / 1e3, "kN", "hand: Table 3.4 α_d = e1/(3d0), 3.10.2");
   t.Figure("F_b,Rd Reihe 2", "▓Fb,Rd,2 =", -1, fb2 / 1e3, "kN", "hand: Table 3.4 α_d = p1/(3d0) − 1/4");
+  // V_Ed = 580 kN exceeds V_j,Rd at full moment use; the check at the
+  // combination's moment use follows and decides (Table 3.4, smaller F_t,Ed).
+  c.texts.push_back({"Querkraft bei 100 % Momentenausnutzung nicht maßgebend",
+                     "(nicht maßgebend, s. Nachweis bei",
+                     "Table 3.4: the shear check at the tension the combination gives decides"});
   c.texts.push_back({"Blockversagen der Randreihe untersucht", "bnet = 16.80 cm²",
                      "3.10.2: the block of row 1 to the plate's top edge, t·(b_p − 2·d0) = 10·168 mm²"});
   t.Figure("V_j,Rd", "Vj,Rd = ▓Fvr,Rd", 1, vj / 1e3, "kN", "hand: Table 3.4 bearing at the edge, shear with tension");

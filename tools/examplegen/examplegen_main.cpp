@@ -438,7 +438,9 @@ void Build_Verification(JointData* j, const std::string& key) {
   } else if (key == "V020") {
     Add_Combination(loads, 0, "Moment und großer Druck", 450.0, 160.0, 50.0);
   } else if (key == "V022") {
-    Add_Combination(loads, 0, "große Querkraft, kleines Moment", 0.0, 30.0, 400.0);
+    // 580 kN lie above V_j,Rd at full moment use and below it at the
+    // combination's own moment use.
+    Add_Combination(loads, 0, "große Querkraft, kleines Moment", 0.0, 30.0, 580.0);
   } else if (key == "V023") {
     Add_Combination(loads, 0, "Grundkombination 1", 0.0, 100.0, 100.0);
   } else if (key == "S005") {
