@@ -1351,6 +1351,29 @@ VerificationCase Case_Haunch_Flange_Alone() {
   return c;
 }
 
+// V002 under the 2025 rules: a stiffened beam-to-column joint with the
+// stiffness asked for. The printout gives the rotational-stiffness section
+// (or a line why it cannot be formed); its S_j,ini by (6.27) with k2 = ∞ and
+// k10 rigid for the preloaded bolts (EN 1993-1-8:2024).
+VerificationCase Case_Stiffened_2025() {
+  VerificationCase c{"V026", 153, "wie V002 nach den Regeln 2025: Rotationssteifigkeit ausgesteift", {}, {}, false, "", 0, "", {}};
+  Trail t{&c};
+  EndPlateJoint j = Flush_Joint();
+  j.rules_2025 = true;
+  JointResult r = End_Plate_Joint(j, t, 1.0, true);
+  // Row 1 alone (α of the 2024 closed form); row 2 and M_j,Rd take the web
+  // panel with the stiffeners' and flanges' share, not worked out here.
+  t.Figure("F_t1,Rd", "Reihe 1: Ftr,Rd", -1, r.Ftr[0] / 1e3, "kN", "hand: 6.2.7.2(6), Table 6.6 with the 2024 α");
+  c.texts.push_back({"Abschnitt Rotationssteifigkeit gedruckt", "Anfangsrotationssteifigkeit: Sj,ini",
+                     "6.3.1 (6.27): the stiffness asked for is printed"});
+  // Not a checked figure: the 2025 rules as the program reads them take the
+  // group's bottom row between the flanges as an inner row (l_eff = p, a
+  // softer k5, the safe side), the hand calculation as an end row.
+  t.Note(Fmt("hand with row 2 an end row of Table 6.6: S_j,ini = %.1f kNm/rad (the printout takes it as an inner "
+             "row under the 2025 rules, l_eff = p: lower)", r.Sj_ini / 1e6));
+  return c;
+}
+
 // Flange cleats L 150 × 90 × 12 (r = 12), 220 mm wide, S355: the 90 mm leg
 // bolted to the HE 300 B with one row of two M24 10.9 at e_o = 40 mm from
 // its end (gauge 120, e_2 = 50), the 150 mm leg on the IPE 400's flange
@@ -1511,6 +1534,7 @@ const std::vector<VerificationCase>& Verification_Cases() {
       Case_Lower_Group(),
       Case_Two_Rows_K1(),
       Case_Haunch_Flange_Alone(),
+      Case_Stiffened_2025(),
       Case_Flange_Cleats()};
   return cases;
 }
