@@ -282,18 +282,25 @@ int Gk07_Calc_Resistance(Gk07Record* r, OliDoc* report, int detail) {
       Gk_Indent(0.3);
     }
     if (std::fabs(F) > kTol) {
-      const double U = Check_Welds(r, F, report, detail);
-      if (U < -kTol) {
+      // Welds too small for the flange's force cap the component: the cap
+      // is said where it is taken, and the welds are checked at the force
+      // the component is designed for, not at one it never carries.
+      const double U = Check_Welds(r, F, nullptr, detail);
+      const bool capped = U >= 1.0 + kTol;
+      if (capped && report) {
+        Oli_Write_Text(report, "%sDruckkraft begrenzt durch die Schweißnaht des Flanschs: F = F╬\\c,f,Rd╬r / max U = %.2lf kN",
+                       p, F / U * 0.001);
+        if (r->contact_share <= kMissing) Oli_Write_Text(report, "  (ohne Druckkontakt)");
+        if (detail >= 1) Oli_Write_Text(report, " %s", Verdict_Note_Mark());
+        Oli_Write_Text(report, "\n");
+      }
+      const double U_shown = Check_Welds(r, capped ? F / U : F, report, detail);
+      if (U < -kTol || U_shown < -kTol) {
         // The weld check has written its error; its -1 is no utilisation.
         F = 0.0;
-      } else if (U >= 1.0 + kTol) {
+      } else if (capped) {
         F = F / U;
         g_weld_governs = 1;
-        if (report) {
-          Oli_Write_Text(report, "%s ê  F╬\\c,f,Rd╬r / max U = %.2lf kN", p, F * 0.001);
-          if (detail >= 1) Oli_Write_Text(report, " %s", Verdict_Note_Mark());
-          Oli_Write_Text(report, "\n");
-        }
       }
     }
     Oli_Para_Set_Left_Indent(indent);

@@ -251,18 +251,6 @@ int Nchw_Check_Joint_Resistance(JointData* j, int side, CombinationResults* cr, 
 
   // Shear of the connection.
   double U_V = Utilisation(V_b_w_Ed, r.V_j_Rd);
-  if (U_V > kTol) {
-    r.U_v = U_V;
-    if (doc) {
-      if (detail >= 2)
-        Oli_Write_Text(doc, "%s", s.side_kind == SIDE_FLANGE_ANGLE
-                                      ? "╬HAbscher-/Lochleibungstragfähigkeit am Stützenflansch\n"
-                                      : "╬HAbscher-/Lochleibungstragfähigkeit bei 100%-iger Ausnutzung der "
-                                        "Biegetragfähigkeit\n");
-      Check_Line(doc, "%sV╬\\Ed╬r/V╬\\j,Rd╬r = %.3lf  %s  1  %s\n", U_V);
-    }
-  }
-
   // Bolt rows that carry less tension than their full share keep more of
   // their shear resistance (EN 1993-1-8 Table 3.4).
   const double U_MNV = r.U_m;
@@ -271,8 +259,26 @@ int Nchw_Check_Joint_Resistance(JointData* j, int side, CombinationResults* cr, 
   const int n_v = std::clamp(r.n_b, 0, rows);
   bool shear_rows = false;
   for (int i = rows - n_v; i < rows; ++i) shear_rows = shear_rows || r.F_vr_Rd_unreduced[i] > kTol;
-  if (end_plate && !m.simplified_shear_resistance && U_MNV < kReducedShearBelow && U_MNV >= 0.0 && U_V > kTol &&
-      U_V > others + kTol && shear_rows) {
+  const bool reduced_follows = end_plate && !m.simplified_shear_resistance && U_MNV < kReducedShearBelow &&
+                               U_MNV >= 0.0 && U_V > kTol && U_V > others + kTol && shear_rows;
+  if (U_V > kTol) {
+    r.U_v = U_V;
+    if (doc) {
+      if (detail >= 2)
+        Oli_Write_Text(doc, "%s", s.side_kind == SIDE_FLANGE_ANGLE
+                                      ? "╬HAbscher-/Lochleibungstragfähigkeit am Stützenflansch\n"
+                                      : "╬HAbscher-/Lochleibungstragfähigkeit bei 100%-iger Ausnutzung der "
+                                        "Biegetragfähigkeit\n");
+      if (reduced_follows && U_V > 1.0)
+        // Not the verdict: the check at the actual moment use follows.
+        Oli_Write_Text(doc, "%sV╬\\Ed╬r/V╬\\j,Rd╬r = %.3lf  %s  1  (nicht maßgebend, s. Nachweis bei %.1lf%%-iger Ausnutzung)\n",
+                       P(), U_V, Verdict_Sign_Le(U_V, 1.0), 100.0 * U_MNV);
+      else
+        Check_Line(doc, "%sV╬\\Ed╬r/V╬\\j,Rd╬r = %.3lf  %s  1  %s\n", U_V);
+    }
+  }
+
+  if (reduced_follows) {
     const double F_t = r.components.F_t_bolts_Rd;
     double V_j = 0.0;
     for (int i = 0; i < rows; ++i) r.F_vr_Rd[i] = r.F_vr_Rd_unreduced[i];

@@ -145,6 +145,9 @@ TEST_F(Gk07Test, ContactShareLimits) {
 // f_vw,d = 360/(sqrt(3)·0.8·1.25) = 207.85 N/mm² (EN 1993-1-8 (4.4)), so the
 // welds carry 2·150·4·207.85 = 249.42 kN. The weld length is chosen for U =
 // 1.25: F_c,fb,Rd becomes 510.45/1.25 = 408.36 kN and g_weld_governs is set.
+// The cap is said in one line, and the welds are checked at the capped
+// force (U = 1.000, the compression N_c,Ed = 408.4 kN), not "nicht ok" at the
+// 510.45 kN the component never carries.
 TEST_F(Gk07Test, OverloadedWeldsScaleTheResistance) {
   const double f_vw_d = 360.0 / (kSqrt3 * 0.8 * 1.25);
   const double F = 628.4e3 * 235.0 / 289.3;
@@ -154,7 +157,12 @@ TEST_F(Gk07Test, OverloadedWeldsScaleTheResistance) {
   EXPECT_EQ(Compute(doc.f, 2), 0);
   EXPECT_NEAR(gk.F_c_fb_Rd * 0.001, 408.36, 0.005);
   EXPECT_EQ(g_weld_governs, 1);
-  EXPECT_TRUE(Printed_Has(" ê  F╬\\c,f,Rd╬r / max U = 408.36 kN")) << Printed();
+  EXPECT_TRUE(Printed_Has("Druckkraft begrenzt durch die Schweißnaht des Flanschs: F = F╬\\c,f,Rd╬r / max U = 408.36 kN"
+                          "  (ohne Druckkontakt)"))
+      << Printed();
+  EXPECT_TRUE(Printed_Has("Druckkraft N╬\\c,Ed╬r = 408.4 kN\n")) << Printed();
+  EXPECT_FALSE(Printed_Has("Druckkraft N╬\\c,Ed╬r = 510.4 kN")) << Printed();
+  EXPECT_FALSE(Printed_Has("nicht ok")) << Printed();
   EXPECT_TRUE(Printed_Has("╬HTragfähigkeit der Schweißnähte ╬r(vereinfachtes Verfahren)")) << Printed();
 
   // Half of the force by contact: U 0.625, nothing changes.

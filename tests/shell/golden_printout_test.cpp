@@ -189,7 +189,7 @@ void GoldenPrintouts::Position_Files(bool backwards) {
   std::vector<Position> positions = {{"B001", 153}};
   static std::vector<std::string> keys;
   keys.clear();
-  for (int v = 1; v <= 25; ++v) {
+  for (int v = 1; v <= 26; ++v) {
     char key[16];
     std::snprintf(key, sizeof key, "V%03d", v);
     keys.push_back(key);

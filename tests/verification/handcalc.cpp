@@ -1203,7 +1203,7 @@ VerificationCase Case_Row_At_Compression_Flange() {
 }
 
 // Flush end plate 10 × 220 as V002 without stiffeners, gauge 150 (e_2 = 35
-// mm), under V = 400 kN with M = 30 kNm. The shear presses the plate's
+// mm), under V = 580 kN with M = 30 kNm. The shear presses the plate's
 // material above its bolts: row 1, 70 mm below the plate's top edge, is an
 // end bolt of Table 3.4 (α_d = e1/(3·d0)), row 2 an inner one; row 1's
 // block to the edge is checked (3.10.2). The thin plate bears less than the
@@ -1265,6 +1265,11 @@ VerificationCase Case_Bearing_At_Edge() {
   t.Step(vj_clause / 1e3, "for comparison Table 3.4 as written: Σ min(f_vt·ΣF_v,Rd, F_b,Rd) [kN]");
   t.Figure("F_b,Rd Reihe 1 (Randschraube)", "▓Fb,Rd,1 =", -1, fb1 / 1e3, "kN", "hand: Table 3.4 α_d = e1/(3d0), 3.10.2");
   t.Figure("F_b,Rd Reihe 2", "▓Fb,Rd,2 =", -1, fb2 / 1e3, "kN", "hand: Table 3.4 α_d = p1/(3d0) − 1/4");
+  // V_Ed = 580 kN exceeds V_j,Rd at full moment use; the check at the
+  // combination's moment use follows and decides (Table 3.4, smaller F_t,Ed).
+  c.texts.push_back({"Querkraft bei 100 % Momentenausnutzung nicht maßgebend",
+                     "(nicht maßgebend, s. Nachweis bei",
+                     "Table 3.4: the shear check at the tension the combination gives decides"});
   c.texts.push_back({"Blockversagen der Randreihe untersucht", "bnet = 16.80 cm²",
                      "3.10.2: the block of row 1 to the plate's top edge, t·(b_p − 2·d0) = 10·168 mm²"});
   t.Figure("V_j,Rd", "Vj,Rd = ▓Fvr,Rd", 1, vj / 1e3, "kN", "hand: Table 3.4 bearing at the edge, shear with tension");
@@ -1343,6 +1348,29 @@ VerificationCase Case_Haunch_Flange_Alone() {
   t.Figure("F_c,f,Rd Voutenflansch allein", "Tragfähigkeit des Voutenflanschs in seiner Achse Fc,f,Rd", -1, own / 1e3,
            "kN", "hand: EN 1993-1-1 6.2.4 (6.10), b_f,v·t_f,v·f_y/γM0");
   t.Figure("F_c,v,Rd", "Fc,v,Rd =", -1, fcv, "kN", "hand: min of both joints");
+  return c;
+}
+
+// V002 under the 2025 rules: a stiffened beam-to-column joint with the
+// stiffness asked for. The printout gives the rotational-stiffness section
+// (or a line why it cannot be formed); its S_j,ini by (6.27) with k2 = ∞ and
+// k10 rigid for the preloaded bolts (EN 1993-1-8:2024).
+VerificationCase Case_Stiffened_2025() {
+  VerificationCase c{"V026", 153, "wie V002 nach den Regeln 2025: Rotationssteifigkeit ausgesteift", {}, {}, false, "", 0, "", {}};
+  Trail t{&c};
+  EndPlateJoint j = Flush_Joint();
+  j.rules_2025 = true;
+  JointResult r = End_Plate_Joint(j, t, 1.0, true);
+  // Row 1 alone (α of the 2024 closed form); row 2 and M_j,Rd take the web
+  // panel with the stiffeners' and flanges' share, not worked out here.
+  t.Figure("F_t1,Rd", "Reihe 1: Ftr,Rd", -1, r.Ftr[0] / 1e3, "kN", "hand: 6.2.7.2(6), Table 6.6 with the 2024 α");
+  c.texts.push_back({"Abschnitt Rotationssteifigkeit gedruckt", "Anfangsrotationssteifigkeit: Sj,ini",
+                     "6.3.1 (6.27): the stiffness asked for is printed"});
+  // Not a checked figure: the 2025 rules as the program reads them take the
+  // group's bottom row between the flanges as an inner row (l_eff = p, a
+  // softer k5, the safe side), the hand calculation as an end row.
+  t.Note(Fmt("hand with row 2 an end row of Table 6.6: S_j,ini = %.1f kNm/rad (the printout takes it as an inner "
+             "row under the 2025 rules, l_eff = p: lower)", r.Sj_ini / 1e6));
   return c;
 }
 
@@ -1506,6 +1534,7 @@ const std::vector<VerificationCase>& Verification_Cases() {
       Case_Lower_Group(),
       Case_Two_Rows_K1(),
       Case_Haunch_Flange_Alone(),
+      Case_Stiffened_2025(),
       Case_Flange_Cleats()};
   return cases;
 }

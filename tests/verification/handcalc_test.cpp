@@ -28,7 +28,7 @@ double Figure(const std::string& key, const std::string& quantity_start) {
 
 TEST(HandCalc, EveryCaseHasSourcedFiguresAndSteps) {
   const auto& cases = Verification_Cases();
-  ASSERT_EQ(cases.size(), 26u);
+  ASSERT_EQ(cases.size(), 27u);
   for (const auto& c : cases) {
     EXPECT_FALSE(c.steps.empty()) << c.key;
     if (c.refused) {

@@ -3,7 +3,7 @@
 //   examplegen <folder>          writes B001_01.INP and B001_01.TXT there
 //   examplegen --check <folder>  fails when the files there differ from these
 //   examplegen --verification <folder>  writes the positions of the
-//                                verification joints, V001_01.INP ... V025_01.INP
+//                                verification joints, V001_01.INP ... V026_01.INP
 //                                (V010 is V001 with 0 bolt rows, a file the
 //                                reader must refuse), and the sample positions
 //                                of the input sheets, S001_01.INP ... S005_01.INP
@@ -149,6 +149,7 @@ constexpr VerificationPosition kVerification[] = {
     {"V023", "Stirnblech überstehend 10 mm, Gruppe der Reihen 3-4", 153},
     {"V024", "Stirnblech überstehend, zwei Reihen", 153},
     {"V025", "Rahmenecke mit Voute 300 lang, NA-DE", 154},
+    {"V026", "wie V002, Regeln 2025", 153},
     // Sample positions of the input sheets, one more kind of joint each.
     {"S001", "Stirnblechstoß mit thermischer Trennschicht", 161},
     {"S002", "T-Anschluss Variante 1, beidseitig", 154},
@@ -209,7 +210,7 @@ void Splice_Side(ConnectionSide* s) {
 
 void Build_Verification(JointData* j, const std::string& key) {
   Reset_Joint_Data(j);
-  j->ec3_edition = key == "V008" ? 1 : 0;
+  j->ec3_edition = key == "V008" || key == "V026" ? 1 : 0;
   ConnectionModel* m = &j->model;
   m->connection_type = JOINT_BEAM_COLUMN;
   m->sides = SIDES_RIGHT;
@@ -217,7 +218,7 @@ void Build_Verification(JointData* j, const std::string& key) {
   Profile_Set_Library_Name(&m->column.profile, "HE300B");
   ConnectionSide* s = &m->side[0];
   int combinations = 1;
-  if (key == "V002" || key == "V003") {
+  if (key == "V002" || key == "V003" || key == "V026") {
     Flush_Side(s);
     m->column.stiffener_count = 1;
     m->column.stiffener.thickness = 15.0;
@@ -438,7 +439,9 @@ void Build_Verification(JointData* j, const std::string& key) {
   } else if (key == "V020") {
     Add_Combination(loads, 0, "Moment und großer Druck", 450.0, 160.0, 50.0);
   } else if (key == "V022") {
-    Add_Combination(loads, 0, "große Querkraft, kleines Moment", 0.0, 30.0, 400.0);
+    // 580 kN lie above V_j,Rd at full moment use and below it at the
+    // combination's own moment use.
+    Add_Combination(loads, 0, "große Querkraft, kleines Moment", 0.0, 30.0, 580.0);
   } else if (key == "V023") {
     Add_Combination(loads, 0, "Grundkombination 1", 0.0, 100.0, 100.0);
   } else if (key == "S005") {
