@@ -98,6 +98,10 @@ function(jc_program name main_source)
   add_executable(${name} ${main_source})
   target_compile_options(${name} PRIVATE ${JC_COMPILE_OPTIONS})
   target_link_libraries(${name} PRIVATE jc_${_folder})
+  # The map of what the link kept, for docs/without-entry.md (tools/unreached).
+  if(JC_LINK_MAPS)
+    target_link_options(${name} PRIVATE "LINKER:-Map=${CMAKE_BINARY_DIR}/${name}.map")
+  endif()
 endfunction()
 
 # One test program per folder of tests/, linked with that folder's library.
@@ -144,6 +148,17 @@ function(jc_area_tests)
   add_test(NAME layers_check_fixtures
            COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/layers/layers_check_test.py)
   set_tests_properties(layers_check layers_check_fixtures PROPERTIES LABELS layers)
+  # docs/without-entry.md is what the programs' link maps say; the programs
+  # are linked for it in a build of their own (tools/unreached/check.sh),
+  # which the sanitizer pass's build folder shares with the plain one.
+  set(JC_WITHOUT_ENTRY_DIR ${CMAKE_BINARY_DIR}/without-entry CACHE PATH
+      "Build folder of the link maps of docs/without-entry.md")
+  set(_unreached bash ${CMAKE_SOURCE_DIR}/tools/unreached/check.sh ${CMAKE_SOURCE_DIR} ${JC_WITHOUT_ENTRY_DIR})
+  set(_unreached_tail "${CMAKE_GENERATOR}" "${CMAKE_CXX_COMPILER_LAUNCHER}")
+  add_test(NAME without_entry_is_current COMMAND ${_unreached} --check ${_unreached_tail})
+  set_tests_properties(without_entry_is_current PROPERTIES LABELS docs PROCESSORS 4 TIMEOUT 1200)
+  add_custom_target(without_entry_doc COMMAND ${_unreached} --write ${_unreached_tail} VERBATIM
+                    COMMENT "docs/without-entry.md from the link maps")
   # The closing line of scripts/test.sh: the two passes' counts.
   add_test(NAME test_passes_line
            COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/testplan/passes_test.py)

@@ -212,8 +212,10 @@ phase_done "interactive start"
 # The sanitizer pass: the whole tree (the test programs' own sources at
 # JC_TEST_CODE_FLAGS, -O0), the fuzz run, then every test but the window tests.
 # -O1 without debug information: the sanitizers need no more, and it builds fastest.
+# The check of docs/without-entry.md links its programs once, in the plain
+# tree's folder (a build of its own, no sanitizers).
 configure "$SANITIZE_DIR" -DJC_SANITIZE=ON -DCMAKE_BUILD_TYPE=None -DCMAKE_C_FLAGS=-O1 -DCMAKE_CXX_FLAGS=-O1 \
-  -DJC_BUILD_BENCH=OFF
+  -DJC_BUILD_BENCH=OFF -DJC_WITHOUT_ENTRY_DIR="$BUILD_DIR/without-entry"
 build_status=0
 in_budget cmake --build "$SANITIZE_DIR" -j"$jobs" || build_status=$?
 phase_done "sanitizer build"

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """The counts of scripts/test.sh's passes and its closing line.
 
-The sanitizer pass runs every test of the plain pass but those that start an
-X server (the tests holding CTest's resource lock "xvfb"): they ran once, in
-the plain pass, and are counted in the sanitizer figure as such, by name, so
-that the two figures are the same number or the run fails.
+The sanitizer pass runs every test of the plain pass but the tests in a real
+window under Xvfb (the suite WindowTest and the suites named ...Window, as
+the whole-program runs leave them out): they ran once, in the plain pass,
+and are counted in the sanitizer figure as such, by name, so that the two
+figures are the same number or the run fails.
 
   passes.py plain-only TESTS.json
       prints the CTest -E expression of the tests the sanitizer pass leaves
@@ -21,17 +22,13 @@ import re
 import sys
 import xml.etree.ElementTree as ET
 
-PLAIN_ONLY_LOCK = "xvfb"
+# GoogleTest's full name: [Prefix/]Suite.Test[/N].
+WINDOW_TEST = re.compile(r"^([^./]+/)?(WindowTest|[A-Za-z0-9_]*Window)\.")
 
 
 def plain_only(show_only):
-    """Names of the tests that hold the Xvfb lock, in the order CTest lists them."""
-    names = []
-    for t in show_only.get("tests", []):
-        for p in t.get("properties", []):
-            if p.get("name") == "RESOURCE_LOCK" and PLAIN_ONLY_LOCK in (p.get("value") or []):
-                names.append(t["name"])
-    return names
+    """Names of the window tests, in the order CTest lists them."""
+    return [t["name"] for t in show_only.get("tests", []) if WINDOW_TEST.match(t["name"])]
 
 
 def exclude_expression(names):

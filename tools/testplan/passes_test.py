@@ -14,6 +14,8 @@ SHOW = {"tests": [
     {"name": "Gk.One", "properties": [{"name": "LABELS", "value": ["anschluss"]}]},
     {"name": "WindowTest.Shows", "properties": [{"name": "RESOURCE_LOCK", "value": ["xvfb"]}]},
     {"name": "Grid.Cell(1)", "properties": []},
+    {"name": "Sheets/GrviewWindow.Follows/2", "properties": []},
+    {"name": "WindowTests.NotAWindowSuite", "properties": []},
 ]}
 
 
@@ -27,8 +29,8 @@ EVERY = {"Gk.One": "run", "Grid.Cell(1)": "run"}
 
 
 class Line(unittest.TestCase):
-    def test_plain_only_are_the_xvfb_tests_by_exact_name(self):
-        self.assertEqual(passes.plain_only(SHOW), ["WindowTest.Shows"])
+    def test_plain_only_are_the_window_suites_by_exact_name(self):
+        self.assertEqual(passes.plain_only(SHOW), ["WindowTest.Shows", "Sheets/GrviewWindow.Follows/2"])
         self.assertEqual(passes.exclude_expression(["Grid.Cell(1)"]), r"^Grid\.Cell\(1\)$")
 
     def test_table(self):
