@@ -56,6 +56,30 @@ TEST_F(SheetFrame, ASecondStepOfTheSameKindDoesNothing) {
   }
 }
 
+// What the pages changed in the sheet state survives a second unpack and a
+// second load of the mirror: neither converts the record (nor reads the
+// mirror from the model) again. A record converted twice would lose the
+// user's component boxes and typed counts, which the inner steps' own
+// guards would not show.
+TEST_F(SheetFrame, ASecondUnpackOrMirrorLoadKeepsWhatThePagesChanged) {
+  for (const frametest::Sample& s : Samples()) {
+    SCOPED_TRACE(s.key);
+    Read_Sample(s, &a);
+    Sheet_Unpack_Joint(&a);
+    const int box = g_component_checkboxes[0];
+    g_component_checkboxes[0] = !box;
+    Sheet_Unpack_Joint(&a);
+    EXPECT_EQ(g_component_checkboxes[0], !box) << "the unpack read the mask again";
+    const double rows = g_sheet_mirror.head_plate_rows;
+    g_sheet_mirror.head_plate_rows = rows + 1;
+    Sheet_Mirror_Load(&a.model);
+    EXPECT_EQ(g_sheet_mirror.head_plate_rows, rows + 1) << "the mirror was read again";
+    g_sheet_mirror.head_plate_rows = rows;
+    Sheet_Pack_Joint(&a);
+    EXPECT_EQ((a.component_mask >> (kSheetComponentOfBox[0] - 1)) & 1, !box);
+  }
+}
+
 // The sketch callback stores and loads the mirror: once or five times, the
 // record comes out the same, and as it went in.
 TEST_F(SheetFrame, TheSketchCallbackLeavesTheRecordAsItFoundIt) {
