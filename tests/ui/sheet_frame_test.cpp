@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "detail/sketch.h"
 #include "joint/jointdefaults.h"
+#include "platform/platform_test.h"
 #include "sheet_frame_fixture.h"
 #include "ui/sheet_fastener.h"
 #include "ui/view.h"
@@ -125,6 +127,35 @@ TEST_F(SheetFrame, ThePackNormalisesOnlyWhatItSays) {
   g_sheet_mirror.side[0].layer_thickness_index = 2;
   Sheet_Pack_Joint(&a);
   EXPECT_DOUBLE_EQ(a.model.side[0].separation_layer.thickness, 15.0);
+}
+
+// A combination whose values are all 0 is not kept, and the pack says
+// which one goes, by number and name; a record without one says nothing.
+TEST_F(SheetFrame, TheCombinationsThePackDropsAreNamed) {
+  Read("B001", &a);
+  const int kind = a.loads.kind;
+  LoadCaseSet three{};
+  Load_Set_Alloc(&three, 3, kind);
+  LoadCaseEntry* e = Load_Set_Array(&three, kind);
+  ASSERT_NE(e, nullptr);
+  const LoadCaseEntry* first = Load_Set_Array(&a.loads, kind);
+  e[0] = first[0];
+  e[2] = first[0];
+  std::snprintf(e[1].name, sizeof e[1].name, "%s", "Nullfall");
+  Load_Set_Free(&a.loads);
+  a.loads = three;
+  Sheet_Unpack_Joint(&a);
+  Platform_Log_Clear();
+  Sheet_Pack_Joint(&a);
+  EXPECT_EQ(a.loads.count, 2);
+  std::vector<std::string> log = Platform_Log_Lines();
+  ASSERT_GE(log.size(), 2u);
+  EXPECT_EQ(log[0], "MSG Lastkollektive, deren Werte alle 0 sind, werden nicht gespeichert:");
+  EXPECT_EQ(log[1], "MSG 2 Nullfall");
+  Platform_Log_Clear();
+  Sheet_Unpack_Joint(&a);
+  Sheet_Pack_Joint(&a);
+  EXPECT_TRUE(Platform_Log_Lines().empty());
 }
 
 // Boxes and bits of components 1 to 12, 19, 20 and 15 go both ways.
