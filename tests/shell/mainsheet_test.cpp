@@ -699,6 +699,38 @@ class MainSheetWindow : public WindowSession {
   MainSheetWindow() : WindowSession(110000, kScreenW, "window") {}
 };
 
+// A negative thickness typed in the window: the box names the field and its
+// range, and the old thickness is saved.
+TEST_F(MainSheetWindow, ANegativeThicknessIsRefusedWithTheFieldsName) {
+  Run_Typing("25");
+  ASSERT_TRUE(done_);
+  const Place field = seen_.field;
+  Fresh_Example();
+  const std::string alone = root_ + "/bin/jointcalc";
+  std::filesystem::create_directories(root_ + "/bin");
+  std::filesystem::copy_file(JC_BINARY_DIR "/jointcalc", alone);
+  ASSERT_TRUE(Start_On_Example(alone)) << window_.Err();
+  ASSERT_TRUE(Open_Register(3, "register_3"));
+  window_.Click(field.x, field.y);
+  window_.Pause(500);  // the field's editor opens
+  window_.Key("minus");  // a text starting with "-" would read as an option of the typing tool
+  window_.Type("12");
+  window_.Key("Return");
+  const bool boxed = window_.Wait_For_Shot_Named("Blechdicke", 8000);
+  window_.Write_Screen(0, 0, kScreenW, kScreenH, pictures_ + "/xvfb_refused_thickness.png");
+  ASSERT_TRUE(boxed) << "the box has the field's name as its title";
+  Keep("refused_thickness");
+  window_.Write_Screen(0, 0, kScreenW, kScreenH, pictures_ + "/xvfb_refused_thickness.png");
+  window_.Key("Return");
+  Go_On();
+  ASSERT_TRUE(End_With_Saving("end_dialog_after_refusal"));
+  EXPECT_EQ(window_.Wait_Exit(20000), JC_EXIT_SAVED) << window_.Err();
+  JointData back{};
+  ASSERT_TRUE(Read_Back(Pos("B001_01.INP"), &back));
+  EXPECT_EQ(back.model.side[0].end_plate.thickness, 20.0);
+  Free_Joint_Data(&back);
+}
+
 TEST_F(MainSheetWindow, AUserTypesAThicknessAndSaves) {
   // Where the headless build of the same session places the field, and its
   // results page as the program draws it there.
