@@ -1166,6 +1166,14 @@ int Read_Joint_Data(FILE* file, JointData* j) {
   // A file without an edition is read under the rules of 2010.
   Set_Ec3_Edition(j->ec3_edition);
   int result = Read_Body(file, j);
+  // The calculation takes the annex's factors unless the further settings
+  // are on (Default_Joint_Options): the file's own ones are not silently lost.
+  if (result == JOINT_READ_OK && !j->partial_factors.from_annex && !j->custom_settings) {
+    static const char* const kAnnexFactors[] = {
+        "Die Teilsicherheitsbeiwerte der Datei werden durch die des nationalen Anhangs ersetzt,",
+        "da 'weitere Einstellungen' (Register 1) nicht gesetzt ist."};
+    Notice(kAnnexFactors);
+  }
   // Whatever the read gave, the model leaves consistent.
   Check_Connection_Data(&j->model, Joint_Frame_Corner_Geometry(&j->model), nullptr, 0, 0);
   return result;

@@ -27,6 +27,25 @@ struct JointFieldRange {
 const JointFieldRange* Joint_File_Int_Ranges(int* count);
 const JointFieldRange* Joint_File_Int_Range(const char* name);
 
+// The values a real field may hold: the reader takes any real within its
+// magnitude (what cannot be designed, a negative thickness, the data check
+// refuses in the printout). What the user types into the sheet lies within,
+// so that no save writes a file the reader refuses: a length in mm within
+// JOINT_LENGTH_RANGE, so that the lengths the program derives from several
+// of them (an end plate's length from the overhangs and the profile's
+// height) stay within what the reader takes; any other value within
+// JOINT_TYPED_RANGE, which a sheet unit of up to a million file units (kNm
+// for Nmm) keeps within the reader's magnitude. A value the page never takes
+// below 0 starts at 0.
+struct JointRealRange {
+  const char* name;
+  double low;
+  double high;
+};
+inline constexpr JointRealRange JOINT_REAL_RANGE{"real", -READ_MAX_MAGNITUDE, READ_MAX_MAGNITUDE};
+inline constexpr JointRealRange JOINT_LENGTH_RANGE{"length", -1e6, 1e6};
+inline constexpr JointRealRange JOINT_TYPED_RANGE{"typed", -1e9, 1e9};
+
 // Results of Read_Joint_Data.
 inline constexpr int JOINT_READ_OK = 0;
 inline constexpr int JOINT_READ_ERROR = 1;    // the record holds what was read, on the defaults

@@ -141,6 +141,11 @@ void Activate_Call_Allways_Function(int on);
 // "12,5" and "12.5" are the same number; a text that is no finite number keeps
 // the value, shows "Keine gültige Zahl: <text>" and gives 0.
 int Short_Edit_Float(int x, int y, const char* format, double* value);
+// The same with the caller's check of what was typed before it is taken: the
+// text ("%f" of a value handed over whole), whether it reads as a number and
+// the number. A check that answers false has told the user; the value stays.
+using ShortEditCheckFn = bool (*)(const char* typed, bool is_number, double value, void* user);
+int Short_Edit_Float_Checked(int x, int y, const char* format, double* value, ShortEditCheckFn check, void* user);
 // `width` editable characters shown; the buffer takes up to that many (or the
 // capacity of Set_Short_Edit_Text_Scrollmode given just before).
 int Short_Edit_Text(int x, int y, char* buffer, int width, int flags);

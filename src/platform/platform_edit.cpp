@@ -222,7 +222,7 @@ bool Parse_User_Number(const char* text, double* value) {
   return true;
 }
 
-int Short_Edit_Float(int x, int y, const char* format, double* value) {
+int Short_Edit_Float_Checked(int x, int y, const char* format, double* value, ShortEditCheckFn check, void* user) {
   if (!value) return 0;
   char shown[64];
   std::snprintf(shown, sizeof shown, format ? format : "%g", *value);
@@ -233,12 +233,14 @@ int Short_Edit_Float(int x, int y, const char* format, double* value) {
   int width = std::max(8, int(std::strlen(shown)) + 2);
   if (!Typed(x, y, width, 40, shown, &text, &key, &is_value, &v)) return 0;
   LAST_SHEET_EDIT_KEY = key;
-  if (is_value) {
-    if (!std::isfinite(v)) {
-      Refuse_Number(std::to_string(v));
+  bool number = is_value ? std::isfinite(v) : Parse_User_Number(text.c_str(), &v);
+  if (is_value) text = std::to_string(v);
+  if (check) {
+    if (!check(text.c_str(), number, v, user)) {
+      g_left_by_click = false;
       return 0;
     }
-  } else if (!Parse_User_Number(text.c_str(), &v)) {
+  } else if (!number) {
     g_left_by_click = false;
     Refuse_Number(text);
     return 0;
@@ -246,6 +248,10 @@ int Short_Edit_Float(int x, int y, const char* format, double* value) {
   *value = v;
   Act_On_Leaving_Click();
   return Moves_On(key) ? 1 : 0;
+}
+
+int Short_Edit_Float(int x, int y, const char* format, double* value) {
+  return Short_Edit_Float_Checked(x, y, format, value, nullptr, nullptr);
 }
 
 void Set_Short_Edit_Text_Scrollmode(int length) { g_scroll_capacity = length > 0 ? length : 0; }

@@ -54,7 +54,7 @@ constexpr const char* kAbout =
 constexpr int kKnownApplications[] = {153, 154, 161, 165};
 
 // Every file of a position after "_NN"; the longest decides whether a key fits.
-constexpr const char* kPositionExtensions[] = {".INP", ".OLI", ".TXT", ".EXP", "_TMP.EXP", ".tmp", "_TMP.OLI", "_BAK.INP"};
+constexpr const char* kPositionExtensions[] = {".INP", ".OLI", ".TXT", ".EXP", "_TMP.EXP", ".tmp", "_TMP.OLI", "_BAK.INP", ".LCK"};
 
 // One line "jointcalc: " on standard error: the argument or value as the
 // system gave it, then the reason (code page 850).
@@ -258,6 +258,9 @@ int Run_Batch_Refresh(void) {
 int Jointcalc_Run(int argc, char** argv) {
   int start = Jointcalc_Start(argc, argv);
   if (start != JC_START_GO) return start;
-  if (g_batch_mode) return Run_Batch_Refresh();
-  return Jointcalc_Interactive();
+  // One session per position; the batch refresh is one too.
+  if (g_batch_mode && Lock_Position() != 0) return JC_EXIT_START_REFUSED;
+  const int code = g_batch_mode ? Run_Batch_Refresh() : Jointcalc_Interactive();
+  Unlock_Position();
+  return code;
 }

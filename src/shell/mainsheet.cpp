@@ -344,8 +344,23 @@ int Jointcalc_Interactive(void) {
   if (app == APP_THERMAL || app == APP_SPLICE_PLATES) Sheet_Show_Settings_Hint(0);
   Main_Sheet_Build();
   Init_Screen_Style();
+  if (Lock_Position() != 0) {
+    // Another session has the position open: nothing is read or written.
+    View_Close(g_main_sheet.view);
+    Undefine_Prop_Sheet();
+    return JC_EXIT_START_REFUSED;
+  }
+  // Held by this session now: what an interrupted save of an earlier one
+  // left beside the position can go.
   Remove_Leftover_Temporaries(Process_Start_Time());
-  Load_Position();
+  if (Load_Position() != 0) {
+    // A position that cannot be read is never overwritten: the box has told
+    // where and why, and the session ends as the batch refresh does.
+    View_Close(g_main_sheet.view);
+    Undefine_Prop_Sheet();
+    Remove_Temporary_Files();
+    return JC_EXIT_INPUT_UNREADABLE;
+  }
   Main_Sheet_Derive();
   Write_Viewer_Handover();
   Activate_Prop_Sheet();

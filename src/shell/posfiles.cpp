@@ -7,13 +7,16 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <string>
+#include <vector>
 
 #include "anschluss/nchw_anschluss.h"
 #include "core/codepage.h"
 #include "core/fileguard.h"
 #include "core/memory.h"
 #include "core/msg.h"
+#include "core/poslock.h"
 #include "core/runmode.h"
 #include "core/textutil.h"
 #include "joint/jointdata.h"
@@ -54,6 +57,8 @@ constexpr const char* kExpBackupExtension = "_TMP.EXP";
 // The input file as it was before the last save.
 constexpr const char* kInputBackupExtension = "_BAK.INP";
 constexpr const char* kHandoverExtension = ".tmp";
+// The lock of the session that has the position open.
+constexpr const char* kLockExtension = ".LCK";
 // The printout while a run writes it.
 constexpr const char* kPrintoutPartExtension = "_TMP.OLI";
 
@@ -68,6 +73,7 @@ constexpr const char* kExpNotKept = "Die Schnittgrößendatei kann nicht gesiche
 constexpr const char* kLabelUnread = "Positionsnummer und Titel können nicht gelesen werden!";
 constexpr const char* kNotWritten = "Der Ausdruck wird nicht geschrieben!";
 constexpr const char* kDataKept = "Die bisherigen Daten bleiben erhalten.";
+constexpr const char* kFileKept = "Die Datei bleibt unverändert; das Programm wird beendet.";
 constexpr const char* kInputNotKept = "Die bisherige Fassung der Eingabedatei kann nicht aufbewahrt werden!";
 
 // The twelve values of a combination: N, M, V of the first beam, the second
@@ -326,14 +332,24 @@ std::string Exchange_Path(void) {
 
 // The record and its annex link through a replacement of the file; 1 when
 // written.
-int Write_Record_File(const std::string& path, JointData* j) {
+// *error: the system's reason of a failure (errno; 0 when it gave none).
+int Write_Record_File(const std::string& path, JointData* j, int* error = nullptr) {
   char tmp[PATH_MAX];
+  errno = 0;
   FILE* f = Open_Replacement(path.c_str(), tmp, sizeof tmp);
-  if (!f) return 0;
-  bool ok = Write_Joint_Data(f, j) == 0;
-  Nad_Write_Position_Link(f);
-  ok = ok && !std::ferror(f);
-  return Finish_Replacement(f, tmp, path.c_str(), ok ? 1 : 0);
+  int reason = errno;
+  int written = 0;
+  if (f) {
+    bool ok = Write_Joint_Data(f, j) == 0;
+    Nad_Write_Position_Link(f);
+    ok = ok && std::fflush(f) == 0 && !std::ferror(f);
+    reason = ok ? 0 : errno;
+    errno = 0;
+    written = Finish_Replacement(f, tmp, path.c_str(), ok ? 1 : 0);
+    if (!written && reason == 0) reason = errno;
+  }
+  if (error) *error = written ? 0 : reason;
+  return written;
 }
 
 }  // namespace
@@ -342,6 +358,9 @@ namespace {
 
 // The reload at the end keeps the backup made when the position was read.
 bool g_keep_exp_backup = false;
+// The backup of the input file is the file as the session found it: made
+// at the first save of the session, kept by every later save.
+bool g_input_kept = false;
 
 bool Back_Up_Exp_Once() { return g_keep_exp_backup || Back_Up_Exp(); }
 
@@ -350,9 +369,65 @@ int Read_Position(void);
 
 }  // namespace
 
+namespace {
+
+std::string Time_Text(long long seconds) {
+  char text[64] = "";
+  std::time_t t = static_cast<std::time_t>(seconds);
+  std::tm tm{};
+  if (localtime_r(&t, &tm)) std::strftime(text, sizeof text, "%d.%m.%Y %H:%M:%S", &tm);
+  return text;
+}
+
+void Tell_Lock(const std::string& path, const std::vector<std::string>& lines) {
+  if (g_batch_mode) {
+    std::string joined;
+    for (const std::string& l : lines) joined += (joined.empty() ? "" : " - ") + l;
+    Tell_Stderr("", Shown_Path(path), ": " + joined);
+    return;
+  }
+  std::string shown = Shown_Path(path);
+  std::vector<const char*> texts;
+  for (const std::string& l : lines) texts.push_back(l.c_str());
+  texts.push_back(shown.c_str());
+  Msg_Show_Lines_Box(texts.data(), int(texts.size()), -1);
+}
+
+}  // namespace
+
+int Lock_Position(void) {
+  std::string path = System_Path(Suffixed(kLockExtension));
+  if (path.empty()) return 1;
+  PositionLockHolder other{};
+  bool stale = false;
+  int error = 0;
+  const int taken = Position_Lock_Take(path.c_str(), &other, &stale, &error);
+  if (taken == POSITION_LOCK_TAKEN) {
+    if (stale)
+      Tell_Lock(path, {"Die Sperre einer beendeten Sitzung (Prozess " + std::to_string(other.pid) +
+                           ") wurde übernommen."});
+    return 0;
+  }
+  if (taken == POSITION_LOCK_HELD) {
+    std::string who = other.pid > 0 ? "Prozess " + std::to_string(other.pid) + ", seit " + Time_Text(other.started)
+                                    : std::string("ein anderer Prozess");
+    Tell_Lock(path, {"Die Position wird bereits bearbeitet (" + who + ").", "Es wird nichts verändert."});
+    return 1;
+  }
+  Tell_Lock(path, {"Die Position kann nicht gesperrt werden: " + std::string(std::strerror(error)),
+                   "Es wird nichts verändert."});
+  return 1;
+}
+
+void Unlock_Position(void) {
+  std::string path = System_Path(Suffixed(kLockExtension));
+  if (!path.empty()) Position_Lock_Release(path.c_str());
+}
+
 int Load_Position(void) {
   // A record the sheet holds is given back first, the reader fills the
   // record state, and the sheet gets the record read.
+  if (!g_keep_exp_backup) g_input_kept = false;
   const bool held = Sheet_Joint_In_Sheet_State(&g_joint) != 0;
   if (held) Sheet_Pack_Joint(&g_joint);
   const int result = Read_Position();
@@ -407,7 +482,10 @@ int Read_Position(void) {
       Tell_Stderr("", Shown_Path(path), Stop_Text() + " - " + kReadFailed);
       return 1;
     }
-    const char* lines[] = {kReadFailed, "Der Datenzustand wird auf", "voreingestellte Werte gesetzt!"};
+    // Nothing is opened under the position's name that is not its data: the
+    // session ends and the file stays as it is, for the user to mend.
+    std::string where = Shown_Path(path) + Stop_Text();
+    const char* lines[] = {kReadFailed, where.c_str(), kFileKept};
     Show_Box("Lesefehler", lines, 3);
     Reset_Joint_Data(&g_joint);
   }
@@ -426,12 +504,16 @@ int Check_Position_Label(void) {
 
 namespace {
 
-// The input file as it stands goes to its backup before a save replaces it,
-// so that a save the user regrets loses nothing. A position saved for the
-// first time has none, and where no file stands the save itself says why it
-// fails; a backup that cannot be written is told, and the save goes on (the
-// user asked for it, and the file it replaces is the one he has).
+// The input file as the session found it goes to its backup before the
+// session's first save replaces it, so that the saves the user regrets lose
+// nothing: later saves of the session keep that backup. A position saved
+// for the first time has none, and where no file stands the save itself
+// says why it fails; a backup that cannot be written is told, and the save
+// goes on (the user asked for it, and the file it replaces is the one he has).
 void Keep_Previous_Input(const std::string& path) {
+  // Once tried, never again: a later copy would be of a file this session wrote.
+  if (g_input_kept) return;
+  g_input_kept = true;
   std::string backup = System_Path(Suffixed(kInputBackupExtension));
   FileRefusal why{};
   if (backup.empty() || Copy_Regular_File(path.c_str(), backup.c_str(), FILE_LIMIT_POSITION, &why)) return;
@@ -443,15 +525,17 @@ void Keep_Previous_Input(const std::string& path) {
 int Save_Position(int confirm) {
   std::string path = System_Path(g_input_file_name);
   int written = 0;
+  int error = path.empty() ? ENAMETOOLONG : 0;
   if (!path.empty()) {
     Keep_Previous_Input(path);
     const Record_State_For_Run record_state;
-    written = Write_Record_File(path, &g_joint);
+    written = Write_Record_File(path, &g_joint, &error);
   }
   if (!written) {
     std::string shown = Shown_Path(path.empty() ? Prefixed_Path(g_input_file_name) : path);
-    const char* lines[] = {"Die Daten konnten nicht gesichert werden!", shown.c_str()};
-    Msg_Show_Lines_Box(lines, 2, -1);
+    std::string reason = error ? std::string(std::strerror(error)) : std::string("Schreibfehler");
+    const char* lines[] = {"Die Daten konnten nicht gesichert werden!", shown.c_str(), reason.c_str()};
+    Msg_Show_Lines_Box(lines, 3, -1);
     return 1;
   }
   if (confirm) PrintMessage("Der aktuelle Datenzustand wurde gesichert.");
@@ -599,8 +683,9 @@ int Import_Position_Data(void) {
       const char* lines[] = {"Die Daten konnten nicht importiert werden.", kDataKept};
       Show_Box(nullptr, lines, 2);
     } else {
-      const char* lines[] = {kReadFailed, kDataKept};
-      Show_Box("Lesefehler", lines, 2);
+      std::string where = Shown_Path(path) + Stop_Text();
+      const char* lines[] = {kReadFailed, where.c_str(), kDataKept};
+      Show_Box("Lesefehler", lines, 3);
     }
     return 1;
   }

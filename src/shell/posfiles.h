@@ -19,6 +19,15 @@ inline constexpr const char* VIEWER_HANDOVER_END = " 9999\n";
 extern char g_handover_path[PREFIX_BUFFER_SIZE];
 extern char g_viewer_title[80];
 
+// The lock of the open position, "_NN.LCK" beside its input file (see
+// core/poslock.h): 0 when this session holds it, a stale lock taken over
+// with a note; 1 when another running session holds it or it cannot be made,
+// told (interactively in a box naming the other process, in batch mode on
+// standard error) with nothing touched.
+int Lock_Position(void);
+// Removes the lock when this process holds it.
+void Unlock_Position(void);
+
 // Reads the input file into g_joint and activates its annex set; backs the
 // internal-force file up whenever it exists. Only a regular file within
 // FILE_LIMIT_POSITION is read, and only a regular internal-force file within

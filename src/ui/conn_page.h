@@ -15,8 +15,9 @@ inline constexpr int CONN_PAGE_SPLICE_PLATES = 3;   // splice plates are the onl
 inline constexpr const char* CONN_PAGE_SPLICE_MISSING = "Laschenstoß: Eingabe in dieser Fassung noch nicht enthalten";
 // The program hints of a clamped row count.
 inline constexpr const char* CONN_PAGE_ROWS_HINT = "Es sind höchstens 20 Schraubenreihen möglich.";
-inline constexpr const char* CONN_PAGE_STRAP_ROWS_HINT = "Es sind höchstens 21 Schraubenreihen möglich.";
-inline constexpr int CONN_PAGE_MAX_STRAP_ROWS = JOINT_MAX_ROWS + 1;
+// The head plate stops at the rows its record stores, as the bolt rows do.
+inline constexpr const char* CONN_PAGE_STRAP_ROWS_HINT = CONN_PAGE_ROWS_HINT;
+inline constexpr int CONN_PAGE_MAX_STRAP_ROWS = JOINT_MAX_ROWS;
 
 // Adds every node of the page for side 0 (right) or 1 (left) of the model
 // from (x, *y) down and leaves the page's lower end in *y. right is the

@@ -182,7 +182,7 @@ void Strap_Bolts(Page& p, int* active) {
                  Sheet_Clamp_Non_Negative, false});
   p.y += p.step;
   int rows = int(g_sheet_mirror.head_plate_rows + 0.1);
-  if (rows > CONN_PAGE_MAX_STRAP_ROWS) rows = CONN_PAGE_MAX_STRAP_ROWS;  // 20 stored distances
+  if (rows > CONN_PAGE_MAX_STRAP_ROWS) rows = CONN_PAGE_MAX_STRAP_ROWS;  // the rows the record stores
   if (rows < 2) return;
   Label(p, 20, p.side == 0 ? "Abstand von rechts" : "Abstand von links", active);
   Small_Note(p, 20, 10, "der Schraubenreihen voneinander", Ink(active));

@@ -2,10 +2,12 @@
 // move between them around every edit, with the requests of the pages.
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "joint/jointdefaults.h"
 #include "joint/last_anschluss.h"
+#include "platform/kvrowin.h"
 #include "ui/loads_table.h"
 #include "ui/sheet_blocks.h"
 #include "ui/sheet_fastener.h"
@@ -56,8 +58,28 @@ void Exchange(JointData* j, SheetExchangeFn fn) {
 }
 
 // Pack step 4 compacts the active array only; the other two follow it.
+// The combinations the record does not keep (every value 0; when all are,
+// the last one stays) are named, each by its number and name, before they
+// go: the user is never left to find out.
+void Tell_Dropped(const LoadCaseSet& set) {
+  const LoadCaseEntry* a = Load_Set_Array(&set, set.kind);
+  if (!a || set.count < 2) return;
+  std::vector<int> zero;
+  for (int i = 0; i < set.count; ++i)
+    if (!Load_Case_Has_Values(&set, i)) zero.push_back(i);
+  if (int(zero.size()) == set.count) zero.pop_back();
+  if (zero.empty()) return;
+  std::string names;
+  for (int i : zero) names += (names.empty() ? "" : ", ") + std::to_string(i + 1) + " " + a[i].name;
+  Init_Message();
+  Fill_Message("Lastkollektive, deren Werte alle 0 sind, werden nicht gespeichert:");
+  Fill_Message(names.c_str());
+  Draw_Message();
+}
+
 void Drop_Zero_Cases(LoadCaseSet* set) {
   const int before = set->count;
+  if (set->kind != LOADS_NO_VALUES) Tell_Dropped(*set);
   Load_Set_Drop_Zero_Cases(set);
   if (set->count == before) return;
   const int active = set->kind == LOADS_AT_CUT_STATICS ? 0 : set->kind;

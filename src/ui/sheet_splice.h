@@ -21,6 +21,11 @@ inline constexpr int SPLICE_WEB_PICTURE_W = 167, SPLICE_WEB_PICTURE_H = 109;
 // (MIRROR_SPLICE_*) from (x, *y) down; one activity slot for the whole
 // block, on while editable and the part's outer plate is on. Returns the
 // new y, which is also left in *y.
+// The clamp of a splice bolt group's count of rows and of bolts per row (at
+// 0); the field takes no count whose group, with the other count, would hold
+// more bolts than the record stores.
+void Sheet_Clamp_Splice_Count(int unused, double* value);
+
 int Bolt_Row_Block(SplicePlateRecord* record, int part, int group, int view, int x, int* y, int step,
                    int short_step, int width, int editable, int uniform_bolts, int further_settings);
 

@@ -47,10 +47,10 @@ struct Column {
 // One number row; read-only rows are bound to an inactive slot and drawn in
 // the result colour.
 void Number(int view, int y, const Column& c, const Ink& ink, const char* symbol, const char* index, double* value,
-            const char* format, const char* unit, bool read_only) {
+            const char* format, const char* unit, bool read_only, ViewChangeFn keep = Sheet_Clamp_Non_Negative) {
   int* active = read_only ? Slot(false) : ink.active;
   Add_Number_Row({view, y, c.sx, symbol, c.ix, index, c.fx, value, format, read_only ? ink.result : ink.text,
-                  ink.unit, c.ux, unit, active, read_only ? nullptr : Sheet_Clamp_Non_Negative});
+                  ink.unit, c.ux, unit, active, read_only ? nullptr : keep});
 }
 
 struct BoltRows {
@@ -80,9 +80,9 @@ int Distance_Rows(const BoltRows& b, SplicePlateRecord* r, SpliceBoltGroup* g, d
   const Column second{b.X + b.w + 110, b.X + b.w + 118, b.X + b.w + 140, b.X + b.w + 205};
   auto label = [&](int y, const char* text) { View_Add_Text(b.view, b.X, y, text, st.font_normal, b.ink.text, 0); };
   label(y1, "Anzahl");
-  Number(b.view, y1, first, b.ink, "n", "r1", counts[0], "%6.0f", nullptr, false);
+  Number(b.view, y1, first, b.ink, "n", "r1", counts[0], "%6.0f", nullptr, false, Sheet_Clamp_Splice_Count);
   View_Set_Shapes_Page(b.view);
-  Number(b.view, y1, second, b.ink, "n", "r2", counts[1], "%6.0f", nullptr, false);
+  Number(b.view, y1, second, b.ink, "n", "r2", counts[1], "%6.0f", nullptr, false, Sheet_Clamp_Splice_Count);
   View_Set_Shapes_Page(b.view);
   Count_Captions(b, y1);
   // The captions take a short step of their own below the counts.
@@ -111,6 +111,8 @@ int Distance_Rows(const BoltRows& b, SplicePlateRecord* r, SpliceBoltGroup* g, d
 }
 
 }  // namespace
+
+void Sheet_Clamp_Splice_Count(int, double* v) { Clamp_Non_Negative(v); }
 
 int Bolt_Row_Block(SplicePlateRecord* record, int part, int group, int view, int x, int* y, int step,
                    int short_step, int width, int editable, int uniform_bolts, int further_settings) {

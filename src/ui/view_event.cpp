@@ -10,6 +10,7 @@
 
 #include "core/textutil.h"
 #include "platform/kvrowin.h"
+#include "ui/field_check.h"
 #include "ui/view.h"
 #include "ui/view_event.h"
 
@@ -208,15 +209,27 @@ int Shortcut(const ScrollableViewArea& v) {
 // ---------------------------------------------------------------------------
 // Field edits.
 
+struct FieldEdit {
+  const ScrollableViewArea* area;
+  const ViewNode* field;
+};
+
+bool Check_Typed(const char* typed, bool is_number, double value, void* user) {
+  const FieldEdit& e = *static_cast<const FieldEdit*>(user);
+  return Field_Takes(*e.area, *e.field, typed, is_number, value);
+}
+
 // One field edited in place: nonzero when the user moved on.
-int Edit_Field(ViewNode& n, const Screen& s) {
+int Edit_Field(ScrollableViewArea& area, ViewNode& n, const Screen& s) {
   int X = s.X(n.x0), Y = s.Y(n.y0);
   int r = 0;
   switch (n.kind) {
-    case VIEW_NUMBER_FIELD:
-      r = Short_Edit_Float(X - 8, Y - 14, n.text, n.number);
+    case VIEW_NUMBER_FIELD: {
+      FieldEdit edit{&area, &n};
+      r = Short_Edit_Float_Checked(X - 8, Y - 14, n.text, n.number, Check_Typed, &edit);
       if (n.change_callback) n.change_callback(0, n.number);
       break;
+    }
     case VIEW_TEXT_FIELD: {
       int capacity = n.aux;
       std::vector<char> work(size_t(capacity) + 1, 0);
@@ -287,7 +300,7 @@ int Field_Chain(ScrollableViewArea& v, ViewNode* n, Screen& s) {
   while (getkey() >= 0) {
   }
   double before = n->number ? *n->number : 0.0;
-  int r = Edit_Field(*n, s);
+  int r = Edit_Field(v, *n, s);
   while (r && !Row_Key_Left() && !Shaped_Page(*n, before)) {
     Redraw(v, s);
     ViewNode* next = n->next;
@@ -296,7 +309,7 @@ int Field_Chain(ScrollableViewArea& v, ViewNode* n, Screen& s) {
     n = next;
     Make_Visible(v, *n, s);
     before = n->number ? *n->number : 0.0;
-    r = Edit_Field(*n, s);
+    r = Edit_Field(v, *n, s);
   }
   Redraw(v, s);
   return 1;

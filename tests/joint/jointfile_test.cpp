@@ -63,6 +63,27 @@ TEST_F(PositionFile, FullRecordRoundTrip) {
 // A position file holds the annex link (or the annex block of older
 // versions) after the record; the record reads up to it and leaves the
 // stream there. Anything else after the record is a damaged file.
+// Partial factors of the file under from_annex 0 are replaced by the annex's
+// unless the further settings are on: the read says so, and only then.
+TEST_F(PositionFile, FactorsTheAnnexReplacesAreToldAtTheRead) {
+  for (int custom : {0, 1}) {
+    for (int from_annex : {0, 1}) {
+      JointData* j = New_Joint();
+      Reset_Joint_Data(j);
+      j->custom_settings = custom;
+      j->partial_factors.from_annex = from_annex;
+      const std::string text = Written(j);
+      JointData* back = New_Joint();
+      Platform_Log_Clear();
+      ASSERT_EQ(Read_Text(text, back), JOINT_READ_OK);
+      ASSERT_EQ(back->custom_settings, custom);
+      EXPECT_EQ(Log_With("MSG Die Teilsicherheitsbeiwerte der Datei werden durch die des nationalen Anhangs ersetzt,"),
+                custom == 0 && from_annex == 0 ? 1 : 0)
+          << custom << from_annex;
+    }
+  }
+}
+
 TEST_F(PositionFile, AnnexBlockMayFollowTheRecord) {
   JointData* j = Full_Record();
   std::string text = Written(j);

@@ -4,6 +4,10 @@
 // values), what each session leaves in the position's files and the platform
 // log; and the same session of a user in a real window under Xvfb.
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "core/poslock.h"
 #include "mainsheet_fixture.h"
 
 namespace {
@@ -340,6 +344,91 @@ TEST_F(MainSheet, TheCloseBoxAfterASaveEndsAsSaved) {
   EXPECT_FALSE(Exists("B001_01_TMP.EXP"));
 }
 
+// A position the reader refuses (an end-plate thickness of 1e16 on line 117)
+// is never overwritten: the start names the file, the line and the field and
+// ends with 5, whatever the queue answers after it.
+TEST_F(MainSheet, AnUnreadablePositionIsNamedAndLeftAsItIs) {
+  std::string text = Read_File(Pos("B001_01.INP"));
+  const std::string plate = "\n 20.000000 180.000000 400.000000\n";
+  ASSERT_NE(text.find(plate), std::string::npos);
+  text.replace(text.find(plate), plate.size(), "\n 1e16 180.000000 400.000000\n");
+  for (int answer : {1, 0}) {
+    SCOPED_TRACE(answer);
+    Write_File(Pos("B001_01.INP"), text);
+    Platform_Log_Clear();
+    Platform_Queue_Answer(answer);
+    EXPECT_EQ(Session(), JC_EXIT_INPUT_UNREADABLE);
+    EXPECT_EQ(Read_File(Pos("B001_01.INP")), text) << "byte for byte";
+    EXPECT_FALSE(Exists("B001_01_BAK.INP"));
+    std::string log;
+    for (const std::string& l : Platform_Log_Lines()) log += l + "\n";
+    EXPECT_TRUE(Logged("MSG " + Pos("B001_01.INP") +
+                       ", Zeile 117, s0.end_plate.thickness = 1e+16: außerhalb -1e+15 ... 1e+15"))
+        << log;
+    EXPECT_FALSE(Logged("MSG voreingestellte Werte gesetzt!"));
+  }
+}
+
+// One session per position. A second process holds the position's lock: the
+// session and the batch refresh are refused with 4, the box naming that
+// process, and nothing is touched; once it has ended, its stale lock is
+// taken over with a note.
+TEST_F(MainSheet, ASecondSessionOnAPositionIsRefused) {
+  const std::string lock = Pos("B001_01.LCK");
+  int ready[2], release[2];
+  ASSERT_EQ(pipe(ready), 0);
+  ASSERT_EQ(pipe(release), 0);
+  const pid_t other = fork();
+  ASSERT_GE(other, 0);
+  if (other == 0) {
+    PositionLockHolder h{};
+    bool stale = false;
+    int error = 0;
+    const char taken = Position_Lock_Take(lock.c_str(), &h, &stale, &error) == POSITION_LOCK_TAKEN ? 'y' : 'n';
+    if (write(ready[1], &taken, 1) != 1) _exit(2);
+    char c = 0;
+    if (read(release[0], &c, 1) < 0) _exit(2);
+    _exit(0);
+  }
+  char taken = 0;
+  ASSERT_EQ(read(ready[0], &taken, 1), 1);
+  ASSERT_EQ(taken, 'y');
+  const std::string input = Read_File(Pos("B001_01.INP"));
+  const auto names = shelltest::Names_In(pos_);
+  const std::string who = "Die Position wird bereits bearbeitet (Prozess " + std::to_string(other) + ", seit ";
+  EXPECT_EQ(Session(), JC_EXIT_START_REFUSED);
+  EXPECT_TRUE(Logged("MSG " + who));
+  EXPECT_EQ(Batch_Refresh(), JC_EXIT_START_REFUSED);
+  EXPECT_EQ(Read_File(Pos("B001_01.INP")), input);
+  EXPECT_EQ(shelltest::Names_In(pos_), names) << "nothing written, nothing removed";
+  // The other process ends without removing its lock.
+  ASSERT_EQ(write(release[1], "x", 1), 1);
+  int status = 0;
+  ASSERT_EQ(waitpid(other, &status, 0), other);
+  ASSERT_TRUE(std::filesystem::exists(lock));
+  Platform_Log_Clear();
+  End_Choice(0);
+  EXPECT_EQ(Session(), JC_EXIT_NOT_SAVED);
+  EXPECT_TRUE(Logged("MSG Die Sperre einer beendeten Sitzung (Prozess " + std::to_string(other) +
+                     ") wurde übernommen."));
+  EXPECT_FALSE(std::filesystem::exists(lock)) << "the session's own lock goes with it";
+  for (int fd : {ready[0], ready[1], release[0], release[1]}) close(fd);
+}
+
+// "sichern", then "speichern und beenden": the backup is the input file as
+// the session found it, not the one the first save wrote. The file at start
+// ends with a blank line no save writes, so the two differ.
+TEST_F(MainSheet, TheBackupIsThePositionAsTheSessionFoundIt) {
+  const std::string start = Read_File(Pos("B001_01.INP")) + "\n";
+  Write_File(Pos("B001_01.INP"), start);
+  Bar(MAIN_BUTTON_SAVE);
+  End_Choice(1);
+  EXPECT_EQ(Session(), JC_EXIT_SAVED);
+  EXPECT_TRUE(Logged("MSG Der aktuelle Datenzustand wurde gesichert."));
+  EXPECT_NE(Read_File(Pos("B001_01.INP")), start);
+  EXPECT_EQ(Read_File(Pos("B001_01_BAK.INP")), start);
+}
+
 // A save that cannot be written is told, and "speichern und beenden" goes
 // back to the loop; a later "beenden ohne zu speichern" ends 0.
 TEST_F(MainSheet, ASaveThatFailsNeverEndsAsSaved) {
@@ -609,6 +698,38 @@ class MainSheetWindow : public WindowSession {
  protected:
   MainSheetWindow() : WindowSession(110000, kScreenW, "window") {}
 };
+
+// A negative thickness typed in the window: the box names the field and its
+// range, and the old thickness is saved.
+TEST_F(MainSheetWindow, ANegativeThicknessIsRefusedWithTheFieldsName) {
+  Run_Typing("25");
+  ASSERT_TRUE(done_);
+  const Place field = seen_.field;
+  Fresh_Example();
+  const std::string alone = root_ + "/bin/jointcalc";
+  std::filesystem::create_directories(root_ + "/bin");
+  std::filesystem::copy_file(JC_BINARY_DIR "/jointcalc", alone);
+  ASSERT_TRUE(Start_On_Example(alone)) << window_.Err();
+  ASSERT_TRUE(Open_Register(3, "register_3"));
+  window_.Click(field.x, field.y);
+  window_.Pause(500);  // the field's editor opens
+  window_.Key("minus");  // a text starting with "-" would read as an option of the typing tool
+  window_.Type("12");
+  window_.Key("Return");
+  const bool boxed = window_.Wait_For_Shot_Named("Blechdicke", 8000);
+  window_.Write_Screen(0, 0, kScreenW, kScreenH, pictures_ + "/xvfb_refused_thickness.png");
+  ASSERT_TRUE(boxed) << "the box has the field's name as its title";
+  Keep("refused_thickness");
+  window_.Write_Screen(0, 0, kScreenW, kScreenH, pictures_ + "/xvfb_refused_thickness.png");
+  window_.Key("Return");
+  Go_On();
+  ASSERT_TRUE(End_With_Saving("end_dialog_after_refusal"));
+  EXPECT_EQ(window_.Wait_Exit(20000), JC_EXIT_SAVED) << window_.Err();
+  JointData back{};
+  ASSERT_TRUE(Read_Back(Pos("B001_01.INP"), &back));
+  EXPECT_EQ(back.model.side[0].end_plate.thickness, 20.0);
+  Free_Joint_Data(&back);
+}
 
 TEST_F(MainSheetWindow, AUserTypesAThicknessAndSaves) {
   // Where the headless build of the same session places the field, and its

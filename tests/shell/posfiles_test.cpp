@@ -12,6 +12,7 @@
 #include "anschluss/nchw_anschluss.h"
 #include "nad/nad.h"
 #include "../tool_standin.h"
+#include "../write_failure.h"
 #include "oli/oliprops.h"
 #include "shell_fixture.h"
 
@@ -89,14 +90,18 @@ TEST_F(PositionFiles, InternalForceBackup) {
   EXPECT_EQ(Exp(), start);
 }
 
-// Interactively a read error is told in a box and the defaults are set.
-TEST_F(PositionFiles, ReadErrorInteractivelyGivesTheDefaults) {
+// Interactively a read error is told in a box with the file, the line, the
+// field and why; the file stays as it is, and the record holds the defaults
+// only until the session ends.
+TEST_F(PositionFiles, ReadErrorInteractivelyNamesWhereAndEnds) {
   Write_File(Pos("B001_01.INP"), " 20\n 1 x\n");
   Platform_Log_Clear();
   EXPECT_EQ(Load_Position(), 1);
   EXPECT_EQ(Log_With("MSG Lesefehler"), 1);
   EXPECT_EQ(Log_With("MSG Die Daten können nicht gelesen werden!"), 1);
-  EXPECT_EQ(Log_With("MSG voreingestellte Werte gesetzt!"), 1);
+  EXPECT_EQ(Log_With("MSG " + Pos("B001_01.INP") + ", Zeile 2, component_mask = x: keine Zahl"), 1);
+  EXPECT_EQ(Log_With("MSG Die Datei bleibt unverändert; das Programm wird beendet."), 1);
+  EXPECT_EQ(Read_File(Pos("B001_01.INP")), " 20\n 1 x\n");
   JointData* reset = New_Joint();
   Reset_Joint_Data(reset);
   EXPECT_EQ(Record_Text(), Written(reset));
@@ -129,11 +134,32 @@ TEST_F(PositionFiles, SaveWritesTheFileOrKeepsTheOldOne) {
   EXPECT_EQ(Read_File(Pos("B001_01_BAK.INP")), example);
 }
 
-// Each save keeps the input file it replaces as "_BAK.INP", so the position
-// before the last save is never lost; a first save has nothing to keep, and
-// a link planted under the backup's name is left alone (the save goes on and
-// says that the earlier state was not kept).
-TEST_F(PositionFiles, SaveKeepsThePositionItReplaces) {
+// A save that fails part-way, as on a full disk, says the system's reason;
+// the file it was to replace stays as it was.
+TEST_F(PositionFiles, ASaveOnAFullDiskNamesTheReason) {
+  Install_Example();
+  const std::string example = Read_File(Pos("B001_01.INP"));
+  ASSERT_EQ(Load_Position(), 0);
+  const std::string reason = std::strerror(EFBIG);
+  const int r = Failure_Reported_Under_Size_Limit(100, [&] {
+    Platform_Log_Clear();
+    if (Save_Position(1) != 1 || Log_With("wurde gesichert") != 0) return false;
+    // The save's box: what failed, the file, the system's reason.
+    const std::vector<std::string>& log = Platform_Log_Lines();
+    for (size_t i = 0; i + 2 < log.size(); ++i)
+      if (log[i] == "MSG Die Daten konnten nicht gesichert werden!") return log[i + 2] == "MSG " + reason;
+    return false;
+  });
+  EXPECT_EQ(r, 1) << "the box names \"" << reason << "\"";
+  EXPECT_EQ(Read_File(Pos("B001_01.INP")), example);
+}
+
+// The first save after the position was read keeps the input file as it was
+// read as "_BAK.INP", and every later save keeps that backup, so the position
+// as the session found it is never lost; a first save has nothing to keep,
+// and a link planted under the backup's name is left alone (the save goes on
+// and says that the earlier state was not kept).
+TEST_F(PositionFiles, SaveKeepsThePositionAsItWasRead) {
   Install_Example();
   const std::string example = Read_File(Pos("B001_01.INP"));
   ASSERT_EQ(Load_Position(), 0);
@@ -144,7 +170,13 @@ TEST_F(PositionFiles, SaveKeepsThePositionItReplaces) {
   EXPECT_EQ(Read_File(Pos("B001_01_BAK.INP")), example);
   g_joint.model.side[0].end_plate.thickness = 30.0;
   ASSERT_EQ(Save_Position(0), 0);
-  EXPECT_EQ(Read_File(Pos("B001_01_BAK.INP")), first);
+  EXPECT_NE(Read_File(Pos("B001_01.INP")), first);
+  EXPECT_EQ(Read_File(Pos("B001_01_BAK.INP")), example) << "the second save kept the first one's backup";
+  // Read again, the position is the one last saved, and its next save keeps that.
+  ASSERT_EQ(Load_Position(), 0);
+  const std::string second = Read_File(Pos("B001_01.INP"));
+  ASSERT_EQ(Save_Position(0), 0);
+  EXPECT_EQ(Read_File(Pos("B001_01_BAK.INP")), second);
   // The backup reads back as the position it was.
   {
     FILE* f = std::fopen(Pos("B001_01_BAK.INP").c_str(), "rb");
@@ -152,12 +184,13 @@ TEST_F(PositionFiles, SaveKeepsThePositionItReplaces) {
     JointData* back = New_Joint();
     EXPECT_NE(Read_Joint_Data(f, back), JOINT_READ_ERROR);
     std::fclose(f);
-    EXPECT_EQ(back->model.side[0].end_plate.thickness, 25.0);
+    EXPECT_EQ(back->model.side[0].end_plate.thickness, 30.0);
   }
   // A link in the backup's place: neither it nor what it leads to changes.
   std::filesystem::remove(Pos("B001_01_BAK.INP"));
   Write_File(root_ + "/elsewhere.txt", "not a position\n");
   std::filesystem::create_symlink(root_ + "/elsewhere.txt", Pos("B001_01_BAK.INP"));
+  ASSERT_EQ(Load_Position(), 0);
   Platform_Log_Clear();
   EXPECT_EQ(Save_Position(0), 0);
   EXPECT_EQ(Log_With("MSG Die bisherige Fassung der Eingabedatei kann nicht aufbewahrt werden!"), 1);
@@ -166,6 +199,7 @@ TEST_F(PositionFiles, SaveKeepsThePositionItReplaces) {
   // A position saved for the first time keeps no backup and says nothing.
   std::filesystem::remove(Pos("B001_01_BAK.INP"));
   std::filesystem::remove(Pos("B001_01.INP"));
+  ASSERT_EQ(Load_Position(), 0);
   Platform_Log_Clear();
   EXPECT_EQ(Save_Position(0), 0);
   EXPECT_FALSE(std::filesystem::exists(Pos("B001_01_BAK.INP")));

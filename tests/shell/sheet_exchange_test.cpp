@@ -60,6 +60,10 @@ TEST_F(SheetExchange, ADamagedPasteFileLeavesTheRecord) {
   Sheet_After_Edit(&g_joint);
   EXPECT_EQ(g_import_request, 0);
   EXPECT_EQ(Log_With("MSG Lesefehler"), 1);
+  // Which file, where and why: a half file ends early.
+  EXPECT_EQ(Log_With("MSG " + Paste_File() + ", Zeile "), 1);
+  EXPECT_EQ(Log_With(": Datei endet vorzeitig"), 1);
+  EXPECT_EQ(Read_File(Paste_File()), copy.substr(0, copy.size() / 2)) << "the file is only read";
   EXPECT_TRUE(Sheet_Joint_In_Sheet_State(&g_joint));
   Sheet_Pack_Joint(&g_joint);
   EXPECT_EQ(Written(&g_joint), before);

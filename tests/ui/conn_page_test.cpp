@@ -261,9 +261,10 @@ TEST_F(ConnPage, ThePitchRowsFollowTheRowCount) {
   typed = -2;
   Conn_Page_Clamp_Bolt_Rows(0, &typed);
   EXPECT_DOUBLE_EQ(typed, 1);
+  // The head plate's rows stop at what the record stores, as the bolt rows do.
   typed = 30;
   Conn_Page_Clamp_Strap_Rows(0, &typed);
-  EXPECT_DOUBLE_EQ(typed, 21);
+  EXPECT_DOUBLE_EQ(typed, JOINT_MAX_ROWS);
 }
 
 // A splice with four bolts per row: pictures in place of the units.
@@ -503,10 +504,11 @@ TEST_F(ConnPage, TheTensionPlateRowsFollowTheirCount) {
     int count = 0;
     for (int i = 0; i < JOINT_MAX_ROWS; ++i)
       if (Field(&m.tension_strap_pitch[i])) ++count;
-    EXPECT_EQ(count, n > 21 ? 20 : int(n) - 1) << n;
+    EXPECT_EQ(count, n > JOINT_MAX_ROWS ? JOINT_MAX_ROWS - 1 : int(n) - 1) << n;
   }
   EXPECT_TRUE(Has("z,1-2"));
-  EXPECT_TRUE(Has("z,20-21"));
+  EXPECT_TRUE(Has("z,19-20"));
+  EXPECT_FALSE(Has("z,20-21")) << "no row the record cannot store";
   EXPECT_NE(Field(&m.tension_strap_l), nullptr);
 }
 

@@ -317,7 +317,11 @@ TEST_F(LoadTableTest, ATypedValueTooLargeForThePositionFileKeepsTheOldOne) {
     Platform_Queue_Edit_Value(k.typed, 0);
     EXPECT_EQ(Loads_Table_Event(), -1) << k.typed;
     EXPECT_DOUBLE_EQ(row->v[1], k.kept) << k.typed;
-    EXPECT_EQ(Log_Has("Der Wert ist betragsmäßig größer als 1e9 kN bzw. kNm."), k.told) << k.typed;
+    // The field's own check refuses what the table's would (the same 1e9).
+    EXPECT_EQ(Log_Has("Der Wert ist betragsmäßig größer als 1e9 kN bzw. kNm.") ||
+                  Log_Has("Außerhalb des zulässigen Bereichs: "),
+              k.told)
+        << k.typed;
   }
 }
 

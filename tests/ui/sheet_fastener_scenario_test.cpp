@@ -106,17 +106,20 @@ TEST_F(FastenerScenarioTest, TheUserPicksM24MakesTheJointSlipResistantAndTypesTh
   Page();
   EXPECT_EQ(Platform_Write_Png(viewtest::Picture_Path("jc-sheet-bolts-slip.png").c_str()), 0);
 
-  // A bad value: the clamp makes it 0, which the note on the screen explains.
+  // A negative preload is refused at the field, which keeps its value; the
+  // page's clamp to 0 is for values the program derives, not for typed ones.
   FastenerRecord before{};
   std::memcpy(&before, bolts, sizeof before);
   Click_On(Field_Of(view, &bolts->preload_force), 5);
   Platform_Queue_Edit_Value(-150, 0);
+  Platform_Log_Clear();
   EXPECT_EQ(View_Handle_Event(view), 1);
-  EXPECT_EQ(bolts->preload_force, 0);
-  before.preload_force = 0;
-  EXPECT_EQ(std::memcmp(&before, bolts, sizeof before), 0) << "every other field unchanged";
-  Page();
-  EXPECT_TRUE(Drawn("= 0: volle Vorspannung"));
+  EXPECT_EQ(bolts->preload_force, 150);
+  EXPECT_EQ(std::memcmp(&before, bolts, sizeof before), 0) << "every field unchanged";
+  bool boxed = false;
+  for (const std::string& l : Platform_Log_Lines())
+    boxed = boxed || l.find("Zulässig: 0 ... 1000000000 kN") != std::string::npos;
+  EXPECT_TRUE(boxed) << "the box gives the field's range and unit";
 }
 
 // ---------------------------------------------------------------------------

@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "detail/sketch.h"
 #include "joint/jointdefaults.h"
+#include "platform/platform_test.h"
 #include "sheet_frame_fixture.h"
 #include "ui/sheet_fastener.h"
 #include "ui/view.h"
@@ -53,6 +55,30 @@ TEST_F(SheetFrame, ASecondStepOfTheSameKindDoesNothing) {
     EXPECT_TRUE(same()) << s.key << ": a second unpack";
     EXPECT_EQ(std::memcmp(&mirror, &g_sheet_mirror, sizeof mirror), 0) << s.key;
     Sheet_Pack_Joint(&a);
+  }
+}
+
+// What the pages changed in the sheet state survives a second unpack and a
+// second load of the mirror: neither converts the record (nor reads the
+// mirror from the model) again. A record converted twice would lose the
+// user's component boxes and typed counts, which the inner steps' own
+// guards would not show.
+TEST_F(SheetFrame, ASecondUnpackOrMirrorLoadKeepsWhatThePagesChanged) {
+  for (const frametest::Sample& s : Samples()) {
+    SCOPED_TRACE(s.key);
+    Read_Sample(s, &a);
+    Sheet_Unpack_Joint(&a);
+    const int box = g_component_checkboxes[0];
+    g_component_checkboxes[0] = !box;
+    Sheet_Unpack_Joint(&a);
+    EXPECT_EQ(g_component_checkboxes[0], !box) << "the unpack read the mask again";
+    const double rows = g_sheet_mirror.head_plate_rows;
+    g_sheet_mirror.head_plate_rows = rows + 1;
+    Sheet_Mirror_Load(&a.model);
+    EXPECT_EQ(g_sheet_mirror.head_plate_rows, rows + 1) << "the mirror was read again";
+    g_sheet_mirror.head_plate_rows = rows;
+    Sheet_Pack_Joint(&a);
+    EXPECT_EQ((a.component_mask >> (kSheetComponentOfBox[0] - 1)) & 1, !box);
   }
 }
 
@@ -101,6 +127,35 @@ TEST_F(SheetFrame, ThePackNormalisesOnlyWhatItSays) {
   g_sheet_mirror.side[0].layer_thickness_index = 2;
   Sheet_Pack_Joint(&a);
   EXPECT_DOUBLE_EQ(a.model.side[0].separation_layer.thickness, 15.0);
+}
+
+// A combination whose values are all 0 is not kept, and the pack says
+// which one goes, by number and name; a record without one says nothing.
+TEST_F(SheetFrame, TheCombinationsThePackDropsAreNamed) {
+  Read("B001", &a);
+  const int kind = a.loads.kind;
+  LoadCaseSet three{};
+  Load_Set_Alloc(&three, 3, kind);
+  LoadCaseEntry* e = Load_Set_Array(&three, kind);
+  ASSERT_NE(e, nullptr);
+  const LoadCaseEntry* first = Load_Set_Array(&a.loads, kind);
+  e[0] = first[0];
+  e[2] = first[0];
+  std::snprintf(e[1].name, sizeof e[1].name, "%s", "Nullfall");
+  Load_Set_Free(&a.loads);
+  a.loads = three;
+  Sheet_Unpack_Joint(&a);
+  Platform_Log_Clear();
+  Sheet_Pack_Joint(&a);
+  EXPECT_EQ(a.loads.count, 2);
+  std::vector<std::string> log = Platform_Log_Lines();
+  ASSERT_GE(log.size(), 2u);
+  EXPECT_EQ(log[0], "MSG Lastkollektive, deren Werte alle 0 sind, werden nicht gespeichert:");
+  EXPECT_EQ(log[1], "MSG 2 Nullfall");
+  Platform_Log_Clear();
+  Sheet_Unpack_Joint(&a);
+  Sheet_Pack_Joint(&a);
+  EXPECT_TRUE(Platform_Log_Lines().empty());
 }
 
 // Boxes and bits of components 1 to 12, 19, 20 and 15 go both ways.

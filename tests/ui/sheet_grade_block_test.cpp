@@ -272,7 +272,7 @@ TEST_F(GradeBlock, ABlockThatIsNotEditableIsGreyAndLockedThroughout) {
   EXPECT_TRUE(Active(List()));
 }
 
-TEST_F(GradeBlock, TypedValuesAreClampedAndTheLabelCutAt25Characters) {
+TEST_F(GradeBlock, NegativeValuesAreRefusedAndTheLabelCutAt25Characters) {
   MaterialRecord r = Grade(0, 2);
   r.user_values = 1;
   r.fy_40 = 355, r.fu_40 = 490;
@@ -285,10 +285,17 @@ TEST_F(GradeBlock, TypedValuesAreClampedAndTheLabelCutAt25Characters) {
   EXPECT_EQ(Text(view, "-5")->y0, alpha->y0 - 6);
   Type(beta->x0, beta->y0, "1,7");
   EXPECT_DOUBLE_EQ(r.beta_w, 1);
+  // A negative modulus or expansion is refused with the field's name; the
+  // old value stays.
+  const double modulus = r.modulus, alpha_t = r.alpha_t;
+  Platform_Log_Clear();
   Type(e->x0, e->y0, "-5");
-  EXPECT_DOUBLE_EQ(r.modulus, 0);
+  EXPECT_DOUBLE_EQ(r.modulus, modulus);
   Type(alpha->x0, alpha->y0, "-1.2");
-  EXPECT_DOUBLE_EQ(r.alpha_t, 0);
+  EXPECT_DOUBLE_EQ(r.alpha_t, alpha_t);
+  int refused = 0;
+  for (const std::string& l : Platform_Log_Lines()) refused += l.rfind("MSG Außerhalb des zulässigen Bereichs: -", 0) == 0;
+  EXPECT_EQ(refused, 2);
   MaterialRecord before = r;
   ViewNode* label = Node_Bound_To(view, VIEW_TEXT_FIELD, r.name);
   ASSERT_NE(label, nullptr);

@@ -541,13 +541,13 @@ TEST_F(SpliceSheet, BadInputKeepsTheValueAndTheFile) {
   Sheet_Pack_Joint(&g_joint);
   EXPECT_EQ(frametest::Written(&g_joint), before) << frametest::First_Difference(before, frametest::Written(&g_joint));
   Sheet_Unpack_Joint(&g_joint);
-  // A negative count becomes 0 and hides the pitch row; 2.95 is stored as 3.
+  // A negative count is refused and the rows stay; 2.95 is stored as 3.
   g_sheet_mirror.splice_right_equals_left[0] = 1;
   Page();
+  const int rows = m->splice_top.bolts_left.rows;
   Type_Into(&g_sheet_mirror.splice_rows[0][0], "-3");
   ASSERT_EQ(Event(), 1);
-  EXPECT_EQ(m->splice_top.bolts_left.rows, 0);
-  EXPECT_EQ(Field(view, &m->splice_top.bolts_left.p1), nullptr);
+  EXPECT_EQ(m->splice_top.bolts_left.rows, rows);
   Type_Into(&g_sheet_mirror.splice_rows[0][0], "2.95");
   ASSERT_EQ(Event(), 1);
   EXPECT_EQ(m->splice_top.bolts_left.rows, 3);

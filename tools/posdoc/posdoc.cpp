@@ -148,7 +148,14 @@ value: values are separated by blanks or line ends, and the line breaks mean
 nothing to the reader, but the number and the order of the values do. Change
 a value in place and keep every other one; a file the reader cannot take is
 refused with its line, the field and the reason, and nothing is written
-(`jointcalc` ends with 5).
+(`jointcalc` ends with 5). The reader takes any real of magnitude up to
+1e15; the program's sheet takes less, so that no save writes a file the
+reader refuses: a length typed in mm within ±1e6, any other value within
+±1e9 (in the unit the sheet shows), a dimension or count the sheet never
+takes below 0 from 0, and a count of rows at most what the record
+stores (the reader's range of the count). A value outside, a hex or octal
+spelling, and a positive value the field would show as 0 are refused at the
+field with its name, unit and range.
 
 Units: lengths in mm, angles in degrees, forces in N, moments in Nmm,
 strengths in N/mm². Flags are 1 (on) and 0 (off). Texts are one token each,

@@ -91,7 +91,7 @@ std::vector<PosdocRecord> Make_Records() {
       {"factors",
        "Partial factors",
        {Line({"version"}, "layout version of the record"),
-        Line({"from_annex"}, "1 the factors are taken from the national-annex set (the values below are replaced), 0 the values below"),
+        Line({"from_annex"}, "1 the factors are taken from the national-annex set (the values below are replaced), 0 the values below, but only while custom_settings is 1: otherwise the program sets 1 and takes the annex's values"),
         Line({"gamma_M0", "gamma_M1", "gamma_M2", "gamma_M3", "gamma_M4", "gamma_M5", "gamma_M6,ser", "gamma_M7",
               "gamma_M3,ser", "gamma_M,ser", "gamma_M,fi", "gamma_Mu"},
              "γ_M0, γ_M1, γ_M2, γ_M3, γ_M4, γ_M5, γ_M6,ser, γ_M7, γ_M3,ser, γ_M,ser, γ_M,fi, γ_Mu")}},

@@ -1,0 +1,198 @@
+#include "ui/field_check.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <algorithm>
+#include <string>
+
+#include "joint/jointdata.h"
+#include "joint/jointfile.h"
+#include "platform/kvrowin.h"
+#include "joint/splice.h"
+#include "ui/conn_page.h"
+#include "ui/sheet_fastener_internal.h"
+#include "ui/sheet_mirror.h"
+#include "ui/sheet_splice.h"
+#include "ui/ui_dialogs.h"
+
+namespace {
+
+// The page's clamps and the range each keeps a typed value in. A count
+// stops at what the record stores: the reader's range of the field.
+struct ClampRange {
+  ViewChangeFn clamp;
+  const char* int_field;  // the reader's whole-number field, or null
+  double low;             // the lowest the page takes of a count
+};
+
+// A splice group's count: rows times bolts per row within what the record
+// stores, the other count as it stands.
+bool Splice_Count_Range(const double* value, FieldRange* r) {
+  SheetMirror& v = g_sheet_mirror;
+  for (int k = 0; k < 3; ++k)
+    for (int g = 0; g < 2; ++g) {
+      const double* other = nullptr;
+      if (value == &v.splice_rows[k][g]) other = &v.splice_bolts_per_row[k][g];
+      if (value == &v.splice_bolts_per_row[k][g]) other = &v.splice_rows[k][g];
+      if (!other) continue;
+      *r = {0.0, std::floor(SPLICE_MAX_GROUP_BOLTS / std::max(1.0, std::floor(*other + 0.1)))};
+      return true;
+    }
+  return false;
+}
+
+FieldRange Of(const JointRealRange& r) { return {r.low, r.high}; }
+
+FieldRange Typed(const ScrollableViewArea& view, const ViewNode& field) {
+  return Of(Field_Label_Of(view, field).unit == "mm" ? JOINT_LENGTH_RANGE : JOINT_TYPED_RANGE);
+}
+
+FieldRange Count_Range(const char* int_field, double low) {
+  const JointFieldRange* r = Joint_File_Int_Range(int_field);
+  return {low, r ? double(r->high) : JOINT_REAL_RANGE.high};
+}
+
+bool Is_Digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+// A decimal number as a user writes it: sign, digits with one point or
+// comma, an exponent; no leading 0 before a further digit (an octal
+// spelling), no hex, no words.
+bool Decimal_Spelling(const char* typed) {
+  const char* p = typed;
+  while (*p == ' ' || *p == '\t') ++p;
+  if (*p == '+' || *p == '-') ++p;
+  const char* digits = p;
+  int before = 0, after = 0;
+  while (Is_Digit(*p)) ++p, ++before;
+  if (before > 1 && digits[0] == '0') return false;
+  if (*p == '.' || *p == ',') {
+    ++p;
+    while (Is_Digit(*p)) ++p, ++after;
+  }
+  if (before + after == 0) return false;
+  if (*p == 'e' || *p == 'E') {
+    ++p;
+    if (*p == '+' || *p == '-') ++p;
+    if (!Is_Digit(*p)) return false;
+    while (Is_Digit(*p)) ++p;
+  }
+  while (*p == ' ' || *p == '\t') ++p;
+  return *p == '\0';
+}
+
+// Decimals of the field's format ("%6.1f": 1); -1 for a format without a fixed count.
+int Decimals(const ViewNode& field) {
+  const char* f = field.text ? std::strchr(field.text, '.') : nullptr;
+  if (!f || !std::strchr(field.text, 'f')) return -1;
+  return std::atoi(f + 1);
+}
+
+std::string Shown(double v) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.15g", v);
+  return text;
+}
+
+std::string Shown_As_Field(const ViewNode& field, double v) {
+  char text[64];
+  std::snprintf(text, sizeof text, field.text ? field.text : "%g", v);
+  std::string s = text;
+  size_t first = s.find_first_not_of(' ');
+  return first == std::string::npos ? s : s.substr(first);
+}
+
+std::string With_Unit(const std::string& value, const FieldLabel& l) {
+  return l.unit.empty() ? value : value + " " + l.unit;
+}
+
+// The box: what was refused and why, the field's range, the value kept.
+void Refuse(const ScrollableViewArea& view, const ViewNode& field, const FieldLabel& l, const std::string& first,
+            double kept) {
+  FieldRange r = Field_Range_Of(view, field);
+  std::string name = l.name.empty() ? std::string("Eingabefeld") : l.name;
+  std::string range = "Zulässig: " + Shown(r.low) + " ... " + With_Unit(Shown(r.high), l);
+  std::string old = "Der bisherige Wert " + With_Unit(Shown_As_Field(field, kept), l) + " bleibt erhalten.";
+  Init_Message();
+  Set_Message_Title(name.c_str());
+  Fill_Message(first.c_str());
+  Fill_Message((name + ": " + range).c_str());
+  Fill_Message(old.c_str());
+  Draw_Message();
+}
+
+bool On_Row(const ViewNode& text, const ViewNode& field) {
+  return text.y0 >= field.y0 - 4 && text.y0 <= field.y0 + 4;
+}
+
+}  // namespace
+
+FieldRange Field_Range_Of(const ScrollableViewArea& view, const ViewNode& field) {
+  static const ClampRange kClamps[] = {
+      {Sheet_Clamp_Non_Negative, nullptr, 0},
+      {Sheet_Keep_Absolute, nullptr, 0},
+      {Conn_Page_Clamp_Bolt_Rows, "bolt_rows", 1},
+      {Conn_Page_Clamp_Strap_Rows, "tension_strap_rows", 1},
+  };
+  FieldRange splice{};
+  if (field.change_callback == Sheet_Clamp_Splice_Count && Splice_Count_Range(field.number, &splice)) return splice;
+  for (const ClampRange& c : kClamps)
+    if (field.change_callback == c.clamp) {
+      if (c.int_field) return Count_Range(c.int_field, c.low);
+      return {0.0, Typed(view, field).high};
+    }
+  return Typed(view, field);
+}
+
+FieldLabel Field_Label_Of(const ScrollableViewArea& view, const ViewNode& field) {
+  FieldLabel l;
+  int right_end = 1 << 30;
+  for (const ViewNode* n = view.first; n; n = n->next)
+    if (n != &field && n->kind == VIEW_NUMBER_FIELD && On_Row(*n, field) && n->x0 > field.x0)
+      right_end = std::min(right_end, n->x0);
+  int left_start = -1;
+  for (const ViewNode* n = view.first; n; n = n->next)
+    if (n != &field && n->kind == VIEW_NUMBER_FIELD && On_Row(*n, field) && n->x0 < field.x0)
+      left_start = std::max(left_start, n->x0);
+  int unit_x = right_end;
+  for (const ViewNode* n = view.first; n; n = n->next) {
+    if (n->kind != VIEW_TEXT || !n->text || !n->text[0] || !On_Row(*n, field)) continue;
+    if (n->x0 > left_start && n->x0 < field.x0) {
+      // An index stands a little below its symbol.
+      bool index = n->y0 != field.y0 && !l.name.empty();
+      l.name += index ? "_" : (l.name.empty() ? "" : " ");
+      l.name += n->text;
+    } else if (n->x0 > field.x0 && n->x0 < unit_x) {
+      unit_x = n->x0;
+      l.unit = n->text;
+    }
+  }
+  // A field that stands before its text ("% der Druckspannung ...") is named by it.
+  if (l.name.empty()) std::swap(l.name, l.unit);
+  return l;
+}
+
+bool Field_Takes(const ScrollableViewArea& view, const ViewNode& field, const char* typed, bool is_number,
+                 double value) {
+  const double kept = field.number ? *field.number : 0.0;
+  FieldLabel l = Field_Label_Of(view, field);
+  std::string text = typed ? typed : "";
+  if (!is_number || !Decimal_Spelling(text.c_str())) {
+    Refuse(view, field, l, "Keine gültige Zahl: " + text, kept);
+    return false;
+  }
+  FieldRange r = Field_Range_Of(view, field);
+  if (!(value >= r.low && value <= r.high)) {
+    Refuse(view, field, l, "Außerhalb des zulässigen Bereichs: " + text, kept);
+    return false;
+  }
+  // A dimension the field would show as 0 is no dimension the user meant.
+  int decimals = Decimals(field);
+  if (r.low >= 0 && value > 0 && decimals >= 0 && value < 0.5 * std::pow(10.0, -decimals)) {
+    Refuse(view, field, l, "Zu klein für dieses Feld: " + text, kept);
+    return false;
+  }
+  return true;
+}
