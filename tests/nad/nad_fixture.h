@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "../tool_standin.h"
 #include "nad/nad.h"
 #include "platform/platform_test.h"
 #include "core/runmode.h"
@@ -103,6 +104,9 @@ class Folders : public ::testing::Test {
     return n;
   }
   std::string root_, data_, dram_, exec_;
+  // The folders as the test found them, back when it ends: a later test's
+  // scan of the sets would make this test's removed folders again.
+  ScopedEnv kept_[3] = {{"DATA", std::getenv("DATA")}, {"DRAM", std::getenv("DRAM")}, {"EXEC", std::getenv("EXEC")}};
 };
 
 // Folders with the shipped sets, and a running program by its number and

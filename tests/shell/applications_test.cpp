@@ -6,8 +6,8 @@
 // and the position opened on screen under its application with every
 // register visited: no fault, no box beyond those the position raises, the
 // results register with its utilisations and the joint sketch drawn. The
-// results and connection registers are written as pictures to
-// test-pictures/applications/ of the build. A strap corner whose strap is
+// results and connection registers are written as pictures (kept under
+// JC_PICTURES/applications when that is set). A strap corner whose strap is
 // too short for its rows is refused.
 
 #include <gtest/gtest.h>
@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "../test_folder.h"
 #include "../detail/detail_records.h"
 #include "../spawned_program.h"
 #include "joint/jointfields.h"
@@ -306,7 +307,7 @@ class Applications : public shelltest::SessionTest, public testing::WithParamInt
                        const Readings& readings);
   void Expect_Screen(const JointData& record);
   static void Picture(const std::string& name) {
-    const std::string folder = JC_BINARY_DIR "/test-pictures/applications";
+    const std::string folder = Picture_File("applications");
     std::filesystem::create_directories(folder);
     EXPECT_EQ(Platform_Write_Png((folder + "/" + name + ".png").c_str()), 0) << name;
   }

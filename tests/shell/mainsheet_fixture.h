@@ -27,6 +27,7 @@
 
 #include "../platform/png_reader.h"
 #include "../platform/xvfb_harness.h"
+#include "../test_folder.h"
 #include "anschluss/nchw_anschluss.h"
 #include "anschluss/nchw_detail.h"
 #include "anschluss/nchw_results.h"
@@ -58,7 +59,10 @@ namespace mainsheettest {
 using shelltest::Read_File;
 using shelltest::Write_File;
 
-inline const std::string kPictures = JC_BINARY_DIR "/test-pictures/mainsheet";
+// The session's pictures: kept under JC_PICTURES when that is set, else in
+// the running test's own folder; the window tests read back what their
+// headless run drew, which another process may be drawing under that name.
+inline std::string Pictures() { return Picture_File("mainsheet"); }
 
 // The bar of a 1280-px screen, and the button of each code on it.
 constexpr int kScreenW = 1280, kScreenH = 1024;
@@ -121,8 +125,8 @@ inline std::function<bool(const pngtest::Picture&)> Shows_Register(int reg) {
 }
 
 inline void Shot(const std::string& name) {
-  std::filesystem::create_directories(kPictures);
-  Platform_Write_Png((kPictures + "/" + name + ".png").c_str());
+  std::filesystem::create_directories(Pictures());
+  Platform_Write_Png((Pictures() + "/" + name + ".png").c_str());
 }
 
 // The loop's packs and calculations, counted while the counter lives.
@@ -720,7 +724,7 @@ class ProgramWindow {
 class WindowSession : public UserSession {
  protected:
   WindowSession(int budget_ms, int screen_w, const char* pictures)
-      : window_(budget_ms), screen_w_(screen_w), pictures_(kPictures + "/" + pictures) {}
+      : window_(budget_ms), screen_w_(screen_w), pictures_(Pictures() + "/" + pictures) {}
   void SetUp() override {
     UserSession::SetUp();
     const std::string missing = xvfbtest::Missing_Tools();

@@ -571,7 +571,7 @@ TEST_F(UserSession, AThickerEndPlateIsComputedSavedAndPrinted) {
 
   // The printout gives t_p = 25 mm and the new M_j,Rd.
   const std::string oli = Read_File(Pos("B001_01.OLI"));
-  Write_File(kPictures + "/user_session.OLI", oli);
+  Write_File(Pictures() + "/user_session.OLI", oli);
   EXPECT_EQ(oli.find("Fehler bei der Berechnung"), std::string::npos);
   EXPECT_NE(oli.find(" Dicke t\xCE\\p\xCEr = 25.0 mm,"), std::string::npos);
   const std::string mj = "M\xCE\\j,Rd\xCEr = \xB2(F\xCE\\tr,Rd\xCEr\xCE/.\xCErh\xCE\\r\xCEr) = ";
@@ -738,7 +738,7 @@ TEST_F(MainSheetWindow, AUserTypesAThicknessAndSaves) {
   ASSERT_TRUE(done_);
   const Place field = seen_.field;
   pngtest::Picture headless;
-  ASSERT_TRUE(pngtest::Read_Png(kPictures + "/user_results_after_25.png", &headless));
+  ASSERT_TRUE(pngtest::Read_Png(Pictures() + "/user_results_after_25.png", &headless));
   Fresh_Example();
   const std::string example = Read_File(Pos("B001_01.INP"));
   // The program alone in a folder: no viewer beside it opens its window over

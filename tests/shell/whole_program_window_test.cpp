@@ -115,7 +115,7 @@ TEST_F(WholeProgramWindow, ThePlateAndALoadChangedSavedPrintedAndSketched) {
   EXPECT_NEAR(seen_.results[0].side[0].U_m, hand.U_m[0], 0.0005);
   EXPECT_NEAR(seen_.results[1].side[0].U_m, hand.U_m[1], 0.0005);
   pngtest::Picture headless;
-  ASSERT_TRUE(pngtest::Read_Png(kPictures + "/whole_program_headless_results.png", &headless));
+  ASSERT_TRUE(pngtest::Read_Png(Pictures() + "/whole_program_headless_results.png", &headless));
   Fresh_Example();
   const std::string example = Read_File(Pos("B001_01.INP"));
 

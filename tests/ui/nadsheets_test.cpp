@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "../test_folder.h"
+#include "../tool_standin.h"
 #include "core/runmode.h"
 #include "nad/nad.h"
 #include "nad/nadec2print.h"
@@ -112,6 +113,9 @@ class NadSheets : public ViewTest {
     return out;
   }
   TestFolder folder_{"nadsheets"};
+  // The folders as the test found them, back when it ends: a later test's
+  // scan of the sets would make this test's removed folders again.
+  ScopedEnv kept_[3] = {{"DATA", std::getenv("DATA")}, {"DRAM", std::getenv("DRAM")}, {"EXEC", std::getenv("EXEC")}};
   std::string root_, data_, dram_, exec_;
 };
 
