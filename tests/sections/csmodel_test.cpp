@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "material/profil.h"
+#include "../sanitizer_cases.h"
 #include "profile_fixture.h"
 #include "sections/csvalues.h"
 #include "sections/dwqbplast.h"
@@ -520,7 +521,7 @@ TEST_F(SectionModel, PlasticModuliOfEveryRolledISectionAreTheBlocks) {
   Install_Profil();
   g_dwqb_plastic_enabled = 1;
   Csclass_Set_Plastic_Moduli_Flag(1);
-  const std::vector<std::string> names = Profil_Record_Names(data_.c_str());
+  const std::vector<std::string> names = Sanitizer_Sample(Profil_Record_Names(data_.c_str()));
   ASSERT_FALSE(names.empty());
   int checked = 0, closed_form = 0;
   for (const std::string& name : names) {
@@ -545,8 +546,8 @@ TEST_F(SectionModel, PlasticModuliOfEveryRolledISectionAreTheBlocks) {
     EXPECT_NEAR(p.W_pl_z / w.W_z, 1.0, 0.001);
     ++closed_form;
   }
-  EXPECT_GT(checked, 100);
-  EXPECT_GT(closed_form, 50);
+  EXPECT_GT(checked, static_cast<int>(100 / kSanitizerStride));
+  EXPECT_GT(closed_form, static_cast<int>(50 / kSanitizerStride));
   Csclass_Set_Plastic_Moduli_Flag(0);
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "material/profil.h"
+#include "../sanitizer_cases.h"
 #include "profile_fixture.h"
 #include "sections/csvalues.h"
 #include "sections/dwqbxsec.h"
@@ -109,8 +110,9 @@ class SectionTable : public ProfileTest {
 // table as in the computation), under the law the first one made, and
 // without the plastic moduli.
 TEST_F(SectionTable, EveryRolledISectionTakesWhatItsComputationGives) {
-  const std::vector<std::string> names = Rolled_I_Names();
-  ASSERT_GT(names.size(), 400u);
+  const std::vector<std::string> all = Rolled_I_Names();
+  ASSERT_GT(all.size(), 400u);
+  const std::vector<std::string> names = Sanitizer_Sample(all);
   SectabLaw first{};
   bool have_first = false;
   for (const std::string& name : names) {

@@ -79,6 +79,7 @@ def line(plain, sanitizers, left_out, whole, whole_failed, note):
         # A window test counts for the sanitizer pass only as what it did in
         # the plain pass: passed there and left out here, by name.
         kept = [n for n in left_out if n in p_names and n not in s_names]
+        ran = s_pass + s_fail + s_skip
         s_pass += sum(1 for n in kept if p_names[n] == "run")
         s_fail += sum(1 for n in kept if p_names[n] == "fail")
         s_skip += sum(1 for n in kept if p_names[n] not in ("run", "fail"))
@@ -87,7 +88,8 @@ def line(plain, sanitizers, left_out, whole, whole_failed, note):
         if s_skip:
             text += f", {s_skip} skipped"
         if kept:
-            text += f" ({len(kept)} of them the Xvfb window tests, run in the plain pass only)"
+            text += (f" ({ran} run under the sanitizers, {len(kept)} Xvfb window tests counted"
+                     " as they ran in the plain pass)")
         if s_total < total:
             text += (f"; FEWER than the plain pass: {s_total - len(kept)} of {total - len(kept)}"
                      " ran under the sanitizers")

@@ -37,7 +37,7 @@ class Line(unittest.TestCase):
         left = passes.plain_only(SHOW)
         # sanitizer statuses (None: no report), note -> ok, words in the line
         cases = [
-            (EVERY, "", True, "sanitizers: 3 passed, 0 failed (1 of them the Xvfb window tests"),
+            (EVERY, "", True, "sanitizers: 3 passed, 0 failed (2 run under the sanitizers, 1 Xvfb window tests counted"),
             ({"Gk.One": "run"}, "", False, "FEWER than the plain pass: 1 of 2 ran under the sanitizers"),
             ({"Gk.One": "run", "Grid.Cell(1)": "fail"}, "", False, "sanitizers: 2 passed, 1 failed"),
             (None, "the budget of 60 s (JC_TEST_BUDGET) was spent in the sanitizer build", False,
