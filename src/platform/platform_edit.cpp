@@ -76,6 +76,7 @@ struct LineEdit {
   std::string text;
   size_t caret;
   bool fresh;  // the first character typed replaces the old text
+  bool full = false;  // the last key could not be taken: the box says so
 };
 
 int Char_Width() {
@@ -87,11 +88,13 @@ int Char_Width() {
 void Line_Draw(const LineEdit& e, int x1, int y1) {
   pxFgc(WHITE_CI);
   pxRect(e.x, e.y, x1, y1);
-  pxFgc(BLACK_CI);
+  // A character that did not fit: the frame red until the next key.
+  pxFgc(e.full ? Nearest_RGB_Color(220, 0, 0) : BLACK_CI);
   pxLine(e.x, e.y, x1, e.y);
   pxLine(x1, e.y, x1, y1);
   pxLine(x1, y1, e.x, y1);
   pxLine(e.x, y1, e.x, e.y);
+  pxFgc(BLACK_CI);
   // The part of a long text around the caret.
   size_t first = e.caret > size_t(e.shown) ? e.caret - size_t(e.shown) : 0;
   std::string part = e.text.substr(first, size_t(e.shown));
@@ -118,7 +121,10 @@ int Line_Key(LineEdit& e, int key) {
   if (key == KEY_RIGHT && e.caret < e.text.size()) ++e.caret;
   if (key == KEY_HOME) e.caret = 0;
   if (key == KEY_END) e.caret = e.text.size();
-  if (key >= 32 && key <= 255 && e.text.size() < e.capacity) e.text.insert(e.caret++, 1, char(key));
+  const bool printable = key >= 32 && key <= 255;
+  e.full = printable && e.text.size() >= e.capacity;
+  if (printable && !e.full) e.text.insert(e.caret++, 1, char(key));
+  if (e.full) Platform_Log("KEY Feld voll: " + std::to_string(e.capacity) + " Zeichen");
   return 0;
 }
 
@@ -200,7 +206,7 @@ int Line_Edit_Chars_In(int pixels) {
 }
 
 int Line_Edit_Run(int x, int y, int shown, size_t capacity, std::string* text, bool fresh) {
-  LineEdit le{x, y, std::max(shown, 1), capacity, *text, 0, fresh};
+  LineEdit le{x, y, std::max(shown, 1), capacity, *text, 0, fresh, false};
   int k = Line_Run(le);
   if (k != KEY_ESCAPE) *text = le.text;
   return k;

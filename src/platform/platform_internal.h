@@ -27,3 +27,7 @@ void Frame_Resize(int width, int height);
 void Frame_Window_Opened();
 // A box of the platform's own (its lines logged; modal in the window).
 void Platform_Show_Note(const std::string& title, const std::vector<std::string>& lines);
+// Starts a program without waiting, its standard error into the file; the
+// handle or -1. Whether it ended within ms of real time, with its status.
+int Platform_Start_Watched(const char* path, const char* const argv[], const char* stderr_path);
+int Platform_Ended_Within(int handle, int ms, int* status);

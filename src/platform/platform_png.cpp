@@ -17,6 +17,7 @@
 #include "platform/platform_internal.h"
 #include "platform/platform_sheets_internal.h"
 #include "platform/platform_test_draw.h"
+#include "platform/platform_window.h"
 #include "render/olirender.h"
 
 namespace {
@@ -103,6 +104,10 @@ void Sheet_Screenshot(const std::string& title) {
   char number[16];
   std::snprintf(number, sizeof number, "%04d", ++g_screenshot_number);
   std::string name = Safe_Name(title);
+  // A program started beside another counts its pictures on its own in the
+  // same folder: its names keep apart from the other's.
+  const char* beside = std::getenv(kBesideVariable);
+  if (beside && *beside) name = name.empty() ? "beside" : "beside-" + name;
   std::string path = std::string(dir) + "/" + number + (name.empty() ? "" : "-" + name) + ".png";
   if (Platform_Write_Png(path.c_str()) == 0) return;
   // One line is enough to say the folder takes no pictures.

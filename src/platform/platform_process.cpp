@@ -216,6 +216,28 @@ int EndQVXProcess(int handle, int wait_ms) {
   return 0;
 }
 
+int Platform_Start_Watched(const char* path, const char* const argv[], const char* stderr_path) {
+  if (!path) return -1;
+  pid_t pid = Start(2, path, argv, nullptr, stderr_path);
+  return pid < 0 ? -1 : int(pid);
+}
+
+int Platform_Ended_Within(int handle, int ms, int* status) {
+  const long long end = Now_Ms() + ms;
+  while (true) {
+    int st = 0;
+    pid_t r = waitpid(pid_t(handle), &st, WNOHANG);
+    if (r == pid_t(handle)) {
+      *status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + (WIFSIGNALED(st) ? WTERMSIG(st) : 0);
+      return 1;
+    }
+    if (r < 0 && errno != EINTR) return 0;
+    if (Now_Ms() >= end) return 0;
+    timespec pause{0, 10 * 1000 * 1000};
+    nanosleep(&pause, nullptr);
+  }
+}
+
 int Os_Run_Wait(const char* path, const char* const argv[], const char* stdout_path) {
   return Os_Run_Wait_Output(path, argv, stdout_path, nullptr);
 }

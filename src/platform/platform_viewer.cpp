@@ -80,6 +80,8 @@ std::string File_Url(const std::string& path) {
 }
 
 std::string g_browser;
+// How long a browser's start is watched for a refusal.
+constexpr int kBrowserWatchMs = 1500;
 std::string g_browser_error;  // code page 850
 
 // The report's message with the path and the reason, code page 850.
@@ -104,6 +106,48 @@ std::string Kept_Output(const std::string& path) {
   }
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) text.pop_back();
   return text;
+}
+
+// The page in the desktop's browser: the browser itself when the program
+// runs as root (only with its switch for a start without its sandbox does it
+// run there at all), else xdg-open, else the browser. A start that ends at
+// once with a failure has refused the page. "" while it shows, else why not.
+std::string Show_Page(const std::string& page) {
+  const char* browser = OliView_Find_Browser();
+  const std::string opener = Find_In_Path("xdg-open");
+  const bool root = geteuid() == 0;
+  std::vector<std::string> args;
+  if (browser && (root || opener.empty())) {
+    args.push_back(browser);
+    if (root) args.push_back("--no-sandbox");
+  } else if (!opener.empty()) {
+    args.push_back(opener);
+  } else {
+    return "weder xdg-open noch Chromium ist installiert (Debian-Pakete xdg-utils, chromium)";
+  }
+  args.push_back(page);
+  std::string err = Temp_Folder() + "/jointcalc-view-XXXXXX";
+  std::vector<char> name(err.begin(), err.end());
+  name.push_back(0);
+  const int fd = mkstemp(name.data());
+  if (fd >= 0) close(fd);
+  err = fd >= 0 ? name.data() : "/dev/null";
+  std::vector<const char*> argv;
+  for (const std::string& a : args) argv.push_back(a.c_str());
+  argv.push_back(nullptr);
+  const int handle = Platform_Start_Watched(args[0].c_str(), argv.data(), err.c_str());
+  std::string why;
+  int status = 0;
+  if (handle < 0) {
+    why = args[0] + ": nicht startbar";
+  } else if (Platform_Ended_Within(handle, kBrowserWatchMs, &status) && status != 0) {
+    why = Kept_Output(err);
+    const size_t last = why.rfind('\n');
+    if (last != std::string::npos) why.erase(0, last + 1);
+    why = args[0] + " endete mit " + std::to_string(status) + (why.empty() ? "" : " (" + why + ")");
+  }
+  if (fd >= 0) std::remove(err.c_str());
+  return why;
 }
 
 int Browser_Failure(int code, const std::string& message) {
@@ -242,13 +286,10 @@ int Quick_OLI_View(const char* key, const char* path) {
   if (status != OLIVIEW_OK) line += std::string(" (") + OliView_Status_Text(status) + ")";
   Platform_Log(line);
   if (Desktop_Present()) {
-    std::string opener = Find_In_Path("xdg-open");
-    if (!opener.empty()) {
-      const char* argv[] = {opener.c_str(), html.c_str(), nullptr};
-      if (QVXSpawnv(2, opener.c_str(), argv) >= 0) return 1;
-    } else {
-      Platform_Log("VIEW xdg-open ist nicht installiert");
-    }
+    const std::string why = Show_Page(html);
+    if (why.empty()) return 1;
+    // The user is told, not left with a preview that never comes.
+    Platform_Show_Note("Vorschau", {"Der Browser konnte nicht gestartet werden: " + why, html});
   }
   std::printf("%s\n", html.c_str());
   std::fflush(stdout);
@@ -262,6 +303,8 @@ int Quick_OLI_Print(const char* key, const char* path) {
   std::string head = std::string("PRINT ") + (key ? key : "") + " " + path + " -> ";
   if (!OliView_Find_Browser()) {
     Platform_Log(head + html + ": kein PDF, Chromium ist nicht installiert (Debian-Paket chromium)");
+    Platform_Show_Note("Drucken", {"Der Browser konnte nicht gestartet werden: Chromium ist nicht installiert "
+                                   "(Debian-Paket chromium)"});
     return 0;
   }
   std::string pdf = html.substr(0, html.size() - 5) + ".pdf";
@@ -270,6 +313,7 @@ int Quick_OLI_Print(const char* key, const char* path) {
     std::string why = OliView_Browser_Last_Error();
     for (char& c : why) c = c == '\n' ? ' ' : c;  // one log line
     Platform_Log(head + html + ": kein PDF, " + why);
+    Platform_Show_Note("Drucken", {"Der Browser konnte nicht gestartet werden: " + why});
     return 0;
   }
   std::string line = head + pdf;

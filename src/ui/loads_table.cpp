@@ -117,11 +117,14 @@ bool Two_Line_Rows(const LoadTableConfig& c) {
 
 double Factor(int i) { return i % 3 == 1 ? kMoment : kForce; }
 
+// Up to the field's 40 characters, without trailing blanks: the field
+// takes its full length whatever was typed before (the file pads a name
+// itself when it writes it).
 void Copy_Name(char* dest, const char* source) {
-  std::memset(dest, ' ', LOAD_ROW_NAME_CHARS);
   size_t n = strnlen(source, LOAD_ROW_NAME_CHARS);
+  while (n > 0 && source[n - 1] == ' ') --n;
   std::memcpy(dest, source, n);
-  dest[LOAD_ROW_NAME_CHARS] = 0;
+  dest[n] = 0;
 }
 
 // Entry index of each row value, for the row's configuration.
@@ -163,6 +166,7 @@ int Draw_Row(int kind, int view, int x0, int y0, void* data) {
       s_shown[value] = *value;
     } else {
       View_Add_Text_Field(view, x, y, row->name, RFONT_NORMAL, blue, active);
+      View_Set_Text_Field_Capacity(view, LOAD_ROW_NAME_CHARS);
       View_Limit_Text_Field(view, LOAD_ROW_NAME_CHARS);
     }
   }

@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "anschluss/nchw_results.h"
 #include "core/screen_style.h"
+#include "core/textutil.h"
 #include "joint/jointdata.h"
+#include "joint/last_anschluss.h"
 #include "platform/kvrowin.h"
 #include "sections/profile.h"
 #include "ui/ui_dialogs.h"
@@ -37,6 +40,7 @@ constexpr int kRotationX = 752;
 constexpr int kRowStep = 17;
 constexpr int kCombinationGap = 20;
 constexpr int kHeadY = 60;
+constexpr int kLabelMargin = 12;  // between a combination's name and the separator
 constexpr int kMainX = 130;
 constexpr int kGroupX = 140;
 constexpr int kSubX = 150;
@@ -145,9 +149,18 @@ struct Page {
     View_Add_Box(view, button_x0, at - 16, button_x1, at + 7, st.yellow_pale);
     Sheet_Action_Button(view, button_x, at, &s_pressed, u < -0.1 ? "Fehler, Lk anzeigen" : "maßgeb. Lk anzeigen", 0);
   }
+  // The combination by the name the user gave it, cut to the label column;
+  // by its number where it has none.
   void Combination_Label(int n) const {
-    char text[40];
-    std::snprintf(text, sizeof text, "Lastkombination %d", n + 1);
+    char text[LOAD_NAME_SIZE + 24];
+    const LoadCaseEntry* entries = Load_Set_Array(&o.joint->loads, o.joint->loads.kind);
+    std::string name = entries && n < o.joint->loads.count ? std::string(entries[n].name) : std::string();
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    while (!name.empty() && Text_Width_In_Font(name.c_str(), kBoldFont) > kSeparator - kLeft - kLabelMargin) name.pop_back();
+    if (name.empty())
+      std::snprintf(text, sizeof text, "Lastkombination %d", n + 1);
+    else
+      std::snprintf(text, sizeof text, "%s", name.c_str());
     Text(kLeft, y, text, kBoldFont, st.text_colour);
     Line(kSeparator, y - 20, kSeparator, y);
   }
@@ -221,7 +234,8 @@ void Connection_Rows(Page& p, const ConnectionModel& m, int side, const SideValu
   p.Check(kMainX, Bending_Label(m, side, r), r.U_m);
   p.Check(kMainX, "Abscheren/Lochleibung", Worse(r.U_v, r.U_v2));
   p.Check(kMainX, "Schub im Stirnblech", r.U_ep);
-  p.Check(kMainX, "Schub im Trägersteg", r.U_pl);
+  // Named as the printout's legend names them: two checks, two names.
+  p.Check(kMainX, "Schub (plastisch)", r.U_pl);
   p.Check(kMainX, "Schub im Stützenflansch", r.U_cf);
   p.Check(kMainX, "Schub im Trägersteg", r.U_bw);
   p.Check(kMainX, "Stützenstegfeld (Gk 1)", r.U_wp);

@@ -725,6 +725,10 @@ void View_Set_Click_Hint(int view, const char* text, int font, int colour, int a
   n->aux2 = Bold_Flag(font) + (align == 1 ? 16 : 0);
 }
 
+void View_Set_Text_Field_Capacity(int view, int capacity) {
+  if (ViewNode* node = Last_Of(view, {VIEW_TEXT_FIELD})) node->aux = node->y1 = std::max(capacity, 0);
+}
+
 void View_Limit_Text_Field(int view, int n) {
   if (ViewNode* node = Last_Of(view, {VIEW_TEXT_FIELD})) node->y1 = std::min(n, node->aux);
 }

@@ -179,6 +179,10 @@ void View_Set_Toggle_Images(int view, const TreeViewImage* on_icon, const TreeVi
 void View_Set_Click_Cursor(int view, int cursor);
 void View_Set_Click_Hint(int view, const char* text, int font, int colour, int align);
 void View_Limit_Text_Field(int view, int n);
+// The last text field takes up to capacity characters (its buffer holds
+// capacity + 1 bytes), however long its text is now: a text is held without
+// trailing blanks and still lengthened up to its capacity.
+void View_Set_Text_Field_Capacity(int view, int capacity);
 void View_Set_Inactive_Text(int view, const char* text);
 void View_Set_Change_Callback(int view, ViewChangeFn callback);
 // The last number field is a count that shapes the page (rows, combinations,

@@ -265,7 +265,8 @@ TEST_F(Viewer, ViewOnADesktopOpensThePageThroughXdgOpen) {
                        ".part\" \"" + marker + "\"\n");
   chmod(stub.c_str(), 0755);
   std::string path = dir_ + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "");
-  Env p("PATH", path.c_str()), x("DISPLAY", ":99"), w("WAYLAND_DISPLAY", nullptr);
+  // No browser of its own: a program run as root would start that one.
+  Env p("PATH", path.c_str()), x("DISPLAY", ":99"), w("WAYLAND_DISPLAY", nullptr), c("JOINTCALC_CHROMIUM", "");
   testing::internal::CaptureStdout();
   EXPECT_EQ(Quick_OLI_View("k", doc_.c_str()), 1);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");  // nothing printed: the page is opened
@@ -275,6 +276,45 @@ TEST_F(Viewer, ViewOnADesktopOpensThePageThroughXdgOpen) {
   EXPECT_TRUE(Log_Has("SPAWN " + stub, "[" + doc_ + ".html]"));
 }
 
+// A browser that refuses the page is told in a box with its reason; run as
+// root the browser is started itself, with the switch it needs there.
+TEST_F(Viewer, ABrowserThatCannotStartIsToldInABox) {
+  const bool root = geteuid() == 0;
+  const std::string args = dir_ + "/browser-args.txt";
+  std::string refusing = dir_ + "/refusing-browser";
+  Write_File(refusing, "#!/bin/sh\nprintf '%s ' \"$@\" > \"" + args +
+                           "\"\necho 'Running as root without --no-sandbox is not supported.' >&2\nexit 1\n");
+  chmod(refusing.c_str(), 0755);
+  // Not as root the page goes to xdg-open: one that fails.
+  std::string stub = dir_ + "/xdg-open";
+  Write_File(stub, "#!/bin/sh\necho 'no method available for opening' >&2\nexit 3\n");
+  chmod(stub.c_str(), 0755);
+  std::string path = dir_ + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "");
+  Env p("PATH", path.c_str()), x("DISPLAY", ":99"), w("WAYLAND_DISPLAY", nullptr),
+      c("JOINTCALC_CHROMIUM", refusing.c_str());
+  Platform_Log_Clear();
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(Quick_OLI_View("k", doc_.c_str()), 1);
+  testing::internal::GetCapturedStdout();
+  const std::string why = root ? refusing + " endete mit 1 (Running as root without --no-sandbox is not supported.)"
+                               : stub + " endete mit 3 (no method available for opening)";
+  EXPECT_TRUE(Log_Has("MSG Der Browser konnte nicht gestartet werden: " + why, "")) << why;
+  if (root) {
+    EXPECT_EQ(Oli_Read_File(args), "--no-sandbox " + doc_ + ".html ");
+  }
+  // A browser that starts and shows the page: no box.
+  std::string showing = dir_ + "/showing-browser";
+  Write_File(showing, "#!/bin/sh\nexec sleep 3\n");
+  chmod(showing.c_str(), 0755);
+  Write_File(stub, "#!/bin/sh\nexit 0\n");
+  Env s("JOINTCALC_CHROMIUM", showing.c_str());
+  Platform_Log_Clear();
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(Quick_OLI_View("k", doc_.c_str()), 1);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_FALSE(Log_Has("MSG Der Browser", ""));
+}
+
 TEST_F(Viewer, PrintWithoutABrowserSaysWhatIsMissing) {
   Env c("JOINTCALC_CHROMIUM", "");
   EXPECT_EQ(OliView_Find_Browser(), nullptr);
@@ -282,6 +322,7 @@ TEST_F(Viewer, PrintWithoutABrowserSaysWhatIsMissing) {
   EXPECT_TRUE(Exists(doc_ + ".html"));
   EXPECT_FALSE(Exists(doc_ + ".pdf"));
   EXPECT_TRUE(Log_Has("PRINT 7V-OR3 " + doc_, "Chromium ist nicht installiert"));
+  EXPECT_TRUE(Log_Has("MSG Der Browser konnte nicht gestartet werden: Chromium ist nicht installiert", ""));
   EXPECT_EQ(OliView_Browser_Run((doc_ + ".html").c_str(), "pdf", (doc_ + ".pdf").c_str()), -1);
 
   testing::internal::CaptureStdout();

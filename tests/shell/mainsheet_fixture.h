@@ -28,6 +28,7 @@
 #include "../platform/png_reader.h"
 #include "../platform/xvfb_harness.h"
 #include "../test_folder.h"
+#include "../ui/results_fixture.h"
 #include "anschluss/nchw_anschluss.h"
 #include "anschluss/nchw_detail.h"
 #include "anschluss/nchw_results.h"
@@ -432,7 +433,7 @@ class UserSession : public MainSheet {
       }
       if (phase == 3 && g_current_register == 5) {
         seen_.calculations_on_entry = CountedRecordCalls::calculations;
-        for (int n = 0; n < 3; ++n) seen_.lines[n] = Page_Line(("Lastkombination " + std::to_string(n + 1)).c_str());
+        for (int n = 0; n < 3; ++n) seen_.lines[n] = Page_Line(resultstest::Combination_Label_Of(n + 1).c_str());
         seen_.governing = Page_Line("Ausnutzung");
         for (int n = 0; n < g_joint.results_count; ++n) seen_.results.push_back(g_joint.results[n]);
         seen_.field_value = g_joint.model.side[0].end_plate.thickness;
@@ -620,6 +621,14 @@ class ProgramWindow {
     }
     return most;
   }
+  // The program's pictures whose name holds `part` (a box's title).
+  int Shots_Named(const char* part) const {
+    int n = 0;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(shots_, ec))
+      n += e.path().filename().string().find(part) != std::string::npos;
+    return n;
+  }
   std::string Newest_Shot() const {
     std::string newest;
     Shots(&newest);
@@ -791,22 +800,17 @@ class WindowSession : public UserSession {
     window_.Click(300, 900);
     window_.Next_Wait(seen, 4000);
   }
-  // The program started on the example in the position folder, its main
-  // window found, and the reader's note that comes while the position is
-  // read answered with Return (the pointer on the main sheet): true when
-  // the sheet then shows register 1.
+  // The program started on the example in the position folder and its main
+  // window found: true when the sheet shows register 1. The example is a
+  // position of the current version: no reader's note comes before it.
   bool Start_On_Example(const std::string& program) {
     if (!window_.Start({program, "B001", "0", "1", "1"}, Env(), pos_)) return Failed("no start");
     if (Main_Window().empty()) return Failed("no main window");
-    if (!window_.Wait_For_Shot_Named("Hinweis", 15000)) return Failed("no note");
-    Keep("0_note");
+    if (!window_.Wait_For_Picture(Shows_Register(1), 15000, nullptr)) return Failed("no register 1");
+    Keep("0_register_1");
+    if (window_.Shots_Named("Hinweis") > 0) return Failed("a reader's note on the example");
     window_.Move(640, 700);
-    // A key that came before the window could take the focus is given again.
-    for (int i = 0; i < 3; ++i) {
-      window_.Key("Return");
-      if (window_.Wait_For_Picture(Shows_Register(1), 4000, nullptr)) return true;
-    }
-    return Failed("no register 1 after the note");
+    return true;
   }
   static bool Failed(const char* why) {
     ADD_FAILURE() << why;

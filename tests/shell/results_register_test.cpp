@@ -147,7 +147,7 @@ class ResultsRegister : public shelltest::ShellTest, protected resultstest::Resu
     Sheet_Unpack_Joint(&g_joint);
     Build();
   }
-  int Row_Of(int combination) const { return Find("Lastkombination " + std::to_string(combination)).y; }
+  int Row_Of(int combination) const { return Find(resultstest::Combination_Label_Of(combination)).y; }
   std::unique_ptr<shelltest::StartedProgramState> restore_;
 };
 

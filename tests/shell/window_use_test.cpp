@@ -104,6 +104,54 @@ TEST_F(WindowUseForms, TheClickThatLeavesATypedValueActs) {
   }
 }
 
+// A combination's name lengthened at its end in the load table up to its
+// 40 characters: taken, saved and read back without trailing blanks; a
+// 41st character is refused with a sign.
+TEST_F(WindowUseForms, ANameTakesItsFullLength) {
+  const std::string added = "-Wind-und-Schnee-XXXXX";  // 18 + 22 = 40 characters
+  int phase = 0;
+  std::string name_then;
+  Call_While_Waiting([&] {
+    if (phase == 0 && g_current_register == 4) {
+      const LoadTableRow* row = Load_Row(0);
+      const ViewNode* field = nullptr;
+      for (ViewNode* n = g_view_areas[g_main_sheet.view].first; n && row; n = n->next)
+        if (n->kind == VIEW_TEXT_FIELD && n->text == row->name) field = n;
+      if (!field) return;
+      Platform_Queue_Move(Place_Of(field).x, Place_Of(field).y);
+      Queue_Click_On(Place_Of(field));
+      Platform_Queue_Idle();
+      phase = 1;
+    } else if (phase == 1 && Platform_Queued_Events() == 0) {
+      Platform_Queue_Key(KEY_END);
+      Type(added.c_str());
+      Platform_Queue_Key('!');  // the 41st
+      Platform_Queue_Key(KEY_ENTER);
+      Click_Tab(5);
+      Platform_Queue_Idle();
+      phase = 2;
+    } else if (phase == 2 && g_current_register == 5) {
+      const LoadCaseEntry* e = Load_Set_Array(&g_joint.loads, g_joint.loads.kind);
+      name_then = e ? e[0].name : "";
+      End_Choice(1);
+      phase = 3;
+    }
+  });
+  Tab(4);
+  Platform_Queue_Idle();
+  EXPECT_EQ(Session(), JC_EXIT_SAVED);
+  ASSERT_EQ(phase, 3);
+  EXPECT_EQ(name_then, "Grundkombination 1" + added);
+  EXPECT_TRUE(Logged("KEY Feld voll: 40 Zeichen"));
+  JointData back{};
+  ASSERT_TRUE(Read_Back(Pos("B001_01.INP"), &back));
+  const LoadCaseEntry* e = Load_Set_Array(&back.loads, back.loads.kind);
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(std::string(e[0].name), "Grundkombination 1" + added);
+  EXPECT_EQ(std::string(e[1].name), "Grundkombination 2");
+  Free_Joint_Data(&back);
+}
+
 // "Anzahl der Schraubenreihen" 3 -> 4 typed and left with Return: the
 // pitch p3-4 of the new row is on the page at the next wait, no field of
 // the page as it was before stays open.
@@ -236,6 +284,27 @@ TEST_F(WindowUse, EveryEndOfTheProgramEndsItsViewer) {
     EXPECT_NE(kill(pid_t(viewer.pid), 0), 0) << c.what;
     viewer.pid = -1;
   }
+}
+
+// The shipped example is a position of the current version: its start
+// shows no notice of the improved row groups, which stays for a position
+// whose file still holds the older procedure.
+TEST_F(WindowUse, TheExampleStartsWithoutTheNoticeOfAnOlderPosition) {
+  const char* notice = "MSG Ein verbessertes Verfahren zur automatischen Bildung von Schraubengruppen";
+  Platform_Log_Clear();
+  EXPECT_EQ(Session(), JC_EXIT_NOT_SAVED);
+  EXPECT_FALSE(Logged(notice));
+  // The same position as an older version stored it: the procedure of the
+  // governing group only.
+  JointData older{};
+  ASSERT_TRUE(Read_Back(Pos("B001_01.INP"), &older));
+  EXPECT_EQ(older.model.group_consideration, 2);
+  older.model.group_consideration = 0;
+  Write_File(Pos("B001_01.INP"), Written(&older));
+  Free_Joint_Data(&older);
+  Platform_Log_Clear();
+  EXPECT_EQ(Session(), JC_EXIT_NOT_SAVED);
+  EXPECT_TRUE(Logged(notice));
 }
 
 }  // namespace

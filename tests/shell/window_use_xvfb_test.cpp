@@ -186,4 +186,41 @@ TEST_F(WindowUseXvfb, TheViewerBesideOneClickPerActionTheNewRowAndTheEnd) {
   EXPECT_FALSE(Exists("B001_01.tmp"));
 }
 
+// A screen with no room beside the main sheet: no viewer starts, and the
+// sketch stays on the sheet (the settings register draws it).
+class WindowUseSmallScreen : public WindowUseXvfb {
+ protected:
+  WindowUseSmallScreen() {
+    screen_w_ = kScreenW;
+    pictures_ = kPictures + "/window_use_small_screen";
+  }
+};
+
+// The pixels of the sketch areas' own background (the platform colour -21)
+// in a picture of the main sheet.
+int Sketch_Background_Pixels(const pngtest::Picture& p) {
+  int n = 0;
+  for (int y = 0; y < p.height; y += 2)
+    for (int x = 0; x < p.width; x += 2) n += p.At(x, y) == 0xECE9D8;
+  return n;
+}
+
+TEST_F(WindowUseSmallScreen, TheSketchStaysOnTheSheetWithoutRoomBesideIt) {
+  Fresh_Example();
+  ASSERT_TRUE(Start_On_Example(JC_BINARY_DIR "/jointcalc")) << window_.Err();
+  pngtest::Picture own;
+  ASSERT_TRUE(pngtest::Read_Png(window_.Newest_Shot(), &own));
+  Keep("small_register_1");
+  EXPECT_TRUE(window_.Write_Screen(0, 0, kScreenW, kScreenH, pictures_ + "/small_screen_register_1.png"));
+  // Given the time a viewer takes to open its window: none opened.
+  window_.Pause(3000);
+  EXPECT_TRUE(Children_Of(window_.Program_Pid()).empty()) << "a viewer started over the main sheet";
+  EXPECT_GT(Sketch_Background_Pixels(own), 2000) << "no sketch on the settings register";
+  window_.Click(Bar_Button_X(MAIN_BUTTON_END), kBarButtonY);
+  ASSERT_TRUE(window_.Wait_For_Shot_Named("BEARBEITUNG", 8000));
+  window_.Click(kEndWithoutSavingX, kEndWithoutSavingY);
+  window_.Click(kEndOkX, kEndOkY);
+  EXPECT_EQ(window_.Wait_Exit(20000), JC_EXIT_NOT_SAVED) << window_.Err();
+}
+
 }  // namespace

@@ -206,7 +206,8 @@ TEST_F(ComponentImport, LeadingEmptyRowsAreFilledAndTheRestAppended) {
   for (int i = 0; i < 4; ++i) {
     EXPECT_NEAR(Row(i)->v[0], n[i], 0.01) << i;
     if (names[i]) {
-      EXPECT_EQ(std::string(Row(i)->name), (std::string(names[i]) + std::string(40, ' ')).substr(0, 40));
+      // Held without trailing blanks: the field takes its full length.
+      EXPECT_EQ(std::string(Row(i)->name), names[i]);
     }
   }
   EXPECT_EQ(Log(),

@@ -81,7 +81,8 @@ TEST_F(LoadImportTest, ALineFillsTheColumnsOfAOneSidedJointInTheirOrder) {
       EXPECT_EQ(std::vector<double>(r.v + 9, r.v + 12), (std::vector<double>{0, 1, 2}));  // held V, N, M
     else
       EXPECT_EQ(std::vector<double>(r.v + 9, r.v + 12), (std::vector<double>{1, 2, 0}));
-    EXPECT_EQ(std::string(r.name), "LK 1" + std::string(36, ' '));
+    // Held without trailing blanks: the field takes its full length.
+    EXPECT_EQ(std::string(r.name), "LK 1");
     EXPECT_EQ(r.config, LoadTableConfig{});
   }
 }

@@ -443,7 +443,7 @@ TEST_F(ComponentScenarioTest, TheCombinationsOfAComponentFollowTheExamplesRows) 
   const double hand[2][12] = {{10, 30, 20, 0, 0, 0, 11, 31, 21, 12, 32, 22},
                               {110, 30, 20, 0, 0, 0, 111, 31, 21, 112, 32, 22}};
   for (int m = 0; m < 2; ++m) {
-    EXPECT_EQ(std::string(rows[size_t(3 + m)].name).substr(0, 12), "Import Lk " + std::to_string(m + 1) + " ");
+    EXPECT_EQ(std::string(rows[size_t(3 + m)].name), "Import Lk " + std::to_string(m + 1));
     for (int k = 0; k < 12; ++k) EXPECT_NEAR(rows[size_t(3 + m)].v[k], hand[m][k], 0.01) << m << " " << k;
   }
   Loads_Store_Table(&g_joint.loads);

@@ -163,6 +163,15 @@ class ResultsScreen {
   }
 };
 
+// The results register's label of combination n (1 first): the user's
+// name of it, its number where it has none.
+inline std::string Combination_Label_Of(int n) {
+  const LoadCaseEntry* e = Load_Set_Array(&g_joint.loads, g_joint.loads.kind);
+  std::string name = e && n >= 1 && n <= g_joint.loads.count ? e[n - 1].name : "";
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  return name.empty() ? "Lastkombination " + std::to_string(n) : name;
+}
+
 // count combinations with zeroed result blocks in g_joint, one-sided.
 inline void Fresh_Joint(int count) {
   Free_Joint_Data(&g_joint);

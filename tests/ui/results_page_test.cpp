@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/textutil.h"
 #include "results_fixture.h"
 #include "sections/profile.h"
 
@@ -140,6 +141,27 @@ TEST_F(ResultsPage, ElevenCombinationsDropTheCheckRows) {
     // Rows 17 apart, the next combination 20 below the last row.
     EXPECT_EQ(All("Lastkombination 2").front().y, count == 11 ? 80 + 2 * 17 + 20 : 80 + 4 * 17 + 20);
   }
+}
+
+// Each combination by the name the user gave it (without trailing
+// blanks, cut to the label column), by its number where it has none.
+TEST_F(ResultsPage, CombinationsByTheirNames) {
+  Fresh_Joint(3);
+  LoadCaseEntry* e = Load_Set_Array(&g_joint.loads, g_joint.loads.kind);
+  std::snprintf(e[0].name, sizeof e[0].name, "%s", "Wind von links   ");
+  std::snprintf(e[2].name, sizeof e[2].name, "%s", "Eigengewicht und Schnee auf dem ganzen Dach");
+  for (int n = 0; n < 3; ++n) Set_Combination(n, 0.5);
+  g_joint.governing_U = 0.5;
+  Build();
+  EXPECT_EQ(Count("Wind von links"), 1);
+  EXPECT_EQ(Count("Lastkombination 2"), 1);
+  EXPECT_EQ(Count("Lastkombination 1") + Count("Lastkombination 3"), 0);
+  // The long name: its start, within the column left of the separator.
+  const std::vector<std::string> labels = Labels(120);
+  const auto cut = std::find_if(labels.begin(), labels.end(),
+                                [](const std::string& t) { return t.rfind("Eigengewicht und", 0) == 0; });
+  ASSERT_NE(cut, labels.end());
+  EXPECT_LE(120 + Text_Width_In_Font(cut->c_str(), RFONT_NORMAL | VIEW_FONT_BOLD), 347 - 12);
 }
 
 // No combination: the header, the empty frame, "Gesamt" at 100 and the
@@ -387,7 +409,8 @@ TEST_F(ResultsPage, CheckRowsOfTheSideList) {
       {"5", [](SideValues& r, JointData&) { r.U_v = 0.3; }, {"Abscheren/Lochleibung"}},
       {"5 leg 2", [](SideValues& r, JointData&) { r.U_v2 = 0.3; }, {"Abscheren/Lochleibung"}},
       {"6", [](SideValues& r, JointData&) { r.U_ep = 0.3; }, {"Schub im Stirnblech"}},
-      {"7", [](SideValues& r, JointData&) { r.U_pl = 0.3; }, {"Schub im Trägersteg"}},
+      // U_pl and U_bw as the printout's legend names them.
+      {"7", [](SideValues& r, JointData&) { r.U_pl = 0.3; }, {"Schub (plastisch)"}},
       {"8", [](SideValues& r, JointData&) { r.U_cf = 0.3; }, {"Schub im Stützenflansch"}},
       {"9", [](SideValues& r, JointData&) { r.U_bw = 0.3; }, {"Schub im Trägersteg"}},
       {"7 and 9",
@@ -396,7 +419,7 @@ TEST_F(ResultsPage, CheckRowsOfTheSideList) {
          r.U_cf = 0.3;
          r.U_bw = 0.3;
        },
-       {"Schub im Trägersteg", "Schub im Stützenflansch", "Schub im Trägersteg"}},
+       {"Schub (plastisch)", "Schub im Stützenflansch", "Schub im Trägersteg"}},
       {"10", [](SideValues& r, JointData&) { r.U_wp = 0.3; }, {"Stützenstegfeld (Gk 1)"}},
       {"11", [](SideValues& r, JointData&) { r.U_Gk = 0.3; }, {"Teilschnittgrößen"}},
       {"12", [](SideValues& r, JointData&) { r.U_sb = 0.3; }, {"Schweißnähte"}},

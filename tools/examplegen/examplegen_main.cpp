@@ -99,6 +99,10 @@ void Build_Example(JointData* j) {
   j->uniform_bolts = 1;
   Fastener_Defaults(&j->uniform_fastener);  // M20 10.9 with the HV set, preloadable
   Apply_Uniform_Settings(j);
+  // The options as the program keeps them without further settings, as a
+  // session saves them: a position of the current version, which the
+  // reader shows no notice of an older one for.
+  Default_Joint_Options(j);
   // The printout also gives the initial rotational stiffness S_j,ini.
   j->check_rotational_stiffness = 1;
   Full_Length_Beam_Welds(m);
