@@ -3,7 +3,7 @@
 // thickness left by one click on the results tab, a fourth bolt row's
 // pitch on the sheet at once, the end dialog above every window, and no
 // viewer left once the program has ended. Pictures of each step in
-// test-pictures/mainsheet/window_use.
+// the test's own folder (JC_PICTURES keeps them).
 
 #include <fstream>
 #include <sstream>
@@ -116,7 +116,7 @@ TEST_F(WindowUseXvfb, TheViewerBesideOneClickPerActionTheNewRowAndTheEnd) {
   const Places at = Headless_Places();
   ASSERT_FALSE(at.pitch_before);
   pngtest::Picture headless_rows;
-  ASSERT_TRUE(pngtest::Read_Png(kPictures + "/window_use_headless_rows_4.png", &headless_rows));
+  ASSERT_TRUE(pngtest::Read_Png(Pictures() + "/window_use_headless_rows_4.png", &headless_rows));
   Fresh_Example();
 
   ASSERT_TRUE(Start_On_Example(JC_BINARY_DIR "/jointcalc")) << window_.Err();
@@ -192,7 +192,7 @@ class WindowUseSmallScreen : public WindowUseXvfb {
  protected:
   WindowUseSmallScreen() {
     screen_w_ = kScreenW;
-    pictures_ = kPictures + "/window_use_small_screen";
+    pictures_ = Pictures() + "/window_use_small_screen";
   }
 };
 
