@@ -2,6 +2,8 @@
 // Windowing library stand-in: mouse, keys, platform messages, menus, in-place editors, clipboard, file dialog.
 // Included by kvrowin.h; include kvrowin.h, not this file.
 
+#include <string>
+
 // Wheel events are delivered only while on (1).
 void Set_MouseWheel_Activity(int on);
 
@@ -153,6 +155,9 @@ void Set_Short_Edit_Text_Scrollmode(int length);
 // Reads a number as a user types it: decimal point or comma, blanks around.
 // False for anything that is no finite number.
 bool Parse_User_Number(const char* text, double* value);
+// A typed value as a box shows it: control bytes as \xNN, at most 200
+// characters, then "...".
+std::string Box_Shown_Value(const std::string& typed);
 
 // Pop-up menus: items with their text, menu width (characters), enabled
 // state, submenu, hint key and callback.

@@ -39,28 +39,6 @@ int Leaving_Key(int move_on) { return move_on == 1 ? KEY_ENTER : move_on; }
 
 bool Moves_On(int key) { return key == KEY_ENTER || key == KEY_TAB || key == KEY_UP || key == KEY_DOWN; }
 
-// The typed value as a box shows it: a control byte as \xNN, as the batch
-// messages write it, and no more than 200 characters of it.
-std::string Box_Shown_Value(const std::string& typed) {
-  constexpr size_t kShown = 200;
-  static const char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  size_t n = 0;
-  for (; n < typed.size() && n < kShown; ++n) {
-    const unsigned char c = static_cast<unsigned char>(typed[n]);
-    if (c >= 0x20 && c != 0x7F) {
-      out += char(c);
-      continue;
-    }
-    out += "\\x";
-    out += kHex[c >> 4];
-    out += kHex[c & 0xF];
-  }
-  // The ellipsis is no character of code page 850.
-  if (n < typed.size()) out += "...";
-  return out;
-}
-
 void Refuse_Number(const std::string& typed) {
   std::string line = "Keine gültige Zahl: " + Box_Shown_Value(typed);
   PrintMessage(line.c_str());
@@ -197,6 +175,28 @@ void Act_On_Leaving_Click() {
 }
 
 }  // namespace
+
+// The typed value as a box shows it: a control byte as \xNN, as the batch
+// messages write it, and no more than 200 characters of it.
+std::string Box_Shown_Value(const std::string& typed) {
+  constexpr size_t kShown = 200;
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  size_t n = 0;
+  for (; n < typed.size() && n < kShown; ++n) {
+    const unsigned char c = static_cast<unsigned char>(typed[n]);
+    if (c >= 0x20 && c != 0x7F) {
+      out += char(c);
+      continue;
+    }
+    out += "\\x";
+    out += kHex[c >> 4];
+    out += kHex[c & 0xF];
+  }
+  // The ellipsis is no character of code page 850.
+  if (n < typed.size()) out += "...";
+  return out;
+}
 
 int Line_Edit_Chars_In(int pixels) {
   Pop_RFont(RFONT_NORMAL);

@@ -180,12 +180,12 @@ bool Field_Takes(const ScrollableViewArea& view, const ViewNode& field, const ch
   FieldLabel l = Field_Label_Of(view, field);
   std::string text = typed ? typed : "";
   if (!is_number || !Decimal_Spelling(text.c_str())) {
-    Refuse(view, field, l, "Keine gültige Zahl: " + text, kept);
+    Refuse(view, field, l, "Keine gültige Zahl: " + Box_Shown_Value(text), kept);
     return false;
   }
   FieldRange r = Field_Range_Of(view, field);
   if (!(value >= r.low && value <= r.high)) {
-    Refuse(view, field, l, "Außerhalb des zulässigen Bereichs: " + text, kept);
+    Refuse(view, field, l, "Außerhalb des zulässigen Bereichs: " + Box_Shown_Value(text), kept);
     return false;
   }
   // A dimension the field would show as 0 is no dimension the user meant.

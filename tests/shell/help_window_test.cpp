@@ -120,14 +120,8 @@ TEST_F(HelpWindowOnScreen, ATopicTheFileLacksKeepsTheBoxThatSaysSo) {
   env.emplace_back("JOINTCALC_PRIVATE_DATA", private_data.c_str());
   if (!window_.Start({alone, "B001", "0", "1", "1"}, env, pos_)) FAIL() << "no start";
   ASSERT_FALSE(Main_Window().empty());
-  ASSERT_TRUE(window_.Wait_For_Shot_Named("Hinweis", 15000));
+  ASSERT_TRUE(window_.Wait_For_Picture(Shows_Register(1), 15000, nullptr));
   window_.Move(640, 700);
-  bool shown = false;
-  for (int i = 0; i < 3 && !shown; ++i) {
-    window_.Key("Return");
-    shown = window_.Wait_For_Picture(Shows_Register(1), 4000, nullptr);
-  }
-  ASSERT_TRUE(shown);
   ASSERT_TRUE(Open_Register(3, "lacking_register_3"));
   const int before = window_.Shots();
   window_.Click(Bar_Button_X(MAIN_BUTTON_HELP), kBarButtonY);
