@@ -12,8 +12,8 @@
 # are counted as such (tools/testplan/passes.py). The last line sums the
 # passes; the run fails when the sanitizer pass ran fewer tests than the
 # plain pass. The whole run, from the install on, must end within
-# $JC_TEST_BUDGET seconds (default 1380: 23 of the 30 minutes CI allows; 0
-# for no limit): a phase that is still running then is stopped and the run
+# $JC_TEST_BUDGET seconds (default 4800: 80 of the 90 minutes CI allows, the
+# rest for the clone and the machine's start; 0 for no limit): a phase that is still running then is stopped and the run
 # fails, saying so in its last line.
 # A build folder made by scripts/run-example.sh (the same flags) is built on,
 # not built again. The wall time of each phase is printed at the end.
@@ -21,7 +21,7 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 SANITIZE_DIR="${SANITIZE_DIR:-$BUILD_DIR-sanitize}"
-JC_TEST_BUDGET="${JC_TEST_BUDGET:-1380}"
+JC_TEST_BUDGET="${JC_TEST_BUDGET:-4800}"
 export BUILD_DIR
 
 sanitize=0
@@ -223,24 +223,44 @@ if [ "$build_status" -eq 124 ]; then over_budget "sanitizer build"; exit 1; fi
 [ "$build_status" -eq 0 ] || exit 1
 
 # --- Fuzz smoke run ---------------------------------------------------------
-# The position reader's libFuzzer driver (tools/fuzz), built with clang from a
-# copy of the sources in code page 850 in a folder of its own, and fed the
-# shipped example for JC_FUZZ_SECONDS (default 10): any crash, leak or
-# sanitizer finding fails the run.
+# The libFuzzer drivers of the file readers (tools/fuzz), built with clang
+# from a copy of the sources in code page 850 in a folder of its own, each fed
+# files the program writes for JC_FUZZ_SECONDS (default 10): the position
+# reader and the viewer's hand-over the shipped example, the force answer,
+# the load-table import and the section exchange their seeds. Any crash,
+# leak or sanitizer finding fails the run.
 FUZZ_DIR="${FUZZ_DIR:-$BUILD_DIR-fuzz}"
 fuzz_log="$run_dir/fuzz.log"
-mkdir -p "$run_dir/fuzz-corpus" && cp "$ROOT"/examples/*.INP "$run_dir/fuzz-corpus/"
+fuzzers=(jointread:examples/*.INP handover:examples/*.INP kfwahl:tools/fuzz/seeds/Kfwahl*.res
+         loadtable:tools/fuzz/seeds/loads.txt xexchange:tools/fuzz/seeds/xexchange.txt)
+fuzz_targets=()
+for f in "${fuzzers[@]}"; do fuzz_targets+=(--target "${f%%:*}_fuzz"); done
+# $1 the driver's name, $2 the pattern of its seeds under the repository.
+fuzz_one() {
+  local corpus="$run_dir/fuzz-corpus-$1"
+  mkdir -p "$corpus"
+  # shellcheck disable=SC2086  # the pattern is expanded on purpose
+  cp $ROOT/$2 "$corpus/"
+  echo "== $1_fuzz"
+  TMPDIR="$run_dir" in_budget "$FUZZ_DIR/build/tools/fuzz/$1_fuzz" -max_total_time="${JC_FUZZ_SECONDS:-10}" \
+    -artifact_prefix="$run_dir/$1-" "$corpus"
+}
 fuzz_status=0
+fuzz_done=()
 # shellcheck disable=SC2086  # CMAKE_ARGS holds several words
 { in_budget python3 "$ROOT/tools/fuzz/cp850_tree.py" "$ROOT" "$FUZZ_DIR/source" &&
   in_budget env CC=clang CXX=clang++ cmake -S "$FUZZ_DIR/source" -B "$FUZZ_DIR/build" -DJC_FUZZ=ON \
     -DJC_BUILD_TESTS=OFF -DJC_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=None -DCMAKE_C_FLAGS=-O1 -DCMAKE_CXX_FLAGS=-O1 \
     ${CMAKE_ARGS:-} &&
-  in_budget cmake --build "$FUZZ_DIR/build" -j"$jobs" --target jointread_fuzz &&
-  in_budget "$FUZZ_DIR/build/tools/fuzz/jointread_fuzz" -max_total_time="${JC_FUZZ_SECONDS:-10}" \
-    -artifact_prefix="$run_dir/" "$run_dir/fuzz-corpus"; } >"$fuzz_log" 2>&1 || fuzz_status=$?
+  in_budget cmake --build "$FUZZ_DIR/build" -j"$jobs" "${fuzz_targets[@]}"; } >"$fuzz_log" 2>&1 || fuzz_status=$?
 if [ "$fuzz_status" -eq 0 ]; then
-  summaries+=("fuzz smoke: $(grep -E '^Done [0-9]+ runs' "$fuzz_log" | tail -1)")
+  for f in "${fuzzers[@]}"; do
+    fuzz_one "${f%%:*}" "${f#*:}" >>"$fuzz_log" 2>&1 || { fuzz_status=$?; break; }
+    fuzz_done+=("${f%%:*} $(grep -E '^Done [0-9]+ runs' "$fuzz_log" | tail -1 | cut -d' ' -f2) runs")
+  done
+fi
+if [ "$fuzz_status" -eq 0 ]; then
+  summaries+=("fuzz smoke: $(IFS=,; echo "${fuzz_done[*]}" | sed 's/,/, /g') in ${JC_FUZZ_SECONDS:-10} s each")
 else
   status=1
   echo "test.sh: the fuzz smoke run failed:"
