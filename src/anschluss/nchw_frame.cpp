@@ -10,6 +10,7 @@
 #include "elements/fastener_text.h"
 #include "joint/jointcheck.h"
 #include "joint/jointdefaults.h"
+#include "joint/jointfile.h"
 #include "joint/jointforces.h"
 #include "joint/jointgeo.h"
 #include "joint/jointparams.h"
@@ -255,6 +256,9 @@ double Nchw_Print_Input_Record(const JointData* joint, const JointData* work, Ol
         (m.connection_type == JOINT_BEAM_SPLICE && m.side[0].side_kind == SIDE_SPLICE_PLATES))
       selection = bolted ? kFactorsSpliceBolted : kFactorsSpliceWelded;
     Partial_Factors_Print(&joint->partial_factors, doc, selection);
+    const PartialFactorRecord* file = Joint_File_Factors_Replaced();
+    if (file && !joint->custom_settings && joint->partial_factors.from_annex)
+      Partial_Factors_Print_Replaced(file, &joint->partial_factors, doc);
   }
   if (pc.input_parameters || pc.safety_factors || pc.design_values || pc.detail_mode > 0) {
     if (pc.input_parameters || pc.safety_factors) Space(doc);

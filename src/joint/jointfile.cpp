@@ -8,6 +8,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "core/numeric.h"
 #include "core/runmode.h"
@@ -17,6 +18,7 @@
 #include "joint/jointcheck.h"
 #include "joint/jointdefaults.h"
 #include "joint/jointgeo.h"
+#include "joint/jointupgrade.h"
 #include "material/stbgamma.h"
 #include "material/stbmat.h"
 #include "material/stbplate.h"
@@ -985,6 +987,28 @@ void Migrate_By_Format_Version(JointData* j, int fv, int block_version) {
         "(s. weitere Einstellungen)");
 }
 
+// The upgrade's notice names every setting the next save changes, before
+// and after, as the default options derive them from the record read.
+template <int N>
+void Upgrade_Notice(const JointData& j, const char* const (&head)[N]) {
+  if (!Notices_On()) return;
+  JointUpgradeChanges changes;
+  Joint_Upgrade_Changes(&j, &changes);
+  std::vector<std::string> text;
+  if (changes.count > 0) {
+    text.emplace_back("------");
+    text.emplace_back("Beim Sichern werden folgende Einstellungen geändert (bisher -> neu):");
+  }
+  for (int i = 0; i < changes.count; ++i) {
+    char line[200];
+    Joint_Upgrade_Change_Line(changes.item[i], line, sizeof line);
+    text.emplace_back(line);
+  }
+  std::vector<const char*> lines(head, head + N);
+  for (const std::string& t : text) lines.push_back(t.c_str());
+  Notice(lines.data(), static_cast<int>(lines.size()));
+}
+
 void After_Application_Defaults(JointData* j) {
   ConnectionModel* m = &j->model;
   bool end_plate = m->side[0].side_kind == SIDE_END_PLATE || m->side[1].side_kind == SIDE_END_PLATE;
@@ -996,12 +1020,14 @@ void After_Application_Defaults(JointData* j) {
         "indem der Schalter 'weitere Einstellungen' auf dem ersten Registerblatt gesetzt wird.",
         "Der Schalter zur Änderung des Verfahrens für 'Schraubengruppen automatisch bilden'",
         "befindet sich in den Registern zur Anschlussbeschreibung."};
-    Notice(kGroups);
+    Upgrade_Notice(*j, kGroups);
   }
   if (m->connection_type == JOINT_T_JOINT && !j->equilibrium_column_forces) j->custom_settings = 1;
 }
 
 JointFileConnection s_as_written = {-1, 0, 0, 0, 0};
+bool s_factors_replaced = false;
+PartialFactorRecord s_file_factors;
 
 void Keep_As_Written(const ConnectionModel& m) {
   s_as_written.connection_type = m.connection_type;
@@ -1146,6 +1172,8 @@ int Read_Side_Member_Block(FILE* f, SideMemberBlock* b, int v, const char* p) {
 
 const JointFileConnection* Joint_File_Connection(void) { return &s_as_written; }
 
+const PartialFactorRecord* Joint_File_Factors_Replaced(void) { return s_factors_replaced ? &s_file_factors : nullptr; }
+
 const JointFieldRange* Joint_File_Int_Ranges(int* count) {
   if (count) *count = static_cast<int>(sizeof kIntRanges / sizeof kIntRanges[0]);
   return kIntRanges;
@@ -1168,7 +1196,9 @@ int Read_Joint_Data(FILE* file, JointData* j) {
   int result = Read_Body(file, j);
   // The calculation takes the annex's factors unless the further settings
   // are on (Default_Joint_Options): the file's own ones are not silently lost.
-  if (result == JOINT_READ_OK && !j->partial_factors.from_annex && !j->custom_settings) {
+  s_factors_replaced = result == JOINT_READ_OK && !j->partial_factors.from_annex && !j->custom_settings;
+  if (s_factors_replaced) s_file_factors = j->partial_factors;
+  if (s_factors_replaced) {
     static const char* const kAnnexFactors[] = {
         "Die Teilsicherheitsbeiwerte der Datei werden durch die des nationalen Anhangs ersetzt,",
         "da 'weitere Einstellungen' (Register 1) nicht gesetzt ist."};

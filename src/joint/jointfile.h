@@ -64,6 +64,11 @@ struct JointFileConnection {
 };
 const JointFileConnection* Joint_File_Connection(void);
 
+// The partial factors the last read position file held itself (from_annex 0)
+// and the annex's replace because the further settings are off; nullptr when
+// the last read replaced none.
+const PartialFactorRecord* Joint_File_Factors_Replaced(void);
+
 // 0, or 1 at the first failed write (also for row counts the record cannot
 // hold). Each load-combination name is left trimmed and cut as written.
 int Write_Joint_Data(FILE* file, JointData* joint);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "core/textutil.h"
 #include "nad/nad.h"
@@ -158,4 +159,45 @@ void Partial_Factors_Print(const PartialFactorRecord* rec, OliDoc* report, int s
     if (shown) Oli_Write_Text(report, line.format, g_oli_line_prefix, rec->*line.factor);
   }
 #pragma GCC diagnostic pop
+}
+
+namespace {
+
+// The factor's symbol as its printout line writes it ("└╬\\M0╬r").
+std::string Factor_Symbol(const char* format) {
+  const char* from = std::strstr(format, "└");
+  const char* to = from ? std::strstr(from, " = ") : nullptr;
+  return from && to ? std::string(from, to) : std::string();
+}
+
+}  // namespace
+
+int Partial_Factors_Replaced_Text(const PartialFactorRecord* file, const PartialFactorRecord* used, char* text,
+                                  int size) {
+  if (text && size > 0) text[0] = '\0';
+  if (!file || !used || !text || size <= 0) return 0;
+  std::string list;
+  int count = 0;
+  for (const FactorLine& line : kLines) {
+    const double was = file->*line.factor, is = used->*line.factor;
+    // As printed, to two places: a difference below that is none to the reader.
+    if (std::fabs(was - is) < 0.005) continue;
+    char one[96];
+    const std::string symbol = Factor_Symbol(line.format);
+    std::snprintf(one, sizeof one, "%s%s = %.2lf statt %.2lf", count ? ", " : "", symbol.c_str(), is, was);
+    list += one;
+    ++count;
+  }
+  if (count == 0) return 0;
+  std::snprintf(text, static_cast<size_t>(size), "Die Werte des nationalen Anhangs ersetzen die der Datei: %s\n",
+                list.c_str());
+  return count;
+}
+
+void Partial_Factors_Print_Replaced(const PartialFactorRecord* file, const PartialFactorRecord* used,
+                                    OliDoc* report) {
+  if (!report) return;
+  char text[1024];
+  if (Partial_Factors_Replaced_Text(file, used, text, sizeof text) > 0)
+    Oli_Write_Text(report, "%s%s", g_oli_line_prefix, text);
 }

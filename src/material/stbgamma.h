@@ -51,3 +51,8 @@ int Partial_Factors_Read(FILE* file, PartialFactorRecord* rec);
 // Selection bits of the printout (the components a check uses); 0 prints
 // every factor except gamma_M5.
 void Partial_Factors_Print(const PartialFactorRecord* rec, OliDoc* report, int selection);
+// The line that names the factors of file that the annex's in used replace,
+// each with both values; the count of them (0: no line, text empty).
+int Partial_Factors_Replaced_Text(const PartialFactorRecord* file, const PartialFactorRecord* used, char* text,
+                                  int size);
+void Partial_Factors_Print_Replaced(const PartialFactorRecord* file, const PartialFactorRecord* used, OliDoc* report);

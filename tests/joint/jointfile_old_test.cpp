@@ -7,6 +7,8 @@
 #include <string>
 
 #include "jointfile_fixture.h"
+#include "joint/jointdefaults.h"
+#include "joint/jointupgrade.h"
 #include "jointfile_layouts.h"
 #include "nad/nad.h"
 
@@ -386,6 +388,44 @@ TEST_F(OldLayout, ImprovedGroupsNotice) {
   Platform_Log_Clear();
   Read_Layout(j, 20, 52, &result);
   EXPECT_EQ(Log_With("MSG Ein verbessertes Verfahren"), 0);
+}
+
+// The upgrade's notice names every setting that the next save changes, with
+// the value the file holds and the one it gets; what it lists is what the
+// default options then do. A position as the program writes it today gets
+// no notice.
+TEST_F(OldLayout, UpgradeNoticeListsTheSettingsItChanges) {
+  JointData* j = New_Joint();
+  Reset_Joint_Data(j);
+  ConnectionModel& m = j->model;
+  m.group_consideration = 0;
+  m.tstub_alternative = 0;
+  m.skip_block_tearing = 1;
+  int result = -1;
+  Platform_Log_Clear();
+  JointData* back = Read_Layout(j, 20, 52, &result);
+  ASSERT_EQ(result, JOINT_READ_OK) << Joint_Read_Last_Stop()->field;
+  EXPECT_EQ(Log_With("MSG Beim Sichern werden folgende Einstellungen geändert (bisher -> neu):"), 1);
+  EXPECT_EQ(Log_With("MSG Berücksichtigung der Schraubengruppen (0 der maßgeb., 2 aller) (m.group_consideration): 0 -> 2"), 1);
+  EXPECT_EQ(Log_With("MSG T-Stummel: alternatives Verfahren (m.tstub_alternative): 0 -> 1"), 1);
+  EXPECT_EQ(Log_With("MSG Blockversagen NICHT untersuchen (m.skip_block_tearing): 1 -> 0"), 1);
+  JointUpgradeChanges changes;
+  Joint_Upgrade_Changes(back, &changes);
+  EXPECT_EQ(Log_With(" -> "), changes.count + 1) << "one line per change and the heading";
+  JointData* saved = back;
+  Default_Joint_Options(saved);
+  EXPECT_EQ(saved->model.group_consideration, 2);
+  EXPECT_EQ(saved->model.tstub_alternative, 1);
+  EXPECT_EQ(saved->model.skip_block_tearing, 0);
+  JointUpgradeChanges none;
+  Joint_Upgrade_Changes(saved, &none);
+  EXPECT_EQ(none.count, 0) << "a second save changes nothing more";
+  // The same position in today's form, as the save writes it.
+  Platform_Log_Clear();
+  Read_Layout(saved, 20, 52, &result);
+  ASSERT_EQ(result, JOINT_READ_OK);
+  EXPECT_EQ(Log_With("MSG Ein verbessertes Verfahren"), 0);
+  EXPECT_EQ(Log_With(" -> "), 0);
 }
 
 }  // namespace

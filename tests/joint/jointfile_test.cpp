@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "jointfile_fixture.h"
+#include "material/stbgamma.h"
 #include "nad/nad.h"
 
 namespace {
@@ -80,8 +81,36 @@ TEST_F(PositionFile, FactorsTheAnnexReplacesAreToldAtTheRead) {
       EXPECT_EQ(Log_With("MSG Die Teilsicherheitsbeiwerte der Datei werden durch die des nationalen Anhangs ersetzt,"),
                 custom == 0 && from_annex == 0 ? 1 : 0)
           << custom << from_annex;
+      EXPECT_EQ(Joint_File_Factors_Replaced() != nullptr, custom == 0 && from_annex == 0) << custom << from_annex;
     }
   }
+}
+
+// The printout's line names the factors of the file that the annex's
+// replace, with both values, and is left out when they agree.
+TEST_F(PositionFile, ReplacedFactorsAreNamedWithBothValues) {
+  JointData* j = New_Joint();
+  Reset_Joint_Data(j);
+  j->custom_settings = 0;
+  j->partial_factors.from_annex = 0;
+  const PartialFactorRecord annex = j->partial_factors;
+  j->partial_factors.gamma_M0 = annex.gamma_M0 + 0.1;
+  j->partial_factors.gamma_M2 = annex.gamma_M2 + 0.25;
+  JointData* back = New_Joint();
+  ASSERT_EQ(Read_Text(Written(j), back), JOINT_READ_OK);
+  const PartialFactorRecord* file = Joint_File_Factors_Replaced();
+  ASSERT_NE(file, nullptr);
+  EXPECT_DOUBLE_EQ(file->gamma_M0, annex.gamma_M0 + 0.1);
+  char want[200];
+  std::snprintf(want, sizeof want,
+                "Die Werte des nationalen Anhangs ersetzen die der Datei: └╬\\M0╬r = %.2lf statt %.2lf, "
+                "└╬\\M2╬r = %.2lf statt %.2lf\n",
+                annex.gamma_M0, annex.gamma_M0 + 0.1, annex.gamma_M2, annex.gamma_M2 + 0.25);
+  char text[1024];
+  EXPECT_EQ(Partial_Factors_Replaced_Text(file, &annex, text, sizeof text), 2);
+  EXPECT_STREQ(text, want);
+  EXPECT_EQ(Partial_Factors_Replaced_Text(&annex, &annex, text, sizeof text), 0);
+  EXPECT_STREQ(text, "");
 }
 
 TEST_F(PositionFile, AnnexBlockMayFollowTheRecord) {

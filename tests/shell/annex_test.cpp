@@ -69,6 +69,34 @@ TEST_F(AnnexSet, AMissingSetIsSaidWithThePathLookedIn) {
   EXPECT_NE(oli.find(kGammaM1Recommended), std::string::npos) << oli;
 }
 
+// Factors of the file's own (from_annex 0) that the annex's replace, the
+// further settings being off: the printout names them under the factors,
+// with both values, and says nothing where the file's agree with the annex.
+TEST_F(AnnexSet, TheFilesFactorsTheAnnexReplacesAreNamedInThePrintout) {
+  const std::string input = Pos("B001_01.INP"), line = "\n 3\n 1\n 1.000000 1.100000 1.250000 ";
+  const std::string example = Read_File(input);
+  ASSERT_NE(example.find(line), std::string::npos);
+  constexpr const char* kNamed =
+      "Die Werte des nationalen Anhangs ersetzen die der Datei: └╬\\M0╬r = 1.00 statt 1.05, └╬\\M2╬r = 1.25 statt "
+      "1.30\n";
+  struct Case {
+    const char* factors;
+    bool named;
+  };
+  for (const Case& c : {Case{"\n 3\n 0\n 1.050000 1.100000 1.300000 ", true},
+                        Case{"\n 3\n 0\n 1.000000 1.100000 1.250000 ", false}, Case{line.c_str(), false}}) {
+    std::string file = example;
+    file.replace(file.find(line), line.size(), c.factors);
+    Write_File(input, file);
+    RunResult r = Refresh();
+    EXPECT_EQ(r.code, JC_EXIT_SAVED) << r.err;
+    const std::string oli = Read_File(Pos("B001_01.OLI"));
+    EXPECT_NE(oli.find(kGammaM1Germany), std::string::npos);
+    EXPECT_EQ(Count(oli, kNamed), c.named ? 1u : 0u) << c.factors;
+    EXPECT_EQ(Count(oli, "Die Werte des nationalen Anhangs ersetzen"), c.named ? 1u : 0u) << c.factors;
+  }
+}
+
 // gamma_M0 = 0 would make f_y / gamma_M0 infinite: the section is damaged,
 // the recommended value stands in, and the field is named.
 TEST_F(AnnexSet, ADamagedSetIsSaidWithThePathAndTheField) {
