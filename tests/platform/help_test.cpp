@@ -128,7 +128,7 @@ TEST_F(Help, AParagraphIsWrappedAtBlanksWithinTheWidth) {
 // The window of a topic with 200 paragraphs: its title read back from the
 // framebuffer before each wait, the page scrolled by the wheel, and each way
 // out.
-class HelpWindow : public Help {
+class HelpSheet : public Help {
  protected:
   void SetUp() override {
     Help::SetUp();
@@ -155,7 +155,7 @@ class HelpWindow : public Help {
   static inline std::vector<std::string> seen_;
 };
 
-TEST_F(HelpWindow, ShowsItsTitleAndEscapeClosesIt) {
+TEST_F(HelpSheet, ShowsItsTitleAndEscapeClosesIt) {
   Platform_Queue_Key(KEY_ESCAPE);
   Help_Window(Long_Topic());
   EXPECT_EQ(seen_, std::vector<std::string>{"Register Anschluss"});
@@ -163,7 +163,7 @@ TEST_F(HelpWindow, ShowsItsTitleAndEscapeClosesIt) {
   EXPECT_NE(Heading_On_Screen(), "Register Anschluss");
 }
 
-TEST_F(HelpWindow, EnterItsButtonAndTheCloseBoxCloseItToo) {
+TEST_F(HelpSheet, EnterItsButtonAndTheCloseBoxCloseItToo) {
   const HelpWindowPlace p = Help_Window_Place();
   for (int way = 0; way < 4; ++way) {
     SCOPED_TRACE(way);
@@ -179,7 +179,7 @@ TEST_F(HelpWindow, EnterItsButtonAndTheCloseBoxCloseItToo) {
 }
 
 // Over the window Page Down scrolls the page and Home goes back to its top.
-TEST_F(HelpWindow, PageDownAndHomeScrollThePage) {
+TEST_F(HelpSheet, PageDownAndHomeScrollThePage) {
   const HelpWindowPlace p = Help_Window_Place();
   Platform_Queue_Move((p.tx0 + p.tx1) / 2, (p.ty0 + p.ty1) / 2);
   Platform_Queue_Key(KEY_PGDN);
@@ -194,7 +194,7 @@ TEST_F(HelpWindow, PageDownAndHomeScrollThePage) {
   EXPECT_EQ(hitkey(), -1);
 }
 
-TEST_F(HelpWindow, TheWheelScrollsThePage) {
+TEST_F(HelpSheet, TheWheelScrollsThePage) {
   const HelpWindowPlace p = Help_Window_Place();
   Platform_Queue_Move((p.tx0 + p.tx1) / 2, (p.ty0 + p.ty1) / 2);
   Platform_Queue_Wheel(-5);
@@ -237,7 +237,7 @@ namespace {
 
 // Each topic of application 153's file in the window, as a picture for a
 // person to look at; its title read back from the picture's pixels.
-TEST_F(HelpWindow, APictureOfEachTopicShowsItsTitle) {
+TEST_F(HelpSheet, APictureOfEachTopicShowsItsTitle) {
   static HelpBook book;
   std::string error;
   ASSERT_TRUE(Help_Read_File(JC_BINARY_DIR "/data/MRGH_153.HLP", &book, &error)) << error;

@@ -12,9 +12,9 @@ namespace {
 
 using namespace mainsheettest;
 
-class HelpWindowOnScreen : public WindowSession {
+class HelpOnScreenWindow : public WindowSession {
  protected:
-  HelpWindowOnScreen() : WindowSession(110000, kScreenW, "help_window") {}
+  HelpOnScreenWindow() : WindowSession(110000, kScreenW, "help_window") {}
 
   // Where the help window of the program's 1280 x 1024 screen shows the
   // first heading of the topic, and that heading.
@@ -69,7 +69,7 @@ class HelpWindowOnScreen : public WindowSession {
   }
 };
 
-TEST_F(HelpWindowOnScreen, TheHelpButtonOfTheConnectionRegisterOpensItsTopic) {
+TEST_F(HelpOnScreenWindow, TheHelpButtonOfTheConnectionRegisterOpensItsTopic) {
   const Heading heading = Heading_Of("ec3nq_register3");
   ASSERT_EQ(heading.text, "Register Anschluss");
   Fresh_Example();
@@ -108,7 +108,7 @@ TEST_F(HelpWindowOnScreen, TheHelpButtonOfTheConnectionRegisterOpensItsTopic) {
 // A help file that lacks the topic: the box that says so comes instead of the
 // window, and Return closes it. The help file is looked for in the private
 // data folder first, where this one alone lies.
-TEST_F(HelpWindowOnScreen, ATopicTheFileLacksKeepsTheBoxThatSaysSo) {
+TEST_F(HelpOnScreenWindow, ATopicTheFileLacksKeepsTheBoxThatSaysSo) {
   const std::string private_data = root_ + "/privat";
   std::filesystem::create_directories(private_data);
   Write_File(private_data + "/MRGH_153.HLP", "@@ ec3nq_register1\n# Register Einstellungen\nText.\n");

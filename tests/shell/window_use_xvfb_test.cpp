@@ -27,9 +27,9 @@ struct Places {
   bool pitch_before = true;
 };
 
-class WindowUseXvfb : public WindowSession {
+class ViewerBesideWindow : public WindowSession {
  protected:
-  WindowUseXvfb() : WindowSession(170000, kServerW, "window_use") {}
+  ViewerBesideWindow() : WindowSession(170000, kServerW, "window_use") {}
 
   // Register 1, "weitere Einstellungen" on, register 3, the count 4: the
   // places of the fields on the way and the picture of the page then.
@@ -112,7 +112,7 @@ double Differ(const pngtest::Picture& a, const pngtest::Picture& b, int x0, int 
   return compared ? 1.0 - double(same) / compared : 1.0;
 }
 
-TEST_F(WindowUseXvfb, TheViewerBesideOneClickPerActionTheNewRowAndTheEnd) {
+TEST_F(ViewerBesideWindow, TheViewerBesideOneClickPerActionTheNewRowAndTheEnd) {
   const Places at = Headless_Places();
   ASSERT_FALSE(at.pitch_before);
   pngtest::Picture headless_rows;
@@ -188,9 +188,9 @@ TEST_F(WindowUseXvfb, TheViewerBesideOneClickPerActionTheNewRowAndTheEnd) {
 
 // A screen with no room beside the main sheet: no viewer starts, and the
 // sketch stays on the sheet (the settings register draws it).
-class WindowUseSmallScreen : public WindowUseXvfb {
+class SmallScreenWindow : public ViewerBesideWindow {
  protected:
-  WindowUseSmallScreen() {
+  SmallScreenWindow() {
     screen_w_ = kScreenW;
     pictures_ = Pictures() + "/window_use_small_screen";
   }
@@ -205,7 +205,7 @@ int Sketch_Background_Pixels(const pngtest::Picture& p) {
   return n;
 }
 
-TEST_F(WindowUseSmallScreen, TheSketchStaysOnTheSheetWithoutRoomBesideIt) {
+TEST_F(SmallScreenWindow, TheSketchStaysOnTheSheetWithoutRoomBesideIt) {
   Fresh_Example();
   ASSERT_TRUE(Start_On_Example(JC_BINARY_DIR "/jointcalc")) << window_.Err();
   pngtest::Picture own;
