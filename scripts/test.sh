@@ -102,6 +102,9 @@ trap finish EXIT
 for v in $(compgen -e | grep -E '^JOINTCALC_(SETTING_|SCREEN$|PRIVATE_DATA$|APP$)' || true); do unset "$v"; done
 unset EXEC DATA
 export TEMP="$run_dir" TMPDIR="$run_dir" DRAM="$run_dir/user-data"
+# Every printout dated the same moment, as CTest dates it for each test: the
+# whole-program runs compare printouts written a minute apart too.
+export SOURCE_DATE_EPOCH=1800000000
 # shellcheck source=scripts/env.sh
 source "$ROOT/scripts/env.sh"
 export JOINTCALC_PLATFORM_LOG=0 JOINTCALC_DISPLAY=headless
