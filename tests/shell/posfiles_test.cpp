@@ -235,16 +235,22 @@ TEST_F(PositionFiles, ResultsPrintoutKeepsThePrintControl) {
   EXPECT_NE(oli.find("Lk 1 (maßgebend)"), std::string::npos) << oli;
 }
 
+// The example installed and read as the start reads it: its label in the
+// position's folder, then the position.
+void Read_Installed_Example(const std::string& pos) {
+  char cwd[4096];
+  ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+  ASSERT_EQ(chdir(pos.c_str()), 0);
+  Read_Position_Label("B001");
+  ASSERT_EQ(chdir(cwd), 0);
+  EXPECT_EQ(Load_Position(), 0);
+}
+
 // The hand-over file follows the option of the separate window; the title
 // is the position's with its blanks as '~'.
 TEST_F(PositionFiles, ViewerHandover) {
   Install_Example();
-  char cwd[4096];
-  ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-  ASSERT_EQ(chdir(pos_.c_str()), 0);
-  Read_Position_Label("B001");
-  ASSERT_EQ(chdir(cwd), 0);
-  EXPECT_EQ(Load_Position(), 0);
+  Read_Installed_Example(pos_);
   g_joint.separate_graphics_window = 1;
   RunningStandin viewer;
   g_viewer_process = viewer.pid;
@@ -266,12 +272,7 @@ TEST_F(PositionFiles, ViewerHandover) {
 // it, and the running viewer is raised to poll, refuse it and end.
 TEST_F(PositionFiles, ALinkAsTheHandOverIsRefusedWithABox) {
   Install_Example();
-  char cwd[4096];
-  ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-  ASSERT_EQ(chdir(pos_.c_str()), 0);
-  Read_Position_Label("B001");
-  ASSERT_EQ(chdir(cwd), 0);
-  EXPECT_EQ(Load_Position(), 0);
+  Read_Installed_Example(pos_);
   const std::string victim = root_ + "/victim.txt";
   Write_File(victim, "fremde Datei\n");
   ASSERT_EQ(symlink(victim.c_str(), Pos("B001_01.tmp").c_str()), 0);

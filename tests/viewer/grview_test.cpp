@@ -43,6 +43,20 @@ void Put(const std::string& path, const std::string& text) {
 
 bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
+// One poll of the hand-over: the code the viewer ended with (-1 when it went
+// on) and what it wrote to standard error.
+int Poll_Until_End(std::string* err) {
+  testing::internal::CaptureStderr();
+  int code = -1;
+  try {
+    Viewer_Poll_Data_File();
+  } catch (const Ended& e) {
+    code = e.code;
+  }
+  *err = testing::internal::GetCapturedStderr();
+  return code;
+}
+
 std::string Read_Whole_File_Text(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream s;
@@ -429,14 +443,8 @@ TEST_F(GrviewTest, ThePollRefusesAnEntryThatIsNoHandOverFile) {
     std::vector<char*> v = {words[0].data(), words[1].data(), nullptr};
     ASSERT_EQ(Viewer_Start(2, v.data()), -1) << c.what;
     ASSERT_EQ(c.plant(handover(), other), 0) << c.what;
-    testing::internal::CaptureStderr();
-    int code = -1;
-    try {
-      Viewer_Poll_Data_File();
-    } catch (const Ended& e) {
-      code = e.code;
-    }
-    const std::string err = testing::internal::GetCapturedStderr();
+    std::string err;
+    const int code = Poll_Until_End(&err);
     EXPECT_EQ(code, VIEWER_EXIT_UNREADABLE) << c.what;
     EXPECT_EQ(err, "grview: " + handover() + ": " + Cp850_To_Utf8(c.reason) + "\n") << c.what;
     EXPECT_EQ(Viewer_State()->have_record, 0) << c.what;
@@ -466,14 +474,8 @@ TEST_F(GrviewTest, AnUnreadableRecordIsKeptForOneMorePoll) {
       EXPECT_FALSE(Exists(handover()));
       continue;
     }
-    testing::internal::CaptureStderr();
-    int code = -1;
-    try {
-      Viewer_Poll_Data_File();
-    } catch (const Ended& e) {
-      code = e.code;
-    }
-    const std::string err = testing::internal::GetCapturedStderr();
+    std::string err;
+    const int code = Poll_Until_End(&err);
     EXPECT_EQ(code, VIEWER_EXIT_UNREADABLE);
     EXPECT_EQ(err.rfind("grview: " + handover() + ": nicht lesbar (", 0), 0u) << err;
     EXPECT_FALSE(Exists(handover()));
