@@ -230,7 +230,7 @@ void Gk04_Take_Group_Deficit(double* F, int first, int last, double group) {
 
 namespace {
 
-// 10. The backing plates and, under the 2010 rules, their least size.
+// The backing plates (EN 1993-1-8 6.2.4.3) and, under the 2010 rules, their least size.
 int Check_Backing_Plates(Gk04Record* r, OliDoc* report, int message_flag) {
   if (!r->backing_plates) return 0;
   const char* p = g_oli_line_prefix;
@@ -266,7 +266,7 @@ int Check_Backing_Plates(Gk04Record* r, OliDoc* report, int message_flag) {
   return error;
 }
 
-// 13. The stiffeners: thicknesses, welds, distances and the rows between them.
+// The stiffeners: thicknesses, welds, distances and the rows between them.
 int Check_Stiffeners(Gk04Record* r, double d_p, OliDoc* report, int message_flag) {
   if (!r->stiffeners) return 0;
   int error = 0;
@@ -305,7 +305,7 @@ int Gk04_Prepare_Input(Gk04Record* r, OliDoc* report, int detail, int message_fl
   if (!r) return 0;
   const char* p = g_oli_line_prefix;
   int error = 0;
-  // 1.-2.
+  // The filler metal's strength and the column's section values.
   if (!r->filler_user) r->f_u_fm = Weld_Filler_Metal_Strength(0, r->filler_class, r->f_u_fm);
   if (r->profile_given) {
     ProfileRecord* c = &r->column_profile;
@@ -317,7 +317,7 @@ int Gk04_Prepare_Input(Gk04Record* r, OliDoc* report, int detail, int message_fl
     r->column_flange.width = c->b_fo;
     Material_Copy(&c->material, &r->column_flange.material);
   }
-  // 3.
+  // A welded joint has no bolts to check.
   if (r->connection_kind < GK04_END_PLATE) return Gk04_Prepare_Welded(r, report, message_flag);
   // Counts beyond the record's 20 slots.
   if (r->rows < 0) r->rows = 0;
@@ -331,7 +331,7 @@ int Gk04_Prepare_Input(Gk04Record* r, OliDoc* report, int detail, int message_fl
     return 1;
   }
   const bool cleat = r->connection_kind == GK04_FLANGE_CLEAT;
-  // 4.-5.
+  // Two or four bolts a row; a flange cleat has a single row.
   if (r->bolts_per_row != 2 && r->bolts_per_row != 4) r->bolts_per_row = 2;
   if (cleat) {
     r->group_rows = r->rows = 1;
@@ -343,27 +343,25 @@ int Gk04_Prepare_Input(Gk04Record* r, OliDoc* report, int detail, int message_fl
     else if (r->e_2s < kMissing)
       error = 1;
   }
-  // 6.
+  // The plate's size enters every row.
   if (r->t_ep < kMissing || r->b_ep < kMissing) {
     if (report) Oli_Write_Text(report, "%sAbmessungen des Stirnblechs überprüfen %s\n", p, Verdict_Failure_Mark());
     if (message_flag) PrintMessage("Abmessungen des Stirnblechs überprüfen");
     error = 1;
   }
   const double d_p = r->bolts.washer_diameter;
-  // 7.
+  // Room for the washers between the inner bolts of a four-bolt row.
   if (r->bolts_per_row == 4 && Gk_Plate_Check_Inner_Bolt_Distance(r->w_2, d_p, report, message_flag)) error = 1;
-  // 8.
+  // The pitches against the washers.
   if (Gk_Plate_Check_Row_Pitches(r->pitches, r->rows, GK04_MAX, d_p, report, message_flag)) error = 1;
-  // 9.
   if (Plate_Validate(&r->column_flange, report, message_flag, PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL,
                      "Stützenflansch: "))
     error = 1;
   if (Fastener_Validate(&r->bolts, report, message_flag)) error = 1;
   const double b_fc = r->column_flange.width;
   const double d = r->bolts.diameter;
-  // 10.
   if (Check_Backing_Plates(r, report, message_flag)) error = 1;
-  // 11.
+  // The first row must lie on the column flange.
   if (r->e_1s > kTol && r->e_1s < d + kTol) {
     if (report)
       Oli_Write_Text(report, "%sDie erste Schraubenreihe befindet sich nicht an der Stütze (e╬\\1╬r' = %.1lf mm < d = %.1lf mm)\n",
@@ -371,7 +369,7 @@ int Gk04_Prepare_Input(Gk04Record* r, OliDoc* report, int detail, int message_fl
     if (message_flag) PrintMessage("Die erste Schraubenreihe befindet sich nicht an der Stütze");
     error = 1;
   }
-  // 12.
+  // A flange cleat: one row between two stiffeners.
   if (cleat) {
     r->group_rows = r->rows = 1;
     r->stiffener_count = 2;
@@ -381,9 +379,8 @@ int Gk04_Prepare_Input(Gk04Record* r, OliDoc* report, int detail, int message_fl
       error = 1;
     }
   }
-  // 13.
   if (Check_Stiffeners(r, d_p, report, message_flag)) error = 1;
-  // 14.
+  // The plate must reach past the column flange's edge bolts.
   if (r->b_ep > kMissing) {
     const double limit = b_fc + 2.0 * (0.5 * d_p - r->e_2s);
     if (r->b_ep < limit) {
@@ -396,7 +393,7 @@ int Gk04_Prepare_Input(Gk04Record* r, OliDoc* report, int detail, int message_fl
       error = 1;
     }
   }
-  // 15.-16.
+  // Four-bolt rows form no groups outside the textbook method.
   if (r->bolts_per_row == 4 && r->four_bolt_method != TSTUB_FOUR_BOLTS_TEXTBOOK) {
     if (r->automatic_groups) Gk_Plate_Print_No_Four_Bolt_Groups(report);
     r->automatic_groups = 0;
@@ -614,7 +611,7 @@ int Gk04_Calc_Resistance(Gk04Record* r, OliDoc* report, int detail) {
     return result;
   };
 
-  // 1.
+  // The column flange's T-stub (EN 1993-1-8 6.2.6.4; m with 0.8·r_c beside the web, Figure 6.8).
   c.b_fc = r->column_flange.width;
   c.b_ep = r->b_ep;
   c.t_wc = r->t_wc;
@@ -628,9 +625,8 @@ int Gk04_Calc_Resistance(Gk04Record* r, OliDoc* report, int detail) {
     Tstub_Print_Four_Bolt_Note(r->four_bolt_method, variant, report, detail);
     groups_allowed = r->four_bolt_method == TSTUB_FOUR_BOLTS_TEXTBOOK;
   }
-  // 2.
   Gk_Row_Positions_From_Pitches(c.n, c.rows_at, r->e_1s, r->pitches);
-  // 3.
+  // Stiffeners split the flange into T-stub regions; rows past the last one do not count.
   if (r->stiffeners) {
     const bool raised = r->stiffener_count < 2;
     if (raised) r->stiffener_count = 2;
@@ -658,11 +654,10 @@ int Gk04_Calc_Resistance(Gk04Record* r, OliDoc* report, int detail) {
       Oli_Para_Add_Space_Before(0.3);
     }
   }
-  // 4.
   c.Fill_Tstub_Common();
   c.t.flush_end_plate = variant;
 
-  // 5. Single rows.
+  // Single rows (EN 1993-1-8 Tables 6.4 and 6.5).
   Gk_Plate_Single_Rows_Heading(report, detail);
   int first_computed = -1;
   for (int i = 0; i < c.n; ++i) {
@@ -679,15 +674,15 @@ int Gk04_Calc_Resistance(Gk04Record* r, OliDoc* report, int detail) {
       continue;
     }
     Gk_Tstub_Start_Row(&c.t, bolts, w2, r->four_bolt_method, 1);
-    // 3.
+    // m_2 of a row beside a stiffener (Figure 6.11).
     double m2 = 0.0;
     if (r->stiffeners) m2 = c.Adjacent_M2(i, bolts);
     const bool beside = m2 > kTol;
-    // 4.
+    // Outside the textbook method a four-bolt row counts two of its bolts.
     if (bolts == 4 && !beside && r->four_bolt_method != TSTUB_FOUR_BOLTS_TEXTBOOK)
       Gk_Plate_Keep_Two_Bolts(&c.t, r->row_bolt_position[i] != GK04_BOLTS_OUTER, c.e_2s, r->w_2, report, detail,
                               &r->row_bolts[i], &e, &w2, &bolts);
-    // 5.
+    // End row or inner row (Tables 6.4, 6.5); beside a stiffener without an end distance it is inner.
     double e_1 = 0.0;
     bool inner = true;
     if (i == 0) {
@@ -697,13 +692,13 @@ int Gk04_Calc_Resistance(Gk04Record* r, OliDoc* report, int detail) {
       inner = false;
     }
     if (!inner && beside && (e_1 < kTol || r->e_st < kTol)) inner = true;
-    // 6.
+    // m of the row (Figure 6.8).
     double m = 0.0;
     if (!Gk_Plate_Row_M(c.Side(), e, w2, report, detail, &m)) return finish(1);
     r->m[i] = m;
     Gk_Plate_Place_Row(&c.t, c.b_fc, e, m, e_1, inner, beside, m2, r->distance_check);
     if (beside) c.t.b_st = c.b_fc;
-    // 7., 8.
+    // Effective lengths and the resistance of the three modes (Table 6.2).
     if (Gk_Tstub_Single_Row(&c.t, TSTUB_COLUMN_FLANGE, c.d_p, c.b_fc, c.b_ep, report, detail, &r->l_eff_min[i])) return finish(1);
     r->F_t_fc_Rd[i] = c.t.F_T_Rd;
     r->l_eff[i] = c.t.l_eff;
@@ -712,14 +707,14 @@ int Gk04_Calc_Resistance(Gk04Record* r, OliDoc* report, int detail) {
 
   keep_singles();
 
-  // 6. Row summary.
+  // Row summary.
   const int from = first_computed < 0 ? c.n : first_computed;
   Gk_Plate_Print_Row_List(report, detail, kNames, "", false, from, c.n, r->F_t_fc_Rd, r->l_eff);
   double smallest = from < c.n ? r->F_t_fc_Rd[from] : 0.0;
   for (int i = from; i < c.n; ++i) smallest = std::min(smallest, r->F_t_fc_Rd[i]);
   int result = Gk_Resistance_Result(smallest, report);
 
-  // 7. Groups. Every group of adjacent rows of each T-stub region (above
+  // Groups. Every group of adjacent rows of each T-stub region (above
   // the first stiffener, between two stiffeners, or all rows that may form
   // groups) is computed (EN 1993-1-8 6.2.7.2(4), (8)); the group mode only
   // decides what is printed.
@@ -727,7 +722,7 @@ int Gk04_Calc_Resistance(Gk04Record* r, OliDoc* report, int detail) {
   if (group_rows >= 2 && groups_allowed) {
     if (Upper_Group(c, group_rows, &result) < 0 || Region_Groups(c, group_rows, &result) < 0) return finish(1);
   }
-  // 8. The rows after the reductions.
+  // The rows after the reductions.
   if (r->automatic_groups && r->group_mode == GK04_GROUP_REDUCE && group_rows >= 2 && groups_allowed)
     Gk_Plate_Print_Reduced_Rows(report, detail, kNames, c.n, r->F_t_fc_Rd);
   return finish(result);

@@ -297,7 +297,7 @@ int Nchw_Check_Tension_Plate(int side, CombinationResults* cr, OliDoc* doc, int 
   const Strength column_s = Strengths_Of(column.material, t_z);
   const MaterialRecord plate_material = column_s.f_y < beam_s.f_y ? column.material : beam.material;
 
-  // 1. Plate in tension on its net section.
+  // Plate in tension on its net section.
   r.Heading("Zuglasche");
   ++g_check_heading_number;
   r.Sub_Heading(9, "Blech mit Zug (Netto)");
@@ -341,7 +341,7 @@ int Nchw_Check_Tension_Plate(int side, CombinationResults* cr, OliDoc* doc, int 
   }
   r.End_Sub_Section();
 
-  // 2. The plate bolts at the beam flange.
+  // The plate bolts at the beam flange.
   --g_check_heading_number;
   r.Heading("Schrauben am Trägerflansch");
   ++g_check_heading_number;
@@ -382,7 +382,7 @@ int Nchw_Check_Tension_Plate(int side, CombinationResults* cr, OliDoc* doc, int 
   }
   r.End_Sub_Section();
 
-  // 3. The end-plate bolts that carry the web shear.
+  // The end-plate bolts that carry the web shear.
   --g_check_heading_number;
   r.Heading("Schrauben am Stirnblech");
   ++g_check_heading_number;
@@ -420,7 +420,7 @@ int Nchw_Check_Tension_Plate(int side, CombinationResults* cr, OliDoc* doc, int 
   }
   r.End_Sub_Section();
 
-  // 4. Result.
+  // Result.
   if (r.error) r.max_u = -1.0;
   sr.U_z = r.max_u;
   Nchw_Enter_Utilisation(&cr->U, r.max_u);

@@ -218,7 +218,7 @@ int Nchw_Check_Deviation_Forces(JointData* j, int side, CombinationResults* cr, 
   const WeldGeometry& ww = sr.welds[WELD_WEB];
   const WeldGeometry& wc = sr.welds[WELD_BOTTOM_FLANGE];
 
-  // 1. Legend.
+  // Legend.
   if (doc && detail >= 1) {
     const int kinds[1] = {2};
     const double positions[1] = {35.0};
@@ -258,7 +258,7 @@ int Nchw_Check_Deviation_Forces(JointData* j, int side, CombinationResults* cr, 
     Oli_Para_Set_Mode(OLI_PARA_MODE_TEXT);
   }
 
-  // 2. The weld group.
+  // The weld group.
   WeldGroupRecord g;
   Nchw_Beam_Weld_Group(j, side, &sr, &g);
   const int r = Weldgroup_Check(&g, doc, detail, j->print_control.additional_info, sketch,
@@ -266,7 +266,7 @@ int Nchw_Check_Deviation_Forces(JointData* j, int side, CombinationResults* cr, 
   double u_w = g.u_w;
   const double f = g.contact_share;
 
-  // 3.-5. Deviation forces of inclined flanges.
+  // Deviation forces of inclined flanges.
   if (std::fabs(sr.V_bt) > 0.001 || std::fabs(sr.V_bc) > 0.001) {
     const char* separately = "%sUmlenkkräfte aus Flanschneigung sind gesondert nachzuweisen %s\n";
     if (j->weld_method == 0) {
@@ -360,7 +360,7 @@ int Nchw_Check_Deviation_Forces(JointData* j, int side, CombinationResults* cr, 
     }
   }
 
-  // 6. Maxima.
+  // Maxima.
   sr.U_sb = u_w;
   if (u_w < -0.001) {
     sr.U = u_w;

@@ -83,11 +83,11 @@ void Bolt_Side(const FastenerRecord& f, double s, double x0, double y0, double t
   const bool sunk_head = f.countersunk && f.head_countersink > kGiven;
   const bool sunk_nut = f.countersunk && f.nut_countersink > kGiven;
   const bool plate_2 = t2 > kGiven;
-  // 1. Chamfer and washers.
+  // Chamfer and washers.
   double c = anchor ? 0.0 : 0.15 * d;
   double w_n = sunk_nut ? 0.0 : f.washer_thickness;
   const double w_h = f.washers == 2 && !sunk_head ? f.washer_thickness : 0.0;
-  // 2. Shank length. A tapped hole (every anchor bolt) never takes a nut
+  // Shank length. A tapped hole (every anchor bolt) never takes a nut
   // or a nut-side washer; an engagement not beyond the chamfer counts as
   // none, the shank ending at plate 2's face without a chamfer.
   const bool tapped = f.tapped_hole || anchor;
@@ -114,7 +114,7 @@ void Bolt_Side(const FastenerRecord& f, double s, double x0, double y0, double t
       L += 0.5 * t_k + t_m;
   }
   const double y_e = y_h + L;
-  // 3.-4. The shank.
+  // The shank.
   Dr_Weight(Detail_Weight());
   double y_b = y_h;
   if (anchor) {
@@ -131,7 +131,7 @@ void Bolt_Side(const FastenerRecord& f, double s, double x0, double y0, double t
     Part(kSteelPen, kSteelPattern, 6, xs, ys, plate_2);
     if (!plate_2) Dr_Line(xs[0], ys[0], xs[1], ys[1]), Dr_Line(xs[4], ys[4], xs[5], ys[5]);
   }
-  // 5. Thread.
+  // Thread.
   if (c > kGiven) {
     if (anchor) {
       const double y_t = thread_in_plate_1 ? y_e - c : y0 - t1 / 2;
@@ -144,11 +144,11 @@ void Bolt_Side(const FastenerRecord& f, double s, double x0, double y0, double t
       Thread_Lines(x0, d, c, y_t, y_e, y_e + c, y_t - c);
     }
   }
-  // 6. Washers.
+  // Washers.
   const double d_p = f.washer_diameter;
   if (plate_2 && w_n > kGiven) Centred_Rectangle(kWasherPen, kWasherPattern, x0, d_p, y0 + t3 + t2, y0 + t3 + t2 + w_n);
   if (w_h > kGiven) Centred_Rectangle(kWasherPen, kWasherPattern, x0, d_p, y_h, y0 - t1);
-  // 7. Nut.
+  // Nut.
   if (plate_2 && e_t < kGiven && !tapped) {
     if (sunk_nut) {
       const double y_p = y0 + t3 + t2, D = f.countersunk_head_diameter, t = f.nut_countersink;
@@ -159,7 +159,7 @@ void Bolt_Side(const FastenerRecord& f, double s, double x0, double y0, double t
                                  0.15 * t_m, d_e);
     }
   }
-  // 8. Anchor plate at the embedment depth.
+  // Anchor plate at the embedment depth.
   const double d_h = f.anchor_plate_diameter, t_h = f.anchor_plate_thickness;
   if (anchor && e_t > kGiven && f.anchorage_kind == ANCHORAGE_PLATE && d_h > 0.1) {
     const double ya = y0 + t3 + e_t;
@@ -169,7 +169,7 @@ void Bolt_Side(const FastenerRecord& f, double s, double x0, double y0, double t
       Dr_Dimension(x0 + d_h / 2 + s / 2, ya, x0 + d_h / 2 + s / 2, ya + t_h, -2);
     }
   }
-  // 9. Head; an anchor bolt's nut on the plate-1 side.
+  // Head; an anchor bolt's nut on the plate-1 side.
   if (anchor) {
     Elemdraw_Hexagon_Side_View(kSteelPen, kSteelPattern, x0, y_h, 0.7 * t_m, 0.15 * t_m, 0.15 * t_m, d_e);
   } else if (sunk_head) {
@@ -179,7 +179,6 @@ void Bolt_Side(const FastenerRecord& f, double s, double x0, double y0, double t
   } else {
     Elemdraw_Hexagon_Side_View(kSteelPen, kSteelPattern, x0, y_h, 0.8 * t_k, 0.2 * t_k, 0.0, d_e);
   }
-  // 10.-11.
   Size_Label(f, x0, y_h - (0.05 * s + t_k));
   Dr_Weight(1);
 }
