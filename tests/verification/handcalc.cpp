@@ -146,14 +146,17 @@ TstubResult Tstub(double leff1, double leff2, double m, double n, double t, doub
   return r;
 }
 
-// EN 1993-1-8 Figure 6.11 under the 2010 rules, through the curve description
-// λ1,lim = 1.25/(α − 2.75), λ2,lim = α·λ1,lim/2, λ1 = λ1,lim + (1 − λ1,lim)·
-// ((λ2,lim − λ2)/λ2,lim)^(α/√2) (Zoetemeijer's description of the chart).
+// EN 1993-1-8 Figure 6.11 under the 2010 rules, as its family of curves:
+// λ1,lim = 1.25/(α − 2.75) (αm = 4m + 1.25e), λ2,lim = α·λ1,lim/2, below it
+// λ1 = λ1,lim + (1 − λ1,lim)·(1 − λ2/λ2,lim)^k with k = max(α/√2,
+// 0.115·α^1.98): Zoetemeijer's α/√2, made steeper near α = 8 so that the
+// curve 7.5 passes the chart reading of SCI P398 C.1 (λ1 0.34, λ2 0.31).
 double Chart_Lambda1(double alpha, double l2) {
   double l1lim = 1.25 / (alpha - 2.75);
   double l2lim = alpha * l1lim / 2.0;
   if (l2 >= l2lim) return l1lim;
-  return l1lim + (1.0 - l1lim) * std::pow((l2lim - l2) / l2lim, alpha / kSqrt2);
+  double k = std::max(alpha / kSqrt2, 0.115 * std::pow(alpha, 1.98));
+  return l1lim + (1.0 - l1lim) * std::pow((l2lim - l2) / l2lim, k);
 }
 double Alpha_2010(double l1, double l2) {
   if (l1 >= Chart_Lambda1(4.45, l2)) return 4.45;
@@ -1374,6 +1377,36 @@ VerificationCase Case_Stiffened_2025() {
   return c;
 }
 
+// V002 with a 25 mm end plate: the column flange beside the tension-side
+// stiffener limits row 1 in mode 2, through l_eff,2 = α·m of Table 6.5 with α
+// of Figure 6.11 at λ1 = 0.268, λ2 = 0.408. There the chart's curves lie left
+// of Zoetemeijer's description (which reads 8.00); the program's curve
+// family reads 7.78 and the printout says where it read the chart.
+VerificationCase Case_Column_Flange_Alpha() {
+  VerificationCase c{"V027", 153, "wie V002, Stirnblech 25 mm: Stützenflansch an der Steife, α aus Bild 6.11", {}, {}, false, "", 0, "", {}};
+  Trail t{&c};
+  EndPlateJoint j = Flush_Joint();
+  j.tp = 25.0;
+  JointResult r = End_Plate_Joint(j, t, 1.0, true);
+  // Figure 6.8: m = (w − t_wc)/2 − 0.8·r_c, e = (b_fc − w)/2; m2 from the
+  // row to the toe of the stiffener's weld, the stiffener centred on the
+  // beam flange (Figure 6.11).
+  const ISection& col = kHE300B;
+  double mc = (j.w - col.tw) / 2.0 - 0.8 * col.r;
+  double ec = (col.b - j.w) / 2.0;
+  double m2 = j.rows[0].level - kIPE400.tf / 2.0 - j.stiffener_t / 2.0 - 0.8 * j.stiffener_weld * kSqrt2;
+  double l1 = t.Step(mc / (mc + ec), "Figure 6.11: λ1 = m/(m + e)");
+  double l2 = t.Step(m2 / (mc + ec), "Figure 6.11: λ2 = m2/(m + e)");
+  double alpha = t.Step(Alpha_2010(l1, l2), "Figure 6.11: α on the curve family through λ1, λ2");
+  // The printout's font shows α as "║" and λ as "┼" (their code page bytes).
+  c.texts.push_back({Fmt("α = %.2f Stützenflansch, Reihe 1", alpha),
+                     Fmt("║ = %.2f aus Bild 6.11 mit ┼1 = %.3f, ┼2 = %.3f", alpha, l1, l2),
+                     "hand: Figure 6.11 (6.2.6.4.3(5), Table 6.5); the printout names the point read"});
+  Row_Figures(t, r, "column flange beside the stiffener, Table 6.5 with α of Figure 6.11");
+  t.Figure("M_j,Rd", "Mj,Rd = ▓(Ftr,Rd", -1, r.Mj / 1e6, "kNm", "hand: (6.25)");
+  return c;
+}
+
 // Flange cleats L 150 × 90 × 12 (r = 12), 220 mm wide, S355: the 90 mm leg
 // bolted to the HE 300 B with one row of two M24 10.9 at e_o = 40 mm from
 // its end (gauge 120, e_2 = 50), the 150 mm leg on the IPE 400's flange
@@ -1535,6 +1568,7 @@ const std::vector<VerificationCase>& Verification_Cases() {
       Case_Two_Rows_K1(),
       Case_Haunch_Flange_Alone(),
       Case_Stiffened_2025(),
+      Case_Column_Flange_Alpha(),
       Case_Flange_Cleats()};
   return cases;
 }
