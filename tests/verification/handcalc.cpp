@@ -660,6 +660,14 @@ VerificationCase Case_Extended() {
            "hand: (6.27), (6.29)-(6.31), Table 6.11");
   t.Figure("V_j,Rd", "Vj,Rd = ▓Fvr,Rd", 1, r.Vj / 1e3, "kN", std::string("hand: ") + kTable34 + " shear with tension");
   t.Figure("F_c,wc,Rd (Gk 2)", "Fc,w,Rd =", -1, r.Fc_wc / 1e3, "kN", "hand: (6.9), (6.11), (6.13), (6.14), γM1 = 1.10 (DE)");
+  // Row 1 stands 200 mm from the column's end, beyond 4·t_fc + 40 mm =
+  // 116 mm: Table 3.3 sets that limit for steel exposed to the weather or
+  // other corrosive influences, and the line says so.
+  c.texts.push_back({"e_1 > 4t + 40 mm: Grenzwert für bewitterten Stahl",
+                     Fmt("+ 40 mm = %.1f mm !! (Grenzwert für Stahl, der der Witterung oder korrosiven Einflüssen "
+                         "ausgesetzt ist)",
+                         4.0 * kHE300B.tf + 40.0),
+                     "EN 1993-1-8 Table 3.3: 4t + 40 mm for steel exposed to the weather or corrosion"});
   return c;
 }
 
@@ -1006,6 +1014,12 @@ VerificationCase Case_Haunch() {
   c.texts.push_back({"Obergurt (Gk 7): W_y mit 0.2·t_w",
                      Fmt("Höhe des Trägers hb = %.1f mm > 600 mm", h),
                      "hand: 6.2.6.7(1), h > 600 mm: the web 0.2·t_w in W_y"});
+  // The 8 mm fillet welds haunch-column carry less than F_c,v,Rd: the cap
+  // is said where it is taken, and the welds are checked at it, not at a
+  // force the joint never takes (4.5.3.2, checked at F_c,v,Rd/max U).
+  c.texts.push_back({"Schweißnaht Voute-Stütze begrenzt F_c,v,Rd",
+                     "Druckkraft begrenzt durch die Schweißnaht Voute-Stütze: F = Fc,v,Rd / max U =",
+                     "4.5.3.2: the weld's cap named where it is taken"});
   return c;
 }
 
@@ -1273,6 +1287,11 @@ VerificationCase Case_Bearing_At_Edge() {
   c.texts.push_back({"Querkraft bei 100 % Momentenausnutzung nicht maßgebend",
                      "(nicht maßgebend, s. Nachweis bei",
                      "Table 3.4: the shear check at the tension the combination gives decides"});
+  // Table 3.4 of the 2005 text names the factor across the force k_1 (the
+  // 2024 text k_m): k_1 = min(2.8·e2/d0 − 1.7, 2.5) with e2 = 35, d0 = 26.
+  c.texts.push_back({"Lochleibung: Beiwert k_1 (Regeln 2010)",
+                     Fmt("k1 = %.2f (der kleinste Wert von k1 oder 2.5)", std::min(2.8 * 35.0 / 26.0 - 1.7, 2.5)),
+                     "EN 1993-1-8:2005 Table 3.4: k_1"});
   c.texts.push_back({"Blockversagen der Randreihe untersucht", "bnet = 16.80 cm²",
                      "3.10.2: the block of row 1 to the plate's top edge, t·(b_p − 2·d0) = 10·168 mm²"});
   t.Figure("V_j,Rd", "Vj,Rd = ▓Fvr,Rd", 1, vj / 1e3, "kN", "hand: Table 3.4 bearing at the edge, shear with tension");
