@@ -526,20 +526,27 @@ int Gk20_Calc_Resistance(Gk20Record* r, OliDoc* report, int detail) {
     Oli_Para_Set_Left_Indent(indent);
     return 1;
   }
-  const double U = Check_Welds(r, r->F_c_v_Rd, report, detail);
+  // Welds too small for the haunch's force cap it: the cap is said where it
+  // is taken, and the welds are checked at the force the joint is designed
+  // for, not at one it never carries.
+  const double U = Check_Welds(r, r->F_c_v_Rd, nullptr, detail);
+  const bool capped = U >= 1.0 + kTol;
+  if (capped && report) {
+    Oli_Write_Text(report, "%sDruckkraft begrenzt durch die Schweißnaht Voute-Stütze: F = F╬\\c,v,Rd╬r / max U = %.2lf kN", p,
+                   r->F_c_v_Rd / U * 0.001);
+    if (r->contact_share <= kMissing) Oli_Write_Text(report, "  (ohne Druckkontakt)");
+    if (detail >= 1) Oli_Write_Text(report, " %s", Verdict_Note_Mark());
+    Oli_Write_Text(report, "\n");
+  }
+  const double U_shown = Check_Welds(r, capped ? r->F_c_v_Rd / U : r->F_c_v_Rd, report, detail);
   int result = 0;
-  if (U < -kTol) {
+  if (U < -kTol || U_shown < -kTol) {
     // The weld check has written its error; its -1 is no utilisation.
     r->F_c_v_Rd = 0.0;
     result = 1;
-  } else if (U >= 1.0 + kTol) {
+  } else if (capped) {
     r->F_c_v_Rd /= U;
     g_weld_governs = 1;
-    if (report) {
-      Oli_Write_Text(report, "%s ê  F╬\\c,v,Rd╬r / max U = %.2lf kN", p, r->F_c_v_Rd * 0.001);
-      if (detail >= 1) Oli_Write_Text(report, " %s", Verdict_Note_Mark());
-      Oli_Write_Text(report, "\n");
-    }
   }
   Oli_Para_Set_Left_Indent(indent);
   return result;

@@ -928,7 +928,7 @@ int Bolt_Shear_Part(Ctx& c) {
       if (print && c.steps) {
         Oli_Write_Text(c.doc, "%sReihe %d: ╬tF╬\\vr,Rd╬r", P(), i + 1);
         if (c.detail >= 2 && f_vt < 0.999)
-          Oli_Write_Text(c.doc, " = f╬\\vt╬r %s %.1lf kN = %.1lf kN╬tmit  f╬\\vt╬r = 1 - F╬\\tr,Rd╬r / (1.4%s▓F╬\\t,Rd╬r) = %.3lf",
+          Oli_Write_Text(c.doc, " = f╬\\vt╬r %s %.1lf kN = %.1lf kN ╬tmit  f╬\\vt╬r = 1 - F╬\\tr,Rd╬r / (1.4%s▓F╬\\t,Rd╬r) = %.3lf",
                          g_oli_mult_dot, F * kN, r->F_vr_Rd[i] * kN, g_oli_mult_dot, f_vt);
         else if (c.detail >= 2)
           Oli_Write_Text(c.doc, " = %.1lf kN,  keine Abminderung", r->F_vr_Rd[i] * kN);

@@ -22,17 +22,21 @@ constexpr double kInvSqrt2 = 0.7071067811865475;
 // 0.8·sqrt(2) of the weld leg at a stiffener.
 constexpr double kWeldLeg = 1.1313708498984762;
 
-// The curves of Figure 6.11 at their bounds alpha = 4.45 and alpha = 8.
-constexpr double kL1Lim445 = 0.7352941176470588;
-constexpr double kL1Span445 = 0.26470588235294124;
-constexpr double kL2Lim445 = 1.6360294117647058;
-constexpr double kInvL2Lim445 = 0.6112359550561798;
-constexpr double kExp445 = 3.1466251762801365;
-constexpr double kL1Lim8 = 0.23809523809523808;
-constexpr double kL1Span8 = 0.7619047619047619;
-constexpr double kL2Lim8 = 0.9523809523809523;
-constexpr double kInvL2Lim8 = 1.05;
-constexpr double kExp8 = 5.65685424949238;
+// Figure 6.11 as a family of curves of constant alpha (EN 1993-1-8
+// 6.2.6.4.3, 6.2.6.5): each runs flat at lambda_1,lim = 1.25/(alpha - 2.75)
+// (there alpha·m = 4m + 1.25e, exact) from lambda_2,lim = alpha·lambda_1,lim/2
+// on, and rises below it as
+//   lambda_1 = lambda_1,lim + (1 - lambda_1,lim)·(1 - lambda_2/lambda_2,lim)^k.
+// Zoetemeijer's description takes k = alpha/sqrt(2); it reads the curves near
+// alpha = 8 too far left: at lambda_1 = 0.34, lambda_2 = 0.31 it gives 7.79
+// where the chart reads 7.5 (SCI P398, worked example C.1: the end-plate row
+// below the tension flange). Above alpha = 6.3 the steeper k = 0.115·alpha^1.98 passes that
+// reading (7.47); below, alpha/sqrt(2) holds. k is never below alpha/sqrt(2),
+// so the chart is never read above Zoetemeijer's curves.
+constexpr double kAlphaMin = 4.45;
+constexpr double kAlphaMax = 8.0;
+constexpr double kSteepFactor = 0.115;
+constexpr double kSteepPower = 1.98;
 
 // Figure 6.11 digitised: lambda_1 on the curves of these alphas for lambda_2
 // = 0.0, 0.1, ... 1.4; -1 where a curve has no point.
@@ -65,13 +69,18 @@ char g_box_prefix[96];
 char g_report_prefix[64];
 
 
+// The exponent k of the curve alpha (see above).
+double Curve_Exponent(double alpha) {
+  return std::max(alpha * kInvSqrt2, kSteepFactor * std::pow(alpha, kSteepPower));
+}
+
 // lambda_1 on the curve alpha of Figure 6.11 at lambda_2; the power term
 // holds below lambda_2,lim - margin.
 double Curve_Lambda_1(double alpha, double lambda_2, double margin) {
   double l1_lim = 1.25 / (alpha - 2.75);
   double l2_lim = alpha * l1_lim / 2.0;
   if (lambda_2 < l2_lim - margin)
-    return l1_lim + (1.0 - l1_lim) * std::pow((l2_lim - lambda_2) / l2_lim, alpha * kInvSqrt2);
+    return l1_lim + (1.0 - l1_lim) * std::pow((l2_lim - lambda_2) / l2_lim, Curve_Exponent(alpha));
   return l1_lim;
 }
 
@@ -221,22 +230,21 @@ namespace {
 double Chart_Alpha_Computed(double lambda_1, double lambda_2, const char** label) {
   double alpha = -1.0;
   *label = kLabelComputed;
-  double bound_8 = kL1Lim8;
-  if (lambda_2 < kL2Lim445) {
-    double curve = kL1Lim445 + kL1Span445 * std::pow((kL2Lim445 - lambda_2) * kInvL2Lim445, kExp445);
-    if (lambda_1 >= curve) alpha = 4.45;
-    if (lambda_2 < kL2Lim8) bound_8 = kL1Lim8 + kL1Span8 * std::pow((kL2Lim8 - lambda_2) * kInvL2Lim8, kExp8);
-  } else if (lambda_1 >= kL1Lim445) {
-    alpha = 4.45;
-  }
-  if (alpha < 0.0 && lambda_1 <= bound_8) alpha = 8.0;
-  if (alpha < 0.0) {
-    double low = 4.45;
-    double high = 8.0;
+  // lambda_1 falls as alpha rises on every vertical of the chart: right of
+  // the 4.45 curve 4.45, left of the 8 curve 8, else halve between them.
+  if (lambda_1 >= Curve_Lambda_1(kAlphaMin, lambda_2, 0.0)) {
+    alpha = kAlphaMin;
+  } else if (lambda_1 <= Curve_Lambda_1(kAlphaMax, lambda_2, 0.0)) {
+    alpha = kAlphaMax;
+  } else {
+    double low = kAlphaMin;
+    double high = kAlphaMax;
     for (int i = 0; i < 100; ++i) {
       double mid = 0.5 * (low + high);
       double on_curve = Curve_Lambda_1(mid, lambda_2, 0.0);
-      if (std::fabs(on_curve - lambda_1) / lambda_1 < kTol) {
+      // Halved to the end: a stop at a tolerance in lambda_1 could land
+      // above the curve's alpha.
+      if (on_curve == lambda_1 || high - low < 1e-10) {
         alpha = mid;
         break;
       }
@@ -347,10 +355,16 @@ double Tstub_Alpha_Factor(OliDoc* report, int detail, double m, double e, double
     if (detail >= 2) {
       Oli_Write_Text(report, ":\n");
       Gk_Indent(0.3);
-      Oli_Write_Text(report, "%sEingabewerte ┼╬\\1╬r = m / (m+e) = %.3lf,  ┼╬\\2╬r = m╬\\2╬r / (m+e) = %.3lf  ê ", p,
+      Oli_Write_Text(report, "%sEingabewerte ┼╬\\1╬r = m / (m+e) = %.3lf,  ┼╬\\2╬r = m╬\\2╬r / (m+e) = %.3lf\n", p,
                      lambda_1, lambda_2);
     }
-    Oli_Write_Text(report, " ║ = %.2lf%s\n", alpha, label);
+    // The reader sees which chart point was read, whichever way it was found.
+    const char* lead = detail >= 2 ? p : " ";
+    if (label == kLabelComputed)
+      Oli_Write_Text(report, "%s║ = %.2lf aus Bild 6.11 mit ┼╬\\1╬r = %.3lf, ┼╬\\2╬r = %.3lf\n", lead, alpha, lambda_1,
+                     lambda_2);
+    else
+      Oli_Write_Text(report, "%s║ = %.2lf%s\n", lead, alpha, label);
     if (detail >= 2) Gk_Indent(-0.3);
   }
   return alpha;

@@ -545,7 +545,9 @@ void Print_Heading(OliDoc* report, int detail) {
   if (!report || detail < 1) return;
   Oli_Write_Text(report, "%s", g_oli_line_prefix);
   if (detail == 1) {
-    Oli_Write_Text(report, "Grenzzugkraft des T-Stummelflanschs:");
+    // The moments of the modes follow on the same line: a blank keeps the
+    // heading's colon off their "für".
+    Oli_Write_Text(report, "Grenzzugkraft des T-Stummelflanschs:  ");
   } else {
     Oli_Write_Text(report, "╬HGrenzzugkraft des T-Stummelflanschs\n");
     Gk_Indent(0.3);
@@ -628,8 +630,10 @@ void Print_Bolts(const TstubRecord* r, const TensionSteps& s, OliDoc* report, in
     Gk_Indent(0.3);
     Oli_Write_Text(report, "%sZugtragfähigkeit einer Schraube:  ", p);
   }
+  // The bolt's line ends here at every detail: the sum of mode 3 follows on
+  // a line of its own, not glued to the bolt's "kN".
   Fastener_Tension_Resistance(&r->fastener, r->fracture, s.g2, s.g7, report, detail);
-  if (d2) Oli_Write_Text(report, "\n");
+  Oli_Write_Text(report, "\n");
   Oli_Write_Text(report, "%sfür Modus 3:  ▓F╬\\t,Rd╬r = %d%sn╬\\b╬r%sF╬\\t,Rd╬r = %.2lf kN", p, s.n_sr, dot, dot,
                  Kn(s.sum_F_t));
   if (d2) Oli_Write_Text(report, ",  n╬\\b╬r = %d", s.n_b);

@@ -205,6 +205,11 @@ struct FastenerSpacingLimits {
 FastenerSpacingLimits Fastener_Spacing_Limits(double d0, int hole_kind, double t, int in_load_direction,
                                               int weathering_steel);
 
+// The remark behind an end or edge distance above 4t + 40 mm: that limit of
+// EN 1993-1-8 Table 3.3 holds for steel exposed to the weather or other
+// corrosive influences only.
+const char* Fastener_Exposed_Steel_Remark();
+
 // Result bits of Fastener_Check_Spacing.
 inline constexpr int SPACING_MIN_VIOLATED = 1;
 inline constexpr int SPACING_MAX_EXCEEDED = 2;

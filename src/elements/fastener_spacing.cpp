@@ -39,12 +39,12 @@ struct SpacingLine {
   const char* subscript;
 };
 
-void End_Line(const SpacingLine& s, bool min_violated, bool max_exceeded) {
+void End_Line(const SpacingLine& s, bool min_violated, bool max_exceeded, const char* max_remark = "") {
   if (!s.report) return;
   if (min_violated)
     Oli_Write_Text(s.report, "  %s\n", Verdict_Failure_Mark());
   else if (s.print_all && max_exceeded)
-    Oli_Write_Text(s.report, "  %s\n", Verdict_Note_Mark());
+    Oli_Write_Text(s.report, "  %s%s\n", Verdict_Note_Mark(), max_remark);
   else if (s.print_all)
     Oli_Write_Text(s.report, "\n");
 }
@@ -71,7 +71,7 @@ int Check_Distance(const SpacingLine& s, const std::string& heading, double e, c
                        g_oli_mult_dot, l.e_max);
     }
   }
-  if (printed) End_Line(s, min_violated, max_exceeded);
+  if (printed) End_Line(s, min_violated, max_exceeded, weathering ? "" : Fastener_Exposed_Steel_Remark());
   return (min_violated ? SPACING_MIN_VIOLATED : 0) | (max_exceeded ? SPACING_MAX_EXCEEDED : 0);
 }
 
@@ -97,6 +97,10 @@ int Check_Pitch(const SpacingLine& s, const std::string& heading, double p, cons
 }
 
 }  // namespace
+
+const char* Fastener_Exposed_Steel_Remark() {
+  return "  (Grenzwert für Stahl, der der Witterung oder korrosiven Einflüssen ausgesetzt ist)";
+}
 
 FastenerSpacingLimits Fastener_Spacing_Limits(double d0, int hole_kind, double t, int in_load_direction,
                                               int weathering_steel) {

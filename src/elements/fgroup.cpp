@@ -257,7 +257,8 @@ void Check_Spacing_Value(const FastenerGroupRecord* g, Findings& c, const Spacin
     if (violated)
       Oli_Write_Text(c.report, "  %s\n", Verdict_Failure_Mark());
     else if (exceeded)
-      Oli_Write_Text(c.report, "  %s\n", Verdict_Note_Mark());
+      Oli_Write_Text(c.report, "  %s%s\n", Verdict_Note_Mark(),
+                     v.pitch || weathering ? "" : Fastener_Exposed_Steel_Remark());
     else
       Oli_Write_Text(c.report, "\n");
     c.written = true;

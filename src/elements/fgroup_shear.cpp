@@ -510,20 +510,20 @@ int Fgroup_Bearing_Resistance(FastenerGroupRecord* g, OliDoc* report, int detail
         char term[160];
         std::snprintf(term, sizeof term, "2.8%se╬\\2╬r/d╬\\0╬r-1.7", dot);
         double edge = k_a;
-        Oli_Write_Text(report, "%squer zur Kraftrichtung wirkend:  k╬\\m,a╬r = min(%s", P, term);
+        Oli_Write_Text(report, "%squer zur Kraftrichtung wirkend:  k╬\\1,a╬r = min(%s", P, term);
         if (has_p2) {
           Oli_Write_Text(report, ", 1.4%sp╬\\2╬r/d╬\\0╬r-1.7", dot);
           edge = std::fmin(k_a, k_i);
         }
         Oli_Write_Text(report, ") = %.2lf  (am Rand liegende%s)\n", edge, whom);
       } else if (has_p2) {
-        Oli_Write_Text(report, "%squer zur Kraftrichtung wirkend:  k╬\\m,i╬r = 1.4%sp╬\\2╬r/d╬\\0╬r-1.7 = %.2lf  (innen liegende%s)\n",
+        Oli_Write_Text(report, "%squer zur Kraftrichtung wirkend:  k╬\\1,i╬r = 1.4%sp╬\\2╬r/d╬\\0╬r-1.7 = %.2lf  (innen liegende%s)\n",
                        P, dot, k_i, whom);
       }
       if (counted)
-        Oli_Write_Text(report, "%s  ê  k╬\\m╬r = %.2lf  (der kleinste Wert von  k╬\\m╬r  oder  2.5)\n", P, k);
+        Oli_Write_Text(report, "%s  ê  k╬\\1╬r = %.2lf  (der kleinste Wert von  k╬\\1╬r  oder  2.5)\n", P, k);
       else
-        Oli_Write_Text(report, "%squer zur Kraftrichtung wirkend:  k╬\\m╬r = %.2lf\n", P, k);
+        Oli_Write_Text(report, "%squer zur Kraftrichtung wirkend:  k╬\\1╬r = %.2lf\n", P, k);
     }
   } else {
     const bool high_strength = Is_High_Strength_Steel(pl.material.yield_strength);
@@ -557,15 +557,18 @@ int Fgroup_Bearing_Resistance(FastenerGroupRecord* g, OliDoc* report, int detail
     }
   }
 
+  // The factor across the force is k_1 in EN 1993-1-8:2005 Table 3.4 and
+  // k_m in the 2024 text.
+  const char* k_sym = rules_2025 ? "m" : "1";
   // 3.6.1(10): single lap with one bolt row.
   const bool single_lap = (f.kind == FASTENER_BOLT || f.kind == FASTENER_INJECTION) && p1 < kGiven &&
                           g->shear_planes == 1 && (g->options & FGROUP_OPT_SINGLE_LAP);
   double product = k * alpha_b;
   if (single_lap) {
     if (print2) {
-      Oli_Write_Text(report, "%s1-schnittiger Anschluss mit nur einer Schraubenreihe in Kraftrichtung:  k╬\\m╬r%s║╬\\b╬r = %.2lf %s 1.5",
-                     P, dot, product, Oli_Sign_Le(static_cast<float>(product), 1.5f));
-      if (product > 1.5) Oli_Write_Text(report, "  ê  k╬\\m╬r%s║╬\\b╬r = %.2lf", dot, 1.5);
+      Oli_Write_Text(report, "%s1-schnittiger Anschluss mit nur einer Schraubenreihe in Kraftrichtung:  k╬\\%s╬r%s║╬\\b╬r = %.2lf %s 1.5",
+                     P, k_sym, dot, product, Oli_Sign_Le(static_cast<float>(product), 1.5f));
+      if (product > 1.5) Oli_Write_Text(report, "  ê  k╬\\%s╬r%s║╬\\b╬r = %.2lf", k_sym, dot, 1.5);
       Oli_Write_Text(report, "\n");
     }
     product = std::fmin(product, 1.5);
@@ -574,13 +577,13 @@ int Fgroup_Bearing_Resistance(FastenerGroupRecord* g, OliDoc* report, int detail
   const double gamma = Gamma_M2(g);
   double F = Design(product * f_u * d * t, gamma);
   if (print1) {
-    Oli_Write_Text(report, "%sLochleibungstragfähigkeit%s F╬\\b,Rd╬r = (k╬\\m╬r%s║╬\\b╬r%sf╬\\u╬r%sd%st) / └╬\\M2╬r = %.2lf kN",
-                   P, sep, dot, dot, dot, dot, F * kKiloNewton);
+    Oli_Write_Text(report, "%sLochleibungstragfähigkeit%s F╬\\b,Rd╬r = (k╬\\%s╬r%s║╬\\b╬r%sf╬\\u╬r%sd%st) / └╬\\M2╬r = %.2lf kN",
+                   P, sep, k_sym, dot, dot, dot, dot, F * kKiloNewton);
     if (detail == 1) {
       if (single_lap)
-        Oli_Write_Text(report, ",  k╬\\m╬r%s║╬\\b╬r = %.2lf", dot, product);
+        Oli_Write_Text(report, ",  k╬\\%s╬r%s║╬\\b╬r = %.2lf", k_sym, dot, product);
       else
-        Oli_Write_Text(report, ",  k╬\\m╬r = %.2lf,  ║╬\\b╬r = %.2lf", k, alpha_b);
+        Oli_Write_Text(report, ",  k╬\\%s╬r = %.2lf,  ║╬\\b╬r = %.2lf", k_sym, k, alpha_b);
     } else {
       Oli_Write_Text(report, ",  f╬\\u╬r = %.1lf N/mm²%s,  t = %.1lf mm", f_u, stainless ? " (s.o.)" : "", t);
       if (countersink_reduced)

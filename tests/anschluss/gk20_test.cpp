@@ -4,6 +4,7 @@
 // component 2 in bearing, the welds haunch-column and the text form.
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "anschluss/gk20.h"
@@ -197,7 +198,17 @@ TEST_F(Gk20Test, WeldsScaleTheResistance) {
   EXPECT_NEAR(gk.F_c_v_Rd, F / 1.2, 1e-6 * F);
   EXPECT_EQ(g_weld_governs, 1);
   EXPECT_TRUE(Printed_Has("╬HKontrolle der Schweißnähte Voute-Stütze ╬r(vereinfachtes Verfahren)\n")) << Printed();
-  EXPECT_TRUE(Printed_Has(" ê  F╬\\c,v,Rd╬r / max U = ")) << Printed();
+  // The cap is said where it is taken, and the welds are checked at the
+  // capped force: N_v,Ed = F/1.2, U = 1, not "nicht ok" at U = 1.2.
+  char cap[160], force[80];
+  std::snprintf(cap, sizeof cap,
+                "Druckkraft begrenzt durch die Schweißnaht Voute-Stütze: F = F╬\\c,v,Rd╬r / max U = %.2lf kN  "
+                "(ohne Druckkontakt)",
+                F / 1.2 * 0.001);
+  std::snprintf(force, sizeof force, "Druckkraft N╬\\v,Ed╬r = %.1lf kN\n", F / 1.2 * 0.001);
+  EXPECT_TRUE(Printed_Has(cap)) << Printed();
+  EXPECT_TRUE(Printed_Has(force)) << Printed();
+  EXPECT_FALSE(Printed_Has("nicht ok")) << Printed();
   g_weld_governs = 0;
   gk.a_f = F / (1.0005 * 2.0 * 195.0 * f_vw_d);
   EXPECT_EQ(Compute(nullptr, 0), 0);

@@ -118,6 +118,21 @@ TEST_F(TstubTensionTest, TwoBoltsModesWithPrying) {
   ASSERT_EQ(Tstub_Calc_Resistance(&alt, doc.f, 2, 1), 0);
   EXPECT_TRUE(Printed_Has(" = 855.14 kN")) << Printed();
   EXPECT_NEAR(alt.F_T_Rd, 352512.0, 1.0);
+
+  // In the short printout the bolt's line ends before the sum of mode 3,
+  // which is not glued to the bolt's "kN".
+  TstubRecord brief = Two_Bolts(200.0, 200.0, 20.0, 40.0, 60.0);
+  Clear_Doc();
+  ASSERT_EQ(Tstub_Calc_Resistance(&brief, doc.f, 1, 1), 0);
+  const std::string text = Printed();
+  const size_t at = text.find("für Modus 3:");
+  ASSERT_NE(at, std::string::npos) << text;
+  const size_t line_start = text.rfind('\n', at);
+  ASSERT_NE(line_start, std::string::npos) << text;
+  EXPECT_EQ(text.substr(line_start + 1, at - line_start - 1).find_first_not_of(' '), std::string::npos)
+      << text.substr(at > 200 ? at - 200 : 0, 260);
+  // Nor is the heading's colon glued to the moments' "für".
+  EXPECT_TRUE(Printed_Has("Grenzzugkraft des T-Stummelflanschs:  ")) << text;
 }
 
 // HEB 240 S355 column flange row, m 28.2, e 70: l_eff,1 = 2π·28.2 = 177.19,

@@ -135,16 +135,17 @@ TEST_F(TstubTest, EndPlatePatterns) {
 }
 
 // alpha of Figure 6.11 (2010 rules) at lambda_1 0.4, lambda_2 0.6: the curve
-// formula gives 6.09 and the chart between its curves 6.2832 (0.37) and 6
-// (0.43) 6.14; the bounds 4.45 and 8.
+// alpha = 6.0847 passes the point (below alpha = 6.3 the family's exponent is
+// alpha/sqrt(2)), the digitised chart between its curves 6.2832 (0.37) and 6
+// (0.43) gives 6.14; the bounds 4.45 and 8.
 TEST_F(TstubTest, AlphaUnderThe2010Rules) {
   const double alpha = Tstub_Alpha_Factor(doc.f, 2, 40.0, 60.0, 60.0);
-  EXPECT_NEAR(alpha, 6.09, 0.005);
+  EXPECT_NEAR(alpha, 6.0847, 0.0001);
   const double chart = Tstub_Alpha_From_Chart(0.4, 0.6);
   EXPECT_NEAR(chart, 6.1416, 0.0005);
   EXPECT_LT(std::fabs(alpha - chart), 0.1);
   EXPECT_NEAR(Tstub_Alpha_Scan(0.4, 0.6), alpha, 0.01);
-  EXPECT_TRUE(Printed_Has(" ║ = 6.09 (berechnet)\n")) << Printed();
+  EXPECT_TRUE(Printed_Has("║ = 6.08 aus Bild 6.11 mit ┼╬\\1╬r = 0.400, ┼╬\\2╬r = 0.600\n")) << Printed();
   struct Case {
     double m, e, m2, alpha;
   };
@@ -158,6 +159,62 @@ TEST_F(TstubTest, AlphaUnderThe2010Rules) {
   EXPECT_EQ(Tstub_Alpha_From_Chart(0.95, 0.6), -1.0);
 }
 
+// alpha of Figure 6.11 (2010 rules) against readings of the chart, each
+// within 1 % and never above it. Where a curve runs flat (lambda_2 at least
+// lambda_2,lim = alpha·lambda_1,lim/2) the chart is exact: alpha·m = 4m +
+// 1.25e, so alpha = 2.75 + 1.25/lambda_1.
+TEST_F(TstubTest, AlphaAgainstReadingsOfTheChart) {
+  Set_Ec3_Edition(0);
+  struct Reading {
+    double m, e, m2, alpha;
+    const char* source;
+  };
+  const Reading readings[] = {
+      // lambda_1 0.340, lambda_2 0.306.
+      {38.6, 75.0, 34.8, 7.5, "SCI P398, worked example C.1, end-plate row below the tension flange"},
+      // lambda_1 1.25/4.75 = 0.2632, lambda_2 1.2 above lambda_2,lim 0.987.
+      {26.316, 73.684, 120.0, 7.5, "flat part of the curve 7.5, exact"},
+      // lambda_1 1.25/3.25 = 0.3846, lambda_2 1.2 above lambda_2,lim 1.154.
+      {38.462, 61.538, 120.0, 6.0, "flat part of the curve 6, exact"},
+      // lambda_1 0.5, lambda_2 1.4 above lambda_2,lim 1.3125.
+      {50.0, 50.0, 140.0, 5.25, "flat part of the curve 5.25, exact"},
+  };
+  for (const Reading& r : readings) {
+    const double alpha = Tstub_Alpha_Factor(nullptr, 0, r.m, r.e, r.m2);
+    EXPECT_NEAR(alpha, r.alpha, 0.01 * r.alpha) << r.source;
+    EXPECT_LE(alpha, r.alpha + 1e-3) << r.source;
+  }
+}
+
+// Zoetemeijer's curves (exponent alpha/sqrt(2)) read the chart high near
+// alpha = 8; the representation never reads above them anywhere on the
+// chart, and they agree where alpha/sqrt(2) is the steeper exponent.
+TEST_F(TstubTest, AlphaNeverAboveZoetemeijersCurves) {
+  Set_Ec3_Edition(0);
+  auto zoetemeijer_l1 = [](double a, double l2) {
+    double l1lim = 1.25 / (a - 2.75);
+    double l2lim = a * l1lim / 2.0;
+    return l2 >= l2lim ? l1lim : l1lim + (1.0 - l1lim) * std::pow(1.0 - l2 / l2lim, a / std::sqrt(2.0));
+  };
+  auto zoetemeijer = [&](double l1, double l2) {
+    if (l1 >= zoetemeijer_l1(4.45, l2)) return 4.45;
+    if (l1 <= zoetemeijer_l1(8.0, l2)) return 8.0;
+    double lo = 4.45, hi = 8.0;
+    for (int i = 0; i < 60; ++i) (zoetemeijer_l1(0.5 * (lo + hi), l2) > l1 ? lo : hi) = 0.5 * (lo + hi);
+    return 0.5 * (lo + hi);
+  };
+  for (double l1 = 0.20; l1 < 0.9; l1 += 0.05) {
+    for (double l2 = 0.05; l2 < 1.45; l2 += 0.05) {
+      const double alpha = Tstub_Alpha_Factor(nullptr, 0, 100.0 * l1, 100.0 * (1.0 - l1), 100.0 * l2);
+      const double z = zoetemeijer(l1, l2);
+      EXPECT_LE(alpha, z + 1e-6) << l1 << " " << l2;
+      if (z < 6.0) {
+        EXPECT_NEAR(alpha, z, 1e-6) << l1 << " " << l2;
+      }
+    }
+  }
+}
+
 // Every combination asks for the alpha of the same rows again: the answer
 // given again, after a run without a document too, is the same value with
 // the same printed line, whatever was asked in between.
@@ -167,7 +224,7 @@ TEST_F(TstubTest, AlphaAskedAgainIsTheSame) {
   for (int k = 0; k < 40; ++k) Tstub_Alpha_Factor(nullptr, 0, 30.0 + 0.5 * k, 60.0, 60.0);
   EXPECT_EQ(Tstub_Alpha_Factor(nullptr, 0, 40.0, 60.0, 60.0), first);
   EXPECT_EQ(Tstub_Alpha_Factor(doc.f, 1, 40.0, 60.0, 60.0), first);
-  EXPECT_TRUE(Printed_Has(" ║ = 6.09 (berechnet)\n")) << Printed();
+  EXPECT_TRUE(Printed_Has(" ║ = 6.08 aus Bild 6.11 mit ┼╬\\1╬r = 0.400, ┼╬\\2╬r = 0.600\n")) << Printed();
   // The 2025 closed form for the same rows: 4 + 1.67·1.5·(40/60)^(2/3) =
   // 5.91, not the 2010 value kept before.
   Set_Ec3_Edition(1);

@@ -78,8 +78,11 @@ TEST_F(Spacing, Lines) {
       {"e below its minimum", HOLE_NORMAL, 10, 26.0, 0, 1, 0, nullptr, 0, 0, 1,
        "Randabstand: ╬te╬\\1╬r = 26.0 mm ! 1.2@d╬\\0╬r = 26.4 mm  #\n", 1},
       {"e beyond its maximum, not printed", HOLE_NORMAL, 10, 90, 0, 1, 0, nullptr, 0, 1, 2, "", 0},
+      // Table 3.3: 4t + 40 mm holds for steel exposed to the weather or other
+      // corrosive influences; the line says so.
       {"e beyond its maximum, printed", HOLE_NORMAL, 10, 90, 0, 1, 0, nullptr, 1, 1, 2,
-       "Randabstand: ╬te╬\\1╬r = 90.0 mm > 1.2@d╬\\0╬r = 26.4 mm,  ╬te╬\\1╬r = 90.0 mm > 4@t + 40 mm = 80.0 mm  ~\n",
+       "Randabstand: ╬te╬\\1╬r = 90.0 mm > 1.2@d╬\\0╬r = 26.4 mm,  ╬te╬\\1╬r = 90.0 mm > 4@t + 40 mm = 80.0 mm  ~  "
+       "(Grenzwert für Stahl, der der Witterung oder korrosiven Einflüssen ausgesetzt ist)\n",
        0},
       {"weathering steel, t 20", HOLE_NORMAL, 20, 150, 170, 0, 1, "horizontal:", 1, 1, 0,
        "horizontal: ╬te╬\\2╬r = 150.0 mm > 1.2@d╬\\0╬r = 26.4 mm,  ╬te╬\\2╬r = 150.0 mm < max(8@t, 125 mm) = 160.0 mm\n"

@@ -248,17 +248,18 @@ TEST_F(Shear, HeadedAnchorSteelFailure) {
 
 TEST_F(Shear, BearingByEdition) {
   // 2010, M20 8.8 in S235, e1 = e2 = 1.2 d0, one bolt: α_b = 26.4/66 = 0.4,
-  // k1 = 2.8·1.2 - 1.7 = 1.66; 1.66·0.4·360·20·10/1.25 = 38 246.4 N.
+  // k1 = 2.8·1.2 - 1.7 = 1.66; 1.66·0.4·360·20·10/1.25 = 38 246.4 N. The
+  // 2010 text calls the factor k_1 (Table 3.4), the 2025 text k_m.
   FastenerGroupRecord g = Group(Bolt(FASTENER_SIZE_M20, FASTENER_GRADE_8_8));
   g.e1_1 = g.e2_1 = 26.4;
   std::string text;
   EXPECT_NEAR(Bearing_Of(g, 1, &text), 38246.4, 1e-6);
   EXPECT_EQ(text, Marked("in Kraftrichtung wirkend:  ║╬\\d,a╬r = e╬\\1╬r/(3@d╬\\0╬r) = 0.40  (am Rand liegende Schraube)\n"
                          "  ê  ║╬\\b╬r = 0.40  (der kleinste Wert von  ║╬\\d╬r  oder  f╬\\ub╬r/f╬\\u╬r = 2.22  oder  1.0)\n"
-                         "quer zur Kraftrichtung wirkend:  k╬\\m,a╬r = min(2.8@e╬\\2╬r/d╬\\0╬r-1.7) = 1.66  "
+                         "quer zur Kraftrichtung wirkend:  k╬\\1,a╬r = min(2.8@e╬\\2╬r/d╬\\0╬r-1.7) = 1.66  "
                          "(am Rand liegende Schraube)\n"
-                         "  ê  k╬\\m╬r = 1.66  (der kleinste Wert von  k╬\\m╬r  oder  2.5)\n"
-                         "Lochleibungstragfähigkeit:  F╬\\b,Rd╬r = (k╬\\m╬r@║╬\\b╬r@f╬\\u╬r@d@t) / └╬\\M2╬r = 38.25 kN,  "
+                         "  ê  k╬\\1╬r = 1.66  (der kleinste Wert von  k╬\\1╬r  oder  2.5)\n"
+                         "Lochleibungstragfähigkeit:  F╬\\b,Rd╬r = (k╬\\1╬r@║╬\\b╬r@f╬\\u╬r@d@t) / └╬\\M2╬r = 38.25 kN,  "
                          "f╬\\u╬r = 360.0 N/mm²,  t = 10.0 mm,  d = 20.0 mm\n"));
   // 2025: α_b = min(26.4/22, 3·800/360, 3) = 1.2, k_m 1.0: 69 120 N; the edge
   // bolt limit N_u,Rd = 2·(26.4 - 11)·10·360/1.25 = 88 704 N does not govern.
@@ -337,7 +338,7 @@ TEST_F(Shear, BearingSpecialCases) {
   g.e2_1 = 50.0;
   g.options = FGROUP_OPT_SINGLE_LAP;
   EXPECT_NEAR(Bearing_Of(g, 1, &text), 1.5 * 360.0 * 200.0 / 1.25, 1e-6);
-  EXPECT_NE(text.find(Marked("k╬\\m╬r@║╬\\b╬r = 2.10 > 1.5  ê  k╬\\m╬r@║╬\\b╬r = 1.50\n")), std::string::npos) << text;
+  EXPECT_NE(text.find(Marked("k╬\\1╬r@║╬\\b╬r = 2.10 > 1.5  ê  k╬\\1╬r@║╬\\b╬r = 1.50\n")), std::string::npos) << text;
 
   // 2010, oversized hole: 0.8 F_b,Rd, except under the 0.85 rule of an M12 in a 2 mm hole.
   FastenerRecord m12 = Bolt(FASTENER_SIZE_M12, FASTENER_GRADE_8_8);

@@ -253,12 +253,14 @@ TEST_F(GroupRecord, Spacing) {
                       Input_Error());
   EXPECT_EQ(Box_Lines("Schraubenabstand e1 < 1.2 d0 = 26.4 mm"), 1);
 
-  // e1 = 150 > 4·10 + 40 = 80 mm: only the note.
+  // e1 = 150 > 4·10 + 40 = 80 mm: only the note, which says that Table 3.3
+  // sets this limit for steel exposed to the weather or corrosion.
   g = Group(Bolt(FASTENER_SIZE_M20, FASTENER_GRADE_8_8));
   g.e1_1 = 150.0;
   EXPECT_EQ(Validated(g, &text), 0);
   EXPECT_EQ(text, Marked("Randabstand: ╬te╬\\1╬r = 150.0 mm > 1.2@d╬\\0╬r = 26.4 mm,  ╬te╬\\1╬r = 150.0 mm > "
-                         "4@t╬\\1╬r + 40 mm = 80.0 mm  ~\n"
+                         "4@t╬\\1╬r + 40 mm = 80.0 mm  ~  (Grenzwert für Stahl, der der Witterung oder korrosiven "
+                         "Einflüssen ausgesetzt ist)\n"
                          "╬SMaximale Rand- und Lochabstände sollten zur Vermeidung von Korrosion sowie zur "
                          "Verhinderung lokalen Beulens eingehalten werden.\n"));
 

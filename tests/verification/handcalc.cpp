@@ -146,14 +146,17 @@ TstubResult Tstub(double leff1, double leff2, double m, double n, double t, doub
   return r;
 }
 
-// EN 1993-1-8 Figure 6.11 under the 2010 rules, through the curve description
-// λ1,lim = 1.25/(α − 2.75), λ2,lim = α·λ1,lim/2, λ1 = λ1,lim + (1 − λ1,lim)·
-// ((λ2,lim − λ2)/λ2,lim)^(α/√2) (Zoetemeijer's description of the chart).
+// EN 1993-1-8 Figure 6.11 under the 2010 rules, as its family of curves:
+// λ1,lim = 1.25/(α − 2.75) (αm = 4m + 1.25e), λ2,lim = α·λ1,lim/2, below it
+// λ1 = λ1,lim + (1 − λ1,lim)·(1 − λ2/λ2,lim)^k with k = max(α/√2,
+// 0.115·α^1.98): Zoetemeijer's α/√2, made steeper near α = 8 so that the
+// curve 7.5 passes the chart reading of SCI P398 C.1 (λ1 0.34, λ2 0.31).
 double Chart_Lambda1(double alpha, double l2) {
   double l1lim = 1.25 / (alpha - 2.75);
   double l2lim = alpha * l1lim / 2.0;
   if (l2 >= l2lim) return l1lim;
-  return l1lim + (1.0 - l1lim) * std::pow((l2lim - l2) / l2lim, alpha / kSqrt2);
+  double k = std::max(alpha / kSqrt2, 0.115 * std::pow(alpha, 1.98));
+  return l1lim + (1.0 - l1lim) * std::pow((l2lim - l2) / l2lim, k);
 }
 double Alpha_2010(double l1, double l2) {
   if (l1 >= Chart_Lambda1(4.45, l2)) return 4.45;
@@ -657,6 +660,14 @@ VerificationCase Case_Extended() {
            "hand: (6.27), (6.29)-(6.31), Table 6.11");
   t.Figure("V_j,Rd", "Vj,Rd = ▓Fvr,Rd", 1, r.Vj / 1e3, "kN", std::string("hand: ") + kTable34 + " shear with tension");
   t.Figure("F_c,wc,Rd (Gk 2)", "Fc,w,Rd =", -1, r.Fc_wc / 1e3, "kN", "hand: (6.9), (6.11), (6.13), (6.14), γM1 = 1.10 (DE)");
+  // Row 1 stands 200 mm from the column's end, beyond 4·t_fc + 40 mm =
+  // 116 mm: Table 3.3 sets that limit for steel exposed to the weather or
+  // other corrosive influences, and the line says so.
+  c.texts.push_back({"e_1 > 4t + 40 mm: Grenzwert für bewitterten Stahl",
+                     Fmt("+ 40 mm = %.1f mm !! (Grenzwert für Stahl, der der Witterung oder korrosiven Einflüssen "
+                         "ausgesetzt ist)",
+                         4.0 * kHE300B.tf + 40.0),
+                     "EN 1993-1-8 Table 3.3: 4t + 40 mm for steel exposed to the weather or corrosion"});
   return c;
 }
 
@@ -1003,6 +1014,12 @@ VerificationCase Case_Haunch() {
   c.texts.push_back({"Obergurt (Gk 7): W_y mit 0.2·t_w",
                      Fmt("Höhe des Trägers hb = %.1f mm > 600 mm", h),
                      "hand: 6.2.6.7(1), h > 600 mm: the web 0.2·t_w in W_y"});
+  // The 8 mm fillet welds haunch-column carry less than F_c,v,Rd: the cap
+  // is said where it is taken, and the welds are checked at it, not at a
+  // force the joint never takes (4.5.3.2, checked at F_c,v,Rd/max U).
+  c.texts.push_back({"Schweißnaht Voute-Stütze begrenzt F_c,v,Rd",
+                     "Druckkraft begrenzt durch die Schweißnaht Voute-Stütze: F = Fc,v,Rd / max U =",
+                     "4.5.3.2: the weld's cap named where it is taken"});
   return c;
 }
 
@@ -1270,6 +1287,11 @@ VerificationCase Case_Bearing_At_Edge() {
   c.texts.push_back({"Querkraft bei 100 % Momentenausnutzung nicht maßgebend",
                      "(nicht maßgebend, s. Nachweis bei",
                      "Table 3.4: the shear check at the tension the combination gives decides"});
+  // Table 3.4 of the 2005 text names the factor across the force k_1 (the
+  // 2024 text k_m): k_1 = min(2.8·e2/d0 − 1.7, 2.5) with e2 = 35, d0 = 26.
+  c.texts.push_back({"Lochleibung: Beiwert k_1 (Regeln 2010)",
+                     Fmt("k1 = %.2f (der kleinste Wert von k1 oder 2.5)", std::min(2.8 * 35.0 / 26.0 - 1.7, 2.5)),
+                     "EN 1993-1-8:2005 Table 3.4: k_1"});
   c.texts.push_back({"Blockversagen der Randreihe untersucht", "bnet = 16.80 cm²",
                      "3.10.2: the block of row 1 to the plate's top edge, t·(b_p − 2·d0) = 10·168 mm²"});
   t.Figure("V_j,Rd", "Vj,Rd = ▓Fvr,Rd", 1, vj / 1e3, "kN", "hand: Table 3.4 bearing at the edge, shear with tension");
@@ -1371,6 +1393,36 @@ VerificationCase Case_Stiffened_2025() {
   // softer k5, the safe side), the hand calculation as an end row.
   t.Note(Fmt("hand with row 2 an end row of Table 6.6: S_j,ini = %.1f kNm/rad (the printout takes it as an inner "
              "row under the 2025 rules, l_eff = p: lower)", r.Sj_ini / 1e6));
+  return c;
+}
+
+// V002 with a 25 mm end plate: the column flange beside the tension-side
+// stiffener limits row 1 in mode 2, through l_eff,2 = α·m of Table 6.5 with α
+// of Figure 6.11 at λ1 = 0.268, λ2 = 0.408. There the chart's curves lie left
+// of Zoetemeijer's description (which reads 8.00); the program's curve
+// family reads 7.78 and the printout says where it read the chart.
+VerificationCase Case_Column_Flange_Alpha() {
+  VerificationCase c{"V027", 153, "wie V002, Stirnblech 25 mm: Stützenflansch an der Steife, α aus Bild 6.11", {}, {}, false, "", 0, "", {}};
+  Trail t{&c};
+  EndPlateJoint j = Flush_Joint();
+  j.tp = 25.0;
+  JointResult r = End_Plate_Joint(j, t, 1.0, true);
+  // Figure 6.8: m = (w − t_wc)/2 − 0.8·r_c, e = (b_fc − w)/2; m2 from the
+  // row to the toe of the stiffener's weld, the stiffener centred on the
+  // beam flange (Figure 6.11).
+  const ISection& col = kHE300B;
+  double mc = (j.w - col.tw) / 2.0 - 0.8 * col.r;
+  double ec = (col.b - j.w) / 2.0;
+  double m2 = j.rows[0].level - kIPE400.tf / 2.0 - j.stiffener_t / 2.0 - 0.8 * j.stiffener_weld * kSqrt2;
+  double l1 = t.Step(mc / (mc + ec), "Figure 6.11: λ1 = m/(m + e)");
+  double l2 = t.Step(m2 / (mc + ec), "Figure 6.11: λ2 = m2/(m + e)");
+  double alpha = t.Step(Alpha_2010(l1, l2), "Figure 6.11: α on the curve family through λ1, λ2");
+  // The printout's font shows α as "║" and λ as "┼" (their code page bytes).
+  c.texts.push_back({Fmt("α = %.2f Stützenflansch, Reihe 1", alpha),
+                     Fmt("║ = %.2f aus Bild 6.11 mit ┼1 = %.3f, ┼2 = %.3f", alpha, l1, l2),
+                     "hand: Figure 6.11 (6.2.6.4.3(5), Table 6.5); the printout names the point read"});
+  Row_Figures(t, r, "column flange beside the stiffener, Table 6.5 with α of Figure 6.11");
+  t.Figure("M_j,Rd", "Mj,Rd = ▓(Ftr,Rd", -1, r.Mj / 1e6, "kNm", "hand: (6.25)");
   return c;
 }
 
@@ -1535,6 +1587,7 @@ const std::vector<VerificationCase>& Verification_Cases() {
       Case_Two_Rows_K1(),
       Case_Haunch_Flange_Alone(),
       Case_Stiffened_2025(),
+      Case_Column_Flange_Alpha(),
       Case_Flange_Cleats()};
   return cases;
 }

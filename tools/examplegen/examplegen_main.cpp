@@ -3,7 +3,7 @@
 //   examplegen <folder>          writes B001_01.INP and B001_01.TXT there
 //   examplegen --check <folder>  fails when the files there differ from these
 //   examplegen --verification <folder>  writes the positions of the
-//                                verification joints, V001_01.INP ... V026_01.INP
+//                                verification joints, V001_01.INP ... V027_01.INP
 //                                (V010 is V001 with 0 bolt rows, a file the
 //                                reader must refuse), and the sample positions
 //                                of the input sheets, S001_01.INP ... S005_01.INP
@@ -154,6 +154,7 @@ constexpr VerificationPosition kVerification[] = {
     {"V024", "Stirnblech überstehend, zwei Reihen", 153},
     {"V025", "Rahmenecke mit Voute 300 lang, NA-DE", 154},
     {"V026", "wie V002, Regeln 2025", 153},
+    {"V027", "wie V002, Stirnblech 25 mm", 153},
     // Sample positions of the input sheets, one more kind of joint each.
     {"S001", "Stirnblechstoß mit thermischer Trennschicht", 161},
     {"S002", "T-Anschluss Variante 1, beidseitig", 154},
@@ -222,8 +223,11 @@ void Build_Verification(JointData* j, const std::string& key) {
   Profile_Set_Library_Name(&m->column.profile, "HE300B");
   ConnectionSide* s = &m->side[0];
   int combinations = 1;
-  if (key == "V002" || key == "V003" || key == "V026") {
+  if (key == "V002" || key == "V003" || key == "V026" || key == "V027") {
     Flush_Side(s);
+    // V027: a plate strong enough that the column flange beside the
+    // stiffener (alpha of Figure 6.11 near 8) limits row 1 in mode 2.
+    if (key == "V027") s->end_plate.thickness = 25.0;
     m->column.stiffener_count = 1;
     m->column.stiffener.thickness = 15.0;
     m->column.stiffener.width = 140.0;
