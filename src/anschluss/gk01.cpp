@@ -85,7 +85,7 @@ int Gk01_Prepare_Input(Gk01Record* r, OliDoc* report, int detail_flag, int messa
   const bool rules_2025 = g_ec3_edition != 0;
   int error = 0;
 
-  // 1. Section values of the profiles.
+  // The section values of the profiles.
   if (r->profiles_given) {
     ProfileRecord* c = &r->column_profile;
     Profile_Validate(c, nullptr, 0, "");
@@ -107,14 +107,14 @@ int Gk01_Prepare_Input(Gk01Record* r, OliDoc* report, int detail_flag, int messa
     r->s_c = 0.5 * (r->h_c - r->d_c - 2.0 * r->t_fc);
   }
 
-  // 2. Welded connections: the stiffeners sit at the beam flanges.
+  // Welded connections: the stiffeners sit at the beam flanges.
   if (!r->bolted) r->d_st = r->h_b - r->t_fb;
   if (!r->filler_given) r->f_u_fm = Weld_Filler_Metal_Strength(0, r->filler_class, r->f_u_fm);
 
-  // 3.
+  // A web plate's length is not an input of the panel.
   r->web_plate.length = 0.0;
 
-  // 4. The column.
+  // The column.
   if (r->d_c < kMissing || r->t_wc < kMissing || r->A_vc < kMissing) {
     Gk_Input_Error(report, message_flag, "Stützensteg: Steghöhe d_c, Stegdicke t_wc oder Schubfläche nicht gegeben");
     error = 1;
@@ -135,7 +135,7 @@ int Gk01_Prepare_Input(Gk01Record* r, OliDoc* report, int detail_flag, int messa
     error = 1;
   }
 
-  // 5. Supplementary web plates.
+  // Supplementary web plates.
   double h_wc = r->d_c + 2.0 * r->s_c;
   if (r->n_wp >= 1) {
     PlateRecord* s = &r->web_plate;
@@ -159,7 +159,7 @@ int Gk01_Prepare_Input(Gk01Record* r, OliDoc* report, int detail_flag, int messa
     if (Gk_Check_Web_Plates(s, r->a_s, r->t_wc, r->d_c, h_wc, &r->column_material, 1, report, detail_flag)) error = 1;
   }
 
-  // 6. Stiffeners.
+  // Stiffeners.
   if (r->stiffeners) {
     if (r->t_fb < kMissing || r->b_fb < kMissing) {
       Gk_Input_Error(report, message_flag, "Träger: Flanschdicke t_fb oder Flanschbreite b_fb nicht gegeben");

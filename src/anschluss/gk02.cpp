@@ -151,7 +151,7 @@ int Gk02_Prepare_Input(Gk02Record* r, OliDoc* report, int detail_flag, int messa
   if (!r) return 0;
   const bool rules_2025 = g_ec3_edition != 0;
   int error = 0;
-  // 1.
+  // The section values of the column profile.
   if (r->profiles_given) {
     ProfileRecord* c = &r->column_profile;
     Profile_Validate(c, nullptr, 0, "");
@@ -162,9 +162,9 @@ int Gk02_Prepare_Input(Gk02Record* r, OliDoc* report, int detail_flag, int messa
     r->A_vc = Gk_Web_Panel_Area(c->A_vz, c->rolled, c->h, c->t_fo, c->t_fu, c->t_w, detail_flag ? report : nullptr, 2);
     Material_Copy(&c->material, &r->column_material);
   }
-  // 2.
+  // A web plate's length is not an input of the web.
   r->web_plate.length = 0.0;
-  // 3.
+  // The web, the beam flange and the column flange must be given.
   if (r->d_wc < kMissing || r->t_wc < kMissing || r->A_vc < kMissing) {
     Gk_Input_Error(report, message_flag, "Steg: Steghöhe d_wc, Stegdicke t_wc oder Schubfläche nicht gegeben");
     error = 1;
@@ -184,12 +184,12 @@ int Gk02_Prepare_Input(Gk02Record* r, OliDoc* report, int detail_flag, int messa
     error = 1;
   }
   if (Material_Validate(&r->column_material, r->t_wc, report, message_flag, "Steg: ")) error = 1;
-  // 4.
+  // A flange weld at most the flange thick; the filler metal's strength.
   if ((r->kind == GK02_WELDED || r->kind == GK02_END_PLATE) && r->a_b > r->t_fb - kMissing) r->a_b = r->t_fb;
   if (!r->filler_given) r->f_u_fm = Weld_Filler_Metal_Strength(0, r->filler_class, r->f_u_fm);
-  // 5.
+  // A flange cleat has no free end distance.
   if (r->kind == GK02_FLANGE_CLEAT || r->e_free < 0.0) r->e_free = 0.0;
-  // 6.
+  // Supplementary web plates, their width within the web.
   const double h_wc = r->d_wc + 2.0 * r->s_c;
   if (r->n_wp >= 1) {
     PlateRecord* s = &r->web_plate;
@@ -212,7 +212,7 @@ int Gk02_Prepare_Input(Gk02Record* r, OliDoc* report, int detail_flag, int messa
     if (Plate_Validate(s, report, message_flag, PLATE_THICKNESS | PLATE_WIDTH, "Stegblech: ")) error = 1;
     if (Gk_Check_Web_Plates(s, r->a_s, r->t_wc, r->d_wc, h_wc, &r->column_material, 1, report, detail_flag)) error = 1;
   }
-  // 7.
+  // Stiffeners.
   if (r->stiffeners) {
     PlateRecord* st = &r->stiffener;
     double c = r->c_st > kMissing ? r->c_st : 1.5 * r->s_c;
@@ -232,7 +232,7 @@ int Gk02_Prepare_Input(Gk02Record* r, OliDoc* report, int detail_flag, int messa
       error = 1;
     }
   }
-  // 8.
+  // The share carried by contact, at most 90 % under national rules.
   if (r->contact_share < 0.0) r->contact_share = 0.0;
   r->contact_share = std::min(r->contact_share, rules_2025 && Nad_Active_Group() ? 0.9 : 1.0);
   return error;

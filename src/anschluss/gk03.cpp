@@ -110,7 +110,7 @@ int Gk03_Prepare_Input(Gk03Record* r, OliDoc* report, int detail, int message_fl
   if (!r) return 0;
   const bool rules_2025 = g_ec3_edition == 1;
   int error = 0;
-  // 1.
+  // The section values of the column profile.
   if (r->profile_given) {
     ProfileRecord* c = &r->column_profile;
     Profile_Validate(c, nullptr, 0, "");
@@ -121,9 +121,10 @@ int Gk03_Prepare_Input(Gk03Record* r, OliDoc* report, int detail, int message_fl
     Material_Copy(&c->material, &r->column_material);
     r->s_c = c->rolled ? c->r_u : kSqrt2 * c->a_u;
   }
-  // 2.
+  // A web plate's length is not an input of the web.
   r->web_plate.length = 0.0;
-  // 3.
+  // A welded side needs the web and both flanges; a bolted side takes the
+  // effective length of component 4 and no stiffeners.
   if (!r->bolted) {
     if (r->d_c < kMissing || r->t_wc < kMissing || r->A_vc < kMissing || r->t_fb < kMissing || r->t_fc < kMissing)
       error = 1;
@@ -131,12 +132,13 @@ int Gk03_Prepare_Input(Gk03Record* r, OliDoc* report, int detail, int message_fl
     r->stiffeners = 0;
     if (std::fabs(r->b_eff_gk04) < kMissing || r->d_c < kMissing || r->t_wc < kMissing || r->A_vc < kMissing) error = 1;
   }
-  // 4.-6.
+  // The column's material, the flange weld at most the flange thick, the
+  // filler metal's strength.
   if (Material_Validate(&r->column_material, r->t_wc, report, message_flag, "Stützensteg: ")) error = 1;
   if (r->a_b > r->t_fb - kMissing) r->a_b = r->t_fb;
   if (!r->filler_user) r->f_u_fm = Weld_Filler_Metal_Strength(0, r->filler_class, r->f_u_fm);
   const double h_w = r->d_c + 2.0 * r->s_c;
-  // 7.
+  // Supplementary web plates.
   if (r->web_plates >= 1) {
     PlateRecord* s = &r->web_plate;
     Material_Copy(&r->column_material, &s->material);
@@ -161,7 +163,7 @@ int Gk03_Prepare_Input(Gk03Record* r, OliDoc* report, int detail, int message_fl
     if (Plate_Validate(s, report, message_flag, PLATE_THICKNESS | PLATE_WIDTH, "Stegblech: ")) error = 1;
     if (Gk_Check_Web_Plates(s, r->a_s, r->t_wc, r->d_c, h_w, &r->column_material, 1, report, detail)) error = 1;
   }
-  // 8.
+  // Stiffeners.
   if (r->stiffeners) {
     PlateRecord* st = &r->stiffener;
     const double cut = std::max(r->s_c, r->c_st <= kMissing ? 1.5 * r->s_c : r->c_st);

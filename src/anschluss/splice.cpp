@@ -1698,7 +1698,7 @@ bool Split_Forces(const Design& d, ProfileRecord& beam, const double* st, double
   return failed != 0;
 }
 
-// 9. The beam's cut section, at the beam end: M + V·s/2 of the side whose
+// The beam's cut section, at the beam end: M + V·s/2 of the side whose
 // forces the pass takes. The check reads the moment from M_d, which holds
 // the beam force at the cut otherwise: it is given back afterwards. True
 // when the check failed.
@@ -1717,7 +1717,7 @@ bool Check_Cut(const Design& d, bool a, int side, SideResults& sr) {
   return cut_failed != 0;
 }
 
-// 10. The governing values of the pass and its summary.
+// The governing values of the pass and its summary.
 void Pass_Result(Design& d, SideResults& sr, bool flat, const char* label) {
   OliDoc* doc = d.doc;
   double(*groups)[SPLICE_VALUES] = sr.splice_groups;
@@ -1788,7 +1788,7 @@ void Design_Pass(Design& d, int pass) {
   bool pass_failed = false;
   Pass_Heading(d, label);
 
-  // 1. and 2. Net-section stresses.
+  // The net section's stresses.
   const double N_s = std::fabs(N) < kMinAxial ? 0.0 : N, M_s = std::fabs(M) < kMinMoment ? 0.0 : M;
   double st[3] = {};
   if (doc && detail > 0 && intermediate) {
@@ -1811,11 +1811,11 @@ void Design_Pass(Design& d, int pass) {
   const bool B = m.splice_bottom.outer_on || (m.splice_contact && sigma_bottom < kContact);
   const bool web_on = m.splice_web.outer_on != 0;
 
-  // 4. The web's mid-height below the beam's centroid.
+  // The web's mid-height below the beam's centroid.
   double e_web = beam.t_fo + (beam.h - beam.t_fo - beam.t_fu) / 2.0 - beam.z_s;
   if (a) e_web += d.dz;
 
-  // 5. Split, 6. the distribution.
+  // The beam forces split over the plate groups, and their lines.
   double split[5] = {};
   if (!pass_failed && Split_Forces(d, beam, st, N, M, V, T, B, web_on, split)) pass_failed = true;
   if (!pass_failed) {
@@ -1828,7 +1828,7 @@ void Design_Pass(Design& d, int pass) {
     if (doc && detail > 0 && (!flat || flat_lines)) Print_Distribution(d, split, T, B, web_on, flat);
   }
 
-  // 7. Flange groups, 8. the web group.
+  // The flange groups, then the web group.
   if (!pass_failed && T &&
       Splice_Check_Flange_Group(&m, st, d.res, d.gamma_M0, d.gamma_M2, d.gamma_M3, side, SPLICE_KIND_TOP, doc, detail,
                                 d.sketches, d.additional, intermediate))
