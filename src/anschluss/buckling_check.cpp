@@ -362,7 +362,7 @@ struct LoadFactors {
   double alpha_ult, alpha_x, alpha_t, alpha_cr, lambda_p;
 };
 
-// EN 1993-1-5 10(3), (10.3) and (10.6): α_ult of the stresses against f_y,
+// EN 1993-1-5 10(3) to (5): α_ult of the stresses against f_y,
 // α_cr from the critical stresses of the panel (b for the direct stress,
 // h_w for the shear), and the plate slenderness (α_ult/α_cr)^½.
 void Compute_Load_Factors(PlateRecord* panel, double b, double h_w, int internal, double sigma_1, double sigma_2,
