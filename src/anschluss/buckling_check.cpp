@@ -351,6 +351,81 @@ double Buckling_Shear_Resistance(const PlateRecord* web, const PlateRecord* flan
   return V_b;
 }
 
+namespace {
+
+// The load factors of the reduced-stress method.
+struct LoadFactors {
+  bool sigma_on, tau_on, both;
+  double sigma_Ed, tau_Ed;
+  double psi;
+  bool sigma_buckles;  // a plate wholly in tension does not buckle from its direct stress
+  double alpha_ult, alpha_x, alpha_t, alpha_cr, lambda_p;
+};
+
+// EN 1993-1-5 10(3) to (5): α_ult of the stresses against f_y,
+// α_cr from the critical stresses of the panel (b for the direct stress,
+// h_w for the shear), and the plate slenderness (α_ult/α_cr)^½.
+void Compute_Load_Factors(PlateRecord* panel, double b, double h_w, int internal, double sigma_1, double sigma_2,
+                          double f_y, LoadFactors* l) {
+  panel->width = b;
+  l->psi = 1.0;
+  const double sigma_cr = Buckling_Critical_Stress(panel, internal, &l->psi, sigma_1, sigma_2, nullptr, 0);
+  panel->width = h_w;
+  const double tau_cr = l->tau_on ? Buckling_Critical_Shear_Stress(panel, nullptr, 0) : 0.0;
+  const double s_term = l->sigma_on ? (l->sigma_Ed / f_y) * (l->sigma_Ed / f_y) : 0.0;
+  const double t_term = l->tau_on ? 3.0 * (l->tau_Ed / f_y) * (l->tau_Ed / f_y) : 0.0;
+  l->alpha_ult = s_term + t_term > kTol ? 1.0 / std::sqrt(s_term + t_term) : 0.0;
+  // It enters the von Mises sum only, with rho = 1.
+  l->sigma_buckles = l->sigma_Ed > kTol;
+  l->alpha_x = l->sigma_buckles ? sigma_cr / l->sigma_Ed : 0.0;
+  l->alpha_t = l->tau_on ? tau_cr / l->tau_Ed : 0.0;
+  const double psi = l->psi, alpha_x = l->alpha_x, alpha_t = l->alpha_t;
+  double q = 0.0, root = 0.0;
+  if (std::fabs(alpha_x) > kTiny) {
+    q = (1.0 + psi) / (4.0 * alpha_x);
+    root = q * q + (1.0 - psi) / (2.0 * alpha_x * alpha_x);
+  }
+  if (std::fabs(alpha_t) > kTiny) root += 1.0 / (alpha_t * alpha_t);
+  const double inv = q + std::sqrt(std::max(0.0, root));
+  l->alpha_cr = inv > kTol ? 1.0 / inv : 0.0;
+  l->lambda_p = l->alpha_cr > kTol ? std::sqrt(l->alpha_ult / l->alpha_cr) : 0.0;
+}
+
+void Print_Load_Factors(const LoadFactors& l, OliDoc* doc, int detail) {
+  const bool sigma_on = l.sigma_on, tau_on = l.tau_on, both = l.both;
+  const double alpha_ult = l.alpha_ult, alpha_cr = l.alpha_cr, alpha_x = l.alpha_x, alpha_t = l.alpha_t,
+               lambda_p = l.lambda_p;
+  Oli_Write_Text(doc, "%sLaststeigerungsfaktor für Spannungen ║╬\\ult╬r", P());
+  if (detail >= 2) {
+    Oli_Write_Text(doc, " = 1 / (");
+    if (sigma_on) Oli_Write_Text(doc, "(╠╬\\Ed╬r/f╬\\y╬r)²");
+    if (both) Oli_Write_Text(doc, "+");
+    if (tau_on) Oli_Write_Text(doc, "3%s(Í╬\\Ed╬r/f╬\\y╬r)²", Dot());
+    Oli_Write_Text(doc, ")╬/1/2╬r");
+  }
+  Oli_Write_Text(doc, " = %.3lf\n", alpha_ult);
+  Oli_Write_Text(doc, "%sLaststeigerungsfaktor für Stabilität ║╬\\cr╬r", P());
+  if (detail >= 2)
+    Oli_Write_Text(doc,
+                   " = 1 / ((1+©)/(4%s║╬\\cr,x╬r)+(((1+©)/(4%s║╬\\cr,x╬r))²+(1-©)/(2%s║╬\\cr,x╬r²)+1/║╬\\cr,Í╬r²)╬/1/2╬r)",
+                   Dot(), Dot(), Dot());
+  Oli_Write_Text(doc, " = %.3lf\n", alpha_cr);
+  Oli_Write_Text(doc, "%s  mit ║╬\\cr,x╬r = ", P());
+  if (sigma_on)
+    Oli_Write_Text(doc, "╠╬\\cr,p╬r/╠╬\\Ed╬r = %.3lf,  ", alpha_x);
+  else
+    Oli_Write_Text(doc, "0,  ");
+  Oli_Write_Text(doc, "║╬\\cr,Í╬r = ");
+  if (tau_on)
+    Oli_Write_Text(doc, "Í╬\\cr,p╬r/Í╬\\Ed╬r = %.3lf\n", alpha_t);
+  else
+    Oli_Write_Text(doc, "0\n");
+  Oli_Write_Text(doc, "%sbezogener Schlankheitsgrad ┼╬\\p╬r = ┼╬\\w╬r = (║╬\\ult╬r/║╬\\cr╬r)╬/1/2╬r = %.3lf\n", P(),
+                 lambda_p);
+}
+
+}  // namespace
+
 double Buckling_Reduced_Stress_Check(PlateRecord* panel, double h_w, int internal, double sigma_1,
                                      double sigma_2, double tau_Ed, int flag, double gamma_M0, double gamma_M1,
                                      OliDoc* doc, int detail) {
@@ -423,60 +498,11 @@ double Buckling_Reduced_Stress_Check(PlateRecord* panel, double h_w, int interna
 
   // The reduced-stress method (EN 1993-1-5 10(3) to (5)).
   if (both && doc) Oli_Write_Text(doc, "%s╬_Plattenbeulen\n", P());
-  panel->width = b;
-  double psi = 1.0;
-  const double sigma_cr = Buckling_Critical_Stress(panel, internal, &psi, sigma_1, sigma_2, nullptr, 0);
-  panel->width = h_w;
-  const double tau_cr = tau_on ? Buckling_Critical_Shear_Stress(panel, nullptr, 0) : 0.0;
-  const double s_term = sigma_on ? (sigma_Ed / f_y) * (sigma_Ed / f_y) : 0.0;
-  const double t_term = tau_on ? 3.0 * (tau_Ed / f_y) * (tau_Ed / f_y) : 0.0;
-  const double alpha_ult = s_term + t_term > kTol ? 1.0 / std::sqrt(s_term + t_term) : 0.0;
-  // A plate wholly in tension does not buckle from its direct stress: it
-  // enters the von Mises sum only, with rho = 1.
-  const bool sigma_buckles = sigma_Ed > kTol;
-  const double alpha_x = sigma_buckles ? sigma_cr / sigma_Ed : 0.0;
-  const double alpha_t = tau_on ? tau_cr / tau_Ed : 0.0;
-  double inv = 0.0;
-  {
-    double q = 0.0, root = 0.0;
-    if (std::fabs(alpha_x) > kTiny) {
-      q = (1.0 + psi) / (4.0 * alpha_x);
-      root = q * q + (1.0 - psi) / (2.0 * alpha_x * alpha_x);
-    }
-    if (std::fabs(alpha_t) > kTiny) root += 1.0 / (alpha_t * alpha_t);
-    inv = q + std::sqrt(std::max(0.0, root));
-  }
-  const double alpha_cr = inv > kTol ? 1.0 / inv : 0.0;
-  const double lambda_p = alpha_cr > kTol ? std::sqrt(alpha_ult / alpha_cr) : 0.0;
-  if (printing) {
-    Oli_Write_Text(doc, "%sLaststeigerungsfaktor für Spannungen ║╬\\ult╬r", P());
-    if (detail >= 2) {
-      Oli_Write_Text(doc, " = 1 / (");
-      if (sigma_on) Oli_Write_Text(doc, "(╠╬\\Ed╬r/f╬\\y╬r)²");
-      if (both) Oli_Write_Text(doc, "+");
-      if (tau_on) Oli_Write_Text(doc, "3%s(Í╬\\Ed╬r/f╬\\y╬r)²", Dot());
-      Oli_Write_Text(doc, ")╬/1/2╬r");
-    }
-    Oli_Write_Text(doc, " = %.3lf\n", alpha_ult);
-    Oli_Write_Text(doc, "%sLaststeigerungsfaktor für Stabilität ║╬\\cr╬r", P());
-    if (detail >= 2)
-      Oli_Write_Text(doc,
-                     " = 1 / ((1+©)/(4%s║╬\\cr,x╬r)+(((1+©)/(4%s║╬\\cr,x╬r))²+(1-©)/(2%s║╬\\cr,x╬r²)+1/║╬\\cr,Í╬r²)╬/1/2╬r)",
-                     Dot(), Dot(), Dot());
-    Oli_Write_Text(doc, " = %.3lf\n", alpha_cr);
-    Oli_Write_Text(doc, "%s  mit ║╬\\cr,x╬r = ", P());
-    if (sigma_on)
-      Oli_Write_Text(doc, "╠╬\\cr,p╬r/╠╬\\Ed╬r = %.3lf,  ", alpha_x);
-    else
-      Oli_Write_Text(doc, "0,  ");
-    Oli_Write_Text(doc, "║╬\\cr,Í╬r = ");
-    if (tau_on)
-      Oli_Write_Text(doc, "Í╬\\cr,p╬r/Í╬\\Ed╬r = %.3lf\n", alpha_t);
-    else
-      Oli_Write_Text(doc, "0\n");
-    Oli_Write_Text(doc, "%sbezogener Schlankheitsgrad ┼╬\\p╬r = ┼╬\\w╬r = (║╬\\ult╬r/║╬\\cr╬r)╬/1/2╬r = %.3lf\n", P(),
-                   lambda_p);
-  }
+  LoadFactors l{sigma_on, tau_on, both, sigma_Ed, tau_Ed, 1.0, false, 0.0, 0.0, 0.0, 0.0, 0.0};
+  Compute_Load_Factors(panel, b, h_w, internal, sigma_1, sigma_2, f_y, &l);
+  const double psi = l.psi, lambda_p = l.lambda_p;
+  const bool sigma_buckles = l.sigma_buckles;
+  if (printing) Print_Load_Factors(l, doc, detail);
   double sigma_Rd = 0.0, tau_Rd = 0.0;
   if (sigma_on)
     sigma_Rd = (sigma_buckles ? Buckling_Reduction_Factor(internal, doc, detail, lambda_p, psi) : 1.0) * f_y / gamma_M1;

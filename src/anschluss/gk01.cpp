@@ -16,6 +16,20 @@
 #include "sections/proflib.h"
 #include "sections/profprint.h"
 
+#include "anschluss/colstiff.h"
+#include "anschluss/gkdriver_parts.h"
+#include "anschluss/gktable.h"
+#include "anschluss/jointgroups.h"
+#include "anschluss/gkname.h"
+#include "anschluss/gksketch.h"
+#include "anschluss/jointprelim.h"
+#include "anschluss/jointstiff.h"
+#include "anschluss/nchw_checks.h"
+#include "core/codepage.h"
+#include "joint/jointgeo.h"
+#include "oli/uoliwrt.h"
+#include "platform/kvrogrft.h"
+
 namespace {
 
 constexpr double kMissing = 0.01;  // inputs below this are not given
@@ -71,7 +85,7 @@ int Gk01_Prepare_Input(Gk01Record* r, OliDoc* report, int detail_flag, int messa
   const bool rules_2025 = g_ec3_edition != 0;
   int error = 0;
 
-  // 1. Section values of the profiles.
+  // The section values of the profiles.
   if (r->profiles_given) {
     ProfileRecord* c = &r->column_profile;
     Profile_Validate(c, nullptr, 0, "");
@@ -93,14 +107,14 @@ int Gk01_Prepare_Input(Gk01Record* r, OliDoc* report, int detail_flag, int messa
     r->s_c = 0.5 * (r->h_c - r->d_c - 2.0 * r->t_fc);
   }
 
-  // 2. Welded connections: the stiffeners sit at the beam flanges.
+  // Welded connections: the stiffeners sit at the beam flanges.
   if (!r->bolted) r->d_st = r->h_b - r->t_fb;
   if (!r->filler_given) r->f_u_fm = Weld_Filler_Metal_Strength(0, r->filler_class, r->f_u_fm);
 
-  // 3.
+  // A web plate's length is not an input of the panel.
   r->web_plate.length = 0.0;
 
-  // 4. The column.
+  // The column.
   if (r->d_c < kMissing || r->t_wc < kMissing || r->A_vc < kMissing) {
     Gk_Input_Error(report, message_flag, "Stützensteg: Steghöhe d_c, Stegdicke t_wc oder Schubfläche nicht gegeben");
     error = 1;
@@ -121,7 +135,7 @@ int Gk01_Prepare_Input(Gk01Record* r, OliDoc* report, int detail_flag, int messa
     error = 1;
   }
 
-  // 5. Supplementary web plates.
+  // Supplementary web plates.
   double h_wc = r->d_c + 2.0 * r->s_c;
   if (r->n_wp >= 1) {
     PlateRecord* s = &r->web_plate;
@@ -145,7 +159,7 @@ int Gk01_Prepare_Input(Gk01Record* r, OliDoc* report, int detail_flag, int messa
     if (Gk_Check_Web_Plates(s, r->a_s, r->t_wc, r->d_c, h_wc, &r->column_material, 1, report, detail_flag)) error = 1;
   }
 
-  // 6. Stiffeners.
+  // Stiffeners.
   if (r->stiffeners) {
     if (r->t_fb < kMissing || r->b_fb < kMissing) {
       Gk_Input_Error(report, message_flag, "Träger: Flanschdicke t_fb oder Flanschbreite b_fb nicht gegeben");
@@ -763,3 +777,154 @@ void Gk01_Print_Input(const Gk01Record* r, OliDoc* report, int flags, int flange
     Oli_Write_Text(report, ",  └╬\\M2╬r = %.2lf", r->gamma_M2);
   Oli_Write_Text(report, "  %s\n", r->factors_from_annex ? "(genormt)" : "(benutzerdefiniert)");
 }
+
+// The driver's section of component 1: its record from the joint and the
+// side, and its results into the side's component results.
+
+namespace gkdriver {
+
+namespace {
+
+// The head plate of a frame corner that acts as the stiffener (2025 rules).
+bool Head_Plate_Acts(const Call& c) {
+  return !c.C->flange_stiffeners_effective && c.model->connection_type == JOINT_FRAME_CORNER &&
+         c.cs->side_kind == SIDE_END_PLATE && c.model->head_plate_effective && c.model->tension_strap_t > 0.01 &&
+         c.rules_2025;
+}
+
+// The lever arm h_r of a bolted side for the 2025 rules of component 1.
+double Lever_Arm_h_r(const Call& c) {
+  const SideResults& s = *c.S;
+  if (s.flange_force_case == 1) {
+    const double h_r = c.model->column.stiffener_spacing;
+    if (c.report && c.detail >= 2 && h_r > kTol)
+      Oli_Write_Text(c.report, "%sDruckverbindung: h╬\\r╬r = d╬\\st╬r = %.1lf mm\n", g_oli_line_prefix, h_r);
+    return h_r;
+  }
+  const int rows = Rows(c, true);
+  if (rows < 1) return 0.0;
+  g_lever_arm_approximate = 1;
+  const double z = Joint_Inner_Lever_Arm(c.model, c.side, c.S, nullptr, nullptr, nullptr, 0);
+  g_lever_arm_approximate = 0;
+  const double p_1 = s.row_pitch[0], p_2 = s.row_pitch[1];
+  const bool upper = Row_In_Upper_Projection(s);
+  if (rows >= 4) return upper ? z - 0.5 * (p_1 + p_2) : z - 0.5 * p_1;
+  if (rows == 3) return z - 0.5 * p_1;
+  if (rows == 2) return upper ? z - 0.5 * p_1 : z;
+  return z;
+}
+
+}  // namespace
+
+// Component 1, the column web panel in shear.
+int Component_1(Call& c) {
+  OliDoc* report = c.report;
+  const char* p = g_oli_line_prefix;
+  const ProfileRecord& col = Column(c);
+  auto not_applicable_line = [&] {
+    if (c.joint->check_shear_panel)
+      Oli_Write_Text(report, "%sDas Stützenstegfeld wird elastisch nachgewiesen (s. Schubfeldnachweis) %s\n", p,
+                     Verdict_Note_Mark());
+    else
+      Verdict_Write_Error_Line(report, "Das Stützenstegfeld ist gesondert zu untersuchen (Schubfeldnachweis)");
+  };
+  if (c.model->sides == SIDES_BOTH) {
+    const double h_0 = c.results->side[0].member.connection_section.h;
+    const double h_1 = c.results->side[1].member.connection_section.h;
+    if (std::fabs(h_0 - h_1) > 0.1 * col.h) {
+      if (report) {
+        Oli_Write_Text(report,
+                       "%sDas Stützenstegfeld kann mit Grundkomponente 1 nicht nachgewiesen werden (Trägerhöhen "
+                       "unterschiedlich).\n",
+                       p);
+        not_applicable_line();
+      }
+      return GK_COMPONENT_DONE;
+    }
+  }
+  const ColumnBlock& column = c.model->column;
+  if (column.stiffener_count == 2 || column.diagonal_stiffener_on) {
+    if (report) {
+      Oli_Write_Text(report, "%sKraftübertragung durch Diagonalsteifen  ê  ", p);
+      Nchw_Print_Component_Not_Required(report);
+      if (c.detail >= 1) {
+        Oli_Write_Text(report, "%sAnforderungen an die Steifen: ", p);
+        if (c.joint->check_web_stiffeners)
+          Oli_Write_Text(report, "s. Nachweis der Stegsteifen\n");
+        else
+          Oli_Write_Text(report, "Nachweis der Stegsteifen erforderlich %s\n", Verdict_Note_Mark());
+      }
+    }
+    return GK_COMPONENT_DONE;
+  }
+
+  Gk01Record r;
+  Gk01_Init_Record(&r);
+  const PartialFactorRecord& g = c.joint->partial_factors;
+  r.factors_from_annex = 0;
+  r.gamma_M0 = g.gamma_M0;
+  r.gamma_M2 = g.gamma_M2;
+  r.d_c = col.d_w;
+  r.t_wc = col.t_w;
+  r.t_fc = 0.5 * (col.t_fo + col.t_fu);
+  r.b_fc = 0.5 * (col.b_fo + col.b_fu);
+  r.A_vc = Column_Shear_Area(c);
+  Material_Copy(&col.material, &r.column_material);
+  if (c.C->flange_stiffeners_effective) {
+    int present = 0;
+    Joint_Get_Tension_Plate_For_Side(c.model, c.side, c.S->turned, &present, nullptr, nullptr, nullptr, &r.stiffener);
+    r.stiffeners = present;
+    r.d_st = Stiffener_Position(c);
+  } else if (Head_Plate_Acts(c)) {
+    r.stiffeners = 1;
+    Plate_Init(&r.stiffener);
+    Material_Copy(&col.material, &r.stiffener.material);
+    r.stiffener.thickness = c.model->tension_strap_t;
+    r.stiffener.width = 0.2;
+    r.stiffener.length = 0.0;
+    r.d_st = Stiffener_Position(c);
+    r.stiffener_zone = c.S->turned ? -1 : c.cs->side_kind;
+  }
+  Column_Web_Plate(c, &r.n_wp, &r.web_plate);
+  r.a_s = column.web_plate_weld;
+  if (r.a_s > kTol) {
+    r.weld_check = c.model->local_weld_resistance;
+    r.weld_method = c.joint->weld_method;
+  }
+  r.profiles_given = 0;
+  if (c.rules_2025) {
+    r.bolted = c.cs->side_kind >= SIDE_END_PLATE;
+    r.two_sided = c.model->sides == SIDES_BOTH;
+  }
+  const ProfileRecord& b = Beam(c);
+  r.f_yb = b.material.yield_strength;
+  r.t_fb = 0.5 * (b.t_fo + b.t_fu);
+  r.b_fb = 0.5 * (b.b_fo + b.b_fu);
+  r.h_b = b.h;
+  r.h_c = col.h;
+  if (c.rules_2025 && r.bolted) r.h_r = Lever_Arm_h_r(c);
+  if (c.filler) {
+    r.filler_rule = 1;
+    r.filler_given = 1;
+    r.f_u_fm = c.model->filler_metal_fu;
+  }
+  const GkStepResult step = Prepare_And_Calc(
+      c, r, true, [&] { return Gk01_Prepare_Input(&r, report, c.additional_info, 0); },
+      [&] {
+        Before_Calc(1, &r);
+        const int calculated = Gk01_Calc_Resistance(&r, report, c.detail);
+        After_Calc(1, &r);
+        return calculated;
+      });
+  if (step.prepared) return Prepare_Failed(c);
+  const int result = step.failed;
+  if (result == GK01_NOT_APPLICABLE) {
+    if (report) not_applicable_line();
+    return c.joint->check_shear_panel ? GK_COMPONENT_DONE : GK_COMPONENT_FAILED;
+  }
+  c.S->components_mask |= 0x1;
+  c.C->V_wp_Rd = r.V_wp_Rd;
+  return result ? GK_COMPONENT_FAILED : GK_COMPONENT_DONE;
+}
+
+}  // namespace gkdriver

@@ -17,6 +17,20 @@
 #include "sections/proflib.h"
 #include "sections/profprint.h"
 
+#include "anschluss/colstiff.h"
+#include "anschluss/gkdriver_parts.h"
+#include "anschluss/gktable.h"
+#include "anschluss/jointgroups.h"
+#include "anschluss/gkname.h"
+#include "anschluss/gksketch.h"
+#include "anschluss/jointprelim.h"
+#include "anschluss/jointstiff.h"
+#include "anschluss/nchw_checks.h"
+#include "core/codepage.h"
+#include "joint/jointgeo.h"
+#include "oli/uoliwrt.h"
+#include "platform/kvrogrft.h"
+
 namespace {
 
 constexpr double kMissing = 0.01;
@@ -137,7 +151,7 @@ int Gk02_Prepare_Input(Gk02Record* r, OliDoc* report, int detail_flag, int messa
   if (!r) return 0;
   const bool rules_2025 = g_ec3_edition != 0;
   int error = 0;
-  // 1.
+  // The section values of the column profile.
   if (r->profiles_given) {
     ProfileRecord* c = &r->column_profile;
     Profile_Validate(c, nullptr, 0, "");
@@ -148,9 +162,9 @@ int Gk02_Prepare_Input(Gk02Record* r, OliDoc* report, int detail_flag, int messa
     r->A_vc = Gk_Web_Panel_Area(c->A_vz, c->rolled, c->h, c->t_fo, c->t_fu, c->t_w, detail_flag ? report : nullptr, 2);
     Material_Copy(&c->material, &r->column_material);
   }
-  // 2.
+  // A web plate's length is not an input of the web.
   r->web_plate.length = 0.0;
-  // 3.
+  // The web, the beam flange and the column flange must be given.
   if (r->d_wc < kMissing || r->t_wc < kMissing || r->A_vc < kMissing) {
     Gk_Input_Error(report, message_flag, "Steg: Steghöhe d_wc, Stegdicke t_wc oder Schubfläche nicht gegeben");
     error = 1;
@@ -170,12 +184,12 @@ int Gk02_Prepare_Input(Gk02Record* r, OliDoc* report, int detail_flag, int messa
     error = 1;
   }
   if (Material_Validate(&r->column_material, r->t_wc, report, message_flag, "Steg: ")) error = 1;
-  // 4.
+  // A flange weld at most the flange thick; the filler metal's strength.
   if ((r->kind == GK02_WELDED || r->kind == GK02_END_PLATE) && r->a_b > r->t_fb - kMissing) r->a_b = r->t_fb;
   if (!r->filler_given) r->f_u_fm = Weld_Filler_Metal_Strength(0, r->filler_class, r->f_u_fm);
-  // 5.
+  // A flange cleat has no free end distance.
   if (r->kind == GK02_FLANGE_CLEAT || r->e_free < 0.0) r->e_free = 0.0;
-  // 6.
+  // Supplementary web plates, their width within the web.
   const double h_wc = r->d_wc + 2.0 * r->s_c;
   if (r->n_wp >= 1) {
     PlateRecord* s = &r->web_plate;
@@ -198,7 +212,7 @@ int Gk02_Prepare_Input(Gk02Record* r, OliDoc* report, int detail_flag, int messa
     if (Plate_Validate(s, report, message_flag, PLATE_THICKNESS | PLATE_WIDTH, "Stegblech: ")) error = 1;
     if (Gk_Check_Web_Plates(s, r->a_s, r->t_wc, r->d_wc, h_wc, &r->column_material, 1, report, detail_flag)) error = 1;
   }
-  // 7.
+  // Stiffeners.
   if (r->stiffeners) {
     PlateRecord* st = &r->stiffener;
     double c = r->c_st > kMissing ? r->c_st : 1.5 * r->s_c;
@@ -218,7 +232,7 @@ int Gk02_Prepare_Input(Gk02Record* r, OliDoc* report, int detail_flag, int messa
       error = 1;
     }
   }
-  // 8.
+  // The share carried by contact, at most 90 % under national rules.
   if (r->contact_share < 0.0) r->contact_share = 0.0;
   r->contact_share = std::min(r->contact_share, rules_2025 && Nad_Active_Group() ? 0.9 : 1.0);
   return error;
@@ -1256,3 +1270,178 @@ void Gk02_Print_Input(const Gk02Record* r, OliDoc* report, int flags) {
   if (r->weld_check && welds) Oli_Write_Text(report, ",  └╬\\M2╬r = %.2lf", r->gamma_M2);
   Oli_Write_Text(report, "  %s\n", r->factors_from_annex ? "(genormt)" : "(benutzerdefiniert)");
 }
+
+// The driver's section of component 2: its record from the joint and the
+// side for the lower and the upper beam flange, and its results.
+
+namespace gkdriver {
+
+namespace {
+
+// s_p of EN 1993-1-8 (6.11): dispersion through the end plate below (above)
+// the flange weld a over the projection h; phi the angle of an inclined or
+// haunched flange (degrees), negative when straight. a becomes the throat
+// the record takes.
+double End_Plate_Dispersion(double t_p, double h, double phi_deg, bool sloped, double* a) {
+  double b;
+  if (!sloped) {
+    if (h < *a * kSqrt2) *a = 0.5 * (*a + 0.7071067811865475 * h);
+    b = *a * kSqrt2;
+  } else {
+    const double phi = phi_deg * kDeg;
+    const double a_1 = *a / std::cos(0.5 * (phi + 0.5 * kPi));
+    const double a_2 = *a / std::cos(0.5 * (0.5 * kPi - phi));
+    *a = (a_2 + std::min(a_1, h)) * 0.35355339059327373;
+    b = *a * kSqrt2;
+  }
+  return t_p + std::min(t_p, h - b);
+}
+
+// The distance of the flange from the column end in a turned model.
+double Turned_Distance(const Call& c, bool lower) {
+  const bool applies = lower ? c.S->turned != 0 : c.S->turned == 0;
+  if (!applies) return 0.0;
+  const ColumnBlock& col = c.model->column;
+  const double offset = c.side == 0 ? col.flange_offset_right : col.flange_offset_left;
+  switch (c.cs->side_kind) {
+    case SIDE_WELDED:
+      return offset;
+    case SIDE_END_PLATE:
+    case SIDE_SPLICE_PLATES:
+      return std::max(0.0, offset + c.S->h_po - c.S->e_o);
+    default:
+      return 0.0;
+  }
+}
+
+// The stiffener at the flange of a two-sided joint: the first of the
+// cumulative lengths to the next stiffeners within 3·t_s of the flange.
+void Two_Sided_Stiffener(const Call& c, int* stiffeners, double* position) {
+  const ColumnBlock& col = c.model->column;
+  double t_s = col.stiffener.thickness;
+  double L[4];
+  const int k = Joint_Column_Stiffener_Spacing(&col, &Beam(c), c.side, c.S->turned, &t_s, L, nullptr);
+  *stiffeners = 0;
+  *position = 0.0;
+  if (k < 2) return;
+  const double target = Beam(c).h + 0.5 * Beam(c).t_fo;
+  double sum = 0.0;
+  for (int i = 0; i < k - 1 && i < 4; ++i) {
+    sum += L[i];
+    if (std::fabs(sum - target) <= 3.0 * t_s) {
+      *stiffeners = 1;
+      *position = sum;
+      return;
+    }
+  }
+  *position = sum;
+}
+
+}  // namespace
+
+// Component 2, the column web in transverse compression: the lower beam
+// flange, then the upper one.
+int Component_2(Call& c) {
+  OliDoc* report = c.report;
+  const char* p = g_oli_line_prefix;
+  const ProfileRecord& col = Column(c);
+  const ColumnBlock& column = c.model->column;
+  const SideResults& s = *c.S;
+  const ProfileRecord& b = Beam(c);
+  const int kind = c.cs->side_kind;
+  const bool cleat = kind == SIDE_FLANGE_ANGLE;
+  const PartialFactorRecord& g = c.joint->partial_factors;
+
+  Gk02Record r;
+  Gk02_Init_Record(&r);
+  r.factors_from_annex = 0;
+  r.gamma_M0 = g.gamma_M0;
+  r.gamma_M1 = g.gamma_M1;
+  r.d_wc = col.d_w;
+  r.t_wc = col.t_w;
+  r.A_vc = Column_Shear_Area(c);
+  r.beta = c.C->beta;
+  Material_Copy(&col.material, &r.column_material);
+  r.sigma_com_Ed = c.C->sigma_com_Ed_column;
+  r.kind = kind;
+  if (cleat) {
+    r.t_fb = c.cs->angle_profile.t_w;
+    r.a_b = c.cs->angle_profile.r_o;
+  } else {
+    r.t_fb = b.t_fu;
+    r.a_b = Flange_Throat(s.welds[WELD_BOTTOM_FLANGE]);
+  }
+  r.t_fc = col.t_fu;
+  Profile_Fillet_Sizes(&col, nullptr, &r.s_c, nullptr, nullptr);
+  const double t_p = c.cs->end_plate.thickness;
+  if (kind == SIDE_END_PLATE) {
+    const bool sloped = s.member.beam_inclined || s.member.haunch;
+    const double phi = s.member.haunch ? s.member.haunch_angle : s.member.beam_angle;
+    r.s_p = End_Plate_Dispersion(t_p, s.h_pu, phi, sloped, &r.a_b);
+  }
+  r.e_free = Turned_Distance(c, true);
+  if (c.C->flange_stiffeners_effective) {
+    int present = 0;
+    Joint_Get_Tension_Plate_For_Side(c.model, c.side, s.turned, &present, nullptr, nullptr, nullptr, &r.stiffener);
+    r.stiffeners = present;
+    if (c.model->sides == SIDES_BOTH)
+      Two_Sided_Stiffener(c, &r.stiffeners, &r.d_st);
+    else
+      r.d_st = Stiffener_Position(c);
+    r.c_st = column.stiffener_cutout;
+    r.a_st = column.stiffener_weld_flange;
+    r.contact_share = c.cs->contact_share;
+  } else {
+    r.d_st = column.stiffener_spacing;
+  }
+  Column_Web_Plate(c, &r.n_wp, &r.web_plate);
+  r.a_s = column.web_plate_weld;
+  r.weld_check = c.model->local_weld_resistance;
+  r.weld_method = c.joint->weld_method;
+  r.gamma_M2 = g.gamma_M2;
+  if (c.filler) {
+    r.filler_rule = 1;
+    r.filler_given = 1;
+    r.f_u_fm = c.model->filler_metal_fu;
+  }
+  if (report && c.detail == 0) Oli_Write_Text(report, "%sunterer Trägerflansch:\n", p);
+  auto calc = [&] {
+    Before_Calc(2, &r);
+    const int calculated = Gk02_Calc_Resistance(&r, report, c.detail);
+    After_Calc(2, &r);
+    return calculated;
+  };
+  const GkStepResult lower = Prepare_And_Calc(
+      c, r, true, [&] { return Gk02_Prepare_Input(&r, report, c.additional_info, 0); }, calc);
+  if (lower.prepared) return Prepare_Failed(c);
+  int failed = lower.failed;
+  c.S->components_mask |= 0x2;
+  c.C->F_c_wc_Rd_lower = r.F_c_wc_Rd;
+  c.C->b_eff_c_wc = r.b_eff_c_wc;
+  if (cleat) {
+    c.C->F_c_wc_Rd_upper = r.F_c_wc_Rd;
+    return failed ? GK_COMPONENT_FAILED : GK_COMPONENT_DONE;
+  }
+
+  if (report) {
+    if (c.detail == 0) {
+      Oli_Write_Text(report, "%soberer Trägerflansch:\n", p);
+    } else {
+      Oli_Para_Add_Space_Before(0.3);
+      Oli_Write_Text(report, "%s╬HTragfähigkeit des oberen Trägerflanschs:\n", p);
+    }
+  }
+  r.t_fb = b.t_fo;
+  r.a_b = Flange_Throat(s.welds[WELD_TOP_FLANGE]);
+  if (kind == SIDE_END_PLATE)
+    r.s_p = End_Plate_Dispersion(t_p, s.h_po, s.member.beam_angle, s.member.beam_inclined != 0, &r.a_b);
+  r.e_free = Turned_Distance(c, false);
+  const GkStepResult upper = Prepare_And_Calc(
+      c, r, false, [&] { return Gk02_Prepare_Input(&r, report, c.additional_info, 0); }, calc);
+  if (upper.prepared) return Prepare_Failed(c);
+  if (upper.failed) failed = 1;
+  c.C->F_c_wc_Rd_upper = r.F_c_wc_Rd;
+  return failed ? GK_COMPONENT_FAILED : GK_COMPONENT_DONE;
+}
+
+}  // namespace gkdriver

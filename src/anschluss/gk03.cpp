@@ -18,6 +18,20 @@
 #include "sections/proflib.h"
 #include "sections/profprint.h"
 
+#include "anschluss/colstiff.h"
+#include "anschluss/gkdriver_parts.h"
+#include "anschluss/gktable.h"
+#include "anschluss/jointgroups.h"
+#include "anschluss/gkname.h"
+#include "anschluss/gksketch.h"
+#include "anschluss/jointprelim.h"
+#include "anschluss/jointstiff.h"
+#include "anschluss/nchw_checks.h"
+#include "core/codepage.h"
+#include "joint/jointgeo.h"
+#include "oli/uoliwrt.h"
+#include "platform/kvrogrft.h"
+
 namespace {
 
 constexpr double kTol = 0.001;
@@ -96,7 +110,7 @@ int Gk03_Prepare_Input(Gk03Record* r, OliDoc* report, int detail, int message_fl
   if (!r) return 0;
   const bool rules_2025 = g_ec3_edition == 1;
   int error = 0;
-  // 1.
+  // The section values of the column profile.
   if (r->profile_given) {
     ProfileRecord* c = &r->column_profile;
     Profile_Validate(c, nullptr, 0, "");
@@ -107,9 +121,10 @@ int Gk03_Prepare_Input(Gk03Record* r, OliDoc* report, int detail, int message_fl
     Material_Copy(&c->material, &r->column_material);
     r->s_c = c->rolled ? c->r_u : kSqrt2 * c->a_u;
   }
-  // 2.
+  // A web plate's length is not an input of the web.
   r->web_plate.length = 0.0;
-  // 3.
+  // A welded side needs the web and both flanges; a bolted side takes the
+  // effective length of component 4 and no stiffeners.
   if (!r->bolted) {
     if (r->d_c < kMissing || r->t_wc < kMissing || r->A_vc < kMissing || r->t_fb < kMissing || r->t_fc < kMissing)
       error = 1;
@@ -117,12 +132,13 @@ int Gk03_Prepare_Input(Gk03Record* r, OliDoc* report, int detail, int message_fl
     r->stiffeners = 0;
     if (std::fabs(r->b_eff_gk04) < kMissing || r->d_c < kMissing || r->t_wc < kMissing || r->A_vc < kMissing) error = 1;
   }
-  // 4.-6.
+  // The column's material, the flange weld at most the flange thick, the
+  // filler metal's strength.
   if (Material_Validate(&r->column_material, r->t_wc, report, message_flag, "Stützensteg: ")) error = 1;
   if (r->a_b > r->t_fb - kMissing) r->a_b = r->t_fb;
   if (!r->filler_user) r->f_u_fm = Weld_Filler_Metal_Strength(0, r->filler_class, r->f_u_fm);
   const double h_w = r->d_c + 2.0 * r->s_c;
-  // 7.
+  // Supplementary web plates.
   if (r->web_plates >= 1) {
     PlateRecord* s = &r->web_plate;
     Material_Copy(&r->column_material, &s->material);
@@ -147,7 +163,7 @@ int Gk03_Prepare_Input(Gk03Record* r, OliDoc* report, int detail, int message_fl
     if (Plate_Validate(s, report, message_flag, PLATE_THICKNESS | PLATE_WIDTH, "Stegblech: ")) error = 1;
     if (Gk_Check_Web_Plates(s, r->a_s, r->t_wc, r->d_c, h_w, &r->column_material, 1, report, detail)) error = 1;
   }
-  // 8.
+  // Stiffeners.
   if (r->stiffeners) {
     PlateRecord* st = &r->stiffener;
     const double cut = std::max(r->s_c, r->c_st <= kMissing ? 1.5 * r->s_c : r->c_st);
@@ -969,3 +985,229 @@ void Gk03_Print_Input(const Gk03Record* r, OliDoc* report, int flags, int beam_v
   if (partial || web_welds) Oli_Write_Text(report, ",  └╬\\M2╬r = %.2lf", r->gamma_M2);
   Oli_Write_Text(report, "%s\n", r->factors_from_annex ? "  (genormt)" : "  (benutzerdefiniert)");
 }
+
+// The driver's section of component 3: its record from the joint and the
+// side, each row and group of rows, and its results.
+
+namespace gkdriver {
+
+namespace {
+
+// Component 3's record from the side and the column.
+void Fill_Gk03(const Call& c, int rows, bool bolted, Gk03Record& r) {
+  const int kind = c.cs->side_kind;
+  const ProfileRecord& col = Column(c);
+  const ColumnBlock& column = c.model->column;
+  const SideResults& s = *c.S;
+  const ComponentResults& C = *c.C;
+  const PartialFactorRecord& g = c.joint->partial_factors;
+  Gk03_Init_Record(&r);
+  r.factors_from_annex = 0;
+  r.gamma_M0 = g.gamma_M0;
+  r.d_c = col.d_w;
+  r.t_wc = col.t_w;
+  r.A_vc = Column_Shear_Area(c);
+  r.beta = C.beta;
+  Material_Copy(&col.material, &r.column_material);
+  r.bolted = bolted ? 1 : 0;
+  r.t_fb = kind == SIDE_FLANGE_ANGLE ? c.cs->angle_profile.t_w : Beam(c).t_fu;
+  r.a_b = Flange_Throat(s.welds[WELD_TOP_FLANGE]);
+  r.t_fc = col.t_fu;
+  Profile_Fillet_Sizes(&col, nullptr, &r.s_c, nullptr, nullptr);
+  if (bolted) {
+    for (int i = 0; i < rows && i < RESULT_ROWS; ++i)
+      if (C.fc_eff_length_row[i] > kTol) {
+        r.b_eff_gk04 = C.fc_eff_length_row[i];
+        break;
+      }
+  }
+  r.column_end = s.e1_free;
+  Column_Web_Plate(c, &r.web_plates, &r.web_plate);
+  r.a_s = column.web_plate_weld;
+  if (r.web_plate.thickness > kTol) {
+    r.web_plate_weld_check = c.model->local_weld_resistance;
+    r.weld_method = c.joint->weld_method;
+    r.gamma_M2 = g.gamma_M2;
+  }
+  if (kind == SIDE_WELDED && C.flange_stiffeners_effective) {
+    int present = 0;
+    Joint_Get_Tension_Plate_For_Side(c.model, c.side, s.turned, &present, nullptr, nullptr, nullptr, &r.stiffener);
+    r.stiffeners = present;
+    r.c_st = column.stiffener_cutout;
+    r.a_st = column.stiffener_weld_flange;
+    r.gamma_M2 = g.gamma_M2;
+    if (c.model->sides == SIDES_BOTH) {
+      double t_s = column.stiffener.thickness, L[4];
+      r.stiffeners = Joint_Column_Stiffener_Spacing(&column, &Beam(c), c.side, s.turned, &t_s, L, nullptr) >= 1;
+    }
+  }
+  Set_Filler(c, r);
+}
+
+// Component 3 on an end plate: each row, every group of rows of the column
+// flange, the groups of the joint's option; calc(b_eff, doc) computes one.
+template <class Calc>
+void Web_Tension_Rows(Call& c, int rows, OliDoc* loop_doc, Calc&& calc) {
+  OliDoc* report = c.report;
+  const char* p = g_oli_line_prefix;
+  ComponentResults& C = *c.C;
+  // Each row on its own.
+  bool any = false;
+  for (int i = 0; i < rows; ++i) {
+    const double b_eff = C.fc_eff_length_row[i];
+    if (b_eff <= kTol) continue;
+    if (report && c.detail >= 1) {
+      if (!any) Oli_Write_Text(report, "%s╬HFür jede einzelne Schraubenreihe:\n", p);
+      Indent(c, 0.3);
+      Oli_Write_Text(report, "%sReihe %d\n", p, i + 1);
+    }
+    any = true;
+    C.F_t_wc_Rd_row[i] = calc(b_eff, loop_doc);
+    if (report && c.detail >= 1) Indent(c, -0.3);
+  }
+  if (report && any) {
+    Oli_Write_Text(report, "%sTragfähigkeit eines Stützenstegs mit Querzug (je Schraubenreihe)╬r\n", p);
+    for (int i = 0; i < rows; ++i) {
+      if (C.fc_eff_length_row[i] <= kTol) continue;
+      Oli_Write_Text(report, "%sF╬\\t,wc,Rd,%d╬r = %.2lf kN", p, i + 1, C.F_t_wc_Rd_row[i] * 0.001);
+      if (C.fc_eff_length_row[i] > 0.01)
+        Oli_Write_Text(report, ",  b╬\\eff,t,wc╬r = %.1lf mm  (s. Gk 4)", C.fc_eff_length_row[i]);
+      Oli_Write_Text(report, "\n");
+    }
+  }
+  // Every group of rows of the column flange, with its width (6.2.6.3(3)).
+  if (RowGroupTable* T = Row_Groups_For(c.side, c.C)) {
+    Row_Groups_Clear_Layer(T, 0);
+    for (int a = 0; a < rows && a < RESULT_ROWS; ++a)
+      for (int b = a + 1; b < rows && b < RESULT_ROWS; ++b)
+        if (T->l_eff[1][a][b] > kTol) T->F[0][a][b] = calc(T->l_eff[1][a][b], nullptr);
+    Row_Groups_Seal(c.side, c.C);
+  }
+  // Groups of rows.
+  const int evaluation = c.model->group_consideration;
+  const bool uniform_four = Uniform_Four_Bolt(c, rows);
+  const bool groups = c.model->auto_bolt_groups && evaluation >= 1 && rows >= 2 &&
+                      (c.cs->bolts_per_row == 2 || uniform_four);
+  if (groups) {
+    bool changed = false, first_group = true, any_group = false;
+    for (int k = 0; k < RESULT_GROUPS; ++k) {
+      const double length = C.fc_group_b_eff[k];
+      const int first = C.fc_group_first[k], last = C.fc_group_last[k];
+      if (length < kTol || first < 0 || last < first || last >= rows) continue;
+      if (report && c.detail >= 1) {
+        if (evaluation != 1 || first_group) Oli_Para_Add_Space_Before(0.3);
+        Oli_Write_Text(report, "%s╬HGruppe von Schraubenreihen, Gruppe %d:\n", p, k + 1);
+        Indent(c, 0.3);
+      }
+      const double F = calc(length, loop_doc);
+      if (report && c.detail >= 1) Indent(c, -0.3);
+      C.F_t_wc_Rd_group[k] = F;
+      C.F_t_wc_Rd = F;
+      any_group = true;
+      if (evaluation == 1) {
+        // The group limits its rows, with component 4's row values.
+        const int from = first_group ? 0 : first;
+        double sum = 0.0;
+        for (int i = from; i <= last; ++i) sum += std::min(C.F_t_wc_Rd_row[i], C.F_t_fc_Rd_row[i]);
+        if (sum > F) {
+          double excess = sum - F;
+          for (int i = last; i >= from && excess > 0.0; --i) {
+            const double v = std::min(C.F_t_wc_Rd_row[i], C.F_t_fc_Rd_row[i]);
+            const double take = std::min(v, excess);
+            C.F_t_wc_Rd_row[i] = v - take;
+            excess -= take;
+          }
+          changed = true;
+        }
+      }
+      first_group = false;
+    }
+    if (report && any_group) {
+      if (changed) {
+        Oli_Write_Text(report,
+                       "%sTragfähigkeit eines Stützenstegs mit Querzug (einschl. Schraubengruppen, mit Gk 4, je "
+                       "Schraubenreihe):\n",
+                       p);
+        for (int i = 0; i < rows; ++i) {
+          Oli_Write_Text(report, "%s%sF╬\\t,wc,Rd,%d╬r = %.2lf kN", i % 4 == 0 ? p : "", i % 4 == 0 ? "" : ",  ",
+                         i + 1, C.F_t_wc_Rd_row[i] * 0.001);
+          if (i % 4 == 3 || i == rows - 1) Oli_Write_Text(report, "\n");
+        }
+      } else {
+        Oli_Write_Text(report, "%sTragfähigkeiten eines Stützenstegs mit Querzug (je Schraubengruppe):\n", p);
+        for (int k = 0; k < RESULT_GROUPS; ++k) {
+          const int first = C.fc_group_first[k], last = C.fc_group_last[k];
+          if (C.fc_group_b_eff[k] < kTol || first < 0 || last < first || last >= rows) continue;
+          Oli_Write_Text(report, "%sF╬\\t,wc,Rd,%d-%d╬r = %.2lf kN", p, first + 1, last + 1,
+                         C.F_t_wc_Rd_group[k] * 0.001);
+          if (C.fc_group_b_eff[k] > 0.01)
+            Oli_Write_Text(report, ",  ▓b╬\\eff,t,wc╬r = %.1lf mm  (s. Gk 4)", C.fc_group_b_eff[k]);
+          if (c.detail == 1) Oli_Write_Text(report, ",  %d Reihen", last - first + 1);
+          Oli_Write_Text(report, "\n");
+        }
+      }
+    }
+  } else if (C.b_eff_fc > kTol) {
+    if (report && c.detail >= 1) Oli_Write_Text(report, "%s╬HFür eine Gruppe von Schraubenreihen:\n", p);
+    const double F = calc(C.b_eff_fc, loop_doc);
+    C.F_t_wc_Rd = C.F_t_wc_Rd_group[0] = F;
+    if (report && c.detail == 0) {
+      Oli_Write_Text(report, "%sTragfähigkeit eines Stützenstegs mit Querzug (Schraubengruppe)╬r  ", p);
+      Oli_Write_Text(report, "F╬\\t,wc,Rd╬r = %.2lf kN", F * 0.001);
+      Oli_Write_Text(report, ",  b╬\\eff,t,wc╬r = %.1lf mm  (s. Gk 4)\n", C.b_eff_fc);
+    }
+  }
+}
+
+}  // namespace
+
+// Component 3, the column web in transverse tension.
+int Component_3(Call& c) {
+  OliDoc* report = c.report;
+  const int kind = c.cs->side_kind;
+  const int rows = Rows(c);
+  if (kind == SIDE_END_PLATE) {
+    if (rows < 1) {
+      Verdict_Write_Not_Calculated(report, "keine Schrauben zur Zugkraftübertragung vorhanden");
+      return GK_COMPONENT_DONE;
+    }
+    if (Too_Many_Rows(c, rows)) return GK_COMPONENT_FAILED;
+  }
+  const bool bolted = kind >= SIDE_END_PLATE;
+  if (bolted && !(c.S->components_mask & 0x8)) {
+    Nchw_Print_Component_Needed(report, 4);
+    return GK_COMPONENT_DONE;
+  }
+  ComponentResults& C = *c.C;
+
+  Gk03Record r;
+  Fill_Gk03(c, rows, bolted, r);
+  // Each row's calculation costs less than keeping it would.
+  const int prepared = Gk03_Prepare_Input(&r, report, c.additional_info, 0);
+  Sketch(c, r);
+  if (prepared) return Prepare_Failed(c);
+
+  int failed = 0;
+  auto calc = [&](double b_eff, OliDoc* doc) {
+    r.b_eff_gk04 = b_eff;
+    Before_Calc(3, &r);
+    if (Gk03_Calc_Resistance(&r, doc, c.detail)) failed = 1;
+    After_Calc(3, &r);
+    return r.F_t_wc_Rd;
+  };
+  OliDoc* loop_doc = c.detail >= 1 ? report : nullptr;
+  if (kind == SIDE_END_PLATE) {
+    Web_Tension_Rows(c, rows, loop_doc, calc);
+  } else if (kind == SIDE_WELDED) {
+    const double F = calc(0.0, report);
+    C.b_eff_t_wc = r.b_eff_t_wc;
+    C.F_t_wc_Rd = F;
+  } else if (kind == SIDE_FLANGE_ANGLE) {
+    const double b_eff = (c.S->components_mask & 0x8) ? C.fc_eff_length_row[0] : 0.0;
+    if (b_eff > kTol) C.F_t_wc_Rd = calc(b_eff, report);
+  }
+  c.S->components_mask |= 0x4;
+  return failed ? GK_COMPONENT_FAILED : GK_COMPONENT_DONE;
+}
+
+}  // namespace gkdriver

@@ -149,6 +149,14 @@ namespace gkdriver {
 // or the yield strength.
 bool Column_Flange_Weaker(const Call& c, bool ultimate);
 
+// The shear area of components 1 to 3.
+double Column_Shear_Area(const Call& c);
+// The axis distance of the column stiffeners bounding the panel, over the
+// inclination of a frame corner's beam where the stiffeners do not follow it.
+double Stiffener_Position(const Call& c);
+// The supplementary web plate of the column at the side, when there is one.
+void Column_Web_Plate(const Call& c, int* present, PlateRecord* plate);
+
 }  // namespace gkdriver
 
 namespace gkdriver {

@@ -198,6 +198,93 @@ int Calc_5(Gk05Record& r, const Call& c) {
   return failed;
 }
 
+// The rows form groups by the joint's options; a mixed four-bolt pattern
+// only row by row.
+template <class R>
+void Set_Row_Groups(const Call& c, int rows, R& r) {
+  if (Mixed_Four_Bolt(c, rows)) {
+    r.group_rows = 1;
+    r.automatic_groups = 0;
+  } else {
+    r.automatic_groups = c.model->auto_bolt_groups;
+    r.group_mode = c.model->group_consideration;
+  }
+}
+
+// The bolted side's rows, pitches and bolts, the column flange's stiffener
+// or head plate, and the row groups.
+void Fill_Bolted_4(Call& c, Gk04Record& r, int rows) {
+  const int kind = c.cs->side_kind;
+  const bool cleat = kind == SIDE_FLANGE_ANGLE;
+  const ProfileRecord& b = Beam(c);
+  const SideResults& s = *c.S;
+  const ComponentResults& C = *c.C;
+  if (cleat) {
+    r.t_ep = Cleat_Column_Leg(*c.cs).t;
+    r.b_ep = c.cs->angle_length;
+  } else {
+    r.t_ep = c.cs->end_plate.thickness;
+    r.b_ep = c.cs->end_plate.width;
+  }
+  r.rows = rows;
+  r.group_rows = cleat ? 1 : std::min(s.combined_rows, GK04_MAX);
+  r.bolts_per_row = cleat ? c.cs->bolts_per_row : Largest_Row_Bolts(c, rows);
+  if (r.bolts_per_row == 4) {
+    r.four_bolt_method = c.model->four_bolt_method;
+    r.w_2 = c.cs->bolt_w;
+  }
+  Fastener_Copy(&c.cs->bolts, &r.bolts);
+  r.backing_plates = c.cs->flange_reinforcement_on;
+  Plate_Copy(&c.cs->flange_reinforcement, &r.backing_plate);
+  r.e_1s = s.e1_free;
+  for (int i = 0; i + 1 < rows; ++i) r.pitches[i] = s.row_pitch[i];
+  const double m_o = Half_Thickness_With_Offset(b.t_fo, s.h_po);
+  double z_1;
+  if (cleat) {
+    const CleatColumnLeg leg = Cleat_Column_Leg(*c.cs);
+    r.e_2s = c.cs->bolt_e2 + 0.5 * (r.column_flange.width - c.cs->angle_length);
+    z_1 = leg.l - leg.e + m_o;
+  } else {
+    r.e_2s = c.cs->bolt_e2 + 0.5 * (r.column_flange.width - c.cs->end_plate.width);
+    z_1 = s.h_po - s.e_o + m_o;
+  }
+  // The sketch draws the beam flange there; a cleat's data check needs it.
+  r.e_fb = z_1;
+  if (C.flange_stiffeners_effective)
+    Column_Stiffener(c, r, z_1, m_o);
+  else if (kind == SIDE_END_PLATE && c.model->connection_type == JOINT_FRAME_CORNER && !s.turned &&
+           c.model->head_plate_effective && c.model->tension_strap_t > 0.01)
+    Head_Plate_Stiffener(c, r);
+  Set_Row_Groups(c, rows, r);
+  for (int i = 0; i < rows; ++i) {
+    r.row_bolts[i] = cleat ? c.cs->bolts_per_row / 2 : s.tension_bolts_row[i];
+    r.row_bolt_position[i] = cleat ? 0 : s.row_layout[i];
+  }
+  if (Lower_Row_Apart(c, rows, c.cs->bolt_rows)) {
+    r.rows = rows - 1;
+    r.group_rows = std::min(r.group_rows, rows - 1);
+  }
+  r.welds_ignored = c.model->tstub_welds ? 0 : 1;
+}
+
+// The governing group of the column flange in bending: of the record's two
+// candidates, rows 0 to n_a-1 and the n_b rows after them.
+void Store_Groups_4(const Gk04Record& r, ComponentResults& C) {
+  const double F_a = r.F_upper_group, F_b = r.F_group;
+  const int n_a = std::clamp(r.upper_group_rows, 0, RESULT_ROWS);
+  const int n_b = std::clamp(r.group_rows_result, 0, RESULT_ROWS - n_a);
+  if (F_a > 0.1 && (F_b > F_a || F_b < 0.001)) {
+    C.F_t_fc_Rd = F_a;
+    C.b_eff_fc = r.l_eff_upper_group;
+    for (int i = 0; i < n_a; ++i) C.fc_group_flags[i] = 1;
+  } else {
+    C.F_t_fc_Rd = F_b;
+    C.b_eff_fc = r.l_eff_group;
+    if (F_b > 0.1)
+      for (int i = 0; i < RESULT_ROWS; ++i) C.fc_group_flags[i] = i >= n_a && i < n_a + n_b ? 1 : 0;
+  }
+}
+
 }  // namespace
 
 // Component 4, the column flange in bending.
@@ -207,7 +294,6 @@ int Component_4(Call& c) {
   if (rows < 0) return status;
   const int kind = c.cs->side_kind;
   const bool bolted = kind >= SIDE_END_PLATE;
-  const bool cleat = kind == SIDE_FLANGE_ANGLE;
   const ProfileRecord& col = Column(c);
   const ProfileRecord& b = Beam(c);
   const ColumnBlock& column = c.model->column;
@@ -247,58 +333,7 @@ int Component_4(Call& c) {
   Set_Filler(c, r);
 
   if (bolted) {
-    if (cleat) {
-      r.t_ep = Cleat_Column_Leg(*c.cs).t;
-      r.b_ep = c.cs->angle_length;
-    } else {
-      r.t_ep = c.cs->end_plate.thickness;
-      r.b_ep = c.cs->end_plate.width;
-    }
-    r.rows = rows;
-    r.group_rows = cleat ? 1 : std::min(s.combined_rows, GK04_MAX);
-    r.bolts_per_row = cleat ? c.cs->bolts_per_row : Largest_Row_Bolts(c, rows);
-    if (r.bolts_per_row == 4) {
-      r.four_bolt_method = c.model->four_bolt_method;
-      r.w_2 = c.cs->bolt_w;
-    }
-    Fastener_Copy(&c.cs->bolts, &r.bolts);
-    r.backing_plates = c.cs->flange_reinforcement_on;
-    Plate_Copy(&c.cs->flange_reinforcement, &r.backing_plate);
-    r.e_1s = s.e1_free;
-    for (int i = 0; i + 1 < rows; ++i) r.pitches[i] = s.row_pitch[i];
-    const double m_o = Half_Thickness_With_Offset(b.t_fo, s.h_po);
-    double z_1;
-    if (cleat) {
-      const CleatColumnLeg leg = Cleat_Column_Leg(*c.cs);
-      r.e_2s = c.cs->bolt_e2 + 0.5 * (r.column_flange.width - c.cs->angle_length);
-      z_1 = leg.l - leg.e + m_o;
-    } else {
-      r.e_2s = c.cs->bolt_e2 + 0.5 * (r.column_flange.width - c.cs->end_plate.width);
-      z_1 = s.h_po - s.e_o + m_o;
-    }
-    // The sketch draws the beam flange there; a cleat's data check needs it.
-    r.e_fb = z_1;
-    if (C.flange_stiffeners_effective)
-      Column_Stiffener(c, r, z_1, m_o);
-    else if (kind == SIDE_END_PLATE && c.model->connection_type == JOINT_FRAME_CORNER && !s.turned &&
-             c.model->head_plate_effective && c.model->tension_strap_t > 0.01)
-      Head_Plate_Stiffener(c, r);
-    if (Mixed_Four_Bolt(c, rows)) {
-      r.group_rows = 1;
-      r.automatic_groups = 0;
-    } else {
-      r.automatic_groups = c.model->auto_bolt_groups;
-      r.group_mode = c.model->group_consideration;
-    }
-    for (int i = 0; i < rows; ++i) {
-      r.row_bolts[i] = cleat ? c.cs->bolts_per_row / 2 : s.tension_bolts_row[i];
-      r.row_bolt_position[i] = cleat ? 0 : s.row_layout[i];
-    }
-    if (Lower_Row_Apart(c, rows, c.cs->bolt_rows)) {
-      r.rows = rows - 1;
-      r.group_rows = std::min(r.group_rows, rows - 1);
-    }
-    r.welds_ignored = c.model->tstub_welds ? 0 : 1;
+    Fill_Bolted_4(c, r, rows);
   } else {
     r.a_b = c.model->local_weld_resistance ? Flange_Throat(s.welds[WELD_TOP_FLANGE], b.t_fo) : 0.0;
   }
@@ -322,21 +357,7 @@ int Component_4(Call& c) {
     C.fc_group_first[k] = r.group_first[k];
     C.fc_group_last[k] = r.group_last[k];
   }
-  // The record's two group candidates: rows 0 to n_a-1 and the n_b rows
-  // after them.
-  const double F_a = r.F_upper_group, F_b = r.F_group;
-  const int n_a = std::clamp(r.upper_group_rows, 0, RESULT_ROWS);
-  const int n_b = std::clamp(r.group_rows_result, 0, RESULT_ROWS - n_a);
-  if (F_a > 0.1 && (F_b > F_a || F_b < 0.001)) {
-    C.F_t_fc_Rd = F_a;
-    C.b_eff_fc = r.l_eff_upper_group;
-    for (int i = 0; i < n_a; ++i) C.fc_group_flags[i] = 1;
-  } else {
-    C.F_t_fc_Rd = F_b;
-    C.b_eff_fc = r.l_eff_group;
-    if (F_b > 0.1)
-      for (int i = 0; i < RESULT_ROWS; ++i) C.fc_group_flags[i] = i >= n_a && i < n_a + n_b ? 1 : 0;
-  }
+  Store_Groups_4(r, C);
 
   if (Lower_Row_Apart(c, rows, s.individual_rows) && s.tension_bolts_row[rows - 1] >= 1) {
     Lower_Row_Heading(c);
@@ -449,13 +470,7 @@ void Fill_Gk05(const Call& c, int rows, Gk05Record& r) {
       r.p_st = b.h - 0.5 * (b.t_fo + m.t_fu / cos_b) - w;
     }
   }
-  if (Mixed_Four_Bolt(c, rows)) {
-    r.group_rows = 1;
-    r.automatic_groups = 0;
-  } else {
-    r.automatic_groups = c.model->auto_bolt_groups;
-    r.group_mode = c.model->group_consideration;
-  }
+  Set_Row_Groups(c, rows, r);
   for (int i = 0; i < rows; ++i) {
     r.row_bolts[i] = s.tension_bolts_row[i];
     r.inner_pair[i] = s.row_layout[i];

@@ -1,6 +1,7 @@
 #include "anschluss/nchw_cutforces.h"
 
 #include <cmath>
+#include <utility>
 
 #include "joint/jointgeo.h"
 #include "joint/last_anschluss.h"
@@ -190,6 +191,426 @@ void Print_Other_Angle_Line(OliDoc* doc, const SideMemberBlock& o, double alpha_
 
 void Set_Tab(double position) { Oli_Para_Set_Tabs(kTabUnit, nullptr, &position, 1); }
 
+// The steps of one side's cut forces, filled before they print.
+struct CutSteps {
+  int kind = 0;  // the representation the values are taken in
+  bool two_sided = false;
+  double alpha = 0.0, alpha_b = 0.0, alpha_v = 0.0, alpha_2 = 0.0;
+  double e1 = 0.0, e2 = 0.0, e3 = 0.0, e4 = 0.0, e5 = 0.0, e6 = 0.0, e7 = 0.0;
+  double delta = 0.0;  // the level difference seen from the computed beam
+  bool distances = true;
+  bool haunch_cut = false, splice_cut = false;
+  Four input{}, mirrored{}, referred{}, statics_to_ec3{}, at_cuts{};
+  bool step_1a = false;
+  double dz_1 = 0.0, zs_1 = 0.0;
+  double dx = 0.0, dz = 0.0;  // the beam cut from the beam's cut
+  bool lower_computed = false;
+  bool upper_computed[3] = {false, false, false};  // N, V, M
+  CutForces f{};
+};
+
+// The angles of the computed side and of the other beam.
+void Compute_Cut_Angles(const ConnectionModel& m, int side, CutSteps* st) {
+  const ConnectionSide& S = m.side[side];
+  const SideMemberBlock& B = S.member;
+  st->alpha = Mean_Angle(S);
+  st->alpha_b = B.beam_inclined ? B.beam_angle * kDegree : 0.0;
+  st->alpha_v = B.haunch ? B.haunch_angle * kDegree : st->alpha_b;
+  if (B.haunch_both_sides && B.haunch) st->alpha_b = -st->alpha_v;
+  st->alpha_2 = st->two_sided ? Mean_Angle(m.side[1 - side]) : -st->alpha;
+}
+
+// The distances between the system axes and the cuts of the computed side.
+void Compute_Cut_Distances(const ConnectionModel& m, int side, CutSteps* st) {
+  const ConnectionSide& S = m.side[side];
+  const double h_c = m.column.profile.h, z_c = m.column.profile.z_s;
+  if (!Has_Column(m)) {
+    double d1 = 0.0, d5 = 0.0;
+    Nchw_Model_Distances(&m, &d1, nullptr, nullptr, nullptr, &d5, nullptr, nullptr);
+    st->e1 = side == 0 ? d1 : d5;
+    st->e5 = side == 0 ? d5 : d1;
+    st->e3 = Splice_Axis_Height(m, S);
+    return;
+  }
+  double offset = 0.0;
+  st->distances = Nchw_Column_Cut_Geometry(&m, &st->e6, &offset) != 0;
+  if (side == 1) offset -= m.beam_level_offset;
+  st->e1 = Has_Layer(S) ? 0.5 * S.separation_layer.thickness : h_c - z_c;
+  st->e3 = Column_Axis_Height(m, S, st->e6, offset);
+  st->e2 = st->e3 - (h_c - z_c) * std::tan(st->alpha);
+  st->e5 = z_c;
+  // The level difference seen from the computed beam: the mirrored model
+  // of the left side sees the right beam's level against its own.
+  st->delta = Joint_Beam_Level_Difference(&m);
+  if (side == 1) st->delta = -st->delta;
+  if (st->two_sided) st->e7 = st->e2 - st->delta + z_c * std::tan(st->alpha_2);
+}
+
+// e4: the beam's cut to the haunch-beam cut or to the beam's end-plate splice.
+void Compute_Beam_Cut_Distance(const JointData* j, int side, int variant, CutSteps* st) {
+  const ConnectionSide& S = j->model.side[side];
+  const SideMemberBlock& B = S.member;
+  const int beam_cut = Nchw_Beam_Cut(j, side, variant);
+  st->haunch_cut = beam_cut == BEAM_CUT_HAUNCH;
+  st->splice_cut = beam_cut == BEAM_CUT_SPLICE;
+  if (st->splice_cut) {
+    st->e4 = B.splice_end_plate.thickness * std::cos(st->alpha_b) + B.haunch_length;
+  } else if (st->haunch_cut) {
+    double sin_d = std::sin(st->alpha - st->alpha_b);
+    st->e4 = B.haunch_length;
+    if (j->check_additional && std::fabs(sin_d) > 1e-9)
+      st->e4 -= 0.5 * B.haunch_flange_t * std::cos(st->alpha_b) / sin_d;
+    st->e4 += End_Plate_T(S);
+  }
+}
+
+// The combination's values of the active representation, the statics' signs
+// turned; a left side mirrored into the right-hand model.
+Four Read_Combination(const JointData* j, int combination, int side, CutSteps* st) {
+  st->kind = j->loads.kind == LOADS_AT_CUT_STATICS ? LOADS_AT_CUT_SYSTEM_AXES : j->loads.kind;
+  const LoadCaseEntry* entries = Load_Set_Array(&j->loads, st->kind);
+  double v[LOAD_VALUE_COUNT] = {};
+  if (entries && combination >= 0 && combination < j->loads.count)
+    for (int i = 0; i < LOAD_VALUE_COUNT; ++i) v[i] = entries[combination].values[i];
+  if (!entries) st->kind = LOADS_AT_CUT_SYSTEM_AXES;
+  // Forces at the cut entered with the signs of statics: N and M turn in
+  // every triple, V in those of the left beam and the column below.
+  if (entries && j->loads.kind == LOADS_AT_CUT_STATICS)
+    for (int i = 0; i < LOAD_VALUE_COUNT; ++i)
+      if (i % 3 != 2 || i == 5 || i == 8) v[i] = -v[i];
+  Four w{v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11]};
+  st->input = w;
+  if (side == 1) {
+    std::swap(w.N, w.N2);
+    std::swap(w.M, w.M2);
+    std::swap(w.V, w.V2);
+    w.Mc = -w.Mc;
+    w.Vc = -w.Vc;
+    w.Mc2 = -w.Mc2;
+    w.Vc2 = -w.Vc2;
+    if (st->kind == LOADS_AT_AXES_INTERSECTION) {
+      w.V = -w.V;
+      w.V2 = -w.V2;
+    }
+  }
+  st->mirrored = w;
+  return w;
+}
+
+// Node forces of a haunched beam referred to its inclined system axis.
+void Compute_Inclined_Axis(const JointData* j, int side, CutSteps* st, Four* w) {
+  const ConnectionModel& m = j->model;
+  const SideMemberBlock& B = m.side[side].member;
+  const SideMemberBlock& ob = m.side[1 - side].member;
+  const double h_c = m.column.profile.h, z_c = m.column.profile.z_s;
+  if (!(st->kind == LOADS_AT_AXES_INTERSECTION && j->loads.unhaunched_axis && j->check_additional)) return;
+  if (B.haunch) {
+    st->step_1a = true;
+    const double g = st->alpha - st->alpha_b;
+    const double z_adj = Member_Haunch_Adjusted_Depth(&B, Corner_Variant_2(m));
+    st->zs_1 = z_adj - B.beam_profile.z_s / std::cos(st->alpha_b);
+    st->dz_1 = (std::tan(st->alpha) - std::tan(st->alpha_b)) * (h_c - z_c) + st->zs_1;
+    const double n = w->N * std::cos(g) - w->V * std::sin(g);
+    const double q = w->N * std::sin(g) + w->V * std::cos(g);
+    w->M -= w->N * st->dz_1;
+    w->N = n;
+    w->V = q;
+  }
+  if (st->two_sided && ob.haunch) {
+    st->step_1a = true;
+    const double a_b2 = ob.beam_inclined ? ob.beam_angle * kDegree : 0.0;
+    const double g2 = st->alpha_2 - a_b2;
+    const double dz2 = (std::tan(st->alpha_2) - std::tan(a_b2)) * z_c +
+                       (Member_Haunch_Adjusted_Depth(&ob, Corner_Variant_2(m)) - ob.beam_profile.z_s / std::cos(a_b2));
+    const double n = w->N2 * std::cos(g2) + w->V2 * std::sin(g2);
+    const double q = w->V2 * std::cos(g2) - w->N2 * std::sin(g2);
+    w->M2 -= w->N2 * dz2;
+    w->N2 = n;
+    w->V2 = q;
+  }
+}
+
+// The forces perpendicular to the connection planes at the cuts, from the
+// representation the values are in.
+void Compute_At_Cuts(const Four& w, Needs* need, CutSteps* st) {
+  CutForces& f = st->f;
+  const double c = std::cos(st->alpha), s = std::sin(st->alpha);
+  const double c2 = std::cos(st->alpha_2), s2 = std::sin(st->alpha_2);
+  f.alpha_2 = st->alpha_2;
+  switch (st->kind) {
+    case LOADS_AT_AXES_INTERSECTION:
+      st->statics_to_ec3 = Four{-w.N, -w.M, w.V, -w.N2, -w.M2, -w.V2, -w.Nc, -w.Mc, -w.Vc, -w.Nc2, -w.Mc2, w.Vc2};
+      f.N_d = -w.N * c - w.V * s;
+      f.V_d = -w.N * s + w.V * c;
+      f.M_d = -w.M - st->e1 * w.V / c;
+      f.N_d2 = -w.N2 * c2 + w.V2 * s2;
+      f.V_d2 = -w.N2 * s2 - w.V2 * c2;
+      f.M_d2 = -w.M2 + st->e5 * w.V2 / c;
+      f.N_c = -w.Nc;
+      f.V_c = -w.Vc;
+      f.M_c = -w.Mc + need->Use(st->e2, w.Vc);
+      f.N_c2 = -w.Nc2;
+      f.V_c2 = w.Vc2;
+      f.M_c2 = -w.Mc2 + need->Use(st->e2 - st->delta - st->e6, w.Vc2);
+      f.M_j = -w.M;
+      f.M_j2 = -w.M2;
+      break;
+    default:
+      if (st->kind == LOADS_AT_CUT_NORMAL) {
+        f.N_d = w.N;
+        f.V_d = w.V;
+        f.N_d2 = w.N2;
+        f.V_d2 = w.V2;
+      } else {
+        f.N_d = w.N * c - w.V * s;
+        f.V_d = w.N * s + w.V * c;
+        f.N_d2 = w.N2 * c2 - w.V2 * s2;
+        f.V_d2 = w.N2 * s2 + w.V2 * c2;
+      }
+      f.M_d = w.M;
+      f.M_d2 = w.M2;
+      f.N_c = w.Nc;
+      f.V_c = w.Vc;
+      f.M_c = w.Mc;
+      f.N_c2 = w.Nc2;
+      f.V_c2 = w.Vc2;
+      f.M_c2 = w.Mc2;
+      f.M_j = w.M;
+      f.M_j2 = w.M2;
+      break;
+  }
+  st->at_cuts = Four{f.N_d, f.M_d, f.V_d, f.N_d2, f.M_d2, f.V_d2, f.N_c, f.M_c, f.V_c, f.N_c2, f.M_c2, f.V_c2};
+}
+
+// The beam's forces moved along the beam to the haunch-beam cut or to the
+// end-plate splice.
+void Compute_Beam_Cut_Forces(const SideMemberBlock& B, CutSteps* st) {
+  if (!(st->haunch_cut || st->splice_cut)) return;
+  CutForces& f = st->f;
+  const ProfileRecord& beam = B.beam_profile;
+  const double t = std::tan(st->alpha);
+  const double cb = std::cos(st->alpha_b), sb = std::sin(st->alpha_b);
+  f.N_vd = f.N_d * cb + f.V_d * sb;
+  f.V_vd = f.V_d * cb - f.N_d * sb;
+  const double lever = (beam.z_s - beam.h) * sb + (st->splice_cut ? B.haunch_length : st->e4);
+  f.M_vd = f.M_d + (f.N_d * t - f.V_d) * lever;
+  st->dx = lever;
+  st->dz = t * lever;
+  if (st->splice_cut) {
+    const double a_s = B.splice_end_plate.thickness * cb;
+    f.M_vd += (f.N_d * std::tan(st->alpha_b) - f.V_d) * a_s;
+    st->dx += a_s;
+    st->dz += std::tan(st->alpha_b) * a_s;
+  }
+}
+
+void Corner_Variant_1(Needs* need, CutSteps* st) {
+  CutForces& f = st->f;
+  f.N_c = f.V_d + f.V_d2;
+  f.V_c = f.N_d - f.N_d2;
+  f.M_c = f.M_d + f.V_d * st->e1 - need->Use(st->e3, f.N_d) - f.M_d2 - f.V_d2 * st->e5 + need->Use(st->e7, f.N_d2);
+  st->lower_computed = true;
+}
+
+// The column forces that follow from the equilibrium of the joint.
+void Compute_Equilibrium(const JointData* j, int variant, Needs* need, CutSteps* st) {
+  CutForces& f = st->f;
+  const int type = j->model.connection_type;
+  const double e1 = st->e1, e3 = st->e3, e5 = st->e5, e6 = st->e6, e7 = st->e7;
+  if (type == JOINT_FRAME_CORNER) {
+    if (variant == 1) {
+      Corner_Variant_1(need, st);
+    } else if (variant == 2) {
+      f.N_c = f.V_d + f.N_c2;
+      f.V_c = f.N_d - f.V_c2;
+      f.M_c = f.M_d + f.V_d * e1 - need->Use(e3, f.N_d) + f.M_c2 + need->Use(e6, f.V_c2);
+      st->lower_computed = true;
+    } else {
+      f.N_c = f.V_d;
+      f.V_c = f.N_d;
+      f.M_c = f.M_d + f.V_d * e1 - need->Use(e3, f.N_d);
+      st->lower_computed = true;
+    }
+  } else if (type == JOINT_T_JOINT && j->equilibrium_column_forces) {
+    f.N_c = f.V_c = f.M_c = 0.0;
+    if (variant == 1) Corner_Variant_1(need, st);
+  } else if (type == JOINT_BEAM_COLUMN && !st->two_sided && j->equilibrium_column_forces) {
+    // Only what was not entered is completed.
+    if (std::fabs(f.N_c2) < kTol) {
+      f.N_c2 = f.N_c - f.V_d - f.V_d2;
+      st->upper_computed[0] = true;
+    }
+    if (std::fabs(f.V_c2) < kTol) {
+      f.V_c2 = f.N_d - f.V_c - f.N_d2;
+      st->upper_computed[1] = true;
+    }
+    if (std::fabs(f.M_c2) < kTol) {
+      f.M_c2 = f.M_c + need->Use(e6, f.V_c) - f.M_d - f.V_d * e1 - need->Use(e6 - e3, f.N_d) + f.M_d2 +
+               f.V_d2 * e5 + need->Use(e6 - e7, f.N_d2);
+      st->upper_computed[2] = true;
+    }
+  }
+}
+
+void Print_Sign_Convention(const JointData* j, const CutSteps& st, OliDoc* doc) {
+  Set_Tab(kSignTab);
+  Oli_Para_Set_Mode(OLI_PARA_MODE_TITLE);
+  if (st.kind == LOADS_AT_AXES_INTERSECTION || j->loads.kind == LOADS_AT_CUT_STATICS) {
+    Oli_Write_Text(doc,
+                   "%sVorzeichendefinition der Statik: ╬teine positive Normalkraft bedeutet ╬_Zug╬r, ein positives "
+                   "Moment erzeugt ╬_unten╬r Zug\n",
+                   P());
+    Oli_Write_Text(doc, "%s ê Transformation nach EC3: ╬t", P());
+  } else {
+    Oli_Write_Text(doc, "%sVorzeichendefinition des EC3: ╬t", P());
+  }
+  Oli_Write_Text(doc, "eine positive Normalkraft bedeutet ╬_Druck╬r, ein positives Moment erzeugt ╬_oben╬r Zug\n");
+  Oli_Para_Set_Mode(OLI_PARA_MODE_TEXT);
+  OLI_setYPositionCM(doc, OLI_YPOS_MOVE, kSpace);
+}
+
+void Print_Cut_Distances(const ConnectionModel& m, const CutSteps& st, OliDoc* doc) {
+  Oli_Write_Text(doc, "%sAbstände:  ╬t", P());
+  if (!Has_Column(m)) {
+    Oli_Write_Text(doc, "e╬\\3╬r = %.1lf mm", st.e3);
+  } else {
+    Oli_Write_Text(doc, "e╬\\1╬r = %.1lf mm", st.e1);
+    // Without the column-cut geometry only the distances from the column
+    // axis are known.
+    if (st.distances) Oli_Write_Text(doc, ",  e╬\\3╬r = %.1lf mm,  e╬\\2╬r = %.1lf mm", st.e3, st.e2);
+    if (st.two_sided) {
+      Oli_Write_Text(doc, ",  e╬\\5╬r = %.1lf mm", st.e5);
+      if (st.distances) Oli_Write_Text(doc, ",  e╬\\7╬r = %.1lf mm", st.e7);
+    }
+    if (st.distances) Oli_Write_Text(doc, ",  e╬\\6╬r = %.1lf mm", st.e6);
+  }
+  if (st.haunch_cut || st.splice_cut) {
+    Oli_Write_Text(doc, st.two_sided ? "\n%s  ╬t" : ",  ", P());
+    Oli_Write_Text(doc, "e╬\\4╬r = %.1lf mm", st.e4);
+  }
+  Oli_Write_Text(doc, "\n");
+  OLI_setYPositionCM(doc, OLI_YPOS_MOVE, kSpace);
+}
+
+void Print_Node_Steps(const ConnectionModel& m, int side, const CutSteps& st, OliDoc* doc) {
+  const char* mirror = "%sTransformation linker Anschluss -> rechter Anschluss (= Rechenmodell)\n";
+  const Four& referred = st.referred;
+  Oli_Write_Text(doc, "%sSchnittgrößen im Schnittpunkt der Systemachsen\n", P());
+  Print_Four(doc, st.input, "j,b,Ed", "j,b2,Ed", "j,c,Ed", "j,c2,Ed");
+  if (st.step_1a) {
+    Oli_Write_Text(doc, "%sTrägerschnittgrößen bezogen auf die geneigte Systemachse\n", P());
+    Oli_Write_Text(doc, "%sN╬\\j,b%s,Ed╬r = %.2lf kN", P(), "", referred.N * kN);
+    Oli_Write_Text(doc, ",  M╬\\j,b%s,Ed╬r = %.2lf kNm", "", referred.M * kNm);
+    Oli_Write_Text(doc, ",  V╬\\j,b%s,Ed╬r = %.2lf kN", "", referred.V * kN);
+    Oli_Write_Text(doc, "  (úz = %.1lf mm mit z╬\\s╬r = %.1lf mm)\n", st.dz_1, st.zs_1);
+    if (st.two_sided && m.side[1 - side].member.haunch)
+      Oli_Write_Text(doc, "%sN╬\\j,b%s,Ed╬r = %.2lf kN,  M╬\\j,b%s,Ed╬r = %.2lf kNm,  V╬\\j,b%s,Ed╬r = %.2lf kN\n", P(),
+                     "2", referred.N2 * kN, "2", referred.M2 * kNm, "2", referred.V2 * kN);
+  }
+  if (side == 1) {
+    Oli_Write_Text(doc, mirror, P());
+    Print_Four(doc, st.mirrored, "j,b,Ed", "j,b2,Ed", "j,c,Ed", "j,c2,Ed");
+  }
+  Oli_Write_Text(doc, "%sTransformation Statik-KoS -> EC3-KoS\n", P());
+  Print_Four(doc, st.statics_to_ec3, "j,b,Ed", "j,b2,Ed", "j,c,Ed", "j,c2,Ed");
+  Oli_Write_Text(doc, "%sTransformation Knotengrößen -> Anschlussgrößen\n", P());
+  Four moved = st.statics_to_ec3;
+  moved.M = st.f.M_d;
+  moved.M2 = st.f.M_d2;
+  moved.Mc = st.f.M_c;
+  moved.Mc2 = st.f.M_c2;
+  Print_Four(doc, moved, "b,Ed", "b2,Ed", "c,Ed", "c2,Ed");
+  Oli_Write_Text(doc, "%sTransformation Anschlussgrößen -> Bemessungsgrößen\n", P());
+  Print_Four(doc, st.at_cuts, "d", "d2", "c", "c2");
+}
+
+void Print_Transformation_Steps(const ConnectionModel& m, int side, const CutSteps& st, OliDoc* doc) {
+  const char* mirror = "%sTransformation linker Anschluss -> rechter Anschluss (= Rechenmodell)\n";
+  if (st.kind == LOADS_AT_AXES_INTERSECTION) {
+    Print_Node_Steps(m, side, st, doc);
+  } else if (st.kind == LOADS_AT_CUT_NORMAL) {
+    if (side == 1) {
+      Oli_Write_Text(doc, mirror, P());
+      Print_Four(doc, st.mirrored, "d", "d2", "c", "c2");
+    }
+  } else {
+    if (side == 1) {
+      Oli_Write_Text(doc, mirror, P());
+      Print_Four(doc, st.mirrored, "b,Ed", "b2,Ed", "c,Ed", "c2,Ed");
+    }
+    Oli_Write_Text(doc, "%sTransformation Anschlussgrößen -> Bemessungsgrößen\n", P());
+    Print_Four(doc, st.at_cuts, "d", "d2", "c", "c2");
+  }
+  if (st.haunch_cut || st.splice_cut) {
+    Oli_Write_Text(doc, st.splice_cut ? "%sSchnittgrößen am Stirnblechstoß (Träger)\n"
+                                      : "%sSchnittgrößen am Anschnitt Voute-Träger\n",
+                   P());
+    Oli_Write_Text(doc, "%s", P());
+    ValueList list{doc};
+    list.Triple("v,d", st.f.N_vd, st.f.M_vd, st.f.V_vd);
+    Oli_Write_Text(doc, "  (úx = %.1lf mm, úz = %.1lf mm)\n", st.dx, st.dz);
+  }
+}
+
+void Print_Cut_Forces(const ConnectionModel& m, int side, const CutSteps& st, OliDoc* doc) {
+  const CutForces& f = st.f;
+  if (!(std::fabs(f.N_d) > kTol || std::fabs(f.M_d) > kTol)) return;
+  const bool two_sided = st.two_sided;
+  Oli_Write_Text(doc, "%s╬HSchnittgrößen senkrecht zu den Anschlussebenen\n", P());
+  const char* own = !two_sided ? "Anschnitt Träger" : side == 0 ? "Anschnitt Träger (rechts)" : "Anschnitt Träger (links)";
+  const char* far = !two_sided ? "Anschnitt Träger" : side == 0 ? "Anschnitt Träger (links)" : "Anschnitt Träger (rechts)";
+  Print_Cut(doc, own, "d", f.N_d, f.M_d, f.V_d);
+  if (st.haunch_cut || st.splice_cut)
+    Print_Cut(doc, st.splice_cut ? "Stirnblechstoß (Träger)" : "Anschnitt Voute-Träger", "v,d", f.N_vd, f.M_vd, f.V_vd);
+  Print_Cut(doc, far, "d2", f.N_d2, f.M_d2, f.V_d2);
+  if (Has_Column(m)) {
+    Print_Cut(doc, st.lower_computed ? "Anschnitt Stütze (unten, berechnet)" : "Anschnitt Stütze (unten)", "c", f.N_c,
+              f.M_c, f.V_c);
+    Print_Cut(doc, "Anschnitt Stütze (oben)", "c2", f.N_c2, f.M_c2, f.V_c2);
+  }
+}
+
+void Print_Upper_Column(const CutSteps& st, OliDoc* doc) {
+  const CutForces& f = st.f;
+  const bool* upper = st.upper_computed;
+  if (!(upper[0] || upper[1] || upper[2])) return;
+  const bool other_loaded = std::fabs(f.V_d2) > kGiven || std::fabs(f.N_d2) > kGiven || std::fabs(f.M_d2) > kGiven;
+  Oli_Write_Text(doc, "%sBerechnung der Schnittgrößen am Anschnitt Stütze (oben)\n", P());
+  if (upper[0]) {
+    Oli_Write_Text(doc, "%sN╬\\c2╬r ╬t= N╬\\c╬r - V╬\\d╬r", P());
+    if (std::fabs(f.V_d2) > kGiven) Oli_Write_Text(doc, " - V╬\\d2╬r");
+    Oli_Write_Text(doc, " = %.2lf kN\n", f.N_c2 * kN);
+  }
+  if (upper[1]) {
+    Oli_Write_Text(doc, "%sV╬\\c2╬r ╬t= N╬\\d╬r - V╬\\c╬r", P());
+    if (std::fabs(f.N_d2) > kGiven) Oli_Write_Text(doc, " - N╬\\d2╬r");
+    Oli_Write_Text(doc, " = %.2lf kN\n", f.V_c2 * kN);
+  }
+  if (upper[2]) {
+    Oli_Write_Text(doc,
+                   "%sM╬\\c2╬r ╬t= M╬\\c╬r + V╬\\c╬r%se╬\\6╬r - M╬\\d╬r - V╬\\d╬r%se╬\\1╬r - "
+                   "N╬\\d╬r%s(e╬\\6╬r-e╬\\3╬r)",
+                   P(), Dot(), Dot(), Dot());
+    if (other_loaded)
+      Oli_Write_Text(doc, " + M╬\\d2╬r + V╬\\d2╬r%se╬\\5╬r + N╬\\d2╬r%s(e╬\\6╬r-e╬\\7╬r)", Dot(), Dot());
+    Oli_Write_Text(doc, " = %.2lf kNm\n", f.M_c2 * kNm);
+  }
+}
+
+void Print_Cut_Steps(const JointData* j, int side, const CutSteps& st, OliDoc* doc, int detail, int show_distances,
+                     int show_steps) {
+  const ConnectionModel& m = j->model;
+  if (detail >= 2) Print_Sign_Convention(j, st, doc);
+  Set_Tab(kAngleTab);
+  Print_Angle_Line(doc, st.alpha, st.alpha_b, st.alpha_v);
+  if (st.two_sided) Print_Other_Angle_Line(doc, m.side[1 - side].member, st.alpha_2, detail);
+  if (show_distances) Print_Cut_Distances(m, st, doc);
+  if (detail >= 2 && show_steps) Print_Transformation_Steps(m, side, st, doc);
+  Print_Cut_Forces(m, side, st, doc);
+  Print_Upper_Column(st, doc);
+  Oli_Para_Clear_Tabs();
+}
+
 }  // namespace
 
 void Nchw_Register_Column_Cut_Geometry(ColumnCutGeometry provider) {
@@ -263,380 +684,20 @@ int Nchw_Cut_Forces(const JointData* j, int combination, int side, OliDoc* doc, 
   g_cut_forces = CutForces{};
   if (!j || side < 0 || side > 1) return CUT_FORCES_DONE;
   const ConnectionModel& m = j->model;
-  const int type = m.connection_type;
-  const int other = 1 - side;
-  const bool two_sided = m.sides == SIDES_BOTH;
-  const ConnectionSide& S = m.side[side];
-  const ConnectionSide& O = m.side[other];
-  const SideMemberBlock& B = S.member;
-  const ProfileRecord& beam = B.beam_profile;
-  const bool print = doc && detail >= 1;
-
-  // Angles of the computed side.
-  const double alpha = Mean_Angle(S);
-  double alpha_b = B.beam_inclined ? B.beam_angle * kDegree : 0.0;
-  const double alpha_v = B.haunch ? B.haunch_angle * kDegree : alpha_b;
-  if (B.haunch_both_sides && B.haunch) alpha_b = -alpha_v;
-  const double alpha_2 = two_sided ? Mean_Angle(O) : -alpha;
-  const double c = std::cos(alpha), s = std::sin(alpha), t = std::tan(alpha);
-  const double c2 = std::cos(alpha_2), s2 = std::sin(alpha_2);
-
-  // Distances of the computed side.
-  double e1 = 0.0, e2 = 0.0, e3 = 0.0, e5 = 0.0, e6 = 0.0, e7 = 0.0;
-  bool distances = true;
-  const double h_c = m.column.profile.h, z_c = m.column.profile.z_s;
-  double delta = 0.0;
-  if (Has_Column(m)) {
-    double offset = 0.0;
-    distances = Nchw_Column_Cut_Geometry(&m, &e6, &offset) != 0;
-    if (side == 1) offset -= m.beam_level_offset;
-    e1 = Has_Layer(S) ? 0.5 * S.separation_layer.thickness : h_c - z_c;
-    e3 = Column_Axis_Height(m, S, e6, offset);
-    e2 = e3 - (h_c - z_c) * t;
-    e5 = z_c;
-    // The level difference seen from the computed beam: the mirrored model
-    // of the left side sees the right beam's level against its own.
-    delta = Joint_Beam_Level_Difference(&m);
-    if (side == 1) delta = -delta;
-    if (two_sided) e7 = e2 - delta + z_c * std::tan(alpha_2);
-  } else {
-    double d1 = 0.0, d5 = 0.0;
-    Nchw_Model_Distances(&m, &d1, nullptr, nullptr, nullptr, &d5, nullptr, nullptr);
-    e1 = side == 0 ? d1 : d5;
-    e5 = side == 0 ? d5 : d1;
-    e3 = Splice_Axis_Height(m, S);
-  }
-  Needs need{distances};
-
-  // The haunch-beam cut or the beam's end-plate splice.
-  const int beam_cut = Nchw_Beam_Cut(j, side, variant);
-  const bool haunch_cut = beam_cut == BEAM_CUT_HAUNCH;
-  const bool splice_cut = beam_cut == BEAM_CUT_SPLICE;
-  const double t_s = B.splice_end_plate.thickness;
-  double e4 = 0.0;
-  if (splice_cut) {
-    e4 = t_s * std::cos(alpha_b) + B.haunch_length;
-  } else if (haunch_cut) {
-    double sin_d = std::sin(alpha - alpha_b);
-    e4 = B.haunch_length;
-    if (j->check_additional && std::fabs(sin_d) > 1e-9) e4 -= 0.5 * B.haunch_flange_t * std::cos(alpha_b) / sin_d;
-    e4 += End_Plate_T(S);
-  }
-
-  // Step 1: the combination's values of the active representation.
-  int kind = j->loads.kind == LOADS_AT_CUT_STATICS ? LOADS_AT_CUT_SYSTEM_AXES : j->loads.kind;
-  const LoadCaseEntry* entries = Load_Set_Array(&j->loads, kind);
-  double v[LOAD_VALUE_COUNT] = {};
-  if (entries && combination >= 0 && combination < j->loads.count)
-    for (int i = 0; i < LOAD_VALUE_COUNT; ++i) v[i] = entries[combination].values[i];
-  if (!entries) kind = LOADS_AT_CUT_SYSTEM_AXES;
-  // Forces at the cut entered with the signs of statics: N and M turn in
-  // every triple, V in those of the left beam and the column below.
-  if (entries && j->loads.kind == LOADS_AT_CUT_STATICS)
-    for (int i = 0; i < LOAD_VALUE_COUNT; ++i)
-      if (i % 3 != 2 || i == 5 || i == 8) v[i] = -v[i];
-  double N = v[0], M = v[1], V = v[2], N2 = v[3], M2 = v[4], V2 = v[5];
-  double Nc1 = v[6], Mc1 = v[7], Vc1 = v[8], Nc2i = v[9], Mc2i = v[10], Vc2i = v[11];
-  const Four input{N, M, V, N2, M2, V2, Nc1, Mc1, Vc1, Nc2i, Mc2i, Vc2i};
-  if (side == 1) {
-    std::swap(N, N2);
-    std::swap(M, M2);
-    std::swap(V, V2);
-    Mc1 = -Mc1;
-    Vc1 = -Vc1;
-    Mc2i = -Mc2i;
-    Vc2i = -Vc2i;
-    if (kind == LOADS_AT_AXES_INTERSECTION) {
-      V = -V;
-      V2 = -V2;
-    }
-  }
-  const Four mirrored{N, M, V, N2, M2, V2, Nc1, Mc1, Vc1, Nc2i, Mc2i, Vc2i};
-
-  // Step 1a: node forces referred to the inclined system axis.
-  bool step_1a = false;
-  double dz_1 = 0.0, zs_1 = 0.0;
-  if (kind == LOADS_AT_AXES_INTERSECTION && j->loads.unhaunched_axis && j->check_additional) {
-    if (B.haunch) {
-      step_1a = true;
-      double g = alpha - alpha_b;
-      double z_adj = Member_Haunch_Adjusted_Depth(&B, Corner_Variant_2(m));
-      zs_1 = z_adj - beam.z_s / std::cos(alpha_b);
-      dz_1 = (t - std::tan(alpha_b)) * (h_c - z_c) + zs_1;
-      double n = N * std::cos(g) - V * std::sin(g);
-      double q = N * std::sin(g) + V * std::cos(g);
-      M -= N * dz_1;
-      N = n;
-      V = q;
-    }
-    const SideMemberBlock& ob = O.member;
-    if (two_sided && ob.haunch) {
-      step_1a = true;
-      double a_b2 = ob.beam_inclined ? ob.beam_angle * kDegree : 0.0;
-      double g2 = alpha_2 - a_b2;
-      double dz2 = (std::tan(alpha_2) - std::tan(a_b2)) * z_c +
-                   (Member_Haunch_Adjusted_Depth(&ob, Corner_Variant_2(m)) - ob.beam_profile.z_s / std::cos(a_b2));
-      double n = N2 * std::cos(g2) + V2 * std::sin(g2);
-      double q = V2 * std::cos(g2) - N2 * std::sin(g2);
-      M2 -= N2 * dz2;
-      N2 = n;
-      V2 = q;
-    }
-  }
-  const Four referred{N, M, V, N2, M2, V2, Nc1, Mc1, Vc1, Nc2i, Mc2i, Vc2i};
-
-  CutForces f{};
-  f.alpha_2 = alpha_2;
-  Four statics_to_ec3{};
-  switch (kind) {
-    case LOADS_AT_AXES_INTERSECTION:
-      statics_to_ec3 = Four{-N, -M, V, -N2, -M2, -V2, -Nc1, -Mc1, -Vc1, -Nc2i, -Mc2i, Vc2i};
-      f.N_d = -N * c - V * s;
-      f.V_d = -N * s + V * c;
-      f.M_d = -M - e1 * V / c;
-      f.N_d2 = -N2 * c2 + V2 * s2;
-      f.V_d2 = -N2 * s2 - V2 * c2;
-      f.M_d2 = -M2 + e5 * V2 / c;
-      f.N_c = -Nc1;
-      f.V_c = -Vc1;
-      f.M_c = -Mc1 + need.Use(e2, Vc1);
-      f.N_c2 = -Nc2i;
-      f.V_c2 = Vc2i;
-      f.M_c2 = -Mc2i + need.Use(e2 - delta - e6, Vc2i);
-      f.M_j = -M;
-      f.M_j2 = -M2;
-      break;
-    case LOADS_AT_CUT_NORMAL:
-      f.N_d = N;
-      f.V_d = V;
-      f.M_d = M;
-      f.N_d2 = N2;
-      f.V_d2 = V2;
-      f.M_d2 = M2;
-      f.N_c = Nc1;
-      f.V_c = Vc1;
-      f.M_c = Mc1;
-      f.N_c2 = Nc2i;
-      f.V_c2 = Vc2i;
-      f.M_c2 = Mc2i;
-      f.M_j = M;
-      f.M_j2 = M2;
-      break;
-    default:
-      f.N_d = N * c - V * s;
-      f.V_d = N * s + V * c;
-      f.M_d = M;
-      f.N_d2 = N2 * c2 - V2 * s2;
-      f.V_d2 = N2 * s2 + V2 * c2;
-      f.M_d2 = M2;
-      f.N_c = Nc1;
-      f.V_c = Vc1;
-      f.M_c = Mc1;
-      f.N_c2 = Nc2i;
-      f.V_c2 = Vc2i;
-      f.M_c2 = Mc2i;
-      f.M_j = M;
-      f.M_j2 = M2;
-      break;
-  }
-  const Four at_cuts{f.N_d, f.M_d, f.V_d, f.N_d2, f.M_d2, f.V_d2, f.N_c, f.M_c, f.V_c, f.N_c2, f.M_c2, f.V_c2};
-
-  // Step 2.
-  double lever = 0.0, dx = 0.0, dz = 0.0;
-  if (haunch_cut || splice_cut) {
-    const double cb = std::cos(alpha_b), sb = std::sin(alpha_b);
-    f.N_vd = f.N_d * cb + f.V_d * sb;
-    f.V_vd = f.V_d * cb - f.N_d * sb;
-    lever = (beam.z_s - beam.h) * sb + (splice_cut ? B.haunch_length : e4);
-    f.M_vd = f.M_d + (f.N_d * t - f.V_d) * lever;
-    dx = lever;
-    dz = t * lever;
-    if (splice_cut) {
-      double a_s = t_s * cb;
-      f.M_vd += (f.N_d * std::tan(alpha_b) - f.V_d) * a_s;
-      dx += a_s;
-      dz += std::tan(alpha_b) * a_s;
-    }
-  }
-
-  // Step 3: the forces that follow from equilibrium.
-  bool lower_computed = false;
-  bool upper_computed[3] = {false, false, false};  // N, V, M
-  auto corner_variant_1 = [&] {
-    f.N_c = f.V_d + f.V_d2;
-    f.V_c = f.N_d - f.N_d2;
-    f.M_c = f.M_d + f.V_d * e1 - need.Use(e3, f.N_d) - f.M_d2 - f.V_d2 * e5 + need.Use(e7, f.N_d2);
-    lower_computed = true;
-  };
-  if (type == JOINT_FRAME_CORNER) {
-    if (variant == 1) {
-      corner_variant_1();
-    } else if (variant == 2) {
-      f.N_c = f.V_d + f.N_c2;
-      f.V_c = f.N_d - f.V_c2;
-      f.M_c = f.M_d + f.V_d * e1 - need.Use(e3, f.N_d) + f.M_c2 + need.Use(e6, f.V_c2);
-      lower_computed = true;
-    } else {
-      f.N_c = f.V_d;
-      f.V_c = f.N_d;
-      f.M_c = f.M_d + f.V_d * e1 - need.Use(e3, f.N_d);
-      lower_computed = true;
-    }
-  } else if (type == JOINT_T_JOINT && j->equilibrium_column_forces) {
-    f.N_c = f.V_c = f.M_c = 0.0;
-    if (variant == 1) corner_variant_1();
-  } else if (type == JOINT_BEAM_COLUMN && !two_sided && j->equilibrium_column_forces) {
-    // Only what was not entered is completed.
-    if (std::fabs(f.N_c2) < kTol) {
-      f.N_c2 = f.N_c - f.V_d - f.V_d2;
-      upper_computed[0] = true;
-    }
-    if (std::fabs(f.V_c2) < kTol) {
-      f.V_c2 = f.N_d - f.V_c - f.N_d2;
-      upper_computed[1] = true;
-    }
-    if (std::fabs(f.M_c2) < kTol) {
-      f.M_c2 = f.M_c + need.Use(e6, f.V_c) - f.M_d - f.V_d * e1 - need.Use(e6 - e3, f.N_d) + f.M_d2 + f.V_d2 * e5 +
-               need.Use(e6 - e7, f.N_d2);
-      upper_computed[2] = true;
-    }
-  }
-  g_cut_forces = f;
+  CutSteps st;
+  st.two_sided = m.sides == SIDES_BOTH;
+  Compute_Cut_Angles(m, side, &st);
+  Compute_Cut_Distances(m, side, &st);
+  Needs need{st.distances};
+  Compute_Beam_Cut_Distance(j, side, variant, &st);
+  Four w = Read_Combination(j, combination, side, &st);
+  Compute_Inclined_Axis(j, side, &st, &w);
+  st.referred = w;
+  Compute_At_Cuts(w, &need, &st);
+  Compute_Beam_Cut_Forces(m.side[side].member, &st);
+  Compute_Equilibrium(j, variant, &need, &st);
+  g_cut_forces = st.f;
   const int result = need.missing ? CUT_FORCES_DISTANCES_MISSING : CUT_FORCES_DONE;
-  if (!print) return result;
-
-  // Printout.
-  if (detail >= 2) {
-    Set_Tab(kSignTab);
-    Oli_Para_Set_Mode(OLI_PARA_MODE_TITLE);
-    if (kind == LOADS_AT_AXES_INTERSECTION || j->loads.kind == LOADS_AT_CUT_STATICS) {
-      Oli_Write_Text(doc,
-                     "%sVorzeichendefinition der Statik: ╬teine positive Normalkraft bedeutet ╬_Zug╬r, ein positives "
-                     "Moment erzeugt ╬_unten╬r Zug\n",
-                     P());
-      Oli_Write_Text(doc, "%s ê Transformation nach EC3: ╬t", P());
-    } else {
-      Oli_Write_Text(doc, "%sVorzeichendefinition des EC3: ╬t", P());
-    }
-    Oli_Write_Text(doc, "eine positive Normalkraft bedeutet ╬_Druck╬r, ein positives Moment erzeugt ╬_oben╬r Zug\n");
-    Oli_Para_Set_Mode(OLI_PARA_MODE_TEXT);
-    OLI_setYPositionCM(doc, OLI_YPOS_MOVE, kSpace);
-  }
-  Set_Tab(kAngleTab);
-  Print_Angle_Line(doc, alpha, alpha_b, alpha_v);
-  if (two_sided) Print_Other_Angle_Line(doc, O.member, alpha_2, detail);
-  if (show_distances) {
-    Oli_Write_Text(doc, "%sAbstände:  ╬t", P());
-    if (!Has_Column(m)) {
-      Oli_Write_Text(doc, "e╬\\3╬r = %.1lf mm", e3);
-    } else {
-      Oli_Write_Text(doc, "e╬\\1╬r = %.1lf mm", e1);
-      // Without the column-cut geometry only the distances from the column
-      // axis are known.
-      if (distances) Oli_Write_Text(doc, ",  e╬\\3╬r = %.1lf mm,  e╬\\2╬r = %.1lf mm", e3, e2);
-      if (two_sided) {
-        Oli_Write_Text(doc, ",  e╬\\5╬r = %.1lf mm", e5);
-        if (distances) Oli_Write_Text(doc, ",  e╬\\7╬r = %.1lf mm", e7);
-      }
-      if (distances) Oli_Write_Text(doc, ",  e╬\\6╬r = %.1lf mm", e6);
-    }
-    if (haunch_cut || splice_cut) {
-      Oli_Write_Text(doc, two_sided ? "\n%s  ╬t" : ",  ", P());
-      Oli_Write_Text(doc, "e╬\\4╬r = %.1lf mm", e4);
-    }
-    Oli_Write_Text(doc, "\n");
-    OLI_setYPositionCM(doc, OLI_YPOS_MOVE, kSpace);
-  }
-  if (detail >= 2 && show_steps) {
-    const char* mirror = "%sTransformation linker Anschluss -> rechter Anschluss (= Rechenmodell)\n";
-    if (kind == LOADS_AT_AXES_INTERSECTION) {
-      Oli_Write_Text(doc, "%sSchnittgrößen im Schnittpunkt der Systemachsen\n", P());
-      Print_Four(doc, input, "j,b,Ed", "j,b2,Ed", "j,c,Ed", "j,c2,Ed");
-      if (step_1a) {
-        Oli_Write_Text(doc, "%sTrägerschnittgrößen bezogen auf die geneigte Systemachse\n", P());
-        Oli_Write_Text(doc, "%sN╬\\j,b%s,Ed╬r = %.2lf kN", P(), "", referred.N * kN);
-        Oli_Write_Text(doc, ",  M╬\\j,b%s,Ed╬r = %.2lf kNm", "", referred.M * kNm);
-        Oli_Write_Text(doc, ",  V╬\\j,b%s,Ed╬r = %.2lf kN", "", referred.V * kN);
-        Oli_Write_Text(doc, "  (úz = %.1lf mm mit z╬\\s╬r = %.1lf mm)\n", dz_1, zs_1);
-        if (two_sided && O.member.haunch)
-          Oli_Write_Text(doc, "%sN╬\\j,b%s,Ed╬r = %.2lf kN,  M╬\\j,b%s,Ed╬r = %.2lf kNm,  V╬\\j,b%s,Ed╬r = %.2lf kN\n",
-                         P(), "2", referred.N2 * kN, "2", referred.M2 * kNm, "2", referred.V2 * kN);
-      }
-      if (side == 1) {
-        Oli_Write_Text(doc, mirror, P());
-        Print_Four(doc, mirrored, "j,b,Ed", "j,b2,Ed", "j,c,Ed", "j,c2,Ed");
-      }
-      Oli_Write_Text(doc, "%sTransformation Statik-KoS -> EC3-KoS\n", P());
-      Print_Four(doc, statics_to_ec3, "j,b,Ed", "j,b2,Ed", "j,c,Ed", "j,c2,Ed");
-      Oli_Write_Text(doc, "%sTransformation Knotengrößen -> Anschlussgrößen\n", P());
-      Four moved = statics_to_ec3;
-      moved.M = f.M_d;
-      moved.M2 = f.M_d2;
-      moved.Mc = f.M_c;
-      moved.Mc2 = f.M_c2;
-      Print_Four(doc, moved, "b,Ed", "b2,Ed", "c,Ed", "c2,Ed");
-      Oli_Write_Text(doc, "%sTransformation Anschlussgrößen -> Bemessungsgrößen\n", P());
-      Print_Four(doc, at_cuts, "d", "d2", "c", "c2");
-    } else if (kind == LOADS_AT_CUT_NORMAL) {
-      if (side == 1) {
-        Oli_Write_Text(doc, mirror, P());
-        Print_Four(doc, mirrored, "d", "d2", "c", "c2");
-      }
-    } else {
-      if (side == 1) {
-        Oli_Write_Text(doc, mirror, P());
-        Print_Four(doc, mirrored, "b,Ed", "b2,Ed", "c,Ed", "c2,Ed");
-      }
-      Oli_Write_Text(doc, "%sTransformation Anschlussgrößen -> Bemessungsgrößen\n", P());
-      Print_Four(doc, at_cuts, "d", "d2", "c", "c2");
-    }
-    if (haunch_cut || splice_cut) {
-      Oli_Write_Text(doc, splice_cut ? "%sSchnittgrößen am Stirnblechstoß (Träger)\n"
-                                     : "%sSchnittgrößen am Anschnitt Voute-Träger\n",
-                     P());
-      Oli_Write_Text(doc, "%s", P());
-      ValueList list{doc};
-      list.Triple("v,d", f.N_vd, f.M_vd, f.V_vd);
-      Oli_Write_Text(doc, "  (úx = %.1lf mm, úz = %.1lf mm)\n", dx, dz);
-    }
-  }
-  if (std::fabs(f.N_d) > kTol || std::fabs(f.M_d) > kTol) {
-    Oli_Write_Text(doc, "%s╬HSchnittgrößen senkrecht zu den Anschlussebenen\n", P());
-    const char* own = !two_sided ? "Anschnitt Träger" : side == 0 ? "Anschnitt Träger (rechts)" : "Anschnitt Träger (links)";
-    const char* far = !two_sided ? "Anschnitt Träger" : side == 0 ? "Anschnitt Träger (links)" : "Anschnitt Träger (rechts)";
-    Print_Cut(doc, own, "d", f.N_d, f.M_d, f.V_d);
-    if (haunch_cut || splice_cut)
-      Print_Cut(doc, splice_cut ? "Stirnblechstoß (Träger)" : "Anschnitt Voute-Träger", "v,d", f.N_vd, f.M_vd, f.V_vd);
-    Print_Cut(doc, far, "d2", f.N_d2, f.M_d2, f.V_d2);
-    if (Has_Column(m)) {
-      Print_Cut(doc, lower_computed ? "Anschnitt Stütze (unten, berechnet)" : "Anschnitt Stütze (unten)", "c", f.N_c,
-                f.M_c, f.V_c);
-      Print_Cut(doc, "Anschnitt Stütze (oben)", "c2", f.N_c2, f.M_c2, f.V_c2);
-    }
-  }
-  if (upper_computed[0] || upper_computed[1] || upper_computed[2]) {
-    const bool other_loaded = std::fabs(f.V_d2) > kGiven || std::fabs(f.N_d2) > kGiven || std::fabs(f.M_d2) > kGiven;
-    Oli_Write_Text(doc, "%sBerechnung der Schnittgrößen am Anschnitt Stütze (oben)\n", P());
-    if (upper_computed[0]) {
-      Oli_Write_Text(doc, "%sN╬\\c2╬r ╬t= N╬\\c╬r - V╬\\d╬r", P());
-      if (std::fabs(f.V_d2) > kGiven) Oli_Write_Text(doc, " - V╬\\d2╬r");
-      Oli_Write_Text(doc, " = %.2lf kN\n", f.N_c2 * kN);
-    }
-    if (upper_computed[1]) {
-      Oli_Write_Text(doc, "%sV╬\\c2╬r ╬t= N╬\\d╬r - V╬\\c╬r", P());
-      if (std::fabs(f.N_d2) > kGiven) Oli_Write_Text(doc, " - N╬\\d2╬r");
-      Oli_Write_Text(doc, " = %.2lf kN\n", f.V_c2 * kN);
-    }
-    if (upper_computed[2]) {
-      Oli_Write_Text(doc,
-                     "%sM╬\\c2╬r ╬t= M╬\\c╬r + V╬\\c╬r%se╬\\6╬r - M╬\\d╬r - V╬\\d╬r%se╬\\1╬r - "
-                     "N╬\\d╬r%s(e╬\\6╬r-e╬\\3╬r)",
-                     P(), Dot(), Dot(), Dot());
-      if (other_loaded)
-        Oli_Write_Text(doc, " + M╬\\d2╬r + V╬\\d2╬r%se╬\\5╬r + N╬\\d2╬r%s(e╬\\6╬r-e╬\\7╬r)", Dot(), Dot());
-      Oli_Write_Text(doc, " = %.2lf kNm\n", f.M_c2 * kNm);
-    }
-  }
-  Oli_Para_Clear_Tabs();
+  if (doc && detail >= 1) Print_Cut_Steps(j, side, st, doc, detail, show_distances, show_steps);
   return result;
 }

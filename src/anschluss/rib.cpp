@@ -81,12 +81,12 @@ double Joint_Triangular_Rib_Resistance(const PlateRecord* rib, double* delta_V_R
   const double b_R = rib->width, l_R = rib->length, t_R = rib->thickness;
   double dV_unused = 0.0;
   double* dV = delta_V_Rd ? delta_V_Rd : &dV_unused;
-  // 1.
+  // The weld length along the shorter leg, less the corner cut-out.
   const double l_w = std::min(b_R, l_R) - c_R;
   if (l_w < kTol) return 0.0;
   const bool full = doc && detail >= 2;
   const double indent = Oli_Para_Get_Left_Indent();
-  // 2.
+  // The heading; the full printout indents the rib's lines.
   if (doc && detail == 1) Oli_Write_Text(doc, "%s╬_Dreieckrippe\n", p);
   if (full) {
     Oli_Write_Text(doc, "%s╬HDreieckrippe\n", p);
@@ -98,17 +98,17 @@ double Joint_Triangular_Rib_Resistance(const PlateRecord* rib, double* delta_V_R
     *dV = 0.0;
     return 0.0;
   };
-  // 3.
+  // The welds' limit on the rib's force.
   double S_w = 0.0;
   if (a_R > kTol) {
     S_w = Weld_Limit(rib, a_R, f_u_fm, gamma_M2, l_w, doc, detail);
     if (S_w < 0.0) return ineffective();
   }
-  // 4.
+  // The lever arms of the two legs' sections.
   const double e_1 = c_R + (l_R - c_R) / 2.0;
   const double e_2 = c_R + 2.0 * (b_R - c_R) / 3.0;
   const double f_yd = Design_Strength(rib->material.yield_strength, gamma_M0);
-  // 5. Each section to the von Mises limit, sigma² + 3 tau² = f_yd².
+  // Each section to the von Mises limit, sigma² + 3 tau² = f_yd².
   double F_1 = 0.0, H_1 = 0.0, F_2 = 0.0, H_2 = 0.0;
   if (e_1 > kTol && e_2 > kTol) {
     const double q = e_1 / e_2;
@@ -124,7 +124,7 @@ double Joint_Triangular_Rib_Resistance(const PlateRecord* rib, double* delta_V_R
     Oli_Write_Text(doc, "%sZulässige Schnittgrößen am Träger F╬\\2╬r = %.2lf kN,  H╬\\2╬r = %.2lf kN  ê  S╬\\2╬r = %.2lf kN\n",
                    p, F_2 * 0.001, H_2 * 0.001, S_2 * 0.001);
   }
-  // 6. The weaker section; ties take the beam's.
+  // The weaker section; ties take the beam's.
   double F = F_2, H = H_2, S = S_2;
   if (S_1 * S_1 < S_2 * S_2) {
     F = F_1;
@@ -139,19 +139,19 @@ double Joint_Triangular_Rib_Resistance(const PlateRecord* rib, double* delta_V_R
     welds_govern = true;
     g_weld_governs = 1;
   }
-  // 7. and 8.
+  // The largest forces the rib carries.
   if (full)
     Oli_Write_Text(doc, "%sMaximal zulässige Schnittgrößen F = %.2lf kN,  H = %.2lf kN,  S = %.2lf kN %s\n", p,
                    F * 0.001, H * 0.001, S * 0.001, welds_govern ? Verdict_Note_Mark() : "");
   if (F < kTol || H < kTol) return ineffective();
   if (full) Oli_Write_Text(doc, "%sNachweise für F = %.2lf kN:\n", p, F * 0.001);
-  // 9.
+  // The rib's own checks under F.
   if (Check_Rib(rib, c_R, a_R, f_u_fm, gamma_M0, gamma_M2, F, doc, detail)) return ineffective();
-  // 11.
+  // The added resistance: under the 2010 rules at most a share of F_c,fb,Rd.
   const bool rules_2010 = g_ec3_edition == 0;
   const double dF = rules_2010 ? std::min(F, kShare2010 * F_c_fb_Rd) : F;
   *dV = H;
-  // 12.
+  // Its lines.
   if (doc) {
     Oli_Para_Set_Left_Indent(indent);
     if (detail == 1) Oli_Write_Text(doc, "%sZusatztragfähigkeit durch eine Dreieckrippe ", p);

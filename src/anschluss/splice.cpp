@@ -310,339 +310,443 @@ int Splice_Split_By_Profile(ProfileRecord* beam, int top, int web, int bottom, d
 }
 
 
-int Splice_Check_Flange_Group(ConnectionModel* m, const double stresses[3], CombinationResults* res, double gamma_M0,
-                              double gamma_M2, double gamma_M3, int side, int kind, OliDoc* doc, int detail,
-                              int sketches, int additional, int intermediate) {
-  Sketch_Group_Start();
-  if (!m || !stresses || !res || (side != 0 && side != 1) || (kind != SPLICE_KIND_TOP && kind != SPLICE_KIND_BOTTOM))
-    return 1;
-  const char* pre = g_oli_line_prefix;
-  const char* dot = g_oli_mult_dot;
-  const bool top = kind == SPLICE_KIND_TOP;
-  const SplicePlateRecord& rec = top ? m->splice_top : m->splice_bottom;
-  double* g = res->side[side].splice_groups[top ? SPLICE_GROUP_TOP : SPLICE_GROUP_BOTTOM];
-  const double sigma_net = top ? stresses[1] : stresses[2];
-  bool contact = false;
-  if (!rec.outer_on) {
-    if (!(m->splice_contact && sigma_net < -0.001)) return 0;
-    contact = true;
-  }
-  const double N_f = g[SPLICE_N];
-  if (!(std::fabs(N_f) >= kForce)) return 0;
+namespace {
 
-  const ProfileRecord& beam = m->side[side].member.beam_profile;
-  const SpliceBoltGroup& bolts = side == 0 ? rec.bolts_left : rec.bolts_right;
-  const PlateRecord& outer = rec.outer_plate;
-  const PlateRecord& inner_plate = rec.inner_plate;
-  const bool inner = !contact && rec.inner_on;
-  const double b_f = top ? beam.b_fo : beam.b_fu, t_f = top ? beam.t_fo : beam.t_fu;
-  const char* name = top ? "Obergurt" : "Untergurt";
-  const int n1 = bolts.rows, n2 = bolts.bolts_per_row;
+// The steps of one flange group, filled before they print.
+struct FlangeSteps {
+  bool top = false;
+  bool contact = false;  // compression through contact, no plates
+  bool inner = false;
+  const char* name = "";
+  double N_f = 0.0;
+  double b_f = 0.0, t_f = 0.0;
+  double f_y = 0.0, f_u = 0.0;
+  double d0 = 0.0;
+  double A_f = 0.0, A_f_net = 0.0;
+  double sigma_Rd = 0.0;
+  double f_a = 1.0, f_i = 0.0;  // load shares of the outer plate and of each inner plate
+  bool tension = false, compression = false;
+  // The beam flange.
+  bool hole_rule = false;  // the deduction of the holes was weighed
+  double N_u = 0.0, N_pl = 0.0;
+  bool net_stress = true;
+  double sigma_x = 0.0;
+  double U = 0.0;
+  // The bolts.
+  double F_Ed = 0.0;
+  double packing = 0.0;
+  double F_v_Rd = 0.0, U_v = 0.0;
+};
+
+// One plate of a flange group: the outer, the inner plates or the flange itself.
+struct FlangePlateCase {
+  const char* heading;
+  const MaterialRecord* material;
+  double t, b, b_net;
+  double share;  // 0: the flange itself (no share in the lines)
+  const char* share_label;
+  int slot;
+  int flange;
+};
+
+// The plate check's result for the lines after it.
+struct FlangePlateResult {
+  double F, R_share, U;
+};
+
+// The group with what its checks read, and what they print into.
+struct FlangeGroup {
+  ConnectionModel* m;
+  const SplicePlateRecord* rec;
+  const SpliceBoltGroup* bolts;
+  const ProfileRecord* beam;
+  double* g;  // the group's results
+  const double* web_group;
+  int side;
+  double sigma_net;
+  double gamma_M0, gamma_M2, gamma_M3;
+  OliDoc* doc;
+  int detail, sketches, additional, intermediate;
   int result = 0;
+  FlangeSteps s;
+};
 
-  // The pattern first: a group the data check would refuse never reaches a
-  // table or a division.
-  if (!contact) {
-    const int pattern = Pattern_Check(doc, bolts);
-    if (pattern) return 1;
-  }
-
+// The flange, its material at the flange's thickness, and the plates' shares
+// of the flange force by their areas.
+void Compute_Flange_Basics(FlangeGroup& G) {
+  FlangeSteps& s = G.s;
+  const ProfileRecord& beam = *G.beam;
+  const PlateRecord& outer = G.rec->outer_plate;
+  const PlateRecord& inner_plate = G.rec->inner_plate;
+  s.b_f = s.top ? beam.b_fo : beam.b_fu;
+  s.t_f = s.top ? beam.t_fo : beam.t_fu;
   MaterialRecord material;
   Material_Init(&material);
-  Material_Copy_For_Thickness(&beam.material, &material, t_f);
-  const double f_y = material.yield_strength, f_u = material.tensile_strength;
-  const double d0 = Fastener_Hole_Diameter(&bolts.fastener);
-  const double A_f = b_f * t_f;
-  const double A_f_net = A_f - 2.0 * n2 * d0 * t_f;
-  const double sigma_Rd = Design_Strength(f_y, gamma_M0);
-
-  double f_a = 1.0, f_i = 0.0;
-  if (inner) {
-    const double A_a = outer.thickness * outer.width, A_i = inner_plate.thickness * inner_plate.width;
-    if (A_a < kArea || A_i < kArea) {
-      f_a = 0.5;
-      f_i = 0.25;
-    } else {
-      f_a = A_a / (A_a + 2.0 * A_i);
-      f_i = A_i / (A_a + 2.0 * A_i);
-    }
+  Material_Copy_For_Thickness(&beam.material, &material, s.t_f);
+  s.f_y = material.yield_strength;
+  s.f_u = material.tensile_strength;
+  s.d0 = Fastener_Hole_Diameter(&G.bolts->fastener);
+  s.A_f = s.b_f * s.t_f;
+  s.A_f_net = s.A_f - 2.0 * G.bolts->bolts_per_row * s.d0 * s.t_f;
+  s.sigma_Rd = Design_Strength(s.f_y, G.gamma_M0);
+  if (!s.inner) return;
+  const double A_a = outer.thickness * outer.width, A_i = inner_plate.thickness * inner_plate.width;
+  if (A_a < kArea || A_i < kArea) {
+    s.f_a = 0.5;
+    s.f_i = 0.25;
+  } else {
+    s.f_a = A_a / (A_a + 2.0 * A_i);
+    s.f_i = A_i / (A_a + 2.0 * A_i);
   }
+}
 
-  // Heading.
-  if (doc) {
-    if (detail > 0) {
-      Oli_Para_Add_Space_Before(kSpace);
-      Oli_End_Text_Block(doc);
-      OLI_reserveSpaceCM(doc, kReserve);
-      Oli_Write_Heading(doc, g_check_heading_number, "%s", name);
-      Oli_Para_Add_Space_Before(kSpace);
-      Oli_Write_Text(doc, top ? "%sSchnittgrößen im Flansch: N = N╬\\fo╬r = %.2lf kN\n"
+void Print_Flange_Heading(const FlangeGroup& G) {
+  const FlangeSteps& s = G.s;
+  OliDoc* doc = G.doc;
+  const char* pre = g_oli_line_prefix;
+  if (!doc) return;
+  if (G.detail > 0) {
+    Oli_Para_Add_Space_Before(kSpace);
+    Oli_End_Text_Block(doc);
+    OLI_reserveSpaceCM(doc, kReserve);
+    Oli_Write_Heading(doc, g_check_heading_number, "%s", s.name);
+    Oli_Para_Add_Space_Before(kSpace);
+    Oli_Write_Text(doc, s.top ? "%sSchnittgrößen im Flansch: N = N╬\\fo╬r = %.2lf kN\n"
                               : "%sSchnittgrößen im Flansch: N = N╬\\fu╬r = %.2lf kN\n",
-                     pre, N_f * 0.001);
-      if (contact) Oli_Write_Text(doc, "%sDruckkraftübertragung über Kontakt\n", pre);
-    } else {
-      Oli_Write_Text(doc, "%s╬H╬_%s\n", pre, name);
-    }
-    if (inner && detail > 0)
-      Oli_Write_Text(doc, "%sLastanteile: Außenlasche f╬\\a╬r = %.1lf%%,  je Innenlasche f╬\\i╬r = %.1lf%%\n", pre,
-                     f_a * 100.0, f_i * 100.0);
-    if (detail > 1) Oli_Para_Add_Space_Before(kSpace);
+                   pre, s.N_f * 0.001);
+    if (s.contact) Oli_Write_Text(doc, "%sDruckkraftübertragung über Kontakt\n", pre);
+  } else {
+    Oli_Write_Text(doc, "%s╬H╬_%s\n", pre, s.name);
   }
+  if (s.inner && G.detail > 0)
+    Oli_Write_Text(doc, "%sLastanteile: Außenlasche f╬\\a╬r = %.1lf%%,  je Innenlasche f╬\\i╬r = %.1lf%%\n", pre,
+                   s.f_a * 100.0, s.f_i * 100.0);
+  if (G.detail > 1) Oli_Para_Add_Space_Before(kSpace);
+}
 
-  // Beam flange stresses.
-  const bool tension = N_f > kForce, compression = N_f < -kForce;
-  if (doc) {
-    Oli_Write_Text(doc, "%s╬HTräger\n", pre);
-    if (detail > 1) Oli_Write_Text(doc, "%s╬_%s\n", pre, tension ? "Zug" : "Druck");
+// EN 1993-1-1 6.2.5(4): the holes of a tension flange under a bending web
+// count unless A_f,net·0.9·f_u/γM2 ≥ A_f·f_y/γM0; the flange's stress and
+// its utilisation against f_y/γM0.
+void Compute_Flange_Stress(FlangeGroup& G) {
+  FlangeSteps& s = G.s;
+  s.tension = s.N_f > kForce;
+  s.compression = s.N_f < -kForce;
+  const double M_w = G.web_group[SPLICE_M_WEB];
+  s.hole_rule =
+      s.tension && std::fabs(M_w) > kForce && std::fabs(M_w / s.N_f) > 0.1 * G.rec->outer_plate.width;
+  if (s.hole_rule) {
+    s.N_u = s.A_f_net * 0.9 * s.f_u / G.gamma_M2;
+    s.N_pl = s.A_f * s.f_y / G.gamma_M0;
+    s.net_stress = s.N_pl - 0.001 > s.N_u;
   }
-  const double M_w = res->side[side].splice_groups[SPLICE_GROUP_WEB][SPLICE_M_WEB];
-  bool net_stress = true;
-  if (tension && std::fabs(M_w) > kForce && std::fabs(M_w / N_f) > 0.1 * outer.width) {
-    const double N_u = A_f_net * 0.9 * f_u / gamma_M2;
-    const double N_pl = A_f * f_y / gamma_M0;
-    const bool deduct = N_pl - 0.001 > N_u;
-    net_stress = deduct;
-    if (doc && detail > 0) {
-      Oli_Write_Text(doc, "%sA╬\\f,net╬r%s0.9%sf╬\\u╬r/└╬\\M2╬r = %.2lf kN  %s  A╬\\f╬r%sf╬\\y╬r/└╬\\M0╬r = %.2lf kN",
-                     pre, dot, dot, N_u * 0.001, Oli_Sign_Le(float(N_u), float(N_pl)), dot, N_pl * 0.001);
-      if (detail > 1)
-        Oli_Write_Text(doc, ",  A╬\\f,net╬r = %.2lf cm²,  A╬\\f╬r = %.2lf cm²", A_f_net * 0.01, A_f * 0.01);
-      Oli_Write_Text(doc, deduct ? "  ê  Lochabzug berücksichtigen\n" : "  ê  kein Lochabzug\n");
-    }
-  }
-  const double sigma_x = net_stress || !(A_f > kArea) ? std::fabs(sigma_net) : std::fabs(N_f / A_f);
-  double U_sigma = sigma_Rd > 0.0 ? std::max(0.0, sigma_x / sigma_Rd) : -1.0;
-  if (U_sigma < 0.0) result = 1;
-  const double U = Round_One(U_sigma);
-  g[SPLICE_SIGMA_RATIO] = U_sigma;
-  g[SPLICE_TAU_RATIO] = g[SPLICE_SIGMA_V_RATIO] = 0.0;
-  g[SPLICE_U_STRESS] = U;
-  if (doc) {
-    if (detail <= 0) {
-      Tab(kResultTab);
-      Oli_Write_Text(doc, "%sNachweis: ", pre);
-      Oli_Write_Text(doc, "╬tGesamt: max U = %.3lf  %s  1  %s\n", U, Oli_Sign_Le(float(U), 1.0f), Verdict(U));
-    } else {
-      Oli_Write_Text(doc, "%smaximale Normalspannung:  ╠╬\\x╬r%s = %.2lf N/mm²\n", pre, net_stress ? " (s.o.)" : " = N/A",
-                     sigma_x);
-      if (detail > 1 && sigma_x > 0.001)
-        Oli_Write_Text(doc, "%szulässige Normalspannung: ╠╬\\Rd╬r = %.2lf N/mm²\n", pre, sigma_Rd);
-      Tab(kResultTab);
-      Oli_Write_Text(doc, "%sNachweis: ", pre);
-      if (U > 0.001)
-        Oli_Write_Text(doc, "╬t╠╬\\x╬r = %.2lf N/mm²  %s  ╠╬\\Rd╬r = %.2lf N/mm²  ê  U╬\\╠x╬r = %.3lf  %s  1  %s\n",
-                       sigma_x, Oli_Sign_Le(float(sigma_x), float(sigma_Rd)), sigma_Rd, U,
-                       Oli_Sign_Le(float(U), 1.0f), Verdict(U));
-      else
-        Oli_Write_Text(doc, "\n");
-    }
-    Oli_Para_Clear_Tabs();
-  }
-  if (contact) return result;
+  s.sigma_x = s.net_stress || !(s.A_f > kArea) ? std::fabs(G.sigma_net) : std::fabs(s.N_f / s.A_f);
+  const double U_sigma = s.sigma_Rd > 0.0 ? std::max(0.0, s.sigma_x / s.sigma_Rd) : -1.0;
+  if (U_sigma < 0.0) G.result = 1;
+  s.U = Round_One(U_sigma);
+  G.g[SPLICE_SIGMA_RATIO] = U_sigma;
+  G.g[SPLICE_TAU_RATIO] = G.g[SPLICE_SIGMA_V_RATIO] = 0.0;
+  G.g[SPLICE_U_STRESS] = s.U;
+}
 
-  // Outer plate, inner plates, the flange as a plate.
-  struct PlateCase {
-    const char* heading;
-    const MaterialRecord* material;
-    double t, b, b_net;
-    double share;  // 0: the flange itself (no share in the lines)
-    const char* share_label;
-    int slot;
-    int flange;
-  };
-  const PlateCase cases[3] = {
-      {inner ? "Außenlasche" : "Lasche", &outer.material, outer.thickness, outer.width, outer.width - 2.0 * n2 * d0, f_a,
-       "a", SPLICE_U_OUTER, 0},
+void Print_Flange_Stress(const FlangeGroup& G) {
+  const FlangeSteps& s = G.s;
+  OliDoc* doc = G.doc;
+  const char* pre = g_oli_line_prefix;
+  const char* dot = g_oli_mult_dot;
+  if (!doc) return;
+  Oli_Write_Text(doc, "%s╬HTräger\n", pre);
+  if (G.detail > 1) Oli_Write_Text(doc, "%s╬_%s\n", pre, s.tension ? "Zug" : "Druck");
+  if (s.hole_rule && G.detail > 0) {
+    Oli_Write_Text(doc, "%sA╬\\f,net╬r%s0.9%sf╬\\u╬r/└╬\\M2╬r = %.2lf kN  %s  A╬\\f╬r%sf╬\\y╬r/└╬\\M0╬r = %.2lf kN",
+                   pre, dot, dot, s.N_u * 0.001, Oli_Sign_Le(float(s.N_u), float(s.N_pl)), dot, s.N_pl * 0.001);
+    if (G.detail > 1)
+      Oli_Write_Text(doc, ",  A╬\\f,net╬r = %.2lf cm²,  A╬\\f╬r = %.2lf cm²", s.A_f_net * 0.01, s.A_f * 0.01);
+    Oli_Write_Text(doc, s.net_stress ? "  ê  Lochabzug berücksichtigen\n" : "  ê  kein Lochabzug\n");
+  }
+  const double U = s.U, sigma_x = s.sigma_x, sigma_Rd = s.sigma_Rd;
+  if (G.detail <= 0) {
+    Tab(kResultTab);
+    Oli_Write_Text(doc, "%sNachweis: ", pre);
+    Oli_Write_Text(doc, "╬tGesamt: max U = %.3lf  %s  1  %s\n", U, Oli_Sign_Le(float(U), 1.0f), Verdict(U));
+  } else {
+    Oli_Write_Text(doc, "%smaximale Normalspannung:  ╠╬\\x╬r%s = %.2lf N/mm²\n", pre,
+                   s.net_stress ? " (s.o.)" : " = N/A", sigma_x);
+    if (G.detail > 1 && sigma_x > 0.001)
+      Oli_Write_Text(doc, "%szulässige Normalspannung: ╠╬\\Rd╬r = %.2lf N/mm²\n", pre, sigma_Rd);
+    Tab(kResultTab);
+    Oli_Write_Text(doc, "%sNachweis: ", pre);
+    if (U > 0.001)
+      Oli_Write_Text(doc, "╬t╠╬\\x╬r = %.2lf N/mm²  %s  ╠╬\\Rd╬r = %.2lf N/mm²  ê  U╬\\╠x╬r = %.3lf  %s  1  %s\n",
+                     sigma_x, Oli_Sign_Le(float(sigma_x), float(sigma_Rd)), sigma_Rd, U, Oli_Sign_Le(float(U), 1.0f),
+                     Verdict(U));
+    else
+      Oli_Write_Text(doc, "\n");
+  }
+  Oli_Para_Clear_Tabs();
+}
+
+// Component 9's record of a plate in tension (net width given) or in
+// compression (the flange in its own section class).
+void Fill_Flange_Plate(const FlangeGroup& G, const FlangePlateCase& c, Gk09Record* p) {
+  Gk09_Init_Record(p);
+  p->kind_word = 0;
+  p->gamma_m0 = G.gamma_M0;
+  p->gamma_m2 = G.gamma_M2;
+  Material_Copy(c.material, &p->material);
+  p->t = c.t;
+  p->b = c.b;
+  if (G.s.compression) {
+    p->compression = 1;
+    p->section_class = 1;
+    if (c.flange) {
+      p->section_class = Csclass_Plate_Part_Class(PART_OUTSTAND, c.b, c.t, c.material, -G.s.N_f, G.gamma_M0, nullptr, 0);
+      if (p->section_class == 4) p->b_eff = c.b;
+    }
+  } else {
+    p->tension = 1;
+    if (!c.flange) {
+      p->net_width_given = 1;
+      p->b_net = c.b_net;
+    }
+  }
+}
+
+void Print_Net_Width(const FlangeGroup& G, const FlangePlateCase& c, int k) {
+  const char* pre = g_oli_line_prefix;
+  const char* dot = g_oli_mult_dot;
+  const int n2 = G.bolts->bolts_per_row;
+  if (k == 0)
+    Oli_Write_Text(G.doc,
+                   "%sNettoquerschnitt b╬\\net╬r = b - úb = %.1lf mm,  t╬\\net╬r = %.1lf mm  mit  úb = 2%sn╬\\2╬r%sd╬\\0╬r "
+                   "= %.1lf mm,  d╬\\0╬r = d+úd\n",
+                   pre, c.b_net, c.t, dot, dot, 2.0 * n2 * G.s.d0);
+  else
+    Oli_Write_Text(G.doc,
+                   "%sNettoquerschnitt b╬\\net╬r = b - úb = %.1lf mm,  t╬\\net╬r = %.1lf mm  mit  úb = n╬\\2╬r%sd╬\\0╬r = "
+                   "%.1lf mm,  d╬\\0╬r = d+úd\n",
+                   pre, c.b_net, c.t, dot, n2 * G.s.d0);
+}
+
+// A plate through component 9 (its lines are its own); false when its data
+// or its calculation failed. EN 1993-1-1 6.2.3 and 6.2.4: the plate's share
+// of the flange force against N_t,Rd or N_c,Rd.
+bool Compute_Flange_Plate(FlangeGroup& G, const FlangePlateCase& c, int k, FlangePlateResult* out) {
+  OliDoc* doc = G.doc;
+  const FlangeSteps& s = G.s;
+  Gk09Record p;
+  Fill_Flange_Plate(G, c, &p);
+  if (Gk09_Prepare_Input(&p, doc, G.additional, 0)) {
+    Verdict_Write_Data_Check_Error(doc, "");
+    return false;
+  }
+  Sketch(doc, G.sketches, p);
+  if (doc && G.detail > 1 && s.tension && !c.flange && c.b_net > 0.1) Print_Net_Width(G, c, k);
+  if (Gk09_Calc_Resistance(&p, doc && G.detail > 0 ? doc : nullptr, G.detail > 1)) return false;
+  const double R = s.tension ? p.N_t_Rd : p.N_c_Rd;
+  out->R_share = c.flange ? R : R / c.share;
+  out->U = Round_One(s.tension ? s.N_f / out->R_share : -s.N_f / out->R_share);
+  out->F = std::fabs(s.N_f);
+  Raise(G.g[c.slot], out->U);
+  return true;
+}
+
+void Print_Flange_Plate_Result(const FlangeGroup& G, const FlangePlateCase& c, const FlangePlateResult& r) {
+  OliDoc* doc = G.doc;
+  if (!doc) return;
+  const bool tension = G.s.tension;
+  const double F = r.F, R_share = r.R_share, U_p = r.U;
+  Tab(kResultTab);
+  Oli_Write_Text(doc, "%sNachweis: ", g_oli_line_prefix);
+  if (c.flange)
+    Oli_Write_Text(doc, tension ? "╬tF╬\\Ed╬r = %.2lf kN  %s  F╬\\t,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"
+                                : "╬tF╬\\Ed╬r = %.2lf kN  %s  F╬\\c,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n",
+                   F * 0.001, Oli_Sign_Le(float(F), float(R_share)), R_share * 0.001, U_p,
+                   Oli_Sign_Le(float(U_p), 1.0f), Verdict(U_p));
+  else if (tension)
+    Oli_Write_Text(doc, "╬tF╬\\Ed╬r = %.2lf kN  %s  F╬\\t,Rd╬r/f╬\\%s╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n",
+                   F * 0.001, Oli_Sign_Le(float(F), float(R_share)), c.share_label, R_share * 0.001, U_p,
+                   Oli_Sign_Le(float(U_p), 1.0f), Verdict(U_p));
+  else
+    Oli_Write_Text(doc, "╬tF╬\\Ed╬r = %.2lf kN  %s  F╬\\c,Rd╬r/f╬\\%s╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n",
+                   F * 0.001, Oli_Sign_Le(float(F), float(R_share)), c.share_label, R_share * 0.001, U_p,
+                   Oli_Sign_Le(float(U_p), 1.0f), Verdict(U_p));
+  Oli_Para_Clear_Tabs();
+}
+
+// The outer plate, the inner plates, the flange as a plate.
+void Check_Flange_Plates(FlangeGroup& G) {
+  const FlangeSteps& s = G.s;
+  const PlateRecord& outer = G.rec->outer_plate;
+  const PlateRecord& inner_plate = G.rec->inner_plate;
+  const int n2 = G.bolts->bolts_per_row;
+  const FlangePlateCase cases[3] = {
+      {s.inner ? "Außenlasche" : "Lasche", &outer.material, outer.thickness, outer.width,
+       outer.width - 2.0 * n2 * s.d0, s.f_a, "a", SPLICE_U_OUTER, 0},
       {"Innenlaschen", &inner_plate.material, inner_plate.thickness, inner_plate.width,
-       inner_plate.width - n2 * d0, f_i, "i", SPLICE_U_INNER, 0},
-      {"Trägerflansch", &beam.material, t_f, outer.width, 0.0, 0.0, "", SPLICE_U_OUTER, 1},
+       inner_plate.width - n2 * s.d0, s.f_i, "i", SPLICE_U_INNER, 0},
+      {"Trägerflansch", &G.beam->material, s.t_f, outer.width, 0.0, 0.0, "", SPLICE_U_OUTER, 1},
   };
   for (int k = 0; k < 3; ++k) {
-    const PlateCase& c = cases[k];
-    if (k == 1 && !inner) continue;
-    if (doc) {
-      if (detail > 1) Oli_Para_Add_Space_Before(kSpace);
-      Oli_Write_Text(doc, "%s╬H%s\n", pre, c.heading);
-      if (detail > 1) Oli_Write_Text(doc, "%s╬_%s\n", pre, tension ? "Zug" : "Druck");
+    const FlangePlateCase& c = cases[k];
+    if (k == 1 && !s.inner) continue;
+    if (G.doc) {
+      if (G.detail > 1) Oli_Para_Add_Space_Before(kSpace);
+      Oli_Write_Text(G.doc, "%s╬H%s\n", g_oli_line_prefix, c.heading);
+      if (G.detail > 1) Oli_Write_Text(G.doc, "%s╬_%s\n", g_oli_line_prefix, s.tension ? "Zug" : "Druck");
     }
-    Gk09Record p;
-    Gk09_Init_Record(&p);
-    p.kind_word = 0;
-    p.gamma_m0 = gamma_M0;
-    p.gamma_m2 = gamma_M2;
-    Material_Copy(c.material, &p.material);
-    p.t = c.t;
-    p.b = c.b;
-    if (compression) {
-      p.compression = 1;
-      p.section_class = 1;
-      if (c.flange) {
-        p.section_class = Csclass_Plate_Part_Class(PART_OUTSTAND, c.b, c.t, c.material, -N_f, gamma_M0, nullptr, 0);
-        if (p.section_class == 4) p.b_eff = c.b;
-      }
-    } else {
-      p.tension = 1;
-      if (!c.flange) {
-        p.net_width_given = 1;
-        p.b_net = c.b_net;
-      }
-    }
-    if (Gk09_Prepare_Input(&p, doc, additional, 0)) {
-      Verdict_Write_Data_Check_Error(doc, "");
-      result = 1;
+    FlangePlateResult r{};
+    if (!Compute_Flange_Plate(G, c, k, &r)) {
+      G.result = 1;
       continue;
     }
-    Sketch(doc, sketches, p);
-    if (doc && detail > 1 && tension && !c.flange && c.b_net > 0.1) {
-      if (k == 0)
-        Oli_Write_Text(doc,
-                       "%sNettoquerschnitt b╬\\net╬r = b - úb = %.1lf mm,  t╬\\net╬r = %.1lf mm  mit  úb = 2%sn╬\\2╬r%sd╬\\0╬r "
-                       "= %.1lf mm,  d╬\\0╬r = d+úd\n",
-                       pre, c.b_net, c.t, dot, dot, 2.0 * n2 * d0);
-      else
-        Oli_Write_Text(doc,
-                       "%sNettoquerschnitt b╬\\net╬r = b - úb = %.1lf mm,  t╬\\net╬r = %.1lf mm  mit  úb = n╬\\2╬r%sd╬\\0╬r = "
-                       "%.1lf mm,  d╬\\0╬r = d+úd\n",
-                       pre, c.b_net, c.t, dot, n2 * d0);
-    }
-    if (Gk09_Calc_Resistance(&p, doc && detail > 0 ? doc : nullptr, detail > 1)) {
-      result = 1;
-      continue;
-    }
-    const double R = tension ? p.N_t_Rd : p.N_c_Rd;
-    const double R_share = c.flange ? R : R / c.share;
-    const double U_p = Round_One(tension ? N_f / R_share : -N_f / R_share);
-    Raise(g[c.slot], U_p);
-    if (doc) {
-      Tab(kResultTab);
-      Oli_Write_Text(doc, "%sNachweis: ", pre);
-      const double F = std::fabs(N_f);
-      if (c.flange)
-        Oli_Write_Text(doc, tension ? "╬tF╬\\Ed╬r = %.2lf kN  %s  F╬\\t,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"
-                                    : "╬tF╬\\Ed╬r = %.2lf kN  %s  F╬\\c,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n",
-                       F * 0.001, Oli_Sign_Le(float(F), float(R_share)), R_share * 0.001, U_p,
-                       Oli_Sign_Le(float(U_p), 1.0f), Verdict(U_p));
-      else if (tension)
-        Oli_Write_Text(doc, "╬tF╬\\Ed╬r = %.2lf kN  %s  F╬\\t,Rd╬r/f╬\\%s╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n",
-                       F * 0.001, Oli_Sign_Le(float(F), float(R_share)), c.share_label, R_share * 0.001, U_p,
-                       Oli_Sign_Le(float(U_p), 1.0f), Verdict(U_p));
-      else
-        Oli_Write_Text(doc, "╬tF╬\\Ed╬r = %.2lf kN  %s  F╬\\c,Rd╬r/f╬\\%s╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n",
-                       F * 0.001, Oli_Sign_Le(float(F), float(R_share)), c.share_label, R_share * 0.001, U_p,
-                       Oli_Sign_Le(float(U_p), 1.0f), Verdict(U_p));
-      Oli_Para_Clear_Tabs();
-    }
+    Print_Flange_Plate_Result(G, c, r);
   }
+}
 
-  // Bolt forces: both halves of the pattern, mirrored about the web.
-  const double b_a = outer.width;
-  const double sign = side == 0 ? 1.0 : -1.0;
+// The largest bolt force of the pattern and its mirror about the web, the
+// flange force shared evenly (its table is the point group's own).
+void Compute_Flange_Bolt_Force(FlangeGroup& G) {
+  const SpliceBoltGroup& bolts = *G.bolts;
+  const int n1 = bolts.rows, n2 = bolts.bolts_per_row;
+  const double b_a = G.rec->outer_plate.width;
+  const double sign = G.side == 0 ? 1.0 : -1.0;
   const int half = n1 * n2, points = 2 * half;
   std::vector<double> x(static_cast<size_t>(points)), z(static_cast<size_t>(points));
   for (int k = 0; k < n1; ++k)
     for (int jj = 0; jj < n2; ++jj) {
       const int i = k * n2 + jj;
-      x[size_t(i)] = x[size_t(i + half)] = sign * (rec.row_gap / 2.0 + k * bolts.p1);
+      x[size_t(i)] = x[size_t(i + half)] = sign * (G.rec->row_gap / 2.0 + k * bolts.p1);
       z[size_t(i)] = bolts.e2 + jj * bolts.p2;
       z[size_t(i + half)] = b_a - z[size_t(i)];
     }
-  if (doc) {
-    if (detail > 1) Oli_Para_Add_Space_Before(kSpace);
-    Oli_Write_Text(doc, "%s╬HSchrauben\n", pre);
-  }
-  const double indent = Oli_Para_Get_Left_Indent();
-  if (doc && intermediate) Oli_Para_Set_Left_Indent(indent + kSpace);
-  const bool table = doc && intermediate && detail == 1;
-  if (table) Oli_Write_Text(doc, "%s╬_Punktequerschnitt\n", pre);
-  const double F_Ed = Point_Group_Max_Force(points, x.data(), z.data(), nullptr, -sign * N_f, 0.0, 0.0, 0.0,
-                                            b_a / 2.0, -1, 0, nullptr, nullptr, nullptr, table ? doc : nullptr, 1);
+  const bool table = G.doc && G.intermediate && G.detail == 1;
+  if (table) Oli_Write_Text(G.doc, "%s╬_Punktequerschnitt\n", g_oli_line_prefix);
+  G.s.F_Ed = Point_Group_Max_Force(points, x.data(), z.data(), nullptr, -sign * G.s.N_f, 0.0, 0.0, 0.0, b_a / 2.0, -1,
+                                   0, nullptr, nullptr, nullptr, table ? G.doc : nullptr, 1);
+}
 
-  // Bolts in shear.
-  const double packing = Packing(side, rec.filler_outer, rec.filler_inner);
-  {
-    if (doc) Oli_Write_Text(doc, "%s╬_Abscheren\n", pre);
-    Gk11Record s;
-    Gk11_Init_Record(&s);
-    s.standard_factors = 0;
-    s.gamma_M2 = gamma_M2;
-    s.gamma_M3 = gamma_M3;
-    s.flags = bolts.thread_in_shear_plane ? GK11_THREAD : 0;
-    Fastener_Copy(&bolts.fastener, &s.fastener);
-    s.shear_planes = inner ? 2 : 1;
-    s.bolts = 1;
-    s.l_j = (outer.length - m->splice_gap) / 2.0 - (bolts.e1 + bolts.e1_beam);
-    s.filler_thickness = packing;
-    if (Gk11_Prepare_Input(&s, doc, additional, 0)) {
-      Verdict_Write_Data_Check_Error(doc, "");
-      result = 1;
-    } else {
-      Sketch(doc, sketches, s);
-      if (doc && detail == 1) Oli_Write_Text(doc, "%sAbschertragfähigkeit ", pre);
-      if (Gk11_Calc_Resistance(&s, doc && detail > 0 ? doc : nullptr, detail > 1) || !(s.sum_f_v_rd > kForce)) {
-        result = 1;
-      } else {
-        const double U_v = Round_One(F_Ed / s.sum_f_v_rd);
-        Raise(g[SPLICE_U_SHEAR], U_v);
-        if (doc) {
-          Tab(kResultTab);
-          Oli_Write_Text(doc, "%sNachweis: ╬tF╬\\Ed╬r", pre);
-          Oli_Write_Text(doc, " = %.2lf kN  %s  F╬\\v,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n", F_Ed * 0.001,
-                         Oli_Sign_Le(float(F_Ed), float(s.sum_f_v_rd)), s.sum_f_v_rd * 0.001, U_v,
-                         Oli_Sign_Le(float(U_v), 1.0f), Verdict(U_v));
-          Oli_Para_Clear_Tabs();
-        }
-      }
-    }
-  }
+// Component 11's record of one bolt of a cover-plate group.
+void Fill_Bolt_Shear(const SpliceBoltGroup& bolts, double gamma_M2, double gamma_M3, int planes, double l_j,
+                     double packing, Gk11Record* s) {
+  Gk11_Init_Record(s);
+  s->standard_factors = 0;
+  s->gamma_M2 = gamma_M2;
+  s->gamma_M3 = gamma_M3;
+  s->flags = bolts.thread_in_shear_plane ? GK11_THREAD : 0;
+  Fastener_Copy(&bolts.fastener, &s->fastener);
+  s->shear_planes = planes;
+  s->bolts = 1;
+  s->l_j = l_j;
+  s->filler_thickness = packing;
+}
 
-  // Bolts in bearing, one bolt of the half pattern at a time.
-  if (doc) Oli_Write_Text(doc, "%s╬_Lochleibung\n", pre);
-  const int planes = inner ? 2 : 1;
-  const double pack_outer = Packing(side, rec.filler_outer, 0.0);
-  const double pack_inner = Packing(side, 0.0, rec.filler_inner);
-  auto bearing = [&](int r, int c, OliDoc* out) -> Bearing {
-    const bool last_row = r == n1 - 1, last_col = c == n2 - 1;
-    double p2 = 0.0;
-    if (n2 > 1)
-      p2 = last_col ? std::min(bolts.p2, rec.bolt_line_gap) : bolts.p2;
-    else
-      p2 = rec.bolt_line_gap;
-    double p1_plate = 0.0;
-    if (n1 > 1)
-      p1_plate = last_row ? std::min(bolts.p1, rec.row_gap) : bolts.p1;
-    else
-      p1_plate = rec.row_gap;
-    int data_error = 0;
-    if (out) Oli_Write_Text(out, "%sFlansch\n", pre);
-    PlateRecord flange_plate;
-    Plate_Init(&flange_plate);
-    Material_Copy(&beam.material, &flange_plate.material);
-    const double F_flange =
-        Bearing_Part(bolts.fastener, flange_plate, t_f, planes, packing, last_row ? bolts.e1_beam : 0.0,
-                     c == 0 ? (b_f - b_a) / 2.0 + bolts.e2 : 0.0, n1 > 1 ? bolts.p1 : 0.0, p2, gamma_M0, gamma_M2,
-                     out, detail, additional, sketches, &data_error);
-    if (out) Oli_Write_Text(out, "%sAußenlasche\n", pre);
-    const double F_a = Bearing_Part(bolts.fastener, outer, outer.thickness, 1, pack_outer, r == 0 ? bolts.e1 : 0.0,
-                                    c == 0 ? bolts.e2 : 0.0, p1_plate, p2, gamma_M0, gamma_M2, out, detail,
-                                    additional, sketches, &data_error);
-    double F_i = 0.0;
-    if (inner) {
-      double e2_i = 0.0;
-      if (n2 == 1)
-        e2_i = std::min(bolts.e2, bolts.e2_far);
-      else if (c == 0)
-        e2_i = bolts.e2;
-      else if (last_col)
-        e2_i = bolts.e2_far;
-      if (out) Oli_Write_Text(out, "%sInnenlaschen\n", pre);
-      F_i = Bearing_Part(bolts.fastener, inner_plate, inner_plate.thickness, 1, pack_inner, r == 0 ? bolts.e1 : 0.0,
-                         e2_i, p1_plate, p2, gamma_M0, gamma_M2, out, detail, additional, sketches, &data_error);
-    }
-    if (F_flange < 0.0 || F_a < 0.0 || F_i < 0.0 || data_error) return Bearing{0.0, true};
-    const double plates = F_a + (F_i > kForce ? F_i : 0.0);
-    return Bearing{std::min(F_flange, plates), false};
-  };
-  const bool every_bolt = doc && detail == 1 && intermediate;
+// EN 1993-1-8 Table 3.4, 3.6.1(12) and 3.8: the shear resistance of one
+// bolt of a cover-plate group through component 11 (its lines are its own);
+// 0 when its data or its calculation failed.
+double Bolt_Shear_Resistance(const SpliceBoltGroup& bolts, double gamma_M2, double gamma_M3, int planes, double l_j,
+                             double packing, OliDoc* doc, int detail, int additional, int sketches) {
+  Gk11Record sh;
+  Fill_Bolt_Shear(bolts, gamma_M2, gamma_M3, planes, l_j, packing, &sh);
+  if (Gk11_Prepare_Input(&sh, doc, additional, 0)) {
+    Verdict_Write_Data_Check_Error(doc, "");
+    return 0.0;
+  }
+  Sketch(doc, sketches, sh);
+  if (doc && detail == 1) Oli_Write_Text(doc, "%sAbschertragfähigkeit ", g_oli_line_prefix);
+  if (Gk11_Calc_Resistance(&sh, doc && detail > 0 ? doc : nullptr, detail > 1) || !(sh.sum_f_v_rd > kForce)) return 0.0;
+  return sh.sum_f_v_rd;
+}
+
+// The largest bolt force against one bolt's shear resistance; false when
+// that failed.
+bool Compute_Flange_Bolt_Shear(FlangeGroup& G) {
+  FlangeSteps& s = G.s;
+  const SpliceBoltGroup& bolts = *G.bolts;
+  s.F_v_Rd = Bolt_Shear_Resistance(bolts, G.gamma_M2, G.gamma_M3, s.inner ? 2 : 1,
+                                   (G.rec->outer_plate.length - G.m->splice_gap) / 2.0 - (bolts.e1 + bolts.e1_beam),
+                                   s.packing, G.doc, G.detail, G.additional, G.sketches);
+  if (!(s.F_v_Rd > kForce)) return false;
+  s.U_v = Round_One(s.F_Ed / s.F_v_Rd);
+  Raise(G.g[SPLICE_U_SHEAR], s.U_v);
+  return true;
+}
+
+void Print_Flange_Bolt_Shear(const FlangeGroup& G) {
+  const FlangeSteps& s = G.s;
+  if (!G.doc) return;
+  Tab(kResultTab);
+  Oli_Write_Text(G.doc, "%sNachweis: ╬tF╬\\Ed╬r", g_oli_line_prefix);
+  Oli_Write_Text(G.doc, " = %.2lf kN  %s  F╬\\v,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n", s.F_Ed * 0.001,
+                 Oli_Sign_Le(float(s.F_Ed), float(s.F_v_Rd)), s.F_v_Rd * 0.001, s.U_v,
+                 Oli_Sign_Le(float(s.U_v), 1.0f), Verdict(s.U_v));
+  Oli_Para_Clear_Tabs();
+}
+
+// EN 1993-1-8 Table 3.4: bearing of bolt (r, c) of the half pattern in the
+// flange and in the plates (their lines when out is given); the smaller of
+// the flange and the plates together.
+Bearing Flange_Bolt_Bearing(const FlangeGroup& G, int r, int c, OliDoc* out) {
+  const FlangeSteps& s = G.s;
+  const SplicePlateRecord& rec = *G.rec;
+  const SpliceBoltGroup& bolts = *G.bolts;
+  const PlateRecord& outer = rec.outer_plate;
+  const PlateRecord& inner_plate = rec.inner_plate;
+  const int n1 = bolts.rows, n2 = bolts.bolts_per_row;
+  const char* pre = g_oli_line_prefix;
+  const int planes = s.inner ? 2 : 1;
+  const double pack_outer = Packing(G.side, rec.filler_outer, 0.0);
+  const double pack_inner = Packing(G.side, 0.0, rec.filler_inner);
+  const bool last_row = r == n1 - 1, last_col = c == n2 - 1;
+  double p2 = 0.0;
+  if (n2 > 1)
+    p2 = last_col ? std::min(bolts.p2, rec.bolt_line_gap) : bolts.p2;
+  else
+    p2 = rec.bolt_line_gap;
+  double p1_plate = 0.0;
+  if (n1 > 1)
+    p1_plate = last_row ? std::min(bolts.p1, rec.row_gap) : bolts.p1;
+  else
+    p1_plate = rec.row_gap;
+  int data_error = 0;
+  if (out) Oli_Write_Text(out, "%sFlansch\n", pre);
+  PlateRecord flange_plate;
+  Plate_Init(&flange_plate);
+  Material_Copy(&G.beam->material, &flange_plate.material);
+  const double F_flange = Bearing_Part(bolts.fastener, flange_plate, s.t_f, planes, s.packing,
+                                       last_row ? bolts.e1_beam : 0.0, c == 0 ? (s.b_f - outer.width) / 2.0 + bolts.e2 : 0.0,
+                                       n1 > 1 ? bolts.p1 : 0.0, p2, G.gamma_M0, G.gamma_M2, out, G.detail,
+                                       G.additional, G.sketches, &data_error);
+  if (out) Oli_Write_Text(out, "%sAußenlasche\n", pre);
+  const double F_a = Bearing_Part(bolts.fastener, outer, outer.thickness, 1, pack_outer, r == 0 ? bolts.e1 : 0.0,
+                                  c == 0 ? bolts.e2 : 0.0, p1_plate, p2, G.gamma_M0, G.gamma_M2, out, G.detail,
+                                  G.additional, G.sketches, &data_error);
+  double F_i = 0.0;
+  if (s.inner) {
+    double e2_i = 0.0;
+    if (n2 == 1)
+      e2_i = std::min(bolts.e2, bolts.e2_far);
+    else if (c == 0)
+      e2_i = bolts.e2;
+    else if (last_col)
+      e2_i = bolts.e2_far;
+    if (out) Oli_Write_Text(out, "%sInnenlaschen\n", pre);
+    F_i = Bearing_Part(bolts.fastener, inner_plate, inner_plate.thickness, 1, pack_inner, r == 0 ? bolts.e1 : 0.0,
+                       e2_i, p1_plate, p2, G.gamma_M0, G.gamma_M2, out, G.detail, G.additional, G.sketches,
+                       &data_error);
+  }
+  if (F_flange < 0.0 || F_a < 0.0 || F_i < 0.0 || data_error) return Bearing{0.0, true};
+  const double plates = F_a + (F_i > kForce ? F_i : 0.0);
+  return Bearing{std::min(F_flange, plates), false};
+}
+
+// Every bolt of the half pattern in bearing; the governing one's lines, or
+// every bolt's with the intermediate values at detail 1.
+void Check_Flange_Bearing(FlangeGroup& G) {
+  OliDoc* doc = G.doc;
+  const char* pre = g_oli_line_prefix;
+  const int n1 = G.bolts->rows, n2 = G.bolts->bolts_per_row;
+  const double F_Ed = G.s.F_Ed;
+  const bool every_bolt = doc && G.detail == 1 && G.intermediate;
   double U_b_max = -1.0;
   int governing = -1;
   double governing_F = 0.0;
@@ -650,511 +754,755 @@ int Splice_Check_Flange_Group(ConnectionModel* m, const double stresses[3], Comb
     for (int c = 0; c < n2; ++c) {
       const int number = r * n2 + c + 1;
       if (every_bolt) Oli_Write_Text(doc, "%sSchraube %d:  \n", pre, number);
-      const Bearing b = bearing(r, c, every_bolt ? doc : nullptr);
+      const Bearing b = Flange_Bolt_Bearing(G, r, c, every_bolt ? doc : nullptr);
       if (b.failed || !(b.F_Rd > kForce)) {
-        result = 1;
+        G.result = 1;
         continue;
       }
       const double U_b = Round_One(F_Ed / b.F_Rd);
-      if (every_bolt) Write_Bearing_Line(doc, number, intermediate, F_Ed, b.F_Rd, U_b);
+      if (every_bolt) Write_Bearing_Line(doc, number, G.intermediate, F_Ed, b.F_Rd, U_b);
       if (U_b > U_b_max) {
         U_b_max = U_b;
         governing = number - 1;
         governing_F = b.F_Rd;
       }
     }
-  if (governing >= 0) {
-    Raise(g[SPLICE_U_BEARING], U_b_max);
-    if (doc && !every_bolt) {
-      const int r = governing / n2, c = governing % n2;
-      if (detail > 0) {
-        Oli_Write_Text(doc, "%sSchraube %d:  \n", pre, governing + 1);
-        bearing(r, c, doc);
-      }
-      Write_Bearing_Line(doc, governing + 1, intermediate, F_Ed, governing_F, U_b_max);
+  if (governing < 0) return;
+  Raise(G.g[SPLICE_U_BEARING], U_b_max);
+  if (!doc || every_bolt) return;
+  if (G.detail > 0) {
+    Oli_Write_Text(doc, "%sSchraube %d:  \n", pre, governing + 1);
+    Flange_Bolt_Bearing(G, governing / n2, governing % n2, doc);
+  }
+  Write_Bearing_Line(doc, governing + 1, G.intermediate, F_Ed, governing_F, U_b_max);
+}
+
+// The bolts of a flange group: their force, in shear, in bearing.
+void Check_Flange_Bolts(FlangeGroup& G) {
+  OliDoc* doc = G.doc;
+  const char* pre = g_oli_line_prefix;
+  if (doc) {
+    if (G.detail > 1) Oli_Para_Add_Space_Before(kSpace);
+    Oli_Write_Text(doc, "%s╬HSchrauben\n", pre);
+  }
+  const double indent = Oli_Para_Get_Left_Indent();
+  if (doc && G.intermediate) Oli_Para_Set_Left_Indent(indent + kSpace);
+  Compute_Flange_Bolt_Force(G);
+  G.s.packing = Packing(G.side, G.rec->filler_outer, G.rec->filler_inner);
+  if (doc) Oli_Write_Text(doc, "%s╬_Abscheren\n", pre);
+  if (Compute_Flange_Bolt_Shear(G))
+    Print_Flange_Bolt_Shear(G);
+  else
+    G.result = 1;
+  if (doc) Oli_Write_Text(doc, "%s╬_Lochleibung\n", pre);
+  Check_Flange_Bearing(G);
+  if (doc && G.intermediate) Oli_Para_Set_Left_Indent(indent);
+}
+
+}  // namespace
+
+int Splice_Check_Flange_Group(ConnectionModel* m, const double stresses[3], CombinationResults* res, double gamma_M0,
+                              double gamma_M2, double gamma_M3, int side, int kind, OliDoc* doc, int detail,
+                              int sketches, int additional, int intermediate) {
+  Sketch_Group_Start();
+  if (!m || !stresses || !res || (side != 0 && side != 1) || (kind != SPLICE_KIND_TOP && kind != SPLICE_KIND_BOTTOM))
+    return 1;
+  const bool top = kind == SPLICE_KIND_TOP;
+  const SplicePlateRecord& rec = top ? m->splice_top : m->splice_bottom;
+  FlangeGroup G{m, &rec, side == 0 ? &rec.bolts_left : &rec.bolts_right, &m->side[side].member.beam_profile,
+                res->side[side].splice_groups[top ? SPLICE_GROUP_TOP : SPLICE_GROUP_BOTTOM],
+                res->side[side].splice_groups[SPLICE_GROUP_WEB], side, top ? stresses[1] : stresses[2], gamma_M0,
+                gamma_M2, gamma_M3, doc, detail, sketches, additional, intermediate, 0, FlangeSteps{}};
+  FlangeSteps& s = G.s;
+  s.top = top;
+  s.name = top ? "Obergurt" : "Untergurt";
+  if (!rec.outer_on) {
+    // A flange without plates takes part only in compression through contact.
+    if (!(m->splice_contact && G.sigma_net < -0.001)) return 0;
+    s.contact = true;
+  }
+  s.N_f = G.g[SPLICE_N];
+  if (!(std::fabs(s.N_f) >= kForce)) return 0;
+  s.inner = !s.contact && rec.inner_on;
+  // The pattern first: a group the data check would refuse never reaches a
+  // table or a division.
+  if (!s.contact && Pattern_Check(doc, *G.bolts)) return 1;
+  Compute_Flange_Basics(G);
+  Print_Flange_Heading(G);
+  Compute_Flange_Stress(G);
+  Print_Flange_Stress(G);
+  if (s.contact) return G.result;
+  Check_Flange_Plates(G);
+  Check_Flange_Bolts(G);
+  return G.result;
+}
+
+namespace {
+
+// The steps of the web group, filled before they print.
+struct WebSteps {
+  const char* name = "";
+  bool flat = false;
+  double N = 0.0, M = 0.0, V = 0.0;
+  double f_y = 0.0, f_u = 0.0, f_y_p = 0.0, f_u_p = 0.0;
+  double sigma_Rd = 0.0, tau_Rd = 0.0, sigma_Rd_p = 0.0, tau_Rd_p = 0.0;
+  double t_w = 0.0, t_p = 0.0, b_w = 0.0, h_w = 0.0;
+  double s_o = 0.0, s_u = 0.0;  // the profile's fillets at the web
+  double d0 = 0.0;
+  // The case of the forces.
+  bool shear = false, bending = false, compression = false, tension = false, shear_only = false;
+  // The beam web.
+  double sigma_x = 0.0, tau = 0.0, sigma_v = 0.0;
+  char sigma_text[64] = {};
+  // The plates under bending.
+  double M_plates = 0.0;  // the moment at the plates' centre
+  double a_r = 0.0, M_r = 0.0;
+  double sigma_x_p = 0.0, tau_p = 0.0, sigma_v_p = 0.0, U_p = 0.0;
+  char sigma_text_p[64] = {};
+  // The bolts.
+  std::vector<double> T_y, T_z, T;
+  double packing = 0.0;
+  double F_v_Rd = 0.0, T_max = 0.0, U_v = 0.0;
+  int most = 0;
+  // The shear at the middle of the pattern.
+  double V_Ed = 0.0;
+};
+
+struct WebGroup {
+  JointData* j;
+  ConnectionModel* m;
+  const SplicePlateRecord* rec;
+  const SpliceBoltGroup* bolts;
+  const PlateRecord* plate;
+  const ProfileRecord* beam;
+  SideResults* res;
+  double* g;
+  int side;
+  double e_web;
+  bool checks;
+  double gamma_M0, gamma_M2, gamma_M3;
+  OliDoc* doc;
+  int detail, additional, intermediate, sketches, show;
+  int result;
+  WebSteps s;
+};
+
+// A failure of a step that ends the group's check.
+enum WebFailure { WEB_OK, WEB_CALCULATION, WEB_NO_STRESSES };
+
+// The one line that ends the group at a failed step.
+int Print_Web_Failure(const WebGroup& G, WebFailure f) {
+  if (f == WEB_CALCULATION) Verdict_Write_Calculation_Error(G.doc, "");
+  if (f == WEB_NO_STRESSES && G.doc)
+    Oli_Write_Text(G.doc, "%sQuerschnittsspannungen nicht ermittelbar %s\n", g_oli_line_prefix, Verdict_Failure_Mark());
+  return 1;
+}
+
+void Print_Web_Heading(const WebGroup& G) {
+  const WebSteps& s = G.s;
+  OliDoc* doc = G.doc;
+  const char* pre = g_oli_line_prefix;
+  if (!doc) return;
+  Oli_End_Text_Block(doc);
+  OLI_reserveSpaceCM(doc, kReserve);
+  if (G.detail <= 0) {
+    Oli_Write_Text(doc, "%s╬H╬_%s\n", pre, s.name);
+    return;
+  }
+  Oli_Write_Heading(doc, g_check_heading_number, "%s", s.name);
+  Oli_Para_Add_Space_Before(kSpace);
+  Oli_Write_Text(doc, "%sSchnittgrößen im %s:", pre, s.name);
+  const char* sep = "";
+  if (std::fabs(s.N) > kForce) {
+    Oli_Write_Text(doc, "%s N = N╬\\w╬r = %.2lf kN", sep, s.N * 0.001);
+    sep = ",";
+  }
+  if (std::fabs(s.M) > kForce) {
+    Oli_Write_Text(doc, "%s M = M╬\\y,w╬r = %.2lf kNm", sep, s.M * 1e-6);
+    sep = ",";
+  }
+  if (std::fabs(s.V) > kForce) Oli_Write_Text(doc, "%s V = V╬\\z,w╬r = %.2lf kN", sep, s.V * 0.001);
+  Oli_Write_Text(doc, "\n");
+  Oli_Write_Text(doc, "%sLastanteile: Je Lasche f╬\\a╬r = %.0lf%%\n", pre, 50.0);
+  Oli_Para_Add_Space_Before(kSpace);
+}
+
+// The materials at the web's and the plates' thickness, the web's straight
+// height, the case of the forces (bending when the moment's lever arm
+// exceeds a tenth of the plate height).
+void Compute_Web_Basics(WebGroup& G) {
+  WebSteps& s = G.s;
+  const ProfileRecord& beam = *G.beam;
+  const PlateRecord& plate = *G.plate;
+  MaterialRecord material, plate_material;
+  Material_Init(&material);
+  Material_Init(&plate_material);
+  Material_Copy_For_Thickness(&beam.material, &material, beam.t_w);
+  Material_Copy_For_Thickness(&plate.material, &plate_material, plate.thickness);
+  s.f_y = material.yield_strength;
+  s.f_u = material.tensile_strength;
+  s.f_y_p = plate_material.yield_strength;
+  s.f_u_p = plate_material.tensile_strength;
+  // EN 1993-1-1 6.2.1(5) and 6.2.6(2): f_y/γM0 and f_y/(√3·γM0).
+  s.sigma_Rd = Design_Strength(s.f_y, G.gamma_M0);
+  s.tau_Rd = Shear_Design_Strength(s.f_y, G.gamma_M0);
+  s.sigma_Rd_p = Design_Strength(s.f_y_p, G.gamma_M0);
+  s.tau_Rd_p = Shear_Design_Strength(s.f_y_p, G.gamma_M0);
+  s.t_w = beam.t_w;
+  s.t_p = plate.thickness;
+  s.b_w = plate.width;
+  double s_2o = 0.0, s_2u = 0.0;
+  Profile_Fillet_Sizes(&beam, &s.s_o, &s.s_u, &s_2o, &s_2u);
+  s.h_w = s.flat ? beam.h : beam.h - beam.t_fo - beam.t_fu - s.s_o - s.s_u;
+  s.d0 = Fastener_Hole_Diameter(&G.bolts->fastener);
+  const double N = s.N, M = s.M;
+  s.shear = std::fabs(s.V) > kForce;
+  s.bending = std::fabs(M) > kForce && (std::fabs(N) < kForce || std::fabs(M / N) > 0.1 * s.b_w);
+  s.compression = !s.bending && N < -kForce;
+  s.tension = !s.bending && N > kForce;
+  s.shear_only = !s.bending && !s.compression && !s.tension;
+}
+
+// The stresses of one part and their design values, as the lines print them.
+struct StressLines {
+  double sigma_x, tau, sigma_v, s_Rd, t_Rd, U;
+  const char* tau_text;
+  const char* sigma_text;
+};
+
+void Print_Stress_Lines(const WebGroup& G, const StressLines& l) {
+  OliDoc* doc = G.doc;
+  const char* pre = g_oli_line_prefix;
+  if (!doc) return;
+  const double r_sigma = l.s_Rd > 0.0 ? l.sigma_x / l.s_Rd : 0.0, r_tau = l.t_Rd > 0.0 ? l.tau / l.t_Rd : 0.0,
+               r_v = l.s_Rd > 0.0 ? l.sigma_v / l.s_Rd : 0.0;
+  if (G.detail <= 0) {
+    Tab(kResultTab);
+    Oli_Write_Text(doc, "%sNachweis: ╬tGesamt: max U = %.3lf  %s  1  %s\n", pre, l.U, Oli_Sign_Le(float(l.U), 1.0f),
+                   Verdict(l.U));
+    Oli_Para_Clear_Tabs();
+    return;
+  }
+  Oli_Write_Text(doc, "%smaximale Normal%sspannung:  ╠╬\\x╬r%s", pre, r_tau > 0.001 ? "-, Schub" : "", l.sigma_text);
+  if (l.tau > 0.001) Oli_Write_Text(doc, l.tau_text, l.tau);
+  Oli_Write_Text(doc, "\n");
+  if (G.detail > 1) {
+    Oli_Write_Text(doc, "%szulässige Normal%s%sspannung: ╠╬\\Rd╬r = %.2lf N/mm²", pre,
+                   l.sigma_v > 0.001 ? "-, Vergleichs" : "", l.tau > 0.001 ? "-, Schub" : "", l.s_Rd);
+    if (l.tau > 0.001) Oli_Write_Text(doc, ", Í╬\\Rd╬r = %.2lf N/mm²", l.t_Rd);
+    Oli_Write_Text(doc, "\n");
+  }
+  Tab(kResultTab);
+  Oli_Write_Text(doc, "%sNachweis: ", pre);
+  const double u_s = Round_One(r_sigma), u_t = Round_One(r_tau), u_v = Round_One(r_v);
+  const char* more = "";
+  if (u_s > 0.001) {
+    Oli_Write_Text(doc, "╬t╠╬\\x╬r = %.2lf N/mm²  %s  ╠╬\\Rd╬r = %.2lf N/mm²  ê  U╬\\╠x╬r = %.3lf  %s  1  %s\n",
+                   l.sigma_x, Oli_Sign_Le(float(l.sigma_x), float(l.s_Rd)), l.s_Rd, u_s,
+                   Oli_Sign_Le(float(u_s), 1.0f), Verdict(u_s));
+    more = "          ";
+  }
+  if (u_t > 0.001) {
+    Oli_Write_Text(doc, "%s%s╬tÍ = %.2lf N/mm²  %s  Í╬\\Rd╬r = %.2lf N/mm²  ê  U╬\\Í╬r = %.3lf  %s  1  %s\n",
+                   *more ? pre : "", more, l.tau, Oli_Sign_Le(float(l.tau), float(l.t_Rd)), l.t_Rd, u_t,
+                   Oli_Sign_Le(float(u_t), 1.0f), Verdict(u_t));
+    more = "          ";
+  }
+  if (u_v > 0.001)
+    Oli_Write_Text(doc, "%s%s╬t╠╬\\v╬r = %.2lf N/mm²  %s  ╠╬\\Rd╬r = %.2lf N/mm²  ê  U%s = %.3lf  %s  1  %s\n",
+                   *more ? pre : "", more, l.sigma_v, Oli_Sign_Le(float(l.sigma_v), float(l.s_Rd)), l.s_Rd,
+                   G.detail > 1 ? "╬\\╠v╬r" : "", u_v, Oli_Sign_Le(float(u_v), 1.0f), Verdict(u_v));
+  if (!*more && !(u_v > 0.001)) Oli_Write_Text(doc, "\n");
+  Oli_Para_Clear_Tabs();
+}
+
+// EN 1993-1-1 6.2.1(5), (6.1): σ_v = (σ_x² + 3·τ²)^½ when both act.
+double Von_Mises(double sigma_x, double tau) {
+  return sigma_x > 0.001 && tau > 0.001 ? std::sqrt(sigma_x * sigma_x + 3.0 * tau * tau) : 0.0;
+}
+
+// The beam web's stresses: under bending N/A + M/W at both ends of the
+// web's straight part, else the net section's; τ = |V|/A_vz; each against
+// its design strength.
+WebFailure Compute_Web_Stress(WebGroup& G) {
+  WebSteps& s = G.s;
+  const ProfileRecord& beam = *G.beam;
+  const double N = s.N, M = s.M;
+  if (s.bending) {
+    const double A_w = s.h_w * s.t_w, I_w = s.t_w * Cube(s.h_w) / 12.0;
+    if (!(A_w > kArea) || !(I_w > kArea)) return WEB_CALCULATION;
+    // Both ends of the web's straight part, each with the sign the moment
+    // gives it: the larger magnitude governs whatever the sign of N.
+    const double d_top = s.flat ? beam.z_s : beam.z_s - s.s_o - beam.t_fo;
+    const double d_bottom = s.flat ? beam.h - beam.z_s : beam.h - s.s_u - beam.z_s - beam.t_fu;
+    const double sigma_top = N / A_w - M * d_top / I_w, sigma_bottom = N / A_w + M * d_bottom / I_w;
+    s.sigma_x = std::max(std::fabs(sigma_top), std::fabs(sigma_bottom));
+    std::snprintf(s.sigma_text, sizeof s.sigma_text, " = N/A+M/W = %.2lf N/mm²", s.sigma_x);
+  } else {
+    // The pass's section forces as Splice_Design gave them to the net section.
+    double N_s = -G.res->N_d2, M_s = -G.res->M_d2;
+    if (std::fabs(N_s) < kMinAxial) N_s = 0.0;
+    if (std::fabs(M_s) < kMinMoment) M_s = 0.0;
+    double st[3] = {};
+    if (Splice_Net_Section_Stresses(G.m, G.side, st, N_s, M_s, SPLICE_STRESS_BEAM, nullptr, 0, 0))
+      return WEB_NO_STRESSES;
+    s.sigma_x = std::fabs(st[0]);
+    std::snprintf(s.sigma_text, sizeof s.sigma_text, " = %.2lf N/mm² (s.o.)", s.sigma_x);
+  }
+  s.tau = beam.A_vz > kArea ? std::fabs(s.V) / beam.A_vz : 0.0;
+  s.sigma_v = Von_Mises(s.sigma_x, s.tau);
+  if (!(s.sigma_Rd > 0.0) || !(s.tau_Rd > 0.0)) return WEB_CALCULATION;
+  double* g = G.g;
+  g[SPLICE_SIGMA_RATIO] = Round_One(s.sigma_x / s.sigma_Rd);
+  g[SPLICE_TAU_RATIO] = Round_One(s.tau / s.tau_Rd);
+  g[SPLICE_SIGMA_V_RATIO] = Round_One(s.sigma_v / s.sigma_Rd);
+  g[SPLICE_U_STRESS] = std::max({g[SPLICE_SIGMA_RATIO], g[SPLICE_TAU_RATIO], g[SPLICE_SIGMA_V_RATIO]});
+  return WEB_OK;
+}
+
+// The beam web's stresses with their heading; 1 when they failed.
+int Check_Web_Stress(WebGroup& G) {
+  const WebSteps& s = G.s;
+  OliDoc* doc = G.doc;
+  const char* pre = g_oli_line_prefix;
+  if (doc) {
+    Oli_Write_Text(doc, "%s╬HTräger\n", pre);
+    if (G.detail > 1) {
+      Oli_Write_Text(doc, "%s╬_%s%s\n", pre, s.bending ? "Biegung" : s.compression ? "Druck" : "Zug (Netto)",
+                     s.shear ? " und Schub" : "");
+      if (s.bending || s.tension) Oli_Write_Text(doc, "%sLochabzug wird berücksichtigt.\n", pre);
     }
   }
-  if (doc && intermediate) Oli_Para_Set_Left_Indent(indent);
-  return result;
+  const WebFailure f = Compute_Web_Stress(G);
+  if (f != WEB_OK) return Print_Web_Failure(G, f);
+  Print_Stress_Lines(G, StressLines{s.sigma_x, s.tau, s.sigma_v, s.sigma_Rd, s.tau_Rd, G.g[SPLICE_U_STRESS],
+                                    ",  Í = |V|/A╬\\vz╬r = %.2lf N/mm²", s.sigma_text});
+  return 0;
 }
+
+// The plates under bending: the moment at the critical line a_r from the
+// joint, each plate's half of N and M_r over its net section, τ = |V/2|/A.
+WebFailure Compute_Plates_Bending(WebGroup& G) {
+  WebSteps& s = G.s;
+  s.a_r = G.side == 1 ? G.rec->row_gap / 2.0 : -G.rec->row_gap / 2.0;
+  s.M_r = s.M_plates + s.a_r * s.V;
+  double st[3] = {};
+  if (Splice_Net_Section_Stresses(G.m, G.side, st, s.N / 2.0, s.M_r / 2.0, SPLICE_STRESS_WEB_PLATE, nullptr, 0, 0))
+    return WEB_NO_STRESSES;
+  s.sigma_x_p = std::max(std::fabs(st[0]), std::fabs(st[1]));
+  const double A_p = s.b_w * s.t_p;
+  s.tau_p = A_p > kArea ? std::fabs(s.V / 2.0) / A_p : 0.0;
+  s.sigma_v_p = Von_Mises(s.sigma_x_p, s.tau_p);
+  if (!(s.sigma_Rd_p > 0.0) || !(s.tau_Rd_p > 0.0)) return WEB_CALCULATION;
+  s.U_p = Round_One(std::max({s.sigma_x_p / s.sigma_Rd_p, s.tau_p / s.tau_Rd_p, s.sigma_v_p / s.sigma_Rd_p}));
+  if (G.checks) G.g[SPLICE_U_OUTER] = s.U_p;
+  std::snprintf(s.sigma_text_p, sizeof s.sigma_text_p, " = %.2lf N/mm²", s.sigma_x_p);
+  return WEB_OK;
+}
+
+int Check_Plates_Bending(WebGroup& G) {
+  const WebSteps& s = G.s;
+  OliDoc* doc = G.doc;
+  const char* pre = g_oli_line_prefix;
+  if (doc && G.detail > 0) Oli_Write_Text(doc, "%s╬_Biegung%s\n", pre, s.shear ? " und Schub" : "");
+  if (doc && G.detail > 1) {
+    Oli_Write_Text(doc, "%sLochabzug wird berücksichtigt.\n", pre);
+    if (G.intermediate) {
+      Oli_Write_Text(doc, "%sSchnittgrößen: N = %.2lf kN", pre, s.N * 0.001);
+      Oli_Write_Text(doc, ",  M = %.2lf kNm", s.M_plates * 1e-6);
+      if (s.shear) Oli_Write_Text(doc, ",  V = %.2lf kN", s.V * 0.001);
+      Oli_Write_Text(doc, "\n");
+    }
+  }
+  const WebFailure f = Compute_Plates_Bending(G);
+  if (doc && G.intermediate && G.detail > 0)
+    Oli_Write_Text(doc, "%skritische Risslinie bei a╬\\r╬r = %.1lf mm  ê  M╬\\r╬r = M+a╬\\r╬r%sV = %.2lf kNm\n", pre,
+                   s.a_r, g_oli_mult_dot, s.M_r * 1e-6);
+  if (f != WEB_OK) return Print_Web_Failure(G, f);
+  Print_Stress_Lines(G, StressLines{s.sigma_x_p, s.tau_p, s.sigma_v_p, s.sigma_Rd_p, s.tau_Rd_p, s.U_p,
+                                    ",  Í = |V|/A = %.2lf N/mm²", s.sigma_text_p});
+  return 0;
+}
+
+// Component 9's record of a web plate or (web_part) of the web as a plate of
+// the plates' height.
+void Fill_Web_Plate(const WebGroup& G, bool web_part, Gk09Record* p) {
+  const WebSteps& s = G.s;
+  Gk09_Init_Record(p);
+  p->kind_word = 0;
+  p->gamma_m0 = G.gamma_M0;
+  p->gamma_m2 = G.gamma_M2;
+  Material_Copy(web_part ? &G.beam->material : &G.plate->material, &p->material);
+  p->t = web_part ? s.t_w : s.t_p;
+  p->b = s.b_w;
+  p->shear = s.shear ? 1 : 0;
+  if (s.compression) {
+    p->compression = 1;
+    p->section_class = 1;
+    if (web_part) {
+      p->section_class =
+          Csclass_Plate_Part_Class(PART_INTERNAL, s.b_w, s.t_w, &G.beam->material, -s.N, G.gamma_M0, nullptr, 0);
+      if (p->section_class == 4) p->b_eff = s.b_w;
+    }
+  } else if (s.tension) {
+    p->tension = 1;
+    if (!web_part) {
+      p->net_width_given = 1;
+      p->b_net = s.b_w - G.bolts->bolts_per_row * s.d0;
+    }
+  }
+}
+
+void Print_Web_Plate_Heading(const WebGroup& G, bool web_part) {
+  const WebSteps& s = G.s;
+  OliDoc* doc = G.doc;
+  const char* pre = g_oli_line_prefix;
+  if (doc && web_part) {
+    Oli_Write_Text(doc, "%s╬H%s", pre, "Träger");
+    if (G.detail > 1 && std::fabs(s.b_w - s.h_w) > 0.1) Oli_Write_Text(doc, "╬r (Modellannahme: b = %.1lf mm)", s.b_w);
+    Oli_Write_Text(doc, "\n");
+  }
+  if (doc && G.detail > 1) {
+    Oli_Write_Text(doc, "%s╬_", pre);
+    if (s.tension) Oli_Write_Text(doc, web_part ? "Zug (Brutto)" : "Zug (Netto)");
+    if (s.compression) Oli_Write_Text(doc, "Druck");
+    if ((s.tension || s.compression) && s.shear) Oli_Write_Text(doc, " und ");
+    if (s.shear) Oli_Write_Text(doc, "Schub");
+    Oli_Write_Text(doc, "\n");
+  }
+}
+
+// One line of a plate's check, "Nachweis: " on the first, aligned below.
+void Print_Web_Plate_Line(const WebGroup& G, const char* format, double F, double R, double U, bool first) {
+  OliDoc* doc = G.doc;
+  if (!doc) return;
+  Tab(kResultTab);
+  Oli_Write_Text(doc, "%s%s", g_oli_line_prefix, first ? "Nachweis: " : "          ");
+  Oli_Write_Text(doc, format, F * 0.001, Oli_Sign_Le(float(F), float(R)), R * 0.001, U, Oli_Sign_Le(float(U), 1.0f),
+                 Verdict(U));
+  Oli_Para_Clear_Tabs();
+}
+
+// EN 1993-1-1 6.2.3, 6.2.4 and 6.2.6: both plates (each half the force) and
+// the web through component 9 (their lines are its own).
+void Check_Plates_Axial(WebGroup& G) {
+  const WebSteps& s = G.s;
+  OliDoc* doc = G.doc;
+  for (int k = 0; k < 2; ++k) {
+    const bool web_part = k == 1;
+    Print_Web_Plate_Heading(G, web_part);
+    Gk09Record p;
+    Fill_Web_Plate(G, web_part, &p);
+    if (Gk09_Prepare_Input(&p, doc, G.additional, G.show)) {
+      Verdict_Write_Data_Check_Error(doc, "");
+      G.result = 1;
+      continue;
+    }
+    if (doc && G.detail > 1 && s.tension && !web_part)
+      Oli_Write_Text(doc,
+                     "%sNettoquerschnitt b╬\\net╬r = b - úb = %.1lf mm,  t╬\\net╬r = %.1lf mm  mit  úb = n╬\\2╬r%sd╬\\0╬r = "
+                     "%.1lf mm,  d╬\\0╬r = d+úd\n",
+                     g_oli_line_prefix, p.b_net, s.t_p, g_oli_mult_dot, G.bolts->bolts_per_row * s.d0);
+    Sketch(doc, G.sketches, p);
+    if (Gk09_Calc_Resistance(&p, doc && G.detail > 0 ? doc : nullptr, G.detail > 1)) {
+      G.result = 1;
+      continue;
+    }
+    if (!G.checks) continue;
+    const double per = web_part ? 1.0 : 2.0;
+    struct Line {
+      bool on;
+      const char* web;
+      const char* plates;
+      double F, R;
+    } const lines[3] = {
+        {s.tension, "╬tF╬\\Ed╬r = %.2lf kN  %s  F╬\\t,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n",
+         "╬tF╬\\Ed╬r = %.2lf kN  %s  F╬\\t,Rd╬r/f╬\\a╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n", s.N, per * p.N_t_Rd},
+        {s.compression, "╬tF╬\\Ed╬r = %.2lf kN  %s  F╬\\c,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n",
+         "╬tF╬\\Ed╬r = %.2lf kN  %s  F╬\\c,Rd╬r/f╬\\a╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n", -s.N, per * p.N_c_Rd},
+        {s.shear, "╬tV╬\\Ed╬r = %.2lf kN  %s  V╬\\Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n",
+         "╬tV╬\\Ed╬r = %.2lf kN  %s  V╬\\Rd╬r/f╬\\a╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n", std::fabs(s.V),
+         per * p.V_Rd},
+    };
+    bool first = true;
+    for (const Line& l : lines) {
+      if (!l.on) continue;
+      const double U = Round_One(l.F / l.R);
+      Raise(G.g[SPLICE_U_OUTER], U);
+      Print_Web_Plate_Line(G, web_part ? l.web : l.plates, l.F, l.R, U, first);
+      first = false;
+    }
+  }
+}
+
+// The plates: under bending by their stresses, else both plates and the web
+// as plates; 1 when a step ended the group.
+int Check_Web_Plates(WebGroup& G) {
+  WebSteps& s = G.s;
+  if (G.doc) Oli_Write_Text(G.doc, "%s╬HLaschen\n", g_oli_line_prefix);
+  // The moment at the plates' centre: the web's moment moved by the offsets.
+  s.M_plates = G.side == 1 ? s.M + s.N * (G.m->splice_axis_offset - G.m->web_splice_offset)
+                           : s.M - s.N * G.m->web_splice_offset;
+  if (s.bending) return Check_Plates_Bending(G);
+  Check_Plates_Axial(G);
+  return 0;
+}
+
+// The force of every bolt of the pattern, column by column from the joint,
+// from N, V and the plates' moment about the pattern's centre (the table is
+// the point group's own).
+void Compute_Web_Bolt_Forces(WebGroup& G) {
+  WebSteps& s = G.s;
+  const SpliceBoltGroup& bolts = *G.bolts;
+  const int n1 = bolts.rows, n2 = bolts.bolts_per_row, n = n1 * n2;
+  const double sign = G.side == 0 ? 1.0 : -1.0;
+  const size_t count = static_cast<size_t>(n);
+  std::vector<double> y(count), z(count);
+  s.T_y.assign(count, 0.0);
+  s.T_z.assign(count, 0.0);
+  s.T.assign(count, 0.0);
+  for (int k = 0; k < n1; ++k)
+    for (int r = 0; r < n2; ++r) {
+      const size_t i = size_t(k * n2 + r);
+      y[i] = sign * (G.rec->row_gap / 2.0 + k * bolts.p1);
+      z[i] = bolts.e2 + r * bolts.p2;
+    }
+  const double z_ref = s.b_w / 2.0 - G.m->web_splice_offset + G.e_web;
+  const bool table = G.doc && G.intermediate && G.detail > 0;
+  for (int i = 0; i < n; ++i)
+    s.T[size_t(i)] = Point_Group_Max_Force(n, y.data(), z.data(), nullptr, -sign * s.N, sign * s.V,
+                                           sign * s.M_plates, 0.0, z_ref, i, 0, &s.T_y[size_t(i)], &s.T_z[size_t(i)],
+                                           nullptr, table && i == 0 ? G.doc : nullptr, 1);
+}
+
+// One bolt in two shear planes against the largest bolt force of the
+// pattern; false when its resistance failed.
+bool Compute_Web_Bolt_Shear(WebGroup& G) {
+  WebSteps& s = G.s;
+  const SpliceBoltGroup& bolts = *G.bolts;
+  s.F_v_Rd = Bolt_Shear_Resistance(bolts, G.gamma_M2, G.gamma_M3, 2,
+                                   (G.plate->length - G.m->splice_gap) / 2.0 - (bolts.e1 + bolts.e1_beam), s.packing,
+                                   G.doc, G.detail, G.additional, G.sketches);
+  if (!(s.F_v_Rd > kForce)) return false;
+  if (!G.checks) return true;
+  const auto most = std::max_element(s.T.begin(), s.T.end());
+  s.T_max = *most;
+  s.most = int(most - s.T.begin());
+  s.U_v = Round_One(s.T_max / s.F_v_Rd);
+  Raise(G.g[SPLICE_U_SHEAR], s.U_v);
+  return true;
+}
+
+void Print_Web_Bolt_Shear(const WebGroup& G) {
+  const WebSteps& s = G.s;
+  OliDoc* doc = G.doc;
+  if (!doc || !G.checks) return;
+  Tab(kResultTab);
+  Oli_Write_Text(doc, "%sNachweis: ╬tF╬\\Ed╬r", g_oli_line_prefix);
+  if (G.intermediate) Oli_Write_Text(doc, " = T╬\\%d╬r", s.most + 1);
+  Oli_Write_Text(doc, " = %.2lf kN  %s  F╬\\v,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n", s.T_max * 0.001,
+                 Oli_Sign_Le(float(s.T_max), float(s.F_v_Rd)), s.F_v_Rd * 0.001, s.U_v,
+                 Oli_Sign_Le(float(s.U_v), 1.0f), Verdict(s.U_v));
+  Oli_Para_Clear_Tabs();
+}
+
+struct BoltBearing {
+  double h, v;
+  bool failed;
+};
+
+// EN 1993-1-8 Table 3.4: bearing of bolt i horizontally and vertically apart,
+// in the web (two planes) and in each plate (their lines when out is given);
+// per direction the smaller of the web and both plates.
+BoltBearing Web_Bolt_Bearing(const WebGroup& G, int i, OliDoc* out) {
+  const WebSteps& s = G.s;
+  const SpliceBoltGroup& bolts = *G.bolts;
+  const int n1 = bolts.rows, n2 = bolts.bolts_per_row;
+  const char* pre = g_oli_line_prefix;
+  PlateRecord web_plate;
+  Plate_Init(&web_plate);
+  Material_Copy(&G.beam->material, &web_plate.material);
+  const int k = i / n2, r = i % n2;
+  const bool joint_col = k == 0, end_col = k == n1 - 1;
+  double e_edge = 0.0;  // the plate's edge distance across the columns
+  if (n2 == 1)
+    e_edge = std::min(bolts.e2, bolts.e2_far);
+  else if (r == 0)
+    e_edge = bolts.e2;
+  else if (r == n2 - 1)
+    e_edge = bolts.e2_far;
+  const double p1 = n1 > 1 ? bolts.p1 : 0.0, p2 = n2 > 1 ? bolts.p2 : 0.0;
+  int data_error = 0;
+  double F[4];
+  const char* what[4] = {"%shorizontal: ╬t", "%svertikal: ╬t", "%shorizontal: ╬t", "%svertikal: ╬t"};
+  for (int c = 0; c < 4; ++c) {
+    const bool web_part = c < 2, horizontal = c % 2 == 0;
+    if (out && c == 0) Oli_Write_Text(out, "%s%s\n", pre, s.name);
+    if (out && c == 2) Oli_Write_Text(out, "%sje Lasche\n", pre);
+    if (out) Oli_Write_Text(out, what[c], pre);
+    if (web_part)
+      F[c] = Bearing_Part(bolts.fastener, web_plate, s.t_w, 2, s.packing, horizontal && joint_col ? bolts.e1_beam : 0.0,
+                          !horizontal && joint_col ? bolts.e1_beam : 0.0, horizontal ? p1 : p2, horizontal ? p2 : p1,
+                          G.gamma_M0, G.gamma_M2, out, G.detail, G.additional, G.sketches, &data_error);
+    else
+      F[c] = Bearing_Part(bolts.fastener, *G.plate, s.t_p, 1, 0.0, horizontal ? (end_col ? bolts.e1 : 0.0) : e_edge,
+                          horizontal ? e_edge : (end_col ? bolts.e1 : 0.0), horizontal ? p1 : p2, horizontal ? p2 : p1,
+                          G.gamma_M0, G.gamma_M2, out, G.detail, G.additional, G.sketches, &data_error);
+  }
+  for (double f : F)
+    if (!(f > kForce)) return BoltBearing{0.0, 0.0, true};
+  if (data_error) return BoltBearing{0.0, 0.0, true};
+  return BoltBearing{std::min(F[0], 2.0 * F[2]), std::min(F[1], 2.0 * F[3]), false};
+}
+
+void Print_Web_Bearing_Lines(const WebGroup& G, int i, const BoltBearing& b) {
+  const WebSteps& s = G.s;
+  OliDoc* doc = G.doc;
+  const char* pre = g_oli_line_prefix;
+  if (!doc) return;
+  if (G.detail > 1)
+    Oli_Write_Text(doc, "%sMinimale Lochleibungstragfähigkeit:  min F╬\\b,h,Rd╬r = %.2lf kN,  min F╬\\b,v,Rd╬r = %.2lf kN\n",
+                   pre, b.h * 0.001, b.v * 0.001);
+  if (!G.checks) return;
+  for (int c = 0; c < 2; ++c) {
+    const double F = std::fabs(c == 0 ? s.T_y[size_t(i)] : s.T_z[size_t(i)]), R = c == 0 ? b.h : b.v;
+    const double U = Round_One(F / R);
+    Tab(kResultTab);
+    Oli_Write_Text(doc, "%s%s╬tF╬\\Ed╬r", pre, c == 0 ? "Nachweis: " : "          ");
+    if (G.detail > 1 && G.intermediate) Oli_Write_Text(doc, c == 0 ? " = |T╬\\y,%d╬r|" : " = |T╬\\z,%d╬r|", i + 1);
+    Oli_Write_Text(doc, " = %.2lf kN  %s  F╬\\b,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n", F * 0.001,
+                   Oli_Sign_Le(float(F), float(R)), R * 0.001, U, Oli_Sign_Le(float(U), 1.0f), Verdict(U));
+    Oli_Para_Clear_Tabs();
+  }
+}
+
+// Every bolt in bearing; the governing one's lines, or every bolt's at the
+// highest detail.
+void Check_Web_Bearing(WebGroup& G) {
+  const WebSteps& s = G.s;
+  OliDoc* doc = G.doc;
+  const int n = G.bolts->rows * G.bolts->bolts_per_row;
+  const bool every_bolt = doc && G.detail > 1;
+  double U_b_max = -1.0;
+  int governing = -1;
+  for (int i = 0; i < n; ++i) {
+    if (every_bolt) Oli_Write_Text(doc, "%sSchraube %d:  \n", g_oli_line_prefix, i + 1);
+    const BoltBearing b = Web_Bolt_Bearing(G, i, every_bolt ? doc : nullptr);
+    if (b.failed) {
+      G.result = 1;
+      continue;
+    }
+    const double U =
+        std::max(Round_One(std::fabs(s.T_y[size_t(i)]) / b.h), Round_One(std::fabs(s.T_z[size_t(i)]) / b.v));
+    if (every_bolt) Print_Web_Bearing_Lines(G, i, b);
+    if (U > U_b_max) {
+      U_b_max = U;
+      governing = i;
+    }
+  }
+  if (governing < 0) return;
+  if (G.checks) Raise(G.g[SPLICE_U_BEARING], U_b_max);
+  if (doc && !every_bolt) {
+    Oli_Write_Text(doc, "%sSchraube %d:  \n", g_oli_line_prefix, governing + 1);
+    const BoltBearing b = Web_Bolt_Bearing(G, governing, G.detail > 0 ? doc : nullptr);
+    Print_Web_Bearing_Lines(G, governing, b);
+  }
+}
+
+// The shear at the middle of the pattern, between its columns: half the sum
+// of the bolt forces against the web and both plates over the plate height
+// (their resistance's lines are the plate shear's own).
+void Check_Web_Middle_Shear(WebGroup& G) {
+  WebSteps& s = G.s;
+  OliDoc* doc = G.doc;
+  const char* pre = g_oli_line_prefix;
+  const char* dot = g_oli_mult_dot;
+  const int n = G.bolts->rows * G.bolts->bolts_per_row;
+  s.V_Ed = 0.0;
+  for (int i = 0; i < n; ++i)
+    s.V_Ed += std::sqrt(s.T_y[size_t(i)] * s.T_y[size_t(i)] + s.T_z[size_t(i)] * s.T_z[size_t(i)]);
+  s.V_Ed /= 2.0;
+  const double V_Ed = s.V_Ed, b_w = s.b_w;
+  const double indent = Oli_Para_Get_Left_Indent();
+  if (doc) {
+    Tab(kResultTab);
+    Oli_Write_Text(doc, "%s╬_max. Schubbeanspruchung in Mitte des Schraubenbilds\n", pre);
+    if (G.detail > 1) {
+      Oli_Write_Text(doc, "%s╬Splastischer Nachweis bezogen auf die Laschenbreite h = %.1lf mm\n", pre, b_w);
+      Oli_Para_Set_Left_Indent(indent + kSpace);
+    }
+    Oli_Write_Text(doc, "%smax V╬\\Ed╬r ¸ ▓(T╬\\y,i╬r²+T╬\\z,i╬r²)╬/1/2╬r/2 = %.2lf kN\n", pre, V_Ed * 0.001);
+    Oli_Write_Text(doc, "%s%s: ╬t", pre, s.name);
+  }
+  const double V_web = Plate_Shear_Resistance(s.f_y, s.f_u, s.t_w, b_w, b_w, G.gamma_M0, 0.0, doc, G.detail, "h");
+  if (doc) Oli_Write_Text(doc, "%s%s: ╬t", pre, "je Lasche");
+  const double V_plate =
+      Plate_Shear_Resistance(s.f_y_p, s.f_u_p, s.t_p, b_w, b_w, G.gamma_M0, 0.0, doc, G.detail, "h");
+  const double V_Rd = std::min(V_web, 2.0 * V_plate);
+  if (doc)
+    Oli_Write_Text(doc, "%sMinimale Schubtragfähigkeit:  min V╬\\Rd╬r = min(%.2lf, 2%s%.2lf) = %.2lf kN\n", pre,
+                   V_web * 0.001, dot, V_plate * 0.001, V_Rd * 0.001);
+  if (!(V_Rd > kForce)) {
+    G.result = 1;
+  } else if (G.checks) {
+    const double U = Round_One(V_Ed / V_Rd);
+    Raise(G.g[SPLICE_U_SHEAR], U);
+    if (doc) {
+      Oli_Write_Text(doc, "%sNachweis: ╬tmax V╬\\Ed╬r", pre);
+      Oli_Write_Text(doc, " = %.2lf kN  %s  min V╬\\Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n", V_Ed * 0.001,
+                     Oli_Sign_Le(float(V_Ed), float(V_Rd)), V_Rd * 0.001, U, Oli_Sign_Le(float(U), 1.0f), Verdict(U));
+    }
+  }
+  if (doc) {
+    Oli_Para_Set_Left_Indent(indent);
+    Oli_Para_Clear_Tabs();
+  }
+}
+
+// The bolts of the web group: their forces, in shear, in bearing, and the
+// shear between the columns.
+void Check_Web_Bolts(WebGroup& G) {
+  OliDoc* doc = G.doc;
+  const char* pre = g_oli_line_prefix;
+  if (doc) Oli_Write_Text(doc, "%s╬HSchrauben\n", pre);
+  Compute_Web_Bolt_Forces(G);
+  G.s.packing = Packing(G.side, G.rec->filler_outer, 0.0);
+  if (doc) Oli_Write_Text(doc, "%s╬_Abscheren\n", pre);
+  if (Compute_Web_Bolt_Shear(G))
+    Print_Web_Bolt_Shear(G);
+  else
+    G.result = 1;
+  if (doc) Oli_Write_Text(doc, "%s╬_Lochleibung╬r%s\n", pre, G.detail > 1 ? " (getrennt nach den Richtungen)" : "");
+  Check_Web_Bearing(G);
+  if (G.bolts->rows > 1) Check_Web_Middle_Shear(G);
+}
+
+}  // namespace
 
 int Splice_Check_Web_Group(JointData* j, int side, SideResults* res, double e_web, OliDoc* doc, int detail,
                            int additional, int intermediate, int sketches, int show) {
   Sketch_Group_Start();
   if (!j || !res || (side != 0 && side != 1)) return 1;
   ConnectionModel& m = j->model;
-  const char* pre = g_oli_line_prefix;
-  const char* dot = g_oli_mult_dot;
   const SplicePlateRecord& rec = m.splice_web;
-  const SpliceBoltGroup& bolts = side == 0 ? rec.bolts_left : rec.bolts_right;
-  const PlateRecord& plate = rec.outer_plate;
-  const ProfileRecord& beam = m.side[side].member.beam_profile;
-  double* g = res->splice_groups[SPLICE_GROUP_WEB];
-  const double N = g[SPLICE_N], M = g[SPLICE_M_WEB], V = g[SPLICE_V_WEB];
-  const bool flat = beam.type == PROFILE_FLAT;
-  const char* name = flat ? "Träger" : "Steg";
-  const bool checks = j->do_checks != 0;
-  const double gamma_M0 = j->partial_factors.gamma_M0, gamma_M2 = j->partial_factors.gamma_M2,
-               gamma_M3 = j->partial_factors.gamma_M3;
-  const int n1 = bolts.rows, n2 = bolts.bolts_per_row;
-  int result = 0;
-
-  // Heading.
-  if (doc) {
-    Oli_End_Text_Block(doc);
-    OLI_reserveSpaceCM(doc, kReserve);
-    if (detail <= 0) {
-      Oli_Write_Text(doc, "%s╬H╬_%s\n", pre, name);
-    } else {
-      Oli_Write_Heading(doc, g_check_heading_number, "%s", name);
-      Oli_Para_Add_Space_Before(kSpace);
-      Oli_Write_Text(doc, "%sSchnittgrößen im %s:", pre, name);
-      const char* sep = "";
-      if (std::fabs(N) > kForce) {
-        Oli_Write_Text(doc, "%s N = N╬\\w╬r = %.2lf kN", sep, N * 0.001);
-        sep = ",";
-      }
-      if (std::fabs(M) > kForce) {
-        Oli_Write_Text(doc, "%s M = M╬\\y,w╬r = %.2lf kNm", sep, M * 1e-6);
-        sep = ",";
-      }
-      if (std::fabs(V) > kForce) Oli_Write_Text(doc, "%s V = V╬\\z,w╬r = %.2lf kN", sep, V * 0.001);
-      Oli_Write_Text(doc, "\n");
-      Oli_Write_Text(doc, "%sLastanteile: Je Lasche f╬\\a╬r = %.0lf%%\n", pre, 50.0);
-      Oli_Para_Add_Space_Before(kSpace);
-    }
-  }
+  WebGroup G{j, &m, &rec, side == 0 ? &rec.bolts_left : &rec.bolts_right, &rec.outer_plate,
+             &m.side[side].member.beam_profile, res, res->splice_groups[SPLICE_GROUP_WEB], side, e_web,
+             j->do_checks != 0, j->partial_factors.gamma_M0, j->partial_factors.gamma_M2,
+             j->partial_factors.gamma_M3, doc, detail, additional, intermediate, sketches, show, 0, WebSteps{}};
+  WebSteps& s = G.s;
+  s.N = G.g[SPLICE_N];
+  s.M = G.g[SPLICE_M_WEB];
+  s.V = G.g[SPLICE_V_WEB];
+  s.flat = G.beam->type == PROFILE_FLAT;
+  s.name = s.flat ? "Träger" : "Steg";
+  Print_Web_Heading(G);
   // The pattern before any table of it.
-  if (Pattern_Check(doc, bolts)) return 1;
-
-  MaterialRecord material, plate_material;
-  Material_Init(&material);
-  Material_Init(&plate_material);
-  Material_Copy_For_Thickness(&beam.material, &material, beam.t_w);
-  Material_Copy_For_Thickness(&plate.material, &plate_material, plate.thickness);
-  const double f_y = material.yield_strength, f_u = material.tensile_strength;
-  const double f_y_p = plate_material.yield_strength;
-  const double sigma_Rd = Design_Strength(f_y, gamma_M0), tau_Rd = Shear_Design_Strength(f_y, gamma_M0);
-  const double sigma_Rd_p = Design_Strength(f_y_p, gamma_M0), tau_Rd_p = Shear_Design_Strength(f_y_p, gamma_M0);
-  const double t_w = beam.t_w, t_p = plate.thickness, b_w = plate.width;
-  double s_o = 0.0, s_u = 0.0, s_2o = 0.0, s_2u = 0.0;
-  Profile_Fillet_Sizes(&beam, &s_o, &s_u, &s_2o, &s_2u);
-  const double h_w = flat ? beam.h : beam.h - beam.t_fo - beam.t_fu - s_o - s_u;
-  const double d0 = Fastener_Hole_Diameter(&bolts.fastener);
-
-  // Case.
-  const bool shear = std::fabs(V) > kForce;
-  const bool bending = std::fabs(M) > kForce && (std::fabs(N) < kForce || std::fabs(M / N) > 0.1 * b_w);
-  const bool compression = !bending && N < -kForce, tension = !bending && N > kForce;
-  const bool shear_only = !bending && !compression && !tension;
-
-  auto stress_lines = [&](double sigma_x, double tau, double sigma_v, double s_Rd, double t_Rd, double U,
-                          const char* tau_text, const char* sigma_text) {
-    if (!doc) return;
-    const double r_sigma = s_Rd > 0.0 ? sigma_x / s_Rd : 0.0, r_tau = t_Rd > 0.0 ? tau / t_Rd : 0.0,
-                 r_v = s_Rd > 0.0 ? sigma_v / s_Rd : 0.0;
-    if (detail <= 0) {
-      Tab(kResultTab);
-      Oli_Write_Text(doc, "%sNachweis: ╬tGesamt: max U = %.3lf  %s  1  %s\n", pre, U, Oli_Sign_Le(float(U), 1.0f),
-                     Verdict(U));
-      Oli_Para_Clear_Tabs();
-      return;
-    }
-    Oli_Write_Text(doc, "%smaximale Normal%sspannung:  ╠╬\\x╬r%s", pre, r_tau > 0.001 ? "-, Schub" : "", sigma_text);
-    if (tau > 0.001) Oli_Write_Text(doc, tau_text, tau);
-    Oli_Write_Text(doc, "\n");
-    if (detail > 1) {
-      Oli_Write_Text(doc, "%szulässige Normal%s%sspannung: ╠╬\\Rd╬r = %.2lf N/mm²", pre,
-                     sigma_v > 0.001 ? "-, Vergleichs" : "", tau > 0.001 ? "-, Schub" : "", s_Rd);
-      if (tau > 0.001) Oli_Write_Text(doc, ", Í╬\\Rd╬r = %.2lf N/mm²", t_Rd);
-      Oli_Write_Text(doc, "\n");
-    }
-    Tab(kResultTab);
-    Oli_Write_Text(doc, "%sNachweis: ", pre);
-    const double u_s = Round_One(r_sigma), u_t = Round_One(r_tau), u_v = Round_One(r_v);
-    const char* more = "";
-    if (u_s > 0.001) {
-      Oli_Write_Text(doc, "╬t╠╬\\x╬r = %.2lf N/mm²  %s  ╠╬\\Rd╬r = %.2lf N/mm²  ê  U╬\\╠x╬r = %.3lf  %s  1  %s\n",
-                     sigma_x, Oli_Sign_Le(float(sigma_x), float(s_Rd)), s_Rd, u_s, Oli_Sign_Le(float(u_s), 1.0f),
-                     Verdict(u_s));
-      more = "          ";
-    }
-    if (u_t > 0.001) {
-      Oli_Write_Text(doc, "%s%s╬tÍ = %.2lf N/mm²  %s  Í╬\\Rd╬r = %.2lf N/mm²  ê  U╬\\Í╬r = %.3lf  %s  1  %s\n",
-                     *more ? pre : "", more, tau, Oli_Sign_Le(float(tau), float(t_Rd)), t_Rd, u_t,
-                     Oli_Sign_Le(float(u_t), 1.0f), Verdict(u_t));
-      more = "          ";
-    }
-    if (u_v > 0.001)
-      Oli_Write_Text(doc, "%s%s╬t╠╬\\v╬r = %.2lf N/mm²  %s  ╠╬\\Rd╬r = %.2lf N/mm²  ê  U%s = %.3lf  %s  1  %s\n",
-                     *more ? pre : "", more, sigma_v, Oli_Sign_Le(float(sigma_v), float(s_Rd)), s_Rd,
-                     detail > 1 ? "╬\\╠v╬r" : "", u_v, Oli_Sign_Le(float(u_v), 1.0f), Verdict(u_v));
-    if (!*more && !(u_v > 0.001)) Oli_Write_Text(doc, "\n");
-    Oli_Para_Clear_Tabs();
-  };
-
-  // Beam web stresses.
-  if (!shear_only) {
-    if (doc) {
-      Oli_Write_Text(doc, "%s╬HTräger\n", pre);
-      if (detail > 1) {
-        Oli_Write_Text(doc, "%s╬_%s%s\n", pre, bending ? "Biegung" : compression ? "Druck" : "Zug (Netto)",
-                       shear ? " und Schub" : "");
-        if (bending || tension) Oli_Write_Text(doc, "%sLochabzug wird berücksichtigt.\n", pre);
-      }
-    }
-    double sigma_x = 0.0;
-    const char* sigma_text = "";
-    char sigma_buffer[64];
-    if (bending) {
-      const double A_w = h_w * t_w, I_w = t_w * Cube(h_w) / 12.0;
-      if (!(A_w > kArea) || !(I_w > kArea)) {
-        Verdict_Write_Calculation_Error(doc, "");
-        return 1;
-      }
-      // Both ends of the web's straight part, each with the sign the moment
-      // gives it: the larger magnitude governs whatever the sign of N.
-      const double d_top = flat ? beam.z_s : beam.z_s - s_o - beam.t_fo;
-      const double d_bottom = flat ? beam.h - beam.z_s : beam.h - s_u - beam.z_s - beam.t_fu;
-      const double sigma_top = N / A_w - M * d_top / I_w, sigma_bottom = N / A_w + M * d_bottom / I_w;
-      sigma_x = std::max(std::fabs(sigma_top), std::fabs(sigma_bottom));
-      std::snprintf(sigma_buffer, sizeof sigma_buffer, " = N/A+M/W = %.2lf N/mm²", sigma_x);
-    } else {
-      // The pass's section forces as Splice_Design gave them to the net section.
-      double N_s = -res->N_d2, M_s = -res->M_d2;
-      if (std::fabs(N_s) < kMinAxial) N_s = 0.0;
-      if (std::fabs(M_s) < kMinMoment) M_s = 0.0;
-      double st[3] = {};
-      if (Splice_Net_Section_Stresses(&m, side, st, N_s, M_s, SPLICE_STRESS_BEAM, nullptr, 0, 0)) {
-        if (doc) Oli_Write_Text(doc, "%sQuerschnittsspannungen nicht ermittelbar %s\n", pre, Verdict_Failure_Mark());
-        return 1;
-      }
-      sigma_x = std::fabs(st[0]);
-      std::snprintf(sigma_buffer, sizeof sigma_buffer, " = %.2lf N/mm² (s.o.)", sigma_x);
-    }
-    sigma_text = sigma_buffer;
-    const double tau = beam.A_vz > kArea ? std::fabs(V) / beam.A_vz : 0.0;
-    const double sigma_v = sigma_x > 0.001 && tau > 0.001 ? std::sqrt(sigma_x * sigma_x + 3.0 * tau * tau) : 0.0;
-    if (!(sigma_Rd > 0.0) || !(tau_Rd > 0.0)) {
-      Verdict_Write_Calculation_Error(doc, "");
-      return 1;
-    }
-    g[SPLICE_SIGMA_RATIO] = Round_One(sigma_x / sigma_Rd);
-    g[SPLICE_TAU_RATIO] = Round_One(tau / tau_Rd);
-    g[SPLICE_SIGMA_V_RATIO] = Round_One(sigma_v / sigma_Rd);
-    g[SPLICE_U_STRESS] = std::max({g[SPLICE_SIGMA_RATIO], g[SPLICE_TAU_RATIO], g[SPLICE_SIGMA_V_RATIO]});
-    stress_lines(sigma_x, tau, sigma_v, sigma_Rd, tau_Rd, g[SPLICE_U_STRESS], ",  Í = |V|/A╬\\vz╬r = %.2lf N/mm²",
-                 sigma_text);
-  }
-
-  // Plates.
-  if (doc) Oli_Write_Text(doc, "%s╬HLaschen\n", pre);
-  const double M_plates = side == 1 ? M + N * (m.splice_axis_offset - m.web_splice_offset) : M - N * m.web_splice_offset;
-  if (bending) {
-    if (doc && detail > 0) Oli_Write_Text(doc, "%s╬_Biegung%s\n", pre, shear ? " und Schub" : "");
-    if (doc && detail > 1) {
-      Oli_Write_Text(doc, "%sLochabzug wird berücksichtigt.\n", pre);
-      if (intermediate) {
-        Oli_Write_Text(doc, "%sSchnittgrößen: N = %.2lf kN", pre, N * 0.001);
-        Oli_Write_Text(doc, ",  M = %.2lf kNm", M_plates * 1e-6);
-        if (shear) Oli_Write_Text(doc, ",  V = %.2lf kN", V * 0.001);
-        Oli_Write_Text(doc, "\n");
-      }
-    }
-    const double a_r = side == 1 ? rec.row_gap / 2.0 : -rec.row_gap / 2.0;
-    const double M_r = M_plates + a_r * V;
-    if (doc && intermediate && detail > 0)
-      Oli_Write_Text(doc, "%skritische Risslinie bei a╬\\r╬r = %.1lf mm  ê  M╬\\r╬r = M+a╬\\r╬r%sV = %.2lf kNm\n", pre, a_r,
-                     dot, M_r * 1e-6);
-    double st[3] = {};
-    if (Splice_Net_Section_Stresses(&m, side, st, N / 2.0, M_r / 2.0, SPLICE_STRESS_WEB_PLATE, nullptr, 0, 0)) {
-      if (doc) Oli_Write_Text(doc, "%sQuerschnittsspannungen nicht ermittelbar %s\n", pre, Verdict_Failure_Mark());
-      return 1;
-    }
-    const double sigma_x = std::max(std::fabs(st[0]), std::fabs(st[1]));
-    const double A_p = b_w * t_p;
-    const double tau = A_p > kArea ? std::fabs(V / 2.0) / A_p : 0.0;
-    const double sigma_v = sigma_x > 0.001 && tau > 0.001 ? std::sqrt(sigma_x * sigma_x + 3.0 * tau * tau) : 0.0;
-    if (!(sigma_Rd_p > 0.0) || !(tau_Rd_p > 0.0)) {
-      Verdict_Write_Calculation_Error(doc, "");
-      return 1;
-    }
-    const double U = Round_One(std::max({sigma_x / sigma_Rd_p, tau / tau_Rd_p, sigma_v / sigma_Rd_p}));
-    if (checks) g[SPLICE_U_OUTER] = U;
-    char sigma_buffer[64];
-    std::snprintf(sigma_buffer, sizeof sigma_buffer, " = %.2lf N/mm²", sigma_x);
-    stress_lines(sigma_x, tau, sigma_v, sigma_Rd_p, tau_Rd_p, U, ",  Í = |V|/A = %.2lf N/mm²", sigma_buffer);
-  } else {
-    // The plates, then the web as a plate of the plates' height, through component 9.
-    for (int k = 0; k < 2; ++k) {
-      const bool web_part = k == 1;
-      if (doc && web_part) {
-        Oli_Write_Text(doc, "%s╬H%s", pre, "Träger");
-        if (detail > 1 && std::fabs(b_w - h_w) > 0.1) Oli_Write_Text(doc, "╬r (Modellannahme: b = %.1lf mm)", b_w);
-        Oli_Write_Text(doc, "\n");
-      }
-      if (doc && detail > 1) {
-        Oli_Write_Text(doc, "%s╬_", pre);
-        if (tension) Oli_Write_Text(doc, web_part ? "Zug (Brutto)" : "Zug (Netto)");
-        if (compression) Oli_Write_Text(doc, "Druck");
-        if ((tension || compression) && shear) Oli_Write_Text(doc, " und ");
-        if (shear) Oli_Write_Text(doc, "Schub");
-        Oli_Write_Text(doc, "\n");
-      }
-      Gk09Record p;
-      Gk09_Init_Record(&p);
-      p.kind_word = 0;
-      p.gamma_m0 = gamma_M0;
-      p.gamma_m2 = gamma_M2;
-      Material_Copy(web_part ? &beam.material : &plate.material, &p.material);
-      p.t = web_part ? t_w : t_p;
-      p.b = b_w;
-      p.shear = shear ? 1 : 0;
-      if (compression) {
-        p.compression = 1;
-        p.section_class = 1;
-        if (web_part) {
-          p.section_class = Csclass_Plate_Part_Class(PART_INTERNAL, b_w, t_w, &beam.material, -N, gamma_M0, nullptr, 0);
-          if (p.section_class == 4) p.b_eff = b_w;
-        }
-      } else if (tension) {
-        p.tension = 1;
-        if (!web_part) {
-          p.net_width_given = 1;
-          p.b_net = b_w - n2 * d0;
-        }
-      }
-      if (Gk09_Prepare_Input(&p, doc, additional, show)) {
-        Verdict_Write_Data_Check_Error(doc, "");
-        result = 1;
-        continue;
-      }
-      if (doc && detail > 1 && tension && !web_part)
-        Oli_Write_Text(doc,
-                       "%sNettoquerschnitt b╬\\net╬r = b - úb = %.1lf mm,  t╬\\net╬r = %.1lf mm  mit  úb = n╬\\2╬r%sd╬\\0╬r = "
-                       "%.1lf mm,  d╬\\0╬r = d+úd\n",
-                       pre, p.b_net, t_p, dot, n2 * d0);
-      Sketch(doc, sketches, p);
-      if (Gk09_Calc_Resistance(&p, doc && detail > 0 ? doc : nullptr, detail > 1)) {
-        result = 1;
-        continue;
-      }
-      if (!checks) continue;
-      const double per = web_part ? 1.0 : 2.0;
-      const char* more = "";
-      auto line = [&](const char* format, double F, double R) {
-        const double U = Round_One(F / R);
-        Raise(g[SPLICE_U_OUTER], U);
-        if (!doc) return;
-        Tab(kResultTab);
-        Oli_Write_Text(doc, "%s%s", pre, *more ? more : "Nachweis: ");
-        Oli_Write_Text(doc, format, F * 0.001, Oli_Sign_Le(float(F), float(R)), R * 0.001, U,
-                       Oli_Sign_Le(float(U), 1.0f), Verdict(U));
-        Oli_Para_Clear_Tabs();
-        more = "          ";
-      };
-      if (tension)
-        line(web_part ? "╬tF╬\\Ed╬r = %.2lf kN  %s  F╬\\t,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"
-                      : "╬tF╬\\Ed╬r = %.2lf kN  %s  F╬\\t,Rd╬r/f╬\\a╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n",
-             N, per * p.N_t_Rd);
-      if (compression)
-        line(web_part ? "╬tF╬\\Ed╬r = %.2lf kN  %s  F╬\\c,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"
-                      : "╬tF╬\\Ed╬r = %.2lf kN  %s  F╬\\c,Rd╬r/f╬\\a╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n",
-             -N, per * p.N_c_Rd);
-      if (shear)
-        line(web_part ? "╬tV╬\\Ed╬r = %.2lf kN  %s  V╬\\Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n"
-                      : "╬tV╬\\Ed╬r = %.2lf kN  %s  V╬\\Rd╬r/f╬\\a╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n",
-             std::fabs(V), per * p.V_Rd);
-    }
-  }
-
-  // Bolt forces of the pattern, column by column from the joint.
-  const int n = n1 * n2;
-  const double s = side == 0 ? 1.0 : -1.0;
-  const size_t count = static_cast<size_t>(n);
-  std::vector<double> y(count), z(count), T_y(count), T_z(count), T(count);
-  for (int k = 0; k < n1; ++k)
-    for (int r = 0; r < n2; ++r) {
-      const size_t i = size_t(k * n2 + r);
-      y[i] = s * (rec.row_gap / 2.0 + k * bolts.p1);
-      z[i] = bolts.e2 + r * bolts.p2;
-    }
-  const double z_ref = b_w / 2.0 - m.web_splice_offset + e_web;
-  if (doc) Oli_Write_Text(doc, "%s╬HSchrauben\n", pre);
-  const bool table = doc && intermediate && detail > 0;
-  for (int i = 0; i < n; ++i)
-    T[size_t(i)] = Point_Group_Max_Force(n, y.data(), z.data(), nullptr, -s * N, s * V, s * M_plates, 0.0, z_ref, i, 0,
-                                         &T_y[size_t(i)], &T_z[size_t(i)], nullptr, table && i == 0 ? doc : nullptr, 1);
-
-  // Bolts in shear.
-  const double packing = Packing(side, rec.filler_outer, 0.0);
-  {
-    if (doc) Oli_Write_Text(doc, "%s╬_Abscheren\n", pre);
-    Gk11Record sh;
-    Gk11_Init_Record(&sh);
-    sh.standard_factors = 0;
-    sh.gamma_M2 = gamma_M2;
-    sh.gamma_M3 = gamma_M3;
-    sh.flags = bolts.thread_in_shear_plane ? GK11_THREAD : 0;
-    Fastener_Copy(&bolts.fastener, &sh.fastener);
-    sh.shear_planes = 2;
-    sh.bolts = 1;
-    sh.l_j = (plate.length - m.splice_gap) / 2.0 - (bolts.e1 + bolts.e1_beam);
-    sh.filler_thickness = packing;
-    if (Gk11_Prepare_Input(&sh, doc, additional, 0)) {
-      Verdict_Write_Data_Check_Error(doc, "");
-      result = 1;
-    } else {
-      Sketch(doc, sketches, sh);
-      if (doc && detail == 1) Oli_Write_Text(doc, "%sAbschertragfähigkeit ", pre);
-      if (Gk11_Calc_Resistance(&sh, doc && detail > 0 ? doc : nullptr, detail > 1) || !(sh.sum_f_v_rd > kForce)) {
-        result = 1;
-      } else if (checks) {
-        const auto most = std::max_element(T.begin(), T.end());
-        const double T_max = *most;
-        const double U = Round_One(T_max / sh.sum_f_v_rd);
-        Raise(g[SPLICE_U_SHEAR], U);
-        if (doc) {
-          Tab(kResultTab);
-          Oli_Write_Text(doc, "%sNachweis: ╬tF╬\\Ed╬r", pre);
-          if (intermediate) Oli_Write_Text(doc, " = T╬\\%d╬r", int(most - T.begin()) + 1);
-          Oli_Write_Text(doc, " = %.2lf kN  %s  F╬\\v,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n", T_max * 0.001,
-                         Oli_Sign_Le(float(T_max), float(sh.sum_f_v_rd)), sh.sum_f_v_rd * 0.001, U,
-                         Oli_Sign_Le(float(U), 1.0f), Verdict(U));
-          Oli_Para_Clear_Tabs();
-        }
-      }
-    }
-  }
-
-  // Bolts in bearing, horizontally and vertically apart.
-  if (doc) Oli_Write_Text(doc, "%s╬_Lochleibung╬r%s\n", pre, detail > 1 ? " (getrennt nach den Richtungen)" : "");
-  PlateRecord web_plate;
-  Plate_Init(&web_plate);
-  Material_Copy(&beam.material, &web_plate.material);
-  struct BoltBearing {
-    double h, v;
-    bool failed;
-  };
-  auto bearing = [&](int i, OliDoc* out) -> BoltBearing {
-    const int k = i / n2, r = i % n2;
-    const bool joint_col = k == 0, end_col = k == n1 - 1;
-    double e_edge = 0.0;  // the plate's edge distance across the columns
-    if (n2 == 1)
-      e_edge = std::min(bolts.e2, bolts.e2_far);
-    else if (r == 0)
-      e_edge = bolts.e2;
-    else if (r == n2 - 1)
-      e_edge = bolts.e2_far;
-    const double p1 = n1 > 1 ? bolts.p1 : 0.0, p2 = n2 > 1 ? bolts.p2 : 0.0;
-    int data_error = 0;
-    double F[4];
-    const char* what[4] = {"%shorizontal: ╬t", "%svertikal: ╬t", "%shorizontal: ╬t", "%svertikal: ╬t"};
-    for (int c = 0; c < 4; ++c) {
-      const bool web_part = c < 2, horizontal = c % 2 == 0;
-      if (out && c == 0) Oli_Write_Text(out, "%s%s\n", pre, name);
-      if (out && c == 2) Oli_Write_Text(out, "%sje Lasche\n", pre);
-      if (out) Oli_Write_Text(out, what[c], pre);
-      if (web_part)
-        F[c] = Bearing_Part(bolts.fastener, web_plate, t_w, 2, packing,
-                            horizontal && joint_col ? bolts.e1_beam : 0.0, !horizontal && joint_col ? bolts.e1_beam : 0.0,
-                            horizontal ? p1 : p2, horizontal ? p2 : p1, gamma_M0, gamma_M2, out, detail, additional,
-                            sketches, &data_error);
-      else
-        F[c] = Bearing_Part(bolts.fastener, plate, t_p, 1, 0.0, horizontal ? (end_col ? bolts.e1 : 0.0) : e_edge,
-                            horizontal ? e_edge : (end_col ? bolts.e1 : 0.0), horizontal ? p1 : p2,
-                            horizontal ? p2 : p1, gamma_M0, gamma_M2, out, detail, additional, sketches, &data_error);
-    }
-    for (double f : F)
-      if (!(f > kForce)) return BoltBearing{0.0, 0.0, true};
-    if (data_error) return BoltBearing{0.0, 0.0, true};
-    return BoltBearing{std::min(F[0], 2.0 * F[2]), std::min(F[1], 2.0 * F[3]), false};
-  };
-  auto bearing_lines = [&](int i, const BoltBearing& b) {
-    if (!doc) return;
-    if (detail > 1)
-      Oli_Write_Text(doc, "%sMinimale Lochleibungstragfähigkeit:  min F╬\\b,h,Rd╬r = %.2lf kN,  min F╬\\b,v,Rd╬r = %.2lf kN\n",
-                     pre, b.h * 0.001, b.v * 0.001);
-    if (!checks) return;
-    for (int c = 0; c < 2; ++c) {
-      const double F = std::fabs(c == 0 ? T_y[size_t(i)] : T_z[size_t(i)]), R = c == 0 ? b.h : b.v;
-      const double U = Round_One(F / R);
-      Tab(kResultTab);
-      Oli_Write_Text(doc, "%s%s╬tF╬\\Ed╬r", pre, c == 0 ? "Nachweis: " : "          ");
-      if (detail > 1 && intermediate) Oli_Write_Text(doc, c == 0 ? " = |T╬\\y,%d╬r|" : " = |T╬\\z,%d╬r|", i + 1);
-      Oli_Write_Text(doc, " = %.2lf kN  %s  F╬\\b,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n", F * 0.001,
-                     Oli_Sign_Le(float(F), float(R)), R * 0.001, U, Oli_Sign_Le(float(U), 1.0f), Verdict(U));
-      Oli_Para_Clear_Tabs();
-    }
-  };
-  const bool every_bolt = doc && detail > 1;
-  double U_b_max = -1.0;
-  int governing = -1;
-  for (int i = 0; i < n; ++i) {
-    if (every_bolt) Oli_Write_Text(doc, "%sSchraube %d:  \n", pre, i + 1);
-    const BoltBearing b = bearing(i, every_bolt ? doc : nullptr);
-    if (b.failed) {
-      result = 1;
-      continue;
-    }
-    const double U = std::max(Round_One(std::fabs(T_y[size_t(i)]) / b.h), Round_One(std::fabs(T_z[size_t(i)]) / b.v));
-    if (every_bolt) bearing_lines(i, b);
-    if (U > U_b_max) {
-      U_b_max = U;
-      governing = i;
-    }
-  }
-  if (governing >= 0) {
-    if (checks) Raise(g[SPLICE_U_BEARING], U_b_max);
-    if (doc && !every_bolt) {
-      Oli_Write_Text(doc, "%sSchraube %d:  \n", pre, governing + 1);
-      const BoltBearing b = bearing(governing, detail > 0 ? doc : nullptr);
-      bearing_lines(governing, b);
-    }
-  }
-
-  // Shear at the middle of the pattern, between its columns.
-  if (n1 > 1) {
-    double V_Ed = 0.0;
-    for (int i = 0; i < n; ++i) V_Ed += std::sqrt(T_y[size_t(i)] * T_y[size_t(i)] + T_z[size_t(i)] * T_z[size_t(i)]);
-    V_Ed /= 2.0;
-    const double indent = Oli_Para_Get_Left_Indent();
-    if (doc) {
-      Tab(kResultTab);
-      Oli_Write_Text(doc, "%s╬_max. Schubbeanspruchung in Mitte des Schraubenbilds\n", pre);
-      if (detail > 1) {
-        Oli_Write_Text(doc, "%s╬Splastischer Nachweis bezogen auf die Laschenbreite h = %.1lf mm\n", pre, b_w);
-        Oli_Para_Set_Left_Indent(indent + kSpace);
-      }
-      Oli_Write_Text(doc, "%smax V╬\\Ed╬r ¸ ▓(T╬\\y,i╬r²+T╬\\z,i╬r²)╬/1/2╬r/2 = %.2lf kN\n", pre, V_Ed * 0.001);
-      Oli_Write_Text(doc, "%s%s: ╬t", pre, name);
-    }
-    const double V_web = Plate_Shear_Resistance(f_y, f_u, t_w, b_w, b_w, gamma_M0, 0.0, doc, detail, "h");
-    if (doc) Oli_Write_Text(doc, "%s%s: ╬t", pre, "je Lasche");
-    const double V_plate =
-        Plate_Shear_Resistance(f_y_p, plate_material.tensile_strength, t_p, b_w, b_w, gamma_M0, 0.0, doc, detail, "h");
-    const double V_Rd = std::min(V_web, 2.0 * V_plate);
-    if (doc)
-      Oli_Write_Text(doc, "%sMinimale Schubtragfähigkeit:  min V╬\\Rd╬r = min(%.2lf, 2%s%.2lf) = %.2lf kN\n", pre,
-                     V_web * 0.001, dot, V_plate * 0.001, V_Rd * 0.001);
-    if (!(V_Rd > kForce)) {
-      result = 1;
-    } else if (checks) {
-      const double U = Round_One(V_Ed / V_Rd);
-      Raise(g[SPLICE_U_SHEAR], U);
-      if (doc) {
-        Oli_Write_Text(doc, "%sNachweis: ╬tmax V╬\\Ed╬r", pre);
-        Oli_Write_Text(doc, " = %.2lf kN  %s  min V╬\\Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n", V_Ed * 0.001,
-                       Oli_Sign_Le(float(V_Ed), float(V_Rd)), V_Rd * 0.001, U, Oli_Sign_Le(float(U), 1.0f),
-                       Verdict(U));
-      }
-    }
-    if (doc) {
-      Oli_Para_Set_Left_Indent(indent);
-      Oli_Para_Clear_Tabs();
-    }
-  }
-  return result;
+  if (Pattern_Check(doc, *G.bolts)) return 1;
+  Compute_Web_Basics(G);
+  if (!s.shear_only && Check_Web_Stress(G)) return 1;
+  if (Check_Web_Plates(G)) return 1;
+  Check_Web_Bolts(G);
+  return G.result;
 }
 
 namespace {
@@ -1350,7 +1698,7 @@ bool Split_Forces(const Design& d, ProfileRecord& beam, const double* st, double
   return failed != 0;
 }
 
-// 9. The beam's cut section, at the beam end: M + V·s/2 of the side whose
+// The beam's cut section, at the beam end: M + V·s/2 of the side whose
 // forces the pass takes. The check reads the moment from M_d, which holds
 // the beam force at the cut otherwise: it is given back afterwards. True
 // when the check failed.
@@ -1369,7 +1717,7 @@ bool Check_Cut(const Design& d, bool a, int side, SideResults& sr) {
   return cut_failed != 0;
 }
 
-// 10. The governing values of the pass and its summary.
+// The governing values of the pass and its summary.
 void Pass_Result(Design& d, SideResults& sr, bool flat, const char* label) {
   OliDoc* doc = d.doc;
   double(*groups)[SPLICE_VALUES] = sr.splice_groups;
@@ -1440,7 +1788,7 @@ void Design_Pass(Design& d, int pass) {
   bool pass_failed = false;
   Pass_Heading(d, label);
 
-  // 1. and 2. Net-section stresses.
+  // The net section's stresses.
   const double N_s = std::fabs(N) < kMinAxial ? 0.0 : N, M_s = std::fabs(M) < kMinMoment ? 0.0 : M;
   double st[3] = {};
   if (doc && detail > 0 && intermediate) {
@@ -1463,11 +1811,11 @@ void Design_Pass(Design& d, int pass) {
   const bool B = m.splice_bottom.outer_on || (m.splice_contact && sigma_bottom < kContact);
   const bool web_on = m.splice_web.outer_on != 0;
 
-  // 4. The web's mid-height below the beam's centroid.
+  // The web's mid-height below the beam's centroid.
   double e_web = beam.t_fo + (beam.h - beam.t_fo - beam.t_fu) / 2.0 - beam.z_s;
   if (a) e_web += d.dz;
 
-  // 5. Split, 6. the distribution.
+  // The beam forces split over the plate groups, and their lines.
   double split[5] = {};
   if (!pass_failed && Split_Forces(d, beam, st, N, M, V, T, B, web_on, split)) pass_failed = true;
   if (!pass_failed) {
@@ -1480,7 +1828,7 @@ void Design_Pass(Design& d, int pass) {
     if (doc && detail > 0 && (!flat || flat_lines)) Print_Distribution(d, split, T, B, web_on, flat);
   }
 
-  // 7. Flange groups, 8. the web group.
+  // The flange groups, then the web group.
   if (!pass_failed && T &&
       Splice_Check_Flange_Group(&m, st, d.res, d.gamma_M0, d.gamma_M2, d.gamma_M3, side, SPLICE_KIND_TOP, doc, detail,
                                 d.sketches, d.additional, intermediate))

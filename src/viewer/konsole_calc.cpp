@@ -7,6 +7,7 @@
 
 #include "anschluss/gkdriver.h"
 #include "core/memory.h"
+#include "core/utilisation.h"
 #include "oli/olipara.h"
 #include "oli/verdict.h"
 #include "oli/uoliwrt.h"
@@ -100,9 +101,12 @@ void Check_Side(KonsoleData* d, int side, OliDoc* doc) {
   if (doc) OLI_setBookmark(doc, kBookmarkSideEnd, nullptr);
 }
 
+// The mark of a printed utilisation, by the one rule every check judges by.
+const char* Mark(double U) { return Utilisation_Ok(U) ? Verdict_Ok_Mark() : Verdict_Not_Ok_Mark(); }
+
 // A side of a two-sided bracket: the largest of its checks.
 void Side_Final_Line(const KonsoleResults& r, int side, OliDoc* doc) {
-  const double U = Governing(Governing(r.U[side], r.U[2 + side]), r.U[4 + side]);
+  const double U = Utilisation_Round(Governing(Governing(r.U[side], r.U[2 + side]), r.U[4 + side]));
   const char* name = kSideNames[side];
   if (r.failed[side] || r.failed[2 + side] || r.failed[4 + side] || U < kInvalid) {
     char what[64];
@@ -110,7 +114,7 @@ void Side_Final_Line(const KonsoleResults& r, int side, OliDoc* doc) {
     Verdict_Write_Calculation_Error(doc, what);
   } else if (U > 0.001) {
     Oli_Write_Text(doc, "%sAnschluss %s:╬r ╬tmax U = %.3lf  %s  1  %s\n", g_oli_line_prefix, name, U,
-                   Oli_Sign_Le(float(U), 1.0f), U <= 1.0 ? Verdict_Ok_Mark() : Verdict_Not_Ok_Mark());
+                   Oli_Sign_Le(float(U), 1.0f), Mark(U));
   }
 }
 
@@ -128,15 +132,15 @@ void Final_Result(KonsoleData* d, OliDoc* doc) {
 }
 
 void Final_Verdict(const KonsoleResults& r, double tolerance, int heading_level, OliDoc* doc) {
-  double U = r.governing_U;
-  if (U > 1.0 || U < kInvalid || r.any_failure) {
+  const double U = Utilisation_Round(r.governing_U);
+  if (!Utilisation_Ok(U) || U < kInvalid || r.any_failure) {
     Oli_Para_Add_Space_Before(0.3);
     if (!r.any_failure && U < 1.0 + tolerance / 100.0 && U >= kInvalid)
       Oli_Write_Text(doc, "%s╬B%s╬r  (%.0lf%% Toleranz)\n", g_oli_line_prefix, Verdict_Proof_Ok_Text(), tolerance);
     else
       Oli_Write_Text(doc, "%s╬B%s\n", g_oli_line_prefix, Verdict_Not_Assured_Text());
   }
-  if (U <= 1.0 && U >= kInvalid && !r.any_failure && heading_level >= 1) {
+  if (Utilisation_Ok(U) && U >= kInvalid && !r.any_failure && heading_level >= 1) {
     Oli_Para_Add_Space_Before(0.3);
     Oli_Write_Text(doc, "%s╬B%s\n", g_oli_line_prefix, Verdict_Proof_Ok_Text());
   }
@@ -165,14 +169,13 @@ int Konsole_Max_Utilisation(KonsoleData* d, int heading_level, OliDoc* doc) {
   int result = r.any_failure || std::fabs(r.governing_U) > 0.001;
   if (!doc) return result;
   Oli_Para_Set_Tab_Distance(2, 12.0);
-  double U = r.governing_U;
+  const double U = Utilisation_Round(r.governing_U);
   if (r.any_failure || U < kInvalid) {
     Verdict_Write_Calculation_Error(doc, "der maximalen Ausnutzung");
   } else if (U > 0.001) {
     Oli_Write_Text(doc, "%s%sMaximale Ausnutzung", g_oli_line_prefix, heading_level >= 1 ? "╬H" : "");
     Oli_Write_Text(doc, ":╬r ╬t");
-    Oli_Write_Text(doc, "max U = %.3lf  %s  1  %s", U, Oli_Sign_Le(float(U), 1.0f),
-                   U <= 1.0 ? Verdict_Ok_Mark() : Verdict_Not_Ok_Mark());
+    Oli_Write_Text(doc, "max U = %.3lf  %s  1  %s", U, Oli_Sign_Le(float(U), 1.0f), Mark(U));
     Oli_Write_Text(doc, "\n");
     if (r.kind >= 1) Oli_Write_Text(doc, kGoverningLines[r.kind - 1], g_oli_line_prefix);
   }

@@ -37,6 +37,12 @@ TEST_F(KonsoleCalc, TheFinalLinesOfTheMaximumUtilisation) {
       {1.04, 3.0, Verdict_Not_Assured_Text(), "Toleranz"},
       {0.80, 3.0, "max U = 0.800", Verdict_Not_Assured_Text()},
       {-1.0, 3.0, "der maximalen Ausnutzung", "max U"},
+      // A U a hair above 1 prints as 1.000 and passes, with no tolerance at
+      // all: the one rule of every check (core/utilisation.h).
+      {1.0004, 0.0, "max U = 1.000", "nicht ok"},
+      {1.0004, 0.0, Verdict_Proof_Ok_Text(), Verdict_Not_Assured_Text()},
+      // From 1.001 on it fails.
+      {1.001, 0.0, "nicht ok", Verdict_Proof_Ok_Text()},
   };
   for (const Case& c : cases) {
     std::string text = Final_Lines(c.U, c.tolerance);
