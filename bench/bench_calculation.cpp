@@ -7,7 +7,10 @@
 // same iteration. The printout benchmark writes the printout file of the same
 // position in the process under each printout mode (0 minimal, 1 standard,
 // 2 detailed as the position has it, 3 the table, 4 the governing
-// combination), to show what the printout lines of a combination cost.
+// combination), to show what the printout lines of a combination cost. It
+// registers the program's hooks first, as the program does at its start:
+// without them the printout lacks the detail drawing and the weld pictures
+// and is half its real size.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -19,6 +22,7 @@
 #include "anschluss/nchw_results.h"
 #include "bench_positions.h"
 #include "joint/jointdata.h"
+#include "shell/jointcalc.h"
 #include "shell/posfiles.h"
 
 namespace fs = std::filesystem;
@@ -64,6 +68,7 @@ BENCHMARK(BM_BatchCalculation)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Unit(bench
 void BM_BatchPrintout(benchmark::State& state) {
   const int mode = int(state.range(0));
   const int count = int(state.range(1));
+  Jointcalc_Register_Hooks();
   Work_Folder work;
   fs::path here = fs::current_path();
   if (!Prepare_Position(state, work, here, count)) return;

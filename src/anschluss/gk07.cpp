@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "anschluss/gkcommon.h"
+#include "anschluss/gkkeep.h"
 #include "core/textutil.h"
 #include "elements/weld.h"
 #include "material/stbgamma.h"
@@ -309,6 +310,31 @@ int Gk07_Calc_Resistance(Gk07Record* r, OliDoc* report, int detail) {
   // 6.
   r->F_c_fb_Rd = F;
   return Gk_Resistance_Result(F, report);
+}
+
+// The step reads V_Ed in three ways: whether it is given at all (above
+// kTol), whether it exceeds half of V_pl,Rd (EN 1993-1-1 6.2.8(2)) and,
+// above, its value through rho. V_pl,Rd is the kept outcome's, which the
+// same other inputs give again.
+bool Gk_Keep_Holds(const Gk07Record& in, const Gk07Record& out, const Gk07Record& now) {
+  // Copied byte by byte: padding counts as in every kept record.
+  Gk07Record a, b;
+  std::memcpy(static_cast<void*>(&a), static_cast<const void*>(&in), sizeof a);
+  std::memcpy(static_cast<void*>(&b), static_cast<const void*>(&now), sizeof b);
+  a.V_Ed = b.V_Ed = 0.0;
+  if (std::memcmp(static_cast<const void*>(&a), static_cast<const void*>(&b), sizeof a) != 0) return false;
+  if (std::memcmp(&in.V_Ed, &now.V_Ed, sizeof now.V_Ed) == 0) return true;
+  const double V_in = std::fabs(in.V_Ed), V_now = std::fabs(now.V_Ed);
+  if ((V_in > kTol) != (V_now > kTol)) return false;
+  if (V_now <= kTol) return true;
+  auto reduced = [&out](double V) { return !(out.V_pl_Rd > 0.0) || 2.0 * V / out.V_pl_Rd > 1.0 + kTol; };
+  return !reduced(V_in) && !reduced(V_now);
+}
+
+void Gk_Keep_Take(Gk07Record& now, const Gk07Record& out) {
+  const double V_Ed = now.V_Ed;
+  std::memcpy(static_cast<void*>(&now), static_cast<const void*>(&out), sizeof now);
+  now.V_Ed = V_Ed;
 }
 
 Gk07Record* Gk07_Clear_Results(Gk07Record* r) {

@@ -53,6 +53,27 @@ void Gk_Keep_Restore_Flags(const GkKeepState& s);
 // when nothing may be kept.
 unsigned Gk_Keep_Run(void);
 
+// Whether the outcome kept for record in (out after the step) holds for
+// record now, and the taking of it: by default equal bytes, and the whole
+// record taken. A component whose result reads a value only through a
+// threshold has its own pair below: it compares what it reads and keeps the
+// present record's own values of what it does not.
+template <class R>
+bool Gk_Keep_Holds(const R& in, const R& out, const R& now) {
+  (void)out;
+  return std::memcmp(static_cast<const void*>(&in), static_cast<const void*>(&now), sizeof now) == 0;
+}
+template <class R>
+void Gk_Keep_Take(R& now, const R& out) {
+  std::memcpy(static_cast<void*>(&now), static_cast<const void*>(&out), sizeof now);
+}
+// Component 7 reads V_Ed only through rho (EN 1993-1-1 6.2.8(2)): below
+// half V_pl,Rd any shear force gives the same result, which keeps the
+// present V_Ed (gk07.cpp).
+struct Gk07Record;
+bool Gk_Keep_Holds(const Gk07Record& in, const Gk07Record& out, const Gk07Record& now);
+void Gk_Keep_Take(Gk07Record& now, const Gk07Record& out);
+
 // What a preparation and calculation step answered.
 struct GkStepResult {
   int prepared;  // non-zero: the preparation refused the record
@@ -62,8 +83,8 @@ struct GkStepResult {
 // Runs step() on record r (it works on r in place and may read nothing but
 // r, the settings of GkKeepState and the printout switches detail and info
 // it is called with) and answers what it answers, or takes both from the
-// last step at the same place with the same component, record, switches and
-// state in this run. Only ever without a document: with one, the step writes
+// last step at the same place with the same component, switches and state
+// in this run whose record holds for r (Gk_Keep_Holds). Only ever without a document: with one, the step writes
 // the printout and runs every time.
 template <class R, class Step>
 auto Gk_Kept_Step(int component, int detail, int info, bool with_document, R& r, Step&& step) {
@@ -97,8 +118,8 @@ auto Gk_Kept_Step(int component, int detail, int info, bool with_document, R& r,
     const Entry& e = kept[i];
     if (e.run != run || e.component != component || e.detail != detail || e.info != info) continue;
     if (std::memcmp(&e.before, &before, sizeof before) != 0) continue;
-    if (std::memcmp(static_cast<const void*>(&e.in), static_cast<const void*>(&r), sizeof r) != 0) continue;
-    std::memcpy(static_cast<void*>(&r), static_cast<const void*>(&e.out), sizeof r);
+    if (!Gk_Keep_Holds(e.in, e.out, r)) continue;
+    Gk_Keep_Take(r, e.out);
     Gk_Keep_Restore_Flags(e.after);
     probe = (i + 1) % kEntries;
     return e.result;

@@ -61,15 +61,43 @@ unsigned Mix(unsigned h, const void* p, std::size_t n) {
   return h;
 }
 
-// The stamp of a table is its side and its content (FNV-1a), never 0: the
-// same combination gets the same stamp however many were calculated before
-// it, and a result block whose table has since been refilled with other
-// groups no longer matches.
-unsigned Content_Stamp(int side, const RowGroupTable& t) {
+// Each layer's hash (FNV-1a over its groups and widths) is kept and made
+// again only for the layers written since: a component clears its layer
+// before it writes it, and the seal after it hashes that layer alone.
+// Writes without a cleared layer, and a table put back, hash all layers.
+constexpr unsigned kAllLayers = (1u << ROW_GROUP_LAYERS) - 1u;
+unsigned g_layer_hash[2][ROW_GROUP_LAYERS];
+unsigned g_stale[2] = {kAllLayers, kAllLayers};  // layers whose hash is not their content's
+unsigned g_cleared[2];                           // layers cleared since the last seal
+
+unsigned Layer_Hash(const RowGroupTable& t, int layer) {
   unsigned h = 2166136261u;
-  h = Mix(h, &side, sizeof side);
-  h = Mix(h, t.F, sizeof t.F);
-  h = Mix(h, t.l_eff, sizeof t.l_eff);
+  h = Mix(h, t.F[layer], sizeof t.F[layer]);
+  return Mix(h, t.l_eff[layer], sizeof t.l_eff[layer]);
+}
+
+// The hash of an empty layer, the same for every layer.
+unsigned Empty_Layer_Hash() {
+  static const unsigned h = [] {
+    static RowGroupTable empty;
+    return Layer_Hash(empty, 0);
+  }();
+  return h;
+}
+
+// The stamp of a table is its side and its content, never 0: the same
+// combination gets the same stamp however many were calculated before it,
+// and a result block whose table has since been refilled with other groups
+// no longer matches.
+unsigned Content_Stamp(int side, unsigned rehash) {
+  const RowGroupTable& t = g_tables[side];
+  unsigned* hash = g_layer_hash[side];
+  rehash |= g_stale[side];
+  for (int layer = 0; layer < ROW_GROUP_LAYERS; ++layer)
+    if (rehash & (1u << layer)) hash[layer] = Layer_Hash(t, layer);
+  g_stale[side] = g_cleared[side] = 0;
+  unsigned h = Mix(2166136261u, &side, sizeof side);
+  h = Mix(h, hash, sizeof g_layer_hash[side]);
   return h == 0 ? 1u : h;
 }
 
@@ -77,8 +105,11 @@ unsigned Content_Stamp(int side, const RowGroupTable& t) {
 
 void Row_Groups_Begin_Run(void) {
   std::memset(static_cast<void*>(g_tables), 0, sizeof g_tables);
-  Changed(0);
-  Changed(1);
+  for (int side = 0; side < 2; ++side) {
+    g_stale[side] = kAllLayers;
+    g_cleared[side] = 0;
+    Changed(side);
+  }
 }
 
 int Row_Group_Layer(int component) {
@@ -95,7 +126,10 @@ RowGroupTable* Row_Groups_Begin(int side, ComponentResults* C) {
   if (side < 0 || side > 1 || !C) return nullptr;
   RowGroupTable* t = &g_tables[side];
   std::memset(static_cast<void*>(t), 0, sizeof *t);
-  t->stamp = Content_Stamp(side, *t);
+  std::fill(g_layer_hash[side], g_layer_hash[side] + ROW_GROUP_LAYERS, Empty_Layer_Hash());
+  g_stale[side] = 0;
+  g_cleared[side] = 0;
+  t->stamp = Content_Stamp(side, 0u);
   C->row_groups = t->stamp;
   Changed(side);
   return t;
@@ -105,7 +139,7 @@ void Row_Groups_Seal(int side, ComponentResults* C) {
   if (side < 0 || side > 1 || !C) return;
   RowGroupTable* t = &g_tables[side];
   if (t->stamp != C->row_groups || C->row_groups == 0) return;
-  t->stamp = Content_Stamp(side, *t);
+  t->stamp = Content_Stamp(side, g_cleared[side] ? g_cleared[side] : kAllLayers);
   C->row_groups = t->stamp;
   Changed(side);
 }
@@ -130,13 +164,18 @@ unsigned Row_Groups_Changes(int side) { return side == 0 || side == 1 ? g_change
 void Row_Groups_Put(int side, const RowGroupTable* table) {
   if (side < 0 || side > 1 || !table) return;
   std::memcpy(static_cast<void*>(&g_tables[side]), table, sizeof *table);
+  g_stale[side] = kAllLayers;
+  g_cleared[side] = 0;
   Changed(side);
 }
 
 void Row_Groups_Clear_Layer(RowGroupTable* table, int layer) {
   if (!table || layer < 0 || layer >= ROW_GROUP_LAYERS) return;
   for (int side = 0; side < 2; ++side)
-    if (table == &g_tables[side]) Changed(side);
+    if (table == &g_tables[side]) {
+      g_cleared[side] |= 1u << layer;
+      Changed(side);
+    }
   std::memset(table->F[layer], 0, sizeof table->F[layer]);
   std::memset(table->l_eff[layer], 0, sizeof table->l_eff[layer]);
 }

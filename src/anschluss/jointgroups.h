@@ -7,7 +7,8 @@
 // side's component results carry the stamp of the table they belong to, so
 // that a reader never takes the groups of another calculation. The stamp is
 // made of the side and the table's content, so that a combination's result
-// block is the same whatever was calculated before it.
+// block is the same whatever was calculated before it; only the layers
+// written since the last stamp are hashed again.
 
 #include "anschluss/nchw_results.h"
 
@@ -37,7 +38,9 @@ const RowGroupTable* Row_Groups_Of(int side, const ComponentResults* C);
 // has none.
 RowGroupTable* Row_Groups_For(int side, ComponentResults* C);
 // A component has written its layer into the table of C: the table and C
-// take the stamp of the new content. Nothing when the table is not C's.
+// take the stamp of the new content. A writer clears its layer first and
+// writes no other: only the layers cleared since the last seal are hashed
+// again (all of them when none was). Nothing when the table is not C's.
 void Row_Groups_Seal(int side, ComponentResults* C);
 // How often the table of side has changed (begun, written, emptied or put):
 // the same count, the same table.

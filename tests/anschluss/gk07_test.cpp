@@ -6,6 +6,7 @@
 #include <string>
 
 #include "anschluss/gk07.h"
+#include "anschluss/gkkeep.h"
 #include "component_fixture.h"
 #include "core/textutil.h"
 #include "platform/platform_test.h"
@@ -328,6 +329,51 @@ TEST_F(Gk07Test, CopyAndInputPrintout) {
   EXPECT_TRUE(Printed_Has("Materialsicherheitsbeiwerte:  └╬\\M0╬r = 1.00,  └╬\\M2╬r = 1.25  (benutzerdefiniert)\n")) << Printed();
   EXPECT_EQ(Gk07_Clear_Results(&gk), &gk);
   EXPECT_EQ(gk.F_c_fb_Rd, 0.0);
+}
+
+// Within a run a shear force is read only through rho (EN 1993-1-1
+// 6.2.8(2)): a second combination whose V_Ed stays at or below half of
+// V_pl,Rd = 348.42 kN takes the first one's outcome, one above it is
+// computed; either way the record holds its own V_Ed and the result a
+// fresh calculation gives, bit for bit.
+TEST_F(Gk07Test, KeptOutcomeIsTakenForTheSameRhoWithItsOwnShear) {
+  const double Vpl = V_pl(235.0);
+  struct Case {
+    double first, second;  // V_Ed as parts of V_pl,Rd
+    int calls;
+    double F_kN;  // F_c,fb,Rd of the second
+  };
+  const Case cases[] = {
+      {0.2, 0.45, 1, 510.45},   // both below half: rho = 0, 628.4·235/289.3
+      {0.3, -0.3, 1, 510.45},   // the sense is not read
+      {0.0, 0.3, 2, 510.45},    // without V_Ed there is no V_pl,Rd
+      {0.4, 0.8, 2, 326.69},    // rho = (1.6 - 1)² = 0.36: 628.4·150.4/289.3 (EN 1993-1-8 6.2.6.7(1))
+      {0.8, 0.9, 2, 183.76},    // rho = 0.64: 628.4·84.6/289.3
+      {0.8, 0.8, 1, 326.69},
+  };
+  for (const Case& k : cases) {
+    int calls = 0;
+    auto step = [&] {
+      ++calls;
+      return Compute(nullptr, 0);
+    };
+    GkKeepRun run;
+    Ipe300(kGradeS235);
+    gk.V_Ed = k.first * Vpl;
+    Gk_Kept_Step(7, 0, 0, false, gk, step);
+    Ipe300(kGradeS235);
+    gk.V_Ed = k.second * Vpl;
+    const Gk07Record asked = gk;
+    Gk_Kept_Step(7, 0, 0, false, gk, step);
+    const Gk07Record kept = gk;
+    EXPECT_EQ(calls, k.calls) << k.first << " then " << k.second;
+    EXPECT_EQ(kept.V_Ed, asked.V_Ed) << k.first << " then " << k.second;
+    gk = asked;
+    Compute(nullptr, 0);
+    EXPECT_EQ(kept.F_c_fb_Rd, gk.F_c_fb_Rd) << k.first << " then " << k.second;
+    EXPECT_EQ(kept.V_pl_Rd, gk.V_pl_Rd) << k.first << " then " << k.second;
+    EXPECT_NEAR(kept.F_c_fb_Rd * 0.001, k.F_kN, 0.01) << k.first << " then " << k.second;
+  }
 }
 
 }  // namespace

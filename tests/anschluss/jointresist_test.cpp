@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -315,34 +316,52 @@ TEST(RowGroupTables, FitTakesTheLowestRowsFirst) {
   EXPECT_NEAR(F[1], 30e3, 1e-6);
 }
 
-// The stamp is FNV-1a over side and content, byte for byte, however it is
-// computed: a run of kept result blocks compares stamps made before.
-unsigned Fnv1a_Stamp(int side, const RowGroupTable& t) {
-  unsigned h = 2166136261u;
-  auto mix = [&h](const void* p, size_t n) {
-    const unsigned char* b = static_cast<const unsigned char*>(p);
-    for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 16777619u;
+// The stamp is the side and the content, however the table was written: a
+// layer cleared and written, whose seal hashes that layer alone, gives the
+// stamp of the same content written without clearing, whose seal hashes
+// every layer, and of the same table put back; other content, another.
+TEST(RowGroupTables, StampIsTheContentHoweverHashed) {
+  auto write = [](RowGroupTable* t, int layer, double F) {
+    t->F[layer][0][1] = F;
+    t->F[layer][3][7] = 1024.0;  // a value with zero bytes inside
+    t->l_eff[layer][0][1] = -0.0;
+    t->l_eff[layer][19][19] = 1e-300;  // the layer's last entry
   };
-  mix(&side, sizeof side);
-  mix(t.F, sizeof t.F);
-  mix(t.l_eff, sizeof t.l_eff);
-  return h == 0 ? 1u : h;
-}
-
-TEST(RowGroupTables, StampIsFnv1aOfSideAndContent) {
   for (int side = 0; side < 2; ++side) {
-    ComponentResults C = {};
-    RowGroupTable* t = Row_Groups_Begin(side, &C);
+    ComponentResults cleared = {}, whole = {}, put = {}, other = {};
+    RowGroupTable* t = Row_Groups_Begin(side, &cleared);
     ASSERT_NE(t, nullptr);
-    EXPECT_EQ(C.row_groups, Fnv1a_Stamp(side, *t));
-    // Sparse values, a value with zero bytes inside, the last byte set.
-    t->F[0][0][0] = 123.456e3;
-    t->F[2][3][7] = 1024.0;
-    t->l_eff[1][0][4] = -0.0;
-    t->l_eff[3][19][19] = 1e-300;
-    Row_Groups_Seal(side, &C);
-    EXPECT_EQ(C.row_groups, Fnv1a_Stamp(side, *t));
-    EXPECT_EQ(Row_Groups_Of(side, &C), t);
+    const unsigned empty = cleared.row_groups;
+    write(t, 0, 5.0);
+    Row_Groups_Seal(side, &cleared);
+    for (int layer : {2, 3}) {
+      Row_Groups_Clear_Layer(Row_Groups_For(side, &cleared), layer);
+      write(t, layer, 250e3 + layer);
+      Row_Groups_Seal(side, &cleared);
+    }
+    const RowGroupTable kept = *t;
+    EXPECT_NE(cleared.row_groups, empty);
+    t = Row_Groups_Begin(side, &whole);
+    EXPECT_EQ(whole.row_groups, empty);
+    for (int layer : {0, 2, 3}) write(t, layer, layer == 0 ? 5.0 : 250e3 + layer);
+    Row_Groups_Seal(side, &whole);
+    EXPECT_EQ(whole.row_groups, cleared.row_groups);
+    Row_Groups_Begin(side, &put);
+    Row_Groups_Put(side, &kept);
+    EXPECT_EQ(Row_Groups_Of(side, &cleared), Row_Groups_Of(side, &whole));
+    ASSERT_NE(Row_Groups_Of(side, &cleared), nullptr);
+    Row_Groups_Seal(side, &whole);
+    EXPECT_EQ(whole.row_groups, cleared.row_groups);
+    // One entry of one layer differs: another stamp, from the layer alone.
+    t = Row_Groups_Begin(side, &other);
+    write(t, 0, 5.0);
+    Row_Groups_Seal(side, &other);
+    for (int layer : {2, 3}) {
+      Row_Groups_Clear_Layer(Row_Groups_For(side, &other), layer);
+      write(t, layer, 250e3 + layer + (layer == 3 ? 1e-9 : 0.0));
+      Row_Groups_Seal(side, &other);
+    }
+    EXPECT_NE(other.row_groups, cleared.row_groups);
   }
 }
 
