@@ -61,7 +61,7 @@ int Ink(const int* active) {
 
 int Unit_Ink(const int* active) {
   const ScreenStyle& st = g_screen_style;
-  return active && *active == st.active_value ? st.grey_160 : st.grey_130;
+  return active && *active == st.active_value ? st.unit_text : st.grey_130;
 }
 
 void Text(const Page& p, int dx, int dy, const char* text, int font, int colour) {
