@@ -49,6 +49,8 @@ void Init_Screen_Style(void) {
   s.brown = Nearest_RGB_Color(128, 64, 0);
   s.blue = Nearest_RGB_Color(4, 2, 252);
   s.grey_130 = Nearest_RGB_Color(130, 130, 130);
+  // 5.2:1 on the sheet's face (WCAG contrast), still lighter than the labels.
+  s.unit_text = Nearest_RGB_Color(80, 80, 80);
   s.white = Nearest_RGB_Color(255, 255, 255);
   s.text_colour = Nearest_RGB_Color(0, 0, 0);
   s.inactive_value = 0;

@@ -35,6 +35,7 @@ struct ScreenStyle {
   int brown;
   int blue;
   int grey_130;  // hint texts
+  int unit_text;  // units beside fields: legible (4.5:1 and more) on the sheet
   int white;
   int text_colour;  // all normal texts and lines
   int inactive_value;

@@ -11,8 +11,8 @@ inline constexpr int QVX_EXACT_COLOUR = 0x01000000;
 int Nearest_RGB_Color(int r, int g, int b);
 int Nearest_Color_Index(int r, int g, int b);
 // A platform colour by number (-1 background of windows and sheets, -21 sketch
-// background, -2/-3/-15 panel edges, -6/-9 field texts, -30 menu colour);
-// an unknown number gives the background.
+// background, -2/-3/-15 panel edges, -6/-9 field texts, -13 the accent of
+// what is selected, -30 menu colour); an unknown number gives the background.
 int GetQVXColor(int which);
 // The red, green and blue parts of a colour index; 0 when it is no colour.
 int Platform_Colour_Rgb(int index, int* r, int* g, int* b);
@@ -23,6 +23,7 @@ extern int BLACK_CI;
 extern int WHITE_CI;
 extern int BUTTON_CI;
 inline constexpr int QVX_COLOUR_MENU = -30;
+inline constexpr int QVX_COLOUR_ACCENT = -13;
 
 // ---------------------------------------------------------------------------
 // Raster fonts. Pop_RFont(font) makes a font current and keeps the previous one,

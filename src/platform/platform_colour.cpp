@@ -52,6 +52,7 @@ int GetQVXColor(int which) {
     case -15: return Exact(128, 128, 128);
     case -6: return Exact(96, 96, 160);
     case -9: return Exact(0, 0, 0);
+    case QVX_COLOUR_ACCENT: return Exact(10, 36, 106);  // the emphasised title bar's blue
     case QVX_COLOUR_MENU: return Exact(224, 224, 232);
     default: return Exact(212, 208, 200);  // -1 and unknown: the background
   }

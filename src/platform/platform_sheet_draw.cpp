@@ -150,24 +150,31 @@ void Tab_Outline(int x0, int y0, int x1, int y1, const SheetRgb* light, const Sh
   pxLine(x1 - 1, y0 + 2, x1 - 1, y1 - 1);
 }
 
-void Draw_Register(const Sheet& s, const SheetElement& strip) {
-  int sx0 = strip.x0 + s.dx, sy0 = strip.y0 + s.dy, sx1 = strip.x1 + s.dx, sy1 = strip.y1 + s.dy;
-  int page_y = sy0 + strip.tab_height - 1;
+// The band along the top of the selected tab, in the accent colour.
+void Tab_Accent(int x0, int y0, int x1, int y1) {
+  if (y1 - y0 < 6 || x1 - x0 < 6) return;
+  Fill(x0 + 2, y0 + 1, x1 - 2, y0 + 2);
+}
+
+// Inside a tab's outline.
+void Tab_Face(int x0, int y0, int x1, int y1) {
+  if (y1 - y0 >= 2 && x1 - x0 >= 3) Fill(x0 + 1, y0 + 1, x1 - 2, y1 - 1);
+}
+
+SheetRgb Rgb_Of(int colour) {
   int r, g, b;
-  pxQCR(GetQVXColor(-1), &r, &g, &b);
-  SheetRgb face{r, g, b};
-  // Every tab's outline away first, so that a change of selection leaves
-  // nothing behind; what the program wrote inside the tabs stays.
-  const SheetElement* selected = nullptr;
-  for (const SheetElement& m : s.elements) {
-    if (m.kind != ElementKind::RegisterMember || m.strip != strip.handle) continue;
-    for (int sel = 0; sel < 2; ++sel) {
-      int tx0, ty0, tx1, ty1;
-      Sheet_Tab_Rect(s, strip, m, sel != 0, &tx0, &ty0, &tx1, &ty1);
-      Tab_Outline(tx0, ty0, tx1, ty1, &face, &face, &face);
-    }
-    if (m.active > 0 && strip.has_selection && m.code == strip.selected_code) selected = &m;
-  }
+  pxQCR(colour, &r, &g, &b);
+  return SheetRgb{r, g, b};
+}
+
+// The face of a tab behind the selected one: the sheet's face in shadow.
+SheetRgb Behind_Rgb() {
+  const SheetRgb f = Rgb_Of(GetQVXColor(-1));
+  return SheetRgb{f.r * 7 / 8, f.g * 7 / 8, f.b * 7 / 8};
+}
+
+// The page under the strip: raised, its top edge under the tabs.
+void Page_Frame(int sx0, int page_y, int sx1, int sy1) {
   Colour(kLooks.light);
   pxLine(sx0, page_y, sx1, page_y);
   pxLine(sx0, page_y, sx0, sy1);
@@ -177,19 +184,46 @@ void Draw_Register(const Sheet& s, const SheetElement& strip) {
   Colour(kLooks.shadow);
   pxLine(sx1 - 1, page_y + 1, sx1 - 1, sy1 - 1);
   pxLine(sx0 + 1, sy1 - 1, sx1 - 1, sy1 - 1);
+}
+
+// The selected tab stands taller in the sheet's face, with the light edges
+// of the page and the accent along its top, and opens into its page; the
+// others stand lower, darker and in the shadow's shades, so they read as
+// lying behind it. The faces are filled: the program writes the labels
+// after each drawing of the strip.
+void Draw_Register(const Sheet& s, const SheetElement& strip) {
+  int sx0 = strip.x0 + s.dx, sy0 = strip.y0 + s.dy, sx1 = strip.x1 + s.dx, sy1 = strip.y1 + s.dy;
+  int page_y = sy0 + strip.tab_height - 1;
+  const SheetRgb face = Rgb_Of(GetQVXColor(-1));
+  // Every tab away first, so that a change of selection leaves nothing
+  // behind.
+  const SheetElement* selected = nullptr;
   for (const SheetElement& m : s.elements) {
-    if (m.kind != ElementKind::RegisterMember || m.strip != strip.handle || m.active <= 0) continue;
+    if (m.kind != ElementKind::RegisterMember || m.strip != strip.handle) continue;
     int tx0, ty0, tx1, ty1;
-    Sheet_Tab_Rect(s, strip, m, &m == selected, &tx0, &ty0, &tx1, &ty1);
-    Tab_Outline(tx0, ty0, tx1, ty1, &kLooks.light, &kLooks.dark, &kLooks.shadow);
+    Sheet_Tab_Rect(s, strip, m, true, &tx0, &ty0, &tx1, &ty1);
+    Colour(face);
+    Fill(tx0, ty0, tx1, ty1);
+    if (m.active > 0 && strip.has_selection && m.code == strip.selected_code) selected = &m;
   }
-  if (selected) {
-    // The selected tab opens into its page.
+  Page_Frame(sx0, page_y, sx1, sy1);
+  for (const SheetElement& m : s.elements) {
+    if (m.kind != ElementKind::RegisterMember || m.strip != strip.handle || m.active <= 0 || &m == selected)
+      continue;
     int tx0, ty0, tx1, ty1;
-    Sheet_Tab_Rect(s, strip, *selected, true, &tx0, &ty0, &tx1, &ty1);
-    Face_Colour();
-    pxLine(tx0 + 1, page_y, tx1 - 2, page_y);
+    Sheet_Tab_Rect(s, strip, m, false, &tx0, &ty0, &tx1, &ty1);
+    Colour(Behind_Rgb());
+    Tab_Face(tx0, ty0, tx1, ty1);
+    Tab_Outline(tx0, ty0, tx1, ty1, &kLooks.shadow, &kLooks.dark, &kLooks.shadow);
   }
+  if (!selected) return;
+  int tx0, ty0, tx1, ty1;
+  Sheet_Tab_Rect(s, strip, *selected, true, &tx0, &ty0, &tx1, &ty1);
+  Tab_Outline(tx0, ty0, tx1, ty1, &kLooks.light, &kLooks.dark, &kLooks.shadow);
+  pxFgc(GetQVXColor(QVX_COLOUR_ACCENT));
+  Tab_Accent(tx0, ty0, tx1, ty1);
+  Face_Colour();
+  pxLine(tx0 + 1, page_y, tx1 - 2, page_y);
 }
 
 }  // namespace

@@ -279,7 +279,7 @@ namespace {
 void Draw_Tab_Labels() {
   SheetRegister regs[SHEET_REGISTER_COUNT];
   const int n = Sheet_Registers(CurOb_Application_Number(), regs);
-  Sheet_Draw_Register_Labels(regs, n, 6 + kTabHeight / 2);
+  Sheet_Draw_Register_Labels(regs, n, 6 + kTabHeight / 2, g_current_register);
 }
 
 }  // namespace

@@ -163,7 +163,7 @@ void Sheet_Connection_Parameter_Page(ConnectionModel* m, int side, int view, int
                                      int right, int editable, int no_flange_angles, int mode, int further_settings,
                                      int separate_window) {
   if (!m || !y || side < 0 || side > 1) return;
-  ScreenStyle& st = g_screen_style;
+  const ScreenStyle& st = g_screen_style;
   const int y0 = *y;
   Page p = Start(m, side, view, x, y0, step, small_step, right, editable, no_flange_angles, mode, further_settings,
                  separate_window);
@@ -172,8 +172,6 @@ void Sheet_Connection_Parameter_Page(ConnectionModel* m, int side, int view, int
   Sketch_Scale(m, separate_window ? kNoSketchScale : right - 2 * x - kSketchSquareLess,
                separate_window ? kNoSketchScale : right - 2 * x - kSketchSquareLess);
   g_sheet_mirror.hint_colour = st.grey_130;
-  const int unit_slot = st.grey_160;
-  st.grey_160 = GetQVXColor(-21);
   p.title_flag = Flag(p, true);
   if (mode == CONN_PAGE_SPLICE_PLATES) {
     p.sx = 220;
@@ -196,7 +194,6 @@ void Sheet_Connection_Parameter_Page(ConnectionModel* m, int side, int view, int
   View_Add_Line(view, right - 20, p.y, right - 10, p.y, st.grey_224);
   Flag(p, true);
   *y = p.y;
-  st.grey_160 = unit_slot;
 }
 
 void Sheet_Register_Connection_Parameter_Page(void) { Sheet_Register_Connection_Page(Sheet_Connection_Parameter_Page); }

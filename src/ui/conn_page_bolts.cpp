@@ -65,18 +65,15 @@ void Packing_Plate(Page& p) {
   ConnectionSide& s = *p.s;
   int* active = Flag(p, true);
   Check_Box(p, 40, "Futterblech (Flanschverstärkung)", &s.flange_reinforcement_on, active);
-  p.y += p.step;
-  if (!s.flange_reinforcement_on) return;
-  if (!p.no_flange_angles) {
-    Settings_Hint(p, 12);
-  } else {
-    if (Corner(p)) {
-      Row_Note(p, 40, 12, "nur bei Variante 1  /  Variante 2, nicht bei Zuglaschen", st.blue, active);
-      p.y += p.step;
-    }
-    Settings_Hint(p, 12);
-    p.y -= p.step - p.small;
+  if (!s.flange_reinforcement_on) {
+    p.y += p.step;
+    return;
   }
+  // The notes under the box, each below the one before.
+  if (p.no_flange_angles && Corner(p))
+    Note_Below(p, 40, "nur bei Variante 1  /  Variante 2, nicht bei Zuglaschen", st.blue, active);
+  Settings_Hint(p);
+  p.y += p.step;
   int* plate = Flag(p, s.flange_reinforcement_on != 0);
   int flags = p.further ? 0x71 : 0x41;
   if (Uniform_Grade(p)) flags &= ~PLATE_BLOCK_GRADE;
@@ -145,7 +142,7 @@ void Distances_Of_Plate(Page& p, int* active, int maximal_row) {
                    Sheet_Clamp_Non_Negative, false});
     Row_Note(p, 20, 12, "zum freien Rand der Stütze", st.blue, e1);
     Row_Note(p, 20, 24, "(e'  = 0: kein freier Stützenrand)", st.blue, e1);
-    Text(p, 32, 25, "1", st.font_small, Ink(e1));
+    Text(p, Index_Dx(20, "(e'"), 25, "1", st.font_small, Ink(e1));
     p.y += p.small + p.small + 8;
   }
 }
@@ -156,7 +153,7 @@ void Pitches(Page& p) {
   int* active = Flag(p, true);
   const bool four = Four_Bolts(p);
   Label(p, 20, "Abstand von oben", active);
-  Small_Note(p, 20, 10, "der Schraubenreihen voneinander", Ink(active));
+  Under_Label(p, 20, "der Schraubenreihen voneinander", Ink(active));
   // The rows from the plate's top edge: the first row outside the plate is
   // named beside its pitch while it is typed, not only on "Ergebnisse".
   const double length = p.s->side_kind == SIDE_END_PLATE ? p.s->end_plate.length : 0.0;
@@ -229,7 +226,7 @@ void Groups(Page& p) {
     p.y += p.small;
     Pink_Box(p, p.y - 15, p.y + 19);
     Check_Box(p, 40, "Zug-Schrauben aus elast. Spannungsverteilung", &m.elastic_bolt_distribution, active);
-    Row_Note(p, 40, 12, "nur bei der Komponentenmethode nach EC 3", g_screen_style.blue, active);
+    Note_Below(p, 40, "nur bei der Komponentenmethode nach EC 3", g_screen_style.blue, active);
   } else {
     m.elastic_bolt_distribution = 0;
   }
@@ -315,8 +312,8 @@ void Bolts_Section(Page& p) {
   p.y += 10;
   int* active = Flag(p, true);
   Heading(p, 0, "Schrauben", active);
+  Settings_Hint(p);
   p.y += p.step;
-  Settings_Hint(p, 12);
   const bool angles = s.side_kind == SIDE_FLANGE_ANGLE;
   // The block may drop the slip switch with the further settings.
   const bool slip_resistant = s.bolts.slip_resistant != 0;
@@ -344,8 +341,8 @@ void Bolt_Rows_Section(Page& p) {
   if (!p.second_column || p.y != p.y_first) p.y += 10;
   int* heading = Flag(p, true);
   Heading(p, 0, "Schraubenreihen", heading);
+  Settings_Hint(p);
   p.y += p.step;
-  Settings_Hint(p, 12);
   const bool plate = p.s->side_kind == SIDE_END_PLATE;
   int* active = Flag(p, plate || p.s->side_kind == SIDE_FLANGE_ANGLE);
   int maximal_row = p.y;

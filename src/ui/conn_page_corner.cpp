@@ -134,11 +134,11 @@ void Haunch(Page& p) {
   int* active = Flag(p, true);
   Number_Row(p, {"Länge der Voute", 20, "L", "v", 8, &v.haunch_length, "%6.1f", "mm", active, Haunch_Length_Changed,
                  false});
-  Row_Note(p, 20, 12, "->  Änderung der Voutenhöhe", st.blue, active);
+  Note_Below(p, 20, "->  Änderung der Voutenhöhe", st.blue, active);
   p.y += p.step;
   Number_Row(p, {"Höhe der Voute am Anschnitt", 20, "h", "v", 8, &v.haunch_height, "%6.1f", "mm", active,
                  Haunch_Height_Changed, false});
-  Row_Note(p, 20, 12, "->  Änderung des Neigungswinkels", st.blue, active);
+  Note_Below(p, 20, "->  Änderung des Neigungswinkels", st.blue, active);
   p.y += p.step;
   Label(p, 20, "Neigungswinkel", active);
   if (!v.beam_inclined) {
@@ -149,7 +149,7 @@ void Haunch(Page& p) {
     Text(p, 157, 2, "b", st.font_small, Ink(active));
   }
   Number_Row(p, {nullptr, 0, "\xBA", "v", 8, &v.haunch_angle, "%6.2f", "°", active, Haunch_Angle_Changed, true});
-  Row_Note(p, 20, 12, "->  Änderung der Voutenhöhe", st.blue, active);
+  Note_Below(p, 20, "->  Änderung der Voutenhöhe", st.blue, active);
   p.y += p.step;
   if (p.corner2 || p.s->member.beam_profile.rolled == 1) Haunch_Section(p);
 }
@@ -185,7 +185,7 @@ void Strap_Bolts(Page& p, int* active) {
   if (rows > CONN_PAGE_MAX_STRAP_ROWS) rows = CONN_PAGE_MAX_STRAP_ROWS;  // the rows the record stores
   if (rows < 2) return;
   Label(p, 20, p.side == 0 ? "Abstand von rechts" : "Abstand von links", active);
-  Small_Note(p, 20, 10, "der Schraubenreihen voneinander", Ink(active));
+  Under_Label(p, 20, "der Schraubenreihen voneinander", Ink(active));
   for (int i = 1; i < rows; ++i) {
     char index[24];
     Pages_Sprintf(index, "z,%d-%d", i, i + 1);

@@ -63,8 +63,18 @@ void Small_Note(const Page& p, int dx, int dy, const char* text, int colour);
 void Row_Note(const Page& p, int dx, int dy, const char* text, int colour, const int* active);
 void Heading(const Page& p, int dx, const char* text, const int* active);
 void Pink_Box(const Page& p, int top, int bottom);
-// The settings hint (and one more step) when further settings are off.
-void Settings_Hint(Page& p, int dy);
+// A note under the row at p.y, set below what the row draws (its fields'
+// frames) from the font's measures and broken at blanks to fit the column;
+// p.y moves onto its last line, so what follows steps on from it as from
+// any row. Coloured when active is null or active, grey otherwise.
+void Note_Below(Page& p, int dx, const char* text, int colour, const int* active);
+// A small text under the label at X + dx of the row at p.y, clear of the
+// label; p.y stays (the row's fields go on at its right).
+void Under_Label(const Page& p, int dx, const char* text, int colour);
+// Where an index set into a note goes: right after `base` drawn at dx.
+int Index_Dx(int dx, const char* base);
+// The settings hint under the row at p.y when further settings are off.
+void Settings_Hint(Page& p);
 
 // A number row on the page's columns: label at X + label_dx (none when
 // null), symbol, index index_dx right of it 2 px lower, the field and the

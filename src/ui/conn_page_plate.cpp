@@ -128,12 +128,8 @@ void Flange_Angle_Section(Page& p) {
   ConnectionSide& s = *p.s;
   int* active = Flag(p, true);
   Heading(p, 0, "Flanschwinkel", active);
+  Settings_Hint(p);
   p.y += p.step;
-  if (Hint_Shown(p)) {
-    p.y -= p.small - 12;
-    Small_Note(p, 0, 0, "Für weitere Einstellungen Button (s. Register 1) aktivieren", g_sheet_mirror.hint_colour);
-    p.y += p.step + 8;
-  }
   static const int kAngleOnly[] = {PROFILE_ANGLE, -1};
   Sheet_Profile_Block(&s.angle_profile, p.view, p.X + 20, &p.y, p.step, p.small, p.R - p.X - 20, p.editable,
                       kAngleOnly, Uniform_Grade(p) ? 0 : 5, 0, p.further, 28, 1, nullptr);

@@ -1,17 +1,22 @@
 // The connection page's row adders, colours, activity slots, clamps and the
 // lists it builds once per run.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "core/msg.h"
 #include "core/screen_style.h"
 #include "core/textutil.h"
 #include "elements/fgroup_slip.h"
+#include "platform/kvrowin.h"
 #include "ui/conn_page.h"
 #include "ui/conn_page_internal.h"
 #include "ui/sheet_mirror.h"
 #include "ui/sheet_page_tools.h"
+#include "ui/sheet_pages.h"
 #include "ui/ui_dialogs.h"
 #include "ui/view.h"
 
@@ -61,7 +66,7 @@ int Ink(const int* active) {
 
 int Unit_Ink(const int* active) {
   const ScreenStyle& st = g_screen_style;
-  return active && *active == st.active_value ? st.grey_160 : st.grey_130;
+  return active && *active == st.active_value ? st.unit_text : st.grey_130;
 }
 
 void Text(const Page& p, int dx, int dy, const char* text, int font, int colour) {
@@ -88,10 +93,68 @@ void Pink_Box(const Page& p, int top, int bottom) {
   View_Add_Box(p.view, p.X - 5, top, p.R - 5, bottom, g_screen_style.rose_pale);
 }
 
-void Settings_Hint(Page& p, int dy) {
-  if (!Hint_Shown(p)) return;
-  Small_Note(p, 0, dy, "Für weitere Einstellungen Button (s. Register 1) aktivieren", g_sheet_mirror.hint_colour);
-  p.y += p.step;
+namespace {
+
+// What a row draws below its baseline: the frame of its fields.
+constexpr int kRowBelow = 5;
+
+void Font_Extent(int font, int* ascent, int* descent) {
+  Pop_RFont(font);
+  int x0 = 0, top = 0, x1 = 0, bottom = 0;
+  pxQTxX("A", 1, &x0, &top, &x1, &bottom);
+  Push_RFont();
+  *ascent = -top;
+  *descent = bottom;
+}
+
+// The text broken at blanks into lines no wider than width; the blanks
+// inside a line stay as written (a word wider than that stands alone).
+std::vector<std::string> Lines_Within(const char* text, int font, int width) {
+  std::vector<std::string> lines;
+  std::string rest = text ? text : "";
+  while (!rest.empty()) {
+    size_t cut = rest.size();
+    while (Text_Width_In_Font(rest.substr(0, cut).c_str(), font) > width) {
+      const size_t blank = rest.rfind(' ', cut - 1);
+      if (blank == std::string::npos || blank == 0) break;
+      cut = rest.find_last_not_of(' ', blank) + 1;
+    }
+    lines.push_back(rest.substr(0, cut));
+    const size_t next = rest.find_first_not_of(' ', cut);
+    rest = next == std::string::npos ? "" : rest.substr(next);
+  }
+  return lines;
+}
+
+}  // namespace
+
+void Note_Below(Page& p, int dx, const char* text, int colour, const int* active) {
+  const ScreenStyle& st = g_screen_style;
+  const int font = st.font_small;
+  const int ink = !active || *active == st.active_value ? colour : st.grey_130;
+  int ascent = 0, descent = 0;
+  Font_Extent(font, &ascent, &descent);
+  const int width = std::max(40, p.R - 5 - (p.X + dx));
+  int y = p.y + kRowBelow + 1 + ascent;
+  for (const std::string& line : Lines_Within(text, font, width)) {
+    View_Add_Text(p.view, p.X + dx, y, line.c_str(), font, ink, 0);
+    p.y = y;
+    y += ascent + descent + 1;
+  }
+}
+
+void Under_Label(const Page& p, int dx, const char* text, int colour) {
+  const ScreenStyle& st = g_screen_style;
+  int label_ascent = 0, label_descent = 0, ascent = 0, descent = 0;
+  Font_Extent(st.font_normal, &label_ascent, &label_descent);
+  Font_Extent(st.font_small, &ascent, &descent);
+  Small_Note(p, dx, label_descent + 1 + ascent, text, colour);
+}
+
+int Index_Dx(int dx, const char* base) { return dx + Text_Width_In_Font(base, g_screen_style.font_small); }
+
+void Settings_Hint(Page& p) {
+  if (Hint_Shown(p)) Note_Below(p, 0, PAGES_SETTINGS_HINT, g_sheet_mirror.hint_colour, nullptr);
 }
 
 void Number_Row(const Page& p, const Number& n) {

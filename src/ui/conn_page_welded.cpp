@@ -22,7 +22,7 @@ void Column_End_Notes(const Page& p, int* active) {
   const ScreenStyle& st = g_screen_style;
   Row_Note(p, 20, 12, "zum freien Rand der Stütze", st.blue, active);
   Row_Note(p, 20, 24, kColumnEdgeNote, st.blue, active);
-  Text(p, 32, 25, "1", st.font_small, Ink(active));
+  Text(p, Index_Dx(20, "(e'"), 25, "1", st.font_small, Ink(active));
 }
 
 void Free_Column_End(Page& p) {
@@ -88,10 +88,10 @@ void Tension_Plate(Page& p) {
   Label(p, 20, "Zugblech:", active);
   int* rows = Flag(p, p.s->side_kind == SIDE_WELDED && Corner(p));
   if (!p.further) {
-    Settings_Hint(p, 12);
+    Settings_Hint(p);
     m.tension_plate.thickness = 0.0;
     m.tension_plate.width = 0.0;
-    if (!Hint_Shown(p)) p.y += p.step;
+    p.y += p.step;
   } else {
     p.y += p.small;
     const int top = p.y;
@@ -193,7 +193,7 @@ void Welds_Section(Page& p) {
   Heading(p, 0, "Schweißnähte", active);
   const bool thin_plate = Splice(p) && s.side_kind == SIDE_WELDED && p.m->packing_plate.thickness < 0.1;
   if (!thin_plate)
-    Row_Note(p, 20, 12, "Schweißnähte a = 0: kein Nachweis, a = tf bzw. tw: durchgeschweißt", st.brown, active);
+    Note_Below(p, 20, "Schweißnähte a = 0: kein Nachweis, a = tf bzw. tw: durchgeschweißt", st.brown, active);
   p.y += p.step;
   const bool column_side = Corner(p) || (Tjoint(p) && Variant(p, 2));
   const bool strap_top = Corner(p) && s.side_kind == SIDE_WELDED && (Variant(p, 1) || Variant(p, 2));
@@ -213,7 +213,7 @@ void Welds_Section(Page& p) {
     View_Add_Float_Field(p.view, p.X + 25, p.y, &p.v->contact_share, "%3.0f", st.font_normal, Ink(active), active);
     View_Set_Change_Callback(p.view, Clamp_Percentage);
     Label(p, 60, "% der Druckspannung über Kontakt abtragen", active);
-    Row_Note(p, 73, 12, "gilt auch für Schweißnähte an Drucksteifen", st.blue, active);
+    Note_Below(p, 73, "gilt auch für Schweißnähte an Drucksteifen", st.blue, active);
     p.y += p.small;
     Pink_Box(p, p.y - 10, p.y + 12);
     p.y += 5;

@@ -17,7 +17,7 @@ int Ink(const Sheet& s, bool condition) {
 }
 
 int Unit_Ink(const Sheet& s, bool condition) {
-  return s.editable && condition ? g_screen_style.grey_160 : g_screen_style.grey_192;
+  return s.editable && condition ? g_screen_style.unit_text : g_screen_style.grey_192;
 }
 
 }  // namespace

@@ -169,14 +169,15 @@ void Register(Level& L, int sx0, int sy0, int sx1, int sy1, int tab, int member_
 
 void Draw_Captions(const Level& L) {
   if (L.strip < 0 || L.d->register_picture[0]) return;
-  int normal = BLACK_CI, grey = Form_Inactive_Colour();
+  int normal = BLACK_CI, grey = Form_Inactive_Colour(), accent = GetQVXColor(QVX_COLOUR_ACCENT);
   int base = L.strip_y0 + L.tab_height + L.dy;
   for (int k = 0, j = 0; k < L.n; ++k) {
     const FormPage& p = L.pages[k];
     if (!Visible(p)) continue;
     int x = L.strip_x0 + 8 + j * (L.member_width + 1) + L.dx;
     ++j;
-    pxFgc(p.state == 0 ? grey : normal);
+    // The current page's caption in the accent, as its raised tab shows it.
+    pxFgc(p.state == 0 ? grey : k == L.current ? accent : normal);
     if (p.caption_upper[0]) {
       Pop_RFont(RFONT_SMALL);
       pxText(x, base - 18, p.caption_upper);

@@ -105,12 +105,14 @@ struct Page {
   void Check(int x, int y, const char* label, int* state) const {
     View_Add_Check_Box(view, x, y, label, font, colour, state, nullptr);
   }
-  void Option(int x, int y, const char* label, int value, int* variable) const {
-    View_Add_Option(view, x, y, label, font, colour, value, variable, nullptr);
+  // active null: always open to a click; else while *active is non-zero.
+  void Option(int x, int y, const char* label, int value, int* variable, int* active = nullptr) const {
+    View_Add_Option(view, x, y, label, font, colour, value, variable, active);
   }
   void Text(int x, int y, const char* text) const { View_Add_Text(view, x, y, text, font, colour, 0); }
-  void Number(int x, int y, double* value, const char* format, ViewChangeFn keep) const {
-    View_Add_Float_Field(view, x, y, value, format, font, colour, nullptr);
+  void Number(int x, int y, double* value, const char* format, ViewChangeFn keep, int* active = nullptr) const {
+    const int ink = active && !*active ? g_screen_style.grey_130 : colour;
+    View_Add_Float_Field(view, x, y, value, format, font, ink, active);
     View_Set_Change_Callback(view, keep);
   }
   void Band(int y0, int y1, const char* title) const {
@@ -148,15 +150,18 @@ int Application_Rows(const Page& p, Oliprops* w, int app) {
   }
   p.Option(55, y, "tabellarisch", 3, &w->detail_mode);
   if (app == 181) p.Text(175, y, "Ermüdung: maßgebender Kerbpunkt");
-  if (w->detail_mode == 3) {
-    y += 18;
-    p.Option(75, y, "maßgebende Lastkombination detailliert", 1, &s_choice);
-    y += 18;
-    p.Option(75, y, "Lastkombination detailliert: Nr.", 2, &s_choice);
-    if (s_choice == 2) p.Number(285, y, &s_number, "%4.0f", Keep_Number);
-    y += 18;
-    p.Option(75, y, "keine detaillierte Ausgabe", 0, &s_choice);
-  }
+  // The choices of the tabular mode keep their rows in every mode, greyed
+  // outside it: a change of mode must not move the rows under the pointer.
+  static int tabular = 0, by_number = 0;
+  tabular = w->detail_mode == 3;
+  by_number = tabular && s_choice == 2;
+  y += 18;
+  p.Option(75, y, "maßgebende Lastkombination detailliert", 1, &s_choice, &tabular);
+  y += 18;
+  p.Option(75, y, "Lastkombination detailliert: Nr.", 2, &s_choice, &tabular);
+  p.Number(285, y, &s_number, "%4.0f", Keep_Number, &by_number);
+  y += 18;
+  p.Option(75, y, "keine detaillierte Ausgabe", 0, &s_choice, &tabular);
   y += 18;
   p.Option(55, y, "maßgebende Lastkombination", 4, &w->detail_mode);
   if (app == 181) p.Text(235, y, "/ Kerbpunkt");

@@ -66,7 +66,7 @@ void Web_Plates(const Page& p, int side, int* y) {
     }
   }
   Weld_Row(p, X + 340, *y, "s", &b.web_plate_weld, 180, slot);
-  *y += 12;
+  *y += 14;  // the note clear of the weld's field, as on the column page
   Small(p, X + 340, *y, "as = 0: kein Nachweis, as = ts: durchgeschweißt", Brown(slot));
   *y += p.S;
   if (Named_Side(m)) View_Add_Box(p.view, X + 335, *y - 15, X + 655, *y + 7, st.rose_pale);

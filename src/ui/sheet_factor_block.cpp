@@ -127,7 +127,7 @@ void Sheet_Partial_Factor_Block(PartialFactorRecord* rec, int view, int x, int* 
     if (label) View_Add_Text(view, x, *y, label, s.font_normal, colour, 0);
     if (style != 0 && r.leader) View_Add_Text(view, x + c.symbol - 10, *y, r.leader, s.font_normal, s.grey_130, 1);
     Add_Number_Row({view, *y, x + c.symbol, "\xC0", x + c.symbol + 8, r.index, x + c.field, &(rec->*r.factor), "%6.2f",
-                    colour, s.grey_160, x + c.unit, "", active, Keep_Factor});
+                    colour, s.unit_text, x + c.unit, "", active, Keep_Factor});
     *y += line_step;
   }
   if (s_guard.refused) {

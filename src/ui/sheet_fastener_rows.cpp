@@ -12,7 +12,7 @@ SheetBlockInk Sheet_Block_Ink(int editable) {
   SheetBlockInk ink{};
   ink.editable = editable ? 1 : 0;
   ink.label = editable ? s.text_colour : s.grey_192;
-  ink.unit = editable ? s.grey_160 : s.grey_192;
+  ink.unit = editable ? s.unit_text : s.grey_192;
   ink.font = s.font_normal;
   ink.small = s.font_small;
   return ink;

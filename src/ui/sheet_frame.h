@@ -122,8 +122,9 @@ struct SheetRegister {
 // The registers of an application in strip order; their number.
 int Sheet_Registers(int app, SheetRegister out[SHEET_REGISTER_COUNT]);
 // Each tab's label, centred in its x range and around y (the strip's
-// outline is the platform's and leaves what is written inside the tabs).
-void Sheet_Draw_Register_Labels(const SheetRegister* regs, int n, int y);
+// outline is the platform's and leaves what is written inside the tabs);
+// the label of register `current` in the accent colour, the others black.
+void Sheet_Draw_Register_Labels(const SheetRegister* regs, int n, int y, int current);
 // The register of a return code 10001 to 10006, else 0.
 int Sheet_Register_Of_Code(int code);
 

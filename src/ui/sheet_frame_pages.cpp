@@ -225,11 +225,11 @@ bool Draw_Label(const SheetRegister& r, int y, bool only_if_fits) {
 
 }  // namespace
 
-void Sheet_Draw_Register_Labels(const SheetRegister* regs, int n, int y) {
+void Sheet_Draw_Register_Labels(const SheetRegister* regs, int n, int y, int current) {
   if (!regs) return;
-  pxFgc(BLACK_CI);
   for (int i = 0; i < n; ++i) {
     if (!regs[i].label) continue;
+    pxFgc(regs[i].number == current ? GetQVXColor(QVX_COLOUR_ACCENT) : BLACK_CI);
     // A word too long for the tab in the page's font takes the small one.
     Pop_RFont(g_screen_style.font_normal);
     const bool drawn = Draw_Label(regs[i], y, true);

@@ -30,7 +30,7 @@ BlockLook Look_Of(int editable, int colour) {
   l.editable = editable ? 1 : 0;
   bool look_editable = editable || same;
   l.text = look_editable ? colour : s.grey_192;
-  l.unit = look_editable ? s.grey_160 : s.grey_192;
+  l.unit = look_editable ? s.unit_text : s.grey_192;
   l.value = editable ? s.active_value : s.inactive_value;
   return l;
 }

@@ -32,7 +32,7 @@ int* Current_Slot(void) {
 }
 
 int Label_Colour(const int* slot) { return On(slot) ? g_screen_style.text_colour : g_screen_style.grey_130; }
-int Unit_Colour(const int* slot) { return On(slot) ? g_screen_style.grey_160 : g_screen_style.grey_130; }
+int Unit_Colour(const int* slot) { return On(slot) ? g_screen_style.unit_text : g_screen_style.grey_130; }
 int Blue(const int* slot) { return On(slot) ? g_screen_style.blue : g_screen_style.grey_130; }
 int Brown(const int* slot) { return On(slot) ? g_screen_style.brown : g_screen_style.grey_130; }
 

@@ -124,7 +124,7 @@ void Filler_Metal(const Reg& r, int* y) {
   Note(r, x0 + 326, *y + 2, "u,FM", Black());
   View_Add_Float_Field(r.view, x0 + 360, *y, &m.filler_metal_fu, "%6.1f", RFONT_NORMAL, Black(), r.on);
   View_Set_Change_Callback(r.view, Sheet_Clamp_Non_Negative);
-  Text(r, x0 + 425, *y, "N/mm²", RFONT_NORMAL, g_screen_style.grey_160);
+  Text(r, x0 + 425, *y, "N/mm²", RFONT_NORMAL, g_screen_style.unit_text);
 }
 
 int Left_Column(const Reg& r, int y) {

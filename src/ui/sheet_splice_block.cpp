@@ -29,7 +29,7 @@ struct Ink {
 Ink Ink_Of(int* active) {
   const ScreenStyle& st = g_screen_style;
   const bool on = active && *active == st.active_value && st.active_value != st.inactive_value;
-  return {active, on ? st.text_colour : st.grey_130, on ? st.grey_160 : st.grey_130, on ? st.blue : st.grey_130};
+  return {active, on ? st.text_colour : st.grey_130, on ? st.unit_text : st.grey_130, on ? st.blue : st.grey_130};
 }
 
 int* Slot(bool on) {

@@ -40,7 +40,7 @@ int Ink(const int* active) {
 
 int Unit_Ink(const int* active) {
   const ScreenStyle& st = g_screen_style;
-  return *active == st.active_value && st.active_value != st.inactive_value ? st.grey_160 : st.grey_130;
+  return *active == st.active_value && st.active_value != st.inactive_value ? st.unit_text : st.grey_130;
 }
 
 // A row of the page's columns; dx moves symbol, field and unit alike.

@@ -20,6 +20,7 @@ struct Triple {
 // The start-up table, field by field.
 const Triple kColours[] = {
     {"grey_160", &ScreenStyle::grey_160, 160, 160, 160},
+    {"unit_text", &ScreenStyle::unit_text, 80, 80, 80},
     {"green_pale", &ScreenStyle::green_pale, 230, 238, 230},
     {"orange_pale", &ScreenStyle::orange_pale, 255, 219, 183},
     {"lilac_grey", &ScreenStyle::lilac_grey, 192, 192, 214},

@@ -98,15 +98,27 @@ TEST_F(SheetTest, HelpButtonAndF1ShowTheTopicAndTheWaitGoesOn) {
 
 TEST_F(SheetTest, AClickedTabIsShownSelected) {
   Build_Sheet();
-  // The selected tab reaches the strip's top edge, the others start 3 px lower.
-  uint32_t light = Rgb(255, 255, 255);
+  // The selected tab reaches the strip's top edge in the light shade, the
+  // accent along its top, its face the sheet's and open into the page (no
+  // edge at y 319); the others start 3 px lower in the shadow's shade, their
+  // faces darker, the page's light edge under them.
+  const uint32_t light = Rgb(255, 255, 255), shadow = Rgb(128, 128, 128), accent = Rgb(10, 36, 106);
+  const uint32_t face = Rgb(212, 208, 200), behind = Rgb(185, 182, 175);
   EXPECT_EQ(Px(60, 300), light);
+  EXPECT_EQ(Px(60, 301), accent);
+  EXPECT_EQ(Px(60, 310), face);
+  EXPECT_EQ(Px(60, 319), face);
   EXPECT_NE(Px(230, 300), light);
-  EXPECT_EQ(Px(230, 303), light);
+  EXPECT_EQ(Px(230, 303), shadow);
+  EXPECT_EQ(Px(250, 310), behind);
+  EXPECT_EQ(Px(250, 319), light);
   Platform_Queue_Click(250, 310);
   EXPECT_EQ(Edit_Prop_Sheet(), kTab3);
   EXPECT_EQ(Px(230, 300), light);
+  EXPECT_EQ(Px(250, 310), face);
   EXPECT_NE(Px(60, 300), light);
+  EXPECT_EQ(Px(60, 303), shadow);
+  EXPECT_EQ(Px(60, 310), behind);
   // Selecting without a wait shows it too; an inactive member is not shown.
   Set_Selected_Register_Member(strip, kTab1);
   EXPECT_EQ(Px(60, 300), light);

@@ -79,7 +79,8 @@ TEST_F(MainSheet, HelpFileAndTopicByApplicationAndRegister) {
 }
 
 // The tabs on the screen: their outlines at the strip's x ranges (the left
-// edge light, the right one dark), and a click on each selects its register;
+// edge light on the selected tab, in the shadow's shade on the others behind
+// it, the right one dark), and a click on each selects its register;
 // 161 and 165 have four, no column and no left connection, and nothing right
 // of them; 153 has six.
 TEST_F(MainSheet, TheTabsOfEachApplicationOnTheScreen) {
@@ -87,7 +88,7 @@ TEST_F(MainSheet, TheTabsOfEachApplicationOnTheScreen) {
     int app;
     std::vector<int> registers;  // in strip order
   } cases[] = {{161, {1, 3, 4, 5}}, {165, {1, 3, 4, 5}}, {153, {1, 2, 3, 6, 4, 5}}};
-  constexpr uint32_t kLight = Rgb(255, 255, 255), kDark = Rgb(64, 64, 64);
+  constexpr uint32_t kLight = Rgb(255, 255, 255), kShadow = Rgb(128, 128, 128), kDark = Rgb(64, 64, 64);
   constexpr int kRowY = 30;  // across the tabs, below the selected one's top
   for (const auto& c : cases) {
     App(c.app);
@@ -112,12 +113,13 @@ TEST_F(MainSheet, TheTabsOfEachApplicationOnTheScreen) {
     ASSERT_EQ(row.size(), 500u) << c.app;
     const int n = int(c.registers.size());
     for (int i = 0; i < n; ++i) {
-      EXPECT_EQ(row[size_t(4 + 71 * i)], kLight) << c.app << " tab " << i;
+      EXPECT_EQ(row[size_t(4 + 71 * i)], i == 0 ? kLight : kShadow) << c.app << " tab " << i;
       EXPECT_EQ(row[size_t(74 + 71 * i)], kDark) << c.app << " tab " << i;
     }
     // Right of the last tab the strip's face only.
     for (int x = 74 + 71 * (n - 1) + 1; x < 500; ++x) {
       EXPECT_NE(row[size_t(x)], kLight) << c.app << " x " << x;
+      EXPECT_NE(row[size_t(x)], kShadow) << c.app << " x " << x;
       EXPECT_NE(row[size_t(x)], kDark) << c.app << " x " << x;
     }
     std::vector<int> expected{1};
@@ -128,9 +130,10 @@ TEST_F(MainSheet, TheTabsOfEachApplicationOnTheScreen) {
   }
 }
 
-// Each tab carries its label, in black inside its outline, and keeps it
-// after the user has gone to another register (the sheet's activation and
-// the strip's redraw paint over the strip).
+// Each tab carries its label inside its outline, in black, the current
+// register's in the accent colour, and keeps it after the user has gone to
+// another register (the sheet's activation and the strip's redraw paint
+// over the strip).
 TEST_F(MainSheet, EachTabShowsItsLabelOnTheScreen) {
   const struct {
     int app;
@@ -148,8 +151,9 @@ TEST_F(MainSheet, EachTabShowsItsLabelOnTheScreen) {
       std::vector<int> per_tab;
       for (int i = 0; i < n; ++i) {
         int count = 0;
+        const uint32_t label = regs[i].number == g_current_register ? Rgb(10, 36, 106) : 0;
         for (int y = 10; y < 54; ++y)
-          for (int x = regs[i].x0 + 2; x < regs[i].x1 - 2; ++x) count += Pixel(x, y) == 0 ? 1 : 0;
+          for (int x = regs[i].x0 + 2; x < regs[i].x1 - 2; ++x) count += Pixel(x, y) == label ? 1 : 0;
         per_tab.push_back(count);
       }
       ink.push_back(per_tab);

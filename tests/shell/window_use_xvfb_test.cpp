@@ -24,8 +24,18 @@ struct Places {
   Place thickness;   // t_p on register 3
   Place rows;        // "Anzahl der Schraubenreihen" on register 3
   Place pitch_34;    // the index "3-4" of the new pitch
+  Place welded;      // the option "geschweißter Anschluss" on register 3
   bool pitch_before = true;
 };
+
+// "Ausdrucksteuerung" centred on the 1280 x 1024 sheet: its view's origin,
+// the option "ausführlich" in it, its cancel button, and the rows below the
+// mode's choices.
+constexpr int kPrintX0 = 640 - 185, kPrintY0 = 512 - 292, kPrintX1 = 640 + 184, kPrintY1 = 512 + 292;
+constexpr int kPrintViewX = kPrintX0 + 10, kPrintViewY = kPrintY0 + 42;
+constexpr int kDetailedX = kPrintViewX + 55 + 5, kDetailedY = kPrintViewY + 238 - 4;
+constexpr int kPrintCancelX = kPrintX0 + 14 + 10, kPrintCancelY = kPrintY1 - 29 + 10;
+constexpr int kLowerRowsY0 = kPrintViewY + 350, kLowerRowsY1 = kPrintY1 - 46;
 
 class ViewerBesideWindow : public WindowSession {
  protected:
@@ -52,6 +62,7 @@ class ViewerBesideWindow : public WindowSession {
         if (!t || !n) return;
         p.thickness = Place_Of(t);
         p.rows = Place_Of(n);
+        if (ViewNode* w = Page_Node(VIEW_OPTION, nullptr, "geschweißter Anschluss")) p.welded = Place_Of(w);
         p.pitch_before = Page_Node(VIEW_TEXT, nullptr, "3-4") != nullptr;
         Queue_Click_On(p.rows);
         Platform_Queue_Edit_Text("4", 0);
@@ -164,6 +175,34 @@ TEST_F(ViewerBesideWindow, TheViewerBesideOneClickPerActionTheNewRowAndTheEnd) {
   // The row of p3-4 (its label, index and field) as the headless page has it.
   const int px = at.pitch_34.x, py = at.pitch_34.y;
   EXPECT_EQ(Differ(own, headless_rows, px - 40, py - 12, px + 120, py + 8), 0.0) << "no p3-4 field on the sheet";
+
+  // (d) What a user sees: the active tab, the right side welded with its
+  // notes, and the print control before and after "ausführlich" (the rows
+  // below the mode's choices stay where they were).
+  Screen_Png("d1_register_3_active_tab");
+  seen = window_.Shots();
+  window_.Click(at.welded.x, at.welded.y);
+  window_.Next_Wait(seen, 6000);
+  Keep("d2_right_side_welded");
+  Screen_Png("d2_right_side_welded");
+  window_.Click(Bar_Button_X(MAIN_BUTTON_PRINT_CONTROL), kBarButtonY);
+  ASSERT_TRUE(window_.Wait_For_Shot_Named("Ausdrucksteuerung", 8000));
+  Keep("d3_print_control");
+  Screen_Png("d3_print_control");
+  pngtest::Picture tabular, detailed;
+  ASSERT_TRUE(pngtest::Read_Png(window_.Newest_Shot(), &tabular));
+  seen = window_.Shots();
+  window_.Click(kDetailedX, kDetailedY);
+  window_.Next_Wait(seen, 6000);
+  Keep("d4_print_control_detailed");
+  Screen_Png("d4_print_control_detailed");
+  ASSERT_TRUE(pngtest::Read_Png(window_.Newest_Shot(), &detailed));
+  EXPECT_NE(Differ(tabular, detailed, kPrintX0, kPrintY0, kPrintX1, kPrintY1), 0.0) << "the choice was not taken";
+  EXPECT_EQ(Differ(tabular, detailed, kPrintViewX, kLowerRowsY0, kPrintX1 - 30, kLowerRowsY1), 0.0)
+      << "the rows below the mode moved";
+  seen = window_.Shots();
+  window_.Click(kPrintCancelX, kPrintCancelY);
+  window_.Next_Wait(seen, 6000);
 
   // (a) "Ende": the end dialog on the screen above every window, its button
   // takes effect with one click.

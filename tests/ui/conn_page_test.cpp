@@ -135,7 +135,8 @@ TEST_F(ConnPage, TheSeparateWindowGivesTwoColumnsAndNoSketch) {
   EXPECT_EQ(Nodes(VIEW_CALLBACK)[0]->x0, 10 + 450);
 }
 
-// Symbol, field and unit columns by mode; the unit colour while building.
+// Symbol, field and unit columns by mode; the units in the legible unit
+// colour, the style left as it was after the build.
 TEST_F(ConnPage, TheColumnsStandWhereTheModeSays) {
   Load("B001");
   Build();
@@ -150,7 +151,7 @@ TEST_F(ConnPage, TheColumnsStandWhereTheModeSays) {
     if (n->y0 == t->y0 && n->x0 == 10 + 245 && std::string(n->text) == "h") symbol = true;
     if (n->y0 == t->y0 && n->x0 == 10 + 345 && std::string(n->text) == "mm") {
       unit = true;
-      EXPECT_EQ(n->colour, GetQVXColor(-21));
+      EXPECT_EQ(n->colour, g_screen_style.unit_text);
     }
   }
   EXPECT_TRUE(symbol);
