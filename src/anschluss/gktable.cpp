@@ -261,7 +261,7 @@ const GkComponent kTable[] = {
    .sketch_offset_cm = 0.0, .drive = Component_19, .ops = &kOps19,
    .needs = 0u,
    .check_heading = 0u, .resistance = R, .force = F, .labels = &kLabels19, .labels_on_angles = nullptr,
-   .box = 13, .box_flags = GK_BOX_HIDDEN | GK_BOX_STAYS_OFF, .roles = 0u},
+   .box = 13, .box_flags = GK_BOX_HIDDEN | GK_BOX_STAYS_OFF, .roles = GK_ROLE_SIMPLIFIED_WELDS},
   {.n = 20, .short_name = "Gevouteter Träger mit Druck", .long_name = "Gevouteter Träger mit Druckbeanspruchung",
    .run_order = 13, .check_order = 14, .governs = C,
    .sides = kBeam, .selectable = kBeam, .listed = kBeam | kWeldedList, .named = kBeam, .named_last = 0u,

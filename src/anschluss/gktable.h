@@ -107,6 +107,7 @@ inline constexpr unsigned GK_BOX_STAYS_OFF = 16u;        // "alle an" leaves it 
 // The other roles a component plays.
 inline constexpr unsigned GK_ROLE_SEPARATION_LAYER = 1u;  // the checks compute it again for the layer
 inline constexpr unsigned GK_ROLE_WEB_PANEL = 2u;         // the column web panel in shear
+inline constexpr unsigned GK_ROLE_SIMPLIFIED_WELDS = 4u;  // the welds' simplified check of deviation forces
 
 // One side of one combination as the rows' conditions see it.
 struct GkSideView {

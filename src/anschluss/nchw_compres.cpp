@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "anschluss/gktable.h"
 #include "anschluss/jointgroups.h"
 #include "anschluss/jointstiff.h"
 #include "core/textutil.h"
@@ -209,7 +210,7 @@ double By_Position(double v0, double v1, double v2, int p) { return p == 0 ? v0 
 double Nchw_Component_Resistance(int n, int p, const ConnectionModel* m, int side, const SideResults* r, OliDoc* doc,
                                  int detail) {
   if (!m || !r || side < 0 || side > 1 || n < 1 || n > 20 || p < 0 || p > 2) return 0.0;
-  if (!(r->components_mask & (1 << (n - 1)))) return 0.0;
+  if (!(r->components_mask & Gk_Bit(n))) return 0.0;
   const ConnectionSide& s = m->side[side];
   const ComponentResults& c = r->components;
   const double f = s.bolts_per_row == 2 ? kTwoBoltFactor : 1.0;
