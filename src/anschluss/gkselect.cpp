@@ -10,45 +10,30 @@
 
 namespace {
 
-bool Selected(int mask, int n) { return (mask >> (n - 1)) & 1; }
+bool Selected(int mask, int n) { return (mask & Gk_Bit(n)) != 0; }
 
-// The components that apply to the side's beam.
-struct Applicable {
-  bool c7, c20, c19;
-};
-
-Applicable Applies(const JointData* joint, const SideResults* s) {
-  Applicable a{};
-  const SideMemberBlock& m = s->member;
-  if (!m.haunch) {
-    a.c7 = true;
-  } else if (m.haunch_both_sides) {
-    a.c20 = true;
-  } else {
-    a.c20 = !s->turned;
-    a.c7 = s->turned;
-  }
-  a.c19 = (m.haunch || m.beam_inclined) && joint->weld_method == 1 && !joint->check_welds;
-  return a;
-}
-
-// The numbers of the components listed in mode 1.
+// The numbers of the components listed.
 void Write_Number(OliDoc* report, int n, bool* first) {
   Oli_Write_Text(report, "%s %d", *first ? "" : ",", n);
   *first = false;
 }
 
-// What the joint itself allows of a component the table puts on the side:
-// the column flange of a welded side only without column stiffeners, the
-// beam's compression, haunch and weld components by the beam.
-bool Allowed(int n, int kind, const Applicable& a, bool column_stiffeners) {
-  switch (n) {
-    case 4: return kind != SIDE_WELDED || !column_stiffeners;
-    case 7: return a.c7;
-    case 19: return a.c19;
-    case 20: return a.c20;
-    default: return true;
-  }
+// The components a complete run uses on the side, as the rows name them:
+// those named last after the others.
+void Write_Complete_List(OliDoc* report, const GkSideView& v) {
+  size_t rows = 0;
+  const GkComponent* table = Gk_Components(&rows);
+  const unsigned side_bit = Gk_Side_Bit(v.kind, v.splice);
+  if (side_bit == 0u) return;
+  bool first = true;
+  for (bool last : {false, true})
+    for (size_t i = 0; i < rows; ++i) {
+      const GkComponent& row = table[i];
+      if (!(row.named & side_bit) || ((row.named_last & side_bit) != 0u) != last || !Gk_Applies(row, v)) continue;
+      if (first) Oli_Write_Text(report, "╬tGrundkomponenten:");
+      Write_Number(report, row.n, &first);
+    }
+  if (first) Oli_Write_Text(report, "╬t-");
 }
 
 }  // namespace
@@ -59,11 +44,12 @@ int Joint_Check_Component_Selection(const JointData* joint, int side, const Comb
   const ConnectionModel& model = joint->model;
   const ConnectionSide& cs = model.side[side];
   const SideResults* s = &results->side[side];
-  const Applicable a = Applies(joint, s);
   const int mask = joint->component_mask;
   const bool splice = model.connection_type == JOINT_BEAM_SPLICE;
-  const bool column_stiffeners = model.column.stiffener_count >= 1;
   const int kind = cs.side_kind;
+  const GkSideView view{joint, side, s, kind, splice};
+  // What the joint's construction does not have is not counted as chosen.
+  auto chosen = [&](const GkComponent& row) { return Selected(mask, row.n) && (!row.built || row.built(view)); };
 
   size_t rows = 0;
   const GkComponent* table = Gk_Components(&rows);
@@ -74,7 +60,7 @@ int Joint_Check_Component_Selection(const JointData* joint, int side, const Comb
     bool usable = side_bit == 0u;
     for (size_t i = 0; i < rows && !usable; ++i) {
       const GkComponent& row = table[i];
-      usable = (row.selectable & side_bit) && Selected(mask, row.n) && Allowed(row.n, kind, a, column_stiffeners);
+      usable = (row.selectable & side_bit) && chosen(row);
     }
     if (!usable) {
       if (report) {
@@ -110,50 +96,7 @@ int Joint_Check_Component_Selection(const JointData* joint, int side, const Comb
       break;
   }
   if (joint->calc_scope == CALC_SCOPE_COMPLETE) {
-    const bool layer = cs.separation_layer_mode >= 1;
-    auto end_plate_tail = [&] {
-      Oli_Write_Text(report, " 5");
-      if (a.c7) Oli_Write_Text(report, ", 7");
-      Oli_Write_Text(report, ", 8");
-      Oli_Write_Text(report, ", 10");
-      if (joint->include_shear) Oli_Write_Text(report, ", 11, 12");
-      if (layer) Oli_Write_Text(report, ", 15");
-      if (a.c19) Oli_Write_Text(report, ", 19");
-      if (a.c20) Oli_Write_Text(report, ", 20");
-    };
-    switch (kind) {
-      case SIDE_WELDED:
-        if (splice) {
-          Oli_Write_Text(report, a.c19 ? "╬tGrundkomponenten: 19" : "╬t-");
-        } else {
-          Oli_Write_Text(report, "╬tGrundkomponenten:");
-          if (joint->check_column_web_panel) Oli_Write_Text(report, " 1,");
-          Oli_Write_Text(report, " 2, 3,");
-          if (!column_stiffeners) Oli_Write_Text(report, " 4,");
-          if (a.c7) Oli_Write_Text(report, " 7");
-          if (a.c20) Oli_Write_Text(report, " 20");
-          if (a.c19) Oli_Write_Text(report, ", 19");
-        }
-        break;
-      case SIDE_FLANGE_ANGLE:
-        Oli_Write_Text(report, "╬tGrundkomponenten:");
-        if (joint->check_column_web_panel) Oli_Write_Text(report, " 1,");
-        Oli_Write_Text(report, " 2, 3, 4, 6, 10");
-        if (joint->include_shear) Oli_Write_Text(report, ", 11, 12");
-        break;
-      case SIDE_END_PLATE:
-        Oli_Write_Text(report, "╬tGrundkomponenten:");
-        if (!splice) {
-          if (joint->check_column_web_panel) Oli_Write_Text(report, " 1,");
-          Oli_Write_Text(report, " 2,");
-          Oli_Write_Text(report, " 3,");
-          Oli_Write_Text(report, " 4,");
-        }
-        end_plate_tail();
-        break;
-      default:
-        break;
-    }
+    Write_Complete_List(report, view);
     Oli_Write_Text(report, "\n");
   } else if (joint->calc_scope == CALC_SCOPE_SELECTED) {
     Oli_Write_Text(report, "╬tgewählte Grundkomponente(n): ");
@@ -161,7 +104,7 @@ int Joint_Check_Component_Selection(const JointData* joint, int side, const Comb
     const unsigned side_bit = Gk_Side_Bit(kind, splice);
     for (size_t i = 0; i < rows; ++i) {
       const GkComponent& row = table[i];
-      if ((row.listed & side_bit) && Selected(mask, row.n) && Allowed(row.n, kind, a, column_stiffeners))
+      if ((row.listed & side_bit) && chosen(row))
         Write_Number(report, row.n, &first);
     }
     Oli_Write_Text(report, "\n");

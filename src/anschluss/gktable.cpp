@@ -1,6 +1,8 @@
 #include "anschluss/gktable.h"
 
+#include <algorithm>
 #include <iterator>
+#include <vector>
 
 #include "anschluss/gk01.h"
 #include "anschluss/gk02.h"
@@ -16,6 +18,10 @@
 #include "anschluss/gk15.h"
 #include "anschluss/gk20.h"
 #include "anschluss/gkdriver_parts.h"
+#include "anschluss/gkselect.h"
+#include "anschluss/nchw_compres.h"
+#include "anschluss/nchw_forces.h"
+#include "anschluss/nchw_results.h"
 #include "elements/gk11.h"
 #include "elements/gk19.h"
 #include "joint/jointdata.h"
@@ -81,55 +87,301 @@ constexpr unsigned kBeam = GK_ON_WELDED | kEndPlates;
 // with a column, also on a splice.
 constexpr unsigned kWeldedList = GK_ON_WELDED | GK_ON_WELDED_SPLICE;
 
+// What the column stiffeners, the beam and the joint's options allow.
+bool Without_Column_Stiffeners_If_Welded(const GkSideView& v) {
+  return v.kind != SIDE_WELDED || v.joint->model.column.stiffener_count == 0;
+}
+// A one-flange haunch turned over presses the plain beam; otherwise a
+// haunch presses the haunched beam.
+bool Plain_Beam_Presses(const GkSideView& v) {
+  const SideMemberBlock& m = v.results->member;
+  return !m.haunch || (!m.haunch_both_sides && v.results->turned);
+}
+bool Haunch_Presses(const GkSideView& v) { return v.results->member.haunch && !Plain_Beam_Presses(v); }
+// The simplified weld check of a haunched or inclined beam runs as a
+// component when the weld check itself is off.
+bool Weld_Component_Applies(const GkSideView& v) {
+  const SideMemberBlock& m = v.results->member;
+  return (m.haunch || m.beam_inclined) && v.joint->weld_method == 1 && !v.joint->check_welds;
+}
+bool Panel_Asked(const GkSideView& v) {
+  return v.joint->calc_scope != CALC_SCOPE_COMPLETE || v.joint->check_column_web_panel;
+}
+bool Shear_Asked(const GkSideView& v) {
+  return v.joint->include_shear && (v.kind == SIDE_END_PLATE || v.kind == SIDE_FLANGE_ANGLE);
+}
+bool Layer_Asked(const GkSideView& v) {
+  return v.joint->model.side[v.side].separation_layer_mode != LAYER_NONE;
+}
+
+// The weld component is chosen exactly when it applies.
+int Weld_Follows_The_Beam(const GkSideView& v, int mask) {
+  return Weld_Component_Applies(v) ? mask | Gk_Bit(19) : mask & ~Gk_Bit(19);
+}
+// A chosen compression of the beam (7 plain, 20 haunched) is the one of the
+// beam that presses.
+int Compression_Follows_The_Haunch(const GkSideView& v, int mask) {
+  if (v.joint->calc_scope != CALC_SCOPE_SELECTED || !v.results->member.haunch) return mask;
+  const bool haunch = Haunch_Presses(v);
+  if (haunch && (mask & Gk_Bit(7))) return (mask & ~Gk_Bit(7)) | Gk_Bit(20);
+  if (!haunch && (mask & Gk_Bit(20))) return (mask & ~Gk_Bit(20)) | Gk_Bit(7);
+  return mask;
+}
+
+constexpr GkCheckLabels kLabels07 = {{"Flansch:╬t", "Steg:╬t", ""}, 1};
+constexpr GkCheckLabels kLabels12 = {{"Lochleibung:╬t", "Schub Platte:╬t", "Schub Steg:╬t"}, 1};
+constexpr GkCheckLabels kLabels12Angles = {{"Stützenflansch:╬t", "Träger Zugflansch:╬t", "Träger Druckflansch:╬t"}, 2};
+constexpr GkCheckLabels kLabels19 = {{"Steg:╬t", "Zugflansch:╬t", "Druckflansch:╬t"}, 1};
+
+constexpr unsigned kStiffeners = GK_NEEDS_TENSION_STIFFENER;
+constexpr unsigned kBeamClass = GK_NEEDS_BEAM_CLASS;
+
 using namespace gkdriver;
 
 // clang-format off
-constexpr GkComponent kTable[] = {
-  // n  short name, long name                                                             order governs sides selectable listed  sketch  driver  record
-  {1,  "Stützenstegfeld mit Schub", "Stützenstegfeld mit Schubbeanspruchung",                 1, S,       kColumn, kColumn, kColumn | kWeldedList, 0.0, Component_1, &kOps01},
-  {2,  "Stützensteg mit Querdruck", "Stützensteg mit Querdruckbeanspruchung",                 2, C,       kColumn, kColumn, kColumn | kWeldedList, 0.0, Component_2, &kOps02},
-  {3,  "Stützensteg mit Querzug", "Stützensteg mit Querzugbeanspruchung",                     4, T,       kColumn, kColumn, kColumn | kWeldedList, 0.0, Component_3, &kOps03},
-  {4,  "Stützenflansch mit Biegung", nullptr,                                                 3, T,       kColumn, kColumn, kColumn | kWeldedList, 0.0, Component_4, &kOps04},
-  {5,  "Stirnblech mit Biegung", nullptr,                                                     5, T,       kEndPlates, kEndPlates, kEndPlates, 0.0, Component_5, &kOps05},
-  {6,  "Flanschwinkel mit Biegung", nullptr,                                                  6, T,       GK_ON_FLANGE_ANGLE, GK_ON_FLANGE_ANGLE, GK_ON_FLANGE_ANGLE, 0.0, Component_6, &kOps06},
-  {7,  "Trägerflansch und -steg mit Druck", "Trägerflansch und -steg mit Druckbeanspruchung", 7, C,       kBeam, kBeam, kBeam | kWeldedList, 0.0, Component_7, &kOps07},
-  {8,  "Trägersteg mit Zug", "Trägersteg mit Zugbeanspruchung",                               8, T,       kEndPlates, kEndPlates, kEndPlates, 0.0, Component_8, &kOps08},
+const GkComponent kTable[] = {
+  {.n = 1, .short_name = "Stützenstegfeld mit Schub", .long_name = "Stützenstegfeld mit Schubbeanspruchung",
+   .run_order = 1, .check_order = 1, .governs = S,
+   .sides = kColumn, .selectable = kColumn, .listed = kColumn | kWeldedList, .named = kColumn, .named_last = 0u,
+   .built = nullptr, .asked = Panel_Asked, .adjust_mask = nullptr,
+   .sketch_offset_cm = 0.0, .drive = Component_1, .ops = &kOps01,
+   .needs = GK_NEEDS_BETA | GK_NEEDS_BOTH_STIFFENERS | GK_NEEDS_NONE_WITH_DIAGONALS,
+   .check_heading = GK_CHECK_PANEL_SHEAR,
+   .resistance = Nchw_Resistance_Web_Panel,
+   .force = Nchw_Force_Web_Panel, .labels = nullptr, .labels_on_angles = nullptr,
+   .box = 1, .box_flags = GK_BOX_GREY_ON_SPLICE, .roles = GK_ROLE_WEB_PANEL},
+  {.n = 2, .short_name = "Stützensteg mit Querdruck", .long_name = "Stützensteg mit Querdruckbeanspruchung",
+   .run_order = 2, .check_order = 2, .governs = C,
+   .sides = kColumn, .selectable = kColumn, .listed = kColumn | kWeldedList, .named = kColumn, .named_last = 0u,
+   .built = nullptr, .asked = nullptr, .adjust_mask = nullptr,
+   .sketch_offset_cm = 0.0, .drive = Component_2, .ops = &kOps02,
+   .needs = GK_NEEDS_BETA | GK_NEEDS_COMPRESSION_STIFFENER | GK_NEEDS_COLUMN_WEB_STRESS,
+   .check_heading = GK_CHECK_COMPRESSION,
+   .resistance = Nchw_Resistance_Column_Web_Compression,
+   .force = Nchw_Force_Column_Web_Compression, .labels = nullptr, .labels_on_angles = nullptr,
+   .box = 2, .box_flags = GK_BOX_GREY_ON_SPLICE, .roles = 0u},
+  {.n = 3, .short_name = "Stützensteg mit Querzug", .long_name = "Stützensteg mit Querzugbeanspruchung",
+   .run_order = 4, .check_order = 4, .governs = T,
+   .sides = kColumn, .selectable = kColumn, .listed = kColumn | kWeldedList, .named = kColumn, .named_last = 0u,
+   .built = nullptr, .asked = nullptr, .adjust_mask = nullptr,
+   .sketch_offset_cm = 0.0, .drive = Component_3, .ops = &kOps03,
+   .needs = GK_NEEDS_BETA | GK_NEEDS_WELDED_TENSION_STIFFENER,
+   .check_heading = GK_CHECK_ROW_TENSION,
+   .resistance = Nchw_Resistance_Column_Web_Tension,
+   .force = Nchw_Force_Tension_Flange, .labels = nullptr, .labels_on_angles = nullptr,
+   .box = 3, .box_flags = GK_BOX_GREY_ON_SPLICE, .roles = 0u},
+  {.n = 4, .short_name = "Stützenflansch mit Biegung", .long_name = nullptr,
+   .run_order = 3, .check_order = 3, .governs = T,
+   .sides = kColumn, .selectable = kColumn, .listed = kColumn | kWeldedList, .named = kColumn, .named_last = 0u,
+   .built = Without_Column_Stiffeners_If_Welded, .asked = nullptr, .adjust_mask = nullptr,
+   .sketch_offset_cm = 0.0, .drive = Component_4, .ops = &kOps04,
+   .needs = kStiffeners,
+   .check_heading = GK_CHECK_ROW_TENSION,
+   .resistance = Nchw_Resistance_Column_Flange,
+   .force = Nchw_Force_Tension_Flange, .labels = nullptr, .labels_on_angles = nullptr,
+   .box = 4, .box_flags = GK_BOX_GREY_ON_SPLICE, .roles = 0u},
+  {.n = 5, .short_name = "Stirnblech mit Biegung", .long_name = nullptr,
+   .run_order = 5, .check_order = 5, .governs = T,
+   .sides = kEndPlates, .selectable = kEndPlates, .listed = kEndPlates, .named = kEndPlates, .named_last = 0u,
+   .built = nullptr, .asked = nullptr, .adjust_mask = nullptr,
+   .sketch_offset_cm = 0.0, .drive = Component_5, .ops = &kOps05,
+   .needs = 0u,
+   .check_heading = GK_CHECK_ROW_TENSION,
+   .resistance = Nchw_Resistance_End_Plate,
+   .force = Nchw_Force_Tension_Flange, .labels = nullptr, .labels_on_angles = nullptr,
+   .box = 5, .box_flags = 0u, .roles = 0u},
+  {.n = 6, .short_name = "Flanschwinkel mit Biegung", .long_name = nullptr,
+   .run_order = 6, .check_order = 6, .governs = T,
+   .sides = GK_ON_FLANGE_ANGLE, .selectable = GK_ON_FLANGE_ANGLE, .listed = GK_ON_FLANGE_ANGLE,
+   .named = GK_ON_FLANGE_ANGLE, .named_last = 0u,
+   .built = nullptr, .asked = nullptr, .adjust_mask = nullptr,
+   .sketch_offset_cm = 0.0, .drive = Component_6, .ops = &kOps06,
+   .needs = 0u,
+   .check_heading = 0u,
+   .resistance = Nchw_Resistance_Flange_Cleat,
+   .force = Nchw_Force_Bolted_Tension, .labels = nullptr, .labels_on_angles = nullptr,
+   .box = 6, .box_flags = GK_BOX_GREY_ON_SPLICE | GK_BOX_HIDDEN_ON_CORNER, .roles = 0u},
+  {.n = 7, .short_name = "Trägerflansch und -steg mit Druck", .long_name = "Trägerflansch und -steg mit Druckbeanspruchung",
+   .run_order = 7, .check_order = 7, .governs = C,
+   .sides = kBeam, .selectable = kBeam, .listed = kBeam | kWeldedList, .named = kBeam, .named_last = 0u,
+   .built = Plain_Beam_Presses, .asked = nullptr, .adjust_mask = Compression_Follows_The_Haunch,
+   .sketch_offset_cm = 0.0, .drive = Component_7, .ops = &kOps07,
+   .needs = kBeamClass | GK_NEEDS_BEAM_SHEAR,
+   .check_heading = GK_CHECK_COMPRESSION,
+   .resistance = Nchw_Resistance_Beam_Compression,
+   .force = Nchw_Force_Beam_Compression, .labels = &kLabels07, .labels_on_angles = nullptr,
+   .box = 7, .box_flags = 0u, .roles = 0u},
+  {.n = 8, .short_name = "Trägersteg mit Zug", .long_name = "Trägersteg mit Zugbeanspruchung",
+   .run_order = 8, .check_order = 8, .governs = T,
+   .sides = kEndPlates, .selectable = kEndPlates, .listed = kEndPlates, .named = kEndPlates, .named_last = 0u,
+   .built = nullptr, .asked = nullptr, .adjust_mask = nullptr,
+   .sketch_offset_cm = 0.0, .drive = Component_8, .ops = &kOps08,
+   .needs = 0u,
+   .check_heading = GK_CHECK_ROW_TENSION,
+   .resistance = Nchw_Resistance_Beam_Web_Tension,
+   .force = Nchw_Force_Bolted_Tension, .labels = nullptr, .labels_on_angles = nullptr,
+   .box = 8, .box_flags = 0u, .roles = 0u},
   // The plate can be chosen on a welded side; the summary does not run it.
-  {9,  "Blech mit Zug, Druck oder Schub", "Blech mit Zug-, Druck- oder Schubbeanspruchung",   0, T | C | S, 0u, GK_ON_WELDED, kWeldedList, 0.6, Component_9, &kOps09},
-  {10, "Schrauben mit Zug", "Schrauben mit Zugbeanspruchung",                                 9, T,       kBolted, kBolted, kBolted, 0.6, Component_10, &kOps10},
-  {11, "Schrauben mit Abscheren", "Schrauben mit Abscherbeanspruchung",                      10, S,       kBolted, kBolted, kBolted, 0.6, Component_11, &kOps11},
-  {12, "Blech mit Lochleibung", "Blech mit Lochleibungsbeanspruchung",                       11, S,       kBolted, kBolted, kBolted, 0.6, Component_12, &kOps12},
-  // The layer between two end plates of a splice; the list shows a choice of it on any end plate.
-  {15, "Stirnblech mit Trennschicht", "Stirnblech mit thermischer Trennschicht",             14, C,       GK_ON_END_PLATE_SPLICE, GK_ON_END_PLATE_SPLICE, kEndPlates, 0.0, Component_15, &kOps15},
-  // The welds limit the joint as a whole, none of the zones.
-  {19, "Schweißnaht", nullptr,                                                               12, 0u,      kBeam | GK_ON_WELDED_SPLICE, kBeam, kBeam | kWeldedList, 0.0, Component_19, &kOps19},
-  {20, "Gevouteter Träger mit Druck", "Gevouteter Träger mit Druckbeanspruchung",            13, C,       kBeam, kBeam, kBeam | kWeldedList, 0.0, Component_20, &kOps20},
+  {.n = 9, .short_name = "Blech mit Zug, Druck oder Schub", .long_name = "Blech mit Zug-, Druck- oder Schubbeanspruchung",
+   .run_order = 0, .check_order = 9, .governs = T | C | S,
+   .sides = 0u, .selectable = GK_ON_WELDED, .listed = kWeldedList, .named = 0u, .named_last = 0u,
+   .built = nullptr, .asked = nullptr, .adjust_mask = nullptr,
+   .sketch_offset_cm = 0.6, .drive = Component_9, .ops = &kOps09,
+   .needs = kBeamClass | GK_NEEDS_FLANGE_CLASS,
+   .check_heading = 0u,
+   .resistance = Nchw_Resistance_Plate,
+   .force = Nchw_Force_Plate, .labels = nullptr, .labels_on_angles = nullptr,
+   .box = 9, .box_flags = GK_BOX_HIDDEN | GK_BOX_STAYS_OFF, .roles = 0u},
+  {.n = 10, .short_name = "Schrauben mit Zug", .long_name = "Schrauben mit Zugbeanspruchung",
+   .run_order = 9, .check_order = 10, .governs = T,
+   .sides = kBolted, .selectable = kBolted, .listed = kBolted, .named = kBolted, .named_last = 0u,
+   .built = nullptr, .asked = nullptr, .adjust_mask = nullptr,
+   .sketch_offset_cm = 0.6, .drive = Component_10, .ops = &kOps10,
+   .needs = 0u,
+   .check_heading = GK_CHECK_ROW_TENSION,
+   .resistance = Nchw_Resistance_Bolts_Tension,
+   .force = Nchw_Force_Bolted_Tension, .labels = nullptr, .labels_on_angles = nullptr,
+   .box = 10, .box_flags = 0u, .roles = 0u},
+  {.n = 11, .short_name = "Schrauben mit Abscheren", .long_name = "Schrauben mit Abscherbeanspruchung",
+   .run_order = 10, .check_order = 11, .governs = S,
+   .sides = kBolted, .selectable = kBolted, .listed = kBolted, .named = kBolted, .named_last = 0u,
+   .built = nullptr, .asked = Shear_Asked, .adjust_mask = nullptr,
+   .sketch_offset_cm = 0.6, .drive = Component_11, .ops = &kOps11,
+   .needs = 0u,
+   .check_heading = 0u,
+   .resistance = Nchw_Resistance_Bolts_Shear,
+   .force = Nchw_Force_Bolt_Rows_Shear, .labels = nullptr, .labels_on_angles = nullptr,
+   .box = 11, .box_flags = 0u, .roles = 0u},
+  {.n = 12, .short_name = "Blech mit Lochleibung", .long_name = "Blech mit Lochleibungsbeanspruchung",
+   .run_order = 11, .check_order = 12, .governs = S,
+   .sides = kBolted, .selectable = kBolted, .listed = kBolted, .named = kBolted, .named_last = 0u,
+   .built = nullptr, .asked = Shear_Asked, .adjust_mask = nullptr,
+   .sketch_offset_cm = 0.6, .drive = Component_12, .ops = &kOps12,
+   .needs = GK_NEEDS_SHEAR_SENSE,
+   .check_heading = 0u,
+   .resistance = Nchw_Resistance_Bearing,
+   .force = Nchw_Force_Bolt_Rows_Shear, .labels = &kLabels12, .labels_on_angles = &kLabels12Angles,
+   .box = 12, .box_flags = 0u, .roles = 0u},
+  // The layer between two end plates of a splice; the lists show a choice of it on any end plate.
+  {.n = 15, .short_name = "Stirnblech mit Trennschicht", .long_name = "Stirnblech mit thermischer Trennschicht",
+   .run_order = 14, .check_order = 15, .governs = C,
+   .sides = GK_ON_END_PLATE_SPLICE, .selectable = GK_ON_END_PLATE_SPLICE, .listed = kEndPlates, .named = kEndPlates,
+   .named_last = 0u,
+   .built = nullptr, .asked = Layer_Asked, .adjust_mask = nullptr,
+   .sketch_offset_cm = 0.0, .drive = Component_15, .ops = &kOps15,
+   .needs = GK_NEEDS_FORCES,
+   .check_heading = GK_CHECK_COMPRESSION,
+   .resistance = Nchw_Resistance_Layer,
+   .force = Nchw_Force_Layer, .labels = nullptr, .labels_on_angles = nullptr,
+   .box = 15, .box_flags = GK_BOX_GREY_ELSEWHERE | GK_BOX_HIDDEN_ON_CORNER | GK_BOX_STAYS_OFF,
+   .roles = GK_ROLE_SEPARATION_LAYER},
+  // The welds limit the joint as a whole, none of the zones; a welded side
+  // names them after the beam.
+  {.n = 19, .short_name = "Schweißnaht", .long_name = nullptr,
+   .run_order = 12, .check_order = 13, .governs = 0u,
+   .sides = kBeam | GK_ON_WELDED_SPLICE, .selectable = kBeam, .listed = kBeam | kWeldedList,
+   .named = kBeam | GK_ON_WELDED_SPLICE, .named_last = GK_ON_WELDED,
+   .built = Weld_Component_Applies, .asked = nullptr, .adjust_mask = Weld_Follows_The_Beam,
+   .sketch_offset_cm = 0.0, .drive = Component_19, .ops = &kOps19,
+   .needs = 0u,
+   .check_heading = 0u,
+   .resistance = Nchw_Resistance_Welds,
+   .force = Nchw_Force_Welds, .labels = &kLabels19, .labels_on_angles = nullptr,
+   .box = 13, .box_flags = GK_BOX_HIDDEN | GK_BOX_STAYS_OFF, .roles = GK_ROLE_SIMPLIFIED_WELDS},
+  {.n = 20, .short_name = "Gevouteter Träger mit Druck", .long_name = "Gevouteter Träger mit Druckbeanspruchung",
+   .run_order = 13, .check_order = 14, .governs = C,
+   .sides = kBeam, .selectable = kBeam, .listed = kBeam | kWeldedList, .named = kBeam, .named_last = 0u,
+   .built = Haunch_Presses, .asked = nullptr, .adjust_mask = nullptr,
+   .sketch_offset_cm = 0.0, .drive = Component_20, .ops = &kOps20,
+   .needs = GK_NEEDS_BEAM_WEB_STRESS | kBeamClass | GK_NEEDS_SECTION_CLASS | GK_NEEDS_BEAM_SHEAR,
+   .check_heading = GK_CHECK_COMPRESSION,
+   .resistance = Nchw_Resistance_Haunch,
+   .force = Nchw_Force_Haunch, .labels = nullptr, .labels_on_angles = nullptr,
+   .box = 14, .box_flags = 0u, .roles = 0u},
 };
 // clang-format on
+
+// The built-in rows and the registered ones, by number.
+std::vector<GkComponent>& Table() {
+  static std::vector<GkComponent> table(std::begin(kTable), std::end(kTable));
+  return table;
+}
+
+bool Built_In(int n) {
+  for (const GkComponent& row : kTable)
+    if (row.n == n) return true;
+  return false;
+}
+
+// The numbers of the rows with a place from 1 in order, up to capacity.
+int By_Place(int GkComponent::*place, int* numbers, int capacity) {
+  int count = 0;
+  for (int at = 1; count < capacity; ++at) {
+    const GkComponent* found = nullptr;
+    for (const GkComponent& row : Table())
+      if (row.*place == at) found = &row;
+    if (!found) break;
+    numbers[count++] = found->n;
+  }
+  return count;
+}
 
 }  // namespace
 
 const GkComponent* Gk_Components(size_t* count) {
-  if (count) *count = std::size(kTable);
-  return kTable;
+  if (count) *count = Table().size();
+  return Table().data();
 }
 
 const GkComponent* Gk_Component(int n) {
-  for (const GkComponent& row : kTable)
+  for (const GkComponent& row : Table())
     if (row.n == n) return &row;
   return nullptr;
 }
 
-int Gk_Run_Order(int* numbers, int capacity) {
+int Gk_Register_Component(const GkComponent& row) {
+  if (row.n < 1 || row.n > 31 || (Gk_Bit(row.n) & COMPONENTS_METHOD_NOT_APPLICABLE) || !row.short_name) return 0;
+  std::vector<GkComponent>& table = Table();
+  auto at = std::find_if(table.begin(), table.end(), [&](const GkComponent& r) { return r.n >= row.n; });
+  if (at != table.end() && at->n == row.n)
+    *at = row;
+  else
+    table.insert(at, row);
+  return 1;
+}
+
+void Gk_Unregister_Component(int n) {
+  if (Built_In(n)) return;
+  std::vector<GkComponent>& table = Table();
+  table.erase(std::remove_if(table.begin(), table.end(), [&](const GkComponent& r) { return r.n == n; }),
+              table.end());
+}
+
+int Gk_Run_Order(int* numbers, int capacity) { return By_Place(&GkComponent::run_order, numbers, capacity); }
+
+int Gk_Check_Order(int* numbers, int capacity) { return By_Place(&GkComponent::check_order, numbers, capacity); }
+
+const GkComponent* Gk_Component_With_Role(unsigned role) {
+  for (const GkComponent& row : Table())
+    if (row.roles & role) return &row;
+  return nullptr;
+}
+
+int Gk_Box_Count(void) {
   int count = 0;
-  for (int place = 1; count < capacity; ++place) {
-    const GkComponent* at = nullptr;
-    for (const GkComponent& row : kTable)
-      if (row.run_order == place) at = &row;
-    if (!at) break;
-    numbers[count++] = at->n;
-  }
+  while (Gk_Component_Of_Box(count)) ++count;
   return count;
+}
+
+const GkComponent* Gk_Component_Of_Box(int b) {
+  if (b < 0) return nullptr;
+  for (const GkComponent& row : Table())
+    if (row.box == b + 1) return &row;
+  return nullptr;
+}
+
+bool Gk_Applies(const GkComponent& row, const GkSideView& v) {
+  return (!row.built || row.built(v)) && (!row.asked || row.asked(v));
 }
 
 unsigned Gk_Side_Bit(int side_kind, bool splice) {

@@ -1,9 +1,13 @@
 #pragma once
 // The basic components of the component method, one row each: number,
-// printout names, place in a side's run, the forces it can govern, the
-// side kinds it belongs to, the driver's section and its record's
-// operations. The driver, the summary, the selection check and the names
-// read this table; a new component is one row and its own files.
+// printout names, place in a side's run and in the check with partial
+// forces, the forces it can govern, the sides and beams it belongs to, the
+// driver's section and its record's operations, the check's resistance and
+// force with their labels, the values it needs computed beforehand, its box
+// on the settings page. The driver, the summary, the selection check, the
+// checks, the settings page and the names loop over these rows; a new
+// component is one row and its own module (Gk_Register_Component adds a row
+// at run time).
 
 #include <cstddef>
 #include <cstdio>
@@ -13,6 +17,14 @@
 namespace gkdriver {
 struct Call;
 }
+struct JointData;
+struct ConnectionModel;
+struct SideResults;
+struct CombinationResults;
+
+// The bit of component n in a mask of components (the joint's selection,
+// the components a side computed): bit n-1.
+constexpr int Gk_Bit(int n) { return 1 << (n - 1); }
 
 // The operations of a component's record, whatever the record's type.
 struct GkRecordOps {
@@ -41,27 +53,130 @@ inline constexpr unsigned GK_ON_END_PLATE = 4u;
 inline constexpr unsigned GK_ON_END_PLATE_SPLICE = 8u;
 inline constexpr unsigned GK_ON_FLANGE_ANGLE = 16u;
 
+// The values computed before a component, for one side and combination
+// (Joint_Preliminary_Values, Joint_Component_Force_Inputs).
+inline constexpr unsigned GK_NEEDS_BETA = 1u;                 // the transformation parameter
+inline constexpr unsigned GK_NEEDS_TENSION_STIFFENER = 2u;    // a column stiffener at the tension flange
+inline constexpr unsigned GK_NEEDS_WELDED_TENSION_STIFFENER = 4u;  // the same on a welded side only
+inline constexpr unsigned GK_NEEDS_COMPRESSION_STIFFENER = 8u;     // one at the compression flange
+inline constexpr unsigned GK_NEEDS_BOTH_STIFFENERS = 16u;     // both, and of full height
+inline constexpr unsigned GK_NEEDS_COLUMN_WEB_STRESS = 32u;   // longitudinal stress in the column web
+inline constexpr unsigned GK_NEEDS_BEAM_WEB_STRESS = 64u;     // in the beam web, with the beam's stiffener
+inline constexpr unsigned GK_NEEDS_BEAM_CLASS = 128u;         // the beam's class
+inline constexpr unsigned GK_NEEDS_FLANGE_CLASS = 256u;       // with it: its compression flange's class
+inline constexpr unsigned GK_NEEDS_SECTION_CLASS = 512u;      // with it: the connection section's class
+inline constexpr unsigned GK_NEEDS_BEAM_SHEAR = 1024u;        // the beam's shear for M-V interaction
+inline constexpr unsigned GK_NEEDS_SHEAR_SENSE = 2048u;       // the sense of the side's shear force
+inline constexpr unsigned GK_NEEDS_FORCES = 4096u;            // the side's forces N, M, V
+// Diagonal column stiffeners carry the panel: nothing computed beforehand.
+inline constexpr unsigned GK_NEEDS_NONE_WITH_DIAGONALS = 8192u;
+// The values Joint_Preliminary_Values computes (the others are read only).
+inline constexpr unsigned GK_NEEDS_PRELIMINARY = GK_NEEDS_BETA | GK_NEEDS_TENSION_STIFFENER |
+                                                 GK_NEEDS_WELDED_TENSION_STIFFENER | GK_NEEDS_COMPRESSION_STIFFENER |
+                                                 GK_NEEDS_BOTH_STIFFENERS | GK_NEEDS_COLUMN_WEB_STRESS |
+                                                 GK_NEEDS_BEAM_WEB_STRESS | GK_NEEDS_BEAM_CLASS;
+
+// The force heading of the check with partial forces a component's
+// resistance at position 0 asks for (bolted end plates).
+inline constexpr unsigned GK_CHECK_PANEL_SHEAR = 1u;     // "Schubkraft im Stützensteg"
+inline constexpr unsigned GK_CHECK_ROW_TENSION = 2u;     // "Zugkraft in den Schraubenreihen"
+inline constexpr unsigned GK_CHECK_COMPRESSION = 4u;     // "Druckkraft"
+
+// The labels of the check's three force positions and the tabs their
+// result line takes to stand under the value.
+struct GkCheckLabels {
+  const char* at[3];
+  int tabs;
+};
+
+// The check's resistance F_Rd and force F_Ed of component n at force
+// position p (0 to 2); 0 where the position has none. With a document the
+// value's line ("F╬\Rd╬r = … kN"), no line end.
+using GkCheckResistance = double (*)(int n, int p, const ConnectionModel* model, int side, const SideResults* results,
+                                     OliDoc* doc, int detail);
+using GkCheckForce = double (*)(int n, int p, const ConnectionModel* model, int side, const CombinationResults* results,
+                                OliDoc* doc, int detail);
+
+// The box on the settings page.
+inline constexpr unsigned GK_BOX_HIDDEN = 1u;            // never shown (and cleared)
+inline constexpr unsigned GK_BOX_HIDDEN_ON_CORNER = 2u;  // not on frame corners
+inline constexpr unsigned GK_BOX_GREY_ON_SPLICE = 4u;    // greyed on a beam splice (no column)
+inline constexpr unsigned GK_BOX_GREY_ELSEWHERE = 8u;    // greyed except on a beam splice
+inline constexpr unsigned GK_BOX_STAYS_OFF = 16u;        // "alle an" leaves it off
+
+// The other roles a component plays.
+inline constexpr unsigned GK_ROLE_SEPARATION_LAYER = 1u;  // the checks compute it again for the layer
+inline constexpr unsigned GK_ROLE_WEB_PANEL = 2u;         // the column web panel in shear
+inline constexpr unsigned GK_ROLE_SIMPLIFIED_WELDS = 4u;  // the welds' simplified check of deviation forces
+
+// One side of one combination as the rows' conditions see it.
+struct GkSideView {
+  const JointData* joint;
+  int side;
+  const SideResults* results;
+  int kind;     // SIDE_*
+  bool splice;  // a beam splice
+};
+
 struct GkComponent {
   int n;
   const char* short_name;
   const char* long_name;  // null: as the short name
   int run_order;          // place in a side's run from 1; 0: never run by the summary
+  int check_order;        // place in the check with partial forces from 1; 0: not checked
   unsigned governs;       // GK_GOVERNS_*
   unsigned sides;         // GK_ON_*: where the summary runs it
   unsigned selectable;    // GK_ON_*: where a selection of it alone can carry the side
   unsigned listed;        // GK_ON_*: where the list of the selection shows it when chosen
+  unsigned named;         // GK_ON_*: where the list of a complete run names it
+  unsigned named_last;    // GK_ON_*: where that list names it after the others
+  // Whether the joint's construction has it on the side (null: always); a
+  // selection counts only such components.
+  bool (*built)(const GkSideView& v);
+  // Whether the joint's options ask for it (null: always); the summary and
+  // the list of a complete run also need this.
+  bool (*asked)(const GkSideView& v);
+  // The selection as the summary adjusts it for the side (null: unchanged).
+  int (*adjust_mask)(const GkSideView& v, int mask);
   double sketch_offset_cm;
   int (*drive)(gkdriver::Call& c);  // the driver's section
   const GkRecordOps* ops;           // null: no record of its own
+  unsigned needs;                   // GK_NEEDS_*
+  unsigned check_heading;           // GK_CHECK_*
+  GkCheckResistance resistance;     // null: no check with partial forces
+  GkCheckForce force;
+  const GkCheckLabels* labels;            // null: none
+  const GkCheckLabels* labels_on_angles;  // on flange angles; null: as labels
+  int box;                                // place on the settings page from 1; 0: none
+  unsigned box_flags;                     // GK_BOX_*
+  unsigned roles;                         // GK_ROLE_*
 };
 
 // The rows in the order of their numbers.
 const GkComponent* Gk_Components(size_t* count);
 // The row of component n; null for a number without one (13, 14, 16 to 18).
 const GkComponent* Gk_Component(int n);
+// Adds a row (a component whose module lives elsewhere, as in a test), or
+// replaces the row of its number; a number from 1 to 31 outside the mask's
+// own flags. Pointers to rows are valid until the next change of the table.
+// 1 on success.
+int Gk_Register_Component(const GkComponent& row);
+// Removes the row of number n that Gk_Register_Component added; the rows
+// built in stay.
+void Gk_Unregister_Component(int n);
 // The numbers of the rows a side's run may hold, in the run's order; the
 // count written (at most capacity).
 int Gk_Run_Order(int* numbers, int capacity);
+// The same for the check with partial forces.
+int Gk_Check_Order(int* numbers, int capacity);
+// The row with a role (GK_ROLE_*); null for none.
+const GkComponent* Gk_Component_With_Role(unsigned role);
+// The number of boxes on the settings page and the row of box b (from 0, in
+// the order of the boxes); null outside.
+int Gk_Box_Count(void);
+const GkComponent* Gk_Component_Of_Box(int b);
+// The summary's and the list's condition: the row is built and asked for.
+bool Gk_Applies(const GkComponent& row, const GkSideView& v);
 // The GK_ON_* bit of a side of kind side_kind (SIDE_*); 0 for another kind.
 unsigned Gk_Side_Bit(int side_kind, bool splice);
 // Whether the summary runs component n on such a side; a kind without a

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "anschluss/gktable.h"
 #include "anschluss/jointNMV.h"
 #include "anschluss/jointgroups.h"
 #include "anschluss/jointresist.h"
@@ -18,7 +19,7 @@ constexpr double kTooLarge = 1e9;
 // cannot reach it, whatever the programme's rounding.
 constexpr double kUnreachable = 1e-6;
 
-bool Has(const SideResults& s, int n) { return (s.components_mask & (1 << (n - 1))) != 0; }
+bool Has(const SideResults& s, int n) { return (s.components_mask & Gk_Bit(n)) != 0; }
 
 // The smaller of F and v when v counts (above 0.001).
 double Min_Given(double F, double v) { return v > 0.001 ? std::min(F, v) : F; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "anschluss/gktable.h"
 #include "core/textutil.h"
 #include "members/csclass.h"
 #include "oli/olipara.h"
@@ -86,22 +87,25 @@ void Flange_Stiffeners(const ConnectionModel* m, int side, const SideResults* r,
   *lower = std::fabs(c.stiffener_spacing - e - delta) < d || (p_2 > kGiven && std::fabs(p_2 - e - delta) < d);
 }
 
-void Stiffener_Flag(const ConnectionModel* m, int side, int n, SideResults* r, OliDoc* doc, bool print) {
+// Whether the column stiffeners act where the component needs them (needs:
+// its GK_NEEDS_*): at the tension flange, the compression flange or both.
+void Stiffener_Flag(const ConnectionModel* m, int side, unsigned needs, SideResults* r, OliDoc* doc, bool print) {
   const ColumnBlock& c = m->column;
   int& flag = r->components.flange_stiffeners_effective;
+  const bool both = needs & GK_NEEDS_BOTH_STIFFENERS;
   if (c.stiffener_count > 0) {
     bool upper = false, lower = false;
     Flange_Stiffeners(m, side, r, &upper, &lower);
     bool turned = r->turned != 0;
-    if (n == 3 || n == 4) {
+    if (needs & (GK_NEEDS_TENSION_STIFFENER | GK_NEEDS_WELDED_TENSION_STIFFENER)) {
       if ((!turned && upper) || (turned && lower)) flag = 1;
-    } else if (n == 2) {
+    } else if (needs & GK_NEEDS_COMPRESSION_STIFFENER) {
       if ((!turned && lower) || (turned && upper)) flag = 1;
-    } else if (n == 1) {
+    } else if (both) {
       if (upper && lower) flag = 1;
     }
   }
-  if (n == 1 && flag && !c.stiffener_full_height) {
+  if (both && flag && !c.stiffener_full_height) {
     flag = 0;
     if (print)
       Oli_Write_Text(doc,
@@ -182,20 +186,21 @@ void Beam_Web_Stress(SideResults* r, OliDoc* doc, int detail) {
       P(), r->N_vd * kN, b.A * 0.01, r->M_vd * kNm, W * 0.001, z_w);
 }
 
-// The class component n takes (7 and 9 the beam's, 20 that of the beam in
-// the connection plane; 9 that of its compression flange, the worse of the
-// two where both are compressed), at least 1.
-int Beam_Class(int n, const SideResults* r, double gamma_M0, OliDoc* doc, int detail) {
+// The class a component takes (needs: its GK_NEEDS_*): the beam's, or that
+// of the beam in the connection plane, or that of its compression flange
+// (the worse of the two where both are compressed); at least 1.
+int Beam_Class(unsigned needs, const SideResults* r, double gamma_M0, OliDoc* doc, int detail) {
   int cls = 1;
   if (r->N_d > kTol || std::fabs(r->M_d) > kTol) {
-    ProfileRecord p = n == 20 ? r->member.connection_section : r->member.beam_profile;
-    const char* title = n == 20 ? " des Trägers in der Anschlussebene" : " des Trägers";
+    const bool section = needs & GK_NEEDS_SECTION_CLASS;
+    ProfileRecord p = section ? r->member.connection_section : r->member.beam_profile;
+    const char* title = section ? " des Trägers in der Anschlussebene" : " des Trägers";
     int upper = 0, lower = 0, web = 0;
     int c = Csclass_Classify_Profile(&p, r->N_d, r->M_d, 0.0, gamma_M0, 0, 0, &upper, &lower, &web, 0, nullptr,
                                      detail >= 2 ? doc : nullptr, detail, title);
     if (doc && detail == 1) Oli_Write_Text(doc, "%sQuerschnittsklasse%s: %d\n", P(), title, c);
     cls = c;
-    if (n == 9) {
+    if (needs & GK_NEEDS_FLANGE_CLASS) {
       cls = std::max(upper, lower);
       if (doc && detail >= 1) Oli_Write_Text(doc, "%sQuerschnittsklasse des Druckflanschs: %d\n", P(), cls);
     }
@@ -210,37 +215,43 @@ double Beam_Shear(const SideResults* r) {
   return V <= kTol ? 0.0 : V;
 }
 
-}  // namespace
+// What component n needs computed beforehand; none for a number without a row.
+unsigned Needs(int n) {
+  const GkComponent* row = Gk_Component(n);
+  return row ? row->needs : 0u;
+}
 
-void Joint_Preliminary_Values(const ConnectionModel* m, int side, int n, CombinationResults* results,
-                              int additional_checks, double gamma_M0, OliDoc* doc, int detail) {
-  if (!m || !results || side < 0 || side > 1) return;
-  if (n != 1 && n != 2 && n != 3 && n != 4 && n != 7 && n != 9 && n != 20) return;
-  const ColumnBlock& c = m->column;
-  if (n == 1 && c.stiffener_count > 0 && c.diagonal_stiffener_on) return;
-  SideResults* r = &results->side[side];
+bool Carried_By_Diagonals(const ConnectionModel* m, unsigned needs) {
+  return (needs & GK_NEEDS_NONE_WITH_DIAGONALS) && m->column.stiffener_count > 0 && m->column.diagonal_stiffener_on;
+}
+
+constexpr unsigned kAnyStiffener = GK_NEEDS_TENSION_STIFFENER | GK_NEEDS_WELDED_TENSION_STIFFENER |
+                                   GK_NEEDS_COMPRESSION_STIFFENER | GK_NEEDS_BOTH_STIFFENERS;
+
+// The beam's values: its web's stress with its stiffener, the note of a
+// mirrored one-flange haunch, its class and its shear force.
+void Beam_Values(unsigned needs, SideResults* r, int additional_checks, double gamma_M0, OliDoc* doc, int detail) {
   const bool print = doc && detail >= 1;
-  const bool welded = m->side[side].side_kind == SIDE_WELDED;
-
-  if (n <= 3) Beta(m, side, r, doc, print);
-  if (n == 1 || n == 2 || n == 4 || (n == 3 && welded)) Stiffener_Flag(m, side, n, r, doc, print);
-  if (n == 3 || n == 4) return;
-  if (n == 2) {
-    Column_Web_Stress(m, r, doc, detail);
-    return;
-  }
-  if (n == 1) return;
-
-  // Components 7, 9 and 20: the beam.
   const SideMemberBlock& b = r->member;
-  if (n == 20) {
+  if (needs & GK_NEEDS_BEAM_WEB_STRESS) {
     Beam_Web_Stress(r, doc, detail);
     r->components.beam_stiffener = additional_checks && b.stiffener_count != 0 ? 1 : 0;
   }
-  if (n == 7 && r->turned && b.haunch && !b.haunch_both_sides && print)
-    Oli_Write_Text(doc, "%sgespiegeltes Modell  ê  Grundkomponente 20 nicht maßgebend %s\n", P(), Verdict_Note_Mark());
-  r->components.beam_class = Beam_Class(n, r, gamma_M0, doc, detail);
-  if (n == 7 || n == 20) {
+  // The plain beam's compression of a turned one-flange haunch: the
+  // haunched beam's component does not govern.
+  const bool plain_beam_shear = (needs & GK_NEEDS_BEAM_SHEAR) && !(needs & GK_NEEDS_SECTION_CLASS);
+  if (plain_beam_shear && r->turned && b.haunch && !b.haunch_both_sides && print) {
+    const GkComponent* haunched = nullptr;
+    size_t rows = 0;
+    const GkComponent* table = Gk_Components(&rows);
+    for (size_t i = 0; i < rows && !haunched; ++i)
+      if ((table[i].needs & GK_NEEDS_SECTION_CLASS) && (table[i].needs & GK_NEEDS_BEAM_SHEAR)) haunched = &table[i];
+    if (haunched)
+      Oli_Write_Text(doc, "%sgespiegeltes Modell  ê  Grundkomponente %d nicht maßgebend %s\n", P(), haunched->n,
+                     Verdict_Note_Mark());
+  }
+  r->components.beam_class = Beam_Class(needs, r, gamma_M0, doc, detail);
+  if (needs & GK_NEEDS_BEAM_SHEAR) {
     const double V = Beam_Shear(r);
     r->components.V_Ed_beam = V;
     if (print)
@@ -249,27 +260,45 @@ void Joint_Preliminary_Values(const ConnectionModel* m, int side, int n, Combina
   }
 }
 
+}  // namespace
+
+void Joint_Preliminary_Values(const ConnectionModel* m, int side, int n, CombinationResults* results,
+                              int additional_checks, double gamma_M0, OliDoc* doc, int detail) {
+  if (!m || !results || side < 0 || side > 1) return;
+  const unsigned needs = Needs(n);
+  if (!(needs & GK_NEEDS_PRELIMINARY) || Carried_By_Diagonals(m, needs)) return;
+  SideResults* r = &results->side[side];
+  const bool print = doc && detail >= 1;
+  const bool welded = m->side[side].side_kind == SIDE_WELDED;
+
+  if (needs & GK_NEEDS_BETA) Beta(m, side, r, doc, print);
+  const unsigned stiffeners = needs & (welded ? kAnyStiffener : kAnyStiffener & ~GK_NEEDS_WELDED_TENSION_STIFFENER);
+  if (stiffeners) Stiffener_Flag(m, side, stiffeners, r, doc, print);
+  if (needs & GK_NEEDS_COLUMN_WEB_STRESS) Column_Web_Stress(m, r, doc, detail);
+  if (needs & GK_NEEDS_BEAM_CLASS) Beam_Values(needs, r, additional_checks, gamma_M0, doc, detail);
+}
+
 int Joint_Component_Force_Inputs(const ConnectionModel* m, int side, int n, const SideResults* r, double gamma_M0,
                                  double* values) {
   if (!m || !r || !values || side < 0 || side > 1) return 0;
   int count = 0;
-  const bool preliminary = n == 1 || n == 2 || n == 3 || n == 4 || n == 7 || n == 9 || n == 20;
-  if (preliminary && n == 1 && m->column.stiffener_count > 0 && m->column.diagonal_stiffener_on) return 0;
-  if (preliminary && n <= 3) values[count++] = Beta_Of(m, side, r);
-  if (n == 2) {
+  const unsigned needs = Needs(n);
+  if (Carried_By_Diagonals(m, needs)) return 0;
+  if (needs & GK_NEEDS_BETA) values[count++] = Beta_Of(m, side, r);
+  if (needs & GK_NEEDS_COLUMN_WEB_STRESS) {
     const double sigma = Column_Web_Sigma(m, r);
     values[count++] = sigma <= kTol ? 0.0 : sigma;
   }
-  if (n == 20) {
+  if (needs & GK_NEEDS_BEAM_WEB_STRESS) {
     const double sigma = Beam_Web_Sigma(r);
     values[count++] = sigma <= kTol ? 0.0 : sigma;
   }
-  if (n == 7 || n == 9 || n == 20) values[count++] = Beam_Class(n, r, gamma_M0, nullptr, 0);
-  if (n == 7 || n == 20) values[count++] = Beam_Shear(r);
+  if (needs & GK_NEEDS_BEAM_CLASS) values[count++] = Beam_Class(needs, r, gamma_M0, nullptr, 0);
+  if (needs & GK_NEEDS_BEAM_SHEAR) values[count++] = Beam_Shear(r);
   // The bearing of the rows takes the sense of the shear force, the
   // thermal layer the forces themselves.
-  if (n == 12) values[count++] = r->V_d > kTol ? 1.0 : r->V_d < -kTol ? -1.0 : 0.0;
-  if (n == 15) {
+  if (needs & GK_NEEDS_SHEAR_SENSE) values[count++] = r->V_d > kTol ? 1.0 : r->V_d < -kTol ? -1.0 : 0.0;
+  if (needs & GK_NEEDS_FORCES) {
     values[count++] = r->N_d;
     values[count++] = r->M_d;
     values[count++] = r->V_d;

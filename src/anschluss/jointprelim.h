@@ -12,19 +12,20 @@
 #include "joint/jointdata.h"
 #include "platform/olidocfwd.h"
 
-// model: the working copy's connection; n the basic component (1, 2, 3, 4,
-// 7, 9 and 20 take values, others return at once); additional_checks: the
-// joint's option of that name; lines only with a document and detail >= 1.
+// model: the working copy's connection; n the basic component (what its row
+// of the component table needs, GkComponent::needs; a component that needs
+// none of these returns at once); additional_checks: the joint's option of
+// that name; lines only with a document and detail >= 1.
 void Joint_Preliminary_Values(const ConnectionModel* model, int side, int n, CombinationResults* results,
                               int additional_checks, double gamma_M0, OliDoc* doc, int detail);
 
 // What component n takes from the combination's forces into values (at
 // most JOINT_FORCE_INPUTS of them), everything else it takes being the
-// side's model, the joint and the run-wide settings: β (1 to 3), the
-// compressive stress in the column web (2), in the beam web (20), the
-// beam's class (7, 9, 20) and shear force (7, 20), as the preliminary
-// values give them, the sense of the side's shear force (12) and the
-// forces themselves (15). Their count; 0 for a component that takes none.
+// side's model, the joint and the run-wide settings: of what its row needs,
+// β, the compressive stress in the column web, in the beam web, the beam's
+// class and shear force, as the preliminary values give them, the sense of
+// the side's shear force and the forces themselves, in that order. Their
+// count; 0 for a component that takes none.
 inline constexpr int JOINT_FORCE_INPUTS = 5;
 int Joint_Component_Force_Inputs(const ConnectionModel* model, int side, int n, const SideResults* results,
                                  double gamma_M0, double* values);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "anschluss/gkcommon.h"
+#include "anschluss/gktable.h"
 #include "anschluss/jointstiff.h"
 #include "core/textutil.h"
 #include "joint/last_anschluss.h"
@@ -115,7 +116,8 @@ int Joint_Rotational_Stiffness(const JointData* joint, int side, CombinationResu
   const int rows = Joint_Lever_Arm_Rows(m, r);
   const bool splice = m->connection_type == JOINT_BEAM_SPLICE;
   const bool panel = std::fabs(r->M_d - M_d2) > kTol;
-  const bool panel_computed = (r->components_mask & 1) != 0;
+  const GkComponent* panel_row = Gk_Component_With_Role(GK_ROLE_WEB_PANEL);
+  const bool panel_computed = panel_row && (r->components_mask & Gk_Bit(panel_row->n)) != 0;
   auto Panel = [&]() {
     if (panel) sum.Add(sum.K(1));
   };

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "anschluss/gkcommon.h"
+#include "anschluss/gktable.h"
 #include "core/textutil.h"
 #include "elements/fastener.h"
 #include "joint/jointgeo.h"
@@ -724,7 +725,7 @@ double Joint_Stiffness_Coefficient(const ConnectionModel* m, int side, int row, 
   if (!Valid(m, side, r) || row < 0 || row >= RESULT_ROWS) return 0.0;
   int component = Selector_Component(selector);
   if (component == 0) return 0.0;
-  if (!(r->components_mask & (1 << (component - 1)))) return STIFFNESS_INFINITE;
+  if (!(r->components_mask & Gk_Bit(component))) return STIFFNESS_INFINITE;
   Coefficient k{m, side, row, r, doc, doc && detail >= 1, doc && detail >= 2, detail};
   if (k.full) Oli_Write_Text(doc, "%sSteifigkeitskoeffizient der Grundkomponente %d:\n", P(), component);
   switch (selector) {

@@ -22,16 +22,14 @@ namespace {
 
 constexpr double kTol = 0.001;
 constexpr double kSpace = 0.3;
-constexpr int kComponent19Bit = 0x40000;
 constexpr size_t kFailureTextFull = 49;
 constexpr size_t kFailureTextDots = 54;
 
 const char* P() { return g_oli_line_prefix; }
-int Bit(int n) { return 1 << (n - 1); }
 
-
-bool Weld_Component_Applies(const JointData* joint, const SideMemberBlock& member) {
-  return (member.haunch || member.beam_inclined) && joint->weld_method == 1 && !joint->check_welds;
+GkSideView View_Of(const JointData* joint, int side, const SideResults* r) {
+  const ConnectionModel& m = joint->model;
+  return GkSideView{joint, side, r, m.side[side].side_kind, m.connection_type == JOINT_BEAM_SPLICE};
 }
 
 // The record holds no switches for a separate shear-resistance or
@@ -65,27 +63,18 @@ struct Listed {
 };
 
 Listed Build_List(const JointData* joint, int mask, int side, const SideResults* r) {
-  const ConnectionModel& m = joint->model;
-  const ConnectionSide& s = m.side[side];
-  const SideMemberBlock& member = r->member;
-  const bool bolted = s.side_kind == SIDE_END_PLATE || s.side_kind == SIDE_FLANGE_ANGLE;
+  const GkSideView view = View_Of(joint, side, r);
+  const bool bolted = view.kind == SIDE_END_PLATE || view.kind == SIDE_FLANGE_ANGLE;
   Listed listed;
   Component_List& list = listed.list;
   if (!joint->do_checks && !Shear_Resistance_Check(joint) && !Normal_Force_Check(joint)) return listed;
-  const bool haunch_one_flange = member.haunch && !member.haunch_both_sides;
   int order[kMostComponents];
   const int count = Gk_Run_Order(order, kMostComponents);
   for (int i = 0; i < count; ++i) {
     const int n = order[i];
-    if (joint->calc_scope == CALC_SCOPE_SELECTED && !(mask & Bit(n))) continue;
-    if (joint->calc_scope == CALC_SCOPE_COMPLETE && n == 1 && !joint->check_column_web_panel) continue;
-    if ((n == 11 || n == 12) && !(joint->include_shear && bolted)) continue;
-    if (n == 4 && s.side_kind == SIDE_WELDED && m.column.stiffener_count) continue;
-    if (n == 7 && member.haunch && !(r->turned && haunch_one_flange)) continue;
-    if (n == 20 && (!member.haunch || (r->turned && haunch_one_flange))) continue;
-    if (n == 15 && s.separation_layer_mode == LAYER_NONE) continue;
-    if (n == 19 && !Weld_Component_Applies(joint, member)) continue;
-    if (!Gk_Runs_On(n, s.side_kind, m.connection_type == JOINT_BEAM_SPLICE)) continue;
+    if (joint->calc_scope == CALC_SCOPE_SELECTED && !(mask & Gk_Bit(n))) continue;
+    if (!Gk_Applies(*Gk_Component(n), view)) continue;
+    if (!Gk_Runs_On(n, view.kind, view.splice)) continue;
     list.push_back(n);
     listed.any = true;
   }
@@ -101,19 +90,13 @@ Listed Build_List(const JointData* joint, int mask, int side, const SideResults*
 }
 
 // The joint's component mask as the summary adjusts it for the side.
-int Adjusted_Mask(const JointData* joint, const SideResults* r) {
-  const SideMemberBlock& member = r->member;
+int Adjusted_Mask(const JointData* joint, int side, const SideResults* r) {
+  const GkSideView view = View_Of(joint, side, r);
   int mask = joint->component_mask;
-  if ((member.haunch || member.beam_inclined) && Weld_Component_Applies(joint, member))
-    mask |= kComponent19Bit;
-  else
-    mask &= ~kComponent19Bit;
-  if (joint->calc_scope != CALC_SCOPE_SELECTED || !member.haunch) return mask;
-  const bool to_20 = !r->turned || member.haunch_both_sides;
-  if (to_20 && (mask & Bit(7)))
-    mask = (mask & ~Bit(7)) | Bit(20);
-  else if (!to_20 && (mask & Bit(20)))
-    mask = (mask & ~Bit(20)) | Bit(7);
+  size_t rows = 0;
+  const GkComponent* table = Gk_Components(&rows);
+  for (size_t i = 0; i < rows; ++i)
+    if (table[i].adjust_mask) mask = table[i].adjust_mask(view, mask);
   return mask;
 }
 
@@ -151,7 +134,7 @@ void Joint_Reset_Run_Flags(void) {
 int Joint_Summary_Components(const JointData* joint, int side, const SideResults* results, int* components,
                              int size) {
   if (!joint || !results || !components || side < 0 || side > 1) return 0;
-  const Listed listed = Build_List(joint, Adjusted_Mask(joint, results), side, results);
+  const Listed listed = Build_List(joint, Adjusted_Mask(joint, side, results), side, results);
   int count = 0;
   for (int n : listed.list)
     if (count < size) components[count++] = n;
@@ -179,7 +162,7 @@ int Joint_Summarise_Basic_Components(JointData* joint, int side, CombinationResu
     Oli_End_Text_Block(component_doc);
     Oli_Para_Set_Tab_Distance(2, Tab_Distance(m, kind));
   }
-  joint->component_mask = Adjusted_Mask(joint, r);
+  joint->component_mask = Adjusted_Mask(joint, side, r);
   int selection = Joint_Check_Component_Selection(joint, side, results, component_doc, detail);
   if (selection != SELECTION_USABLE) {
     Close(component_doc);
@@ -239,7 +222,7 @@ int Joint_Summarise_Basic_Components(JointData* joint, int side, CombinationResu
   if (doc) {
     bool heading = false;
     for (int n : list) {
-      if (r->components_mask & Bit(n)) continue;
+      if (r->components_mask & Gk_Bit(n)) continue;
       if (!heading) {
         OLI_reserveSpaceCM(doc, 4.0);
         if (intermediate)

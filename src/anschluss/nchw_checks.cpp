@@ -8,6 +8,7 @@
 
 #include "anschluss/gkcommon.h"
 #include "anschluss/gkdriver.h"
+#include "anschluss/gktable.h"
 #include "anschluss/jointstiff.h"
 #include "anschluss/nchw_compres.h"
 #include "anschluss/nchw_forces.h"
@@ -29,7 +30,6 @@ constexpr double kSpaceCm = 0.3;
 constexpr double kReserveCm = 4.0;
 constexpr int kBookmarkStart = 16;
 constexpr int kBookmarkEnd = 17;
-constexpr int kThermalLayer = 15;
 
 void Space(OliDoc* doc) { OLI_setYPositionCM(doc, OLI_YPOS_MOVE, kSpaceCm); }
 
@@ -46,10 +46,33 @@ void Force_Line(int mode, Print print) {
   if (mode == 2) Gk_Indent(-kIndentCm);
 }
 
-bool Any_Resistance_At_0(std::initializer_list<int> components, const ConnectionModel& m, int side,
+// The components of the check with partial forces, in its order.
+struct CheckRows {
+  const GkComponent* row[32];
+  int count = 0;
+};
+
+CheckRows Check_Rows() {
+  CheckRows rows;
+  int order[32];
+  const int count = Gk_Check_Order(order, 32);
+  for (int i = 0; i < count; ++i) {
+    const GkComponent* row = Gk_Component(order[i]);
+    if (row && row->resistance && row->force) rows.row[rows.count++] = row;
+  }
+  return rows;
+}
+
+double Resistance(const GkComponent& row, int p, const ConnectionModel& m, int side, const SideResults& sr,
+                  OliDoc* doc = nullptr, int detail = 0) {
+  return row.resistance(row.n, p, &m, side, &sr, doc, detail);
+}
+
+// Whether a component under the force heading has a resistance at position 0.
+bool Any_Resistance_At_0(const CheckRows& rows, unsigned heading, const ConnectionModel& m, int side,
                          const SideResults& sr) {
-  for (int n : components)
-    if (Nchw_Component_Resistance(n, 0, &m, side, &sr, nullptr, 0) > 0.001) return true;
+  for (int i = 0; i < rows.count; ++i)
+    if ((rows.row[i]->check_heading & heading) && Resistance(*rows.row[i], 0, m, side, sr) > 0.001) return true;
   return false;
 }
 
@@ -104,15 +127,13 @@ void Failure_Line(OliDoc* doc, const char* format, double u) { Oli_Write_Text(do
 // F_Ed against F_Rd of the same component. Its failure bit or 0.
 int Check_Partial_Forces(JointData* joint, int side, CombinationResults* comb, const char* prefix, OliDoc* doc,
                          int mode) {
-  static const int kOrder[] = {1, 2, 4, 3, 5, 6, 7, 8, 9, 10, 11, 12, 19, 20, 15};
+  const CheckRows rows = Check_Rows();
   SideResults& sr = comb->side[side];
   const ConnectionModel& m = joint->model;
   const int angles = m.side[side].side_kind == SIDE_FLANGE_ANGLE;
   int any = 0;
-  for (int n : kOrder)
-    if (Nchw_Component_Resistance(n, 0, &m, side, &sr, nullptr, 0) > 0.001 ||
-        Nchw_Component_Resistance(n, 1, &m, side, &sr, nullptr, 0) > 0.001)
-      any = 1;
+  for (int i = 0; i < rows.count; ++i)
+    if (Resistance(*rows.row[i], 0, m, side, sr) > 0.001 || Resistance(*rows.row[i], 1, m, side, sr) > 0.001) any = 1;
   if (!any) return 0;
   int failed = 0;
   if (doc) {
@@ -122,17 +143,17 @@ int Check_Partial_Forces(JointData* joint, int side, CombinationResults* comb, c
     if (mode == 1 || mode == 2) {
       Space(doc);
       const bool end_plate = m.side[side].side_kind == SIDE_END_PLATE;
-      if (Any_Resistance_At_0({1}, m, side, sr)) {
+      if (Any_Resistance_At_0(rows, GK_CHECK_PANEL_SHEAR, m, side, sr)) {
         Oli_Write_Text(doc, "%sSchubkraft im Stützensteg: ", g_oli_line_prefix);
         Oli_Write_Text(doc, "\n");
         Force_Line(mode, [&] { Nchw_Column_Web_Shear_Force(&m, side, comb->side, doc, mode); });
       }
-      if (end_plate && Any_Resistance_At_0({3, 4, 5, 8, 10}, m, side, sr)) {
+      if (end_plate && Any_Resistance_At_0(rows, GK_CHECK_ROW_TENSION, m, side, sr)) {
         Oli_Write_Text(doc, "%sZugkraft in den Schraubenreihen: ", g_oli_line_prefix);
         Oli_Write_Text(doc, "\n");
         Force_Line(mode, [&] { Nchw_Tension_Flange_Force(&m, side, &sr, doc, mode); });
       }
-      if (end_plate && Any_Resistance_At_0({2, 7, 15, 20}, m, side, sr)) {
+      if (end_plate && Any_Resistance_At_0(rows, GK_CHECK_COMPRESSION, m, side, sr)) {
         Oli_Write_Text(doc, "%sDruckkraft", g_oli_line_prefix);
         // Both flanges in compression: the compression force stands alone.
         if (sr.flange_force_case != 1) Oli_Write_Text(doc, " bezogen auf die Zugkraft in den Schraubenreihen:");
@@ -146,25 +167,22 @@ int Check_Partial_Forces(JointData* joint, int side, CombinationResults* comb, c
     Oli_Para_Set_Tabs(2, kinds, tabs, 3);
   }
   double u_gk = sr.U_Gk;
-  for (int n : kOrder) {
+  for (int i = 0; i < rows.count; ++i) {
+    const GkComponent& row = *rows.row[i];
+    const GkCheckLabels* labels = angles && row.labels_on_angles ? row.labels_on_angles : row.labels;
     int first = 1;
     for (int p = 0; p < 3; ++p) {
-      const double f_rd = Nchw_Component_Resistance(n, p, &m, side, &sr, nullptr, 0);
+      const double f_rd = Resistance(row, p, m, side, sr);
       if (!(f_rd > 0.001)) continue;
       if (doc) {
-        if (first) Oli_Write_Text(doc, "%sGk %d╬r: ", g_oli_line_prefix, n);
+        if (first) Oli_Write_Text(doc, "%sGk %d╬r: ", g_oli_line_prefix, row.n);
         first = 0;
-        const char* label = "";
-        if (n == 7) label = p == 0 ? "Flansch:╬t" : (p == 1 ? "Steg:╬t" : "");
-        else if (n == 12 && !angles) label = p == 0 ? "Lochleibung:╬t" : (p == 1 ? "Schub Platte:╬t" : "Schub Steg:╬t");
-        else if (n == 12) label = p == 0 ? "Stützenflansch:╬t" : (p == 1 ? "Träger Zugflansch:╬t" : "Träger Druckflansch:╬t");
-        else if (n == 19) label = p == 0 ? "Steg:╬t" : (p == 1 ? "Zugflansch:╬t" : "Druckflansch:╬t");
-        Oli_Write_Text(doc, "╬t%s", label);
-        Nchw_Component_Resistance(n, p, &m, side, &sr, doc, joint->print_control.additional_info);
+        Oli_Write_Text(doc, "╬t%s", labels ? labels->at[p] : "");
+        Resistance(row, p, m, side, sr, doc, joint->print_control.additional_info);
         Oli_Write_Text(doc, ",  ");
-        Nchw_Flange_Forces(n, p, &m, side, comb, doc, 2);
+        row.force(row.n, p, &m, side, comb, doc, 2);
       }
-      const double f_ed = Nchw_Flange_Forces(n, p, &m, side, comb, nullptr, 0);
+      const double f_ed = row.force(row.n, p, &m, side, comb, nullptr, 0);
       if (!(f_ed > 0.001)) {
         if (doc) Oli_Write_Text(doc, "  ¾  0   ╬Hkein Nachweis\n");
         continue;
@@ -175,8 +193,7 @@ int Check_Partial_Forces(JointData* joint, int side, CombinationResults* comb, c
       if (u > u_gk || u < -0.001) u_gk = u < -0.001 ? u : std::max(u_gk, u);
       if (doc) {
         Oli_Write_Text(doc, "\n%s ╬t", g_oli_line_prefix);
-        if (n == 7 || n == 19 || (n == 12 && !angles)) Oli_Write_Text(doc, "╬t");
-        if (n == 12 && angles) Oli_Write_Text(doc, "╬t╬t");
+        for (int t = 0; labels && t < labels->tabs; ++t) Oli_Write_Text(doc, "╬t");
         Oli_Write_Text(doc, "F╬\\Ed╬r = %.1lf kN  %s  F╬\\Rd╬r = %.1lf kN  ê  U = %.3lf  %s  1  %s\n", f_ed * 0.001,
                        Oli_Sign_Le(static_cast<float>(f_ed), static_cast<float>(f_rd)), f_rd * 0.001, u,
                        Oli_Sign_Le(static_cast<float>(u), 1.0f), u <= 1.0 ? Verdict_Ok_Mark() : Verdict_Not_Ok_Mark());
@@ -338,7 +355,8 @@ int Nchw_Run_Checks(JointData* joint, int side, CombinationResults* comb, int va
   if (side == 0) {
     if (m.side[0].separation_layer_mode != LAYER_NONE && !joint->print_control.intermediate_results) {
       const int detail = mode == 0 ? 1 : mode;
-      if (Gk_Calc_Component(kThermalLayer, joint, 0, comb, doc, detail, mode == 0 ? 0 : sketches))
+      const GkComponent* layer = Gk_Component_With_Role(GK_ROLE_SEPARATION_LAYER);
+      if (layer && Gk_Calc_Component(layer->n, joint, 0, comb, doc, detail, mode == 0 ? 0 : sketches))
         failed |= CHECKS_FAILED_LAYER;
     }
     if (variant == 1 && Nchw_Check_Intermediate_Plate(joint, comb, nullptr, doc, mode))

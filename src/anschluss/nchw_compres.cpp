@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "anschluss/gktable.h"
 #include "anschluss/jointgroups.h"
 #include "anschluss/jointstiff.h"
 #include "core/textutil.h"
@@ -21,19 +22,13 @@ constexpr double kReduced = 0.9;
 const char* P() { return g_oli_line_prefix; }
 const char* Dot() { return g_oli_mult_dot; }
 
-struct RowSumText {
+// How a tension component's rows are summed and printed.
+struct RowSumKind {
   const char* sum;
   const char* group;
+  bool beam_web;     // a row the end plate carries takes the bolts' limit
+  bool group_table;  // the group table with the intermediate results
 };
-
-RowSumText Row_Sum_Text(int n) {
-  switch (n) {
-    case 3: return {"▓F╬\\t,wc,Rd,i╬r", ", F╬\\t,wc,Rd╬r)"};
-    case 4: return {"▓F╬\\t,fc,Rd,i╬r", ", F╬\\t,fc,Rd╬r)"};
-    case 5: return {"▓F╬\\t,ep,Rd,i╬r", ", F╬\\t,ep,Rd╬r)"};
-    default: return {"▓F╬\\t,wb,Rd,i╬r", ", F╬\\t,wb,Rd╬r)"};
-  }
-}
 
 struct Side {
   const ConnectionModel* m;
@@ -52,7 +47,8 @@ struct Side {
 // every group of the side's table at most its resistance (EN 1993-1-8
 // 6.2.7.2(8), from the top down); without a table the active rows together
 // at most the group's resistance G.
-double Row_Sum(const Side& x, int n, const double* R, double G, const int* active_bolts, OliDoc* doc, int detail) {
+double Row_Sum(const Side& x, int n, const RowSumKind& t, const double* R, double G, const int* active_bolts,
+               OliDoc* doc, int detail) {
   const int m = std::clamp(x.rows, 0, RESULT_ROWS);
   int k = 0;
   for (int i = 0; i < m; ++i)
@@ -72,7 +68,7 @@ double Row_Sum(const Side& x, int n, const double* R, double G, const int* activ
     double v = std::min(R[i], x.limit);
     // The beam web of a row that the end plate carries takes the bolts'
     // limit.
-    if (n == 8 && v < kTol && x.c.F_t_ep_Rd_row[i] > kTol && x.limit <= kLimitUsable) v = x.limit;
+    if (t.beam_web && v < kTol && x.c.F_t_ep_Rd_row[i] > kTol && x.limit <= kLimitUsable) v = x.limit;
     r_i[i] = v;
     capped[i] = v;
     if (spans) {
@@ -94,8 +90,7 @@ double Row_Sum(const Side& x, int n, const double* R, double G, const int* activ
   for (int i = 0; i < m; ++i) sum += capped[i] * x.r.h_r[i];
   const double F = x.z > kTol ? sum / x.z : 0.0;
   if (!doc || !(F > kTol)) return F;
-  const RowSumText t = Row_Sum_Text(n);
-  if (n == 5 && group && detail) {
+  if (t.group_table && group && detail) {
     Oli_Write_Text(doc, "%sGruppentragfähigkeit nach EC 3-1-8, %s:\n", P(),
                    g_ec3_edition == 0 ? "6.2.7.2(8)" : "B.3.2.2(8)");
     for (int i = 0; i < m; ++i) {
@@ -204,115 +199,194 @@ double Bearing(const Side& x, int p, OliDoc* doc) {
 
 double By_Position(double v0, double v1, double v2, int p) { return p == 0 ? v0 : p == 1 ? v1 : p == 2 ? v2 : 0.0; }
 
-}  // namespace
-
-double Nchw_Component_Resistance(int n, int p, const ConnectionModel* m, int side, const SideResults* r, OliDoc* doc,
-                                 int detail) {
-  if (!m || !r || side < 0 || side > 1 || n < 1 || n > 20 || p < 0 || p > 2) return 0.0;
-  if (!(r->components_mask & (1 << (n - 1)))) return 0.0;
+// The side of a component the driver computed; 0 without one.
+template <class Body>
+double With_Side(int n, int p, const ConnectionModel* m, int side, const SideResults* r, Body body) {
+  if (!m || !r || side < 0 || side > 1 || n < 1 || p < 0 || p > 2) return 0.0;
+  if (!(r->components_mask & Gk_Bit(n))) return 0.0;
   const ConnectionSide& s = m->side[side];
   const ComponentResults& c = r->components;
   const double f = s.bolts_per_row == 2 ? kTwoBoltFactor : 1.0;
   double limit = f * c.F_t_bolts_Rd;
   if (limit < kTol) limit = COMPONENT_NO_LIMIT;
-  const Side x{m,    side, s, *r, c, Joint_Lever_Arm_Rows(m, r),
-               Joint_Inner_Lever_Arm(m, side, r, nullptr, nullptr, nullptr, 0), f, limit};
-  const int kind = s.side_kind;
+  const Side x{
+      m, side, s, *r, c, Joint_Lever_Arm_Rows(m, r), Joint_Inner_Lever_Arm(m, side, r, nullptr, nullptr, nullptr, 0),
+      f, limit};
+  return body(x);
+}
+
+constexpr RowSumKind kColumnWebRows = {"▓F╬\\t,wc,Rd,i╬r", ", F╬\\t,wc,Rd╬r)", false, false};
+constexpr RowSumKind kColumnFlangeRows = {"▓F╬\\t,fc,Rd,i╬r", ", F╬\\t,fc,Rd╬r)", false, false};
+constexpr RowSumKind kEndPlateRows = {"▓F╬\\t,ep,Rd,i╬r", ", F╬\\t,ep,Rd╬r)", false, true};
+constexpr RowSumKind kBeamWebRows = {"▓F╬\\t,wb,Rd,i╬r", ", F╬\\t,wb,Rd╬r)", true, false};
+
+// The column's tension components: the rows of an end plate, the one value
+// of a welded side, the cleat's row.
+double Column_Tension(const Side& x, int n, int p, const RowSumKind& t, double single, const double* rows,
+                      const char* symbol, OliDoc* doc, int detail) {
+  if (p != 0) return 0.0;
+  const int kind = x.s.side_kind;
+  if (kind == SIDE_END_PLATE) return Row_Sum(x, n, t, rows, single, x.c.fc_bolts_row, doc, detail);
   double F = 0.0;
-  switch (n) {
-    case 1:
-      if (p == 0) {
-        F = c.V_wp_Rd;
-        if (doc && F > kTol) Oli_Write_Text(doc, "%sF╬\\Rd╬r = V╬\\wp,Rd╬r%s = %.1lf kN", P(), "", F * kN);
-      }
-      return F;
-    case 2:
-      F = By_Position(c.F_c_wc_Rd_lower, c.F_c_wc_Rd_upper, 0.0, p);
-      Line(doc, F, "F╬\\c,w,Rd╬r");
-      return F;
-    case 3:
-    case 4: {
-      if (p != 0) return 0.0;
-      const double single = n == 3 ? c.F_t_wc_Rd : c.F_t_fc_Rd;
-      const double* rows = n == 3 ? c.F_t_wc_Rd_row : c.F_t_fc_Rd_row;
-      if (kind == SIDE_END_PLATE) return Row_Sum(x, n, rows, single, c.fc_bolts_row, doc, detail);
-      if (kind == SIDE_WELDED) F = single;
-      if (kind == SIDE_FLANGE_ANGLE) F = rows[0];
-      Line(doc, F, n == 3 ? "F╬\\t,wc,Rd╬r" : "F╬\\fc,Rd╬r");
-      return F;
-    }
-    case 5:
-      return p == 0 ? Row_Sum(x, 5, c.F_t_ep_Rd_row, c.F_t_ep_Rd, c.ep_bolts_row, doc, detail) : 0.0;
-    case 6:
-      if (p != 0) return 0.0;
-      F = std::min(c.F_t_cleat_Rd, limit);
-      if (doc && F > kTol) {
-        Oli_Write_Text(doc, "%sF╬\\Rd╬r = F╬\\t,fa,Rd╬r = %.1lf kN", P(), F * kN);
-        if (limit < c.F_t_cleat_Rd) {
-          if (f < 1.0)
-            Oli_Write_Text(doc, " (¾ 0.95%sF╬\\t,Rd╬r)", Dot());
-          else
-            Oli_Write_Text(doc, " (¾ F╬\\t,Rd╬r)");
-        }
-      }
-      return F;
-    case 7:
-      if (p == 1) {
-        F = c.V_pl_Rd;
-        Line(doc, F, "V╬\\pl,Rd╬r/2");
-      } else {
-        F = By_Position(c.F_c_fb_Rd_lower, 0.0, c.F_c_fb_Rd_upper, p);
-        Line(doc, F, "F╬\\c,f,Rd╬r");
-      }
-      return F;
-    case 8:
-      return p == 0 ? Row_Sum(x, 8, c.F_t_wb_Rd_row, c.F_t_wb_Rd, c.ep_bolts_row, doc, detail) : 0.0;
-    case 9:
-      if (p == 0) {
-        F = c.F_t_plate_Rd;
-        Line(doc, F, "F╬\\t,b,Rd╬r");
-      } else if (p == 1) {
-        F = c.F_c_b_plate_Rd;
-        Line(doc, F, "F╬\\c,b,Rd╬r");
-      }
-      return F;
-    case 10: {
-      if (p != 0) return 0.0;
-      const int w = s.bolts_per_row > 0 ? s.bolts_per_row : 2;
-      const int rows = std::clamp(x.rows, 0, RESULT_ROWS);
-      double bolts = 0.0;
-      for (int i = 0; i < rows; ++i) bolts += r->tension_bolts_row[i];
-      F = bolts * f * c.F_t_bolts_Rd / w;
-      if (doc && F > kTol) {
-        // The factor as it was applied: 0.95 only with two bolts per row.
-        if (f < 1.0)
-          Oli_Write_Text(doc, "%sF╬\\Rd╬r = ▓0.95%sF╬\\t,Rd,i╬r = %.1lf kN", P(), Dot(), F * kN);
+  if (kind == SIDE_WELDED) F = single;
+  if (kind == SIDE_FLANGE_ANGLE) F = rows[0];
+  Line(doc, F, symbol);
+  return F;
+}
+
+}  // namespace
+
+double Nchw_Resistance_Web_Panel(int n, int p, const ConnectionModel* m, int side, const SideResults* r, OliDoc* doc,
+                                 int) {
+  return With_Side(n, p, m, side, r, [&](const Side& x) {
+    if (p != 0) return 0.0;
+    const double F = x.c.V_wp_Rd;
+    if (doc && F > kTol) Oli_Write_Text(doc, "%sF╬\\Rd╬r = V╬\\wp,Rd╬r%s = %.1lf kN", P(), "", F * kN);
+    return F;
+  });
+}
+
+double Nchw_Resistance_Column_Web_Compression(int n, int p, const ConnectionModel* m, int side, const SideResults* r,
+                                              OliDoc* doc, int) {
+  return With_Side(n, p, m, side, r, [&](const Side& x) {
+    const double F = By_Position(x.c.F_c_wc_Rd_lower, x.c.F_c_wc_Rd_upper, 0.0, p);
+    Line(doc, F, "F╬\\c,w,Rd╬r");
+    return F;
+  });
+}
+
+double Nchw_Resistance_Column_Web_Tension(int n, int p, const ConnectionModel* m, int side, const SideResults* r,
+                                          OliDoc* doc, int detail) {
+  return With_Side(n, p, m, side, r, [&](const Side& x) {
+    return Column_Tension(x, n, p, kColumnWebRows, x.c.F_t_wc_Rd, x.c.F_t_wc_Rd_row, "F╬\\t,wc,Rd╬r", doc, detail);
+  });
+}
+
+double Nchw_Resistance_Column_Flange(int n, int p, const ConnectionModel* m, int side, const SideResults* r,
+                                     OliDoc* doc, int detail) {
+  return With_Side(n, p, m, side, r, [&](const Side& x) {
+    return Column_Tension(x, n, p, kColumnFlangeRows, x.c.F_t_fc_Rd, x.c.F_t_fc_Rd_row, "F╬\\fc,Rd╬r", doc, detail);
+  });
+}
+
+double Nchw_Resistance_End_Plate(int n, int p, const ConnectionModel* m, int side, const SideResults* r, OliDoc* doc,
+                                 int detail) {
+  return With_Side(n, p, m, side, r, [&](const Side& x) {
+    return p == 0 ? Row_Sum(x, n, kEndPlateRows, x.c.F_t_ep_Rd_row, x.c.F_t_ep_Rd, x.c.ep_bolts_row, doc, detail) : 0.0;
+  });
+}
+
+double Nchw_Resistance_Flange_Cleat(int n, int p, const ConnectionModel* m, int side, const SideResults* r, OliDoc* doc,
+                                    int) {
+  return With_Side(n, p, m, side, r, [&](const Side& x) {
+    if (p != 0) return 0.0;
+    const double F = std::min(x.c.F_t_cleat_Rd, x.limit);
+    if (doc && F > kTol) {
+      Oli_Write_Text(doc, "%sF╬\\Rd╬r = F╬\\t,fa,Rd╬r = %.1lf kN", P(), F * kN);
+      if (x.limit < x.c.F_t_cleat_Rd) {
+        if (x.f < 1.0)
+          Oli_Write_Text(doc, " (¾ 0.95%sF╬\\t,Rd╬r)", Dot());
         else
-          Oli_Write_Text(doc, "%sF╬\\Rd╬r = ▓F╬\\t,Rd,i╬r = %.1lf kN", P(), F * kN);
+          Oli_Write_Text(doc, " (¾ F╬\\t,Rd╬r)");
       }
-      return F;
     }
-    case 11:
-      return p == 0 ? Bolts_In_Shear(x, doc) : 0.0;
-    case 12:
-      return Bearing(x, p, doc);
-    case 15:
-      if (p == 0) {
-        F = c.F_c_e_Rd;
-        Line(doc, F, "F╬\\c,e,Rd╬r");
-      }
-      return F;
-    case 19:
-      F = By_Position(c.F_w_b_w_Rd, c.F_w_Rd_upper, c.F_w_Rd_lower, p);
-      Line(doc, F, "F╬\\w,Rd╬r");
-      return F;
-    case 20:
-      if (p == 0) {
-        F = c.F_c_v_Rd_lower;
-        Line(doc, F, "F╬\\c,v,Rd╬r");
-      }
-      return F;
-    default:
-      return 0.0;
-  }
+    return F;
+  });
+}
+
+double Nchw_Resistance_Beam_Compression(int n, int p, const ConnectionModel* m, int side, const SideResults* r,
+                                        OliDoc* doc, int) {
+  return With_Side(n, p, m, side, r, [&](const Side& x) {
+    double F = 0.0;
+    if (p == 1) {
+      F = x.c.V_pl_Rd;
+      Line(doc, F, "V╬\\pl,Rd╬r/2");
+    } else {
+      F = By_Position(x.c.F_c_fb_Rd_lower, 0.0, x.c.F_c_fb_Rd_upper, p);
+      Line(doc, F, "F╬\\c,f,Rd╬r");
+    }
+    return F;
+  });
+}
+
+double Nchw_Resistance_Beam_Web_Tension(int n, int p, const ConnectionModel* m, int side, const SideResults* r,
+                                        OliDoc* doc, int detail) {
+  return With_Side(n, p, m, side, r, [&](const Side& x) {
+    return p == 0 ? Row_Sum(x, n, kBeamWebRows, x.c.F_t_wb_Rd_row, x.c.F_t_wb_Rd, x.c.ep_bolts_row, doc, detail) : 0.0;
+  });
+}
+
+double Nchw_Resistance_Plate(int n, int p, const ConnectionModel* m, int side, const SideResults* r, OliDoc* doc, int) {
+  return With_Side(n, p, m, side, r, [&](const Side& x) {
+    double F = 0.0;
+    if (p == 0) {
+      F = x.c.F_t_plate_Rd;
+      Line(doc, F, "F╬\\t,b,Rd╬r");
+    } else if (p == 1) {
+      F = x.c.F_c_b_plate_Rd;
+      Line(doc, F, "F╬\\c,b,Rd╬r");
+    }
+    return F;
+  });
+}
+
+double Nchw_Resistance_Bolts_Tension(int n, int p, const ConnectionModel* m, int side, const SideResults* r,
+                                     OliDoc* doc, int) {
+  return With_Side(n, p, m, side, r, [&](const Side& x) {
+    if (p != 0) return 0.0;
+    const int w = x.s.bolts_per_row > 0 ? x.s.bolts_per_row : 2;
+    const int rows = std::clamp(x.rows, 0, RESULT_ROWS);
+    double bolts = 0.0;
+    for (int i = 0; i < rows; ++i) bolts += x.r.tension_bolts_row[i];
+    const double F = bolts * x.f * x.c.F_t_bolts_Rd / w;
+    if (doc && F > kTol) {
+      // The factor as it was applied: 0.95 only with two bolts per row.
+      if (x.f < 1.0)
+        Oli_Write_Text(doc, "%sF╬\\Rd╬r = ▓0.95%sF╬\\t,Rd,i╬r = %.1lf kN", P(), Dot(), F * kN);
+      else
+        Oli_Write_Text(doc, "%sF╬\\Rd╬r = ▓F╬\\t,Rd,i╬r = %.1lf kN", P(), F * kN);
+    }
+    return F;
+  });
+}
+
+double Nchw_Resistance_Bolts_Shear(int n, int p, const ConnectionModel* m, int side, const SideResults* r, OliDoc* doc,
+                                   int) {
+  return With_Side(n, p, m, side, r, [&](const Side& x) { return p == 0 ? Bolts_In_Shear(x, doc) : 0.0; });
+}
+
+double Nchw_Resistance_Bearing(int n, int p, const ConnectionModel* m, int side, const SideResults* r, OliDoc* doc,
+                               int) {
+  return With_Side(n, p, m, side, r, [&](const Side& x) { return Bearing(x, p, doc); });
+}
+
+double Nchw_Resistance_Layer(int n, int p, const ConnectionModel* m, int side, const SideResults* r, OliDoc* doc, int) {
+  return With_Side(n, p, m, side, r, [&](const Side& x) {
+    if (p != 0) return 0.0;
+    Line(doc, x.c.F_c_e_Rd, "F╬\\c,e,Rd╬r");
+    return x.c.F_c_e_Rd;
+  });
+}
+
+double Nchw_Resistance_Welds(int n, int p, const ConnectionModel* m, int side, const SideResults* r, OliDoc* doc, int) {
+  return With_Side(n, p, m, side, r, [&](const Side& x) {
+    const double F = By_Position(x.c.F_w_b_w_Rd, x.c.F_w_Rd_upper, x.c.F_w_Rd_lower, p);
+    Line(doc, F, "F╬\\w,Rd╬r");
+    return F;
+  });
+}
+
+double Nchw_Resistance_Haunch(int n, int p, const ConnectionModel* m, int side, const SideResults* r, OliDoc* doc,
+                              int) {
+  return With_Side(n, p, m, side, r, [&](const Side& x) {
+    if (p != 0) return 0.0;
+    Line(doc, x.c.F_c_v_Rd_lower, "F╬\\c,v,Rd╬r");
+    return x.c.F_c_v_Rd_lower;
+  });
+}
+
+double Nchw_Component_Resistance(int n, int p, const ConnectionModel* m, int side, const SideResults* r, OliDoc* doc,
+                                 int detail) {
+  const GkComponent* row = Gk_Component(n);
+  return row && row->resistance ? row->resistance(n, p, m, side, r, doc, detail) : 0.0;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "anschluss/gktable.h"
 #include "joint/gkshared.h"
 #include "joint/jointdefaults.h"
 #include "members/csclass.h"
@@ -49,7 +50,10 @@ double Connection_Inclination(const ConnectionSide& s) {
 
 int Column_Web_Panel_Computed(const JointData& j) {
   if (j.calc_scope == 0) return j.check_column_web_panel;
-  if (j.calc_scope == 1) return j.component_mask & 1;
+  if (j.calc_scope == 1) {
+    const GkComponent* panel = Gk_Component_With_Role(GK_ROLE_WEB_PANEL);
+    return panel && (j.component_mask & Gk_Bit(panel->n)) ? 1 : 0;
+  }
   return 0;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "anschluss/gktable.h"
 #include "elements/weld.h"
 #include "elements/weldgroup.h"
 #include "elements/weldgroup_check.h"
@@ -20,7 +21,6 @@ constexpr double kDeg = 0.017453292519943295;
 constexpr double kIndentCm = 0.3;
 constexpr double kContactLimit = 0.75;
 constexpr int kPlateFlags = PLATE_THICKNESS | PLATE_MATERIAL;
-constexpr int kComponent19Bit = 1 << 18;
 
 // The weld numbers of the group's eight positions.
 constexpr int kWeldAt[8] = {1, 2, 4, 8, 6, 3, 5, 7};
@@ -348,7 +348,8 @@ int Nchw_Check_Deviation_Forces(JointData* j, int side, CombinationResults* cr, 
     } else {
       if (doc && detail >= 1)
         Oli_Write_Text(doc, "%s╬HNachweis der Umlenkkräfte╬r (Gk 19, vereinfachtes Verfahren)\n", p);
-      if (!(sr.components_mask & kComponent19Bit)) {
+      const GkComponent* weld_row = Gk_Component_With_Role(GK_ROLE_SIMPLIFIED_WELDS);
+      if (!weld_row || !(sr.components_mask & Gk_Bit(weld_row->n))) {
         if (doc) Oli_Write_Text(doc, separately, p, Verdict_Failure_Mark());
       } else {
         // The component-19 resistance of a flange belongs to the component

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "anschluss/gktable.h"
 #include "joint/jointdefaults.h"
 #include "joint/last_anschluss.h"
 #include "platform/kvrowin.h"
@@ -13,7 +14,7 @@
 #include "ui/sheet_fastener.h"
 #include "ui/sheet_frame.h"
 
-int g_component_checkboxes[SHEET_COMPONENT_BOXES];
+int g_component_checkboxes[SHEET_COMPONENT_BOX_ROOM];
 int g_components_toggle = 0;
 int g_import_request = 0;
 int g_export_request = 0;
@@ -36,16 +37,15 @@ void Set_Sheet_State(const JointData* j, bool on) {
   if (on) r.push_back(j);
 }
 
-int Mask_Bit_Of_Box(int box) { return kSheetComponentOfBox[box] - 1; }
+int Mask_Of_Box(int box) { return Gk_Bit(Gk_Component_Of_Box(box)->n); }
 
 // Components "alle an" leaves off.
-bool Stays_Off(int component) { return component == 9 || component == 15 || component == 19; }
+bool Stays_Off(int box) { return (Gk_Component_Of_Box(box)->box_flags & GK_BOX_STAYS_OFF) != 0u; }
 
 void Toggle_Components(void) {
   if (g_components_toggle == SHEET_COMPONENTS_ALL_ON || g_components_toggle == SHEET_COMPONENTS_ALL_OFF)
-    for (int b = 0; b < SHEET_COMPONENT_BOXES; ++b)
-      g_component_checkboxes[b] =
-          g_components_toggle == SHEET_COMPONENTS_ALL_ON && !Stays_Off(kSheetComponentOfBox[b]) ? 1 : 0;
+    for (int b = 0; b < Gk_Box_Count(); ++b)
+      g_component_checkboxes[b] = g_components_toggle == SHEET_COMPONENTS_ALL_ON && !Stays_Off(b) ? 1 : 0;
   g_components_toggle = 0;
 }
 
@@ -112,8 +112,7 @@ void Sheet_Unpack_Joint(JointData* j) {
   Set_Sheet_State(j, true);
   Fastener_To_Sheet_Units(&j->uniform_fastener);
   Sheet_Mirror_Load(&j->model);
-  for (int b = 0; b < SHEET_COMPONENT_BOXES; ++b)
-    g_component_checkboxes[b] = (j->component_mask >> Mask_Bit_Of_Box(b)) & 1;
+  for (int b = 0; b < Gk_Box_Count(); ++b) g_component_checkboxes[b] = (j->component_mask & Mask_Of_Box(b)) != 0;
   const ConnectionModel& m = j->model;
   if (m.connection_type == JOINT_BEAM_SPLICE && m.side[0].side_kind == SIDE_SPLICE_PLATES && !g_beams_compared) {
     if (Profile_Equal(&m.side[0].member.beam_profile, &m.side[1].member.beam_profile)) g_beams_equal = 1;
@@ -129,8 +128,8 @@ void Sheet_Pack_Joint(JointData* j) {
   Loads_Store_Table(&j->loads);
   Drop_Zero_Cases(&j->loads);
   int mask = 0;
-  for (int b = 0; b < SHEET_COMPONENT_BOXES; ++b)
-    if (g_component_checkboxes[b]) mask |= 1 << Mask_Bit_Of_Box(b);
+  for (int b = 0; b < Gk_Box_Count(); ++b)
+    if (g_component_checkboxes[b]) mask |= Mask_Of_Box(b);
   j->component_mask = mask;
 }
 

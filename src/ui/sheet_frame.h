@@ -10,12 +10,11 @@
 #include "joint/jointdata.h"
 #include "ui/sheet_mirror.h"
 
-// The component check boxes "Gk %d: %s" of register 1: components 1 to 12,
-// 19, 20, 15.
-inline constexpr int SHEET_COMPONENT_BOXES = 15;
-extern int g_component_checkboxes[SHEET_COMPONENT_BOXES];
-// The component number of each box.
-inline constexpr int kSheetComponentOfBox[SHEET_COMPONENT_BOXES] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 19, 20, 15};
+// The component check boxes "Gk %d: %s" of register 1: one for each row of
+// the component table with a box, in the order of the boxes
+// (Gk_Component_Of_Box); room for every number a component can have.
+inline constexpr int SHEET_COMPONENT_BOX_ROOM = 31;
+extern int g_component_checkboxes[SHEET_COMPONENT_BOX_ROOM];
 
 // Requests of the pages' buttons, served by the next Sheet_After_Edit.
 inline constexpr int SHEET_COMPONENTS_ALL_ON = 1;   // "alle an/aus": on

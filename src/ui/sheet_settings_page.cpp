@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "anschluss/gkname.h"
+#include "anschluss/gktable.h"
 #include "core/screen_style.h"
 #include "elements/weld.h"
 #include "joint/jointdefaults.h"
@@ -373,13 +374,15 @@ int Equilibrium_And_Window(const Reg& r, int y) {
 int Components(const Reg& r, int y) {
   const int x0 = r.x0, type = r.m.connection_type;
   const ScreenStyle& st = g_screen_style;
-  for (int b = 0; b < SHEET_COMPONENT_BOXES; ++b) {
-    const int n = kSheetComponentOfBox[b];
-    if (n == 9 || n == 19 || (type == JOINT_FRAME_CORNER && (n == 6 || n == 15))) {
+  for (int b = 0; b < Gk_Box_Count(); ++b) {
+    const GkComponent& row = *Gk_Component_Of_Box(b);
+    const int n = row.n;
+    const unsigned flags = row.box_flags;
+    if ((flags & GK_BOX_HIDDEN) || (type == JOINT_FRAME_CORNER && (flags & GK_BOX_HIDDEN_ON_CORNER))) {
       g_component_checkboxes[b] = 0;
       continue;
     }
-    const bool grey = type == JOINT_BEAM_SPLICE ? (n <= 4 || n == 6) : n == 15;
+    const bool grey = flags & (type == JOINT_BEAM_SPLICE ? GK_BOX_GREY_ON_SPLICE : GK_BOX_GREY_ELSEWHERE);
     char label[MAIN_SPRINTF_SIZE];
     Main_Sprintf(label, "Gk %d: %s", n, Gk_Component_Name(n, 1));
     View_Add_Check_Box(r.view, x0 + 70, y, label, RFONT_NORMAL, grey ? st.grey_130 : Black(), &g_component_checkboxes[b],

@@ -1,7 +1,9 @@
 // The table of the basic components walked row by row: every row's
 // functions are there and work, the summary runs the components in the
-// table's order, and the driver, the summary and the selection check name
-// the same components.
+// table's order, the masks of a row nest as the summary and the selection
+// check need them, and what the summary, the lists and the check with
+// partial forces take from the rows is what the printouts of real
+// positions show.
 
 #include "anschluss/gktable.h"
 
@@ -11,11 +13,15 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "anschluss/gkname.h"
 #include "anschluss/gkselect.h"
+#include "anschluss/jointsum.h"
+#include "anschluss/nchw_results.h"
+#include "component_fixture.h"
 #include "joint/jointdata.h"
 
 namespace {
@@ -132,10 +138,10 @@ TEST(ComponentTable, RunOrderHasEveryPlaceOnce) {
   EXPECT_EQ(Gk_Run_Order(order, 3), 3);
 }
 
-// What the summary runs on a side, the selection check accepts there and
-// its list shows; the tension zone's components (dropped under compression
-// alone) are the ones that govern in tension.
-TEST(ComponentTable, SummaryAndChecksNameTheSameComponents) {
+// The masks of a row nest: what the summary runs on a side, a selection can
+// carry there and its list shows; the tension zone's components (dropped
+// under compression alone) are the ones that govern in tension.
+TEST(ComponentTable, TheSideMasksOfARowNest) {
   for (const SideCase& s : kSides) {
     EXPECT_EQ(Gk_Side_Bit(s.kind, s.splice), s.bit);
     for (const GkComponent* row : Rows()) {
@@ -161,6 +167,73 @@ TEST(ComponentTable, SummaryAndChecksNameTheSameComponents) {
   for (const GkComponent* row : Rows())
     if ((row->governs & GK_GOVERNS_TENSION) && row->run_order > 0) tension += " " + std::to_string(row->n);
   EXPECT_EQ(tension, " 3 4 5 6 8 10");
+}
+
+// The lists of real positions, as their printouts (the golden printouts)
+// show them in the selection's line of a complete run: the files V005,
+// run-corner1-endplate-strap, V001, V006 and V004 of detail 2.
+class PrintedLists : public ComponentTest {
+ protected:
+  void SetUp() override {
+    ComponentTest::SetUp();
+    joint.reset(new JointData{});
+    results.reset(new CombinationResults{});
+    joint->do_checks = 1;
+    joint->check_column_web_panel = 1;
+    joint->include_shear = 1;
+    joint->calc_scope = CALC_SCOPE_COMPLETE;
+  }
+  std::unique_ptr<JointData> joint;
+  std::unique_ptr<CombinationResults> results;
+};
+
+TEST_F(PrintedLists, SummaryAndListNameWhatRealPositionsPrint) {
+  struct Case {
+    const char* position;
+    int kind, type, stiffeners, haunch;
+    const char* line;
+    std::vector<int> run;  // the summary's order: column flange before column web in tension
+  } cases[] = {
+      {"V005", SIDE_WELDED, JOINT_BEAM_COLUMN, 0, 0, "Geschweißter Trägeranschluss:╬r  ╬tGrundkomponenten: 1, 2, 3, 4, 7\n",
+       {1, 2, 4, 3, 7}},
+      {"run-corner1-endplate-strap", SIDE_WELDED, JOINT_BEAM_COLUMN, 2, 0,
+       "Geschweißter Trägeranschluss:╬r  ╬tGrundkomponenten: 1, 2, 3, 7\n", {1, 2, 3, 7}},
+      {"V001", SIDE_END_PLATE, JOINT_BEAM_COLUMN, 0, 0,
+       "Stirnblechanschluss:╬r  ╬tGrundkomponenten: 1, 2, 3, 4, 5, 7, 8, 10, 11, 12\n",
+       {1, 2, 4, 3, 5, 7, 8, 10, 11, 12}},
+      {"V006", SIDE_END_PLATE, JOINT_BEAM_COLUMN, 0, 1,
+       "Stirnblechanschluss:╬r  ╬tGrundkomponenten: 1, 2, 3, 4, 5, 8, 10, 11, 12, 20\n",
+       {1, 2, 4, 3, 5, 8, 10, 11, 12, 20}},
+      {"V004", SIDE_END_PLATE, JOINT_BEAM_SPLICE, 0, 0,
+       "Trägerstoß mit Stirnblech:╬r  ╬tGrundkomponenten: 5, 7, 8, 10, 11, 12\n", {5, 7, 8, 10, 11, 12}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.position);
+    joint->model.connection_type = c.type;
+    joint->model.side[0].side_kind = c.kind;
+    joint->model.column.stiffener_count = c.stiffeners;
+    results->side[0].member.haunch = c.haunch;
+    Oli_End_Text_Block(doc.f);
+    const size_t mark = doc.Bytes().size();
+    ASSERT_EQ(Joint_Check_Component_Selection(joint.get(), 0, results.get(), doc.f, 2), SELECTION_USABLE);
+    Oli_End_Text_Block(doc.f);
+    EXPECT_NE(doc.Bytes().find(c.line, mark), std::string::npos) << doc.Bytes().substr(mark);
+    int list[32] = {};
+    const int count = Joint_Summary_Components(joint.get(), 0, &results->side[0], list, 32);
+    EXPECT_EQ(std::vector<int>(list, list + count), c.run);
+  }
+}
+
+// The check with partial forces of the end plate of position V003 (its
+// printout, detail 0 to 4) names the components in this order.
+TEST(ComponentTable, TheCheckOrderOfARealPosition) {
+  int order[32];
+  const int count = Gk_Check_Order(order, 32);
+  const std::vector<int> printed = {1, 2, 4, 3, 5, 7, 8, 10, 11, 12};
+  std::vector<int> on_end_plate;
+  for (int i = 0; i < count; ++i)
+    if (Gk_Runs_On(order[i], SIDE_END_PLATE, false) && order[i] != 19 && order[i] != 20) on_end_plate.push_back(order[i]);
+  EXPECT_EQ(on_end_plate, printed);
 }
 
 }  // namespace

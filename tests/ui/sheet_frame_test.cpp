@@ -7,9 +7,11 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "anschluss/gktable.h"
 #include "detail/sketch.h"
 #include "joint/jointdefaults.h"
 #include "platform/platform_test.h"
@@ -78,7 +80,7 @@ TEST_F(SheetFrame, ASecondUnpackOrMirrorLoadKeepsWhatThePagesChanged) {
     EXPECT_EQ(g_sheet_mirror.head_plate_rows, rows + 1) << "the mirror was read again";
     g_sheet_mirror.head_plate_rows = rows;
     Sheet_Pack_Joint(&a);
-    EXPECT_EQ((a.component_mask >> (kSheetComponentOfBox[0] - 1)) & 1, !box);
+    EXPECT_EQ(int((a.component_mask & Gk_Bit(Gk_Component_Of_Box(0)->n)) != 0), !box);
   }
 }
 
@@ -161,11 +163,13 @@ TEST_F(SheetFrame, TheCombinationsThePackDropsAreNamed) {
 // Boxes and bits of components 1 to 12, 19, 20 and 15 go both ways.
 TEST_F(SheetFrame, TheComponentBoxesHoldTheMask) {
   Read("B001", &a);
-  const int bits[SHEET_COMPONENT_BOXES] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 18, 19, 14};
-  for (int box = 0; box < SHEET_COMPONENT_BOXES; ++box) {
+  const int bits[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 18, 19, 14};
+  const int boxes = int(std::size(bits));
+  ASSERT_EQ(Gk_Box_Count(), boxes);
+  for (int box = 0; box < boxes; ++box) {
     a.component_mask = 1 << bits[box];
     Sheet_Unpack_Joint(&a);
-    for (int k = 0; k < SHEET_COMPONENT_BOXES; ++k) EXPECT_EQ(g_component_checkboxes[k], k == box) << box << " " << k;
+    for (int k = 0; k < boxes; ++k) EXPECT_EQ(g_component_checkboxes[k], k == box) << box << " " << k;
     Sheet_Pack_Joint(&a);
     EXPECT_EQ(a.component_mask, 1 << bits[box]) << box;
   }
@@ -174,8 +178,8 @@ TEST_F(SheetFrame, TheComponentBoxesHoldTheMask) {
   g_components_toggle = SHEET_COMPONENTS_ALL_ON;
   Sheet_After_Edit(&a);
   EXPECT_EQ(g_components_toggle, 0);
-  for (int k = 0; k < SHEET_COMPONENT_BOXES; ++k) {
-    const int component = kSheetComponentOfBox[k];
+  for (int k = 0; k < boxes; ++k) {
+    const int component = bits[k] + 1;
     EXPECT_EQ(g_component_checkboxes[k], component != 9 && component != 15 && component != 19) << component;
   }
   Sheet_Pack_Joint(&a);
@@ -183,7 +187,7 @@ TEST_F(SheetFrame, TheComponentBoxesHoldTheMask) {
   Sheet_Unpack_Joint(&a);
   g_components_toggle = SHEET_COMPONENTS_ALL_OFF;
   Sheet_After_Edit(&a);
-  for (int k = 0; k < SHEET_COMPONENT_BOXES; ++k) EXPECT_EQ(g_component_checkboxes[k], 0);
+  for (int k = 0; k < boxes; ++k) EXPECT_EQ(g_component_checkboxes[k], 0);
   Sheet_Pack_Joint(&a);
   EXPECT_EQ(a.component_mask, 0);
 }

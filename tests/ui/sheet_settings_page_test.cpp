@@ -6,6 +6,7 @@
 #include <set>
 
 #include "anschluss/gkname.h"
+#include "anschluss/gktable.h"
 #include "elements/weld.h"
 #include "joint/jointdefaults.h"
 
@@ -133,8 +134,8 @@ TEST_F(SettingsPage, AllOnOffSwitchesTheComponentBoxes) {
     View_Handle_Event(view);
     Settings_Register();  // the main loop's build after the change serves the press
     Sheet_After_Edit(&j);
-    for (int b = 0; b < SHEET_COMPONENT_BOXES; ++b) {
-      const int n = kSheetComponentOfBox[b];
+    for (int b = 0; b < Gk_Box_Count(); ++b) {
+      const int n = Gk_Component_Of_Box(b)->n;
       const int want = first ? 0 : (n == 9 || n == 15 || n == 19 ? 0 : 1);
       EXPECT_EQ(g_component_checkboxes[b], want) << "Gk " << n << " from " << first;
     }
