@@ -33,11 +33,6 @@ constexpr double kOverhangFactor = 0.8;
 constexpr double kBeamAngleLimit = 70.0;
 constexpr double kHorizontalCornerLow = -45.0;
 constexpr double kCornerHigh = 60.0;
-constexpr double kSpliceGapLimit = 20.0;
-// The share of the compression that contact may carry.
-constexpr double kContactBolted = 0.75;
-constexpr double kContactStandard = 1.0;
-constexpr double kContactAnnex = 0.9;
 
 bool Is_Variant(const ConnectionModel* m, int type, int variant) {
   return m->connection_type == type && m->corner_variant == variant;
@@ -138,7 +133,7 @@ void Splice_Rules(ConnectionModel* m) {
   m->head_plate_effective = 0;
   m->tension_strap_t = 0.0;
   if (s.side_kind == SIDE_SPLICE_PLATES) {
-    m->splice_gap = std::min(m->splice_gap, kSpliceGapLimit);
+    m->splice_gap = std::min(m->splice_gap, Joint_Splice_Gap_Most(m));
     m->tstub_check = std::min(m->tstub_check, 1);
   }
 }
@@ -320,12 +315,7 @@ void T_Joint_Rules(ConnectionModel* m) {
 void Normalise(ConnectionModel* m) {
   Clamp_Ranges(m);
   if (m->group_consideration == 1) m->group_consideration = 2;
-  bool standard_rules = g_ec3_edition == 0 || Nad_Active_Group() == 0;
-  for (ConnectionSide& s : m->side) {
-    bool bolted = s.side_kind == SIDE_END_PLATE || s.side_kind == SIDE_SPLICE_PLATES;
-    double limit = bolted ? kContactBolted : (standard_rules ? kContactStandard : kContactAnnex);
-    Clamp(&s.contact_share, 0.0, limit);
-  }
+  for (ConnectionSide& s : m->side) Clamp(&s.contact_share, 0.0, Joint_Contact_Share_Most(m, &s));
   if (!m->filler_metal_user)
     m->filler_metal_fu = Weld_Filler_Metal_Strength(0, m->filler_metal_class, m->filler_metal_fu);
   switch (m->connection_type) {

@@ -10,6 +10,7 @@
 #include "core/screen_style.h"
 #include "platform/kvrowin_draw.h"
 #include "ui/conn_page_internal.h"
+#include "ui/field_check.h"
 #include "ui/sheet_frame.h"
 #include "ui/sheet_mirror.h"
 #include "ui/sheet_page_tools.h"
@@ -163,6 +164,8 @@ void Sheet_Connection_Parameter_Page(ConnectionModel* m, int side, int view, int
                                      int right, int editable, int no_flange_angles, int mode, int further_settings,
                                      int separate_window) {
   if (!m || !y || side < 0 || side > 1) return;
+  // The fields' geometry ranges are those of this joint.
+  Field_Check_Use_Model(m);
   ScreenStyle& st = g_screen_style;
   const int y0 = *y;
   Page p = Start(m, side, view, x, y0, step, small_step, right, editable, no_flange_angles, mode, further_settings,
