@@ -163,3 +163,28 @@ TEST_F(FieldLimits, EveryFieldTakesWhatTheReaderTakesAndRefusesTheRest) {
 }
 
 }  // namespace
+
+namespace {
+
+// The beam's flange made thinner after an overhang was typed near the old
+// bound: the data check raises the overhang to the new -0.8·t_f, as the
+// geometry requires, and the page says so in a box that names the field
+// with its old and new value; the overhang is never moved without a word.
+TEST_F(FieldLimits, AnOverhangTheNewFlangeDoesNotAllowIsRaisedWithANote) {
+  Load("B001");
+  Build();
+  Type(&S().end_plate_overhang_top, "-8");
+  ASSERT_EQ(S().end_plate_overhang_top, -8.0);
+  Platform_Log_Clear();
+  S().member.beam_profile.t_fo = 5.0;
+  S().member.beam_profile.t_fu = 5.0;
+  Build();  // the sketch's store runs the data check
+  Build();  // and the page built next tells what it moved
+  EXPECT_DOUBLE_EQ(S().end_plate_overhang_top, -4.0);
+  EXPECT_TRUE(Boxed("Überstandshöhe oben h_p,o: -8 mm -> -4 mm (mindestens -0.8·t_f,o)"));
+  Platform_Log_Clear();
+  Build();
+  EXPECT_FALSE(Boxed("Überstandshöhe oben h_p,o: -8 mm -> -4 mm (mindestens -0.8·t_f,o)")) << "told once";
+}
+
+}  // namespace
