@@ -26,6 +26,10 @@ constexpr int kTopBit = 1;
 constexpr int kBottomBit = 2;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kSpliceGapLimit = 20.0;
+// Limits of the inclination of a beam, degrees.
+constexpr double kBeamAngleLimit = 70.0;
+constexpr double kHorizontalCornerLow = -45.0;
+constexpr double kCornerHigh = 60.0;
 // The share of the compression that contact may carry.
 constexpr double kContactBolted = 0.75;
 constexpr double kContactStandard = 1.0;
@@ -394,6 +398,32 @@ double Joint_Contact_Share_Most(const ConnectionModel*, const ConnectionSide* s)
 double Joint_Splice_Gap_Most(const ConnectionModel* m) {
   if (!m || m->connection_type != JOINT_BEAM_SPLICE || m->side[0].side_kind != SIDE_SPLICE_PLATES) return kInfinity;
   return kSpliceGapLimit;
+}
+
+bool Joint_Beam_Angle_Range(const ConnectionModel* m, int side, double* low, double* high) {
+  if (!m || !Valid_Side(side) || !low || !high) return false;
+  switch (m->connection_type) {
+    case JOINT_BEAM_COLUMN: *low = -kBeamAngleLimit, *high = kBeamAngleLimit; return true;
+    case JOINT_BEAM_SPLICE:
+      // Splice plates join straight beams only.
+      if (m->side[0].side_kind == SIDE_SPLICE_PLATES)
+        *low = *high = 0.0;
+      else
+        *low = -kBeamAngleLimit, *high = kBeamAngleLimit;
+      return true;
+    case JOINT_FRAME_CORNER: {
+      const int v = std::clamp(m->corner_variant, 1, 3);
+      if (v == 1) return false;
+      *low = v == 2 ? kHorizontalCornerLow : 0.0;
+      *high = kCornerHigh;
+      return true;
+    }
+    case JOINT_T_JOINT:
+      if (m->corner_variant != 2) return false;
+      *low = -kBeamAngleLimit, *high = kBeamAngleLimit;
+      return true;
+    default: return false;
+  }
 }
 
 bool Joint_Geometry_Range(const ConnectionModel* m, const double* value, JointGeometryRange* r) {

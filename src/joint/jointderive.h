@@ -40,6 +40,10 @@ double Joint_Contact_Share_Most(const ConnectionModel* model, const ConnectionSi
 // for other joints.
 double Joint_Splice_Gap_Most(const ConnectionModel* model);
 
+// The inclination α_b (degrees) the joint's kind allows the side's beam;
+// false where it sets none (frame corners and T-joints of variant 1).
+bool Joint_Beam_Angle_Range(const ConnectionModel* model, int side, double* low, double* high);
+
 // The end-plate inclination φ and θ of a mitred frame corner, radians.
 struct MitreAngles {
   double phi;

@@ -100,15 +100,19 @@ void Profile_Geometry(const double* value, FieldRange* r) {
     }
 }
 
-// The mirror's values that stand for geometry of the model: the contact
-// share in per cent, the haunch by length, height and angle.
+// The mirror's values that stand for geometry of the model: the beam's
+// inclination, the contact share in per cent, the haunch by length, height
+// and angle.
 void Mirror_Geometry(const double* value, FieldRange* r) {
   const ConnectionModel* m = s_model;
   for (int i = 0; i < 2; ++i) {
     const SheetMirrorSide& v = g_sheet_mirror.side[i];
     const double alpha_b = v.beam_inclined ? v.beam_angle : 0.0;
     const bool haunch = v.haunch_length > kHaunchLengthGiven;
-    if (m && value == &v.contact_share) {
+    double low = 0.0, high = 0.0;
+    if (m && value == &v.beam_angle && Joint_Beam_Angle_Range(m, i, &low, &high)) {
+      Narrow(r, low, "", high, "");
+    } else if (m && value == &v.contact_share) {
       const double most = 100.0 * Joint_Contact_Share_Most(m, &m->side[i]);
       Narrow(r, 0.0, "", most, "");
     } else if (value == &v.haunch_length) {

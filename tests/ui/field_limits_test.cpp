@@ -188,3 +188,29 @@ TEST_F(FieldLimits, AnOverhangTheNewFlangeDoesNotAllowIsRaisedWithANote) {
 }
 
 }  // namespace
+
+namespace {
+
+// The beam's inclination of a beam-to-column joint stops at ±70°: 80° typed
+// is refused with the box (not cut to 70° by the data check), 70° is taken
+// and kept through the data check.
+TEST_F(FieldLimits, AnInclinationBeyondWhatTheJointAllowsIsRefused) {
+  Load("B001");
+  M().beam_inclined = 1;
+  Build();
+  ASSERT_NE(Field(&M().beam_angle), nullptr);
+  const FieldRange r = Field_Range_Of(g_view_areas[view], *Field(&M().beam_angle));
+  EXPECT_EQ(r.low, -70.0);
+  EXPECT_EQ(r.high, 70.0);
+  const double before = M().beam_angle;
+  Type(&M().beam_angle, "80");
+  EXPECT_EQ(M().beam_angle, before);
+  EXPECT_TRUE(Boxed("Außerhalb des zulässigen Bereichs: 80"));
+  Type(&M().beam_angle, "70");
+  Build();
+  EXPECT_EQ(M().beam_angle, 70.0);
+  ASSERT_TRUE(Saved_And_Read_Back());
+  EXPECT_EQ(S().member.beam_angle, 70.0) << "the record, read back";
+}
+
+}  // namespace

@@ -163,7 +163,9 @@ fillet throat up to the plate thickness (from there on it is the
 full-penetration weld), e_2 up to (b_p - t_w - d_w)/2, an inner bolt pitch
 from 0.1 mm, the gap of a splice-plate splice up to 20 mm, the share carried
 by contact up to 75 % (bolted) or 100 %, a second root radius up to the
-thickness it rounds; the box names the rule and its value now. A value the
+thickness it rounds, the beam's inclination within ±70° (a frame corner's
+within -45° ... 60° or 0° ... 60°); the box names the rule and its value
+now. A value the
 reader takes but the geometry does not (a file edited by hand) is moved onto
 the bound by the data check; one that a later change of another field puts
 outside (a thinner flange) is moved too, and the sheet then says so in a box
