@@ -29,15 +29,6 @@ constexpr double kAngleTolerance = 0.1;
 constexpr double kDegree = 0.017453292519943295;
 constexpr double kSpace = 0.3;
 constexpr double kOverhangFactor = 0.8;
-// Limits of the inclination of a beam, degrees.
-constexpr double kBeamAngleLimit = 70.0;
-constexpr double kHorizontalCornerLow = -45.0;
-constexpr double kCornerHigh = 60.0;
-constexpr double kSpliceGapLimit = 20.0;
-// The share of the compression that contact may carry.
-constexpr double kContactBolted = 0.75;
-constexpr double kContactStandard = 1.0;
-constexpr double kContactAnnex = 0.9;
 
 bool Is_Variant(const ConnectionModel* m, int type, int variant) {
   return m->connection_type == type && m->corner_variant == variant;
@@ -53,6 +44,13 @@ bool Haunch(const SideMemberBlock& b) {
 void Clamp(double* v, double lo, double hi) {
   if (!(*v >= lo)) *v = lo;
   if (*v > hi) *v = hi;
+}
+
+// α_b within what the joint's kind allows (Joint_Beam_Angle_Range, which
+// the sheet refuses a typed angle outside of).
+void Clamp_Beam_Angle(const ConnectionModel* m, int side, SideMemberBlock* b) {
+  double lo = 0.0, hi = 0.0;
+  if (Joint_Beam_Angle_Range(m, side, &lo, &hi)) Clamp(&b->beam_angle, lo, hi);
 }
 
 void Remove_Negligible(int* count, const PlateRecord& stiffener, const PlateRecord& diagonal) {
@@ -100,7 +98,7 @@ void Beam_Column_Rules(ConnectionModel* m) {
     ConnectionSide& s = m->side[i];
     SideMemberBlock& b = s.member;
     b.end_plate_splice = 0;
-    Clamp(&b.beam_angle, -kBeamAngleLimit, kBeamAngleLimit);
+    Clamp_Beam_Angle(m, i, &b);
     Remove_Negligible_Beam(&b);
     if (c.stiffener_count == 0 || m->sides == SIDES_BOTH) s.intermediate_stiffeners = 0;
     if (!Haunch(b) && !Inclined(b)) {
@@ -120,8 +118,8 @@ void Splice_Rules(ConnectionModel* m) {
   ConnectionSide& s = m->side[0];
   SideMemberBlock& b = s.member;
   b.end_plate_splice = 0;
-  Clamp(&b.beam_angle, -kBeamAngleLimit, kBeamAngleLimit);
   if (s.side_kind == SIDE_FLANGE_ANGLE) s.side_kind = SIDE_END_PLATE;
+  Clamp_Beam_Angle(m, 0, &b);
   if (s.side_kind == SIDE_END_PLATE) m->packing_plate.thickness = 0.0;
   if (s.side_kind == SIDE_WELDED) s.separation_layer_mode = LAYER_NONE;
   if (s.side_kind == SIDE_SPLICE_PLATES) {
@@ -138,7 +136,7 @@ void Splice_Rules(ConnectionModel* m) {
   m->head_plate_effective = 0;
   m->tension_strap_t = 0.0;
   if (s.side_kind == SIDE_SPLICE_PLATES) {
-    m->splice_gap = std::min(m->splice_gap, kSpliceGapLimit);
+    m->splice_gap = std::min(m->splice_gap, Joint_Splice_Gap_Most(m));
     m->tstub_check = std::min(m->tstub_check, 1);
   }
 }
@@ -230,11 +228,11 @@ void Frame_Corner_Rules(ConnectionModel* m) {
     if (b.web_plate_count >= 1 && b.stiffener_count > 1) b.stiffener_count = 1;
     if (!m->tension_strap_on && b.stiffener_count == 0) m->head_plate_effective = 0;
     if (Haunch(b) && m->head_plate_effective && s.geometry_mode == 0) s.geometry_mode = 2;
-    Clamp(&b.beam_angle, kHorizontalCornerLow, kCornerHigh);
+    Clamp_Beam_Angle(m, j, &b);
     b.stiffener.length = 0.0;
   }
   if (v == 3) {
-    Clamp(&b.beam_angle, 0.0, kCornerHigh);
+    Clamp_Beam_Angle(m, j, &b);
     b.haunch_angle = b.beam_angle;
     if (welded) {
       s.butt_weld_kind = 2;
@@ -303,7 +301,7 @@ void T_Joint_Rules(ConnectionModel* m) {
     b.end_plate_splice = 0;
     s.beta_j = 0.0;
     if (v == 2) {
-      Clamp(&b.beam_angle, -kBeamAngleLimit, kBeamAngleLimit);
+      Clamp_Beam_Angle(m, i, &b);
       if (std::fabs(b.beam_angle) > kTolerance) b.haunch_angle = b.beam_angle;
       b.haunch_both_sides = 1;
       s.geometry_mode = 2;
@@ -320,12 +318,7 @@ void T_Joint_Rules(ConnectionModel* m) {
 void Normalise(ConnectionModel* m) {
   Clamp_Ranges(m);
   if (m->group_consideration == 1) m->group_consideration = 2;
-  bool standard_rules = g_ec3_edition == 0 || Nad_Active_Group() == 0;
-  for (ConnectionSide& s : m->side) {
-    bool bolted = s.side_kind == SIDE_END_PLATE || s.side_kind == SIDE_SPLICE_PLATES;
-    double limit = bolted ? kContactBolted : (standard_rules ? kContactStandard : kContactAnnex);
-    Clamp(&s.contact_share, 0.0, limit);
-  }
+  for (ConnectionSide& s : m->side) Clamp(&s.contact_share, 0.0, Joint_Contact_Share_Most(m, &s));
   if (!m->filler_metal_user)
     m->filler_metal_fu = Weld_Filler_Metal_Strength(0, m->filler_metal_class, m->filler_metal_fu);
   switch (m->connection_type) {

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/textutil.h"
 #include "elements/fastener.h"
 #include "elements/weld.h"
+#include "joint/jointcheck.h"
 #include "joint/jointgeo.h"
+#include "nad/nad.h"
 
 namespace {
 
@@ -21,6 +24,16 @@ constexpr double kRightAngle = 90.0;
 constexpr int kBothBits = 3;
 constexpr int kTopBit = 1;
 constexpr int kBottomBit = 2;
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double kSpliceGapLimit = 20.0;
+// Limits of the inclination of a beam, degrees.
+constexpr double kBeamAngleLimit = 70.0;
+constexpr double kHorizontalCornerLow = -45.0;
+constexpr double kCornerHigh = 60.0;
+// The share of the compression that contact may carry.
+constexpr double kContactBolted = 0.75;
+constexpr double kContactStandard = 1.0;
+constexpr double kContactAnnex = 0.9;
 
 bool Valid_Side(int side) { return side == 0 || side == 1; }
 
@@ -83,6 +96,56 @@ MitreAngles Joint_Mitre_Angles(const ConnectionModel* m, int side) {
   return r;
 }
 
+namespace {
+
+// A bound and its formula: the larger of two lower bounds.
+struct Bound {
+  double value;
+  const char* rule;
+};
+void Raise(Bound* b, double value, const char* rule) {
+  if (value > b->value) *b = {value, rule};
+}
+
+// The lower bounds Joint_Derive_End_Plate keeps the overhangs above.
+Bound Overhang_Bound(const ConnectionModel* m, int side, bool top, int frame_corner_geometry) {
+  Bound r{-kInfinity, ""};
+  if (!m || !Valid_Side(side)) return r;
+  const ConnectionSide& s = m->side[side];
+  if (s.side_kind != SIDE_END_PLATE) return r;
+  const SideMemberBlock& b = s.member;
+  const ProfileRecord& beam = b.beam_profile;
+  const ProfileRecord& col = m->column.profile;
+  // The inclined beam of a frame corner below its stiffener, with the strap on it.
+  if (top && frame_corner_geometry && m->connection_type == JOINT_FRAME_CORNER && b.beam_inclined &&
+      b.beam_angle < -kGiven && b.stiffener_count != 0 && s.geometry_mode == 0) {
+    double least = (beam.t_fu + beam.t_fo - beam.h) * std::sin(b.beam_angle * kDegree);
+    if (m->tension_strap_t > kGiven) least += m->tension_strap_t;
+    Raise(&r, least, "(t_f,u + t_f,o - h)·sin \xBA_b");
+  }
+  if (Is_Frame_Corner(m, 2) || Is_T_Joint(m, 2)) {
+    Raise(&r, -kOverhangFactor * (top ? col.t_fo : col.t_fu), top ? "-0.8·t_f,o der Stütze" : "-0.8·t_f,u der Stütze");
+  } else if (Is_Frame_Corner(m, 3)) {
+    MitreAngles a = Joint_Mitre_Angles(m, side);
+    double t_p = s.end_plate.thickness;
+    if (top)
+      Raise(&r, std::tan(-a.phi) * t_p, "-tan phi·t_p");
+    else
+      Raise(&r, std::tan(a.theta) * t_p, "tan theta·t_p");
+  } else if (!m->tension_strap_on) {
+    Raise(&r, -kOverhangFactor * (top ? beam.t_fo : beam.t_fu), top ? "-0.8·t_f,o" : "-0.8·t_f,u");
+  }
+  return r;
+}
+
+}  // namespace
+
+double Joint_Overhang_Least(const ConnectionModel* m, int side, bool top, const char** rule) {
+  Bound b = Overhang_Bound(m, side, top, m ? Joint_Frame_Corner_Geometry(m) : 0);
+  if (rule) *rule = b.rule;
+  return b.value;
+}
+
 void Joint_Derive_End_Plate(ConnectionModel* m, int side, int frame_corner_geometry) {
   if (!m || !Valid_Side(side)) return;
   ConnectionSide& s = m->side[side];
@@ -93,17 +156,13 @@ void Joint_Derive_End_Plate(ConnectionModel* m, int side, int frame_corner_geome
   double& top = s.end_plate_overhang_top;
   double& bottom = s.end_plate_overhang_bottom;
   double& l_p = s.end_plate.length;
+  // The sheet refuses a typed overhang below these bounds: what is raised
+  // here follows from another field (a thinner flange) or a file.
+  top = std::max(top, Overhang_Bound(m, side, true, frame_corner_geometry).value);
+  bottom = std::max(bottom, Overhang_Bound(m, side, false, frame_corner_geometry).value);
 
-  if (frame_corner_geometry && m->connection_type == JOINT_FRAME_CORNER && b.beam_inclined &&
-      b.beam_angle < -kGiven && b.stiffener_count != 0 && s.geometry_mode == 0) {
-    double least = (beam.t_fu + beam.t_fo - beam.h) * std::sin(b.beam_angle * kDegree);
-    if (m->tension_strap_t > kGiven) least += m->tension_strap_t;
-    top = std::max(top, least);
-  }
   if (Is_Frame_Corner(m, 2) || Is_T_Joint(m, 2)) {
     double c = std::cos(Beam_Angle(b) * kDegree);
-    top = std::max(top, -kOverhangFactor * col.t_fo);
-    bottom = std::max(bottom, -kOverhangFactor * col.t_fu);
     l_p = bottom + col.h / c + top;
     if (b.haunch) {
       l_p += b.haunch_length / c;
@@ -113,16 +172,9 @@ void Joint_Derive_End_Plate(ConnectionModel* m, int side, int frame_corner_geome
   }
   if (Is_Frame_Corner(m, 3)) {
     MitreAngles a = Joint_Mitre_Angles(m, side);
-    double t_p = s.end_plate.thickness;
-    top = std::max(top, std::tan(-a.phi) * t_p);
-    bottom = std::max(bottom, std::tan(a.theta) * t_p);
     s.end_plate_inclination = a.theta / kDegree;
     l_p = top + bottom + beam.h / std::cos(a.phi);
     return;
-  }
-  if (!m->tension_strap_on) {
-    top = std::max(top, -kOverhangFactor * beam.t_fo);
-    bottom = std::max(bottom, -kOverhangFactor * beam.t_fu);
   }
   l_p = top + bottom + b.connection_section.h;
 }
@@ -143,7 +195,8 @@ void Joint_Derive_Bolt_Pattern(ConnectionModel* m, int side) {
   } else {
     s.tension_rows_top = s.tension_rows_bottom = s.shear_rows_top = s.shear_rows_bottom = n;
   }
-  // p_2 … p_(n−1) that are not given repeat the pitch before them.
+  // p_2 … p_(n−1) that are not given repeat the pitch before them (the
+  // sheet takes none below kGiven, Joint_Geometry_Range).
   for (int i = 1; i < n - 1; ++i)
     if (s.row_pitch[i] < kGiven) s.row_pitch[i] = s.row_pitch[i - 1];
   double sum = 0.0;
@@ -199,6 +252,55 @@ void Joint_Derive_Packing_Plate(ConnectionModel* m, int side) {
   }
 }
 
+namespace {
+
+// Which of Joint_Derive_Welds's rules a side's beam welds follow.
+enum class WeldRule { kPackedSplice, kButtSplice, kMitredPacking, kFillet, kOther };
+
+WeldRule Weld_Rule(const ConnectionModel* m, const ConnectionSide& s) {
+  const bool packing = m->packing_plate.thickness > kGiven;
+  const bool welded = s.side_kind == SIDE_WELDED;
+  const bool splice = m->connection_type == JOINT_BEAM_SPLICE;
+  const bool mitred = Is_Frame_Corner(m, 3);
+  if (welded && splice && packing) return WeldRule::kPackedSplice;
+  if (welded && (splice || mitred) && !packing) return WeldRule::kButtSplice;
+  if (welded && mitred) return WeldRule::kMitredPacking;
+  if (welded || s.side_kind == SIDE_END_PLATE) return WeldRule::kFillet;
+  return WeldRule::kOther;
+}
+
+// The plate thickness a beam weld's throat is compared with.
+Bound Throat_Reference(const ConnectionSide& s, int weld, WeldRule rule) {
+  const SideMemberBlock& b = s.member;
+  const ProfileRecord& beam = b.beam_profile;
+  if (weld == WELD_WEB) return {beam.t_w, "t_w"};
+  if (weld == WELD_BOTTOM_FLANGE) return b.haunch ? Bound{b.haunch_flange_t, "t_f,v"} : Bound{beam.t_fu, "t_f,u"};
+  if (rule != WeldRule::kPackedSplice && b.haunch && b.haunch_both_sides) return {b.haunch_flange_t, "t_f,v"};
+  return {beam.t_fo, "t_f,o"};
+}
+
+}  // namespace
+
+double Joint_Weld_Throat_Most(const ConnectionModel* m, int side, int weld, const char** rule) {
+  if (rule) *rule = "";
+  if (!m || !Valid_Side(side) || weld < WELD_TOP_FLANGE || weld > WELD_BOTTOM_FLANGE) return kInfinity;
+  const ConnectionSide& s = m->side[side];
+  const WeldRule r = Weld_Rule(m, s);
+  const Bound t = Throat_Reference(s, weld, r);
+  if (!(t.value > kGiven)) return kInfinity;
+  if (rule) *rule = t.rule;
+  switch (r) {
+    case WeldRule::kPackedSplice: return t.value;
+    case WeldRule::kFillet:
+      return weld == WELD_TOP_FLANGE && !Joint_Side_Has_Top_Flange_Weld(m, side) ? kInfinity : t.value;
+    case WeldRule::kButtSplice:
+      // A partial butt weld as thick as the plate is taken as the reduced
+      // one: only a throat short of the plate stays as typed.
+      return s.butt_weld_kind == 1 ? kInfinity : std::nextafter(t.value - kTolerance, -kInfinity);
+    default: return kInfinity;
+  }
+}
+
 void Joint_Derive_Welds(ConnectionModel* m, int side) {
   if (!m || !Valid_Side(side)) return;
   ConnectionSide& s = m->side[side];
@@ -209,25 +311,22 @@ void Joint_Derive_Welds(ConnectionModel* m, int side) {
   WeldGeometry& bottom = s.welds[WELD_BOTTOM_FLANGE];
   double alpha_b = Beam_Angle(b);
   double alpha_v = b.haunch_angle;
-  double t_fv = b.haunch_flange_t;
-  bool packing = m->packing_plate.thickness > kGiven;
-  bool welded = s.side_kind == SIDE_WELDED;
-  bool splice = m->connection_type == JOINT_BEAM_SPLICE;
-  bool mitred = Is_Frame_Corner(m, 3);
+    const WeldRule rule = Weld_Rule(m, s);
+  auto ref = [&](int weld) { return Throat_Reference(s, weld, rule).value; };
 
-  if (welded && splice && packing) {
+  if (rule == WeldRule::kPackedSplice) {
     for (WeldGeometry* w : {&top, &web, &bottom}) Reset_Fillet(w);
     if (b.beam_inclined && top.throat > kGiven) top.angle = kRightAngle - alpha_b;
     if (bottom.throat > kGiven) {
       if (b.beam_inclined) bottom.angle = kRightAngle + alpha_b;
       if (b.haunch) bottom.angle += alpha_v - alpha_b;
     }
-    Butt_When_Through(&top, beam.t_fo);
-    Butt_When_Through(&bottom, b.haunch ? t_fv : beam.t_fu);
-    Butt_When_Through(&web, beam.t_w);
-  } else if (welded && (splice || mitred) && !packing) {
-    double t_top = b.haunch && b.haunch_both_sides ? t_fv : beam.t_fo;
-    double t_bottom = b.haunch ? t_fv : beam.t_fu;
+    Butt_When_Through(&top, ref(WELD_TOP_FLANGE));
+    Butt_When_Through(&bottom, ref(WELD_BOTTOM_FLANGE));
+    Butt_When_Through(&web, ref(WELD_WEB));
+  } else if (rule == WeldRule::kButtSplice) {
+    double t_top = ref(WELD_TOP_FLANGE);
+    double t_bottom = ref(WELD_BOTTOM_FLANGE);
     for (WeldGeometry* w : {&top, &web, &bottom}) {
       w->kind = WELD_BUTT;
       w->angle = 0.0;
@@ -243,35 +342,27 @@ void Joint_Derive_Welds(ConnectionModel* m, int side) {
       if (bottom.throat >= t_bottom - kTolerance) bottom.throat = k * t_bottom;
       if (web.throat >= beam.t_w - kTolerance) web.throat = kButtReductionPacking * beam.t_w;
     }
-  } else if (welded && mitred) {
+  } else if (rule == WeldRule::kMitredPacking) {
     double theta = s.end_plate_inclination;
     for (WeldGeometry* w : {&top, &web, &bottom}) Reset_Fillet(w);
     if (top.throat > kGiven) top.angle = alpha_b + theta;
     if (bottom.throat > kGiven) bottom.angle = 180.0 - (alpha_b + theta);
-  } else if (welded || s.side_kind == SIDE_END_PLATE) {
+  } else if (rule == WeldRule::kFillet) {
     for (WeldGeometry* w : {&top, &web, &bottom}) Reset_Fillet(w);
     // A side without a top flange weld goes first so that the weld's angle
     // is not set on the way.
     if (!Joint_Side_Has_Top_Flange_Weld(m, side)) top.throat = 0.0;
     if (top.throat > kGiven) {
       if (b.beam_inclined) top.angle = m->tension_strap_on ? kRightAngle + alpha_b : kRightAngle - alpha_b;
-      double ref = beam.t_fo;
-      if (b.haunch && b.haunch_both_sides) {
-        top.angle += alpha_b - alpha_v;
-        ref = t_fv;
-      }
-      Butt_When_Through(&top, ref);
+      if (b.haunch && b.haunch_both_sides) top.angle += alpha_b - alpha_v;
+      Butt_When_Through(&top, ref(WELD_TOP_FLANGE));
     }
     if (bottom.throat > kGiven) {
       if (b.beam_inclined) bottom.angle = kRightAngle + alpha_b;
-      double ref = beam.t_fu;
-      if (b.haunch) {
-        bottom.angle += alpha_v - alpha_b;
-        ref = t_fv;
-      }
-      Butt_When_Through(&bottom, ref);
+      if (b.haunch) bottom.angle += alpha_v - alpha_b;
+      Butt_When_Through(&bottom, ref(WELD_BOTTOM_FLANGE));
     }
-    if (web.throat > kGiven && beam.t_w > kGiven) Butt_When_Through(&web, beam.t_w);
+    if (web.throat > kGiven && beam.t_w > kGiven) Butt_When_Through(&web, ref(WELD_WEB));
   } else if (s.side_kind == SIDE_FLANGE_ANGLE) {
     for (WeldGeometry* w : {&top, &web, &bottom}) {
       w->kind = WELD_FILLET;
@@ -282,6 +373,91 @@ void Joint_Derive_Welds(ConnectionModel* m, int side) {
   }
   if (s.side_kind <= SIDE_FLANGE_ANGLE && s.side_kind >= SIDE_WELDED)
     for (WeldGeometry* w : {&top, &web, &bottom}) Weld_Validate(w, 0.0, 0.0, WELD_SIDES_BOTH, 0, nullptr, 0, "", 0);
+}
+
+double Joint_Bolt_E2_Most(const ConnectionModel* m, int side) {
+  if (!m || !Valid_Side(side)) return kInfinity;
+  const ConnectionSide& s = m->side[side];
+  // A width not given is the plate block's to derive later: no bound from it
+  // (else e_2 would go below 0, which the next data check refuses).
+  if (s.side_kind != SIDE_END_PLATE || s.end_plate.width <= kGiven) return kInfinity;
+  // A completed copy of the bolts: the record itself is completed by the
+  // part validation after this rule.
+  FastenerRecord bolts = s.bolts;
+  Fastener_Validate(&bolts, nullptr, 0);
+  return (s.end_plate.width - (s.member.beam_profile.t_w + bolts.washer_diameter)) / 2.0;
+}
+
+double Joint_Contact_Share_Most(const ConnectionModel*, const ConnectionSide* s) {
+  if (!s) return kContactStandard;
+  const bool standard_rules = g_ec3_edition == 0 || Nad_Active_Group() == 0;
+  const bool bolted = s->side_kind == SIDE_END_PLATE || s->side_kind == SIDE_SPLICE_PLATES;
+  return bolted ? kContactBolted : (standard_rules ? kContactStandard : kContactAnnex);
+}
+
+double Joint_Splice_Gap_Most(const ConnectionModel* m) {
+  if (!m || m->connection_type != JOINT_BEAM_SPLICE || m->side[0].side_kind != SIDE_SPLICE_PLATES) return kInfinity;
+  return kSpliceGapLimit;
+}
+
+bool Joint_Beam_Angle_Range(const ConnectionModel* m, int side, double* low, double* high) {
+  if (!m || !Valid_Side(side) || !low || !high) return false;
+  switch (m->connection_type) {
+    case JOINT_BEAM_COLUMN: *low = -kBeamAngleLimit, *high = kBeamAngleLimit; return true;
+    case JOINT_BEAM_SPLICE:
+      // Splice plates join straight beams only.
+      if (m->side[0].side_kind == SIDE_SPLICE_PLATES)
+        *low = *high = 0.0;
+      else
+        *low = -kBeamAngleLimit, *high = kBeamAngleLimit;
+      return true;
+    case JOINT_FRAME_CORNER: {
+      const int v = std::clamp(m->corner_variant, 1, 3);
+      if (v == 1) return false;
+      *low = v == 2 ? kHorizontalCornerLow : 0.0;
+      *high = kCornerHigh;
+      return true;
+    }
+    case JOINT_T_JOINT:
+      if (m->corner_variant != 2) return false;
+      *low = -kBeamAngleLimit, *high = kBeamAngleLimit;
+      return true;
+    default: return false;
+  }
+}
+
+bool Joint_Geometry_Range(const ConnectionModel* m, const double* value, JointGeometryRange* r) {
+  if (!m || !value || !r) return false;
+  *r = {-kInfinity, kInfinity, "", ""};
+  for (int i = 0; i < 2; ++i) {
+    const ConnectionSide& s = m->side[i];
+    if (value == &s.end_plate_overhang_top || value == &s.end_plate_overhang_bottom) {
+      r->low = Joint_Overhang_Least(m, i, value == &s.end_plate_overhang_top, &r->low_rule);
+      return r->low > -kInfinity;
+    }
+    for (int w = WELD_TOP_FLANGE; w <= WELD_BOTTOM_FLANGE; ++w)
+      if (value == &s.welds[w].throat) {
+        r->high = Joint_Weld_Throat_Most(m, i, w, &r->high_rule);
+        return r->high < kInfinity;
+      }
+    if (value == &s.bolt_e2) {
+      r->high = Joint_Bolt_E2_Most(m, i);
+      r->high_rule = "(b_p - t_w - d_w)/2";
+      return r->high < kInfinity;
+    }
+    // Pitches inside the pattern that are not given repeat the one before.
+    const int n = std::clamp(s.bolt_rows, 0, JOINT_MAX_ROWS);
+    for (int k = 1; k < n - 1; ++k)
+      if (s.side_kind == SIDE_END_PLATE && value == &s.row_pitch[k]) {
+        r->low = kGiven;
+        return true;
+      }
+  }
+  if (value == &m->splice_gap) {
+    r->high = Joint_Splice_Gap_Most(m);
+    return r->high < kInfinity;
+  }
+  return false;
 }
 
 void Joint_Derive_Flange_Reinforcement(ConnectionSide* s) {

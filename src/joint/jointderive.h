@@ -9,6 +9,41 @@
 
 #include "joint/jointdata.h"
 
+// The ranges the joint's geometry keeps an entered value in. The data check
+// moves a value outside its range to the nearer end, and its rules take the
+// bounds from these functions; the sheet refuses a typed value outside
+// instead, so that what the user typed is never moved without a word. A
+// rule is the bound's formula ("-0.8·t_f,o"), "" where the geometry sets no
+// bound on that end (the bound is then ±infinity).
+struct JointGeometryRange {
+  double low;
+  double high;
+  const char* low_rule;
+  const char* high_rule;
+};
+// The range of the model value at address value (a member of model);
+// false when no rule of the geometry limits it.
+bool Joint_Geometry_Range(const ConnectionModel* model, const double* value, JointGeometryRange* range);
+// The least overhang of the end plate above (top) or below the beam; the
+// formula into rule (may be null); -infinity where none holds.
+double Joint_Overhang_Least(const ConnectionModel* model, int side, bool top, const char** rule);
+// The plate thickness a fillet throat of weld (WELD_TOP_FLANGE ...) reaches
+// through: a throat from there on is the full-penetration weld of that
+// thickness; +infinity where the throat is not compared. The formula into
+// rule (may be null).
+double Joint_Weld_Throat_Most(const ConnectionModel* model, int side, int weld, const char** rule);
+// The largest e_2 that leaves the web and a washer between the bolts.
+double Joint_Bolt_E2_Most(const ConnectionModel* model, int side);
+// The largest share of the compression that contact may carry (0 ... 1).
+double Joint_Contact_Share_Most(const ConnectionModel* model, const ConnectionSide* side);
+// The largest gap s between the beams of a splice-plate splice; +infinity
+// for other joints.
+double Joint_Splice_Gap_Most(const ConnectionModel* model);
+
+// The inclination α_b (degrees) the joint's kind allows the side's beam;
+// false where it sets none (frame corners and T-joints of variant 1).
+bool Joint_Beam_Angle_Range(const ConnectionModel* model, int side, double* low, double* high);
+
 // The end-plate inclination φ and θ of a mitred frame corner, radians.
 struct MitreAngles {
   double phi;

@@ -9,6 +9,7 @@
 #include "joint/gkshared.h"
 #include "joint/jointcheck.h"
 #include "joint/jointdefaults.h"
+#include "joint/jointderive.h"
 #include "joint/jointgeo.h"
 #include "joint/membercheck.h"
 #include "material/stbmat.h"
@@ -62,13 +63,6 @@ void Validate_Plate(CheckRun* run, PlateRecord* plate, int flags, const char* pr
   if (Plate_Validate(plate, run->report, run->msgbox, flags, prefix)) Check_Failed(run);
 }
 
-// The washer diameter and the bolt diameter of a completed copy of the
-// side's bolts: the record itself is completed by the part validation later.
-double Washer_Diameter(const FastenerRecord& f) {
-  FastenerRecord copy = f;
-  Fastener_Validate(&copy, nullptr, 0);
-  return copy.washer_diameter;
-}
 
 double Web_Depth(const ProfileRecord& p) { return p.h - (p.t_fo + p.t_fu); }
 
@@ -431,14 +425,15 @@ void Part_Check_Separation_Layer(CheckRun* run, ConnectionModel* m, int side) {
   ConnectionSide& s = m->side[side];
   if (s.side_kind != SIDE_END_PLATE) return;
   const PlateRecord& ep = s.end_plate;
-  double d_w = Washer_Diameter(s.bolts);
-  s.bolt_e2 = std::min(s.bolt_e2, (ep.width - (s.member.beam_profile.t_w + d_w)) / 2.0);
+  s.bolt_e2 = std::min(s.bolt_e2, Joint_Bolt_E2_Most(m, side));
   if (s.separation_layer_mode <= LAYER_NONE) return;
   PlateRecord& layer = s.separation_layer;
   double t_p = ep.thickness;
   layer.thickness = std::min(layer.thickness, std::max(t_p, kLayerThicknessFloor));
-  layer.width = ep.width - 2.0 * s.separation_layer_edge;
-  layer.length = ep.length - 2.0 * s.separation_layer_edge;
+  // Derived, never below 0: a plate narrower than its two edges is the
+  // plate's error, named below, not a negative layer of the user's.
+  layer.width = std::max(0.0, ep.width - 2.0 * s.separation_layer_edge);
+  layer.length = std::max(0.0, ep.length - 2.0 * s.separation_layer_edge);
   if (layer.width > kLayerMaxSize)
     Check_Error(run, "Maximale Trennschichtgröße überschritten!",
                 "%sDie maximale Trennschichtgröße 1200 x 1200 mm² ist überschritten %s\n", g_oli_line_prefix,

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <cstdio>
 #include <cstring>
 
@@ -52,6 +53,30 @@ bool All_Finite(const ProfileRecord* p) {
   return true;
 }
 
+}  // namespace
+
+double Profile_Radius_2_Most(const ProfileRecord* p, bool lower, const char** rule) {
+  if (rule) *rule = "";
+  if (!p) return std::numeric_limits<double>::infinity();
+  switch (p->type) {
+    case PROFILE_ANGLE:
+      if (rule) *rule = lower ? "t_w" : "t_f";
+      return lower ? p->t_w : p->t_fo;
+    case PROFILE_C:
+    case PROFILE_U:
+    case PROFILE_Z:
+    case PROFILE_T:
+    case PROFILE_HALF_I:
+      if (lower) break;
+      if (rule) *rule = "t_f";
+      return p->t_fo;
+    default: break;
+  }
+  return std::numeric_limits<double>::infinity();
+}
+
+namespace {
+
 // Step 3: checks and tidying by type; 1 on an error.
 int Check_Dimensions(ProfileRecord* p) {
   if (!All_Finite(p)) return 1;
@@ -72,15 +97,15 @@ int Check_Dimensions(ProfileRecord* p) {
     case PROFILE_ANGLE:
       p->b_fu = p->t_fu = p->r_u = p->a_u = 0.0;
       p->through_welded_o = p->through_welded_u = 0;
-      Limit(&p->r_2o, p->t_fo);
-      Limit(&p->r_2u, p->t_w);
+      Limit(&p->r_2o, Profile_Radius_2_Most(p, false, nullptr));
+      Limit(&p->r_2u, Profile_Radius_2_Most(p, true, nullptr));
       return Missing(p->t_fo) || p->b_fo < p->t_w || Missing(p->t_w) || p->h < p->t_fo;
     case PROFILE_C:
     case PROFILE_U:
     case PROFILE_Z:
       p->b_fu = p->t_fu = p->r_u = p->r_2u = p->a_u = 0.0;
       p->through_welded_o = p->through_welded_u = 0;
-      Limit(&p->r_2o, p->t_fo);
+      Limit(&p->r_2o, Profile_Radius_2_Most(p, false, nullptr));
       return Missing(p->t_fo) || p->b_fo < p->t_w || Missing(p->t_w) || p->h < 2.0 * p->t_fo;
     case PROFILE_RHS:
       p->b_fu = p->b_fo;
@@ -100,7 +125,7 @@ int Check_Dimensions(ProfileRecord* p) {
       p->b_fo = std::max(p->b_fo, p->t_w);
       p->b_fu = p->t_fu = p->r_u = p->r_2u = p->a_u = 0.0;
       p->through_welded_u = 0;
-      Limit(&p->r_2o, p->t_fo);
+      Limit(&p->r_2o, Profile_Radius_2_Most(p, false, nullptr));
       return Missing(p->t_fo) || Missing(p->t_w) || Missing(p->b_fo) || p->h < p->t_fo;
     case PROFILE_BOX:
       p->b_fo = std::max(p->b_fo, 2.0 * p->t_w);
@@ -132,7 +157,7 @@ int Check_Dimensions(ProfileRecord* p) {
         p->b_fu = std::max(p->b_fu, p->t_w);
         if (Missing(p->t_fu)) p->t_fu = p->t_fo;
         if (Missing(p->t_fo)) p->t_fo = p->t_fu;
-        Limit(&p->r_2o, p->t_fo);
+        Limit(&p->r_2o, Profile_Radius_2_Most(p, false, nullptr));
         Limit(&p->r_2u, p->t_fu);
         return (Missing(p->t_fo) && Missing(p->t_fu)) || Missing(p->b_fo) || Missing(p->b_fu) || Missing(p->t_w) ||
                p->h < p->t_fo + p->t_fu;

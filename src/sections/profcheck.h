@@ -11,5 +11,9 @@
 // text (null counts as ""). Dimensions that were raised or limited stay
 // changed also when validation fails.
 int Profile_Validate(ProfileRecord* profile, OliDoc* report, int message_flag, const char* prefix);
+// The largest second root radius r_2o (lower: r_2u) the validation keeps of
+// the profile's type, which caps it at the thickness it rounds; +infinity
+// where none holds. rule (may be null) names that thickness.
+double Profile_Radius_2_Most(const ProfileRecord* profile, bool lower, const char** rule);
 // HEA200 and "hea 200" become HE200A and "HE 200A"; other names stay.
 void Profile_Normalise_Library_Name(char* name);

@@ -5,11 +5,15 @@
 #include "ui/conn_page.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "core/msg.h"
 #include "core/screen_style.h"
+#include "platform/kvrowin.h"
 #include "platform/kvrowin_draw.h"
 #include "ui/conn_page_internal.h"
+#include "ui/field_check.h"
 #include "ui/sheet_frame.h"
 #include "ui/sheet_mirror.h"
 #include "ui/sheet_page_tools.h"
@@ -133,6 +137,20 @@ void Column_Web_Panel(Page& p) {
   p.y += p.step + p.small;
 }
 
+// What the data check moved since the page was last built because another
+// field changed what the geometry allows, in a box that names each field
+// with its old and new value: no value changes without a word.
+void Tell_Adjustments(void) {
+  std::vector<std::string> lines = Sheet_Mirror_Take_Adjustments();
+  lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+  if (lines.empty()) return;
+  Init_Message();
+  Set_Message_Title("Anpassung an die Geometrie");
+  Fill_Message("Nach der letzten Änderung verlangt die Geometrie des Anschlusses:");
+  for (const std::string& l : lines) Fill_Message(l.c_str());
+  Draw_Message();
+}
+
 void Sketch(Page& p, int y0) {
   int sx = 0, sy = 0;
   View_Get_Scroll_Origin(p.view, &sx, &sy);
@@ -163,6 +181,9 @@ void Sheet_Connection_Parameter_Page(ConnectionModel* m, int side, int view, int
                                      int right, int editable, int no_flange_angles, int mode, int further_settings,
                                      int separate_window) {
   if (!m || !y || side < 0 || side > 1) return;
+  // The fields' geometry ranges are those of this joint.
+  Field_Check_Use_Model(m);
+  Tell_Adjustments();
   const ScreenStyle& st = g_screen_style;
   const int y0 = *y;
   Page p = Start(m, side, view, x, y0, step, small_step, right, editable, no_flange_angles, mode, further_settings,

@@ -6,19 +6,31 @@
 #include <cstdlib>
 #include <cstring>
 #include <algorithm>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "joint/jointdata.h"
+#include "joint/jointderive.h"
 #include "joint/jointfile.h"
 #include "platform/kvrowin.h"
+#include "sections/profcheck.h"
 #include "joint/splice.h"
 #include "ui/conn_page.h"
+#include "ui/sheet_fastener.h"
 #include "ui/sheet_fastener_internal.h"
 #include "ui/sheet_mirror.h"
+#include "ui/sheet_page_tools.h"
 #include "ui/sheet_splice.h"
 #include "ui/ui_dialogs.h"
 
 namespace {
+
+ConnectionModel* s_model = nullptr;
+
+constexpr double kDegree = 0.017453292519943295;
+constexpr double kHaunchAngleMost = 85.0;  // Haunch_Angle_Changed, Clamp_Angle_85
+constexpr double kHaunchLengthGiven = 0.1;  // Haunch_Angle_From_Height: no haunch up to it
 
 // The page's clamps and the range each keeps a typed value in. A count
 // stops at what the record stores: the reader's range of the field.
@@ -38,22 +50,91 @@ bool Splice_Count_Range(const double* value, FieldRange* r) {
       if (value == &v.splice_rows[k][g]) other = &v.splice_bolts_per_row[k][g];
       if (value == &v.splice_bolts_per_row[k][g]) other = &v.splice_rows[k][g];
       if (!other) continue;
-      *r = {0.0, std::floor(SPLICE_MAX_GROUP_BOLTS / std::max(1.0, std::floor(*other + 0.1)))};
+      *r = {0.0, std::floor(SPLICE_MAX_GROUP_BOLTS / std::max(1.0, std::floor(*other + 0.1))), "", ""};
       return true;
     }
   return false;
 }
 
-FieldRange Of(const JointRealRange& r) { return {r.low, r.high}; }
+FieldRange Of(const JointRealRange& r) { return {r.low, r.high, "", ""}; }
+
+FieldRange Count_Range(const char* int_field, double low) {
+  const JointFieldRange* r = Joint_File_Int_Range(int_field);
+  return {low, r ? double(r->high) : JOINT_REAL_RANGE.high, "", ""};
+}
+
+// The range narrowed to what a rule allows, the rule named at the bound it sets.
+void Narrow(FieldRange* r, double low, const std::string& low_rule, double high, const std::string& high_rule) {
+  if (low > r->low) r->low = low, r->low_rule = low_rule;
+  if (high < r->high) r->high = high, r->high_rule = high_rule;
+}
+
+// The geometry's range of a value of the model: read with the model in the
+// record's units, as the data check reads it (the sheet's sketch stores and
+// loads the mirror in the same way on every paint).
+void Model_Geometry(const double* value, FieldRange* r) {
+  ConnectionModel* m = s_model;
+  if (!m) return;
+  const bool held = Sheet_Mirror_Model_In_Sheet_Units(m) != 0;
+  if (held) Sheet_Mirror_Store(m);
+  JointGeometryRange g{};
+  const bool limited = Joint_Geometry_Range(m, value, &g);
+  if (held) Sheet_Mirror_Load(m);
+  if (limited) Narrow(r, g.low, g.low_rule, g.high, g.high_rule);
+}
+
+// A profile's second root radius, which the validation caps at the
+// thickness it rounds.
+void Profile_Geometry(const double* value, FieldRange* r) {
+  ConnectionModel* m = s_model;
+  if (!m) return;
+  std::vector<const ProfileRecord*> profiles = {&m->column.profile};
+  for (const ConnectionSide& s : m->side)
+    for (const ProfileRecord* p : {&s.member.beam_profile, &s.angle_profile, &s.member.haunch_profile})
+      profiles.push_back(p);
+  for (const ProfileRecord* p : profiles)
+    if (value == &p->r_2o || value == &p->r_2u) {
+      const char* rule = "";
+      const double most = Profile_Radius_2_Most(p, value == &p->r_2u, &rule);
+      Narrow(r, r->low, "", most, rule);
+    }
+}
+
+// The mirror's values that stand for geometry of the model: the beam's
+// inclination, the contact share in per cent, the haunch by length, height
+// and angle.
+void Mirror_Geometry(const double* value, FieldRange* r) {
+  const ConnectionModel* m = s_model;
+  for (int i = 0; i < 2; ++i) {
+    const SheetMirrorSide& v = g_sheet_mirror.side[i];
+    const double alpha_b = v.beam_inclined ? v.beam_angle : 0.0;
+    const bool haunch = v.haunch_length > kHaunchLengthGiven;
+    double low = 0.0, high = 0.0;
+    if (m && value == &v.beam_angle && Joint_Beam_Angle_Range(m, i, &low, &high)) {
+      Narrow(r, low, "", high, "");
+    } else if (m && value == &v.contact_share) {
+      const double most = 100.0 * Joint_Contact_Share_Most(m, &m->side[i]);
+      Narrow(r, 0.0, "", most, "");
+    } else if (value == &v.haunch_length) {
+      Narrow(r, 0.0, "", r->high, "");
+    } else if (value == &v.haunch_height) {
+      // The record keeps the haunch by its angle, which stops at 85°.
+      const double most = haunch ? v.haunch_length * (std::tan(kHaunchAngleMost * kDegree) - std::tan(alpha_b * kDegree))
+                                 : 0.0;
+      Narrow(r, 0.0, "", most, haunch ? "L_v·(tan 85° - tan \xBA_b)" : "L_v = 0");
+    } else if (value == &v.haunch_angle) {
+      // A falling haunch is ignored, one without a length has none.
+      Narrow(r, alpha_b, "\xBA_b", haunch ? kHaunchAngleMost : alpha_b, haunch ? "" : "L_v = 0: \xBA_b");
+    } else if (value == &v.angle_rows) {
+      Narrow(r, 0.0, "", Count_Range("angle_rows", 0).high, "");
+    }
+  }
+}
 
 FieldRange Typed(const ScrollableViewArea& view, const ViewNode& field) {
   return Of(Field_Label_Of(view, field).unit == "mm" ? JOINT_LENGTH_RANGE : JOINT_TYPED_RANGE);
 }
 
-FieldRange Count_Range(const char* int_field, double low) {
-  const JointFieldRange* r = Joint_File_Int_Range(int_field);
-  return {low, r ? double(r->high) : JOINT_REAL_RANGE.high};
-}
 
 bool Is_Digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
@@ -90,18 +171,27 @@ int Decimals(const ViewNode& field) {
   return std::atoi(f + 1);
 }
 
-std::string Shown(double v) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.15g", v);
-  return text;
-}
-
 std::string Shown_As_Field(const ViewNode& field, double v) {
   char text[64];
   std::snprintf(text, sizeof text, field.text ? field.text : "%g", v);
   std::string s = text;
   size_t first = s.find_first_not_of(' ');
   return first == std::string::npos ? s : s.substr(first);
+}
+
+// A bound as the user may type it: the shortest decimal that stays inside
+// the range (a rule's product such as -0.8·10.7 has more digits than it
+// shows), after the rule that sets it.
+std::string Bound_Text(double v, const std::string& rule, bool low) {
+  std::string text;
+  for (int digits = 15; digits <= 17; ++digits) {
+    char b[64];
+    std::snprintf(b, sizeof b, "%.*g", digits, v);
+    text = b;
+    const double back = std::strtod(b, nullptr);
+    if (low ? back >= v : back <= v) break;
+  }
+  return rule.empty() ? text : rule + " = " + text;
 }
 
 std::string With_Unit(const std::string& value, const FieldLabel& l) {
@@ -113,7 +203,8 @@ void Refuse(const ScrollableViewArea& view, const ViewNode& field, const FieldLa
             double kept) {
   FieldRange r = Field_Range_Of(view, field);
   std::string name = l.name.empty() ? std::string("Eingabefeld") : l.name;
-  std::string range = "Zulässig: " + Shown(r.low) + " ... " + With_Unit(Shown(r.high), l);
+  std::string range = "Zulässig: " + Bound_Text(r.low, r.low_rule, true) + " ... " +
+                      With_Unit(Bound_Text(r.high, r.high_rule, false), l);
   std::string old = "Der bisherige Wert " + With_Unit(Shown_As_Field(field, kept), l) + " bleibt erhalten.";
   Init_Message();
   Set_Message_Title(name.c_str());
@@ -129,10 +220,16 @@ bool On_Row(const ViewNode& text, const ViewNode& field) {
 
 }  // namespace
 
-FieldRange Field_Range_Of(const ScrollableViewArea& view, const ViewNode& field) {
+namespace {
+
+// The reader's range of the field as the page's clamp narrows it.
+FieldRange Page_Range(const ScrollableViewArea& view, const ViewNode& field) {
   static const ClampRange kClamps[] = {
       {Sheet_Clamp_Non_Negative, nullptr, 0},
       {Sheet_Keep_Absolute, nullptr, 0},
+      {Clamp_Absolute_Value, nullptr, 0},
+      {Haunch_Length_Changed, nullptr, 0},
+      {Haunch_Height_Changed, nullptr, 0},
       {Conn_Page_Clamp_Bolt_Rows, "bolt_rows", 1},
       {Conn_Page_Clamp_Strap_Rows, "tension_strap_rows", 1},
   };
@@ -141,9 +238,27 @@ FieldRange Field_Range_Of(const ScrollableViewArea& view, const ViewNode& field)
   for (const ClampRange& c : kClamps)
     if (field.change_callback == c.clamp) {
       if (c.int_field) return Count_Range(c.int_field, c.low);
-      return {0.0, Typed(view, field).high};
+      return {0.0, Typed(view, field).high, "", ""};
     }
-  return Typed(view, field);
+  FieldRange r = Typed(view, field);
+  if (field.change_callback == Clamp_Percentage) Narrow(&r, 0.0, "", 100.0, "");
+  if (field.change_callback == Clamp_Angle_85 || field.change_callback == Haunch_Angle_Changed)
+    Narrow(&r, -kHaunchAngleMost, "", kHaunchAngleMost, "");
+  return r;
+}
+
+}  // namespace
+
+void Field_Check_Use_Model(ConnectionModel* model) { s_model = model; }
+
+FieldRange Field_Range_Of(const ScrollableViewArea& view, const ViewNode& field) {
+  FieldRange r = Page_Range(view, field);
+  if (field.number) {
+    Model_Geometry(field.number, &r);
+    Profile_Geometry(field.number, &r);
+    Mirror_Geometry(field.number, &r);
+  }
+  return r;
 }
 
 FieldLabel Field_Label_Of(const ScrollableViewArea& view, const ViewNode& field) {

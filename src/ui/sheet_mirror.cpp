@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 #include "joint/gkshared.h"
 #include "joint/jointcheck.h"
+#include "joint/jointderive.h"
 #include "joint/splice.h"
 #include "ui/sheet_fastener.h"
 #include "ui/sheet_mirror_internal.h"
@@ -59,6 +63,80 @@ void Raise_Thin_Stiffener(double* t) {
 namespace {
 
 constexpr double kPlateGiven = 0.1;  // mm: thinner counts as no plate
+
+// The values the geometry's rules keep in a range that other fields set
+// (Joint_Geometry_Range), with the names their fields show.
+struct Governed {
+  const char* name;
+  double* value;
+  double scale;  // to the field's unit
+  const char* unit;
+};
+
+// A value moved onto a bound of its range: a rule of the geometry moved it
+// (other rules that set a value, such as a weld the joint does not have,
+// are the joint's kind, not a range).
+bool On_Bound(const ConnectionModel* m, const double* value, JointGeometryRange* r) {
+  return Joint_Geometry_Range(m, value, r) && (*value == r->low || *value == r->high);
+}
+
+std::vector<Governed> Governed_Values(ConnectionModel* m) {
+  std::vector<Governed> g;
+  for (int i = 0; i < 2; ++i) {
+    if (!Joint_Side_Takes_Part(m, i)) continue;
+    ConnectionSide& s = m->side[i];
+    g.push_back({"Überstandshöhe oben h_p,o", &s.end_plate_overhang_top, 1.0, "mm"});
+    g.push_back({"Überstandshöhe unten h_p,u", &s.end_plate_overhang_bottom, 1.0, "mm"});
+    g.push_back({"Schweißnaht oben a", &s.welds[WELD_TOP_FLANGE].throat, 1.0, "mm"});
+    g.push_back({"Schweißnaht Steg a", &s.welds[WELD_WEB].throat, 1.0, "mm"});
+    g.push_back({"Schweißnaht unten a", &s.welds[WELD_BOTTOM_FLANGE].throat, 1.0, "mm"});
+    g.push_back({"Schraubenabstand e_2", &s.bolt_e2, 1.0, "mm"});
+    g.push_back({"% der Druckspannung über Kontakt", &s.contact_share, 100.0, "%"});
+  }
+  g.push_back({"Spalt zwischen den Trägern s", &m->splice_gap, 1.0, "mm"});
+  return g;
+}
+
+constexpr size_t kAdjustmentsKept = 24;
+
+std::vector<std::string>& Adjustments(void) {
+  static std::vector<std::string> lines;
+  return lines;
+}
+
+std::string Number_Text(double v) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.6g", v);
+  return text;
+}
+
+// The line of a governed value the data check moved: which field, from
+// what to what, and the bound it follows.
+void Note_Adjustment(const ConnectionModel* m, const Governed& g, double before) {
+  JointGeometryRange r{};
+  if (!On_Bound(m, g.value, &r)) return;
+  std::string why;
+  const bool low = *g.value > before;
+  const char* rule = low ? r.low_rule : r.high_rule;
+  if (rule && *rule) why = std::string(" (") + (low ? "mindestens " : "höchstens ") + rule + ")";
+  const std::string u = std::string(" ") + g.unit;
+  // Told at the next build of the page; a store without one keeps no more.
+  if (Adjustments().size() >= kAdjustmentsKept) return;
+  Adjustments().push_back(std::string(g.name) + ": " + Number_Text(g.scale * before) + u + " -> " +
+                          Number_Text(g.scale * *g.value) + u + why);
+}
+
+// The data check with the values it moves noted: a field the user typed is
+// within its range when typed (the sheet refuses the rest), so what moves
+// here follows from a change of another field.
+void Check_Noting_Adjustments(ConnectionModel* m) {
+  std::vector<Governed> g = Governed_Values(m);
+  std::vector<double> before;
+  for (const Governed& v : g) before.push_back(*v.value);
+  Check_Connection_Data(m, Joint_Frame_Corner_Geometry(m), nullptr, 0, 0);
+  for (size_t k = 0; k < g.size(); ++k)
+    if (*g[k].value != before[k] && std::isfinite(before[k])) Note_Adjustment(m, g[k], before[k]);
+}
 
 struct ModelExact {
   mirror::Exact beam_offset, web_position;
@@ -244,7 +322,7 @@ void Sheet_Mirror_Store(ConnectionModel* m) {
     m->tension_strap_on = 0;
   }
   Store_Packing_Plate(m, v);
-  Check_Connection_Data(m, Joint_Frame_Corner_Geometry(m), nullptr, 0, 0);
+  Check_Noting_Adjustments(m);
   v.in_sheet_units = 0;
 }
 
@@ -252,7 +330,14 @@ int Sheet_Mirror_Model_In_Sheet_Units(const ConnectionModel* m) { return m && mi
 
 int Sheet_Mirror_Side_In_Sheet_Units(const ConnectionSide* s) { return s && mirror::Is_Converted(s) ? 1 : 0; }
 
+std::vector<std::string> Sheet_Mirror_Take_Adjustments(void) {
+  std::vector<std::string> lines;
+  lines.swap(Adjustments());
+  return lines;
+}
+
 void Sheet_Mirror_Reset(void) {
+  Adjustments().clear();
   mirror::Converted().clear();
   g_sheet_mirror = Start_Mirror();
   g_sketch_mode = 0;

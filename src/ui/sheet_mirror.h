@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+#include <vector>
 // The connection pages' working copy of the connection model: the values the
 // pages show in other units or encodings than the model keeps them (counts as
 // doubles for number fields, switches the model folds into one integer,
@@ -158,3 +160,9 @@ int Sheet_Mirror_Side_In_Sheet_Units(const ConnectionSide* s);
 // nothing in sheet units, the once-per-run tests not made (tests, and a
 // record that is dropped without a pack).
 void Sheet_Mirror_Reset(void);
+
+// What the data check of the last stores moved because another field
+// changed what the geometry allows (an overhang below the -0.8·t_f of a
+// thinner flange): a line each, naming the field with its old and new
+// value and the rule; taken once, the list is then empty.
+std::vector<std::string> Sheet_Mirror_Take_Adjustments(void);

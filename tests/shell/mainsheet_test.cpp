@@ -625,6 +625,40 @@ TEST_F(UserSession, LettersTypedIntoTheThicknessAreRefused) {
   Expect_Saved_As_Example(example, 20.0);
 }
 
+// An overhang typed below what the end plate's geometry allows (-0.8·t_f of
+// the beam's flange, here 10.7 mm thick): the box names the field, the rule
+// and its value now, the old overhang is kept and saved as it was; nothing
+// moves the typed value onto the bound without a word.
+TEST_F(UserSession, AnOverhangBelowTheGeometrysBoundIsRefused) {
+  const std::string example = Read_File(Pos("B001_01.INP"));
+  int phase = 0;
+  double before = 0.0;
+  Call_While_Waiting([&] {
+    if (phase == 0 && g_current_register == 3) {
+      ViewNode* n = Page_Node(VIEW_NUMBER_FIELD, &g_joint.model.side[0].end_plate_overhang_top);
+      if (!n) return;
+      before = g_joint.model.side[0].end_plate_overhang_top;
+      Queue_Click_On(Place_Of(n));
+      Platform_Queue_Edit_Text("-12", 0);
+      Platform_Queue_Idle();
+      Platform_Queue_Idle();
+      End_Choice(1);
+      phase = 1;
+    }
+  });
+  Tab(3);
+  for (int i = 0; i < 6; ++i) Platform_Queue_Idle();
+  EXPECT_EQ(Session(), JC_EXIT_SAVED);
+  ASSERT_EQ(phase, 1);
+  EXPECT_TRUE(Logged("MSG Außerhalb des zulässigen Bereichs: -12"));
+  EXPECT_TRUE(Logged("MSG Überstandshöhe oben h_p,o: Zulässig: -0.8·t_f,o = -8.56"));
+  EXPECT_TRUE(Logged("MSG Der bisherige Wert"));
+  JointData back{};
+  ASSERT_TRUE(Read_Back(Pos("B001_01.INP"), &back));
+  EXPECT_EQ(back.model.side[0].end_plate_overhang_top, before);
+  Free_Joint_Data(&back);
+}
+
 // A change on register 2 builds the page again and hands the record over,
 // but leaves the settings register's requests (here a pending copy) alone;
 // a change on register 1 carries them out.
@@ -732,6 +766,54 @@ TEST_F(MainSheetWindow, ANegativeThicknessIsRefusedWithTheFieldsName) {
   JointData back{};
   ASSERT_TRUE(Read_Back(Pos("B001_01.INP"), &back));
   EXPECT_EQ(back.model.side[0].end_plate.thickness, 20.0);
+  Free_Joint_Data(&back);
+}
+
+// The overhang below -0.8·t_f typed in the real window: the box, titled by
+// the field's name, gives the geometry's bound; the old overhang is saved.
+TEST_F(MainSheetWindow, AnOverhangBelowTheGeometrysBoundIsRefusedInTheWindow) {
+  // Where the headless build of register 3 places the overhang's field.
+  Place field;
+  bool found = false;
+  Call_While_Waiting([&] {
+    if (found || g_current_register != 3) return;
+    const ViewNode* n = Page_Node(VIEW_NUMBER_FIELD, &g_joint.model.side[0].end_plate_overhang_top);
+    if (!n) return;
+    field = Place_Of(n);
+    found = true;
+    End_Choice(0);
+  });
+  Tab(3);
+  for (int i = 0; i < 6; ++i) Platform_Queue_Idle();
+  Session();
+  ASSERT_TRUE(found);
+  Fresh_Example();
+  JointData example{};
+  ASSERT_TRUE(Read_Back(Pos("B001_01.INP"), &example));
+  const double before = example.model.side[0].end_plate_overhang_top;
+  Free_Joint_Data(&example);
+  const std::string alone = root_ + "/bin/jointcalc";
+  std::filesystem::create_directories(root_ + "/bin");
+  std::filesystem::copy_file(JC_BINARY_DIR "/jointcalc", alone);
+  ASSERT_TRUE(Start_On_Example(alone)) << window_.Err();
+  ASSERT_TRUE(Open_Register(3, "register_3"));
+  const int seen = window_.Shots();
+  window_.Click(field.x, field.y);
+  window_.Next_Wait(seen, 4000);  // the field's editor opens
+  window_.Key("minus");  // a text starting with "-" would read as an option of the typing tool
+  window_.Type("12");
+  window_.Key("Return");
+  const bool boxed = window_.Wait_For_Shot_Named("oben_h_p_o", 8000);
+  window_.Write_Screen(0, 0, kScreenW, kScreenH, pictures_ + "/xvfb_refused_overhang.png");
+  ASSERT_TRUE(boxed) << "the box has the field's name as its title";
+  Keep("refused_overhang");
+  window_.Key("Return");
+  Go_On();
+  ASSERT_TRUE(End_With_Saving("end_dialog_after_refused_overhang"));
+  EXPECT_EQ(window_.Wait_Exit(20000), JC_EXIT_SAVED) << window_.Err();
+  JointData back{};
+  ASSERT_TRUE(Read_Back(Pos("B001_01.INP"), &back));
+  EXPECT_EQ(back.model.side[0].end_plate_overhang_top, before);
   Free_Joint_Data(&back);
 }
 

@@ -156,6 +156,23 @@ takes below 0 from 0, and a count of rows at most what the record
 stores (the reader's range of the count). A value outside, a hex or octal
 spelling, and a positive value the field would show as 0 are refused at the
 field with its name, unit and range.
+Where the joint's geometry allows less than that as it stands, the sheet
+takes only what the geometry allows, from the same rules the data check
+applies: an end-plate overhang down to -0.8·t_f of the beam's flange, a
+fillet throat up to the plate thickness (from there on it is the
+full-penetration weld), e_2 up to (b_p - t_w - d_w)/2, an inner bolt pitch
+from 0.1 mm, the gap of a splice-plate splice up to 20 mm, the share carried
+by contact up to 75 % (bolted) or 100 %, a second root radius up to the
+thickness it rounds, the beam's inclination within ±70° (a frame corner's
+within -45° ... 60° or 0° ... 60°); the box names the rule and its value
+now. A value the
+reader takes but the geometry does not (a file edited by hand) is moved onto
+the bound by the data check; one that a later change of another field puts
+outside (a thinner flange) is moved too, and the sheet then says so in a box
+that names the field with its old and new value. A negative length or
+thickness the reader takes is no read error but the data check's refusal
+(the batch refresh ends with 7, its printout names the field); the sheet
+never saves one.
 
 Units: lengths in mm, angles in degrees, forces in N, moments in Nmm,
 strengths in N/mm². Flags are 1 (on) and 0 (off). Texts are one token each,
