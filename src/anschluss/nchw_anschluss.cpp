@@ -29,6 +29,7 @@
 #include "anschluss/nchw_tension.h"
 #include "anschluss/splice.h"
 #include "anschluss/splice_print.h"
+#include "core/jc_assert.h"
 #include "core/runmode.h"
 #include "core/textutil.h"
 #include "joint/jointcheck.h"
@@ -267,6 +268,8 @@ struct Run {
 
 // The steps of one side of one combination; 1 when the combination failed.
 int Compute_Side(Run& r, int i, int s, OliDoc* doc, int mode) {
+  JC_ASSERT(s == 0 || s == 1);
+  JC_ASSERT(i >= 0 && i < r.work->results_count);
   JointData& w = *r.work;
   ConnectionModel& m = w.model;
   CombinationResults* cr = r.block;
@@ -566,9 +569,10 @@ int Refuse_Undesignable_Sides(const ConnectionModel& m, OliDoc* doc) {
 }  // namespace
 
 void Nchw_Append_Failure(char* list, int size, int combination) {
-  if (!list || size < 1) return;
+  // The list is the run's own buffer, always terminated within its size.
+  if (JC_NEVER(!list || size < 1)) return;
   const void* end = std::memchr(list, '\0', static_cast<size_t>(size));
-  if (!end) return;
+  if (JC_NEVER(!end)) return;
   const size_t length = static_cast<size_t>(static_cast<const char*>(end) - list);
   if (std::strstr(list, " ...")) return;
   if (length < kFailureListLimit) {
@@ -709,6 +713,7 @@ void Run_Combinations(Run& r) {
   CombinationModels& models = g_nchw_run.models;
   Nchw_Begin_Combination_Models(&models, &work);
   const int count = std::min(work.loads.count, work.results_count);
+  JC_ASSERT(count <= 0 || work.results);
   if (doc) Nchw_Make_Combination_Models(&models, count);
   const int caller_mode = joint->print_control.detail_mode;
   r.loop_doc = caller_mode <= 2 ? doc : nullptr;
@@ -819,6 +824,7 @@ void Reprint_Combination(Run& r, int input_failed) {
 }  // namespace
 
 void Nchw_Run_Calculation(JointData* joint, OliDoc* doc) {
+  // No position open: nothing to compute (legal, the sheets may ask so).
   if (!joint) return;
   const NchwRunScope run_scope(joint->ec3_edition);
   const int app = CurOb_Application_Number();

@@ -208,6 +208,7 @@ double By_Position(double v0, double v1, double v2, int p) { return p == 0 ? v0 
 
 double Nchw_Component_Resistance(int n, int p, const ConnectionModel* m, int side, const SideResults* r, OliDoc* doc,
                                  int detail) {
+  // Null or a number out of range answers 0 by contract (the header's).
   if (!m || !r || side < 0 || side > 1 || n < 1 || n > 20 || p < 0 || p > 2) return 0.0;
   if (!(r->components_mask & (1 << (n - 1)))) return 0.0;
   const ConnectionSide& s = m->side[side];

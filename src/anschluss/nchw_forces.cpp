@@ -36,6 +36,7 @@ double Over(double value, double divisor) { return std::fabs(divisor) > kSmallCo
 
 double Nchw_Flange_Forces(int n, int load_case, const ConnectionModel* m, int side, const CombinationResults* cr,
                           OliDoc* doc, int detail) {
+  // Null or a side out of range answers 0 by contract (the header's).
   if (!m || !cr || side < 0 || side > 1) return 0.0;
   const ConnectionSide& s = m->side[side];
   const SideResults& r = cr->side[side];

@@ -272,6 +272,7 @@ void Rotate_Forces(const Run& run, bool computed) {
   LoadCaseSet& loads = w->loads;
   const int kind = loads.kind;
   LoadCaseEntry* array = Load_Set_Array(&loads, kind);
+  // A position without forces is legal: nothing to rotate.
   if (!array) return;
   const Geometry g = Rotated_Geometry(w->model);
   const bool statics = kind == LOADS_AT_AXES_INTERSECTION || kind == LOADS_AT_CUT_STATICS;

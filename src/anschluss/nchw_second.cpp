@@ -15,6 +15,7 @@
 #include "anschluss/nchw_design.h"
 #include "anschluss/nchw_detail.h"
 #include "anschluss/nchw_runstate.h"
+#include "core/jc_assert.h"
 #include "joint/jointcheck.h"
 #include "oli/olipara.h"
 #include "oli/uoliwrt.h"
@@ -194,7 +195,8 @@ void Nchw_Build_Second_Model(const JointData* caller, const JointData* work) {
 
 int Nchw_Second_Model_Combination(JointData* work, CombinationResults* block, int i, int side, int open_sections,
                                   OliDoc* doc, int mode, int interactive) {
-  if (!work || !block || !work->results || i < 0 || i >= work->results_count) return 1;
+  // Called by the run for a combination of its own results only.
+  if (JC_NEVER(!work || !block || !work->results || i < 0 || i >= work->results_count)) return 1;
   JointData& c = g_joint_mirror;
   if (!c.results || i >= c.results_count) return 1;
   const int kind = s_kind;
