@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/constants.h"
 #include "core/textutil.h"
 #include "members/csclass.h"
 #include "oli/olipara.h"
@@ -11,9 +12,9 @@
 
 namespace {
 
-constexpr double kTol = 0.001;
-constexpr double kGiven = 0.1;
-constexpr double kDegree = 0.017453292519943295;
+using jc::kTol;
+constexpr double kGiven = jc::kGivenLength;
+using jc::kDegree;
 // A panel moment from here on (Nmm) takes part in beta.
 constexpr double kMoment = 0.1;
 constexpr double kN = 0.001;

@@ -29,6 +29,7 @@
 #include "anschluss/nchw_tension.h"
 #include "anschluss/splice.h"
 #include "anschluss/splice_print.h"
+#include "core/constants.h"
 #include "core/jc_assert.h"
 #include "core/runmode.h"
 #include "core/textutil.h"
@@ -52,7 +53,7 @@ namespace {
 
 constexpr double kSpace = 0.3;     // cm between the blocks of the run
 constexpr double kReserve = 3.0;   // cm kept together before a section
-constexpr double kDegree = 0.017453292519943295;
+using jc::kDegree;
 constexpr int kBookmarkStart = 16;
 constexpr int kBookmarkEnd = 17;
 constexpr int kBookmarkCombination = 19;

@@ -8,6 +8,7 @@
 
 #include "anschluss/jointstiff.h"
 #include "anschluss/nchw_cutforces.h"
+#include "core/constants.h"
 #include "core/jc_assert.h"
 #include "elements/weld.h"
 #include "joint/jointgeo.h"
@@ -15,9 +16,9 @@
 
 namespace {
 
-constexpr double kTol = 0.001;
-constexpr double kGiven = 0.1;
-constexpr double kDegree = 0.017453292519943295;
+using jc::kTol;
+constexpr double kGiven = jc::kGivenLength;
+using jc::kDegree;
 constexpr double kRightAngle = 90.0;
 constexpr int kRibTop = 1;
 constexpr int kRibBottom = 2;

@@ -5,6 +5,7 @@
 
 #include "anschluss/nchw_anschluss.h"
 #include "anschluss/nchw_checks.h"
+#include "core/constants.h"
 #include "joint/jointcheck.h"
 #include "joint/jointdata.h"
 #include "material/stbplate.h"
@@ -14,8 +15,8 @@
 
 namespace {
 
-constexpr double kTol = 0.001;
-constexpr double kDegree = 0.017453292519943295;
+using jc::kTol;
+using jc::kDegree;
 constexpr double kHalfPi = 1.5707963267948966;
 constexpr double kSpace = 0.3;
 

@@ -15,6 +15,7 @@
 #include "anschluss/nchw_design.h"
 #include "anschluss/nchw_detail.h"
 #include "anschluss/nchw_runstate.h"
+#include "core/constants.h"
 #include "core/jc_assert.h"
 #include "joint/jointcheck.h"
 #include "oli/olipara.h"
@@ -28,7 +29,7 @@ CombinationResults& g_joint_mirror_block = g_nchw_run.mirror_block;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using jc::kPi;
 constexpr double kSpaceCm = 0.3;
 constexpr double kReserveCm = 3.0;
 constexpr int kBookmarkStart = 16;
