@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/constants.h"
 #include "nad/nad.h"
 #include "oli/olipara.h"
 #include "oli/verdict.h"
@@ -11,7 +12,7 @@ namespace {
 
 // pi²/12.
 constexpr double kPiSquaredTwelfth = 0.8224670334241131;
-constexpr double kTol = 0.001;
+using jc::kTol;
 // Below this a stress, modulus or dimension is nothing to divide by.
 constexpr double kTiny = 1e-9;
 

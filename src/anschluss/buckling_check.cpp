@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "anschluss/buckling.h"
+#include "core/constants.h"
 #include "core/utilisation.h"
 #include "joint/jointgeo.h"
 #include "nad/nad.h"
@@ -13,9 +14,9 @@
 
 namespace {
 
-constexpr double kTol = 0.001;
+using jc::kTol;
 constexpr double kTiny = 1e-9;
-constexpr double kPi = 3.14159265358979323846;
+using jc::kPi;
 constexpr double kSqrt3 = 1.7320508075688772;
 constexpr double kSqrt12 = 3.4641016151377544;
 constexpr double kIndent = 0.3;  // cm

@@ -1,10 +1,11 @@
 #include "anschluss/colstiff.h"
+#include "core/constants.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr double kGiven = 0.1;
+constexpr double kGiven = jc::kGivenLength;
 constexpr int kMaxPositions = 4;
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "anschluss/gkcommon.h"
+#include "core/constants.h"
 #include "core/textutil.h"
 #include "elements/weld.h"
 #include "joint/gkshared.h"
@@ -33,8 +34,8 @@
 namespace {
 
 constexpr double kMissing = 0.01;  // inputs below this are not given
-constexpr double kTol = 0.001;
-constexpr double kGiven = 0.1;
+using jc::kTol;
+constexpr double kGiven = jc::kGivenLength;
 constexpr double kSqrt2 = 1.4142135623730951;
 // 0.9/sqrt(3) of (6.7).
 constexpr double kShearFactor = 0.5196152422706632;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "anschluss/gkcommon.h"
+#include "core/constants.h"
 #include "core/textutil.h"
 #include "elements/weld.h"
 #include "joint/gkshared.h"
@@ -34,11 +35,11 @@
 namespace {
 
 constexpr double kMissing = 0.01;
-constexpr double kTol = 0.001;
-constexpr double kGiven = 0.1;
+using jc::kTol;
+constexpr double kGiven = jc::kGivenLength;
 constexpr double kSqrt2 = 1.4142135623730951;
 constexpr double kInvSqrt2 = 0.7071067811865475;
-constexpr double kPi = 3.14159265358979323846;
+using jc::kPi;
 // Buckling curve c of the stiffener column.
 constexpr double kImperfectionC = 0.49;
 

@@ -6,6 +6,7 @@
 
 #include "anschluss/gkcommon.h"
 #include "anschluss/stiffener.h"
+#include "core/constants.h"
 #include "core/textutil.h"
 #include "core/utilisation.h"
 #include "elements/weld.h"
@@ -34,9 +35,9 @@
 
 namespace {
 
-constexpr double kTol = 0.001;
+using jc::kTol;
 constexpr double kMissing = 0.01;
-constexpr double kGiven = 0.1;
+constexpr double kGiven = jc::kGivenLength;
 constexpr double kSqrt2 = 1.4142135623730951;
 constexpr double kInvSqrt2 = 0.7071067811865475;
 constexpr int kMaxReductions = 99;

@@ -8,6 +8,7 @@
 #include "anschluss/gkcommon.h"
 #include "anschluss/gkplate.h"
 #include "anschluss/tstub.h"
+#include "core/constants.h"
 #include "core/textutil.h"
 #include "elements/weld.h"
 #include "joint/gkshared.h"
@@ -19,10 +20,10 @@
 
 namespace {
 
-constexpr double kTol = 0.001;
+using jc::kTol;
 constexpr GkPlateNames kNames = {"Stützenflanschs", "t,fc,Rd", "t,fc,Rd", "fc,Rd", 1};
 constexpr double kMissing = 0.01;
-constexpr double kGiven = 0.1;
+constexpr double kGiven = jc::kGivenLength;
 constexpr double kWeldLeg = 1.1313708498984762;  // 0.8·sqrt(2)
 constexpr double kNotComputed = 1.0e10;
 

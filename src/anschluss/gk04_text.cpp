@@ -6,6 +6,7 @@
 #include "anschluss/gk04.h"
 #include "anschluss/gkcommon.h"
 #include "anschluss/tstub.h"
+#include "core/constants.h"
 #include "core/textutil.h"
 #include "elements/fastener_text.h"
 #include "elements/weld.h"
@@ -17,8 +18,8 @@
 
 namespace {
 
-constexpr double kTol = 0.001;
-constexpr double kGiven = 0.1;
+using jc::kTol;
+constexpr double kGiven = jc::kGivenLength;
 
 
 bool Count_Ok(int n) { return n >= 0 && n <= GK04_MAX; }

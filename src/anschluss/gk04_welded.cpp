@@ -10,6 +10,7 @@
 #include "anschluss/gk04.h"
 #include "anschluss/gkcommon.h"
 #include "anschluss/stiffener.h"
+#include "core/constants.h"
 #include "core/textutil.h"
 #include "core/utilisation.h"
 #include "elements/weld.h"
@@ -20,9 +21,9 @@
 
 namespace {
 
-constexpr double kTol = 0.001;
+using jc::kTol;
 constexpr double kMissing = 0.01;
-constexpr double kGiven = 0.1;
+constexpr double kGiven = jc::kGivenLength;
 constexpr double kSqrt2 = 1.4142135623730951;
 constexpr int kMaxReductions = 99;
 

@@ -9,6 +9,7 @@
 #include "anschluss/gkcommon.h"
 #include "anschluss/gkplate.h"
 #include "anschluss/tstub.h"
+#include "core/constants.h"
 #include "core/textutil.h"
 #include "elements/weld.h"
 #include "joint/gkshared.h"
@@ -20,14 +21,14 @@
 
 namespace {
 
-constexpr double kTol = 0.001;
+using jc::kTol;
 constexpr GkPlateNames kNames = {"Stirnblechs", "t,ep,Rd", "ep,Rd", "ep,Rd", 2};
 constexpr double kMissing = 0.01;
-constexpr double kGiven = 0.1;
+constexpr double kGiven = jc::kGivenLength;
 constexpr double kWeldLeg = 1.1313708498984762;  // 0.8·sqrt(2)
 constexpr double kNotComputed = 1.0e10;
 constexpr double kTan30 = 0.5773502691896258;
-constexpr double kPi = 3.14159265358979323846;
+using jc::kPi;
 
 
 int Clamp_Count(int n) { return std::clamp(n, 0, GK05_MAX); }

@@ -7,6 +7,7 @@
 #include "anschluss/gk05.h"
 #include "anschluss/gkcommon.h"
 #include "anschluss/tstub.h"
+#include "core/constants.h"
 #include "core/textutil.h"
 #include "elements/fastener_text.h"
 #include "elements/weld.h"
@@ -18,8 +19,8 @@
 
 namespace {
 
-constexpr double kGiven = 0.1;
-constexpr double kTol = 0.001;
+constexpr double kGiven = jc::kGivenLength;
+using jc::kTol;
 
 
 bool Count_Ok(int n) { return n >= 0 && n <= GK05_MAX; }

@@ -5,6 +5,7 @@
 
 #include "anschluss/gkcommon.h"
 #include "anschluss/tstub.h"
+#include "core/constants.h"
 #include "core/textutil.h"
 #include "elements/fastener_text.h"
 #include "material/stbgamma.h"
@@ -18,8 +19,8 @@
 namespace {
 
 constexpr double kMissing = 0.01;
-constexpr double kTol = 0.001;
-constexpr double kGiven = 0.1;
+using jc::kTol;
+constexpr double kGiven = jc::kGivenLength;
 
 // Step 1 of PREPARE: the legs of a library angle.
 void Take_Angle(Gk06Record* r) {

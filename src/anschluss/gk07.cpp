@@ -6,6 +6,7 @@
 
 #include "anschluss/gkcommon.h"
 #include "anschluss/gkkeep.h"
+#include "core/constants.h"
 #include "core/textutil.h"
 #include "elements/weld.h"
 #include "material/stbgamma.h"
@@ -21,8 +22,8 @@
 namespace {
 
 constexpr double kMissing = 0.01;
-constexpr double kTol = 0.001;
-constexpr double kGiven = 0.1;
+using jc::kTol;
+constexpr double kGiven = jc::kGivenLength;
 constexpr double kSqrt3 = 1.7320508075688772;
 // Above this depth the standard set counts only a fifth of the web in the moduli.
 constexpr double kDeepBeam = 600.001;

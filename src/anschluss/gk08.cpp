@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "anschluss/gkcommon.h"
+#include "core/constants.h"
 #include "core/textutil.h"
 #include "elements/weld.h"
 #include "material/stbgamma.h"
@@ -17,8 +18,8 @@
 namespace {
 
 constexpr double kMissing = 0.01;
-constexpr double kTol = 0.001;
-constexpr double kGiven = 0.1;
+using jc::kTol;
+constexpr double kGiven = jc::kGivenLength;
 constexpr double kSqrt2 = 1.4142135623730951;
 // A weld limits the web only when it is weaker by more than this (N).
 constexpr double kWeldMargin = 0.01;

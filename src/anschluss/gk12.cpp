@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "anschluss/gkcommon.h"
+#include "core/constants.h"
 #include "core/msg.h"
 #include "core/textutil.h"
 #include "elements/fastener_text.h"
@@ -20,7 +21,7 @@
 namespace {
 
 constexpr double kMissing = 0.01;
-constexpr double kTol = 0.001;
+using jc::kTol;
 // The first version whose files carry the row count.
 constexpr int kVersionRows = 6;
 

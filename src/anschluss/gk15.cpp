@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "anschluss/gkcommon.h"
+#include "core/constants.h"
 #include "core/textutil.h"
 #include "elements/fastener_text.h"
 #include "elements/fgroup.h"
@@ -17,10 +18,10 @@
 
 namespace {
 
-constexpr double kTol = 0.001;
+using jc::kTol;
 constexpr double kMissing = 0.01;
-constexpr double kGiven = 0.1;
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kGiven = jc::kGivenLength;
+using jc::kPi;
 constexpr double kSqrt2 = 1.4142135623730951;
 // Under the approval until 2029 the design pressure comes back to f_e by 5/7.
 constexpr double kFiveSevenths = 0.7142857142857143;

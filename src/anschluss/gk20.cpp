@@ -8,6 +8,7 @@
 #include "anschluss/gk07.h"
 #include "anschluss/gkcommon.h"
 #include "anschluss/gkname.h"
+#include "core/constants.h"
 #include "core/textutil.h"
 #include "elements/weld.h"
 #include "material/stbgamma.h"
@@ -24,8 +25,8 @@
 namespace {
 
 constexpr double kMissing = 0.01;
-constexpr double kTol = 0.001;
-constexpr double kGiven = 0.1;
+using jc::kTol;
+constexpr double kGiven = jc::kGivenLength;
 constexpr double kSqrt2 = 1.4142135623730951;
 constexpr double kDegToRad = 0.017453292519943295;
 constexpr double kUnbounded = 1e10;

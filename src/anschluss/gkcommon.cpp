@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/constants.h"
 #include "core/textutil.h"
 #include "anschluss/tstub.h"
 #include "core/utilisation.h"
@@ -15,8 +16,8 @@ int g_weld_governs = 0;
 
 namespace {
 
-constexpr double kTol = 0.001;
-constexpr double kGiven = 0.1;
+using jc::kTol;
+constexpr double kGiven = jc::kGivenLength;
 
 // The area's word and index: "Steg"/"wp" under the 2025 rules, "Schub"/"v" under the 2010 rules.
 const char* Area_Word() { return g_ec3_edition ? "Steg" : "Schub"; }

@@ -6,14 +6,15 @@
 #include "anschluss/gkkeep.h"
 #include "anschluss/gksketch.h"
 #include "anschluss/nchw_results.h"
+#include "core/constants.h"
 #include "elements/weld.h"
 #include "joint/jointdata.h"
 #include "platform/olidocfwd.h"
 
 namespace gkdriver {
 
-inline constexpr double kTol = 0.001;
-inline constexpr double kPi = 3.14159265358979323846;
+using jc::kTol;
+using jc::kPi;
 inline constexpr double kDeg = kPi / 180.0;
 
 // One call of the driver.

@@ -5,13 +5,14 @@
 #include "anschluss/gkcommon.h"
 #include "anschluss/gk04.h"
 #include "anschluss/tstub.h"
+#include "core/constants.h"
 #include "platform/kvrowin.h"
 #include "oli/olipara.h"
 #include "oli/verdict.h"
 
 namespace {
 
-constexpr double kTol = 0.001;
+using jc::kTol;
 
 }  // namespace
 

@@ -6,13 +6,14 @@
 #include <cmath>
 
 #include "anschluss/gksketch.h"
+#include "core/constants.h"
 #include "elements/fastener.h"
 #include "sections/profile.h"
 
 namespace gksketch {
 
 inline constexpr double kSqrt2 = 1.4142135623730951;
-inline constexpr double kPi = 3.14159265358979323846;
+using jc::kPi;
 
 // Palette indices the sketches use directly.
 inline constexpr int kBlack = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "anschluss/gktable.h"
+#include "core/constants.h"
 #include "core/textutil.h"
 #include "members/csclass.h"
 #include "oli/olipara.h"
@@ -12,9 +13,9 @@
 
 namespace {
 
-constexpr double kTol = 0.001;
-constexpr double kGiven = 0.1;
-constexpr double kDegree = 0.017453292519943295;
+using jc::kTol;
+constexpr double kGiven = jc::kGivenLength;
+using jc::kDegree;
 // A panel moment from here on (Nmm) takes part in beta.
 constexpr double kMoment = 0.1;
 constexpr double kN = 0.001;

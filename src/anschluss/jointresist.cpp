@@ -8,6 +8,7 @@
 
 #include "anschluss/gkcommon.h"
 #include "anschluss/gkdriver.h"
+#include "core/constants.h"
 #include "core/textutil.h"
 #include "anschluss/gkselect.h"
 #include "anschluss/jointgroups.h"
@@ -28,7 +29,7 @@ double g_bolt_row_limit[RESULT_ROWS];
 
 namespace {
 
-constexpr double kTol = 0.001;
+using jc::kTol;
 constexpr double kStart = 1e10;
 constexpr double kNone = 1e9;
 constexpr double kN = 0.001;

@@ -5,6 +5,7 @@
 #include "anschluss/gkcommon.h"
 #include "anschluss/gktable.h"
 #include "anschluss/jointstiff.h"
+#include "core/constants.h"
 #include "core/textutil.h"
 #include "joint/last_anschluss.h"
 #include "oli/olipara.h"
@@ -12,8 +13,8 @@
 
 namespace {
 
-constexpr double kTol = 0.001;
-constexpr double kDegree = 0.017453292519943295;
+using jc::kTol;
+using jc::kDegree;
 constexpr double kRadianDegrees = 57.29577951308232;
 constexpr double kIndent = 0.3;
 // A moment about the compression centre below 0.1 kNm counts as none.

@@ -9,6 +9,7 @@
 
 #include "anschluss/gkcommon.h"
 #include "anschluss/gktable.h"
+#include "core/constants.h"
 #include "core/textutil.h"
 #include "elements/fastener.h"
 #include "joint/jointgeo.h"
@@ -21,10 +22,10 @@ int g_lever_arm_approximate = 0;
 
 namespace {
 
-constexpr double kTol = 0.001;
-constexpr double kGiven = 0.1;
+using jc::kTol;
+constexpr double kGiven = jc::kGivenLength;
 constexpr double kSqrt2 = 1.4142135623730951;
-constexpr double kDegree = 0.017453292519943295;
+using jc::kDegree;
 constexpr double kIndent = 0.3;
 // d of an M16 bolt, the reference of k11 and k12.
 constexpr double kDiameterM16 = 16.0;

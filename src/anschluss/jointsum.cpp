@@ -11,6 +11,7 @@
 #include "anschluss/gktable.h"
 #include "anschluss/jointgroups.h"
 #include "anschluss/jointresist.h"
+#include "core/constants.h"
 #include "oli/olipara.h"
 #include "oli/uoliwrt.h"
 #include "oli/verdict.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr double kTol = 0.001;
+using jc::kTol;
 constexpr double kSpace = 0.3;
 constexpr size_t kFailureTextFull = 49;
 constexpr size_t kFailureTextDots = 54;

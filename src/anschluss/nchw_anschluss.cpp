@@ -23,11 +23,14 @@
 #include "anschluss/nchw_frame.h"
 #include "anschluss/nchw_prepared.h"
 #include "anschluss/nchw_results.h"
+#include "anschluss/nchw_runstate.h"
 #include "anschluss/nchw_second.h"
 #include "anschluss/nchw_summary.h"
 #include "anschluss/nchw_tension.h"
 #include "anschluss/splice.h"
 #include "anschluss/splice_print.h"
+#include "core/constants.h"
+#include "core/jc_assert.h"
 #include "core/runmode.h"
 #include "core/textutil.h"
 #include "joint/jointcheck.h"
@@ -43,19 +46,14 @@
 #include "platform/kvrowin.h"
 #include "sections/profcheck.h"
 
-JointData g_joint_work;
-CombinationResults g_joint_work_block;
+JointData& g_joint_work = g_nchw_run.work;
+CombinationResults& g_joint_work_block = g_nchw_run.work_block;
 
 namespace {
 
-// The models of the run's combinations.
-CombinationModels s_models;
-// The last run was asked for the checks and made none.
-int s_checked_nothing = 0;
-
 constexpr double kSpace = 0.3;     // cm between the blocks of the run
 constexpr double kReserve = 3.0;   // cm kept together before a section
-constexpr double kDegree = 0.017453292519943295;
+using jc::kDegree;
 constexpr int kBookmarkStart = 16;
 constexpr int kBookmarkEnd = 17;
 constexpr int kBookmarkCombination = 19;
@@ -249,17 +247,6 @@ void Tension_Plate_Column_Cuts(const ConnectionSide& side, ColumnBlock& column) 
   if (b.haunch) column.stiffener_spacing += shift_b - std::tan(b.haunch_angle * kDegree) * t_ep;
 }
 
-// z_eq of a side is asked for by the resistances, the checks and the
-// stiffness of each combination, and the components it is formed from are
-// often those of the combination before: it is kept for the run, with what
-// it was formed from.
-struct Lever_Arm_Run_Scope {
-  Lever_Arm_Run_Scope() { Joint_Keep_Lever_Arm_Begin(); }
-  ~Lever_Arm_Run_Scope() { Joint_Keep_Lever_Arm_End(); }
-  Lever_Arm_Run_Scope(const Lever_Arm_Run_Scope&) = delete;
-  Lever_Arm_Run_Scope& operator=(const Lever_Arm_Run_Scope&) = delete;
-};
-
 // The state of one run.
 struct Run {
   JointData* joint;
@@ -282,6 +269,8 @@ struct Run {
 
 // The steps of one side of one combination; 1 when the combination failed.
 int Compute_Side(Run& r, int i, int s, OliDoc* doc, int mode) {
+  JC_ASSERT(s == 0 || s == 1);
+  JC_ASSERT(i >= 0 && i < r.work->results_count);
   JointData& w = *r.work;
   ConnectionModel& m = w.model;
   CombinationResults* cr = r.block;
@@ -581,9 +570,10 @@ int Refuse_Undesignable_Sides(const ConnectionModel& m, OliDoc* doc) {
 }  // namespace
 
 void Nchw_Append_Failure(char* list, int size, int combination) {
-  if (!list || size < 1) return;
+  // The list is the run's own buffer, always terminated within its size.
+  if (JC_NEVER(!list || size < 1)) return;
   const void* end = std::memchr(list, '\0', static_cast<size_t>(size));
-  if (!end) return;
+  if (JC_NEVER(!end)) return;
   const size_t length = static_cast<size_t>(static_cast<const char*>(end) - list);
   if (std::strstr(list, " ...")) return;
   if (length < kFailureListLimit) {
@@ -623,7 +613,7 @@ int Nchw_Governing_Combination(const JointData* joint, double* max_u) {
 
 namespace {
 
-// 3. The working copy for the connection type: foreign forces and options
+// The working copy for the connection type: foreign forces and options
 // dropped, a one-sided corner mirrored, the factors of the annex, the
 // stiffness check only where the method applies.
 void Prepare_Work(Run& r) {
@@ -670,7 +660,7 @@ void Prepare_Work(Run& r) {
   r.sketches = joint->print_control.sketches && joint->print_control.detail_mode > 0;
 }
 
-// 6. The checks gate: 1 when the input refuses the checks (its lines written).
+// The checks gate: 1 when the input refuses the checks (its lines written).
 int Gate_Checks(Run& r, ConnectionModel* as_given, int corner_geometry, int parameters_failed) {
   JointData* joint = r.joint;
   OliDoc* doc = r.doc;
@@ -709,21 +699,22 @@ int Gate_Checks(Run& r, ConnectionModel* as_given, int corner_geometry, int para
   return input_failed;
 }
 
-// 7. to 11. The calculation models, the loop over the combinations and the
+// The calculation models, the loop over the combinations and the
 // tables.
 void Run_Combinations(Run& r) {
   JointData* joint = r.joint;
   OliDoc* doc = r.doc;
   JointData& work = *r.work;
   ConnectionModel& m = work.model;
-  // 7. and 8. The second model of two-model corners, the calculation
+  // The second model of two-model corners, the calculation
   // models and the loop. Each combination's models are set just before it
   // is computed, from the working copy as it is here; with a document they
   // are all made here, as a side model's notes may wait for the printout.
   Nchw_Build_Second_Model(joint, &work);
-  CombinationModels& models = s_models;
+  CombinationModels& models = g_nchw_run.models;
   Nchw_Begin_Combination_Models(&models, &work);
   const int count = std::min(work.loads.count, work.results_count);
+  JC_ASSERT(count <= 0 || work.results);
   if (doc) Nchw_Make_Combination_Models(&models, count);
   const int caller_mode = joint->print_control.detail_mode;
   r.loop_doc = caller_mode <= 2 ? doc : nullptr;
@@ -737,7 +728,7 @@ void Run_Combinations(Run& r) {
     Nchw_Keep_Combination_Values(*r.block, &work.results[i]);
   }
   for (int i = count; i < work.results_count; ++i) Nchw_Clear_Combination_Result(&work, i);
-  // 10. and 11. Tables; the second model's column cuts and stiffness.
+  // Tables; the second model's column cuts and stiffness.
   if (r.any_failure) work.proof_failed = 1;
   Nchw_Merge_Second_Model(&work);
   if (caller_mode == 3 && doc) {
@@ -759,19 +750,19 @@ void Run_Combinations(Run& r) {
   }
 }
 
-// 12. The final result.
+// The final result.
 void Final_Result(Run& r, int input_failed) {
   OliDoc* doc = r.doc;
   JointData& work = *r.work;
   g_check_heading_number = NCHW_START_LEVEL;
   work.governing_U = 0.0;
   work.governing_combination = -1;
-  s_checked_nothing = 0;
+  g_nchw_run.checked_nothing = 0;
   if (!input_failed && work.checks_performed) {
     if (work.loaded_combinations == 0) {
       work.governing_combination = 1;
       // No load at all: the printout says that nothing was checked.
-      s_checked_nothing = 1;
+      g_nchw_run.checked_nothing = 1;
       if (doc) {
         Top_Heading(doc, "Endergebnis");
         Nchw_Print_No_Check(doc);
@@ -789,12 +780,12 @@ void Final_Result(Run& r, int input_failed) {
         }
         if (r.first_failed >= 0) work.governing_combination = r.first_failed + 1;
       }
-      s_checked_nothing = Nchw_Summary_Checked_Nothing(&work);
+      g_nchw_run.checked_nothing = Nchw_Summary_Checked_Nothing(&work);
     }
   }
 }
 
-// 15. The reprint of one combination.
+// The reprint of one combination.
 void Reprint_Combination(Run& r, int input_failed) {
   JointData* joint = r.joint;
   OliDoc* doc = r.doc;
@@ -823,7 +814,7 @@ void Reprint_Combination(Run& r, int input_failed) {
     // computing it, so that it prints the values of the table and the
     // summary: a check that looks at the utilisations found so far would
     // otherwise see the first pass's.
-    Nchw_Set_Combination_Models(&s_models, c - 1, r.block);
+    Nchw_Set_Combination_Models(&g_nchw_run.models, c - 1, r.block);
     Compute_Combination(r, c - 1, doc, reprint_mode, 0);
     Nchw_Keep_Combination_Values(*r.block, &work.results[c - 1]);
     Close_Section(doc);
@@ -834,22 +825,16 @@ void Reprint_Combination(Run& r, int input_failed) {
 }  // namespace
 
 void Nchw_Run_Calculation(JointData* joint, OliDoc* doc) {
+  // No position open: nothing to compute (legal, the sheets may ask so).
   if (!joint) return;
-  const GkKeepRun keep_run;
-  const PreparedRunScope prepared;
-  const Lever_Arm_Run_Scope lever_arms;
-  Verdict_Begin_Run();
-  Joint_Reset_Run_Flags();
-  Set_Ec3_Edition(joint->ec3_edition);
+  const NchwRunScope run_scope(joint->ec3_edition);
   const int app = CurOb_Application_Number();
   const int interactive = !g_batch_mode;
 
-  // 2. The caller's record; what the data check would mend is looked at
+  // The caller's record; what the data check would mend is looked at
   // first.
   ConnectionModel as_given{};
   Copy_Connection_Model(&joint->model, &as_given);
-  g_ec3_condition_note_pending = 0;
-  g_method_validity_note_pending = 0;
   ConnectionModel& cm = joint->model;
   if ((cm.connection_type == JOINT_BEAM_SPLICE && cm.side[0].side_kind != SIDE_SPLICE_PLATES) ||
       (cm.connection_type == JOINT_FRAME_CORNER && cm.corner_variant == 3) ||
@@ -870,20 +855,19 @@ void Nchw_Run_Calculation(JointData* joint, OliDoc* doc) {
   JointData& work = g_joint_work;
   Copy_Joint_Data_Uncleared(joint, &work);
 
-  // 3. The working copy for the connection type.
+  // The working copy for the connection type.
   Run r{joint, &work, &g_joint_work_block, doc, nullptr, Working_Results_Mode(joint->print_control.detail_mode),
         interactive, interactive, 0, app};
   Prepare_Work(r);
 
-  // 4. and 5. Head and input record.
+  // Head and input record.
   int parameters_failed = 0;
-  g_check_heading_number = NCHW_START_LEVEL;
   if (doc) {
     Nchw_Print_Head(joint, doc);
     r.scale = Nchw_Print_Input_Record(joint, &work, doc, r.mode, &parameters_failed);
   }
 
-  // 6. The checks gate.
+  // The checks gate.
   const int input_failed = Gate_Checks(r, &as_given, corner_geometry, parameters_failed);
 
   if (!input_failed) {
@@ -892,27 +876,23 @@ void Nchw_Run_Calculation(JointData* joint, OliDoc* doc) {
     Nchw_Clear_Combination_Results(&work);
   }
 
-  // 12. The final result.
+  // The final result.
   Final_Result(r, input_failed);
 
-  // 13. Copy-back.
+  // Copy-back.
   Copy_Back(work, joint);
-  if (!doc) {
-    g_check_heading_number = NCHW_START_LEVEL;
-    return;
-  }
+  if (!doc) return;
 
-  // 14. Annex, codes and literature.
+  // Annex, codes and literature.
   Nchw_Print_Closing_Sections(&work, doc);
 
-  // 15. The reprint of one combination.
+  // The reprint of one combination.
   Reprint_Combination(r, input_failed);
 
-  // 16. End: the numbered top headings close their contents entries too.
+  // End: the numbered top headings close their contents entries too.
   Oli_End_Text_Block(doc);
   Oli_Close_Bookmarks(doc);
   Oli_Para_Reset();
-  g_check_heading_number = NCHW_START_LEVEL;
 }
 
-int Nchw_Run_Checked_Nothing(void) { return s_checked_nothing; }
+int Nchw_Run_Checked_Nothing(void) { return g_nchw_run.checked_nothing; }

@@ -11,8 +11,8 @@
 // The working copy of one run, with its value blocks of every combination;
 // replaced by the next run. The block is the one of the combination
 // computed last (the reprinted one after a reprint).
-extern JointData g_joint_work;
-extern CombinationResults g_joint_work_block;
+extern JointData& g_joint_work;
+extern CombinationResults& g_joint_work_block;
 
 // The failure list of the run holds at most this many characters (" Lk 1,
 // Lk 2, ... ..."), its buffer one more.

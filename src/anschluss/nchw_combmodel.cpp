@@ -8,15 +8,17 @@
 
 #include "anschluss/jointstiff.h"
 #include "anschluss/nchw_cutforces.h"
+#include "core/constants.h"
+#include "core/jc_assert.h"
 #include "elements/weld.h"
 #include "joint/jointgeo.h"
 #include "joint/membercheck.h"
 
 namespace {
 
-constexpr double kTol = 0.001;
-constexpr double kGiven = 0.1;
-constexpr double kDegree = 0.017453292519943295;
+using jc::kTol;
+constexpr double kGiven = jc::kGivenLength;
+using jc::kDegree;
 constexpr double kRightAngle = 90.0;
 constexpr int kRibTop = 1;
 constexpr int kRibBottom = 2;
@@ -264,6 +266,7 @@ bool Turned_For(const JointData& j, int combination, int side) {
 // The model of side for combination, made the first time the run needs its
 // orientation.
 const PreparedModel& Model_For(CombinationModels& models, int combination, int side) {
+  JC_ASSERT(side == 0 || side == 1);
   const int turned = Turned_For(models.record, combination, side) ? 1 : 0;
   PreparedModel& p = models.side[side][turned];
   if (!p.made) {
@@ -290,6 +293,7 @@ int Nchw_Side_Model_Turned(const JointData* j, int combination, int side) {
 }
 
 int Nchw_Side_Model(const JointData* j, int combination, int side, CombinationResults* block) {
+  // Answered with 1 by contract (the header's), and tested so.
   if (!j || !block || side < 0 || side > 1 || !Has_Combination(*j, combination)) return 1;
   SideResults& r = block->side[side];
   const bool turned = Turned_For(*j, combination, side);
@@ -299,6 +303,7 @@ int Nchw_Side_Model(const JointData* j, int combination, int side, CombinationRe
 }
 
 void Nchw_Begin_Combination_Models(CombinationModels* models, const JointData* joint) {
+  // Null models or record: nothing to begin (legal, tested).
   if (!models) return;
   std::memset(static_cast<void*>(models->side), 0, sizeof models->side);
   models->ready = false;

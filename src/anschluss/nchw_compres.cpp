@@ -6,13 +6,14 @@
 #include "anschluss/gktable.h"
 #include "anschluss/jointgroups.h"
 #include "anschluss/jointstiff.h"
+#include "core/constants.h"
 #include "core/textutil.h"
 #include "oli/olipara.h"
 #include "oli/verdict.h"
 
 namespace {
 
-constexpr double kTol = 0.001;
+using jc::kTol;
 constexpr double kN = 0.001;
 constexpr double kTwoBoltFactor = 0.95;
 constexpr double kLimitUsable = 1e10;

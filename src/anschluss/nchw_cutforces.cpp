@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/constants.h"
 #include "joint/jointgeo.h"
 #include "joint/last_anschluss.h"
 #include "oli/olipara.h"
@@ -15,9 +16,9 @@ CutForces g_cut_forces;
 
 namespace {
 
-constexpr double kTol = 0.001;
-constexpr double kGiven = 0.1;
-constexpr double kDegree = 0.017453292519943295;
+using jc::kTol;
+constexpr double kGiven = jc::kGivenLength;
+using jc::kDegree;
 constexpr double kToDegree = 57.29577951308232;
 constexpr double kN = 0.001;
 constexpr double kNm = 0.000001;

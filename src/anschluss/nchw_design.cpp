@@ -9,6 +9,7 @@
 #include "anschluss/jointstiff.h"
 #include "anschluss/nchw_cutforces.h"
 #include "anschluss/nchw_pictures.h"
+#include "core/constants.h"
 #include "joint/jointgeo.h"
 #include "oli/olipara.h"
 #include "oli/uoliwrt.h"
@@ -17,9 +18,9 @@
 
 namespace {
 
-constexpr double kTol = 0.001;
+using jc::kTol;
 constexpr double kLoaded = 0.1;
-constexpr double kDegree = 0.017453292519943295;
+using jc::kDegree;
 constexpr double kToDegree = 57.29577951308232;
 constexpr double kN = 0.001;
 constexpr double kNm = 0.000001;

@@ -6,13 +6,14 @@
 
 #include "anschluss/gktable.h"
 #include "anschluss/nchw_webpanel.h"
+#include "core/constants.h"
 #include "oli/olipara.h"
 #include "oli/verdict.h"
 
 namespace {
 
-constexpr double kTol = 0.001;
-constexpr double kDegree = 0.017453292519943295;
+using jc::kTol;
+using jc::kDegree;
 constexpr double kN = 0.001;
 constexpr double kSmallCos = 1e-9;
 

@@ -8,6 +8,7 @@
 #include "anschluss/jointstiff.h"
 #include "anschluss/nchw_checks.h"
 #include "anschluss/nchw_webpanel.h"
+#include "core/constants.h"
 #include "core/textutil.h"
 #include "core/utilisation.h"
 #include "oli/olipara.h"
@@ -16,9 +17,9 @@
 
 namespace {
 
-constexpr double kTol = 0.001;
+using jc::kTol;
 constexpr double kZero = 0.01;
-constexpr double kDegree = 0.017453292519943295;
+using jc::kDegree;
 constexpr double kN = 0.001;
 constexpr double kNm = 0.000001;
 constexpr double kSpace = 0.3;

@@ -5,6 +5,7 @@
 
 #include "anschluss/nchw_anschluss.h"
 #include "anschluss/nchw_checks.h"
+#include "core/constants.h"
 #include "joint/jointcheck.h"
 #include "joint/jointdata.h"
 #include "material/stbplate.h"
@@ -14,8 +15,8 @@
 
 namespace {
 
-constexpr double kTol = 0.001;
-constexpr double kDegree = 0.017453292519943295;
+using jc::kTol;
+using jc::kDegree;
 constexpr double kHalfPi = 1.5707963267948966;
 constexpr double kSpace = 0.3;
 
@@ -272,6 +273,7 @@ void Rotate_Forces(const Run& run, bool computed) {
   LoadCaseSet& loads = w->loads;
   const int kind = loads.kind;
   LoadCaseEntry* array = Load_Set_Array(&loads, kind);
+  // A position without forces is legal: nothing to rotate.
   if (!array) return;
   const Geometry g = Rotated_Geometry(w->model);
   const bool statics = kind == LOADS_AT_AXES_INTERSECTION || kind == LOADS_AT_CUT_STATICS;

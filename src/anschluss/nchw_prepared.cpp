@@ -9,6 +9,7 @@
 #include "anschluss/jointprelim.h"
 #include "anschluss/jointresist.h"
 #include "anschluss/jointsum.h"
+#include "core/jc_assert.h"
 
 namespace {
 
@@ -321,7 +322,8 @@ void Nchw_Prepared_Begin_Run(void) {
 }
 
 void Nchw_Prepared_End_Run(void) {
-  if (s_runs_open > 0) --s_runs_open;
+  // Only the run's scope ends a run, and only one it began.
+  if (!JC_NEVER(s_runs_open <= 0)) --s_runs_open;
   Forget();
 }
 

@@ -14,6 +14,9 @@
 #include "anschluss/nchw_cutsect.h"
 #include "anschluss/nchw_design.h"
 #include "anschluss/nchw_detail.h"
+#include "anschluss/nchw_runstate.h"
+#include "core/constants.h"
+#include "core/jc_assert.h"
 #include "joint/jointcheck.h"
 #include "oli/olipara.h"
 #include "oli/uoliwrt.h"
@@ -21,12 +24,12 @@
 #include "platform/kvrogrft.h"
 #include "sections/profile.h"
 
-JointData g_joint_mirror;
-CombinationResults g_joint_mirror_block;
+JointData& g_joint_mirror = g_nchw_run.mirror;
+CombinationResults& g_joint_mirror_block = g_nchw_run.mirror_block;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using jc::kPi;
 constexpr double kSpaceCm = 0.3;
 constexpr double kReserveCm = 3.0;
 constexpr int kBookmarkStart = 16;
@@ -35,12 +38,12 @@ constexpr int kKindDiagonal = 1;
 constexpr int kKindSpliceModel = 2;
 constexpr double kAngleShown = 0.1;  // degrees
 
-// The kind of the second model the last build made, from the caller's
-// record (the working copy of a diagonal corner is already a splice).
-int s_kind = 0;
-// The column-side cut's inclination β the diagonal corner's copy is given;
-// the copy's data checks must leave it so.
-double s_beta = 0.0;
+// The kind of the second model the last build made comes from the caller's
+// record (the working copy of a diagonal corner is already a splice); the
+// column-side cut's inclination β the diagonal corner's copy is given must
+// stay so through the copy's data checks. Both live in the run's record.
+int& s_kind = g_nchw_run.second_kind;
+double& s_beta = g_nchw_run.second_beta;
 
 // The copy's right side for combination i, as the run computes a side of
 // the working copy: its model for the combination, the component
@@ -193,7 +196,8 @@ void Nchw_Build_Second_Model(const JointData* caller, const JointData* work) {
 
 int Nchw_Second_Model_Combination(JointData* work, CombinationResults* block, int i, int side, int open_sections,
                                   OliDoc* doc, int mode, int interactive) {
-  if (!work || !block || !work->results || i < 0 || i >= work->results_count) return 1;
+  // Called by the run for a combination of its own results only.
+  if (JC_NEVER(!work || !block || !work->results || i < 0 || i >= work->results_count)) return 1;
   JointData& c = g_joint_mirror;
   if (!c.results || i >= c.results_count) return 1;
   const int kind = s_kind;

@@ -13,8 +13,8 @@
 // The second model of one run; replaced by the next run of such a corner.
 // Its block is the one of the combination computed last; its own value
 // blocks keep each combination.
-extern JointData g_joint_mirror;
-extern CombinationResults g_joint_mirror_block;
+extern JointData& g_joint_mirror;
+extern CombinationResults& g_joint_mirror_block;
 
 // 1 for a diagonal frame corner, 2 for the vertical corner with the beam's
 // end-plate splice, 0 for every other connection.

@@ -7,6 +7,7 @@
 
 #include "anschluss/nchw_checks.h"
 #include "anschluss/nchw_results.h"
+#include "core/constants.h"
 #include "core/utilisation.h"
 #include "joint/jointdata.h"
 #include "oli/olidoc.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-constexpr double kTol = 0.001;
+using jc::kTol;
 constexpr double kSame = 0.0001;
 constexpr double kRigid = 1e20;
 constexpr int kFlagsTable = 0x280;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "anschluss/jointstiff.h"
+#include "core/constants.h"
 #include "core/utilisation.h"
 #include "joint/jointgeo.h"
 #include "oli/olipara.h"
@@ -10,8 +11,8 @@
 
 namespace {
 
-constexpr double kTol = 0.001;
-constexpr double kDegree = 0.017453292519943295;
+using jc::kTol;
+using jc::kDegree;
 constexpr double kN = 0.001;
 // Utilisations below -0.001 mark a failed check.
 constexpr double kErrorMark = -0.001;

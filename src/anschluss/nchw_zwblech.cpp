@@ -9,6 +9,7 @@
 #include "anschluss/gkdriver.h"
 #include "anschluss/nchw_checks.h"
 #include "anschluss/nchw_results.h"
+#include "core/constants.h"
 #include "core/textutil.h"
 #include "core/utilisation.h"
 #include "elements/weld.h"
@@ -20,9 +21,9 @@
 
 namespace {
 
-constexpr double kTol = 0.001;
+using jc::kTol;
 constexpr double kErrorMark = -0.001;
-constexpr double kDegree = 0.017453292519943295;
+using jc::kDegree;
 constexpr double kSpace = 0.3;
 
 const char* P() { return g_oli_line_prefix; }

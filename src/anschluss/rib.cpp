@@ -5,6 +5,7 @@
 
 #include "anschluss/gkcommon.h"
 #include "anschluss/stiffener.h"
+#include "core/constants.h"
 #include "core/textutil.h"
 #include "elements/weld.h"
 #include "material/stbgamma.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr double kTol = 0.001;
+using jc::kTol;
 constexpr double kMissing = 0.01;
 // A weld limits the rib only when it is weaker by more than this (N).
 constexpr double kWeldMargin = 0.01;

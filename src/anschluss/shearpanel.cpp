@@ -7,6 +7,7 @@
 #include "anschluss/gkdriver.h"
 #include "anschluss/jointstiff.h"
 #include "anschluss/nchw_webpanel.h"
+#include "core/constants.h"
 #include "core/textutil.h"
 #include "core/utilisation.h"
 #include "elements/weld.h"
@@ -20,14 +21,14 @@
 
 namespace {
 
-constexpr double kTol = 0.001;
+using jc::kTol;
 constexpr double kTiny = 1e-9;
-constexpr double kDegree = 0.017453292519943295;
+using jc::kDegree;
 constexpr double kIndent = 0.3;  // cm
 constexpr double kSpace = 0.3;   // cm
 constexpr double kN = 0.001;
 constexpr double kNm = 1e-6;
-constexpr double kGiven = 0.1;  // mm
+constexpr double kGiven = jc::kGivenLength;  // mm
 constexpr double kSqrt2Kilo = 1414.213562373095;  // 1000·2^½
 
 const char* P() { return g_oli_line_prefix; }

@@ -8,6 +8,7 @@
 #include "anschluss/jointstiff.h"
 #include "anschluss/nchw_webpanel.h"
 #include "anschluss/stiffener.h"
+#include "core/constants.h"
 #include "core/textutil.h"
 #include "joint/gkshared.h"
 #include "joint/jointgeo.h"
@@ -19,14 +20,14 @@
 
 namespace {
 
-constexpr double kTol = 0.001;
+using jc::kTol;
 constexpr double kTiny = 1e-9;
-constexpr double kDegree = 0.017453292519943295;
+using jc::kDegree;
 constexpr double kIndent = 0.3;  // cm
 constexpr double kSpace = 0.3;   // cm
 constexpr double kN = 0.001;
 constexpr double kForceChecked = 0.1;  // N
-constexpr double kGiven = 0.1;         // mm
+constexpr double kGiven = jc::kGivenLength;         // mm
 constexpr double kAngleGiven = 0.1;    // degrees
 constexpr double kRibShare = 0.2;      // of N_R,c through the triangular rib
 constexpr double kRibCope = 2.121320343559643;  // 1.5·2^½ times the throat

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "anschluss/gkcommon.h"
+#include "core/constants.h"
 #include "core/ctools.h"
 #include "core/textutil.h"
 #include "oli/olipara.h"
@@ -15,9 +16,9 @@
 
 namespace {
 
-constexpr double kTol = 0.001;
-constexpr double kGiven = 0.1;
-constexpr double kPi = 3.14159265358979323846;
+using jc::kTol;
+constexpr double kGiven = jc::kGivenLength;
+using jc::kPi;
 constexpr double kInvSqrt2 = 0.7071067811865475;
 // 0.8·sqrt(2) of the weld leg at a stiffener.
 constexpr double kWeldLeg = 1.1313708498984762;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/constants.h"
 #include "core/ctools.h"
 #include "core/numeric.h"
 #include "drawings/drawrec.h"
@@ -22,7 +23,7 @@ constexpr int kWebPen = 5;
 constexpr int kConcretePen = 2;
 constexpr int kPlatePattern = 59;
 constexpr int kConcretePattern = 26;
-constexpr double kGiven = 0.1;
+constexpr double kGiven = jc::kGivenLength;
 
 double Or(double value, double fallback) { return value > kGiven ? value : fallback; }
 

@@ -9,6 +9,7 @@
 
 #include "anschluss/gkcommon.h"
 #include "anschluss/tstub.h"
+#include "core/constants.h"
 #include "core/runmode.h"
 #include "core/textutil.h"
 #include "core/utilisation.h"
@@ -20,8 +21,8 @@
 
 namespace {
 
-constexpr double kTol = 0.001;
-constexpr double kGiven = 0.1;
+using jc::kTol;
+constexpr double kGiven = jc::kGivenLength;
 constexpr double kSqrt2 = 1.4142135623730951;
 
 // The prefixes of the input check, rebuilt by each check.

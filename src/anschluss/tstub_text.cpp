@@ -5,6 +5,7 @@
 
 #include "anschluss/gkcommon.h"
 #include "anschluss/tstub.h"
+#include "core/constants.h"
 #include "core/textutil.h"
 #include "elements/fastener_text.h"
 #include "oli/olipara.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr double kGiven = 0.1;
+constexpr double kGiven = jc::kGivenLength;
 
 int Put(FILE* file, int written) { return written < 0 || std::ferror(file) ? 1 : 0; }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "anschluss/gkcommon.h"
+#include "core/constants.h"
 #include "core/runmode.h"
 #include "core/utilisation.h"
 #include "nad/nad.h"
@@ -15,8 +16,8 @@
 
 namespace {
 
-constexpr double kTol = 0.001;
-constexpr double kGiven = 0.1;
+using jc::kTol;
+constexpr double kGiven = jc::kGivenLength;
 constexpr int kMaxPasses = 21;
 
 // The line prefix with the T-stub's own name, rebuilt by each check.

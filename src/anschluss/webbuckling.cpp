@@ -9,6 +9,7 @@
 #include "anschluss/gkdriver.h"
 #include "anschluss/jointstiff.h"
 #include "anschluss/webbuckling_sketch.h"
+#include "core/constants.h"
 #include "core/utilisation.h"
 #include "joint/jointgeo.h"
 #include "members/csclass.h"
@@ -20,9 +21,9 @@
 
 namespace {
 
-constexpr double kTol = 0.001;
+using jc::kTol;
 constexpr double kTiny = 1e-9;
-constexpr double kDegree = 0.017453292519943295;
+using jc::kDegree;
 constexpr double kSqrt2 = 1.4142135623730951;
 constexpr double kIndent = 0.3;  // cm
 constexpr double kSpace = 0.3;   // cm

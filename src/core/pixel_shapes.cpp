@@ -5,12 +5,13 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/constants.h"
 #include "core/screen_style.h"
 #include "platform/kvrowin.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using jc::kPi;
 constexpr int kCirclePoints = 64;
 // Far beyond any screen; keeps the int arithmetic after a conversion safe.
 constexpr double kPxLimit = 1e9;

@@ -3,11 +3,12 @@
 
 #include <cmath>
 
+#include "core/constants.h"
 #include "joint/jointdata.h"
 
 namespace detailband {
 
-constexpr double kDegree = 0.017453292519943295;
+using jc::kDegree;
 
 // A length that can be drawn: finite and positive, else 0.
 inline double Pos(double v) { return std::isfinite(v) && v > 0.0 ? v : 0.0; }

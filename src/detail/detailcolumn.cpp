@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/constants.h"
 #include "core/textutil.h"
 #include "detail/detailparts.h"
 #include "detail/detailview.h"
@@ -21,7 +22,7 @@
 namespace {
 
 constexpr double kSqrt2 = 1.4142135623730951;
-constexpr double kPi = 3.141592653589793;
+using jc::kPi;
 
 double Pos(double v) { return std::isfinite(v) && v > 0.0 ? v : 0.0; }
 

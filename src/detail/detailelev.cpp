@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/constants.h"
 #include "core/textutil.h"
 #include "detail/detaildraw_internal.h"
 #include "detail/detailparts.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+using jc::kPi;
 
 double Pos(double v) { return std::isfinite(v) && v > 0.0 ? v : 0.0; }
 double Finite(double v) { return std::isfinite(v) ? v : 0.0; }

@@ -6,11 +6,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/constants.h"
 #include "joint/jointgeo.h"
 
 namespace {
 
-constexpr double kGiven = 0.1;  // a plate or length below this is not there
+constexpr double kGiven = jc::kGivenLength;  // a plate or length below this is not there
 
 double Finite(double v) { return std::isfinite(v) ? v : 0.0; }
 double Pos(double v) { return std::isfinite(v) && v > 0.0 ? v : 0.0; }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/constants.h"
 #include "detail/detaildraw_internal.h"
 #include "detail/detailparts.h"
 #include "detail/detailview.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr double kDegree = 0.017453292519943295;
+using jc::kDegree;
 constexpr int kCutColour = 16, kBlue = 6, kRed = 4;
 
 double Pos(double v) { return std::isfinite(v) && v > 0.0 ? v : 0.0; }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/constants.h"
 #include "detail/detailparts.h"
 #include "detail/detailview.h"
 #include "drawings/drawrec.h"
@@ -16,8 +17,8 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kDegree = 0.017453292519943295;
+using jc::kPi;
+using jc::kDegree;
 // Beyond this the triangle would stand far off a sloped haunch.
 constexpr double kSteepHaunch = 0.3141592653589793;
 constexpr double kUnlimited = 1e30;

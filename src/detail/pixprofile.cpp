@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/constants.h"
 #include "core/ctools.h"
 #include "core/pixel_shapes.h"
 #include "core/screen_style.h"
@@ -19,7 +20,7 @@ ProfilePoints g_profile_points;
 
 namespace {
 
-constexpr double kDegree = 0.017453292519943295;
+using jc::kDegree;
 // No scaled length may come near what a pixel coordinate can hold.
 constexpr double kLongest = PIX_MAX_COORD / 8.0;
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/constants.h"
 #include "core/pixel_shapes.h"
 #include "detail/pixkit.h"
 #include "detail/pixkit_internal.h"
@@ -199,7 +200,7 @@ void Box(const ProfileFrame& f, const Sizes& z) {
 // ---------------------------------------------------------------------------
 // Drawing the turned lists.
 
-constexpr double kPi = PIX_PI;
+using jc::kPi;
 
 void Wedge(const ProfileFrame& f, int i, int leg, double start, double sweep) {
   if (leg <= 0) return;  // a weld of no size (a through-welded flange) shows nothing

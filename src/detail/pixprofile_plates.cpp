@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/constants.h"
 #include "core/pixel_shapes.h"
 #include "detail/pixkit.h"
 #include "detail/pixkit_internal.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-constexpr double kPi = PIX_PI;
+using jc::kPi;
 
 // The web-flange junction sizes in mm: root radii, or the weld legs of
 // fillet welds that fit the thinner of web and flange.

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "core/constants.h"
 #include "drawings/drawrec.h"
 #include "oli/oliarcs.h"
 #include "oli/olistate.h"
@@ -22,7 +23,7 @@ constexpr int kSteelPattern = 34;
 constexpr int kWasherPen = 4;
 constexpr int kWasherPattern = 26;
 constexpr int kWasherPlanPen = 13;
-constexpr double kGiven = 0.001;
+constexpr double kGiven = jc::kGivenValue;
 
 // Fill pattern, palette colour, the fill, then the outline in black.
 void Part(int pen, int pattern, int n, const double* xs, const double* ys, bool outline = true) {

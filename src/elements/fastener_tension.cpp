@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/constants.h"
 #include "core/textutil.h"
 #include "elements/fastener.h"
 #include "oli/olipara.h"
@@ -21,7 +22,7 @@ constexpr double kNoGammaM7Text = 0.1;
 // A preload of the record counts as given above this (N).
 constexpr double kPreloadGiven = 0.01;
 constexpr double kLimitTolerance = 0.001;
-constexpr double kGiven = 0.001;
+constexpr double kGiven = jc::kGivenValue;
 
 // k2 of Table 3.4; tension of rivets 0.6 f_ur A0, countersunk 0.7 of it.
 constexpr double kK2 = 0.9;

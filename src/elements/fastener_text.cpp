@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/constants.h"
 #include "core/textutil.h"
 #include "elements/fastener.h"
 #include "material/stbmat.h"
@@ -19,7 +20,7 @@ constexpr double kKiloNewton = 0.001;
 constexpr double kSquareCm = 0.01;
 constexpr double kIndentCm = 0.3;
 // A countersink depth or an engagement length counts as given above this.
-constexpr double kGiven = 0.001;
+constexpr double kGiven = jc::kGivenValue;
 // Preloads: given above 0.1 N, admissible up to F_p,C + 0.1 N.
 constexpr double kPreloadGiven = 0.1;
 constexpr double kPreloadTolerance = 0.1;

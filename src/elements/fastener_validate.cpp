@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/codepage.h"
+#include "core/constants.h"
 #include "core/textutil.h"
 #include "elements/fastener.h"
 #include "material/alguete.h"
@@ -23,7 +24,7 @@
 namespace {
 
 // A length or strength counts as given above this.
-constexpr double kGiven = 0.001;
+constexpr double kGiven = jc::kGivenValue;
 // f_yb above f_ub by less than this is taken as f_ub, by more it is an error.
 constexpr double kStrengthTolerance = 0.1;
 // Tolerance of the admissibility limits on strengths and diameters.

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/constants.h"
 #include "core/runmode.h"
 #include "core/textutil.h"
 #include "elements/fastener_text.h"
@@ -23,7 +24,7 @@
 namespace {
 
 // A value counts as given above this.
-constexpr double kGiven = 0.001;
+constexpr double kGiven = jc::kGivenValue;
 constexpr double kMinThickness = 1.0;
 // Distances or thicknesses of the two plates that differ by more than this
 // are checked for each plate.

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "core/codepage.h"
+#include "core/constants.h"
 #include "core/textutil.h"
 #include "core/utilisation.h"
 #include "elements/fastener.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-constexpr double kGiven = 0.001;
+constexpr double kGiven = jc::kGivenValue;
 constexpr double kNegative = -0.001;
 constexpr double kAreaGiven = 0.1;
 constexpr double kNotDeterminable = 999.999;

@@ -2,6 +2,7 @@
 
 #include "elements/fgroup_input.h"
 
+#include "core/constants.h"
 #include "core/textutil.h"
 #include "elements/fastener_text.h"
 #include "elements/fgroup_slip.h"
@@ -14,7 +15,7 @@ const char g_fgroup_kind_names[FGROUP_KIND_NAMES][21] = {"Schraube", "Niet", "In
 
 namespace {
 
-constexpr double kGiven = 0.001;
+constexpr double kGiven = jc::kGivenValue;
 constexpr double kLengthGiven = 0.01;
 constexpr double kAreaGiven = 0.1;
 constexpr double kIndent = 0.3;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/constants.h"
 #include "core/textutil.h"
 #include "core/utilisation.h"
 #include "elements/fastener.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-constexpr double kGiven = 0.001;
+constexpr double kGiven = jc::kGivenValue;
 constexpr double kNegative = -0.001;
 constexpr double kTensionGiven = 0.1;  // N
 constexpr double kGeometryTolerance = 0.01;  // mm

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/constants.h"
 #include "core/textutil.h"
 #include "elements/fastener.h"
 #include "material/steelgrade.h"
@@ -29,7 +30,7 @@ constexpr double kNegative = -0.001;
 // Distances of the bearing rules count as given above this, p1 and e2 of the
 // single-lap and edge-bolt rules above kGiven.
 constexpr double kDistanceGiven = 0.1;
-constexpr double kGiven = 0.001;
+constexpr double kGiven = jc::kGivenValue;
 
 // Shear: α_v of Table 3.4; the thread of 4.6, 5.6 and 8.8 takes 0.6.
 constexpr double kAlphaV = 0.6;

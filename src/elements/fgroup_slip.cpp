@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "core/constants.h"
 #include "core/ctools.h"
 #include "core/textutil.h"
 #include "elements/fastener.h"
@@ -22,7 +23,7 @@ constexpr double kNoGamma = 0.001;
 constexpr double kNegative = -0.001;
 // A tension force or a user preload counts as given above this (N); a user
 // preload may exceed F_p,C by this much.
-constexpr double kGiven = 0.001;
+constexpr double kGiven = jc::kGivenValue;
 constexpr double kPreloadTolerance = 0.1;
 // A length of block tearing and a pitch of the angle count as given from this.
 constexpr double kLengthGiven = 0.001;

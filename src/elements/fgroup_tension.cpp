@@ -9,6 +9,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/constants.h"
 #include "core/textutil.h"
 #include "elements/fastener.h"
 #include "material/concrete.h"
@@ -23,7 +24,7 @@ constexpr double kKiloNewton = 0.001;
 constexpr double kSquareCm = 0.01;
 constexpr double kNoGamma = 0.001;
 constexpr double kNegative = -0.001;
-constexpr double kGiven = 0.001;
+constexpr double kGiven = jc::kGivenValue;
 // Two values differ in the printout by more than this (N).
 constexpr double kDiffers = 1.0;
 // Concrete strengths above C50/60 are not used for anchors.

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/constants.h"
 #include "core/textutil.h"
 #include "elements/fastener_text.h"
 #include "elements/fgroup.h"
@@ -22,7 +23,7 @@
 namespace {
 
 constexpr double kKiloNewton = 0.001;
-constexpr double kGiven = 0.001;
+constexpr double kGiven = jc::kGivenValue;
 constexpr double kNegative = -0.001;
 constexpr char kCategoryLetters[] = "-ABCDE";
 

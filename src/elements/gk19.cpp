@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/constants.h"
 #include "core/textutil.h"
 #include "core/utilisation.h"
 #include "material/steelgrade.h"
@@ -17,7 +18,7 @@ namespace {
 
 constexpr int kTextVersion = 4;
 constexpr double kIndent = 0.3;
-constexpr double kGiven = 0.001;
+constexpr double kGiven = jc::kGivenValue;
 // Plate flags of the printout: thickness, material with beta_w.
 constexpr int kPlatePrint = PLATE_THICKNESS | PLATE_PRINT_BETA_W | PLATE_MATERIAL;
 

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "core/constants.h"
 #include "core/msg.h"
 #include "core/runmode.h"
 #include "core/textutil.h"
@@ -34,11 +35,11 @@ namespace {
 constexpr int kGeometryVersion = 3;
 constexpr int kConnectionVersion = 7;
 
-constexpr double kPi = 3.14159265358979323846;
+using jc::kPi;
 constexpr double kSqrt3 = 1.7320508075688772;
 constexpr double kEqualTolerance = 0.01;
 // Forces, lengths and strengths count as given above this.
-constexpr double kGiven = 0.001;
+constexpr double kGiven = jc::kGivenValue;
 // Thick plates of the German annex take the strength of the range up to 40 mm.
 constexpr double kThickPlate = 40.001;
 constexpr double kPlateIndent = 0.3;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/constants.h"
 #include "core/textutil.h"
 #include "elements/weld.h"
 #include "sections/profcheck.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr double kGiven = 0.001;
+constexpr double kGiven = jc::kGivenValue;
 constexpr double kFillerGiven = 0.01;
 constexpr double kDefaultTheta = 90.0;
 constexpr int kDefaultPlateFlags = 65;  // thickness and material

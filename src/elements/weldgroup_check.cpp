@@ -12,6 +12,7 @@
 #include <numbers>
 #include <type_traits>
 
+#include "core/constants.h"
 #include "core/ulmo.h"
 #include "core/textutil.h"
 #include "elements/weld.h"
@@ -29,7 +30,7 @@ namespace {
 
 WeldgroupSectionDrawer s_drawer = nullptr;
 
-constexpr double kGiven = 0.001;
+constexpr double kGiven = jc::kGivenValue;
 constexpr double kNoWeld = 0.1;          // a throat or a length up to this is none
 constexpr double kSymmetryLimit = 0.01;  // kN, kNm and mm
 constexpr double kEndTolerance = 0.1;    // end points this far outside the profile are dropped

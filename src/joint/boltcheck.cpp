@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/constants.h"
 #include "core/textutil.h"
 #include "elements/fastener.h"
 #include "joint/gkshared.h"
@@ -24,9 +25,9 @@ namespace {
 constexpr double kTolerance = 0.001;
 constexpr double kFlangeGiven = 0.01;
 constexpr double kRowInOverhang = 0.01;
-constexpr double kGiven = 0.1;
+constexpr double kGiven = jc::kGivenLength;
 constexpr double kSqrt2 = 1.4142135623730951;
-constexpr double kDegree = 0.017453292519943295;
+using jc::kDegree;
 constexpr double kSpace = 0.3;
 constexpr int kAcross = 0;
 constexpr int kAlong = 1;

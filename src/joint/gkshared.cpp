@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/constants.h"
 #include "core/textutil.h"
 #include "oli/olipara.h"
 #include "oli/olipoints.h"
@@ -16,7 +17,7 @@ constexpr double kNegligibleHigh = 2.5 - 0.001;
 // Web-plate checks: lengths and strengths.
 constexpr double kLengthTolerance = 0.05;
 constexpr double kStrengthTolerance = 0.1;
-constexpr double kGiven = 0.1;
+constexpr double kGiven = jc::kGivenLength;
 constexpr double kKnown = 0.001;
 constexpr double kSqrt2 = 1.4142135623730951;
 constexpr double kSteelModulus = 210000.0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/constants.h"
 #include "core/textutil.h"
 #include "elements/weld.h"
 #include "joint/boltcheck.h"
@@ -23,10 +24,10 @@ namespace {
 SplicePlateWidthsCheck splice_widths = Splice_Check_Plate_Widths;
 SpliceBoltSpacingCheck splice_spacing = Splice_Check_Bolt_Spacing;
 
-constexpr double kGiven = 0.1;
+constexpr double kGiven = jc::kGivenLength;
 constexpr double kTolerance = 0.001;
 constexpr double kAngleTolerance = 0.1;
-constexpr double kDegree = 0.017453292519943295;
+using jc::kDegree;
 constexpr double kSpace = 0.3;
 constexpr double kOverhangFactor = 0.8;
 

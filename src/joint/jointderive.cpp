@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/constants.h"
 #include "core/textutil.h"
 #include "elements/fastener.h"
 #include "elements/weld.h"
@@ -13,9 +14,9 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kDegree = 0.017453292519943295;
-constexpr double kGiven = 0.1;
+using jc::kPi;
+using jc::kDegree;
+constexpr double kGiven = jc::kGivenLength;
 constexpr double kTolerance = 0.001;
 constexpr double kOverhangFactor = 0.8;  // the plate may stand back 0.8 t_f behind a flange face
 constexpr double kButtReduction = 0.8;

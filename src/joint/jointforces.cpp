@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/constants.h"
 #include "core/textutil.h"
 #include "joint/last_anschluss.h"
 #include "oli/olidoc.h"
@@ -18,7 +19,7 @@ CombinationUtilisationFn utilisation_reader = nullptr;
 constexpr double kShown = 0.001;
 constexpr double kToKn = 0.001;
 constexpr double kToKnm = 0.000001;
-constexpr double kDegree = 0.017453292519943295;
+using jc::kDegree;
 constexpr int kListLimit = 4;
 constexpr int kWideTableColumns = 9;
 constexpr int kLongTableRows = 20;

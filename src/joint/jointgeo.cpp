@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/constants.h"
 #include "core/textutil.h"
 #include "material/steelgrade.h"
 #include "members/csclass.h"
@@ -13,7 +14,7 @@
 namespace {
 
 // A plate dimension below this is not given.
-constexpr double kGiven = 0.1;
+constexpr double kGiven = jc::kGivenLength;
 // A bolt row lies below the top projection of the end plate beyond this.
 constexpr double kRowTolerance = 0.001;
 
@@ -156,7 +157,7 @@ void Joint_Get_Tension_Plate_For_Side(const ConnectionModel* m, int side, int fl
 
 namespace {
 
-constexpr double kDegree = 0.017453292519943295;
+using jc::kDegree;
 constexpr double kSqrt2 = 1.4142135623730951;
 // An angle difference below this is no inclination, no haunch.
 constexpr double kAngleTolerance = 0.1;

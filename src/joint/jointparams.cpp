@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/constants.h"
 #include "core/textutil.h"
 #include "elements/fastener.h"
 #include "elements/fastener_text.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-constexpr double kGiven = 0.1;
+constexpr double kGiven = jc::kGivenLength;
 constexpr double kTolerance = 0.001;
 constexpr double kShown = 0.01;
 constexpr double kIndentStep = 0.3;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/constants.h"
 #include "core/textutil.h"
 #include "joint/checkout.h"
 #include "joint/gkshared.h"
@@ -18,13 +19,13 @@
 
 namespace {
 
-constexpr double kGiven = 0.1;
+constexpr double kGiven = jc::kGivenLength;
 constexpr double kTolerance = 0.001;
 constexpr double kThroatAbsent = 0.01;
 constexpr double kMinimumThroat = 3.0;  // EN 1993-1-8 4.5.2(2)
 constexpr double kAngleTolerance = 0.1;
 constexpr double kSteepestHaunch = 45.001;
-constexpr double kDegree = 0.017453292519943295;
+using jc::kDegree;
 constexpr double kSqrt2 = 1.4142135623730951;
 constexpr double kInverseSqrt2 = 0.7071067811865475;
 

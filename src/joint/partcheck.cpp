@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/constants.h"
 #include "core/textutil.h"
 #include "elements/fastener.h"
 #include "joint/gkshared.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr double kGiven = 0.1;
+constexpr double kGiven = jc::kGivenLength;
 constexpr double kTolerance = 0.001;
 constexpr double kSqrt2 = 1.4142135623730951;
 constexpr double kThroatAbsent = 0.01;

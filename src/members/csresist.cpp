@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/constants.h"
 #include "core/textutil.h"
 #include "core/utilisation.h"
 #include "material/steelgrade.h"
@@ -25,7 +26,7 @@
 namespace {
 
 constexpr double kSqrt3 = 1.7320508075688772;
-constexpr double kPi = 3.14159265358979323846;
+using jc::kPi;
 
 // Orientations of the section descriptor.
 constexpr int kPlainSection = 0;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/constants.h"
 #include "core/textutil.h"
 #include "core/utilisation.h"
 #include "material/stbplate.h"
@@ -23,7 +24,7 @@ namespace {
 
 constexpr double kInverseSqrt3 = 0.5773502691896258;
 constexpr double kTwoPi = 6.283185307179586;
-constexpr double kPi = 3.14159265358979323846;
+using jc::kPi;
 // A check whose resistance is gone: failed, and never an infinite value.
 constexpr double kNoResistance = 1000.0;
 

@@ -1,5 +1,6 @@
 // Closed-form section values of basic shapes and parametric profiles.
 
+#include "core/constants.h"
 #include "sections/basicshape.h"
 
 #include <algorithm>
@@ -8,7 +9,7 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using jc::kPi;
 
 struct Rect {
   double b, h;  // width along y, height along z

@@ -5,11 +5,12 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/constants.h"
 #include "sections/dwqb.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using jc::kPi;
 constexpr double kQuarterPi = kPi / 4.0;
 constexpr double kHalfPi = kPi / 2.0;
 constexpr double kRotationMin = 1e-6;  // principal angles below it are not rotated

@@ -5,11 +5,12 @@
 #include <cmath>
 #include <vector>
 
+#include "core/constants.h"
 #include "sections/dwqb.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using jc::kPi;
 
 // Direction of a line folded into (0, pi].
 double FoldedAngle(const DwqbLine* l) {

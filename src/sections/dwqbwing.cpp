@@ -5,12 +5,13 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/constants.h"
 #include "sections/dwqb.h"
 #include "sections/dwqboutl.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using jc::kPi;
 constexpr double kTwoPi = 2.0 * kPi;
 
 // The node whose lines are being sorted (read by the comparison).

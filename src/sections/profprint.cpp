@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/constants.h"
 #include "core/textutil.h"
 #include "oli/olipara.h"
 #include "oli/verdict.h"
@@ -15,7 +16,7 @@
 namespace {
 
 constexpr double kEqual = 0.001;
-constexpr double kGiven = 0.1;  // a radius or throat counts as given above it
+constexpr double kGiven = jc::kGivenLength;  // a radius or throat counts as given above it
 
 bool Equal(double a, double b) { return std::fabs(a - b) < kEqual; }
 bool Given(double v) { return v > kGiven; }

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/constants.h"
 #include "material/profil.h"
 #include "material/stguete.h"
 #include "oli/olipara.h"
@@ -18,7 +19,7 @@
 namespace {
 
 constexpr double kSqrt3 = 1.7320508075688772;
-constexpr double kPi = 3.14159265358979323846;
+using jc::kPi;
 constexpr double kRangeEmpty = 1000.0;
 constexpr double kBandLow = 0.995;
 constexpr double kBandHigh = 1.0;

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/constants.h"
 #include "sections/xsfactor.h"
 #include "sections/xsinteg.h"
 #include "sections/xssolve.h"
@@ -14,7 +15,7 @@
 namespace {
 
 constexpr double kDegrees = 57.29577951308232;
-constexpr double kPi = 3.14159265358979323846;
+using jc::kPi;
 const XsintegSolverControl kControl = {1e-6, 100};
 
 XmasqueSection* g_registered = nullptr;

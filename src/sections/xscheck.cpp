@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/constants.h"
 #include "material/alguete.h"
 #include "material/stguete.h"
 #include "oli/olipara.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using jc::kPi;
 constexpr double kSqrt3 = 1.7320508075688772;
 constexpr double kDefaultAluC = 1.2;
 

@@ -9,13 +9,14 @@
 #include <cstring>
 #include <utility>
 
+#include "core/constants.h"
 #include "core/numeric.h"
 
 XsintegCurveModifier g_xsinteg_curve_modifier = {0.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 0};
 
 namespace {
 
-constexpr double kPi = NUM_PI;
+using jc::kPi;
 constexpr double kTwoPi = NUM_TWO_PI;
 
 // Gauss-Legendre on [0, 1].

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/constants.h"
 #include "material/alguete.h"
 #include "material/stguete.h"
 #include "sections/dwqb.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using jc::kPi;
 constexpr double kDegrees = 57.29577951308232;
 constexpr const char kBeta[] = "\xBB";
 constexpr const char kGamma[] = "\xC0";

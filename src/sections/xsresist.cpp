@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "core/constants.h"
 #include "material/alguete.h"
 #include "material/profil.h"
 #include "material/stguete.h"
@@ -28,7 +29,7 @@ static_assert(offsetof(TsvexResult, further_d) + 2 * sizeof(double) - offsetof(T
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using jc::kPi;
 constexpr double kSqrt3 = 1.7320508075688772;
 
 // Slots of the thin-walled section values (cm).

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/constants.h"
 #include "core/pixel_shapes.h"
 #include "core/screen_style.h"
 #include "platform/kvrowin.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using jc::kPi;
 
 // The section's values in mm and radians.
 struct WeldModel {

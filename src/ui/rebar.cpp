@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/constants.h"
 #include "core/numeric.h"
 #include "platform/kvrowin.h"
 #include "ui/ui_world.h"
@@ -15,7 +16,7 @@ const double g_rebar_diameters[REBAR_DIAMETERS] = {0.006, 0.008, 0.010, 0.012, 0
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using jc::kPi;
 constexpr int kMaxBars = 10000;
 
 double Rounded(double v) { return Round_To_Decimals(v, 6); }

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/constants.h"
 #include "core/numeric.h"
 #include "core/polygon2d.h"
 #include "core/textutil.h"
@@ -21,7 +22,7 @@ double s_x0 = 0, s_y0 = 0, s_angle = 0, s_sx = 1.0, s_sy = 1.0;
 int s_line_width = 1;
 int s_line_style = 0;
 constexpr int kCircleSteps = 72;
-constexpr double kPi = 3.14159265358979323846;
+using jc::kPi;
 
 int Round_Px(double v) { return v >= 0 ? int(v + 0.5) : int(v - 0.5); }
 

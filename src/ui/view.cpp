@@ -8,6 +8,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "core/jc_assert.h"
 #include "core/memory.h"
 #include "core/textutil.h"
 #include "platform/kvrowin.h"
@@ -24,7 +25,10 @@ const char* const kShortcutSettings[4] = {"UseSheetBreakShortKey", "UseSheetOkSh
                                           "UseSheetJumpShortKey"};
 
 // The record of a slot in use or reserved; null for a bad index or a free slot.
+// -1 (no view: the table was full) and an index past the table are passed
+// on by callers and ignored everywhere; a smaller number no function gives.
 ScrollableViewArea* Used(int view) {
+  JC_ASSERT(view >= -1);
   if (view < 0 || view >= VIEW_MAX_AREAS || g_view_areas[view].area < 0) return nullptr;
   return &g_view_areas[view];
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/constants.h"
 #include "core/textutil.h"
 #include "joint/gkshared.h"
 #include "joint/jointgeo.h"
@@ -21,7 +22,7 @@ int g_konsole_validity_note_pending = 0;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using jc::kPi;
 constexpr double kMinWeld = 3.0;  // smallest effective throat, EN 1993-1-8 4.5.2 (2)
 
 double Cos_Deg(double a) { return std::cos(a * kPi / 180.0); }

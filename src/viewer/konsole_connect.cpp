@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/constants.h"
 #include "elements/fastener.h"
 #include "elements/weld.h"
 #include "joint/gkshared.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using jc::kPi;
 constexpr double kMinWeld = 3.0;
 constexpr double kMaxAngle = 70.0;
 const char* const kSideNames[2] = {"rechts", "links"};

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/constants.h"
 #include "core/memory.h"
 #include "core/textutil.h"
 #include "joint/jointread.h"
@@ -15,7 +16,7 @@
 namespace {
 
 constexpr double kLoaded = 0.001;  // N or Nmm
-constexpr double kDegree = 0.017453292519943295;
+using jc::kDegree;
 constexpr int kLoadsVersion = 0;
 constexpr int kMinUltimate = 1;
 constexpr int kMinFatigue = 2;

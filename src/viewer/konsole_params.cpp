@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/constants.h"
 #include "elements/fastener_text.h"
 #include "joint/jointdefaults.h"
 #include "joint/jointgeo.h"
@@ -18,10 +19,10 @@
 
 namespace {
 
-constexpr double kGiven = 0.1;
+constexpr double kGiven = jc::kGivenLength;
 constexpr double kTolerance = 0.001;
 constexpr double kSqrt2 = 1.4142135623730951;
-constexpr double kDegree = 0.017453292519943295;
+using jc::kDegree;
 const int kKindsI[] = {PROFILE_KIND_I, PROFILE_KIND_LIST_END};
 
 const char* P() { return g_oli_line_prefix; }

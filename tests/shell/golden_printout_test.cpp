@@ -3,17 +3,20 @@
 // of the example generator and the positions of the run tests, each in every
 // results mode (0 minimal … 4 governing combination), byte for byte.
 //
-// golden/printouts.sums holds name, size, FNV-1a hash and exit status of
-// every printout; golden/printouts.tar.xz the printouts themselves, for a
-// diff when one differs. A printout that differs is written to
-// JC_GOLDEN_ACTUAL (default: golden_actual in the working folder).
-// JC_GOLDEN_WRITE=<folder> writes every printout and the table there instead
-// of comparing (only on the program whose printouts are the reference).
+// golden/<position>.m<mode>.txt holds each printout as readable text with
+// its exit status (golden_text.h): a printout that changes shows in review
+// as the lines that changed. A printout that differs is reported with its
+// first differing lines and written to JC_GOLDEN_ACTUAL (default:
+// golden_actual in the working folder) for a diff. JC_GOLDEN_WRITE=<folder>
+// writes every golden text there instead of comparing; after a change of
+// the printouts on purpose, all are written anew from the current program
+// with (from the source folder, the program built in build/):
+//
+//   rm -f tests/shell/golden/*.txt && JC_GOLDEN_WRITE=tests/shell/golden SOURCE_DATE_EPOCH=1800000000 build/tests_shell --gtest_filter='GoldenPrintouts.*'
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -23,7 +26,6 @@
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "../anschluss/run_positions.h"
@@ -37,6 +39,8 @@
 #include "nad/nadprog.h"
 #include "joint/jointdefaults.h"
 #include "oli/olidoc.h"
+#include "golden_text.h"
+#include "in_process_program.h"
 #include "shell_fixture.h"
 
 #ifndef JC_SOURCE_DIR
@@ -46,140 +50,67 @@
 namespace {
 
 constexpr int kModes = 5;
-const char* const kSums = JC_SOURCE_DIR "/tests/shell/golden/printouts.sums";
+const char* const kGoldenDir = JC_SOURCE_DIR "/tests/shell/golden";
 
-struct Golden {
-  size_t size = 0;
-  uint64_t hash = 0;
-  int status = 0;
-};
-
-uint64_t Fnv1a(const std::string& bytes) {
-  uint64_t h = 14695981039346656037ull;
-  for (unsigned char c : bytes) {
-    h ^= c;
-    h *= 1099511628211ull;
-  }
-  return h;
+// "V003.m1" as the reader looks for it: the position and the mode.
+std::string Position_And_Mode(const std::string& name) {
+  const size_t dot = name.rfind(".m");
+  if (dot == std::string::npos) return name;
+  return "position " + name.substr(0, dot) + ", mode " + name.substr(dot + 2);
 }
 
-std::string Without_Printed_Record(const std::string& printout) {
-  std::string out;
-  out.reserve(printout.size());
-  for (size_t at = 0; at < printout.size();) {
-    size_t end = printout.find('\n', at);
-    end = end == std::string::npos ? printout.size() : end + 1;
-    if (printout.compare(at, 13, "#OLI_PRINTED ") != 0) out.append(printout, at, end - at);
-    at = end;
-  }
-  return out;
+// The folder given in the environment, as seen from where the test started:
+// the positions run in a folder of their own.
+std::string Folder_From_Environment(const char* variable, const char* otherwise) {
+  const char* v = std::getenv(variable);
+  const std::string folder = v && *v ? v : otherwise ? otherwise : "";
+  if (folder.empty()) return folder;
+  return std::filesystem::absolute(folder).lexically_normal().string();
 }
 
-std::map<std::string, Golden> Read_Sums() {
-  std::map<std::string, Golden> table;
-  std::ifstream in(kSums);
-  std::string name;
-  Golden g;
-  std::string hex;
-  while (in >> name >> g.size >> hex >> g.status) {
-    g.hash = std::strtoull(hex.c_str(), nullptr, 16);
-    table[name] = g;
-  }
-  return table;
-}
-
-// Compares each printout with the table, or writes it when asked to.
+// Compares each printout with its golden text, or writes it when asked to.
 class Ledger {
  public:
-  Ledger() {
-    const char* w = std::getenv("JC_GOLDEN_WRITE");
-    if (w && *w) write_ = w;
-    const char* a = std::getenv("JC_GOLDEN_ACTUAL");
-    actual_ = a && *a ? a : "golden_actual";
-    if (write_.empty()) table_ = Read_Sums();
-  }
-  ~Ledger() {
-    if (write_.empty() || lines_.empty()) return;
-    std::ofstream out(write_ + "/printouts.sums", std::ios::app);
-    out << lines_;
-  }
-  // The record of when the printout was written is left out: it is the one
-  // line that differs from run to run and from build to build.
+  Ledger()
+      : write_(Folder_From_Environment("JC_GOLDEN_WRITE", nullptr)),
+        actual_(Folder_From_Environment("JC_GOLDEN_ACTUAL", "golden_actual")) {}
   void Check(const std::string& name, const std::string& printout, int status) {
-    const std::string text = Without_Printed_Record(printout);
-    const uint64_t h = Fnv1a(text);
-    char line[160];
-    std::snprintf(line, sizeof line, "%s %zu %016" PRIx64 " %d\n", name.c_str(), text.size(), h, status);
+    const std::string text = golden_text::From_Printout(golden_text::Without_Printed_Record(printout), status);
+    checked_.push_back(name);
     if (!write_.empty()) {
-      std::filesystem::create_directories(write_ + "/printouts");
-      std::ofstream(write_ + "/printouts/" + name, std::ios::binary) << text;
-      lines_ += line;
+      std::filesystem::create_directories(write_);
+      std::ofstream(write_ + "/" + name + ".txt", std::ios::binary) << text;
       return;
     }
-    auto it = table_.find(name);
-    ASSERT_NE(it, table_.end()) << name << " is not in " << kSums;
-    const Golden& g = it->second;
-    const bool same = g.size == text.size() && g.hash == h && g.status == status;
-    if (!same) {
-      std::filesystem::create_directories(actual_);
-      std::ofstream(actual_ + "/" + name, std::ios::binary) << text;
-    }
-    EXPECT_TRUE(same) << name << ": " << text.size() << " bytes, status " << status << " (was " << g.size
-                      << " bytes, status " << g.status << "); written to " << actual_ << "/" << name
-                      << "; the reference: tar xJf tests/shell/golden/printouts.tar.xz printouts/" << name;
+    const std::string golden_file = std::string(kGoldenDir) + "/" + name + ".txt";
+    ASSERT_TRUE(std::filesystem::exists(golden_file)) << Position_And_Mode(name) << ": no " << golden_file;
+    const std::string golden = shelltest::Read_File(golden_file);
+    if (golden == text) return;
+    std::filesystem::create_directories(actual_);
+    const std::string actual_file = actual_ + "/" + name + ".txt";
+    std::ofstream(actual_file, std::ios::binary) << text;
+    ADD_FAILURE() << Position_And_Mode(name) << " differs from its golden text:\n"
+                  << golden_text::First_Differences(golden, text) << "  diff " << golden_file << " " << actual_file;
   }
   bool Writing() const { return !write_.empty(); }
+  const std::vector<std::string>& Checked() const { return checked_; }
 
  private:
-  std::string write_, actual_, lines_;
-  std::map<std::string, Golden> table_;
-};
-
-// The hooks the program's main registers, for the test's lifetime.
-struct ProgramHooks {
-  ProgramHooks() {
-    Nad_Set_Rule_Predicate(&Nad_Rule_Used_Always);
-    Nchw_Register_Result_Readers();
-    Weldgroup_Set_Section_Drawer(&Partdraw_Weldgroup_Section);
-  }
-  ~ProgramHooks() {
-    Nad_Set_Rule_Predicate(nullptr);
-    Joint_Register_Utilisation_Reader(nullptr);
-    Joint_Register_Beam_Weld_Lengths(nullptr);
-    Weldgroup_Set_Section_Drawer(nullptr);
-  }
-  ProgramHooks(const ProgramHooks&) = delete;
-  ProgramHooks& operator=(const ProgramHooks&) = delete;
-};
-
-// The program number each position sets in the environment, put back as it
-// was: the tests after these would otherwise run as the last position's program.
-struct AppEnvironment {
-  const char* old = std::getenv("JOINTCALC_APP");
-  std::string value = old ? old : "";
-  bool had = old != nullptr;
-  AppEnvironment() = default;
-  AppEnvironment(const AppEnvironment&) = delete;
-  AppEnvironment& operator=(const AppEnvironment&) = delete;
-  ~AppEnvironment() {
-    if (had)
-      setenv("JOINTCALC_APP", value.c_str(), 1);
-    else
-      unsetenv("JOINTCALC_APP");
-  }
+  std::string write_, actual_;
+  std::vector<std::string> checked_;
 };
 
 class GoldenPrintouts : public shelltest::ShellTest {
  protected:
   static void Set_App(int app) { JointTest::Set_App(app); }
   // Backwards: the order the fresh process never takes.
-  void Position_Files(bool backwards = false);
-  void Run_Test_Positions();
+  void Position_Files(Ledger& ledger, bool backwards = false);
+  void Run_Test_Positions(Ledger& ledger);
 };
 
 // The positions as files, run as the batch refresh runs them: the started
 // program reads the position anew for every mode and writes its printout.
-void GoldenPrintouts::Position_Files(bool backwards) {
+void GoldenPrintouts::Position_Files(Ledger& ledger, bool backwards) {
   ASSERT_TRUE(shelltest::Run_Example_Generator({"--verification"}, pos_));
   Install_Example();
   struct Position {
@@ -197,8 +128,7 @@ void GoldenPrintouts::Position_Files(bool backwards) {
   for (const std::string& k : keys) positions.push_back({k.c_str(), k == "V006" || k == "V025" ? 154 : k == "V007" ? 165 : 153});
 
   if (backwards) std::reverse(positions.begin(), positions.end());
-  Ledger ledger;
-  const ProgramHooks hooks;
+  const shelltest::ProgramHooks hooks;
   const shelltest::StartedProgramState restore;
   setenv("DATA", JC_BINARY_DIR "/data", 1);
   ASSERT_EQ(chdir(pos_.c_str()), 0);
@@ -238,9 +168,8 @@ void GoldenPrintouts::Position_Files(bool backwards) {
   }
 }
 
-void GoldenPrintouts::Run_Test_Positions() {
-  Ledger ledger;
-  const ProgramHooks hooks;
+void GoldenPrintouts::Run_Test_Positions(Ledger& ledger) {
+  const shelltest::ProgramHooks hooks;
   const shelltest::StartedProgramState restore;
   for (const runtest::RunPosition& p : runtest::kRunPositions) {
     Set_App(p.app);
@@ -258,28 +187,33 @@ void GoldenPrintouts::Run_Test_Positions() {
   }
 }
 
+// Every golden text has its printout: a position left out of the test
+// would otherwise pass unseen.
+void Expect_Every_Golden_Checked(const Ledger& ledger) {
+  std::vector<std::string> goldens;
+  for (const auto& e : std::filesystem::directory_iterator(kGoldenDir))
+    if (e.path().extension() == ".txt") goldens.push_back(e.path().stem().string());
+  std::vector<std::string> checked = ledger.Checked();
+  std::sort(goldens.begin(), goldens.end());
+  std::sort(checked.begin(), checked.end());
+  checked.erase(std::unique(checked.begin(), checked.end()), checked.end());
+  EXPECT_EQ(goldens, checked);
+}
+
 }  // namespace
 
 // One test in a fixed order: the position files first, as in a fresh
 // process, then the in-record positions and the files once more, backwards:
 // the interactive program computes one position after the other, and none
-// may take anything of the one before.
+// may take anything of the one before. All in this process: each run starts
+// from a state of its own.
 TEST_F(GoldenPrintouts, PositionFilesThenRunTestPositions) {
-  const AppEnvironment app;
-  Position_Files();
-  // The in-record positions change program state that no started program
-  // has and that the tests after them would inherit: they run in a child.
-  std::fflush(nullptr);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    Run_Test_Positions();
-    // Written once, from the fresh order.
-    if (!Ledger().Writing()) Position_Files(true);
-    std::fflush(nullptr);
-    _exit(::testing::Test::HasFailure() ? 1 : 0);
-  }
-  int status = -1;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the in-record positions differ (see above)";
+  const shelltest::AppEnvironment app;
+  Ledger ledger;
+  Position_Files(ledger);
+  Run_Test_Positions(ledger);
+  // Written once, from the fresh order.
+  if (!ledger.Writing()) Position_Files(ledger, true);
+  const char* only = std::getenv("JC_GOLDEN_ONLY");
+  if (!ledger.Writing() && !(only && *only)) Expect_Every_Golden_Checked(ledger);
 }
