@@ -61,7 +61,8 @@ int Gk08_Calc_Resistance(Gk08Record* r, OliDoc* report, int detail) {
   const double indent = Oli_Para_Get_Left_Indent();
   const double b = r->b_eff_t_wb;
 
-  // 2.
+  // The effective width b_eff,t,wb: l_eff of the end plate's T-stub,
+  // EN 1993-1-8 6.2.6.8(2).
   if (report && detail == 1) {
     Oli_Write_Text(report, "%swirksame Breite b╬\\eff,t,wb╬r = %.1lf mm  (l╬\\eff╬r aus Gk 5)\n", p, b);
   } else if (full) {
@@ -72,7 +73,7 @@ int Gk08_Calc_Resistance(Gk08Record* r, OliDoc* report, int detail) {
     Oli_Para_Set_Left_Indent(indent);
   }
 
-  // 3. (6.22)
+  // EN 1993-1-8 6.2.6.8(1), (6.22).
   double F = r->fracture_form ? Over(b * r->t_wb * r->material.tensile_strength, r->gamma_M2)
                               : Over(b * r->t_wb * r->material.yield_strength, r->gamma_M0);
   if (report) {
@@ -91,7 +92,7 @@ int Gk08_Calc_Resistance(Gk08Record* r, OliDoc* report, int detail) {
     Oli_Write_Text(report, "\n");
   }
 
-  // 4. Welds between end plate and web, EN 1993-1-8 4.5.3.
+  // Welds between end plate and web, EN 1993-1-8 4.5.3.
   if (r->web_welds && r->a > kGiven && r->gamma_M2 > kTol) {
     PlateRecord plate;
     Plate_Init(&plate);
@@ -136,7 +137,6 @@ int Gk08_Calc_Resistance(Gk08Record* r, OliDoc* report, int detail) {
   }
   if (report) Oli_Para_Set_Left_Indent(indent);
 
-  // 5.
   r->F_t_wb_Rd = F;
   return Gk_Resistance_Result(F, report);
 }

@@ -48,7 +48,7 @@ int Gk10_Calc_Resistance(Gk10Record* r, OliDoc* report, int detail) {
   Gk10_Clear_Results(r);
   const char* p = g_oli_line_prefix;
   const char* dot = g_oli_mult_dot;
-  // 1.
+  // One bolt with the plates it clamps.
   FastenerGroupRecord group;
   Fgroup_Init(&group);
   Fastener_Copy(&r->fastener, &group.fastener);
@@ -61,9 +61,9 @@ int Gk10_Calc_Resistance(Gk10Record* r, OliDoc* report, int detail) {
   group.partial_factors = &factors;
   group.options = r->group_option;
   group.tension_category = r->category;
-  // 2.
   if (report && detail >= 2) Oli_Write_Text(report, "%sKategorie der Zugverbindung %s:\n", p, Category_Letter(r->category));
-  // 3. One bolt stands for all n.
+  // One bolt stands for all n: tension and punching shear, EN 1993-1-8
+  // Table 3.4.
   double F = 0.0;
   if (r->tension_check) {
     if (Fgroup_Tension_Resistance(&group, report, detail)) return Gk_Resistance_Result(0.0, report);
@@ -76,9 +76,7 @@ int Gk10_Calc_Resistance(Gk10Record* r, OliDoc* report, int detail) {
     if (Fgroup_Punching_Resistance(&group, report, detail)) return Gk_Resistance_Result(0.0, report);
     F = group.b_p_rd;
   }
-  // 4.
   r->F_tp_Rd = r->n * F;
-  // 5.
   if (report && (r->tension_check || r->punching_check)) {
     const bool both = r->tension_check && r->punching_check;
     const double kN = r->F_tp_Rd * 0.001;
@@ -106,7 +104,6 @@ int Gk10_Calc_Resistance(Gk10Record* r, OliDoc* report, int detail) {
                      r->n, dot, kN);
     }
   }
-  // 6.
   return Gk_Resistance_Result(r->F_tp_Rd, report);
 }
 
