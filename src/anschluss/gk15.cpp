@@ -69,7 +69,7 @@ double Allowable_Pressure(const Gk15Record* r, double S, bool S_defined, double*
   return S_defined && std::pow(S, 0.75) > 42.0 / 16.2 ? 42.0 : *uncapped;
 }
 
-// Step 13: the bolts through the layer as pins with the thread in the shear
+// The bolts through the layer as pins with the thread in the shear
 // plane; U of the group, -1 when the group check fails.
 double Check_Bolts(Gk15Record* r, int n_d, OliDoc* report, int detail) {
   const char* p = g_oli_line_prefix;
@@ -150,20 +150,19 @@ int Gk15_Prepare_Input(Gk15Record* r, OliDoc* report, int, int message_flag) {
   if (!r) return 1;
   const char* p = g_oli_line_prefix;
   int error = 0;
-  // 1.
+  // Without a load there is nothing to transfer.
   if (std::fabs(r->N_k) < kTol && std::fabs(r->M_k) < kTol && r->F_p_C < kTol) {
     if (report)
       Oli_Write_Text(report, "%skeine Belastung vorhanden  ê  Tragfähigkeit nicht ermittelbar %s\n", p,
                      Verdict_Failure_Mark());
     error = 1;
   }
-  // 2.
   if (Plate_Validate(&r->layer, report, message_flag, PLATE_THICKNESS | PLATE_WIDTH | PLATE_LENGTH, "Trennschicht: "))
     error = 1;
   if (Fastener_Validate(&r->bolts, report, message_flag)) error = 1;
-  // 3.
+  // The layer's compression u_e lies within its thickness.
   r->u_e = std::clamp(r->u_e, 0.0, std::max(r->layer.thickness, 0.0));
-  // 4.
+  // The factors and dimensions every check needs.
   const double needed[] = {r->gamma_Me, r->gamma_M0, r->gamma_M2, r->e_s, r->z_se, r->t_p, r->t_fb, r->h_b};
   for (double v : needed)
     if (!(v >= kMissing)) error = 1;
@@ -174,13 +173,13 @@ int Gk15_Prepare_Input(Gk15Record* r, OliDoc* report, int, int message_flag) {
       Oli_Write_Text(report, "%sAnzahl der Schraubenreihen n = %d > 20 %s\n", p, r->n_s, Verdict_Failure_Mark());
     error = 1;
   }
-  // 5.
+  // The layer is no thicker than the end plate.
   const double t_e = r->layer.thickness, h_e = r->layer.length;
   if (t_e > r->t_p + kTol) {
     if (report) Oli_Write_Text(report, "%sDie Trennschichtdicke ist größer als die Stirnblechdicke %s\n", p, Verdict_Failure_Mark());
     error = 1;
   }
-  // 6. The layer covers the beam's height: neither beam edge lies beyond
+  // The layer covers the beam's height: neither beam edge lies beyond
   // the layer's. (The edge margin must not excuse an overhang: without a
   // margin the margin term would let any overhang pass.)
   const double D_o = r->e_s - r->z_se;
@@ -189,7 +188,7 @@ int Gk15_Prepare_Input(Gk15Record* r, OliDoc* report, int, int message_flag) {
     if (report) Oli_Write_Text(report, "%sDie Trennschichtlänge deckt nicht die gesamte Trägerhöhe ab %s\n", p, Verdict_Failure_Mark());
     error = 1;
   }
-  // 7.
+  // A given preload at most the bolt's F_p,C, EN 1993-1-8 3.9.1(2), (3.7).
   if (r->F_p_C > kMissing) {
     const double allowed = Fgroup_Preload_Force(r->bolts.tensile_strength, r->bolts.stress_area, 0.0, nullptr, 0);
     if (r->F_p_C > allowed + kTol) {
@@ -237,7 +236,7 @@ void Compute_Stresses(Gk15Record* r) {
     if (In_Tension(r, *s, i, h_e)) ++s->tension_rows;
 }
 
-// Step 6: the bolt tensions of the rows in the tension zone, given or from
+// The bolt tensions of the rows in the tension zone, given or from
 // the elastic tension zone.
 void Compute_Bolt_Tensions(Gk15Record* r) {
   Gk15Steps* s = &r->steps;
@@ -499,7 +498,6 @@ int Gk15_Calc_Resistance(Gk15Record* r, OliDoc* report, int detail) {
   const char* dot = g_oli_mult_dot;
   const double indent = Oli_Para_Get_Left_Indent();
   const double t_e = r->layer.thickness, b_e = r->layer.width, h_e = r->layer.length;
-  // 2.
   if (report) {
     Oli_Write_Text(report, "%sDie Berechnung erfolgt für Baulager nach Art des Kerncompactlagers der Calenberg Ingenieure GmbH", p);
     Oli_Write_Text(report, ",\n%s  Zulassung als Baulager bis %s", p,
@@ -520,17 +518,17 @@ int Gk15_Calc_Resistance(Gk15Record* r, OliDoc* report, int detail) {
                      p, r->F_p_C * 0.001);
     if (detail > 0) Oli_Para_Add_Space_Before(0.1);
   }
-  // 3.
   const double h_m = Gk15_Check_Layer(r, report, detail);
   if (h_m < -kTol) return 1;
   if (r->layer_only) return 0;
-  // 4.
   if (h_m < kTol) {
     r->F_c_e_Rd = r->A_eff = 0.0;
     if (report) Oli_Write_Text(report, "%sTrennschicht nicht belastet  ê  F╬\\c,e,Rd╬r = ý\n", p);
     return 0;
   }
-  // 5.
+  // The loaded width of the layer: the beam flange, the spread
+  // h = sqrt(2)·a_p + 1.25·t_p + t_e/2 on one side and at most h, up to the
+  // layer's edge, on the other.
   const double h = kSqrt2 * r->a_p + 1.25 * r->t_p + t_e / 2.0;
   const double u_b = h_e + r->e_s - (r->z_se + r->h_b);
   const double b_eff = r->t_fb + h + std::min(u_b, h);
@@ -538,7 +536,6 @@ int Gk15_Calc_Resistance(Gk15Record* r, OliDoc* report, int detail) {
   if (r->approval == GK15_APPROVAL_2029) f_e *= kFiveSevenths;
   r->A_eff = b_e * b_eff;
   r->F_c_e_Rd = r->gamma_Me > kTol ? r->A_eff * f_e / r->gamma_Me : 0.0;
-  // 6.
   if (report) {
     Oli_Write_Text(report, "%s%sTragfähigkeit eines Stirnblechstoßes mit thermischer Trennschicht:\n", p, detail > 0 ? "╬H" : "");
     if (detail > 0) Oli_Para_Set_Left_Indent(indent + 0.3);
@@ -564,7 +561,6 @@ int Gk15_Calc_Resistance(Gk15Record* r, OliDoc* report, int detail) {
     Oli_Write_Text(report, "\n");
     Oli_Para_Set_Left_Indent(indent);
   }
-  // 7.
   return Gk_Resistance_Result(r->F_c_e_Rd, report);
 }
 
