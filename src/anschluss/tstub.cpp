@@ -423,7 +423,7 @@ const EdgePairTexts kEveryFlangePair = {
     "%s%sAbstand der Schraubenachse zum freien Rand e╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n",
     "%s%sAbstand der Schraubenachse zum Flanschanschnitt m╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n"};
 
-// 4. The four-bolt methods other than the textbook's take single rows beside a stiffener only.
+// The four-bolt methods other than the textbook's take single rows beside a stiffener only.
 int Check_Four_Bolt_Rows(const DistanceCheck& c) {
   TstubRecord* r = c.r;
   const int kind = c.kind;
@@ -455,14 +455,14 @@ int Check_Four_Bolt_Rows(const DistanceCheck& c) {
   return result;
 }
 
-// 7. Given lengths: only the distances to the edge and the web.
+// Given lengths: only the distances to the edge and the web.
 int Check_Given_Length_Distances(const DistanceCheck& c) {
   const TstubRecord* r = c.r;
   if (c.kind != TSTUB_EXTENDED) return Check_Edge_Pair(c, r->e, r->m, kGivenWebPair);
   return Check_Edge_Pair(c, r->e1, r->m1, kGivenFlangePair);
 }
 
-// 8. Every distance.
+// Every distance.
 int Check_Every_Distance(const DistanceCheck& c) {
   TstubRecord* r = c.r;
   const int kind = c.kind;
@@ -513,7 +513,7 @@ int Check_Every_Distance(const DistanceCheck& c) {
 
 int Tstub_Check_Distances(TstubRecord* r, int kind, double d_p, OliDoc* report, int message_boxes) {
   if (!r) return 1;
-  // 1.-2. The bolt count and the flags the kind allows.
+  // The bolt count and the flags the kind allows.
   if (r->bolts_per_row != 2 && r->bolts_per_row != 4) r->bolts_per_row = 2;
   if (kind == TSTUB_COLUMN_FLANGE) r->bolts_per_row = 2;
   const bool four = r->bolts_per_row == 4;
@@ -534,7 +534,7 @@ int Tstub_Check_Distances(TstubRecord* r, int kind, double d_p, OliDoc* report, 
   const int mode = r->distance_check_mode;
   const bool boxes = message_boxes && mode == TSTUB_CHECK_REFUSE;
 
-  // 3. Prefixes.
+  // Prefixes.
   g_box_prefix[0] = '\0';
   g_report_prefix[0] = '\0';
   if (boxes || report) {
@@ -549,9 +549,8 @@ int Tstub_Check_Distances(TstubRecord* r, int kind, double d_p, OliDoc* report, 
   const char* rp = g_report_prefix;
   const DistanceCheck c{r, kind, d_p, 0.5 * d_p, report, boxes, group, four, p, bp, rp};
 
-  // 4.
   int result = Check_Four_Bolt_Rows(c);
-  // 5. Given lengths.
+  // Given lengths.
   if (r->lengths_given && (r->l_eff_1 < kTol || r->l_eff_2 < kTol)) {
     if (boxes) PrintMessage("%swirksame Längen ▓leff,1 ¾ 0  oder  ▓leff,2 ¾ 0", bp);
     if (report)
@@ -559,10 +558,10 @@ int Tstub_Check_Distances(TstubRecord* r, int kind, double d_p, OliDoc* report, 
     result = 1;
   }
   if (result) return 1;
-  // 6.
   if (mode == TSTUB_CHECK_NONE) return 0;
 
-  // 7. With given lengths only the distances to the edge and the web, else 8. every distance.
+  // With given lengths only the distances to the edge and the web, else
+  // every distance.
   result = r->lengths_given ? Check_Given_Length_Distances(c) : Check_Every_Distance(c);
   return mode == TSTUB_CHECK_REPORT ? 0 : result;
 }
