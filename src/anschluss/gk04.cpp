@@ -230,7 +230,7 @@ void Gk04_Take_Group_Deficit(double* F, int first, int last, double group) {
 
 namespace {
 
-// 10. The backing plates and, under the 2010 rules, their least size.
+// The backing plates and, under the 2010 rules, their least size.
 int Check_Backing_Plates(Gk04Record* r, OliDoc* report, int message_flag) {
   if (!r->backing_plates) return 0;
   const char* p = g_oli_line_prefix;
@@ -266,7 +266,7 @@ int Check_Backing_Plates(Gk04Record* r, OliDoc* report, int message_flag) {
   return error;
 }
 
-// 13. The stiffeners: thicknesses, welds, distances and the rows between them.
+// The stiffeners: thicknesses, welds, distances and the rows between them.
 int Check_Stiffeners(Gk04Record* r, double d_p, OliDoc* report, int message_flag) {
   if (!r->stiffeners) return 0;
   int error = 0;
@@ -305,7 +305,6 @@ int Gk04_Prepare_Input(Gk04Record* r, OliDoc* report, int detail, int message_fl
   if (!r) return 0;
   const char* p = g_oli_line_prefix;
   int error = 0;
-  // 1.-2.
   if (!r->filler_user) r->f_u_fm = Weld_Filler_Metal_Strength(0, r->filler_class, r->f_u_fm);
   if (r->profile_given) {
     ProfileRecord* c = &r->column_profile;
@@ -317,7 +316,6 @@ int Gk04_Prepare_Input(Gk04Record* r, OliDoc* report, int detail, int message_fl
     r->column_flange.width = c->b_fo;
     Material_Copy(&c->material, &r->column_flange.material);
   }
-  // 3.
   if (r->connection_kind < GK04_END_PLATE) return Gk04_Prepare_Welded(r, report, message_flag);
   // Counts beyond the record's 20 slots.
   if (r->rows < 0) r->rows = 0;
@@ -331,7 +329,6 @@ int Gk04_Prepare_Input(Gk04Record* r, OliDoc* report, int detail, int message_fl
     return 1;
   }
   const bool cleat = r->connection_kind == GK04_FLANGE_CLEAT;
-  // 4.-5.
   if (r->bolts_per_row != 2 && r->bolts_per_row != 4) r->bolts_per_row = 2;
   if (cleat) {
     r->group_rows = r->rows = 1;
@@ -343,27 +340,21 @@ int Gk04_Prepare_Input(Gk04Record* r, OliDoc* report, int detail, int message_fl
     else if (r->e_2s < kMissing)
       error = 1;
   }
-  // 6.
   if (r->t_ep < kMissing || r->b_ep < kMissing) {
     if (report) Oli_Write_Text(report, "%sAbmessungen des Stirnblechs überprüfen %s\n", p, Verdict_Failure_Mark());
     if (message_flag) PrintMessage("Abmessungen des Stirnblechs überprüfen");
     error = 1;
   }
   const double d_p = r->bolts.washer_diameter;
-  // 7.
   if (r->bolts_per_row == 4 && Gk_Plate_Check_Inner_Bolt_Distance(r->w_2, d_p, report, message_flag)) error = 1;
-  // 8.
   if (Gk_Plate_Check_Row_Pitches(r->pitches, r->rows, GK04_MAX, d_p, report, message_flag)) error = 1;
-  // 9.
   if (Plate_Validate(&r->column_flange, report, message_flag, PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL,
                      "Stützenflansch: "))
     error = 1;
   if (Fastener_Validate(&r->bolts, report, message_flag)) error = 1;
   const double b_fc = r->column_flange.width;
   const double d = r->bolts.diameter;
-  // 10.
   if (Check_Backing_Plates(r, report, message_flag)) error = 1;
-  // 11.
   if (r->e_1s > kTol && r->e_1s < d + kTol) {
     if (report)
       Oli_Write_Text(report, "%sDie erste Schraubenreihe befindet sich nicht an der Stütze (e╬\\1╬r' = %.1lf mm < d = %.1lf mm)\n",
@@ -371,7 +362,6 @@ int Gk04_Prepare_Input(Gk04Record* r, OliDoc* report, int detail, int message_fl
     if (message_flag) PrintMessage("Die erste Schraubenreihe befindet sich nicht an der Stütze");
     error = 1;
   }
-  // 12.
   if (cleat) {
     r->group_rows = r->rows = 1;
     r->stiffener_count = 2;
@@ -381,9 +371,7 @@ int Gk04_Prepare_Input(Gk04Record* r, OliDoc* report, int detail, int message_fl
       error = 1;
     }
   }
-  // 13.
   if (Check_Stiffeners(r, d_p, report, message_flag)) error = 1;
-  // 14.
   if (r->b_ep > kMissing) {
     const double limit = b_fc + 2.0 * (0.5 * d_p - r->e_2s);
     if (r->b_ep < limit) {
@@ -396,7 +384,6 @@ int Gk04_Prepare_Input(Gk04Record* r, OliDoc* report, int detail, int message_fl
       error = 1;
     }
   }
-  // 15.-16.
   if (r->bolts_per_row == 4 && r->four_bolt_method != TSTUB_FOUR_BOLTS_TEXTBOOK) {
     if (r->automatic_groups) Gk_Plate_Print_No_Four_Bolt_Groups(report);
     r->automatic_groups = 0;
@@ -427,7 +414,7 @@ Gk04Record* Gk04_Clear_Result(Gk04Record* r) {
 
 namespace {
 
-// 7.1 The group above the first stiffener; -1 when it cannot be computed.
+// The group above the first stiffener; -1 when it cannot be computed.
 int Upper_Group(Calc& c, int group_rows, int* result) {
   Gk04Record* r = c.r;
   OliDoc* report = c.report;
@@ -466,7 +453,7 @@ int Upper_Group(Calc& c, int group_rows, int* result) {
   return 0;
 }
 
-// 7.2 The regions between two stiffeners, or every row that may form
+// The regions between two stiffeners, or every row that may form
 // groups; the first region with two rows is the one printed. -1 when a
 // group cannot be computed.
 int Region_Groups(Calc& c, int group_rows, int* result) {
@@ -614,7 +601,6 @@ int Gk04_Calc_Resistance(Gk04Record* r, OliDoc* report, int detail) {
     return result;
   };
 
-  // 1.
   c.b_fc = r->column_flange.width;
   c.b_ep = r->b_ep;
   c.t_wc = r->t_wc;
@@ -628,9 +614,7 @@ int Gk04_Calc_Resistance(Gk04Record* r, OliDoc* report, int detail) {
     Tstub_Print_Four_Bolt_Note(r->four_bolt_method, variant, report, detail);
     groups_allowed = r->four_bolt_method == TSTUB_FOUR_BOLTS_TEXTBOOK;
   }
-  // 2.
   Gk_Row_Positions_From_Pitches(c.n, c.rows_at, r->e_1s, r->pitches);
-  // 3.
   if (r->stiffeners) {
     const bool raised = r->stiffener_count < 2;
     if (raised) r->stiffener_count = 2;
@@ -658,11 +642,10 @@ int Gk04_Calc_Resistance(Gk04Record* r, OliDoc* report, int detail) {
       Oli_Para_Add_Space_Before(0.3);
     }
   }
-  // 4.
   c.Fill_Tstub_Common();
   c.t.flush_end_plate = variant;
 
-  // 5. Single rows.
+  // Single rows.
   Gk_Plate_Single_Rows_Heading(report, detail);
   int first_computed = -1;
   for (int i = 0; i < c.n; ++i) {
@@ -679,15 +662,12 @@ int Gk04_Calc_Resistance(Gk04Record* r, OliDoc* report, int detail) {
       continue;
     }
     Gk_Tstub_Start_Row(&c.t, bolts, w2, r->four_bolt_method, 1);
-    // 3.
     double m2 = 0.0;
     if (r->stiffeners) m2 = c.Adjacent_M2(i, bolts);
     const bool beside = m2 > kTol;
-    // 4.
     if (bolts == 4 && !beside && r->four_bolt_method != TSTUB_FOUR_BOLTS_TEXTBOOK)
       Gk_Plate_Keep_Two_Bolts(&c.t, r->row_bolt_position[i] != GK04_BOLTS_OUTER, c.e_2s, r->w_2, report, detail,
                               &r->row_bolts[i], &e, &w2, &bolts);
-    // 5.
     double e_1 = 0.0;
     bool inner = true;
     if (i == 0) {
@@ -697,13 +677,11 @@ int Gk04_Calc_Resistance(Gk04Record* r, OliDoc* report, int detail) {
       inner = false;
     }
     if (!inner && beside && (e_1 < kTol || r->e_st < kTol)) inner = true;
-    // 6.
     double m = 0.0;
     if (!Gk_Plate_Row_M(c.Side(), e, w2, report, detail, &m)) return finish(1);
     r->m[i] = m;
     Gk_Plate_Place_Row(&c.t, c.b_fc, e, m, e_1, inner, beside, m2, r->distance_check);
     if (beside) c.t.b_st = c.b_fc;
-    // 7., 8.
     if (Gk_Tstub_Single_Row(&c.t, TSTUB_COLUMN_FLANGE, c.d_p, c.b_fc, c.b_ep, report, detail, &r->l_eff_min[i])) return finish(1);
     r->F_t_fc_Rd[i] = c.t.F_T_Rd;
     r->l_eff[i] = c.t.l_eff;
@@ -712,14 +690,14 @@ int Gk04_Calc_Resistance(Gk04Record* r, OliDoc* report, int detail) {
 
   keep_singles();
 
-  // 6. Row summary.
+  // Row summary.
   const int from = first_computed < 0 ? c.n : first_computed;
   Gk_Plate_Print_Row_List(report, detail, kNames, "", false, from, c.n, r->F_t_fc_Rd, r->l_eff);
   double smallest = from < c.n ? r->F_t_fc_Rd[from] : 0.0;
   for (int i = from; i < c.n; ++i) smallest = std::min(smallest, r->F_t_fc_Rd[i]);
   int result = Gk_Resistance_Result(smallest, report);
 
-  // 7. Groups. Every group of adjacent rows of each T-stub region (above
+  // Groups. Every group of adjacent rows of each T-stub region (above
   // the first stiffener, between two stiffeners, or all rows that may form
   // groups) is computed (EN 1993-1-8 6.2.7.2(4), (8)); the group mode only
   // decides what is printed.
@@ -727,7 +705,7 @@ int Gk04_Calc_Resistance(Gk04Record* r, OliDoc* report, int detail) {
   if (group_rows >= 2 && groups_allowed) {
     if (Upper_Group(c, group_rows, &result) < 0 || Region_Groups(c, group_rows, &result) < 0) return finish(1);
   }
-  // 8. The rows after the reductions.
+  // The rows after the reductions.
   if (r->automatic_groups && r->group_mode == GK04_GROUP_REDUCE && group_rows >= 2 && groups_allowed)
     Gk_Plate_Print_Reduced_Rows(report, detail, kNames, c.n, r->F_t_fc_Rd);
   return finish(result);

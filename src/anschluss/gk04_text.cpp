@@ -274,7 +274,6 @@ void Gk04_Print_Input(Gk04Record* r, OliDoc* report, int flags) {
   if (!r || !report) return;
   const char* p = g_oli_line_prefix;
   const double b_fc = r->column_flange.width;
-  // 1.
   if (r->profile_given == 1) {
     Oli_Write_Text(report, "%sStütze:\n", p);
     Gk_Indent(0.3);
@@ -290,7 +289,6 @@ void Gk04_Print_Input(Gk04Record* r, OliDoc* report, int flags) {
     Oli_Write_Text(report, "%sAusrundung bzw. Länge des Schweißnahtschenkels am Steg s╬\\c╬r = %.1lf mm\n", p, r->s_c);
   }
   if (r->connection_kind == GK04_WELDED) {
-    // 2.
     Oli_Write_Text(report, "%sTrägerflansch:\n", p);
     Gk_Indent(0.3);
     Plate_Print(&r->beam_flange, report, 97, 0, "b");
@@ -305,7 +303,6 @@ void Gk04_Print_Input(Gk04Record* r, OliDoc* report, int flags) {
       if (r->a_st > kGiven) Oli_Write_Text(report, "%sNahtdicke an den Steifen a╬\\st╬r = %.1lf mm\n", p, r->a_st);
     }
   } else {
-    // 3.
     Oli_Write_Text(report, "%sBreite", p);
     if (r->t_ep > kGiven) Oli_Write_Text(report, ", Dicke");
     Oli_Write_Text(report, " des Stirnblechs oder Flanschwinkels b╬\\ep╬r = %.1lf mm", r->b_ep);
@@ -328,7 +325,6 @@ void Gk04_Print_Input(Gk04Record* r, OliDoc* report, int flags) {
       Oli_Write_Text(report, ", Berücks. %s\n", r->group_mode != GK04_GROUP_GOVERNING ? "aller Gruppen" : "der maßgebenden Gruppe");
     }
     const int n = r->rows < 0 ? 0 : (r->rows > GK04_MAX ? GK04_MAX : r->rows);
-    // 4.
     if (r->bolts_per_row == 4) {
       bool mixed = false;
       for (int i = 0; i < n; ++i) mixed = mixed || r->row_bolts[i] != 4;
@@ -353,14 +349,12 @@ void Gk04_Print_Input(Gk04Record* r, OliDoc* report, int flags) {
       }
       Oli_Write_Text(report, "%sBerechnungsmethode nach %s\n", p, Four_Bolt_Source(r->four_bolt_method));
     }
-    // 5.
     if (r->e_1s > kTol)
       Oli_Write_Text(report, "%sAbstand der ersten Schraubenreihe vom freien Rand der Stütze e╬\\1s╬r = %.1lf mm\n", p, r->e_1s);
     if (n > 1) {
       Oli_Write_Text(report, "%sAbstand der Schraubenreihen voneinander", p);
       Pitch_List(report, "p", r->pitches, n - 1);
     }
-    // 6.
     Oli_Write_Text(report, "%sAbstand der äußeren Schrauben vom seitl. Rand des Stützenflanschs e╬\\2s╬r = %.1lf mm", p, r->e_2s);
     if (b_fc - r->b_ep > kGiven || r->b_ep - b_fc > kGiven)
       Oli_Write_Text(report, " (des Stirnblechs e╬\\2╬r = %.1lf mm)", r->e_2s + 0.5 * (r->b_ep - b_fc));
@@ -368,7 +362,6 @@ void Gk04_Print_Input(Gk04Record* r, OliDoc* report, int flags) {
     if (r->bolts_per_row == 4)
       Oli_Write_Text(report, "%sAbstand der Schrauben voneinander w╬\\2╬r = %.1lf mm,  w╬\\1╬r = %.1lf mm\n", p, r->w_2,
                      b_fc - 2.0 * (r->w_2 + r->e_2s));
-    // 7.
     if (r->stiffeners) {
       Oli_Write_Text(report, "%sVerstärkung des Stützenstegs durch Quersteifen:\n", p);
       Gk_Indent(0.3);
@@ -396,13 +389,11 @@ void Gk04_Print_Input(Gk04Record* r, OliDoc* report, int flags) {
         Oli_Write_Text(report, "%sDicke der Schweißnaht zwischen Steife%s und Stützenflansch a╬\\st╬r = %.1lf mm\n", p,
                        n_st > 1 ? "n" : "", r->a_st);
     }
-    // 8.
     Oli_Write_Text(report, "%sDie Berechnung der T-Stummel-Tragfähigkeit erfolgt mit dem %sVerfahren.\n", p,
                    r->alternative_method ? "alternativen " : "Standard-");
     if (r->connection_kind == GK04_END_PLATE && r->welds_ignored)
       Oli_Write_Text(report, "%sDie Schweißnähte werden bei Ermittlung der T-Stummel-Tragfähigkeit nicht berücksichtigt.\n", p);
   }
-  // 9.
   const bool welds = (r->stiffeners && r->a_st > 0.01) || (r->connection_kind == GK04_WELDED && r->a_b > 0.01) ||
                      (r->connection_kind == GK04_END_PLATE && !r->welds_ignored && r->profile_given &&
                       r->column_profile.status == PROFILE_PARAMETRISED && !r->column_profile.rolled);
@@ -412,7 +403,6 @@ void Gk04_Print_Input(Gk04Record* r, OliDoc* report, int flags) {
     if (r->filler_user || flags) Oli_Write_Text(report, ": Zugfestigkeit f╬\\u,FM╬r = %.1lf N/mm²", r->f_u_fm);
     Oli_Write_Text(report, "\n");
   }
-  // 10.
   Oli_Write_Text(report, "%sMaterialsicherheitsbeiwerte:  └╬\\M0╬r = %.2lf,  └╬\\M2╬r = %.2lf,  └╬\\M7╬r = %.2lf%s\n", p,
                  r->gamma_M0, r->gamma_M2, r->gamma_M7, r->factors_from_annex ? "  (genormt)" : "  (benutzerdefiniert)");
 }
