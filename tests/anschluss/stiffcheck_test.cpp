@@ -44,6 +44,21 @@ class Stiffeners : public StiffnessTest {
     r->M_d = 100e6;
     r->V_d = 80e3;
   }
+  // A diagonal stiffener of type 1 at 40°, 12 × 110 × 300 mm of S355 with
+  // 6 mm welds, between two column stiffeners.
+  void Diagonal_Stiffener() {
+    ColumnBlock& c = m->column;
+    c.stiffener_count = 2;
+    c.diagonal_stiffener_on = 1;
+    c.diagonal_angle = 40.0;
+    c.diagonal_stiffener_type = 0;
+    Plate_Init(&c.diagonal_stiffener);
+    c.diagonal_stiffener.thickness = 12.0;
+    c.diagonal_stiffener.width = 110.0;
+    c.diagonal_stiffener.length = 300.0;
+    c.diagonal_stiffener.material = Grade(kGradeS355, 12);
+    c.diagonal_weld_flange = c.diagonal_weld_web = 6.0;
+  }
   // A triangular rib 10 × 100 × 150 mm of S355 with 5 mm welds.
   void Triangular_Rib() {
     r->rib_on = 1;
@@ -121,17 +136,7 @@ TEST_F(Stiffeners, IntermediateStiffener) {
 TEST_F(Stiffeners, DiagonalStiffener) {
   // Type 1, alpha_d 40°: N_R,dg = N_R,t/cos 40° = 421.66 kN in compression; the
   // compression stiffener keeps N_R,c - N_R,dg·cos 40° = 373.01 - 323.01 = 50.0 kN.
-  ColumnBlock& c = m->column;
-  c.stiffener_count = 2;
-  c.diagonal_stiffener_on = 1;
-  c.diagonal_angle = 40.0;
-  c.diagonal_stiffener_type = 0;
-  Plate_Init(&c.diagonal_stiffener);
-  c.diagonal_stiffener.thickness = 12.0;
-  c.diagonal_stiffener.width = 110.0;
-  c.diagonal_stiffener.length = 300.0;
-  c.diagonal_stiffener.material = Grade(kGradeS355, 12);
-  c.diagonal_weld_flange = c.diagonal_weld_web = 6.0;
+  Diagonal_Stiffener();
   Nchw_Check_Stiffeners(joint, 0, results, 0, doc.f, 2);
   const double cos_d = std::cos(40.0 * M_PI / 180.0);
   EXPECT_NEAR(Value_After("/cos(║╬\\d╬r) = "), N_t() / cos_d * 0.001, 0.006) << Printed();
@@ -216,11 +221,7 @@ TEST_F(Stiffeners, StepsHoldTheForcesWithoutAPrintout) {
 }
 
 TEST_F(Stiffeners, StepsShareTheForceWithTheDiagonalAndTheRib) {
-  ColumnBlock& c = m->column;
-  c.stiffener_count = 2;
-  c.diagonal_stiffener_on = 1;
-  c.diagonal_angle = 40.0;
-  c.diagonal_stiffener_type = 0;
+  Diagonal_Stiffener();
   Triangular_Rib();
   StiffenerSteps st;
   Stiffener_Compute_Steps(joint, 0, results, 0, &st);
