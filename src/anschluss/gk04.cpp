@@ -425,7 +425,7 @@ Gk04Record* Gk04_Clear_Result(Gk04Record* r) {
 
 namespace {
 
-// 7.1 The group above the first stiffener; -1 when it cannot be computed.
+// The group above the first stiffener; -1 when it cannot be computed.
 int Upper_Group(Calc& c, int group_rows, int* result) {
   Gk04Record* r = c.r;
   OliDoc* report = c.report;
@@ -464,7 +464,7 @@ int Upper_Group(Calc& c, int group_rows, int* result) {
   return 0;
 }
 
-// 7.2 The regions between two stiffeners, or every row that may form
+// The regions between two stiffeners, or every row that may form
 // groups; the first region with two rows is the one printed. -1 when a
 // group cannot be computed.
 int Region_Groups(Calc& c, int group_rows, int* result) {

@@ -45,7 +45,6 @@ int Unstiffened(Gk04Record* r, OliDoc* report, int detail, const Stiffened* s) {
                                                  r->gamma_M0, r->gamma_M2, detail);
   r->b_eff_b_fc_welded = b;
   const bool with_s = s && s->F > kTol;
-  // 1.
   if (b <= kTol) {
     if (!s) {
       Verdict_Write_Error_Line(report, "Der Anschluss ist auszusteifen (Stegsteifen)");
@@ -58,11 +57,9 @@ int Unstiffened(Gk04Record* r, OliDoc* report, int detail, const Stiffened* s) {
     }
     return 1;
   }
-  // 2.
   const double f_b = r->beam_flange.material.yield_strength;
   const double F = r->gamma_M0 > kTol ? b * r->beam_flange.thickness * f_b / r->gamma_M0 : 0.0;
   r->F_t_fc_Rd_welded = F;
-  // 3.
   if (report) {
     Oli_Write_Text(report, "%s%sTragfähigkeit eines nicht ausgesteiften Stützenflanschs mit Biegung╬r  ", p,
                    detail >= 2 ? "╬H" : "");
@@ -76,7 +73,6 @@ int Unstiffened(Gk04Record* r, OliDoc* report, int detail, const Stiffened* s) {
       Oli_Write_Text(report, "F╬\\t,fc,Rd╬r = %.1lf kN", F * 0.001);
     }
   }
-  // 4.
   if (!with_s) {
     if (report) {
       Oli_Write_Text(report, "\n");
@@ -84,7 +80,6 @@ int Unstiffened(Gk04Record* r, OliDoc* report, int detail, const Stiffened* s) {
     }
     return Gk_Resistance_Result(F, report);
   }
-  // 5.
   if (F > s->F - kTol) {
     if (report) {
       Oli_Write_Text(report, " (maßgebend)\n");
@@ -127,13 +122,11 @@ int Full_Depth(Gk04Record* r, OliDoc* report, int detail) {
   const double b_fc = r->column_flange.width;
   const bool b_default = st->width <= kMissing;
   const double b_st = b_default ? 0.5 * (b_fc - r->t_wc) : st->width;
-  // 1.
   const double b = 2.0 * b_st + r->t_wc;
   const double A_st = st->thickness * b;
   double F = r->gamma_M0 > kTol ? A_st * st->material.yield_strength / r->gamma_M0 : 0.0;
   r->b_eff_b_fc_welded = b;
   r->F_t_fc_Rd_welded = F;
-  // 2.
   if (report) {
     if (detail >= 1) {
       Oli_Write_Text(report, "%s%sVerstärkung des Flanschs durch zwischenliegende Quersteifen%s\n", p, detail >= 2 ? "╬H" : "",
@@ -156,13 +149,12 @@ int Full_Depth(Gk04Record* r, OliDoc* report, int detail) {
       Oli_Write_Text(report, "%sF╬\\t,fc,Rd╬r = %.2lf kN\n", p, F * 0.001);
     }
   }
-  // 3.
   if (F <= kMissing) {
     if (report && detail >= 1) Gk_Indent(0.3);
     Unstiffened_Heading(report, detail);
     return Unstiffened(r, report, detail, nullptr);
   }
-  // 4. The welds at the flange.
+  // The welds at the flange.
   if (report) {
     Oli_Write_Text(report, "%s%sNachweis der Schweißnähte am Flansch%s\n", p, detail >= 2 ? "╬H" : "", detail <= 1 ? ":" : "");
     if (detail >= 2) Gk_Indent(0.3);
@@ -218,7 +210,6 @@ int Partial_Depth(Gk04Record* r, OliDoc* report, int detail) {
   const double b_fc = r->column_flange.width;
   const double b_st = st->width <= kMissing ? 0.5 * (b_fc - r->t_wc) : st->width;
   const double L_min = 2.0 * std::max(r->s_c, r->c_st);
-  // 1.
   if (st->length <= L_min - kGiven) {
     if (report && detail >= 1) {
       Oli_Write_Text(report, "%sLänge der Stegsteifen l╬\\st╬r < %.1lf mm: Stegsteifen nicht wirksam !\n", p, L_min);
@@ -227,7 +218,6 @@ int Partial_Depth(Gk04Record* r, OliDoc* report, int detail) {
     Unstiffened_Heading(report, detail);
     return Unstiffened(r, report, detail, nullptr);
   }
-  // 2.
   if (report) {
     if (detail >= 2)
       Oli_Write_Text(report, "%s╬HLänge der Steifen\n", p);
@@ -240,7 +230,6 @@ int Partial_Depth(Gk04Record* r, OliDoc* report, int detail) {
   const double c_dash = r->c_st <= kTol ? 1.5 * r->s_c : r->c_st;
   const double f_yc = r->column_flange.material.yield_strength;
   double F_Ed = r->gamma_M0 > kTol ? b_fc * r->column_flange.thickness * f_yc / r->gamma_M0 : 0.0;
-  // 3.
   double l_min = 0.0;
   if (Gk_Check_Min_Length(1, st, c_dash, r->t_wc, F_Ed, f_yc, r->gamma_M0, "w", &l_min, nullptr, detail)) {
     for (int k = 0; k < kMaxReductions && l_min > st->length + kTol && l_min > kTol; ++k) {
@@ -255,13 +244,11 @@ int Partial_Depth(Gk04Record* r, OliDoc* report, int detail) {
     Unstiffened_Heading(report, detail);
     return Unstiffened(r, report, detail, nullptr);
   }
-  // 4.
   if (report) {
     if (detail >= 1) Gk_Indent(-0.3);
     Oli_Write_Text(report, "%s%sTragfähigkeit der Stegsteifen%s\n", p, detail >= 2 ? "╬H" : "", detail <= 1 ? ":" : "");
     if (detail >= 1) Gk_Indent(0.3);
   }
-  // 5.
   ProfileRecord column;
   if (r->profile_given) {
     Profile_Copy(&r->column_profile, &column);
@@ -279,7 +266,6 @@ int Partial_Depth(Gk04Record* r, OliDoc* report, int detail) {
     Material_Copy(&r->column_flange.material, &column.material);
     Profile_Validate(&column, nullptr, 0, "");
   }
-  // 6.
   double U = 0.0, share = 0.0;
   if (Stiffener_Check_Rib(&column, RIB_TENSION, RIB_SECTIONS_BOTH, -1, F_Ed, 2, st, r->c_st, r->a_st, 0.0, 0.0, Filler(r),
                           r->gamma_M0, r->gamma_M2, &U, &share, nullptr, 0) == STIFFENER_DONE &&
@@ -294,7 +280,6 @@ int Partial_Depth(Gk04Record* r, OliDoc* report, int detail) {
     Unstiffened_Heading(report, detail);
     return Unstiffened(r, report, detail, nullptr);
   }
-  // 7.
   const Stiffened s{F_Ed, 2.0 * b_st + r->t_wc};
   r->F_t_fc_Rd_welded = s.F;
   r->b_eff_b_fc_welded = s.b;
@@ -306,7 +291,6 @@ int Partial_Depth(Gk04Record* r, OliDoc* report, int detail) {
     Oli_Write_Text(report, "\n%sKontrolle:\n", p);
     if (detail >= 1) Gk_Indent(0.6);
   }
-  // 8.
   const double indent = Oli_Para_Get_Left_Indent();
   const int result = Unstiffened(r, report, detail, &s);
   if (report && detail >= 1) Oli_Para_Set_Left_Indent(indent - 0.6);
@@ -325,11 +309,10 @@ double Gk04_Welded_Effective_Breadth(const PlateRecord* plate, int weld_method, 
   const bool print = report && detail >= 1;
   const double t_p = plate->thickness, b_p = plate->width;
   const double f_yp = plate->material.yield_strength, f_up = plate->material.tensile_strength;
-  // 1. (4.6a)
+  // (4.6a)
   const double k_dash = t_p > 0.0 && f_yp > 0.0 ? (t_f / t_p) * (f_yf / f_yp) : 0.0;
   const double k = std::min(k_dash, 1.0);
   double b_eff = t_w + 2.0 * s + 7.0 * k * t_f;
-  // 2.
   if (full) {
     Oli_Write_Text(report, "%sBeiwert k = (t╬\\f╬r/t╬\\p╬r)%s(f╬\\yf╬r/f╬\\yp╬r) = %.2lf %s 1.0  ê  k = %.2lf\n", p, dot, k_dash,
                    Oli_Sign_Le(static_cast<float>(k_dash), 1.0f), k);
@@ -346,7 +329,6 @@ double Gk04_Welded_Effective_Breadth(const PlateRecord* plate, int weld_method, 
       Oli_Write_Text(report, ",  k = %.2lf", k);
     Oli_Write_Text(report, "\n");
   }
-  // 3.
   if (b_eff > b_p) {
     b_eff = b_p;
     if (print) {
@@ -363,7 +345,7 @@ double Gk04_Welded_Effective_Breadth(const PlateRecord* plate, int weld_method, 
       Gk_Indent(-0.3);
     }
   }
-  // 4. (4.7)
+  // (4.7)
   const double b_lim = f_up > 0.0 ? (f_yp / f_up) * b_p : 0.0;
   if (b_eff < b_lim - kTol) {
     if (report) {
@@ -378,7 +360,7 @@ double Gk04_Welded_Effective_Breadth(const PlateRecord* plate, int weld_method, 
     if (detail >= 2) Oli_Write_Text(report, ",  f╬\\up╬r = %.1lf N/mm²,  b╬\\p╬r = %.1lf mm", f_up, b_p);
     Oli_Write_Text(report, "  %s\n", Verdict_Ok_Violet_Mark());
   }
-  // 5. The welds between beam flange and column flange.
+  // The welds between beam flange and column flange.
   if (!(b_eff > kTol && a > kGiven && gamma_M0 > kGiven && gamma_M2 > kGiven)) return b_eff;
   const double F_Ed = b_eff * t_p * f_yp / gamma_M0;
   if (print) {
@@ -423,19 +405,15 @@ double Gk04_Welded_Effective_Breadth(const PlateRecord* plate, int weld_method, 
 int Gk04_Prepare_Welded(Gk04Record* r, OliDoc* report, int message_flag) {
   if (!r) return 0;
   int error = 0;
-  // 1.
   if (Plate_Validate(&r->column_flange, report, message_flag, PLATE_THICKNESS | PLATE_MATERIAL, "Stützenflansch: "))
     error = 1;
   if (Plate_Validate(&r->beam_flange, report, message_flag, PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL,
                      "Trägerflansch: "))
     error = 1;
   if (r->t_wc < kMissing) error = 1;
-  // 2.
   if (r->a_b > r->beam_flange.thickness - kMissing) r->a_b = r->beam_flange.thickness;
-  // 3.
   if (!r->stiffeners) return error;
   PlateRecord* st = &r->stiffener;
-  // 4.
   if (r->d_c < kMissing) {
     error = 1;
   } else {
@@ -447,11 +425,9 @@ int Gk04_Prepare_Welded(Gk04Record* r, OliDoc* report, int message_flag) {
     else if (st->length > h_w - cut)
       st->length = h_w - cut;
   }
-  // 5.
   const double half = 0.5 * (r->column_flange.width - r->t_wc);
   if (st->width > half) st->width = half;
   if (r->a_st > st->thickness - kMissing) r->a_st = st->thickness;
-  // 6.
   if (Plate_Validate(st, report, message_flag, PLATE_THICKNESS | PLATE_MATERIAL, "Quersteifen: ")) error = 1;
   return error;
 }

@@ -22,7 +22,7 @@ constexpr double kMissing = 0.01;
 using jc::kTol;
 constexpr double kGiven = jc::kGivenLength;
 
-// Step 1 of PREPARE: the legs of a library angle.
+// The legs of a library angle, taken before the input is checked.
 void Take_Angle(Gk06Record* r) {
   ProfileRecord* a = &r->angle;
   Profile_Validate(a, nullptr, 0, "");
@@ -49,19 +49,18 @@ void Gk06_Init_Record(Gk06Record* r) {
 int Gk06_Prepare_Input(Gk06Record* r, OliDoc* report, int, int message_flag) {
   if (!r) return 1;
   int error = 0;
-  // 1.
   if (r->from_library) Take_Angle(r);
-  // 2.
+  // The dimensions every check needs.
   const double needed[] = {r->t_1a, r->l_1a, r->t_2a, r->b_a, r->e_1};
   for (double v : needed)
     if (!(v >= kMissing)) error = 1;
-  // 3. Leg 1 is the T-stub flange: its strength is the one of its own
+  // Leg 1 is the T-stub flange: its strength is the one of its own
   // thickness, whatever the range of leg 2.
   if (Material_Validate(&r->material, r->t_1a, report, message_flag, "Winkelschenkel 1: ")) error = 1;
   if (Material_Validate(&r->material, r->t_2a, report, message_flag, "Winkelschenkel 2: ")) error = 1;
   Material_Validate(&r->material, r->t_1a, nullptr, 0, "");
   if (Fastener_Validate(&r->fastener, report, message_flag)) error = 1;
-  // 4.
+  // Without preloaded bolts the column flange's thickness is needed.
   if (!r->fastener.preloaded && r->t_fc < kMissing) {
     if (report)
       Oli_Write_Text(report, "%sDicke des Stützenflanschs (T-Stummel) nicht angegeben %s\n", g_oli_line_prefix,
@@ -69,7 +68,7 @@ int Gk06_Prepare_Input(Gk06Record* r, OliDoc* report, int, int message_flag) {
     if (message_flag) PrintMessage("Dicke des Stützenflanschs (T-Stummel) nicht angegeben!");
     error = 1;
   }
-  // 5.
+  // The gap may not exceed the angle's leg thickness.
   if (r->g_a > r->t_1a + kTol) {
     if (report)
       Oli_Write_Text(report, "%sSpaltabstand > Schenkeldicke des Winkels %s\n", g_oli_line_prefix, Verdict_Failure_Mark());
@@ -86,10 +85,10 @@ int Gk06_Calc_Resistance(Gk06Record* r, OliDoc* report, int detail) {
   const char* dot = g_oli_mult_dot;
   const bool full = report && detail >= 2;
   const double indent = Oli_Para_Get_Left_Indent();
-  // 1. m of Figure 6.13.
+  // m of EN 1993-1-8 Figure 6.13.
   const bool wide_gap = r->g_a > 0.4 * r->t_1a;
   const double m = wide_gap ? r->l_1a - r->t_2a + r->t_1a / 2.0 - r->e_1 : r->l_1a - r->t_2a - 0.8 * r->r_a - r->e_1;
-  // 2. Leg 1 as a T-stub of one bolt row.
+  // Leg 1 as a T-stub of one bolt row, EN 1993-1-8 6.2.6.12.
   TstubRecord t;
   Tstub_Init_Record(&t);
   Tstub_Reset_Geometry(&t);
@@ -116,19 +115,16 @@ int Gk06_Calc_Resistance(Gk06Record* r, OliDoc* report, int detail) {
   t.t_2 = r->t_fc;
   t.e_min = r->e_1;
   t.m_calc = m;
-  // 3.
   if (report && detail >= 1) {
     Oli_Write_Text(report, "%s%sirksame Länge des T-Stummelflanschs (Winkel)%s\n", p, full ? "╬HW" : "w", full ? "" : ":");
     Oli_Para_Set_Left_Indent(indent + 0.3);
     Oli_Write_Text(report, "%sfür Modus 1+2:  ▓l╬\\eff╬r = 0.5%sb╬\\a╬r = %.1lf mm\n", p, dot, t.l_eff_1);
   }
-  // 4.
   if (t.l_eff_1 < kTol) {
     Oli_Para_Set_Left_Indent(indent);
     Gk_Print_Tstub_Length_Error(report);
     return 1;
   }
-  // 5.
   if (full) {
     if (wide_gap)
       Oli_Write_Text(report,
@@ -144,7 +140,7 @@ int Gk06_Calc_Resistance(Gk06Record* r, OliDoc* report, int detail) {
     Gk_Print_Tstub_Length_Error(report);
     return 1;
   }
-  // 6.
+  // EN 1993-1-8 6.2.6.12(1), Table 6.2.
   if (Tstub_Calc_Resistance(&t, report, detail, 1)) {
     Oli_Para_Set_Left_Indent(indent);
     Gk_Print_Tstub_Resistance_Error(report);
@@ -154,7 +150,7 @@ int Gk06_Calc_Resistance(Gk06Record* r, OliDoc* report, int detail) {
   const double F_T = t.F_T_Rd;
   double F = F_T;
   r->l_eff = t.l_eff;
-  // 7. Leg 1 in bending at its root.
+  // Leg 1 in bending at its root.
   if (r->leg_bending) {
     const double a = r->l_1a - r->r_a - r->t_2a - r->e_1;
     if (a < kTol) {
@@ -183,7 +179,6 @@ int Gk06_Calc_Resistance(Gk06Record* r, OliDoc* report, int detail) {
     }
   }
   r->F_a_Rd = F;
-  // 8.
   if (report) {
     if (detail >= 1) {
       Oli_Write_Text(report, "%s%sTragfähigkeit eines Winkels mit Biegung╬r  \n", p, full ? "╬H" : "");
@@ -196,7 +191,6 @@ int Gk06_Calc_Resistance(Gk06Record* r, OliDoc* report, int detail) {
       Oli_Write_Text(report, "%sTragfähigkeit eines Winkels mit Biegung╬r  F╬\\a,Rd╬r = %.2lf kN\n", p, F * 0.001);
     }
   }
-  // 9.
   return Gk_Resistance_Result(F, report);
 }
 

@@ -120,11 +120,12 @@ void Gk12_Init_Record(Gk12Record* r) {
 int Gk12_Prepare_Input(Gk12Record* r, OliDoc* report, int, int message_flag) {
   if (!r) return 1;
   int error = 0;
-  // 1.
+  // At least one bolt each way; several need their pitch.
   if (r->n_s1 <= 0) r->n_s1 = 1;
   if (r->n_s2 <= 0) r->n_s2 = 1;
   if ((r->n_s1 > 1 && r->p1 < kMissing) || (r->n_s2 > 1 && r->p2 < kMissing)) error = 1;
-  // 2. and 3.
+  // The angle, block tearing and the deformation limit exist under the 2025
+  // rules only; an angle takes its connected leg as the plate.
   if (g_ec3_edition == 0) {
     r->angle = 0;
     r->block_tearing = 0;
@@ -139,12 +140,10 @@ int Gk12_Prepare_Input(Gk12Record* r, OliDoc* report, int, int message_flag) {
     Material_Copy(&r->angle_profile.material, &r->plate.material);
   }
   if (!r->angle) Material_Copy(&r->plate.material, &r->angle_profile.material);
-  // 4.
+  // The length L_j of a long joint, EN 1993-1-8 3.8.
   if (r->n_s1 > 2) r->L_j = (r->n_s1 - 1) * r->p1;
-  // 5.
   if (Fastener_Validate(&r->fastener, report, message_flag)) error = 1;
   if (Plate_Validate(&r->plate, report, message_flag, PLATE_THICKNESS | PLATE_MATERIAL, "Anschlussblech: ")) error = 1;
-  // 6.
   if (r->n_s1 > 1 || r->n_s2 == 1) r->subscript_number = 0;
   return error;
 }
@@ -153,7 +152,7 @@ int Gk12_Calc_Resistance(Gk12Record* r, OliDoc* report, int detail) {
   if (!r) return 1;
   Gk12_Clear_Results(r);
   const char* p = g_oli_line_prefix;
-  // 1.
+  // One bolt with the plates it connects.
   FastenerGroupRecord group;
   Fgroup_Init(&group);
   Fastener_Copy(&r->fastener, &group.fastener);
@@ -173,7 +172,8 @@ int Gk12_Calc_Resistance(Gk12Record* r, OliDoc* report, int detail) {
   group.l_j = r->long_joint ? r->L_j : 0.0;
   if (Single_Lap_One_Row(r)) group.options |= FGROUP_OPT_SINGLE_LAP;
 
-  // 2. Each bolt with its end and edge distances, inner bolts with the pitches.
+  // Each bolt in bearing with its end and edge distances, inner bolts with
+  // the pitches, EN 1993-1-8 Table 3.4.
   const long long bolts = static_cast<long long>(r->n_s1) * r->n_s2;
   double sum = 0.0;
   bool failed = false;
@@ -195,7 +195,6 @@ int Gk12_Calc_Resistance(Gk12Record* r, OliDoc* report, int detail) {
       sum += group.f_b_rd_1;
     }
   }
-  // 3.
   if (report) {
     if (detail <= 0) {
       Oli_Write_Text(report, "%s%sF╬\\b,Rd", p, bolts > 1 ? "▓" : "");
@@ -212,7 +211,8 @@ int Gk12_Calc_Resistance(Gk12Record* r, OliDoc* report, int detail) {
     return 1;
   }
 
-  // 4.
+  // The connected angle in tension and block tearing may govern,
+  // EN 1993-1-8 3.10.3 and 3.10.2.
   double F = sum;
   if (r->e1 > kMissing) {
     const double indent = Oli_Para_Get_Left_Indent();
@@ -264,7 +264,6 @@ int Gk12_Calc_Resistance(Gk12Record* r, OliDoc* report, int detail) {
     }
     Oli_Para_Set_Left_Indent(indent);
   }
-  // 5. and 6.
   r->F_Rd = F;
   return Gk_Resistance_Result(F, report);
 }

@@ -70,7 +70,7 @@ double Allowable_Pressure(const Gk15Record* r, double S, bool S_defined, double*
   return S_defined && std::pow(S, 0.75) > 42.0 / 16.2 ? 42.0 : *uncapped;
 }
 
-// Step 13: the bolts through the layer as pins with the thread in the shear
+// The bolts through the layer as pins with the thread in the shear
 // plane; U of the group, -1 when the group check fails.
 double Check_Bolts(Gk15Record* r, int n_d, OliDoc* report, int detail) {
   const char* p = g_oli_line_prefix;
@@ -236,7 +236,7 @@ void Compute_Stresses(Gk15Record* r) {
     if (In_Tension(r, *s, i, h_e)) ++s->tension_rows;
 }
 
-// Step 6: the bolt tensions of the rows in the tension zone, given or from
+// The bolt tensions of the rows in the tension zone, given or from
 // the elastic tension zone.
 void Compute_Bolt_Tensions(Gk15Record* r) {
   Gk15Steps* s = &r->steps;

@@ -103,35 +103,14 @@ int Component_15(Call& c) {
 
 namespace {
 
-// The upper flange of a one-sided haunch as component 7 on a symmetric
-// I-section about the beam's top flange.
-int Upper_Flange_As_Gk07(Call& c, bool inclined, double delta, double L_v, double cos_b) {
-  OliDoc* report = c.report;
-  const char* p = g_oli_line_prefix;
-  const SideResults& s = *c.S;
-  const SideMemberBlock& mb = s.member;
-  ComponentResults& C = *c.C;
+// The section the upper flange of a one-sided haunch is checked on: an I
+// symmetric about the beam's top flange (the lower slot), over the haunch's
+// full height where the beam is inclined.
+void Upper_Flange_Section(Call& c, bool inclined, double delta, double L_v, double cos_b, ProfileRecord* section) {
+  const SideMemberBlock& mb = c.S->member;
   const ProfileRecord& m = Member(c);
   const ProfileRecord& b = Beam(c);
-  const PartialFactorRecord& g = c.joint->partial_factors;
-  const bool welds = c.model->local_weld_resistance != 0;
-  if (report) {
-    Oli_Para_Add_Space_Before(0.3);
-    Oli_Write_Text(report, "%s╬HTragfähigkeit des oberen Trägerflanschs (Gk 7):\n", p);
-    if (inclined) Oli_Write_Text(report, "%sBerechnung bezogen auf die Ebene senkrecht zum Träger\n", p);
-  }
-  if (C.beam_class == 0) {
-    Verdict_Write_Data_Check_Error(report, "(Querschnittsklasse des Trägers)");
-    return GK_COMPONENT_FAILED;
-  }
-  Gk07Record q;
-  Gk07_Init_Record(&q);
-  q.kind_word = 0;
-  q.gamma_M0 = g.gamma_M0;
-  q.section_class = C.beam_class;
-  q.V_Ed = C.V_Ed_beam;
-  q.from_library = 1;
-  ProfileRecord& I = q.profile;
+  ProfileRecord& I = *section;
   Profile_Init(&I);
   I.status = PROFILE_PARAMETRISED;
   I.type = PROFILE_I;
@@ -158,35 +137,74 @@ int Upper_Flange_As_Gk07(Call& c, bool inclined, double delta, double L_v, doubl
     I.a_o = b.a_u;
     I.a_u = b.a_o;
   }
-  // Symmetric about the beam's top flange (the lower slot).
   I.b_fo = I.b_fu;
   I.t_fo = I.t_fu;
   I.r_o = I.r_u;
   I.a_o = I.a_u;
+}
+
+// Component 7 on that section, its welds those of the top flange.
+void Fill_Upper_Flange(Call& c, Gk07Record* q) {
+  const ComponentResults& C = *c.C;
+  const PartialFactorRecord& g = c.joint->partial_factors;
+  Gk07_Init_Record(q);
+  q->kind_word = 0;
+  q->gamma_M0 = g.gamma_M0;
+  q->section_class = C.beam_class;
+  q->V_Ed = C.V_Ed_beam;
+  q->from_library = 1;
+}
+
+void Fill_Upper_Flange_Welds(Call& c, Gk07Record* q) {
+  const PartialFactorRecord& g = c.joint->partial_factors;
+  q->welds = 1;
+  q->simplified_method = c.joint->weld_method;
+  q->contact_share = c.cs->contact_share;
+  q->gamma_M2 = g.gamma_M2;
+  q->a_f = Flange_Throat(c.S->welds[WELD_TOP_FLANGE], q->profile.t_fu);
+}
+
+void Print_Upper_Flange_Section(const Gk07Record& q, OliDoc* report) {
+  const char* p = g_oli_line_prefix;
+  const ProfileRecord& I = q.profile;
+  Oli_Write_Text(report, "%sHöhe des Trägers einschl. Voute h = %.1lf mm", p, q.h);
+  Oli_Write_Text(report, ",  Stegdicke t╬\\w╬r = %.2lf mm", I.t_w);
+  Oli_Write_Text(report, "\n");
+  // W below is formed with the reduced web.
+  if (Gk07_Reduced_Web(&I)) Gk07_Write_Reduced_Web(report, &I);
+  Oli_Write_Text(report, "%sFlanschbreite, -dicke b╬\\f╬r = %.1lf mm, t╬\\f╬r = %.1lf mm", p, I.b_fu, q.t_f);
+  Oli_Write_Text(report, ",  Widerstandsmoment W╬\\y╬r = %.3lf cm·", q.W * 0.001);
+  Oli_Write_Text(report, "\n");
+}
+
+// The upper flange of a one-sided haunch as component 7 on a symmetric
+// I-section about the beam's top flange.
+int Upper_Flange_As_Gk07(Call& c, bool inclined, double delta, double L_v, double cos_b) {
+  OliDoc* report = c.report;
+  const char* p = g_oli_line_prefix;
+  ComponentResults& C = *c.C;
+  if (report) {
+    Oli_Para_Add_Space_Before(0.3);
+    Oli_Write_Text(report, "%s╬HTragfähigkeit des oberen Trägerflanschs (Gk 7):\n", p);
+    if (inclined) Oli_Write_Text(report, "%sBerechnung bezogen auf die Ebene senkrecht zum Träger\n", p);
+  }
+  if (C.beam_class == 0) {
+    Verdict_Write_Data_Check_Error(report, "(Querschnittsklasse des Trägers)");
+    return GK_COMPONENT_FAILED;
+  }
+  Gk07Record q;
+  Fill_Upper_Flange(c, &q);
+  ProfileRecord& I = q.profile;
+  Upper_Flange_Section(c, inclined, delta, L_v, cos_b, &I);
   if (report && c.detail >= 2)
     Oli_Write_Text(report, "%sAnnahme symmetrisches I-Profil: t╬\\f╬r = %.1lf mm, b╬\\f╬r = %.1lf mm\n", p, I.t_fu,
                    I.b_fu);
-  Material_Copy(&m.material, &I.material);
+  Material_Copy(&Member(c).material, &I.material);
   Profile_Validate(&I, nullptr, 0, "");
   Gk07_Prepare_Input(&q, nullptr, c.additional_info, 0);
   q.from_library = 0;
-  if (welds) {
-    q.welds = 1;
-    q.simplified_method = c.joint->weld_method;
-    q.contact_share = c.cs->contact_share;
-    q.gamma_M2 = g.gamma_M2;
-    q.a_f = Flange_Throat(s.welds[WELD_TOP_FLANGE], I.t_fu);
-  }
-  if (report && c.detail >= 2) {
-    Oli_Write_Text(report, "%sHöhe des Trägers einschl. Voute h = %.1lf mm", p, q.h);
-    Oli_Write_Text(report, ",  Stegdicke t╬\\w╬r = %.2lf mm", I.t_w);
-    Oli_Write_Text(report, "\n");
-    // W below is formed with the reduced web.
-    if (Gk07_Reduced_Web(&I)) Gk07_Write_Reduced_Web(report, &I);
-    Oli_Write_Text(report, "%sFlanschbreite, -dicke b╬\\f╬r = %.1lf mm, t╬\\f╬r = %.1lf mm", p, I.b_fu, q.t_f);
-    Oli_Write_Text(report, ",  Widerstandsmoment W╬\\y╬r = %.3lf cm·", q.W * 0.001);
-    Oli_Write_Text(report, "\n");
-  }
+  if (c.model->local_weld_resistance != 0) Fill_Upper_Flange_Welds(c, &q);
+  if (report && c.detail >= 2) Print_Upper_Flange_Section(q, report);
   if (Gk07_Prepare_Input(&q, report, c.additional_info, 0)) return Prepare_Failed(c);
   Before_Calc(7, &q);
   const int failed_7 = Gk07_Calc_Resistance(&q, report, c.detail);

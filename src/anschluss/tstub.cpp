@@ -424,7 +424,7 @@ const EdgePairTexts kEveryFlangePair = {
     "%s%sAbstand der Schraubenachse zum freien Rand e╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n",
     "%s%sAbstand der Schraubenachse zum Flanschanschnitt m╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm\n"};
 
-// 4. The four-bolt methods other than the textbook's take single rows beside a stiffener only.
+// The four-bolt methods other than the textbook's take single rows beside a stiffener only.
 int Check_Four_Bolt_Rows(const DistanceCheck& c) {
   TstubRecord* r = c.r;
   const int kind = c.kind;
@@ -456,14 +456,14 @@ int Check_Four_Bolt_Rows(const DistanceCheck& c) {
   return result;
 }
 
-// 7. Given lengths: only the distances to the edge and the web.
+// Given lengths: only the distances to the edge and the web.
 int Check_Given_Length_Distances(const DistanceCheck& c) {
   const TstubRecord* r = c.r;
   if (c.kind != TSTUB_EXTENDED) return Check_Edge_Pair(c, r->e, r->m, kGivenWebPair);
   return Check_Edge_Pair(c, r->e1, r->m1, kGivenFlangePair);
 }
 
-// 8. Every distance.
+// Every distance.
 int Check_Every_Distance(const DistanceCheck& c) {
   TstubRecord* r = c.r;
   const int kind = c.kind;
@@ -514,7 +514,7 @@ int Check_Every_Distance(const DistanceCheck& c) {
 
 int Tstub_Check_Distances(TstubRecord* r, int kind, double d_p, OliDoc* report, int message_boxes) {
   if (!r) return 1;
-  // 1.-2. The bolt count and the flags the kind allows.
+  // The bolt count and the flags the kind allows.
   if (r->bolts_per_row != 2 && r->bolts_per_row != 4) r->bolts_per_row = 2;
   if (kind == TSTUB_COLUMN_FLANGE) r->bolts_per_row = 2;
   const bool four = r->bolts_per_row == 4;
@@ -535,7 +535,7 @@ int Tstub_Check_Distances(TstubRecord* r, int kind, double d_p, OliDoc* report, 
   const int mode = r->distance_check_mode;
   const bool boxes = message_boxes && mode == TSTUB_CHECK_REFUSE;
 
-  // 3. Prefixes.
+  // Prefixes.
   g_box_prefix[0] = '\0';
   g_report_prefix[0] = '\0';
   if (boxes || report) {
@@ -550,9 +550,8 @@ int Tstub_Check_Distances(TstubRecord* r, int kind, double d_p, OliDoc* report, 
   const char* rp = g_report_prefix;
   const DistanceCheck c{r, kind, d_p, 0.5 * d_p, report, boxes, group, four, p, bp, rp};
 
-  // 4.
   int result = Check_Four_Bolt_Rows(c);
-  // 5. Given lengths.
+  // Given lengths.
   if (r->lengths_given && (r->l_eff_1 < kTol || r->l_eff_2 < kTol)) {
     if (boxes) PrintMessage("%swirksame Längen ▓leff,1 ¾ 0  oder  ▓leff,2 ¾ 0", bp);
     if (report)
@@ -560,10 +559,10 @@ int Tstub_Check_Distances(TstubRecord* r, int kind, double d_p, OliDoc* report, 
     result = 1;
   }
   if (result) return 1;
-  // 6.
   if (mode == TSTUB_CHECK_NONE) return 0;
 
-  // 7. With given lengths only the distances to the edge and the web, else 8. every distance.
+  // With given lengths only the distances to the edge and the web, else
+  // every distance.
   result = r->lengths_given ? Check_Given_Length_Distances(c) : Check_Every_Distance(c);
   return mode == TSTUB_CHECK_REPORT ? 0 : result;
 }
@@ -1137,32 +1136,9 @@ void Tstub_Lengths_Four_Bolts(TstubRowLengths* L, OliDoc* report, int detail, in
     f.Other_Alone();
 }
 
-int Tstub_Effective_Lengths(TstubRecord* r, int kind, double d_p, OliDoc* report, int detail, int circular_only) {
-  if (!r) return 1;
-  // 1.-2.
-  if (r->lengths_given) return 1;
-  r->l_eff_1 = r->l_eff_2 = -1.0;
-  int refused = Tstub_Check_Distances(r, kind, d_p, nullptr, 0);
-  if (refused) return refused;
+namespace {
 
-  const char* p = g_oli_line_prefix;
-  const char* dot = g_oli_mult_dot;
-  const bool single = r->rows <= 1;
-  const bool four = r->bolts_per_row == 4;
-  const double indent = Oli_Para_Get_Left_Indent();
-  // 3.
-  if (report && detail >= 1 && !(single && circular_only)) {
-    const char* what = kind == TSTUB_COLUMN_FLANGE ? "irksame Länge des T-Stummelflanschs (Stützenflansch)"
-                                                   : "irksame Länge des T-Stummelflanschs (Stirnblech)";
-    if (detail == 1) {
-      Oli_Write_Text(report, "%sw%s:", p, what);
-    } else {
-      Oli_Write_Text(report, "%s╬HW%s\n", p, what);
-      Gk_Indent(0.3);
-    }
-  }
-  // 4. The patterns print at detail 2 or more only.
-  const int pattern_detail = detail >= 2 ? detail : 0;
+TstubRowLengths Row_Lengths_Input(const TstubRecord* r) {
   TstubRowLengths L;
   std::memset(static_cast<void*>(&L), 0, sizeof L);
   L.m = r->m;
@@ -1179,116 +1155,182 @@ int Tstub_Effective_Lengths(TstubRecord* r, int kind, double d_p, OliDoc* report
   L.end_plate_stiffener = r->end_plate_stiffener;
   L.free_end = r->free_end;
   L.group_top_row = r->group_top_row;
-  auto patterns = [&]() {
-    if (four)
-      Tstub_Lengths_Four_Bolts(&L, report, pattern_detail, r->four_bolt_method);
-    else if (kind == TSTUB_COLUMN_FLANGE)
-      Tstub_Lengths_Column_Flange(&L, report, pattern_detail);
-    else
-      Tstub_Lengths_End_Plate(&L, report, pattern_detail);
-  };
+  return L;
+}
+
+// The patterns of the row position L names, EN 1993-1-8 6.2.6.4, Tables 6.4
+// to 6.6; they print themselves.
+void Row_Patterns(const TstubRecord* r, int kind, TstubRowLengths* L, OliDoc* report, int pattern_detail) {
+  if (r->bolts_per_row == 4)
+    Tstub_Lengths_Four_Bolts(L, report, pattern_detail, r->four_bolt_method);
+  else if (kind == TSTUB_COLUMN_FLANGE)
+    Tstub_Lengths_Column_Flange(L, report, pattern_detail);
+  else
+    Tstub_Lengths_End_Plate(L, report, pattern_detail);
+}
+
+// A single row: l_eff,1 = min(l_eff,nc, l_eff,cp) (only l_eff,cp where only
+// circular patterns count), l_eff,2 = l_eff,nc, EN 1993-1-8 6.2.6.4, Table 6.2.
+struct SingleRowLengths {
+  double cp = 0.0, nc = 0.0;
+};
+
+SingleRowLengths Compute_Single_Row(TstubRecord* r, int kind, TstubRowLengths* L, OliDoc* report, int pattern_detail,
+                                    int circular_only) {
+  L->individual_row = r->individual_row;
+  L->inner_row = r->inner_row;
+  L->beside_stiffener = r->beside_stiffener;
+  Row_Patterns(r, kind, L, report, pattern_detail);
+  SingleRowLengths one;
+  if (r->inner_row && r->beside_stiffener) {
+    one.cp = L->l_cp_si;
+    one.nc = L->l_nc_si;
+  } else if (r->inner_row) {
+    one.cp = L->l_cp_i;
+    one.nc = L->l_nc_i;
+  } else if (r->beside_stiffener) {
+    one.cp = L->l_cp_sa;
+    one.nc = L->l_nc_sa;
+  } else {
+    one.cp = L->l_cp_a;
+    one.nc = L->l_nc_a;
+  }
+  r->l_eff_1 = circular_only ? one.cp : std::min(one.nc, one.cp);
+  r->l_eff_2 = one.nc;
+  return one;
+}
+
+void Print_Single_Row(const TstubRecord* r, const SingleRowLengths& one, OliDoc* report, int detail) {
+  const char* p = g_oli_line_prefix;
+  Oli_Write_Text(report, "%sfür Modus 1:  ▓l╬\\eff,1╬r = l╬\\eff,1╬r = min(l╬\\eff,nc╬r, l╬\\eff,cp╬r) = %.1lf mm", p,
+                 r->l_eff_1);
+  if (detail == 1) Oli_Write_Text(report, ",  l╬\\eff,cp╬r = %.1lf mm", one.cp);
+  Oli_Write_Text(report, "\n%sfür Modus 2:  ▓l╬\\eff,2╬r = l╬\\eff,2╬r = l╬\\eff,nc╬r = %.1lf mm\n", p, r->l_eff_2);
+}
+
+// A group of n rows, each row counted once: the end row, the inner row
+// beside the stiffener or the beam flange, and the other inner rows,
+// EN 1993-1-8 6.2.6.4, Table 6.2 (rows as part of a group).
+struct GroupLengths {
+  double cp_a = 0.0, nc_a = 0.0, cp_si = 0.0, nc_si = 0.0, cp_i = 0.0, nc_i = 0.0;
+  double sum_cp = 0.0, sum_nc = 0.0;
+  int inner = 0;
+  bool beside = false;
+};
+
+GroupLengths Compute_Group(TstubRecord* r, int kind, TstubRowLengths* L, OliDoc* report, int pattern_detail) {
+  GroupLengths g;
+  const int n = r->rows;
+  L->individual_row = r->individual_row;
+  L->inner_row = 0;
+  L->beside_stiffener = 0;
+  Row_Patterns(r, kind, L, report, pattern_detail);
+  g.cp_a = L->l_cp_a;
+  g.nc_a = L->l_nc_a;
+  g.beside = r->beside_stiffener != 0;
+  L->inner_row = 1;
+  L->beside_stiffener = g.beside ? 1 : 0;
+  Row_Patterns(r, kind, L, report, pattern_detail);
+  if (g.beside) {
+    g.cp_si = L->l_cp_si;
+    g.nc_si = L->l_nc_si;
+    if (n > 2) {
+      L->beside_stiffener = 0;
+      Row_Patterns(r, kind, L, report, pattern_detail);
+      g.cp_i = L->l_cp_i;
+      g.nc_i = L->l_nc_i;
+    }
+  } else {
+    g.cp_i = L->l_cp_i;
+    g.nc_i = L->l_nc_i;
+  }
+  g.inner = g.beside ? n - 2 : n - 1;
+  g.sum_cp = g.cp_a + g.cp_si + g.inner * g.cp_i;
+  g.sum_nc = g.nc_a + g.nc_si + g.inner * g.nc_i;
+  r->l_eff_1 = std::min(g.sum_nc, g.sum_cp);
+  r->l_eff_2 = g.sum_nc;
+  return g;
+}
+
+void Print_Group(const TstubRecord* r, int kind, const GroupLengths& g, OliDoc* report, int detail) {
+  const char* p = g_oli_line_prefix;
+  if (detail >= 2) {
+    if (g.beside)
+      Oli_Write_Text(report, "%s╬SAnnahme: Eine innere Schraubenreihe befindet sich neben %s\n", p,
+                     kind == TSTUB_COLUMN_FLANGE ? "einer Steife" : "dem Trägerzugflansch");
+    const char* kinds[2] = {"cp", "nc"};
+    const double sums[2] = {g.sum_cp, g.sum_nc};
+    for (int k = 0; k < 2; ++k) {
+      Oli_Write_Text(report, "%s ê  ▓l╬\\eff,%s╬r = l╬\\eff,%s,a╬r", p, kinds[k], kinds[k]);
+      if (g.beside && kind == TSTUB_COLUMN_FLANGE) Oli_Write_Text(report, " + l╬\\eff,%s,si╬r", kinds[k]);
+      if (g.inner == 1)
+        Oli_Write_Text(report, " + l╬\\eff,%s,i╬r", kinds[k]);
+      else if (g.inner > 1)
+        Oli_Write_Text(report, " + %d%sl╬\\eff,%s,i╬r", g.inner, g_oli_mult_dot, kinds[k]);
+      if (g.beside && kind != TSTUB_COLUMN_FLANGE) Oli_Write_Text(report, " + l╬\\eff,%s,si╬r", kinds[k]);
+      Oli_Write_Text(report, " = %.1lf mm\n", sums[k]);
+    }
+  }
+  if (detail >= 1) {
+    Oli_Write_Text(report, "%sfür Modus 1:  ▓l╬\\eff,1╬r = min(▓l╬\\eff,nc╬r, ▓l╬\\eff,cp╬r) = %.1lf mm", p, r->l_eff_1);
+    if (detail == 1) Oli_Write_Text(report, ",  ▓l╬\\eff,cp╬r = %.1lf mm", g.sum_cp);
+    Oli_Write_Text(report, "\n%sfür Modus 2:  ▓l╬\\eff,2╬r = ▓l╬\\eff,nc╬r = %.1lf mm\n", p, r->l_eff_2);
+  }
+}
+
+void Print_Lengths_Heading(int kind, OliDoc* report, int detail) {
+  const char* p = g_oli_line_prefix;
+  const char* what = kind == TSTUB_COLUMN_FLANGE ? "irksame Länge des T-Stummelflanschs (Stützenflansch)"
+                                                 : "irksame Länge des T-Stummelflanschs (Stirnblech)";
+  if (detail == 1) {
+    Oli_Write_Text(report, "%sw%s:", p, what);
+  } else {
+    Oli_Write_Text(report, "%s╬HW%s\n", p, what);
+    Gk_Indent(0.3);
+  }
+}
+
+}  // namespace
+
+int Tstub_Effective_Lengths(TstubRecord* r, int kind, double d_p, OliDoc* report, int detail, int circular_only) {
+  if (!r) return 1;
+  // Given lengths and refused distances leave nothing to compute.
+  if (r->lengths_given) return 1;
+  r->l_eff_1 = r->l_eff_2 = -1.0;
+  int refused = Tstub_Check_Distances(r, kind, d_p, nullptr, 0);
+  if (refused) return refused;
+
+  const bool single = r->rows <= 1;
+  const double indent = Oli_Para_Get_Left_Indent();
+  if (report && detail >= 1 && !(single && circular_only)) Print_Lengths_Heading(kind, report, detail);
+  // The patterns print at detail 2 or more only.
+  const int pattern_detail = detail >= 2 ? detail : 0;
+  TstubRowLengths L = Row_Lengths_Input(r);
 
   if (single) {
-    // 5.
-    L.individual_row = r->individual_row;
-    L.inner_row = r->inner_row;
-    L.beside_stiffener = r->beside_stiffener;
-    patterns();
-    double cp, nc;
-    if (r->inner_row && r->beside_stiffener) {
-      cp = L.l_cp_si;
-      nc = L.l_nc_si;
-    } else if (r->inner_row) {
-      cp = L.l_cp_i;
-      nc = L.l_nc_i;
-    } else if (r->beside_stiffener) {
-      cp = L.l_cp_sa;
-      nc = L.l_nc_sa;
-    } else {
-      cp = L.l_cp_a;
-      nc = L.l_nc_a;
-    }
-    r->l_eff_1 = circular_only ? cp : std::min(nc, cp);
-    r->l_eff_2 = nc;
-    if (report && detail >= 1 && !circular_only) {
-      Oli_Write_Text(report, "%sfür Modus 1:  ▓l╬\\eff,1╬r = l╬\\eff,1╬r = min(l╬\\eff,nc╬r, l╬\\eff,cp╬r) = %.1lf mm", p,
-                     r->l_eff_1);
-      if (detail == 1) Oli_Write_Text(report, ",  l╬\\eff,cp╬r = %.1lf mm", cp);
-      Oli_Write_Text(report, "\n%sfür Modus 2:  ▓l╬\\eff,2╬r = l╬\\eff,2╬r = l╬\\eff,nc╬r = %.1lf mm\n", p, r->l_eff_2);
-    }
+    const SingleRowLengths one = Compute_Single_Row(r, kind, &L, report, pattern_detail, circular_only);
+    if (report && detail >= 1 && !circular_only) Print_Single_Row(r, one, report, detail);
     Oli_Para_Set_Left_Indent(indent);
     return 0;
   }
 
-  // 8. Groups of four-bolt rows are not covered.
-  if (four) {
+  // Groups of four-bolt rows are not covered.
+  if (r->bolts_per_row == 4) {
     r->l_eff_1 = r->l_eff_2 = 0.0;
     Oli_Para_Set_Left_Indent(indent);
     return 0;
   }
 
-  // 6. A group of n rows, each row counted once.
-  const int n = r->rows;
   if (report && detail >= 2) {
-    Oli_Write_Text(report, "%sGruppe von %d Schraubenreihen:\n", p, n);
+    Oli_Write_Text(report, "%sGruppe von %d Schraubenreihen:\n", g_oli_line_prefix, r->rows);
     if (r->individual_row)
       Oli_Write_Text(report,
                      "%s╬SDie wirksame Länge einer Gruppe von Schraubenreihen wird mit den Werten für die einzelnen "
                      "Schraubenreihen ermittelt.\n",
-                     p);
+                     g_oli_line_prefix);
   }
-  L.individual_row = r->individual_row;
-  L.inner_row = 0;
-  L.beside_stiffener = 0;
-  patterns();
-  const double cp_a = L.l_cp_a, nc_a = L.l_nc_a;
-  const bool beside = r->beside_stiffener != 0;
-  L.inner_row = 1;
-  L.beside_stiffener = beside ? 1 : 0;
-  patterns();
-  double cp_si = 0.0, nc_si = 0.0, cp_i = 0.0, nc_i = 0.0;
-  if (beside) {
-    cp_si = L.l_cp_si;
-    nc_si = L.l_nc_si;
-    if (n > 2) {
-      L.beside_stiffener = 0;
-      patterns();
-      cp_i = L.l_cp_i;
-      nc_i = L.l_nc_i;
-    }
-  } else {
-    cp_i = L.l_cp_i;
-    nc_i = L.l_nc_i;
-  }
-  const int inner = beside ? n - 2 : n - 1;
-  const double sum_cp = cp_a + cp_si + inner * cp_i;
-  const double sum_nc = nc_a + nc_si + inner * nc_i;
-  r->l_eff_1 = std::min(sum_nc, sum_cp);
-  r->l_eff_2 = sum_nc;
-
-  // 7.
-  if (report && detail >= 2) {
-    if (beside)
-      Oli_Write_Text(report, "%s╬SAnnahme: Eine innere Schraubenreihe befindet sich neben %s\n", p,
-                     kind == TSTUB_COLUMN_FLANGE ? "einer Steife" : "dem Trägerzugflansch");
-    const char* kinds[2] = {"cp", "nc"};
-    const double sums[2] = {sum_cp, sum_nc};
-    for (int k = 0; k < 2; ++k) {
-      Oli_Write_Text(report, "%s ê  ▓l╬\\eff,%s╬r = l╬\\eff,%s,a╬r", p, kinds[k], kinds[k]);
-      if (beside && kind == TSTUB_COLUMN_FLANGE) Oli_Write_Text(report, " + l╬\\eff,%s,si╬r", kinds[k]);
-      if (inner == 1)
-        Oli_Write_Text(report, " + l╬\\eff,%s,i╬r", kinds[k]);
-      else if (inner > 1)
-        Oli_Write_Text(report, " + %d%sl╬\\eff,%s,i╬r", inner, dot, kinds[k]);
-      if (beside && kind != TSTUB_COLUMN_FLANGE) Oli_Write_Text(report, " + l╬\\eff,%s,si╬r", kinds[k]);
-      Oli_Write_Text(report, " = %.1lf mm\n", sums[k]);
-    }
-  }
-  if (report && detail >= 1) {
-    Oli_Write_Text(report, "%sfür Modus 1:  ▓l╬\\eff,1╬r = min(▓l╬\\eff,nc╬r, ▓l╬\\eff,cp╬r) = %.1lf mm", p, r->l_eff_1);
-    if (detail == 1) Oli_Write_Text(report, ",  ▓l╬\\eff,cp╬r = %.1lf mm", sum_cp);
-    Oli_Write_Text(report, "\n%sfür Modus 2:  ▓l╬\\eff,2╬r = ▓l╬\\eff,nc╬r = %.1lf mm\n", p, r->l_eff_2);
-  }
+  const GroupLengths g = Compute_Group(r, kind, &L, report, pattern_detail);
+  if (report) Print_Group(r, kind, g, report, detail);
   Oli_Para_Set_Left_Indent(indent);
   return 0;
 }

@@ -116,10 +116,10 @@ int Tstub_Check_Input(TstubRecord* r, OliDoc* report, int message_boxes, int own
   if (!r) return 1;
   const char* p = g_oli_line_prefix;
   const bool four = r->bolts_per_row == 4;
-  // 1. The widths are not used.
+  // The widths are not used.
   r->flange.width = 0.0;
   r->second.width = 0.0;
-  // 2. A bolt in a normal round hole; the kind the record allows.
+  // A bolt in a normal round hole; the kind the record allows.
   r->fastener.kind = FASTENER_BOLT;
   r->fastener.hole_kind = HOLE_NORMAL;
   r->fastener.fitted = 0;
@@ -138,7 +138,7 @@ int Tstub_Check_Input(TstubRecord* r, OliDoc* report, int message_boxes, int own
     r->b_st = r->second.length;
     r->b_p = r->flange.length;
   }
-  // 3.
+  // Prefixes.
   g_box_prefix[0] = '\0';
   g_line_prefix[0] = '\0';
   if (own_prefix) {
@@ -146,11 +146,10 @@ int Tstub_Check_Input(TstubRecord* r, OliDoc* report, int message_boxes, int own
     std::snprintf(g_line_prefix, sizeof g_line_prefix, "%s", "Äquivalenter T-Stummel (Zug): ");
   }
   int error = 0;
-  // 4.
   if (Tstub_Check_Distances(r, r->kind, r->fastener.washer_diameter, report, message_boxes)) error = 1;
   // The distance check may have changed the bolt count.
   const bool four_bolts = r->bolts_per_row == 4;
-  // 5.
+  // The dimensions the kind and the four-bolt method need.
   bool dims = r->flange.thickness < kTol;
   if (four_bolts && r->four_bolt_method == TSTUB_FOUR_BOLTS_THESIS) {
     if (r->second.length < kGiven) dims = true;
@@ -161,7 +160,7 @@ int Tstub_Check_Input(TstubRecord* r, OliDoc* report, int message_boxes, int own
     Dimension_Error(report, message_boxes);
     error = 1;
   }
-  // 6.
+  // The bolts of an extended T-stub fit on its flange.
   if (r->kind == TSTUB_EXTENDED && r->flange.length >= kTol) {
     const double d_p = r->fastener.washer_diameter;
     const double l_f = r->flange.length;
@@ -186,7 +185,6 @@ int Tstub_Check_Input(TstubRecord* r, OliDoc* report, int message_boxes, int own
       }
     }
   }
-  // 7.-8.
   if (Plate_Validate(&r->flange, report, message_boxes, PLATE_THICKNESS | PLATE_MATERIAL, g_line_prefix)) error = 1;
   if (four_bolts && r->second.thickness > kGiven) {
     const int flags = r->four_bolt_method == TSTUB_FOUR_BOLTS_THESIS ? PLATE_THICKNESS | PLATE_LENGTH | PLATE_MATERIAL
@@ -194,7 +192,6 @@ int Tstub_Check_Input(TstubRecord* r, OliDoc* report, int message_boxes, int own
     if (Plate_Validate(&r->second, report, message_boxes, flags, g_line_prefix)) error = 1;
   }
   if (Fastener_Validate(&r->fastener, report, message_boxes)) error = 1;
-  // 9.
   if (error && !own_prefix && report)
     Oli_Write_Text(report, "%s╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden %s\n", p,
                    Verdict_Failure_Mark());
@@ -219,32 +216,32 @@ struct TensionSteps {
   bool four, thesis, backing, l_stub, alt, fr;
   int method, kind, n_sr, n_b;
   double l1, l2, m, e_min, g0, g2, g7, t_f, f, g, t_clamp;
-  // 5. n.
+  // n = min(e_min, 1.25·m) and its four-bolt variants, EN 1993-1-8 Table 6.2.
   double n, n1, n2, m_s, n_s;
-  // 6.-8. Plastic moments of the flange, the stiffener and a backing plate.
+  // Plastic moments of the flange, the stiffener and a backing plate.
   bool stiffener_moments;
   double M1, M2, Mst1, Mst2, Mbp, t_st, f_st;
-  // 9. Bolts.
+  // Bolts.
   double F_t, sum_F_t;
-  // 10. Prying: whether the bolt length is checked, and without prying
+  // Prying: whether the bolt length is checked, and without prying
   // modes 1 and 2 at once.
   bool length_checked, prying;
   double L_b, L_star, F12;
-  // 11.-14. The modes with prying.
+  // The modes with prying.
   double e_w, e_q, dF, dS, rFi, rFa, w1;
   double F1, F1_F, F1_S, F2, F2_F, F2_S, F2_p, F2_np, F3, F4;
   bool reduced;
   bool mode_3_limits;     // mode 3 governs with F_T,4,Rd beside it
   double F_modes;         // the least mode before the L-stub halves it
   double F_after_modes;   // F_T,Rd of the modes (halved for an L-stub)
-  // 15. The tension flange or stiffener (method 1).
+  // The tension flange or stiffener (method 1).
   int flange_case;  // 0 none, 1 A_F = 0, 2 extension, 3 A_S = 0, 4 beside the stiffener
   double A_F, A_S, maxF, F_before_flange;
-  // 16. Welds.
+  // Welds.
   bool welds;
   int weld_form;  // 0 butt, 1 simplified, 2 directional
   double F_w, F_before_weld;
-  // 18. Utilisation.
+  // Utilisation.
   bool single_bolt;
   int rows, count;
   double F_Ed, F_Rd, U;
@@ -282,7 +279,7 @@ void Compute_Moments(const TstubRecord* r, TensionSteps* s) {
   if (s->backing) s->Mbp = g > kTol ? 0.25 * s->l1 * r->t_bp * r->t_bp * s->f / g : 0.0;
 }
 
-// 10. The 2010 rules make no exception for preloaded bolts: a long bolt
+// The 2010 rules make no exception for preloaded bolts: a long bolt
 // lets the flange lift off without prying forces whatever its preload
 // (EN 1993-1-8:2005 Table 6.2, L_b > L_b*).
 void Compute_Prying(const TstubRecord* r, TensionSteps* s) {
@@ -391,7 +388,7 @@ void Compute_Modes_2_3(TensionSteps* s) {
   }
 }
 
-// 14. The governing mode into the record.
+// The governing mode into the record.
 void Take_Governing_Mode(TstubRecord* r, TensionSteps* s) {
   r->F_T_Rd = s->F1;
   r->l_eff = s->l1;
@@ -409,7 +406,7 @@ void Take_Governing_Mode(TstubRecord* r, TensionSteps* s) {
   s->F_after_modes = r->F_T_Rd;
 }
 
-// 15. The tension flange or stiffener of method 1 may limit F_T,Rd.
+// The tension flange or stiffener of method 1 may limit F_T,Rd.
 void Compute_Tension_Flange(TstubRecord* r, TensionSteps* s) {
   s->t_st = r->second.thickness;
   s->f_st = r->second.material.yield_strength;
@@ -431,7 +428,7 @@ void Compute_Tension_Flange(TstubRecord* r, TensionSteps* s) {
   if (s->maxF >= 0.0 && s->maxF < r->F_T_Rd) r->F_T_Rd = s->maxF;
 }
 
-// 16. The welds of the web or stiffener.
+// The welds of the web or stiffener.
 void Compute_Welds(TstubRecord* r, TensionSteps* s) {
   s->welds = !r->no_weld_check && r->a_st > kGiven;
   if (!s->welds) return;
@@ -454,7 +451,7 @@ void Compute_Welds(TstubRecord* r, TensionSteps* s) {
   }
 }
 
-// 18. The utilisation under the given bolt forces.
+// The utilisation under the given bolt forces.
 void Compute_Utilisation(TstubRecord* r, TensionSteps* s) {
   if (!r->utilisation_check) return;
   double sum = 0.0;
@@ -541,7 +538,6 @@ void Tension_Compute(TstubRecord* r, double t_clamp, TensionSteps* s) {
   Compute_Utilisation(r, s);
 }
 
-// 3.
 void Print_Heading(OliDoc* report, int detail) {
   if (!report || detail < 1) return;
   Oli_Write_Text(report, "%s", g_oli_line_prefix);
@@ -555,7 +551,7 @@ void Print_Heading(OliDoc* report, int detail) {
   }
 }
 
-// 5.
+// n, EN 1993-1-8 Table 6.2.
 void Print_N(const TstubRecord* r, const TensionSteps& s, OliDoc* report, int detail) {
   if (!report || detail < 2) return;
   const char* p = g_oli_line_prefix;
@@ -575,7 +571,7 @@ void Print_N(const TstubRecord* r, const TensionSteps& s, OliDoc* report, int de
   }
 }
 
-// 6.-8. The plastic moments (detail 1 or more).
+// The plastic moments (detail 1 or more).
 void Print_Moments(const TensionSteps& s, OliDoc* report, int detail) {
   const char* p = g_oli_line_prefix;
   const char* dot = g_oli_mult_dot;
@@ -620,7 +616,7 @@ void Print_Moments(const TensionSteps& s, OliDoc* report, int detail) {
   }
 }
 
-// 9. The bolts; F_t,Rd of one bolt printed by the fastener.
+// The bolts; F_t,Rd of one bolt printed by the fastener.
 void Print_Bolts(const TstubRecord* r, const TensionSteps& s, OliDoc* report, int detail) {
   const char* p = g_oli_line_prefix;
   const char* dot = g_oli_mult_dot;
@@ -662,7 +658,7 @@ void Print_Tstub_Resistance(OliDoc* report, int detail, int as_component, const 
   Oli_Write_Text(report, " = %.2lf kN\n", Kn(F));
 }
 
-// 10. The prying check through the bolt length, and without prying the
+// The prying check through the bolt length, and without prying the
 // modes 1 and 2 at once.
 void Print_Prying(const TstubRecord* r, const TensionSteps& s, OliDoc* report, int detail, int as_component) {
   const char* p = g_oli_line_prefix;
@@ -734,7 +730,7 @@ void Print_Thesis_Weights(const TstubRecord* r, const TensionSteps& s, OliDoc* r
   Oli_Para_Clear_Tabs();
 }
 
-// 11. What mode 1 takes (detail 2 or more).
+// What mode 1 takes (detail 2 or more).
 void Print_Mode_1_Basis(const TstubRecord* r, const TensionSteps& s, OliDoc* report, int detail) {
   const char* p = g_oli_line_prefix;
   if (!s.four && s.alt) {
@@ -858,7 +854,7 @@ void Print_Mode_3(const TensionSteps& s, OliDoc* report, int detail) {
   b.Close();
 }
 
-// 11.-14. The modes with prying forces.
+// The modes with prying forces.
 void Print_Modes(const TstubRecord* r, const TensionSteps& s, OliDoc* report, int detail, int as_component) {
   const char* p = g_oli_line_prefix;
   const bool d1 = report && detail >= 1;
@@ -891,7 +887,7 @@ void Print_Modes(const TstubRecord* r, const TensionSteps& s, OliDoc* report, in
                          s.F_after_modes);
 }
 
-// 15. The tension flange or stiffener of method 1.
+// The tension flange or stiffener of method 1.
 void Print_Tension_Flange(const TstubRecord* r, const TensionSteps& s, OliDoc* report, int detail) {
   const char* p = g_oli_line_prefix;
   const char* dot = g_oli_mult_dot;
@@ -931,7 +927,7 @@ void Print_Tension_Flange(const TstubRecord* r, const TensionSteps& s, OliDoc* r
   Oli_Write_Text(report, "\n");
 }
 
-// 16. The welds of the web or stiffener; their strength printed by the weld.
+// The welds of the web or stiffener; their strength printed by the weld.
 void Print_Welds(const TstubRecord* r, const TensionSteps& s, OliDoc* report, int detail, int as_component) {
   const char* p = g_oli_line_prefix;
   const char* dot = g_oli_mult_dot;
@@ -964,7 +960,7 @@ void Print_Welds(const TstubRecord* r, const TensionSteps& s, OliDoc* report, in
   Oli_Write_Text(report, "\n");
 }
 
-// 18. The proof under the given bolt forces.
+// The proof under the given bolt forces.
 void Print_Utilisation(const TensionSteps& s, OliDoc* report, int detail) {
   const char* p = g_oli_line_prefix;
   const char* dot = g_oli_mult_dot;
@@ -1016,14 +1012,14 @@ int Tstub_Calc_Resistance(TstubRecord* r, OliDoc* report, int detail, int as_com
   if (!r) return 1;
   const double indent = Oli_Para_Get_Left_Indent();
   const bool rep = report != nullptr;
-  // 1. The clamped thickness of the plates as given, before the check normalises them.
+  // The clamped thickness of the plates as given, before the check normalises them.
   const double t_clamp = r->t_2 > kGiven ? r->t_2 + r->flange.thickness : 2.0 * r->flange.thickness;
   r->error_bits = 0;
   r->F_T_Rd = 0.0;
   r->l_eff = 0.0;
   r->delta_F = 0.0;
   r->U_max = 0.0;
-  // 2. Boxes only for the stand-alone document outside batch mode; a joint run never shows one.
+  // Boxes only for the stand-alone document outside batch mode; a joint run never shows one.
   if (Tstub_Check_Input(r, report, as_component || g_batch_mode ? 0 : 1, 0) != 0) {
     if (as_component) return 1;
     r->error_bits |= TSTUB_ERROR_BIT;
@@ -1031,9 +1027,7 @@ int Tstub_Calc_Resistance(TstubRecord* r, OliDoc* report, int detail, int as_com
     if (r->utilisation_check && r->final_verdict && rep) Final_Verdict(r, report, detail);
     return 1;
   }
-  // 3.
   Print_Heading(report, detail);
-  // 4.
   if (r->l_eff_1 < kTol || r->l_eff_2 < kTol || r->e_min < kTol || r->m_calc < kTol) {
     r->error_bits |= TSTUB_ERROR_BIT;
     r->U_max = -1.0;
@@ -1044,7 +1038,6 @@ int Tstub_Calc_Resistance(TstubRecord* r, OliDoc* report, int detail, int as_com
   TensionSteps s{};
   Tension_Compute(r, t_clamp, &s);
   Tstub_Print_Steps(r, s, report, detail, as_component, indent);
-  // 19.
   if (!as_component && r->utilisation_check && r->final_verdict && rep) Final_Verdict(r, report, detail);
   return 0;
 }

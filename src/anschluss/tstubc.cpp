@@ -76,14 +76,12 @@ void Tstub_Comp_Copy_Record(const TstubCompressionRecord* s, TstubCompressionRec
 
 int Tstub_Comp_Check_Input(TstubCompressionRecord* r, OliDoc* report, int message_boxes, int own_prefix) {
   if (!r) return 1;
-  // 1.
   std::snprintf(g_prefix, sizeof g_prefix, "%s%s", g_oli_line_prefix,
                 own_prefix ? "Äquivalenter T-Stummel (Druck): " : "");
   int error = 0;
-  // 2.
+  // A given alpha lies in 1..9.
   if (r->spreading >= kTol && r->spreading < 1.0) r->spreading = 1.0;
   if (r->spreading > 9.0) r->spreading = 9.0;
-  // 3.
   if (Base_Plate(r)) {
     if (Plate_Validate(&r->plate, report, message_boxes, PLATE_THICKNESS | PLATE_WIDTH | PLATE_LENGTH | PLATE_MATERIAL,
                        g_prefix))
@@ -105,7 +103,6 @@ int Tstub_Comp_Check_Input(TstubCompressionRecord* r, OliDoc* report, int messag
       error = 1;
     }
   }
-  // 4.
   Concrete_Grade_Set_Values(&r->concrete);
   if (!r->concrete.user_values) r->f_ck = r->concrete.yield_strength;
   if (r->f_ck < 5.0) {
@@ -113,7 +110,6 @@ int Tstub_Comp_Check_Input(TstubCompressionRecord* r, OliDoc* report, int messag
     if (message_boxes) PrintMessage("Betonfestigkeit fck < 5 N/mm²");
     error = 1;
   }
-  // 5.
   if (error && report)
     Oli_Write_Text(report, "%s╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden %s\n",
                    g_oli_line_prefix, Verdict_Failure_Mark());
@@ -129,20 +125,20 @@ struct CompressionSteps {
   bool base;
   double t_p, b_p, l_p, f_y, g0;
   double alpha_cc, gamma_c, f_cd;
-  // 3. alpha = sqrt(A_c1/A_c0): given, settled after `settled` passes, or not settled (1).
+  // alpha = sqrt(A_c1/A_c0): given, settled after `settled` passes, or not settled (1).
   bool spreading_given;
   int settled;
   double ratio, A_c0, A_c1, alpha;
   double f_jd;
-  // 5. The projections before and after the limit c_max.
+  // The projections before and after the limit c_max.
   bool c3_compared;
   double c1_in, c2_in, c3_in, c1, c2, c3;
-  // 8. The proof: 0 none, 1 F_c,Rd < 0, 2 F_c,Rd = 0, 3 U.
+  // The proof: 0 none, 1 F_c,Rd < 0, 2 F_c,Rd = 0, 3 U.
   int check;
   double U;
 };
 
-// 3. alpha of EN 1992-1-1 (6.63) by iteration over the effective area, at most 3.
+// alpha of EN 1992-1-1 (6.63) by iteration over the effective area, at most 3.
 void Compute_Spreading(const TstubCompressionRecord* r, CompressionSteps* s) {
   s->alpha = 1.0;
   s->spreading_given = r->spreading >= kTol;
@@ -182,17 +178,18 @@ void Compression_Compute(TstubCompressionRecord* r, CompressionSteps* s) {
   s->l_p = r->plate.length;
   s->f_y = r->plate.material.yield_strength;
   s->g0 = r->partial_factors ? r->partial_factors->gamma_M0 : 1.0;
-  // 2.
+  // f_cd = alpha_cc·f_ck/gamma_c, EN 1992-1-1 3.1.6(1), (3.15).
   const NadEc2Block* ec2 = Nad_Ec2_Parameters();
   s->alpha_cc = ec2 ? ec2->alpha_cc : 1.0;
   s->gamma_c = ec2 ? ec2->gamma_c[0] : 1.5;
   s->f_cd = s->gamma_c > kTol ? s->alpha_cc * r->f_ck / s->gamma_c : 0.0;
   Compute_Spreading(r, s);
-  // 4.
+  // f_jd = beta_j·alpha·f_cd, EN 1993-1-8 6.2.5(7), (6.6); the projection
+  // c = t·sqrt(f_y/(3·f_jd·gamma_M0)), 6.2.5(4), (6.5).
   s->f_jd = r->beta_j * s->alpha * s->f_cd;
   const double den = 3.0 * s->f_jd * s->g0;
   r->c_max = den > 0.0 ? s->t_p * std::sqrt(s->f_y / den) : 0.0;
-  // 5. The projections, each limited to c_max.
+  // The projections, each limited to c_max.
   s->c1_in = r->c1;
   s->c2_in = s->base ? s->l_p - r->t_s - r->c1 : r->c2;
   s->c3_in = 0.5 * (s->b_p - r->b_s);
@@ -200,13 +197,13 @@ void Compression_Compute(TstubCompressionRecord* r, CompressionSteps* s) {
   s->c1 = s->c1_in > r->c_max + kTol ? r->c_max : s->c1_in;
   s->c2 = s->c2_in > r->c_max + kTol ? r->c_max : s->c2_in;
   s->c3 = s->c3_compared && s->c3_in > r->c_max + kTol ? r->c_max : s->c3_in;
-  // 6.
+  // The effective area, EN 1993-1-8 6.2.5(3), Figure 6.4.
   r->l_eff = r->b_s + 2.0 * s->c3;
   r->b_eff = s->c1 + r->t_s + s->c2;
-  // 7. EN 1993-1-8 (6.4).
+  // EN 1993-1-8 6.2.5(3), (6.4).
   r->F_c_Rd = s->f_jd * r->b_eff * r->l_eff;
   if (r->F_c_Rd < -kTol) r->error_bits |= TSTUBC_ERROR_BIT;
-  // 8. A force on a plate without resistance is never a passed proof.
+  // A force on a plate without resistance is never a passed proof.
   if (!r->utilisation_check || r->F_c_Ed <= kTol) return;
   if (r->F_c_Rd < -kTol) {
     s->check = 1;
@@ -237,7 +234,7 @@ void Print_Spreading(const CompressionSteps& s, OliDoc* report, int detail) {
   Oli_Write_Text(report, "\n");
 }
 
-// 4. f_jd and c_max (detail 1 or more).
+// f_jd and c_max (detail 1 or more).
 void Print_Bearing(const TstubCompressionRecord* r, const CompressionSteps& s, OliDoc* report, int detail) {
   const char* p = g_oli_line_prefix;
   const char* dot = g_oli_mult_dot;
@@ -266,7 +263,7 @@ void Print_Projection(OliDoc* report, const char* name, const char* formula, dou
   Oli_Write_Text(report, "\n");
 }
 
-// 6.-7. The effective area and F_c,Rd.
+// The effective area and F_c,Rd.
 void Print_Area(const TstubCompressionRecord* r, const CompressionSteps& s, OliDoc* report, int detail) {
   const char* p = g_oli_line_prefix;
   const char* dot = g_oli_mult_dot;
@@ -293,7 +290,7 @@ void Print_Area(const TstubCompressionRecord* r, const CompressionSteps& s, OliD
   }
 }
 
-// 8.
+// The proof F_c,Ed against F_c,Rd.
 void Print_Proof(const TstubCompressionRecord* r, const CompressionSteps& s, OliDoc* report, int detail) {
   const char* p = g_oli_line_prefix;
   const bool d1 = detail >= 1;
@@ -352,7 +349,6 @@ void Tstub_Comp_Print_Steps(const TstubCompressionRecord* r, const CompressionSt
 
 int Tstub_Comp_Calc_Resistance(TstubCompressionRecord* r, OliDoc* report, int detail) {
   if (!r) return 1;
-  // 1.
   r->error_bits = 0;
   r->F_c_Rd = 0.0;
   r->c_max = 0.0;
@@ -366,9 +362,7 @@ int Tstub_Comp_Calc_Resistance(TstubCompressionRecord* r, OliDoc* report, int de
   CompressionSteps s{};
   Compression_Compute(r, &s);
   Tstub_Comp_Print_Steps(r, s, report, detail);
-  // 9.
   if (r->utilisation_check && r->final_verdict && report) Final_Verdict(r, report, detail);
-  // 10.
   return (r->error_bits & TSTUBC_ERROR_BIT) ? 1 : 0;
 }
 

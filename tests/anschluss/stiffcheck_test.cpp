@@ -44,6 +44,33 @@ class Stiffeners : public StiffnessTest {
     r->M_d = 100e6;
     r->V_d = 80e3;
   }
+  // A diagonal stiffener of type 1 at 40°, 12 × 110 × 300 mm of S355 with
+  // 6 mm welds, between two column stiffeners.
+  void Diagonal_Stiffener() {
+    ColumnBlock& c = m->column;
+    c.stiffener_count = 2;
+    c.diagonal_stiffener_on = 1;
+    c.diagonal_angle = 40.0;
+    c.diagonal_stiffener_type = 0;
+    Plate_Init(&c.diagonal_stiffener);
+    c.diagonal_stiffener.thickness = 12.0;
+    c.diagonal_stiffener.width = 110.0;
+    c.diagonal_stiffener.length = 300.0;
+    c.diagonal_stiffener.material = Grade(kGradeS355, 12);
+    c.diagonal_weld_flange = c.diagonal_weld_web = 6.0;
+  }
+  // A triangular rib 10 × 100 × 150 mm of S355 with 5 mm welds.
+  void Triangular_Rib() {
+    r->rib_on = 1;
+    r->rib_kind = 2;
+    ConnectionSide& s = m->side[0];
+    Plate_Init(&s.rib_plate);
+    s.rib_plate.thickness = 10.0;
+    s.rib_plate.width = 100.0;
+    s.rib_plate.length = 150.0;
+    s.rib_plate.material = Grade(kGradeS355, 10);
+    s.rib_weld = 5.0;
+  }
   // The value after the label in the printout.
   double Value_After(const std::string& label) {
     const std::string s = Printed();
@@ -109,17 +136,7 @@ TEST_F(Stiffeners, IntermediateStiffener) {
 TEST_F(Stiffeners, DiagonalStiffener) {
   // Type 1, alpha_d 40°: N_R,dg = N_R,t/cos 40° = 421.66 kN in compression; the
   // compression stiffener keeps N_R,c - N_R,dg·cos 40° = 373.01 - 323.01 = 50.0 kN.
-  ColumnBlock& c = m->column;
-  c.stiffener_count = 2;
-  c.diagonal_stiffener_on = 1;
-  c.diagonal_angle = 40.0;
-  c.diagonal_stiffener_type = 0;
-  Plate_Init(&c.diagonal_stiffener);
-  c.diagonal_stiffener.thickness = 12.0;
-  c.diagonal_stiffener.width = 110.0;
-  c.diagonal_stiffener.length = 300.0;
-  c.diagonal_stiffener.material = Grade(kGradeS355, 12);
-  c.diagonal_weld_flange = c.diagonal_weld_web = 6.0;
+  Diagonal_Stiffener();
   Nchw_Check_Stiffeners(joint, 0, results, 0, doc.f, 2);
   const double cos_d = std::cos(40.0 * M_PI / 180.0);
   EXPECT_NEAR(Value_After("/cos(║╬\\d╬r) = "), N_t() / cos_d * 0.001, 0.006) << Printed();
@@ -141,15 +158,7 @@ TEST_F(Stiffeners, TriangularRib) {
   // N_R,c = M_d/z = 100 kN: the rib takes 20 % of it, 20 kN.
   r->N_d = r->V_d = 0.0;
   r->M_d = 100e3 * 289.3;
-  r->rib_on = 1;
-  r->rib_kind = 2;
-  ConnectionSide& s = m->side[0];
-  Plate_Init(&s.rib_plate);
-  s.rib_plate.thickness = 10.0;
-  s.rib_plate.width = 100.0;
-  s.rib_plate.length = 150.0;
-  s.rib_plate.material = Grade(kGradeS355, 10);
-  s.rib_weld = 5.0;
+  Triangular_Rib();
   Nchw_Check_Stiffeners(joint, 0, results, 0, doc.f, 2);
   EXPECT_TRUE(Printed_Has("╬HDreieckrippe (Druck)\n")) << Printed();
   EXPECT_TRUE(Printed_Has("Annahme: F╬\\c,Ed╬r = 20%╬/.╬rN╬\\R,c╬r = 20.00 kN\n")) << Printed();
@@ -189,3 +198,60 @@ TEST_F(Stiffeners, NothingToCheck) {
 }
 
 }  // namespace
+
+// The compute step alone, with no printout: the same hand calculation as
+// above read from the record.
+TEST_F(Stiffeners, StepsHoldTheForcesWithoutAPrintout) {
+  StiffenerSteps st;
+  Stiffener_Compute_Steps(joint, 0, results, 0, &st);
+  ASSERT_TRUE(st.column_part);
+  ASSERT_TRUE(st.lever_arm);
+  // EN 1993-1-8 6.2.7.1(2), Figure 6.15: z between the flange centres of the IPE 300.
+  EXPECT_NEAR(st.z, 289.3, 1e-6);
+  EXPECT_NEAR(st.z_o, 144.65, 1e-6);
+  EXPECT_NEAR(st.z_u, 144.65, 1e-6);
+  EXPECT_NEAR(st.ds, 8.5, 1e-9);  // t_fc/2 of the HE 240 B
+  EXPECT_NEAR(st.N_t, N_t(), 1e-3);      // 323.01 kN
+  EXPECT_NEAR(st.N_c, N_c(), 1e-3);      // 373.01 kN
+  EXPECT_NEAR(st.N_R_t, N_t(), 1e-3);    // no inclination, no intermediate stiffener
+  EXPECT_NEAR(st.N_R_c, N_c(), 1e-3);
+  EXPECT_FALSE(st.diagonal);
+  EXPECT_FALSE(st.triangular_rib);
+  EXPECT_EQ(Printed(), "");
+}
+
+TEST_F(Stiffeners, StepsShareTheForceWithTheDiagonalAndTheRib) {
+  Diagonal_Stiffener();
+  Triangular_Rib();
+  StiffenerSteps st;
+  Stiffener_Compute_Steps(joint, 0, results, 0, &st);
+  const double cos_d = std::cos(40.0 * M_PI / 180.0);
+  ASSERT_TRUE(st.diagonal);
+  EXPECT_TRUE(st.diagonal_type_1);
+  EXPECT_NEAR(st.N_R_dg, N_t() / cos_d, 1e-3);  // 421.66 kN in compression
+  EXPECT_NEAR(st.F_dg, st.N_R_dg, 1e-9);
+  EXPECT_NEAR(st.N_R_c_0, N_c(), 1e-3);         // before the diagonal's share
+  EXPECT_NEAR(st.N_R_c, N_c() - N_t(), 1e-3);   // 373.01 - 421.66·cos 40° = 50.0 kN
+  EXPECT_TRUE(st.diagonal_checked);
+  // The rib takes a fifth of what the compression stiffener keeps, on a
+  // notional section 1.5·(l + 2·t_fc) = 1.5·(100 + 34) = 201 mm deep with
+  // the beam flange (10.7 mm) as its web.
+  ASSERT_TRUE(st.triangular_rib);
+  EXPECT_FALSE(st.rib_skipped);
+  EXPECT_NEAR(st.F_rib, 0.2 * (N_c() - N_t()), 1e-3);
+  EXPECT_NEAR(st.rib.plate.length, 100.0, 1e-9);
+  EXPECT_NEAR(st.rib.plate.width, 150.0, 1e-9);
+  EXPECT_NEAR(st.notional.h, 201.0, 1e-9);
+  EXPECT_NEAR(st.notional.t_w, 10.7, 1e-9);
+  EXPECT_NEAR(st.notional.t_fo, 17.0, 1e-9);
+}
+
+TEST_F(Stiffeners, StepsStopWithoutALeverArm) {
+  r->M_d = std::nan("");
+  StiffenerSteps st;
+  Stiffener_Compute_Steps(joint, 0, results, 0, &st);
+  EXPECT_TRUE(st.column_part);
+  EXPECT_FALSE(st.lever_arm);
+  EXPECT_EQ(st.N_R_t, 0.0);
+  EXPECT_EQ(st.N_R_c, 0.0);
+}
