@@ -120,11 +120,14 @@ void GoldenPrintouts::Position_Files(Ledger& ledger, bool backwards) {
   std::vector<Position> positions = {{"B001", 153}};
   static std::vector<std::string> keys;
   keys.clear();
-  for (int v = 1; v <= 26; ++v) {
-    char key[16];
-    std::snprintf(key, sizeof key, "V%03d", v);
-    keys.push_back(key);
+  // Every verification position the generator wrote, so that a new one is
+  // covered without an edit here.
+  for (const auto& e : std::filesystem::directory_iterator(pos_)) {
+    const std::string name = e.path().filename().string();
+    if (name.size() == 11 && name[0] == 'V' && name.compare(4, 7, "_01.INP") == 0) keys.push_back(name.substr(0, 4));
   }
+  std::sort(keys.begin(), keys.end());
+  ASSERT_GE(keys.size(), 27u) << "the generator wrote fewer verification positions than before";
   for (const std::string& k : keys) positions.push_back({k.c_str(), k == "V006" || k == "V025" ? 154 : k == "V007" ? 165 : 153});
 
   if (backwards) std::reverse(positions.begin(), positions.end());
