@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "../test_folder.h"
@@ -28,7 +29,7 @@ double Figure(const std::string& key, const std::string& quantity_start) {
 
 TEST(HandCalc, EveryCaseHasSourcedFiguresAndSteps) {
   const auto& cases = Verification_Cases();
-  ASSERT_EQ(cases.size(), 27u);
+  ASSERT_EQ(cases.size(), 28u);
   for (const auto& c : cases) {
     EXPECT_FALSE(c.steps.empty()) << c.key;
     if (c.refused) {
@@ -71,8 +72,9 @@ TEST(HandCalc, ExtendedEndPlateAgainstPaper) {
 
 // Flush plate with the stiffened column, by hand: end plate row 1 (α = 5.70,
 // l_eff = 285.4): (2·0.25·285.4·20²·355 + 50·508.3e3)/(50.04 + 50) = 456.6 kN;
-// the column row beside the stiffener takes α = 8 (λ1 = 0.268, λ2 = 0.408),
-// 510.3 kN > 2·F_t,Rd: mode 3, 508.3 kN, not governing. Group 1-2 of the
+// the column row beside the stiffener reads α = 7.78 off Figure 6.11 (λ1 =
+// 0.268, λ2 = 0.408, just right of the curve α = 8), still above 2·F_t,Rd:
+// mode 3, 508.3 kN, not governing. Group 1-2 of the
 // plate: Σl_eff,nc = (0.5·90 + 285.4 − 2·50.04 − 0.625·50) + (2·50.04 +
 // 0.625·50 + 0.5·90) = 199.1 + 176.3 = 375.4 mm (< Σl_eff,cp = 494.4), mode 2
 // (2·0.25·375.4·20²·355 + 50·4·254.16e3)/100.04 = 774.5 kN. The stiffeners
@@ -84,10 +86,11 @@ TEST(HandCalc, FlushStiffenedAgainstPaper) {
   EXPECT_NEAR(Figure("V002", "F_t1,Rd"), 456.6, 0.1);
   EXPECT_NEAR(Figure("V002", "F_t2,Rd"), 285.7, 0.1);
   EXPECT_NEAR(Figure("V002", "M_j,Rd"), 456.62 * 0.32325 + 285.65 * 0.23325, 0.05);
-  bool alpha8 = false;
+  double alpha = NAN;
   for (const auto& s : Case("V002").steps)
-    alpha8 = alpha8 || (s.find("adjacent to the stiffener") != std::string::npos && s.find("α = 8.0000") != std::string::npos);
-  EXPECT_TRUE(alpha8);
+    if (s.find("adjacent to the stiffener") != std::string::npos && s.find("α = ") != std::string::npos)
+      alpha = std::atof(s.substr(s.rfind("α = ") + std::string("α = ").size()).c_str());
+  EXPECT_NEAR(alpha, 7.78, 0.005);
 }
 
 // F_t,Rd of M24 10.9: 0.9·1000·353/1.25 = 254.16 kN (Table 3.4); the
@@ -133,12 +136,13 @@ TEST(HandCalc, Rules2025CompressionTakesTheWebPanelArea) {
 
 // Two-sided, the web-panel shear of combination 2 by (5.3) with z = z_eq:
 // 75 kNm over the equivalent lever arm, the same on both sides with the
-// sign of M_b1 − M_b2; over V_wp,Rd with the stiffeners 261.09/955.61.
+// sign of M_b1 − M_b2; z_eq = 286.86 mm with the column row beside the
+// stiffener at α = 7.78; over V_wp,Rd with the stiffeners 261.45/955.61.
 TEST(HandCalc, TwoSidedWebPanelShear) {
   double right = Figure("V003", "V_wp,Ed Kombination 2 rechts");
-  EXPECT_NEAR(right, 75.0e3 / 287.26, 0.05);
+  EXPECT_NEAR(right, 75.0e3 / 286.86, 0.05);
   EXPECT_DOUBLE_EQ(Figure("V003", "V_wp,Ed Kombination 2 links"), -right);
-  EXPECT_NEAR(Figure("V003", "V_wp,Ed/V_wp,Rd"), 261.09 / 955.61, 0.0005);
+  EXPECT_NEAR(Figure("V003", "V_wp,Ed/V_wp,Rd"), 261.45 / 955.61, 0.0005);
 }
 
 // Two-sided: balanced moments give β = 0, M_b2 = M_b1/2 gives β = 0.5.
