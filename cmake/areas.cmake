@@ -53,7 +53,7 @@ endfunction()
 # name; it runs at each configuration (scripts/build.sh configures every
 # time), so a name added since is seen there.
 set(JC_UNITY_BATCH 8 CACHE STRING "Sources per unity batch (0: no unity build)")
-option(JC_UNITY_TESTS "Unity batches in the test programs too" OFF)
+option(JC_UNITY_TESTS "Unity batches in the test programs too" ON)
 # Notes a target for the batches, which are packed for all targets at once
 # when the whole project is read (one reading of the shared headers).
 function(jc_unity target)
@@ -177,6 +177,9 @@ function(jc_area_tests)
       target_link_libraries(tests_${a} PRIVATE jc_${a} GTest::gtest GTest::gmock GTest::gtest_main)
       if(JC_UNITY_TESTS)
         jc_unity(tests_${a})
+        # A test's fixture in an unnamed namespace warns once its source is
+        # included by the batch, as if it stood in a header; it does not.
+        target_compile_options(tests_${a} PRIVATE -Wno-subobject-linkage)
       endif()
       # From the core level up the batch-run texts go to the platform log
       # (tests/quiet_log.h), not to the terminal.
