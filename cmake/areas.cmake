@@ -44,6 +44,54 @@ function(jc_read_levels)
   set(JC_AREAS ${_areas} PARENT_SCOPE)
 endfunction()
 
+# Unity builds: up to JC_UNITY_BATCH sources of a library or test program
+# compiled as one, so that the headers they share (the standard library's,
+# the folder's own, GoogleTest's) are parsed and their inline code compiled
+# once per batch instead of once per file. 0 compiles every file on its own
+# (an edit then rebuilds one file, not its batch). cmake/unity_groups.py
+# packs the batches so that no two files in one define the same file-local
+# name; it runs at each configuration (scripts/build.sh configures every
+# time), so a name added since is seen there.
+set(JC_UNITY_BATCH 8 CACHE STRING "Sources per unity batch (0: no unity build)")
+option(JC_UNITY_TESTS "Unity batches in the test programs too" ON)
+# Notes a target for the batches, which are packed for all targets at once
+# when the whole project is read (one reading of the shared headers).
+function(jc_unity target)
+  if(JC_UNITY_BATCH GREATER 0)
+    set_property(GLOBAL APPEND PROPERTY JC_UNITY_TARGETS ${target})
+  endif()
+endfunction()
+function(jc_unity_groups)
+  get_property(_targets GLOBAL PROPERTY JC_UNITY_TARGETS)
+  if(NOT _targets)
+    return()
+  endif()
+  set(_dir ${CMAKE_BINARY_DIR}/unity-groups)
+  set(_spec "")
+  foreach(_t IN LISTS _targets)
+    get_target_property(_sources ${_t} SOURCES)
+    # A source of several programs compiles on its own in each.
+    list(FILTER _sources EXCLUDE REGEX "tests/quiet_log\\.cpp$")
+    foreach(_s IN LISTS _sources)
+      string(APPEND _spec "${_t} ${_s}\n")
+    endforeach()
+  endforeach()
+  file(WRITE ${_dir}/targets.txt "${_spec}")
+  execute_process(COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/cmake/unity_groups.py ${JC_UNITY_BATCH}
+                          ${_dir}/cache.json ${_dir}/targets.txt ${_dir}/groups.txt
+                  RESULT_VARIABLE _rc)
+  if(NOT _rc EQUAL 0)
+    message(FATAL_ERROR "cmake/unity_groups.py failed")
+  endif()
+  file(STRINGS ${_dir}/groups.txt _lines)
+  foreach(_line IN LISTS _lines)
+    string(REGEX MATCH "^([^ ]+) (.*)$" _m "${_line}")
+    set_source_files_properties(${CMAKE_MATCH_2} PROPERTIES UNITY_GROUP ${CMAKE_MATCH_1})
+  endforeach()
+  set_target_properties(${_targets} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL jc_unity_groups)
+
 # The libraries of the table, each linked to what its level may use.
 function(jc_areas)
   jc_read_levels()
@@ -60,6 +108,7 @@ function(jc_areas)
     target_include_directories(jc_${a} SYSTEM PUBLIC ${LPSOLVE_INCLUDE} ${CMINPACK_INCLUDE})
     target_compile_options(jc_${a} PRIVATE ${JC_COMPILE_OPTIONS})
     target_compile_definitions(jc_${a} PUBLIC JC_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    jc_unity(jc_${a})
   endforeach()
   foreach(a IN LISTS JC_AREAS)
     set(_uses "")
@@ -98,6 +147,7 @@ function(jc_program name main_source)
   add_executable(${name} ${main_source})
   target_compile_options(${name} PRIVATE ${JC_COMPILE_OPTIONS})
   target_link_libraries(${name} PRIVATE jc_${_folder})
+  target_link_options(${name} PRIVATE ${JC_PROGRAM_LINK_OPTIONS})
   # The map of what the link kept, for docs/without-entry.md (tools/unreached).
   if(JC_LINK_MAPS)
     target_link_options(${name} PRIVATE "LINKER:-Map=${CMAKE_BINARY_DIR}/${name}.map")
@@ -125,6 +175,12 @@ function(jc_area_tests)
         JC_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
         JC_BINARY_DIR="${CMAKE_BINARY_DIR}")
       target_link_libraries(tests_${a} PRIVATE jc_${a} GTest::gtest GTest::gmock GTest::gtest_main)
+      if(JC_UNITY_TESTS)
+        jc_unity(tests_${a})
+        # A test's fixture in an unnamed namespace warns once its source is
+        # included by the batch, as if it stood in a header; it does not.
+        target_compile_options(tests_${a} PRIVATE -Wno-subobject-linkage)
+      endif()
       # From the core level up the batch-run texts go to the platform log
       # (tests/quiet_log.h), not to the terminal.
       if(NOT JC_LEVEL_${a} LESS JC_LEVEL_core)
