@@ -70,8 +70,10 @@ function(jc_unity_groups)
   set(_spec "")
   foreach(_t IN LISTS _targets)
     get_target_property(_sources ${_t} SOURCES)
-    # A source of several programs compiles on its own in each.
-    list(FILTER _sources EXCLUDE REGEX "tests/quiet_log\\.cpp$")
+    # A source of several programs compiles on its own in each; so does a
+    # test that sets NDEBUG itself, since a header seen earlier in its batch
+    # would keep the other setting.
+    list(FILTER _sources EXCLUDE REGEX "tests/quiet_log\\.cpp$|tests/core/jc_assert(_release)?_test\\.cpp$")
     foreach(_s IN LISTS _sources)
       string(APPEND _spec "${_t} ${_s}\n")
     endforeach()
