@@ -79,6 +79,43 @@ TEST_F(JointCheck, LargeTensionAddsToTheMoment) {
   EXPECT_NE(Text().find("N╬\\Ed╬r/N╬\\j,t,Rd╬r + M╬\\Ed╬r/M╬\\j,Rd╬r = 0.300 + 0.500 = 0.800"), std::string::npos);
 }
 
+// EN 1993-1-8 6.2.7.1(3), (6.24): beyond 5 % of N_pl,Rd (95.51 kN) the
+// axial force adds its share to the moment's, each loading under its own
+// title. N_j,t,Rd = N_j,c,Rd = 1000 kN, M_j,Rd = 200 kNm: 300 kN gives
+// 0.300, 100 kNm 0.500.
+TEST_F(JointCheck, EachLoadingHasItsTitleAndItsSum) {
+  struct Case {
+    double N_d, M_d, U;
+    const char* title;
+    const char* line;
+  };
+  const Case cases[] = {
+      {300e3, 100e6, 0.8, "╬HBiege-/Drucktragfähigkeit\n",
+       "N╬\\Ed╬r/N╬\\j,c,Rd╬r + M╬\\Ed╬r/M╬\\j,Rd╬r = 0.300 + 0.500 = 0.800"},
+      {-300e3, 100e6, 0.8, "╬HBiege-/Zugtragfähigkeit\n",
+       "N╬\\Ed╬r/N╬\\j,t,Rd╬r + M╬\\Ed╬r/M╬\\j,Rd╬r = 0.300 + 0.500 = 0.800"},
+      {0.0, 100e6, 0.5, "╬HBiegetragfähigkeit\n", "M╬\\Ed╬r/M╬\\j,Rd╬r = 0.500"},
+      {300e3, 0.0, 0.3, "╬HDrucktragfähigkeit\n", "N╬\\Ed╬r/N╬\\j,c,Rd╬r = 0.300"},
+      {-300e3, 0.0, 0.3, "╬HZugtragfähigkeit\n", "N╬\\Ed╬r/N╬\\j,t,Rd╬r = 0.300"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    *r = SideResults{};
+    Ipe300(&r->member.connection_section);
+    r->M_j_Rd = 200e6;
+    r->N_j_t_Rd = r->N_j_c_Rd = 1000e3;
+    r->N_d = c.N_d;
+    r->M_d = c.M_d;
+    DocCapture out;
+    EXPECT_EQ(Check(out.f), JOINT_CHECK_DONE);
+    Oli_End_Text_Block(out.f);
+    EXPECT_NEAR(r->U_m, c.U, 1e-9);
+    const std::string text = out.Bytes();
+    EXPECT_NE(text.find(c.title), std::string::npos) << text;
+    EXPECT_NE(text.find(c.line), std::string::npos) << text;
+  }
+}
+
 TEST_F(JointCheck, MissingResistances) {
   struct Case {
     double M_j_Rd;
