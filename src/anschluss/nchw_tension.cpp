@@ -268,6 +268,162 @@ void Bearing_Check(Run& r, const BearingGroup& b, double force, const char* symb
   r.Line_End(u);
 }
 
+// What the three checks of the tension plate need, found before they print.
+struct TensionPlateSteps {
+  // The plate has no steel of its own in the record yet: it takes the
+  // weaker of the two members it joins, so that no check takes more than
+  // either part can give.
+  MaterialRecord plate_material{};
+  int thread = 0;  // GK11_THREAD when the shear plane lies in the thread
+  // The plate's net section.
+  double d0 = 0.0;     // hole of the plate bolts
+  double b_net = 0.0;  // b - 2·d0
+  // The plate bolts at the beam flange.
+  int n_z = 0;
+  double pitch_sum = 0.0;
+  BearingGroup strap{}, beam_flange{};
+  // The end-plate bolts that carry the web shear.
+  int rows = 0, per_row = 0;
+  BearingGroup end_plate{}, column_flange{};
+};
+
+void Compute_Plate_Material(const ConnectionModel& m, const SideResults& sr, TensionPlateSteps* t) {
+  const ProfileRecord& beam = sr.member.beam_profile;
+  const ProfileRecord& column = m.column.profile;
+  const Strength beam_s = Strengths_Of(beam.material, m.tension_strap_t);
+  const Strength column_s = Strengths_Of(column.material, m.tension_strap_t);
+  t->plate_material = column_s.f_y < beam_s.f_y ? column.material : beam.material;
+  t->thread = m.tension_strap_shear_plane ? GK11_THREAD : 0;
+  FastenerRecord bolts = m.tension_strap_bolts;
+  Fastener_Validate(&bolts, nullptr, 0);
+  t->d0 = bolts.diameter + bolts.clearance;
+  t->b_net = m.tension_strap_b - 2.0 * t->d0;
+}
+
+// Both parts bear, each at its own end row (EN 1993-1-8 Table 3.4,
+// α_d = e_1/3d_0): the strap at the row by its free edge, the beam flange
+// at the row next to the beam's end, which on a vertical corner lies short
+// of the strap's start at the far column flange.
+void Compute_Strap_Bearing(const JointData& j, int side, const SideResults& sr, TensionPlateSteps* t) {
+  const ConnectionModel& m = j.model;
+  const ProfileRecord& beam = sr.member.beam_profile;
+  const double l_z = m.tension_strap_l, b_z = m.tension_strap_b;
+  t->n_z = std::clamp(m.tension_strap_rows, 0, JOINT_MAX_ROWS);
+  t->pitch_sum = 0.0;
+  for (int i = 0; i + 1 < t->n_z; ++i) t->pitch_sum += m.tension_strap_pitch[i];
+  if (t->n_z < 1) return;
+  const double rows_reach = m.tension_strap_e1 + t->pitch_sum;
+  double beam_end = std::max(0.0, l_z - rows_reach);
+  if (m.corner_variant == 1) beam_end = std::max(0.0, beam_end - Joint_Strap_Flange_Start(&m, side));
+  BearingGroup& plate = t->strap;
+  plate = Bolt_Rows(j.partial_factors, m.tension_strap_bolts, t->n_z, m.tension_strap_pitch, kBoltsPerPlateRow);
+  plate.t = m.tension_strap_t;
+  plate.material = t->plate_material;
+  plate.edge = m.tension_strap_e2;
+  plate.spacing = b_z - 2.0 * m.tension_strap_e2;
+  plate.end_first = m.tension_strap_e1;
+  plate.end_last = t->n_z > 1 ? std::max(0.0, l_z - rows_reach) : m.tension_strap_e1;
+  plate.end_single = m.tension_strap_e1;
+  BearingGroup& flange = t->beam_flange;
+  flange = plate;
+  flange.t = beam.t_fo;
+  flange.material = beam.material;
+  flange.edge = 0.5 * (beam.b_fo - b_z) + m.tension_strap_e2;
+  flange.end_last = std::min(plate.end_last, beam_end);
+  flange.end_single = std::min(m.tension_strap_e1, beam_end);
+}
+
+// The end plate and the column flange in bearing at the end-plate bolts.
+// The end row in the direction of the shear has its end distance: the last
+// row for a shear towards the bottom, the first for one towards the top.
+void Compute_End_Plate_Bearing(const JointData& j, int side, const SideResults& sr, TensionPlateSteps* t) {
+  const ConnectionModel& m = j.model;
+  const ConnectionSide& cs = m.side[side];
+  const ProfileRecord& column = m.column.profile;
+  t->rows = std::clamp(cs.bolt_rows, 0, JOINT_MAX_ROWS);
+  t->per_row = cs.bolts_per_row > 0 ? cs.bolts_per_row : 2;
+  if (t->rows < 1) return;
+  const double V_bw = sr.V_bw;
+  const double b_p = cs.end_plate.width;
+  BearingGroup& plate = t->end_plate;
+  plate = Bolt_Rows(j.partial_factors, cs.bolts, t->rows, cs.row_pitch, t->per_row);
+  plate.t = cs.end_plate.thickness;
+  plate.material = cs.end_plate.material;
+  plate.edge = cs.bolt_e2;
+  plate.spacing = b_p - 2.0 * cs.bolt_e2;
+  plate.end_first = V_bw < 0.0 ? cs.bolt_e_top : 0.0;
+  plate.end_last = V_bw >= 0.0 ? cs.bolt_e_bottom : 0.0;
+  plate.end_single = std::max(plate.end_first, plate.end_last);
+  BearingGroup& flange = t->column_flange;
+  flange = plate;
+  flange.t = column.t_fo;
+  flange.material = column.material;
+  flange.edge = 0.5 * (column.b_fo - b_p) + cs.bolt_e2;
+}
+
+// The plate in tension on its net section, through component 9 (its lines
+// are its own).
+void Check_Net_Section(Run& r, const JointData& j, const TensionPlateSteps& t, double N_bt) {
+  const ConnectionModel& m = j.model;
+  OliDoc* doc = r.doc;
+  Gk09Record g;
+  Gk09_Init_Record(&g);
+  g.kind_word = 0;
+  g.gamma_m0 = j.partial_factors.gamma_M0;
+  g.gamma_m2 = j.partial_factors.gamma_M2;
+  g.material = t.plate_material;
+  g.t = m.tension_strap_t;
+  g.b = m.tension_strap_b;
+  g.l = m.tension_strap_l;
+  g.tension = 1;
+  g.b_net = t.b_net;
+  g.net_width_given = 1;
+  if (Gk09_Prepare_Input(&g, r.Component_Doc(), r.detail, 0)) {
+    r.Preparation_Failed();
+    return;
+  }
+  r.Sketch(g);
+  if (doc && r.detail >= 2 && r.intermediate && g.b_net > 0.1)
+    Oli_Write_Text(doc,
+                   "%sNettoquerschnitt b╬\\net╬r = b - 2%sd╬\\0╬r = %.1lf mm, t╬\\net╬r = %.1lf mm  mit  "
+                   "d╬\\0╬r = d+úd = %.1lf mm\n",
+                   g_oli_line_prefix, g_oli_mult_dot, g.b_net, m.tension_strap_t, t.d0);
+  if (Gk09_Calc_Resistance(&g, r.Calc_Doc(), r.Full())) {
+    r.error = 1;
+    return;
+  }
+  const double f = std::fabs(N_bt);
+  const double u = r.Enter(Ratio(f, g.N_t_Rd));
+  r.Line_Start();
+  if (doc)
+    Oli_Write_Text(doc, "F╬\\Ed╬r = N╬\\b,t╬r = %.2lf kN  %s  F╬\\t,Rd╬r = N╬\\t,Rd╬r = %.2lf kN", f * 0.001,
+                   Verdict_Sign_Le(f, g.N_t_Rd), g.N_t_Rd * 0.001);
+  r.Line_End(u);
+}
+
+// A group of bolts in shear and in bearing (components 11 and 12); the
+// weaker of the two parts in bearing governs, equal values bear on the
+// flange.
+void Check_Bolt_Group(Run& r, Gk11Record shear, double force, int n, const BearingGroup& flange,
+                      const BearingGroup& plate, const char* symbol) {
+  r.Sub_Heading(11, "Schrauben mit Abscherbeanspruchung");
+  Shear_Check(r, shear, force, n, symbol);
+  r.Sub_Heading(12, "Blech mit Lochleibungsbeanspruchung");
+  Bearing_Check(r, Weaker(flange, plate), force, symbol);
+}
+
+void Print_Result(const Run& r, OliDoc* doc, int detail) {
+  Oli_End_Text_Block(doc);
+  Oli_Write_Heading(doc, g_check_heading_number, "Nachweisergebnis");
+  if (detail >= 1) OLI_setYPositionCM(doc, OLI_YPOS_MOVE, kSpaceCm);
+  if (r.max_u > -0.1)
+    Oli_Write_Text(doc, "%sMaximale Ausnutzung: max U = %.3lf  %s  1  %s\n", g_oli_line_prefix, r.max_u,
+                   Verdict_Sign_Le(r.max_u, 1.0), r.max_u <= 1.0 ? Verdict_Ok_Mark() : Verdict_Not_Ok_Mark());
+  else
+    Verdict_Write_Calculation_Error(doc, "");
+  OLI_setYPositionCM(doc, OLI_YPOS_MOVE, kSpaceCm);
+}
+
 }  // namespace
 
 int Nchw_Check_Tension_Plate(int side, CombinationResults* cr, OliDoc* doc, int detail) {
@@ -281,161 +437,42 @@ int Nchw_Check_Tension_Plate(int side, CombinationResults* cr, OliDoc* doc, int 
   Run r{doc, detail, pc.intermediate_results, pc.sketches};
   sr.U_z = 0.0;
   const int entry_level = g_check_heading_number;
+  TensionPlateSteps t;
+  Compute_Plate_Material(m, sr, &t);
+  Compute_Strap_Bearing(j, side, sr, &t);
+  Compute_End_Plate_Bearing(j, side, sr, &t);
 
-  const double N_bt = sr.N_bt;
-  const double V_bw = sr.V_bw;
-  const ProfileRecord& beam = sr.member.beam_profile;
-  const ProfileRecord& column = m.column.profile;
-  const double t_f = beam.t_fo, b_f = beam.b_fo;
-  const double t_z = m.tension_strap_t, b_z = m.tension_strap_b, l_z = m.tension_strap_l;
-  const int n_z = std::clamp(m.tension_strap_rows, 0, JOINT_MAX_ROWS);
-  const int thread = m.tension_strap_shear_plane ? GK11_THREAD : 0;
-  // The plate has no steel of its own in the record yet: it takes the
-  // weaker of the two members it joins, so that no check takes more than
-  // either part can give.
-  const Strength beam_s = Strengths_Of(beam.material, t_z);
-  const Strength column_s = Strengths_Of(column.material, t_z);
-  const MaterialRecord plate_material = column_s.f_y < beam_s.f_y ? column.material : beam.material;
-
-  // Plate in tension on its net section.
   r.Heading("Zuglasche");
   ++g_check_heading_number;
   r.Sub_Heading(9, "Blech mit Zug (Netto)");
-  {
-    FastenerRecord bolts = m.tension_strap_bolts;
-    Fastener_Validate(&bolts, nullptr, 0);
-    const double d0 = bolts.diameter + bolts.clearance;
-    Gk09Record g;
-    Gk09_Init_Record(&g);
-    g.kind_word = 0;
-    g.gamma_m0 = pf.gamma_M0;
-    g.gamma_m2 = pf.gamma_M2;
-    g.material = plate_material;
-    g.t = t_z;
-    g.b = b_z;
-    g.l = l_z;
-    g.tension = 1;
-    g.b_net = b_z - 2.0 * d0;
-    g.net_width_given = 1;
-    if (Gk09_Prepare_Input(&g, r.Component_Doc(), detail, 0)) {
-      r.Preparation_Failed();
-    } else {
-      r.Sketch(g);
-      if (doc && detail >= 2 && r.intermediate && g.b_net > 0.1)
-        Oli_Write_Text(doc,
-                       "%sNettoquerschnitt b╬\\net╬r = b - 2%sd╬\\0╬r = %.1lf mm, t╬\\net╬r = %.1lf mm  mit  "
-                       "d╬\\0╬r = d+úd = %.1lf mm\n",
-                       g_oli_line_prefix, g_oli_mult_dot, g.b_net, t_z, d0);
-      if (Gk09_Calc_Resistance(&g, r.Calc_Doc(), r.Full())) {
-        r.error = 1;
-      } else {
-        const double f = std::fabs(N_bt);
-        const double u = r.Enter(Ratio(f, g.N_t_Rd));
-        r.Line_Start();
-        if (doc)
-          Oli_Write_Text(doc, "F╬\\Ed╬r = N╬\\b,t╬r = %.2lf kN  %s  F╬\\t,Rd╬r = N╬\\t,Rd╬r = %.2lf kN", f * 0.001,
-                         Verdict_Sign_Le(f, g.N_t_Rd), g.N_t_Rd * 0.001);
-        r.Line_End(u);
-      }
-    }
-  }
+  Check_Net_Section(r, j, t, sr.N_bt);
   r.End_Sub_Section();
 
-  // The plate bolts at the beam flange.
   --g_check_heading_number;
   r.Heading("Schrauben am Trägerflansch");
   ++g_check_heading_number;
-  double pitch_sum = 0.0;
-  for (int i = 0; i + 1 < n_z; ++i) pitch_sum += m.tension_strap_pitch[i];
-  if (n_z < 1) {
+  if (t.n_z < 1)
     r.error = 1;
-  } else {
-    r.Sub_Heading(11, "Schrauben mit Abscherbeanspruchung");
-    Gk11Record g = Shear_Record(pf, thread, m.tension_strap_bolts, kBoltsPerPlateRow, pitch_sum);
-    Shear_Check(r, g, N_bt, n_z, "N╬\\b,t╬r");
-
-    r.Sub_Heading(12, "Blech mit Lochleibungsbeanspruchung");
-    // Both parts bear, each at its own end row (EN 1993-1-8 Table 3.4,
-    // α_d = e_1/3d_0): the strap at the row by its free edge, the beam flange
-    // at the row next to the beam's end, which on a vertical corner lies
-    // short of the strap's start at the far column flange. The weaker part
-    // governs; equal values bear on the flange.
-    const double rows_reach = m.tension_strap_e1 + pitch_sum;
-    double beam_end = std::max(0.0, l_z - rows_reach);
-    if (m.corner_variant == 1) beam_end = std::max(0.0, beam_end - Joint_Strap_Flange_Start(&m, side));
-    BearingGroup plate = Bolt_Rows(pf, m.tension_strap_bolts, n_z, m.tension_strap_pitch, kBoltsPerPlateRow);
-    plate.t = t_z;
-    plate.material = plate_material;
-    plate.edge = m.tension_strap_e2;
-    plate.spacing = b_z - 2.0 * m.tension_strap_e2;
-    plate.end_first = m.tension_strap_e1;
-    plate.end_last = n_z > 1 ? std::max(0.0, l_z - rows_reach) : m.tension_strap_e1;
-    plate.end_single = m.tension_strap_e1;
-    BearingGroup flange = plate;
-    flange.t = t_f;
-    flange.material = beam.material;
-    flange.edge = 0.5 * (b_f - b_z) + m.tension_strap_e2;
-    flange.end_last = std::min(plate.end_last, beam_end);
-    flange.end_single = std::min(m.tension_strap_e1, beam_end);
-    const BearingGroup& b = Weaker(flange, plate);
-    Bearing_Check(r, b, N_bt, "N╬\\b,t╬r");
-  }
+  else
+    Check_Bolt_Group(r, Shear_Record(pf, t.thread, m.tension_strap_bolts, kBoltsPerPlateRow, t.pitch_sum), sr.N_bt,
+                     t.n_z, t.beam_flange, t.strap, "N╬\\b,t╬r");
   r.End_Sub_Section();
 
-  // The end-plate bolts that carry the web shear.
   --g_check_heading_number;
   r.Heading("Schrauben am Stirnblech");
   ++g_check_heading_number;
-  const int rows = std::clamp(cs.bolt_rows, 0, JOINT_MAX_ROWS);
-  const int per_row = cs.bolts_per_row > 0 ? cs.bolts_per_row : 2;
-  if (rows < 1) {
+  if (t.rows < 1)
     r.error = 1;
-  } else {
-    r.Sub_Heading(11, "Schrauben mit Abscherbeanspruchung");
-    Gk11Record g = Shear_Record(pf, thread, cs.bolts, per_row, 0.0);
-    Shear_Check(r, g, V_bw, rows, "V╬\\b,w╬r");
-
-    r.Sub_Heading(12, "Blech mit Lochleibungsbeanspruchung");
-    // The weaker of end plate and column flange governs; equal values bear
-    // on the flange.
-    const double t_p = cs.end_plate.thickness, b_p = cs.end_plate.width;
-    const double t_fc = column.t_fo, b_fc = column.b_fo;
-    BearingGroup plate = Bolt_Rows(pf, cs.bolts, rows, cs.row_pitch, per_row);
-    plate.t = t_p;
-    plate.material = cs.end_plate.material;
-    plate.edge = cs.bolt_e2;
-    plate.spacing = b_p - 2.0 * cs.bolt_e2;
-    // The end row in the direction of the shear has its end distance: the
-    // last row for a shear towards the bottom, the first for one towards
-    // the top.
-    plate.end_first = V_bw < 0.0 ? cs.bolt_e_top : 0.0;
-    plate.end_last = V_bw >= 0.0 ? cs.bolt_e_bottom : 0.0;
-    plate.end_single = std::max(plate.end_first, plate.end_last);
-    BearingGroup flange = plate;
-    flange.t = t_fc;
-    flange.material = column.material;
-    flange.edge = 0.5 * (b_fc - b_p) + cs.bolt_e2;
-    const BearingGroup& b = Weaker(flange, plate);
-    Bearing_Check(r, b, V_bw, "V╬\\b,w╬r");
-  }
+  else
+    Check_Bolt_Group(r, Shear_Record(pf, t.thread, cs.bolts, t.per_row, 0.0), sr.V_bw, t.rows, t.column_flange,
+                     t.end_plate, "V╬\\b,w╬r");
   r.End_Sub_Section();
 
-  // Result.
   if (r.error) r.max_u = -1.0;
   sr.U_z = r.max_u;
   Nchw_Enter_Utilisation(&cr->U, r.max_u);
   --g_check_heading_number;
-  if (doc) {
-    Oli_End_Text_Block(doc);
-    Oli_Write_Heading(doc, g_check_heading_number, "Nachweisergebnis");
-    if (detail >= 1) OLI_setYPositionCM(doc, OLI_YPOS_MOVE, kSpaceCm);
-    if (r.max_u > -0.1)
-      Oli_Write_Text(doc, "%sMaximale Ausnutzung: max U = %.3lf  %s  1  %s\n", g_oli_line_prefix, r.max_u,
-                     Verdict_Sign_Le(r.max_u, 1.0), r.max_u <= 1.0 ? Verdict_Ok_Mark() : Verdict_Not_Ok_Mark());
-    else
-      Verdict_Write_Calculation_Error(doc, "");
-    OLI_setYPositionCM(doc, OLI_YPOS_MOVE, kSpaceCm);
-  }
+  if (doc) Print_Result(r, doc, detail);
   g_check_heading_number = entry_level;
   return r.error ? 1 : 0;
 }
