@@ -206,57 +206,187 @@ void Nchw_Beam_Weld_Group(const JointData* j, int side, const SideResults* sr, W
   g->contact_share = std::min(cs.contact_share, kContactLimit);
 }
 
+namespace {
+
+// The legend's line of a flange's welds: the outside weld, and the inside
+// ones beside it unless a full-penetration butt weld leaves none.
+void Print_Flange_Legend(OliDoc* doc, const char* mw, const WeldGeometry& w, const char* outside, const char* inside,
+                         const char* force) {
+  if (!(w.throat > 0.1 || Full_Butt(w))) return;
+  Oli_Write_Text(doc, "%s%s:  ", g_oli_line_prefix, outside);
+  Oli_Write_Text(doc, "%sflansch mit %s", mw, force);
+  if (!Full_Butt(w)) {
+    Oli_Write_Text(doc, " außen");
+    Oli_Write_Text(doc, " ╬t");
+    Oli_Write_Text(doc, "%s:  ", inside);
+    Oli_Write_Text(doc, "%sflansch mit %s", mw, force);
+    Oli_Write_Text(doc, " innen");
+  }
+  Oli_Write_Text(doc, "\n");
+}
+
+// The legend of the weld numbers ahead of the weld group's check.
+void Print_Weld_Legend(const char* mw, const SideResults& sr, OliDoc* doc) {
+  const WeldGeometry& wt = sr.welds[WELD_TOP_FLANGE];
+  const WeldGeometry& ww = sr.welds[WELD_WEB];
+  const WeldGeometry& wc = sr.welds[WELD_BOTTOM_FLANGE];
+  const int kinds[1] = {2};
+  const double positions[1] = {35.0};
+  Oli_Para_Set_Tabs(2, kinds, positions, 1);
+  Oli_Para_Set_Mode(OLI_PARA_MODE_TITLE);
+  Print_Flange_Legend(doc, mw, wt, "Naht 1", "Nähte 2,3", "Zug");
+  if (ww.throat > 0.1) {
+    if (wt.throat > 0.1 || wc.throat > 0.1) Oli_Write_Text(doc, " ╬t");
+    else Oli_Write_Text(doc, "%s", g_oli_line_prefix);
+    Oli_Write_Text(doc, "Nähte 4,5:  ");
+    Oli_Write_Text(doc, "%ssteg beidseitig", mw);
+    Oli_Write_Text(doc, "\n");
+  }
+  Print_Flange_Legend(doc, mw, wc, "Naht 8", "Nähte 6,7", "Druck");
+  Oli_Para_Set_Mode(OLI_PARA_MODE_TEXT);
+}
+
+// The weld of one inclined flange under its deviation force, set up before
+// it prints.
+struct DeviationWeldSteps {
+  bool tension = false;
+  const WeldGeometry* geo = nullptr;
+  bool full = false;     // a full-penetration butt weld
+  double force = 0.0;    // N_b,t, or the share (1 - contact)·N_b,c that the weld carries
+  WeldRecord w{};
+};
+
+// The flange meets the plate at θ: its inclination against the plate's
+// normal is 90° - θ, and the weld joins the flange's thickness across the
+// plate, t_f·cos(90° - θ), over half the flange's width.
+void Compute_Deviation_Weld(const JointData& j, int side, const SideResults& sr, PartialFactorRecord* factors,
+                            double contact, DeviationWeldSteps* d) {
+  const ConnectionModel& m = j.model;
+  const ConnectionSide& cs = m.side[side];
+  const ProfileRecord& beam = sr.member.beam_profile;
+  const bool tension = d->tension;
+  const WeldGeometry& geo = tension ? sr.welds[WELD_TOP_FLANGE] : sr.welds[WELD_BOTTOM_FLANGE];
+  const double t_f = tension ? beam.t_fo : beam.t_fu;
+  const double b_f = tension ? beam.b_fo : beam.b_fu;
+  const double c_f = tension ? beam.c_fo : beam.c_fu;
+  const double alpha = (90.0 - geo.angle) * kDeg;
+  d->geo = &geo;
+  WeldRecord& w = d->w;
+  Weld_Init(&w);
+  w.partial_factors = factors;
+  w.options |= WELD_OPT_DIRECTIONAL;
+  w.plate2.thickness = t_f * std::cos(alpha);
+  w.plate2.material = beam.material;
+  if (cs.side_kind == SIDE_WELDED) {
+    if (m.connection_type == JOINT_BEAM_SPLICE) {
+      w.plate1 = w.plate2;
+    } else {
+      w.plate1.thickness = m.column.profile.t_fu;
+      w.plate1.material = m.column.profile.material;
+    }
+  } else if (cs.side_kind == SIDE_END_PLATE) {
+    Plate_Copy(&cs.end_plate, &w.plate1);
+  }
+  Weld_Copy_Geometry(&geo, &w.geometry);
+  d->full = Full_Butt(geo);
+  w.geometry.kind = d->full ? WELD_BUTT : WELD_FILLET;
+  w.geometry.full_penetration = d->full;
+  w.geometry.length = d->full ? 0.5 * b_f : 0.5 * (b_f + 2.0 * c_f);
+  d->force = tension ? sr.N_bt : (1.0 - contact) * sr.N_bc;
+  w.n_ed = d->force;
+}
+
+void Print_Deviation_Weld_Head(const DeviationWeldSteps& d, OliDoc* doc, int detail) {
+  const char* p = g_oli_line_prefix;
+  const char* line = d.tension ? "%sZugkraft N╬\\b,t╬r = %.1lf kN\n" : "%sDruckkraft N╬\\b,c╬r = %.1lf kN\n";
+  Oli_Write_Text(doc, "%s", p);
+  if (detail >= 1) Oli_Write_Text(doc, "╬_");
+  Oli_Write_Text(doc, d.tension ? "Schweißnähte Zugflansch" : "Schweißnähte Druckflansch");
+  if (detail == 0) {
+    Oli_Write_Text(doc, ":  ");
+  } else {
+    Oli_Write_Text(doc, "\n");
+    if (detail == 1) Oli_Write_Text(doc, line, p, d.force * 0.001);
+  }
+}
+
+// With full detail, indented below the head.
+void Print_Deviation_Weld_Geometry(const DeviationWeldSteps& d, OliDoc* doc) {
+  const char* p = g_oli_line_prefix;
+  const char* line = d.tension ? "%sZugkraft N╬\\b,t╬r = %.1lf kN\n" : "%sDruckkraft N╬\\b,c╬r = %.1lf kN\n";
+  Oli_Write_Text(doc, line, p, d.force * 0.001);
+  if (d.full) Oli_Write_Text(doc, "%sdurchgeschweißte Stumpfnaht (a = %.1lf mm)\n", p, d.geo->throat);
+  else Oli_Write_Text(doc, "%sbeidseitige Kehlnaht mit a = %.1lf mm\n", p, d.geo->throat);
+  Oli_Write_Text(doc, "%sNahtlänge l╬\\w╬r = ", p);
+  Oli_Write_Text(doc, "(");
+  Oli_Write_Text(doc, "b╬\\f╬r");
+  if (!d.full) Oli_Write_Text(doc, " + 2%sc╬\\f╬r", g_oli_mult_dot);
+  Oli_Write_Text(doc, ")/2");
+  Oli_Write_Text(doc, " = %.1lf mm", d.w.geometry.length);
+  Oli_Write_Text(doc, ",  Flanschwinkel ┌ = %.1lf°", d.geo->angle);
+  Oli_Write_Text(doc, "\n");
+}
+
+constexpr const char* kSeparately = "%sUmlenkkräfte aus Flanschneigung sind gesondert nachzuweisen %s\n";
+
+// EN 1993-1-8 4.5.3.2, the directional method: the welds of each inclined
+// flange under its deviation force, through the single-weld check (its
+// lines are its own).
+void Check_Deviation_Directional(const JointData& j, int side, const SideResults& sr, double contact, OliDoc* doc,
+                                 int detail, double* u_w) {
+  const char* p = g_oli_line_prefix;
+  const WeldGeometry& wt = sr.welds[WELD_TOP_FLANGE];
+  const WeldGeometry& wc = sr.welds[WELD_BOTTOM_FLANGE];
+  if (doc && detail >= 1) Oli_Write_Text(doc, "%s╬HNachweis der Umlenkkräfte╬r (richtungsbezogenes Verfahren)\n", p);
+  const int t_checked = wt.throat > 0.1 && std::fabs(wt.angle - 90.0) > 0.1 && std::fabs(sr.V_bt) > 0.001;
+  const int c_checked = wc.throat > 0.1 && std::fabs(wc.angle - 90.0) > 0.1 && std::fabs(sr.V_bc) > 0.001;
+  if (j.neglect_deviation_forces || (!t_checked && !c_checked)) {
+    if (doc) Oli_Write_Text(doc, kSeparately, p, Verdict_Failure_Mark());
+    return;
+  }
+  PartialFactorRecord factors;
+  Partial_Factors_Init(&factors);
+  factors.gamma_M2 = j.partial_factors.gamma_M2;
+  for (int tension = 1; tension >= 0; --tension) {
+    if (tension ? !t_checked : !c_checked) continue;
+    DeviationWeldSteps d;
+    d.tension = tension != 0;
+    Compute_Deviation_Weld(j, side, sr, &factors, contact, &d);
+    if (doc) Print_Deviation_Weld_Head(d, doc, detail);
+    const double indent = Oli_Para_Get_Left_Indent();
+    if (doc && detail >= 2) {
+      Oli_Para_Set_Left_Indent(indent + kIndentCm);
+      Print_Deviation_Weld_Geometry(d, doc);
+    }
+    Weld_Check(&d.w, doc, std::max(detail - 1, 0), 0, "");
+    if (doc && detail >= 2) Oli_Para_Set_Left_Indent(indent);
+    Nchw_Enter_Utilisation(u_w, d.w.u_max);
+  }
+}
+
+// EN 1993-1-8 4.5.3.3, the simplified method through component 19.
+void Check_Deviation_Simplified(const SideResults& sr, OliDoc* doc, int detail, double* u_w) {
+  const char* p = g_oli_line_prefix;
+  if (doc && detail >= 1) Oli_Write_Text(doc, "%s╬HNachweis der Umlenkkräfte╬r (Gk 19, vereinfachtes Verfahren)\n", p);
+  const GkComponent* weld_row = Gk_Component_With_Role(GK_ROLE_SIMPLIFIED_WELDS);
+  if (!weld_row || !(sr.components_mask & Gk_Bit(weld_row->n))) {
+    if (doc) Oli_Write_Text(doc, kSeparately, p, Verdict_Failure_Mark());
+    return;
+  }
+  // The component-19 resistance of a flange belongs to the component
+  // resistances of the joint, not yet part of this program: the flange
+  // welds stay unverified and the combination cannot be designed.
+  Verdict_Write_Not_Calculated(doc, "Umlenkkräfte (Gk 19)");
+  *u_w = -1.0;
+}
+
+}  // namespace
+
 int Nchw_Check_Deviation_Forces(JointData* j, int side, CombinationResults* cr, const char* member, OliDoc* doc,
                                 int detail, int sketch) {
   if (!j || !cr || side < 0 || side > 1) return 1;
   SideResults& sr = cr->side[side];
-  const ConnectionModel& m = j->model;
-  const ConnectionSide& cs = m.side[side];
-  const char* mw = member ? member : "Träger";
-  const char* p = g_oli_line_prefix;
-  const WeldGeometry& wt = sr.welds[WELD_TOP_FLANGE];
-  const WeldGeometry& ww = sr.welds[WELD_WEB];
-  const WeldGeometry& wc = sr.welds[WELD_BOTTOM_FLANGE];
-
-  // Legend.
-  if (doc && detail >= 1) {
-    const int kinds[1] = {2};
-    const double positions[1] = {35.0};
-    Oli_Para_Set_Tabs(2, kinds, positions, 1);
-    Oli_Para_Set_Mode(OLI_PARA_MODE_TITLE);
-    if (wt.throat > 0.1 || Full_Butt(wt)) {
-      Oli_Write_Text(doc, "%sNaht 1:  ", p);
-      Oli_Write_Text(doc, "%sflansch mit Zug", mw);
-      if (!Full_Butt(wt)) {
-        Oli_Write_Text(doc, " außen");
-        Oli_Write_Text(doc, " ╬t");
-        Oli_Write_Text(doc, "Nähte 2,3:  ");
-        Oli_Write_Text(doc, "%sflansch mit Zug", mw);
-        Oli_Write_Text(doc, " innen");
-      }
-      Oli_Write_Text(doc, "\n");
-    }
-    if (ww.throat > 0.1) {
-      if (wt.throat > 0.1 || wc.throat > 0.1) Oli_Write_Text(doc, " ╬t");
-      else Oli_Write_Text(doc, "%s", p);
-      Oli_Write_Text(doc, "Nähte 4,5:  ");
-      Oli_Write_Text(doc, "%ssteg beidseitig", mw);
-      Oli_Write_Text(doc, "\n");
-    }
-    if (wc.throat > 0.1 || Full_Butt(wc)) {
-      Oli_Write_Text(doc, "%sNaht 8:  ", p);
-      Oli_Write_Text(doc, "%sflansch mit Druck", mw);
-      if (!Full_Butt(wc)) {
-        Oli_Write_Text(doc, " außen");
-        Oli_Write_Text(doc, " ╬t");
-        Oli_Write_Text(doc, "Nähte 6,7:  ");
-        Oli_Write_Text(doc, "%sflansch mit Druck", mw);
-        Oli_Write_Text(doc, " innen");
-      }
-      Oli_Write_Text(doc, "\n");
-    }
-    Oli_Para_Set_Mode(OLI_PARA_MODE_TEXT);
-  }
+  if (doc && detail >= 1) Print_Weld_Legend(member ? member : "Träger", sr, doc);
 
   // The weld group.
   WeldGroupRecord g;
@@ -264,101 +394,13 @@ int Nchw_Check_Deviation_Forces(JointData* j, int side, CombinationResults* cr, 
   const int r = Weldgroup_Check(&g, doc, detail, j->print_control.additional_info, sketch,
                                 j->print_control.intermediate_results);
   double u_w = g.u_w;
-  const double f = g.contact_share;
 
   // Deviation forces of inclined flanges.
   if (std::fabs(sr.V_bt) > 0.001 || std::fabs(sr.V_bc) > 0.001) {
-    const char* separately = "%sUmlenkkräfte aus Flanschneigung sind gesondert nachzuweisen %s\n";
-    if (j->weld_method == 0) {
-      if (doc && detail >= 1) Oli_Write_Text(doc, "%s╬HNachweis der Umlenkkräfte╬r (richtungsbezogenes Verfahren)\n", p);
-      const int t_checked = wt.throat > 0.1 && std::fabs(wt.angle - 90.0) > 0.1 && std::fabs(sr.V_bt) > 0.001;
-      const int c_checked = wc.throat > 0.1 && std::fabs(wc.angle - 90.0) > 0.1 && std::fabs(sr.V_bc) > 0.001;
-      if (j->neglect_deviation_forces || (!t_checked && !c_checked)) {
-        if (doc) Oli_Write_Text(doc, separately, p, Verdict_Failure_Mark());
-      } else {
-        PartialFactorRecord factors;
-        Partial_Factors_Init(&factors);
-        factors.gamma_M2 = j->partial_factors.gamma_M2;
-        const ProfileRecord& beam = sr.member.beam_profile;
-        for (int tension = 1; tension >= 0; --tension) {
-          if (tension ? !t_checked : !c_checked) continue;
-          const WeldGeometry& geo = tension ? wt : wc;
-          const double t_f = tension ? beam.t_fo : beam.t_fu;
-          const double b_f = tension ? beam.b_fo : beam.b_fu;
-          const double c_f = tension ? beam.c_fo : beam.c_fu;
-          // The flange meets the plate at θ: its inclination against the
-          // plate's normal is 90° - θ.
-          const double alpha = (90.0 - geo.angle) * kDeg;
-          WeldRecord w;
-          Weld_Init(&w);
-          w.partial_factors = &factors;
-          w.options |= WELD_OPT_DIRECTIONAL;
-          w.plate2.thickness = t_f * std::cos(alpha);
-          w.plate2.material = beam.material;
-          if (cs.side_kind == SIDE_WELDED) {
-            if (m.connection_type == JOINT_BEAM_SPLICE) {
-              w.plate1 = w.plate2;
-            } else {
-              w.plate1.thickness = m.column.profile.t_fu;
-              w.plate1.material = m.column.profile.material;
-            }
-          } else if (cs.side_kind == SIDE_END_PLATE) {
-            Plate_Copy(&cs.end_plate, &w.plate1);
-          }
-          Weld_Copy_Geometry(&geo, &w.geometry);
-          const int full = Full_Butt(geo);
-          w.geometry.kind = full ? WELD_BUTT : WELD_FILLET;
-          w.geometry.full_penetration = full;
-          w.geometry.length = full ? 0.5 * b_f : 0.5 * (b_f + 2.0 * c_f);
-          const double force = tension ? sr.N_bt : (1.0 - f) * sr.N_bc;
-          w.n_ed = force;
-          if (doc) {
-            Oli_Write_Text(doc, "%s", p);
-            if (detail >= 1) Oli_Write_Text(doc, "╬_");
-            Oli_Write_Text(doc, tension ? "Schweißnähte Zugflansch" : "Schweißnähte Druckflansch");
-            if (detail == 0) {
-              Oli_Write_Text(doc, ":  ");
-            } else {
-              Oli_Write_Text(doc, "\n");
-              const char* line = tension ? "%sZugkraft N╬\\b,t╬r = %.1lf kN\n" : "%sDruckkraft N╬\\b,c╬r = %.1lf kN\n";
-              if (detail == 1) Oli_Write_Text(doc, line, p, force * 0.001);
-            }
-          }
-          const double indent = Oli_Para_Get_Left_Indent();
-          if (doc && detail >= 2) {
-            Oli_Para_Set_Left_Indent(indent + kIndentCm);
-            const char* line = tension ? "%sZugkraft N╬\\b,t╬r = %.1lf kN\n" : "%sDruckkraft N╬\\b,c╬r = %.1lf kN\n";
-            Oli_Write_Text(doc, line, p, force * 0.001);
-            if (full) Oli_Write_Text(doc, "%sdurchgeschweißte Stumpfnaht (a = %.1lf mm)\n", p, geo.throat);
-            else Oli_Write_Text(doc, "%sbeidseitige Kehlnaht mit a = %.1lf mm\n", p, geo.throat);
-            Oli_Write_Text(doc, "%sNahtlänge l╬\\w╬r = ", p);
-            Oli_Write_Text(doc, "(");
-            Oli_Write_Text(doc, "b╬\\f╬r");
-            if (!full) Oli_Write_Text(doc, " + 2%sc╬\\f╬r", g_oli_mult_dot);
-            Oli_Write_Text(doc, ")/2");
-            Oli_Write_Text(doc, " = %.1lf mm", w.geometry.length);
-            Oli_Write_Text(doc, ",  Flanschwinkel ┌ = %.1lf°", geo.angle);
-            Oli_Write_Text(doc, "\n");
-          }
-          Weld_Check(&w, doc, std::max(detail - 1, 0), 0, "");
-          if (doc && detail >= 2) Oli_Para_Set_Left_Indent(indent);
-          Nchw_Enter_Utilisation(&u_w, w.u_max);
-        }
-      }
-    } else {
-      if (doc && detail >= 1)
-        Oli_Write_Text(doc, "%s╬HNachweis der Umlenkkräfte╬r (Gk 19, vereinfachtes Verfahren)\n", p);
-      const GkComponent* weld_row = Gk_Component_With_Role(GK_ROLE_SIMPLIFIED_WELDS);
-      if (!weld_row || !(sr.components_mask & Gk_Bit(weld_row->n))) {
-        if (doc) Oli_Write_Text(doc, separately, p, Verdict_Failure_Mark());
-      } else {
-        // The component-19 resistance of a flange belongs to the component
-        // resistances of the joint, not yet part of this program: the flange
-        // welds stay unverified and the combination cannot be designed.
-        Verdict_Write_Not_Calculated(doc, "Umlenkkräfte (Gk 19)");
-        u_w = -1.0;
-      }
-    }
+    if (j->weld_method == 0)
+      Check_Deviation_Directional(*j, side, sr, g.contact_share, doc, detail, &u_w);
+    else
+      Check_Deviation_Simplified(sr, doc, detail, &u_w);
   }
 
   // Maxima.
