@@ -261,6 +261,29 @@ bool Compute_Partial_Forces(SideResults& r, DesignSteps* d) {
   return true;
 }
 
+// How a flange's partial force is written: N_b,t with the axial force's
+// share over z_bu, N_b,c over z_bo, each along its flange's angle, and the
+// note when its sign is the other one.
+struct FlangeForceLine {
+  const char* flange;  // "t" or "c"
+  const char* sign;    // of the axial force's share
+  const char* lever;   // "bu" or "bo"
+  const char* angle;   // "b" or "v"
+  bool inclined;
+  const char* note;    // when the force has the other sign
+};
+
+void Print_Flange_Force(OliDoc* out, const FlangeForceLine& l, const char* prime, double N, double z_b, double z,
+                        int detail) {
+  Oli_Write_Text(out, "%sN╬\\b,%s╬r ╬t= %s", P(), l.flange, l.inclined ? "(" : "");
+  Oli_Write_Text(out, "%sN╬\\d╬r%sz╬\\%s╬r/z╬\\b╬r + M%s╬\\d╬r/z╬\\b╬r", l.sign, Dot(), l.lever, prime);
+  if (l.inclined) Oli_Write_Text(out, ") / cos(║╬\\%s╬r)", l.angle);
+  Oli_Write_Text(out, " = %.2lf kN", N * kN);
+  if (detail >= 1) Oli_Write_Text(out, ",  z╬\\b╬r = %.1lf mm,  z╬\\%s╬r = %.1lf mm", z_b, l.lever, z);
+  if (N < -kTol) Oli_Write_Text(out, " ╬t< 0 %s", l.note);
+  Oli_Write_Text(out, "\n");
+}
+
 void Print_Partial_Forces(const JointData* j, const DesignSteps& d, const SideResults& r, OliDoc* out, int detail) {
   if (!d.loaded && (j->check_component_method || j->partial_forces_method)) {
     Oli_Write_Text(out, "%skeine Trägerschnittgrößen vorhanden %s\n", P(), Verdict_Note_Mark());
@@ -268,22 +291,10 @@ void Print_Partial_Forces(const JointData* j, const DesignSteps& d, const SideRe
   }
   const char* prime = d.welded ? "" : "'";
   const bool inclined = std::fabs(d.alpha_t) > kTol;
-  Oli_Write_Text(out, "%s╬HTeilschnittgrößen%s\n", P(), r.turned ? " bezogen auf das gespiegelte Modell" : "");
-  Oli_Write_Text(out, "%sN╬\\b,t╬r ╬t= %s", P(), inclined ? "(" : "");
-  Oli_Write_Text(out, "-N╬\\d╬r%sz╬\\bu╬r/z╬\\b╬r + M%s╬\\d╬r/z╬\\b╬r", Dot(), prime);
-  if (inclined) Oli_Write_Text(out, ") / cos(║╬\\b╬r)");
-  Oli_Write_Text(out, " = %.2lf kN", r.N_bt * kN);
-  if (detail >= 1) Oli_Write_Text(out, ",  z╬\\b╬r = %.1lf mm,  z╬\\bu╬r = %.1lf mm", d.z_b, d.z_bu);
-  if (r.N_bt < -kTol) Oli_Write_Text(out, " ╬t< 0 %s", "(Druckanschluss)");
-  Oli_Write_Text(out, "\n");
   const bool haunch = std::fabs(d.alpha_v - d.alpha_b) > kTol || std::fabs(d.alpha_v) > kTol;
-  Oli_Write_Text(out, "%sN╬\\b,c╬r ╬t= %s", P(), haunch ? "(" : "");
-  Oli_Write_Text(out, "N╬\\d╬r%sz╬\\bo╬r/z╬\\b╬r + M%s╬\\d╬r/z╬\\b╬r", Dot(), prime);
-  if (haunch) Oli_Write_Text(out, ") / cos(║╬\\v╬r)");
-  Oli_Write_Text(out, " = %.2lf kN", r.N_bc * kN);
-  if (detail >= 1) Oli_Write_Text(out, ",  z╬\\b╬r = %.1lf mm,  z╬\\bo╬r = %.1lf mm", d.z_b, d.z_bo);
-  if (r.N_bc < -kTol) Oli_Write_Text(out, " ╬t< 0 %s", "(Zugverbindung)");
-  Oli_Write_Text(out, "\n");
+  Oli_Write_Text(out, "%s╬HTeilschnittgrößen%s\n", P(), r.turned ? " bezogen auf das gespiegelte Modell" : "");
+  Print_Flange_Force(out, {"t", "-", "bu", "b", inclined, "(Druckanschluss)"}, prime, r.N_bt, d.z_b, d.z_bu, detail);
+  Print_Flange_Force(out, {"c", "", "bo", "v", haunch, "(Zugverbindung)"}, prime, r.N_bc, d.z_b, d.z_bo, detail);
   if (std::fabs(r.V_bt) > kTol || std::fabs(r.V_bc) > kTol || std::fabs(r.V_bw) > kTol) {
     Oli_Write_Text(out, "%sV╬\\b,t╬r ╬t= -N╬\\b,t╬r%ssin(║╬\\b╬r) = %.2lf kN,  ", P(), Dot(), r.V_bt * kN);
     Oli_Write_Text(out, "V╬\\b,c╬r = N╬\\b,c╬r%ssin(║╬\\%s╬r) = %.2lf kN,  ", Dot(), r.member.haunch ? "v" : "b",

@@ -102,6 +102,39 @@ TEST_F(DesignValues, LoadingClass) {
   }
 }
 
+// Each flange's partial force names its own lever arm and, when its sign
+// turns, what that means: 500 kN of compression with 10 kNm gives
+// N_b,t = (10 − 500·0.14465)/0.2893 = −215.43 kN at the tension flange (a
+// compression joint), 500 kN of tension N_b,c = −215.43 kN at the
+// compression flange (a tension joint).
+TEST_F(DesignValues, AFlangeForceOfTheOtherSignIsNamed) {
+  struct Case {
+    double N;
+    const char* line;
+    const char* note;
+  };
+  const Case cases[] = {
+      {500, "N╬\\b,t╬r ╬t= -N╬\\d╬r╬/.╬rz╬\\bu╬r/z╬\\b╬r + M╬\\d╬r/z╬\\b╬r = -215.43 kN,  z╬\\b╬r = 289.3 mm,  z╬\\bu╬r = ",
+       " ╬t< 0 (Druckanschluss)\n"},
+      {-500, "N╬\\b,c╬r ╬t= N╬\\d╬r╬/.╬rz╬\\bo╬r/z╬\\b╬r + M╬\\d╬r/z╬\\b╬r = -215.43 kN,  z╬\\b╬r = 289.3 mm,  z╬\\bo╬r = ",
+       " ╬t< 0 (Zugverbindung)\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    joint->check_component_method = 1;
+    joint->partial_forces_method = 0;
+    DocCapture out;
+    Design(c.N, 10, 0, out.f);
+    Oli_End_Text_Block(out.f);
+    const std::string text = out.Bytes();
+    const size_t at = text.find(c.line);
+    ASSERT_NE(at, std::string::npos) << text;
+    const std::string line = text.substr(at, text.find('\n', at) + 1 - at);
+    EXPECT_EQ(line.substr(line.size() - std::string(c.note).size()), c.note) << line;
+    EXPECT_EQ(text.find("(Druckanschluss)") != std::string::npos, c.N > 0) << text;
+  }
+}
+
 TEST_F(DesignValues, EndPlateFaceMoment) {
   // M'_d = M_d − V_d·t_p = 150 − 100·0.020 = 148.0 kNm.
   End_Plate();
