@@ -296,9 +296,14 @@ void Compute_Deviation_Weld(const JointData& j, int side, const SideResults& sr,
   w.n_ed = d->force;
 }
 
+// The line of the force the flange's weld carries.
+const char* Force_Line(const DeviationWeldSteps& d) {
+  return d.tension ? "%sZugkraft N╬\\b,t╬r = %.1lf kN\n" : "%sDruckkraft N╬\\b,c╬r = %.1lf kN\n";
+}
+
 void Print_Deviation_Weld_Head(const DeviationWeldSteps& d, OliDoc* doc, int detail) {
   const char* p = g_oli_line_prefix;
-  const char* line = d.tension ? "%sZugkraft N╬\\b,t╬r = %.1lf kN\n" : "%sDruckkraft N╬\\b,c╬r = %.1lf kN\n";
+  const char* line = Force_Line(d);
   Oli_Write_Text(doc, "%s", p);
   if (detail >= 1) Oli_Write_Text(doc, "╬_");
   Oli_Write_Text(doc, d.tension ? "Schweißnähte Zugflansch" : "Schweißnähte Druckflansch");
@@ -313,7 +318,7 @@ void Print_Deviation_Weld_Head(const DeviationWeldSteps& d, OliDoc* doc, int det
 // With full detail, indented below the head.
 void Print_Deviation_Weld_Geometry(const DeviationWeldSteps& d, OliDoc* doc) {
   const char* p = g_oli_line_prefix;
-  const char* line = d.tension ? "%sZugkraft N╬\\b,t╬r = %.1lf kN\n" : "%sDruckkraft N╬\\b,c╬r = %.1lf kN\n";
+  const char* line = Force_Line(d);
   Oli_Write_Text(doc, line, p, d.force * 0.001);
   if (d.full) Oli_Write_Text(doc, "%sdurchgeschweißte Stumpfnaht (a = %.1lf mm)\n", p, d.geo->throat);
   else Oli_Write_Text(doc, "%sbeidseitige Kehlnaht mit a = %.1lf mm\n", p, d.geo->throat);
