@@ -63,6 +63,8 @@ struct PlateForceSteps {
   double V_Ed = 0.0;
 };
 
+double Larger_In_Magnitude(double a, double b) { return std::fabs(a) >= std::fabs(b) ? a : b; }
+
 // The local normal force from the flanges, each flange force across the
 // plate; at a diagonal corner the larger of the two members' forces.
 void Compute_Plate_Forces(const ConnectionModel& m, const CombinationResults* first,
@@ -77,10 +79,12 @@ void Compute_Plate_Forces(const ConnectionModel& m, const CombinationResults* fi
   } else {
     const SideMemberBlock& in = m.side[0].member;
     const double c = std::cos((90.0 - (in.diagonal_angle + in.beam_angle)) * kDegree);
-    d->A = std::max(r1.N_bt * c, second->side[0].N_bt * c);
-    d->B = std::max(r1.N_bc * c, second->side[0].N_bc * c);
+    // The larger in magnitude, sign kept: a flange of either member may be in
+    // compression or in tension, and the sign decides the check below.
+    d->A = Larger_In_Magnitude(r1.N_bt * c, second->side[0].N_bt * c);
+    d->B = Larger_In_Magnitude(r1.N_bc * c, second->side[0].N_bc * c);
   }
-  d->F = std::fabs(d->A) >= std::fabs(d->B) ? d->A : d->B;
+  d->F = Larger_In_Magnitude(d->A, d->B);
   d->F_Ed = std::fabs(d->F);
   // The local shear from the web.
   d->V_Ed = std::fabs(r1.V_bw);

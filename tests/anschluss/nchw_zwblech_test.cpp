@@ -106,4 +106,19 @@ TEST_F(IntermediatePlate, NoShearKeepsTheNormalForceUtilisation) {
   EXPECT_NE(Text().find("Nachweis nicht erforderlich"), std::string::npos);
 }
 
+TEST_F(IntermediatePlate, DiagonalCornerTakesTheLargerForceWhateverItsSign) {
+  // At a diagonal corner the flange force across the plate is the larger of
+  // the two members' in magnitude, F = max(|N_b,t·cos α_d|, |N_b,c·cos α_d|).
+  // α_d + α_b = 90° − 60°: cos = 0.5. The second member's tension flange is
+  // in compression: −600 kN against the first's 10 kN gives F_Ed = 300 kN,
+  // not 5 kN; N_c,Rd = 1331.25 kN (see above).
+  m->side[0].member.diagonal_angle = 30.0;
+  m->side[0].member.beam_angle = 0.0;
+  CombinationResults second;
+  r->N_bt = 10e3;
+  second.side[0].N_bt = -600e3;
+  EXPECT_EQ(Nchw_Check_Intermediate_Plate(joint, results, &second, doc.f, 2), 0);
+  EXPECT_NEAR(r->U_zp, 300.0 / 1331.25, 1e-6);
+}
+
 }  // namespace
