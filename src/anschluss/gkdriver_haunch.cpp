@@ -8,6 +8,7 @@
 #include "anschluss/gk15.h"
 #include "anschluss/gk20.h"
 #include "anschluss/gkdriver_parts.h"
+#include "anschluss/gktable.h"
 #include "anschluss/jointstiff.h"
 #include "elements/fastener.h"
 #include "material/stbmat.h"
@@ -93,7 +94,7 @@ int Component_15(Call& c) {
   After_Calc(15, &r);
   if (!failed && r.F_c_e_Rd > 0.001) {
     C.F_c_e_Rd = r.F_c_e_Rd;
-    c.S->components_mask |= 0x4000;
+    c.S->components_mask |= Gk_Bit(15);
     C.A_eff = r.A_eff;
   }
   C.U_tt = r.U_e;
@@ -295,22 +296,22 @@ int Component_20(Call& c) {
   Before_Calc(20, &r);
   const int failed = Gk20_Calc_Resistance(&r, report, c.detail);
   After_Calc(20, &r);
-  c.S->components_mask |= 0x80000;
+  c.S->components_mask |= Gk_Bit(20);
   C.F_c_v_Rd_lower = r.F_c_v_Rd * c_v;
   if (C.F_c_v_Rd_lower > 0.001) Resistance_Line(c, "v", C.F_c_v_Rd_lower);
   if (failed) return GK_COMPONENT_FAILED;
 
+  // A haunch on both flanges sits on a straight beam (an inclined beam has
+  // none), so the upper haunch flange mirrors the lower one and carries the
+  // same force normal to the joint plane, F_c,v,Rd·cos(alpha_v),
+  // EN 1993-1-8 6.2.6.7(1).
   if (mb.haunch_both_sides) {
     C.F_c_v_Rd_upper = C.F_c_v_Rd_lower;
     if (report) {
       Oli_Para_Add_Space_Before(0.3);
       Oli_Write_Text(report, "%s╬HTragfähigkeit des oberen Trägerflanschs:\n", p);
       Indent(c, 0.3);
-      if (c.rules_2025)
-        Oli_Write_Text(report, "%sF╬\\c,v,Rd╬r = %.2lf kN\n", p, C.F_c_v_Rd_upper * 0.001);
-      else
-        Oli_Write_Text(report, "%sF╬\\c,v,Rd╬r%scos(║╬\\v╬r)/cos(║╬\\v,Gk20╬r) = %.2lf kN\n", p, g_oli_mult_dot,
-                       C.F_c_v_Rd_upper * 0.001);
+      Oli_Write_Text(report, "%sF╬\\c,v,Rd╬r%scos(║╬\\v╬r) = %.2lf kN\n", p, g_oli_mult_dot, C.F_c_v_Rd_upper * 0.001);
       Indent(c, -0.3);
     }
     return GK_COMPONENT_DONE;

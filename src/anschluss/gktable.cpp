@@ -86,6 +86,9 @@ constexpr unsigned kBeam = GK_ON_WELDED | kEndPlates;
 // The list of a selection on a welded side shows the choice as on a joint
 // with a column, also on a splice.
 constexpr unsigned kWeldedList = GK_ON_WELDED | GK_ON_WELDED_SPLICE;
+// The flange and web components of the column: their reductions are named on
+// every kind of side.
+constexpr unsigned kFailureEverywhere = kWeldedList | kEndPlates | GK_ON_FLANGE_ANGLE;
 
 // What the column stiffeners, the beam and the joint's options allow.
 bool Without_Column_Stiffeners_If_Welded(const GkSideView& v) {
@@ -149,7 +152,7 @@ const GkComponent kTable[] = {
    .check_heading = GK_CHECK_PANEL_SHEAR,
    .resistance = Nchw_Resistance_Web_Panel,
    .force = Nchw_Force_Web_Panel, .labels = nullptr, .labels_on_angles = nullptr,
-   .box = 1, .box_flags = GK_BOX_GREY_ON_SPLICE, .roles = GK_ROLE_WEB_PANEL},
+   .box = 1, .box_flags = GK_BOX_GREY_ON_SPLICE, .roles = GK_ROLE_WEB_PANEL, .failure_named = kFailureEverywhere},
   {.n = 2, .short_name = "Stützensteg mit Querdruck", .long_name = "Stützensteg mit Querdruckbeanspruchung",
    .run_order = 2, .check_order = 2, .governs = C,
    .sides = kColumn, .selectable = kColumn, .listed = kColumn | kWeldedList, .named = kColumn, .named_last = 0u,
@@ -159,7 +162,7 @@ const GkComponent kTable[] = {
    .check_heading = GK_CHECK_COMPRESSION,
    .resistance = Nchw_Resistance_Column_Web_Compression,
    .force = Nchw_Force_Column_Web_Compression, .labels = nullptr, .labels_on_angles = nullptr,
-   .box = 2, .box_flags = GK_BOX_GREY_ON_SPLICE, .roles = 0u},
+   .box = 2, .box_flags = GK_BOX_GREY_ON_SPLICE, .roles = 0u, .failure_named = kFailureEverywhere},
   {.n = 3, .short_name = "Stützensteg mit Querzug", .long_name = "Stützensteg mit Querzugbeanspruchung",
    .run_order = 4, .check_order = 4, .governs = T,
    .sides = kColumn, .selectable = kColumn, .listed = kColumn | kWeldedList, .named = kColumn, .named_last = 0u,
@@ -169,7 +172,7 @@ const GkComponent kTable[] = {
    .check_heading = GK_CHECK_ROW_TENSION,
    .resistance = Nchw_Resistance_Column_Web_Tension,
    .force = Nchw_Force_Tension_Flange, .labels = nullptr, .labels_on_angles = nullptr,
-   .box = 3, .box_flags = GK_BOX_GREY_ON_SPLICE, .roles = 0u},
+   .box = 3, .box_flags = GK_BOX_GREY_ON_SPLICE, .roles = 0u, .failure_named = kFailureEverywhere},
   {.n = 4, .short_name = "Stützenflansch mit Biegung", .long_name = nullptr,
    .run_order = 3, .check_order = 3, .governs = T,
    .sides = kColumn, .selectable = kColumn, .listed = kColumn | kWeldedList, .named = kColumn, .named_last = 0u,
@@ -179,7 +182,7 @@ const GkComponent kTable[] = {
    .check_heading = GK_CHECK_ROW_TENSION,
    .resistance = Nchw_Resistance_Column_Flange,
    .force = Nchw_Force_Tension_Flange, .labels = nullptr, .labels_on_angles = nullptr,
-   .box = 4, .box_flags = GK_BOX_GREY_ON_SPLICE, .roles = 0u},
+   .box = 4, .box_flags = GK_BOX_GREY_ON_SPLICE, .roles = 0u, .failure_named = kFailureEverywhere},
   {.n = 5, .short_name = "Stirnblech mit Biegung", .long_name = nullptr,
    .run_order = 5, .check_order = 5, .governs = T,
    .sides = kEndPlates, .selectable = kEndPlates, .listed = kEndPlates, .named = kEndPlates, .named_last = 0u,
@@ -189,7 +192,7 @@ const GkComponent kTable[] = {
    .check_heading = GK_CHECK_ROW_TENSION,
    .resistance = Nchw_Resistance_End_Plate,
    .force = Nchw_Force_Tension_Flange, .labels = nullptr, .labels_on_angles = nullptr,
-   .box = 5, .box_flags = 0u, .roles = 0u},
+   .box = 5, .box_flags = 0u, .roles = 0u, .failure_named = kEndPlates},
   {.n = 6, .short_name = "Flanschwinkel mit Biegung", .long_name = nullptr,
    .run_order = 6, .check_order = 6, .governs = T,
    .sides = GK_ON_FLANGE_ANGLE, .selectable = GK_ON_FLANGE_ANGLE, .listed = GK_ON_FLANGE_ANGLE,
@@ -200,7 +203,7 @@ const GkComponent kTable[] = {
    .check_heading = 0u,
    .resistance = Nchw_Resistance_Flange_Cleat,
    .force = Nchw_Force_Bolted_Tension, .labels = nullptr, .labels_on_angles = nullptr,
-   .box = 6, .box_flags = GK_BOX_GREY_ON_SPLICE | GK_BOX_HIDDEN_ON_CORNER, .roles = 0u},
+   .box = 6, .box_flags = GK_BOX_GREY_ON_SPLICE | GK_BOX_HIDDEN_ON_CORNER, .roles = 0u, .failure_named = GK_ON_FLANGE_ANGLE},
   {.n = 7, .short_name = "Trägerflansch und -steg mit Druck", .long_name = "Trägerflansch und -steg mit Druckbeanspruchung",
    .run_order = 7, .check_order = 7, .governs = C,
    .sides = kBeam, .selectable = kBeam, .listed = kBeam | kWeldedList, .named = kBeam, .named_last = 0u,
@@ -210,7 +213,7 @@ const GkComponent kTable[] = {
    .check_heading = GK_CHECK_COMPRESSION,
    .resistance = Nchw_Resistance_Beam_Compression,
    .force = Nchw_Force_Beam_Compression, .labels = &kLabels07, .labels_on_angles = nullptr,
-   .box = 7, .box_flags = 0u, .roles = 0u},
+   .box = 7, .box_flags = 0u, .roles = 0u, .failure_named = kWeldedList | kEndPlates},
   {.n = 8, .short_name = "Trägersteg mit Zug", .long_name = "Trägersteg mit Zugbeanspruchung",
    .run_order = 8, .check_order = 8, .governs = T,
    .sides = kEndPlates, .selectable = kEndPlates, .listed = kEndPlates, .named = kEndPlates, .named_last = 0u,
@@ -220,7 +223,7 @@ const GkComponent kTable[] = {
    .check_heading = GK_CHECK_ROW_TENSION,
    .resistance = Nchw_Resistance_Beam_Web_Tension,
    .force = Nchw_Force_Bolted_Tension, .labels = nullptr, .labels_on_angles = nullptr,
-   .box = 8, .box_flags = 0u, .roles = 0u},
+   .box = 8, .box_flags = 0u, .roles = 0u, .failure_named = kEndPlates},
   // The plate can be chosen on a welded side; the summary does not run it.
   {.n = 9, .short_name = "Blech mit Zug, Druck oder Schub", .long_name = "Blech mit Zug-, Druck- oder Schubbeanspruchung",
    .run_order = 0, .check_order = 9, .governs = T | C | S,
@@ -231,7 +234,7 @@ const GkComponent kTable[] = {
    .check_heading = 0u,
    .resistance = Nchw_Resistance_Plate,
    .force = Nchw_Force_Plate, .labels = nullptr, .labels_on_angles = nullptr,
-   .box = 9, .box_flags = GK_BOX_HIDDEN | GK_BOX_STAYS_OFF, .roles = 0u},
+   .box = 9, .box_flags = GK_BOX_HIDDEN | GK_BOX_STAYS_OFF, .roles = 0u, .failure_named = kWeldedList},
   {.n = 10, .short_name = "Schrauben mit Zug", .long_name = "Schrauben mit Zugbeanspruchung",
    .run_order = 9, .check_order = 10, .governs = T,
    .sides = kBolted, .selectable = kBolted, .listed = kBolted, .named = kBolted, .named_last = 0u,
@@ -241,7 +244,7 @@ const GkComponent kTable[] = {
    .check_heading = GK_CHECK_ROW_TENSION,
    .resistance = Nchw_Resistance_Bolts_Tension,
    .force = Nchw_Force_Bolted_Tension, .labels = nullptr, .labels_on_angles = nullptr,
-   .box = 10, .box_flags = 0u, .roles = 0u},
+   .box = 10, .box_flags = 0u, .roles = 0u, .failure_named = kEndPlates},
   {.n = 11, .short_name = "Schrauben mit Abscheren", .long_name = "Schrauben mit Abscherbeanspruchung",
    .run_order = 10, .check_order = 11, .governs = S,
    .sides = kBolted, .selectable = kBolted, .listed = kBolted, .named = kBolted, .named_last = 0u,
@@ -251,7 +254,7 @@ const GkComponent kTable[] = {
    .check_heading = 0u,
    .resistance = Nchw_Resistance_Bolts_Shear,
    .force = Nchw_Force_Bolt_Rows_Shear, .labels = nullptr, .labels_on_angles = nullptr,
-   .box = 11, .box_flags = 0u, .roles = 0u},
+   .box = 11, .box_flags = 0u, .roles = 0u, .failure_named = 0u},
   {.n = 12, .short_name = "Blech mit Lochleibung", .long_name = "Blech mit Lochleibungsbeanspruchung",
    .run_order = 11, .check_order = 12, .governs = S,
    .sides = kBolted, .selectable = kBolted, .listed = kBolted, .named = kBolted, .named_last = 0u,
@@ -261,7 +264,7 @@ const GkComponent kTable[] = {
    .check_heading = 0u,
    .resistance = Nchw_Resistance_Bearing,
    .force = Nchw_Force_Bolt_Rows_Shear, .labels = &kLabels12, .labels_on_angles = &kLabels12Angles,
-   .box = 12, .box_flags = 0u, .roles = 0u},
+   .box = 12, .box_flags = 0u, .roles = 0u, .failure_named = 0u},
   // The layer between two end plates of a splice; the lists show a choice of it on any end plate.
   {.n = 15, .short_name = "Stirnblech mit Trennschicht", .long_name = "Stirnblech mit thermischer Trennschicht",
    .run_order = 14, .check_order = 15, .governs = C,
@@ -274,7 +277,7 @@ const GkComponent kTable[] = {
    .resistance = Nchw_Resistance_Layer,
    .force = Nchw_Force_Layer, .labels = nullptr, .labels_on_angles = nullptr,
    .box = 15, .box_flags = GK_BOX_GREY_ELSEWHERE | GK_BOX_HIDDEN_ON_CORNER | GK_BOX_STAYS_OFF,
-   .roles = GK_ROLE_SEPARATION_LAYER},
+   .roles = GK_ROLE_SEPARATION_LAYER, .failure_named = kEndPlates},
   // The welds limit the joint as a whole, none of the zones; a welded side
   // names them after the beam.
   {.n = 19, .short_name = "Schweißnaht", .long_name = nullptr,
@@ -287,7 +290,7 @@ const GkComponent kTable[] = {
    .check_heading = 0u,
    .resistance = Nchw_Resistance_Welds,
    .force = Nchw_Force_Welds, .labels = &kLabels19, .labels_on_angles = nullptr,
-   .box = 13, .box_flags = GK_BOX_HIDDEN | GK_BOX_STAYS_OFF, .roles = GK_ROLE_SIMPLIFIED_WELDS},
+   .box = 13, .box_flags = GK_BOX_HIDDEN | GK_BOX_STAYS_OFF, .roles = GK_ROLE_SIMPLIFIED_WELDS, .failure_named = 0u},
   {.n = 20, .short_name = "Gevouteter Träger mit Druck", .long_name = "Gevouteter Träger mit Druckbeanspruchung",
    .run_order = 13, .check_order = 14, .governs = C,
    .sides = kBeam, .selectable = kBeam, .listed = kBeam | kWeldedList, .named = kBeam, .named_last = 0u,
@@ -297,7 +300,7 @@ const GkComponent kTable[] = {
    .check_heading = GK_CHECK_COMPRESSION,
    .resistance = Nchw_Resistance_Haunch,
    .force = Nchw_Force_Haunch, .labels = nullptr, .labels_on_angles = nullptr,
-   .box = 14, .box_flags = 0u, .roles = 0u},
+   .box = 14, .box_flags = 0u, .roles = 0u, .failure_named = kWeldedList | kEndPlates},
 };
 // clang-format on
 

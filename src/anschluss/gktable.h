@@ -150,6 +150,9 @@ struct GkComponent {
   int box;                                // place on the settings page from 1; 0: none
   unsigned box_flags;                     // GK_BOX_*
   unsigned roles;                         // GK_ROLE_*
+  // GK_ON_*: where the line of the components that reduced the side's
+  // resistance ("Mögliches Versagen durch Grundkomponente") names it.
+  unsigned failure_named;
 };
 
 // The rows in the order of their numbers.

@@ -11,6 +11,7 @@
 #include "core/constants.h"
 #include "core/textutil.h"
 #include "anschluss/gkselect.h"
+#include "anschluss/gktable.h"
 #include "anschluss/jointgroups.h"
 #include "anschluss/jointnmvsetup.h"
 #include "anschluss/jointstiff.h"
@@ -38,10 +39,10 @@ constexpr double kIndent = 0.3;
 constexpr int kComponentParagraph = 3;
 // Besides component 10 the bit of component 10 also marks the bolt limit
 // and the check of paragraph (9).
-constexpr int kBoltBit = 0x200;
+constexpr int kBoltBit = Gk_Bit(10);
 
 const char* P() { return g_oli_line_prefix; }
-int Bit(int component) { return 1 << (component - 1); }
+int Bit(int component) { return Gk_Bit(component); }
 
 struct Ctx {
   JointData* joint;
@@ -139,7 +140,7 @@ void Reduce_Row(Ctx& c, Rows& rows, int i, double R, double sum, int component, 
   if (!reduce) return;
   rows.F[i] = dF;
   Set_Why(rows, i, component, paragraph, group_first);
-  c.governing |= component == 10 ? kBoltBit : Bit(component);
+  c.governing |= Bit(component);
 }
 
 double Sum(const double* F, int from, int to) {
@@ -242,7 +243,7 @@ void Fit_Group(Ctx& c, Rows& rows, int a, int r, double G, int component, const 
       Oli_Write_Text(c.doc, "%sReihe %d: ╬tF╬\\tr,Rd╬r = %.1lf kN  ê  F╬\\tr,Rd╬r = %.1lf kN\n", P(), i + 1, before[i] * kN,
                      rows.F[i] * kN);
     Set_Why(rows, i, component, 8, a);
-    c.governing |= component == 10 ? kBoltBit : Bit(component);
+    c.governing |= Bit(component);
   }
 }
 
@@ -493,7 +494,7 @@ void End_Plate_Rows(Ctx& c) {
   for (int i = 0; i < c.n; ++i)
     if (rows.F[i] > kNone) rows.F[i] = 0.0;
   for (int i = 0; i < c.n; ++i)
-    if (rows.gov[i] > 0) c.governing |= rows.gov[i] == 10 ? kBoltBit : Bit(rows.gov[i]);
+    if (rows.gov[i] > 0) c.governing |= Bit(rows.gov[i]);
   for (int i = 0; i < c.n; ++i) {
     c.row_component[i] = rows.gov[i];
     c.row_paragraph[i] = rows.paragraph[i];
@@ -527,16 +528,20 @@ void Zero_Row_Reason(const Ctx& c, int i) {
 
 // --- Moment and axial resistances -------------------------------------------
 
-void Possible_Failure(const Ctx& c, const int* order, int count) {
+// The components that reduced the side's resistance, in the order of their
+// numbers, as far as the kind of side names them.
+void Possible_Failure(const Ctx& c) {
   if (!c.doc || c.detail < 1 || !c.comp_lines) return;
-  bool any = false;
-  for (int j = 0; j < count; ++j) any = any || (c.governing & Bit(order[j]));
-  if (!any) return;
+  const unsigned side_bit = Gk_Side_Bit(c.s->side_kind, c.m->connection_type == JOINT_BEAM_SPLICE);
+  size_t count = 0;
+  const GkComponent* rows = Gk_Components(&count);
+  auto named = [&](const GkComponent& row) { return (row.failure_named & side_bit) && (c.governing & Bit(row.n)); };
+  if (std::none_of(rows, rows + count, named)) return;
   Component_Line(c, "%sMögliches Versagen durch Grundkomponente", P());
   bool first = true;
-  for (int j = 0; j < count; ++j) {
-    if (!(c.governing & Bit(order[j]))) continue;
-    Component_Line(c, "%s %d", first ? "" : ",", order[j]);
+  for (size_t j = 0; j < count; ++j) {
+    if (!named(rows[j])) continue;
+    Component_Line(c, "%s %d", first ? "" : ",", rows[j].n);
     first = false;
   }
   Component_Line(c, "\n");
@@ -607,8 +612,7 @@ void Welded_Side(Ctx& c, double z) {
   if (r->flange_force_case != 2) r->N_j_c_Rd = r->F_c_Rd_lower + r->F_c_Rd_upper;
   if (c.doc && c.detail >= 1) {
     Oli_Write_Text(c.doc, "%s╬HTragfähigkeit╬r (Biegung) F╬\\Rd╬r = %.1lf kN\n", P(), r->F_Rd * kN);
-    const int order[7] = {1, 2, 3, 4, 7, 9, 20};
-    Possible_Failure(c, order, 7);
+    Possible_Failure(c);
   }
 }
 
@@ -637,8 +641,7 @@ void Cleat_Side(Ctx& c, double z) {
   if (r->flange_force_case != 2) r->N_j_c_Rd = r->F_c_Rd_lower + r->F_c_Rd_upper;
   if (c.doc && c.detail >= 1) {
     Oli_Write_Text(c.doc, "%sReihe 1: ╬tF╬\\tr,Rd╬r = %.1lf kN\n", P(), F_t1 * kN);
-    const int order[5] = {1, 2, 3, 4, 6};
-    Possible_Failure(c, order, 5);
+    Possible_Failure(c);
   }
 }
 
@@ -668,8 +671,7 @@ void End_Plate_Values(Ctx& c, double z, bool print_rows) {
     Oli_Write_Text(c.doc, "\n");
   }
   if (c.detail >= 1) Oli_Write_Text(c.doc, "%s╬t▓F╬\\tr,Rd╬r = %.1lf kN\n", P(), sum * kN);
-  const int order[10] = {1, 2, 3, 4, 5, 7, 8, 10, 15, 20};
-  Possible_Failure(c, order, 10);
+  Possible_Failure(c);
   if (r->flange_force_case != 2) {
     Oli_Write_Text(c.doc, "%s%sTragfähigkeit der Flansche╬r (Druck)\n", P(), c.detail >= 1 ? "╬H" : "");
     Oli_Write_Text(c.doc, "%s▓F╬\\c,Rd╬/*╬r = %.1lf kN\n", P(), (r->F_c_Rd_lower + r->F_c_Rd_upper) * kN);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -28,6 +29,7 @@
 #include "core/textutil.h"
 #include "elements/gk19.h"
 #include "material/dwqbblock.h"
+#include "oli/verdict.h"
 #include "stiffness_fixture.h"
 
 namespace {
@@ -1249,14 +1251,33 @@ TEST_F(DriverHaunch, HaunchedBeamInCompression) {
 }
 
 // A haunch on both flanges: the upper value is the lower one, without a
-// second calculation.
+// second calculation. On the straight beam the upper haunch flange mirrors
+// the lower one, so both are F_c,v,Rd·cos α_v normal to the joint plane
+// (EN 1993-1-8 6.2.6.7(1)); the printed formula is the one of the value
+// stored, under both rule sets: F_c,v,Rd·cos(α_v), not divided by
+// cos(α_v,Gk20), which would read F_c,v,Rd itself, 1/cos 12° = 2.2 % above.
 TEST_F(DriverHaunch, HaunchOnBothFlanges) {
   r->member.haunch_both_sides = 1;
-  EXPECT_EQ(Run(20, 1), GK_COMPONENT_DONE) << Text();
-  EXPECT_EQ(seen.calls[20], 1);
-  EXPECT_EQ(seen.calls[7], 0);
-  EXPECT_GT(r->components.F_c_v_Rd_lower, 0.0);
-  EXPECT_EQ(r->components.F_c_v_Rd_upper, r->components.F_c_v_Rd_lower);
+  for (int edition : {0, 1}) {
+    g_ec3_edition = edition;
+    Clear_Doc();
+    std::memset(static_cast<void*>(&seen), 0, sizeof seen);
+    EXPECT_EQ(Run(20, 1), GK_COMPONENT_DONE) << Text();
+    EXPECT_EQ(seen.calls[20], 1);
+    EXPECT_EQ(seen.calls[7], 0);
+    ASSERT_GT(seen.gk20.F_c_v_Rd, 0.0);
+    // hand: cos 12° = 0.978148
+    const double upper = seen.gk20.F_c_v_Rd * 0.9781476007338057;
+    EXPECT_NEAR(r->components.F_c_v_Rd_lower, upper, 1e-6) << edition;
+    EXPECT_EQ(r->components.F_c_v_Rd_upper, r->components.F_c_v_Rd_lower);
+    char line[128];
+    std::snprintf(line, sizeof line, "F╬\\c,v,Rd╬r%scos(║╬\\v╬r) = %.2lf kN\n", g_oli_mult_dot, upper * 0.001);
+    const std::string text = Text();
+    const size_t upper_flange = text.find("Tragfähigkeit des oberen Trägerflanschs:");
+    ASSERT_NE(upper_flange, std::string::npos) << text;
+    EXPECT_NE(text.find(line, upper_flange), std::string::npos) << edition << text.substr(upper_flange);
+    EXPECT_EQ(text.find("Gk20╬r)"), std::string::npos) << edition;
+  }
 }
 
 // On a beam inclined at α_b = 5° the module gets δ = 12 − 5 = 7° and

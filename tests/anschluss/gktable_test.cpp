@@ -169,6 +169,23 @@ TEST(ComponentTable, TheSideMasksOfARowNest) {
   EXPECT_EQ(tension, " 3 4 5 6 8 10");
 }
 
+// The line "Mögliches Versagen durch Grundkomponente" of a side's moment
+// resistance names, of the components that reduced it, those of its kind of
+// side: a welded side its column, flange-weld and beam components, an end
+// plate also the plate, the beam web, the bolts and the layer, a cleat the
+// column and the cleat; the bolts in shear, bearing and the weld component
+// never (they limit V_j,Rd or the whole joint, not the tension rows).
+TEST(ComponentTable, TheFailureLineNamesPerKindOfSide) {
+  const char* expected[] = {" 1 2 3 4 7 9 20", " 1 2 3 4 7 9 20", " 1 2 3 4 5 7 8 10 15 20",
+                            " 1 2 3 4 5 7 8 10 15 20", " 1 2 3 4 6"};
+  for (size_t i = 0; i < std::size(kSides); ++i) {
+    std::string named;
+    for (const GkComponent* row : Rows())
+      if (row->failure_named & kSides[i].bit) named += " " + std::to_string(row->n);
+    EXPECT_EQ(named, expected[i]) << kSides[i].bit;
+  }
+}
+
 // The lists of real positions, as their printouts (the golden printouts)
 // show them in the selection's line of a complete run: the files V005,
 // run-corner1-endplate-strap, V001, V006 and V004 of detail 2.
