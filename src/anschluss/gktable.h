@@ -4,10 +4,12 @@
 // forces, the forces it can govern, the sides and beams it belongs to, the
 // driver's section and its record's operations, the check's resistance and
 // force with their labels, the values it needs computed beforehand, its box
-// on the settings page. The driver, the summary, the selection check, the
-// checks, the settings page and the names loop over these rows; a new
-// component is one row and its own module (Gk_Register_Component adds a row
-// at run time).
+// on the settings page, what it gives the M-N-V programme, its stiffness
+// coefficient and where that is a spring of a bolt row. The driver, the
+// summary, the selection check, the checks, the settings page, the names,
+// the M-N-V set-up and the stiffness loop over these rows; a new component
+// is one row and its own module (Gk_Register_Component adds a row at run
+// time).
 
 #include <cstddef>
 #include <cstdio>

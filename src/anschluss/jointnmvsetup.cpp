@@ -234,7 +234,8 @@ void Compute_Side(const ConnectionModel& m, int side, const SideResults& s, NmvS
       st->lim[i] = 0.95 * s.tension_bolts_row[i] / cs.bolts_per_row * s.components.F_t_bolts_Rd;
 }
 
-// The rows and the compression points with their resistances (N, mm).
+// EN 1993-1-8 6.2.7.2(6), (7): the rows and the compression points with
+// their resistances (N, mm).
 void Compute_Rows(const ConnectionModel& m, int side, const SideResults& s, const NmvSteps& st, NmvProblem* p) {
   const int first_shear = st.nT - std::clamp(s.n_b, 0, st.nT);
   for (int i = 0; i < st.nT; ++i) {
@@ -289,8 +290,8 @@ void Hand_Over(const Groups& groups, const SideResults& s, NmvSteps* st, NmvProb
   for (int k = 0; k < 2; ++k) st->point_F[k] = p->compression_rows[k].F_R;
 }
 
-// The largest load factor of the plastic distributions, the first one of
-// equal ones, into r. They are solved in the order of what their
+// EN 1993-1-8 6.2.7.2(2), (6.25): the largest load factor of the plastic
+// distributions, the first one of equal ones, into r. They are solved in the order of what their
 // resistances alone could carry: once that lies below the best load factor
 // found, no distribution left can reach it.
 void Solve_Plastic(NmvProblem* p, NmvResult*& r, NmvResult*& trial, NmvSteps* st) {
