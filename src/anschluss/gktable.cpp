@@ -19,6 +19,7 @@
 #include "anschluss/gk20.h"
 #include "anschluss/gkdriver_parts.h"
 #include "anschluss/gkselect.h"
+#include "anschluss/jointstiff.h"
 #include "anschluss/nchw_compres.h"
 #include "anschluss/nchw_forces.h"
 #include "anschluss/nchw_results.h"
@@ -136,6 +137,54 @@ constexpr GkCheckLabels kLabels12 = {{"Lochleibung:╬t", "Schub Platte:╬t", "
 constexpr GkCheckLabels kLabels12Angles = {{"Stützenflansch:╬t", "Träger Zugflansch:╬t", "Träger Druckflansch:╬t"}, 2};
 constexpr GkCheckLabels kLabels19 = {{"Steg:╬t", "Zugflansch:╬t", "Druckflansch:╬t"}, 1};
 
+// What each component gives the M-N-V programme: its results for a bolt
+// row or a flange (EN 1993-1-8 6.2.7.2(6), (7)).
+constexpr double kNoBound = 1e10;
+double Panel_At_Flange(const SideResults& s, bool) {
+  // EN 1993-1-8 6.2.7.2(7): the panel limits the flange force to V_wp,Rd/β.
+  const ComponentResults& k = s.components;
+  return k.beta > 0.001 ? k.V_wp_Rd / k.beta : 0.0;
+}
+double Column_Web_At_Flange(const SideResults& s, bool lower) {
+  return lower ? s.components.F_c_wc_Rd_lower : s.components.F_c_wc_Rd_upper;
+}
+double Beam_At_Flange(const SideResults& s, bool lower) {
+  return lower ? s.components.F_c_fb_Rd_lower : s.components.F_c_fb_Rd_upper;
+}
+double Layer_At_Flange(const SideResults& s, bool) { return s.components.F_c_e_Rd; }
+double Haunch_At_Flange(const SideResults& s, bool lower) {
+  return lower ? s.components.F_c_v_Rd_lower : s.components.F_c_v_Rd_upper;
+}
+double Column_Web_Row(const SideResults& s, int i) { return s.components.F_t_wc_Rd_row[i]; }
+double Column_Flange_Row(const SideResults& s, int i) { return s.components.F_t_fc_Rd_row[i]; }
+double End_Plate_Row(const SideResults& s, int i) { return s.components.F_t_ep_Rd_row[i]; }
+double Beam_Web_Row(const SideResults& s, int i) { return s.components.F_t_wb_Rd_row[i]; }
+// The row's share of the bolts' shear resistance: all its bolts, or those
+// the model gives the row in shear.
+bool Bolts_Shear_Row(const ConnectionModel& m, int side, const SideResults& s, int i, double* F) {
+  const int per_row = m.side[side].bolts_per_row;
+  if (per_row <= 0) return false;
+  const int n = m.simplified_shear_resistance ? per_row : s.shear_bolts_row[i];
+  *F = static_cast<double>(n) / per_row * s.components.F_v_bolts_Rd;
+  return true;
+}
+bool Bearing_Row(const ConnectionModel&, int, const SideResults& s, int i, double* F) {
+  if (!(s.components.F_b_Rd_row[i] < kNoBound)) return false;
+  *F = s.components.F_b_Rd_row[i];
+  return true;
+}
+constexpr GkNmvFacts kNmv01 = {nullptr, nullptr, Panel_At_Flange, 0u};
+constexpr GkNmvFacts kNmv02 = {nullptr, nullptr, Column_Web_At_Flange, 0u};
+constexpr GkNmvFacts kNmv03 = {Column_Web_Row, nullptr, nullptr, GK_NMV_GROUPS_COLUMN};
+constexpr GkNmvFacts kNmv04 = {Column_Flange_Row, nullptr, nullptr, GK_NMV_GROUPS_COLUMN};
+constexpr GkNmvFacts kNmv05 = {End_Plate_Row, nullptr, nullptr, GK_NMV_GROUPS_END_PLATE};
+constexpr GkNmvFacts kNmv07 = {nullptr, nullptr, Beam_At_Flange, 0u};
+constexpr GkNmvFacts kNmv08 = {Beam_Web_Row, nullptr, nullptr, GK_NMV_GROUPS_END_PLATE};
+constexpr GkNmvFacts kNmv11 = {nullptr, Bolts_Shear_Row, nullptr, 0u};
+constexpr GkNmvFacts kNmv12 = {nullptr, Bearing_Row, nullptr, 0u};
+constexpr GkNmvFacts kNmv15 = {nullptr, nullptr, Layer_At_Flange, 0u};
+constexpr GkNmvFacts kNmv20 = {nullptr, nullptr, Haunch_At_Flange, 0u};
+
 constexpr unsigned kStiffeners = GK_NEEDS_TENSION_STIFFENER;
 constexpr unsigned kBeamClass = GK_NEEDS_BEAM_CLASS;
 
@@ -152,7 +201,8 @@ const GkComponent kTable[] = {
    .check_heading = GK_CHECK_PANEL_SHEAR,
    .resistance = Nchw_Resistance_Web_Panel,
    .force = Nchw_Force_Web_Panel, .labels = nullptr, .labels_on_angles = nullptr,
-   .box = 1, .box_flags = GK_BOX_GREY_ON_SPLICE, .roles = GK_ROLE_WEB_PANEL, .failure_named = kFailureEverywhere},
+   .box = 1, .box_flags = GK_BOX_GREY_ON_SPLICE, .roles = GK_ROLE_WEB_PANEL, .failure_named = kFailureEverywhere,
+   .nmv = &kNmv01, .stiffness = Joint_Stiffness_Web_Panel, .stiffness_outer = nullptr, .row_spring = 0u},
   {.n = 2, .short_name = "Stützensteg mit Querdruck", .long_name = "Stützensteg mit Querdruckbeanspruchung",
    .run_order = 2, .check_order = 2, .governs = C,
    .sides = kColumn, .selectable = kColumn, .listed = kColumn | kWeldedList, .named = kColumn, .named_last = 0u,
@@ -162,7 +212,8 @@ const GkComponent kTable[] = {
    .check_heading = GK_CHECK_COMPRESSION,
    .resistance = Nchw_Resistance_Column_Web_Compression,
    .force = Nchw_Force_Column_Web_Compression, .labels = nullptr, .labels_on_angles = nullptr,
-   .box = 2, .box_flags = GK_BOX_GREY_ON_SPLICE, .roles = 0u, .failure_named = kFailureEverywhere},
+   .box = 2, .box_flags = GK_BOX_GREY_ON_SPLICE, .roles = 0u, .failure_named = kFailureEverywhere,
+   .nmv = &kNmv02, .stiffness = Joint_Stiffness_Column_Web_Compression, .stiffness_outer = nullptr, .row_spring = 0u},
   {.n = 3, .short_name = "Stützensteg mit Querzug", .long_name = "Stützensteg mit Querzugbeanspruchung",
    .run_order = 4, .check_order = 4, .governs = T,
    .sides = kColumn, .selectable = kColumn, .listed = kColumn | kWeldedList, .named = kColumn, .named_last = 0u,
@@ -172,7 +223,9 @@ const GkComponent kTable[] = {
    .check_heading = GK_CHECK_ROW_TENSION,
    .resistance = Nchw_Resistance_Column_Web_Tension,
    .force = Nchw_Force_Tension_Flange, .labels = nullptr, .labels_on_angles = nullptr,
-   .box = 3, .box_flags = GK_BOX_GREY_ON_SPLICE, .roles = 0u, .failure_named = kFailureEverywhere},
+   .box = 3, .box_flags = GK_BOX_GREY_ON_SPLICE, .roles = 0u, .failure_named = kFailureEverywhere,
+   .nmv = &kNmv03, .stiffness = Joint_Stiffness_Column_Web_Tension, .stiffness_outer = nullptr,
+   .row_spring = GK_SPRING_WITH_COLUMN},
   {.n = 4, .short_name = "Stützenflansch mit Biegung", .long_name = nullptr,
    .run_order = 3, .check_order = 3, .governs = T,
    .sides = kColumn, .selectable = kColumn, .listed = kColumn | kWeldedList, .named = kColumn, .named_last = 0u,
@@ -182,7 +235,9 @@ const GkComponent kTable[] = {
    .check_heading = GK_CHECK_ROW_TENSION,
    .resistance = Nchw_Resistance_Column_Flange,
    .force = Nchw_Force_Tension_Flange, .labels = nullptr, .labels_on_angles = nullptr,
-   .box = 4, .box_flags = GK_BOX_GREY_ON_SPLICE, .roles = 0u, .failure_named = kFailureEverywhere},
+   .box = 4, .box_flags = GK_BOX_GREY_ON_SPLICE, .roles = 0u, .failure_named = kFailureEverywhere,
+   .nmv = &kNmv04, .stiffness = Joint_Stiffness_Column_Flange,
+   .stiffness_outer = Joint_Stiffness_Column_Flange_Outer, .row_spring = GK_SPRING_WITH_COLUMN},
   {.n = 5, .short_name = "Stirnblech mit Biegung", .long_name = nullptr,
    .run_order = 5, .check_order = 5, .governs = T,
    .sides = kEndPlates, .selectable = kEndPlates, .listed = kEndPlates, .named = kEndPlates, .named_last = 0u,
@@ -192,7 +247,9 @@ const GkComponent kTable[] = {
    .check_heading = GK_CHECK_ROW_TENSION,
    .resistance = Nchw_Resistance_End_Plate,
    .force = Nchw_Force_Tension_Flange, .labels = nullptr, .labels_on_angles = nullptr,
-   .box = 5, .box_flags = 0u, .roles = 0u, .failure_named = kEndPlates},
+   .box = 5, .box_flags = 0u, .roles = GK_ROLE_END_PLATE_BENDING, .failure_named = kEndPlates,
+   .nmv = &kNmv05, .stiffness = Joint_Stiffness_End_Plate,
+   .stiffness_outer = Joint_Stiffness_End_Plate_Outer, .row_spring = GK_SPRING_WITH_COLUMN | GK_SPRING_ON_SPLICE},
   {.n = 6, .short_name = "Flanschwinkel mit Biegung", .long_name = nullptr,
    .run_order = 6, .check_order = 6, .governs = T,
    .sides = GK_ON_FLANGE_ANGLE, .selectable = GK_ON_FLANGE_ANGLE, .listed = GK_ON_FLANGE_ANGLE,
@@ -203,7 +260,8 @@ const GkComponent kTable[] = {
    .check_heading = 0u,
    .resistance = Nchw_Resistance_Flange_Cleat,
    .force = Nchw_Force_Bolted_Tension, .labels = nullptr, .labels_on_angles = nullptr,
-   .box = 6, .box_flags = GK_BOX_GREY_ON_SPLICE | GK_BOX_HIDDEN_ON_CORNER, .roles = 0u, .failure_named = GK_ON_FLANGE_ANGLE},
+   .box = 6, .box_flags = GK_BOX_GREY_ON_SPLICE | GK_BOX_HIDDEN_ON_CORNER, .roles = 0u, .failure_named = GK_ON_FLANGE_ANGLE,
+   .nmv = nullptr, .stiffness = Joint_Stiffness_Flange_Cleat, .stiffness_outer = nullptr, .row_spring = 0u},
   {.n = 7, .short_name = "Trägerflansch und -steg mit Druck", .long_name = "Trägerflansch und -steg mit Druckbeanspruchung",
    .run_order = 7, .check_order = 7, .governs = C,
    .sides = kBeam, .selectable = kBeam, .listed = kBeam | kWeldedList, .named = kBeam, .named_last = 0u,
@@ -213,7 +271,8 @@ const GkComponent kTable[] = {
    .check_heading = GK_CHECK_COMPRESSION,
    .resistance = Nchw_Resistance_Beam_Compression,
    .force = Nchw_Force_Beam_Compression, .labels = &kLabels07, .labels_on_angles = nullptr,
-   .box = 7, .box_flags = 0u, .roles = 0u, .failure_named = kWeldedList | kEndPlates},
+   .box = 7, .box_flags = 0u, .roles = 0u, .failure_named = kWeldedList | kEndPlates,
+   .nmv = &kNmv07, .stiffness = nullptr, .stiffness_outer = nullptr, .row_spring = 0u},
   {.n = 8, .short_name = "Trägersteg mit Zug", .long_name = "Trägersteg mit Zugbeanspruchung",
    .run_order = 8, .check_order = 8, .governs = T,
    .sides = kEndPlates, .selectable = kEndPlates, .listed = kEndPlates, .named = kEndPlates, .named_last = 0u,
@@ -223,7 +282,8 @@ const GkComponent kTable[] = {
    .check_heading = GK_CHECK_ROW_TENSION,
    .resistance = Nchw_Resistance_Beam_Web_Tension,
    .force = Nchw_Force_Bolted_Tension, .labels = nullptr, .labels_on_angles = nullptr,
-   .box = 8, .box_flags = 0u, .roles = 0u, .failure_named = kEndPlates},
+   .box = 8, .box_flags = 0u, .roles = 0u, .failure_named = kEndPlates,
+   .nmv = &kNmv08, .stiffness = nullptr, .stiffness_outer = nullptr, .row_spring = 0u},
   // The plate can be chosen on a welded side; the summary does not run it.
   {.n = 9, .short_name = "Blech mit Zug, Druck oder Schub", .long_name = "Blech mit Zug-, Druck- oder Schubbeanspruchung",
    .run_order = 0, .check_order = 9, .governs = T | C | S,
@@ -234,7 +294,8 @@ const GkComponent kTable[] = {
    .check_heading = 0u,
    .resistance = Nchw_Resistance_Plate,
    .force = Nchw_Force_Plate, .labels = nullptr, .labels_on_angles = nullptr,
-   .box = 9, .box_flags = GK_BOX_HIDDEN | GK_BOX_STAYS_OFF, .roles = 0u, .failure_named = kWeldedList},
+   .box = 9, .box_flags = GK_BOX_HIDDEN | GK_BOX_STAYS_OFF, .roles = 0u, .failure_named = kWeldedList,
+   .nmv = nullptr, .stiffness = nullptr, .stiffness_outer = nullptr, .row_spring = 0u},
   {.n = 10, .short_name = "Schrauben mit Zug", .long_name = "Schrauben mit Zugbeanspruchung",
    .run_order = 9, .check_order = 10, .governs = T,
    .sides = kBolted, .selectable = kBolted, .listed = kBolted, .named = kBolted, .named_last = 0u,
@@ -244,7 +305,9 @@ const GkComponent kTable[] = {
    .check_heading = GK_CHECK_ROW_TENSION,
    .resistance = Nchw_Resistance_Bolts_Tension,
    .force = Nchw_Force_Bolted_Tension, .labels = nullptr, .labels_on_angles = nullptr,
-   .box = 10, .box_flags = 0u, .roles = 0u, .failure_named = kEndPlates},
+   .box = 10, .box_flags = 0u, .roles = GK_ROLE_BOLTS_IN_TENSION, .failure_named = kEndPlates,
+   .nmv = nullptr, .stiffness = Joint_Stiffness_Bolts_Tension, .stiffness_outer = nullptr,
+   .row_spring = GK_SPRING_WITH_COLUMN | GK_SPRING_ON_SPLICE},
   {.n = 11, .short_name = "Schrauben mit Abscheren", .long_name = "Schrauben mit Abscherbeanspruchung",
    .run_order = 10, .check_order = 11, .governs = S,
    .sides = kBolted, .selectable = kBolted, .listed = kBolted, .named = kBolted, .named_last = 0u,
@@ -254,7 +317,8 @@ const GkComponent kTable[] = {
    .check_heading = 0u,
    .resistance = Nchw_Resistance_Bolts_Shear,
    .force = Nchw_Force_Bolt_Rows_Shear, .labels = nullptr, .labels_on_angles = nullptr,
-   .box = 11, .box_flags = 0u, .roles = 0u, .failure_named = 0u},
+   .box = 11, .box_flags = 0u, .roles = 0u, .failure_named = 0u,
+   .nmv = &kNmv11, .stiffness = Joint_Stiffness_Bolts_Shear, .stiffness_outer = nullptr, .row_spring = 0u},
   {.n = 12, .short_name = "Blech mit Lochleibung", .long_name = "Blech mit Lochleibungsbeanspruchung",
    .run_order = 11, .check_order = 12, .governs = S,
    .sides = kBolted, .selectable = kBolted, .listed = kBolted, .named = kBolted, .named_last = 0u,
@@ -264,7 +328,8 @@ const GkComponent kTable[] = {
    .check_heading = 0u,
    .resistance = Nchw_Resistance_Bearing,
    .force = Nchw_Force_Bolt_Rows_Shear, .labels = &kLabels12, .labels_on_angles = &kLabels12Angles,
-   .box = 12, .box_flags = 0u, .roles = 0u, .failure_named = 0u},
+   .box = 12, .box_flags = 0u, .roles = 0u, .failure_named = 0u,
+   .nmv = &kNmv12, .stiffness = Joint_Stiffness_Bearing, .stiffness_outer = nullptr, .row_spring = 0u},
   // The layer between two end plates of a splice; the lists show a choice of it on any end plate.
   {.n = 15, .short_name = "Stirnblech mit Trennschicht", .long_name = "Stirnblech mit thermischer Trennschicht",
    .run_order = 14, .check_order = 15, .governs = C,
@@ -277,7 +342,8 @@ const GkComponent kTable[] = {
    .resistance = Nchw_Resistance_Layer,
    .force = Nchw_Force_Layer, .labels = nullptr, .labels_on_angles = nullptr,
    .box = 15, .box_flags = GK_BOX_GREY_ELSEWHERE | GK_BOX_HIDDEN_ON_CORNER | GK_BOX_STAYS_OFF,
-   .roles = GK_ROLE_SEPARATION_LAYER, .failure_named = kEndPlates},
+   .roles = GK_ROLE_SEPARATION_LAYER, .failure_named = kEndPlates,
+   .nmv = &kNmv15, .stiffness = Joint_Stiffness_Layer, .stiffness_outer = nullptr, .row_spring = GK_SPRING_ON_SPLICE},
   // The welds limit the joint as a whole, none of the zones; a welded side
   // names them after the beam.
   {.n = 19, .short_name = "Schweißnaht", .long_name = nullptr,
@@ -290,7 +356,8 @@ const GkComponent kTable[] = {
    .check_heading = 0u,
    .resistance = Nchw_Resistance_Welds,
    .force = Nchw_Force_Welds, .labels = &kLabels19, .labels_on_angles = nullptr,
-   .box = 13, .box_flags = GK_BOX_HIDDEN | GK_BOX_STAYS_OFF, .roles = GK_ROLE_SIMPLIFIED_WELDS, .failure_named = 0u},
+   .box = 13, .box_flags = GK_BOX_HIDDEN | GK_BOX_STAYS_OFF, .roles = GK_ROLE_SIMPLIFIED_WELDS, .failure_named = 0u,
+   .nmv = nullptr, .stiffness = nullptr, .stiffness_outer = nullptr, .row_spring = 0u},
   {.n = 20, .short_name = "Gevouteter Träger mit Druck", .long_name = "Gevouteter Träger mit Druckbeanspruchung",
    .run_order = 13, .check_order = 14, .governs = C,
    .sides = kBeam, .selectable = kBeam, .listed = kBeam | kWeldedList, .named = kBeam, .named_last = 0u,
@@ -300,7 +367,8 @@ const GkComponent kTable[] = {
    .check_heading = GK_CHECK_COMPRESSION,
    .resistance = Nchw_Resistance_Haunch,
    .force = Nchw_Force_Haunch, .labels = nullptr, .labels_on_angles = nullptr,
-   .box = 14, .box_flags = 0u, .roles = 0u, .failure_named = kWeldedList | kEndPlates},
+   .box = 14, .box_flags = 0u, .roles = 0u, .failure_named = kWeldedList | kEndPlates,
+   .nmv = &kNmv20, .stiffness = nullptr, .stiffness_outer = nullptr, .row_spring = 0u},
 };
 // clang-format on
 

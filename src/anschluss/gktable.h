@@ -4,10 +4,12 @@
 // forces, the forces it can govern, the sides and beams it belongs to, the
 // driver's section and its record's operations, the check's resistance and
 // force with their labels, the values it needs computed beforehand, its box
-// on the settings page. The driver, the summary, the selection check, the
-// checks, the settings page and the names loop over these rows; a new
-// component is one row and its own module (Gk_Register_Component adds a row
-// at run time).
+// on the settings page, what it gives the M-N-V programme, its stiffness
+// coefficient and where that is a spring of a bolt row. The driver, the
+// summary, the selection check, the checks, the settings page, the names,
+// the M-N-V set-up and the stiffness loop over these rows; a new component
+// is one row and its own module (Gk_Register_Component adds a row at run
+// time).
 
 #include <cstddef>
 #include <cstdio>
@@ -109,6 +111,35 @@ inline constexpr unsigned GK_ROLE_SEPARATION_LAYER = 1u;  // the checks compute 
 inline constexpr unsigned GK_ROLE_WEB_PANEL = 2u;         // the column web panel in shear
 inline constexpr unsigned GK_ROLE_SIMPLIFIED_WELDS = 4u;  // the welds' simplified check of deviation forces
 
+// The bits of the roles above continue with these two.
+inline constexpr unsigned GK_ROLE_END_PLATE_BENDING = 8u;  // the end plate in bending, a spring of each plate
+inline constexpr unsigned GK_ROLE_BOLTS_IN_TENSION = 16u;  // the bolts in tension, which bound a row's force
+
+// What a component gives the M-N-V programme of an end-plate side (N); a
+// null function gives nothing. A tension or compression resistance counts
+// only above 0.001.
+struct GkNmvFacts {
+  // The tension resistance of bolt row i.
+  double (*row_tension)(const SideResults& s, int i);
+  // The shear resistance of bolt row i into F; false where it gives none.
+  bool (*row_shear)(const ConnectionModel& m, int side, const SideResults& s, int i, double* F);
+  // The compression resistance at the lower or the upper flange.
+  double (*compression)(const SideResults& s, bool lower);
+  unsigned groups;  // GK_NMV_GROUPS_*: the groups of rows its resistance limits
+};
+inline constexpr unsigned GK_NMV_GROUPS_COLUMN = 1u;     // those of the column flange's tension zone
+inline constexpr unsigned GK_NMV_GROUPS_END_PLATE = 2u;  // those of the end plate's
+
+// The stiffness coefficient k of component n for bolt row row (mm); with a
+// document the formula line (detail 1) and its input values (2).
+using GkStiffness = double (*)(int n, const ConnectionModel* model, int side, int row, const SideResults* results,
+                               OliDoc* doc, int detail);
+
+// Where a component's k is a spring in series of a bolt row's k_eff,r
+// (EN 1993-1-8 6.3.3.1(4)).
+inline constexpr unsigned GK_SPRING_WITH_COLUMN = 1u;  // an end plate on a column
+inline constexpr unsigned GK_SPRING_ON_SPLICE = 2u;    // a splice of two end plates
+
 // One side of one combination as the rows' conditions see it.
 struct GkSideView {
   const JointData* joint;
@@ -153,6 +184,11 @@ struct GkComponent {
   // GK_ON_*: where the line of the components that reduced the side's
   // resistance ("Mögliches Versagen durch Grundkomponente") names it.
   unsigned failure_named;
+  const GkNmvFacts* nmv;                  // null: no part in the M-N-V programme
+  // k (EN 1993-1-8 Table 6.11); null: no part in the deformation (k = ∞).
+  GkStiffness stiffness;
+  GkStiffness stiffness_outer;  // k of the outer part of a row of four bolts; null: none
+  unsigned row_spring;          // GK_SPRING_*
 };
 
 // The rows in the order of their numbers.

@@ -143,6 +143,7 @@ struct Coefficient {
   int line;  // the formula line
   int full;  // heading and input values
   int detail;
+  int n;  // the component's number, as printed
 
   const ConnectionSide& S() const { return m->side[side]; }
   const ColumnBlock& C() const { return m->column; }
@@ -151,7 +152,6 @@ struct Coefficient {
   double Column_Web(bool tension) const {
     const ColumnBlock& c = C();
     const ProfileRecord& col = c.profile;
-    int n = tension ? 3 : 2;
     double b = 0.0;
     bool bolted = S().side_kind != SIDE_WELDED;
     if (tension && bolted) {
@@ -177,9 +177,12 @@ struct Coefficient {
     return k;
   }
 
-  // k4 or k5 of the row's inner part (the whole row with two bolts).
-  double Plate_Bending(int n) const {
-    bool column = n == 4;
+  double Column_Web_Compression() const { return Column_Web(false); }
+  double Column_Web_Tension() const { return Column_Web(true); }
+
+  // k4 of the column flange or k5 of the end plate, the row's inner part
+  // (the whole row with two bolts).
+  double Plate_Bending(bool column) const {
     int bolts = column ? R().fc_bolts_row[row] : R().ep_bolts_row[row];
     if (bolts == 0) return 0.0;
     double l = column ? R().fc_l_eff_row[row] : R().ep_l_eff_row[row];
@@ -205,16 +208,15 @@ struct Coefficient {
 
   // The outer part of a row of four bolts (the split of the four-bolt
   // method 1); the other rows as the inner part.
-  double Plate_Bending_Outer(int n) const {
-    bool column = n == 4;
+  double Plate_Bending_Outer(bool column) const {
     const ConnectionSide& s = S();
     int bolts = column ? R().fc_bolts_row[row] : R().ep_bolts_row[row];
     bool applies = m->four_bolt_method == 1 && s.bolts_per_row == 4 && bolts == 4;
     if (column) applies = applies && C().stiffener_count > 0;
-    if (!applies) return Plate_Bending(n);
+    if (!applies) return Plate_Bending(column);
     // The first row lies in the extension of the end plate.
     bool in_extension = column ? r->h_po - r->e_o + 0.5 * r->member.connection_section.t_fo > kTol : r->e_o < r->h_po;
-    if (row == 0 && in_extension) return Plate_Bending(n);
+    if (row == 0 && in_extension) return Plate_Bending(column);
     double c = row > 0 && in_extension ? 0.9 : 1.0 / 9.0;
     double l = column ? R().fc_l_eff_row[row] : R().ep_l_eff_row[row];
     double nu = column ? R().fc_outer_share_row[row] : R().ep_outer_share_row[row];
@@ -231,16 +233,20 @@ struct Coefficient {
     }
     return k;
   }
+  double Column_Flange() const { return Plate_Bending(true); }
+  double End_Plate() const { return Plate_Bending(false); }
+  double Column_Flange_Outer() const { return Plate_Bending_Outer(true); }
+  double End_Plate_Outer() const { return Plate_Bending_Outer(false); }
 
   double Web_Panel() const {
     const ColumnBlock& c = C();
     if (c.stiffener_count > 0 && c.diagonal_stiffener_on) {
-      if (line) Print_Infinite(doc, 1, "(ausgesteift)");
+      if (line) Print_Infinite(doc, n, "(ausgesteift)");
       return STIFFNESS_INFINITE;
     }
     double beta = R().beta;
     if (beta < kTol) {
-      if (line) Print_Infinite(doc, 1, "(irrelevant, da M╬\\1╬r = M╬\\2╬r)");
+      if (line) Print_Infinite(doc, n, "(irrelevant, da M╬\\1╬r = M╬\\2╬r)");
       return STIFFNESS_INFINITE;
     }
     double z = Joint_Inner_Lever_Arm(m, side, r, nullptr, nullptr, nullptr, 0);
@@ -253,11 +259,11 @@ struct Coefficient {
       const double z_eq = Joint_Equivalent_Lever_Arm(m, side, r, nullptr, 0);
       if (z_eq >= kTol) z = z_eq, equivalent = true;
     }
-    if (z < kTol) return Coefficient_Error(doc, line, 1, Value_Text("z = %.1lf mm", z));
+    if (z < kTol) return Coefficient_Error(doc, line, n, Value_Text("z = %.1lf mm", z));
     double A_vc = Column_Shear_Area(m, doc, detail);
     double k = 0.38 * A_vc / (beta * z);
     if (line) {
-      Oli_Write_Text(doc, "%sk╬\\%d╬r = 0.38%sA╬\\vc╬r / (╗%sz) = %.2lf mm", P(), 1, Dot(), Dot(), k);
+      Oli_Write_Text(doc, "%sk╬\\%d╬r = 0.38%sA╬\\vc╬r / (╗%sz) = %.2lf mm", P(), n, Dot(), Dot(), k);
       if (full)
         Oli_Write_Text(doc, ",  A╬\\vc╬r = %.2lf cm²,  ╗ = %.1lf,  z = %s%.1lf mm", A_vc * 0.01, beta,
                        equivalent ? "z╬\\eq╬r = " : "", z);
@@ -266,15 +272,15 @@ struct Coefficient {
     return k;
   }
 
-  double Cleat() const {
+  double Flange_Cleat() const {
     const ConnectionSide& s = S();
     const ProfileRecord& a = s.angle_profile;
     // Leg 2 lies against the column, leg 1 on the beam flange.
     double t_a = a.t_fo, l_a = a.b_fo, t_wa = a.t_w, r_a = a.r_o, e_a = s.bolt_e_top;
     double mm = s.angle_gap > 0.4 * t_a ? t_a / 2.0 - t_wa + l_a - e_a : l_a - 0.8 * r_a - e_a - t_wa;
-    if (mm < kTol) return Coefficient_Error(doc, line, 6, Value_Text("m = %.1lf", mm));
+    if (mm < kTol) return Coefficient_Error(doc, line, n, Value_Text("m = %.1lf", mm));
     double k = 0.45 * s.angle_length * t_a * t_a * t_a / (mm * mm * mm);
-    if (line) Oli_Write_Text(doc, "%sk╬\\%d╬r = 0.9%sl╬\\eff╬r%st╬\\a╬r· / m· = %.2lf mm\n", P(), 6, Dot(), Dot(), k);
+    if (line) Oli_Write_Text(doc, "%sk╬\\%d╬r = 0.9%sl╬\\eff╬r%st╬\\a╬r· / m· = %.2lf mm\n", P(), n, Dot(), Dot(), k);
     return k;
   }
 
@@ -293,7 +299,7 @@ struct Coefficient {
   double Bolts_Tension() const {
     const FastenerRecord& f = S().bolts;
     if (g_ec3_edition && f.preloaded) {
-      if (line) Print_Infinite(doc, 10, "(vorgespannt, Kat. E)");
+      if (line) Print_Infinite(doc, n, "(vorgespannt, Kat. E)");
       return STIFFNESS_INFINITE;
     }
     // EN 1993-1-8:2005 Table 6.11 gives preloaded and other bolts the same
@@ -301,10 +307,10 @@ struct Coefficient {
     const double c = 1.6;
     double t = Grip();
     double L_b = Fastener_Elongation_Length(&f, t, nullptr, 0);
-    if (L_b < kTol) return Coefficient_Error(doc, line, 10, Value_Text("L╬\\b╬r = %.1lf", L_b));
+    if (L_b < kTol) return Coefficient_Error(doc, line, n, Value_Text("L╬\\b╬r = %.1lf", L_b));
     double k = c * f.stress_area / L_b;
     if (line) {
-      Oli_Write_Text(doc, "%sk╬\\%d╬r = %.1lf%sA╬\\s╬r / L╬\\b╬r = %.2lf mm", P(), 10, c, Dot(), k);
+      Oli_Write_Text(doc, "%sk╬\\%d╬r = %.1lf%sA╬\\s╬r / L╬\\b╬r = %.2lf mm", P(), n, c, Dot(), k);
       Oli_Write_Text(doc, ",  ");
       Fastener_Elongation_Length(&f, t, doc, 1);
       Oli_Write_Text(doc, "\n");
@@ -326,15 +332,15 @@ struct Coefficient {
   double Bolts_Shear() const {
     const FastenerRecord& f = Shear_Bolts();
     if (f.preloaded && f.slip_resistant) {
-      if (line) Print_Infinite(doc, 11, "(gleitfest)");
+      if (line) Print_Infinite(doc, n, "(gleitfest)");
       return STIFFNESS_INFINITE;
     }
     double E = Plate_Material().modulus;
-    if (E < kTol) return Coefficient_Error(doc, line, 11, Value_Text("E = %.1lf N/mm²", E));
+    if (E < kTol) return Coefficient_Error(doc, line, n, Value_Text("E = %.1lf N/mm²", E));
     double d = f.diameter;
     double k = 16.0 * Shear_Rows() * d * d * f.tensile_strength / (E * kDiameterM16);
     if (line)
-      Oli_Write_Text(doc, "%sk╬\\%d╬r = 16%sn╬\\b╬r%sd²%sf╬\\ub╬r / (E%sd╬\\M16╬r) = %.2lf mm\n", P(), 11, Dot(), Dot(),
+      Oli_Write_Text(doc, "%sk╬\\%d╬r = 16%sn╬\\b╬r%sd²%sf╬\\ub╬r / (E%sd╬\\M16╬r) = %.2lf mm\n", P(), n, Dot(), Dot(),
                      Dot(), Dot(), k);
     return k;
   }
@@ -378,34 +384,34 @@ struct Coefficient {
     const ConnectionSide& s = S();
     const FastenerRecord& f = Shear_Bolts();
     if (f.preloaded && f.slip_resistant) {
-      if (line) Print_Infinite(doc, 12, "(gleitfest)");
+      if (line) Print_Infinite(doc, n, "(gleitfest)");
       return STIFFNESS_INFINITE;
     }
     double d = f.diameter;
-    if (d < kTol) return Coefficient_Error(doc, line, 12, Value_Text("d = %.1lf mm", d));
+    if (d < kTol) return Coefficient_Error(doc, line, n, Value_Text("d = %.1lf mm", d));
     BearingPlate b{0.0, 0.0, s.end_plate.thickness, &Plate_Material(), 0, 0, 0};
     if (!Cleat_Side()) {
       double top = Row_From_Top(r, row);
       b.e_b = std::min(top, s.end_plate.length - top);
-      int n = Model_Rows(m, r);
-      if (n >= 2) {
+      const int rows = Model_Rows(m, r);
+      if (rows >= 2) {
         if (row == 0)
           b.p_b = r->row_pitch[0];
-        else if (row >= n - 1)
+        else if (row >= rows - 1)
           b.p_b = r->row_pitch[row - 1];
         else
           b.p_b = 0.5 * (r->row_pitch[row - 1] + r->row_pitch[row]);
       }
     }
     for (const MaterialRecord* mat : {&Plate_Material(), Cleat_Side() ? &Model_Beam().material : b.material})
-      if (mat->modulus < kTol) return Coefficient_Error(doc, line, 12, Value_Text("E = %.1lf N/mm²", mat->modulus));
+      if (mat->modulus < kTol) return Coefficient_Error(doc, line, n, Value_Text("E = %.1lf N/mm²", mat->modulus));
     if (Cleat_Side()) {
       b = Cleat_Bearing(Shear_Rows(), d);
     } else {
       Bearing_On(b, r->n_b, d);
     }
     if (line) {
-      Oli_Write_Text(doc, "%sk╬\\%d╬r = 24%sn╬\\b╬r%sk╬\\b╬r%sk╬\\t╬r%sd%sf╬\\u╬r / E = %.2lf mm", P(), 12, Dot(),
+      Oli_Write_Text(doc, "%sk╬\\%d╬r = 24%sn╬\\b╬r%sk╬\\b╬r%sk╬\\t╬r%sd%sf╬\\u╬r / E = %.2lf mm", P(), n, Dot(),
                      Dot(), Dot(), Dot(), Dot(), b.k);
       if (full) Oli_Write_Text(doc, ",  k╬\\b╬r = %.3lf,  k╬\\t╬r = %.3lf", b.k_b, b.k_t);
       Oli_Write_Text(doc, "\n");
@@ -419,10 +425,10 @@ struct Coefficient {
     double E_e = s.separation_layer.material.modulus;
     double t_e = s.separation_layer.thickness;
     double E_p = s.end_plate.material.modulus;
-    if (t_e * E_p < kTol) return Coefficient_Error(doc, line, 15, Value_Text("t╬\\e╬r = %.1lf mm", t_e));
+    if (t_e * E_p < kTol) return Coefficient_Error(doc, line, n, Value_Text("t╬\\e╬r = %.1lf mm", t_e));
     double k = A_eff * E_e / (t_e * E_p);
     if (line) {
-      Oli_Write_Text(doc, "%sk╬\\%d╬r = A╬\\eff╬r%sE╬\\e╬r / (t╬\\e╬r%sE╬\\p╬r) = %.2lf mm", P(), 15, Dot(), Dot(), k);
+      Oli_Write_Text(doc, "%sk╬\\%d╬r = A╬\\eff╬r%sE╬\\e╬r / (t╬\\e╬r%sE╬\\p╬r) = %.2lf mm", P(), n, Dot(), Dot(), k);
       Oli_Write_Text(doc, ",  A╬\\eff╬r = %.2lf cm²,  E╬\\e╬r = %.1lf N/mm²,  E╬\\p╬r = %.1lf N/mm²", A_eff * 0.01, E_e,
                      E_p);
       Oli_Write_Text(doc, "\n");
@@ -431,18 +437,27 @@ struct Coefficient {
   }
 };
 
-// The component whose computed-components bit a selector tests; 0 unknown.
-int Selector_Component(int selector) {
-  switch (selector) {
-    case STIFFNESS_COLUMN_FLANGE_OUTER: return 4;
-    case STIFFNESS_END_PLATE_OUTER: return 5;
-    case 13:
-    case 14:
-    case 16:
-    case 17:
-    case 18: return 0;
-    default: return selector >= 1 && selector <= 20 ? selector : 0;
-  }
+// k of component n through the member F, the inputs checked.
+template <double (Coefficient::*F)() const>
+double Coefficient_Of(int n, const ConnectionModel* m, int side, int row, const SideResults* r, OliDoc* doc,
+                      int detail) {
+  if (!Valid(m, side, r) || row < 0 || row >= RESULT_ROWS) return 0.0;
+  const Coefficient k{m, side, row, r, doc, doc && detail >= 1, doc && detail >= 2, detail, n};
+  return (k.*F)();
+}
+
+// k of the component of row c (its outer part where asked): infinite where
+// it was not computed for the side or takes no part in the deformation.
+double Row_Coefficient(const GkComponent& c, bool outer, const ConnectionModel* m, int side, int row,
+                       const SideResults* r, OliDoc* doc, int detail) {
+  if (!(r->components_mask & Gk_Bit(c.n))) return STIFFNESS_INFINITE;
+  if (doc && detail >= 2) Oli_Write_Text(doc, "%sSteifigkeitskoeffizient der Grundkomponente %d:\n", P(), c.n);
+  const GkStiffness k = outer ? c.stiffness_outer : c.stiffness;
+  if (k) return k(c.n, m, side, row, r, doc, detail);
+  // Beam flange and web in compression, beam web in tension, plates, welds
+  // and the haunched beam take no part in the deformation.
+  if (doc && detail >= 1) Oli_Write_Text(doc, "%sk╬\\%d╬r = ý\n", P(), c.n);
+  return STIFFNESS_INFINITE;
 }
 
 // Every value z_eq and the row stiffnesses of an end-plate side are formed
@@ -724,31 +739,117 @@ double Joint_Inner_Lever_Arm(const ConnectionModel* m, int side, const SideResul
 double Joint_Stiffness_Coefficient(const ConnectionModel* m, int side, int row, int selector, const SideResults* r,
                                    OliDoc* doc, int detail) {
   if (!Valid(m, side, r) || row < 0 || row >= RESULT_ROWS) return 0.0;
-  int component = Selector_Component(selector);
-  if (component == 0) return 0.0;
-  if (!(r->components_mask & Gk_Bit(component))) return STIFFNESS_INFINITE;
-  Coefficient k{m, side, row, r, doc, doc && detail >= 1, doc && detail >= 2, detail};
-  if (k.full) Oli_Write_Text(doc, "%sSteifigkeitskoeffizient der Grundkomponente %d:\n", P(), component);
-  switch (selector) {
-    case 1: return k.Web_Panel();
-    case 2: return k.Column_Web(false);
-    case 3: return k.Column_Web(true);
-    case 4:
-    case 5: return k.Plate_Bending(selector);
-    case STIFFNESS_COLUMN_FLANGE_OUTER: return k.Plate_Bending_Outer(4);
-    case STIFFNESS_END_PLATE_OUTER: return k.Plate_Bending_Outer(5);
-    case 6: return k.Cleat();
-    case 10: return k.Bolts_Tension();
-    case 11: return k.Bolts_Shear();
-    case 12: return k.Bearing();
-    case 15: return k.Layer();
-    default:
-      // Beam flange and web in compression, beam web in tension, plates,
-      // welds and the haunched beam take no part in the deformation.
-      if (k.line) Oli_Write_Text(doc, "%sk╬\\%d╬r = ý\n", P(), selector);
-      return STIFFNESS_INFINITE;
-  }
+  const bool outer = selector == STIFFNESS_COLUMN_FLANGE_OUTER || selector == STIFFNESS_END_PLATE_OUTER;
+  const GkComponent* c = Gk_Component(outer ? selector / 10 : selector);
+  if (!c || (outer && !c->stiffness_outer)) return 0.0;
+  return Row_Coefficient(*c, outer, m, side, row, r, doc, detail);
 }
+
+#define JOINT_STIFFNESS(NAME)                                                                                   \
+  double Joint_Stiffness_##NAME(int n, const ConnectionModel* m, int side, int row, const SideResults* r,      \
+                                OliDoc* doc, int detail) {                                                     \
+    return Coefficient_Of<&Coefficient::NAME>(n, m, side, row, r, doc, detail);                                \
+  }
+// EN 1993-1-8 Table 6.11, (6.27) k1
+JOINT_STIFFNESS(Web_Panel)
+// k2, k3 (6.2.6.2, 6.2.6.3)
+JOINT_STIFFNESS(Column_Web_Compression)
+JOINT_STIFFNESS(Column_Web_Tension)
+// k4, k5 (the four-bolt split of the row into its inner and outer part)
+JOINT_STIFFNESS(Column_Flange)
+JOINT_STIFFNESS(Column_Flange_Outer)
+JOINT_STIFFNESS(End_Plate)
+JOINT_STIFFNESS(End_Plate_Outer)
+// k6 of the flange cleat
+JOINT_STIFFNESS(Flange_Cleat)
+// k10, k11, k12 of the bolts; k15 of the separation layer
+JOINT_STIFFNESS(Bolts_Tension)
+JOINT_STIFFNESS(Bolts_Shear)
+JOINT_STIFFNESS(Bearing)
+JOINT_STIFFNESS(Layer)
+#undef JOINT_STIFFNESS
+
+namespace {
+
+// The springs in series of a bolt row (EN 1993-1-8 6.3.3.1(4)), in the
+// order of their numbers: on a joint with a column k3, k4, k5 and k10, on a
+// splice of two end plates k5, k10 and, with a layer, k15.
+struct RowSprings {
+  struct Spring {
+    const GkComponent* c;
+    double k;
+  };
+  Spring at[32];
+  int count = 0;
+  // k of the component with the role, infinite without one.
+  const Spring* With(unsigned role) const {
+    for (int i = 0; i < count; ++i)
+      if (at[i].c->roles & role) return &at[i];
+    return nullptr;
+  }
+  double K(unsigned role) const {
+    const Spring* s = With(role);
+    return s ? s->k : STIFFNESS_INFINITE;
+  }
+};
+
+double Inverse(double k) { return Finite(k) ? 1.0 / k : 0.0; }
+
+std::string Term(const char* format, int n) {
+  char text[48];
+  std::snprintf(text, sizeof text, format, n);
+  return text;
+}
+
+// Σ(1/k) of a splice row: both end plates and the bolts, a row of four
+// bolts halved into an inner and an outer part (the four-bolt method 1
+// outside the extension), and the layer where there is one; the formula
+// into formula when asked. formed: every spring was formed.
+struct SpliceSum {
+  double S = 0.0;
+  bool formed = true;
+};
+SpliceSum Splice_Sum(const ConnectionModel* m, int side, int row, const SideResults* r, const RowSprings& springs,
+                     bool formed, OliDoc* doc, int sub, std::string* formula) {
+  const ConnectionSide& s = m->side[side];
+  const RowSprings::Spring* plate = springs.With(GK_ROLE_END_PLATE_BENDING);
+  const RowSprings::Spring* bolts = springs.With(GK_ROLE_BOLTS_IN_TENSION);
+  const RowSprings::Spring* layer = springs.With(GK_ROLE_SEPARATION_LAYER);
+  const double k5 = springs.K(GK_ROLE_END_PLATE_BENDING), k10 = springs.K(GK_ROLE_BOLTS_IN_TENSION);
+  const int p = plate ? plate->c->n : 0, b = bolts ? bolts->c->n : 0;
+  SpliceSum sum;
+  sum.formed = formed;
+  const bool four = s.bolts_per_row == 4 && r->components.ep_bolts_row[row] == 4;
+  const bool first_extended = row == 0 && r->e_o < r->h_po;
+  if (four && (first_extended || m->four_bolt_method != 1)) {
+    sum.S = 2.0 * Inverse(k5) + 0.5 * Inverse(k10);
+    if (formula)
+      *formula = Term("1/k╬\\%d╬r + ", p) + Term("1/k╬\\%d╬r + ", p) + Term("1/(2%%sk╬\\%d╬r)", b);
+  } else if (four) {
+    const double k5F = plate ? Row_Coefficient(*plate->c, true, m, side, row, r, doc, sub) : STIFFNESS_INFINITE;
+    sum.formed = sum.formed && k5F > kTol;
+    if (sum.formed) {
+      const double inner = 2.0 * Inverse(k5) + Inverse(k10);
+      const double outer = 2.0 * Inverse(k5F) + Inverse(k10);
+      const double parallel = (inner > 0.0 ? 1.0 / inner : 0.0) + (outer > 0.0 ? 1.0 / outer : 0.0);
+      sum.S = parallel > 0.0 ? 1.0 / parallel : 0.0;
+    }
+    if (formula)
+      *formula = Term("1 / (1/(2/k╬\\%d,S╬r", p) + Term("+1/k╬\\%d╬r) + ", b) + Term("1/(2/k╬\\%d,F╬r", p) +
+                 Term("+1/k╬\\%d╬r))", b);
+  } else {
+    sum.S = 2.0 * Inverse(k5) + Inverse(k10);
+    if (formula)
+      *formula = Term("1/k╬\\%d╬r + ", p) + Term("1/k╬\\%d╬r + ", p) + Term("1/k╬\\%d╬r", b);
+  }
+  if (layer) {
+    sum.S += Inverse(layer->k);
+    if (formula) *formula += Term(" + 1/k╬\\%d╬r", layer->c->n);
+  }
+  return sum;
+}
+
+}  // namespace
 
 double Joint_Row_Effective_Stiffness(const ConnectionModel* m, int side, int row, const SideResults* r, OliDoc* doc,
                                      int detail) {
@@ -769,69 +870,42 @@ double Joint_Row_Effective_Stiffness(const ConnectionModel* m, int side, int row
     Oli_Write_Text(doc, ":\n");
   }
   const int sub = detail - 1;
-  auto K = [&](int selector) { return Joint_Stiffness_Coefficient(m, side, row, selector, r, doc, sub); };
-  auto inv = [](double k) { return Finite(k) ? 1.0 / k : 0.0; };
   const bool splice = m->connection_type == JOINT_BEAM_SPLICE;
-  double S = 0.0;
+  const unsigned kind = splice ? GK_SPRING_ON_SPLICE : GK_SPRING_WITH_COLUMN;
+  const bool has_layer = s.separation_layer_mode != LAYER_NONE;
+  RowSprings springs;
+  size_t rows = 0;
+  const GkComponent* table = Gk_Components(&rows);
+  for (size_t i = 0; i < rows && springs.count < 32; ++i) {
+    const GkComponent& c = table[i];
+    if (!(c.row_spring & kind) || ((c.roles & GK_ROLE_SEPARATION_LAYER) && !has_layer)) continue;
+    springs.at[springs.count++] = {&c, Row_Coefficient(c, false, m, side, row, r, doc, sub)};
+  }
+  // Every coefficient taken must be formed: a zero or negative one would
+  // turn the sum into an invented stiffness.
   bool formed = true;
-  double shown[5] = {STIFFNESS_INFINITE, STIFFNESS_INFINITE, STIFFNESS_INFINITE, STIFFNESS_INFINITE,
-                     STIFFNESS_INFINITE};  // k3, k4, k5, k10, k15
+  for (int i = 0; i < springs.count; ++i) formed = formed && springs.at[i].k > kTol;
   // The formula line is only printed: without a document no text is built.
-  const char* formula = "";
-  bool layer_term = false;
+  std::string formula;
+  double S = 0.0;
   if (splice) {
-    const bool layer = s.separation_layer_mode != LAYER_NONE;
-    double k5 = K(5), k10 = K(10);
-    double k15 = layer ? K(15) : STIFFNESS_INFINITE;
-    shown[2] = k5;
-    shown[3] = k10;
-    shown[4] = k15;
-    // Every coefficient taken must be formed: a zero or negative one would
-    // turn the sum into an invented stiffness.
-    formed = k5 > kTol && k10 > kTol && (!layer || k15 > kTol);
-    const bool four = s.bolts_per_row == 4 && bolts == 4;
-    const bool first_extended = row == 0 && r->e_o < r->h_po;
-    if (four && (first_extended || m->four_bolt_method != 1)) {
-      S = 2.0 * inv(k5) + 0.5 * inv(k10);
-      formula = "▓(1/k╬\\i,%d╬r) = 1/k╬\\5╬r + 1/k╬\\5╬r + 1/(2%sk╬\\10╬r)";
-    } else if (four) {
-      double k5F = K(STIFFNESS_END_PLATE_OUTER);
-      formed = formed && k5F > kTol;
-      if (formed) {
-        double inner = 2.0 * inv(k5) + inv(k10);
-        double outer = 2.0 * inv(k5F) + inv(k10);
-        double sum = (inner > 0.0 ? 1.0 / inner : 0.0) + (outer > 0.0 ? 1.0 / outer : 0.0);
-        S = sum > 0.0 ? 1.0 / sum : 0.0;
-      }
-      formula = "▓(1/k╬\\i,%d╬r) = 1 / (1/(2/k╬\\5,S╬r+1/k╬\\10╬r) + 1/(2/k╬\\5,F╬r+1/k╬\\10╬r))";
-    } else {
-      S = 2.0 * inv(k5) + inv(k10);
-      formula = "▓(1/k╬\\i,%d╬r) = 1/k╬\\5╬r + 1/k╬\\5╬r + 1/k╬\\10╬r";
-    }
-    if (layer) {
-      S += inv(k15);
-      layer_term = true;
-    }
+    const SpliceSum sum = Splice_Sum(m, side, row, r, springs, formed, doc, sub, full ? &formula : nullptr);
+    S = sum.S;
+    formed = sum.formed;
   } else {
-    double k3 = K(3), k4 = K(4), k5 = K(5), k10 = K(10);
-    shown[0] = k3;
-    shown[1] = k4;
-    shown[2] = k5;
-    shown[3] = k10;
-    formed = k3 > kTol && k4 > kTol && k5 > kTol && k10 > kTol;
-    S = inv(k3) + inv(k4) + inv(k5) + inv(k10);
-    formula = "▓(1/k╬\\i,%d╬r) = 1/k╬\\3╬r + 1/k╬\\4╬r + 1/k╬\\5╬r + 1/k╬\\10╬r";
+    for (int i = 0; i < springs.count; ++i) {
+      S += Inverse(springs.at[i].k);
+      if (full) formula += Term(i ? " + 1/k╬\\%d╬r" : "1/k╬\\%d╬r", springs.at[i].c->n);
+    }
   }
   if (line && !full) {
     // The compact line of the finite coefficients.
-    static const char* const kLabels[] = {"k╬\\3╬r = %.2lf mm", "k╬\\4╬r = %.2lf mm", "k╬\\5╬r = %.2lf mm",
-                                          "k╬\\10╬r = %.2lf mm", "k╬\\15╬r = %.2lf mm"};
     Oli_Write_Text(doc, "%s%2d: ", P(), nr);
     int written = 0;
-    for (int i = 0; i < 5; ++i) {
-      if (!Finite(shown[i])) continue;
+    for (int i = 0; i < springs.count; ++i) {
+      if (!Finite(springs.at[i].k)) continue;
       if (written++) Oli_Write_Text(doc, ",  ");
-      Oli_Write_Text(doc, kLabels[i], shown[i]);
+      Oli_Write_Text(doc, Term("k╬\\%d╬r = %%.2lf mm", springs.at[i].c->n).c_str(), springs.at[i].k);
     }
   }
   if (!formed) {
@@ -839,8 +913,7 @@ double Joint_Row_Effective_Stiffness(const ConnectionModel* m, int side, int row
     return STIFFNESS_ERROR;
   }
   if (full) {
-    std::string f = std::string("%s") + formula;
-    if (layer_term) f += " + 1/k╬\\15╬r";
+    const std::string f = std::string("%s▓(1/k╬\\i,%d╬r) = ") + formula;
     if (f.find("2%s") != std::string::npos)
       Oli_Write_Text(doc, f.c_str(), P(), nr, Dot());
     else

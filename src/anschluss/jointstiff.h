@@ -48,13 +48,32 @@ double Joint_Inner_Lever_Arm(const ConnectionModel* model, int side, const SideR
 // force never lowers the moment.
 double Joint_Moment_Neglecting_Axial(double M_d, double N_d, double z);
 
-// k of basic component selector (1 to 12, 15, 19, 20, or the outer parts 41
-// and 51) for bolt row row (from 0): STIFFNESS_INFINITE also where the
+// k of basic component selector (a number with a row in the table of
+// components, or the outer parts 41 and 51, 10·n + 1 of component n) for
+// bolt row row (from 0): STIFFNESS_INFINITE also where the
 // component was not computed for the side, STIFFNESS_ERROR when it cannot be
 // formed, 0 for a row without bolts and an unknown selector. Detail 1 prints
 // the formula line, 2 also the heading and the input values.
 double Joint_Stiffness_Coefficient(const ConnectionModel* model, int side, int row, int selector,
                                    const SideResults* results, OliDoc* doc, int detail);
+
+// k_n of each component that deforms (EN 1993-1-8 Table 6.11), named by the
+// component's row (anschluss/gktable.h); as Joint_Stiffness_Coefficient
+// for a computed component, n printed as the component's number.
+using JointStiffnessFunction = double(int n, const ConnectionModel* model, int side, int row,
+                                        const SideResults* results, OliDoc* doc, int detail);
+JointStiffnessFunction Joint_Stiffness_Web_Panel;
+JointStiffnessFunction Joint_Stiffness_Column_Web_Compression;
+JointStiffnessFunction Joint_Stiffness_Column_Web_Tension;
+JointStiffnessFunction Joint_Stiffness_Column_Flange;
+JointStiffnessFunction Joint_Stiffness_Column_Flange_Outer;
+JointStiffnessFunction Joint_Stiffness_End_Plate;
+JointStiffnessFunction Joint_Stiffness_End_Plate_Outer;
+JointStiffnessFunction Joint_Stiffness_Flange_Cleat;
+JointStiffnessFunction Joint_Stiffness_Bolts_Tension;
+JointStiffnessFunction Joint_Stiffness_Bolts_Shear;
+JointStiffnessFunction Joint_Stiffness_Bearing;
+JointStiffnessFunction Joint_Stiffness_Layer;
 
 // k_eff,r = 1/Σ(1/k_i,r) of an end-plate row; 0 for other sides and rows
 // without bolts, STIFFNESS_INFINITE when every term is infinite,

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "anschluss/jointresist.h"
+#include "probe_component.h"
 #include "stiffness_fixture.h"
 
 namespace {
@@ -136,6 +137,34 @@ TEST_F(NmvSetup, ShearFromBoltsAndBearing) {
   // hand: min(188, 150) + min(188, 250) = 338 kN, U = 100/338
   EXPECT_NEAR(r->V_j_Rd, 338e3, 1e-3);
   EXPECT_NEAR(r->U_m, 100.0 / 338.0, 1e-9);
+}
+
+// A component that exists only in the test (probe_component.h) limits the
+// programme through its row alone, once the side computed it. A row
+// tension of 150 kN: M_j,Rd = 150·0.35 + 150·0.25 = 90 kNm (EN 1993-1-8
+// 6.2.7.2(6)). A compression of 250 kN at each flange instead: the rows
+// carry 250 kN together, the upper one first, M_j,Rd = 200·0.35 + 50·0.25 =
+// 82.5 kNm (6.2.7.2(7)).
+TEST_F(NmvSetup, ARegisteredComponentLimitsTheProgramme) {
+  static constexpr GkNmvFacts kRows = {[](const SideResults&, int) { return 150e3; }, nullptr, nullptr, 0u};
+  static constexpr GkNmvFacts kFlanges = {nullptr, nullptr, [](const SideResults&, bool) { return 250e3; }, 0u};
+  const probe::Unregistered unregistered;
+  struct Case {
+    const GkNmvFacts* facts;
+    double M_j_Rd;  // kNm
+  };
+  for (const Case& c : {Case{&kRows, 90.0}, Case{&kFlanges, 82.5}}) {
+    GkComponent row = probe::Row();
+    row.nmv = c.facts;
+    ASSERT_EQ(Gk_Register_Component(row), 1);
+    r->components_mask = Bits({2, 4, 5});
+    EXPECT_EQ(Run(), 0);
+    EXPECT_NEAR(r->U_m, 1.0 / 1.2, 1e-9) << c.M_j_Rd;
+    r->components_mask |= Gk_Bit(probe::kNumber);
+    EXPECT_EQ(Run(), 0);
+    EXPECT_NEAR(r->U_m, 100.0 / c.M_j_Rd, 1e-9) << c.M_j_Rd;
+    Gk_Unregister_Component(probe::kNumber);
+  }
 }
 
 // A moment on a side without any tension or compression resistance: the

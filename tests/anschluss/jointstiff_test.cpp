@@ -12,6 +12,7 @@
 #include <string>
 
 #include "anschluss/colstiff.h"
+#include "probe_component.h"
 #include "stiffness_fixture.h"
 
 namespace {
@@ -287,6 +288,32 @@ TEST_F(Coefficients, AComponentNotComputedAddsNothing) {
   EXPECT_EQ(Joint_Stiffness_Coefficient(m, 0, 0, 42, r, nullptr, 0), 0.0);
 }
 
+// A component that exists only in the test (probe_component.h) with a k of
+// 10 mm in the springs of a row on a column: row 1 of the hand calculation
+// above takes it in series once the side computed it, Σ1/k = 0.334581 +
+// 0.1 = 0.434581, k_eff,1 = 2.30107 mm (EN 1993-1-8 6.3.3.1(4)), and its
+// compact line names it by its number.
+TEST_F(Coefficients, ARegisteredComponentIsASpringOfItsRows) {
+  Two_Row_End_Plate();
+  const probe::Unregistered unregistered;
+  GkComponent row = probe::Row();
+  row.stiffness = [](int, const ConnectionModel*, int, int, const SideResults*, OliDoc*, int) { return 10.0; };
+  row.row_spring = GK_SPRING_WITH_COLUMN;
+  ASSERT_EQ(Gk_Register_Component(row), 1);
+  EXPECT_NEAR(Joint_Row_Effective_Stiffness(m, 0, 0, r, nullptr, 0), 2.98881, 5e-5);
+  r->components_mask |= Gk_Bit(probe::kNumber);
+  EXPECT_NEAR(Joint_Stiffness_Coefficient(m, 0, 0, probe::kNumber, r, nullptr, 0), 10.0, 1e-12);
+  EXPECT_NEAR(Joint_Row_Effective_Stiffness(m, 0, 0, r, nullptr, 0), 1.0 / (0.334581 + 0.1), 5e-5);
+  Joint_Row_Effective_Stiffness(m, 0, 0, r, doc.f, 1);
+  // On a splice it is no spring.
+  m->connection_type = JOINT_BEAM_SPLICE;
+  const double splice_with = Joint_Row_Effective_Stiffness(m, 0, 0, r, nullptr, 0);
+  Gk_Unregister_Component(probe::kNumber);
+  EXPECT_EQ(Joint_Row_Effective_Stiffness(m, 0, 0, r, nullptr, 0), splice_with);
+  const std::string text = Text();
+  EXPECT_NE(text.find("k╬\\10╬r = 6.50 mm,  k╬\\22╬r = 10.00 mm  ê  k╬\\eff,1╬r"), std::string::npos) << text;
+}
+
 TEST_F(Coefficients, BoltsInTensionByRulesAndPreload) {
   Two_Row_End_Plate();
   FastenerRecord& f = m->side[0].bolts;
@@ -510,6 +537,40 @@ TEST_F(Coefficients, SpliceRowsWithAThermalLayer) {
   // sum: k5 of m = 0 is 0, and the row fails.
   r->components.ep_m_row[0] = 0.0;
   EXPECT_EQ(Joint_Row_Effective_Stiffness(m, 0, 0, r, nullptr, 0), STIFFNESS_ERROR);
+}
+
+// The splice of the test above with four bolts per row (EN 1993-1-8
+// 6.3.3.1(4), the four bolts split into an inner and an outer part):
+//   row 1 lies in the extension and is not split, its bolts count twice:
+//     Σ = 2/30.22741 + 1/(2·5.34717) + 1/9.52381 = 0.264673, k_eff 3.77825 mm;
+//   row 2 by the four-bolt method 1 with ν = 0.5, m = m_2 = 40 mm:
+//     k5,S = k5,F = 0.9·0.5·200·20³/40³ = 11.25, each part 2/11.25 + 1/5.34717
+//     = 0.364793, both in parallel 0.182396, Σ = 0.287396, k_eff 3.47952 mm.
+TEST_F(Coefficients, SpliceRowsOfFourBoltsPrintTheirSplit) {
+  Two_Row_End_Plate();
+  m->connection_type = JOINT_BEAM_SPLICE;
+  m->four_bolt_method = 1;
+  ConnectionSide& s = m->side[0];
+  s.bolts_per_row = 4;
+  s.separation_layer_mode = LAYER_APPROVED_2029;
+  s.separation_layer.thickness = 10.0;
+  s.separation_layer.material.modulus = 1000.0;
+  ComponentResults& c = r->components;
+  c.A_eff = 20000.0;
+  c.ep_bolts_row[0] = c.ep_bolts_row[1] = 4;
+  c.ep_outer_share_row[1] = 0.5;
+  c.ep_m2_row[1] = 40.0;
+  r->components_mask = Bits({5, 10, 15});
+  EXPECT_NEAR(Joint_Row_Effective_Stiffness(m, 0, 0, r, doc.f, 2), 3.77825, 5e-5);
+  EXPECT_NEAR(Joint_Row_Effective_Stiffness(m, 0, 1, r, doc.f, 2), 3.47952, 5e-5);
+  const std::string text = Text();
+  EXPECT_NE(text.find("▓(1/k╬\\i,1╬r) = 1/k╬\\5╬r + 1/k╬\\5╬r + 1/(2╬/.╬rk╬\\10╬r) + 1/k╬\\15╬r = 0.265"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("▓(1/k╬\\i,2╬r) = 1 / (1/(2/k╬\\5,S╬r+1/k╬\\10╬r) + 1/(2/k╬\\5,F╬r+1/k╬\\10╬r)) + "
+                      "1/k╬\\15╬r = 0.287"),
+            std::string::npos)
+      << text;
 }
 
 TEST_F(Coefficients, MeanTensionRowPosition) {

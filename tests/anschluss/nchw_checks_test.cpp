@@ -8,6 +8,7 @@
 #include "anschluss/gkdriver.h"
 #include "anschluss/nchw_checks.h"
 #include "component_fixture.h"
+#include "one_row_end_plate.h"
 
 namespace {
 
@@ -158,18 +159,8 @@ class PartialForceChecks : public CheckDriver {
     CheckDriver::Prepare();
     joint.check_component_method = 0;
     joint.partial_forces_method = 1;
-    joint.model.side[0].bolts_per_row = 2;
     SideResults& r = comb.side[0];
-    r.member.connection_section.h = 300.0;
-    r.member.connection_section.t_fo = 10.8;
-    r.member.connection_section.t_fu = 10.8;
-    r.member.connection_section.z_s = 150.0;
-    r.h_po = 80.0;
-    r.h_pu = 20.0;
-    r.e_o = 40.0;
-    r.tension_rows = 1;
-    r.tension_bolts_row[0] = 2;
-    r.M_d = 120e6;
+    One_Row_End_Plate(joint, r);
     r.N_d = 40e3;
     r.V_d = 80e3;
     r.V_bw = 80e3;

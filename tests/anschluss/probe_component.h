@@ -97,4 +97,12 @@ struct Registered {
   int ok = 0;
 };
 
+// Takes away a row a test registered itself, however the test ends.
+struct Unregistered {
+  Unregistered() = default;
+  ~Unregistered() { Gk_Unregister_Component(kNumber); }
+  Unregistered(const Unregistered&) = delete;
+  Unregistered& operator=(const Unregistered&) = delete;
+};
+
 }  // namespace probe

@@ -12,6 +12,7 @@
 #include "anschluss/gkselect.h"
 #include "anschluss/jointsum.h"
 #include "anschluss/nchw_checks.h"
+#include "one_row_end_plate.h"
 #include "probe_component.h"
 #include "stiffness_fixture.h"
 
@@ -107,21 +108,11 @@ class ProbeCheck : public ComponentTest {
     joint.loaded_combinations = 1;
     joint.model.connection_type = JOINT_BEAM_COLUMN;
     joint.model.side[0].side_kind = SIDE_END_PLATE;
-    joint.model.side[0].bolts_per_row = 2;
     joint.partial_forces_method = 1;
     joint.check_component_method = 1;  // the shear checks are the component method's
     g_check_heading_number = 1;
-    SideResults& s = comb.side[0];
-    s.member.connection_section.h = 300.0;
-    s.member.connection_section.t_fo = s.member.connection_section.t_fu = 10.8;
-    s.member.connection_section.z_s = 150.0;
-    s.h_po = 80.0;
-    s.h_pu = 20.0;
-    s.e_o = 40.0;
-    s.tension_rows = 1;
-    s.tension_bolts_row[0] = 2;
-    s.M_d = 120e6;
-    s.components_mask = Gk_Bit(probe::kNumber);
+    One_Row_End_Plate(joint, comb.side[0]);
+    comb.side[0].components_mask = Gk_Bit(probe::kNumber);
   }
   std::string Partial_Forces() {
     DocCapture out;

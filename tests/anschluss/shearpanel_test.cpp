@@ -20,28 +20,9 @@ class ShearPanel : public StiffnessTest {
  protected:
   void SetUp() override {
     StiffnessTest::SetUp();
-    joint->partial_factors.gamma_M0 = 1.0;
-    joint->partial_factors.gamma_M2 = 1.25;
+    Welded_Joint_With_Column_Stiffeners();
     joint->check_shear_panel = 1;
-    m->connection_type = JOINT_BEAM_COLUMN;
-    m->sides = SIDES_RIGHT;
-    m->side[0].side_kind = SIDE_WELDED;
-    ColumnBlock& c = m->column;
-    c.profile.material = Grade(kGradeS355, 17);
-    c.profile.material.yield_strength = 355.0;
-    c.stiffener_count = 1;
-    c.stiffeners_all_flanges = 1;
-    c.stiffener_spacing = 289.3;
-    Plate_Init(&c.stiffener);
-    c.stiffener.thickness = 12.0;
-    c.stiffener.width = 110.0;
-    c.stiffener.length = 206.0;
-    c.stiffener.material = Grade(kGradeS355, 12);
-  }
-  double Value_After(const std::string& label) {
-    const std::string s = Printed();
-    const size_t pos = s.rfind(label);
-    return pos == std::string::npos ? -1e9 : std::atof(s.c_str() + pos + label.size());
+    m->column.profile.material.yield_strength = 355.0;
   }
   static double Tau_Rd() { return 355.0 / std::sqrt(3.0); }  // 204.96 N/mm²
 };

@@ -21,22 +21,9 @@ class Stiffeners : public StiffnessTest {
  protected:
   void SetUp() override {
     StiffnessTest::SetUp();
-    joint->partial_factors.gamma_M0 = 1.0;
-    joint->partial_factors.gamma_M2 = 1.25;
+    Welded_Joint_With_Column_Stiffeners();
     joint->check_web_stiffeners = 1;
-    m->connection_type = JOINT_BEAM_COLUMN;
-    m->sides = SIDES_RIGHT;
-    m->side[0].side_kind = SIDE_WELDED;
     ColumnBlock& c = m->column;
-    c.profile.material = Grade(kGradeS355, 17);
-    c.stiffener_count = 1;
-    c.stiffeners_all_flanges = 1;
-    c.stiffener_spacing = 289.3;
-    Plate_Init(&c.stiffener);
-    c.stiffener.thickness = 12.0;
-    c.stiffener.width = 110.0;
-    c.stiffener.length = 206.0;
-    c.stiffener.material = Grade(kGradeS355, 12);
     c.stiffener_weld_flange = c.stiffener_weld_web = 6.0;
     c.stiffener_cutout = 20.0;
     Ipe300(&r->member.connection_section);
@@ -70,12 +57,6 @@ class Stiffeners : public StiffnessTest {
     s.rib_plate.length = 150.0;
     s.rib_plate.material = Grade(kGradeS355, 10);
     s.rib_weld = 5.0;
-  }
-  // The value after the label in the printout.
-  double Value_After(const std::string& label) {
-    const std::string s = Printed();
-    const size_t pos = s.rfind(label);
-    return pos == std::string::npos ? -1e9 : std::atof(s.c_str() + pos + label.size());
   }
   // N_t = (-N_d·z_u + M_d + V_d·Delta_s)/z and N_c = (N_d·z_o + M_d + V_d·Delta_s)/z.
   static double N_t() { return (-50e3 * 144.65 + 100e6 + 80e3 * 8.5) / 289.3; }  // 323.01 kN

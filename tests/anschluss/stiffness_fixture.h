@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "anschluss/jointstiff.h"
@@ -113,6 +114,34 @@ class StiffnessTest : public ComponentTest {
     c.ep_l_eff_row[1] = 200.0;
     c.ep_m_row[1] = 40.0;
     r->components_mask = Bits({3, 4, 5, 10});
+  }
+
+  // A one-sided welded joint of the beam to the column with stiffeners
+  // 12 × 110 × 206 mm of S355 at both beam flanges, their spacing z = 300 −
+  // 10.7 = 289.3 mm; γ_M0 1.0, γ_M2 1.25.
+  void Welded_Joint_With_Column_Stiffeners() {
+    joint->partial_factors.gamma_M0 = 1.0;
+    joint->partial_factors.gamma_M2 = 1.25;
+    m->connection_type = JOINT_BEAM_COLUMN;
+    m->sides = SIDES_RIGHT;
+    m->side[0].side_kind = SIDE_WELDED;
+    ColumnBlock& c = m->column;
+    c.profile.material = Grade(kGradeS355, 17);
+    c.stiffener_count = 1;
+    c.stiffeners_all_flanges = 1;
+    c.stiffener_spacing = 289.3;
+    Plate_Init(&c.stiffener);
+    c.stiffener.thickness = 12.0;
+    c.stiffener.width = 110.0;
+    c.stiffener.length = 206.0;
+    c.stiffener.material = Grade(kGradeS355, 12);
+  }
+  // The value after the last place of label in the printout; -1e9 without
+  // one.
+  double Value_After(const std::string& label) {
+    const std::string s = Printed();
+    const size_t pos = s.rfind(label);
+    return pos == std::string::npos ? -1e9 : std::atof(s.c_str() + pos + label.size());
   }
 
   static int Bits(std::initializer_list<int> components) {
