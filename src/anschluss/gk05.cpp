@@ -272,6 +272,22 @@ Gk05Record* Gk05_Clear_Result(Gk05Record* r) {
 
 namespace {
 
+// The rib's angle to the plate, atan(l_R/b_R) in degrees (0 without a
+// width), and its least thickness, as strong as the beam web.
+struct RibLimits {
+  double phi_deg = 0.0;
+  double t_least = 0.0;
+};
+
+RibLimits Compute_Rib_Limits(const Gk05Record* r) {
+  RibLimits l;
+  const double b_R = r->rib_plate.width, l_R = r->rib_plate.length;
+  if (b_R > kMissing) l.phi_deg = std::atan(l_R / b_R) * 180.0 / kPi;
+  const double f_y_R = r->rib_plate.material.yield_strength;
+  if (f_y_R > 0.0) l.t_least = r->beam_material.yield_strength * r->t_wb / f_y_R;
+  return l;
+}
+
 // The triangular ribs of the extension: their size, welds and angle.
 int Check_Ribs(Gk05Record* r, OliDoc* report, int message_flag) {
   if (!(r->rib && r->h_pu > kMissing)) return 0;
@@ -284,6 +300,7 @@ int Check_Ribs(Gk05Record* r, OliDoc* report, int message_flag) {
                      "Dreieckrippen: "))
     error = 1;
   const double t_R = r->rib_plate.thickness, b_R = r->rib_plate.width, l_R = r->rib_plate.length;
+  const RibLimits limits = Compute_Rib_Limits(r);
   if (l_R > r->h_pu + kMissing) {
     Error_Line(report, message_flag, "Dreieckrippe oben: Blechlänge > Stirnblechüberstand",
                "Dreieckrippe oben: Blechlänge > Stirnblechüberstand!");
@@ -301,7 +318,7 @@ int Check_Ribs(Gk05Record* r, OliDoc* report, int message_flag) {
   }
   if (r->a_R > t_R - kMissing) r->a_R = t_R;
   if (b_R > kMissing) {
-    const double phi = std::atan(l_R / b_R) * 180.0 / kPi;
+    const double phi = limits.phi_deg;
     if (phi < 30.0 - kMissing) {
       if (report)
         Oli_Write_Text(report, "%sDreieckrippe: Blechlänge/Blechbreite < %.2lf %s\n", p, kTan30, Verdict_Ec3_Condition_Mark());
@@ -313,8 +330,7 @@ int Check_Ribs(Gk05Record* r, OliDoc* report, int message_flag) {
       g_ec3_condition_note_pending = 1;
     }
   }
-  const double f_y_R = r->rib_plate.material.yield_strength;
-  const double limit = f_y_R > 0.0 ? r->beam_material.yield_strength * r->t_wb / f_y_R : 0.0;
+  const double limit = limits.t_least;
   if (t_R < limit - kMissing) {
     if (report)
       Oli_Write_Text(report, "%sDreieckrippe: Blechdicke t╬\\R╬r = %.1lf mm < %.1lf mm %s\n", p, t_R, limit,
@@ -322,6 +338,51 @@ int Check_Ribs(Gk05Record* r, OliDoc* report, int message_flag) {
     g_ec3_condition_note_pending = 1;
   }
   return error;
+}
+
+// The extension at least to the flange's middle, the other flange as the
+// first where none is given, each weld throat at most its plate, the
+// filler's strength by its class.
+void Settle_Welds(Gk05Record* r) {
+  if (r->h_pu < -0.5 * r->t_fb) r->h_pu = -0.5 * r->t_fb;
+  if (!r->free_edge) {
+    if (r->t_fb2 < kTol) r->t_fb2 = r->t_fb;
+    if (r->a_f2 < kTol) r->a_f2 = r->a_f;
+  }
+  if (r->a_f > r->t_fb - kMissing) r->a_f = r->t_fb;
+  if (r->a_w > r->t_wb - kMissing) r->a_w = r->t_wb;
+  if (r->a_f2 > r->t_fb2 - kMissing) r->a_f2 = r->t_fb2;
+  if (r->intermediate_stiffener && r->a_st > r->t_st - kMissing) r->a_st = r->t_st;
+  if (!r->filler_user) r->f_u_fm = Weld_Filler_Metal_Strength(0, r->filler_class, r->f_u_fm);
+}
+
+// The plate's length below the extension against the beam web's height.
+struct WebCover {
+  double below_extension;  // l_ep - h_pü
+  double h_w;              // h_b - t_fb - t_fb2
+};
+
+WebCover Compute_Web_Cover(const Gk05Record* r) {
+  return {r->end_plate.length - r->h_pu, r->h_b - r->t_fb - r->t_fb2};
+}
+
+// The bolt rows against the plate's ends and the column flange's width.
+struct RowLimits {
+  double last_row;         // the last row's distance from the tension edge
+  double edge;             // the least end distance less the bolt diameter
+  double end_distance;     // the least end distance
+  double flange_least;     // b_ep - 2·(e_2 - 0.5·d_p), the column flange past the washers
+};
+
+RowLimits Compute_Row_Limits(const Gk05Record* r, double d, double d_p) {
+  RowLimits l{};
+  const double l_p = r->end_plate.length;
+  l.last_row = r->e_1;
+  for (int i = 0; i + 1 < r->rows; ++i) l.last_row += r->pitches[i];
+  l.edge = std::min(r->e_1 - d, l_p - d - l.last_row);
+  l.end_distance = std::min(r->e_1, l_p - l.last_row);
+  l.flange_least = r->end_plate.width - 2.0 * (r->e_2 - 0.5 * d_p);
+  return l;
 }
 
 // The elements crossing the plate below the extension: their distances
@@ -375,17 +436,7 @@ int Gk05_Prepare_Input(Gk05Record* r, OliDoc* report, int detail, int message_fl
   if (r->rows < 0) r->rows = 0;
   if (r->group_rows < 0) r->group_rows = 0;
   if (Gk_Plate_Check_Row_Count(r->rows, r->group_rows, GK05_MAX, report, message_flag)) return 1;
-  // The extension, the other flange and the welds, each throat at most its plate.
-  if (r->h_pu < -0.5 * r->t_fb) r->h_pu = -0.5 * r->t_fb;
-  if (!r->free_edge) {
-    if (r->t_fb2 < kTol) r->t_fb2 = r->t_fb;
-    if (r->a_f2 < kTol) r->a_f2 = r->a_f;
-  }
-  if (r->a_f > r->t_fb - kMissing) r->a_f = r->t_fb;
-  if (r->a_w > r->t_wb - kMissing) r->a_w = r->t_wb;
-  if (r->a_f2 > r->t_fb2 - kMissing) r->a_f2 = r->t_fb2;
-  if (r->intermediate_stiffener && r->a_st > r->t_st - kMissing) r->a_st = r->t_st;
-  if (!r->filler_user) r->f_u_fm = Weld_Filler_Metal_Strength(0, r->filler_class, r->f_u_fm);
+  Settle_Welds(r);
   // The intermediate stiffener below the tension flange.
   if (r->intermediate_stiffener && r->p_st < r->t_fb) {
     Error_Line(report, message_flag, "Zwischensteife liegt auf dem oberen Trägerflansch",
@@ -394,12 +445,13 @@ int Gk05_Prepare_Input(Gk05Record* r, OliDoc* report, int detail, int message_fl
   }
   if (Check_Ribs(r, report, message_flag)) error = 1;
   // The plate covers the beam web.
-  const double l_p = r->end_plate.length;
-  const double h_w = r->h_b - r->t_fb - r->t_fb2;
-  if (l_p - r->h_pu < h_w - kTol) {
+  const WebCover cover = Compute_Web_Cover(r);
+  if (cover.below_extension < cover.h_w - kTol) {
     if (report)
-      Oli_Write_Text(report, "%sStirnblechlänge l╬\\ep╬r-h╬\\pü╬r = %.1lf mm < Steghöhe h╬\\w╬r = %.1lf mm\n", p, l_p - r->h_pu, h_w);
-    if (message_flag) PrintMessage("Stirnblechlänge lep-hpü = %.1lf mm < Steghöhe hw = %.1lf mm", l_p - r->h_pu, h_w);
+      Oli_Write_Text(report, "%sStirnblechlänge l╬\\ep╬r-h╬\\pü╬r = %.1lf mm < Steghöhe h╬\\w╬r = %.1lf mm\n", p,
+                     cover.below_extension, cover.h_w);
+    if (message_flag)
+      PrintMessage("Stirnblechlänge lep-hpü = %.1lf mm < Steghöhe hw = %.1lf mm", cover.below_extension, cover.h_w);
     error = 1;
   }
   // The counts of bolts and rows.
@@ -421,20 +473,18 @@ int Gk05_Prepare_Input(Gk05Record* r, OliDoc* report, int detail, int message_fl
   if (Check_Elements(r, d_p, report, message_flag)) error = 1;
   if (r->group_rows > r->rows) r->group_rows = r->rows;
   // Every row lies on the plate.
-  double last = r->e_1;
-  for (int i = 0; i + 1 < n; ++i) last += r->pitches[i];
-  const double edge = std::min(r->e_1 - d, l_p - d - last);
-  if (edge < -kTol) {
+  const RowLimits limits = Compute_Row_Limits(r, d, d_p);
+  if (limits.edge < -kTol) {
     if (report)
       Oli_Write_Text(report, "%sEine oder mehrere Schraubenreihen befinden sich nicht am Stirnblech (e╬\\1╬r = %.1lf mm < d = %.1lf mm)\n",
-                     p, std::min(r->e_1, l_p - last), d);
+                     p, limits.end_distance, d);
     if (message_flag) PrintMessage("Eine oder mehrere Schraubenreihen befinden sich nicht am Stirnblech");
     error = 1;
   }
   // The column flange reaches past the washers of the outer bolts.
   const double b_p = r->end_plate.width;
   if (r->b_fc >= kMissing) {
-    const double limit = b_p - 2.0 * (r->e_2 - 0.5 * d_p);
+    const double limit = limits.flange_least;
     if (r->b_fc < limit) {
       if (report)
         Oli_Write_Text(report,
