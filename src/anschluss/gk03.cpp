@@ -1105,49 +1105,17 @@ void Web_Tension_Rows(Call& c, int rows, OliDoc* loop_doc, Calc&& calc) {
       C.F_t_wc_Rd_group[k] = F;
       C.F_t_wc_Rd = F;
       any_group = true;
-      if (evaluation == 1) {
-        // The group limits its rows, with component 4's row values.
-        const int from = first_group ? 0 : first;
-        double sum = 0.0;
-        for (int i = from; i <= last; ++i) sum += std::min(C.F_t_wc_Rd_row[i], C.F_t_fc_Rd_row[i]);
-        if (sum > F) {
-          double excess = sum - F;
-          for (int i = last; i >= from && excess > 0.0; --i) {
-            const double v = std::min(C.F_t_wc_Rd_row[i], C.F_t_fc_Rd_row[i]);
-            const double take = std::min(v, excess);
-            C.F_t_wc_Rd_row[i] = v - take;
-            excess -= take;
-          }
-          changed = true;
-        }
-      }
+      // The group limits its rows, with component 4's row values.
+      if (evaluation == 1) Take_Deficit(C.F_t_wc_Rd_row, C.F_t_fc_Rd_row, first_group ? 0 : first, last, F, &changed);
       first_group = false;
     }
-    if (report && any_group) {
-      if (changed) {
-        Oli_Write_Text(report,
-                       "%sTragfähigkeit eines Stützenstegs mit Querzug (einschl. Schraubengruppen, mit Gk 4, je "
-                       "Schraubenreihe):\n",
-                       p);
-        for (int i = 0; i < rows; ++i) {
-          Oli_Write_Text(report, "%s%sF╬\\t,wc,Rd,%d╬r = %.2lf kN", i % 4 == 0 ? p : "", i % 4 == 0 ? "" : ",  ",
-                         i + 1, C.F_t_wc_Rd_row[i] * 0.001);
-          if (i % 4 == 3 || i == rows - 1) Oli_Write_Text(report, "\n");
-        }
-      } else {
-        Oli_Write_Text(report, "%sTragfähigkeiten eines Stützenstegs mit Querzug (je Schraubengruppe):\n", p);
-        for (int k = 0; k < RESULT_GROUPS; ++k) {
-          const int first = C.fc_group_first[k], last = C.fc_group_last[k];
-          if (C.fc_group_b_eff[k] < kTol || first < 0 || last < first || last >= rows) continue;
-          Oli_Write_Text(report, "%sF╬\\t,wc,Rd,%d-%d╬r = %.2lf kN", p, first + 1, last + 1,
-                         C.F_t_wc_Rd_group[k] * 0.001);
-          if (C.fc_group_b_eff[k] > 0.01)
-            Oli_Write_Text(report, ",  ▓b╬\\eff,t,wc╬r = %.1lf mm  (s. Gk 4)", C.fc_group_b_eff[k]);
-          if (c.detail == 1) Oli_Write_Text(report, ",  %d Reihen", last - first + 1);
-          Oli_Write_Text(report, "\n");
-        }
-      }
-    }
+    if (report && any_group)
+      Print_Web_Groups(c, rows, changed,
+                       {"Tragfähigkeit eines Stützenstegs mit Querzug (einschl. Schraubengruppen, mit Gk 4, je "
+                        "Schraubenreihe):\n",
+                        "Tragfähigkeiten eines Stützenstegs mit Querzug (je Schraubengruppe):\n", "t,wc",
+                        ",  ▓b╬\\eff,t,wc╬r = %.1lf mm  (s. Gk 4)", kTol, C.F_t_wc_Rd_row, C.F_t_wc_Rd_group,
+                        C.fc_group_b_eff, C.fc_group_first, C.fc_group_last});
   } else if (C.b_eff_fc > kTol) {
     if (report && c.detail >= 1) Oli_Write_Text(report, "%s╬HFür eine Gruppe von Schraubenreihen:\n", p);
     const double F = calc(C.b_eff_fc, loop_doc);
@@ -1175,7 +1143,7 @@ int Component_3(Call& c) {
     if (Too_Many_Rows(c, rows)) return GK_COMPONENT_FAILED;
   }
   const bool bolted = kind >= SIDE_END_PLATE;
-  if (bolted && !(c.S->components_mask & 0x8)) {
+  if (bolted && !Column_Flange_Lengths(c)) {
     Nchw_Print_Component_Needed(report, 4);
     return GK_COMPONENT_DONE;
   }
@@ -1204,10 +1172,10 @@ int Component_3(Call& c) {
     C.b_eff_t_wc = r.b_eff_t_wc;
     C.F_t_wc_Rd = F;
   } else if (kind == SIDE_FLANGE_ANGLE) {
-    const double b_eff = (c.S->components_mask & 0x8) ? C.fc_eff_length_row[0] : 0.0;
+    const double b_eff = Column_Flange_Lengths(c) ? C.fc_eff_length_row[0] : 0.0;
     if (b_eff > kTol) C.F_t_wc_Rd = calc(b_eff, report);
   }
-  c.S->components_mask |= 0x4;
+  Mark_Computed(c);
   return failed ? GK_COMPONENT_FAILED : GK_COMPONENT_DONE;
 }
 

@@ -91,6 +91,26 @@ const char* Four_Bolt_Source(int method) {
                                              : "Verfahren 2 (Fachbuch)";
 }
 
+// The figures the input printout derives from the input.
+struct InputFigures {
+  double beam_length;         // l_p - h_pü, the plate below the extension
+  bool one_flange;            // the beam is deeper than that: one flange only
+  double column_edge;         // e_2 of the column flange, e_2 + (b_fc - b_p)/2
+  bool column_edge_differs;   // the column flange is not as wide as the plate
+  double inner_spacing;       // w_1 = b_p - 2·(w_2 + e_2), four bolts per row
+};
+
+InputFigures Compute_Input_Figures(const Gk05Record* r) {
+  InputFigures f{};
+  const double l_p = r->end_plate.length, b_p = r->end_plate.width;
+  f.beam_length = l_p - r->h_pu;
+  f.one_flange = r->h_b - kTol > f.beam_length;
+  f.column_edge = r->e_2 + 0.5 * (r->b_fc - b_p);
+  f.column_edge_differs = std::fabs(r->b_fc - b_p) > kGiven;
+  f.inner_spacing = b_p - 2.0 * (r->w_2 + r->e_2);
+  return f;
+}
+
 }  // namespace
 
 void Gk05_Update_Partial_Factors(Gk05Record* r) {
@@ -195,7 +215,7 @@ void Gk05_Print_Input(Gk05Record* r, OliDoc* report, int flags) {
   if (!r || !report) return;
   const char* p = g_oli_line_prefix;
   const bool four = r->bolts_per_row == 4;
-  const double l_p = r->end_plate.length, b_p = r->end_plate.width;
+  const InputFigures f = Compute_Input_Figures(r);
   Oli_Write_Text(report, "%sStirnblech:\n", p);
   Gk_Indent(0.3);
   Plate_Print(&r->end_plate, report, PLATE_THICKNESS | PLATE_WIDTH | PLATE_LENGTH | PLATE_MATERIAL, 0, "ep");
@@ -206,9 +226,9 @@ void Gk05_Print_Input(Gk05Record* r, OliDoc* report, int flags) {
     Profile_Print(&r->beam_profile, report, 0, 0, 0);
   } else {
     Oli_Write_Text(report, "%sHöhe h╬\\b╬r = %.1lf mm", p, r->h_b);
-    if (r->h_b - kTol > l_p - r->h_pu) {
+    if (f.one_flange) {
       Oli_Write_Text(report, " > l╬\\p╬r%s = %.1lf mm  ê  Es wird nur ein Trägerflansch berücksichtigt.\n%s",
-                     r->h_pu > kGiven ? "-h╬\\pü╬r" : "", l_p - r->h_pu, p);
+                     r->h_pu > kGiven ? "-h╬\\pü╬r" : "", f.beam_length, p);
     } else {
       Oli_Write_Text(report, ",  ");
     }
@@ -286,12 +306,11 @@ void Gk05_Print_Input(Gk05Record* r, OliDoc* report, int flags) {
     Oli_Write_Text(report, "%sBerechnungsmethode nach %s\n", p, Four_Bolt_Source(r->four_bolt_method));
   }
   Oli_Write_Text(report, "%sAbstand der äußeren Schrauben vom seitl. Rand des Stirnblechs e╬\\2╬r = %.1lf mm", p, r->e_2);
-  if (std::fabs(r->b_fc - b_p) > kGiven)
-    Oli_Write_Text(report, " (des Stützenflanschs e╬\\2s╬r = %.1lf mm)", r->e_2 + 0.5 * (r->b_fc - b_p));
+  if (f.column_edge_differs) Oli_Write_Text(report, " (des Stützenflanschs e╬\\2s╬r = %.1lf mm)", f.column_edge);
   Oli_Write_Text(report, "\n");
   if (four)
     Oli_Write_Text(report, "%sAbstand der Schrauben einer Reihe w╬\\2╬r = %.1lf mm,  w╬\\1╬r = %.1lf mm\n", p, r->w_2,
-                   b_p - 2.0 * (r->w_2 + r->e_2));
+                   f.inner_spacing);
   Oli_Write_Text(report, "%sAbstand der ersten Schraubenreihe vom Zugrand des Stirnblechs e╬\\1╬r = %.1lf mm\n", p, r->e_1);
   if (n > 1) {
     Oli_Write_Text(report, "%sAbstand der Schraubenreihen voneinander", p);

@@ -190,6 +190,43 @@ void Column_Web_Plate(const Call& c, int* present, PlateRecord* plate) {
     Joint_Get_Web_Plate(c.model, c.side, c.S->turned, present, c.model->column.web_plate_weld, plate, 0);
 }
 
+void Take_Deficit(double* rows_F, const double* other, int from, int last, double F_group, bool* changed) {
+  double sum = 0.0;
+  for (int i = from; i <= last; ++i) sum += std::min(rows_F[i], other[i]);
+  if (!(sum > F_group)) return;
+  double excess = sum - F_group;
+  for (int i = last; i >= from && excess > 0.0; --i) {
+    const double v = std::min(rows_F[i], other[i]);
+    const double take = std::min(v, excess);
+    rows_F[i] = v - take;
+    excess -= take;
+  }
+  *changed = true;
+}
+
+void Print_Web_Groups(const Call& c, int rows, bool changed, const WebGroupLines& w) {
+  OliDoc* report = c.report;
+  const char* p = g_oli_line_prefix;
+  if (changed) {
+    Oli_Write_Text(report, "%s%s", p, w.per_row);
+    for (int i = 0; i < rows; ++i) {
+      Oli_Write_Text(report, "%s%sF╬\\%s,Rd,%d╬r = %.2lf kN", i % 4 == 0 ? p : "", i % 4 == 0 ? "" : ",  ", w.symbol,
+                     i + 1, w.row_F[i] * 0.001);
+      if (i % 4 == 3 || i == rows - 1) Oli_Write_Text(report, "\n");
+    }
+    return;
+  }
+  Oli_Write_Text(report, "%s%s", p, w.per_group);
+  for (int k = 0; k < RESULT_GROUPS; ++k) {
+    const int first = w.group_first[k], last = w.group_last[k];
+    if (w.group_width[k] < w.least_width || first < 0 || last < first || last >= rows) continue;
+    Oli_Write_Text(report, "%sF╬\\%s,Rd,%d-%d╬r = %.2lf kN", p, w.symbol, first + 1, last + 1, w.group_F[k] * 0.001);
+    if (w.group_width[k] > 0.01) Oli_Write_Text(report, w.width, w.group_width[k]);
+    if (c.detail == 1) Oli_Write_Text(report, ",  %d Reihen", last - first + 1);
+    Oli_Write_Text(report, "\n");
+  }
+}
+
 }  // namespace gkdriver
 
 int Gk_Calc_Component(int n, JointData* joint, int side, CombinationResults* results, OliDoc* report, int detail,

@@ -78,22 +78,6 @@ int Calc_7(Gk07Record& r, const Call& c, const char* inclined_line) {
   return failed;
 }
 
-// The row loop and the groups of component 8 share this: evaluation 1
-// takes a group's deficit from its rows, the last row first.
-void Take_Deficit(double* rows_F, const double* other, int from, int last, double F_group, bool* changed) {
-  double sum = 0.0;
-  for (int i = from; i <= last; ++i) sum += std::min(rows_F[i], other[i]);
-  if (sum <= F_group) return;
-  double excess = sum - F_group;
-  for (int i = last; i >= from && excess > 0.0; --i) {
-    const double v = std::min(rows_F[i], other[i]);
-    const double take = std::min(v, excess);
-    rows_F[i] = v - take;
-    excess -= take;
-  }
-  *changed = true;
-}
-
 void Set_Plate(PlateRecord* plate, double t, const MaterialRecord& material) {
   plate->thickness = t;
   Material_Copy(&material, &plate->material);
@@ -170,7 +154,7 @@ int Component_6(Call& c) {
       });
   if (step.prepared) return Prepare_Failed(c);
   const int failed = step.failed;
-  c.S->components_mask |= 0x20;
+  Mark_Computed(c);
   c.C->F_t_cleat_Rd = r.F_a_Rd;
   return failed ? GK_COMPONENT_FAILED : GK_COMPONENT_DONE;
 }
@@ -217,7 +201,7 @@ int Component_7(Call& c) {
       [&] { return Calc_7(r, c, "Berechnung bezogen auf die Ebene senkrecht zum Träger"); });
   if (lower.prepared) return Prepare_Failed(c);
   int failed = lower.failed;
-  c.S->components_mask |= 0x40;
+  Mark_Computed(c);
   C.F_c_fb_Rd_lower = Inclined(c, r.F_c_fb_Rd);
   // The member-web shear checks need V_pl,Rd whenever V_Ed is given.
   C.V_pl_Rd = r.V_pl_Rd;
@@ -264,35 +248,15 @@ int Component_7(Call& c) {
 
 namespace {
 
-// Component 8's resistances after the groups: per row where a group
-// lowered them, else per group.
+// Component 8's resistances after the groups of component 5.
 void Print_Web_Groups_8(const Call& c, int rows, bool changed) {
-  OliDoc* report = c.report;
-  const char* p = g_oli_line_prefix;
   const ComponentResults& C = *c.C;
-  if (changed) {
-    Oli_Write_Text(report,
-                   "%sTragfähigkeiten eines Trägerstegs mit Zugbeanspruchung (einschl. Schraubengruppen, mit Gk 5, "
-                   "je Schraubenreihe):\n",
-                   p);
-    for (int i = 0; i < rows; ++i) {
-      Oli_Write_Text(report, "%s%sF╬\\t,wb,Rd,%d╬r = %.2lf kN", i % 4 == 0 ? p : "", i % 4 == 0 ? "" : ",  ", i + 1,
-                     C.F_t_wb_Rd_row[i] * 0.001);
-      if (i % 4 == 3 || i == rows - 1) Oli_Write_Text(report, "\n");
-    }
-  } else {
-    Oli_Write_Text(report, "%sTragfähigkeiten eines Trägerstegs mit Zugbeanspruchung (je Schraubengruppe):\n", p);
-    for (int k = 0; k < RESULT_GROUPS; ++k) {
-      const int first = C.ep_group_first[k], last = C.ep_group_last[k];
-      if (C.ep_group_b_eff[k] < 0.1 || first < 0 || last < first || last >= rows) continue;
-      Oli_Write_Text(report, "%sF╬\\t,wb,Rd,%d-%d╬r = %.2lf kN", p, first + 1, last + 1,
-                     C.F_t_wb_Rd_group[k] * 0.001);
-      if (C.ep_group_b_eff[k] > 0.01)
-        Oli_Write_Text(report, ",  ▓b╬\\eff,t,wb╬r = %.1lf mm  (s. Gk 5)", C.ep_group_b_eff[k]);
-      if (c.detail == 1) Oli_Write_Text(report, ",  %d Reihen", last - first + 1);
-      Oli_Write_Text(report, "\n");
-    }
-  }
+  Print_Web_Groups(c, rows, changed,
+                   {"Tragfähigkeiten eines Trägerstegs mit Zugbeanspruchung (einschl. Schraubengruppen, mit Gk 5, "
+                    "je Schraubenreihe):\n",
+                    "Tragfähigkeiten eines Trägerstegs mit Zugbeanspruchung (je Schraubengruppe):\n", "t,wb",
+                    ",  ▓b╬\\eff,t,wb╬r = %.1lf mm  (s. Gk 5)", 0.1, C.F_t_wb_Rd_row, C.F_t_wb_Rd_group,
+                    C.ep_group_b_eff, C.ep_group_first, C.ep_group_last});
 }
 
 }  // namespace
@@ -309,7 +273,7 @@ int Component_8(Call& c) {
     return GK_COMPONENT_DONE;
   }
   if (Too_Many_Rows(c, rows)) return GK_COMPONENT_FAILED;
-  const bool have_5 = (c.S->components_mask & 0x10) != 0;
+  const bool have_5 = End_Plate_Lengths(c);
   if (kind >= SIDE_END_PLATE && !have_5) {
     Nchw_Print_Component_Needed(report, 5);
     return GK_COMPONENT_DONE;
@@ -432,7 +396,7 @@ int Component_8(Call& c) {
       Oli_Write_Text(report, ",  b╬\\eff,t,wb╬r = %.1lf mm  (s. Gk 5)\n", C.b_eff_ep);
     }
   }
-  c.S->components_mask |= 0x80;
+  Mark_Computed(c);
   return failed ? GK_COMPONENT_FAILED : GK_COMPONENT_DONE;
 }
 
@@ -469,7 +433,7 @@ int Component_9(Call& c) {
     return calculated;
   });
   c.C->F_t_plate_Rd = r.N_t_Rd;
-  c.S->components_mask |= 0x100;
+  Mark_Computed(c);
   if (c.report)
     Oli_Write_Text(c.report, "%sTragfähigkeit des Zugflanschs:  F╬\\t,Rd╬r = %.1lf kN\n", g_oli_line_prefix,
                    r.N_t_Rd * 0.001);
@@ -512,7 +476,7 @@ int Component_10(Call& c) {
     return calculated;
   });
   c.C->F_t_bolts_Rd = r.F_tp_Rd;
-  c.S->components_mask |= 0x200;
+  Mark_Computed(c);
 
   if (report && cs.side_kind == SIDE_END_PLATE && r.n > 0) {
     const double F = r.F_tp_Rd;

@@ -5,6 +5,7 @@
 #include "anschluss/gkdriver.h"
 #include "anschluss/gkkeep.h"
 #include "anschluss/gksketch.h"
+#include "anschluss/gktable.h"
 #include "anschluss/nchw_results.h"
 #include "core/constants.h"
 #include "elements/weld.h"
@@ -67,6 +68,16 @@ void Sketch(const Call& c, const Gk12Record& r);
 void Sketch(const Call& c, const Gk15Record& r);
 void Sketch(const Call& c, const Gk19Record& r);
 void Sketch(const Call& c, const Gk20Record& r);
+// The side computed component n in this combination.
+inline bool Computed(const Call& c, int n) { return (c.S->components_mask & Gk_Bit(n)) != 0; }
+// The call's component counts as computed on the side.
+inline void Mark_Computed(const Call& c) { c.S->components_mask |= Gk_Bit(c.n); }
+// Component 4 left the column flange's effective lengths of the rows and
+// groups (component 3 takes them as the column web's widths).
+inline bool Column_Flange_Lengths(const Call& c) { return Computed(c, 4); }
+// Component 5 left the end plate's effective lengths (component 8 takes
+// them as the beam web's widths).
+inline bool End_Plate_Lengths(const Call& c) { return Computed(c, 5); }
 // Around every calculation: the test hook.
 bool Calc_Hook_Set();
 void Before_Calc(int n, void* record);
@@ -157,6 +168,28 @@ double Column_Shear_Area(const Call& c);
 double Stiffener_Position(const Call& c);
 // The supplementary web plate of the column at the side, when there is one.
 void Column_Web_Plate(const Call& c, int* present, PlateRecord* plate);
+
+// Evaluation 1 of the groups: a group's deficit against the sum of its rows
+// (each the smaller of rows_F and other) is taken from rows_F, the last row
+// first; changed is set when a row was lowered.
+void Take_Deficit(double* rows_F, const double* other, int from, int last, double F_group, bool* changed);
+
+// A web in tension (components 3 and 8) after the groups of the plate's
+// component: its resistance per row where a group lowered the rows, else
+// per group with the group's width.
+struct WebGroupLines {
+  const char* per_row;    // the heading where a group lowered the rows
+  const char* per_group;  // the heading of the groups
+  const char* symbol;     // the resistance's subscript, "t,wc"
+  const char* width;      // the width's text after the resistance
+  double least_width;     // groups narrower than this are left out
+  const double* row_F;
+  const double* group_F;
+  const double* group_width;
+  const int* group_first;
+  const int* group_last;
+};
+void Print_Web_Groups(const Call& c, int rows, bool changed, const WebGroupLines& w);
 
 }  // namespace gkdriver
 

@@ -156,7 +156,7 @@ int Component_11(Call& c) {
   if (Gk11_Calc_Resistance(&r, c.detail >= 1 ? report : nullptr, c.detail)) failed = 1;
   After_Calc(11, &r);
   c.C->F_v_bolts_Rd = r.sum_f_v_rd;
-  c.S->components_mask |= 0x400;
+  Mark_Computed(c);
   const bool other = !cleat && Other_Shear_Count(c);
   auto short_line = [&](double F) {
     if (!report || c.detail != 0) return;
@@ -273,7 +273,7 @@ int Bearing_On_Cleat(Call& c, Gk12Record& r, OliDoc* calc_doc) {
   Leg_Heading(c, "Schenkel am Stützenflansch");
   if (Calc_12(r, c, calc_doc)) failed = 1;
   C.F_b_cleat_column_Rd = r.F_Rd;
-  c.S->components_mask |= 0x800;
+  Mark_Computed(c);
   if (report && c.detail == 0)
     Oli_Write_Text(report, "%sLochleibungstragfähigkeit einer Schraubenreihe:  ▓F╬\\b,Rd╬r = %.1lf kN\n", p,
                    r.F_Rd * 0.001);
@@ -440,7 +440,7 @@ int Component_12(Call& c) {
     edge_and_pitch(i, V_b > kTol ? s.e_o : -1.0, e_u);
     r.subscript_number = i + 1;
     if (Calc_12(r, c, calc_doc)) failed = 1;
-    c.S->components_mask |= 0x800;
+    Mark_Computed(c);
     double value = r.F_Rd;
     if (tearing_2010 && r.e1 > kTol)
       value = Block_Tearing(c, value, "p", r.plate.thickness, b_p - (d_0 + 2.0 * e_2), 2.0 * (r.e2 - 0.5 * d_0),
@@ -566,7 +566,7 @@ int Component_19(Call& c) {
     const int failed = Gk19_Calc_Resistance(&r, report, c.detail);
     After_Calc(19, &r);
     if (indent) Indent(c, -0.3);
-    c.S->components_mask |= 0x40000;
+    Mark_Computed(c);
     if (failed) {
       status = GK_COMPONENT_FAILED;
       return;

@@ -342,7 +342,7 @@ int Component_4(Call& c) {
       c, r, true, [&] { return Gk04_Prepare_Input(&r, c.report, c.additional_info, 0); }, [&] { return Calc_4(r, c); });
   if (step.prepared) return Prepare_Failed(c);
   if (step.failed) status = GK_COMPONENT_FAILED;
-  c.S->components_mask |= 0x8;
+  Mark_Computed(c);
 
   if (!bolted) {
     C.F_t_fc_Rd = r.F_t_fc_Rd_welded;
@@ -528,7 +528,7 @@ int Component_5(Call& c) {
       c, r, true, [&] { return Gk05_Prepare_Input(&r, c.report, c.additional_info, 0); }, [&] { return Calc_5(r, c); });
   if (step.prepared) return Prepare_Failed(c);
   if (step.failed) status = GK_COMPONENT_FAILED;
-  c.S->components_mask |= 0x10;
+  Mark_Computed(c);
 
   Store_Results_5(c, r);
 

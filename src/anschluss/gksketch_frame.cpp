@@ -272,15 +272,34 @@ void Gksketch_Forget_Kept_Sketches(void) {
 
 long Gksketch_Kept_Sketches_Taken(void) { return s_taken; }
 
-SketchPlacement Gksketch_Driver_Placement(int component, bool beam_splice) {
+namespace {
+
+// The driver's placement of each component whose sketch differs from the
+// centred one with the default margins; the others take the default.
+struct DriverPlacement {
+  int n;
   SketchPlacement p;
-  p.layout = component <= 3 || component == 8 || component == 12 ? 2 : 1;
-  if (component == 7) p.m2 = 0.0;
-  if (component == 8) p.m3 = 1.2;
-  if (component >= 9 && component <= 12) p.m4 = 0.6;
-  if (component == 19) {
-    if (beam_splice) p.m3 = 9.0;
-    else p.m4 = 0.6;
-  }
-  return p;
+};
+constexpr DriverPlacement kDriverPlacements[] = {
+    {1, {.layout = 2}},
+    {2, {.layout = 2}},
+    {3, {.layout = 2}},
+    {7, {.m2 = 0.0}},
+    {8, {.layout = 2, .m3 = 1.2}},
+    {9, {.m4 = 0.6}},
+    {10, {.m4 = 0.6}},
+    {11, {.m4 = 0.6}},
+    {12, {.layout = 2, .m4 = 0.6}},
+    {19, {.m4 = 0.6}},
+};
+// Component 19 on a beam splice, with its wide margin right of the sketch.
+constexpr SketchPlacement kSpliceWeldPlacement = {.m3 = 9.0};
+
+}  // namespace
+
+SketchPlacement Gksketch_Driver_Placement(int component, bool beam_splice) {
+  if (component == 19 && beam_splice) return kSpliceWeldPlacement;
+  for (const DriverPlacement& d : kDriverPlacements)
+    if (d.n == component) return d.p;
+  return {};
 }

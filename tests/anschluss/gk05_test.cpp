@@ -10,6 +10,7 @@
 #include "anschluss/tstub.h"
 #include "component_fixture.h"
 #include "core/textutil.h"
+#include "oli/olipara.h"
 
 namespace {
 
@@ -206,6 +207,24 @@ TEST_F(Gk05Test, RowLengthsAloneOrInAGroup) {
     EXPECT_DOUBLE_EQ(r.l_eff[i], alone.l_eff[i]) << "row " << i + 1;
   }
   g_ec3_edition = edition;
+}
+
+// A row between the flanges that has no T-stub fails the component and
+// leaves the printout's indent where it was: w = 280 - 2·139 = 2 mm puts the
+// bolt axis inside the web weld, m = 1 - 3.55 - 0.8·√2·4 < 0 (Table 6.6).
+TEST_F(Gk05Test, RowWithoutTstubKeepsTheIndent) {
+  for (int detail : {0, 1, 2}) {
+    Gk05Record r = Plate_Record(3);
+    r.e_1 = 130.0;  // below the extension: all three rows between the flanges
+    DocCapture input;
+    ASSERT_EQ(Gk05_Prepare_Input(&r, input.f, 0, 0), 0) << Printable(input.Bytes());
+    r.e_2 = 139.0;
+    const double before = Oli_Para_Get_Left_Indent();
+    DocCapture d;
+    EXPECT_EQ(Gk05_Calc_Resistance(&r, d.f, detail), 1) << detail;
+    EXPECT_NEAR(Oli_Para_Get_Left_Indent(), before, 1e-12) << "detail " << detail << Printable(d.Bytes());
+    EXPECT_NE(d.Bytes().find("nicht ermittelbar !"), std::string::npos) << detail << Printable(d.Bytes());
+  }
 }
 
 TEST_F(Gk05Test, PrepareRefusals) {

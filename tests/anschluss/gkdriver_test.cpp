@@ -975,6 +975,9 @@ TEST_F(DriverGroups, ColumnWebInTensionForGroupsOfRows) {
   EXPECT_NEAR(C.F_t_wc_Rd_row[1], kWcRow, 1.0);
   EXPECT_NEAR(C.F_t_wc_Rd_row[2], 300e3 - (900e3 - kWcGroup), 1.0);
   EXPECT_NE(Text().find("einschl. Schraubengruppen, mit Gk 4, je Schraubenreihe"), std::string::npos);
+  EXPECT_NE(Text().find("F╬\\t,wc,Rd,1╬r = 473.47 kN,  F╬\\t,wc,Rd,2╬r = 473.47 kN,  F╬\\t,wc,Rd,3╬r = 73.62 kN\n"),
+            std::string::npos)
+      << Text();
 
   // Group evaluation 2: the rows keep their own values, the group line.
   Three_Rows(2);
@@ -1021,6 +1024,20 @@ TEST_F(DriverGroups, BeamWebInTensionForGroupsOfRows) {
   EXPECT_NEAR(C.F_t_wb_Rd_group[0], kGroup, 1.0);
   EXPECT_NEAR(C.F_t_wb_Rd, kGroup, 1.0);
   EXPECT_NE(Text().find("einschl. Schraubengruppen, mit Gk 5, je Schraubenreihe"), std::string::npos);
+
+  // Group evaluation 2: the rows keep their own values, the group line
+  // with component 5's width.
+  Three_Rows(2);
+  std::memset(static_cast<void*>(&seen), 0, sizeof seen);
+  Clear_Doc();
+  EXPECT_EQ(Run(8, 1), GK_COMPONENT_DONE);
+  EXPECT_NEAR(C.F_t_wb_Rd_row[2], kRow, 1.0);
+  // 630.125 kN, whichever way its last digit rounds.
+  const std::string text = Text(), line = "F╬\\t,wb,Rd,2-3╬r = 630.1";
+  const size_t group = text.find(line);
+  ASSERT_NE(group, std::string::npos) << text;
+  EXPECT_EQ(text.find(" kN,  ▓b╬\\eff,t,wb╬r = 250.0 mm  (s. Gk 5),  2 Reihen\n", group), group + line.size() + 1)
+      << text;
 
   // Without automatic groups: component 5's group length.
   Three_Rows(1);
