@@ -923,7 +923,7 @@ int Component_1(Call& c) {
     if (report) not_applicable_line();
     return c.joint->check_shear_panel ? GK_COMPONENT_DONE : GK_COMPONENT_FAILED;
   }
-  c.S->components_mask |= 0x1;
+  Mark_Computed(c);
   c.C->V_wp_Rd = r.V_wp_Rd;
   return result ? GK_COMPONENT_FAILED : GK_COMPONENT_DONE;
 }

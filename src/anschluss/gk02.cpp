@@ -1416,7 +1416,7 @@ int Component_2(Call& c) {
       c, r, true, [&] { return Gk02_Prepare_Input(&r, report, c.additional_info, 0); }, calc);
   if (lower.prepared) return Prepare_Failed(c);
   int failed = lower.failed;
-  c.S->components_mask |= 0x2;
+  Mark_Computed(c);
   c.C->F_c_wc_Rd_lower = r.F_c_wc_Rd;
   c.C->b_eff_c_wc = r.b_eff_c_wc;
   if (cleat) {
