@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <string>
 
 #include "core/constants.h"
 #include "core/textutil.h"
@@ -35,6 +37,8 @@ constexpr double kCornerHigh = 60.0;
 constexpr double kContactBolted = 0.75;
 constexpr double kContactStandard = 1.0;
 constexpr double kContactAnnex = 0.9;
+// The steepest haunch the sheet takes, degrees.
+constexpr double kHaunchAngleMost = 85.0;
 
 bool Valid_Side(int side) { return side == 0 || side == 1; }
 
@@ -401,6 +405,18 @@ double Joint_Splice_Gap_Most(const ConnectionModel* m) {
   return kSpliceGapLimit;
 }
 
+namespace {
+
+// What bounds α_b for the joint's kind, as the range names it.
+const char* Beam_Angle_Rule(const ConnectionModel* m) {
+  if (m->connection_type == JOINT_FRAME_CORNER) return "Grenze der Rahmenecke";
+  if (m->connection_type == JOINT_BEAM_SPLICE && m->side[0].side_kind == SIDE_SPLICE_PLATES)
+    return "gerader Träger beim Laschenstoß";
+  return "Grenze der Trägerneigung";
+}
+
+}  // namespace
+
 bool Joint_Beam_Angle_Range(const ConnectionModel* m, int side, double* low, double* high) {
   if (!m || !Valid_Side(side) || !low || !high) return false;
   switch (m->connection_type) {
@@ -427,11 +443,46 @@ bool Joint_Beam_Angle_Range(const ConnectionModel* m, int side, double* low, dou
   }
 }
 
+double Joint_Haunch_Angle_Most(void) { return kHaunchAngleMost; }
+
+JointGeometryRange Joint_Haunch_Angle_Range(double alpha_b, double haunch_length) {
+  // A falling haunch is ignored, one without a length has none.
+  if (!(haunch_length > kGiven)) return {alpha_b, alpha_b, "\xBA_b", "L_v = 0: \xBA_b"};
+  return {alpha_b, kHaunchAngleMost, "\xBA_b", ""};
+}
+
+double Joint_Haunch_Height_Most(double alpha_b, double haunch_length, const char** rule) {
+  const JointGeometryRange a = Joint_Haunch_Angle_Range(alpha_b, haunch_length);
+  const bool haunch = a.high > a.low;
+  static const std::string steepest = [] {
+    char text[48];
+    std::snprintf(text, sizeof text, "L_v·(tan %.0f° - tan \xBA_b)", kHaunchAngleMost);
+    return std::string(text);
+  }();
+  if (rule) *rule = haunch ? steepest.c_str() : "L_v = 0";
+  return haunch ? haunch_length * (std::tan(a.high * kDegree) - std::tan(alpha_b * kDegree)) : 0.0;
+}
+
 bool Joint_Geometry_Range(const ConnectionModel* m, const double* value, JointGeometryRange* r) {
   if (!m || !value || !r) return false;
   *r = {-kInfinity, kInfinity, "", ""};
   for (int i = 0; i < 2; ++i) {
     const ConnectionSide& s = m->side[i];
+    const SideMemberBlock& b = s.member;
+    if (value == &b.beam_angle) {
+      const bool limited = Joint_Beam_Angle_Range(m, i, &r->low, &r->high);
+      if (limited) r->low_rule = r->high_rule = Beam_Angle_Rule(m);
+      return limited;
+    }
+    if (value == &b.haunch_angle) {
+      *r = Joint_Haunch_Angle_Range(Beam_Angle(b), b.haunch_length);
+      return true;
+    }
+    if (value == &s.contact_share) {
+      r->low = 0.0;
+      r->high = Joint_Contact_Share_Most(m, &s);
+      return true;
+    }
     if (value == &s.end_plate_overhang_top || value == &s.end_plate_overhang_bottom) {
       r->low = Joint_Overhang_Least(m, i, value == &s.end_plate_overhang_top, &r->low_rule);
       return r->low > -kInfinity;

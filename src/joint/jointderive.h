@@ -44,6 +44,16 @@ double Joint_Splice_Gap_Most(const ConnectionModel* model);
 // false where it sets none (frame corners and T-joints of variant 1).
 bool Joint_Beam_Angle_Range(const ConnectionModel* model, int side, double* low, double* high);
 
+// The haunch angle α_v a side with inclination alpha_b (degrees, 0 for a
+// beam not inclined) and haunch length L_v may have: from α_b (a falling
+// haunch is ignored) to the steepest haunch; α_b alone without a length.
+JointGeometryRange Joint_Haunch_Angle_Range(double alpha_b, double haunch_length);
+// The steepest haunch, degrees; the sheet's angle fields stop at ± it.
+double Joint_Haunch_Angle_Most(void);
+// The largest haunch height h_v at the connection the angle range leaves;
+// the formula into rule (may be null).
+double Joint_Haunch_Height_Most(double alpha_b, double haunch_length, const char** rule);
+
 // The end-plate inclination φ and θ of a mitred frame corner, radians.
 struct MitreAngles {
   double phi;

@@ -18,6 +18,7 @@
 #include "joint/jointcheck.h"
 #include "joint/jointdefaults.h"
 #include "joint/jointgeo.h"
+#include "joint/jointreadcheck.h"
 #include "joint/jointupgrade.h"
 #include "material/stbgamma.h"
 #include "material/stbmat.h"
@@ -1204,7 +1205,9 @@ int Read_Joint_Data(FILE* file, JointData* j) {
         "da 'weitere Einstellungen' (Register 1) nicht gesetzt ist."};
     Notice(kAnnexFactors);
   }
-  // Whatever the read gave, the model leaves consistent.
+  // Whatever the read gave, the model leaves consistent; a value of the
+  // file it would move out of place refuses the file.
+  const ConnectionModel as_read = j->model;
   Check_Connection_Data(&j->model, Joint_Frame_Corner_Geometry(&j->model), nullptr, 0, 0);
-  return result;
+  return Joint_Read_Geometry_Check(file, j, &as_read, result);
 }

@@ -14,7 +14,7 @@ int g_import_mode = 0;
 
 namespace {
 
-JointReadStop g_stop = {READ_STOP_NONE, 0, "", "", 0.0, 0.0};
+JointReadStop g_stop = {READ_STOP_NONE, 0, "", "", 0.0, 0.0, ""};
 
 // Longest token taken as a number; longer ones are not numbers.
 constexpr int kTokenSize = 64;
@@ -32,6 +32,7 @@ void Record(FILE* f, long offset, const char* field, int reason, const char* val
   Copy_String_Bounded(g_stop.value, value ? value : "", READ_FIELD_SIZE);
   g_stop.low = low;
   g_stop.high = high;
+  g_stop.limit[0] = '\0';
 }
 
 // A value as the stop shows it.
@@ -92,6 +93,7 @@ void Joint_Read_Clear_Stop(void) {
   g_stop.value[0] = '\0';
   g_stop.low = 0.0;
   g_stop.high = 0.0;
+  g_stop.limit[0] = '\0';
 }
 
 const JointReadStop* Joint_Read_Last_Stop(void) { return &g_stop; }
@@ -107,8 +109,16 @@ const char* Joint_Read_Reason_Text(int reason) {
     case READ_STOP_TRAILING: return "data after the end";
     case READ_STOP_TOO_LONG: return "too long";
     case READ_STOP_NOT_ONE_OF: return "not one of";
+    case READ_STOP_GEOMETRY: return "outside the geometry";
     default: return "";
   }
+}
+
+void Joint_Read_Stop_Outside(int line, const char* field, const char* value, const char* limit) {
+  if (g_stop.reason != READ_STOP_NONE) return;
+  Record(nullptr, -1, field, READ_STOP_GEOMETRY, value);
+  g_stop.line = line > 0 ? line : 0;
+  Copy_String_Bounded(g_stop.limit, limit ? limit : "", READ_FIELD_SIZE);
 }
 
 void Joint_Read_Stop(FILE* file, const char* field, int reason) {

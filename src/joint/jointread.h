@@ -21,6 +21,7 @@ inline constexpr int READ_STOP_RECORD = 6;         // an embedded record's own r
 inline constexpr int READ_STOP_TRAILING = 7;       // values after the end of the data
 inline constexpr int READ_STOP_TOO_LONG = 8;       // a text longer than its field
 inline constexpr int READ_STOP_NOT_ONE_OF = 9;     // neither of the two values allowed (low, high)
+inline constexpr int READ_STOP_GEOMETRY = 10;      // a value the joint's geometry does not allow (limit)
 
 // Largest magnitude of a real value taken from a file; no input in mm, N or
 // Nmm comes near it.
@@ -41,13 +42,17 @@ struct JointReadStop {
   char value[READ_FIELD_SIZE];
   double low;
   double high;
+  // The bound a value outside the geometry breaks, with its rule
+  // ("mindestens -0.8·t_f,o = -8.56"); "" for the other stops.
+  char limit[READ_FIELD_SIZE];
 };
 
 void Joint_Read_Clear_Stop(void);
 // The first stop since the last clear (reason READ_STOP_NONE when none).
 const JointReadStop* Joint_Read_Last_Stop(void);
 // "short", "not a number", "out of range", "newer version", "refused",
-// "record not readable", "data after the end", "too long", "not one of";
+// "record not readable", "data after the end", "too long", "not one of",
+// "outside the geometry";
 // "" for none.
 const char* Joint_Read_Reason_Text(int reason);
 
@@ -78,6 +83,10 @@ bool Joint_Read_Check_Values(FILE* file, const char* field, const double* values
 // begins one of the blocks that may follow (a list ended by null); the stream
 // is then put back before that token.
 bool Joint_Read_At_End(FILE* file, const char* field, const char* const* may_follow = nullptr);
+// Records a stop found once the values were read: the line of the value in
+// the file (0 when unknown), the value as the file holds it and the bound it
+// breaks.
+void Joint_Read_Stop_Outside(int line, const char* field, const char* value, const char* limit);
 // Records a stop where the stream stands.
 void Joint_Read_Stop(FILE* file, const char* field, int reason);
 // Gives the stop the name of its field when the read that made it was given

@@ -141,6 +141,7 @@ std::string Stop_Reason(const JointReadStop& s) {
     case READ_STOP_TRAILING: return "Daten nach dem Ende der Eingabe";
     case READ_STOP_TOO_LONG: std::snprintf(text, sizeof text, "länger als %.15g Zeichen", s.high); return text;
     case READ_STOP_NOT_ONE_OF: std::snprintf(text, sizeof text, "weder %.15g noch %.15g", s.low, s.high); return text;
+    case READ_STOP_GEOMETRY: return std::string("außerhalb der Geometrie (") + s.limit + ")";
     default: return "";
   }
 }

@@ -28,10 +28,6 @@ namespace {
 
 ConnectionModel* s_model = nullptr;
 
-constexpr double kDegree = 0.017453292519943295;
-constexpr double kHaunchAngleMost = 85.0;  // Haunch_Angle_Changed, Clamp_Angle_85
-constexpr double kHaunchLengthGiven = 0.1;  // Haunch_Angle_From_Height: no haunch up to it
-
 // The page's clamps and the range each keeps a typed value in. A count
 // stops at what the record stores: the reader's range of the field.
 struct ClampRange {
@@ -108,7 +104,6 @@ void Mirror_Geometry(const double* value, FieldRange* r) {
   for (int i = 0; i < 2; ++i) {
     const SheetMirrorSide& v = g_sheet_mirror.side[i];
     const double alpha_b = v.beam_inclined ? v.beam_angle : 0.0;
-    const bool haunch = v.haunch_length > kHaunchLengthGiven;
     double low = 0.0, high = 0.0;
     if (m && value == &v.beam_angle && Joint_Beam_Angle_Range(m, i, &low, &high)) {
       Narrow(r, low, "", high, "");
@@ -118,13 +113,13 @@ void Mirror_Geometry(const double* value, FieldRange* r) {
     } else if (value == &v.haunch_length) {
       Narrow(r, 0.0, "", r->high, "");
     } else if (value == &v.haunch_height) {
-      // The record keeps the haunch by its angle, which stops at 85°.
-      const double most = haunch ? v.haunch_length * (std::tan(kHaunchAngleMost * kDegree) - std::tan(alpha_b * kDegree))
-                                 : 0.0;
-      Narrow(r, 0.0, "", most, haunch ? "L_v·(tan 85° - tan \xBA_b)" : "L_v = 0");
+      // The record keeps the haunch by its angle.
+      const char* rule = "";
+      const double most = Joint_Haunch_Height_Most(alpha_b, v.haunch_length, &rule);
+      Narrow(r, 0.0, "", most, rule);
     } else if (value == &v.haunch_angle) {
-      // A falling haunch is ignored, one without a length has none.
-      Narrow(r, alpha_b, "\xBA_b", haunch ? kHaunchAngleMost : alpha_b, haunch ? "" : "L_v = 0: \xBA_b");
+      const JointGeometryRange a = Joint_Haunch_Angle_Range(alpha_b, v.haunch_length);
+      Narrow(r, a.low, a.low_rule, a.high, a.high_rule);
     } else if (value == &v.angle_rows) {
       Narrow(r, 0.0, "", Count_Range("angle_rows", 0).high, "");
     }
@@ -243,7 +238,7 @@ FieldRange Page_Range(const ScrollableViewArea& view, const ViewNode& field) {
   FieldRange r = Typed(view, field);
   if (field.change_callback == Clamp_Percentage) Narrow(&r, 0.0, "", 100.0, "");
   if (field.change_callback == Clamp_Angle_85 || field.change_callback == Haunch_Angle_Changed)
-    Narrow(&r, -kHaunchAngleMost, "", kHaunchAngleMost, "");
+    Narrow(&r, -Joint_Haunch_Angle_Most(), "", Joint_Haunch_Angle_Most(), "");
   return r;
 }
 

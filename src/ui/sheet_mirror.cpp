@@ -85,6 +85,7 @@ std::vector<Governed> Governed_Values(ConnectionModel* m) {
   for (int i = 0; i < 2; ++i) {
     if (!Joint_Side_Takes_Part(m, i)) continue;
     ConnectionSide& s = m->side[i];
+    g.push_back({"Trägerneigung \xBA_b", &s.member.beam_angle, 1.0, "°"});
     g.push_back({"Überstandshöhe oben h_p,o", &s.end_plate_overhang_top, 1.0, "mm"});
     g.push_back({"Überstandshöhe unten h_p,u", &s.end_plate_overhang_bottom, 1.0, "mm"});
     g.push_back({"Schweißnaht oben a", &s.welds[WELD_TOP_FLANGE].throat, 1.0, "mm"});

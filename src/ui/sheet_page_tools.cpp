@@ -8,6 +8,7 @@
 #include "core/pixel_shapes.h"
 #include "core/screen_style.h"
 #include "detail/pixprofile.h"
+#include "joint/jointderive.h"
 #include "joint/jointgeo.h"
 #include "ui/sheet_mirror.h"
 #include "ui/sheet_page_tools.h"
@@ -149,7 +150,7 @@ void Column_Sketch_Callback(int sx0, int sy0, int sx1, int sy1, void* user) {
 }
 
 void Clamp_Angle_85(int, double* v) {
-  if (v) *v = Clamp(*v, -85.0, 85.0);
+  if (v) *v = Clamp(*v, -Joint_Haunch_Angle_Most(), Joint_Haunch_Angle_Most());
 }
 
 void Clamp_Percentage(int, double* v) {
@@ -158,7 +159,7 @@ void Clamp_Percentage(int, double* v) {
 
 void Haunch_Angle_Changed(int, double*) {
   SheetMirrorSide& s = Page_Side();
-  s.haunch_angle = Clamp(s.haunch_angle, -85.0, 85.0);
+  s.haunch_angle = Clamp(s.haunch_angle, -Joint_Haunch_Angle_Most(), Joint_Haunch_Angle_Most());
   Height_From_Angle(s);
 }
 

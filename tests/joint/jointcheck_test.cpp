@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -260,8 +261,11 @@ TEST_F(Idempotent, EveryFixture) {
   }
 }
 
-// A frame corner of variant 1 or 3 gets the same end plate whether it was
-// read from its file or checked as the other callers check it.
+// A frame corner of variant 1 gets the same end plate whether it was read
+// from its file or checked as the other callers check it. A file of variant
+// 2 or 3 that holds a value the check moves (an overhang below what the
+// inclined beam needs, an α_b below 0°) is refused, with the bound the check
+// moves it to.
 TEST_F(Normalise, ReadAndCheckedFrameCornersAgree) {
   for (int variant : {1, 2, 3}) {
     JointData* j = Default_Joint(154);
@@ -275,7 +279,27 @@ TEST_F(Normalise, ReadAndCheckedFrameCornersAgree) {
     std::string text = Written(j);
     Check(&m);
     JointData* back = New_Joint();
-    ASSERT_EQ(Read_Text(text, back), JOINT_READ_OK);
+    const int read = Read_Text(text, back);
+    const JointReadStop& stop = *Joint_Read_Last_Stop();
+    if (variant == 3) {
+      // Variant 3 takes α_b from 0°: the file's -10° is refused, not moved.
+      EXPECT_EQ(read, JOINT_READ_ERROR);
+      EXPECT_STREQ(stop.field, "s0.member.beam_angle");
+      continue;
+    }
+    if (variant == 2) {
+      // The overhang the file holds lies below the one the inclined beam
+      // needs: refused with the bound the check raises it to.
+      char bound[64];
+      std::snprintf(bound, sizeof bound, " = %.6g", m.side[0].end_plate_overhang_top);
+      EXPECT_EQ(read, JOINT_READ_ERROR);
+      EXPECT_STREQ(stop.field, "s0.end_plate_overhang_top");
+      const std::string limit = stop.limit;
+      EXPECT_NE(limit.find("sin"), std::string::npos) << limit;
+      EXPECT_EQ(limit.substr(limit.size() - std::strlen(bound)), bound) << limit;
+      continue;
+    }
+    ASSERT_EQ(read, JOINT_READ_OK) << variant << ": " << Joint_Read_Last_Stop()->field;
     const ConnectionSide& a = m.side[0];
     const ConnectionSide& r = back->model.side[0];
     // The file holds six decimals.

@@ -255,8 +255,9 @@ TEST_F(DamagedInput, EachDamageIsNamedAndNothingChanges) {
 }
 
 // One value of the example changed to one that can only be wrong. The reader
-// refuses what is no number it can take and every switch, choice and count
-// out of its range: 5, the line names the field, nothing is written. The
+// refuses what is no number it can take, every switch, choice and count out
+// of its range, and a value the joint's geometry does not allow (which its
+// data check would move): 5, the line names the field, nothing is written. The
 // data check refuses the rest with the field, its value and what is allowed:
 // 7, the printout says why. A weld the check is asked to verify without a
 // throat fails that check. Nothing is "Nachweis erbracht".
@@ -280,6 +281,10 @@ TEST_F(DamagedInput, ValuesThatCanOnlyBeWrongAreRefused) {
       {"3 bolts per row", Replaced("s0.bolts_per_row", "3"), JC_EXIT_INPUT_UNREADABLE, "s0.bolts_per_row"},
       {"tension rows -1", Replaced("s0.tension_rows_top", "-1"), JC_EXIT_INPUT_UNREADABLE, "s0.tension_rows_top"},
       {"slip class 7", Replaced("s0.slip_class", "7"), JC_EXIT_INPUT_UNREADABLE, "s0.slip_class"},
+      {"overhang below -0.8·t_f", Replaced("s0.end_plate_overhang_top", "-50.000000"), JC_EXIT_INPUT_UNREADABLE,
+       "s0.end_plate_overhang_top"},
+      {"contact share 0.9 of an end plate", Replaced("s0.contact_share", "0.900000"), JC_EXIT_INPUT_UNREADABLE,
+       "s0.contact_share"},
       {"weld throat -1", Replaced("s0.welds[1]", "-1.000000", 2), JC_EXIT_NOT_DESIGNED,
        "Unzulässige Eingabe: s0.welds[1].throat = -1 (zulässig: 0 oder mehr)"},
       {"end plate -1 mm", Replaced("s0.end_plate", "-1.000000", 1), JC_EXIT_NOT_DESIGNED,

@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
+
 #include "core/poslock.h"
 #include "mainsheet_fixture.h"
 
@@ -348,28 +350,41 @@ TEST_F(MainSheet, TheCloseBoxAfterASaveEndsAsSaved) {
   EXPECT_FALSE(Exists("B001_01_TMP.EXP"));
 }
 
-// A position the reader refuses (an end-plate thickness of 1e16 on line 117)
-// is never overwritten: the start names the file, the line and the field and
+// A position the reader refuses (an end-plate thickness of 1e16 on line 117;
+// an overhang a hand edit put below what the beam's flange allows, which the
+// reader's data check would move) is never overwritten and never opened with
+// a value moved: the start names the file, the line, the field and why, and
 // ends with 5, whatever the queue answers after it.
 TEST_F(MainSheet, AnUnreadablePositionIsNamedAndLeftAsItIs) {
-  std::string text = Read_File(Pos("B001_01.INP"));
-  const std::string plate = "\n 20.000000 180.000000 400.000000\n";
-  ASSERT_NE(text.find(plate), std::string::npos);
-  text.replace(text.find(plate), plate.size(), "\n 1e16 180.000000 400.000000\n");
-  for (int answer : {1, 0}) {
-    SCOPED_TRACE(answer);
-    Write_File(Pos("B001_01.INP"), text);
-    Platform_Log_Clear();
-    Platform_Queue_Answer(answer);
-    EXPECT_EQ(Session(), JC_EXIT_INPUT_UNREADABLE);
-    EXPECT_EQ(Read_File(Pos("B001_01.INP")), text) << "byte for byte";
-    EXPECT_FALSE(Exists("B001_01_BAK.INP"));
-    std::string log;
-    for (const std::string& l : Platform_Log_Lines()) log += l + "\n";
-    EXPECT_TRUE(Logged("MSG " + Pos("B001_01.INP") +
-                       ", Zeile 117, s0.end_plate.thickness = 1e+16: außerhalb -1e+15 ... 1e+15"))
-        << log;
-    EXPECT_FALSE(Logged("MSG voreingestellte Werte gesetzt!"));
+  struct Case {
+    const char* was;
+    const char* edited;
+    const char* named;  // after the file's path
+  };
+  const Case cases[] = {
+      {"\n 20.000000 180.000000 400.000000\n", "\n 1e16 180.000000 400.000000\n",
+       ", Zeile 117, s0.end_plate.thickness = 1e+16: außerhalb -1e+15 ... 1e+15"},
+      {"\n 80.000000 20.000000 200.000000", "\n -50.000000 20.000000 200.000000",
+       ", Zeile 128, s0.end_plate_overhang_top = -50: außerhalb der Geometrie (mindestens -0.8·t_f,o = -8.56)"},
+  };
+  const std::string example = Read_File(Pos("B001_01.INP"));
+  for (const Case& c : cases) {
+    std::string text = example;
+    ASSERT_NE(text.find(c.was), std::string::npos);
+    text.replace(text.find(c.was), std::strlen(c.was), c.edited);
+    for (int answer : {1, 0}) {
+      SCOPED_TRACE(std::string(c.named) + ", answer " + std::to_string(answer));
+      Write_File(Pos("B001_01.INP"), text);
+      Platform_Log_Clear();
+      Platform_Queue_Answer(answer);
+      EXPECT_EQ(Session(), JC_EXIT_INPUT_UNREADABLE);
+      EXPECT_EQ(Read_File(Pos("B001_01.INP")), text) << "byte for byte";
+      EXPECT_FALSE(Exists("B001_01_BAK.INP"));
+      std::string log;
+      for (const std::string& l : Platform_Log_Lines()) log += l + "\n";
+      EXPECT_TRUE(Logged("MSG " + Pos("B001_01.INP") + c.named)) << log;
+      EXPECT_FALSE(Logged("MSG voreingestellte Werte gesetzt!"));
+    }
   }
 }
 

@@ -43,6 +43,15 @@ class FieldLimits : public ConnPageTest {
     View_Handle_Event(view);
     Build();
   }
+  // A click on the node, as the user makes it; the page is built again.
+  void Click(const ViewNode* n) {
+    View_Scroll_Into_View(view, n->x0 - 10, n->y0 - 20, n->x0 + 60, n->y0 + 10);
+    int sx = 0, sy = 0;
+    View_Get_Scroll_Origin(view, &sx, &sy);
+    Platform_Queue_Click(ox + n->x0 - sx + 5, oy + n->y0 - sy - 3);
+    View_Handle_Event(view);
+    Build();
+  }
   static bool Boxed(const std::string& line) {
     for (const std::string& l : Platform_Log_Lines())
       if (l == "MSG " + line) return true;
@@ -211,6 +220,40 @@ TEST_F(FieldLimits, AnInclinationBeyondWhatTheJointAllowsIsRefused) {
   EXPECT_EQ(M().beam_angle, 70.0);
   ASSERT_TRUE(Saved_And_Read_Back());
   EXPECT_EQ(S().member.beam_angle, 70.0) << "the record, read back";
+}
+
+}  // namespace
+
+namespace {
+
+// The kind of joint changed after α_b was typed: a frame corner of variant 1
+// takes any inclination, one of variant 2 only -45° to 60°. The click on
+// variant 2 moves α_b to -45°, as the joint's kind requires, and the page
+// says so in the box that names the field, the old and the new value and the
+// rule; α_b is never moved without a word.
+TEST_F(FieldLimits, AnInclinationTheNewKindDoesNotAllowIsMovedWithANote) {
+  Load("V006");
+  Build();
+  ASSERT_EQ(g_joint.model.connection_type, JOINT_FRAME_CORNER);
+  ASSERT_EQ(g_joint.model.corner_variant, 1);
+  ViewNode* inclined = Text("Trägerneigung");
+  ASSERT_NE(inclined, nullptr);
+  if (!M().beam_inclined) Click(inclined);
+  ASSERT_EQ(M().beam_inclined, 1);
+  Type(&M().beam_angle, "-50");
+  ASSERT_EQ(M().beam_angle, -50.0) << "variant 1 takes it";
+  const std::string told = "Trägerneigung \xBA_b: -50 ° -> -45 ° (mindestens Grenze der Rahmenecke)";
+  EXPECT_FALSE(Boxed(told));
+  ViewNode* variant_2 = Text("Variante 2: horizontale Träger-Stütze-Verbindung");
+  ASSERT_NE(variant_2, nullptr);
+  Click(variant_2);
+  ASSERT_EQ(g_joint.model.corner_variant, 2);
+  Build();  // the sketch's store runs the data check
+  EXPECT_DOUBLE_EQ(M().beam_angle, -45.0);
+  EXPECT_TRUE(Boxed(told));
+  Platform_Log_Clear();
+  Build();
+  EXPECT_FALSE(Boxed(told)) << "told once";
 }
 
 }  // namespace

@@ -166,10 +166,17 @@ by contact up to 75 % (bolted) or 100 %, a second root radius up to the
 thickness it rounds, the beam's inclination within ±70° (a frame corner's
 within -45° ... 60° or 0° ... 60°); the box names the rule and its value
 now. A value the
-reader takes but the geometry does not (a file edited by hand) is moved onto
-the bound by the data check; one that a later change of another field puts
-outside (a thinner flange) is moved too, and the sheet then says so in a box
-that names the field with its old and new value. A negative length or
+reader takes but the geometry does not (a file edited by hand) is never
+moved onto the bound: the file is refused with the line, the field and the
+bound with its rule ("außerhalb der Geometrie", then "mindestens
+-0.8·t_f,o = -8.56" or the like), and nothing is written (`jointcalc`
+ends with 5). A value the
+joint's kind sets within its range (a throat just short of the plate, taken
+as the full-penetration weld) is read, and the interactive program names
+it with the value read and the value taken. One that a later change of
+another field puts outside (a thinner flange, another variant of a frame
+corner) is moved, and the sheet then says so in a box that names the field
+with its old and new value. A negative length or
 thickness the reader takes is no read error but the data check's refusal
 (the batch refresh ends with 7, its printout names the field); the sheet
 never saves one.
