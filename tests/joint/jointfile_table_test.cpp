@@ -1,7 +1,7 @@
-// The position file made from its field table: the bytes the writer wrote
-// before the table (kept in jointfile_written/), every field at the ends of
-// its range written and read back, and one range for every name the sheet's
-// field check asks for.
+// The position file made from its field table: the bytes the writer and the
+// example generator wrote before the table (kept in jointfile_written/),
+// every field at the ends of its range written and read back, and one range
+// for every name the sheet's field check asks for.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "../spawned_program.h"
+#include "../test_folder.h"
 #include "joint/jointfields.h"
 #include "joint/jointlayout.h"
 #include "jointfile_fixture.h"
@@ -95,6 +97,28 @@ TEST_F(FieldTable, PositionsReadAndWrittenAsBefore) {
     const std::string link = text.substr(written.size());
     EXPECT_EQ(link.find_first_not_of('\n'), link.find(NAD_POSITION_LINK_KEY)) << key;
   }
+}
+
+// The example generator, started as the build starts it, writes every
+// verification position byte for byte as before the table.
+TEST_F(FieldTable, GeneratorWritesThePositionsAsBefore) {
+  const std::string program = JC_BINARY_DIR "/tools/examplegen/examplegen";
+  if (!std::filesystem::exists(program)) GTEST_SKIP() << "the example generator is not built";
+  TestFolder folder("written");
+  std::filesystem::create_directory(folder / "dram");
+  std::vector<std::string> env = Environment_Without({"DATA=", "DRAM=", "JOINTCALC_APP="});
+  env.push_back("DATA=" JC_BINARY_DIR "/data");
+  env.push_back("DRAM=" + (folder / "dram"));
+  const SpawnedRun run = Run_Spawned({program, "--verification", folder.path}, env, folder / "out", folder / "err");
+  ASSERT_EQ(run.status, 0) << run.err;
+  int compared = 0;
+  for (const auto& e : std::filesystem::directory_iterator(JC_WRITTEN)) {
+    const std::string name = e.path().filename().string();
+    if (name == "full_record.INP") continue;
+    EXPECT_EQ(First_Difference(Slurp(folder / name), Slurp(e.path().string())), "") << name;
+    ++compared;
+  }
+  EXPECT_GE(compared, 32);
 }
 
 // A value for every element of a field: the ends of a whole number's range,
