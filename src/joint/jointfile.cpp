@@ -788,16 +788,13 @@ int Read_Body(FILE* f, JointData* j) {
 const std::vector<JointFieldRange>& Int_Ranges() {
   static const std::vector<JointFieldRange> ranges = [] {
     std::vector<JointFieldRange> r;
-    int n = 0;
-    const JointFileSection* sections = Joint_File_Sections(&n);
-    for (int s = 0; s < n; ++s)
-      for (int i = 0; i < sections[s].count; ++i) {
-        const JointFileField& d = sections[s].fields[i];
-        if (d.kind != JointFieldKind::Int && d.kind != JointFieldKind::RowInts) continue;
-        bool known = false;
-        for (const JointFieldRange& k : r) known = known || std::strcmp(k.name, d.name) == 0;
-        if (!known) r.push_back({d.name, d.low, d.high});
-      }
+    for (const JointFileEntry& e : Joint_File_Entries()) {
+      const JointFileField& d = *e.field;
+      if (d.kind != JointFieldKind::Int && d.kind != JointFieldKind::RowInts) continue;
+      bool known = false;
+      for (const JointFieldRange& k : r) known = known || std::strcmp(k.name, d.name) == 0;
+      if (!known) r.push_back({d.name, d.low, d.high});
+    }
     return r;
   }();
   return ranges;

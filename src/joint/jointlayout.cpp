@@ -496,11 +496,6 @@ constexpr JointFileSection kSections[] = {
 
 }  // namespace
 
-const JointFileSection* Joint_File_Sections(int* count) {
-  if (count) *count = static_cast<int>(sizeof kSections / sizeof kSections[0]);
-  return kSections;
-}
-
 const JointFileSection* Joint_File_Section(const char* name) {
   if (!name) return nullptr;
   for (const JointFileSection& s : kSections)

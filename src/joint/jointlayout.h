@@ -93,9 +93,8 @@ struct JointFileSection {
   int count;
 };
 
-// The sections in file order (the member's section stands once, for both
-// sides).
-const JointFileSection* Joint_File_Sections(int* count);
+// A section by its name (the member's section stands once, for both
+// sides); null for none. Joint_File_Entries gives the file's order.
 const JointFileSection* Joint_File_Section(const char* name);
 
 // The place of a section's fields in the record: side 0 or 1 for the
