@@ -246,6 +246,24 @@ printout says whether the joint holds.
 
 )";
 
+// The fields only older layouts hold, from the field table: the reader
+// reads them from the files of their versions and keeps none of them in the
+// record (the migrations look at some).
+std::string Older_Fields() {
+  std::string doc =
+      "\n## Fields of older files\n\nThe reader also reads these from the files of their versions, in their place "
+      "among the fields above; the record keeps none of them.\n\n| field | versions | kind |\n|---|---|---|\n";
+  for (const JointFileEntry& e : Joint_File_Entries()) {
+    const JointFileField& f = *e.field;
+    if (f.until == JOINT_FIELD_WRITTEN || (e.section->name == std::string("member") && e.side == 1)) continue;
+    const bool format = e.section->version == JointVersionKind::Format;
+    const char* kind = f.kind == JointFieldKind::Int ? "whole number" : f.kind == JointFieldKind::Real ? "real" : "record";
+    doc += "| `" + e.name + "` | " + (format ? "format " : "joint-block ") + std::to_string(f.since) + " … " +
+           std::to_string(f.until) + " | " + kind + " |\n";
+  }
+  return doc;
+}
+
 const char* kAnnexBlock =
     "the national-annex set of the position: the key `ACTIV_NADNAME`, then the set's name between « » "
     "(code page 850; \"Deutschland\" or \"EC-Standardparameter\"); read by the annex module, not by the "
@@ -340,6 +358,7 @@ bool Posdoc_Document(const std::string& example, const std::string& new_position
       for (const PosdocRecordPart& p : Posdoc_Find_Record(name)->parts)
         if (!p.nested.empty() && records_used.insert(p.nested).second) added = true;
   }
+  doc += Older_Fields();
   doc += "\n## The embedded records\n\nEach takes whole lines, in this order; a record inside another takes its own lines.\n";
   for (const PosdocRecord& rec : Posdoc_Records()) {
     if (!records_used.count(rec.name)) continue;
