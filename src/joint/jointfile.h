@@ -14,10 +14,11 @@
 inline constexpr int JOINT_FILE_FORMAT_VERSION = 20;
 inline constexpr int JOINT_BLOCK_VERSION = 52;
 
-// The values a whole-number field of the joint record may hold in the file:
-// every switch, choice and count is checked against its range as it is read
-// (the same name stands for the field of the column, of either side and of
-// the model). A value outside is a read error.
+// The values a whole-number field of the joint record may hold in the file,
+// from the field table (joint/jointlayout.h): every switch, choice and count
+// is checked against its range as it is read (the same name stands for the
+// field of the column, of either side and of the model). A value outside is
+// a read error.
 struct JointFieldRange {
   const char* name;
   int low;
@@ -74,6 +75,10 @@ const PartialFactorRecord* Joint_File_Factors_Replaced(void);
 int Write_Joint_Data(FILE* file, JointData* joint);
 // Where a failed read stopped: Joint_Read_Last_Stop.
 int Read_Joint_Data(FILE* file, JointData* joint);
+// The fields as the file holds them, on the cleared record, with what older
+// layouts lack: none of the migrations, application rules and the check of
+// the model that Read_Joint_Data applies after. For the tests of the layout.
+int Read_Joint_Fields(FILE* file, JointData* joint);
 // The member block of a side as the joint-block version lays it out, with the
 // migrations of older blocks; 1 on a read error, else 0. prefix names the
 // side's fields in the stop ("s0.member.").

@@ -1,5 +1,6 @@
 #include "posdoc.h"
 
+#include <climits>
 #include <cstdio>
 #include <map>
 #include <regex>
@@ -9,6 +10,7 @@
 #include "joint/jointdata.h"
 #include "joint/jointfields.h"
 #include "joint/jointfile.h"
+#include "joint/jointlayout.h"
 #include "joint/jointread.h"
 #include "posdoc_records.h"
 
@@ -26,8 +28,9 @@ int Last_Index(const std::string& field, std::string* base) {
   return std::stoi(m[2]);
 }
 
-// A token the reader takes into an integer field: the range it allows, when
-// it has one (an out-of-range value names it).
+// A token the reader takes into an integer field of an embedded record
+// (the internal forces): the range it allows, when it has one (an
+// out-of-range value names it).
 std::string Reader_Range(const std::string& text, const JointFileToken& t) {
   std::string probe = text.substr(0, t.start) + "2147483647" + text.substr(t.end);
   FILE* f = fmemopen(probe.data(), probe.size(), "r");
@@ -41,6 +44,43 @@ std::string Reader_Range(const std::string& text, const JointFileToken& t) {
   char range[80];
   std::snprintf(range, sizeof range, "%.15g … %.15g", s.low, s.high);
   return range;
+}
+
+// The field table's entry of a row's field ("s0.row_pitch[3]" is the
+// entry s0.row_pitch); null for a value no table field holds (the versions,
+// the fields inside the internal forces).
+const JointFileEntry* Entry_Of(const std::string& field) {
+  static const std::vector<JointFileEntry> entries = Joint_File_Entries();
+  std::string base;
+  if (Last_Index(field, &base) < 0) base = field;
+  for (const JointFileEntry& e : entries)
+    if (e.name == base) return &e;
+  return nullptr;
+}
+
+// What the field table adds to the meaning: the range a whole number may
+// hold, the version that brought the field and what older files give it.
+std::string Table_Facts(const std::string& field) {
+  const JointFileEntry* e = Entry_Of(field);
+  if (!e) return std::string();
+  const JointFileField& f = *e->field;
+  std::string facts;
+  char text[120];
+  const bool whole = f.kind == JointFieldKind::Int || f.kind == JointFieldKind::RowInts;
+  if (whole && f.high != INT_MAX) {
+    std::snprintf(text, sizeof text, "; reader takes %d … %d%s", f.low, f.high, f.ends_only ? " (not between)" : "");
+    facts += text;
+  }
+  if (f.since > 0) {
+    const bool format = e->section->version == JointVersionKind::Format;
+    std::snprintf(text, sizeof text, "; from %s version %d", format ? "format" : "joint-block", f.since);
+    facts += text;
+    if (f.has_absent) {
+      std::snprintf(text, sizeof text, " (older files: %.15g)", f.absent);
+      facts += text;
+    }
+  }
+  return facts;
 }
 
 bool Is_Integer(const std::string& token) { return std::regex_match(token, std::regex("-?[0-9]+")); }
@@ -139,7 +179,8 @@ std::string Anchor(const std::string& caption) {
 
 const char* kIntro = R"(# The position file
 
-<!-- Written by tools/posdoc from the reader of the position file; do not edit.
+<!-- Written by tools/posdoc from the field table of the position file
+     (src/joint/jointlayout.cpp) and its reader; do not edit.
      After a change of the file layout: cmake --build build --target position_doc -->
 
 A position's input file `KEY_NN.INP` (`B001_01.INP` for `jointcalc B001 0 1 1`)
@@ -191,10 +232,13 @@ the field each value is read into (`s0.` is the right side, `s1.` the left
 side, `m.` the connection, `c.` the column), its value in the example, the
 value a new position writes, and what it means; "reader takes" gives the range
 the reader accepts where it checks one (the data check before the design
-refuses what cannot be designed and says why in the printout). Several values
-of one field on a line are written `name[first…last]`. The embedded records
-(a plate, a profile, a bolt ...) take several lines each; their lines are
-described after the table.
+refuses what cannot be designed and says why in the printout), and "from
+format version" or "from joint-block version" the first layout that holds the
+field: an older file gives it the value named, or else the value of a new
+record before any input (the reader's migrations may then set it from other
+fields). Several values of one field on a line are written
+`name[first…last]`. The embedded records (a plate, a profile, a bolt ...)
+take several lines each; their lines are described after the table.
 
 To try a change, work on a copy:
 
@@ -208,6 +252,24 @@ Status 1 means the refresh ran and the printout `B001_01.OLI` is written; the
 printout says whether the joint holds.
 
 )";
+
+// The fields only older layouts hold, from the field table: the reader
+// reads them from the files of their versions and keeps none of them in the
+// record (the migrations look at some).
+std::string Older_Fields() {
+  std::string doc =
+      "\n## Fields of older files\n\nThe reader also reads these from the files of their versions, in their place "
+      "among the fields above; the record keeps none of them.\n\n| field | versions | kind |\n|---|---|---|\n";
+  for (const JointFileEntry& e : Joint_File_Entries()) {
+    const JointFileField& f = *e.field;
+    if (f.until == JOINT_FIELD_WRITTEN || (e.section->name == std::string("member") && e.side == 1)) continue;
+    const bool format = e.section->version == JointVersionKind::Format;
+    const char* kind = f.kind == JointFieldKind::Int ? "whole number" : f.kind == JointFieldKind::Real ? "real" : "record";
+    doc += "| `" + e.name + "` | " + (format ? "format " : "joint-block ") + std::to_string(f.since) + " … " +
+           std::to_string(f.until) + " | " + kind + " |\n";
+  }
+  return doc;
+}
 
 const char* kAnnexBlock =
     "the national-annex set of the position: the key `ACTIV_NADNAME`, then the set's name between « » "
@@ -288,10 +350,11 @@ bool Posdoc_Document(const std::string& example, const std::string& new_position
       const PosdocRecord* rec = Posdoc_Find_Record(r.record);
       records_used.insert(r.record);
       meaning += ", see [" + rec->caption + "](#" + Anchor(rec->caption) + ")";
-    } else if (Is_Integer(r.tokens.front())) {
+    } else if (!Entry_Of(r.names.front()) && Is_Integer(r.tokens.front())) {
       std::string range = Reader_Range(example, tokens[r.first_token]);
       if (!range.empty()) meaning += "; reader takes " + range;
     }
+    meaning += Table_Facts(r.names.front());
     doc += "| " + Lines_Text(r) + " | `" + r.field + "` | " + shown + " | " + fresh + " | " + meaning + " |\n";
   }
 
@@ -302,6 +365,7 @@ bool Posdoc_Document(const std::string& example, const std::string& new_position
       for (const PosdocRecordPart& p : Posdoc_Find_Record(name)->parts)
         if (!p.nested.empty() && records_used.insert(p.nested).second) added = true;
   }
+  doc += Older_Fields();
   doc += "\n## The embedded records\n\nEach takes whole lines, in this order; a record inside another takes its own lines.\n";
   for (const PosdocRecord& rec : Posdoc_Records()) {
     if (!records_used.count(rec.name)) continue;
