@@ -210,6 +210,7 @@ struct Outcome {
   Part basic;
   bool has_table;
   RowGroupTable table;
+  int table_rows;  // the rows it has groups among (Row_Groups_Rows)
   bool resisted;
   Resisted full;
   Forces_Resisted by_forces[kForceOutcomes];
@@ -258,7 +259,7 @@ void Put_Part(const Part& p, JointData& work, SideResults& r) {
 void Put_Table(PreparedSide& p, int side, const Outcome& o) {
   if (!o.has_table) return;
   if (p.table_of == &o && p.table_changes == Row_Groups_Changes(side)) return;
-  Row_Groups_Put(side, &o.table);
+  Row_Groups_Put_Rows(side, &o.table, o.table_rows);
   p.table_of = &o;
   p.table_changes = Row_Groups_Changes(side);
 }
@@ -369,6 +370,7 @@ int Make(PreparedSide& p, const StageKey& key, const LooseInputs& loose, JointDa
   o.has_table = table != nullptr;
   if (table) {
     std::memcpy(static_cast<void*>(&o.table), table, sizeof o.table);
+    o.table_rows = Row_Groups_Rows(&o.table);
     p.table_of = &o;
     p.table_changes = Row_Groups_Changes(side);
   }
