@@ -197,8 +197,13 @@ int Row_Groups_Rows(const RowGroupTable* table) {
 
 void Row_Groups_Put_Rows(int side, const RowGroupTable* table, int rows) {
   if (side < 0 || side > 1 || !table) return;
-  if (rows < 0 || rows > RESULT_ROWS || g_rows[side] > rows) {
+  if (rows < 0 || rows > RESULT_ROWS) {
     Row_Groups_Put(side, table);
+    return;
+  }
+  if (g_rows[side] > rows) {
+    Row_Groups_Put(side, table);
+    g_rows[side] = rows;
     return;
   }
   // Beyond rows both tables hold zeros only.
