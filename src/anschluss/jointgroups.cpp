@@ -107,10 +107,12 @@ unsigned Content_Stamp(int side, unsigned rehash) {
 
 }  // namespace
 
+// No block matches the stamp 0, and a component is given a table only
+// after Row_Groups_Begin has emptied it: the groups an earlier run left are
+// never read, and clearing them here would only cost their bytes.
 void Row_Groups_Begin_Run(void) {
-  std::memset(static_cast<void*>(g_tables), 0, sizeof g_tables);
   for (int side = 0; side < 2; ++side) {
-    g_rows[side] = 0;
+    g_tables[side].stamp = 0;
     g_stale[side] = kAllLayers;
     g_cleared[side] = 0;
     Changed(side);

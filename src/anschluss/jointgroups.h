@@ -25,7 +25,7 @@ struct RowGroupTable {
   double l_eff[ROW_GROUP_LAYERS][RESULT_ROWS][RESULT_ROWS];
 };
 
-// A calculation run begins: the tables are emptied.
+// A calculation run begins: no block finds a table of an earlier one.
 void Row_Groups_Begin_Run(void);
 // The layer of component n, -1 for others.
 int Row_Group_Layer(int component);

@@ -738,6 +738,13 @@ TEST(RowGroupTables, StampFollowsTheContentNotTheHistory) {
   EXPECT_EQ(Row_Groups_Of(0, &other), nullptr);
   Row_Groups_Begin_Run();
   EXPECT_EQ(Row_Groups_Of(0, &first), nullptr);
+  EXPECT_EQ(Row_Groups_Of(1, &other), nullptr);
+  // A component of the new run is given an empty table.
+  ComponentResults fresh{};
+  const RowGroupTable* T = Row_Groups_For(0, &fresh);
+  ASSERT_NE(T, nullptr);
+  EXPECT_EQ(T->F[2][0][1], 0.0);
+  EXPECT_EQ(T->l_eff[2][0][1], 0.0);
 }
 
 }  // namespace
