@@ -1,8 +1,14 @@
 #include "anschluss/gkkeep.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "anschluss/gk02.h"
+#include "anschluss/gk07.h"
 #include "anschluss/gkcommon.h"
 #include "anschluss/gkdriver_parts.h"
 #include "anschluss/jointstiff.h"
+#include "core/constants.h"
 #include "core/runmode.h"
 #include "core/textutil.h"
 #include "joint/jointcheck.h"
@@ -15,6 +21,7 @@ namespace {
 unsigned run_number = 1;
 int runs_open = 0;
 bool keep_on = true;
+GkForceLimits limits;
 
 void Next_Run() {
   if (++run_number == 0) run_number = 1;
@@ -68,4 +75,22 @@ void Gk_Keep_Restore_Flags(const GkKeepState& s) {
   g_oli_failure_seen = s.failure_seen;
   g_ec3_condition_note_pending = s.condition_note;
   g_method_validity_note_pending = s.validity_note;
+}
+
+void Gk_Keep_Begin_Limits(void) { limits = GkForceLimits{}; }
+
+GkForceLimits Gk_Keep_Limits(void) { return limits; }
+
+// EN 1993-1-1 6.2.8(2): V_Ed enters component 7 only above 0.5 V_pl,Rd.
+void Gk_Keep_Observe(const Gk07Record& r) {
+  const double V_pl = std::fabs(r.V_Ed) > jc::kTol && r.V_pl_Rd > 0.0 ? r.V_pl_Rd : 0.0;
+  limits.V_pl_Rd = limits.shear_seen ? std::min(limits.V_pl_Rd, V_pl) : V_pl;
+  limits.shear_seen = true;
+}
+
+// EN 1993-1-8 6.2.6.2(2): sigma_com,Ed enters k_wc only above 0.7 f_y,wc.
+void Gk_Keep_Observe(const Gk02Record& r) {
+  const double limit = 0.7 * r.column_material.yield_strength;
+  limits.sigma_limit = limits.web_seen ? std::min(limits.sigma_limit, limit) : limit;
+  limits.web_seen = true;
 }

@@ -74,6 +74,28 @@ struct Gk07Record;
 bool Gk_Keep_Holds(const Gk07Record& in, const Gk07Record& out, const Gk07Record& now);
 void Gk_Keep_Take(Gk07Record& now, const Gk07Record& out);
 
+// The thresholds through which the steps since the last
+// Gk_Keep_Begin_Limits read the forces: the smallest V_pl,Rd of a
+// component 7 record (0 where one had no shear force, so none was formed),
+// and the smallest 0.7 f_y,wc of a component 2 record. A summary kept for
+// other forces holds for forces on the same side of every one of them.
+struct GkForceLimits {
+  bool shear_seen;
+  double V_pl_Rd;
+  bool web_seen;
+  double sigma_limit;
+};
+void Gk_Keep_Begin_Limits(void);
+GkForceLimits Gk_Keep_Limits(void);
+// Every step's record after it, taken or calculated: by default nothing.
+template <class R>
+void Gk_Keep_Observe(const R& r) {
+  (void)r;
+}
+struct Gk02Record;
+void Gk_Keep_Observe(const Gk02Record& r);
+void Gk_Keep_Observe(const Gk07Record& r);
+
 // What a preparation and calculation step answered.
 struct GkStepResult {
   int prepared;  // non-zero: the preparation refused the record
@@ -92,7 +114,11 @@ auto Gk_Kept_Step(int component, int detail, int info, bool with_document, R& r,
   static_assert(std::is_trivially_copyable_v<R>, "a kept record is copied byte by byte");
   static_assert(std::is_trivially_copyable_v<Result>, "a kept answer is copied byte by byte");
   const unsigned run = with_document ? 0u : Gk_Keep_Run();
-  if (run == 0) return step();
+  if (run == 0) {
+    const Result result = step();
+    Gk_Keep_Observe(r);
+    return result;
+  }
   struct Entry {
     unsigned run;
     int component;
@@ -122,6 +148,7 @@ auto Gk_Kept_Step(int component, int detail, int info, bool with_document, R& r,
     Gk_Keep_Take(r, e.out);
     Gk_Keep_Restore_Flags(e.after);
     probe = (i + 1) % kEntries;
+    Gk_Keep_Observe(r);
     return e.result;
   }
   Entry& e = kept[next];
@@ -138,5 +165,6 @@ auto Gk_Kept_Step(int component, int detail, int info, bool with_document, R& r,
   e.after = Gk_Keep_State();
   e.result = result;
   e.run = run;
+  Gk_Keep_Observe(r);
   return result;
 }

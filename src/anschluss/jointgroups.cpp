@@ -1,6 +1,7 @@
 #include "anschluss/jointgroups.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -10,6 +11,9 @@ namespace {
 RowGroupTable g_tables[2];
 // Counts every change of a side's table.
 unsigned g_changes[2];
+// Rows of a side's table beyond which it holds no group: known after a put
+// or an emptying, all of them once a component was given the table to write.
+int g_rows[2] = {RESULT_ROWS, RESULT_ROWS};
 
 void Changed(int side) { ++g_changes[side]; }
 
@@ -103,9 +107,12 @@ unsigned Content_Stamp(int side, unsigned rehash) {
 
 }  // namespace
 
+// No block matches the stamp 0, and a component is given a table only
+// after Row_Groups_Begin has emptied it: the groups an earlier run left are
+// never read, and clearing them here would only cost their bytes.
 void Row_Groups_Begin_Run(void) {
-  std::memset(static_cast<void*>(g_tables), 0, sizeof g_tables);
   for (int side = 0; side < 2; ++side) {
+    g_tables[side].stamp = 0;
     g_stale[side] = kAllLayers;
     g_cleared[side] = 0;
     Changed(side);
@@ -126,6 +133,7 @@ RowGroupTable* Row_Groups_Begin(int side, ComponentResults* C) {
   if (side < 0 || side > 1 || !C) return nullptr;
   RowGroupTable* t = &g_tables[side];
   std::memset(static_cast<void*>(t), 0, sizeof *t);
+  g_rows[side] = RESULT_ROWS;
   std::fill(g_layer_hash[side], g_layer_hash[side] + ROW_GROUP_LAYERS, Empty_Layer_Hash());
   g_stale[side] = 0;
   g_cleared[side] = 0;
@@ -153,6 +161,7 @@ RowGroupTable* Row_Groups_For(int side, ComponentResults* C) {
   if (side < 0 || side > 1 || !C) return nullptr;
   // The component writes into the table it gets.
   if (Row_Groups_Of(side, C)) {
+    g_rows[side] = RESULT_ROWS;
     Changed(side);
     return &g_tables[side];
   }
@@ -164,6 +173,50 @@ unsigned Row_Groups_Changes(int side) { return side == 0 || side == 1 ? g_change
 void Row_Groups_Put(int side, const RowGroupTable* table) {
   if (side < 0 || side > 1 || !table) return;
   std::memcpy(static_cast<void*>(&g_tables[side]), table, sizeof *table);
+  g_rows[side] = RESULT_ROWS;
+  g_stale[side] = kAllLayers;
+  g_cleared[side] = 0;
+  Changed(side);
+}
+
+namespace {
+
+// A table is copied and stamped by its bytes: -0.0 is not a zero there.
+bool Nonzero_Bytes(double v) { return std::bit_cast<std::uint64_t>(v) != 0u; }
+
+}  // namespace
+
+int Row_Groups_Rows(const RowGroupTable* table) {
+  if (!table) return 0;
+  int rows = 0;
+  for (int layer = 0; layer < ROW_GROUP_LAYERS; ++layer)
+    for (int a = 0; a < RESULT_ROWS; ++a)
+      for (int b = 0; b < RESULT_ROWS; ++b)
+        if (Nonzero_Bytes(table->F[layer][a][b]) || Nonzero_Bytes(table->l_eff[layer][a][b]))
+          rows = std::max(rows, std::max(a, b) + 1);
+  return rows;
+}
+
+void Row_Groups_Put_Rows(int side, const RowGroupTable* table, int rows) {
+  if (side < 0 || side > 1 || !table) return;
+  if (rows < 0 || rows > RESULT_ROWS) {
+    Row_Groups_Put(side, table);
+    return;
+  }
+  if (g_rows[side] > rows) {
+    Row_Groups_Put(side, table);
+    g_rows[side] = rows;
+    return;
+  }
+  // Beyond rows both tables hold zeros only.
+  RowGroupTable& t = g_tables[side];
+  t.stamp = table->stamp;
+  for (int layer = 0; layer < ROW_GROUP_LAYERS; ++layer)
+    for (int a = 0; a < rows; ++a) {
+      std::copy(table->F[layer][a], table->F[layer][a] + rows, t.F[layer][a]);
+      std::copy(table->l_eff[layer][a], table->l_eff[layer][a] + rows, t.l_eff[layer][a]);
+    }
+  g_rows[side] = rows;
   g_stale[side] = kAllLayers;
   g_cleared[side] = 0;
   Changed(side);

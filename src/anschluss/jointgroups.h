@@ -25,7 +25,7 @@ struct RowGroupTable {
   double l_eff[ROW_GROUP_LAYERS][RESULT_ROWS][RESULT_ROWS];
 };
 
-// A calculation run begins: the tables are emptied.
+// A calculation run begins: no block finds a table of an earlier one.
 void Row_Groups_Begin_Run(void);
 // The layer of component n, -1 for others.
 int Row_Group_Layer(int component);
@@ -48,6 +48,13 @@ unsigned Row_Groups_Changes(int side);
 // The table of side becomes a copy of table, one kept from an earlier
 // calculation of the side: a block with its stamp finds it again.
 void Row_Groups_Put(int side, const RowGroupTable* table);
+// The count of leading rows outside of which every group of table is 0 in
+// every layer: a table with groups only among rows 0 .. rows-1.
+int Row_Groups_Rows(const RowGroupTable* table);
+// Row_Groups_Put of a table with groups only among its first rows
+// (Row_Groups_Rows): only those are copied where the side's table is known
+// to hold none beyond them either.
+void Row_Groups_Put_Rows(int side, const RowGroupTable* table, int rows);
 // Empties one layer.
 void Row_Groups_Clear_Layer(RowGroupTable* table, int layer);
 // Rows a..b (a < b) of F carry together at most G: what they carry above G

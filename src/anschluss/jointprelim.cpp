@@ -279,30 +279,51 @@ void Joint_Preliminary_Values(const ConnectionModel* m, int side, int n, Combina
   if (needs & GK_NEEDS_BEAM_CLASS) Beam_Values(needs, r, additional_checks, gamma_M0, doc, detail);
 }
 
-int Joint_Component_Force_Inputs(const ConnectionModel* m, int side, int n, const SideResults* r, double gamma_M0,
-                                 double* values) {
+namespace {
+
+// The force inputs of component n and, where reads is given, how each is read.
+int Force_Inputs(const ConnectionModel* m, int side, int n, const SideResults* r, double gamma_M0, double* values,
+                 unsigned char* reads) {
   if (!m || !r || !values || side < 0 || side > 1) return 0;
   int count = 0;
+  auto add = [&](double v, unsigned char read) {
+    if (reads) reads[count] = read;
+    values[count++] = v;
+  };
   const unsigned needs = Needs(n);
   if (Carried_By_Diagonals(m, needs)) return 0;
-  if (needs & GK_NEEDS_BETA) values[count++] = Beta_Of(m, side, r);
+  if (needs & GK_NEEDS_BETA) add(Beta_Of(m, side, r), JOINT_READ_EXACT);
   if (needs & GK_NEEDS_COLUMN_WEB_STRESS) {
     const double sigma = Column_Web_Sigma(m, r);
-    values[count++] = sigma <= kTol ? 0.0 : sigma;
+    add(sigma <= kTol ? 0.0 : sigma, JOINT_READ_WEB_STRESS);
   }
   if (needs & GK_NEEDS_BEAM_WEB_STRESS) {
     const double sigma = Beam_Web_Sigma(r);
-    values[count++] = sigma <= kTol ? 0.0 : sigma;
+    add(sigma <= kTol ? 0.0 : sigma, JOINT_READ_EXACT);
   }
-  if (needs & GK_NEEDS_BEAM_CLASS) values[count++] = Beam_Class(needs, r, gamma_M0, nullptr, 0);
-  if (needs & GK_NEEDS_BEAM_SHEAR) values[count++] = Beam_Shear(r);
+  if (needs & GK_NEEDS_BEAM_CLASS) add(Beam_Class(needs, r, gamma_M0, nullptr, 0), JOINT_READ_EXACT);
+  // The haunched beam's component reads the shear force beyond rho.
+  if (needs & GK_NEEDS_BEAM_SHEAR)
+    add(Beam_Shear(r), needs & GK_NEEDS_SECTION_CLASS ? JOINT_READ_EXACT : JOINT_READ_SHEAR);
   // The bearing of the rows takes the sense of the shear force, the
   // thermal layer the forces themselves.
-  if (needs & GK_NEEDS_SHEAR_SENSE) values[count++] = r->V_d > kTol ? 1.0 : r->V_d < -kTol ? -1.0 : 0.0;
+  if (needs & GK_NEEDS_SHEAR_SENSE) add(r->V_d > kTol ? 1.0 : r->V_d < -kTol ? -1.0 : 0.0, JOINT_READ_EXACT);
   if (needs & GK_NEEDS_FORCES) {
-    values[count++] = r->N_d;
-    values[count++] = r->M_d;
-    values[count++] = r->V_d;
+    add(r->N_d, JOINT_READ_EXACT);
+    add(r->M_d, JOINT_READ_EXACT);
+    add(r->V_d, JOINT_READ_EXACT);
   }
   return count;
+}
+
+}  // namespace
+
+int Joint_Component_Force_Inputs(const ConnectionModel* m, int side, int n, const SideResults* r, double gamma_M0,
+                                 double* values) {
+  return Force_Inputs(m, side, n, r, gamma_M0, values, nullptr);
+}
+
+int Joint_Component_Force_Reads(const ConnectionModel* m, int side, int n, const SideResults* r, double gamma_M0,
+                                double* values, unsigned char* reads) {
+  return reads ? Force_Inputs(m, side, n, r, gamma_M0, values, reads) : 0;
 }

@@ -29,3 +29,12 @@ void Joint_Preliminary_Values(const ConnectionModel* model, int side, int n, Com
 inline constexpr int JOINT_FORCE_INPUTS = 5;
 int Joint_Component_Force_Inputs(const ConnectionModel* model, int side, int n, const SideResults* results,
                                  double gamma_M0, double* values);
+
+// The same values and how a kept summary compares each (reads): exactly, or
+// through the one threshold the component reads it by: the column web's
+// stress by 0.7 f_y,wc for k_wc (component 2, EN 1993-1-8 6.2.6.2(2)), the
+// beam's shear force by 0.5 V_pl,Rd for rho (component 7, EN 1993-1-1
+// 6.2.8(2)). The value given is the one the component results take.
+enum : unsigned char { JOINT_READ_EXACT, JOINT_READ_WEB_STRESS, JOINT_READ_SHEAR };
+int Joint_Component_Force_Reads(const ConnectionModel* model, int side, int n, const SideResults* results,
+                                double gamma_M0, double* values, unsigned char* reads);

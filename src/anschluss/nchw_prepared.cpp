@@ -9,6 +9,7 @@
 #include "anschluss/jointprelim.h"
 #include "anschluss/jointresist.h"
 #include "anschluss/jointsum.h"
+#include "core/constants.h"
 #include "core/jc_assert.h"
 
 namespace {
@@ -66,6 +67,15 @@ struct StageKey {
 };
 static_assert(std::is_trivially_copyable_v<StageKey>);
 
+// The force inputs a component reads through a threshold (JOINT_READ_*
+// other than exact): beside the key, which holds 0 in their place, since
+// a kept summary holds for every value on the same side of the threshold.
+struct LooseInputs {
+  int count;
+  double value[kComponents];
+  unsigned char read[kComponents];
+};
+
 // What the summary's list of components depends on besides the run's
 // settings: the model (its orientation), the loading case, the rows in
 // tension, the component mask and the weld check in force.
@@ -93,9 +103,29 @@ const ComponentList& List_Of(ComponentList& list, const JointData& work, int sid
   return list;
 }
 
-StageKey Key_Of(const JointData& work, int side, const CombinationResults& block, ComponentList& list) {
+// The force inputs of component n into the key, and those read through a
+// threshold into loose.
+void Add_Force_Inputs(const JointData& work, int side, int n, const SideResults& r, StageKey& k, LooseInputs& loose) {
+  double* values = k.forces + k.force_count;
+  unsigned char reads[JOINT_FORCE_INPUTS];
+  const int count =
+      Joint_Component_Force_Reads(&work.model, side, n, &r, work.partial_factors.gamma_M0, values, reads);
+  for (int i = 0; i < count; ++i) {
+    if (reads[i] == JOINT_READ_EXACT) continue;
+    if (loose.count < kComponents) {
+      loose.value[loose.count] = values[i];
+      loose.read[loose.count++] = reads[i];
+      values[i] = 0.0;
+    }
+  }
+  k.force_count += count;
+}
+
+StageKey Key_Of(const JointData& work, int side, const CombinationResults& block, ComponentList& list,
+                LooseInputs& loose) {
   StageKey k;
   std::memset(static_cast<void*>(&k), 0, sizeof k);
+  loose.count = 0;
   const SideResults& r = block.side[side];
   const ConnectionModel& m = work.model;
   for (int s = 0; s < 2; ++s) k.turned[s] = block.side[s].turned;
@@ -121,9 +151,7 @@ StageKey Key_Of(const JointData& work, int side, const CombinationResults& block
   const ComponentList& listed = List_Of(list, work, side, r);
   k.component_count = listed.count;
   std::copy(listed.components, listed.components + listed.count, k.components);
-  for (int i = 0; i < k.component_count; ++i)
-    k.force_count += Joint_Component_Force_Inputs(&m, side, k.components[i], &r, work.partial_factors.gamma_M0,
-                                                  k.forces + k.force_count);
+  for (int i = 0; i < k.component_count; ++i) Add_Force_Inputs(work, side, k.components[i], r, k, loose);
   k.mnv_live = m.side[side].side_kind == SIDE_END_PLATE && m.mnv_interaction;
   return k;
 }
@@ -177,9 +205,12 @@ struct Forces_Resisted {
 struct Outcome {
   bool valid;
   StageKey key;
+  LooseInputs loose;
+  GkForceLimits limits;  // of the components' steps
   Part basic;
   bool has_table;
   RowGroupTable table;
+  int table_rows;  // the rows it has groups among (Row_Groups_Rows)
   bool resisted;
   Resisted full;
   Forces_Resisted by_forces[kForceOutcomes];
@@ -228,14 +259,42 @@ void Put_Part(const Part& p, JointData& work, SideResults& r) {
 void Put_Table(PreparedSide& p, int side, const Outcome& o) {
   if (!o.has_table) return;
   if (p.table_of == &o && p.table_changes == Row_Groups_Changes(side)) return;
-  Row_Groups_Put(side, &o.table);
+  Row_Groups_Put_Rows(side, &o.table, o.table_rows);
   p.table_of = &o;
   p.table_changes = Row_Groups_Changes(side);
 }
 
-Outcome* Find(PreparedSide& p, const StageKey& key) {
+// Whether force input a, as an outcome's steps read it (l), gives what b
+// gives: the same value, or one on the same side of the threshold.
+bool Same_Reading(double a, double b, unsigned char read, const GkForceLimits& l) {
+  if (std::memcmp(&a, &b, sizeof a) == 0) return true;
+  if (read == JOINT_READ_WEB_STRESS) return l.web_seen && !(a > l.sigma_limit) && !(b > l.sigma_limit);
+  if (read != JOINT_READ_SHEAR || !l.shear_seen || !(l.V_pl_Rd > 0.0)) return false;
+  // No shear force is read as none (rho 0) but forms no V_pl,Rd either.
+  auto unreduced = [&l](double V) { return V > jc::kTol && !(2.0 * V / l.V_pl_Rd > 1.0 + jc::kTol); };
+  return unreduced(a) && unreduced(b);
+}
+
+bool Loose_Holds(const Outcome& o, const LooseInputs& now) {
+  if (o.loose.count != now.count) return false;
+  for (int i = 0; i < now.count; ++i)
+    if (o.loose.read[i] != now.read[i] || !Same_Reading(o.loose.value[i], now.value[i], now.read[i], o.limits))
+      return false;
+  return true;
+}
+
+// The present combination's own values of the inputs read through a
+// threshold, in place of the kept outcome's.
+void Put_Loose(const LooseInputs& loose, ComponentResults& c) {
+  for (int i = 0; i < loose.count; ++i) {
+    if (loose.read[i] == JOINT_READ_WEB_STRESS) c.sigma_com_Ed_column = loose.value[i];
+    if (loose.read[i] == JOINT_READ_SHEAR) c.V_Ed_beam = loose.value[i];
+  }
+}
+
+Outcome* Find(PreparedSide& p, const StageKey& key, const LooseInputs& loose) {
   for (Outcome& o : p.outcomes)
-    if (o.valid && std::memcmp(&o.key, &key, sizeof key) == 0) return &o;
+    if (o.valid && std::memcmp(&o.key, &key, sizeof key) == 0 && Loose_Holds(o, loose)) return &o;
   return nullptr;
 }
 
@@ -276,32 +335,42 @@ int Resist_By_Forces(Outcome& o, JointData* work, int side, CombinationResults* 
   return status;
 }
 
-int Take(PreparedSide& p, Outcome& o, JointData* work, int side, CombinationResults* block, OliDoc* doc,
-         int detail) {
+int Take(PreparedSide& p, Outcome& o, const LooseInputs& loose, JointData* work, int side, CombinationResults* block,
+         OliDoc* doc, int detail) {
   SideResults& r = block->side[side];
   Put_Table(p, side, o);
-  if (o.resisted && !o.key.mnv_live) return Put_Resisted(o.full, *work, r);
-  Put_Part(o.basic, *work, r);
-  if (o.basic.status != SUMMARY_RESISTANCES) return o.basic.status;
-  return Resist_By_Forces(o, work, side, block, doc, detail);
+  int status = o.basic.status;
+  if (o.resisted && !o.key.mnv_live) {
+    status = Put_Resisted(o.full, *work, r);
+  } else {
+    Put_Part(o.basic, *work, r);
+    Put_Loose(loose, r.components);
+    if (status == SUMMARY_RESISTANCES) status = Resist_By_Forces(o, work, side, block, doc, detail);
+  }
+  Put_Loose(loose, r.components);
+  return status;
 }
 
-int Make(PreparedSide& p, const StageKey& key, JointData* work, int side, CombinationResults* block, OliDoc* doc,
-         int detail, int sketches, int intermediate, int message_box) {
+int Make(PreparedSide& p, const StageKey& key, const LooseInputs& loose, JointData* work, int side,
+         CombinationResults* block, OliDoc* doc, int detail, int sketches, int intermediate, int message_box) {
   Outcome& o = p.outcomes[p.next];
   p.next = (p.next + 1) % kOutcomes;
   if (p.table_of == &o) p.table_of = nullptr;
   o.valid = false;
   o.key = key;
+  o.loose = loose;
   for (Forces_Resisted& f : o.by_forces) f.valid = false;
   o.next_forces = 0;
   SideResults& r = block->side[side];
+  Gk_Keep_Begin_Limits();
   int status = Joint_Summarise_Basic_Components(work, side, block, doc, detail, sketches, intermediate, message_box);
+  o.limits = Gk_Keep_Limits();
   o.basic = Part_Of(*work, r, status);
   const RowGroupTable* table = Row_Groups_Of(side, &r.components);
   o.has_table = table != nullptr;
   if (table) {
     std::memcpy(static_cast<void*>(&o.table), table, sizeof o.table);
+    o.table_rows = Row_Groups_Rows(&o.table);
     p.table_of = &o;
     p.table_changes = Row_Groups_Changes(side);
   }
@@ -340,11 +409,12 @@ int Nchw_Summarise_Prepared(JointData* work, int side, CombinationResults* block
   PreparedSide& p = s_sides[side];
   if (p.new_in_a_row >= kNewInARow)
     return Joint_Summarise_Components(work, side, block, doc, detail, sketches, intermediate, message_box);
-  const StageKey key = Key_Of(*work, side, *block, p.list);
-  if (Outcome* o = Find(p, key)) {
+  LooseInputs loose;
+  const StageKey key = Key_Of(*work, side, *block, p.list, loose);
+  if (Outcome* o = Find(p, key, loose)) {
     p.new_in_a_row = 0;
-    return Take(p, *o, work, side, block, doc, detail);
+    return Take(p, *o, loose, work, side, block, doc, detail);
   }
   ++p.new_in_a_row;
-  return Make(p, key, work, side, block, doc, detail, sketches, intermediate, message_box);
+  return Make(p, key, loose, work, side, block, doc, detail, sketches, intermediate, message_box);
 }

@@ -267,4 +267,39 @@ TEST_F(Preliminary, ForceInputsAreThePreliminaryValues) {
   EXPECT_EQ(Joint_Component_Force_Inputs(nullptr, 0, 1, r, 1.0, v), 0);
 }
 
+// The same values with how a kept summary compares them: component 2's
+// column-web stress through k_wc, component 7's shear force through rho,
+// everything else (the haunched beam's shear force among it) exactly.
+TEST_F(Preliminary, ForceReadsNameTheThresholdOfEachValue) {
+  Profile_Validate(&r->member.beam_profile, nullptr, 0, "");
+  Profile_Validate(&r->member.connection_section, nullptr, 0, "");
+  r->M_j1 = 100e6;
+  r->N_c = 500e3;
+  r->N_vd = 200e3;
+  r->M_vd = 60e6;
+  r->N_d = 150e3;
+  r->M_d = 90e6;
+  r->V_d = -40e3;
+  struct Case {
+    int n;
+    std::vector<unsigned char> reads;
+  };
+  const Case cases[] = {
+      {1, {JOINT_READ_EXACT}},
+      {2, {JOINT_READ_EXACT, JOINT_READ_WEB_STRESS}},
+      {7, {JOINT_READ_EXACT, JOINT_READ_SHEAR}},
+      {20, {JOINT_READ_EXACT, JOINT_READ_EXACT, JOINT_READ_EXACT}},
+      {15, {JOINT_READ_EXACT, JOINT_READ_EXACT, JOINT_READ_EXACT}},
+      {4, {}},
+  };
+  for (const Case& c : cases) {
+    double v[JOINT_FORCE_INPUTS] = {}, w[JOINT_FORCE_INPUTS] = {};
+    unsigned char reads[JOINT_FORCE_INPUTS] = {};
+    const int count = Joint_Component_Force_Reads(m, 0, c.n, r, 1.0, v, reads);
+    ASSERT_EQ(count, Joint_Component_Force_Inputs(m, 0, c.n, r, 1.0, w)) << c.n;
+    EXPECT_EQ(std::vector<double>(v, v + count), std::vector<double>(w, w + count)) << c.n;
+    EXPECT_EQ(std::vector<unsigned char>(reads, reads + count), c.reads) << c.n;
+  }
+}
+
 }  // namespace

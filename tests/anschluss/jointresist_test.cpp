@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -365,6 +366,42 @@ TEST(RowGroupTables, StampIsTheContentHoweverHashed) {
   }
 }
 
+// A table put by its first rows is byte for byte the table put whole,
+// whatever the side's table held before: one of few rows after a put of
+// one of fewer, after one of more (copied whole), after a component wrote
+// the table; -0.0 counts as a value. Its block finds it.
+TEST(RowGroupTables, PutByItsRowsIsThePutOfTheWholeTable) {
+  auto table = [](int last, double F) {
+    RowGroupTable t = {};
+    t.stamp = 70u + unsigned(last);
+    t.F[0][0][last] = F;
+    t.l_eff[2][last][last] = -0.0;
+    t.F[3][1][1] = 1024.0;
+    return t;
+  };
+  const RowGroupTable few = table(2, 250e3), fewer = table(1, 90e3), more = table(9, 120e3);
+  EXPECT_EQ(Row_Groups_Rows(&few), 3);
+  EXPECT_EQ(Row_Groups_Rows(&more), 10);
+  EXPECT_EQ(Row_Groups_Rows(nullptr), 0);
+  for (const RowGroupTable* before : {&fewer, &more, static_cast<const RowGroupTable*>(nullptr)}) {
+    Row_Groups_Begin_Run();
+    ComponentResults C = {};
+    if (before) {
+      Row_Groups_Put_Rows(0, before, Row_Groups_Rows(before));
+    } else {
+      RowGroupTable* w = Row_Groups_Begin(0, &C);
+      w->F[1][12][13] = 5.0;
+      Row_Groups_Seal(0, &C);
+    }
+    Row_Groups_Put_Rows(0, &few, Row_Groups_Rows(&few));
+    ComponentResults kept = {};
+    kept.row_groups = few.stamp;
+    const RowGroupTable* t = Row_Groups_Of(0, &kept);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(std::memcmp(t, &few, sizeof few), 0) << (before == &fewer ? "fewer" : before ? "more" : "written");
+  }
+}
+
 // A table kept from a calculation and put back is the one its block
 // finds; every way a table changes counts, reading it does not.
 TEST(RowGroupTables, PutBackAndCounted) {
@@ -701,6 +738,13 @@ TEST(RowGroupTables, StampFollowsTheContentNotTheHistory) {
   EXPECT_EQ(Row_Groups_Of(0, &other), nullptr);
   Row_Groups_Begin_Run();
   EXPECT_EQ(Row_Groups_Of(0, &first), nullptr);
+  EXPECT_EQ(Row_Groups_Of(1, &other), nullptr);
+  // A component of the new run is given an empty table.
+  ComponentResults fresh{};
+  const RowGroupTable* T = Row_Groups_For(0, &fresh);
+  ASSERT_NE(T, nullptr);
+  EXPECT_EQ(T->F[2][0][1], 0.0);
+  EXPECT_EQ(T->l_eff[2][0][1], 0.0);
 }
 
 }  // namespace

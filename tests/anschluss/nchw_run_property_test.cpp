@@ -80,12 +80,32 @@ void Shear_Varies(JointData* j) {
   Beam_Column_Loads(j, nmv);
 }
 
+// Forces on both sides of the thresholds a kept summary reads them by: the
+// beam's shear force below and above 0.5 V_pl,Rd (EN 1993-1-1 6.2.8(2)),
+// the column web's stress below and above 0.7 f_y,wc (EN 1993-1-8
+// 6.2.6.2(2)), each new in every combination, and the first ones again.
+// (N, M, V) of the beam and M of the lower column, with its N 600 kN.
+void Across_Thresholds(JointData* j) {
+  std::vector<std::vector<double>> nmvm;
+  for (int k = 0; k < 6; ++k) nmvm.push_back({0, 40.0 + 5.0 * k, 20.0 + 7.0 * k, 20.0 + 4.0 * k});
+  for (int k = 0; k < 6; ++k) nmvm.push_back({0, 60.0 + 3.0 * k, 280.0 + 25.0 * k, 30.0 + 5.0 * k});
+  for (int k = 0; k < 6; ++k) nmvm.push_back({0, 50.0 + 2.0 * k, 35.0 + 4.0 * k, 150.0 + 20.0 * k});
+  for (int k = 0; k < 6; ++k) nmvm.push_back({0, 45.0 + 4.0 * k, 300.0 + 20.0 * k, 160.0 + 15.0 * k});
+  for (int k : {0, 6, 12, 18, 1}) nmvm.push_back(nmvm[size_t(k)]);
+  Beam_Column_Loads(j, nmvm);
+  for (size_t i = 0; i < nmvm.size(); ++i) {
+    j->loads.at_cut_system_axes[i].values[6] = 600e3;
+    j->loads.at_cut_system_axes[i].values[7] = nmvm[i][3] * 1e6;
+  }
+}
+
 std::vector<RunPosition> Positions() {
   std::vector<RunPosition> all(std::begin(runtest::kRunPositions), std::end(runtest::kRunPositions));
   all.push_back({"axial-forces", 153, Axial_Forces});
   all.push_back({"two-sided", 153, Two_Sided});
   all.push_back({"both-signs", 153, Both_Signs});
   all.push_back({"shear-varies", 153, Shear_Varies});
+  all.push_back({"across-thresholds", 153, Across_Thresholds});
   return all;
 }
 
