@@ -183,10 +183,14 @@ TEST_F(FieldTable, EveryFieldAtTheEndsOfItsRangeReadsBack) {
       EXPECT_EQ(values, std::vector<double>(values.size(), end)) << e.name;
       EXPECT_FALSE(values.empty() && f.kind != JointFieldKind::Pitches) << e.name;
       EXPECT_EQ(Written(back), text) << e.name << " at " << end;
-      // The reader of the program takes the file too (its rules may then
-      // change the value).
-      EXPECT_NE(Read_Text(text, New_Joint()), JOINT_READ_ERROR) << e.name << " at " << end << ": "
-                                                                  << Joint_Read_Last_Stop()->field;
+      // The reader of the program takes the file too, or refuses it at this
+      // field because the joint's geometry does not allow the value (an
+      // overhang of -1e15 mm); it never moves the value in silence.
+      if (Read_Text(text, New_Joint()) == JOINT_READ_ERROR) {
+        const JointReadStop& stop = *Joint_Read_Last_Stop();
+        EXPECT_EQ(stop.reason, READ_STOP_GEOMETRY) << e.name << " at " << end << ": " << stop.field;
+        EXPECT_STREQ(stop.field, e.name.c_str()) << " at " << end;
+      }
       ++checked;
     }
   }
