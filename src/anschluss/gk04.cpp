@@ -661,6 +661,9 @@ int Gk04_Calc_Resistance(Gk04Record* r, OliDoc* report, int detail) {
   // Single rows (EN 1993-1-8 Tables 6.4 and 6.5).
   Gk_Plate_Single_Rows_Heading(report, detail);
   int first_computed = -1;
+  // A row that fails ends the loop first, so that its indent block is closed
+  // before finish() puts the indent back.
+  bool failed = false;
   for (int i = 0; i < c.n; ++i) {
     if (r->row_bolts[i] <= 0) continue;
     if (first_computed < 0) first_computed = i;
@@ -695,16 +698,23 @@ int Gk04_Calc_Resistance(Gk04Record* r, OliDoc* report, int detail) {
     if (!inner && beside && (e_1 < kTol || r->e_st < kTol)) inner = true;
     // m of the row (Figure 6.8).
     double m = 0.0;
-    if (!Gk_Plate_Row_M(c.Side(), e, w2, report, detail, &m)) return finish(1);
+    if (!Gk_Plate_Row_M(c.Side(), e, w2, report, detail, &m)) {
+      failed = true;
+      break;
+    }
     r->m[i] = m;
     Gk_Plate_Place_Row(&c.t, c.b_fc, e, m, e_1, inner, beside, m2, r->distance_check);
     if (beside) c.t.b_st = c.b_fc;
     // Effective lengths and the resistance of the three modes (Table 6.2).
-    if (Gk_Tstub_Single_Row(&c.t, TSTUB_COLUMN_FLANGE, c.d_p, c.b_fc, c.b_ep, report, detail, &r->l_eff_min[i])) return finish(1);
+    if (Gk_Tstub_Single_Row(&c.t, TSTUB_COLUMN_FLANGE, c.d_p, c.b_fc, c.b_ep, report, detail, &r->l_eff_min[i])) {
+      failed = true;
+      break;
+    }
     r->F_t_fc_Rd[i] = c.t.F_T_Rd;
     r->l_eff[i] = c.t.l_eff;
     r->delta_F[i] = c.t.delta_F;
   }
+  if (failed) return finish(1);
 
   keep_singles();
 

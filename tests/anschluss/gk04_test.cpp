@@ -171,6 +171,23 @@ TEST_F(Gk04Test, BoltedSingleRow) {
   EXPECT_DOUBLE_EQ(silent.F_t_fc_Rd[0], r.F_t_fc_Rd[0]);
 }
 
+// A row whose bolt axis lies beyond the root radius (e_2s = 120: m =
+// 116.8 - 120 = -3.2 mm < 0, Figure 6.8) cannot be computed; the printout's
+// indent must come back as it was, whether the row's heading indented it.
+TEST_F(Gk04Test, RowWithoutTstubKeepsTheIndent) {
+  for (int detail : {0, 1, 2}) {
+    Gk04Record r = Bolted(2);
+    r.pitches[0] = 90.0;
+    DocCapture input;
+    ASSERT_EQ(Gk04_Prepare_Input(&r, input.f, 0, 0), 0) << Printable(input.Bytes());
+    r.e_2s = 120.0;
+    const double before = Oli_Para_Get_Left_Indent();
+    DocCapture d;
+    EXPECT_EQ(Gk04_Calc_Resistance(&r, d.f, detail), 1) << detail;
+    EXPECT_NEAR(Oli_Para_Get_Left_Indent(), before, 1e-12) << "detail " << detail << Printable(d.Bytes());
+  }
+}
+
 // The HEB 240 S355 column flange row (t_w 10, r 21, t_f 17, b 240) at e_2s
 // = 70: m = 0.5·(240 - 10) - 0.8·21 - 70 = 28.2 mm (Figure 6.8), l_eff,1 =
 // 2πm = 177.19, l_eff,2 = 4m + 1.25e = 200.30 mm (Table 6.4), L_b* = 55.50 mm.
