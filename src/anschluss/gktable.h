@@ -5,9 +5,10 @@
 // driver's section and its record's operations, the check's resistance and
 // force with their labels, the values it needs computed beforehand, its box
 // on the settings page, what it gives the M-N-V programme, its stiffness
-// coefficient and where that is a spring of a bolt row. The driver, the
-// summary, the selection check, the checks, the settings page, the names,
-// the M-N-V set-up and the stiffness loop over these rows; a new component
+// coefficient and where that is a spring of a bolt row, and what it gives
+// the assembly of the resistances. The driver, the summary, the selection
+// check, the checks, the settings page, the names, the M-N-V set-up, the
+// stiffness and the assembly loop over these rows; a new component
 // is one row and its own module (Gk_Register_Component adds a row at run
 // time).
 

@@ -673,7 +673,7 @@ void Welded_Side(Ctx& c, double z) {
   if (gov) c.governing |= Bit(gov);
   if (c.steps || (c.doc && c.detail >= 1)) {
     Oli_Write_Text(c.doc, "%s╬HTragfähigkeit\n", P());
-    // The first is named even where the side did not compute it.
+    // The first is named always, the others where the side computed them.
     const unsigned side_bit = Side_Bit(c);
     bool first = true;
     const std::string list = Numbers([&](const GkComponent& row) {
