@@ -151,7 +151,8 @@ struct GkAssemblyFacts {
   double (*flange_tension)(const SideResults& s, bool cleat);
   unsigned flange_tension_on;
   // F_c,Rd at the lower or the upper flange (6.2.7.2(7)) and its symbol, on
-  // the sides of compression_on (GK_ON_*).
+  // the sides of compression_on (GK_ON_*); taken in the order of the check
+  // with partial forces.
   double (*compression)(const SideResults& s, bool lower);
   const char* compression_symbol;
   unsigned compression_on;

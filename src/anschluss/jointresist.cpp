@@ -366,12 +366,17 @@ struct Compression {
 };
 
 // The compression resistances of the side in the order of the check with
-// partial forces; with lower they are the values at the lower flange.
+// partial forces, a row without a place there last; with lower they are
+// the values at the lower flange.
 Compression Compression_Values(const Ctx& c, bool lower) {
   Compression v{};
   const unsigned side_bit = Side_Bit(c);
   int order[kMostComponents];
-  const int count = Gk_Check_Order(order, kMostComponents);
+  int count = Gk_Check_Order(order, kMostComponents);
+  size_t rows = 0;
+  const GkComponent* table = Gk_Components(&rows);
+  for (size_t j = 0; j < rows && count < kMostComponents; ++j)
+    if (table[j].check_order == 0) order[count++] = table[j].n;
   for (int j = 0; j < count; ++j) {
     const GkComponent* row = Gk_Component(order[j]);
     if (!row || !Gives_Compression(*row) || !(Facts(*row)->compression_on & side_bit)) continue;

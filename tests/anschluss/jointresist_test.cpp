@@ -155,6 +155,12 @@ TEST_F(Assembly, ARowsFactsAloneMakeAComponentTakePart) {
   EXPECT_NE(t.find("maßgebende Grundkomponenten: 3, 4, 5, 8, 22\n"), std::string::npos) << t;
   EXPECT_NE(t.find("╬tGk 22:╬túF╬\\tr,Rd╬r = F╬\\c,p,Rd╬r - ▓F╬\\tr,Rd╬r = 120.0 kN"), std::string::npos) << t;
   EXPECT_NE(t.find("Mögliches Versagen durch Grundkomponente 5, 22\n"), std::string::npos) << t;
+  // Without a place in the check with partial forces it limits the same.
+  GkComponent unchecked = probe::Row_In_The_Assembly();
+  unchecked.check_order = 0;
+  ASSERT_TRUE(Gk_Register_Component(unchecked));
+  EXPECT_EQ(Run(), ASSEMBLY_DONE);
+  EXPECT_NEAR(r->F_tr_Rd[1], 120e3, 1e-6);
   // Without its row the side has component 5 alone.
   Gk_Unregister_Component(probe::kNumber);
   EXPECT_EQ(Run(), ASSEMBLY_DONE);
