@@ -185,6 +185,38 @@ constexpr GkNmvFacts kNmv12 = {nullptr, Bearing_Row, nullptr, 0u};
 constexpr GkNmvFacts kNmv15 = {nullptr, nullptr, Layer_At_Flange, 0u};
 constexpr GkNmvFacts kNmv20 = {nullptr, nullptr, Haunch_At_Flange, 0u};
 
+// What each component gives the assembly of a side's resistances
+// (EN 1993-1-8 6.2.7.2(6), (7)); the panel counts only with β_j from 0.001.
+constexpr unsigned kEverySide = kWeldedList | kBolted;
+constexpr unsigned kBeamSides = kBeam | GK_ON_WELDED_SPLICE;
+constexpr unsigned kWeldedOrCleat = GK_ON_WELDED | GK_ON_FLANGE_ANGLE;
+double Panel_Compression(const SideResults& s, bool) {
+  const ComponentResults& k = s.components;
+  return k.beta >= 0.001 ? k.V_wp_Rd / k.beta : 0.0;
+}
+double Column_Web_Tension(const SideResults& s, bool) { return s.components.F_t_wc_Rd; }
+double Column_Flange_Tension(const SideResults& s, bool cleat) {
+  return cleat ? s.components.F_t_fc_Rd_row[0] : s.components.F_t_fc_Rd;
+}
+double Cleat_Tension(const SideResults& s, bool) { return s.components.F_t_cleat_Rd; }
+double Plate_Tension(const SideResults& s, bool) { return s.components.F_t_plate_Rd; }
+constexpr GkAssemblyFacts kAssembly01 = {nullptr, nullptr, nullptr, 0u, Panel_Compression,
+                                         "V╬\\wp,Rd╬r/╗╬\\j╬r", kEverySide};
+constexpr GkAssemblyFacts kAssembly02 = {nullptr, nullptr, nullptr, 0u, Column_Web_At_Flange, "F╬\\c,w,Rd╬r",
+                                         kEverySide};
+constexpr GkAssemblyFacts kAssembly03 = {Column_Web_Row, "t,wc,Rd", Column_Web_Tension, kWeldedOrCleat,
+                                         nullptr, nullptr, 0u};
+constexpr GkAssemblyFacts kAssembly04 = {Column_Flange_Row, "t,fc,Rd", Column_Flange_Tension, kWeldedOrCleat,
+                                         nullptr, nullptr, 0u};
+constexpr GkAssemblyFacts kAssembly05 = {End_Plate_Row, "t,ep,Rd", nullptr, 0u, nullptr, nullptr, 0u};
+constexpr GkAssemblyFacts kAssembly06 = {nullptr, nullptr, Cleat_Tension, GK_ON_FLANGE_ANGLE, nullptr, nullptr, 0u};
+constexpr GkAssemblyFacts kAssembly07 = {nullptr, nullptr, nullptr, 0u, Beam_At_Flange, "F╬\\c,f,Rd╬r", kBeamSides};
+constexpr GkAssemblyFacts kAssembly08 = {Beam_Web_Row, "t,wb,Rd", nullptr, 0u, nullptr, nullptr, 0u};
+constexpr GkAssemblyFacts kAssembly09 = {nullptr, nullptr, Plate_Tension, kWeldedList, nullptr, nullptr, 0u};
+constexpr GkAssemblyFacts kAssembly15 = {nullptr, nullptr, nullptr, 0u, Layer_At_Flange, "F╬\\c,e,Rd╬r", kEndPlates};
+constexpr GkAssemblyFacts kAssembly20 = {nullptr, nullptr, nullptr, 0u, Haunch_At_Flange, "F╬\\c,v,Rd╬r",
+                                         kBeamSides};
+
 constexpr unsigned kStiffeners = GK_NEEDS_TENSION_STIFFENER;
 constexpr unsigned kBeamClass = GK_NEEDS_BEAM_CLASS;
 
@@ -202,7 +234,8 @@ const GkComponent kTable[] = {
    .resistance = Nchw_Resistance_Web_Panel,
    .force = Nchw_Force_Web_Panel, .labels = nullptr, .labels_on_angles = nullptr,
    .box = 1, .box_flags = GK_BOX_GREY_ON_SPLICE, .roles = GK_ROLE_WEB_PANEL, .failure_named = kFailureEverywhere,
-   .nmv = &kNmv01, .stiffness = Joint_Stiffness_Web_Panel, .stiffness_outer = nullptr, .row_spring = 0u},
+   .nmv = &kNmv01, .stiffness = Joint_Stiffness_Web_Panel, .stiffness_outer = nullptr, .row_spring = 0u,
+   .assembly = &kAssembly01},
   {.n = 2, .short_name = "Stützensteg mit Querdruck", .long_name = "Stützensteg mit Querdruckbeanspruchung",
    .run_order = 2, .check_order = 2, .governs = C,
    .sides = kColumn, .selectable = kColumn, .listed = kColumn | kWeldedList, .named = kColumn, .named_last = 0u,
@@ -213,7 +246,8 @@ const GkComponent kTable[] = {
    .resistance = Nchw_Resistance_Column_Web_Compression,
    .force = Nchw_Force_Column_Web_Compression, .labels = nullptr, .labels_on_angles = nullptr,
    .box = 2, .box_flags = GK_BOX_GREY_ON_SPLICE, .roles = 0u, .failure_named = kFailureEverywhere,
-   .nmv = &kNmv02, .stiffness = Joint_Stiffness_Column_Web_Compression, .stiffness_outer = nullptr, .row_spring = 0u},
+   .nmv = &kNmv02, .stiffness = Joint_Stiffness_Column_Web_Compression, .stiffness_outer = nullptr, .row_spring = 0u,
+   .assembly = &kAssembly02},
   {.n = 3, .short_name = "Stützensteg mit Querzug", .long_name = "Stützensteg mit Querzugbeanspruchung",
    .run_order = 4, .check_order = 4, .governs = T,
    .sides = kColumn, .selectable = kColumn, .listed = kColumn | kWeldedList, .named = kColumn, .named_last = 0u,
@@ -225,7 +259,8 @@ const GkComponent kTable[] = {
    .force = Nchw_Force_Tension_Flange, .labels = nullptr, .labels_on_angles = nullptr,
    .box = 3, .box_flags = GK_BOX_GREY_ON_SPLICE, .roles = 0u, .failure_named = kFailureEverywhere,
    .nmv = &kNmv03, .stiffness = Joint_Stiffness_Column_Web_Tension, .stiffness_outer = nullptr,
-   .row_spring = GK_SPRING_WITH_COLUMN},
+   .row_spring = GK_SPRING_WITH_COLUMN,
+   .assembly = &kAssembly03},
   {.n = 4, .short_name = "Stützenflansch mit Biegung", .long_name = nullptr,
    .run_order = 3, .check_order = 3, .governs = T,
    .sides = kColumn, .selectable = kColumn, .listed = kColumn | kWeldedList, .named = kColumn, .named_last = 0u,
@@ -237,7 +272,8 @@ const GkComponent kTable[] = {
    .force = Nchw_Force_Tension_Flange, .labels = nullptr, .labels_on_angles = nullptr,
    .box = 4, .box_flags = GK_BOX_GREY_ON_SPLICE, .roles = 0u, .failure_named = kFailureEverywhere,
    .nmv = &kNmv04, .stiffness = Joint_Stiffness_Column_Flange,
-   .stiffness_outer = Joint_Stiffness_Column_Flange_Outer, .row_spring = GK_SPRING_WITH_COLUMN},
+   .stiffness_outer = Joint_Stiffness_Column_Flange_Outer, .row_spring = GK_SPRING_WITH_COLUMN,
+   .assembly = &kAssembly04},
   {.n = 5, .short_name = "Stirnblech mit Biegung", .long_name = nullptr,
    .run_order = 5, .check_order = 5, .governs = T,
    .sides = kEndPlates, .selectable = kEndPlates, .listed = kEndPlates, .named = kEndPlates, .named_last = 0u,
@@ -249,7 +285,8 @@ const GkComponent kTable[] = {
    .force = Nchw_Force_Tension_Flange, .labels = nullptr, .labels_on_angles = nullptr,
    .box = 5, .box_flags = 0u, .roles = GK_ROLE_END_PLATE_BENDING, .failure_named = kEndPlates,
    .nmv = &kNmv05, .stiffness = Joint_Stiffness_End_Plate,
-   .stiffness_outer = Joint_Stiffness_End_Plate_Outer, .row_spring = GK_SPRING_WITH_COLUMN | GK_SPRING_ON_SPLICE},
+   .stiffness_outer = Joint_Stiffness_End_Plate_Outer, .row_spring = GK_SPRING_WITH_COLUMN | GK_SPRING_ON_SPLICE,
+   .assembly = &kAssembly05},
   {.n = 6, .short_name = "Flanschwinkel mit Biegung", .long_name = nullptr,
    .run_order = 6, .check_order = 6, .governs = T,
    .sides = GK_ON_FLANGE_ANGLE, .selectable = GK_ON_FLANGE_ANGLE, .listed = GK_ON_FLANGE_ANGLE,
@@ -261,7 +298,8 @@ const GkComponent kTable[] = {
    .resistance = Nchw_Resistance_Flange_Cleat,
    .force = Nchw_Force_Bolted_Tension, .labels = nullptr, .labels_on_angles = nullptr,
    .box = 6, .box_flags = GK_BOX_GREY_ON_SPLICE | GK_BOX_HIDDEN_ON_CORNER, .roles = 0u, .failure_named = GK_ON_FLANGE_ANGLE,
-   .nmv = nullptr, .stiffness = Joint_Stiffness_Flange_Cleat, .stiffness_outer = nullptr, .row_spring = 0u},
+   .nmv = nullptr, .stiffness = Joint_Stiffness_Flange_Cleat, .stiffness_outer = nullptr, .row_spring = 0u,
+   .assembly = &kAssembly06},
   {.n = 7, .short_name = "Trägerflansch und -steg mit Druck", .long_name = "Trägerflansch und -steg mit Druckbeanspruchung",
    .run_order = 7, .check_order = 7, .governs = C,
    .sides = kBeam, .selectable = kBeam, .listed = kBeam | kWeldedList, .named = kBeam, .named_last = 0u,
@@ -271,8 +309,9 @@ const GkComponent kTable[] = {
    .check_heading = GK_CHECK_COMPRESSION,
    .resistance = Nchw_Resistance_Beam_Compression,
    .force = Nchw_Force_Beam_Compression, .labels = &kLabels07, .labels_on_angles = nullptr,
-   .box = 7, .box_flags = 0u, .roles = 0u, .failure_named = kWeldedList | kEndPlates,
-   .nmv = &kNmv07, .stiffness = nullptr, .stiffness_outer = nullptr, .row_spring = 0u},
+   .box = 7, .box_flags = 0u, .roles = GK_ROLE_BEAM_COMPRESSION, .failure_named = kWeldedList | kEndPlates,
+   .nmv = &kNmv07, .stiffness = nullptr, .stiffness_outer = nullptr, .row_spring = 0u,
+   .assembly = &kAssembly07},
   {.n = 8, .short_name = "Trägersteg mit Zug", .long_name = "Trägersteg mit Zugbeanspruchung",
    .run_order = 8, .check_order = 8, .governs = T,
    .sides = kEndPlates, .selectable = kEndPlates, .listed = kEndPlates, .named = kEndPlates, .named_last = 0u,
@@ -283,7 +322,8 @@ const GkComponent kTable[] = {
    .resistance = Nchw_Resistance_Beam_Web_Tension,
    .force = Nchw_Force_Bolted_Tension, .labels = nullptr, .labels_on_angles = nullptr,
    .box = 8, .box_flags = 0u, .roles = 0u, .failure_named = kEndPlates,
-   .nmv = &kNmv08, .stiffness = nullptr, .stiffness_outer = nullptr, .row_spring = 0u},
+   .nmv = &kNmv08, .stiffness = nullptr, .stiffness_outer = nullptr, .row_spring = 0u,
+   .assembly = &kAssembly08},
   // The plate can be chosen on a welded side; the summary does not run it.
   {.n = 9, .short_name = "Blech mit Zug, Druck oder Schub", .long_name = "Blech mit Zug-, Druck- oder Schubbeanspruchung",
    .run_order = 0, .check_order = 9, .governs = T | C | S,
@@ -295,7 +335,8 @@ const GkComponent kTable[] = {
    .resistance = Nchw_Resistance_Plate,
    .force = Nchw_Force_Plate, .labels = nullptr, .labels_on_angles = nullptr,
    .box = 9, .box_flags = GK_BOX_HIDDEN | GK_BOX_STAYS_OFF, .roles = 0u, .failure_named = kWeldedList,
-   .nmv = nullptr, .stiffness = nullptr, .stiffness_outer = nullptr, .row_spring = 0u},
+   .nmv = nullptr, .stiffness = nullptr, .stiffness_outer = nullptr, .row_spring = 0u,
+   .assembly = &kAssembly09},
   {.n = 10, .short_name = "Schrauben mit Zug", .long_name = "Schrauben mit Zugbeanspruchung",
    .run_order = 9, .check_order = 10, .governs = T,
    .sides = kBolted, .selectable = kBolted, .listed = kBolted, .named = kBolted, .named_last = 0u,
@@ -307,7 +348,8 @@ const GkComponent kTable[] = {
    .force = Nchw_Force_Bolted_Tension, .labels = nullptr, .labels_on_angles = nullptr,
    .box = 10, .box_flags = 0u, .roles = GK_ROLE_BOLTS_IN_TENSION, .failure_named = kEndPlates,
    .nmv = nullptr, .stiffness = Joint_Stiffness_Bolts_Tension, .stiffness_outer = nullptr,
-   .row_spring = GK_SPRING_WITH_COLUMN | GK_SPRING_ON_SPLICE},
+   .row_spring = GK_SPRING_WITH_COLUMN | GK_SPRING_ON_SPLICE,
+   .assembly = nullptr},
   {.n = 11, .short_name = "Schrauben mit Abscheren", .long_name = "Schrauben mit Abscherbeanspruchung",
    .run_order = 10, .check_order = 11, .governs = S,
    .sides = kBolted, .selectable = kBolted, .listed = kBolted, .named = kBolted, .named_last = 0u,
@@ -317,8 +359,9 @@ const GkComponent kTable[] = {
    .check_heading = 0u,
    .resistance = Nchw_Resistance_Bolts_Shear,
    .force = Nchw_Force_Bolt_Rows_Shear, .labels = nullptr, .labels_on_angles = nullptr,
-   .box = 11, .box_flags = 0u, .roles = 0u, .failure_named = 0u,
-   .nmv = &kNmv11, .stiffness = Joint_Stiffness_Bolts_Shear, .stiffness_outer = nullptr, .row_spring = 0u},
+   .box = 11, .box_flags = 0u, .roles = GK_ROLE_BOLTS_IN_SHEAR, .failure_named = 0u,
+   .nmv = &kNmv11, .stiffness = Joint_Stiffness_Bolts_Shear, .stiffness_outer = nullptr, .row_spring = 0u,
+   .assembly = nullptr},
   {.n = 12, .short_name = "Blech mit Lochleibung", .long_name = "Blech mit Lochleibungsbeanspruchung",
    .run_order = 11, .check_order = 12, .governs = S,
    .sides = kBolted, .selectable = kBolted, .listed = kBolted, .named = kBolted, .named_last = 0u,
@@ -328,8 +371,9 @@ const GkComponent kTable[] = {
    .check_heading = 0u,
    .resistance = Nchw_Resistance_Bearing,
    .force = Nchw_Force_Bolt_Rows_Shear, .labels = &kLabels12, .labels_on_angles = &kLabels12Angles,
-   .box = 12, .box_flags = 0u, .roles = 0u, .failure_named = 0u,
-   .nmv = &kNmv12, .stiffness = Joint_Stiffness_Bearing, .stiffness_outer = nullptr, .row_spring = 0u},
+   .box = 12, .box_flags = 0u, .roles = GK_ROLE_BEARING, .failure_named = 0u,
+   .nmv = &kNmv12, .stiffness = Joint_Stiffness_Bearing, .stiffness_outer = nullptr, .row_spring = 0u,
+   .assembly = nullptr},
   // The layer between two end plates of a splice; the lists show a choice of it on any end plate.
   {.n = 15, .short_name = "Stirnblech mit Trennschicht", .long_name = "Stirnblech mit thermischer Trennschicht",
    .run_order = 14, .check_order = 15, .governs = C,
@@ -343,7 +387,8 @@ const GkComponent kTable[] = {
    .force = Nchw_Force_Layer, .labels = nullptr, .labels_on_angles = nullptr,
    .box = 15, .box_flags = GK_BOX_GREY_ELSEWHERE | GK_BOX_HIDDEN_ON_CORNER | GK_BOX_STAYS_OFF,
    .roles = GK_ROLE_SEPARATION_LAYER, .failure_named = kEndPlates,
-   .nmv = &kNmv15, .stiffness = Joint_Stiffness_Layer, .stiffness_outer = nullptr, .row_spring = GK_SPRING_ON_SPLICE},
+   .nmv = &kNmv15, .stiffness = Joint_Stiffness_Layer, .stiffness_outer = nullptr, .row_spring = GK_SPRING_ON_SPLICE,
+   .assembly = &kAssembly15},
   // The welds limit the joint as a whole, none of the zones; a welded side
   // names them after the beam.
   {.n = 19, .short_name = "Schweißnaht", .long_name = nullptr,
@@ -357,7 +402,8 @@ const GkComponent kTable[] = {
    .resistance = Nchw_Resistance_Welds,
    .force = Nchw_Force_Welds, .labels = &kLabels19, .labels_on_angles = nullptr,
    .box = 13, .box_flags = GK_BOX_HIDDEN | GK_BOX_STAYS_OFF, .roles = GK_ROLE_SIMPLIFIED_WELDS, .failure_named = 0u,
-   .nmv = nullptr, .stiffness = nullptr, .stiffness_outer = nullptr, .row_spring = 0u},
+   .nmv = nullptr, .stiffness = nullptr, .stiffness_outer = nullptr, .row_spring = 0u,
+   .assembly = nullptr},
   {.n = 20, .short_name = "Gevouteter Träger mit Druck", .long_name = "Gevouteter Träger mit Druckbeanspruchung",
    .run_order = 13, .check_order = 14, .governs = C,
    .sides = kBeam, .selectable = kBeam, .listed = kBeam | kWeldedList, .named = kBeam, .named_last = 0u,
@@ -367,8 +413,9 @@ const GkComponent kTable[] = {
    .check_heading = GK_CHECK_COMPRESSION,
    .resistance = Nchw_Resistance_Haunch,
    .force = Nchw_Force_Haunch, .labels = nullptr, .labels_on_angles = nullptr,
-   .box = 14, .box_flags = 0u, .roles = 0u, .failure_named = kWeldedList | kEndPlates,
-   .nmv = &kNmv20, .stiffness = nullptr, .stiffness_outer = nullptr, .row_spring = 0u},
+   .box = 14, .box_flags = 0u, .roles = GK_ROLE_HAUNCH_COMPRESSION, .failure_named = kWeldedList | kEndPlates,
+   .nmv = &kNmv20, .stiffness = nullptr, .stiffness_outer = nullptr, .row_spring = 0u,
+   .assembly = &kAssembly20},
 };
 // clang-format on
 

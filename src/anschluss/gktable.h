@@ -5,9 +5,10 @@
 // driver's section and its record's operations, the check's resistance and
 // force with their labels, the values it needs computed beforehand, its box
 // on the settings page, what it gives the M-N-V programme, its stiffness
-// coefficient and where that is a spring of a bolt row. The driver, the
-// summary, the selection check, the checks, the settings page, the names,
-// the M-N-V set-up and the stiffness loop over these rows; a new component
+// coefficient and where that is a spring of a bolt row, and what it gives
+// the assembly of the resistances. The driver, the summary, the selection
+// check, the checks, the settings page, the names, the M-N-V set-up, the
+// stiffness and the assembly loop over these rows; a new component
 // is one row and its own module (Gk_Register_Component adds a row at run
 // time).
 
@@ -114,6 +115,13 @@ inline constexpr unsigned GK_ROLE_SIMPLIFIED_WELDS = 4u;  // the welds' simplifi
 // The bits of the roles above continue with these two.
 inline constexpr unsigned GK_ROLE_END_PLATE_BENDING = 8u;  // the end plate in bending, a spring of each plate
 inline constexpr unsigned GK_ROLE_BOLTS_IN_TENSION = 16u;  // the bolts in tension, which bound a row's force
+// The compression of the plain beam (with its plastic shear resistance) and
+// of the haunched one; the bolts in shear and the plates in bearing, whose
+// smaller value a shear row carries.
+inline constexpr unsigned GK_ROLE_BEAM_COMPRESSION = 32u;
+inline constexpr unsigned GK_ROLE_HAUNCH_COMPRESSION = 64u;
+inline constexpr unsigned GK_ROLE_BOLTS_IN_SHEAR = 128u;
+inline constexpr unsigned GK_ROLE_BEARING = 256u;
 
 // What a component gives the M-N-V programme of an end-plate side (N); a
 // null function gives nothing. A tension or compression resistance counts
@@ -129,6 +137,26 @@ struct GkNmvFacts {
 };
 inline constexpr unsigned GK_NMV_GROUPS_COLUMN = 1u;     // those of the column flange's tension zone
 inline constexpr unsigned GK_NMV_GROUPS_END_PLATE = 2u;  // those of the end plate's
+
+// What a component gives the assembly of a side's resistances (EN 1993-1-8
+// 6.2.7.2); a null function gives nothing, a value counts only above 0.001
+// and where the side computed the component.
+struct GkAssemblyFacts {
+  // F_t,Rd of bolt row i alone (6.2.7.2(6)) and its symbol, which also
+  // names the component's groups of rows (6.2.7.2(8)).
+  double (*row_tension)(const SideResults& s, int i);
+  const char* tension_symbol;
+  // F_t,Rd at the tension flange of a welded side or at a cleat's row, on
+  // the sides of flange_tension_on (GK_ON_*).
+  double (*flange_tension)(const SideResults& s, bool cleat);
+  unsigned flange_tension_on;
+  // F_c,Rd at the lower or the upper flange (6.2.7.2(7)) and its symbol, on
+  // the sides of compression_on (GK_ON_*); taken in the order of the check
+  // with partial forces.
+  double (*compression)(const SideResults& s, bool lower);
+  const char* compression_symbol;
+  unsigned compression_on;
+};
 
 // The stiffness coefficient k of component n for bolt row row (mm); with a
 // document the formula line (detail 1) and its input values (2).
@@ -189,6 +217,7 @@ struct GkComponent {
   GkStiffness stiffness;
   GkStiffness stiffness_outer;  // k of the outer part of a row of four bolts; null: none
   unsigned row_spring;          // GK_SPRING_*
+  const GkAssemblyFacts* assembly;  // null: no part in the assembly of the resistances
 };
 
 // The rows in the order of their numbers.

@@ -37,12 +37,24 @@ constexpr double kN = 0.001;
 constexpr double kNm = 1e-6;
 constexpr double kIndent = 0.3;
 constexpr int kComponentParagraph = 3;
-// Besides component 10 the bit of component 10 also marks the bolt limit
-// and the check of paragraph (9).
-constexpr int kBoltBit = Gk_Bit(10);
-
 const char* P() { return g_oli_line_prefix; }
 int Bit(int component) { return Gk_Bit(component); }
+
+// The number of the row with a role (GK_ROLE_*), 0 for none. The bolts'
+// bit also marks the bolt limit and the check of paragraph (9).
+int Role(unsigned role) {
+  const GkComponent* row = Gk_Component_With_Role(role);
+  return row ? row->n : 0;
+}
+int Bolts() { return Role(GK_ROLE_BOLTS_IN_TENSION); }
+
+// What a row gives the assembly, where it gives it.
+const GkAssemblyFacts* Facts(const GkComponent& row) { return row.assembly; }
+bool Gives_Row_Tension(const GkComponent& row) { return Facts(row) && Facts(row)->row_tension; }
+bool Gives_Compression(const GkComponent& row) { return Facts(row) && Facts(row)->compression; }
+bool Gives_Flange_Tension(const GkComponent& row, unsigned side_bit) {
+  return Facts(row) && Facts(row)->flange_tension && (Facts(row)->flange_tension_on & side_bit);
+}
 
 struct Ctx {
   JointData* joint;
@@ -59,7 +71,7 @@ struct Ctx {
   int n;            // tension rows
   int governing;    // components that reduced a row
   int sections;     // result sections formed, for "Gesamt"
-  // What set each row's F_tr,Rd: the component (10 the bolts), the
+  // What set each row's F_tr,Rd: the component (the bolts' for their limit), the
   // paragraph of 6.2.7.2 (6 the row alone, 7 the compression side, 8 a
   // group, 9 the linear distribution) and the group's first row.
   int row_component[RESULT_ROWS];
@@ -67,8 +79,28 @@ struct Ctx {
   int row_group_first[RESULT_ROWS];
 };
 
-bool Has(const Ctx& c, int component) { return (c.r->components_mask & Bit(component)) != 0; }
+bool Has(const Ctx& c, int component) { return component > 0 && (c.r->components_mask & Bit(component)) != 0; }
+bool Has_Role(const Ctx& c, unsigned role) { return Has(c, Role(role)); }
 bool Available(const Ctx& c, int component, double value) { return Has(c, component) && value > kTol; }
+// Whether the side computed a row that passes the test.
+template <class Test>
+bool Has_Any(const Ctx& c, Test test) {
+  size_t count = 0;
+  const GkComponent* rows = Gk_Components(&count);
+  return std::any_of(rows, rows + count, [&](const GkComponent& row) { return test(row) && Has(c, row.n); });
+}
+// The numbers of the rows that pass the test, in the order of their
+// numbers, as a printed list ("3, 4, 5").
+template <class Test>
+std::string Numbers(Test test) {
+  size_t count = 0;
+  const GkComponent* rows = Gk_Components(&count);
+  std::string list;
+  for (size_t j = 0; j < count; ++j)
+    if (test(rows[j])) list += (list.empty() ? "" : ", ") + std::to_string(rows[j].n);
+  return list;
+}
+unsigned Side_Bit(const Ctx& c) { return Gk_Side_Bit(c.s->side_kind, c.m->connection_type == JOINT_BEAM_SPLICE); }
 
 const char* Clause(const char* paragraph) {
   static char text[32];
@@ -159,30 +191,52 @@ void Sum_Line(const Ctx& c, int i, double sum, int from, const char* open) {
 }
 
 void Single_Rows(Ctx& c, Rows& rows, bool reset) {
-  const ComponentResults& k = c.r->components;
-  const bool any = Has(c, 3) || Has(c, 4) || Has(c, 5) || Has(c, 8);
+  const bool any = Has_Any(c, Gives_Row_Tension);
+  const int bolts = Bolts();
+  size_t count = 0;
+  const GkComponent* table = Gk_Components(&count);
   for (int i = 0; i < c.n; ++i) {
     if (reset) {
       rows.F[i] = kStart;
       Set_Why(rows, i, 0, 6);
     }
-    const double values[4] = {k.F_t_wc_Rd_row[i], k.F_t_fc_Rd_row[i], k.F_t_ep_Rd_row[i], k.F_t_wb_Rd_row[i]};
-    const int numbers[4] = {3, 4, 5, 8};
-    for (int j = 0; j < 4; ++j) {
-      if (!Available(c, numbers[j], values[j]) || values[j] >= rows.F[i]) continue;
-      rows.F[i] = values[j];
-      Set_Why(rows, i, numbers[j], 6);
+    // In the order of the numbers: of equal values the first governs.
+    for (size_t j = 0; j < count; ++j) {
+      if (!Gives_Row_Tension(table[j])) continue;
+      const double F = Facts(table[j])->row_tension(*c.r, i);
+      if (!Available(c, table[j].n, F) || F >= rows.F[i]) continue;
+      rows.F[i] = F;
+      Set_Why(rows, i, table[j].n, 6);
     }
-    if (reset && !any && Has(c, 10) && g_bolt_row_limit[i] > kTol) {
+    if (reset && !any && Has(c, bolts) && g_bolt_row_limit[i] > kTol) {
       rows.F[i] = g_bolt_row_limit[i];
-      Set_Why(rows, i, 10, 6);
+      Set_Why(rows, i, bolts, 6);
     }
     if (rows.F[i] > kNone) rows.F[i] = kStart;
   }
 }
 
-const char* const kGroupSymbols[ROW_GROUP_LAYERS] = {"t,wc,Rd", "t,fc,Rd", "t,ep,Rd", "t,wb,Rd"};
-const int kGroupComponents[ROW_GROUP_LAYERS] = {3, 4, 5, 8};
+// The components that form groups of rows: a layer of the side's table of
+// groups each, in the order of their numbers.
+struct GroupLayer {
+  int n;
+  int layer;
+  const char* symbol;
+};
+struct GroupLayers {
+  GroupLayer at[ROW_GROUP_LAYERS];
+  int count;
+};
+GroupLayers Group_Layers() {
+  GroupLayers g{};
+  size_t count = 0;
+  const GkComponent* rows = Gk_Components(&count);
+  for (size_t j = 0; j < count && g.count < ROW_GROUP_LAYERS; ++j) {
+    const int layer = Row_Group_Layer(rows[j].n);
+    if (layer >= 0 && Gives_Row_Tension(rows[j])) g.at[g.count++] = {rows[j].n, layer, Facts(rows[j])->tension_symbol};
+  }
+  return g;
+}
 
 // A group the block itself names: rows first..last listed in slot k, or the
 // rows flagged for the governing group from the first to the last flag.
@@ -259,28 +313,29 @@ void Group_Step(Ctx& c, Rows& rows) {
   const bool automatic = c.m->auto_bolt_groups != 0;
   if (automatic && evaluation == 1) return;
   const bool list_all = automatic && evaluation == 2;
+  const GroupLayers groups = Group_Layers();
   bool any = false;
-  for (int layer = 0; layer < ROW_GROUP_LAYERS && !any; ++layer) {
-    if (!Has(c, kGroupComponents[layer])) continue;
+  for (int g = 0; g < groups.count && !any; ++g) {
+    if (!Has(c, groups.at[g].n)) continue;
     for (int r = 1; r < scanned && !any; ++r)
-      for (int a = 0; a < r && !any; ++a) any = Group_Value(c, layer, a, r) > kTol;
+      for (int a = 0; a < r && !any; ++a) any = Group_Value(c, groups.at[g].layer, a, r) > kTol;
   }
   if (!any) return;
   if (c.steps) {
     Oli_Write_Text(c.doc, "%s╬HAbminderungen nach EC 3-1-8, %s für Schraubenreihen als Teil einer Gruppe\n", P(),
                    Clause("(8)"));
     std::string list;
-    for (int layer = 0; layer < ROW_GROUP_LAYERS; ++layer)
-      if (Has(c, kGroupComponents[layer])) list += (list.empty() ? "" : ", ") + std::to_string(kGroupComponents[layer]);
+    for (int g = 0; g < groups.count; ++g)
+      if (Has(c, groups.at[g].n)) list += (list.empty() ? "" : ", ") + std::to_string(groups.at[g].n);
     Component_Line(c, "%smaßgebende Grundkomponenten: %s\n", P(), list.c_str());
   }
   for (int r = 1; r < scanned; ++r) {
     if (rows.F[r] < kTol) continue;
     for (int a = r - 1; a >= 0; --a) {
       bool summed = false;
-      for (int layer = 0; layer < ROW_GROUP_LAYERS; ++layer) {
-        const int component = kGroupComponents[layer];
-        const double G = Group_Value(c, layer, a, r);
+      for (int g = 0; g < groups.count; ++g) {
+        const int component = groups.at[g].n;
+        const double G = Group_Value(c, groups.at[g].layer, a, r);
         if (!Available(c, component, G)) continue;
         const double sum = Sum(rows.F, a, r);
         const bool prints = list_all || std::max(0.0, G - sum) + kTol < rows.F[r];
@@ -292,7 +347,7 @@ void Group_Step(Ctx& c, Rows& rows) {
         // of every combination, the name cost more than the check.
         char label[48] = "";
         if (c.steps && c.values)
-          std::snprintf(label, sizeof label, "F╬\\%s,%d-%d╬r", kGroupSymbols[layer], a + 1, r + 1);
+          std::snprintf(label, sizeof label, "F╬\\%s,%d-%d╬r", groups.at[g].symbol, a + 1, r + 1);
         Reduce_Row(c, rows, r, G, sum, component, label, 8, a, list_all);
         Fit_Group(c, rows, a, r, G, component, label);
       }
@@ -300,44 +355,73 @@ void Group_Step(Ctx& c, Rows& rows) {
   }
 }
 
+// A row for every number a component can have (1 to 31).
+constexpr int kMostComponents = 31;
+
 struct Compression {
-  double R[5];
-  int component[5];
-  const char* label[5];
+  double R[kMostComponents];
+  int component[kMostComponents];
+  const char* label[kMostComponents];
   int count;
 };
 
-// The compression resistances of the side in the order 1, 2, 7, 20, 15;
-// with lower they are the values at the lower flange.
-Compression Compression_Values(const Ctx& c, bool lower, bool end_plate) {
-  const ComponentResults& k = c.r->components;
+// The compression resistances of the side in the order of the check with
+// partial forces, a row without a place there last; with lower they are
+// the values at the lower flange.
+Compression Compression_Values(const Ctx& c, bool lower) {
   Compression v{};
-  auto add = [&](int component, double R, const char* label) {
-    if (!Available(c, component, R)) return;
+  const unsigned side_bit = Side_Bit(c);
+  int order[kMostComponents];
+  int count = Gk_Check_Order(order, kMostComponents);
+  size_t rows = 0;
+  const GkComponent* table = Gk_Components(&rows);
+  for (size_t j = 0; j < rows && count < kMostComponents; ++j)
+    if (table[j].check_order == 0) order[count++] = table[j].n;
+  for (int j = 0; j < count; ++j) {
+    const GkComponent* row = Gk_Component(order[j]);
+    if (!row || !Gives_Compression(*row) || !(Facts(*row)->compression_on & side_bit)) continue;
+    const double R = Facts(*row)->compression(*c.r, lower);
+    if (!Available(c, row->n, R)) continue;
     v.R[v.count] = R;
-    v.component[v.count] = component;
-    v.label[v.count] = label;
+    v.component[v.count] = row->n;
+    v.label[v.count] = Facts(*row)->compression_symbol;
     ++v.count;
-  };
-  if (Has(c, 1) && k.beta >= kTol) add(1, k.V_wp_Rd / k.beta, "V╬\\wp,Rd╬r/╗╬\\j╬r");
-  add(2, lower ? k.F_c_wc_Rd_lower : k.F_c_wc_Rd_upper, "F╬\\c,w,Rd╬r");
-  if (c.s->side_kind == SIDE_FLANGE_ANGLE) return v;
-  add(7, lower ? k.F_c_fb_Rd_lower : k.F_c_fb_Rd_upper, "F╬\\c,f,Rd╬r");
-  add(20, lower ? k.F_c_v_Rd_lower : k.F_c_v_Rd_upper, "F╬\\c,v,Rd╬r");
-  if (end_plate) add(15, k.F_c_e_Rd, "F╬\\c,e,Rd╬r");
+  }
   return v;
 }
 
+// A compression that also limits a cleat's row: the column's.
+bool Column_Compression(const GkComponent& row) {
+  return Gives_Compression(row) && (Facts(row)->compression_on & GK_ON_FLANGE_ANGLE);
+}
+
+// The compression components the lines name: the column's (those that
+// also limit a cleat's row), then the beam's that presses, on a splice the
+// beam's alone, with the layer where the side computed it and layer asks.
+void Compression_Names(const Ctx& c, bool cleat, bool layer) {
+  const bool splice = c.m->connection_type == JOINT_BEAM_SPLICE;
+  std::string list;
+  if (cleat || !splice) list = Numbers(Column_Compression);
+  if (!cleat) {
+    const int beam = Role(c.r->member.haunch ? GK_ROLE_HAUNCH_COMPRESSION : GK_ROLE_BEAM_COMPRESSION);
+    list += (list.empty() ? "" : ", ") + std::to_string(beam);
+  }
+  const int separation = Role(GK_ROLE_SEPARATION_LAYER);
+  if (splice && layer && Has(c, separation)) list += ", " + std::to_string(separation);
+  Component_Line(c, "%smaßgebende Grundkomponente%s: %s\n", P(), splice && !cleat ? "" : "n", list.c_str());
+}
+
 void Beta_Note(const Ctx& c) {
-  if (Has(c, 1) && c.r->components.beta < kTol && c.steps && c.values)
-    Oli_Write_Text(c.doc, "%sÜbertragungsparameter ╗╬\\j╬r = 0  ê  Abminderung durch Gk 1 irrelevant\n", P());
+  const int panel = Role(GK_ROLE_WEB_PANEL);
+  if (Has(c, panel) && c.r->components.beta < kTol && c.steps && c.values)
+    Oli_Write_Text(c.doc, "%sÜbertragungsparameter ╗╬\\j╬r = 0  ê  Abminderung durch Gk %d irrelevant\n", P(), panel);
 }
 
 // F_c,Rd of both flanges: the minimum of what is available, a value below
 // 0.001 counting as unset.
-void Flange_Compression(Ctx& c, bool end_plate) {
+void Flange_Compression(Ctx& c) {
   for (int lower = 0; lower <= 1; ++lower) {
-    Compression v = Compression_Values(c, lower != 0, end_plate);
+    Compression v = Compression_Values(c, lower != 0);
     double& F = lower ? c.r->F_c_Rd_lower : c.r->F_c_Rd_upper;
     for (int j = 0; j < v.count; ++j)
       if (F < kTol || v.R[j] < F) F = v.R[j];
@@ -345,15 +429,11 @@ void Flange_Compression(Ctx& c, bool end_plate) {
 }
 
 void Compression_Step(Ctx& c, Rows& rows) {
-  if (!(Has(c, 1) || Has(c, 2) || Has(c, 7) || Has(c, 15) || Has(c, 20))) return;
-  Compression v = Compression_Values(c, true, true);
+  if (!Has_Any(c, Gives_Compression)) return;
+  Compression v = Compression_Values(c, true);
   if (c.steps) {
     Oli_Write_Text(c.doc, "%s╬HAbminderungen nach EC 3-1-8, %s\n", P(), Clause("(7)"));
-    const char* flange = c.r->member.haunch ? "20" : "7";
-    if (c.m->connection_type == JOINT_BEAM_SPLICE)
-      Component_Line(c, "%smaßgebende Grundkomponente: %s%s\n", P(), flange, Has(c, 15) ? ", 15" : "");
-    else
-      Component_Line(c, "%smaßgebende Grundkomponenten: 1, 2, %s\n", P(), flange);
+    Compression_Names(c, false, true);
   }
   Beta_Note(c);
   for (int i = 0; i < c.n; ++i) {
@@ -362,14 +442,14 @@ void Compression_Step(Ctx& c, Rows& rows) {
     if (i > 0) Sum_Line(c, i, sum, 0, "");
     for (int j = 0; j < v.count; ++j) Reduce_Row(c, rows, i, v.R[j], sum, v.component[j], v.label[j], 7, 0);
   }
-  Flange_Compression(c, true);
+  Flange_Compression(c);
 }
 
 // Paragraph (9); true when the distribution of the 2010 rules was applied.
 bool Paragraph_9(Ctx& c, Rows& rows, bool high_strength) {
   if (c.steps) {
     Oli_Write_Text(c.doc, "%s╬HKontrolle nach EC 3-1-8, %s\n", P(), Clause("(9)"));
-    Component_Line(c, "%smaßgebende Grundkomponente: 10\n", P());
+    Component_Line(c, "%smaßgebende Grundkomponente: %d\n", P(), Bolts());
   }
   const double* h = c.r->h_r;
   for (int x = 0; x + 1 < c.n; ++x) {
@@ -393,14 +473,14 @@ bool Paragraph_9(Ctx& c, Rows& rows, bool high_strength) {
     if (c.steps && c.values)
       Oli_Write_Text(c.doc, "%sReihe %d: ╬tF╬\\tx,Rd╬r = %.1lf kN,  h╬\\x╬r = %.1lf mm\n", P(), x + 1, F_tx * kN,
                      h[x]);
-    c.governing |= kBoltBit;
+    c.governing |= Bit(Bolts());
     if (g_ec3_edition == 0 || high_strength) {
       if (c.steps && c.values)
         Oli_Write_Text(c.doc, "%sfür alle Reihen r>x gilt:  F╬\\tr,Rd╬r ¾ F╬\\tx,Rd╬r%sh╬\\r╬r/h╬\\x╬r\n", P(),
                        g_oli_mult_dot);
       for (int r = x + 1; r < c.n; ++r) {
         rows.F[r] = F_tx * std::max(0.0, h[r]) / h[x];
-        Set_Why(rows, r, 10, 9, x);
+        Set_Why(rows, r, Bolts(), 9, x);
         if (c.steps && c.values)
           Oli_Write_Text(c.doc, "%sF╬\\t%d,Rd╬r = %.1lf kN = F╬\\tx,Rd╬r%sh╬\\%d╬r/h╬\\x╬r,  h╬\\%d╬r = %.1lf mm\n", P(),
                          r + 1, rows.F[r] * kN, g_oli_mult_dot, r + 1, r + 1, h[r]);
@@ -410,7 +490,7 @@ bool Paragraph_9(Ctx& c, Rows& rows, bool high_strength) {
     double limit = F_tx * std::max(0.0, h[x + 1]) / h[x];
     if (limit < rows.F[x + 1]) {
       rows.F[x + 1] = limit;
-      Set_Why(rows, x + 1, 10, 9, x);
+      Set_Why(rows, x + 1, Bolts(), 9, x);
     }
     if (c.steps && c.values)
       Oli_Write_Text(c.doc, "%sF╬\\t%d,Rd╬r = %.1lf kN = F╬\\tx,Rd╬r%sh╬\\%d╬r/h╬\\x╬r,  h╬\\%d╬r = %.1lf mm\n", P(),
@@ -422,7 +502,7 @@ bool Paragraph_9(Ctx& c, Rows& rows, bool high_strength) {
 void Bolt_Limits(Ctx& c) {
   std::fill(g_bolt_row_limit, g_bolt_row_limit + RESULT_ROWS, 0.0);
   const int n_ref = c.s->bolts_per_row;
-  if (!Has(c, 10) || n_ref < 1) return;
+  if (!Has(c, Bolts()) || n_ref < 1) return;
   for (int i = 0; i < c.n; ++i)
     g_bolt_row_limit[i] = c.r->tension_bolts_row[i] * (c.r->components.F_t_bolts_Rd / n_ref) * 0.95;
 }
@@ -433,7 +513,8 @@ void End_Plate_Rows(Ctx& c) {
   rows.F = r->F_tr_Rd;
   const bool high_strength = Joint_Side_Has_High_Strength_Steel(c.m, c.side) != 0;
   Bolt_Limits(c);
-  const bool alone = !(Has(c, 3) || Has(c, 4) || Has(c, 5) || Has(c, 8)) && Has(c, 10);
+  const int bolts = Bolts();
+  const bool alone = !Has_Any(c, Gives_Row_Tension) && Has(c, bolts);
   Row_Tabs(c);
   Single_Rows(c, rows, true);
   if (c.steps) {
@@ -444,23 +525,25 @@ void End_Plate_Rows(Ctx& c) {
     else
       Oli_Write_Text(c.doc, "%s╬HTragfähigkeiten nach EC 3-1-8, %s für Schraubenreihen einzeln betrachtet\n", P(),
                      Clause("(6)"));
-    const bool limit = c.m->limit_bolt_resistance && !high_strength && Has(c, 10);
+    const bool limit = c.m->limit_bolt_resistance && !high_strength && Has(c, bolts);
+    const unsigned side_bit = Side_Bit(c);
+    std::string list = Numbers([&](const GkComponent& row) { return Gives_Row_Tension(row) && (row.sides & side_bit); });
+    if (limit) list += ", " + std::to_string(bolts);
     if (alone)
-      Component_Line(c, "%smaßgebende Grundkomponente: 10\n", P());
+      Component_Line(c, "%smaßgebende Grundkomponente: %d\n", P(), bolts);
     else
-      Component_Line(c, "%smaßgebende Grundkomponenten: %s%s\n", P(),
-                     c.m->connection_type == JOINT_BEAM_SPLICE ? "5, 8" : "3, 4, 5, 8", limit ? ", 10" : "");
+      Component_Line(c, "%smaßgebende Grundkomponenten: %s\n", P(), list.c_str());
     Print_Rows(c, rows.F);
   }
-  if (c.m->limit_bolt_resistance && !high_strength && Has(c, 10)) {
+  if (c.m->limit_bolt_resistance && !high_strength && Has(c, bolts)) {
     if (c.steps) Oli_Write_Text(c.doc, "%s╬HBegrenzung der Schraubentragfähigkeit\n", P());
     for (int i = 0; i < c.n; ++i) {
       double lim = g_bolt_row_limit[i];
       double old = rows.F[i];
       if (lim < old) {
         rows.F[i] = lim;
-        Set_Why(rows, i, 10, 6);
-        c.governing |= kBoltBit;
+        Set_Why(rows, i, Bolts(), 6);
+        c.governing |= Bit(Bolts());
       }
       if (c.steps && old > kTol) {
         Oli_Write_Text(c.doc, "%sReihe %d: ╬tF╬\\tr,Rd╬r = %.1lf kN", P(), i + 1, old * kN);
@@ -485,7 +568,7 @@ void End_Plate_Rows(Ctx& c) {
     }
   }
   Compression_Step(c, rows);
-  if (c.n >= 2 && Has(c, 10) && (high_strength || !c.m->limit_bolt_resistance) && Paragraph_9(c, rows, high_strength)) {
+  if (c.n >= 2 && Has(c, bolts) && (high_strength || !c.m->limit_bolt_resistance) && Paragraph_9(c, rows, high_strength)) {
     if (c.steps && c.values) Oli_Write_Text(c.doc, "%sKontrolle der Tragfähigkeiten (Wiederholung):\n", P());
     Single_Rows(c, rows, false);
     Group_Step(c, rows);
@@ -552,15 +635,10 @@ void Possible_Failure(const Ctx& c) {
 double Limit_By_Compression(Ctx& c, double F, bool cleat) {
   if (c.steps) {
     Oli_Write_Text(c.doc, "%s╬HAbminderungen analog EC 3-1-8, %s\n", P(), Clause("(7)"));
-    if (cleat)
-      Component_Line(c, "%smaßgebende Grundkomponenten: 1, 2\n", P());
-    else if (c.m->connection_type == JOINT_BEAM_SPLICE)
-      Component_Line(c, "%smaßgebende Grundkomponente: %s\n", P(), c.r->member.haunch ? "20" : "7");
-    else
-      Component_Line(c, "%smaßgebende Grundkomponenten: 1, 2, %s\n", P(), c.r->member.haunch ? "20" : "7");
+    Compression_Names(c, cleat, false);
   }
   Beta_Note(c);
-  Compression v = Compression_Values(c, true, false);
+  Compression v = Compression_Values(c, true);
   for (int j = 0; j < v.count; ++j) {
     double R = std::max(0.0, v.R[j]);
     bool reduce = R + kTol < F;
@@ -575,36 +653,47 @@ double Limit_By_Compression(Ctx& c, double F, bool cleat) {
   return F;
 }
 
-double Smallest(const Ctx& c, const int* components, const double* values, int count, int* governing) {
+// The smallest tension resistance at the flange of a welded side or at a
+// cleat's row of the components that give one there; 0 for none.
+double Smallest_Flange_Tension(const Ctx& c, bool cleat, int* governing) {
+  const unsigned side_bit = Side_Bit(c);
+  size_t count = 0;
+  const GkComponent* rows = Gk_Components(&count);
   double F = kStart;
   *governing = 0;
-  for (int j = 0; j < count; ++j) {
-    if (!Available(c, components[j], values[j]) || values[j] >= F) continue;
-    F = values[j];
-    *governing = components[j];
+  for (size_t j = 0; j < count; ++j) {
+    if (!Gives_Flange_Tension(rows[j], side_bit)) continue;
+    const double R = Facts(rows[j])->flange_tension(*c.r, cleat);
+    if (!Available(c, rows[j].n, R) || R >= F) continue;
+    F = R;
+    *governing = rows[j].n;
   }
   return F > kNone ? 0.0 : F;
 }
 
 void Welded_Side(Ctx& c, double z) {
   SideResults* r = c.r;
-  const ComponentResults& k = r->components;
-  const int comps[3] = {3, 4, 9};
-  const double values[3] = {k.F_t_wc_Rd, k.F_t_fc_Rd, k.F_t_plate_Rd};
   int gov = 0;
-  r->F_t_Rd = Smallest(c, comps, values, 3, &gov);
+  r->F_t_Rd = Smallest_Flange_Tension(c, false, &gov);
   if (gov) c.governing |= Bit(gov);
   if (c.steps || (c.doc && c.detail >= 1)) {
     Oli_Write_Text(c.doc, "%s╬HTragfähigkeit\n", P());
-    if (c.m->connection_type == JOINT_BEAM_SPLICE)
-      Component_Line(c, "%smaßgebende Grundkomponente: 9\n", P());
-    else
-      Component_Line(c, "%smaßgebende Grundkomponenten: 3%s%s\n", P(), Has(c, 4) ? ", 4" : "", Has(c, 9) ? ", 9" : "");
+    // The first is named always, the others where the side computed them.
+    const unsigned side_bit = Side_Bit(c);
+    bool first = true;
+    const std::string list = Numbers([&](const GkComponent& row) {
+      if (!Gives_Flange_Tension(row, side_bit)) return false;
+      const bool named = first || Has(c, row.n);
+      first = false;
+      return named;
+    });
+    Component_Line(c, "%smaßgebende Grundkomponente%s: %s\n", P(),
+                   c.m->connection_type == JOINT_BEAM_SPLICE ? "" : "n", list.c_str());
     Oli_Write_Text(c.doc, "%sF╬\\t,Rd╬r = %.1lf kN\n", P(), r->F_t_Rd * kN);
     if (r->flange_force_case != 1)
       Oli_Write_Text(c.doc, "%s╬HTragfähigkeit╬r (Zug) F╬\\t,Rd╬/*╬r = %.1lf kN\n", P(), r->F_t_Rd * kN);
   }
-  Flange_Compression(c, false);
+  Flange_Compression(c);
   r->F_Rd = r->F_t_Rd;
   if (r->F_t_Rd > kTol) r->F_Rd = Limit_By_Compression(c, r->F_t_Rd, false);
   if (z > kTol) r->M_j_Rd = r->F_Rd * z;
@@ -618,22 +707,20 @@ void Welded_Side(Ctx& c, double z) {
 
 void Cleat_Side(Ctx& c, double z) {
   SideResults* r = c.r;
-  const ComponentResults& k = r->components;
-  const int comps[3] = {3, 4, 6};
-  const double values[3] = {k.F_t_wc_Rd, k.F_t_fc_Rd_row[0], k.F_t_cleat_Rd};
   int gov = 0;
-  double F_t1 = Smallest(c, comps, values, 3, &gov);
+  double F_t1 = Smallest_Flange_Tension(c, true, &gov);
   if (gov) c.governing |= Bit(gov);
   if (c.doc && c.detail >= 1) {
     Oli_Write_Text(c.doc, "%s╬HTragfähigkeit der Zug-Schraubenreihe am Stützenflansch\n", P());
-    Component_Line(c, "%smaßgebende Grundkomponenten: 3, 4, 6\n", P());
+    const std::string list = Numbers([](const GkComponent& row) { return Gives_Flange_Tension(row, GK_ON_FLANGE_ANGLE); });
+    Component_Line(c, "%smaßgebende Grundkomponenten: %s\n", P(), list.c_str());
     Oli_Write_Text(c.doc, "%sReihe 1: ╬tF╬\\t,Rd╬r = %.1lf kN\n", P(), F_t1 * kN);
   }
   if (r->flange_force_case != 1) {
     r->F_tr_Rd_star[0] = F_t1;
     r->F_tr_Rd_star[1] = F_t1;
   }
-  Flange_Compression(c, false);
+  Flange_Compression(c);
   F_t1 = Limit_By_Compression(c, F_t1, true);
   r->F_tr_Rd[0] = F_t1;
   if (z > kTol) r->M_j_Rd = F_t1 * r->h_r[0];
@@ -783,7 +870,7 @@ int Bending_Part(Ctx& c) {
   const bool skip_rows = r->flange_force_case == 1 && g_component_tension_flag && kind == SIDE_END_PLATE && !tension_rows;
   if (kind == SIDE_SPLICE_PLATES) return 0;
   if (skip_rows) {
-    Flange_Compression(c, true);
+    Flange_Compression(c);
     if (r->flange_force_case != 2) r->N_j_c_Rd = r->F_c_Rd_lower + r->F_c_Rd_upper;
     Joint_Values(c);
     return 0;
@@ -889,27 +976,29 @@ int Bolt_Shear_Part(Ctx& c) {
     return status;
   }
   for (int i = 0; i < RESULT_ROWS; ++i) r->F_vr_Rd[i] = (i >= s.first && i <= s.last) ? kStart : 0.0;
+  const bool bolts_shear = Has_Role(c, GK_ROLE_BOLTS_IN_SHEAR), bearing = Has_Role(c, GK_ROLE_BEARING);
   for (int i = s.first; i <= s.last; ++i) {
     const int n_i = Shear_Bolts(c, s, i);
-    if (Has(c, 11) && n_i >= 1) r->F_vr_Rd[i] = std::min(r->F_vr_Rd[i], Row_Bolt_Shear(c, s, i, n_i));
-    if (Has(c, 12)) r->F_vr_Rd[i] = std::min(r->F_vr_Rd[i], Row_Bearing(c, s, i));
+    if (bolts_shear && n_i >= 1) r->F_vr_Rd[i] = std::min(r->F_vr_Rd[i], Row_Bolt_Shear(c, s, i, n_i));
+    if (bearing) r->F_vr_Rd[i] = std::min(r->F_vr_Rd[i], Row_Bearing(c, s, i));
     if (r->F_vr_Rd[i] > kNone) r->F_vr_Rd[i] = 0.0;
   }
   for (int i = 0; i < RESULT_ROWS; ++i) r->F_vr_Rd_unreduced[i] = r->F_vr_Rd[i];
   if (print && c.steps) {
     Oli_Write_Text(c.doc, "%s╬HTragfähigkeit je Schraubenreihe╬r\n", P());
-    Component_Line(c, "%smaßgebende Grundkomponenten: 11, 12\n", P());
+    Component_Line(c, "%smaßgebende Grundkomponenten: %d, %d\n", P(), Role(GK_ROLE_BOLTS_IN_SHEAR),
+                     Role(GK_ROLE_BEARING));
     for (int i = s.first; i <= s.last; ++i)
       if (r->F_vr_Rd[i] > kTol)
         Oli_Write_Text(c.doc, "%sReihe %d: ╬tF╬\\vr,Rd╬r = %.1lf kN\n", P(), i + 1, r->F_vr_Rd[i] * kN);
   }
   const double total = Sum(r->F_vr_Rd, s.first, s.last + 1);
-  if (total > kTol && Has(c, 10)) {
+  if (total > kTol && Has(c, Bolts())) {
     const bool simplified = !s.cleat && c.m->simplified_shear_resistance;
     if (print && c.steps) {
       Oli_Write_Text(c.doc, "%s╬HAbminderungen aufgrund der Zugkraft%s\n", P(),
                      s.cleat ? "" : simplified ? "╬r (vereinfacht)" : "╬r (bei voller Ausnutzung der Biegetragfähigkeit)");
-      Component_Line(c, "%smaßgebende Grundkomponente: 10\n", P());
+      Component_Line(c, "%smaßgebende Grundkomponente: %d\n", P(), Bolts());
     }
     const int n_ref = c.s->bolts_per_row;
     const int last = s.cleat ? s.first : s.last;
@@ -952,10 +1041,11 @@ int Bolt_Shear_Part(Ctx& c) {
     return Fgroup_Clearance_Shear_Factor(&group, factor);
   };
   double factor = 1.0;
-  if (total > kTol && Has(c, 11) && Has(c, 12) && clearance_factor(&factor) == 1 && factor > kTol) {
+  if (total > kTol && bolts_shear && bearing && clearance_factor(&factor) == 1 && factor > kTol) {
     if (print) {
       Oli_Write_Text(c.doc, "%s╬HM12-Schraube mit vergrößertem Lochspiel von maximal 2 mm\n", P());
-      Component_Line(c, "%smaßgebende Grundkomponenten: 11, 12\n", P());
+      Component_Line(c, "%smaßgebende Grundkomponenten: %d, %d\n", P(), Role(GK_ROLE_BOLTS_IN_SHEAR),
+                     Role(GK_ROLE_BEARING));
     }
     for (int i = s.first; i <= s.last; ++i) {
       if (r->F_vr_Rd_unreduced[i] <= kTol) continue;
@@ -1066,8 +1156,9 @@ void Plate_Shear_Part(Ctx& c) {
   SideResults* r = c.r;
   const ComponentResults& k = r->components;
   const int kind = c.s->side_kind;
-  const bool web_panel = Has(c, 1) && k.V_wp_Rd > kTol;
-  const bool member_web = Has(c, 7) && k.V_pl_Rd > kTol;
+  const int panel = Role(GK_ROLE_WEB_PANEL), beam = Role(GK_ROLE_BEAM_COMPRESSION);
+  const bool web_panel = Has(c, panel) && k.V_wp_Rd > kTol;
+  const bool member_web = Has(c, beam) && k.V_pl_Rd > kTol;
   const bool plates = c.m->local_shear_resistance && c.m->connection_type != JOINT_BEAM_SPLICE &&
                       (kind == SIDE_WELDED || (kind == SIDE_END_PLATE && c.joint->include_shear));
   if (!web_panel && !member_web && !plates) return;
@@ -1106,7 +1197,7 @@ void Plate_Shear_Part(Ctx& c) {
     ++c.sections;
     if (c.doc && c.detail >= 1) {
       Oli_Write_Text(c.doc, "%s╬HSchubtragfähigkeit des Stützenstegs ", P());
-      Component_Line(c, "maßgebende Grundkomponente: 1\n");
+      Component_Line(c, "maßgebende Grundkomponente: %d\n", panel);
       if (!c.comp_lines) Oli_Write_Text(c.doc, "\n");
       Oli_Write_Text(c.doc, "%sV╬\\wp,Rd╬r%s = %.2lf kN\n", P(), "", r->V_wp_Rd * kN);
     }
@@ -1116,7 +1207,7 @@ void Plate_Shear_Part(Ctx& c) {
     ++c.sections;
     if (c.doc && c.detail >= 1) {
       Oli_Write_Text(c.doc, "%s╬Hplastische Schubtragfähigkeit  ", P());
-      Component_Line(c, "maßgebende Grundkomponente: 7\n");
+      Component_Line(c, "maßgebende Grundkomponente: %d\n", beam);
       if (!c.comp_lines) Oli_Write_Text(c.doc, "\n");
       Oli_Write_Text(c.doc, "%sV╬\\pl,Rd╬r = %.1lf kN\n", P(), r->V_pl_Rd * kN);
     }
@@ -1239,7 +1330,8 @@ int Joint_Assemble_Resistances(JointData* joint, int side, SideResults* results,
   if (joint->do_checks && !(kind == SIDE_WELDED && c.m->connection_type == JOINT_BEAM_SPLICE))
     status |= Bending_Part(c);
   const bool bolted = kind == SIDE_END_PLATE || kind == SIDE_FLANGE_ANGLE;
-  if (joint->include_shear && bolted && (Has(c, 11) || Has(c, 12))) status |= Bolt_Shear_Part(c);
+  if (joint->include_shear && bolted && (Has_Role(c, GK_ROLE_BOLTS_IN_SHEAR) || Has_Role(c, GK_ROLE_BEARING)))
+    status |= Bolt_Shear_Part(c);
   Plate_Shear_Part(c);
   Summary_Line(c);
   return status ? ASSEMBLY_FAILED : ASSEMBLY_DONE;

@@ -19,6 +19,7 @@
 
 #include "anschluss/gkname.h"
 #include "anschluss/gkselect.h"
+#include "anschluss/jointgroups.h"
 #include "anschluss/jointsum.h"
 #include "anschluss/nchw_results.h"
 #include "component_fixture.h"
@@ -183,6 +184,57 @@ TEST(ComponentTable, TheFailureLineNamesPerKindOfSide) {
     for (const GkComponent* row : Rows())
       if (row->failure_named & kSides[i].bit) named += " " + std::to_string(row->n);
     EXPECT_EQ(named, expected[i]) << kSides[i].bit;
+  }
+}
+
+// What the rows give the assembly of a side's resistances (EN 1993-1-8
+// 6.2.7.2) per kind of side: the compression at a flange in the order of
+// the check with partial forces, the tension at a welded flange or a
+// cleat's row, and the single rows of an end plate, whose components form
+// the groups of rows in the order of the groups' table.
+TEST(ComponentTable, TheAssemblyFactsPerKindOfSide) {
+  const char* compression[] = {" 1 2 7 20", " 1 2 7 20", " 1 2 7 20 15", " 1 2 7 20 15", " 1 2"};
+  const char* flange_tension[] = {" 3 4 9", " 9", "", "", " 3 4 6"};
+  const char* row_tension[] = {" 3 4", "", " 3 4 5 8", " 5 8", " 3 4"};
+  int order[32];
+  const int places = Gk_Check_Order(order, 32);
+  for (size_t i = 0; i < std::size(kSides); ++i) {
+    const unsigned bit = kSides[i].bit;
+    std::string c, f, t;
+    for (int j = 0; j < places; ++j) {
+      const GkAssemblyFacts* a = Gk_Component(order[j])->assembly;
+      if (a && a->compression && (a->compression_on & bit)) c += " " + std::to_string(order[j]);
+    }
+    for (const GkComponent* row : Rows()) {
+      const GkAssemblyFacts* a = row->assembly;
+      if (a && a->flange_tension && (a->flange_tension_on & bit)) f += " " + std::to_string(row->n);
+      if (a && a->row_tension && (row->sides & bit)) t += " " + std::to_string(row->n);
+    }
+    EXPECT_EQ(c, compression[i]) << bit;
+    EXPECT_EQ(f, flange_tension[i]) << bit;
+    EXPECT_EQ(t, row_tension[i]) << bit;
+  }
+  int layer = 0;
+  for (const GkComponent* row : Rows()) {
+    const bool tension = row->assembly && row->assembly->row_tension;
+    EXPECT_EQ(Row_Group_Layer(row->n), tension ? layer : -1) << row->n;
+    if (tension) {
+      EXPECT_NE(row->assembly->tension_symbol, nullptr) << row->n;
+      ++layer;
+    }
+  }
+  EXPECT_EQ(layer, ROW_GROUP_LAYERS);
+  // Each role the assembly asks for is one row's.
+  const unsigned roles[] = {GK_ROLE_WEB_PANEL, GK_ROLE_BOLTS_IN_TENSION, GK_ROLE_BEAM_COMPRESSION,
+                            GK_ROLE_HAUNCH_COMPRESSION, GK_ROLE_BOLTS_IN_SHEAR, GK_ROLE_BEARING,
+                            GK_ROLE_SEPARATION_LAYER};
+  const int owners[] = {1, 10, 7, 20, 11, 12, 15};
+  for (size_t k = 0; k < std::size(roles); ++k) {
+    int count = 0;
+    for (const GkComponent* row : Rows()) count += (row->roles & roles[k]) != 0;
+    EXPECT_EQ(count, 1) << roles[k];
+    ASSERT_NE(Gk_Component_With_Role(roles[k]), nullptr);
+    EXPECT_EQ(Gk_Component_With_Role(roles[k])->n, owners[k]);
   }
 }
 

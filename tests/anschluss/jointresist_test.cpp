@@ -17,6 +17,7 @@
 #include "core/textutil.h"
 #include "elements/weld.h"
 #include "material/stbplate.h"
+#include "probe_component.h"
 #include "stiffness_fixture.h"
 
 
@@ -126,6 +127,45 @@ TEST_F(Assembly, HandCalculationOfAnExtendedEndPlate) {
   EXPECT_NE(t.find("╬tGk 2:╬túF╬\\tr,Rd╬r = F╬\\c,w,Rd╬r - ▓F╬\\tr,Rd╬r = 90.0 kN"), std::string::npos) << t;
   EXPECT_NE(t.find("Mögliches Versagen durch Grundkomponente 2, 4, 5"), std::string::npos) << t;
   EXPECT_NE(t.find("M╬\\j,Rd╬r = ▓(F╬\\tr,Rd╬r"), std::string::npos) << t;
+}
+
+// A component that exists only in the test takes part in the assembly by
+// the facts of its row alone: its row tension limits a row alone
+// (EN 1993-1-8 6.2.7.2(6)), its compression the rows together (6.2.7.2(7)).
+TEST_F(Assembly, ARowsFactsAloneMakeAComponentTakePart) {
+  const double pitches[] = {90.0};
+  End_Plate_Side(2, pitches);
+  r->tension_rows = 2;
+  const double h[] = {345.0, 255.0}, ep[] = {180e3, 270e3};
+  for (int i = 0; i < 2; ++i) {
+    r->h_r[i] = h[i];
+    r->components.F_t_ep_Rd_row[i] = ep[i];
+  }
+  r->components_mask = Bits({5, probe::kNumber});
+  probe::Unregistered guard;
+  ASSERT_TRUE(Gk_Register_Component(probe::Row_In_The_Assembly()));
+  EXPECT_EQ(Run(), ASSEMBLY_DONE);
+  // (6): row 1 = 180 kN (component 5), row 2 = min(270, 150) = 150 kN; (7):
+  // row 2 ≤ F_c,Rd − F_t1,Rd = 300 − 180 = 120 kN.
+  EXPECT_NEAR(r->F_tr_Rd[0], 180e3, 1e-6);
+  EXPECT_NEAR(r->F_tr_Rd[1], 120e3, 1e-6);
+  EXPECT_NEAR(r->F_c_Rd_lower, 300e3, 1e-6);
+  // (6.25): 180·0.345 + 120·0.255 = 92.7 kNm.
+  EXPECT_NEAR(r->M_j_Rd, 92.7e6, 1.0);
+  std::string t = Text();
+  EXPECT_NE(t.find("maßgebende Grundkomponenten: 3, 4, 5, 8, 22\n"), std::string::npos) << t;
+  EXPECT_NE(t.find("╬tGk 22:╬túF╬\\tr,Rd╬r = F╬\\c,p,Rd╬r - ▓F╬\\tr,Rd╬r = 120.0 kN"), std::string::npos) << t;
+  EXPECT_NE(t.find("Mögliches Versagen durch Grundkomponente 5, 22\n"), std::string::npos) << t;
+  // Without a place in the check with partial forces it limits the same.
+  GkComponent unchecked = probe::Row_In_The_Assembly();
+  unchecked.check_order = 0;
+  ASSERT_TRUE(Gk_Register_Component(unchecked));
+  EXPECT_EQ(Run(), ASSEMBLY_DONE);
+  EXPECT_NEAR(r->F_tr_Rd[1], 120e3, 1e-6);
+  // Without its row the side has component 5 alone.
+  Gk_Unregister_Component(probe::kNumber);
+  EXPECT_EQ(Run(), ASSEMBLY_DONE);
+  EXPECT_NEAR(r->F_tr_Rd[1], 270e3, 1e-6);
 }
 
 TEST_F(Assembly, NoDocumentGivesTheSameResults) {

@@ -85,6 +85,24 @@ inline GkComponent Row() {
   return row;
 }
 
+// What it gives the assembly of a side's resistances on end plates: a row
+// tension from the second bolt row on and a flange compression.
+inline constexpr double kRowTension = 150e3;   // N
+inline constexpr double kCompression = 300e3;  // N
+inline double Row_Tension(const SideResults&, int i) { return i >= 1 ? kRowTension : 0.0; }
+inline double Compression(const SideResults&, bool) { return kCompression; }
+inline constexpr GkAssemblyFacts kAssembly = {Row_Tension, "t,p,Rd", nullptr, 0u, Compression, "F╬\\c,p,Rd╬r",
+                                              GK_ON_END_PLATE};
+
+// The row with its part in the assembly, named among the components that
+// reduced an end plate's resistance.
+inline GkComponent Row_In_The_Assembly() {
+  GkComponent row = Row();
+  row.assembly = &kAssembly;
+  row.failure_named = GK_ON_END_PLATE;
+  return row;
+}
+
 // Registers the row for the life of the object.
 struct Registered {
   Registered() {
