@@ -203,7 +203,7 @@ int Gk15_Prepare_Input(Gk15Record* r, OliDoc* report, int, int message_flag) {
 
 namespace {
 
-// Steps 2 and 3: the forces about the layer axis and the elastic stresses.
+// The forces about the layer axis and the elastic stresses.
 void Compute_Stresses(Gk15Record* r) {
   Gk15Steps* s = &r->steps;
   const double b_e = r->layer.width, h_e = r->layer.length;
@@ -263,7 +263,7 @@ void Compute_Bolt_Tensions(Gk15Record* r) {
   s->sum_Fz = T * mean_z;
 }
 
-// Steps 8 to 12: the mean pressure against the allowable one.
+// The mean pressure against the allowable one.
 void Compute_Pressure(Gk15Record* r) {
   Gk15Steps* s = &r->steps;
   const double t_e = r->layer.thickness, b_e = r->layer.width, h_e = r->layer.length;

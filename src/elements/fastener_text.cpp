@@ -144,7 +144,7 @@ void Print_Pin(const FastenerRecord* f, OliDoc* report, int detail) {
   Oli_Write_Text(report, "%sDurchmesser des Bolzenlochs d╬\\0╬r = %.1lf mm\n", P, f->plate.thickness);
 }
 
-// Step 5: the grade or the strengths of a bolt, an injection bolt or an anchor
+// The grade or the strengths of a bolt, an injection bolt or an anchor
 // bolt of a bolt grade.
 void Print_Grade(const FastenerRecord* f, int flags, OliDoc* report, int detail) {
   if (!f->user_strengths) {
@@ -159,7 +159,7 @@ void Print_Grade(const FastenerRecord* f, int flags, OliDoc* report, int detail)
     Elongation_Line(f, report);
 }
 
-// Steps 4 and 5; true when the description ended a line.
+// The grade and the strengths; true when the description ended a line.
 bool Print_Strengths(const FastenerRecord* f, int flags, OliDoc* report, int detail) {
   const char* P = g_oli_line_prefix;
   if (f->kind == FASTENER_ANCHOR) {
@@ -198,7 +198,7 @@ const char* Hole_Name(const FastenerRecord* f) {
   return (f->slip_resistant || g_ec3_edition == 1) ? kLong[f->hole_kind] : kShort[f->hole_kind];
 }
 
-// Step 6: size, fitted bolt, tapped hole and 2 mm clearance.
+// Size, fitted bolt, tapped hole and 2 mm clearance.
 void Print_Size(const FastenerRecord* f, int flags, OliDoc* report, bool line_ended) {
   Oli_Write_Text(report, "%s", line_ended ? g_oli_line_prefix : ", ");
   if (f->user_dimensions)
@@ -220,7 +220,7 @@ void Print_Size(const FastenerRecord* f, int flags, OliDoc* report, bool line_en
   if (two_mm && (f->countersunk || !(flags & FASTENER_PRINT_NO_PRELOAD))) Oli_Write_Text(report, ", 2 mm Lochspiel");
 }
 
-// Step 7: countersinking, widths across flats and preload.
+// Countersinking, widths across flats and preload.
 void Print_Preload(const FastenerRecord* f, int flags, OliDoc* report, int detail) {
   const char* P = g_oli_line_prefix;
   const bool no_preload = flags & FASTENER_PRINT_NO_PRELOAD;
@@ -275,7 +275,7 @@ void Print_Preload(const FastenerRecord* f, int flags, OliDoc* report, int detai
   }
 }
 
-// Step 8: the hole.
+// The hole.
 void Print_Hole(const FastenerRecord* f, OliDoc* report, int detail) {
   const char* P = g_oli_line_prefix;
   Oli_Write_Text(report, "\n");
@@ -302,7 +302,7 @@ void Print_Hole(const FastenerRecord* f, OliDoc* report, int detail) {
   Oli_Write_Text(report, "\n");
 }
 
-// Step 9: the dimensions.
+// The dimensions.
 void Print_Dimensions(const FastenerRecord* f, OliDoc* report) {
   const char* P = g_oli_line_prefix;
   Oli_Write_Text(report, "%s%s\n", P, f->user_dimensions ? "Abmessungen:" : "Rechenparameter:");

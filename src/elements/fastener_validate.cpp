@@ -170,7 +170,7 @@ double Large_Clearance_Column(int size, int hole_kind) {
   return row.long_slot;
 }
 
-// Step 1: flags that do not fit the kind or the rules.
+// Flags that do not fit the kind or the rules.
 void Normalise_Flags(FastenerRecord* f, bool rules_2025) {
   if (f->kind == FASTENER_ANCHOR) {
     f->hv_set = 0;
@@ -213,7 +213,7 @@ void Normalise_Flags(FastenerRecord* f, bool rules_2025) {
   if (!keeps_2mm) f->clearance_2mm = 0;
 }
 
-// Step 2: dimensions from the size table; hv the columns to use.
+// Dimensions from the size table; hv the columns to use.
 void Table_Dimensions(FastenerRecord* f, Findings& c, bool rules_2025, int hv) {
   const int size = f->size_index;
   if ((f->kind == FASTENER_INJECTION || f->kind == FASTENER_ANCHOR) && size >= FASTENER_SIZE_M5 &&
@@ -256,7 +256,7 @@ void Table_Dimensions(FastenerRecord* f, Findings& c, bool rules_2025, int hv) {
   }
 }
 
-// Step 4 for anchor bolts of an anchor steel or their own material.
+// The strengths of anchor bolts of an anchor steel or their own material.
 void Anchor_Steel_Strengths(FastenerRecord* f, Findings& c) {
   MaterialRecord& m = f->plate.material;
   if (Is_Table_Row(f->material_choice)) {
@@ -272,7 +272,7 @@ void Anchor_Steel_Strengths(FastenerRecord* f, Findings& c) {
   f->elongation = Anchor_Steel_Elongation(m.user_values, m.grade, 1);
 }
 
-// Step 4 for everything with a bolt grade or user strengths.
+// The strengths of everything with a bolt grade or user strengths.
 void Grade_Strengths(FastenerRecord* f, Findings& c, bool user_strengths) {
   const int g = f->grade_index;
   if (f->kind == FASTENER_ANCHOR && !user_strengths && g >= FASTENER_GRADE_10_9) {

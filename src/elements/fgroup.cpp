@@ -94,7 +94,7 @@ void Plate_Thicknesses(Findings& c, const FastenerGroupRecord* g) {
     Error(c, "Fehler in den Blechdicken", "Fehler in den Blechdicken", false);
 }
 
-// Step 2: what does not fit the kind.
+// What does not fit the kind.
 void Adjust_By_Kind(FastenerGroupRecord* g, Findings& c) {
   FastenerRecord& f = g->fastener;
   if (g->bolts_per_row < 1) g->bolts_per_row = 1;
@@ -137,7 +137,7 @@ void Adjust_By_Kind(FastenerGroupRecord* g, Findings& c) {
   if (f.tapped_hole || f.kind == FASTENER_ANCHOR) g->options |= FGROUP_OPT_THREAD;
 }
 
-// Step 3: bolts and anchor bolts.
+// Bolts and anchor bolts.
 void Bolt_Conditions(FastenerGroupRecord* g, Findings& c) {
   const FastenerRecord& f = g->fastener;
   const bool category_bc = g->shear_category == FGROUP_CATEGORY_B || g->shear_category == FGROUP_CATEGORY_C;
@@ -164,7 +164,7 @@ void Bolt_Conditions(FastenerGroupRecord* g, Findings& c) {
   }
 }
 
-// Step 4: the categories of bolts and injection bolts.
+// The categories of bolts and injection bolts.
 void Categories(FastenerGroupRecord* g, Findings& c) {
   const FastenerRecord& f = g->fastener;
   if (g->shear_category == FGROUP_CATEGORY_B || g->shear_category == FGROUP_CATEGORY_C) {
@@ -186,7 +186,7 @@ void Categories(FastenerGroupRecord* g, Findings& c) {
   }
 }
 
-// Step 7: anchor bolts in concrete.
+// Anchor bolts in concrete.
 void Anchor_Plates(FastenerGroupRecord* g, Findings& c) {
   const FastenerRecord& f = g->fastener;
   if (g->alpha_m < kAlphaMMin) g->alpha_m = kAlphaMMin;
@@ -207,7 +207,7 @@ void Anchor_Plates(FastenerGroupRecord* g, Findings& c) {
 }
 
 // ---------------------------------------------------------------------------
-// Step 8: spacing
+// Spacing
 
 struct SpacingValue {
   double value;

@@ -116,7 +116,7 @@ void Heading(const BoltRun& b, const char* text) {
   if (b.tables && b.run->report) Oli_Write_Text(b.run->report, "%s%s\n", g_oli_line_prefix, text);
 }
 
-// Step 1: the bolt axis against the edges of the beam flanges; true when a
+// The bolt axis against the edges of the beam flanges; true when a
 // bolt lies outside a flange.
 bool Beam_Flange_Room(BoltRun* b, const ConnectionSide& s, double b_ref) {
   if (s.bolts_per_row != 2) return false;
@@ -175,7 +175,7 @@ void Column_Room(BoltRun* b, const ConnectionModel* m, const ConnectionSide& s, 
                    .c_str());
 }
 
-// Step 4: the T-stub of a row in the overhang; a note only.
+// The T-stub of a row in the overhang; a note only.
 void Tstub_Overhang_Notes(const BoltRun& b, const ConnectionSide& s, int n) {
   OliDoc* report = b.run->report;
   if (!report) return;
@@ -209,7 +209,7 @@ void Tstub_Overhang_Notes(const BoltRun& b, const ConnectionSide& s, int n) {
   }
 }
 
-// Step 5: the washers of the rows against the legs of the beam welds.
+// The washers of the rows against the legs of the beam welds.
 void Weld_Distances(const BoltRun& b, const ConnectionSide& s, int n) {
   if (n < 1) return;
   const ProfileRecord& beam = s.member.beam_profile;
@@ -264,7 +264,7 @@ const char* kPlateBox = "Schraubenabstände am Stirnblech überprüfen !";
 const char* kAngleLine = "Schraubenabstände an den Winkelschenkeln überprüfen";
 const char* kAngleBox = "Schraubenabstände an den Winkelschenkeln überprüfen !";
 
-// Step 6 with its verdict.
+// The end plate against the bolt rows, with its verdict.
 void End_Plate_Table(BoltRun* b, const ConnectionModel* m, const ConnectionSide& s, int n) {
   bool splice = m->connection_type == JOINT_BEAM_SPLICE;
   const PlateRecord& ep = s.end_plate;
@@ -293,7 +293,7 @@ void End_Plate_Table(BoltRun* b, const ConnectionModel* m, const ConnectionSide&
   g.Verdict(kPlateLine, kPlateBox);
 }
 
-// Step 8: the rows against the flanges (and haunch flanges) that cross the
+// The rows against the flanges (and haunch flanges) that cross the
 // end plate.
 void Rows_At_Flanges(BoltRun* b, const ConnectionModel* m, const ConnectionSide& s, int n) {
   double e_o = s.bolt_e_top;
@@ -369,7 +369,7 @@ void Rows_At_Flanges(BoltRun* b, const ConnectionModel* m, const ConnectionSide&
   }
 }
 
-// Step 9.
+// The tension strap against the beam and column flanges.
 void Strap_Table(BoltRun* b, const ConnectionModel* m, const ConnectionSide& s) {
   const ProfileRecord& beam = s.member.beam_profile;
   const ProfileRecord& col = m->column.profile;
@@ -425,7 +425,7 @@ double Nut_Room(const FastenerRecord& f) {
   return std::max(f.washer_diameter, (f.across_flats + f.across_corners) / 2.0);
 }
 
-// Step 10.
+// The flange angles against the beam and the column.
 void Angle_Checks(BoltRun* b, const ConnectionModel* m, const ConnectionSide& s) {
   const ProfileRecord& a = s.angle_profile;
   const ProfileRecord& beam = s.member.beam_profile;

@@ -81,7 +81,7 @@ struct Route {
                    pre(), label, 10.0 * q[0], 10.0 * q[1], 10.0 * q[2], tau_sign * 10.0 * q[3], 10.0 * q[4]);
   }
 
-  // Step 7f.
+  // The elastic stresses of the section.
   void Elastic() {
     const double indent = Oli_Para_Get_Left_Indent();
     Oli_Para_Set_Left_Indent(indent + 0.3);
@@ -234,7 +234,7 @@ struct Route {
     Oli_Write_Text(doc, "\n");
   }
 
-  // Step 7g.
+  // The partial internal forces.
   void Partial_Forces() {
     Tabs(10.0);
     const TsvResult& t = r.tsv;
@@ -276,7 +276,7 @@ struct Route {
     Oli_Write_Text(doc, "\n");
   }
 
-  // Step 7i.
+  // The c/t ratios.
   void Ct_Block() {
     if (detail == 1) {
       Oli_Write_Text(doc, "%sc/t-Verhältnis", pre());
@@ -350,7 +350,7 @@ int Csresist_General_Section_Check(const SectionDescriptor* d, const SectionChec
   // section; it is not checked at all.
   const bool converted = Csresist_General_Model_Input(d, options, &input, &values, tag) != 0;
 
-  // Step 2: the heading.
+  // The heading.
   if (doc && detail >= 1) {
     Tabs(1.5);
     Oli_Write_Text(doc, "%s", pre);
@@ -379,7 +379,7 @@ int Csresist_General_Section_Check(const SectionDescriptor* d, const SectionChec
     if (!items.broken) Oli_Write_Text(doc, "\n");
   }
 
-  // Step 3: the check.
+  // The check.
   XsCheckResult r = Xscheck_Result_Template();
   double s1 = 0.0, s2 = 0.0, tau = 0.0, sv = 0.0, s_eff = 0.0, M_gr = 0.0, u1 = 0.0, u2 = 0.0, u3 = 0.0;
   int flags = 0;
@@ -401,7 +401,7 @@ int Csresist_General_Section_Check(const SectionDescriptor* d, const SectionChec
   const bool partial_forces = (kinds & kPartialForces) != 0;
   const bool elastic_results = (kinds & kElasticKinds) != 0;
 
-  // Step 4: c/t of two shapes (dimensions in cm).
+  // C/t of two shapes (dimensions in cm).
   double U_oo = r.U_ct_oo, U_o = r.U_ct_o, U_ct = r.U_ct_max;
   const double* D = d->dims_start;
   if (!plastic_results && d->type == SECDESC_RHS &&
@@ -412,7 +412,7 @@ int Csresist_General_Section_Check(const SectionDescriptor* d, const SectionChec
   }
   if (d->type == SECDESC_BOX_PLATE && 10.0 * D[2] < 10.0 * D[1] + 5.0 * D[6] - 0.001) U_o = 0.0;
 
-  // Step 5: rounding.
+  // Rounding.
   if (!plastic_results) {
     Round(r.U_sigma);
     Round(r.U_tau);
@@ -432,7 +432,7 @@ int Csresist_General_Section_Check(const SectionDescriptor* d, const SectionChec
   Round(U_ct);
   Round(U_all);
 
-  // Step 6: the result slots.
+  // The result slots.
   if (!stress_utilisation) U = 0.0;
   if (!ct_utilisation) U_oo = U_o = U_ct = 0.0;
   if (!verify) {
@@ -448,13 +448,13 @@ int Csresist_General_Section_Check(const SectionDescriptor* d, const SectionChec
   Set(sigma_v, sv);
   Set(plastic_moment, M_gr);
 
-  // Step 8 holds with and without a printout: a plastic method whose check
+  // The result flags hold with and without a printout: a plastic method whose check
   // gave elastic results has a result for that method.
   int result = flags;
   if (!(flags & CSRESIST_NOT_CHECKABLE) && plastic_method && !(flags & CSRESIST_PLASTIC_RESULT) && elastic_results)
     result |= CSRESIST_PLASTIC_RESULT;
 
-  // Step 7: the printout.
+  // The printout.
   if (!doc) return result;
   Route out{doc, detail, hollow, d->type, r, U_oo, U_o, U_ct};
   if (flags & CSRESIST_NOT_CHECKABLE) {

@@ -122,7 +122,7 @@ struct Check {
   void Bending_Check();
 };
 
-// Step 6: the plastic resistances, recomputed with the plastic moduli.
+// The plastic resistances, recomputed with the plastic moduli.
 void Check::Resistances() {
   const int plastic = g_csclass_plastic_moduli;
   Csclass_Set_Plastic_Moduli_Flag(1);
@@ -171,7 +171,7 @@ void Check::Resistances() {
   Oli_Write_Text(doc, "\n");
 }
 
-// Step 7: the torsion stress against tau_Rd; false ends the check.
+// The torsion stress against tau_Rd; false ends the check.
 bool Check::Torsion_Check() {
   if (!Torsion()) return true;
   switch (family) {
@@ -237,7 +237,7 @@ bool Check::Torsion_Check() {
   return U_T <= 1.0;
 }
 
-// Step 8: what torsion leaves of the shear resistances (EN 1993-1-1 6.2.7(9)).
+// What torsion leaves of the shear resistances (EN 1993-1-1 6.2.7(9)).
 void Check::Shear_With_Torsion() {
   if (!Torsion() || !Shear()) return;
   if (print) Oli_Write_Text(doc, "%s╬_Querkraft und Torsion\n", pre());
@@ -325,7 +325,7 @@ void Check::Shear_With_Torsion() {
   }
 }
 
-// Step 9; false ends the check.
+// The shear checks; false ends the check.
 bool Check::Shear_Checks() {
   if (!Shear()) return true;
   const double U_z = Vz > kForce ? Rounded(Ratio(Vz, Vz_Rd)) : 0.0;
@@ -354,7 +354,7 @@ bool Check::Shear_Checks() {
   return std::max(U_z, U_y) <= 1.0;
 }
 
-// Step 10: rho of EN 1993-1-1 6.2.8(3), or from torsion alone.
+// Rho of EN 1993-1-1 6.2.8(3), or from torsion alone.
 void Check::Reduction_Factors() {
   if (Shear()) {
     if (print) Oli_Write_Text(doc, Tube() ? "%sAbminderungsfaktor für " : "%sAbminderungsfaktoren:\n", pre());
@@ -420,7 +420,7 @@ void Check::Reduction_Factors() {
   }
 }
 
-// Step 11: the area left for N; false ends the check.
+// The area left for N; false ends the check.
 bool Check::Axial_Reduction() {
   A_red = p->A;
   if (!(N > kForce) || !(rho_y > 0.001 || rho_z > 0.001)) return true;
@@ -499,7 +499,7 @@ bool Check::Axial_Reduction() {
   return true;
 }
 
-// Step 12; false ends the check.
+// The check under axial force; false ends the check.
 bool Check::Axial_Check() {
   if (!(N > kForce)) return true;
   const double U_N = Rounded(Ratio(N, N_Rd));
@@ -519,7 +519,7 @@ bool Check::Axial_Check() {
   return U_N <= 1.0;
 }
 
-// Step 13: bending resistances reduced by shear (EN 1993-1-1 6.2.8(3)).
+// Bending resistances reduced by shear (EN 1993-1-1 6.2.8(3)).
 void Check::Bending_With_Shear() {
   const bool y = rho_z > 0.001, z = rho_y > 0.001;
   if (!y && !z) return;
@@ -597,7 +597,7 @@ void Check::Bending_With_Shear() {
   }
 }
 
-// Step 14: bending resistances reduced by axial force (EN 1993-1-1 6.2.9.1).
+// Bending resistances reduced by axial force (EN 1993-1-1 6.2.9.1).
 void Check::Bending_With_Axial() {
   if (!(N > kForce)) return;
   n = Ratio(N, N_Rd);
@@ -724,7 +724,7 @@ void Check::Bending_With_Axial() {
   }
 }
 
-// Step 15: uniaxial bending, or biaxial by (6.41).
+// Uniaxial bending, or biaxial by (6.41).
 void Check::Bending_Check() {
   const bool y = My > kMoment, z = Mz > kMoment;
   if (!y && !z) return;
@@ -783,7 +783,7 @@ Family Family_Of(int type) {
   return FAMILY_OTHER;
 }
 
-// Step 4: the heading with the forces the check works with.
+// The heading with the forces the check works with.
 void Write_Heading(const Check& c, double n_signed, double m_y, double m_z, double v_y, double v_z, double t_t,
                    double m_w, double b) {
   OliDoc* doc = c.doc;
@@ -830,7 +830,7 @@ int Csresist_Plastic_Check(ProfileRecord* profile, double gamma_m0, int no_stres
       if (r) *r = kNoResistance;
     return CSRESIST_PLASTIC_DONE;
   }
-  // Step 1.
+  // Forces below their thresholds count as zero.
   static const double kThreshold[8] = {kForce, kMoment, kMoment, kForce, kForce, kMoment, kMoment, kBimoment};
   for (int i = 0; i < 8; ++i)
     if (std::fabs(f[i]) < kThreshold[i]) f[i] = 0.0;
@@ -843,7 +843,7 @@ int Csresist_Plastic_Check(ProfileRecord* profile, double gamma_m0, int no_stres
   c.Tt = std::fabs(f[5]);
   c.Mw = std::fabs(f[6]);
   c.B = std::fabs(f[7]);
-  // Step 2.
+  // Nothing to verify when every force is zero.
   if (verify) {
     bool zero = true;
     for (double v : f) zero = zero && std::fabs(v) < 0.001;
@@ -852,7 +852,7 @@ int Csresist_Plastic_Check(ProfileRecord* profile, double gamma_m0, int no_stres
       return CSRESIST_PLASTIC_DONE;
     }
   }
-  // Step 3.
+  // A section without a profile cannot be checked.
   if (profile->status == PROFILE_NONE) {
     if (print) Oli_Write_Text(doc, "%s7R-XSEK-Profil: Berechnung nicht möglich %s\n", pre, Verdict_Failure_Mark());
     return CSRESIST_PLASTIC_NOT_POSSIBLE;
@@ -877,7 +877,7 @@ int Csresist_Plastic_Check(ProfileRecord* profile, double gamma_m0, int no_stres
     c.Resistances();
     return CSRESIST_PLASTIC_DONE;
   }
-  // Step 4.
+  // The c/t utilisation of the section, where asked for.
   if (ct_utilisation && !c.Flat()) {
     const double U_ct = Csclass_Ct_Utilisation(profile, CSCLASS_METHOD_PLASTIC, -f[0], -f[1], -f[2], gamma_m0,
                                                no_stress_relief, plain_epsilon, doc, detail);
@@ -900,7 +900,7 @@ int Csresist_Plastic_Check(ProfileRecord* profile, double gamma_m0, int no_stres
     c.Vy = c.Mz = 0.0;
   }
   if (print) Write_Heading(c, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7]);
-  // Step 5.
+  // I sections: the class the plastic method needs.
   if (c.I()) {
     const ProfileRecord* p = profile;
     if (c.N > 10.0 || c.My > 10.0 || c.Mz > 10.0) {
@@ -930,7 +930,7 @@ int Csresist_Plastic_Check(ProfileRecord* profile, double gamma_m0, int no_stres
                      Verdict_Failure_Mark());
     return CSRESIST_PLASTIC_NOT_POSSIBLE;
   }
-  // Steps 6 to 15; a failed check ends them.
+  // The resistances and the checks in turn; a failed check ends them.
   c.Resistances();
   if (c.Torsion_Check()) {
     c.Shear_With_Torsion();
@@ -943,7 +943,7 @@ int Csresist_Plastic_Check(ProfileRecord* profile, double gamma_m0, int no_stres
       }
     }
   }
-  // Step 16.
+  // The utilisations handed back.
   if (stress_utilisation) *stress_utilisation = c.stress;
   if (utilisation) *utilisation = std::max(*utilisation, c.stress);
   return CSRESIST_PLASTIC_DONE;

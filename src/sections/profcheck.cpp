@@ -77,7 +77,7 @@ double Profile_Radius_2_Most(const ProfileRecord* p, bool lower, const char** ru
 
 namespace {
 
-// Step 3: checks and tidying by type; 1 on an error.
+// Checks and tidying by type; 1 on an error.
 int Check_Dimensions(ProfileRecord* p) {
   if (!All_Finite(p)) return 1;
   // Only the box has overhangs.
@@ -166,7 +166,7 @@ int Check_Dimensions(ProfileRecord* p) {
   }
 }
 
-// Step 5 for one flange. A throat the user gave below 3 mm is kept and
+// The flange weld of one flange. A throat the user gave below 3 mm is kept and
 // refused: no weld is computed with a throat the user did not give.
 int Check_Throat(double* a, int through_welded, double t_w, double t_flange, const char* index, OliDoc* report,
                  int message_flag, const char* prefix) {

@@ -189,7 +189,7 @@ void Model_Member(Picture& p, const Frame& f, const std::string& tag, Vec cut, V
   Draw_Forces(p, tag, f.P(cut), f.D(out), a, Labels{"N", "V", "M"}, lay);
 }
 
-// Steps 1 to 3: the forces of every member of the model.
+// The forces of every member of the model.
 void Member_Forces(Picture& p, const Scene& s, const Frame& f, const Joint& j, int step, double alpha) {
   const Symbols& sym = step == 1 ? kNodeSymbols : step == 2 ? kAxesSymbols : kPlaneSymbols;
   const Sign sign = step == 1 ? Sign::Statics : Sign::EC3;
@@ -336,7 +336,7 @@ Picture Joint_Picture(Model m, int step, double w) {
   return p;
 }
 
-// Step 4: at the end of the beam, the force of its tension flange (top),
+// At the end of the beam, the force of its tension flange (top),
 // of its compression flange (bottom) and of its web, as they act on the
 // node, with the lever arms. The drawn beam rises by α_b; V_b,t and V_b,c
 // are the shares of the flange forces in the connection plane. The
@@ -417,7 +417,7 @@ Picture Partial_Picture(Model m) {
   return p;
 }
 
-// Step 5: the cut where the haunch ends, e4 from the connection face, and
+// The cut where the haunch ends, e4 from the connection face, and
 // the forces of the beam there as they act on the inner part.
 Picture Haunch_Picture(bool corner, double w) {
   Picture p(w, kHeight);
