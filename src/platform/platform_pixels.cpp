@@ -795,8 +795,9 @@ void Draw_Copy_Frame(std::vector<uint32_t>* out, int* width, int* height) {
 
 void Draw_Begin_Own() {
   Draw_Mutex().lock();
-  g_pixels.kept.push_back({g_pixels.draw.colour, g_pixels.draw.rgb, g_pixels.draw.style, g_pixels.draw.user_pattern, g_pixels.draw.pattern, g_pixels.draw.phase,
-                    g_pixels.draw.solid_fill, g_pixels.draw.mode, g_pixels.draw.whole_view, g_pixels.draw.view, g_pixels.draw.clips, Font_Current()});
+  const DrawState& d = g_pixels.draw;
+  g_pixels.kept.push_back({d.colour, d.rgb, d.style, d.user_pattern, d.pattern, d.phase, d.solid_fill, d.mode,
+                           d.whole_view, d.view, d.clips, Font_Current()});
   g_pixels.draw.style = PX_LINE_SOLID;
   g_pixels.draw.user_pattern = false;
   g_pixels.draw.solid_fill = true;
