@@ -34,8 +34,10 @@ int Fastener_Size_From_Position(int position);
 // The fastener block.
 
 inline constexpr int FASTENER_BLOCK_SLOTS = 200;
-extern int g_fastener_block_slot;
-extern int g_fastener_list_ready;
+extern int& g_fastener_block_slot;
+extern int& g_fastener_list_ready;
+// Back to the start: no block built, no slot's position or lists kept.
+void Sheet_Fastener_Block_Reset(void);
 
 // Flags of Sheet_Fastener_Block.
 inline constexpr unsigned FBLOCK_NO_NUT_COUNTERSINK = 0x1;
