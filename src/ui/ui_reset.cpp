@@ -1,0 +1,27 @@
+// One reset over the modules' own.
+
+#include "ui/ui_reset.h"
+
+#include "ui/form_kit.h"
+#include "ui/loads_table.h"
+#include "ui/nadsheets.h"
+#include "ui/oliprops_dialog.h"
+#include "ui/sheet_blocks.h"
+#include "ui/sheet_fastener.h"
+#include "ui/sheet_frame.h"
+#include "ui/ui_dialogs.h"
+#include "ui/ui_world.h"
+
+void Ui_Reset(void) {
+  Sheet_Frame_Reset();
+  Sheet_Grade_Block_Reset();
+  Sheet_Profile_Block_Reset();
+  Sheet_Fastener_Block_Reset();
+  Sheet_Concrete_Block_Reset();
+  Loads_Table_Reset();
+  Form_Kit_Reset();
+  Ui_Dialogs_Reset();
+  Nad_Select_Reset();
+  Oliprops_Dialog_Reset();
+  World_Reset();
+}
