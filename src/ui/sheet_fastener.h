@@ -67,6 +67,8 @@ void Sheet_Four_Bolts_Note(int view, int x, int* y, int line_step, int colour);
 
 void Sheet_Weld_Block(WeldGeometry* weld, int view, int x, int* y, int line_step, int option_step, int ignored,
                       int editable, int layout, const char* index_text);
+// Back to the start: the filler list made anew with the screen's colours.
+void Sheet_Weld_Block_Reset(void);
 // The weld keeps its record units on the sheet: nothing to do.
 void Weld_To_Sheet_Units(WeldGeometry* weld);
 // Weld_Validate without plates, report or message: the class strength, the
