@@ -6,9 +6,12 @@
 #include "ui/loads_table.h"
 #include "ui/nadsheets.h"
 #include "ui/oliprops_dialog.h"
+#include "ui/rebar.h"
 #include "ui/sheet_blocks.h"
 #include "ui/sheet_fastener.h"
 #include "ui/sheet_frame.h"
+#include "ui/sheet_pages.h"
+#include "ui/ui_comment.h"
 #include "ui/ui_dialogs.h"
 #include "ui/ui_world.h"
 
@@ -18,10 +21,14 @@ void Ui_Reset(void) {
   Sheet_Profile_Block_Reset();
   Sheet_Fastener_Block_Reset();
   Sheet_Concrete_Block_Reset();
+  Sheet_Weld_Block_Reset();
+  Sheet_Settings_Page_Reset();
   Loads_Table_Reset();
   Form_Kit_Reset();
   Ui_Dialogs_Reset();
   Nad_Select_Reset();
   Oliprops_Dialog_Reset();
+  Rebar_Sheet_Reset();
+  User_Comment_Reset();
   World_Reset();
 }
