@@ -11,6 +11,7 @@
 #include "ui/sheet_fastener.h"
 #include "ui/sheet_frame.h"
 #include "ui/sheet_pages.h"
+#include "ui/table_editor.h"
 #include "ui/ui_comment.h"
 #include "ui/ui_dialogs.h"
 #include "ui/ui_world.h"
@@ -24,6 +25,7 @@ void Ui_Reset(void) {
   Sheet_Weld_Block_Reset();
   Sheet_Settings_Page_Reset();
   Loads_Table_Reset();
+  Table_Editors_Reset();
   Form_Kit_Reset();
   Ui_Dialogs_Reset();
   Nad_Select_Reset();
