@@ -15,6 +15,7 @@
 #include "ui/ui_comment.h"
 #include "ui/ui_dialogs.h"
 #include "ui/ui_world.h"
+#include "ui/view.h"
 
 void Ui_Reset(void) {
   Sheet_Frame_Reset();
@@ -33,4 +34,5 @@ void Ui_Reset(void) {
   Rebar_Sheet_Reset();
   User_Comment_Reset();
   World_Reset();
+  View_Reset();  // last: the resets above may still close their views
 }
