@@ -2,6 +2,7 @@
 
 #include "ui/ui_reset.h"
 
+#include "ui/elemsheet.h"
 #include "ui/form_kit.h"
 #include "ui/loads_table.h"
 #include "ui/nadsheets.h"
@@ -25,6 +26,7 @@ void Ui_Reset(void) {
   Sheet_Concrete_Block_Reset();
   Sheet_Weld_Block_Reset();
   Sheet_Settings_Page_Reset();
+  Elemsheet_Reset();
   Loads_Table_Reset();
   Table_Editors_Reset();
   Form_Kit_Reset();
