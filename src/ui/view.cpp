@@ -13,6 +13,7 @@
 #include "core/memory.h"
 #include "core/textutil.h"
 #include "platform/kvrowin.h"
+#include "ui/view_event.h"
 
 namespace {
 
@@ -276,6 +277,7 @@ void View_Close_All(void) {
 void View_Reset(void) {
   View_Close_All();
   jc::Make_Fresh(s_views);
+  View_Event_Reset();
 }
 
 void View_Update(int view) {
