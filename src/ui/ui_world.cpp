@@ -442,4 +442,7 @@ void Bit_Set_Init(BitSet* set, int n, int arg) {
   set->bytes = static_cast<unsigned char*>(Resize_Block(nullptr, size_t((set->n + 7) / 8), 1));
 }
 
-void World_Reset(void) { s_world_pen = UiWorldState(); }
+void World_Reset(void) {
+  s_world_pen = UiWorldState();
+  World_Menus_Reset();
+}
