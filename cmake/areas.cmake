@@ -228,4 +228,9 @@ function(jc_area_tests)
   add_test(NAME fixed_names_check_fixtures
            COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/testfolders/fixed_names_check_test.py)
   set_tests_properties(fixed_names_check fixed_names_check_fixtures PROPERTIES LABELS testfolders)
+  # The count of mutable namespace-scope variables (tools/statecount); its
+  # own tests.
+  add_test(NAME state_count_fixtures
+           COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/statecount/state_count_test.py)
+  set_tests_properties(state_count_fixtures PROPERTIES LABELS scripts)
 endfunction()

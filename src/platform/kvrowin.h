@@ -34,7 +34,7 @@ struct StdioFunctionTable {
 };
 
 // The table given to QVXSetStdioFctPtr; null before.
-extern StdioFunctionTable* QVX_STDIO_FCT;
+extern StdioFunctionTable*& QVX_STDIO_FCT;
 
 void QVXSetStdioFctPtr(StdioFunctionTable* table);
 

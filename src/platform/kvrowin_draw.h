@@ -35,9 +35,9 @@ inline constexpr int RFONT_LARGE = 4097;
 inline constexpr int RFONT_SMALL = 4098;
 inline constexpr int RFONT_EDITOR = 4099;
 
-extern int RFONT_HEIGHT;
-extern int RFONT_WIDTH;
-extern int RFONT_SPACE;
+extern int& RFONT_HEIGHT;
+extern int& RFONT_WIDTH;
+extern int& RFONT_SPACE;
 
 void Init_RFont(void);
 void Pop_RFont(int font);

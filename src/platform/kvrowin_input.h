@@ -18,12 +18,13 @@ void InitQVXGetFileNameEx(int mode, const char* title, const char* start_folder,
 const char* QVXGetFileNameEx(void);
 
 // The pointer. The program reads these and also writes them (to simulate a
-// click), so they are plain variables.
-extern int M_LEFT;    // 1 while the left button is down
-extern int M_RIGHT;   // 1 while the right button is down
-extern int M_SCROLL;  // wheel steps since the program last reset it
-extern int M_XPOS;
-extern int M_YPOS;
+// click), so they are plain variables (names of fields of the input family's
+// state, which Platform_Reset makes fresh).
+extern int& M_LEFT;    // 1 while the left button is down
+extern int& M_RIGHT;   // 1 while the right button is down
+extern int& M_SCROLL;  // wheel steps since the program last reset it
+extern int& M_XPOS;
+extern int& M_YPOS;
 
 // Takes one pointer event and updates the pointer variables: 1. When no
 // pointer event is pending, all buttons read up at the current position: 0.
@@ -81,7 +82,7 @@ inline constexpr int KEY_CTRL_HOME = 375;
 
 // The key that ended the last Edit_Prop_Sheet or in-place edit, 0 when a
 // pointer event ended it.
-extern int LAST_SHEET_EDIT_KEY;
+extern int& LAST_SHEET_EDIT_KEY;
 
 // getkeymask: 1 stops every wait (input exhausted, window closing);
 // otherwise the modifier bits.

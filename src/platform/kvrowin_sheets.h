@@ -4,8 +4,8 @@
 
 // Screen (window client) size in pixels; headless 1280 x 1024, or
 // JOINTCALC_SCREEN=WxH; in the window its real client size.
-extern int NPIXEL_X;
-extern int NPIXEL_Y;
+extern int& NPIXEL_X;
+extern int& NPIXEL_Y;
 
 // Built-in button pictures (32 x 22 px).
 inline constexpr int SYMBOLIC_BREAK_RASTER = 1;

@@ -33,17 +33,21 @@ struct Picture {
   long long mtime = 0, size = 0;
 };
 
-std::map<std::string, Picture> g_pictures;
-std::set<std::string> g_reported;
-
 struct SavedScreen {
   int handle = 0;
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;      // as asked
   int ix0 = 0, iy0 = 0, ix1 = -1, iy1 = -1;  // the part on the screen
   std::vector<uint32_t> pixels;              // of that part
 };
-std::vector<SavedScreen> g_saves;
-int g_next_save = 1;
+// Everything the bitmap family carries from call to call;
+// Reset_Bitmaps_And_Saves makes it fresh. Taken under the drawing lock.
+struct PlatformBitmapState {
+  std::map<std::string, Picture> pictures;  // by file name
+  std::set<std::string> reported;           // files whose fault was logged
+  std::vector<SavedScreen> saves;
+  int next_save = 1;
+};
+PlatformBitmapState g_bitmaps;
 
 uint32_t Le(const unsigned char* p, int bytes) {
   uint32_t v = 0;
@@ -116,7 +120,7 @@ DecodeResult Decode_Bmp(const std::vector<unsigned char>& f, Picture* out) {
 }
 
 void Report_Missing(const std::string& name, const char* why) {
-  if (!g_reported.insert(name).second) return;
+  if (!g_bitmaps.reported.insert(name).second) return;
   Platform_Log(std::string("BITMAP-MISSING ") + name + (why ? why : ""));
 }
 
@@ -149,8 +153,8 @@ const Picture* Load(const char* file) {
     Report_Missing(file, nullptr);
     return nullptr;
   }
-  auto it = g_pictures.find(path);
-  if (it != g_pictures.end() && it->second.mtime == (long long)st.st_mtime &&
+  auto it = g_bitmaps.pictures.find(path);
+  if (it != g_bitmaps.pictures.end() && it->second.mtime == (long long)st.st_mtime &&
       it->second.size == (long long)st.st_size)
     return &it->second;
   std::vector<unsigned char> bytes;
@@ -169,13 +173,13 @@ const Picture* Load(const char* file) {
   Picture pic;
   DecodeResult decoded = too_large ? BMP_TOO_LARGE : Decode_Bmp(bytes, &pic);
   if (decoded != BMP_DECODED) {
-    g_pictures.erase(path);
+    g_bitmaps.pictures.erase(path);
     Report_Missing(file, decoded == BMP_TOO_LARGE ? ": larger than 64 MiB decoded" : ": not an uncompressed BMP");
     return nullptr;
   }
   pic.mtime = (long long)st.st_mtime;
   pic.size = (long long)st.st_size;
-  return &(g_pictures[path] = std::move(pic));
+  return &(g_bitmaps.pictures[path] = std::move(pic));
 }
 
 struct Key {
@@ -288,9 +292,7 @@ static_assert(sizeof(SaveHeader) == 16, "the save buffer starts with four ints")
 
 void Reset_Bitmaps_And_Saves() {
   std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
-  g_pictures.clear();
-  g_reported.clear();
-  g_saves.clear();
+  g_bitmaps = PlatformBitmapState();
 }
 
 void pxDrawDIB(const char* file, int x0, int y0, int x1, int y1) {
@@ -332,18 +334,18 @@ int Draw_RPC_File(const char* name, int /*a*/, int /*b*/) {
 int Save_Screen_Rectangle(int x0, int y0, int x1, int y1) {
   std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
   SavedScreen s = Copy_Out(x0, y0, x1, y1);
-  s.handle = g_next_save++;
-  g_saves.push_back(std::move(s));
-  return g_saves.back().handle;
+  s.handle = g_bitmaps.next_save++;
+  g_bitmaps.saves.push_back(std::move(s));
+  return g_bitmaps.saves.back().handle;
 }
 
 void Restore_Screen_Rectangle(int x0, int y0, int x1, int y1) {
   std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
   int ax0 = std::min(x0, x1), ay0 = std::min(y0, y1), ax1 = std::max(x0, x1), ay1 = std::max(y0, y1);
-  for (auto it = g_saves.rbegin(); it != g_saves.rend(); ++it) {
+  for (auto it = g_bitmaps.saves.rbegin(); it != g_bitmaps.saves.rend(); ++it) {
     if (it->x0 == ax0 && it->y0 == ay0 && it->x1 == ax1 && it->y1 == ay1) {
       Copy_In(*it);
-      g_saves.erase(std::next(it).base());
+      g_bitmaps.saves.erase(std::next(it).base());
       return;
     }
   }
@@ -351,9 +353,9 @@ void Restore_Screen_Rectangle(int x0, int y0, int x1, int y1) {
 
 void Restore_Screen_Rectangle(void) {
   std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
-  if (g_saves.empty()) return;
-  Copy_In(g_saves.back());
-  g_saves.pop_back();
+  if (g_bitmaps.saves.empty()) return;
+  Copy_In(g_bitmaps.saves.back());
+  g_bitmaps.saves.pop_back();
 }
 
 int pxQSvR(int x0, int y0, int x1, int y1) {

@@ -18,10 +18,16 @@
 
 namespace {
 
-int g_scroll_capacity = 0;  // 0: the next text edit takes its width
-bool g_left_by_click = false;  // the last editor was left by a click outside it
+// Everything the edit family carries from call to call; Platform_Reset_Edit
+// makes it fresh. The clipboard is taken under g_clip_mutex, which is no part
+// of the state.
+struct PlatformEditState {
+  int scroll_capacity = 0;     // 0: the next text edit takes its width
+  bool left_by_click = false;  // the last editor was left by a click outside it
+  std::string clipboard;
+};
+PlatformEditState g_edit;
 std::mutex g_clip_mutex;
-std::string g_clipboard;
 
 // The head of the queue when it is an answer of that kind; it is taken.
 bool Take_Answer(InputEventKind kind, InputEvent* e) {
@@ -140,7 +146,7 @@ bool Typed(int x, int y, int shown, size_t capacity, const std::string& start, s
            bool* is_value, double* value) {
   InputEvent e;
   *is_value = false;
-  g_left_by_click = false;
+  g_edit.left_by_click = false;
   if (Take_Answer(InputEventKind::EditValue, &e)) {
     *is_value = true;
     *value = e.value;
@@ -164,14 +170,14 @@ bool Typed(int x, int y, int shown, size_t capacity, const std::string& start, s
   }
   *text = typed;
   *key = k < 0 ? 0 : k;
-  g_left_by_click = k < 0;
+  g_edit.left_by_click = k < 0;
   return true;
 }
 
 // The click that ended the editor acts too, once the value was taken.
 void Act_On_Leaving_Click() {
-  if (g_left_by_click) Give_Back_Left_Press();
-  g_left_by_click = false;
+  if (g_edit.left_by_click) Give_Back_Left_Press();
+  g_edit.left_by_click = false;
 }
 
 }  // namespace
@@ -243,11 +249,11 @@ int Short_Edit_Float_Checked(int x, int y, const char* format, double* value, Sh
   if (is_value) text = std::to_string(v);
   if (check) {
     if (!check(text.c_str(), number, v, user)) {
-      g_left_by_click = false;
+      g_edit.left_by_click = false;
       return 0;
     }
   } else if (!number) {
-    g_left_by_click = false;
+    g_edit.left_by_click = false;
     Refuse_Number(text);
     return 0;
   }
@@ -260,11 +266,11 @@ int Short_Edit_Float(int x, int y, const char* format, double* value) {
   return Short_Edit_Float_Checked(x, y, format, value, nullptr, nullptr);
 }
 
-void Set_Short_Edit_Text_Scrollmode(int length) { g_scroll_capacity = length > 0 ? length : 0; }
+void Set_Short_Edit_Text_Scrollmode(int length) { g_edit.scroll_capacity = length > 0 ? length : 0; }
 
 int Short_Edit_Text(int x, int y, char* buffer, int width, int) {
-  int capacity = g_scroll_capacity > 0 ? g_scroll_capacity : width;
-  g_scroll_capacity = 0;
+  int capacity = g_edit.scroll_capacity > 0 ? g_edit.scroll_capacity : width;
+  g_edit.scroll_capacity = 0;
   if (!buffer || width <= 0) return 0;
   std::string text;
   int key = 0;
@@ -335,8 +341,8 @@ int Get_UserSelected_SpecialCharacter(void) {
 // UTF-8 there); headless a store of our own.
 void QVXSetClipboardText(const char* text) {
   std::lock_guard<std::mutex> lock(g_clip_mutex);
-  g_clipboard = text ? text : "";
-  if (Platform_Windowed()) Window_Set_Clipboard(g_clipboard);
+  g_edit.clipboard = text ? text : "";
+  if (Platform_Windowed()) Window_Set_Clipboard(g_edit.clipboard);
 }
 
 int QVXGetClipboardText(char* buffer, int capacity) {
@@ -344,16 +350,15 @@ int QVXGetClipboardText(char* buffer, int capacity) {
   std::lock_guard<std::mutex> lock(g_clip_mutex);
   if (Platform_Windowed()) {
     std::string desktop;
-    if (Window_Get_Clipboard(&desktop)) g_clipboard = desktop;
+    if (Window_Get_Clipboard(&desktop)) g_edit.clipboard = desktop;
   }
-  size_t n = std::min(g_clipboard.size(), size_t(capacity - 1));
-  std::memcpy(buffer, g_clipboard.data(), n);
+  size_t n = std::min(g_edit.clipboard.size(), size_t(capacity - 1));
+  std::memcpy(buffer, g_edit.clipboard.data(), n);
   buffer[n] = 0;
   return int(n);
 }
 
 void Platform_Reset_Edit() {
-  g_scroll_capacity = 0;
   std::lock_guard<std::mutex> lock(g_clip_mutex);
-  g_clipboard.clear();
+  g_edit = PlatformEditState();
 }

@@ -17,17 +17,26 @@
 #include "platform/platform_input_queue.h"
 #include "platform/platform_internal.h"
 
-StdioFunctionTable* QVX_STDIO_FCT = nullptr;
-
 namespace {
 
-int g_application_number = -1;  // read once from the environment
-std::string g_program_path;
+// Everything the environment's calls carry from call to call;
+// Platform_Reset_Environment makes it fresh.
+struct PlatformEnvState {
+  StdioFunctionTable* stdio_fct = nullptr;  // handed once by the program
+  int application_number = -1;  // read once from the environment
+  std::string program_path;     // found once
+};
+PlatformEnvState g_env;
 
 }  // namespace
 
+StdioFunctionTable*& QVX_STDIO_FCT = g_env.stdio_fct;
+
 void Platform_Reset_Environment() {
-  g_application_number = -1;
+  // The program hands its stdio table once at its start, not once per run.
+  StdioFunctionTable* table = g_env.stdio_fct;
+  g_env = PlatformEnvState();
+  g_env.stdio_fct = table;
 }
 
 void QVXSetStdioFctPtr(StdioFunctionTable* table) { QVX_STDIO_FCT = table; }
@@ -102,7 +111,7 @@ int QVXGetUserString(const char* name, char* buffer, int capacity) {
 }
 
 int CurOb_Application_Number(void) {
-  if (g_application_number < 0) {
+  if (g_env.application_number < 0) {
     const char* v = std::getenv("JOINTCALC_APP");
     int n = 153;
     if (v && *v) {
@@ -110,9 +119,9 @@ int CurOb_Application_Number(void) {
       long l = std::strtol(v, &end, 10);
       if (end && *end == '\0' && l >= 0 && l < 100000) n = int(l);
     }
-    g_application_number = n;
+    g_env.application_number = n;
   }
-  return g_application_number;
+  return g_env.application_number;
 }
 
 int Os_Check_Application_Number(const char* program, const int* known, int count) {
@@ -144,17 +153,17 @@ const char* CurOb_Privat_Datapath(void) {
 }
 
 const char* CurOb_Programpath(void) {
-  if (g_program_path.empty()) {
+  if (g_env.program_path.empty()) {
     char buf[PATH_MAX];
     ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
     if (n > 0) {
       buf[n] = '\0';
       std::string p(buf);
       size_t slash = p.rfind('/');
-      g_program_path = slash == std::string::npos ? std::string(".") : p.substr(0, slash == 0 ? 1 : slash);
+      g_env.program_path = slash == std::string::npos ? std::string(".") : p.substr(0, slash == 0 ? 1 : slash);
     } else {
-      g_program_path.assign(1, '.');
+      g_env.program_path.assign(1, '.');
     }
   }
-  return g_program_path.c_str();
+  return g_env.program_path.c_str();
 }

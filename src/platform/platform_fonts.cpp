@@ -14,14 +14,16 @@
 #include "platform/kvrowin.h"
 #include "platform/platform_draw_internal.h"
 
-int RFONT_HEIGHT = 13;
-int RFONT_WIDTH = 6;
-int RFONT_SPACE = 1;
-
 namespace {
 
-int g_font = RFONT_NORMAL;
-std::vector<int> g_font_stack;
+// The selected font, its metrics and the fonts to return to; Init_RFont makes
+// it fresh (the normal font, an empty stack). Taken under the drawing lock.
+struct PlatformFontState {
+  int height = 13, width = 6, space = 1;  // the normal font's metrics
+  int font = RFONT_NORMAL;
+  std::vector<int> stack;
+};
+PlatformFontState g_fonts;
 
 int Known_Font(int font) {
   font &= ~0x70000;  // style bits of a font word
@@ -38,8 +40,8 @@ int Known_Font(int font) {
 }
 
 void Select(int font) {
-  g_font = Known_Font(font);
-  switch (g_font) {
+  g_fonts.font = Known_Font(font);
+  switch (g_fonts.font) {
     case RFONT_FIXED: RFONT_HEIGHT = 14; RFONT_WIDTH = 7; RFONT_SPACE = 1; break;
     case RFONT_LARGE: RFONT_HEIGHT = 16; RFONT_WIDTH = 7; RFONT_SPACE = 1; break;
     case RFONT_SMALL: RFONT_HEIGHT = 10; RFONT_WIDTH = 4; RFONT_SPACE = 1; break;
@@ -475,6 +477,10 @@ void Paint_Bitmap(const Master& m, bool bold, GlyphCell* cell) {
 
 }  // namespace
 
+int& RFONT_HEIGHT = g_fonts.height;
+int& RFONT_WIDTH = g_fonts.width;
+int& RFONT_SPACE = g_fonts.space;
+
 std::recursive_mutex& Draw_Mutex() {
   static std::recursive_mutex mutex;
   return mutex;
@@ -509,7 +515,7 @@ int Font_Advance(int font, unsigned char c) {
 
 int Font_Current() {
   std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
-  return g_font;
+  return g_fonts.font;
 }
 
 void Font_Glyph(int font, unsigned char c, int sum_sign, GlyphCell* cell) {
@@ -534,13 +540,12 @@ void Font_Glyph(int font, unsigned char c, int sum_sign, GlyphCell* cell) {
 
 void Init_RFont(void) {
   std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
-  g_font_stack.clear();
-  Select(RFONT_NORMAL);
+  g_fonts = PlatformFontState();
 }
 
 void Pop_RFont(int font) {
   std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
-  g_font_stack.push_back(g_font);
+  g_fonts.stack.push_back(g_fonts.font);
   Select(font);
 }
 
@@ -548,9 +553,9 @@ void Push_RFont(int font) { Pop_RFont(font); }
 
 void Push_RFont(void) {
   std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
-  if (g_font_stack.empty()) return;
-  int f = g_font_stack.back();
-  g_font_stack.pop_back();
+  if (g_fonts.stack.empty()) return;
+  int f = g_fonts.stack.back();
+  g_fonts.stack.pop_back();
   Select(f);
 }
 
@@ -570,10 +575,10 @@ void pxQTxX(const char* text, int length, int* x0, int* y0, int* x1, int* y1) {
   int width = 0;
   if (text) {
     for (int i = 0; text[i] && (length < 0 || i < length); ++i) {
-      width += Font_Advance(g_font, static_cast<unsigned char>(text[i]));
+      width += Font_Advance(g_fonts.font, static_cast<unsigned char>(text[i]));
     }
   }
-  FontMetrics fm = Font_Metrics(g_font);
+  FontMetrics fm = Font_Metrics(g_fonts.font);
   if (x0) *x0 = 0;
   if (x1) *x1 = width;
   if (y0) *y0 = -fm.ascent;

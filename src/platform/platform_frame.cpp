@@ -19,16 +19,18 @@ namespace {
 
 constexpr int kMaxScreen = 16384;
 
-struct Frame {
+// Everything the window frame's calls carry from call to call;
+// Platform_Reset_Frame makes it fresh.
+struct PlatformFrameState {
   std::string title;
   bool has_title = false;
   QVXCloseFn close_fn = nullptr;
   QVXSizeFn size_fn = nullptr;
   bool has_limits = false;
   int min_w = 0, min_h = 0, max_w = 0, max_h = 0;
+  std::vector<std::string> window_titles;  // other programs' windows
 };
-Frame g_frame;
-std::vector<std::string> g_window_titles;
+PlatformFrameState g_frame;
 
 const char* Env_Text(const char* name) {
   const char* v = std::getenv(name);
@@ -38,8 +40,7 @@ const char* Env_Text(const char* name) {
 }  // namespace
 
 void Platform_Reset_Frame() {
-  g_frame = Frame();
-  g_window_titles.clear();
+  g_frame = PlatformFrameState();
 }
 
 void Frame_Window_Opened() {
@@ -94,7 +95,7 @@ void QVXSaveCreateWindowPos(void) {}
 int FindQVXWindow(const char* title, int length) {
   if (!title) return 0;
   size_t n = length > 0 ? size_t(length) : std::strlen(title) + 1;
-  for (const std::string& t : g_window_titles)
+  for (const std::string& t : g_frame.window_titles)
     if (std::strncmp(t.c_str(), title, n) == 0) return 1;
   return 0;
 }
@@ -142,11 +143,11 @@ void ShowQVXProcessWindow(int handle, int how) {
   Platform_Log("SPAWN Fenster nach vorn: Prozess " + std::to_string(handle) + " (" + std::to_string(how) + ")");
 }
 
-void Platform_Add_Window_Title(const char* title) { g_window_titles.emplace_back(title ? title : ""); }
+void Platform_Add_Window_Title(const char* title) { g_frame.window_titles.emplace_back(title ? title : ""); }
 
 void Platform_Remove_Window_Title(const char* title) {
   std::string t = title ? title : "";
-  g_window_titles.erase(std::remove(g_window_titles.begin(), g_window_titles.end(), t), g_window_titles.end());
+  g_frame.window_titles.erase(std::remove(g_frame.window_titles.begin(), g_frame.window_titles.end(), t), g_frame.window_titles.end());
 }
 
 int CurOb_Object_Id(void) {

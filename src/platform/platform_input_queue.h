@@ -96,6 +96,9 @@ void Input_Call_Always();
 // Whether the window is open: waits block and boxes are drawn.
 bool Platform_Windowed();
 
+// Back to the start: the queue, the pointer, the keys and the wheel switch
+// (platform_input.cpp).
+void Platform_Reset_Input();
 // Back to the start: the timer and the made-up release of GetQVXMessage
 // (platform_qvxmessage.cpp).
 void Platform_Reset_Message_Wait();

@@ -17,6 +17,7 @@ void Platform_Advance_Virtual_Time(long long ms);
 void Platform_Reset_Messages();
 void Platform_Reset_Environment();
 void Platform_Reset_Tables();
+void Platform_Reset_Viewer();
 
 // The window frame (platform_frame.cpp): the close function's answer (-1
 // when none is registered), and a resize of the screen: clamped to the size

@@ -24,13 +24,17 @@ struct PendingBox {
   int symbol = -1;
 };
 
-PendingBox g_box;
-std::deque<int> g_answers;
-
-// The box shown by Show_Message: its rectangle and the pixels beneath.
-bool g_shown = false;
-int g_shown_x0 = 0, g_shown_y0 = 0, g_shown_x1 = 0, g_shown_y1 = 0;
-std::vector<unsigned char> g_shown_beneath;
+// Everything the message family carries from call to call;
+// Platform_Reset_Messages makes it fresh.
+struct PlatformMessageState {
+  PendingBox box;
+  std::deque<int> answers;
+  // The box shown by Show_Message: its rectangle and the pixels beneath.
+  bool shown = false;
+  int shown_x0 = 0, shown_y0 = 0, shown_x1 = 0, shown_y1 = 0;
+  std::vector<unsigned char> shown_beneath;
+};
+PlatformMessageState g_message;
 
 enum class BoxKind { Note, Question, Shown };
 constexpr int kCodeYes = 1;  // also "OK"
@@ -167,17 +171,12 @@ void Show_Box(const PendingBox& box, const char* tag) {
 
 }  // namespace
 
-void Platform_Reset_Messages() {
-  g_box = PendingBox();
-  g_answers.clear();
-  g_shown = false;
-  g_shown_beneath.clear();
-}
+void Platform_Reset_Messages() { g_message = PlatformMessageState(); }
 
-void Platform_Queue_Answer(int yes) { g_answers.push_back(yes ? 1 : 0); }
+void Platform_Queue_Answer(int yes) { g_message.answers.push_back(yes ? 1 : 0); }
 
 int Platform_Pending_Box_Button(int question, int index, int* x0, int* y0, int* x1, int* y1) {
-  BoxLayout l = Layout(g_box, question ? BoxKind::Question : BoxKind::Note, 1);
+  BoxLayout l = Layout(g_message.box, question ? BoxKind::Question : BoxKind::Note, 1);
   if (index < 0 || index >= int(l.buttons.size())) return 0;
   const BoxButton& b = l.buttons[size_t(index)];
   if (x0) *x0 = b.x;
@@ -200,25 +199,25 @@ void Platform_Print_Message_Text(const char* text) {
   Show_Box(box, "MSG");
 }
 
-void Init_Message(void) { g_box = PendingBox(); }
+void Init_Message(void) { g_message.box = PendingBox(); }
 
-void Set_Message_Title(const char* title) { g_box.title = title ? title : ""; }
+void Set_Message_Title(const char* title) { g_message.box.title = title ? title : ""; }
 
-void Fill_Message(const char* line) { g_box.lines.emplace_back(line ? line : ""); }
+void Fill_Message(const char* line) { g_message.box.lines.emplace_back(line ? line : ""); }
 
-void Set_Message_Symbol(int symbol, int, int, int) { g_box.symbol = symbol; }
+void Set_Message_Symbol(int symbol, int, int, int) { g_message.box.symbol = symbol; }
 
-void Draw_Message(void) { Show_Box(g_box, "MSG"); }
+void Draw_Message(void) { Show_Box(g_message.box, "MSG"); }
 
 int Answer_is_Yes(int preset) {
-  Log_Box("ASK", g_box);
+  Log_Box("ASK", g_message.box);
   int answer = preset ? 1 : 0;
-  bool given = !g_answers.empty();
+  bool given = !g_message.answers.empty();
   if (given) {
-    answer = g_answers.front();
-    g_answers.pop_front();
+    answer = g_message.answers.front();
+    g_message.answers.pop_front();
   } else if (Platform_Windowed()) {
-    answer = Run_Box(g_box, BoxKind::Question, preset) == kCodeYes ? 1 : 0;
+    answer = Run_Box(g_message.box, BoxKind::Question, preset) == kCodeYes ? 1 : 0;
     given = true;
   }
   Platform_Log(std::string("ASK -> ") + (answer ? "ja" : "nein") + (given ? "" : " (Vorgabe)"));
@@ -226,19 +225,19 @@ int Answer_is_Yes(int preset) {
 }
 
 void Show_Message(void) {
-  Log_Box("MSG", g_box);
+  Log_Box("MSG", g_message.box);
   Platform_Log("MSG (shown)");
   if (!Platform_Windowed()) return;
-  if (g_shown) Quit_Message();
-  BoxLayout l = Layout(g_box, BoxKind::Shown, 1);
+  if (g_message.shown) Quit_Message();
+  BoxLayout l = Layout(g_message.box, BoxKind::Shown, 1);
   OwnDrawing own;
-  g_shown_x0 = l.x0;
-  g_shown_y0 = l.y0;
-  g_shown_x1 = l.x1;
-  g_shown_y1 = l.y1;
-  g_shown_beneath.assign(size_t(pxQSvR(l.x0, l.y0, l.x1, l.y1)), 0);
-  pxSvRc(l.x0, l.y0, l.x1, l.y1, g_shown_beneath.data());
-  g_shown = true;
+  g_message.shown_x0 = l.x0;
+  g_message.shown_y0 = l.y0;
+  g_message.shown_x1 = l.x1;
+  g_message.shown_y1 = l.y1;
+  g_message.shown_beneath.assign(size_t(pxQSvR(l.x0, l.y0, l.x1, l.y1)), 0);
+  pxSvRc(l.x0, l.y0, l.x1, l.y1, g_message.shown_beneath.data());
+  g_message.shown = true;
   Sheet s;
   s.x0 = l.x0;
   s.y0 = l.y0;
@@ -248,15 +247,15 @@ void Show_Message(void) {
   s.title_style = 1;
   s.title = l.title;
   Sheet_Draw(s);
-  Draw_Lines(l, g_box);
+  Draw_Lines(l, g_message.box);
   pxFlsh();
 }
 
 void Quit_Message(void) {
   Platform_Log("MSG (closed)");
-  if (!g_shown) return;
+  if (!g_message.shown) return;
   OwnDrawing own;
-  pxStRc(g_shown_x0, g_shown_y0, g_shown_x1, g_shown_y1, g_shown_beneath.data());
-  g_shown = false;
+  pxStRc(g_message.shown_x0, g_message.shown_y0, g_message.shown_x1, g_message.shown_y1, g_message.shown_beneath.data());
+  g_message.shown = false;
   pxFlsh();
 }

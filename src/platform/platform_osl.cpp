@@ -208,9 +208,14 @@ bool Os_Read_Line(FILE* file, std::string& line) {
 
 namespace {
 
+// The threads started and not yet joined, by handle. No reset: a running
+// thread cannot be forgotten. Guarded by g_threads_mutex.
+struct PlatformThreadsState {
+  std::map<int, std::thread> threads;
+  int next_thread = 0;
+};
+PlatformThreadsState g_threads;
 std::mutex g_threads_mutex;
-std::map<int, std::thread> g_threads;
-int g_next_thread = 0;
 
 }  // namespace
 
@@ -218,8 +223,8 @@ int Os_Thread_Start(void (*fn)(void)) {
   if (!fn) return -1;
   std::lock_guard<std::mutex> lock(g_threads_mutex);
   try {
-    int handle = g_next_thread++;
-    g_threads.emplace(handle, std::thread(fn));
+    int handle = g_threads.next_thread++;
+    g_threads.threads.emplace(handle, std::thread(fn));
     return handle;
   } catch (const std::system_error&) {
     return -1;
@@ -230,10 +235,10 @@ void Os_Thread_Join(int handle) {
   std::thread t;
   {
     std::lock_guard<std::mutex> lock(g_threads_mutex);
-    auto it = g_threads.find(handle);
-    if (it == g_threads.end()) return;
+    auto it = g_threads.threads.find(handle);
+    if (it == g_threads.threads.end()) return;
     t = std::move(it->second);
-    g_threads.erase(it);
+    g_threads.threads.erase(it);
   }
   if (t.joinable()) t.join();
 }

@@ -66,8 +66,6 @@ struct DrawState {
   long long flushes = 0;
 };
 
-DrawState g_draw;
-
 // The program's state while the platform draws its own.
 struct KeptState {
   int colour;
@@ -83,10 +81,18 @@ struct KeptState {
   std::vector<Rect> clips;
   int font;
 };
-std::vector<KeptState> g_kept;
-
-bool g_recording = false;
-std::vector<PlatformDrawCall> g_calls;
+// Everything the pixel family carries from call to call;
+// Platform_Reset_Drawing makes it fresh. Taken under the drawing lock.
+struct PlatformPixelsState {
+  int npixel_x = Start_Size(0), npixel_y = Start_Size(1);
+  DrawState draw;
+  std::vector<KeptState> kept;
+  bool recording = false;
+  std::vector<PlatformDrawCall> calls;
+};
+PlatformPixelsState g_pixels;
+// Per thread: how deep in a recorded call the thread is (a call within one
+// is not recorded again).
 thread_local int g_call_depth = 0;
 
 uint32_t Rgb_Of(int colour) {
@@ -102,24 +108,24 @@ uint32_t Background() { return Rgb_Of(GetQVXColor(-1)); }
 void Fit_Framebuffer() {
   int w = std::clamp(NPIXEL_X, 1, kMaxScreen);
   int h = std::clamp(NPIXEL_Y, 1, kMaxScreen);
-  if (w == g_draw.width && h == g_draw.height && !g_draw.pixels.empty()) return;
+  if (w == g_pixels.draw.width && h == g_pixels.draw.height && !g_pixels.draw.pixels.empty()) return;
   std::vector<uint32_t> fresh(size_t(w) * size_t(h), Background());
-  for (int y = 0; y < std::min(h, g_draw.height); ++y)
-    for (int x = 0; x < std::min(w, g_draw.width); ++x)
-      fresh[size_t(y) * size_t(w) + size_t(x)] = g_draw.pixels[size_t(y) * size_t(g_draw.width) + size_t(x)];
-  g_draw.pixels.swap(fresh);
-  g_draw.width = w;
-  g_draw.height = h;
+  for (int y = 0; y < std::min(h, g_pixels.draw.height); ++y)
+    for (int x = 0; x < std::min(w, g_pixels.draw.width); ++x)
+      fresh[size_t(y) * size_t(w) + size_t(x)] = g_pixels.draw.pixels[size_t(y) * size_t(g_pixels.draw.width) + size_t(x)];
+  g_pixels.draw.pixels.swap(fresh);
+  g_pixels.draw.width = w;
+  g_pixels.draw.height = h;
 }
 
 // Back to the start: black, solid lines and fills, normal mode, the whole
 // screen as viewport, no buffering; the framebuffer is dropped.
 void Reset_State() {
-  g_draw = DrawState();
-  g_draw.rgb = Rgb_Of(g_draw.colour);
+  g_pixels.draw = DrawState();
+  g_pixels.draw.rgb = Rgb_Of(g_pixels.draw.colour);
 }
 
-bool No_Colour() { return g_draw.colour < 0; }
+bool No_Colour() { return g_pixels.draw.colour < 0; }
 
 // Writes pixels in the drawing colour and mode within the clip in force when
 // it was made (one clip computation per drawing call).
@@ -129,8 +135,8 @@ struct Painter {
   Painter() { ok = !No_Colour() && Draw_Clip(&x0, &y0, &x1, &y1); }
   void Put(int x, int y) const {
     if (!ok || x < x0 || x > x1 || y < y0 || y > y1) return;
-    uint32_t& p = g_draw.pixels[size_t(y) * size_t(g_draw.width) + size_t(x)];
-    p = g_draw.mode == 3 ? (p ^ g_draw.rgb) : g_draw.rgb;
+    uint32_t& p = g_pixels.draw.pixels[size_t(y) * size_t(g_pixels.draw.width) + size_t(x)];
+    p = g_pixels.draw.mode == 3 ? (p ^ g_pixels.draw.rgb) : g_pixels.draw.rgb;
   }
 };
 
@@ -152,9 +158,9 @@ constexpr Dashes kStyles[] = {
 };
 
 bool Pattern_On(long long position) {
-  if (g_draw.user_pattern) return (g_draw.pattern >> (31 - position % 32)) & 1u;
-  if (g_draw.style <= 0 || g_draw.style >= int(std::size(kStyles))) return true;
-  const Dashes& d = kStyles[g_draw.style];
+  if (g_pixels.draw.user_pattern) return (g_pixels.draw.pattern >> (31 - position % 32)) & 1u;
+  if (g_pixels.draw.style <= 0 || g_pixels.draw.style >= int(std::size(kStyles))) return true;
+  const Dashes& d = kStyles[g_pixels.draw.style];
   int period = 0;
   for (int i = 0; i < d.count; ++i) period += d.runs[i];
   int p = int(position % period);
@@ -166,8 +172,8 @@ bool Pattern_On(long long position) {
 }
 
 bool Fill_On(int x, int y) {
-  if (g_draw.solid_fill) return true;
-  return (g_draw.fill[y & 15] >> (15 - (x & 15))) & 1u;
+  if (g_pixels.draw.solid_fill) return true;
+  return (g_pixels.draw.fill[y & 15] >> (15 - (x & 15))) & 1u;
 }
 
 // The pixels of one drawing call. In exclusive-or mode they are gathered and
@@ -175,7 +181,7 @@ bool Fill_On(int x, int y) {
 // modes a pixel painted twice looks as painted once, and each is painted as
 // it comes.
 struct PixelSet {
-  explicit PixelSet(bool pattern) : pattern_(pattern), gather_(g_draw.mode == 3) {}
+  explicit PixelSet(bool pattern) : pattern_(pattern), gather_(g_pixels.draw.mode == 3) {}
   void Add(int x, int y) {
     if (gather_) {
       keys_.push_back((long long)y << 32 | (unsigned int)x);
@@ -326,8 +332,8 @@ std::vector<int> Polygon_Args(int n, const int* xs, const int* ys) {
 
 }  // namespace
 
-int NPIXEL_X = Start_Size(0);
-int NPIXEL_Y = Start_Size(1);
+int& NPIXEL_X = g_pixels.npixel_x;
+int& NPIXEL_Y = g_pixels.npixel_y;
 
 // ---------------------------------------------------------------------------
 // Shared inside the drawing family.
@@ -335,22 +341,22 @@ int NPIXEL_Y = Start_Size(1);
 uint32_t* Draw_Pixels(int* width, int* height) {
   std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
   Fit_Framebuffer();
-  if (width) *width = g_draw.width;
-  if (height) *height = g_draw.height;
-  return g_draw.pixels.data();
+  if (width) *width = g_pixels.draw.width;
+  if (height) *height = g_pixels.draw.height;
+  return g_pixels.draw.pixels.data();
 }
 
 bool Draw_Clip(int* x0, int* y0, int* x1, int* y1) {
   std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
   Fit_Framebuffer();
-  Rect c = {0, 0, g_draw.width - 1, g_draw.height - 1};
-  if (!g_draw.whole_view) {
-    c.x0 = std::max(c.x0, g_draw.view.x0);
-    c.y0 = std::max(c.y0, g_draw.view.y0);
-    c.x1 = std::min(c.x1, g_draw.view.x1);
-    c.y1 = std::min(c.y1, g_draw.view.y1);
+  Rect c = {0, 0, g_pixels.draw.width - 1, g_pixels.draw.height - 1};
+  if (!g_pixels.draw.whole_view) {
+    c.x0 = std::max(c.x0, g_pixels.draw.view.x0);
+    c.y0 = std::max(c.y0, g_pixels.draw.view.y0);
+    c.x1 = std::min(c.x1, g_pixels.draw.view.x1);
+    c.y1 = std::min(c.y1, g_pixels.draw.view.y1);
   }
-  for (const Rect& r : g_draw.clips) {
+  for (const Rect& r : g_pixels.draw.clips) {
     c.x0 = std::max(c.x0, r.x0);
     c.y0 = std::max(c.y0, r.y0);
     c.x1 = std::min(c.x1, r.x1);
@@ -365,12 +371,12 @@ bool Draw_Clip(int* x0, int* y0, int* x1, int* y1) {
 
 void Draw_Push_Clip(int x0, int y0, int x1, int y1) {
   std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
-  g_draw.clips.push_back(Normal(x0, y0, x1, y1));
+  g_pixels.draw.clips.push_back(Normal(x0, y0, x1, y1));
 }
 
 void Draw_Pop_Clip() {
   std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
-  if (!g_draw.clips.empty()) g_draw.clips.pop_back();
+  if (!g_pixels.draw.clips.empty()) g_pixels.draw.clips.pop_back();
 }
 
 void Draw_Pixel(int x, int y) {
@@ -417,8 +423,8 @@ void Init_Grafik_Mode(void) {
 void Exit_Grafik_Mode(void) {
   Window_Stop();
   std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
-  std::vector<uint32_t>().swap(g_draw.pixels);
-  g_draw.width = g_draw.height = 0;
+  std::vector<uint32_t>().swap(g_pixels.draw.pixels);
+  g_pixels.draw.width = g_pixels.draw.height = 0;
   Reset_Bitmaps_And_Saves();
 }
 
@@ -426,13 +432,13 @@ void pxQCR(int colour, int* r, int* g, int* b) { Platform_Colour_Rgb(colour, r, 
 
 void pxFgc(int colour) {
   std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
-  g_draw.colour = colour;
-  g_draw.rgb = Rgb_Of(colour);
+  g_pixels.draw.colour = colour;
+  g_pixels.draw.rgb = Rgb_Of(colour);
 }
 
 int pxQFgc(void) {
   std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
-  return g_draw.colour;
+  return g_pixels.draw.colour;
 }
 
 void pxQFgc(int* colour) {
@@ -441,44 +447,44 @@ void pxQFgc(int* colour) {
 
 void pxSLn(int style) {
   std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
-  g_draw.style = style;
-  g_draw.user_pattern = false;
-  g_draw.phase = 0;
+  g_pixels.draw.style = style;
+  g_pixels.draw.user_pattern = false;
+  g_pixels.draw.phase = 0;
 }
 
 void pxSULn(unsigned int pattern) {
   std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
-  g_draw.user_pattern = true;
-  g_draw.pattern = pattern;
-  g_draw.phase = 0;
+  g_pixels.draw.user_pattern = true;
+  g_pixels.draw.pattern = pattern;
+  g_pixels.draw.phase = 0;
 }
 
 void pxSUFA(const unsigned short rows[16]) {
   std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
   if (!rows) {
-    g_draw.solid_fill = true;
+    g_pixels.draw.solid_fill = true;
     return;
   }
-  std::copy(rows, rows + 16, g_draw.fill);
-  g_draw.solid_fill = false;
+  std::copy(rows, rows + 16, g_pixels.draw.fill);
+  g_pixels.draw.solid_fill = false;
 }
 
 void pxSFA(void) {
   std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
-  g_draw.solid_fill = true;
+  g_pixels.draw.solid_fill = true;
 }
 
 void pxSBop(int mode) {
   std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
-  g_draw.mode = mode == 3 ? 3 : 0;
+  g_pixels.draw.mode = mode == 3 ? 3 : 0;
 }
 
 int pxBuff(int state) {
   std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
-  int previous = g_draw.buffering;
-  g_draw.buffering = state;
+  int previous = g_pixels.draw.buffering;
+  g_pixels.draw.buffering = state;
   if (previous != 0 && state == 0) {
-    ++g_draw.flushes;
+    ++g_pixels.draw.flushes;
     Window_Frame_Changed();
   }
   return previous;
@@ -486,7 +492,7 @@ int pxBuff(int state) {
 
 void pxFlsh(void) {
   std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
-  ++g_draw.flushes;
+  ++g_pixels.draw.flushes;
   Window_Frame_Changed();
 }
 
@@ -494,13 +500,13 @@ void pxView(int x0, int y0, int x1, int y1) {
   std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
   Rect r = Normal(x0, y0, x1, y1);
   // The whole screen again: it then follows a later change of the size.
-  g_draw.whole_view = r.x0 <= 0 && r.y0 <= 0 && r.x1 >= NPIXEL_X - 1 && r.y1 >= NPIXEL_Y - 1;
-  g_draw.view = r;
+  g_pixels.draw.whole_view = r.x0 <= 0 && r.y0 <= 0 && r.x1 >= NPIXEL_X - 1 && r.y1 >= NPIXEL_Y - 1;
+  g_pixels.draw.view = r;
 }
 
 void pxQVwp(int* x0, int* y0, int* x1, int* y1) {
   std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
-  Rect r = g_draw.whole_view ? Rect{0, 0, NPIXEL_X - 1, NPIXEL_Y - 1} : g_draw.view;
+  Rect r = g_pixels.draw.whole_view ? Rect{0, 0, NPIXEL_X - 1, NPIXEL_Y - 1} : g_pixels.draw.view;
   if (x0) *x0 = r.x0;
   if (y0) *y0 = r.y0;
   if (x1) *x1 = r.x1;
@@ -518,8 +524,8 @@ void pxDot(int x, int y) {
 void pxLine(int x0, int y0, int x1, int y1) {
   std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
   RecordedCall call("pxLine", {x0, y0, x1, y1});
-  long long base = g_draw.phase;
-  g_draw.phase = base + std::max(std::llabs((long long)x1 - x0), std::llabs((long long)y1 - y0)) + 1;
+  long long base = g_pixels.draw.phase;
+  g_pixels.draw.phase = base + std::max(std::llabs((long long)x1 - x0), std::llabs((long long)y1 - y0)) + 1;
   // The steps of one line land on distinct pixels: each is written once.
   Painter paint;
   if (!paint.ok) return;
@@ -539,8 +545,8 @@ void pxTkLn(int x0, int y0, int x1, int y1, int width) {
   double dx = x1 - x0, dy = y1 - y0;
   double len = std::sqrt(dx * dx + dy * dy);
   long long major = std::max(std::llabs((long long)x1 - x0), std::llabs((long long)y1 - y0));
-  long long base = g_draw.phase;
-  g_draw.phase = base + major + 1;
+  long long base = g_pixels.draw.phase;
+  g_pixels.draw.phase = base + major + 1;
   if (No_Colour() || !Draw_Clip(&cx0, &cy0, &cx1, &cy1)) return;
   // Pixel centres within half the width across the line and within half a
   // pixel beyond its ends; the style is taken along the line in steps of the
@@ -581,9 +587,9 @@ void pxRect(int x0, int y0, int x1, int y1) {
   for (int y = std::max(r.y0, paint.y0); y <= std::min(r.y1, paint.y1); ++y) {
     // A solid fill paints the row at once (a page's background is most of
     // a redraw).
-    if (g_draw.solid_fill && g_draw.mode != 3 && xa <= xb) {
-      uint32_t* row = &g_draw.pixels[size_t(y) * size_t(g_draw.width)];
-      std::fill(row + xa, row + xb + 1, g_draw.rgb);
+    if (g_pixels.draw.solid_fill && g_pixels.draw.mode != 3 && xa <= xb) {
+      uint32_t* row = &g_pixels.draw.pixels[size_t(y) * size_t(g_pixels.draw.width)];
+      std::fill(row + xa, row + xb + 1, g_pixels.draw.rgb);
       continue;
     }
     for (int x = xa; x <= xb; ++x)
@@ -782,71 +788,72 @@ void pxRTxt(int x, int y, const char* text, int length, int mode) {
 
 void Draw_Copy_Frame(std::vector<uint32_t>* out, int* width, int* height) {
   std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
-  *out = g_draw.pixels;
-  *width = g_draw.width;
-  *height = g_draw.height;
+  *out = g_pixels.draw.pixels;
+  *width = g_pixels.draw.width;
+  *height = g_pixels.draw.height;
 }
 
 void Draw_Begin_Own() {
   Draw_Mutex().lock();
-  g_kept.push_back({g_draw.colour, g_draw.rgb, g_draw.style, g_draw.user_pattern, g_draw.pattern, g_draw.phase,
-                    g_draw.solid_fill, g_draw.mode, g_draw.whole_view, g_draw.view, g_draw.clips, Font_Current()});
-  g_draw.style = PX_LINE_SOLID;
-  g_draw.user_pattern = false;
-  g_draw.solid_fill = true;
-  g_draw.mode = 0;
-  g_draw.whole_view = true;
-  g_draw.clips.clear();
+  const DrawState& d = g_pixels.draw;
+  g_pixels.kept.push_back({d.colour, d.rgb, d.style, d.user_pattern, d.pattern, d.phase, d.solid_fill, d.mode,
+                           d.whole_view, d.view, d.clips, Font_Current()});
+  g_pixels.draw.style = PX_LINE_SOLID;
+  g_pixels.draw.user_pattern = false;
+  g_pixels.draw.solid_fill = true;
+  g_pixels.draw.mode = 0;
+  g_pixels.draw.whole_view = true;
+  g_pixels.draw.clips.clear();
   Set_RFont(RFONT_NORMAL);
   ++g_call_depth;
 }
 
 void Draw_End_Own() {
   --g_call_depth;
-  if (!g_kept.empty()) {
-    const KeptState& k = g_kept.back();
-    g_draw.colour = k.colour;
-    g_draw.rgb = k.rgb;
-    g_draw.style = k.style;
-    g_draw.user_pattern = k.user_pattern;
-    g_draw.pattern = k.pattern;
-    g_draw.phase = k.phase;
-    g_draw.solid_fill = k.solid_fill;
-    g_draw.mode = k.mode;
-    g_draw.whole_view = k.whole_view;
-    g_draw.view = k.view;
-    g_draw.clips = k.clips;
+  if (!g_pixels.kept.empty()) {
+    const KeptState& k = g_pixels.kept.back();
+    g_pixels.draw.colour = k.colour;
+    g_pixels.draw.rgb = k.rgb;
+    g_pixels.draw.style = k.style;
+    g_pixels.draw.user_pattern = k.user_pattern;
+    g_pixels.draw.pattern = k.pattern;
+    g_pixels.draw.phase = k.phase;
+    g_pixels.draw.solid_fill = k.solid_fill;
+    g_pixels.draw.mode = k.mode;
+    g_pixels.draw.whole_view = k.whole_view;
+    g_pixels.draw.view = k.view;
+    g_pixels.draw.clips = k.clips;
     Set_RFont(k.font);
-    g_kept.pop_back();
+    g_pixels.kept.pop_back();
   }
   Draw_Mutex().unlock();
 }
 
 RecordedCall::RecordedCall(const char* name, std::vector<int> args, const char* text, int length) {
-  if (g_call_depth++ > 0 || !g_recording) return;
+  if (g_call_depth++ > 0 || !g_pixels.recording) return;
   std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
   PlatformDrawCall c;
   c.name = name;
   c.args = std::move(args);
   if (text) c.text.assign(text, size_t(Text_Byte_Count(text, length)));
-  c.colour = g_draw.colour;
-  c.rgb = g_draw.colour < 0 ? 0 : g_draw.rgb;
+  c.colour = g_pixels.draw.colour;
+  c.rgb = g_pixels.draw.colour < 0 ? 0 : g_pixels.draw.rgb;
   c.font = Font_Current();
-  c.line_style = g_draw.user_pattern ? -1 : g_draw.style;
-  c.pattern = g_draw.user_pattern ? g_draw.pattern : 0;
-  c.mode = g_draw.mode;
-  g_calls.push_back(std::move(c));
+  c.line_style = g_pixels.draw.user_pattern ? -1 : g_pixels.draw.style;
+  c.pattern = g_pixels.draw.user_pattern ? g_pixels.draw.pattern : 0;
+  c.mode = g_pixels.draw.mode;
+  g_pixels.calls.push_back(std::move(c));
 }
 
 RecordedCall::~RecordedCall() { --g_call_depth; }
 
 void Platform_Draw_Calls_Record(int on) {
   std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
-  if (on) g_calls.clear();
-  g_recording = on != 0;
+  if (on) g_pixels.calls.clear();
+  g_pixels.recording = on != 0;
 }
 
-const std::vector<PlatformDrawCall>& Platform_Draw_Calls() { return g_calls; }
+const std::vector<PlatformDrawCall>& Platform_Draw_Calls() { return g_pixels.calls; }
 
 // ---------------------------------------------------------------------------
 // Test hooks.
@@ -863,18 +870,15 @@ uint32_t Platform_Pixel(int x, int y) {
 
 long long Platform_Flush_Count() {
   std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
-  return g_draw.flushes;
+  return g_pixels.draw.flushes;
 }
 
 void Platform_Reset_Drawing() {
   std::lock_guard<std::recursive_mutex> lock(Draw_Mutex());
-  NPIXEL_X = Start_Size(0);
-  NPIXEL_Y = Start_Size(1);
+  g_pixels = PlatformPixelsState();
   Reset_State();
   Fit_Framebuffer();
   Reset_Bitmaps_And_Saves();
   Reset_Graphic_Text();
   Init_RFont();
-  g_recording = false;
-  g_calls.clear();
 }

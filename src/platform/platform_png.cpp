@@ -22,8 +22,13 @@
 
 namespace {
 
-std::atomic<int> g_screenshot_number{0};
-std::atomic<bool> g_screenshot_failed{false};
+// The screenshots of the process. No reset: the numbers run through the
+// process, so that no screenshot overwrites an earlier one.
+struct PlatformScreenshotState {
+  std::atomic<int> number{0};
+  std::atomic<bool> failed{false};  // the failure is logged once
+};
+PlatformScreenshotState g_screenshots;
 
 // The libpng part: no C++ object lives between setjmp and a longjmp of
 // libpng's error handling, so none is skipped.
@@ -102,7 +107,7 @@ void Sheet_Screenshot(const std::string& title) {
   const char* dir = std::getenv("JOINTCALC_SCREENSHOTS");
   if (!dir || !*dir) return;
   char number[16];
-  std::snprintf(number, sizeof number, "%04d", ++g_screenshot_number);
+  std::snprintf(number, sizeof number, "%04d", ++g_screenshots.number);
   std::string name = Safe_Name(title);
   // A program started beside another counts its pictures on its own in the
   // same folder: its names keep apart from the other's.
@@ -111,5 +116,5 @@ void Sheet_Screenshot(const std::string& title) {
   std::string path = std::string(dir) + "/" + number + (name.empty() ? "" : "-" + name) + ".png";
   if (Platform_Write_Png(path.c_str()) == 0) return;
   // One line is enough to say the folder takes no pictures.
-  if (!g_screenshot_failed.exchange(true)) Platform_Log("SHEET Bild nicht geschrieben: " + path);
+  if (!g_screenshots.failed.exchange(true)) Platform_Log("SHEET Bild nicht geschrieben: " + path);
 }

@@ -11,9 +11,14 @@
 
 namespace {
 
-int g_timer_on = 0;
-// Headless, a made-up press is followed by its release on the next call.
-bool g_release_due = false;
+// What GetQVXMessage carries from call to call; Platform_Reset_Message_Wait
+// makes it fresh.
+struct PlatformMessageWaitState {
+  int timer_on = 0;
+  // Headless, a made-up press is followed by its release on the next call.
+  bool release_due = false;
+};
+PlatformMessageWaitState g_message_wait;
 constexpr int kTimerMs = 50;
 constexpr int kIdleTickMs = 100;
 
@@ -104,14 +109,14 @@ int Exhausted_Answer(int mask, QVXMessage* m) {
   Input_Enter_Exhausted();
   Input_Count_Synthetic_Answer();
   if (mask & QVX_MSG_TIMEOUT) return Fill(m, QVX_MSG_TIMEOUT);
-  if (g_release_due) {
-    g_release_due = false;
+  if (g_message_wait.release_due) {
+    g_message_wait.release_due = false;
     if (mask & QVX_MSG_LEFT_UP) return Fill(m, QVX_MSG_LEFT_UP);
   }
   if (mask & QVX_MSG_LEFT_DOWN) {
     // A click outside everything: every pop-up loop leaves on it.
     M_LEFT = 1;
-    g_release_due = true;
+    g_message_wait.release_due = true;
     return Fill(m, QVX_MSG_LEFT_DOWN);
   }
   return Fill(m, 0);
@@ -124,10 +129,7 @@ long long Now_Ms() {
 
 }  // namespace
 
-void Platform_Reset_Message_Wait() {
-  g_timer_on = 0;
-  g_release_due = false;
-}
+void Platform_Reset_Message_Wait() { g_message_wait = PlatformMessageWaitState(); }
 
 void InitQVXMessage(QVXMessage* m) {
   if (m) *m = QVXMessage{};
@@ -140,7 +142,7 @@ int GetQVXMessage(int mask, QVXMessage* m) {
   int due = 0;
   if (mask & QVX_MSG_TIMEOUT) {
     if (m && m->timeout_ms > 0) due = m->timeout_ms;
-    if (g_timer_on) due = due > 0 ? std::min(due, kTimerMs) : kTimerMs;
+    if (g_message_wait.timer_on) due = due > 0 ? std::min(due, kTimerMs) : kTimerMs;
   }
   long long start = Now_Ms();
   while (true) {
@@ -168,8 +170,8 @@ int GetQVXMessage(int mask, QVXMessage* m) {
 }
 
 int QVXSetTimer(int on) {
-  int previous = g_timer_on;
-  g_timer_on = on ? 1 : 0;
+  int previous = g_message_wait.timer_on;
+  g_message_wait.timer_on = on ? 1 : 0;
   return previous;
 }
 

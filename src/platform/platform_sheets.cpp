@@ -20,16 +20,23 @@
 namespace {
 
 // Sheets are used from the program's thread; the lock keeps a second thread
-// that asks for the current sheet from seeing it half made. A deque: a sheet
-// stays where it is while callbacks define and remove others.
+// that asks for the current sheet from seeing it half made. It guards the
+// state below and is no part of it.
 std::recursive_mutex g_sheet_mutex;
-std::deque<Sheet> g_sheets;
-int g_next_handle = 1;
-PS_IdleFn g_sometimes_fn = nullptr;
-int* g_return_flag = nullptr;
-bool g_no_frame_next = false;
-bool g_has_base = false;
-int g_base_x0 = 0, g_base_y0 = 0, g_base_x1 = 0, g_base_y1 = 0;
+
+// Everything the sheet family carries from call to call; Platform_Reset_Sheets
+// makes it fresh. A deque: a sheet stays where it is while callbacks define
+// and remove others.
+struct PlatformSheetsState {
+  std::deque<Sheet> sheets;
+  int next_handle = 1;
+  PS_IdleFn sometimes_fn = nullptr;
+  int* return_flag = nullptr;
+  bool no_frame_next = false;
+  bool has_base = false;
+  int base_x0 = 0, base_y0 = 0, base_x1 = 0, base_y1 = 0;
+};
+PlatformSheetsState g_sheet_state;
 constexpr int kIdleTickMs = 100;
 
 struct Hit {
@@ -51,8 +58,8 @@ SheetElement* Strip_Of(Sheet& s, const SheetElement& member) { return Element(s,
 // Handles are never 9999: the view kit marks a view slot reserved without a
 // platform area with that number.
 int Next_Handle() {
-  if (g_next_handle == 9999) ++g_next_handle;
-  return g_next_handle++;
+  if (g_sheet_state.next_handle == 9999) ++g_sheet_state.next_handle;
+  return g_sheet_state.next_handle++;
 }
 
 SheetElement Element_At(ElementKind kind, int x, int y, int w, int h, int code) {
@@ -78,8 +85,8 @@ int Add_Element(SheetElement e) {
 
 // True (and the binding gone) when the return flag asks the wait to end.
 bool Return_Asked() {
-  if (!g_return_flag || !*g_return_flag) return false;
-  g_return_flag = nullptr;
+  if (!g_sheet_state.return_flag || !*g_sheet_state.return_flag) return false;
+  g_sheet_state.return_flag = nullptr;
   return true;
 }
 
@@ -358,12 +365,12 @@ Outcome Nobody_There(Sheet* s) {
 }
 
 void Call_Sometimes() {
-  if (g_sometimes_fn) g_sometimes_fn();
+  if (g_sheet_state.sometimes_fn) g_sheet_state.sometimes_fn();
 }
 
 // The sheet of the wait again after a callback: it may have removed it.
 Sheet* Sheet_By_Handle(int handle) {
-  for (Sheet& s : g_sheets)
+  for (Sheet& s : g_sheet_state.sheets)
     if (s.handle == handle) return &s;
   return Sheet_Current();
 }
@@ -391,12 +398,12 @@ bool Sheet_Next_Drag_Event(InputEvent* e, bool count_real) {
 
 Sheet* Sheet_Current() {
   std::lock_guard<std::recursive_mutex> lock(g_sheet_mutex);
-  return g_sheets.empty() ? nullptr : &g_sheets.back();
+  return g_sheet_state.sheets.empty() ? nullptr : &g_sheet_state.sheets.back();
 }
 
 Sheet* Sheet_Of_Element(int handle, SheetElement** element) {
   std::lock_guard<std::recursive_mutex> lock(g_sheet_mutex);
-  for (auto it = g_sheets.rbegin(); it != g_sheets.rend(); ++it) {
+  for (auto it = g_sheet_state.sheets.rbegin(); it != g_sheet_state.sheets.rend(); ++it) {
     if (SheetElement* e = Element(*it, handle)) {
       if (element) *element = e;
       return &*it;
@@ -407,37 +414,33 @@ Sheet* Sheet_Of_Element(int handle, SheetElement** element) {
 
 void Platform_Reset_Sheets() {
   std::lock_guard<std::recursive_mutex> lock(g_sheet_mutex);
-  g_sheets.clear();
-  g_sometimes_fn = nullptr;
-  g_return_flag = nullptr;
-  g_no_frame_next = false;
-  g_has_base = false;
+  g_sheet_state = PlatformSheetsState();
 }
 
 void Init_Prop_Sheets(void) {
   std::lock_guard<std::recursive_mutex> lock(g_sheet_mutex);
-  g_sheets.clear();
-  g_no_frame_next = false;
+  g_sheet_state.sheets.clear();
+  g_sheet_state.no_frame_next = false;
 }
 
 void Exit_Prop_Sheets(void) {
   std::lock_guard<std::recursive_mutex> lock(g_sheet_mutex);
-  g_sheets.clear();
-  g_return_flag = nullptr;
+  g_sheet_state.sheets.clear();
+  g_sheet_state.return_flag = nullptr;
 }
 
 void Set_Prop_Sheet_Screen_Base(int x0, int y0, int x1, int y1) {
   std::lock_guard<std::recursive_mutex> lock(g_sheet_mutex);
-  g_has_base = true;
-  g_base_x0 = std::min(x0, x1);
-  g_base_y0 = std::min(y0, y1);
-  g_base_x1 = std::max(x0, x1);
-  g_base_y1 = std::max(y0, y1);
+  g_sheet_state.has_base = true;
+  g_sheet_state.base_x0 = std::min(x0, x1);
+  g_sheet_state.base_y0 = std::min(y0, y1);
+  g_sheet_state.base_x1 = std::max(x0, x1);
+  g_sheet_state.base_y1 = std::max(y0, y1);
 }
 
 void Set_NoFrameFlag_to_Next_PropSheet(void) {
   std::lock_guard<std::recursive_mutex> lock(g_sheet_mutex);
-  g_no_frame_next = true;
+  g_sheet_state.no_frame_next = true;
 }
 
 int Define_Prop_Sheet(int x0, int y0, int x1, int y1, int frame, int title_style, const char* title,
@@ -449,13 +452,13 @@ int Define_Prop_Sheet(int x0, int y0, int x1, int y1, int frame, int title_style
   s.y0 = std::min(y0, y1);
   s.x1 = std::max(x0, x1);
   s.y1 = std::max(y0, y1);
-  s.framed = frame == 1 && !g_no_frame_next;
-  g_no_frame_next = false;
+  s.framed = frame == 1 && !g_sheet_state.no_frame_next;
+  g_sheet_state.no_frame_next = false;
   s.title_style = title_style;
   s.title = title ? title : "";
   s.kind = kind;
-  g_sheets.push_back(std::move(s));
-  return g_sheets.back().handle;
+  g_sheet_state.sheets.push_back(std::move(s));
+  return g_sheet_state.sheets.back().handle;
 }
 
 void Activate_Prop_Sheet(void) {
@@ -464,7 +467,7 @@ void Activate_Prop_Sheet(void) {
   if (!s) return;
   if (!s->shown) {
     // A dialog over the main sheet stands above every window and takes the keys.
-    if (g_sheets.size() > 1 && Platform_Windowed()) Window_Raise();
+    if (g_sheet_state.sheets.size() > 1 && Platform_Windowed()) Window_Raise();
     OwnDrawing own;
     int x0 = s->x0 + s->dx, y0 = s->y0 + s->dy, x1 = s->x1 + s->dx, y1 = s->y1 + s->dy;
     s->beneath.assign(size_t(pxQSvR(x0, y0, x1, y1)), 0);
@@ -479,12 +482,12 @@ void Activate_Prop_Sheet(void) {
 
 void Set_CallSometimesFunc_to_PS(PS_IdleFn fn) {
   std::lock_guard<std::recursive_mutex> lock(g_sheet_mutex);
-  g_sometimes_fn = fn;
+  g_sheet_state.sometimes_fn = fn;
 }
 
 void Set_Prop_Sheet_ReturnFlag(int* flag) {
   std::lock_guard<std::recursive_mutex> lock(g_sheet_mutex);
-  g_return_flag = flag;
+  g_sheet_state.return_flag = flag;
 }
 
 void Set_Windows_Break_Button(int code) {
@@ -555,14 +558,14 @@ int Sheet_Edit(bool own_wait) {
 void Undefine_Prop_Sheet(void) {
   std::lock_guard<std::recursive_mutex> lock(g_sheet_mutex);
   Tip_Hide();
-  if (g_sheets.empty()) return;
-  Sheet& s = g_sheets.back();
+  if (g_sheet_state.sheets.empty()) return;
+  Sheet& s = g_sheet_state.sheets.back();
   if (s.shown && !s.beneath.empty()) {
     OwnDrawing own;
     pxStRc(s.x0 + s.dx, s.y0 + s.dy, s.x1 + s.dx, s.y1 + s.dy, s.beneath.data());
     Window_Frame_Changed();
   }
-  g_sheets.pop_back();
+  g_sheet_state.sheets.pop_back();
 }
 
 void Check_Prop_Sheet_Frames(int* x0, int* y0, int* x1, int* y1) {
@@ -570,11 +573,11 @@ void Check_Prop_Sheet_Frames(int* x0, int* y0, int* x1, int* y1) {
   int bx0 = 0, by0 = 0, bx1 = NPIXEL_X - 1, by1 = NPIXEL_Y - 1;
   {
     std::lock_guard<std::recursive_mutex> lock(g_sheet_mutex);
-    if (g_has_base) {
-      bx0 = g_base_x0;
-      by0 = g_base_y0;
-      bx1 = g_base_x1;
-      by1 = g_base_y1;
+    if (g_sheet_state.has_base) {
+      bx0 = g_sheet_state.base_x0;
+      by0 = g_sheet_state.base_y0;
+      bx1 = g_sheet_state.base_x1;
+      by1 = g_sheet_state.base_y1;
     }
   }
   // One axis: shift [lo, hi] into [first, last]; too large aligns to the start.

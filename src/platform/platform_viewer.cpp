@@ -46,7 +46,14 @@ std::string Find_In_Path(const char* name) {
   return std::string();
 }
 
-std::string g_help_folder, g_help_file;
+// What the viewer's and the help's calls carry from call to call;
+// Platform_Reset_Viewer makes it fresh.
+struct PlatformViewerState {
+  std::string help_folder, help_file;
+  std::string browser;
+  std::string browser_error;  // code page 850
+};
+PlatformViewerState g_viewer;
 
 bool Desktop_Present() {
   const char* x = std::getenv("DISPLAY");
@@ -79,10 +86,8 @@ std::string File_Url(const std::string& path) {
   return url;
 }
 
-std::string g_browser;
 // How long a browser's start is watched for a refusal.
 constexpr int kBrowserWatchMs = 1500;
-std::string g_browser_error;  // code page 850
 
 // The report's message with the path and the reason, code page 850.
 std::string Failure_Text(const OliViewReport& rep) {
@@ -151,7 +156,7 @@ std::string Show_Page(const std::string& page) {
 }
 
 int Browser_Failure(int code, const std::string& message) {
-  g_browser_error = message;
+  g_viewer.browser_error = message;
   return code;
 }
 
@@ -181,27 +186,27 @@ bool Render_Beside(const char* tag, const char* key, const char* path, std::stri
 const char* OliView_Find_Browser(void) {
   const char* chosen = std::getenv("JOINTCALC_CHROMIUM");
   if (chosen) {
-    g_browser = Executable(chosen) ? chosen : "";
-    return g_browser.empty() ? nullptr : g_browser.c_str();
+    g_viewer.browser = Executable(chosen) ? chosen : "";
+    return g_viewer.browser.empty() ? nullptr : g_viewer.browser.c_str();
   }
   // The browser itself first: Debian's /usr/bin/chromium is a launcher script.
   static const char* const kKnown[] = {"/usr/lib/chromium/chromium", "/usr/bin/chromium", "/usr/bin/chromium-browser",
                                        "/usr/bin/google-chrome-stable", "/usr/bin/google-chrome"};
   for (const char* p : kKnown) {
     if (Executable(p)) {
-      g_browser = p;
-      return g_browser.c_str();
+      g_viewer.browser = p;
+      return g_viewer.browser.c_str();
     }
   }
   for (const char* name : {"chromium", "chromium-browser", "google-chrome"}) {
-    g_browser = Find_In_Path(name);
-    if (!g_browser.empty()) return g_browser.c_str();
+    g_viewer.browser = Find_In_Path(name);
+    if (!g_viewer.browser.empty()) return g_viewer.browser.c_str();
   }
   return nullptr;
 }
 
 int OliView_Browser_Run(const char* page, const char* what, const char* out) {
-  g_browser_error.clear();
+  g_viewer.browser_error.clear();
   const char* browser = OliView_Find_Browser();
   if (!browser) return -1;
   if (!page || !what || !out || !*out) return Browser_Failure(OLIVIEW_BROWSER_CALL, "kein Seiten- oder Ergebnisname");
@@ -276,7 +281,9 @@ int OliView_Browser_Run(const char* page, const char* what, const char* out) {
   return 0;
 }
 
-const char* OliView_Browser_Last_Error(void) { return g_browser_error.c_str(); }
+const char* OliView_Browser_Last_Error(void) { return g_viewer.browser_error.c_str(); }
+
+void Platform_Reset_Viewer() { g_viewer = PlatformViewerState(); }
 
 int Quick_OLI_View(const char* key, const char* path) {
   std::string html;
@@ -426,16 +433,16 @@ int OliView_Command(int argc, const char* const argv[]) {
 }
 
 void Init_Helpview(const char* folder, const char* file) {
-  g_help_folder = folder ? folder : "";
-  g_help_file = file ? file : "";
+  g_viewer.help_folder = folder ? folder : "";
+  g_viewer.help_file = file ? file : "";
 }
 
 void Helpview(const char* topic) {
   std::string t = topic ? topic : "";
-  Platform_Log("HELP " + g_help_file + " " + t);
+  Platform_Log("HELP " + g_viewer.help_file + " " + t);
   if (!Platform_Windowed()) return;
   char mapped[PATH_MAX];
-  const std::string path = g_help_folder + "/" + g_help_file;
+  const std::string path = g_viewer.help_folder + "/" + g_viewer.help_file;
   HelpBook book;
   const HelpTopic* shown = nullptr;
   if (Os_Map_Path(path.c_str(), mapped, sizeof mapped) && Help_Read_File(mapped, &book, nullptr))

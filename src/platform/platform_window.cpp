@@ -53,7 +53,12 @@ struct Requests {
   bool raise = false;
 };
 
-struct WindowState {
+struct SdlCalls;
+
+// The window, its thread and what the platform learnt of the process's
+// display. No reset: it lives as long as the process (a test that opens a
+// window closes it through Window_Stop).
+struct PlatformWindowState {
   std::thread thread;
   std::atomic<bool> open{false};
   std::atomic<bool> quit{false};
@@ -77,11 +82,15 @@ struct WindowState {
   std::condition_variable clip_read;
   unsigned clip_serial = 0;
   std::string clip_text;
+
+  bool pinned_headless = false;
+  bool exit_registered = false;
+  const SdlCalls* sdl = nullptr;  // loaded when the first window opens
+  // Xlib's own answer to an error: its message, then the end of the program.
+  XErrorHandler x_default_error = nullptr;
 };
 
-WindowState g_window;
-bool g_pinned_headless = false;
-bool g_exit_registered = false;
+PlatformWindowState g_window;
 
 // The SDL library, loaded when the first window opens: a batch run never
 // opens one and so never loads SDL and the display libraries behind it,
@@ -107,12 +116,10 @@ struct SdlCalls {
 // The library of the Debian package libsdl2-2.0-0.
 constexpr char kSdlLibrary[] = "libSDL2-2.0.so.0";
 
-const SdlCalls* g_sdl = nullptr;
-
 // Loads the library once; false with the loader's reason when it or one of
 // its calls is missing.
 bool Load_Sdl(std::string* error) {
-  if (g_sdl) return true;
+  if (g_window.sdl) return true;
   void* library = dlopen(kSdlLibrary, RTLD_NOW | RTLD_LOCAL);
   if (!library) {
     const char* why = dlerror();
@@ -130,7 +137,7 @@ bool Load_Sdl(std::string* error) {
   JC_SDL_CALLS(JC_SDL_LOAD)
 #undef JC_SDL_LOAD
   if (!complete) return false;
-  g_sdl = &calls;
+  g_window.sdl = &calls;
   return true;
 }
 
@@ -239,7 +246,7 @@ void Push_Plain(InputEventKind kind, int x = 0, int y = 0) {
 int Button_Of(Uint8 b) { return b == SDL_BUTTON_LEFT ? 1 : b == SDL_BUTTON_RIGHT ? 2 : 0; }
 
 void On_Sdl_Event(const SDL_Event& ev) {
-  int mask = Key_Mask(Uint16(g_sdl->SDL_GetModState()));
+  int mask = Key_Mask(Uint16(g_window.sdl->SDL_GetModState()));
   switch (ev.type) {
     case SDL_MOUSEMOTION:
       g_window.live_x = ev.motion.x;
@@ -305,19 +312,19 @@ void On_Sdl_Event(const SDL_Event& ev) {
 void Present(SDL_Window* win, std::vector<uint32_t>& staging) {
   int fw = 0, fh = 0;
   Draw_Copy_Frame(&staging, &fw, &fh);
-  SDL_Surface* surface = g_sdl->SDL_GetWindowSurface(win);
+  SDL_Surface* surface = g_window.sdl->SDL_GetWindowSurface(win);
   if (!surface || fw <= 0 || fh <= 0) return;
   int w = std::min(fw, surface->w), h = std::min(fh, surface->h);
   if (w < surface->w || h < surface->h) {
     int r, g, b;
     Platform_Colour_Rgb(GetQVXColor(-1), &r, &g, &b);
-    g_sdl->SDL_FillRect(surface, nullptr, g_sdl->SDL_MapRGB(surface->format, Uint8(r), Uint8(g), Uint8(b)));
+    g_window.sdl->SDL_FillRect(surface, nullptr, g_window.sdl->SDL_MapRGB(surface->format, Uint8(r), Uint8(g), Uint8(b)));
   }
-  if (SDL_MUSTLOCK(surface)) g_sdl->SDL_LockSurface(surface);
-  g_sdl->SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGB888, staging.data(), fw * 4, surface->format->format, surface->pixels,
+  if (SDL_MUSTLOCK(surface)) g_window.sdl->SDL_LockSurface(surface);
+  g_window.sdl->SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGB888, staging.data(), fw * 4, surface->format->format, surface->pixels,
                     surface->pitch);
-  if (SDL_MUSTLOCK(surface)) g_sdl->SDL_UnlockSurface(surface);
-  g_sdl->SDL_UpdateWindowSurface(win);
+  if (SDL_MUSTLOCK(surface)) g_window.sdl->SDL_UnlockSurface(surface);
+  g_window.sdl->SDL_UpdateWindowSurface(win);
 }
 
 struct Cursors {
@@ -333,34 +340,34 @@ void Carry_Out_Requests(SDL_Window* win, const Cursors& cursors) {
     r = g_window.requests;
     g_window.requests = Requests();
   }
-  if (r.title) g_sdl->SDL_SetWindowTitle(win, r.title_utf8.c_str());
-  if (r.warp) g_sdl->SDL_WarpMouseInWindow(win, r.warp_x, r.warp_y);
+  if (r.title) g_window.sdl->SDL_SetWindowTitle(win, r.title_utf8.c_str());
+  if (r.warp) g_window.sdl->SDL_WarpMouseInWindow(win, r.warp_x, r.warp_y);
   if (r.cursor) {
     SDL_Cursor* c = r.cursor_shape == QVX_CURSOR_BUSY   ? cursors.wait
                     : r.cursor_shape == QVX_CURSOR_HAND ? cursors.hand
                                                         : cursors.arrow;
-    if (c) g_sdl->SDL_SetCursor(c);
+    if (c) g_window.sdl->SDL_SetCursor(c);
   }
-  if (r.pointer) g_sdl->SDL_ShowCursor(r.pointer_on ? SDL_ENABLE : SDL_DISABLE);
+  if (r.pointer) g_window.sdl->SDL_ShowCursor(r.pointer_on ? SDL_ENABLE : SDL_DISABLE);
   if (r.limits) {
     bool fixed = r.min_w >= r.max_w && r.min_h >= r.max_h;
-    g_sdl->SDL_SetWindowMinimumSize(win, std::max(r.min_w, 1), std::max(r.min_h, 1));
-    g_sdl->SDL_SetWindowMaximumSize(win, std::max(r.max_w, 1), std::max(r.max_h, 1));
-    g_sdl->SDL_SetWindowResizable(win, fixed ? SDL_FALSE : SDL_TRUE);
+    g_window.sdl->SDL_SetWindowMinimumSize(win, std::max(r.min_w, 1), std::max(r.min_h, 1));
+    g_window.sdl->SDL_SetWindowMaximumSize(win, std::max(r.max_w, 1), std::max(r.max_h, 1));
+    g_window.sdl->SDL_SetWindowResizable(win, fixed ? SDL_FALSE : SDL_TRUE);
   }
   if (r.raise) {
     // A box of the program: its window above the others, the keys to it.
-    g_sdl->SDL_RaiseWindow(win);
-    g_sdl->SDL_SetWindowInputFocus(win);
+    g_window.sdl->SDL_RaiseWindow(win);
+    g_window.sdl->SDL_SetWindowInputFocus(win);
   }
-  if (r.clip_set) g_sdl->SDL_SetClipboardText(r.clip_utf8.c_str());
+  if (r.clip_set) g_window.sdl->SDL_SetClipboardText(r.clip_utf8.c_str());
   if (r.clip_get) {
     std::string text;
-    if (g_sdl->SDL_HasClipboardText()) {
-      char* utf8 = g_sdl->SDL_GetClipboardText();
+    if (g_window.sdl->SDL_HasClipboardText()) {
+      char* utf8 = g_window.sdl->SDL_GetClipboardText();
       // The program's texts are code page 850: a sign it lacks reads '?'.
       text = Utf8_To_Cp850(utf8, [](char32_t, std::string* out) { *out += '?'; });
-      g_sdl->SDL_free(utf8);
+      g_window.sdl->SDL_free(utf8);
     }
     std::lock_guard<std::mutex> lock(g_window.mutex);
     g_window.clip_text = text;
@@ -378,15 +385,13 @@ void Report_Start(int state, const std::string& error, int w, int h) {
   g_window.started.notify_all();
 }
 
-// Xlib's own answer to an error: its message, then the end of the program.
-XErrorHandler g_x_default_error = nullptr;
 
 // SDL wakes its waiting thread by an event sent to the window over a second
 // connection, which the server may take only after the window is gone; that
 // error is no fault of the program. Every other one is answered as before.
 int On_X_Error(Display* display, XErrorEvent* e) {
   if (e->error_code == BadWindow && e->request_code == X_SendEvent) return 0;
-  return g_x_default_error ? g_x_default_error(display, e) : 0;
+  return g_window.x_default_error ? g_window.x_default_error(display, e) : 0;
 }
 
 // Before SDL opens the display, so that SDL's own handler passes the rest
@@ -399,8 +404,8 @@ void Answer_X_Errors() {
   if (!x11) return;
   auto set = reinterpret_cast<XErrorHandler (*)(XErrorHandler)>(dlsym(x11, "XSetErrorHandler"));
   if (!set) return;
-  g_x_default_error = set(On_X_Error);
-  if (!g_x_default_error) set(nullptr);
+  g_window.x_default_error = set(On_X_Error);
+  if (!g_window.x_default_error) set(nullptr);
 }
 
 struct WindowPlace {
@@ -431,24 +436,24 @@ WindowPlace Place_Window(const SDL_Rect& desk, int w, int h, const char* beside)
 
 void Thread_Main(int w, int h) {
   // The desktop's signals stay the program's: SIGTERM ends it, as always.
-  g_sdl->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  g_sdl->SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
+  g_window.sdl->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  g_window.sdl->SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
   // Without a window manager nobody gives the focus first: a click counts.
-  g_sdl->SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  g_window.sdl->SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   Answer_X_Errors();
-  if (g_sdl->SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    Report_Start(-1, g_sdl->SDL_GetError(), 0, 0);
-    g_sdl->SDL_Quit();
+  if (g_window.sdl->SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    Report_Start(-1, g_window.sdl->SDL_GetError(), 0, 0);
+    g_window.sdl->SDL_Quit();
     return;
   }
   // The frame goes to X as a plain image: a window surface through OpenGL
   // would load the desktop's GL driver first, which takes seconds on a
   // machine without a graphics card, before the first frame shows. Other
   // drivers have no plain image and keep their way.
-  const char* driver = g_sdl->SDL_GetCurrentVideoDriver();
-  if (driver && std::strcmp(driver, "x11") == 0) g_sdl->SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  const char* driver = g_window.sdl->SDL_GetCurrentVideoDriver();
+  if (driver && std::strcmp(driver, "x11") == 0) g_window.sdl->SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_Rect usable{0, 0, 0, 0};
-  if (g_sdl->SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) usable = SDL_Rect{0, 0, 0, 0};
+  if (g_window.sdl->SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) usable = SDL_Rect{0, 0, 0, 0};
   g_window.desk_x = usable.x;
   g_window.desk_y = usable.y;
   g_window.desk_w = usable.w;
@@ -456,28 +461,28 @@ void Thread_Main(int w, int h) {
   const WindowPlace place = Place_Window(usable, w, h, std::getenv(kBesideVariable));
   w = place.w;
   h = place.h;
-  SDL_Window* win = g_sdl->SDL_CreateWindow("", place.x, place.y, w, h, SDL_WINDOW_SHOWN);
+  SDL_Window* win = g_window.sdl->SDL_CreateWindow("", place.x, place.y, w, h, SDL_WINDOW_SHOWN);
   if (!win) {
-    Report_Start(-1, g_sdl->SDL_GetError(), 0, 0);
-    g_sdl->SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    g_sdl->SDL_Quit();
+    Report_Start(-1, g_window.sdl->SDL_GetError(), 0, 0);
+    g_window.sdl->SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    g_window.sdl->SDL_Quit();
     return;
   }
-  g_sdl->SDL_GetWindowSize(win, &w, &h);
+  g_window.sdl->SDL_GetWindowSize(win, &w, &h);
   {
     int x = 0, y = 0;
-    g_sdl->SDL_GetWindowPosition(win, &x, &y);
+    g_window.sdl->SDL_GetWindowPosition(win, &x, &y);
     g_window.at_x = x;
     g_window.at_y = y;
     g_window.at_w = w;
     g_window.at_h = h;
   }
   Cursors cursors;
-  cursors.arrow = g_sdl->SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
-  cursors.wait = g_sdl->SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
-  cursors.hand = g_sdl->SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
-  g_window.wake_event = g_sdl->SDL_RegisterEvents(1);
-  g_sdl->SDL_StartTextInput();
+  cursors.arrow = g_window.sdl->SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+  cursors.wait = g_window.sdl->SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
+  cursors.hand = g_window.sdl->SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+  g_window.wake_event = g_window.sdl->SDL_RegisterEvents(1);
+  g_window.sdl->SDL_StartTextInput();
   Report_Start(1, std::string(), w, h);
 
   std::vector<uint32_t> staging;
@@ -489,10 +494,10 @@ void Thread_Main(int w, int h) {
       timeout = std::max(0, kFrameMs - int(since.count()));
     }
     SDL_Event ev;
-    if (g_sdl->SDL_WaitEventTimeout(&ev, timeout)) {
+    if (g_window.sdl->SDL_WaitEventTimeout(&ev, timeout)) {
       do {
         On_Sdl_Event(ev);
-      } while (g_sdl->SDL_PollEvent(&ev));
+      } while (g_window.sdl->SDL_PollEvent(&ev));
     }
     Carry_Out_Requests(win, cursors);
     auto now = std::chrono::steady_clock::now();
@@ -506,13 +511,13 @@ void Thread_Main(int w, int h) {
     std::lock_guard<std::mutex> lock(g_window.wake_mutex);
     g_window.wake_event = 0;
   }
-  g_sdl->SDL_StopTextInput();
-  g_sdl->SDL_FreeCursor(cursors.arrow);
-  g_sdl->SDL_FreeCursor(cursors.wait);
-  g_sdl->SDL_FreeCursor(cursors.hand);
-  g_sdl->SDL_DestroyWindow(win);
-  g_sdl->SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  g_sdl->SDL_Quit();
+  g_window.sdl->SDL_StopTextInput();
+  g_window.sdl->SDL_FreeCursor(cursors.arrow);
+  g_window.sdl->SDL_FreeCursor(cursors.wait);
+  g_window.sdl->SDL_FreeCursor(cursors.hand);
+  g_window.sdl->SDL_DestroyWindow(win);
+  g_window.sdl->SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  g_window.sdl->SDL_Quit();
 }
 
 // ---------------------------------------------------------------------------
@@ -525,7 +530,7 @@ void Wake() {
   if (type == 0 || type == unsigned(-1)) return;
   SDL_Event ev{};
   ev.type = type;
-  g_sdl->SDL_PushEvent(&ev);
+  g_window.sdl->SDL_PushEvent(&ev);
 }
 
 template <class F>
@@ -542,7 +547,7 @@ enum class Mode { Headless, Window, Desktop };
 
 // The mode JOINTCALC_DISPLAY asks for; another value is refused (exit 4).
 Mode Wanted_Mode() {
-  if (g_pinned_headless) return Mode::Headless;
+  if (g_window.pinned_headless) return Mode::Headless;
   const char* v = std::getenv("JOINTCALC_DISPLAY");
   if (!v || !*v) {
     const char* x = std::getenv("DISPLAY");
@@ -572,7 +577,7 @@ bool No_Window(Mode mode, const std::string& error) {
 
 }  // namespace
 
-void Platform_Pin_Headless() { g_pinned_headless = true; }
+void Platform_Pin_Headless() { g_window.pinned_headless = true; }
 
 bool Window_Start(int* width, int* height) {
   if (g_window.open) {
@@ -610,8 +615,8 @@ bool Window_Start(int* width, int* height) {
   *height = g_window.height;
   lock.unlock();
   g_window.open = true;
-  if (!g_exit_registered) {
-    g_exit_registered = true;
+  if (!g_window.exit_registered) {
+    g_window.exit_registered = true;
     std::atexit(Window_Stop);
   }
   return true;

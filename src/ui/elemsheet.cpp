@@ -6,7 +6,30 @@
 
 #include "anschluss/elemdoc.h"
 #include "elements/fgroup_slip.h"
+#include "ui/elemsheet_pages.h"
 #include "ui/sheet_fastener.h"
+
+namespace {
+
+// The switches of the element sheets while a sheet is shown and the group
+// converted last; Elemsheet_Reset makes them fresh.
+struct ElemSheetsState {
+  TstubSheetState tstub = {0, 1.0};
+  BoltedSheetState bolted = {0, 0, 0, 0, 0, 1, 0, 1.0, 0.5, -1};
+  WeldSheetState weld = {1, 0};
+  int lstub_release = 0;
+  // The group converted last and the documents' count of initialisations then.
+  const FastenerGroupRecord* last_group = nullptr;
+  unsigned last_generation = 0;
+};
+ElemSheetsState s_elemsheets;
+
+}  // namespace
+
+TstubSheetState& g_tstub_sheet = s_elemsheets.tstub;
+BoltedSheetState& g_bolted_sheet = s_elemsheets.bolted;
+WeldSheetState& g_weld_sheet = s_elemsheets.weld;
+int& g_lstub_release = s_elemsheets.lstub_release;
 
 namespace {
 
@@ -35,7 +58,6 @@ void Tstub_Comp_From_Sheet_Units(TstubCompressionRecord* tstub) {
   if (tstub) tstub->F_c_Ed *= 1000.0;
 }
 
-TstubSheetState g_tstub_sheet = {0, 1.0};
 
 namespace {
 
@@ -69,16 +91,11 @@ void Tstub_From_Sheet_Units(TstubRecord* tstub) {
   tstub->bolts_per_row = g_tstub_sheet.four_bolts == 1 ? 4 : 2;
 }
 
-BoltedSheetState g_bolted_sheet = {0, 0, 0, 0, 0, 1, 0, 1.0, 0.5, -1};
-
 namespace {
 
 constexpr int kSheetBits =
     FGROUP_OPT_THREAD | FGROUP_OPT_SINGLE_LAP | FGROUP_OPT_CONCENTRIC | FGROUP_OPT_NO_PLATE2 | FGROUP_OPT_NO_PLATE1;
 
-// The group converted last and the documents' count of initialisations then.
-const FastenerGroupRecord* last_group = nullptr;
-unsigned last_generation = 0;
 
 double* Forces(FastenerGroupRecord* g, int i) {
   double* f[] = {&g->f_v_ed, &g->f_v_ed_ser, &g->sum_f_v_ed, &g->f_t_ed, &g->f_t_ed_ser, &g->v_eff_ed, &g->n_ed};
@@ -92,9 +109,11 @@ void Scale(FastenerGroupRecord* g, double forces, double area) {
 
 }  // namespace
 
+void Elemsheet_Reset(void) { s_elemsheets = ElemSheetsState(); }
+
 void Elemdoc_Reset_Sheet_State(void) {
   g_bolted_sheet.long_joint = -1;
-  last_group = nullptr;
+  s_elemsheets.last_group = nullptr;
 }
 
 void Fgroup_To_Sheet_Units(FastenerGroupRecord* g) {
@@ -108,9 +127,9 @@ void Fgroup_To_Sheet_Units(FastenerGroupRecord* g) {
   s.plate1_unchecked = g->fastener.kind == FASTENER_PIN && (g->options & FGROUP_OPT_NO_PLATE1) != 0;
   Scale(g, 0.001, 0.01);
   // Another group, or a document set up anew, brings its own joint length.
-  if (g != last_group || Elemdoc_Generation() != last_generation) s.long_joint = -1;
-  last_group = g;
-  last_generation = Elemdoc_Generation();
+  if (g != s_elemsheets.last_group || Elemdoc_Generation() != s_elemsheets.last_generation) s.long_joint = -1;
+  s_elemsheets.last_group = g;
+  s_elemsheets.last_generation = Elemdoc_Generation();
   if (s.long_joint < 0) s.long_joint = g->l_j > 0.001 ? 1 : 0;
   s.eye_bar_option = g->eye_bar_option ? g->eye_bar_option : 1;
   s.eye_bar_requirements = g->eye_bar_option > 0 ? 1 : 0;

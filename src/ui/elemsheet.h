@@ -19,7 +19,7 @@ struct TstubSheetState {
   int four_bolts;  // 1: four bolts per row, 0: two
   double rows;     // n_b as the sheet edits it
 };
-extern TstubSheetState g_tstub_sheet;
+extern TstubSheetState& g_tstub_sheet;
 
 // The row forces per bolt in kN on the sheet (N in the record), the fastener
 // in its sheet units and the two switches. To returns the 4-bolts switch.
@@ -45,7 +45,7 @@ struct BoltedSheetState {
   double slip_coefficient;  // mu of the group's slip class, for information
   int long_joint;           // a joint length is given; -1 until taken from a record
 };
-extern BoltedSheetState g_bolted_sheet;
+extern BoltedSheetState& g_bolted_sheet;
 
 // The group in the sheet's units (forces kN, A_net cm²) and its sheet
 // switches, and back. Only the five sheet bits of the option word are
@@ -57,3 +57,6 @@ void Fgroup_To_Sheet_Units(FastenerGroupRecord* group);
 void Fgroup_From_Sheet_Units(FastenerGroupRecord* group);
 // Makes the next conversion take the long-joint switch from its record.
 void Elemdoc_Reset_Sheet_State(void);
+// Back to the start: every element sheet's switches as at the program's
+// start and no group converted.
+void Elemsheet_Reset(void);

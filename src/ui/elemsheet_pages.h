@@ -36,7 +36,7 @@ struct WeldSheetState {
   int directional;  // 1 "Richtungsbezogenes Verfahren", 0 the simplified method
   int converted;    // the conversion to the sheet has run
 };
-extern WeldSheetState g_weld_sheet;
+extern WeldSheetState& g_weld_sheet;
 
 // A fillet or butt weld longer than this holds its forces in the weld plane
 // as totals over the weld (kN) on the sheet, any other weld per length (kN/m).
@@ -51,4 +51,4 @@ void Weld_From_Sheet_Units(WeldRecord* weld);
 
 // The L-stub of two bolts in the extended part of an end plate is offered
 // only while this is set; nothing in the program sets it.
-extern int g_lstub_release;
+extern int& g_lstub_release;

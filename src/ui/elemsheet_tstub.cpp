@@ -15,8 +15,6 @@
 
 using namespace elemrows;
 
-int g_lstub_release = 0;
-
 namespace {
 
 constexpr Columns kTension = {190, 220, 285};

@@ -13,8 +13,6 @@
 
 using namespace elemrows;
 
-WeldSheetState g_weld_sheet = {1, 0};
-
 namespace {
 
 bool Fillet_Or_Butt(const WeldRecord* w) { return w->geometry.kind == 0 || w->geometry.kind == 2; }

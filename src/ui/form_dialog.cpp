@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/fresh.h"
 #include "core/textutil.h"
 #include "platform/kvrowin.h"
 #include "ui/form_internal.h"
@@ -48,16 +49,21 @@ struct Level {
   FormKitState pen{};
 };
 
-Level s_stack[kMaxDepth];
-int s_depth = 0;
-int s_cx = -1, s_cy = -1;    // the register and one-page runners' centre
-int s_scx = -1, s_scy = -1;  // the compact runner's own
-bool s_cancel_request = false, s_accept_request = false;
-int s_redraw_request = 0;
-int s_mouse_to_button = 1;
-bool s_drop_ints = true;
+// Everything the runners carry from one dialog to the next and between the
+// levels of open ones; Form_Dialog_Reset makes it fresh.
+struct FormDialogState {
+  Level stack[kMaxDepth];
+  int depth = 0;
+  int cx = -1, cy = -1;    // the register and one-page runners' centre
+  int scx = -1, scy = -1;  // the compact runner's own
+  bool cancel_request = false, accept_request = false;
+  int redraw_request = 0;
+  int mouse_to_button = 1;
+  bool drop_ints = true;
+};
+FormDialogState s_runner;
 
-Level* Top() { return s_depth > 0 ? &s_stack[s_depth - 1] : nullptr; }
+Level* Top() { return s_runner.depth > 0 ? &s_runner.stack[s_runner.depth - 1] : nullptr; }
 
 void First_Centre(int* cx, int* cy) {
   if (*cx >= 0) return;
@@ -113,7 +119,7 @@ int Add_Raster(int x, int y, int raster, int code, const char* comment) {
 }
 
 void Mouse_To(int button_x, int button_y, int w) {
-  if (s_mouse_to_button) msStCu(button_x + w / 2, button_y + 11);
+  if (s_runner.mouse_to_button) msStCu(button_x + w / 2, button_y + 11);
 }
 
 int Label_Button_Width(const char* label) { return Text_Width_In_Font(label, RFONT_NORMAL) + 12; }
@@ -226,9 +232,9 @@ void Build(Level& L) {
     int w = std::min(d.content_width, NPIXEL_X - 2 * i - d.left - d.right - 15) + d.left + d.right + 2 * i;
     int h = std::min(d.content_height, NPIXEL_Y - 2 * i - r - 33 - d.top - d.bottom - bar - 30) + strip + i + 33 +
             d.top + d.bottom + bar;
-    First_Centre(&s_cx, &s_cy);
-    L.cx = &s_cx, L.cy = &s_cy;
-    L.x0 = s_cx - w / 2, L.y0 = s_cy - h / 2;
+    First_Centre(&s_runner.cx, &s_runner.cy);
+    L.cx = &s_runner.cx, L.cy = &s_runner.cy;
+    L.x0 = s_runner.cx - w / 2, L.y0 = s_runner.cy - h / 2;
     L.x1 = L.x0 + w - 1, L.y1 = L.y0 + h - 1;
     Check_Prop_Sheet_Frames(&L.x0, &L.y0, &L.x1, &L.y1);
     Define_Prop_Sheet(L.x0, L.y0, L.x1, L.y1, 1, 1, d.title, capacity, PS_KIND_MODAL);
@@ -250,12 +256,12 @@ void Build_Simple(Level& L, int content_height, int content_width) {
   int strip = multi ? 30 : 0;
   int w = std::min(content_width, NPIXEL_X - inset - 30) + 4 * m;
   int h = std::min(content_height, NPIXEL_Y - title - bar - strip - 45) + strip + (multi ? 10 : 7) + m + title + bar;
-  First_Centre(&s_scx, &s_scy);
-  L.cx = &s_scx, L.cy = &s_scy;
-  L.x0 = s_scx - w / 2, L.y0 = s_scy - h / 2;
+  First_Centre(&s_runner.scx, &s_runner.scy);
+  L.cx = &s_runner.scx, L.cy = &s_runner.scy;
+  L.x0 = s_runner.scx - w / 2, L.y0 = s_runner.scy - h / 2;
   L.x1 = L.x0 + w - 1, L.y1 = L.y0 + h - 1;
   Check_Prop_Sheet_Frames(&L.x0, &L.y0, &L.x1, &L.y1);
-  s_scx = Centre_X(L), s_scy = Form_Round((L.y0 + L.y1) / 2.0);
+  s_runner.scx = Centre_X(L), s_runner.scy = Form_Round((L.y0 + L.y1) / 2.0);
   Define_Prop_Sheet(L.x0, L.y0, L.x1, L.y1, 1, 1, L.d->title, 140, PS_KIND_MODAL);
   int px0 = L.x0 + inset, py0 = L.y0 + m + title + strip, px1 = L.x1 - inset, py1 = L.y1 - bar - m;
   if (multi) {
@@ -270,7 +276,7 @@ void Build_Simple(Level& L, int content_height, int content_width) {
   // Our raster buttons are 32 px wide: the accept button stays on the sheet.
   L.accept_x = std::min(L.x1 - m - 20, L.x1 - 35);
   Add_Raster(L.accept_x, by, SYMBOLIC_OK_RASTER, 2, "bestätigen");
-  if (s_mouse_to_button) msStCu(L.x0 + m - 3 + 16, by + 11);
+  if (s_runner.mouse_to_button) msStCu(L.x0 + m - 3 + 16, by + 11);
 }
 
 void Info_Line(const Level& L) {
@@ -327,7 +333,7 @@ void Draw_Page(Level& L) {
 // The accept step: 1 when the dialog ends accepted.
 bool Accept_Step(Level& L, int level) {
   Form_Resolve_Scales(level);
-  Form_Write_Back_Ints(level, s_drop_ints);
+  Form_Write_Back_Ints(level, s_runner.drop_ints);
   for (int k = 0; k < L.n; ++k)
     if (L.pages[k].leave_check && L.pages[k].leave_check(L.slots[k].table)) return false;
   return !(L.d->accept_check && L.d->accept_check());
@@ -363,7 +369,7 @@ void End(Level& L, int level) {
 int Loop(Level& L, int level) {
   FormDialog& d = *L.d;
   while (true) {
-    s_cancel_request = s_accept_request = false;
+    s_runner.cancel_request = s_runner.accept_request = false;
     Info_Line(L);
     if (L.default_button >= 0) Change_Activity_PS(L.default_button, PS_ACTIVE);
     int buffered = pxBuff(-1);
@@ -377,8 +383,8 @@ int Loop(Level& L, int level) {
     Draw_Captions(L);
     Draw_Page(L);
     L.shown_before = L.current;
-    if (s_redraw_request) {
-      s_redraw_request = 0;
+    if (s_runner.redraw_request) {
+      s_runner.redraw_request = 0;
       Draw_Page(L);
     }
     pxBuff(buffered);
@@ -410,8 +416,8 @@ int Loop(Level& L, int level) {
           if (!taken) View_Handle_Event(L.slots[k].view);
         }
       }
-      cancel = s_cancel_request;
-      accept = !cancel && s_accept_request;
+      cancel = s_runner.cancel_request;
+      accept = !cancel && s_runner.accept_request;
     }
     if (cancel) {
       if (d.cancel_check && d.cancel_check()) continue;
@@ -446,14 +452,14 @@ int Run(Level& L, int content_height, int content_width) {
   End(L, level);
   Form_Pop_Binding_Level();
   g_form = L.pen;
-  s_cancel_request = s_accept_request = false;
-  s_redraw_request = 0;
+  s_runner.cancel_request = s_runner.accept_request = false;
+  s_runner.redraw_request = 0;
   return result;
 }
 
 Level* Push(FormDialog* d, int count, FormPage* pages) {
-  if (count < 1 || !pages || s_depth >= kMaxDepth || count > 64) return nullptr;
-  Level& L = s_stack[s_depth++];
+  if (count < 1 || !pages || s_runner.depth >= kMaxDepth || count > 64) return nullptr;
+  Level& L = s_runner.stack[s_runner.depth++];
   L = Level{};
   L.d = d;
   L.pages = pages;
@@ -494,7 +500,7 @@ int Form_Run_Register_Dialog(FormDialog* d, int count, FormPage* pages) {
   Level* L = Push(d, count, pages);
   if (!L) return 0;
   int result = Run(*L, d->content_height, d->content_width);
-  --s_depth;
+  --s_runner.depth;
   return result;
 }
 
@@ -513,7 +519,7 @@ int Form_Run_Simple_Register_Dialog(int content_height, int content_width, const
   L->d = &L->own;
   L->simple = true;
   int result = Run(*L, content_height, content_width);
-  --s_depth;
+  --s_runner.depth;
   return result;
 }
 
@@ -553,17 +559,17 @@ void Form_Dialog_Origin(int* x0, int* y0) {
   if (y0) *y0 = L ? L->y0 + L->dy : 0;
 }
 
-void Form_Request_Cancel(void) { s_cancel_request = true; }
-void Form_Request_Accept(void) { s_accept_request = true; }
-void Form_Request_Redraw(void) { s_redraw_request = 1; }
-void Form_Set_Mouse_To_Button(int on) { s_mouse_to_button = on; }
-void Form_Mouse_To_Button_On(void) { s_mouse_to_button = 1; }
-void Form_Mouse_To_Button_Off(void) { s_mouse_to_button = 0; }
+void Form_Request_Cancel(void) { s_runner.cancel_request = true; }
+void Form_Request_Accept(void) { s_runner.accept_request = true; }
+void Form_Request_Redraw(void) { s_runner.redraw_request = 1; }
+void Form_Set_Mouse_To_Button(int on) { s_runner.mouse_to_button = on; }
+void Form_Mouse_To_Button_On(void) { s_runner.mouse_to_button = 1; }
+void Form_Mouse_To_Button_Off(void) { s_runner.mouse_to_button = 0; }
 
 int Form_Accept_All_Dialogs(void) {
   int first = 0;
-  for (int j = s_depth - 1; j >= 0; --j) {
-    Level& L = s_stack[j];
+  for (int j = s_runner.depth - 1; j >= 0; --j) {
+    Level& L = s_runner.stack[j];
     int level = j + 1;
     Form_Resolve_Scales(level);
     Form_Write_Back_Ints(level, false);
@@ -599,3 +605,5 @@ void Draw_Framed_Text_Box(int x0, int y0, int x1, int y1, const char* text, int 
   pxView(vx0, vy0, vx1, vy1);
   pxFlsh();
 }
+
+void Form_Dialog_Fresh(void) { jc::Make_Fresh(s_runner); }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/fresh.h"
 #include "core/msg.h"
 #include "core/numeric.h"
 #include "platform/kvrowin.h"
@@ -35,24 +36,28 @@ struct LimitBinding {
   double minimum, maximum;
   int level;
 };
-IntBinding s_ints[FORM_MAX_BINDINGS];
-ScaleBinding s_scales[FORM_MAX_BINDINGS];
-LimitBinding s_limits[FORM_MAX_BINDINGS];
-int s_int_count = 0, s_scale_count = 0, s_limit_count = 0;
-int s_level = 0;  // open dialogs; bindings only for levels 1 ... 5
-
-// Display copies for fields that cannot bind: shown, never edited.
-double s_scratch[100];
-int s_scratch_next = 0;
+// The bindings of the open dialogs and the display copies;
+// Form_Fields_Reset makes them fresh.
+struct FormFieldsState {
+  IntBinding ints[FORM_MAX_BINDINGS];
+  ScaleBinding scales[FORM_MAX_BINDINGS];
+  LimitBinding limits[FORM_MAX_BINDINGS];
+  int int_count = 0, scale_count = 0, limit_count = 0;
+  int level = 0;  // open dialogs; bindings only for levels 1 ... 5
+  // Display copies for fields that cannot bind: shown, never edited.
+  double scratch[100];
+  int scratch_next = 0;
+};
+FormFieldsState s_fields;
 
 double* Scratch(double v) {
-  double* p = &s_scratch[s_scratch_next];
-  s_scratch_next = (s_scratch_next + 1) % 100;
+  double* p = &s_fields.scratch[s_fields.scratch_next];
+  s_fields.scratch_next = (s_fields.scratch_next + 1) % 100;
   *p = v;
   return p;
 }
 
-bool Can_Bind() { return s_level >= 1 && s_level <= FORM_MAX_LEVELS; }
+bool Can_Bind() { return s_fields.level >= 1 && s_fields.level <= FORM_MAX_LEVELS; }
 
 int Cut_Tail(int count, int level, auto* table) {
   while (count > 0 && table[count - 1].level == level) --count;
@@ -60,20 +65,22 @@ int Cut_Tail(int count, int level, auto* table) {
 }
 
 IntBinding* Int_Binding(int* variable, bool any_level) {
-  for (int i = s_int_count - 1; i >= 0; --i)
-    if (s_ints[i].variable == variable && (any_level || s_ints[i].level == s_level)) return &s_ints[i];
+  for (int i = s_fields.int_count - 1; i >= 0; --i) {
+    IntBinding& b = s_fields.ints[i];
+    if (b.variable == variable && (any_level || b.level == s_fields.level)) return &b;
+  }
   return nullptr;
 }
 
 ScaleBinding* Scale_Binding(double* variable) {
-  for (int i = s_scale_count - 1; i >= 0 && s_scales[i].level == s_level; --i)
-    if (s_scales[i].variable == variable) return &s_scales[i];
+  for (int i = s_fields.scale_count - 1; i >= 0 && s_fields.scales[i].level == s_fields.level; --i)
+    if (s_fields.scales[i].variable == variable) return &s_fields.scales[i];
   return nullptr;
 }
 
 LimitBinding* Limit_Binding(double* variable) {
-  for (int i = s_limit_count - 1; i >= 0 && s_limits[i].level == s_level; --i)
-    if (s_limits[i].variable == variable) return &s_limits[i];
+  for (int i = s_fields.limit_count - 1; i >= 0 && s_fields.limits[i].level == s_fields.level; --i)
+    if (s_fields.limits[i].variable == variable) return &s_fields.limits[i];
   return nullptr;
 }
 
@@ -139,34 +146,34 @@ void Clamp_Callback(int, double* number) { Form_Clamp_To_Limits(number); }
 // ---------------------------------------------------------------------------
 // Levels and their resolution.
 
-int Form_Binding_Level(void) { return s_level; }
-void Form_Push_Binding_Level(void) { ++s_level; }
+int Form_Binding_Level(void) { return s_fields.level; }
+void Form_Push_Binding_Level(void) { ++s_fields.level; }
 void Form_Pop_Binding_Level(void) {
-  if (s_level > 0) --s_level;
+  if (s_fields.level > 0) --s_fields.level;
 }
 
 void Form_Resolve_Scales(int level) {
-  for (int i = 0; i < s_scale_count; ++i)
-    if (s_scales[i].level == level) *s_scales[i].variable /= s_scales[i].factor;
-  s_scale_count = Cut_Tail(s_scale_count, level, s_scales);
+  for (int i = 0; i < s_fields.scale_count; ++i)
+    if (s_fields.scales[i].level == level) *s_fields.scales[i].variable /= s_fields.scales[i].factor;
+  s_fields.scale_count = Cut_Tail(s_fields.scale_count, level, s_fields.scales);
 }
 
 void Form_Write_Back_Ints(int level, bool drop) {
-  for (int i = 0; i < s_int_count; ++i)
-    if (s_ints[i].level == level) *s_ints[i].variable = Form_Round(s_ints[i].shadow);
-  if (drop) s_int_count = Cut_Tail(s_int_count, level, s_ints);
+  for (int i = 0; i < s_fields.int_count; ++i)
+    if (s_fields.ints[i].level == level) *s_fields.ints[i].variable = Form_Round(s_fields.ints[i].shadow);
+  if (drop) s_fields.int_count = Cut_Tail(s_fields.int_count, level, s_fields.ints);
 }
 
-void Form_Drop_Limits(int level) { s_limit_count = Cut_Tail(s_limit_count, level, s_limits); }
+void Form_Drop_Limits(int level) { s_fields.limit_count = Cut_Tail(s_fields.limit_count, level, s_fields.limits); }
 
 double* Form_Int_Shadow(int* variable) {
   if (IntBinding* b = Int_Binding(variable, false)) {
     *variable = Form_Round(b->shadow);
     return &b->shadow;
   }
-  if (!Can_Bind() || s_int_count >= FORM_MAX_BINDINGS) return nullptr;
-  s_ints[s_int_count] = {variable, double(*variable), s_level};
-  return &s_ints[s_int_count++].shadow;
+  if (!Can_Bind() || s_fields.int_count >= FORM_MAX_BINDINGS) return nullptr;
+  s_fields.ints[s_fields.int_count] = {variable, double(*variable), s_fields.level};
+  return &s_fields.ints[s_fields.int_count++].shadow;
 }
 
 void Form_Set_Bound_Int(int* variable, int value) {
@@ -301,8 +308,9 @@ int Unbound_Field(int x, int y, double value, int width, int decimals) {
 int Form_Float_Field_Scaled(int x, int y, double* value, double factor, int width, int decimals, int* state) {
   if (g_form.view < 0 || width < 1 || !value) return 0;
   if (factor != 1 && !Scale_Binding(value)) {
-    if (!Can_Bind() || s_scale_count >= FORM_MAX_BINDINGS) return Unbound_Field(x, y, *value * factor, width, decimals);
-    s_scales[s_scale_count++] = {value, factor, s_level};
+    if (!Can_Bind() || s_fields.scale_count >= FORM_MAX_BINDINGS)
+      return Unbound_Field(x, y, *value * factor, width, decimals);
+    s_fields.scales[s_fields.scale_count++] = {value, factor, s_fields.level};
     *value *= factor;
   }
   return Form_Float_Field(x, y, value, width, decimals, state);
@@ -367,9 +375,11 @@ int Form_Int_Field_Limited(int x, int y, int* value, int width, int minimum, int
 
 int Form_Density_Field(int x, int y, double* value, int* state) {
   if (g_form.view < 0 || !value) return 0;
-  if (!Limit_Binding(value) && Can_Bind() && s_limit_count < FORM_MAX_BINDINGS)
-    s_limits[s_limit_count++] = {value, 500, 2200, s_level};
+  if (!Limit_Binding(value) && Can_Bind() && s_fields.limit_count < FORM_MAX_BINDINGS)
+    s_fields.limits[s_fields.limit_count++] = {value, 500, 2200, s_fields.level};
   Number_Field(x, y, value, 8, 1, Field_Colour(state, true), state, state);
   View_Set_Change_Callback(g_form.view, Clamp_Callback);
   return 79;
 }
+
+void Form_Fields_Fresh(void) { jc::Make_Fresh(s_fields); }

@@ -12,10 +12,6 @@
 
 namespace {
 
-FormArea s_areas[FORM_MAX_AREAS];
-int s_area_count = 0;
-bool s_hover_active = false;
-
 constexpr int kMaxItems = 100;
 
 struct HoverItem {
@@ -34,8 +30,6 @@ struct Tooltip {
   int width, height;
   int placement, alignment;
 };
-std::vector<HoverItem> s_items;
-std::vector<Tooltip> s_tips;
 
 // What is on the screen now: the rectangle and the pixels it covered.
 struct Shown {
@@ -44,7 +38,18 @@ struct Shown {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   std::vector<unsigned char> saved;
 };
-Shown s_tip_shown, s_item_shown;
+
+// The registered areas, the page's hover items and tooltips and what of them
+// is shown; Form_Hover_Fresh makes it fresh.
+struct FormHoverState {
+  FormArea areas[FORM_MAX_AREAS];
+  int area_count = 0;
+  bool hover_active = false;
+  std::vector<HoverItem> items;
+  std::vector<Tooltip> tips;
+  Shown tip_shown, item_shown;
+};
+FormHoverState s_hover;
 
 void Save(Shown& s, int x0, int y0, int x1, int y1) {
   s.x0 = x0, s.y0 = y0, s.x1 = x1, s.y1 = y1;
@@ -94,7 +99,7 @@ struct DrawState {
 };
 
 void Show_Tip(int i) {
-  const Tooltip& t = s_tips[size_t(i)];
+  const Tooltip& t = s_hover.tips[size_t(i)];
   int ax = Form_Round((t.x0 + t.x1) / 2.0), top0 = t.y0, bx = 0, bottom0 = t.y1;
   To_Screen(t.view, &ax, &top0);
   To_Screen(t.view, &bx, &bottom0);
@@ -102,8 +107,8 @@ void Show_Tip(int i) {
   int top = t.placement == 0 ? top0 - 5 - t.height : bottom0 + 5;
   int right = left + t.width, bottom = top + t.height;
   DrawState keep;
-  Save(s_tip_shown, left, top, right, bottom);
-  s_tip_shown.index = i;
+  Save(s_hover.tip_shown, left, top, right, bottom);
+  s_hover.tip_shown.index = i;
   pxFgc(WHITE_CI);
   pxRect(left, top, right, bottom);
   pxFgc(Nearest_RGB_Color(64, 64, 64));
@@ -118,14 +123,14 @@ void Show_Tip(int i) {
 }
 
 void Show_Item(int i) {
-  const HoverItem& h = s_items[size_t(i)];
+  const HoverItem& h = s_hover.items[size_t(i)];
   int x0 = h.x0, y0 = h.y0, x1 = h.x1, y1 = h.y1, tx = h.tx, ty = h.ty;
   To_Screen(h.view, &x0, &y0);
   To_Screen(h.view, &x1, &y1);
   To_Screen(h.view, &tx, &ty);
   DrawState keep;
-  Save(s_item_shown, x0, y0, x1, y1);
-  s_item_shown.index = i;
+  Save(s_hover.item_shown, x0, y0, x1, y1);
+  s_hover.item_shown.index = i;
   if (!h.hover.empty()) {
     int r, g, b;
     pxQCR(h.key, &r, &g, &b);
@@ -150,58 +155,58 @@ void Start_Routine() {
 
 }  // namespace
 
-int Form_Area_Count(void) { return s_area_count; }
+int Form_Area_Count(void) { return s_hover.area_count; }
 
 const FormArea* Form_Area_Of_View(int view) {
-  for (int i = 0; i < s_area_count; ++i)
-    if (s_areas[i].view == view) return &s_areas[i];
+  for (int i = 0; i < s_hover.area_count; ++i)
+    if (s_hover.areas[i].view == view) return &s_hover.areas[i];
   return nullptr;
 }
 
-bool Form_Hover_Active(void) { return s_hover_active; }
+bool Form_Hover_Active(void) { return s_hover.hover_active; }
 
 void Form_Register_Area(int area, int view, int x0, int y0, int x1, int y1, int* dx, int* dy) {
-  if (s_area_count >= FORM_MAX_AREAS) return;
-  s_areas[s_area_count++] = {area, view, x0, y0, x1, y1, dx, dy};
-  if (s_area_count == 1) {
+  if (s_hover.area_count >= FORM_MAX_AREAS) return;
+  s_hover.areas[s_hover.area_count++] = {area, view, x0, y0, x1, y1, dx, dy};
+  if (s_hover.area_count == 1) {
     Start_Routine();
-    s_hover_active = true;
+    s_hover.hover_active = true;
   }
 }
 
 namespace {
 
 void Stop_If_Empty() {
-  if (s_area_count > 0) return;
+  if (s_hover.area_count > 0) return;
   Form_Hover_Hide();
   Activate_Call_Allways_Function(0);
   Define_Call_Allways_Function(nullptr);
-  s_hover_active = false;
+  s_hover.hover_active = false;
 }
 
 }  // namespace
 
 void Form_Unregister_Area(void) {
-  if (s_area_count > 0) --s_area_count;
+  if (s_hover.area_count > 0) --s_hover.area_count;
   Stop_If_Empty();
 }
 
 void Form_Unregister_Area_Of(int area) {
-  for (int i = s_area_count - 1; i >= 0; --i) {
-    if (s_areas[i].area != area) continue;
+  for (int i = s_hover.area_count - 1; i >= 0; --i) {
+    if (s_hover.areas[i].area != area) continue;
     // Items of that page would be tested against a removed area.
-    std::erase_if(s_items, [area](const HoverItem& h) { return h.owner == area; });
-    std::erase_if(s_tips, [area](const Tooltip& t) { return t.owner == area; });
+    std::erase_if(s_hover.items, [area](const HoverItem& h) { return h.owner == area; });
+    std::erase_if(s_hover.tips, [area](const Tooltip& t) { return t.owner == area; });
     Form_Hover_Hide();
-    std::copy(s_areas + i + 1, s_areas + s_area_count, s_areas + i);
-    --s_area_count;
+    std::copy(s_hover.areas + i + 1, s_hover.areas + s_hover.area_count, s_hover.areas + i);
+    --s_hover.area_count;
     break;
   }
   Stop_If_Empty();
 }
 
 void Form_Hover_Pause(int on) {
-  if (on && s_hover_active) {
+  if (on && s_hover.hover_active) {
     Start_Routine();
   } else {
     Activate_Call_Allways_Function(0);
@@ -209,34 +214,43 @@ void Form_Hover_Pause(int on) {
 }
 
 void Form_Hover_Hide(void) {
-  Restore(s_item_shown);
-  Restore(s_tip_shown);
+  Restore(s_hover.item_shown);
+  Restore(s_hover.tip_shown);
+}
+
+void Form_Hover_Fresh(void) {
+  // The routine is the platform's to call: it must not outlive the areas.
+  if (s_hover.hover_active) {
+    Activate_Call_Allways_Function(0);
+    Define_Call_Allways_Function(nullptr);
+  }
+  s_hover = FormHoverState();
 }
 
 void Form_Hover_Reset(void) {
   Form_Hover_Hide();
-  s_items.clear();
-  s_tips.clear();
+  s_hover.items.clear();
+  s_hover.tips.clear();
   g_form.tooltip_count = g_form.hover_count = 0;
 }
 
 int Form_Hover_Tick(void) {
   int over = -1;
-  for (size_t i = 0; i < s_tips.size() && over < 0; ++i) {
-    const Tooltip& t = s_tips[i];
+  for (size_t i = 0; i < s_hover.tips.size() && over < 0; ++i) {
+    const Tooltip& t = s_hover.tips[i];
     if (Owner_Active(t.owner) && Pointer_In(t.view, t.x0, t.y0, t.x1, t.y1)) over = int(i);
   }
-  if (over >= 0 && !s_tip_shown.on) Show_Tip(over);
-  if (over < 0 && s_tip_shown.on) Restore(s_tip_shown);
+  if (over >= 0 && !s_hover.tip_shown.on) Show_Tip(over);
+  if (over < 0 && s_hover.tip_shown.on) Restore(s_hover.tip_shown);
   over = -1;
-  for (size_t i = 0; i < s_items.size() && over < 0; ++i) {
-    const HoverItem& h = s_items[i];
+  for (size_t i = 0; i < s_hover.items.size() && over < 0; ++i) {
+    const HoverItem& h = s_hover.items[i];
     if (Owner_Active(h.owner) && Pointer_In(h.view, h.x0, h.y0, h.x1, h.y1)) over = int(i);
   }
-  if (over >= 0 && !s_item_shown.on) Show_Item(over);
+  if (over >= 0 && !s_hover.item_shown.on) Show_Item(over);
   // Putting back the saved screen gives the button its own look again,
   // label included.
-  if (over < 0 && s_item_shown.on) Restore(s_item_shown);
+  if (over < 0 && s_hover.item_shown.on) Restore(s_hover.item_shown);
   return 0;
 }
 
@@ -245,15 +259,15 @@ int Form_Hover_Tick(void) {
 
 void Form_Add_Hover_Item(const char* normal, const char* hover, int x0, int y0, int x1, int y1, int key,
                          const char* text, int font, int tx, int ty, int colour) {
-  if (!s_hover_active || g_form.screen_x == -1000 || int(s_items.size()) >= kMaxItems) return;
-  s_items.push_back({g_form.area_handle, g_form.view, normal ? normal : "", hover ? hover : "", x0, y0, x1, y1,
+  if (!s_hover.hover_active || g_form.screen_x == -1000 || int(s_hover.items.size()) >= kMaxItems) return;
+  s_hover.items.push_back({g_form.area_handle, g_form.view, normal ? normal : "", hover ? hover : "", x0, y0, x1, y1,
                      key, text ? text : "", text != nullptr, font, tx, ty, colour});
-  g_form.hover_count = int(s_items.size());
+  g_form.hover_count = int(s_hover.items.size());
 }
 
 void Form_Tooltip(const char* text, int placement, int alignment) {
-  if (!s_hover_active || !g_form.last_marker || !text || g_form.screen_x == -1000 ||
-      int(s_tips.size()) >= kMaxItems)
+  if (!s_hover.hover_active || !g_form.last_marker || !text || g_form.screen_x == -1000 ||
+      int(s_hover.tips.size()) >= kMaxItems)
     return;
   Tooltip t{g_form.area_handle, g_form.view, g_form.last_x0, g_form.last_y0, g_form.last_x1, g_form.last_y1,
             {}, 0, 0, placement, alignment};
@@ -277,6 +291,6 @@ void Form_Tooltip(const char* text, int placement, int alignment) {
   }
   t.width = widest + 6;
   t.height = int(t.lines.size()) * 12 + 6;
-  s_tips.push_back(std::move(t));
-  g_form.tooltip_count = int(s_tips.size());
+  s_hover.tips.push_back(std::move(t));
+  g_form.tooltip_count = int(s_hover.tips.size());
 }

@@ -38,6 +38,12 @@ bool Form_Hover_Active(void);
 void Form_Hover_Hide(void);
 // Forgets the page's hover items and tooltips (Form_Begin).
 void Form_Hover_Reset(void);
+// The parts of Form_Kit_Reset, each in the file of its state.
+void Form_Hover_Fresh(void);
+void Form_Dialog_Fresh(void);
+void Form_Fields_Fresh(void);
+void Form_World_Fresh(void);
+void Form_Progress_Fresh(void);
 // The filled polygons of a view are dropped when the view is drawn anew.
 void Form_World_Forget_View(int view);
 

@@ -9,6 +9,11 @@
 // through a double shadow, doubles may be shown times a display factor; the
 // dialog runner resolves these bindings when its dialog ends.
 
+// Back to the start: no dialog open, no binding, no registered area, the
+// pen, the world transform and the progress box as at the program's start,
+// and the runners' centres forgotten.
+void Form_Kit_Reset(void);
+
 // ---------------------------------------------------------------------------
 // Pen.
 

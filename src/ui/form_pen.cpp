@@ -314,3 +314,12 @@ int Form_Boxed_Heading(int x, int y, const char* text, const int* active) {
   Form_World_Box(x - 3, y + 5, x + m + 3, y - 12);
   return Heading_At(x, y, text, Is_Active(active)) + 6;
 }
+
+void Form_Kit_Reset(void) {
+  Form_Hover_Fresh();
+  Form_Dialog_Fresh();
+  Form_Fields_Fresh();
+  Form_World_Fresh();
+  Form_Progress_Fresh();
+  g_form = FormKitState();
+}

@@ -14,8 +14,6 @@ namespace {
 struct Transform {
   double ox = 0, oy = 0, angle = 0, scale = 1.0;
 };
-Transform s_tf;
-int s_line_switch = 1;
 
 // A filled polygon keeps its own points: several polygons may share a view,
 // and a node of a page drawn earlier finds its serial gone and draws nothing.
@@ -25,8 +23,15 @@ struct FilledPolygon {
   int colour;
   std::vector<int> xs, ys;
 };
-std::vector<FilledPolygon> s_polygons;
-intptr_t s_next_serial = 1;
+// The world transform, the line switch and the filled polygons;
+// Form_World_Fresh makes them fresh.
+struct FormWorldState {
+  Transform tf;
+  int line_switch = 1;
+  std::vector<FilledPolygon> polygons;
+  intptr_t next_serial = 1;
+};
+FormWorldState s_world;
 
 void Map(double x, double y, int* px, int* py) {
   Form_World_To_View(&x, &y);
@@ -43,7 +48,7 @@ void Line_Node(double x1, double y1, double x2, double y2) {
 
 void Draw_Polygon(int sx0, int sy0, int, int, void* user) {
   intptr_t serial = reinterpret_cast<intptr_t>(user);
-  for (const FilledPolygon& p : s_polygons) {
+  for (const FilledPolygon& p : s_world.polygons) {
     if (p.serial != serial) continue;
     std::vector<int> xs(p.xs), ys(p.ys);
     for (size_t i = 0; i < xs.size(); ++i) xs[i] += sx0, ys[i] += sy0;
@@ -58,29 +63,29 @@ void Draw_Polygon(int sx0, int sy0, int, int, void* user) {
 }  // namespace
 
 void Form_World_Forget_View(int view) {
-  std::erase_if(s_polygons, [view](const FilledPolygon& p) { return p.view == view; });
+  std::erase_if(s_world.polygons, [view](const FilledPolygon& p) { return p.view == view; });
 }
 
 void Form_Set_Transform(double origin_x, double origin_y, double angle, double scale) {
-  s_tf = {origin_x, origin_y, angle, scale};
+  s_world.tf = {origin_x, origin_y, angle, scale};
 }
 
-double Form_Get_Scale(void) { return s_tf.scale; }
+double Form_Get_Scale(void) { return s_world.tf.scale; }
 
-void Form_Set_Line_Switch(int on) { s_line_switch = on; }
+void Form_Set_Line_Switch(int on) { s_world.line_switch = on; }
 
 void Form_World_To_View(double* x, double* y) {
-  double c = std::cos(s_tf.angle), s = std::sin(s_tf.angle);
-  double u = s_tf.scale * *x - s_tf.ox, v = s_tf.scale * *y - s_tf.oy;
+  double c = std::cos(s_world.tf.angle), s = std::sin(s_world.tf.angle);
+  double u = s_world.tf.scale * *x - s_world.tf.ox, v = s_world.tf.scale * *y - s_world.tf.oy;
   *x = c * u + s * v;
   *y = c * v - s * u;
 }
 
 void Form_View_To_World(double* x, double* y) {
-  double c = std::cos(s_tf.angle), s = std::sin(s_tf.angle);
+  double c = std::cos(s_world.tf.angle), s = std::sin(s_world.tf.angle);
   double X = *x, Y = *y;
-  *x = (c * X - s * Y + s_tf.ox) / s_tf.scale;
-  *y = (s * X + c * Y + s_tf.oy) / s_tf.scale;
+  *x = (c * X - s * Y + s_world.tf.ox) / s_world.tf.scale;
+  *y = (s * X + c * Y + s_world.tf.oy) / s_world.tf.scale;
 }
 
 double Form_World_Distance(double x1, double y1, double x2, double y2) {
@@ -90,7 +95,7 @@ double Form_World_Distance(double x1, double y1, double x2, double y2) {
 }
 
 void Form_World_Line(double x1, double y1, double x2, double y2) {
-  if (g_form.view < 0 || s_line_switch != 1) return;
+  if (g_form.view < 0 || s_world.line_switch != 1) return;
   Line_Node(x1, y1, x2, y2);
 }
 
@@ -141,23 +146,23 @@ void Form_World_Filled_Circle(double cx, double cy, double r) {
 
 void Form_World_Filled_Polygon(int n, const double x[], const double y[]) {
   if (g_form.view < 0 || n < 1) return;
-  FilledPolygon p{g_form.view, s_next_serial++, g_form.fill_colour, std::vector<int>(size_t(n)),
+  FilledPolygon p{g_form.view, s_world.next_serial++, g_form.fill_colour, std::vector<int>(size_t(n)),
                   std::vector<int>(size_t(n))};
   for (int i = 0; i < n; ++i) Map(x[i], y[i], &p.xs[size_t(i)], &p.ys[size_t(i)]);
   View_Add_Draw_Callback(g_form.view, 0, 0, 0, 0, reinterpret_cast<void*>(p.serial), Draw_Polygon);
-  s_polygons.push_back(std::move(p));
+  s_world.polygons.push_back(std::move(p));
 }
 
 void Form_World_Dimension(int mode, double x1, double y1, double x2, double y2, double extension) {
   if (g_form.view < 0) return;
-  double sc = s_tf.scale;
+  double sc = s_world.tf.scale;
   if (mode == 0 || mode == 3) {
-    y1 = (y1 + s_tf.oy) / sc;
-    y2 = (y2 + s_tf.oy) / sc;
+    y1 = (y1 + s_world.tf.oy) / sc;
+    y2 = (y2 + s_world.tf.oy) / sc;
   }
   if (mode == 1 || mode == 3) {
-    x1 = (x1 + s_tf.ox) / sc;
-    x2 = (x2 + s_tf.ox) / sc;
+    x1 = (x1 + s_world.tf.ox) / sc;
+    x2 = (x2 + s_world.tf.ox) / sc;
   }
   double a = Line_Angle(x1, y1, x2, y2);
   double px[2] = {x1, x2}, py[2] = {y1, y2};
@@ -168,4 +173,12 @@ void Form_World_Dimension(int mode, double x1, double y1, double x2, double y2, 
   double ly[6] = {py[0], py[1], py[0] - t, py[0] + e, py[1] - t, py[1] + e};
   Untransform_Points(lx, ly, 6, 0, 0, a, 1);
   for (int i = 0; i < 6; i += 2) Line_Node(lx[i], ly[i], lx[i + 1], ly[i + 1]);
+}
+
+void Form_World_Fresh(void) {
+  // The serials run on: a view node of the session before must not find a
+  // new polygon under its old serial.
+  intptr_t next = s_world.next_serial;
+  s_world = FormWorldState();
+  s_world.next_serial = next;
 }

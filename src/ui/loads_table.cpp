@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <unordered_map>
+#include <utility>
 
 #include "core/memory.h"
 #include "core/textutil.h"
@@ -15,10 +16,31 @@
 #include "ui/ui_dialogs.h"
 #include "ui/view.h"
 
-int g_load_tables[5] = {-1, -1, -1, -1, -1};
-LoadTableState g_load_table_config = {};
-int g_load_upper_cut = 0;
-ForcesPageRequests g_forces_page_requests = {};
+namespace {
+
+// Everything the loads tables carry from call to call; Loads_Table_Reset
+// makes it fresh but for the services the shell registered once at its start.
+struct LoadsModuleState {
+  int tables[5] = {-1, -1, -1, -1, -1};
+  LoadTableState config = {};
+  int upper_cut = 0;
+  ForcesPageRequests forces_page_requests = {};
+  LoadsExpOpenFn exp_open = nullptr;
+  LoadsInfoTextFn info_text = nullptr;
+  LoadsComponentImportFn component_import = nullptr;
+  int active_kind = -1;  // the kind of the active table
+  // The value each field showed when it was drawn: a typed value that is no
+  // number or too large for the position file gives way to it.
+  std::unordered_map<const double*, double> shown;
+};
+LoadsModuleState s_loads;
+
+}  // namespace
+
+int (&g_load_tables)[5] = s_loads.tables;
+LoadTableState& g_load_table_config = s_loads.config;
+int& g_load_upper_cut = s_loads.upper_cut;
+ForcesPageRequests& g_forces_page_requests = s_loads.forces_page_requests;
 
 bool operator==(const LoadTableConfig& a, const LoadTableConfig& b) {
   return a.sides == b.sides && a.corner_variant == b.corner_variant && a.splice_kind == b.splice_kind &&
@@ -34,10 +56,6 @@ constexpr int kLineY[2] = {10, 31};
 constexpr double kForce = 1000.0;
 constexpr double kMoment = 1000000.0;
 
-LoadsExpOpenFn s_exp_open = nullptr;
-LoadsInfoTextFn s_info_text = nullptr;
-LoadsComponentImportFn s_component_import = nullptr;
-int s_active_kind = -1;           // the kind of the active table
 int s_activity[3] = {1, 1, 1};    // every field of a row is editable
 
 // Kind slot of g_load_tables to the index of per_kind and of the set's array.
@@ -136,18 +154,15 @@ void Entry_Index(const LoadTableConfig& c, bool connection, int map[LOAD_VALUE_C
   if (connection) map[10] = 9, map[11] = 10, map[9] = 11;
 }
 
-// The value each field showed when it was drawn: a typed value that is no
-// number or too large for the position file gives way to it.
-std::unordered_map<const double*, double> s_shown;
 
 void Check_Typed_Value(int, double* number) {
   if (!number) return;
   if (std::isfinite(*number) && std::fabs(*number) <= LOAD_TABLE_MAX_VALUE) {
-    s_shown[number] = *number;
+    s_loads.shown[number] = *number;
     return;
   }
-  auto it = s_shown.find(number);
-  *number = it != s_shown.end() ? it->second : 0.0;
+  auto it = s_loads.shown.find(number);
+  *number = it != s_loads.shown.end() ? it->second : 0.0;
   PrintMessage("Der Wert ist betragsmäßig größer als 1e9 kN bzw. kNm.\nDer bisherige Wert bleibt erhalten.");
 }
 
@@ -163,7 +178,7 @@ int Draw_Row(int kind, int view, int x0, int y0, void* data) {
       double* value = &row->v[slots[k].value];
       View_Add_Float_Field(view, x, y, value, "%8.2f", RFONT_NORMAL, blue, active);
       View_Set_Change_Callback(view, Check_Typed_Value);
-      s_shown[value] = *value;
+      s_loads.shown[value] = *value;
     } else {
       View_Add_Text_Field(view, x, y, row->name, RFONT_NORMAL, blue, active);
       View_Set_Text_Field_Capacity(view, LOAD_ROW_NAME_CHARS);
@@ -242,7 +257,7 @@ void Store_Kind(LoadCaseSet* set, int kind) {
   }
   Table_Free(t);
   g_load_tables[kind] = -1;
-  if (g_load_tables[LOADS_TABLE_ACTIVE] == t) g_load_tables[LOADS_TABLE_ACTIVE] = -1, s_active_kind = -1;
+  if (g_load_tables[LOADS_TABLE_ACTIVE] == t) g_load_tables[LOADS_TABLE_ACTIVE] = -1, s_loads.active_kind = -1;
 }
 
 void Draw_Header(int view, const LoadTablePictures& p, int x, int y, const LoadTableGeometry& g) {
@@ -284,10 +299,10 @@ void Build_Table(int kind, LoadCaseSet* set, const LoadTableConfig& c, int view,
 int Show_Table(int kind) {
   int t = g_load_tables[kind];
   if (t < 0) return -1;
-  s_shown.clear();
+  s_loads.shown.clear();
   Table_Draw(t);
   g_load_tables[LOADS_TABLE_ACTIVE] = t;
-  s_active_kind = kind;
+  s_loads.active_kind = kind;
   return t;
 }
 
@@ -314,11 +329,11 @@ void Clear_Question(int view, int x, int* y, void* user) {
 // Asked first, with the pointer on cancel: the log cannot be brought back.
 int Serve_Clear(void) {
   g_forces_page_requests.clear = 0;
-  if (s_active_kind < 0) return -1;
+  if (s_loads.active_kind < 0) return -1;
   int log = Loads_Exp_Log_Exists();
   if (!Sheet_Query_Dialog(0, 460, 60, nullptr, &log, Clear_Question)) return -1;
-  Clear_Kind(s_active_kind);
-  if (s_exp_open) s_exp_open(1, 0);
+  Clear_Kind(s_loads.active_kind);
+  if (s_loads.exp_open) s_loads.exp_open(1, 0);
   return -1;
 }
 
@@ -354,22 +369,22 @@ const PictureLine& Picture_Line(const LoadTableConfig& c) {
 }  // namespace
 
 void Loads_Register_Exp_File(LoadsExpOpenFn open_file, LoadsInfoTextFn info_text) {
-  s_exp_open = open_file;
-  s_info_text = info_text;
+  s_loads.exp_open = open_file;
+  s_loads.info_text = info_text;
 }
 
-void Loads_Register_Component_Import(LoadsComponentImportFn import) { s_component_import = import; }
-LoadsComponentImportFn Loads_Component_Import(void) { return s_component_import; }
+void Loads_Register_Component_Import(LoadsComponentImportFn import) { s_loads.component_import = import; }
+LoadsComponentImportFn Loads_Component_Import(void) { return s_loads.component_import; }
 
 int Loads_Exp_Log_Exists(void) {
-  if (!s_exp_open) return 0;
-  FILE* f = s_exp_open(0, 1);
+  if (!s_loads.exp_open) return 0;
+  FILE* f = s_loads.exp_open(0, 1);
   if (!f) return 0;
   std::fclose(f);
   return 1;
 }
 
-const char* Loads_Import_Info_Text(void) { return s_info_text ? s_info_text() : ""; }
+const char* Loads_Import_Info_Text(void) { return s_loads.info_text ? s_loads.info_text() : ""; }
 
 int Loads_Row_Layout(const LoadTableConfig& c, int connection_table, LoadFieldSlot out[14]) {
   Placer p{c, connection_table != 0, out};
@@ -511,7 +526,7 @@ int Loads_Table_Event(void) {
   if (r.clear) return Serve_Clear();
   if (r.component_import) {
     // Served by the import from a component once that is installed.
-    if (s_component_import) s_component_import();
+    if (s_loads.component_import) s_loads.component_import();
     r.component_import = 0;
     return -1;
   }
@@ -525,8 +540,8 @@ int Loads_Table_Event(void) {
 }
 
 void Loads_Store_Table(LoadCaseSet* set) {
-  if (s_active_kind < 0 || g_load_tables[LOADS_TABLE_ACTIVE] < 0) return;
-  Store_Kind(set, s_active_kind);
+  if (s_loads.active_kind < 0 || g_load_tables[LOADS_TABLE_ACTIVE] < 0) return;
+  Store_Kind(set, s_loads.active_kind);
 }
 
 void Loads_Close_Tables(void) {
@@ -535,10 +550,20 @@ void Loads_Close_Tables(void) {
     g_load_tables[k] = -1;
   }
   g_load_tables[LOADS_TABLE_ACTIVE] = -1;
-  s_active_kind = -1;
+  s_loads.active_kind = -1;
   g_load_table_config = LoadTableState{};
+}
+
+void Loads_Table_Reset(void) {
+  Loads_Close_Tables();
+  // The services stay: the shell registers them once at its start.
+  LoadsModuleState fresh;
+  fresh.exp_open = s_loads.exp_open;
+  fresh.info_text = s_loads.info_text;
+  fresh.component_import = s_loads.component_import;
+  s_loads = std::move(fresh);
 }
 
 int Loads_Active_Table(void) { return g_load_tables[LOADS_TABLE_ACTIVE]; }
 
-int Loads_Active_Kind(void) { return s_active_kind; }
+int Loads_Active_Kind(void) { return s_loads.active_kind; }

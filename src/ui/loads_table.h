@@ -44,15 +44,15 @@ enum LoadTableKind {
   LOADS_TABLE_PLANE = 3,
   LOADS_TABLE_ACTIVE = 4
 };
-extern int g_load_tables[5];
+extern int (&g_load_tables)[5];
 
 struct LoadTableState {
   LoadTableConfig current;
   int view, x, first_row_y;
   LoadTableConfig per_kind[3];  // connection, node, plane
 };
-extern LoadTableState g_load_table_config;
-extern int g_load_upper_cut;
+extern LoadTableState& g_load_table_config;
+extern int& g_load_upper_cut;
 
 // The buttons of the forces register: set by a click, cleared when served.
 struct ForcesPageRequests {
@@ -60,7 +60,7 @@ struct ForcesPageRequests {
   int text_import;
   int component_import;
 };
-extern ForcesPageRequests g_forces_page_requests;
+extern ForcesPageRequests& g_forces_page_requests;
 
 // Services the shell registers (ui cannot call it): the position's import log
 // (delete != 0 removes it and returns null; else opened for reading or
@@ -148,6 +148,9 @@ int Loads_Table_Event(void);
 void Loads_Store_Table(LoadCaseSet* set);
 // Closes every table without storing (a fresh position).
 void Loads_Close_Tables(void);
+// Back to the start: the tables closed, the cut, the button requests and the
+// shown values forgotten; the registered services stay.
+void Loads_Table_Reset(void);
 // The active table and its kind (LOADS_TABLE_*), -1 when none.
 int Loads_Active_Table(void);
 int Loads_Active_Kind(void);

@@ -27,16 +27,20 @@ constexpr int kCancelCode = 3;
 constexpr int kHeaderCode = 4;
 constexpr int kNameWidth = 180;
 
-// Sheet centres where the user last left them (-1: not yet shown).
-int s_select_cx = -1, s_select_cy = -1;
-int s_warn_cx = -1, s_warn_cy = -1;
-int s_options_cx = -1, s_options_cy = -1;
-
-// The row clicked since the list was last filled (-1: none), and the flag
-// index of each row for its draw callback.
-int s_pending = -1;
-int s_row_ids[NAD_SET_LIST_SIZE];
-int s_editor_pressed = 0;
+// Everything the annex selection carries from one opening to the next;
+// Nad_Select_Reset makes it fresh.
+struct NadSelectState {
+  // Sheet centres where the user last left them (-1: not yet shown).
+  int select_cx = -1, select_cy = -1;
+  int warn_cx = -1, warn_cy = -1;
+  int options_cx = -1, options_cy = -1;
+  // The row clicked since the list was last filled (-1: none), and the flag
+  // index of each row for its draw callback.
+  int pending = -1;
+  int row_ids[NAD_SET_LIST_SIZE] = {};
+  int editor_pressed = 0;
+};
+NadSelectState s_nadsel;
 
 void Centre(int* cx, int* cy, int w, int h, int* x0, int* y0, int* x1, int* y1) {
   if (*cx < 0) {
@@ -98,9 +102,9 @@ void Nad_Draw_Active_Flag(int x, int y) { Nad_Draw_Flag(x, y, x + 24, y + 18, Na
 // The list
 
 void Nad_Draw_Set_List(int view) {
-  if (s_pending >= 0 && s_pending < Nad_Set_List_Count())
-    Nad_Choose_Name(Nad_Set_List_Entry(s_pending, nullptr, nullptr));
-  s_pending = -1;
+  if (s_nadsel.pending >= 0 && s_nadsel.pending < Nad_Set_List_Count())
+    Nad_Choose_Name(Nad_Set_List_Entry(s_nadsel.pending, nullptr, nullptr));
+  s_nadsel.pending = -1;
   const Look& l = Sheet_Look();
   const int blue = Nearest_RGB_Color(0, 100, 150);
   const char* active = Nad_Chosen_Name();
@@ -115,10 +119,10 @@ void Nad_Draw_Set_List(int view) {
       View_Add_Box(view, 2, y - 1, 240, y + 23, l.white);
       active_bottom = y + 25;
     }
-    s_row_ids[i] = id;
-    View_Add_Draw_Callback(view, 5, y + 2, 220, y + 27, &s_row_ids[i], Nad_Draw_List_Flag);
+    s_nadsel.row_ids[i] = id;
+    View_Add_Draw_Callback(view, 5, y + 2, 220, y + 27, &s_nadsel.row_ids[i], Nad_Draw_List_Flag);
     View_Add_Text(view, 37, y + 14, Shown_Name(name, kNameWidth).c_str(), l.font, i < 2 ? blue : l.black, 0);
-    View_Add_Click_Area(view, 2, y - 1, 220, y + 23, i, &s_pending);
+    View_Add_Click_Area(view, 2, y - 1, 220, y + 23, i, &s_nadsel.pending);
   }
   if (active_bottom >= 0)
     View_Scroll_Into_View(view, 0, active_bottom - 70, 240, active_bottom);
@@ -158,7 +162,7 @@ int Nad_Selection_Sheet(void) {
   char saved[256];
   std::snprintf(saved, sizeof saved, "%s", Nad_Chosen_Name() ? Nad_Chosen_Name() : NAD_NAME_GERMANY);
   int x0, y0, x1, y1;
-  Centre(&s_select_cx, &s_select_cy, 290, 289, &x0, &y0, &x1, &y1);
+  Centre(&s_nadsel.select_cx, &s_nadsel.select_cy, 290, 289, &x0, &y0, &x1, &y1);
   Define_Prop_Sheet(x0, y0, x1, y1, 1, 16, "Nationale Anwendungsdokumente", 20, 1);
   Add_Single_Button_to_PS(x0 + 14, y0 + 261, SYMBOLIC_BREAK_RASTER, kCancelCode);
   Add_Help_to_PS((x0 + x1) / 2 - 16, y0 + 261, "NAD_SELECTION_SHEET");
@@ -177,11 +181,11 @@ int Nad_Selection_Sheet(void) {
   Prop_Sheet_Displacement(&dx, &dy);
   const Look& l = Sheet_Look();
   View_Add_Text(header, 2, 12, "Auswahl:", l.font_bold, l.black, 0);
-  s_editor_pressed = 0;
+  s_nadsel.editor_pressed = 0;
   View_Add_Bitmap_Button(header, hx1 - hx0 - 44, 0, 40, 15, "NAD\\Buttons.bmp", 587, Nearest_RGB_Color(255, 251, 240),
-                         0, "Anwendungs-\ndokumente\nbearbeiten", 1, &s_editor_pressed, &g_on);
+                         0, "Anwendungs-\ndokumente\nbearbeiten", 1, &s_nadsel.editor_pressed, &g_on);
   View_Update(header);
-  s_pending = -1;
+  s_nadsel.pending = -1;
   Nad_Draw_Set_List(list);
   int code = 0;
   while (true) {
@@ -192,19 +196,19 @@ int Nad_Selection_Sheet(void) {
       // The header's button or the sheet's own one: the editor, then the
       // list as the editor left the set files.
       bool in_header = M_XPOS >= hx0 + dx && M_XPOS <= hx1 + dx && M_YPOS >= hy0 + dy && M_YPOS <= hy1 + dy;
-      s_editor_pressed = 0;
-      if (in_header && !(View_Handle_Event(header) && s_editor_pressed)) continue;
-      s_editor_pressed = 0;
+      s_nadsel.editor_pressed = 0;
+      if (in_header && !(View_Handle_Event(header) && s_nadsel.editor_pressed)) continue;
+      s_nadsel.editor_pressed = 0;
       Nad_Start_Set_Editor();
       Nad_Load_Set_List();
-      s_pending = -1;
+      s_nadsel.pending = -1;
       Nad_Draw_Set_List(list);
     } else if (code == kOkCode || code == kCancelCode || code < 0) {
       break;
     }
   }
-  s_select_cx += dx;
-  s_select_cy += dy;
+  s_nadsel.select_cx += dx;
+  s_nadsel.select_cy += dy;
   View_Close(list);
   View_Close(header);
   Undefine_Prop_Sheet();
@@ -222,7 +226,7 @@ int Nad_Warning_Sheet(const char* requested, const char* active) {
   std::snprintf(taken, sizeof taken, "%s", active ? active : "");
   int x0, y0, x1, y1;
   // 34 px taller than the view of 174 px needs, for the OK button below it.
-  Centre(&s_warn_cx, &s_warn_cy, 260, 258, &x0, &y0, &x1, &y1);
+  Centre(&s_nadsel.warn_cx, &s_nadsel.warn_cy, 260, 258, &x0, &y0, &x1, &y1);
   Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "Warnung", 20, 1);
   Add_Single_Button_to_PS(x1 - 40, y1 - 29, SYMBOLIC_OK_RASTER, kOkCode);
   int area = Add_Escape_Area_to_PS(x0 + 10, y0 + 40, x1 - 10, y0 + 214, 1, kListCode);
@@ -258,8 +262,8 @@ int Nad_Warning_Sheet(const char* requested, const char* active) {
     }
     if (code == kOkCode || code < 0) break;
   }
-  s_warn_cx += dx;
-  s_warn_cy += dy;
+  s_nadsel.warn_cx += dx;
+  s_nadsel.warn_cy += dy;
   View_Close(view);
   Undefine_Prop_Sheet();
   return pressed ? Nad_Selection_Sheet() : 0;
@@ -274,7 +278,7 @@ int Nad_Display_Options_Sheet(void) {
   int height = 130 + 18 * count;
   if (height >= NPIXEL_Y - 59) height = NPIXEL_Y;
   int x0, y0, x1, y1;
-  Centre(&s_options_cx, &s_options_cy, 320, height, &x0, &y0, &x1, &y1);
+  Centre(&s_nadsel.options_cx, &s_nadsel.options_cy, 320, height, &x0, &y0, &x1, &y1);
   Define_Prop_Sheet(x0, y0, x1, y1, 1, 12, "Darstellungsoptionen", 20, 1);
   Set_Windows_Break_Button(9);
   int options_area = Add_Escape_Area_to_PS(x0 + 10, y0 + 35, x1 - 10, y1 - 50, 1, 1);
@@ -321,8 +325,8 @@ int Nad_Display_Options_Sheet(void) {
       break;
     }
   }
-  s_options_cx += dx;
-  s_options_cy += dy;
+  s_nadsel.options_cx += dx;
+  s_nadsel.options_cy += dy;
   View_Close(buttons);
   View_Close(options);
   Undefine_Prop_Sheet();
@@ -330,5 +334,7 @@ int Nad_Display_Options_Sheet(void) {
   Nad_Set_Program_Selection(optimise, selected);
   return 1;
 }
+
+void Nad_Select_Reset(void) { s_nadsel = NadSelectState(); }
 
 void Nad_Register_Ui_Sheets(void) { Nad_Register_Sheets(Nad_Warning_Sheet, Nad_Selection_Sheet); }

@@ -29,6 +29,9 @@ int Nad_Display_Options_Sheet(void);
 // The editor of sets, started with the active name as its only argument; 1
 // when it ran. The list must be read again afterwards either way.
 int Nad_Start_Set_Editor(void);
+// Back to the start: the selection sheets forget where they were left and
+// which row was clicked.
+void Nad_Select_Reset(void);
 
 // Parameter sheets. Fields are bound to the block; editable 0 greys them.
 // A partial factor typed as 0 or less (or not a number) is refused: the

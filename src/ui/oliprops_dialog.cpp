@@ -24,29 +24,34 @@ constexpr const char* kSource = "oliprops_dialog.cpp";
 constexpr int kCancelCode = 9, kOkCode = 8, kViewCode = 1;
 constexpr int kWrapColumns = 110;
 
-int s_cx = -1, s_cy = -1;
-int s_choice = 1;         // detailed combination: 0 none, 1 governing, 2 by number
-double s_number = 1;      // the combination number of choice 2
-int s_remark_pressed = 0;
-int s_lines = 0;
+// What the dialog carries from one opening to the next and between its
+// pages; Oliprops_Dialog_Reset makes it fresh.
+struct OlipropsDialogState {
+  int cx = -1, cy = -1;
+  int choice = 1;      // detailed combination: 0 none, 1 governing, 2 by number
+  double number = 1;   // the combination number of choice 2
+  int remark_pressed = 0;
+  int lines = 0;
+};
+OlipropsDialogState s_oliprops;
 
 void Load_Choice(const Oliprops& w) {
   if (w.detailed_combination < 0) {
-    s_choice = 2;
-    s_number = -w.detailed_combination;
+    s_oliprops.choice = 2;
+    s_oliprops.number = -w.detailed_combination;
   } else {
-    s_choice = w.detailed_combination != 0 ? 1 : 0;
+    s_oliprops.choice = w.detailed_combination != 0 ? 1 : 0;
   }
-  if (s_number < 0.1) s_number = 1;
+  if (s_oliprops.number < 0.1) s_oliprops.number = 1;
 }
 
 void Store_Choice(Oliprops* w) {
-  if (s_choice == 1)
+  if (s_oliprops.choice == 1)
     w->detailed_combination = 1;
-  else if (s_choice <= 0)
+  else if (s_oliprops.choice <= 0)
     w->detailed_combination = 0;
   else
-    w->detailed_combination = -int(s_number + 0.1);
+    w->detailed_combination = -int(s_oliprops.number + 0.1);
 }
 
 // A remark of blanks and line ends only is no remark.
@@ -79,7 +84,7 @@ void Keep_Number(int, double* v) {
 
 bool Synchronise(Oliprops* w) {
   bool changed = false;
-  if (s_remark_pressed) {
+  if (s_oliprops.remark_pressed) {
     Store_Choice(w);
     char* text = w->remarks;
     w->remarks = nullptr;
@@ -92,10 +97,10 @@ bool Synchronise(Oliprops* w) {
       Mem_Free(kSource, __LINE__, "remarks", result);
     }
     Load_Choice(*w);
-    s_remark_pressed = 0;
+    s_oliprops.remark_pressed = 0;
     changed = true;
   }
-  s_lines = Oliprops_Remark_Lines(w->remarks);
+  s_oliprops.lines = Oliprops_Remark_Lines(w->remarks);
   return changed;
 }
 
@@ -154,14 +159,14 @@ int Application_Rows(const Page& p, Oliprops* w, int app) {
   // outside it: a change of mode must not move the rows under the pointer.
   static int tabular = 0, by_number = 0;
   tabular = w->detail_mode == 3;
-  by_number = tabular && s_choice == 2;
+  by_number = tabular && s_oliprops.choice == 2;
   y += 18;
-  p.Option(75, y, "maßgebende Lastkombination detailliert", 1, &s_choice, &tabular);
+  p.Option(75, y, "maßgebende Lastkombination detailliert", 1, &s_oliprops.choice, &tabular);
   y += 18;
-  p.Option(75, y, "Lastkombination detailliert: Nr.", 2, &s_choice, &tabular);
-  p.Number(285, y, &s_number, "%4.0f", Keep_Number, &by_number);
+  p.Option(75, y, "Lastkombination detailliert: Nr.", 2, &s_oliprops.choice, &tabular);
+  p.Number(285, y, &s_oliprops.number, "%4.0f", Keep_Number, &by_number);
   y += 18;
-  p.Option(75, y, "keine detaillierte Ausgabe", 0, &s_choice, &tabular);
+  p.Option(75, y, "keine detaillierte Ausgabe", 0, &s_oliprops.choice, &tabular);
   y += 18;
   p.Option(55, y, "maßgebende Lastkombination", 4, &w->detail_mode);
   if (app == 181) p.Text(235, y, "/ Kerbpunkt");
@@ -204,9 +209,9 @@ void Oliprops_Dialog_Page(int view, Oliprops* w) {
   int app = CurOb_Application_Number();
   View_Clear(view);
   p.Band(5, 25, "Eingabeprotokoll");
-  Sheet_Action_Button(view, 55, 47, &s_remark_pressed, "Vorbemerkungen", 0);
+  Sheet_Action_Button(view, 55, 47, &s_oliprops.remark_pressed, "Vorbemerkungen", 0);
   char lines[32];
-  std::snprintf(lines, sizeof lines, "(%d Zeilen)", s_lines);
+  std::snprintf(lines, sizeof lines, "(%d Zeilen)", s_oliprops.lines);
   p.Text(175, 47, lines);
   p.Check(55, 69, "Grafik", &w->graphics);
   if (w->graphics) {
@@ -239,14 +244,14 @@ void Oliprops_Dialog_Page(int view, Oliprops* w) {
 
 int Oliprops_Dialog(Oliprops* props) {
   if (!props) return 0;
-  if (s_cx < 0) {
-    s_cx = NPIXEL_X / 2;
-    s_cy = NPIXEL_Y / 2;
+  if (s_oliprops.cx < 0) {
+    s_oliprops.cx = NPIXEL_X / 2;
+    s_oliprops.cy = NPIXEL_Y / 2;
   }
-  int x0 = s_cx - 185, x1 = s_cx + 184, y0 = s_cy - 292, y1 = s_cy + 292;
+  int x0 = s_oliprops.cx - 185, x1 = s_oliprops.cx + 184, y0 = s_oliprops.cy - 292, y1 = s_oliprops.cy + 292;
   Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
-  s_cx = x0 + 185;
-  s_cy = y0 + 292;
+  s_oliprops.cx = x0 + 185;
+  s_oliprops.cy = y0 + 292;
   Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "Ausdrucksteuerung", 20, 1);
   Add_Single_Button_to_PS(x0 + 14, y1 - 29, SYMBOLIC_BREAK_RASTER, kCancelCode);
   Add_Help_to_PS((x0 + x1) / 2 - 16, y1 - 29, "ec3ht_ausdruck");
@@ -262,7 +267,7 @@ int Oliprops_Dialog(Oliprops* props) {
   Oliprops work{};
   Oliprops_Copy(props, &work);
   Load_Choice(work);
-  s_remark_pressed = 0;
+  s_oliprops.remark_pressed = 0;
   Synchronise(&work);
   int code = 0;
   while (true) {
@@ -275,8 +280,8 @@ int Oliprops_Dialog(Oliprops* props) {
     }
     if (code == kOkCode || code == kCancelCode || code < 0) break;
   }
-  s_cx += dx;
-  s_cy += dy;
+  s_oliprops.cx += dx;
+  s_oliprops.cy += dy;
   View_Close(view);
   Undefine_Prop_Sheet();
   Store_Choice(&work);
@@ -284,3 +289,5 @@ int Oliprops_Dialog(Oliprops* props) {
   Oliprops_Set_Defaults(&work);
   return 0;
 }
+
+void Oliprops_Dialog_Reset(void) { s_oliprops = OlipropsDialogState(); }

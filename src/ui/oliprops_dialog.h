@@ -7,6 +7,9 @@
 
 // The modal dialog; returns 0.
 int Oliprops_Dialog(Oliprops* props);
+// Back to the start: the dialog forgets where it was left and its choice of
+// the detailed combination.
+void Oliprops_Dialog_Reset(void);
 
 // The page of the dialog in a view, for the record being edited (the
 // dialog's state of the detailed combination applies).

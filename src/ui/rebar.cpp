@@ -21,8 +21,13 @@ constexpr int kMaxBars = 10000;
 
 double Rounded(double v) { return Round_To_Decimals(v, 6); }
 
-double s_counts[REBAR_SHEET_ROWS] = {};
-int s_cx = -1, s_cy = -1;
+// The bar counts of the sheet and where it was left; Rebar_Sheet_Reset
+// makes them fresh.
+struct RebarSheetState {
+  double counts[REBAR_SHEET_ROWS] = {};
+  int cx = -1, cy = -1;
+};
+RebarSheetState s_rebar;
 
 const char* const kLabels[REBAR_SHEET_ROWS] = {"î  6 =", "î  8 =", "î 10 =", "î 12 =", "î 14 =",
                                                "î 16 =", "î 20 =", "î 25 =", "î 28 ="};
@@ -107,20 +112,22 @@ double Rebar_Line_Spacing(int n, double length) { return n < 2 ? 1e100 : length 
 // lose a bar to the rounding of asin.
 int Rebar_Count_On_Circle(double s, double r) { return int(kPi / std::asin(s / (2 * r)) + 1e-9); }
 
-double* Rebar_Sheet_Counts(void) { return s_counts; }
+double* Rebar_Sheet_Counts(void) { return s_rebar.counts; }
+
+void Rebar_Sheet_Reset(void) { s_rebar = RebarSheetState(); }
 
 double Rebar_Area_Dialog(void) {
-  if (s_cx < 0) {
-    s_cx = NPIXEL_X / 2;
-    s_cy = NPIXEL_Y / 2;
+  if (s_rebar.cx < 0) {
+    s_rebar.cx = NPIXEL_X / 2;
+    s_rebar.cy = NPIXEL_Y / 2;
   }
-  int x0 = s_cx - 109, y0 = s_cy - 165, x1 = s_cx + 108, y1 = s_cy + 164;
+  int x0 = s_rebar.cx - 109, y0 = s_rebar.cy - 165, x1 = s_rebar.cx + 108, y1 = s_rebar.cy + 164;
   Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
-  s_cx = x0 + 109;
-  s_cy = y0 + 165;
+  s_rebar.cx = x0 + 109;
+  s_rebar.cy = y0 + 165;
   Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "Bew.fläche Stabstahl", 29, 1);
   for (int i = 0; i < REBAR_SHEET_ROWS; ++i) {
-    int field = Add_Float_to_PS(x0 + 13, y0 + 42 + 25 * i, 2, "%2.0f", 1, 10, &s_counts[i]);
+    int field = Add_Float_to_PS(x0 + 13, y0 + 42 + 25 * i, 2, "%2.0f", 1, 10, &s_rebar.counts[i]);
     Add_SingleStep_to_Float(field, 1.0);
   }
   int cancel = Add_Single_Button_to_PS(x0 + 12, y0 + 301, SYMBOLIC_BREAK_RASTER, 1);
@@ -143,7 +150,7 @@ double Rebar_Area_Dialog(void) {
     double total = 0;
     for (int i = 0; i < REBAR_SHEET_ROWS; ++i) {
       // Whole bars only: 2.7 is two bars; a negative count adds nothing.
-      double bars = std::isfinite(s_counts[i]) ? std::max(0.0, std::trunc(s_counts[i])) : 0.0;
+      double bars = std::isfinite(s_rebar.counts[i]) ? std::max(0.0, std::trunc(s_rebar.counts[i])) : 0.0;
       double area = Rounded(g_rebar_diameters[i] * g_rebar_diameters[i] * bars * kPi / 4);
       total += area;
       Show_Area(sx + 123, sy + 54 + 25 * i, area);
@@ -156,8 +163,8 @@ double Rebar_Area_Dialog(void) {
       break;
     }
   }
-  s_cx += dx;
-  s_cy += dy;
+  s_rebar.cx += dx;
+  s_rebar.cy += dy;
   Undefine_Prop_Sheet();
   return result;
 }

@@ -37,3 +37,5 @@ int Rebar_Count_On_Circle(double s, double r);
 double Rebar_Area_Dialog(void);
 // The sheet's counts (whole bars count; a fraction is cut off).
 double* Rebar_Sheet_Counts(void);
+// Back to the start: no counts, the sheet centred at its next opening.
+void Rebar_Sheet_Reset(void);

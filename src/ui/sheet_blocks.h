@@ -28,12 +28,12 @@ inline constexpr int GRADE_LIST_2025 = 31;
 inline constexpr int GRADE_LIST_SEPARATOR = 26;
 
 // The instance number of the next block; each block raises it by one.
-extern int g_grade_block_slot;
+extern int& g_grade_block_slot;
 // 0 makes every slot take its list position from its record again.
-extern int g_grade_list_ready;
+extern int& g_grade_list_ready;
 // Per slot the list position of the grade it edits (-1: a grade the list
 // does not offer).
-extern int g_grade_list_positions[GRADE_BLOCK_SLOTS];
+extern int (&g_grade_list_positions)[GRADE_BLOCK_SLOTS];
 
 // The kind-0 list position of a grade index: 0..25 keep their index, 31..34
 // take 27..30, every other index gives -1.
@@ -54,6 +54,8 @@ void Sheet_Steel_Grade_Block_By_Thickness(MaterialRecord* rec, int view, int x, 
                                           int note_step, int width, int editable, int colour, int flags);
 void Sheet_Set_Grade_Block_Slot(int n);
 void Sheet_Reset_Grade_List(void);
+// Back to the start: no block built, no slot's choice or list kept.
+void Sheet_Grade_Block_Reset(void);
 
 // ---------------------------------------------------------------------------
 // Plate: thickness, width and length, or the diameter of a round plate.
@@ -86,6 +88,9 @@ void Sheet_Partial_Factor_Block(PartialFactorRecord* rec, int view, int x, int* 
 
 void Sheet_Concrete_Grade_Block(ConcreteGradeRecord* rec, int view, int x, int* y, int column, int line_step,
                                 int spare1, int spare2, int editable);
+// Back to the start: the class list made anew with the screen's colours, no
+// record's own list kept.
+void Sheet_Concrete_Block_Reset(void);
 
 // ---------------------------------------------------------------------------
 // Profile: from the profile library by name, or parametrised by its
@@ -95,10 +100,10 @@ inline constexpr int PROFILE_BLOCK_SLOTS = 10;
 inline constexpr int PROFILE_ALLOWED_MAX = 18;
 inline constexpr int PROFILE_BLOCK_GRADE = 0x01;  // with the steel-grade block
 
-extern int g_profile_block_slot;
+extern int& g_profile_block_slot;
 // Keeps a library name that fits no allowed type from being reported at
 // every rebuild.
-extern int g_profile_message_shown;
+extern int& g_profile_message_shown;
 
 // allowed: the profile types the caller accepts, ended by a negative entry
 // (at most 18 read; 0 stands for any type); the block never writes it.
@@ -114,6 +119,8 @@ int Sheet_Set_Profile_Block_Slot(int n);
 // The next build starts the instances afresh and asks again whether the
 // profile-manager tool is installed (tests).
 void Sheet_Restart_Profile_Blocks(void);
+// Back to the start: no block built, no slot's record, names or request kept.
+void Sheet_Profile_Block_Reset(void);
 // The message box of a type the caller does not accept: status 1 a library
 // profile, 0 a parametrised one.
 void Sheet_Profile_Type_Message(int count, const int* allowed, int status, const char* prefix);

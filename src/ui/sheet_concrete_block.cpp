@@ -17,10 +17,6 @@ namespace {
 constexpr int kClasses = 20;
 constexpr int kKept = 8;  // records with a class the list does not offer
 
-char s_names[kClasses][12];
-ViewChoiceEntry s_entries[kClasses];
-int s_built = 0;
-
 // A record whose class the list does not offer: its own list with the kept
 // entry, and the choice that the next build takes over.
 struct KeptClass {
@@ -28,20 +24,28 @@ struct KeptClass {
   ViewChoiceEntry entries[kClasses + 1];
   char name[16];
 };
-KeptClass s_kept[kKept];
-int s_next_kept = 0;
+// The class list and the kept records' own lists;
+// Sheet_Concrete_Block_Reset makes them fresh.
+struct SheetConcreteBlockState {
+  char names[kClasses][12] = {};
+  ViewChoiceEntry entries[kClasses] = {};
+  int built = 0;  // the list was made with the screen's colours
+  KeptClass kept[kKept] = {};
+  int next_kept = 0;
+};
+SheetConcreteBlockState s_concrete;
 
 void Build_List() {
-  if (s_built) return;
+  if (s_concrete.built) return;
   for (int i = 0; i < kClasses; ++i) {
-    std::snprintf(s_names[i], sizeof s_names[i], "%.11s", Stbmat_Concrete_Class_Name(i));
-    s_entries[i] = {i < 5 ? g_screen_style.grey_130 : g_screen_style.text_colour, s_names[i]};
+    std::snprintf(s_concrete.names[i], sizeof s_concrete.names[i], "%.11s", Stbmat_Concrete_Class_Name(i));
+    s_concrete.entries[i] = {i < 5 ? g_screen_style.grey_130 : g_screen_style.text_colour, s_concrete.names[i]};
   }
-  s_built = 1;
+  s_concrete.built = 1;
 }
 
 KeptClass* Kept_For(const ConcreteGradeRecord* rec) {
-  for (KeptClass& k : s_kept)
+  for (KeptClass& k : s_concrete.kept)
     if (k.choice.known && k.choice.owner == rec) return &k;
   return nullptr;
 }
@@ -51,17 +55,17 @@ int* Bound_Class(ConcreteGradeRecord* rec, const ViewChoiceEntry** entries, int*
   KeptClass* k = Kept_For(rec);
   int chosen = 0;
   if (k && Kept_Choice_Taken(k->choice, rec, &chosen) && chosen < kClasses) rec->grade = chosen;
-  *entries = s_entries;
+  *entries = s_concrete.entries;
   *count = kClasses;
   if (rec->grade >= 0 && rec->grade < kClasses) {
     if (k) k->choice.known = 0;
     return &rec->grade;
   }
   if (!k) {
-    k = &s_kept[s_next_kept];
-    s_next_kept = (s_next_kept + 1) % kKept;
+    k = &s_concrete.kept[s_concrete.next_kept];
+    s_concrete.next_kept = (s_concrete.next_kept + 1) % kKept;
   }
-  for (int i = 0; i < kClasses; ++i) k->entries[i] = s_entries[i];
+  for (int i = 0; i < kClasses; ++i) k->entries[i] = s_concrete.entries[i];
   const char* name = Stbmat_Concrete_Class_Name(rec->grade);
   std::snprintf(k->name, sizeof k->name, "%.15s", name && *name ? name : "?????");
   k->entries[kClasses] = {g_screen_style.grey_130, k->name};
@@ -99,3 +103,5 @@ void Sheet_Concrete_Grade_Block(ConcreteGradeRecord* rec, int view, int x, int* 
   }
   Sheet_Take_Field_Flag(look.value);
 }
+
+void Sheet_Concrete_Block_Reset(void) { s_concrete = SheetConcreteBlockState(); }

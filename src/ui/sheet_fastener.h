@@ -34,8 +34,10 @@ int Fastener_Size_From_Position(int position);
 // The fastener block.
 
 inline constexpr int FASTENER_BLOCK_SLOTS = 200;
-extern int g_fastener_block_slot;
-extern int g_fastener_list_ready;
+extern int& g_fastener_block_slot;
+extern int& g_fastener_list_ready;
+// Back to the start: no block built, no slot's position or lists kept.
+void Sheet_Fastener_Block_Reset(void);
 
 // Flags of Sheet_Fastener_Block.
 inline constexpr unsigned FBLOCK_NO_NUT_COUNTERSINK = 0x1;
@@ -65,6 +67,8 @@ void Sheet_Four_Bolts_Note(int view, int x, int* y, int line_step, int colour);
 
 void Sheet_Weld_Block(WeldGeometry* weld, int view, int x, int* y, int line_step, int option_step, int ignored,
                       int editable, int layout, const char* index_text);
+// Back to the start: the filler list made anew with the screen's colours.
+void Sheet_Weld_Block_Reset(void);
 // The weld keeps its record units on the sheet: nothing to do.
 void Weld_To_Sheet_Units(WeldGeometry* weld);
 // Weld_Validate without plates, report or message: the class strength, the

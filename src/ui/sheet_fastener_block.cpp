@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/fresh.h"
 #include "core/screen_style.h"
 #include "core/textutil.h"
 #include "nad/nad.h"
@@ -12,9 +13,6 @@
 #include "ui/sheet_blocks.h"
 #include "ui/sheet_fastener.h"
 #include "ui/sheet_fastener_internal.h"
-
-int g_fastener_block_slot = 0;
-int g_fastener_list_ready = 0;
 
 namespace {
 
@@ -28,10 +26,6 @@ struct FastenerSlot {
   int grade_position;
   int grade_extra;  // the grey entry of the stored grade
 };
-FastenerSlot s_slots[FASTENER_BLOCK_SLOTS];
-int s_size_list_length = FASTENER_SIZE_COUNT;
-// Bound by lists that keep nothing (a slot outside the arrays); locked.
-int s_scratch_position = 0;
 
 constexpr int kKinds = 5;
 constexpr int kGrades = FASTENER_GRADE_COUNT;
@@ -47,8 +41,27 @@ struct FastenerLists {
   ViewChoiceEntry grade[kGrades + 1];
   ViewChoiceEntry rivet[3], pin[3], anchor[4];
 };
-// The last one serves every slot outside the arrays.
-FastenerLists s_lists[FASTENER_BLOCK_SLOTS + 1];
+
+// Everything the fastener blocks carry from one build to the next;
+// Sheet_Fastener_Block_Reset makes it fresh.
+struct SheetFastenerBlockState {
+  int block_slot = 0;
+  int list_ready = 0;
+  FastenerSlot slots[FASTENER_BLOCK_SLOTS] = {};
+  int size_list_length = FASTENER_SIZE_COUNT;
+  // Bound by lists that keep nothing (a slot outside the arrays); locked.
+  int scratch_position = 0;
+  // The last one serves every slot outside the arrays.
+  FastenerLists lists[FASTENER_BLOCK_SLOTS + 1] = {};
+};
+SheetFastenerBlockState s_fasteners;
+
+}  // namespace
+
+int& g_fastener_block_slot = s_fasteners.block_slot;
+int& g_fastener_list_ready = s_fasteners.list_ready;
+
+namespace {
 
 const char* const kKindNames[kKinds] = {"Schraube", "Niet", "Injektionsschraube", "Bolzen", "Ankerschraube"};
 
@@ -87,13 +100,13 @@ struct Rows {
 
 void Prepare_Slot(Rows& r) {
   if (!g_fastener_list_ready) {
-    s_size_list_length = FASTENER_SIZE_COUNT;
-    for (FastenerSlot& s : s_slots) s = FastenerSlot{};
+    s_fasteners.size_list_length = FASTENER_SIZE_COUNT;
+    for (FastenerSlot& s : s_fasteners.slots) s = FastenerSlot{};
     g_fastener_list_ready = 1;
   }
   const int n = g_fastener_block_slot;
-  r.slot = n >= 0 && n < FASTENER_BLOCK_SLOTS ? &s_slots[n] : nullptr;
-  r.lists = &s_lists[r.slot ? n : FASTENER_BLOCK_SLOTS];
+  r.slot = n >= 0 && n < FASTENER_BLOCK_SLOTS ? &s_fasteners.slots[n] : nullptr;
+  r.lists = &s_fasteners.lists[r.slot ? n : FASTENER_BLOCK_SLOTS];
   if (r.slot && (!r.slot->known || r.slot->record != r.f)) {
     r.slot->record = r.f;
     r.slot->known = 1;
@@ -286,11 +299,11 @@ void User_Size_Rows(Rows& r) {
 void Size_Rows(Rows& r) {
   FastenerRecord* f = r.f;
   r.Text(r.x, r.y, "Schraubengröße");
-  int* position = r.slot ? &r.slot->position : &s_scratch_position;
-  if (!r.slot) s_scratch_position = Fastener_Size_Position(f->size_index);
-  const bool listed = *position >= 0 && *position < s_size_list_length;
-  const int count = listed ? s_size_list_length : s_size_list_length + 1;
-  if (!listed) *position = s_size_list_length;
+  int* position = r.slot ? &r.slot->position : &s_fasteners.scratch_position;
+  if (!r.slot) s_fasteners.scratch_position = Fastener_Size_Position(f->size_index);
+  const bool listed = *position >= 0 && *position < s_fasteners.size_list_length;
+  const int count = listed ? s_fasteners.size_list_length : s_fasteners.size_list_length + 1;
+  if (!listed) *position = s_fasteners.size_list_length;
   View_Add_Choice_List(r.view, r.x + 135, r.y, r.lists->size, r.ink.font, 3, count, position,
                        r.Flag(!f->user_dimensions && r.slot));
   const int size = Fastener_Size_From_Position(*position);
@@ -335,8 +348,8 @@ int* Grade_Variable(Rows& r, int offered, int* count) {
   l.grade[offered] = {r.Entry_Colour(g_screen_style.grey_130), l.grade_text[kGrades]};
   *count = offered + 1;
   if (!s) {
-    s_scratch_position = offered;
-    return &s_scratch_position;
+    s_fasteners.scratch_position = offered;
+    return &s_fasteners.scratch_position;
   }
   s->grade_proxy = 1;
   s->grade_extra = offered;
@@ -678,3 +691,5 @@ void Sheet_Four_Bolts_Note(int view, int x, int* y, int line_step, int colour) {
   View_Add_Text(view, x, third + 36, "Randbedingungen durchgeführt.", font, colour, 0);
   *y = third + 36 + line_step;
 }
+
+void Sheet_Fastener_Block_Reset(void) { jc::Make_Fresh(s_fasteners); }

@@ -14,17 +14,32 @@
 #include "ui/sheet_fastener.h"
 #include "ui/sheet_frame.h"
 
-int g_component_checkboxes[SHEET_COMPONENT_BOX_ROOM];
-int g_components_toggle = 0;
-int g_import_request = 0;
-int g_export_request = 0;
-int g_beams_equal = 0;
-int g_beams_compared = 0;
-
 namespace {
 
-SheetExchangeFn s_export = nullptr;
-SheetExchangeFn s_import = nullptr;
+// What the main sheet's frame carries from one edit to the next;
+// Sheet_Frame_Reset makes it fresh but for the exchange the shell registered.
+struct SheetFrameState {
+  int component_checkboxes[SHEET_COMPONENT_BOX_ROOM] = {};
+  int components_toggle = 0;
+  int import_request = 0;
+  int export_request = 0;
+  int beams_equal = 0;
+  int beams_compared = 0;
+  SheetExchangeFn export_fn = nullptr;
+  SheetExchangeFn import_fn = nullptr;
+};
+SheetFrameState s_frame_state;
+
+}  // namespace
+
+int (&g_component_checkboxes)[SHEET_COMPONENT_BOX_ROOM] = s_frame_state.component_checkboxes;
+int& g_components_toggle = s_frame_state.components_toggle;
+int& g_import_request = s_frame_state.import_request;
+int& g_export_request = s_frame_state.export_request;
+int& g_beams_equal = s_frame_state.beams_equal;
+int& g_beams_compared = s_frame_state.beams_compared;
+
+namespace {
 
 std::vector<const JointData*>& In_Sheet_State(void) {
   static std::vector<const JointData*> records;
@@ -98,8 +113,8 @@ void Copy_Side(ConnectionModel* m, int from, int to) {
 }  // namespace
 
 void Sheet_Register_Exchange(SheetExchangeFn export_data, SheetExchangeFn import_data) {
-  s_export = export_data;
-  s_import = import_data;
+  s_frame_state.export_fn = export_data;
+  s_frame_state.import_fn = import_data;
 }
 
 int Sheet_Joint_In_Sheet_State(const JointData* j) {
@@ -137,7 +152,7 @@ void Sheet_After_Edit(JointData* j) {
   if (!j) return;
   Toggle_Components();
   if (g_import_request == 1) {
-    Exchange(j, s_import);
+    Exchange(j, s_frame_state.import_fn);
     Sheet_Reset_Fastener_List();
     Sheet_Reset_Grade_List();
   }
@@ -145,7 +160,7 @@ void Sheet_After_Edit(JointData* j) {
   Sheet_Pack_Joint(j);
   Default_Joint_Options(j);
   Sheet_Unpack_Joint(j);
-  if (g_export_request == 1) Exchange(j, s_export);
+  if (g_export_request == 1) Exchange(j, s_frame_state.export_fn);
   g_export_request = 0;
   ConnectionModel* m = &j->model;
   // The box belongs to a splice-plate splice; another position read since
@@ -166,7 +181,9 @@ void Sheet_After_Edit(JointData* j) {
 void Sheet_Frame_Reset(void) {
   In_Sheet_State().clear();
   Sheet_Mirror_Reset();
-  std::fill(std::begin(g_component_checkboxes), std::end(g_component_checkboxes), 0);
-  g_components_toggle = g_import_request = g_export_request = 0;
-  g_beams_equal = g_beams_compared = 0;
+  // The exchange stays: the shell registers it once at its start.
+  SheetFrameState fresh;
+  fresh.export_fn = s_frame_state.export_fn;
+  fresh.import_fn = s_frame_state.import_fn;
+  s_frame_state = fresh;
 }

@@ -14,18 +14,18 @@
 // the component table with a box, in the order of the boxes
 // (Gk_Component_Of_Box); room for every number a component can have.
 inline constexpr int SHEET_COMPONENT_BOX_ROOM = 31;
-extern int g_component_checkboxes[SHEET_COMPONENT_BOX_ROOM];
+extern int (&g_component_checkboxes)[SHEET_COMPONENT_BOX_ROOM];
 
 // Requests of the pages' buttons, served by the next Sheet_After_Edit.
 inline constexpr int SHEET_COMPONENTS_ALL_ON = 1;   // "alle an/aus": on
 inline constexpr int SHEET_COMPONENTS_ALL_OFF = 2;  // off
-extern int g_components_toggle;
-extern int g_import_request;  // "Daten importieren"
-extern int g_export_request;  // "Daten exportieren"
+extern int& g_components_toggle;
+extern int& g_import_request;  // "Daten importieren"
+extern int& g_export_request;  // "Daten exportieren"
 // "= Träger links" of splice-plate splices, and whether the one test that
 // sets it from the data has been made this run.
-extern int g_beams_equal;
-extern int g_beams_compared;
+extern int& g_beams_equal;
+extern int& g_beams_compared;
 
 // Record state to sheet state; nothing for a record already in the sheet state.
 void Sheet_Unpack_Joint(JointData* j);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/fresh.h"
 #include "core/screen_style.h"
 #include "core/textutil.h"
 #include "material/alguete.h"
@@ -14,10 +15,6 @@
 #include "ui/sheet_blocks_internal.h"
 #include "ui/ui_dialogs.h"
 #include "ui/view.h"
-
-int g_grade_block_slot = 0;
-int g_grade_list_ready = 0;
-int g_grade_list_positions[GRADE_BLOCK_SLOTS] = {};
 
 namespace sheetblocks {
 
@@ -71,24 +68,40 @@ struct GradeSlot {
   char kept_name[32];
 };
 
-GradeSlot s_slots[GRADE_BLOCK_SLOTS + 1];
-int s_spare_position = -1;
-int s_by_thickness = 0;
-char s_alloy_names[kAlloyCount][20];
-int s_alloy_names_filled = 0;
+// Everything the grade blocks carry from one build to the next;
+// Sheet_Grade_Block_Reset makes it fresh.
+struct SheetGradeBlockState {
+  int block_slot = 0;
+  int list_ready = 0;
+  int list_positions[GRADE_BLOCK_SLOTS] = {};
+  GradeSlot slots[GRADE_BLOCK_SLOTS + 1] = {};
+  int spare_position = -1;
+  int by_thickness = 0;
+  char alloy_names[kAlloyCount][20] = {};
+  int alloy_names_filled = 0;
+};
+SheetGradeBlockState s_grades;
+
+}  // namespace
+
+int& g_grade_block_slot = s_grades.block_slot;
+int& g_grade_list_ready = s_grades.list_ready;
+int (&g_grade_list_positions)[GRADE_BLOCK_SLOTS] = s_grades.list_positions;
+
+namespace {
 
 int& Position_Of_Slot(int slot) {
-  return slot >= 0 && slot < GRADE_BLOCK_SLOTS ? g_grade_list_positions[slot] : s_spare_position;
+  return slot >= 0 && slot < GRADE_BLOCK_SLOTS ? g_grade_list_positions[slot] : s_grades.spare_position;
 }
 
-GradeSlot& Slot(int slot) { return s_slots[slot >= 0 && slot < GRADE_BLOCK_SLOTS ? slot : GRADE_BLOCK_SLOTS]; }
+GradeSlot& Slot(int slot) { return s_grades.slots[slot >= 0 && slot < GRADE_BLOCK_SLOTS ? slot : GRADE_BLOCK_SLOTS]; }
 
 void Prepare_List_State() {
   if (g_grade_list_ready) return;
   g_grade_list_ready = 1;
-  for (GradeSlot& s : s_slots) s.choice = KeptChoice{nullptr, 0, 0, 0, 0};
+  for (GradeSlot& s : s_grades.slots) s.choice = KeptChoice{nullptr, 0, 0, 0, 0};
   for (int& p : g_grade_list_positions) p = 0;
-  s_spare_position = -1;
+  s_grades.spare_position = -1;
 }
 
 int Kind_Of(const MaterialRecord* rec) {
@@ -146,11 +159,12 @@ int Alloy_Colour(int id) {
 }
 
 const char* Alloy_Name(int id) {
-  if (!s_alloy_names_filled) {
-    for (int i = 0; i < kAlloyCount; ++i) std::snprintf(s_alloy_names[i], sizeof s_alloy_names[i], "%.19s", Alguete_Name(i));
-    s_alloy_names_filled = 1;
+  if (!s_grades.alloy_names_filled) {
+    for (int i = 0; i < kAlloyCount; ++i)
+      std::snprintf(s_grades.alloy_names[i], sizeof s_grades.alloy_names[i], "%.19s", Alguete_Name(i));
+    s_grades.alloy_names_filled = 1;
   }
-  return s_alloy_names[id];
+  return s_grades.alloy_names[id];
 }
 
 // The entry at a position: its text and its colour while editable.
@@ -280,7 +294,7 @@ void Optional_Rows(GradeRows& g, int flags) {
 }
 
 bool Thickness_Layout(const MaterialRecord* r) {
-  if (!s_by_thickness || r->kind == MATERIAL_KIND_ALUMINIUM) return false;
+  if (!s_grades.by_thickness || r->kind == MATERIAL_KIND_ALUMINIUM) return false;
   return (r->grade >= 0 && r->grade <= 25) || (r->grade >= 31 && r->grade <= 34);
 }
 
@@ -332,6 +346,8 @@ void Sheet_Set_Grade_Block_Slot(int n) { g_grade_block_slot = n; }
 
 void Sheet_Reset_Grade_List(void) { g_grade_list_ready = 0; }
 
+void Sheet_Grade_Block_Reset(void) { jc::Make_Fresh(s_grades); }
+
 void Sheet_Steel_Grade_Block(MaterialRecord* rec, int view, int x, int* y, int line_step, int note_step, int,
                              int editable, int colour, int flags) {
   if (!rec || !y) {
@@ -358,8 +374,8 @@ void Sheet_Steel_Grade_Block(MaterialRecord* rec, int view, int x, int* y, int l
 
 void Sheet_Steel_Grade_Block_By_Thickness(MaterialRecord* rec, int view, int x, int* y, int line_step,
                                           int note_step, int width, int editable, int colour, int flags) {
-  int before = s_by_thickness;
-  s_by_thickness = 1;
+  int before = s_grades.by_thickness;
+  s_grades.by_thickness = 1;
   Sheet_Steel_Grade_Block(rec, view, x, y, line_step, note_step, width, editable, colour, flags);
-  s_by_thickness = before;
+  s_grades.by_thickness = before;
 }

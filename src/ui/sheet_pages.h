@@ -9,8 +9,10 @@
 // 1, built at its first build.
 inline constexpr int SETTINGS_EDITIONS = 2;
 inline constexpr int SETTINGS_FILLERS = 4;
-extern ViewChoiceEntry g_edition_choices[SETTINGS_EDITIONS];
-extern ViewChoiceEntry g_filler_choices[SETTINGS_FILLERS];
+extern ViewChoiceEntry (&g_edition_choices)[SETTINGS_EDITIONS];
+extern ViewChoiceEntry (&g_filler_choices)[SETTINGS_FILLERS];
+// Back to the start: the lists made anew with the screen's colours.
+void Sheet_Settings_Page_Reset(void);
 
 // Register 1 of g_joint for the running application: x0, y0 the sheet's
 // displacement, x1 the screen width - 1. Nothing for applications other

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/fresh.h"
 #include "core/screen_style.h"
 #include "core/textutil.h"
 #include "material/profman.h"
@@ -16,9 +17,6 @@
 #include "ui/sheet_blocks.h"
 #include "ui/sheet_blocks_internal.h"
 #include "ui/view.h"
-
-int g_profile_block_slot = 0;
-int g_profile_message_shown = 0;
 
 using namespace sheetblocks;
 
@@ -39,12 +37,26 @@ struct ProfileSlot {
   ProfileRecord left;  // the record as the last build left it
 };
 
-ProfileSlot s_slots[PROFILE_BLOCK_SLOTS + 1];
-int s_started = 0;
-int s_installed = 0;
-char s_code_line[200];
+// Everything the profile blocks carry from one build to the next;
+// Sheet_Profile_Block_Reset makes it fresh.
+struct SheetProfileBlockState {
+  int block_slot = 0;
+  int message_shown = 0;
+  ProfileSlot slots[PROFILE_BLOCK_SLOTS + 1] = {};
+  int started = 0;    // the slots were set up for this run
+  int installed = 0;  // the profile library is there
+  char code_line[200] = {};
+};
+SheetProfileBlockState s_profiles;
 
-ProfileSlot& Slot(int n) { return s_slots[n >= 0 && n < PROFILE_BLOCK_SLOTS ? n : PROFILE_BLOCK_SLOTS]; }
+}  // namespace
+
+int& g_profile_block_slot = s_profiles.block_slot;
+int& g_profile_message_shown = s_profiles.message_shown;
+
+namespace {
+
+ProfileSlot& Slot(int n) { return s_profiles.slots[n >= 0 && n < PROFILE_BLOCK_SLOTS ? n : PROFILE_BLOCK_SLOTS]; }
 
 // The allowed list as the block reads it: its own copy.
 struct Allowed {
@@ -516,16 +528,16 @@ void Parametrised_Rows(Context& c, int y0, bool detailed) {
 }
 
 void Start_Instances() {
-  if (s_started) return;
-  for (ProfileSlot& s : s_slots) {
-    s_installed = Profile_Library_Available(&s.name_record);
+  if (s_profiles.started) return;
+  for (ProfileSlot& s : s_profiles.slots) {
+    s_profiles.installed = Profile_Library_Available(&s.name_record);
     s.request = 0;
     s.owner = nullptr;
     s.good_name[0] = 0;
     s.good_type = -1;
     s.has_left = 0;
   }
-  s_started = 1;
+  s_profiles.started = 1;
 }
 
 void Take_Owner(ProfileSlot& slot, const ProfileRecord* p) {
@@ -543,7 +555,9 @@ void Leave(ProfileSlot& slot, const ProfileRecord* p) {
 
 }  // namespace
 
-void Sheet_Restart_Profile_Blocks(void) { s_started = 0; }
+void Sheet_Restart_Profile_Blocks(void) { s_profiles.started = 0; }
+
+void Sheet_Profile_Block_Reset(void) { jc::Make_Fresh(s_profiles); }
 
 int Sheet_Set_Profile_Block_Slot(int n) {
   g_profile_block_slot = n;
@@ -588,17 +602,17 @@ void Sheet_Profile_Type_Message(int count, const int* allowed, int status, const
   for (int i = 0; status == 0 && i < a.count; ++i)
     for (const auto& l : kLines)
       if (a.types[i] == 0 || a.types[i] == l.type) Fill_Message(l.text);
-  s_code_line[0] = 0;
+  s_profiles.code_line[0] = 0;
   size_t used = 0;
   for (int i = 0; i < a.count; ++i)
     for (const auto& k : kCodes) {
       if (a.types[i] != 0 && a.types[i] != k.type) continue;
       size_t n = std::strlen(k.code);
-      if (used + n >= sizeof s_code_line) continue;
-      std::memcpy(s_code_line + used, k.code, n + 1);
+      if (used + n >= sizeof s_profiles.code_line) continue;
+      std::memcpy(s_profiles.code_line + used, k.code, n + 1);
       used += n;
     }
-  if (used) Fill_Message(s_code_line);
+  if (used) Fill_Message(s_profiles.code_line);
   Draw_Message();
   g_profile_message_shown = 1;
 }
@@ -612,7 +626,7 @@ int Sheet_Profile_Block(ProfileRecord* p, int view, int x, int* y, int line_step
   }
   const ScreenStyle& s = g_screen_style;
   Start_Instances();
-  p->library_available = s_installed;
+  p->library_available = s_profiles.installed;
   int entry_y = *y;
   ProfileSlot& slot = Slot(g_profile_block_slot);
   Take_Owner(slot, p);

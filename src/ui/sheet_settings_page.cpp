@@ -18,29 +18,40 @@
 #include "ui/sheet_pages.h"
 #include "ui/ui_dialogs.h"
 
-ViewChoiceEntry g_edition_choices[SETTINGS_EDITIONS];
-ViewChoiceEntry g_filler_choices[SETTINGS_FILLERS];
-
 namespace {
 
-char s_filler_texts[SETTINGS_FILLERS][4];
-bool s_lists_built = false;
-int s_toggle_pressed = 0;
+// The page's lists, made once with the screen's colours, and its button;
+// Sheet_Settings_Page_Reset makes them fresh.
+struct SheetSettingsPageState {
+  ViewChoiceEntry edition_choices[SETTINGS_EDITIONS] = {};
+  ViewChoiceEntry filler_choices[SETTINGS_FILLERS] = {};
+  char filler_texts[SETTINGS_FILLERS][4] = {};
+  bool lists_built = false;
+  int toggle_pressed = 0;
+};
+SheetSettingsPageState s_settings;
+
+}  // namespace
+
+ViewChoiceEntry (&g_edition_choices)[SETTINGS_EDITIONS] = s_settings.edition_choices;
+ViewChoiceEntry (&g_filler_choices)[SETTINGS_FILLERS] = s_settings.filler_choices;
+
+namespace {
 
 constexpr int S = 22, s = 18;
 constexpr const char* kCheck = "Nachweise führen";
 constexpr const char* kMnvLabel = "M-N-V-Interaktion (Literaturverfahren)";
 
 void Build_Lists(void) {
-  if (s_lists_built) return;
+  if (s_settings.lists_built) return;
   g_edition_choices[0] = {0, "EC 3 - Ausgabe 2010"};
   g_edition_choices[1] = {0, "EC 3 - Ausgabe 2025"};
   for (int k = 0; k < SETTINGS_FILLERS; ++k) {
-    std::strncpy(s_filler_texts[k], Weld_Filler_Metal_Name(k), 3);
-    s_filler_texts[k][3] = '\0';
-    g_filler_choices[k] = {g_screen_style.text_colour, s_filler_texts[k]};
+    std::strncpy(s_settings.filler_texts[k], Weld_Filler_Metal_Name(k), 3);
+    s_settings.filler_texts[k][3] = '\0';
+    g_filler_choices[k] = {g_screen_style.text_colour, s_settings.filler_texts[k]};
   }
-  s_lists_built = true;
+  s_settings.lists_built = true;
 }
 
 struct Reg {
@@ -390,10 +401,10 @@ int Components(const Reg& r, int y) {
     y += S;
   }
   Box(r, x0 + 45, y - 14, x0 + 140, y + 5);
-  if (Sheet_Action_Button(r.view, x0 + 70, y, &s_toggle_pressed, "alle an/aus", 0) == &s_toggle_pressed &&
-      s_toggle_pressed) {
+  if (Sheet_Action_Button(r.view, x0 + 70, y, &s_settings.toggle_pressed, "alle an/aus", 0) == &s_settings.toggle_pressed &&
+      s_settings.toggle_pressed) {
     g_components_toggle = g_component_checkboxes[0] ? SHEET_COMPONENTS_ALL_OFF : SHEET_COMPONENTS_ALL_ON;
-    s_toggle_pressed = 0;
+    s_settings.toggle_pressed = 0;
   }
   return y + S;
 }
@@ -566,3 +577,5 @@ int Sheet_Page_Settings(int view, int x0, int y0, int x1) {
   if (app == APP_SPLICE_PLATES) return Layout_Splice_Plates(r);
   return Layout_Beam_Column(r, app);
 }
+
+void Sheet_Settings_Page_Reset(void) { s_settings = SheetSettingsPageState(); }

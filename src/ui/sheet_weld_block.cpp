@@ -15,17 +15,22 @@ namespace {
 constexpr int kFillerClasses = 4;
 constexpr char kAngle[] = "\xDA";
 
-int s_filler_ready = 0;
-char s_filler_text[kFillerClasses][4];
-ViewChoiceEntry s_filler_list[kFillerClasses];
+// The filler list, made once with the screen's colours;
+// Sheet_Weld_Block_Reset makes it fresh.
+struct SheetWeldBlockState {
+  int filler_ready = 0;
+  char filler_text[kFillerClasses][4] = {};
+  ViewChoiceEntry filler_list[kFillerClasses] = {};
+};
+SheetWeldBlockState s_weld_block;
 
 void Prepare_Filler_List() {
-  if (s_filler_ready) return;
+  if (s_weld_block.filler_ready) return;
   for (int n = 0; n < kFillerClasses; ++n) {
-    std::snprintf(s_filler_text[n], sizeof s_filler_text[n], "%s", Weld_Filler_Metal_Name(n));
-    s_filler_list[n] = {g_screen_style.text_colour, s_filler_text[n]};
+    std::snprintf(s_weld_block.filler_text[n], sizeof s_weld_block.filler_text[n], "%s", Weld_Filler_Metal_Name(n));
+    s_weld_block.filler_list[n] = {g_screen_style.text_colour, s_weld_block.filler_text[n]};
   }
-  s_filler_ready = 1;
+  s_weld_block.filler_ready = 1;
 }
 
 // One block build: the weld, the view, the columns and the running row.
@@ -148,7 +153,7 @@ void Filler_Rows(WeldRows& r) {
     return;
   }
   int* list_active = Sheet_Block_Flag(r.ink.editable && !w->filler_user);
-  View_Add_Choice_List(r.view, r.x + 320, r.y, s_filler_list, r.ink.font, 4, kFillerClasses, &w->filler_class,
+  View_Add_Choice_List(r.view, r.x + 320, r.y, s_weld_block.filler_list, r.ink.font, 4, kFillerClasses, &w->filler_class,
                        list_active);
   View_Add_Check_Box(r.view, r.x + 410, r.y, "Vorgabe", r.ink.font, r.ink.label, &w->filler_user, active);
   r.y += r.line;
@@ -238,3 +243,5 @@ void Clamp_Fillet_Angle(int, double* value) {
 void Clamp_Butt_Angle(int, double* value) {
   if (value && !(*value >= 0.1 && *value <= 179)) *value = 0;
 }
+
+void Sheet_Weld_Block_Reset(void) { s_weld_block = SheetWeldBlockState(); }

@@ -10,16 +10,45 @@
 #include <string>
 #include <vector>
 
+#include "core/fresh.h"
 #include "core/memory.h"
 #include "platform/kvrowin.h"
 #include "ui/view.h"
 #include "ui/view_event.h"
 
-TableEditor g_table_editors[TABLE_SLOTS];
-
 namespace {
 
-bool g_slots_cleared = false;
+struct FillState {
+  int mode = 1;  // 1 whole column, 2 rows first to last
+  int rows_active = 0;
+  int always = 1;
+  double first = 1, last = 1000, start = 1, step = 0;
+};
+
+// The click areas store 1; the row they belong to is found from the area.
+struct RowClick {
+  int deleted = 0, duplicated = 0;
+};
+
+// The tables, the column menu, the fill dialog and the click areas' values;
+// Table_Editors_Reset frees the tables and makes the rest fresh.
+struct TableEditorsState {
+  TableEditor editors[TABLE_SLOTS] = {};
+  bool slots_cleared = false;
+  int menu_table = -1;
+  TableColumn* menu_column = nullptr;
+  FillState fill;
+  int fill_centre_x = -1, fill_centre_y = -1;
+  std::vector<RowClick> row_clicks;
+  std::vector<int> column_clicks;
+};
+TableEditorsState s_tables;
+
+}  // namespace
+
+TableEditor (&g_table_editors)[TABLE_SLOTS] = s_tables.editors;
+
+namespace {
 
 TableEditor* Used(int table) {
   if (table < 0 || table >= TABLE_SLOTS || !g_table_editors[table].in_use) return nullptr;
@@ -151,65 +180,54 @@ void Sort(int table, TableColumn* column, bool ascending) {
 // ---------------------------------------------------------------------------
 // The column menu and the fill dialog.
 
-int g_menu_table = -1;
-TableColumn* g_menu_column = nullptr;
-
-struct FillState {
-  int mode = 1;  // 1 whole column, 2 rows first to last
-  int rows_active = 0;
-  int always = 1;
-  double first = 1, last = 1000, start = 1, step = 0;
-};
-FillState g_fill;
-int g_fill_centre_x = -1, g_fill_centre_y = -1;
-
 void First_Changed(int, double*) {
-  if (g_fill.first > g_fill.last) g_fill.last = g_fill.first;
+  if (s_tables.fill.first > s_tables.fill.last) s_tables.fill.last = s_tables.fill.first;
 }
 
 void Last_Changed(int, double*) {
-  if (g_fill.last < g_fill.first) g_fill.first = g_fill.last;
+  if (s_tables.fill.last < s_tables.fill.first) s_tables.fill.first = s_tables.fill.last;
 }
 
 void Mode_Changed(int, double* n) {
-  g_fill.rows_active = g_fill.mode == 2 ? 1 : 0;
+  s_tables.fill.rows_active = s_tables.fill.mode == 2 ? 1 : 0;
   First_Changed(0, n);
 }
 
 // The dialog's content, at the sheet's positions less the view's origin.
 void Fill_Page(int view, const TableColumn& c, int ox, int oy) {
+  FillState& fill = s_tables.fill;
   View_Clear(view);
   auto at_x = [ox](int x) { return x - ox; };
   auto at_y = [oy](int y) { return y - oy; };
   View_Add_Text(view, at_x(21), at_y(60), "anwenden auf", RFONT_NORMAL, BLACK_CI, 0);
-  View_Add_Option(view, at_x(128), at_y(61), "gesamte Spalte", RFONT_NORMAL, BLACK_CI, 1, &g_fill.mode, &g_fill.always);
+  View_Add_Option(view, at_x(128), at_y(61), "gesamte Spalte", RFONT_NORMAL, BLACK_CI, 1, &fill.mode, &fill.always);
   View_Set_Change_Callback(view, Mode_Changed);
-  View_Add_Option(view, at_x(128), at_y(78), "Zeilenausschnitt", RFONT_NORMAL, BLACK_CI, 2, &g_fill.mode,
-                  &g_fill.always);
+  View_Add_Option(view, at_x(128), at_y(78), "Zeilenausschnitt", RFONT_NORMAL, BLACK_CI, 2, &fill.mode,
+                  &fill.always);
   View_Set_Change_Callback(view, Mode_Changed);
   View_Add_Text(view, at_x(21), at_y(104), "erste Zeile", RFONT_NORMAL, BLACK_CI, 0);
-  View_Add_Float_Field(view, at_x(97), at_y(104), &g_fill.first, "%5.0f", RFONT_NORMAL, BLACK_CI, &g_fill.rows_active);
+  View_Add_Float_Field(view, at_x(97), at_y(104), &fill.first, "%5.0f", RFONT_NORMAL, BLACK_CI, &fill.rows_active);
   View_Set_Change_Callback(view, First_Changed);
   View_Add_Text(view, at_x(168), at_y(104), "letzte Zeile", RFONT_NORMAL, BLACK_CI, 0);
-  View_Add_Float_Field(view, at_x(244), at_y(104), &g_fill.last, "%5.0f", RFONT_NORMAL, BLACK_CI, &g_fill.rows_active);
+  View_Add_Float_Field(view, at_x(244), at_y(104), &fill.last, "%5.0f", RFONT_NORMAL, BLACK_CI, &fill.rows_active);
   View_Set_Change_Callback(view, Last_Changed);
   View_Add_Text(view, at_x(21), at_y(141), "Startwert", RFONT_NORMAL, BLACK_CI, 0);
   View_Add_Text(view, at_x(22), at_y(153), "(für erste Zeile)", RFONT_SMALL, BLACK_CI, 0);
-  View_Add_Float_Field(view, at_x(204), at_y(146), &g_fill.start, c.format, RFONT_NORMAL, BLACK_CI, &g_fill.always);
+  View_Add_Float_Field(view, at_x(204), at_y(146), &fill.start, c.format, RFONT_NORMAL, BLACK_CI, &fill.always);
   View_Add_Text(view, at_x(21), at_y(173), "Inkrement", RFONT_NORMAL, BLACK_CI, 0);
   View_Add_Text(view, at_x(22), at_y(185), "(Zuwachs für jede weitere Zeile)", RFONT_SMALL, BLACK_CI, 0);
-  View_Add_Float_Field(view, at_x(204), at_y(178), &g_fill.step, c.format, RFONT_NORMAL, BLACK_CI, &g_fill.always);
+  View_Add_Float_Field(view, at_x(204), at_y(178), &fill.step, c.format, RFONT_NORMAL, BLACK_CI, &fill.always);
   View_Update(view);
 }
 
 int Fill_Column_Dialog() {
-  TableEditor* t = Used(g_menu_table);
-  TableColumn* c = g_menu_column;
+  TableEditor* t = Used(s_tables.menu_table);
+  TableColumn* c = s_tables.menu_column;
   if (!t || !c) return 0;
-  if (g_fill_centre_x < 0) g_fill_centre_x = NPIXEL_X / 2, g_fill_centre_y = NPIXEL_Y / 2;
-  int x0 = g_fill_centre_x - 163, y0 = g_fill_centre_y - 119, x1 = x0 + 325, y1 = y0 + 237;
+  if (s_tables.fill_centre_x < 0) s_tables.fill_centre_x = NPIXEL_X / 2, s_tables.fill_centre_y = NPIXEL_Y / 2;
+  int x0 = s_tables.fill_centre_x - 163, y0 = s_tables.fill_centre_y - 119, x1 = x0 + 325, y1 = y0 + 237;
   Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
-  g_fill = FillState();
+  s_tables.fill = FillState();
   Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "Tabellenspalte belegen", 20, PS_KIND_MODAL);
   const int kView = 10, kOk = 1, kCancel = 2;
   int view = View_Create_Area(x0 + 4, y0 + 36, x1 - 4, y0 + 196, 0, 0);
@@ -229,25 +247,26 @@ int Fill_Column_Dialog() {
   }
   int dx = 0, dy = 0;
   Inquire_Prop_Sheet_Displacement(&dx, &dy);
-  g_fill_centre_x = (x0 + x1) / 2 + dx;
-  g_fill_centre_y = (y0 + y1) / 2 + dy;
+  s_tables.fill_centre_x = (x0 + x1) / 2 + dx;
+  s_tables.fill_centre_y = (y0 + y1) / 2 + dy;
   View_Close(view);
   Undefine_Prop_Sheet();
   if (code != kOk) return 0;
-  if (g_fill.mode == 1)
-    Table_Fill_Column(g_menu_table, c, 0, 0, g_fill.start, g_fill.step);
+  const FillState& fill = s_tables.fill;
+  if (fill.mode == 1)
+    Table_Fill_Column(s_tables.menu_table, c, 0, 0, fill.start, fill.step);
   else
-    Table_Fill_Column(g_menu_table, c, int(g_fill.first), int(g_fill.last), g_fill.start, g_fill.step);
+    Table_Fill_Column(s_tables.menu_table, c, int(fill.first), int(fill.last), fill.start, fill.step);
   return 1;
 }
 
 int Sort_Up() {
-  Table_Sort_Ascending(g_menu_table, g_menu_column);
+  Table_Sort_Ascending(s_tables.menu_table, s_tables.menu_column);
   return 1;
 }
 
 int Sort_Down() {
-  Table_Sort_Descending(g_menu_table, g_menu_column);
+  Table_Sort_Descending(s_tables.menu_table, s_tables.menu_column);
   return 1;
 }
 
@@ -258,11 +277,11 @@ void Column_Menu(int table, TableColumn* c) {
   const MenueItem items[2] = {{"Spalte sortieren", 16, c->sortable ? 1 : 0, &sort, " ", nullptr},
                               {"Spalte belegen", 16, c->fillable ? 1 : 0, nullptr, " ", Fill_Column_Dialog}};
   const Menue menu{2, items};
-  g_menu_table = table;
-  g_menu_column = c;
+  s_tables.menu_table = table;
+  s_tables.menu_column = c;
   Menue_Manager(&menu);
-  g_menu_table = -1;
-  g_menu_column = nullptr;
+  s_tables.menu_table = -1;
+  s_tables.menu_column = nullptr;
 }
 
 // ---------------------------------------------------------------------------
@@ -274,21 +293,14 @@ void Hinted_Area(int view, int x0, int y0, int x1, int y1, int* target, const ch
   if (hint) View_Set_Click_Hint(view, hint, 0x41006, BLACK_CI, 0);
 }
 
-// The click areas store 1; the row they belong to is found from the area.
-struct RowClick {
-  int deleted = 0, duplicated = 0;
-};
-std::vector<RowClick> g_row_clicks;
-std::vector<int> g_column_clicks;
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
 
 int Table_Create(int view, int y0, int x0, int x1, int row_height, int row_size, TableRowFn row_callback) {
-  if (!g_slots_cleared) {
+  if (!s_tables.slots_cleared) {
     for (TableEditor& t : g_table_editors) t = TableEditor{};
-    g_slots_cleared = true;
+    s_tables.slots_cleared = true;
   }
   for (int i = 0; i < TABLE_SLOTS; ++i) {
     if (g_table_editors[i].in_use) continue;
@@ -362,7 +374,7 @@ void Table_Draw(int table) {
   if (!t) return;
   int grey = Nearest_RGB_Color(232, 232, 232), number_grey = Nearest_RGB_Color(130, 130, 130);
   bool full = t->max_rows > 0 && t->row_count >= t->max_rows;
-  g_row_clicks.assign(size_t(t->row_count), RowClick());
+  s_tables.row_clicks.assign(size_t(t->row_count), RowClick());
   int y = t->y0, k = 0;
   for (TableRowNode* n = t->first_row; n; n = n->next, ++k) {
     View_Add_Box(t->view, t->x0, k == 0 ? y - 6 : y, t->x1, y + t->row_height, grey);
@@ -370,12 +382,14 @@ void Table_Draw(int table) {
     int bx = t->x0 + t->delete_dx, by = y + t->delete_dy;
     if (t->delete_on) {
       View_Add_Tree_Image(t->view, Delete_Icon(), bx, by, bx + 14, by + 16, BLACK_CI);
-      Hinted_Area(t->view, bx, by, bx + 14, by + 16, &g_row_clicks[size_t(k)].deleted, "Zeile löschen");
+      Hinted_Area(t->view, bx, by, bx + 14, by + 16, &s_tables.row_clicks[size_t(k)].deleted, "Zeile löschen");
     }
     bx = t->x0 + t->duplicate_dx, by = y + t->duplicate_dy;
     if (t->duplicate_on) {
       View_Add_Tree_Image(t->view, Duplicate_Icon(), bx, by, bx + 18, by + 16, full ? number_grey : BLACK_CI);
-      if (!full) Hinted_Area(t->view, bx, by, bx + 18, by + 16, &g_row_clicks[size_t(k)].duplicated, "Zeile duplizieren");
+      if (!full)
+        Hinted_Area(t->view, bx, by, bx + 18, by + 16, &s_tables.row_clicks[size_t(k)].duplicated,
+                    "Zeile duplizieren");
     }
     if (t->numbers_on) {
       char number[16];
@@ -392,11 +406,11 @@ void Table_Draw(int table) {
   }
   int columns = 0;
   for (TableColumn* c = t->first_column; c; c = c->next) ++columns;
-  g_column_clicks.assign(size_t(columns), 0);
+  s_tables.column_clicks.assign(size_t(columns), 0);
   int i = 0;
   for (TableColumn* c = t->first_column; c; c = c->next, ++i) {
     View_Add_Tree_Image(t->view, Column_Icon(), c->x - 14, c->y - 8, c->x + 14, c->y + 8, BLACK_CI);
-    Hinted_Area(t->view, c->x - 14, c->y - 8, c->x + 14, c->y + 8, &g_column_clicks[size_t(i)], nullptr);
+    Hinted_Area(t->view, c->x - 14, c->y - 8, c->x + 14, c->y + 8, &s_tables.column_clicks[size_t(i)], nullptr);
   }
 }
 
@@ -405,15 +419,15 @@ namespace {
 // What the last View_Handle_Event clicked: the pending row or column.
 void Collect_Clicks(TableEditor& t) {
   int k = 0;
-  for (TableRowNode* n = t.first_row; n && size_t(k) < g_row_clicks.size(); n = n->next, ++k) {
-    if (g_row_clicks[size_t(k)].deleted) t.pending_delete = n;
-    if (g_row_clicks[size_t(k)].duplicated) t.pending_duplicate = n;
-    g_row_clicks[size_t(k)] = RowClick();
+  for (TableRowNode* n = t.first_row; n && size_t(k) < s_tables.row_clicks.size(); n = n->next, ++k) {
+    if (s_tables.row_clicks[size_t(k)].deleted) t.pending_delete = n;
+    if (s_tables.row_clicks[size_t(k)].duplicated) t.pending_duplicate = n;
+    s_tables.row_clicks[size_t(k)] = RowClick();
   }
   int i = 0;
-  for (TableColumn* c = t.first_column; c && size_t(i) < g_column_clicks.size(); c = c->next, ++i) {
-    if (g_column_clicks[size_t(i)]) t.clicked_column = c;
-    g_column_clicks[size_t(i)] = 0;
+  for (TableColumn* c = t.first_column; c && size_t(i) < s_tables.column_clicks.size(); c = c->next, ++i) {
+    if (s_tables.column_clicks[size_t(i)]) t.clicked_column = c;
+    s_tables.column_clicks[size_t(i)] = 0;
   }
 }
 
@@ -554,6 +568,11 @@ void Table_Free(int table) {
   *t = TableEditor{};
 }
 
+void Table_Editors_Reset(void) {
+  for (int i = 0; i < TABLE_SLOTS; ++i) Table_Free(i);
+  jc::Make_Fresh(s_tables);
+}
+
 void Table_Free_View_Tables(int view) {
   for (int i = 0; i < TABLE_SLOTS; ++i)
     if (g_table_editors[i].in_use && g_table_editors[i].view == view) Table_Free(i);
@@ -575,6 +594,6 @@ void Table_Fill_Column(int table, const TableColumn* column, int first, int last
 }
 
 void Table_Fill_Dialog_Rows(double* first, double* last) {
-  if (first) *first = g_fill.first;
-  if (last) *last = g_fill.last;
+  if (first) *first = s_tables.fill.first;
+  if (last) *last = s_tables.fill.last;
 }

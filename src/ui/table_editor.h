@@ -51,7 +51,7 @@ struct TableEditor {
   TableRowNode* cursor;
 };
 
-extern TableEditor g_table_editors[TABLE_SLOTS];
+extern TableEditor (&g_table_editors)[TABLE_SLOTS];
 
 enum TableControl { TABLE_DELETE = 1, TABLE_DUPLICATE = 2, TABLE_APPEND = 3, TABLE_NUMBERS = 4 };
 // Column flags.
@@ -75,6 +75,9 @@ void Table_Move(int table, int y0, int x0);
 void Table_Clear_Rows(int table);
 void Table_Free(int table);
 void Table_Free_View_Tables(int view);
+// Back to the start: every table freed, the column menu, the fill dialog's
+// values and place and the click areas' values forgotten.
+void Table_Editors_Reset(void);
 // The column actions of the menu, on a table and one of its columns.
 void Table_Sort_Ascending(int table, TableColumn* column);
 void Table_Sort_Descending(int table, TableColumn* column);

@@ -17,8 +17,13 @@ namespace {
 constexpr const char* kSource = "ui_comment.cpp";
 constexpr int kMinCapacity = 5000;
 constexpr int kTextFont = 0x41003;
-int s_cx = -1, s_cy = -1;
-int s_last_capacity = 0;
+// Where the editor was left and the capacity it last gave;
+// User_Comment_Reset makes them fresh.
+struct UserCommentState {
+  int cx = -1, cy = -1;
+  int last_capacity = 0;
+};
+UserCommentState s_comment;
 
 int Prefix_Width(const char* s, int n) {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -45,20 +50,20 @@ struct EditorSheet {
 };
 
 EditorSheet Open_Sheet(const char* title) {
-  if (s_cx < 0) {
-    s_cx = NPIXEL_X / 2;
-    s_cy = NPIXEL_Y / 2;
+  if (s_comment.cx < 0) {
+    s_comment.cx = NPIXEL_X / 2;
+    s_comment.cy = NPIXEL_Y / 2;
   }
   int width = NPIXEL_X <= 649 ? NPIXEL_X - 50 : 600;
   int height = NPIXEL_Y <= 449 ? NPIXEL_Y - 50 : 400;
-  EditorSheet e{s_cx - width / 2, s_cy - height / 2, 0, 0, -1};
+  EditorSheet e{s_comment.cx - width / 2, s_comment.cy - height / 2, 0, 0, -1};
   e.x1 = e.x0 + width - 1;
   e.y1 = e.y0 + height - 1;
   Check_Prop_Sheet_Frames(&e.x0, &e.y0, &e.x1, &e.y1);
   // The centre it was opened around: (x0 + x1) / 2 lies half a pixel short
   // of it and moved the editor up and left at every opening.
-  s_cx = e.x0 + (e.x1 - e.x0 + 1) / 2;
-  s_cy = e.y0 + (e.y1 - e.y0 + 1) / 2;
+  s_comment.cx = e.x0 + (e.x1 - e.x0 + 1) / 2;
+  s_comment.cy = e.y0 + (e.y1 - e.y0 + 1) / 2;
   Define_Prop_Sheet(e.x0, e.y0, e.x1, e.y1, 1, 0, title ? title : "", 10, 1);
   int area = Add_Escape_Area_to_PS(e.x0 + 5, e.y0 + 34, e.x1 - 5, e.y1 - 5, 1, 1);
   Set_Escape_Area_to_MouseMoveEvent(area, 1);
@@ -93,13 +98,15 @@ void Fill_View(int view, char* buffer, int capacity, int* choice) {
 
 }  // namespace
 
-int User_Comment_Last_Capacity(void) { return s_last_capacity; }
+int User_Comment_Last_Capacity(void) { return s_comment.last_capacity; }
+
+void User_Comment_Reset(void) { s_comment = UserCommentState(); }
 
 char* Edit_User_Comment(char* text, const char* title) {
   EditorSheet e = Open_Sheet(title);
   int length = text ? int(std::strlen(text)) : 0;
   int capacity = std::max(kMinCapacity, 4 * length);
-  s_last_capacity = capacity;
+  s_comment.last_capacity = capacity;
   char* buffer = Text_Block_Create(text, capacity);
   char* result = text;
   if (buffer) {

@@ -8,6 +8,8 @@
 char* Edit_User_Comment(char* text, const char* title);
 // The capacity of the edit buffer of the last editor opened.
 int User_Comment_Last_Capacity(void);
+// Back to the start: the editor centred at its next opening, no capacity.
+void User_Comment_Reset(void);
 
 // Text nodes at (x, *y), wrapped to width pixels in the font; *y grows by
 // step for every line, empty lines included.

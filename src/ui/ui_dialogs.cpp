@@ -27,7 +27,23 @@ struct Latch {
   int fired = 0;
   int* last = nullptr;
 };
-Latch s_click, s_action, s_work, s_updown;
+
+// Where a dialog was left, on the screen it was left on.
+struct DialogScreen {
+  int w = 0, h = 0;
+};
+
+// Everything the buttons and dialogs carry from one build or opening to the
+// next; Ui_Dialogs_Reset makes it fresh.
+struct UiDialogsState {
+  Latch click, action, work, updown;
+  SheetDialogFrame frame = {};
+  // The centres the dialogs were left at (-1: not opened yet).
+  int end_cx = -1, end_cy = -1, query_cx = -1, query_cy = -1;
+  int end_selection = 1;
+  DialogScreen end_screen, query_screen;
+};
+UiDialogsState s_dialogs;
 
 int Id_Of(Latch& l, int* p) {
   for (size_t i = 0; i < l.callers.size(); ++i)
@@ -67,16 +83,6 @@ int* Picture_Button(Latch& l, const char* picture, int view, int x, int y, int* 
   return result;
 }
 
-SheetDialogFrame s_frame = {};
-int s_end_cx = -1, s_end_cy = -1, s_query_cx = -1, s_query_cy = -1;
-int s_end_selection = 1;
-
-// Where a dialog was left, on the screen it was left on.
-struct DialogScreen {
-  int w = 0, h = 0;
-};
-DialogScreen s_end_screen, s_query_screen;
-
 // A dialog reopens where it was left; on a screen of another size that place
 // may lie off the screen, so it is centred again.
 void Centre_Once(int* cx, int* cy, DialogScreen* screen) {
@@ -104,7 +110,7 @@ int Open_Dialog(DialogSetup& d, int* cx, int* cy, int* dx, int* dy) {
   // The centre the next opening computes this rectangle from again.
   *cx = d.x0 + (d.x1 - d.x0 + 1) / 2;
   *cy = d.y0 - d.gy;
-  s_frame = {d.x0, d.y0, d.x1, d.y1, d.slider, d.w, d.h};
+  s_dialogs.frame = {d.x0, d.y0, d.x1, d.y1, d.slider, d.w, d.h};
   Define_Prop_Sheet(d.x0, d.y0, d.x1, d.y1, 1, 1, d.title, d.capacity, 1);
   int bx = d.x0 + 30, by = d.y1 - 28, ox = d.x1 - 50;
   if (d.mode < 0) {
@@ -160,7 +166,7 @@ void End_Page(int view, int app) {
       View_Add_Text(view, 40, rows[i].y, rows[i].text, st.font_small, st.text_colour, 0);
     else
       View_Add_Option(view, 40, rows[i].y, rows[i].text, st.font_normal, st.text_colour, rows[i].value,
-                      &s_end_selection, nullptr);
+                      &s_dialogs.end_selection, nullptr);
   }
   View_Update(view);
 }
@@ -191,37 +197,37 @@ double* Make_Absolute(double* v) {
 
 int* Sheet_Click_Area(int view, int x0, int y0, int x1, int y1, int* pressed, const char* label) {
   if (!pressed) return nullptr;
-  int id = Id_Of(s_click, pressed);
-  int* result = Fire(s_click, pressed, id, 1);
-  View_Add_Click_Area(view, x0, y0, x1, y1, id, &s_click.fired);
+  int id = Id_Of(s_dialogs.click, pressed);
+  int* result = Fire(s_dialogs.click, pressed, id, 1);
+  View_Add_Click_Area(view, x0, y0, x1, y1, id, &s_dialogs.click.fired);
   if (label && *label) Hint(view, label);
   return result;
 }
 
 int* Sheet_Action_Button(int view, int x, int y, int* pressed, const char* label, int no_text) {
-  return Picture_Button(s_action, "act_but.bmp", view, x, y, pressed, label, !no_text);
+  return Picture_Button(s_dialogs.action, "act_but.bmp", view, x, y, pressed, label, !no_text);
 }
 
 int* Sheet_Work_Button(int view, int x, int y, int* pressed, const char* label) {
-  return Picture_Button(s_work, "work_but.bmp", view, x, y, pressed, label, true);
+  return Picture_Button(s_dialogs.work, "work_but.bmp", view, x, y, pressed, label, true);
 }
 
 int* Sheet_Updown_Button(int view, int x, int y, int* pressed) {
   if (!pressed) return nullptr;
-  int id = Id_Of(s_updown, pressed);
-  int* before = s_updown.last;
-  s_updown.last = pressed;
+  int id = Id_Of(s_dialogs.updown, pressed);
+  int* before = s_dialogs.updown.last;
+  s_dialogs.updown.last = pressed;
   int* result = before;
   // The click area stores 2 id + half: 0 the upper, 1 the lower half.
-  if (s_updown.fired != 0 && s_updown.fired / 2 == id) {
-    *pressed = s_updown.fired % 2 + 1;
-    s_updown.fired = 0;
+  if (s_dialogs.updown.fired != 0 && s_dialogs.updown.fired / 2 == id) {
+    *pressed = s_dialogs.updown.fired % 2 + 1;
+    s_dialogs.updown.fired = 0;
     result = pressed;
   }
   View_Add_Picture(view, "updown_but.bmp", x, y - 12, x + 15, y + 5, -1);
-  View_Add_Click_Area(view, x, y - 12, x + 15, y - 3, 2 * id, &s_updown.fired);
+  View_Add_Click_Area(view, x, y - 12, x + 15, y - 3, 2 * id, &s_dialogs.updown.fired);
   View_Set_Click_Cursor(view, kHandCursor);
-  View_Add_Click_Area(view, x, y - 3, x + 15, y + 5, 2 * id + 1, &s_updown.fired);
+  View_Add_Click_Area(view, x, y - 3, x + 15, y + 5, 2 * id + 1, &s_dialogs.updown.fired);
   View_Set_Click_Cursor(view, kHandCursor);
   return result;
 }
@@ -238,26 +244,27 @@ int Sheet_End_Dialog(void) {
     g = -c / 2;
     h = NPIXEL_Y - 105;
   }
-  Centre_Once(&s_end_cx, &s_end_cy, &s_end_screen);
-  s_end_selection = 1;
+  Centre_Once(&s_dialogs.end_cx, &s_dialogs.end_cy, &s_dialogs.end_screen);
+  s_dialogs.end_selection = 1;
   int m = w + slider + 20;
-  DialogSetup d{s_end_cx - m / 2, s_end_cy + g, 0, 0, w, h, slider, "BEARBEITUNG BEENDEN", 10, 1, nullptr, g};
+  DialogSetup d{s_dialogs.end_cx - m / 2, s_dialogs.end_cy + g, 0, 0, w, h, slider, "BEARBEITUNG BEENDEN", 10, 1,
+                nullptr, g};
   d.x1 = d.x0 + m - 1;
   d.y1 = d.y0 + c - 1;
   int dx = 0, dy = 0;
-  int view = Open_Dialog(d, &s_end_cx, &s_end_cy, &dx, &dy);
+  int view = Open_Dialog(d, &s_dialogs.end_cx, &s_dialogs.end_cy, &dx, &dy);
   int result = -1;
   while (true) {
     End_Page(view, app);
     int code = Edit_Prop_Sheet();
     if (code == 2) {
-      result = s_end_selection;
+      result = s_dialogs.end_selection;
       break;
     }
     if (code == 1) break;
     if (code == kViewCode) View_Handle_Event(view);
   }
-  Close_Dialog(view, &s_end_cx, &s_end_cy, dx, dy);
+  Close_Dialog(view, &s_dialogs.end_cx, &s_dialogs.end_cy, dx, dy);
   return result;
 }
 
@@ -268,13 +275,14 @@ int Sheet_Query_Dialog(int mode, int width, int height, const char* help_topic, 
     w -= kSlider;
     height = NPIXEL_Y - 105;
   }
-  Centre_Once(&s_query_cx, &s_query_cy, &s_query_screen);
-  DialogSetup d{s_query_cx - (w + slider + 20) / 2, s_query_cy - (height + 85) / 2, 0, 0, w, height, slider,
-                mode < 0 ? "Info" : "Nachfrage", 10, mode, help_topic, -((height + 85) / 2)};
+  Centre_Once(&s_dialogs.query_cx, &s_dialogs.query_cy, &s_dialogs.query_screen);
+  const int left = s_dialogs.query_cx - (w + slider + 20) / 2, top = s_dialogs.query_cy - (height + 85) / 2;
+  DialogSetup d{left, top, 0, 0, w, height, slider, mode < 0 ? "Info" : "Nachfrage", 10, mode, help_topic,
+                -((height + 85) / 2)};
   d.x1 = d.x0 + w + slider + 19;
   d.y1 = d.y0 + height + 84;
   int dx = 0, dy = 0;
-  int view = Open_Dialog(d, &s_query_cx, &s_query_cy, &dx, &dy);
+  int view = Open_Dialog(d, &s_dialogs.query_cx, &s_dialogs.query_cy, &dx, &dy);
   int result = 0;
   while (true) {
     View_Clear(view);
@@ -290,7 +298,7 @@ int Sheet_Query_Dialog(int mode, int width, int height, const char* help_topic, 
     result = code == 2 && mode >= 0 && mode <= 1 ? 1 : 0;
     if (code == 1 || code == 2 || code < 0) break;
   }
-  Close_Dialog(view, &s_query_cx, &s_query_cy, dx, dy);
+  Close_Dialog(view, &s_dialogs.query_cx, &s_dialogs.query_cy, dx, dy);
   return result;
 }
 
@@ -322,4 +330,6 @@ void Sheet_Utilisation_Bar(int view, int x, int y, double ratio) {
   for (int i = 0; i < 10; ++i) View_Add_Line(view, x, y - 9 + i, x + length - 1, y - 9 + i, lines[i]);
 }
 
-SheetDialogFrame Sheet_Dialog_Last_Frame(void) { return s_frame; }
+SheetDialogFrame Sheet_Dialog_Last_Frame(void) { return s_dialogs.frame; }
+
+void Ui_Dialogs_Reset(void) { s_dialogs = UiDialogsState(); }

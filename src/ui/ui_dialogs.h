@@ -41,3 +41,7 @@ struct SheetDialogFrame {
   int view_w, view_h;
 };
 SheetDialogFrame Sheet_Dialog_Last_Frame(void);
+
+// Back to the start: the buttons forget their callers and the dialogs where
+// they were left.
+void Ui_Dialogs_Reset(void);

@@ -18,9 +18,14 @@
 
 namespace {
 
-double s_x0 = 0, s_y0 = 0, s_angle = 0, s_sx = 1.0, s_sy = 1.0;
-int s_line_width = 1;
-int s_line_style = 0;
+// The world transform and the pen of the world drawing calls;
+// World_Reset makes them fresh.
+struct UiWorldState {
+  double x0 = 0, y0 = 0, angle = 0, sx = 1.0, sy = 1.0;
+  int line_width = 1;
+  int line_style = 0;
+};
+UiWorldState s_world_pen;
 constexpr int kCircleSteps = 72;
 using jc::kPi;
 
@@ -74,40 +79,40 @@ void Set_Pattern(const unsigned short rows[16]) { pxSUFA(rows); }
 }  // namespace
 
 void World_Set_Transform(double x0, double y0, double angle, double sx, double sy) {
-  s_x0 = x0;
-  s_y0 = y0;
-  s_angle = angle;
-  s_sx = sx;
-  s_sy = sy;
+  s_world_pen.x0 = x0;
+  s_world_pen.y0 = y0;
+  s_world_pen.angle = angle;
+  s_world_pen.sx = sx;
+  s_world_pen.sy = sy;
 }
 
-double World_Scale_X(void) { return s_sx; }
-double World_Scale_Y(void) { return s_sy; }
+double World_Scale_X(void) { return s_world_pen.sx; }
+double World_Scale_Y(void) { return s_world_pen.sy; }
 
 void World_To_Pixel(double* x, double* y) {
   if (!x || !y) return;
-  double c = std::cos(s_angle), s = std::sin(s_angle);
-  double dx = *x - s_x0, dy = *y - s_y0;
-  *x = (dx * c + dy * s) * s_sx;
-  *y = (-dx * s + dy * c) * s_sy;
+  double c = std::cos(s_world_pen.angle), s = std::sin(s_world_pen.angle);
+  double dx = *x - s_world_pen.x0, dy = *y - s_world_pen.y0;
+  *x = (dx * c + dy * s) * s_world_pen.sx;
+  *y = (-dx * s + dy * c) * s_world_pen.sy;
 }
 
 void World_To_Pixel_Opt(double* x, double* y) {
   if (x && y) {
     World_To_Pixel(x, y);
   } else if (x) {
-    *x *= s_sx;
+    *x *= s_world_pen.sx;
   } else if (y) {
-    *y *= s_sy;
+    *y *= s_world_pen.sy;
   }
 }
 
 void Pixel_To_World(double* x, double* y) {
-  if (!x || !y || s_sx == 0 || s_sy == 0) return;
-  double c = std::cos(s_angle), s = std::sin(s_angle);
-  double u = *x / s_sx, v = *y / s_sy;
-  *x = c * u - s * v + s_x0;
-  *y = s * u + c * v + s_y0;
+  if (!x || !y || s_world_pen.sx == 0 || s_world_pen.sy == 0) return;
+  double c = std::cos(s_world_pen.angle), s = std::sin(s_world_pen.angle);
+  double u = *x / s_world_pen.sx, v = *y / s_world_pen.sy;
+  *x = c * u - s * v + s_world_pen.x0;
+  *y = s * u + c * v + s_world_pen.y0;
 }
 
 double World_Pixel_Distance(double wx, double wy, double px, double py) {
@@ -115,15 +120,15 @@ double World_Pixel_Distance(double wx, double wy, double px, double py) {
   return std::hypot(wx - px, wy - py);
 }
 
-void World_Set_Line_Width(int w) { s_line_width = std::max(w, 0); }
-int World_Get_Line_Width(void) { return s_line_width; }
+void World_Set_Line_Width(int w) { s_world_pen.line_width = std::max(w, 0); }
+int World_Get_Line_Width(void) { return s_world_pen.line_width; }
 
 void World_Set_Line_Style(int style) {
-  s_line_style = style;
+  s_world_pen.line_style = style;
   pxSLn(style);
 }
 
-int World_Get_Line_Style(void) { return s_line_style; }
+int World_Get_Line_Style(void) { return s_world_pen.line_style; }
 
 void World_Pattern_Dots(void) {
   unsigned short rows[16];
@@ -149,14 +154,14 @@ void World_Line(double x1, double y1, double x2, double y2) {
   To_Px(x1, y1, &a, &b);
   To_Px(x2, y2, &c, &d);
   // The copies of a dashed wide line lie side by side across its run.
-  Px_Line_Width(a, b, c, d, s_line_width, s_line_style, std::abs(d - b) < std::abs(c - a));
+  Px_Line_Width(a, b, c, d, s_world_pen.line_width, s_world_pen.line_style, std::abs(d - b) < std::abs(c - a));
 }
 
 void World_Dot(double x, double y) {
-  int r = Round_Px(s_line_width * 0.5);
+  int r = Round_Px(s_world_pen.line_width * 0.5);
   if (r > 1) {
     double xs[kCircleSteps], ys[kCircleSteps];
-    double rw = r / std::fabs(s_sx == 0 ? 1.0 : s_sx);
+    double rw = r / std::fabs(s_world_pen.sx == 0 ? 1.0 : s_world_pen.sx);
     for (int i = 0; i < kCircleSteps; ++i) {
       double a = i * 5.0 * kPi / 180.0;
       xs[i] = x + rw * std::cos(a);
@@ -236,7 +241,7 @@ void World_Polygon(int n, const double x[], const double y[]) {
     int a, b, c, d;
     To_Px(x[i], y[i], &a, &b);
     To_Px(x[j], y[j], &c, &d);
-    Px_Line_Width(a, b, c, d, s_line_width, s_line_style, !(std::abs(c - a) <= std::abs(d - b)));
+    Px_Line_Width(a, b, c, d, s_world_pen.line_width, s_world_pen.line_style, !(std::abs(c - a) <= std::abs(d - b)));
   }
 }
 
@@ -301,7 +306,7 @@ void World_Dimension(int mode, double x1, double y1, double x2, double y2, const
     Pixel_To_World(&x1, &a);
     Pixel_To_World(&x2, &b);
   }
-  double asx = std::fabs(s_sx), asy = std::fabs(s_sy);
+  double asx = std::fabs(s_world_pen.sx), asy = std::fabs(s_world_pen.sy);
   if (asx == 0 || asy == 0) return;
   double angle = Line_Angle(x1, y1, x2, y2);
   double px[2] = {x1, x2}, py[2] = {y1, y2};
@@ -435,4 +440,9 @@ void Bit_Set_Init(BitSet* set, int n, int arg) {
   set->arg = arg;
   set->reserved = 0;
   set->bytes = static_cast<unsigned char*>(Resize_Block(nullptr, size_t((set->n + 7) / 8), 1));
+}
+
+void World_Reset(void) {
+  s_world_pen = UiWorldState();
+  World_Menus_Reset();
 }

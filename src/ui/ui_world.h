@@ -4,6 +4,12 @@
 // dimension lines and texts at world points; a few pixel helpers, the two
 // picture menus, the preview button and the lightening of colours.
 
+// Back to the start: no transform (scale 1), lines of width 1, solid, and
+// the picture menus' pointer places forgotten.
+void World_Reset(void);
+// The picture menus' part of it (ui_world_menus.cpp).
+void World_Menus_Reset(void);
+
 // Transform. The y scale is normally negative so that world y points up.
 void World_Set_Transform(double x0, double y0, double angle, double sx, double sy);
 double World_Scale_X(void);

@@ -11,8 +11,12 @@
 namespace {
 
 constexpr int kOutsideCode = 99;
-// Where the pointer was left inside the row (0) and the column (1) menu.
-int s_last_x[2] = {0, 0}, s_last_y[2] = {0, 0};
+// Where the pointer was left inside the row (0) and the column (1) menu;
+// World_Reset makes it fresh.
+struct WorldMenusState {
+  int last_x[2] = {0, 0}, last_y[2] = {0, 0};
+};
+WorldMenusState s_menus;
 
 // An eye over a plain grey face, 24 x 16.
 constexpr int kPreviewW = 24, kPreviewH = 16;
@@ -126,18 +130,18 @@ int Picture_Menu(int column, int x, int y, int x0, int y0, const char* title, in
   pxFgc(colour);
   for (int i = 0; i < n; ++i) Snap_Colored_Layout_of_Single_Button(buttons[i]);
   int k = column ? 1 : 0;
-  if (s_last_x[k] == 0 && s_last_y[k] == 0)
+  if (s_menus.last_x[k] == 0 && s_menus.last_y[k] == 0)
     msStCu(m.bx[0] + w / 2, m.by[0] + h / 2);
   else
-    msStCu(m.x0 + s_last_x[k], m.y0 + s_last_y[k]);
+    msStCu(m.x0 + s_menus.last_x[k], m.y0 + s_menus.last_y[k]);
   int code = Edit_Prop_Sheet();
   GetQVXMessage(1, nullptr);
   int mx = 0, my = 0, mb = 0;
   msStat(&mx, &my, &mb);
   // Only a position inside the menu is worth coming back to.
   if (mx >= m.x0 && mx <= m.x1 && my >= m.y0 && my <= m.y1) {
-    s_last_x[k] = mx - m.x0;
-    s_last_y[k] = my - m.y0;
+    s_menus.last_x[k] = mx - m.x0;
+    s_menus.last_y[k] = my - m.y0;
   }
   Undefine_Prop_Sheet();
   if (code == n + 1) return -1;
@@ -226,8 +230,8 @@ int Picture_Menu_Column(int x, int y, int x0, int y0, const char* title, int w, 
 
 void Picture_Menu_Last_Position(int column, int* x, int* y) {
   int k = column ? 1 : 0;
-  if (x) *x = s_last_x[k];
-  if (y) *y = s_last_y[k];
+  if (x) *x = s_menus.last_x[k];
+  if (y) *y = s_menus.last_y[k];
 }
 
 void Picture_Menu_Row_Frame(int x0, int y0, const char* title, int w, int h, int n, int* x1, int* y1) {
@@ -263,3 +267,5 @@ int Colour_Lighten(int colour, double percent) {
   Rgb_Lighten(&r, &g, &b, percent);
   return Nearest_RGB_Color(r, g, b);
 }
+
+void World_Menus_Reset(void) { s_menus = WorldMenusState(); }

@@ -8,18 +8,31 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "core/fresh.h"
 #include "core/jc_assert.h"
 #include "core/memory.h"
 #include "core/textutil.h"
 #include "platform/kvrowin.h"
-
-ScrollableViewArea g_view_areas[VIEW_MAX_AREAS];
-int g_view_shortcut_keys[4] = {0, 0, 0, 0};
+#include "ui/view_event.h"
 
 namespace {
 
-bool g_first_create_done = false;
-int g_default_background = 0;
+// The views and what the first view's creation read once; View_Reset closes
+// the views and makes the rest fresh.
+struct ViewsState {
+  ScrollableViewArea areas[VIEW_MAX_AREAS] = {};
+  int shortcut_keys[4] = {0, 0, 0, 0};
+  bool first_create_done = false;
+  int default_background = 0;
+};
+ViewsState s_views;
+
+}  // namespace
+
+ScrollableViewArea (&g_view_areas)[VIEW_MAX_AREAS] = s_views.areas;
+int (&g_view_shortcut_keys)[4] = s_views.shortcut_keys;
+
+namespace {
 
 const char* const kShortcutSettings[4] = {"UseSheetBreakShortKey", "UseSheetOkShortKey", "UseSheetHelpShortKey",
                                           "UseSheetJumpShortKey"};
@@ -40,9 +53,9 @@ ScrollableViewArea* Placed(int view) {
 }
 
 void First_Create() {
-  if (g_first_create_done) return;
-  g_first_create_done = true;
-  g_default_background = Nearest_Color_Index(255, 251, 240);
+  if (s_views.first_create_done) return;
+  s_views.first_create_done = true;
+  s_views.default_background = Nearest_Color_Index(255, 251, 240);
   for (int i = 0; i < 4; ++i) {
     char buffer[24] = {0};
     int value = 0;
@@ -62,7 +75,7 @@ int Free_Slot() {
 
 void Fresh_Slot(ScrollableViewArea& v) {
   v = ScrollableViewArea{};
-  v.background = g_default_background;
+  v.background = s_views.default_background;
   v.frame = 1;
 }
 
@@ -259,6 +272,12 @@ void View_Close_All(void) {
     View_Close(i);
     g_view_areas[i].area = -1;
   }
+}
+
+void View_Reset(void) {
+  View_Close_All();
+  jc::Make_Fresh(s_views);
+  View_Event_Reset();
 }
 
 void View_Update(int view) {

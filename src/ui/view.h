@@ -107,9 +107,9 @@ struct ScrollableViewArea {
   ViewNode* last;
 };
 
-extern ScrollableViewArea g_view_areas[VIEW_MAX_AREAS];
+extern ScrollableViewArea (&g_view_areas)[VIEW_MAX_AREAS];
 // UseSheetBreakShortKey, -OkShortKey, -HelpShortKey, -JumpShortKey.
-extern int g_view_shortcut_keys[4];
+extern int (&g_view_shortcut_keys)[4];
 
 // Areas.
 int View_Create_Area(int x0, int y0, int x1, int y1, int hslider, int vslider);
@@ -119,6 +119,9 @@ void View_Reshape_Area(int view, int sx0, int sy0, int sx1, int sy1);
 void View_Clear(int view);
 void View_Close(int view);
 void View_Close_All(void);
+// Back to the start: every view closed, the shortcut settings read again and
+// the default background found again at the next creation.
+void View_Reset(void);
 void View_Update(int view);
 void View_Set_Activity(int view, int state);
 void View_Set_Background(int view, int colour);

@@ -21,8 +21,12 @@ struct HintBox {
   bool shown = false;
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
-HintBox g_hint;
-bool g_row_keys_end_chain = false;  // a table editor repeats rows on Up and Down
+// The event handling's state; View_Event_Reset makes it fresh.
+struct ViewEventState {
+  HintBox hint;
+  bool row_keys_end_chain = false;  // a table editor repeats rows on Up and Down
+};
+ViewEventState s_view_event;
 
 ScrollableViewArea* Placed(int view) {
   if (view < 0 || view >= VIEW_MAX_AREAS) return nullptr;
@@ -287,7 +291,7 @@ void Make_Visible(ScrollableViewArea& v, const ViewNode& n, Screen& s) {
 }
 
 bool Row_Key_Left() {
-  return g_row_keys_end_chain && (LAST_SHEET_EDIT_KEY == KEY_UP || LAST_SHEET_EDIT_KEY == KEY_DOWN);
+  return s_view_event.row_keys_end_chain && (LAST_SHEET_EDIT_KEY == KEY_UP || LAST_SHEET_EDIT_KEY == KEY_DOWN);
 }
 
 // A changed count: the fields after it on this page are no longer the page's.
@@ -437,9 +441,9 @@ void View_Text_Box(int x0, int y0, int x1, int y1, const std::vector<std::string
 }
 
 void View_Hint_Box(const char* text, int first_line) {
-  if (g_hint.shown) {
-    Restore_Screen_Rectangle(g_hint.x0, g_hint.y0, g_hint.x1, g_hint.y1);
-    g_hint.shown = false;
+  if (s_view_event.hint.shown) {
+    Restore_Screen_Rectangle(s_view_event.hint.x0, s_view_event.hint.y0, s_view_event.hint.x1, s_view_event.hint.y1);
+    s_view_event.hint.shown = false;
     pxFlsh();
   }
   if (!text || !first_line) return;
@@ -451,7 +455,7 @@ void View_Hint_Box(const char* text, int first_line) {
   int x0 = M_XPOS, y0 = M_YPOS + 20;
   if (x0 + W >= NPIXEL_X - 8) x0 = NPIXEL_X - 9 - W;
   if (y0 + H >= NPIXEL_Y - 8) y0 = NPIXEL_Y - 9 - H;
-  g_hint = {true, x0, y0, x0 + W, y0 + H};
+  s_view_event.hint = {true, x0, y0, x0 + W, y0 + H};
   View_Text_Box(x0, y0, x0 + W, y0 + H, lines, first_line);
 }
 
@@ -468,4 +472,6 @@ int View_Handle_Event(int view) {
   return Click(*v);
 }
 
-void View_Set_Row_Keys_End_Chain(bool on) { g_row_keys_end_chain = on; }
+void View_Set_Row_Keys_End_Chain(bool on) { s_view_event.row_keys_end_chain = on; }
+
+void View_Event_Reset(void) { s_view_event = ViewEventState(); }

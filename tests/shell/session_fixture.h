@@ -30,6 +30,7 @@
 #include "ui/loads_table.h"
 #include "ui/results_page.h"
 #include "ui/sheet_frame.h"
+#include "ui/ui_reset.h"
 #include "ui/view.h"
 
 namespace shelltest {
@@ -60,7 +61,7 @@ inline void Begin_Session(std::unique_ptr<StartedProgramState>* restore) {
   setenv("JOINTCALC_SCREEN", "1280x1024", 1);
   Platform_Reset();
   Platform_Log_Mute(1);
-  Sheet_Frame_Reset();
+  Ui_Reset();  // no dialog's place, block's slot or table from a session before
   View_Close_All();
   g_current_register = 1;
   g_ask_before_print_all = 1;

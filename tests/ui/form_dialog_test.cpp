@@ -707,4 +707,24 @@ TEST_F(FormDialogTest, PicturesOfTheKindsZeroOneAndEight) {
   }
 }
 
+// A moved dialog reopens at its moved centre (above); after the kit's reset
+// it opens where a fresh process opens it.
+TEST_F(FormDialogTest, AfterTheKitsResetADialogOpensAtItsFirstCentre) {
+  Form_Kit_Reset();
+  Platform_Queue_Code(100);
+  Run();
+  const int fresh_x0 = g_x0, fresh_y0 = g_y0;
+  g_setup = [&](int, int, int, int) {
+    Platform_Queue_Drag(40, -30);
+    Platform_Queue_Code(100);
+  };
+  Run();
+  g_setup = nullptr;
+  Form_Kit_Reset();
+  Platform_Queue_Code(100);
+  Run();
+  EXPECT_EQ(g_x0, fresh_x0);
+  EXPECT_EQ(g_y0, fresh_y0);
+}
+
 }  // namespace

@@ -63,8 +63,7 @@ class LoadsTest : public ::testing::Test {
     Init_Grafik_Mode();
     Init_Prop_Sheets();
     View_Close_All();
-    Loads_Close_Tables();
-    g_forces_page_requests = {};
+    Loads_Table_Reset();
     Define_Prop_Sheet(0, 0, 1279, 1023, 1, 1, "Schnittgrößen", 20, 1);
     view = View_Create_Area(10, 40, 1269, 1013, 0, 0);
     Activate_Prop_Sheet();

@@ -48,6 +48,7 @@ class DialogTest : public ViewTest {
     setenv("DATA", JC_BINARY_DIR "/data", 1);
     Init_Screen_Style();
     unsetenv("JOINTCALC_APP");
+    Ui_Dialogs_Reset();  // no dialog's place from an earlier test
   }
   void TearDown() override {
     unsetenv("DATA");
@@ -258,6 +259,25 @@ TEST_F(DialogTest, QuestionDialogModes) {
   Shots();
   Platform_Queue_Key(KEY_ENTER);
   EXPECT_EQ(Sheet_Query_Dialog(1, 300, 80, "HELP_TOPIC", const_cast<char*>("Position speichern?"), Query_Body), 1);
+}
+
+// A dialog reopens where it was left; after the reset it opens centred, as
+// in a fresh process.
+TEST_F(DialogTest, TheResetForgetsWhereTheEndDialogWasLeft) {
+  const EndFrame f;
+  Screen_Size("1024x768");
+  Platform_Queue_Drag(30, -20);
+  Platform_Queue_Key(KEY_ESCAPE);
+  Sheet_End_Dialog();
+  Platform_Queue_Key(KEY_ESCAPE);
+  Sheet_End_Dialog();
+  EXPECT_EQ(Sheet_Dialog_Last_Frame().x0, f.x0 + 30);
+  EXPECT_EQ(Sheet_Dialog_Last_Frame().y0, f.y0 - 20);
+  Ui_Dialogs_Reset();
+  Platform_Queue_Key(KEY_ESCAPE);
+  Sheet_End_Dialog();
+  EXPECT_EQ(Sheet_Dialog_Last_Frame().x0, f.x0);
+  EXPECT_EQ(Sheet_Dialog_Last_Frame().y0, f.y0);
 }
 
 }  // namespace

@@ -1,0 +1,40 @@
+// One reset over the modules' own.
+
+#include "ui/ui_reset.h"
+
+#include "ui/elemsheet.h"
+#include "ui/form_kit.h"
+#include "ui/loads_table.h"
+#include "ui/nadsheets.h"
+#include "ui/oliprops_dialog.h"
+#include "ui/rebar.h"
+#include "ui/sheet_blocks.h"
+#include "ui/sheet_fastener.h"
+#include "ui/sheet_frame.h"
+#include "ui/sheet_pages.h"
+#include "ui/table_editor.h"
+#include "ui/ui_comment.h"
+#include "ui/ui_dialogs.h"
+#include "ui/ui_world.h"
+#include "ui/view.h"
+
+void Ui_Reset(void) {
+  Sheet_Frame_Reset();
+  Sheet_Grade_Block_Reset();
+  Sheet_Profile_Block_Reset();
+  Sheet_Fastener_Block_Reset();
+  Sheet_Concrete_Block_Reset();
+  Sheet_Weld_Block_Reset();
+  Sheet_Settings_Page_Reset();
+  Elemsheet_Reset();
+  Loads_Table_Reset();
+  Table_Editors_Reset();
+  Form_Kit_Reset();
+  Ui_Dialogs_Reset();
+  Nad_Select_Reset();
+  Oliprops_Dialog_Reset();
+  Rebar_Sheet_Reset();
+  User_Comment_Reset();
+  World_Reset();
+  View_Reset();  // last: the resets above may still close their views
+}
