@@ -8,6 +8,7 @@
 
 #include "anschluss/jointstiff.h"
 #include "anschluss/nchw_cutforces.h"
+#include "core/bytes_restore.h"
 #include "core/constants.h"
 #include "core/jc_assert.h"
 #include "elements/weld.h"
@@ -280,9 +281,10 @@ const PreparedModel& Model_For(CombinationModels& models, int combination, int s
 void Set_Model(CombinationModels& models, int combination, int side, CombinationResults& block) {
   const JointData& j = models.record;
   const PreparedModel& p = Model_For(models, combination, side);
-  std::memcpy(static_cast<void*>(&block.side[side]), &p.model, sizeof p.model);
-  if (Splice_Plates(j.model, side))
-    std::memcpy(static_cast<void*>(&block.side[1 - side].member), &p.other_member, sizeof p.other_member);
+  // The block still holds the combination before: most of its bytes are
+  // the model's already.
+  Bytes_Restore(&block.side[side], &p.model, sizeof p.model);
+  if (Splice_Plates(j.model, side)) Bytes_Restore(&block.side[1 - side].member, &p.other_member, sizeof p.other_member);
 }
 
 }  // namespace
@@ -319,8 +321,9 @@ void Nchw_Set_Combination_Models(CombinationModels* models, int combination, Com
   // A side's model is the whole of its part of the block: only the sides
   // that take no part are cleared, before a model may set a member there.
   const ConnectionModel& m = models->record.model;
+  static const unsigned char kCleared[sizeof(SideResults)] = {};
   for (int side = 0; side < 2; ++side)
-    if (!Joint_Side_Takes_Part(&m, side)) std::memset(static_cast<void*>(&block->side[side]), 0, sizeof block->side[side]);
+    if (!Joint_Side_Takes_Part(&m, side)) Bytes_Restore(&block->side[side], &kCleared, sizeof kCleared);
   const size_t tail = offsetof(CombinationResults, U);
   std::memset(reinterpret_cast<char*>(block) + tail, 0, sizeof *block - tail);
   for (int side = 0; side < 2; ++side)
