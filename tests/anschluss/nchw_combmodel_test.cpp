@@ -205,6 +205,22 @@ TEST_F(SideModel, ABlockReusedHoldsOnlyTheNextCombinationsModel) {
   }
 }
 
+// A run begun again on the same models makes them from the record as it
+// is then, not from the run's before.
+TEST_F(SideModel, ABegunAgainRunMakesItsModelsAfresh) {
+  Three_Row_End_Plate();
+  m->side[0].welds[WELD_TOP_FLANGE].throat = 5.0;
+  Combinations({{50e6, 0.0}, {-50e6, 0.0}});
+  Prepare();
+  m->side[0].welds[WELD_TOP_FLANGE].throat = 6.0;
+  m->side[0].row_pitch[0] = 110.0;
+  std::vector<CombinationResults> alone(blocks.size());
+  for (int k = 0; k < int(blocks.size()); ++k) ASSERT_EQ(Nchw_Side_Model(joint, k, 0, &alone[size_t(k)]), 0);
+  Prepare();
+  for (size_t k = 0; k < blocks.size(); ++k)
+    EXPECT_EQ(std::memcmp(&blocks[k], &alone[k], sizeof blocks[k]), 0) << "combination " << k + 1;
+}
+
 TEST_F(SideModel, EndPlateRows) {
   Three_Row_End_Plate();
   Combinations({{50e6, 0.0}, {-50e6, 0.0}});

@@ -38,4 +38,16 @@ TEST(BytesRestore, TheRecordEndsEqualToItsImage) {
   }
 }
 
+TEST(BytesRestore, ClearedEndsZeroAndNothingBeyond) {
+  constexpr size_t S = BYTES_RESTORE_STRETCH;
+  for (size_t size : {size_t{0}, size_t{1}, S - 1, S, 2 * S + 3}) {
+    std::vector<unsigned char> record(size + 8, 0xEE);
+    Bytes_Clear(record.data(), size);
+    if (size > 0) record[size - 1] = 1;  // a stray byte at the very end
+    Bytes_Clear(record.data(), size);
+    for (size_t i = 0; i < size; ++i) ASSERT_EQ(record[i], 0) << "size " << size << ", byte " << i;
+    for (size_t i = size; i < record.size(); ++i) ASSERT_EQ(record[i], 0xEE) << "size " << size << ", beyond";
+  }
+}
+
 }  // namespace
