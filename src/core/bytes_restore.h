@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstring>
 
-inline constexpr size_t BYTES_RESTORE_STRETCH = 256;
+inline constexpr size_t BYTES_RESTORE_STRETCH = 1024;
 
 // After the call the n bytes at dst equal those at src (which must not
 // overlap them).
