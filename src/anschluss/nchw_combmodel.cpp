@@ -8,6 +8,7 @@
 
 #include "anschluss/jointstiff.h"
 #include "anschluss/nchw_cutforces.h"
+#include "core/bytes_restore.h"
 #include "core/constants.h"
 #include "core/jc_assert.h"
 #include "elements/weld.h"
@@ -270,7 +271,7 @@ const PreparedModel& Model_For(CombinationModels& models, int combination, int s
   const int turned = Turned_For(models.record, combination, side) ? 1 : 0;
   PreparedModel& p = models.side[side][turned];
   if (!p.made) {
-    std::memset(static_cast<void*>(&p), 0, sizeof p);
+    Bytes_Clear(&p, sizeof p);
     Build_Model(models.record, side, turned != 0, p.model, &p.other_member);
     p.made = true;
   }
@@ -280,9 +281,10 @@ const PreparedModel& Model_For(CombinationModels& models, int combination, int s
 void Set_Model(CombinationModels& models, int combination, int side, CombinationResults& block) {
   const JointData& j = models.record;
   const PreparedModel& p = Model_For(models, combination, side);
-  std::memcpy(static_cast<void*>(&block.side[side]), &p.model, sizeof p.model);
-  if (Splice_Plates(j.model, side))
-    std::memcpy(static_cast<void*>(&block.side[1 - side].member), &p.other_member, sizeof p.other_member);
+  // The block still holds the combination before: most of its bytes are
+  // the model's already.
+  Bytes_Restore(&block.side[side], &p.model, sizeof p.model);
+  if (Splice_Plates(j.model, side)) Bytes_Restore(&block.side[1 - side].member, &p.other_member, sizeof p.other_member);
 }
 
 }  // namespace
@@ -305,12 +307,14 @@ int Nchw_Side_Model(const JointData* j, int combination, int side, CombinationRe
 void Nchw_Begin_Combination_Models(CombinationModels* models, const JointData* joint) {
   // Null models or record: nothing to begin (legal, tested).
   if (!models) return;
-  std::memset(static_cast<void*>(models->side), 0, sizeof models->side);
+  // A model not made is cleared whole when it is made.
+  for (auto& side : models->side)
+    for (PreparedModel& p : side) p.made = false;
   models->ready = false;
   if (!joint) return;
   // The copy's bytes are the record's as they are now; its arrays are the
-  // record's own.
-  std::memcpy(static_cast<void*>(&models->record), joint, sizeof *joint);
+  // record's own. A warm run's record is mostly the run's before.
+  Bytes_Restore(&models->record, joint, sizeof *joint);
   models->ready = true;
 }
 
@@ -320,7 +324,7 @@ void Nchw_Set_Combination_Models(CombinationModels* models, int combination, Com
   // that take no part are cleared, before a model may set a member there.
   const ConnectionModel& m = models->record.model;
   for (int side = 0; side < 2; ++side)
-    if (!Joint_Side_Takes_Part(&m, side)) std::memset(static_cast<void*>(&block->side[side]), 0, sizeof block->side[side]);
+    if (!Joint_Side_Takes_Part(&m, side)) Bytes_Clear(&block->side[side], sizeof block->side[side]);
   const size_t tail = offsetof(CombinationResults, U);
   std::memset(reinterpret_cast<char*>(block) + tail, 0, sizeof *block - tail);
   for (int side = 0; side < 2; ++side)

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "anschluss/nchw_welds.h"
+#include "core/bytes_restore.h"
 #include "core/memory.h"
 #include "elements/fastener.h"
 #include "joint/jointdefaults.h"
@@ -79,7 +80,8 @@ void Nchw_Clear_Combination_Results(JointData* j) {
 }
 
 void Nchw_Clear_Combination_Block(CombinationResults* block) {
-  if (block) std::memset(static_cast<void*>(block), 0, sizeof *block);
+  // Mostly zero already: a run's block is cleared after its first use.
+  if (block) Bytes_Clear(block, sizeof *block);
 }
 
 double Joint_Shear_Resistance(const SideResults& sr) {

@@ -12,6 +12,7 @@
 #include <numbers>
 #include <type_traits>
 
+#include "core/bytes_restore.h"
 #include "core/constants.h"
 #include "core/ulmo.h"
 #include "core/textutil.h"
@@ -1552,6 +1553,10 @@ struct KeptGroup {
   bool filled = false;
   KeptKey key;
   Ctx lines;
+  // What the last check run from these lines left: it differs from them
+  // only where the forces reached, so putting it back is cheaper than a
+  // fresh copy.
+  Ctx work;
 };
 
 static_assert(std::is_trivially_copyable_v<WeldGroupRecord>);
@@ -1580,8 +1585,8 @@ void Make_Key(const WeldGroupRecord* r, int detail, int print_limits, int draw, 
   key->full_pen_group = full_pen_group;
 }
 
-const KeptGroup* Find_Kept(const KeptKey& key) {
-  for (const KeptGroup& k : s_kept)
+KeptGroup* Find_Kept(const KeptKey& key) {
+  for (KeptGroup& k : s_kept)
     if (k.filled && std::memcmp(&k.key, &key, sizeof key) == 0) return &k;
   return nullptr;
 }
@@ -1736,13 +1741,14 @@ int Weldgroup_Check(WeldGroupRecord* r, OliDoc* report, int detail, int print_li
   // Only a check without a printout keeps its lines: the printout is written
   // while they are built.
   KeptKey key;
-  const KeptGroup* kept = nullptr;
+  KeptGroup* kept = nullptr;
   if (!report) {
     Make_Key(r, detail, print_limits, draw, print_distribution, full_pen_group, &key);
     kept = Find_Kept(key);
   }
   if (kept) {
-    Ctx c = kept->lines;
+    Ctx& c = kept->work;
+    Bytes_Restore(&c, &kept->lines, sizeof c);
     Set_Call(c, r, report, detail, print_limits, draw, print_distribution, full_pen_group);
     result = Run(c, true, nullptr);
   } else {

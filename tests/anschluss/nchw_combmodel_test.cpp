@@ -181,6 +181,46 @@ TEST_F(SideModel, PreparedModelsAreEachCombinationsOwn) {
   EXPECT_TRUE(Bytes() == alone);
 }
 
+// One block serves every combination of a run: what one combination left
+// in it, results and a side that takes no part, never shows in the next.
+TEST_F(SideModel, ABlockReusedHoldsOnlyTheNextCombinationsModel) {
+  Three_Row_End_Plate();
+  m->side[0].welds[WELD_TOP_FLANGE].throat = 5.0;
+  Combinations({{50e6, 0.0}, {-50e6, 0.0}, {35e6, 0.0}});
+  for (int k = 0; k < int(blocks.size()); ++k) ASSERT_EQ(Nchw_Side_Model(joint, k, 0, &blocks[size_t(k)]), 0);
+  const std::vector<CombinationResults> alone = blocks;
+  Nchw_Begin_Combination_Models(models.get(), joint);
+  CombinationResults block;
+  std::memset(static_cast<void*>(&block), 0x5A, sizeof block);
+  for (int k = 0; k < int(blocks.size()); ++k) {
+    Nchw_Set_Combination_Models(models.get(), k, &block);
+    EXPECT_EQ(std::memcmp(&block, &alone[size_t(k)], sizeof block), 0) << "combination " << k + 1;
+    // What a combination's computation writes: forces, a component,
+    // the utilisation, and a stray byte in the side that takes no part.
+    block.side[0].M_d = 1.0;
+    block.side[0].components.F_t_ep_Rd_row[2] = 2.0;
+    block.side[0].U = 0.5;
+    block.side[1].V_d = 3.0;
+    block.U = 0.5;
+  }
+}
+
+// A run begun again on the same models makes them from the record as it
+// is then, not from the run's before.
+TEST_F(SideModel, ABegunAgainRunMakesItsModelsAfresh) {
+  Three_Row_End_Plate();
+  m->side[0].welds[WELD_TOP_FLANGE].throat = 5.0;
+  Combinations({{50e6, 0.0}, {-50e6, 0.0}});
+  Prepare();
+  m->side[0].welds[WELD_TOP_FLANGE].throat = 6.0;
+  m->side[0].row_pitch[0] = 110.0;
+  std::vector<CombinationResults> alone(blocks.size());
+  for (int k = 0; k < int(blocks.size()); ++k) ASSERT_EQ(Nchw_Side_Model(joint, k, 0, &alone[size_t(k)]), 0);
+  Prepare();
+  for (size_t k = 0; k < blocks.size(); ++k)
+    EXPECT_EQ(std::memcmp(&blocks[k], &alone[k], sizeof blocks[k]), 0) << "combination " << k + 1;
+}
+
 TEST_F(SideModel, EndPlateRows) {
   Three_Row_End_Plate();
   Combinations({{50e6, 0.0}, {-50e6, 0.0}});
