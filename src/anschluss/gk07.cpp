@@ -33,8 +33,8 @@ const char* Modulus_Index(int section_class) {
   return section_class <= 2 ? "pl" : section_class == 3 ? "el,min" : "eff,min";
 }
 
-// Step 1 of PREPARE: depth, mean flange, weld length, shear area, material
-// and the modulus of the class from the library profile.
+// Depth, mean flange, weld length, shear area, material and the modulus of
+// the class from the library profile.
 void Take_Profile(Gk07Record* r, OliDoc* report, int detail) {
   ProfileRecord* p = &r->profile;
   Csclass_Set_Plastic_Moduli_Flag(1);
@@ -72,7 +72,8 @@ void Take_Profile(Gk07Record* r, OliDoc* report, int detail) {
   Profile_Validate(p, nullptr, 0, "");
 }
 
-// Steps 4 to 6 of PREPARE.
+// The throat at most the flange; the contact share within 0 and its limit
+// (0.9 under the 2025 rules with an annex); the filler metal's strength.
 void Normalise_Welds(Gk07Record* r) {
   if (r->a_f > r->t_f - kMissing) r->a_f = r->t_f;
   if (r->contact_share < 0.0) r->contact_share = 0.0;
@@ -161,156 +162,231 @@ void Gk07_Init_Record(Gk07Record* r) {
 int Gk07_Prepare_Input(Gk07Record* r, OliDoc* report, int detail, int message_flag) {
   if (!r) return 1;
   int error = 0;
-  // 1.
   if (r->from_library) Take_Profile(r, report, detail);
-  // 2.
   if (r->h < kMissing || r->t_f < kMissing || r->gamma_M0 < kMissing) error = 1;
   if (r->section_class < 1 || r->section_class > 4 || r->W < kMissing) error = 1;
   if (std::fabs(r->V_Ed) > kTol && r->A_v < kMissing) error = 1;
-  // 3.
   if (Material_Validate(&r->material, r->t_f, report, message_flag, "Flansch: ")) error = 1;
-  // 4. to 6.
   Normalise_Welds(r);
   return error;
 }
 
+namespace {
+
+// What the resistance found, step by step; the printout reads only this.
+// Stresses N/mm², moments Nmm, forces N.
+struct Gk07Steps {
+  double f_y_material = 0.0;
+  double f_y = 0.0;  // reduced for the shear force where it must be
+  bool shear = false;  // a shear force and a usable gamma_M0
+  double V_Ed = 0.0;   // its magnitude
+  double A_v = 0.0;
+  double V_pl_Rd = 0.0;
+  double f = 0.0;  // 2·V_Ed/V_pl,Rd
+  double rho = 0.0;
+  bool reduced = false;
+  bool no_strength = false;  // rho leaves no yield strength: nothing further is computed
+  int section_class = 0;
+  double W = 0.0;
+  double M_c_Rd = 0.0;
+  double lever = 0.0;     // h - t_f
+  double F_flange = 0.0;  // before the welds
+  bool welds = false;
+  bool welds_checked = false;  // there is a flange force to check them for
+  double U = 0.0;              // of the welds at F_flange
+  bool capped = false;
+  double F_shown = 0.0;  // the force the printed weld check is made at
+  bool weld_error = false;
+  double F = 0.0;  // F_c,fb,Rd
+};
+
+// EN 1993-1-1 6.2.6(2), (6.18): V_pl,Rd = A_v·(f_y/√3)/gamma_M0; 6.2.8(3):
+// above V_pl,Rd/2 the yield strength is reduced by rho = (2·V_Ed/V_pl,Rd - 1)².
+void Compute_Shear(const Gk07Record* r, Gk07Steps* s) {
+  s->V_Ed = std::fabs(r->V_Ed);
+  s->shear = s->V_Ed > kTol && r->gamma_M0 > kTol;
+  if (!s->shear) return;
+  s->A_v = r->A_v;
+  s->V_pl_Rd = r->A_v * s->f_y / (kSqrt3 * r->gamma_M0);
+  s->f = s->V_pl_Rd > 0.0 ? 2.0 * s->V_Ed / s->V_pl_Rd : 1e30;
+  if (s->f > 1.0 + kTol) {
+    s->rho = (s->f - 1.0) * (s->f - 1.0);
+    s->f_y = (1.0 - s->rho) * s->f_y;
+    s->reduced = true;
+  }
+  s->no_strength = s->f_y < kTol;
+}
+
+// EN 1993-1-1 6.2.5(2), (6.13) to (6.15): M_c,Rd = W·f_y/gamma_M0 with W by
+// the class.
+void Compute_Bending(const Gk07Record* r, Gk07Steps* s) {
+  const int c = r->section_class;
+  s->section_class = c;
+  s->W = r->W;
+  s->M_c_Rd = c >= 1 && c <= 4 && r->gamma_M0 > kTol ? r->W * s->f_y / r->gamma_M0 : 0.0;
+}
+
+// EN 1993-1-8 6.2.6.7(1), (6.21): F_c,fb,Rd = M_c,Rd/(h - t_f).
+void Compute_Flange_Force(const Gk07Record* r, Gk07Steps* s) {
+  s->lever = r->h - r->t_f;
+  s->F_flange = s->lever > kTol ? s->M_c_Rd / s->lever : 0.0;
+  s->F = s->F_flange;
+}
+
+// EN 1993-1-8 4.5.3: the flange welds carry the force that contact does not.
+// Welds too small for it cap the component at F/max U, and the welds are
+// checked at the force the component is designed for, not at one it never
+// carries.
+void Compute_Welds(const Gk07Record* r, Gk07Steps* s) {
+  s->welds = r->welds && r->a_f > kGiven && r->gamma_M2 > kTol;
+  s->welds_checked = s->welds && std::fabs(s->F_flange) > kTol;
+  if (!s->welds_checked) return;
+  const double F = s->F_flange;
+  s->U = Check_Welds(r, F, nullptr, 0);
+  s->capped = s->U >= 1.0 + kTol;
+  s->F_shown = s->capped ? F / s->U : F;
+  // The weld check's -1 is its input error, no utilisation.
+  s->weld_error = s->U < -kTol || Check_Welds(r, s->F_shown, nullptr, 0) < -kTol;
+  if (s->weld_error)
+    s->F = 0.0;
+  else if (s->capped)
+    s->F = F / s->U;
+}
+
+Gk07Steps Compute(const Gk07Record* r) {
+  Gk07Steps s;
+  s.f_y_material = s.f_y = r->material.yield_strength;
+  Compute_Shear(r, &s);
+  if (s.no_strength) return s;
+  Compute_Bending(r, &s);
+  Compute_Flange_Force(r, &s);
+  Compute_Welds(r, &s);
+  return s;
+}
+
+void Print_Shear(const Gk07Steps& s, OliDoc* report, int detail, double indent) {
+  if (!s.shear || detail < 1) return;
+  const char* p = g_oli_line_prefix;
+  const char* dot = g_oli_mult_dot;
+  const bool full = detail >= 2;
+  if (full) {
+    Oli_Write_Text(report, "%s╬HBeanspruchung durch Biegung mit Querkraft\n", p);
+    Gk_Indent(0.3);
+    Oli_Write_Text(report, "%sV╬\\pl,Rd╬r = A╬\\v╬r%s(f╬\\y╬r/3╬/1/2╬r) / └╬\\M0╬r = %.1lf kN,  A╬\\v╬r = %.2lf cm²\n", p, dot,
+                   s.V_pl_Rd * 0.001, s.A_v * 0.01);
+  } else {
+    Oli_Write_Text(report, "%sBeanspruchung durch Biegung mit Querkraft:  ", p);
+  }
+  const char* line = full ? p : "";
+  if (!s.reduced) {
+    Oli_Write_Text(report, "%sV╬\\Ed╬r = %.1lf kN ¾ %.1lf kN = %.1lf%sV╬\\pl,Rd╬r/2  ê  kein Einfluss", line, s.V_Ed * 0.001,
+                   0.5 * s.V_pl_Rd * 0.001, 1.0, dot);
+    if (full) Oli_Write_Text(report, " auf die Biegetragfähigkeit !");
+    Oli_Write_Text(report, "\n");
+  } else {
+    Oli_Write_Text(report, "%sV╬\\Ed╬r > %.1lf%sV╬\\pl,Rd╬r = %.1lf kN  ê  Streckgrenze abmindern !\n", line, 0.5, dot,
+                   0.5 * s.V_pl_Rd * 0.001);
+    if (full)
+      Oli_Write_Text(report, "%sf = V╬\\Ed╬r/(%.1lf%sV╬\\pl,Rd╬r) = %.3lf > 1  mit  V╬\\Ed╬r = %.1lf kN ê  ╦ = (f-1)² = %.3lf\n", p,
+                     0.5, dot, s.f, s.V_Ed * 0.001, s.rho);
+    Oli_Write_Text(report, "%sf╬\\y,red╬r = (1-╦)%sf╬\\y╬r = %.1lf N/mm²", p, dot, s.f_y);
+    if (s.no_strength) Oli_Write_Text(report, " ¾ 0 %s╬r", Verdict_Failure_Mark());
+    if (full)
+      Oli_Write_Text(report, ",  f╬\\y╬r = %.1lf N/mm²", s.f_y_material);
+    else
+      Oli_Write_Text(report, "  mit  ╦ = %.3lf", s.rho);
+    Oli_Write_Text(report, "\n");
+  }
+  if (full) Oli_Para_Set_Left_Indent(indent);
+}
+
+void Print_Bending(const Gk07Steps& s, OliDoc* report, int detail, double indent) {
+  if (detail < 1) return;
+  const char* p = g_oli_line_prefix;
+  const char* dot = g_oli_mult_dot;
+  const bool full = detail >= 2;
+  const int c = s.section_class;
+  if (full) {
+    Oli_Write_Text(report, "%s╬HBeanspruchung für Querschnittsklasse %d\n", p, c);
+    Gk_Indent(0.3);
+  }
+  const char* red = s.reduced ? ",red" : "";
+  if (c == 1 || c == 2)
+    Oli_Write_Text(report, "%sTragfähigkeit M╬\\c,Rd╬r = M╬\\pl,Rd╬r = (W╬\\pl╬r%sf╬\\y%s╬r) / └╬\\M0╬r = %.2lf kNm", p, dot, red,
+                   s.M_c_Rd * 1e-6);
+  else if (c == 3)
+    Oli_Write_Text(report, "%sTragfähigkeit M╬\\c,Rd╬r = M╬\\el,Rd╬r = (W╬\\el,min╬r%sf╬\\y%s╬r) / └╬\\M0╬r = %.2lf kNm", p, dot,
+                   red, s.M_c_Rd * 1e-6);
+  else if (c == 4)
+    Oli_Write_Text(report, "%sTragfähigkeit M╬\\c,Rd╬r = (W╬\\eff,min╬r%sf╬\\y%s╬r) / └╬\\M0╬r = %.2lf kNm", p, dot, red,
+                   s.M_c_Rd * 1e-6);
+  if (c >= 1 && c <= 4) Oli_Write_Text(report, ",  W╬\\%s╬r = %.2lf cm·\n", Modulus_Index(c), s.W * 0.001);
+  if (full) Oli_Para_Set_Left_Indent(indent);
+}
+
+void Print_Flange_Force(const Gk07Steps& s, OliDoc* report, int detail, double indent) {
+  const char* p = g_oli_line_prefix;
+  if (detail < 1) {
+    Oli_Write_Text(report, "%sTragfähigkeit eines Flanschs und Stegs mit Druck:  F╬\\c,f,Rd╬r = M╬\\c,Rd╬r / (h - t╬\\f╬r) = %.2lf kN\n",
+                   p, s.F_flange * 0.001);
+    return;
+  }
+  const bool full = detail >= 2;
+  Oli_Write_Text(report, "%s%sTragfähigkeit eines Flanschs und Stegs mit Druck\n", p, full ? "╬H" : "");
+  Gk_Indent(0.3);
+  Oli_Write_Text(report, "%sF╬\\c,f,Rd╬r = M╬\\c,Rd╬r / (h - t╬\\f╬r) = %.2lf kN", p, s.F_flange * 0.001);
+  if (full) Oli_Write_Text(report, ",  (h - t╬\\f╬r) = %.1lf mm", s.lever);
+  Oli_Write_Text(report, "\n");
+  Oli_Para_Set_Left_Indent(indent);
+}
+
+// The weld check's own lines are written by the check, made again at the
+// force the steps chose.
+void Print_Welds(const Gk07Record* r, const Gk07Steps& s, OliDoc* report, int detail, double indent) {
+  if (!s.welds) return;
+  const char* p = g_oli_line_prefix;
+  if (detail >= 1) {
+    if (detail >= 2)
+      Oli_Write_Text(report, "%s╬HTragfähigkeit der Schweißnähte ╬r(%s Verfahren)\n", p,
+                     r->simplified_method ? "vereinfachtes" : "richtungsbezogenes");
+    else
+      Oli_Write_Text(report, "%sTragfähigkeit der Schweißnähte:\n", p);
+    Gk_Indent(0.3);
+  }
+  if (s.welds_checked) {
+    if (s.capped) {
+      Oli_Write_Text(report, "%sDruckkraft begrenzt durch die Schweißnaht des Flanschs: F = F╬\\c,f,Rd╬r / max U = %.2lf kN", p,
+                     s.F_shown * 0.001);
+      if (r->contact_share <= kMissing) Oli_Write_Text(report, "  (ohne Druckkontakt)");
+      if (detail >= 1) Oli_Write_Text(report, " %s", Verdict_Note_Mark());
+      Oli_Write_Text(report, "\n");
+    }
+    Check_Welds(r, s.F_shown, report, detail);
+  }
+  Oli_Para_Set_Left_Indent(indent);
+}
+
+void Print_Steps(const Gk07Record* r, const Gk07Steps& s, OliDoc* report, int detail) {
+  const double indent = Oli_Para_Get_Left_Indent();
+  Print_Shear(s, report, detail, indent);
+  if (s.no_strength) return;
+  Print_Bending(s, report, detail, indent);
+  Print_Flange_Force(s, report, detail, indent);
+  Print_Welds(r, s, report, detail, indent);
+}
+
+}  // namespace
+
 int Gk07_Calc_Resistance(Gk07Record* r, OliDoc* report, int detail) {
   if (!r) return 1;
   Gk07_Clear_Results(r);
-  const char* p = g_oli_line_prefix;
-  const char* dot = g_oli_mult_dot;
-  const bool full = report && detail >= 2;
-  const bool brief = report && detail == 1;
-  const double indent = Oli_Para_Get_Left_Indent();
-  // 1.
-  const double f_y_material = r->material.yield_strength;
-  double f_y = f_y_material;
-  bool reduced = false;
-
-  // 2. Shear: EN 1993-1-1 6.2.8(3), rho = (2 V_Ed/V_pl,Rd - 1)².
-  const double V_Ed = std::fabs(r->V_Ed);
-  if (V_Ed > kTol && r->gamma_M0 > kTol) {
-    r->V_pl_Rd = r->A_v * f_y / (kSqrt3 * r->gamma_M0);
-    const double f = r->V_pl_Rd > 0.0 ? 2.0 * V_Ed / r->V_pl_Rd : 1e30;
-    double rho = 0.0;
-    if (f > 1.0 + kTol) {
-      rho = (f - 1.0) * (f - 1.0);
-      f_y = (1.0 - rho) * f_y;
-      reduced = true;
-    }
-    if (full) {
-      Oli_Write_Text(report, "%s╬HBeanspruchung durch Biegung mit Querkraft\n", p);
-      Gk_Indent(0.3);
-      Oli_Write_Text(report, "%sV╬\\pl,Rd╬r = A╬\\v╬r%s(f╬\\y╬r/3╬/1/2╬r) / └╬\\M0╬r = %.1lf kN,  A╬\\v╬r = %.2lf cm²\n", p, dot,
-                     r->V_pl_Rd * 0.001, r->A_v * 0.01);
-    } else if (brief) {
-      Oli_Write_Text(report, "%sBeanspruchung durch Biegung mit Querkraft:  ", p);
-    }
-    if (full || brief) {
-      const char* line = full ? p : "";
-      if (!reduced) {
-        Oli_Write_Text(report, "%sV╬\\Ed╬r = %.1lf kN ¾ %.1lf kN = %.1lf%sV╬\\pl,Rd╬r/2  ê  kein Einfluss", line,
-                       V_Ed * 0.001, 0.5 * r->V_pl_Rd * 0.001, 1.0, dot);
-        if (full) Oli_Write_Text(report, " auf die Biegetragfähigkeit !");
-        Oli_Write_Text(report, "\n");
-      } else {
-        Oli_Write_Text(report, "%sV╬\\Ed╬r > %.1lf%sV╬\\pl,Rd╬r = %.1lf kN  ê  Streckgrenze abmindern !\n", line, 0.5, dot,
-                       0.5 * r->V_pl_Rd * 0.001);
-        if (full)
-          Oli_Write_Text(report, "%sf = V╬\\Ed╬r/(%.1lf%sV╬\\pl,Rd╬r) = %.3lf > 1  mit  V╬\\Ed╬r = %.1lf kN ê  ╦ = (f-1)² = %.3lf\n",
-                         p, 0.5, dot, f, V_Ed * 0.001, rho);
-        Oli_Write_Text(report, "%sf╬\\y,red╬r = (1-╦)%sf╬\\y╬r = %.1lf N/mm²", p, dot, f_y);
-        if (f_y < kTol) Oli_Write_Text(report, " ¾ 0 %s╬r", Verdict_Failure_Mark());
-        if (full)
-          Oli_Write_Text(report, ",  f╬\\y╬r = %.1lf N/mm²", f_y_material);
-        else
-          Oli_Write_Text(report, "  mit  ╦ = %.3lf", rho);
-        Oli_Write_Text(report, "\n");
-      }
-    }
-    if (full) Oli_Para_Set_Left_Indent(indent);
-    if (f_y < kTol) return 1;
-  }
-
-  // 3. M_c,Rd by the class.
-  const int c = r->section_class;
-  const double M_c_Rd = c >= 1 && c <= 4 && r->gamma_M0 > kTol ? r->W * f_y / r->gamma_M0 : 0.0;
-  if (report && detail >= 1) {
-    if (full) {
-      Oli_Write_Text(report, "%s╬HBeanspruchung für Querschnittsklasse %d\n", p, c);
-      Gk_Indent(0.3);
-    }
-    const char* red = reduced ? ",red" : "";
-    if (c == 1 || c == 2)
-      Oli_Write_Text(report, "%sTragfähigkeit M╬\\c,Rd╬r = M╬\\pl,Rd╬r = (W╬\\pl╬r%sf╬\\y%s╬r) / └╬\\M0╬r = %.2lf kNm", p, dot, red,
-                     M_c_Rd * 1e-6);
-    else if (c == 3)
-      Oli_Write_Text(report, "%sTragfähigkeit M╬\\c,Rd╬r = M╬\\el,Rd╬r = (W╬\\el,min╬r%sf╬\\y%s╬r) / └╬\\M0╬r = %.2lf kNm", p, dot,
-                     red, M_c_Rd * 1e-6);
-    else if (c == 4)
-      Oli_Write_Text(report, "%sTragfähigkeit M╬\\c,Rd╬r = (W╬\\eff,min╬r%sf╬\\y%s╬r) / └╬\\M0╬r = %.2lf kNm", p, dot, red,
-                     M_c_Rd * 1e-6);
-    if (c >= 1 && c <= 4) {
-      Oli_Write_Text(report, ",  W╬\\%s╬r = %.2lf cm·\n", Modulus_Index(c), r->W * 0.001);
-    }
-    if (full) Oli_Para_Set_Left_Indent(indent);
-  }
-
-  // 4. (6.21)
-  const double lever = r->h - r->t_f;
-  double F = lever > kTol ? M_c_Rd / lever : 0.0;
-  if (report) {
-    if (detail >= 1) {
-      Oli_Write_Text(report, "%s%sTragfähigkeit eines Flanschs und Stegs mit Druck\n", p, full ? "╬H" : "");
-      Gk_Indent(0.3);
-      Oli_Write_Text(report, "%sF╬\\c,f,Rd╬r = M╬\\c,Rd╬r / (h - t╬\\f╬r) = %.2lf kN", p, F * 0.001);
-      if (full) Oli_Write_Text(report, ",  (h - t╬\\f╬r) = %.1lf mm", lever);
-      Oli_Write_Text(report, "\n");
-      Oli_Para_Set_Left_Indent(indent);
-    } else {
-      Oli_Write_Text(report, "%sTragfähigkeit eines Flanschs und Stegs mit Druck:  F╬\\c,f,Rd╬r = M╬\\c,Rd╬r / (h - t╬\\f╬r) = %.2lf kN\n",
-                     p, F * 0.001);
-    }
-  }
-
-  // 5. The flange welds carry the force that contact does not.
-  if (r->welds && r->a_f > kGiven && r->gamma_M2 > kTol) {
-    if (report && detail >= 1) {
-      if (full)
-        Oli_Write_Text(report, "%s╬HTragfähigkeit der Schweißnähte ╬r(%s Verfahren)\n", p,
-                       r->simplified_method ? "vereinfachtes" : "richtungsbezogenes");
-      else
-        Oli_Write_Text(report, "%sTragfähigkeit der Schweißnähte:\n", p);
-      Gk_Indent(0.3);
-    }
-    if (std::fabs(F) > kTol) {
-      // Welds too small for the flange's force cap the component: the cap
-      // is said where it is taken, and the welds are checked at the force
-      // the component is designed for, not at one it never carries.
-      const double U = Check_Welds(r, F, nullptr, detail);
-      const bool capped = U >= 1.0 + kTol;
-      if (capped && report) {
-        Oli_Write_Text(report, "%sDruckkraft begrenzt durch die Schweißnaht des Flanschs: F = F╬\\c,f,Rd╬r / max U = %.2lf kN",
-                       p, F / U * 0.001);
-        if (r->contact_share <= kMissing) Oli_Write_Text(report, "  (ohne Druckkontakt)");
-        if (detail >= 1) Oli_Write_Text(report, " %s", Verdict_Note_Mark());
-        Oli_Write_Text(report, "\n");
-      }
-      const double U_shown = Check_Welds(r, capped ? F / U : F, report, detail);
-      if (U < -kTol || U_shown < -kTol) {
-        // The weld check has written its error; its -1 is no utilisation.
-        F = 0.0;
-      } else if (capped) {
-        F = F / U;
-        g_weld_governs = 1;
-      }
-    }
-    Oli_Para_Set_Left_Indent(indent);
-  }
-
-  // 6.
-  r->F_c_fb_Rd = F;
-  return Gk_Resistance_Result(F, report);
+  const Gk07Steps s = Compute(r);
+  r->V_pl_Rd = s.V_pl_Rd;
+  if (report) Print_Steps(r, s, report, detail);
+  if (s.no_strength) return 1;
+  if (s.capped && !s.weld_error) g_weld_governs = 1;
+  r->F_c_fb_Rd = s.F;
+  return Gk_Resistance_Result(s.F, report);
 }
 
 // The step reads V_Ed in three ways: whether it is given at all (above

@@ -176,6 +176,49 @@ TEST_F(Gk07Test, OverloadedWeldsScaleTheResistance) {
   EXPECT_NE(other.Bytes().find(" (50% Druckkontakt)"), std::string::npos) << other.Bytes();
 }
 
+// Shear and welds together, at every detail: f = 1.5 gives rho = 0.25 and
+// f_y,red = 176.25 N/mm², so M_c,Rd = 628.4·10³·176.25 = 110.76 kNm and
+// F_c,fb,Rd = 110.76/289.3 = 382.84 kN (EN 1993-1-1 6.2.8(3), EN 1993-1-8
+// (6.21)); welds of 2·4·l_w·f_vw,d = 382.84/1.25 kN cap it at 306.27 kN
+// (EN 1993-1-8 4.5.3.3). The cap line, the weld check's force and the result
+// are that one figure; the reduced strength is the one the moment uses.
+TEST_F(Gk07Test, PrintedFiguresAreTheOnesUsed) {
+  const double f_vw_d = 360.0 / (kSqrt3 * 0.8 * 1.25);
+  struct Case {
+    int detail;
+    const char* shear;   // the line of the reduction, empty where not printed
+    const char* moment;  // the line of M_c,Rd, likewise
+  };
+  const Case cases[] = {
+      {0, "", ""},
+      {1, "  mit  ╦ = 0.250\n", "(W╬\\pl╬r*f╬\\y,red╬r) / └╬\\M0╬r = 110.76 kNm"},
+      {2, ",  f╬\\y╬r = 235.0 N/mm²\n", "(W╬\\pl╬r*f╬\\y,red╬r) / └╬\\M0╬r = 110.76 kNm"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.detail);
+    Ipe300(kGradeS235);
+    gk.V_Ed = 0.75 * V_pl(235.0);
+    gk.welds = 1;
+    gk.a_f = 4.0;
+    gk.l_w = 628.4e3 * 176.25 / 289.3 / (1.25 * 2.0 * 4.0 * f_vw_d);
+    g_weld_governs = 0;
+    DocCapture out;
+    EXPECT_EQ(Compute(out.f, c.detail), 0);
+    EXPECT_NEAR(gk.F_c_fb_Rd * 0.001, 306.27, 0.005);
+    EXPECT_EQ(g_weld_governs, 1);
+    const std::string text = out.Bytes();
+    EXPECT_NE(text.find("/ max U = 306.27 kN"), std::string::npos) << text;
+    EXPECT_NE(text.find("Druckkraft N╬\\c,Ed╬r = 306.3 kN\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("(h - t╬\\f╬r) = 382.84 kN"), std::string::npos) << text;
+    for (const char* line : {c.shear, c.moment}) {
+      if (*line) {
+        EXPECT_NE(text.find(Dots(line)), std::string::npos) << text;
+      }
+    }
+    EXPECT_EQ(Oli_Para_Get_Left_Indent(), 0.0);
+  }
+}
+
 // A throat above the flange thickness is limited to it and the weld is a
 // full-penetration butt weld.
 TEST_F(Gk07Test, ThickThroatBecomesAButtWeld) {
