@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <cstring>
 
+#include "anschluss/gktable.h"
 #include "anschluss/nchw_runstate.h"
+#include "core/jc_assert.h"
 
 namespace {
 
@@ -114,13 +116,10 @@ void Row_Groups_Begin_Run(void) {
 }
 
 int Row_Group_Layer(int component) {
-  switch (component) {
-    case 3: return 0;
-    case 4: return 1;
-    case 5: return 2;
-    case 8: return 3;
-    default: return -1;
-  }
+  const GkComponent* row = Gk_Component(component);
+  if (!row) return -1;
+  JC_ASSERT(row->row_group_layer >= -1 && row->row_group_layer < ROW_GROUP_LAYERS);
+  return row->row_group_layer;
 }
 
 RowGroupTable* Row_Groups_Begin(int side, ComponentResults* C) {

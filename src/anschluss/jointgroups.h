@@ -12,7 +12,9 @@
 
 #include "anschluss/nchw_results.h"
 
-// The components a table holds: 3, 4, 5 and 8 (in that order).
+// The layers of a table, one for each component that computes groups: its
+// row in the component table names its layer (GkComponent::row_group_layer;
+// today 3, 4, 5 and 8, in that order).
 inline constexpr int ROW_GROUP_LAYERS = 4;
 
 struct RowGroupTable {
@@ -48,7 +50,7 @@ struct RowGroupState {
 
 // A calculation run begins: no block finds a table of an earlier one.
 void Row_Groups_Begin_Run(void);
-// The layer of component n, -1 for others.
+// The layer of component n as its row names it, -1 for none.
 int Row_Group_Layer(int component);
 // A fresh, empty table for side (0 or 1) of the result block C: the block
 // takes its stamp. Null for another side.
