@@ -8,7 +8,9 @@
 #include "anschluss/gkcommon.h"
 #include "anschluss/gkdriver_parts.h"
 #include "anschluss/jointstiff.h"
+#include "anschluss/nchw_runstate.h"
 #include "core/constants.h"
+#include "core/jc_assert.h"
 #include "core/runmode.h"
 #include "core/textutil.h"
 #include "joint/jointcheck.h"
@@ -18,28 +20,41 @@
 
 namespace {
 
-unsigned run_number = 1;
-int runs_open = 0;
+// A test's switch, not the run's state: it outlives the runs.
 bool keep_on = true;
-GkForceLimits limits;
+
+GkKeepStore& Keep_Store() { return g_nchw_run.keep; }
 
 void Next_Run() {
-  if (++run_number == 0) run_number = 1;
+  unsigned& n = Keep_Store().run_number;
+  if (++n == 0) n = 1;
 }
 
 }  // namespace
+
+int Gk_Keep_Slot(size_t size) {
+  std::vector<GkKeepStore::Block>& blocks = Keep_Store().blocks;
+  blocks.push_back({size, std::make_unique<unsigned char[]>(size)});
+  return static_cast<int>(blocks.size()) - 1;
+}
+
+void* Gk_Keep_Block(int slot) {
+  JC_ASSERT(slot >= 0 && static_cast<size_t>(slot) < Keep_Store().blocks.size());
+  return Keep_Store().blocks[static_cast<size_t>(slot)].bytes.get();
+}
 
 // Each start and end begins a new number: a run inside a run leaves nothing
 // the outer one kept before it, and nothing is kept outside a run, where the
 // annex or the edition may change between two calls.
 void Gk_Keep_Begin_Run(void) {
   Next_Run();
-  ++runs_open;
+  ++Keep_Store().runs_open;
 }
 
 void Gk_Keep_End_Run(void) {
   Next_Run();
-  if (runs_open > 0) --runs_open;
+  int& open = Keep_Store().runs_open;
+  if (open > 0) --open;
 }
 
 int Gk_Set_Keep(int on) {
@@ -49,8 +64,9 @@ int Gk_Set_Keep(int on) {
 }
 
 unsigned Gk_Keep_Run(void) {
-  if (!keep_on || runs_open == 0 || gkdriver::Calc_Hook_Set()) return 0;
-  return run_number;
+  const GkKeepStore& k = Keep_Store();
+  if (!keep_on || k.runs_open == 0 || gkdriver::Calc_Hook_Set()) return 0;
+  return k.run_number;
 }
 
 GkKeepState Gk_Keep_State(void) {
@@ -77,13 +93,14 @@ void Gk_Keep_Restore_Flags(const GkKeepState& s) {
   g_method_validity_note_pending = s.validity_note;
 }
 
-void Gk_Keep_Begin_Limits(void) { limits = GkForceLimits{}; }
+void Gk_Keep_Begin_Limits(void) { Keep_Store().limits = GkForceLimits{}; }
 
-GkForceLimits Gk_Keep_Limits(void) { return limits; }
+GkForceLimits Gk_Keep_Limits(void) { return Keep_Store().limits; }
 
 // EN 1993-1-1 6.2.8(2): V_Ed enters component 7 only above 0.5 V_pl,Rd.
 void Gk_Keep_Observe(const Gk07Record& r) {
   const double V_pl = std::fabs(r.V_Ed) > jc::kTol && r.V_pl_Rd > 0.0 ? r.V_pl_Rd : 0.0;
+  GkForceLimits& limits = Keep_Store().limits;
   limits.V_pl_Rd = limits.shear_seen ? std::min(limits.V_pl_Rd, V_pl) : V_pl;
   limits.shear_seen = true;
 }
@@ -91,6 +108,7 @@ void Gk_Keep_Observe(const Gk07Record& r) {
 // EN 1993-1-8 6.2.6.2(2): sigma_com,Ed enters k_wc only above 0.7 f_y,wc.
 void Gk_Keep_Observe(const Gk02Record& r) {
   const double limit = 0.7 * r.column_material.yield_strength;
+  GkForceLimits& limits = Keep_Store().limits;
   limits.sigma_limit = limits.web_seen ? std::min(limits.sigma_limit, limit) : limit;
   limits.web_seen = true;
 }

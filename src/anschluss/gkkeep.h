@@ -12,8 +12,10 @@
 // bytes differ in anything (padding included) is simply calculated again.
 
 #include <cstring>
+#include <memory>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 // A calculation run begins and ends: only inside one is anything kept, and
 // nothing kept before its start or end is taken again.
@@ -96,6 +98,26 @@ struct Gk02Record;
 void Gk_Keep_Observe(const Gk02Record& r);
 void Gk_Keep_Observe(const Gk07Record& r);
 
+// What the keeping holds, a field of the run's record (NchwRunState::keep):
+// the run's number and the outcomes kept under it. Each record type and
+// answer type a step keeps has a block of its own, the memory of which
+// outlives the runs; a run's start and end only move the number, so that
+// nothing kept under another is taken again.
+struct GkKeepStore {
+  unsigned run_number = 1;  // never 0: no outcome is kept under 0
+  int runs_open = 0;
+  GkForceLimits limits{};
+  struct Block {
+    size_t size;
+    std::unique_ptr<unsigned char[]> bytes;  // zeroed: nothing kept yet
+  };
+  std::vector<Block> blocks;
+};
+// The place of a new kind of block of size bytes, the same in every run.
+int Gk_Keep_Slot(size_t size);
+// The block of slot in the run's record.
+void* Gk_Keep_Block(int slot);
+
 // What a preparation and calculation step answered.
 struct GkStepResult {
   int prepared;  // non-zero: the preparation refused the record
@@ -133,11 +155,20 @@ auto Gk_Kept_Step(int component, int detail, int info, bool with_document, R& r,
   // Two sides, each with a second call for a row apart, or one place
   // called for several legs or plates of each side.
   constexpr int kEntries = 16;
-  static Entry kept[kEntries];
-  static int next = 0;  // the entry written next
-  // Combinations repeat the calls in the same order: the entry after the
-  // last one taken is looked at first.
-  static int probe = 0;
+  struct Kept {
+    Entry kept[kEntries];
+    int next;  // the entry written next
+    // Combinations repeat the calls in the same order: the entry after the
+    // last one taken is looked at first.
+    int probe;
+  };
+  static_assert(alignof(Kept) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "a block is a plain new[] of bytes");
+  static const int slot = Gk_Keep_Slot(sizeof(Kept));
+  // Zero bytes are a block with nothing kept (run 0) at its start.
+  Kept& block = *static_cast<Kept*>(Gk_Keep_Block(slot));
+  Entry* const kept = block.kept;
+  int& next = block.next;
+  int& probe = block.probe;
   const GkKeepState before = Gk_Keep_State();
   for (int k = 0; k < kEntries; ++k) {
     const int i = (probe + k) % kEntries;

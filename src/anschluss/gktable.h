@@ -218,6 +218,9 @@ struct GkComponent {
   GkStiffness stiffness_outer;  // k of the outer part of a row of four bolts; null: none
   unsigned row_spring;          // GK_SPRING_*
   const GkAssemblyFacts* assembly;  // null: no part in the assembly of the resistances
+  // The layer of the side's table of row groups its groups are written to
+  // (jointgroups.h), -1: none.
+  int row_group_layer = -1;
 };
 
 // The rows in the order of their numbers.

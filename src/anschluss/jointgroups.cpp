@@ -6,16 +6,15 @@
 #include <cstdint>
 #include <cstring>
 
+#include "anschluss/gktable.h"
+#include "anschluss/nchw_runstate.h"
+#include "core/jc_assert.h"
+
 namespace {
 
-RowGroupTable g_tables[2];
-// Counts every change of a side's table.
-unsigned g_changes[2];
-// Rows of a side's table beyond which it holds no group: known after a put
-// or an emptying, all of them once a component was given the table to write.
-int g_rows[2] = {RESULT_ROWS, RESULT_ROWS};
+RowGroupState& Row_State() { return g_nchw_run.row_groups; }
 
-void Changed(int side) { ++g_changes[side]; }
+void Changed(int side) { ++Row_State().changes[side]; }
 
 constexpr unsigned kFnvPrime = 16777619u;
 
@@ -69,10 +68,7 @@ unsigned Mix(unsigned h, const void* p, std::size_t n) {
 // again only for the layers written since: a component clears its layer
 // before it writes it, and the seal after it hashes that layer alone.
 // Writes without a cleared layer, and a table put back, hash all layers.
-constexpr unsigned kAllLayers = (1u << ROW_GROUP_LAYERS) - 1u;
-unsigned g_layer_hash[2][ROW_GROUP_LAYERS];
-unsigned g_stale[2] = {kAllLayers, kAllLayers};  // layers whose hash is not their content's
-unsigned g_cleared[2];                           // layers cleared since the last seal
+constexpr unsigned kAllLayers = ROW_GROUP_ALL_LAYERS;
 
 unsigned Layer_Hash(const RowGroupTable& t, int layer) {
   unsigned h = 2166136261u;
@@ -94,14 +90,14 @@ unsigned Empty_Layer_Hash() {
 // and a result block whose table has since been refilled with other groups
 // no longer matches.
 unsigned Content_Stamp(int side, unsigned rehash) {
-  const RowGroupTable& t = g_tables[side];
-  unsigned* hash = g_layer_hash[side];
-  rehash |= g_stale[side];
+  const RowGroupTable& t = Row_State().tables[side];
+  unsigned* hash = Row_State().layer_hash[side];
+  rehash |= Row_State().stale[side];
   for (int layer = 0; layer < ROW_GROUP_LAYERS; ++layer)
     if (rehash & (1u << layer)) hash[layer] = Layer_Hash(t, layer);
-  g_stale[side] = g_cleared[side] = 0;
+  Row_State().stale[side] = Row_State().cleared[side] = 0;
   unsigned h = Mix(2166136261u, &side, sizeof side);
-  h = Mix(h, hash, sizeof g_layer_hash[side]);
+  h = Mix(h, hash, sizeof Row_State().layer_hash[side]);
   return h == 0 ? 1u : h;
 }
 
@@ -112,31 +108,28 @@ unsigned Content_Stamp(int side, unsigned rehash) {
 // never read, and clearing them here would only cost their bytes.
 void Row_Groups_Begin_Run(void) {
   for (int side = 0; side < 2; ++side) {
-    g_tables[side].stamp = 0;
-    g_stale[side] = kAllLayers;
-    g_cleared[side] = 0;
+    Row_State().tables[side].stamp = 0;
+    Row_State().stale[side] = kAllLayers;
+    Row_State().cleared[side] = 0;
     Changed(side);
   }
 }
 
 int Row_Group_Layer(int component) {
-  switch (component) {
-    case 3: return 0;
-    case 4: return 1;
-    case 5: return 2;
-    case 8: return 3;
-    default: return -1;
-  }
+  const GkComponent* row = Gk_Component(component);
+  if (!row) return -1;
+  JC_ASSERT(row->row_group_layer >= -1 && row->row_group_layer < ROW_GROUP_LAYERS);
+  return row->row_group_layer;
 }
 
 RowGroupTable* Row_Groups_Begin(int side, ComponentResults* C) {
   if (side < 0 || side > 1 || !C) return nullptr;
-  RowGroupTable* t = &g_tables[side];
+  RowGroupTable* t = &Row_State().tables[side];
   std::memset(static_cast<void*>(t), 0, sizeof *t);
-  g_rows[side] = RESULT_ROWS;
-  std::fill(g_layer_hash[side], g_layer_hash[side] + ROW_GROUP_LAYERS, Empty_Layer_Hash());
-  g_stale[side] = 0;
-  g_cleared[side] = 0;
+  Row_State().rows[side] = RESULT_ROWS;
+  std::fill(Row_State().layer_hash[side], Row_State().layer_hash[side] + ROW_GROUP_LAYERS, Empty_Layer_Hash());
+  Row_State().stale[side] = 0;
+  Row_State().cleared[side] = 0;
   t->stamp = Content_Stamp(side, 0u);
   C->row_groups = t->stamp;
   Changed(side);
@@ -145,37 +138,37 @@ RowGroupTable* Row_Groups_Begin(int side, ComponentResults* C) {
 
 void Row_Groups_Seal(int side, ComponentResults* C) {
   if (side < 0 || side > 1 || !C) return;
-  RowGroupTable* t = &g_tables[side];
+  RowGroupTable* t = &Row_State().tables[side];
   if (t->stamp != C->row_groups || C->row_groups == 0) return;
-  t->stamp = Content_Stamp(side, g_cleared[side] ? g_cleared[side] : kAllLayers);
+  t->stamp = Content_Stamp(side, Row_State().cleared[side] ? Row_State().cleared[side] : kAllLayers);
   C->row_groups = t->stamp;
   Changed(side);
 }
 
 const RowGroupTable* Row_Groups_Of(int side, const ComponentResults* C) {
   if (side < 0 || side > 1 || !C || C->row_groups == 0) return nullptr;
-  return g_tables[side].stamp == C->row_groups ? &g_tables[side] : nullptr;
+  return Row_State().tables[side].stamp == C->row_groups ? &Row_State().tables[side] : nullptr;
 }
 
 RowGroupTable* Row_Groups_For(int side, ComponentResults* C) {
   if (side < 0 || side > 1 || !C) return nullptr;
   // The component writes into the table it gets.
   if (Row_Groups_Of(side, C)) {
-    g_rows[side] = RESULT_ROWS;
+    Row_State().rows[side] = RESULT_ROWS;
     Changed(side);
-    return &g_tables[side];
+    return &Row_State().tables[side];
   }
   return Row_Groups_Begin(side, C);
 }
 
-unsigned Row_Groups_Changes(int side) { return side == 0 || side == 1 ? g_changes[side] : 0u; }
+unsigned Row_Groups_Changes(int side) { return side == 0 || side == 1 ? Row_State().changes[side] : 0u; }
 
 void Row_Groups_Put(int side, const RowGroupTable* table) {
   if (side < 0 || side > 1 || !table) return;
-  std::memcpy(static_cast<void*>(&g_tables[side]), table, sizeof *table);
-  g_rows[side] = RESULT_ROWS;
-  g_stale[side] = kAllLayers;
-  g_cleared[side] = 0;
+  std::memcpy(static_cast<void*>(&Row_State().tables[side]), table, sizeof *table);
+  Row_State().rows[side] = RESULT_ROWS;
+  Row_State().stale[side] = kAllLayers;
+  Row_State().cleared[side] = 0;
   Changed(side);
 }
 
@@ -203,30 +196,30 @@ void Row_Groups_Put_Rows(int side, const RowGroupTable* table, int rows) {
     Row_Groups_Put(side, table);
     return;
   }
-  if (g_rows[side] > rows) {
+  if (Row_State().rows[side] > rows) {
     Row_Groups_Put(side, table);
-    g_rows[side] = rows;
+    Row_State().rows[side] = rows;
     return;
   }
   // Beyond rows both tables hold zeros only.
-  RowGroupTable& t = g_tables[side];
+  RowGroupTable& t = Row_State().tables[side];
   t.stamp = table->stamp;
   for (int layer = 0; layer < ROW_GROUP_LAYERS; ++layer)
     for (int a = 0; a < rows; ++a) {
       std::copy(table->F[layer][a], table->F[layer][a] + rows, t.F[layer][a]);
       std::copy(table->l_eff[layer][a], table->l_eff[layer][a] + rows, t.l_eff[layer][a]);
     }
-  g_rows[side] = rows;
-  g_stale[side] = kAllLayers;
-  g_cleared[side] = 0;
+  Row_State().rows[side] = rows;
+  Row_State().stale[side] = kAllLayers;
+  Row_State().cleared[side] = 0;
   Changed(side);
 }
 
 void Row_Groups_Clear_Layer(RowGroupTable* table, int layer) {
   if (!table || layer < 0 || layer >= ROW_GROUP_LAYERS) return;
   for (int side = 0; side < 2; ++side)
-    if (table == &g_tables[side]) {
-      g_cleared[side] |= 1u << layer;
+    if (table == &Row_State().tables[side]) {
+      Row_State().cleared[side] |= 1u << layer;
       Changed(side);
     }
   std::memset(table->F[layer], 0, sizeof table->F[layer]);

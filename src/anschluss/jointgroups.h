@@ -12,7 +12,9 @@
 
 #include "anschluss/nchw_results.h"
 
-// The components a table holds: 3, 4, 5 and 8 (in that order).
+// The layers of a table, one for each component that computes groups: its
+// row in the component table names its layer (GkComponent::row_group_layer;
+// today 3, 4, 5 and 8, in that order).
 inline constexpr int ROW_GROUP_LAYERS = 4;
 
 struct RowGroupTable {
@@ -25,9 +27,30 @@ struct RowGroupTable {
   double l_eff[ROW_GROUP_LAYERS][RESULT_ROWS][RESULT_ROWS];
 };
 
+inline constexpr unsigned ROW_GROUP_ALL_LAYERS = (1u << ROW_GROUP_LAYERS) - 1u;
+
+// The tables of both sides and what is known of them, a field of the run's
+// record (NchwRunState::row_groups). A run's start does not empty the
+// tables: it takes their stamps, and a side's table is emptied before a
+// component is given it.
+struct RowGroupState {
+  RowGroupTable tables[2];
+  // Counts every change of a side's table, across runs: a reader that keeps
+  // the count never takes another run's table for the one it saw.
+  unsigned changes[2] = {0u, 0u};
+  // Rows of a side's table beyond which it holds no group: known after a
+  // put or an emptying, all of them once a component was given the table.
+  int rows[2] = {RESULT_ROWS, RESULT_ROWS};
+  // Each layer's hash, the layers whose hash is not their content's, and
+  // those cleared since the last seal.
+  unsigned layer_hash[2][ROW_GROUP_LAYERS] = {};
+  unsigned stale[2] = {ROW_GROUP_ALL_LAYERS, ROW_GROUP_ALL_LAYERS};
+  unsigned cleared[2] = {0u, 0u};
+};
+
 // A calculation run begins: no block finds a table of an earlier one.
 void Row_Groups_Begin_Run(void);
-// The layer of component n, -1 for others.
+// The layer of component n as its row names it, -1 for none.
 int Row_Group_Layer(int component);
 // A fresh, empty table for side (0 or 1) of the result block C: the block
 // takes its stamp. Null for another side.

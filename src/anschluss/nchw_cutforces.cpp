@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "anschluss/nchw_runstate.h"
 #include "core/constants.h"
 #include "joint/jointgeo.h"
 #include "joint/last_anschluss.h"
@@ -12,7 +13,7 @@
 #include "render/oliblocks.h"
 #include "render/olirecords.h"
 
-CutForces g_cut_forces;
+CutForces& g_cut_forces = g_nchw_run.cut_forces;
 
 namespace {
 

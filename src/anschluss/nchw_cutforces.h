@@ -25,7 +25,8 @@ struct CutForces {
 };
 
 // The last call's forces; every call of Nchw_Cut_Forces overwrites all of it.
-extern CutForces g_cut_forces;
+// A field of the run's record, which a run's start clears.
+extern CutForces& g_cut_forces;
 
 // The distances between the system axes and the cuts (mm): e1 column axis
 // to the right face, e2 and e3 the right beam's axis above the lower column

@@ -27,6 +27,7 @@ NchwRunScope::NchwRunScope(int ec3_edition) {
   Free_Joint_Data(&s.mirror);
   Nchw_Clear_Combination_Block(&s.mirror_block);
   s.models.ready = false;
+  s.cut_forces = CutForces{};
   Verdict_Begin_Run();
   Joint_Reset_Run_Flags();
   g_ec3_condition_note_pending = 0;
