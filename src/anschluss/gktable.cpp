@@ -318,8 +318,6 @@ const GkComponent kTable[] = {
    .box = 7, .box_flags = 0u, .roles = GK_ROLE_BEAM_COMPRESSION, .failure_named = kWeldedList | kEndPlates,
    .nmv = &kNmv07, .stiffness = nullptr, .stiffness_outer = nullptr, .row_spring = 0u,
    .assembly = &kAssembly07,
-   .box = 7, .box_flags = 0u, .roles = 0u, .failure_named = kWeldedList | kEndPlates,
-   .nmv = &kNmv07, .stiffness = nullptr, .stiffness_outer = nullptr, .row_spring = 0u,
    .row_group_layer = -1},
   {.n = 8, .short_name = "Trägersteg mit Zug", .long_name = "Trägersteg mit Zugbeanspruchung",
    .run_order = 8, .check_order = 8, .governs = T,
@@ -374,8 +372,6 @@ const GkComponent kTable[] = {
    .box = 11, .box_flags = 0u, .roles = GK_ROLE_BOLTS_IN_SHEAR, .failure_named = 0u,
    .nmv = &kNmv11, .stiffness = Joint_Stiffness_Bolts_Shear, .stiffness_outer = nullptr, .row_spring = 0u,
    .assembly = nullptr,
-   .box = 11, .box_flags = 0u, .roles = 0u, .failure_named = 0u,
-   .nmv = &kNmv11, .stiffness = Joint_Stiffness_Bolts_Shear, .stiffness_outer = nullptr, .row_spring = 0u,
    .row_group_layer = -1},
   {.n = 12, .short_name = "Blech mit Lochleibung", .long_name = "Blech mit Lochleibungsbeanspruchung",
    .run_order = 11, .check_order = 12, .governs = S,
@@ -389,8 +385,6 @@ const GkComponent kTable[] = {
    .box = 12, .box_flags = 0u, .roles = GK_ROLE_BEARING, .failure_named = 0u,
    .nmv = &kNmv12, .stiffness = Joint_Stiffness_Bearing, .stiffness_outer = nullptr, .row_spring = 0u,
    .assembly = nullptr,
-   .box = 12, .box_flags = 0u, .roles = 0u, .failure_named = 0u,
-   .nmv = &kNmv12, .stiffness = Joint_Stiffness_Bearing, .stiffness_outer = nullptr, .row_spring = 0u,
    .row_group_layer = -1},
   // The layer between two end plates of a splice; the lists show a choice of it on any end plate.
   {.n = 15, .short_name = "Stirnblech mit Trennschicht", .long_name = "Stirnblech mit thermischer Trennschicht",
@@ -436,8 +430,6 @@ const GkComponent kTable[] = {
    .box = 14, .box_flags = 0u, .roles = GK_ROLE_HAUNCH_COMPRESSION, .failure_named = kWeldedList | kEndPlates,
    .nmv = &kNmv20, .stiffness = nullptr, .stiffness_outer = nullptr, .row_spring = 0u,
    .assembly = &kAssembly20,
-   .box = 14, .box_flags = 0u, .roles = 0u, .failure_named = kWeldedList | kEndPlates,
-   .nmv = &kNmv20, .stiffness = nullptr, .stiffness_outer = nullptr, .row_spring = 0u,
    .row_group_layer = -1},
 };
 // clang-format on
