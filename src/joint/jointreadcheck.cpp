@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "core/runmode.h"
 #include "elements/weld.h"
@@ -12,20 +13,26 @@
 #include "joint/jointfile.h"
 #include "joint/jointread.h"
 #include "platform/kvrowin.h"
+#include "sections/profcheck.h"
 
 namespace {
 
 constexpr double kFileResolution = 1e-6;  // the writer's " %lf"
 
+using ProfileAt = const ProfileRecord* (*)(const ConnectionModel* m, int side);
+
 // A governed value: where it stands in a model (the same member of as_read
 // and checked) and its field as the file names it, formed only for a value
-// that moved: the reader runs this on every read.
+// that moved: the reader runs this on every read. A profile's second root
+// radius stands in its profile, which the profile's own validation caps.
 struct Governed {
   const char* name;  // "s<side>." + name, then "[index]" + after when indexed
   int side;
   const double* (*at)(const ConnectionModel* m, int side, int index);
   int index;  // of the weld or the pitch; -1 for none
   const char* after;
+  ProfileAt profile = nullptr;
+  bool lower = false;  // r_2u, else r_2o
 };
 
 const double* Overhang_Top(const ConnectionModel* m, int i, int) { return &m->side[i].end_plate_overhang_top; }
@@ -37,7 +44,16 @@ const double* Beam_Angle(const ConnectionModel* m, int i, int) { return &m->side
 const double* Contact(const ConnectionModel* m, int i, int) { return &m->side[i].contact_share; }
 const double* Gap(const ConnectionModel* m, int, int) { return &m->splice_gap; }
 
+const ProfileRecord* Column_Profile(const ConnectionModel* m, int) { return &m->column.profile; }
+const ProfileRecord* Beam_Profile(const ConnectionModel* m, int i) { return &m->side[i].member.beam_profile; }
+const ProfileRecord* Haunch_Profile(const ConnectionModel* m, int i) { return &m->side[i].member.haunch_profile; }
+const ProfileRecord* Angle_Profile(const ConnectionModel* m, int i) { return &m->side[i].angle_profile; }
+
 const double* Value(const Governed& g, const ConnectionModel* m) {
+  if (g.profile) {
+    const ProfileRecord* p = g.profile(m, std::max(g.side, 0));
+    return g.lower ? &p->r_2u : &p->r_2o;
+  }
   return g.at(m, std::max(g.side, 0), std::max(g.index, 0));
 }
 
@@ -48,12 +64,41 @@ std::string Field_Of(const Governed& g) {
   return f;
 }
 
-// In the order the file holds them; the sides that take part in checked.
+// The range the geometry, or for a second root radius its profile, keeps
+// the value in; false where nothing bounds it.
+bool Range_Of(const Governed& g, const ConnectionModel* checked, JointGeometryRange* r) {
+  if (!g.profile) return Joint_Geometry_Range(checked, Value(g, checked), r);
+  const char* rule = "";
+  const double most = Profile_Radius_2_Most(g.profile(checked, std::max(g.side, 0)), g.lower, &rule);
+  *r = {-std::numeric_limits<double>::infinity(), most, "", rule};
+  return most < std::numeric_limits<double>::infinity();
+}
+
+// The two second root radii of a profile, where its validation caps them:
+// radii a type does not bound are tidied (cleared or copied from the top),
+// not capped, and stay out.
+void Add_Radii(std::vector<Governed>& g, const ConnectionModel* checked, const char* o, const char* u, int side,
+               ProfileAt at) {
+  for (bool lower : {false, true}) {
+    Governed r{lower ? u : o, side, nullptr, -1, "", at, lower};
+    JointGeometryRange range{};
+    if (Range_Of(r, checked, &range)) g.push_back(r);
+  }
+}
+
+// In the order the file holds them; a side's own values where it takes part
+// in checked.
 std::vector<Governed> Governed_Values(const ConnectionModel* checked) {
   std::vector<Governed> g;
+  // Every profile the check may validate: one it leaves alone keeps its
+  // radii, which then are no move.
+  Add_Radii(g, checked, "c.profile.r_2o", "c.profile.r_2u", -1, Column_Profile);
   for (int i = 0; i < 2; ++i) {
+    Add_Radii(g, checked, "member.beam_profile.r_2o", "member.beam_profile.r_2u", i, Beam_Profile);
+    if (Joint_Side_Takes_Part(checked, i)) g.push_back({"member.beam_angle", i, Beam_Angle, -1, ""});
+    Add_Radii(g, checked, "member.haunch_profile.r_2o", "member.haunch_profile.r_2u", i, Haunch_Profile);
+    Add_Radii(g, checked, "angle_profile.r_2o", "angle_profile.r_2u", i, Angle_Profile);
     if (!Joint_Side_Takes_Part(checked, i)) continue;
-    g.push_back({"member.beam_angle", i, Beam_Angle, -1, ""});
     g.push_back({"end_plate_overhang_top", i, Overhang_Top, -1, ""});
     g.push_back({"end_plate_overhang_bottom", i, Overhang_Bottom, -1, ""});
     g.push_back({"bolt_e2", i, E2, -1, ""});
@@ -177,7 +222,7 @@ std::vector<JointGeometryMove> Joint_Geometry_Moves(const ConnectionModel* as_re
     // beyond it, and the check's move back is no change of what was stored.
     if (std::fabs(before - *after) <= kFileResolution * std::max(1.0, std::fabs(before) * 1e-9)) continue;
     JointGeometryRange r{};
-    const std::string limit = Joint_Geometry_Range(checked, after, &r) ? Broken_Limit(before, r) : "";
+    const std::string limit = Range_Of(g, checked, &r) ? Broken_Limit(before, r) : "";
     (limit.empty() ? inside : outside).push_back({Field_Of(g), before, *after, limit});
   }
   outside.insert(outside.end(), inside.begin(), inside.end());

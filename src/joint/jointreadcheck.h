@@ -2,13 +2,15 @@
 // The values of a position file that the joint's geometry keeps in a range
 // (Joint_Geometry_Range): the overhangs, the three beam welds' throats, e_2,
 // the inner pitches, the beam's inclination, the contact share and the
-// splice gap of each side that takes part. The data check that ends every
-// read moves such a value into its range. A value the file holds is what the
-// user stored or typed there, so it is never moved in silence: one that lies
-// outside the range of the geometry as read refuses the file, with the
-// field, the line of its value and the rule it breaks; one the check sets by
-// the joint's kind while inside the range is named in a notice with its old
-// and new value.
+// splice gap of each side that takes part; and the second root radii that a
+// profile's validation caps at the thickness they round (column, beams,
+// haunches, flange angles; Profile_Radius_2_Most). The data check that ends
+// every read moves such a value into its range. A value the file holds is
+// what the user stored or typed there, so it is never moved in silence: one
+// that lies outside the range of the geometry as read refuses the file, with
+// the field, the line of its value and the rule it breaks; one the check
+// sets by the joint's kind while inside the range is named in a notice with
+// its old and new value.
 
 #include <cstdio>
 #include <string>

@@ -70,7 +70,10 @@ double Profile_Radius_2_Most(const ProfileRecord* p, bool lower, const char** ru
       if (lower) break;
       if (rule) *rule = "t_f";
       return p->t_fo;
-    default: break;
+    default:
+      if (!Profile_Is_I_Type(p->type)) break;
+      if (rule) *rule = lower ? "t_f,u" : "t_f,o";
+      return lower ? p->t_fu : p->t_fo;
   }
   return std::numeric_limits<double>::infinity();
 }
@@ -158,7 +161,7 @@ int Check_Dimensions(ProfileRecord* p) {
         if (Missing(p->t_fu)) p->t_fu = p->t_fo;
         if (Missing(p->t_fo)) p->t_fo = p->t_fu;
         Limit(&p->r_2o, Profile_Radius_2_Most(p, false, nullptr));
-        Limit(&p->r_2u, p->t_fu);
+        Limit(&p->r_2u, Profile_Radius_2_Most(p, true, nullptr));
         return (Missing(p->t_fo) && Missing(p->t_fu)) || Missing(p->b_fo) || Missing(p->b_fu) || Missing(p->t_w) ||
                p->h < p->t_fo + p->t_fu;
       }

@@ -22,13 +22,17 @@ namespace {
 
 class GeometryRead : public DataCheckTest {
  protected:
-  // The example, a splice-plate splice, and a frame corner of variant 2 and 3
-  // with an inclined end-plate beam; each as the data check leaves it, so
-  // that its file is one the program writes.
+  // The example, a splice-plate splice, a frame corner of variant 2 and 3
+  // with an inclined end-plate beam, and the example with flange angles; each
+  // as the data check leaves it, so that its file is one the program writes.
   JointData* Base(int which) {
-    JointData* j = which == 0 ? Example_Joint() : Default_Joint(which == 1 ? 165 : 154);
+    JointData* j = which == 0 || which == 4 ? Example_Joint() : Default_Joint(which == 1 ? 165 : 154);
     ConnectionModel& m = j->model;
-    if (which >= 2) {
+    if (which == 4) {
+      m.side[0].side_kind = SIDE_FLANGE_ANGLE;
+      m.side[0].welds[WELD_WEB].throat = 0.0;
+    }
+    if (which == 2 || which == 3) {
       m.corner_variant = which == 2 ? 2 : 3;
       m.side[0].side_kind = SIDE_END_PLATE;
       m.side[0].member.beam_inclined = 1;
@@ -53,7 +57,7 @@ class GeometryRead : public DataCheckTest {
 
 struct Case {
   const char* what;
-  int base;  // 0 example, 1 splice plates, 2 and 3 frame corners of that variant
+  int base;  // 0 example, 1 splice plates, 2 and 3 frame corners of that variant, 4 flange angles
   const char* field;
   std::function<double*(ConnectionModel&)> value;
   double written;
@@ -62,7 +66,10 @@ struct Case {
 
 ConnectionSide& S(ConnectionModel& m) { return m.side[0]; }
 
-// IPE 300: t_f 10.7, t_w 7.1; end plate 180 wide; M20 with a 37 mm washer.
+ProfileRecord& Beam(ConnectionModel& m) { return S(m).member.beam_profile; }
+
+// IPE 300: t_f 10.7, t_w 7.1; HE 240 B: t_f 17; end plate 180 wide; M20 with
+// a 37 mm washer; the flange angle 150 × 90 × 12.
 const Case kCases[] = {
     {"overhang above -0.8·t_f,o", 0, "s0.end_plate_overhang_top", [](ConnectionModel& m) { return &S(m).end_plate_overhang_top; },
      -5.0, nullptr},
@@ -93,10 +100,26 @@ const Case kCases[] = {
      nullptr},
     {"corner 3 below 0°", 3, "s0.member.beam_angle", [](ConnectionModel& m) { return &S(m).member.beam_angle; }, -10.0,
      "mindestens Grenze der Rahmenecke = 0"},
+    // A toe radius rounds the flange's tip: it cannot exceed the flange's
+    // (an angle's leg's) thickness, which the profile's validation caps it at.
+    {"beam toe radius above beyond t_f,o", 0, "s0.member.beam_profile.r_2o",
+     [](ConnectionModel& m) { return &Beam(m).r_2o; }, 12.5, "höchstens t_f,o = 10.7"},
+    {"beam toe radius below beyond t_f,u", 0, "s0.member.beam_profile.r_2u",
+     [](ConnectionModel& m) { return &Beam(m).r_2u; }, 11.5, "höchstens t_f,u = 10.7"},
+    {"beam toe radius within t_f", 0, "s0.member.beam_profile.r_2o", [](ConnectionModel& m) { return &Beam(m).r_2o; },
+     8.5, nullptr},
+    {"column toe radius beyond t_f,o", 0, "c.profile.r_2o", [](ConnectionModel& m) { return &m.column.profile.r_2o; },
+     18.5, "höchstens t_f,o = 17"},
+    {"angle toe radius of leg 2 beyond t_f", 4, "s0.angle_profile.r_2o",
+     [](ConnectionModel& m) { return &S(m).angle_profile.r_2o; }, 13.5, "höchstens t_f = 12"},
+    {"angle toe radius of leg 1 beyond t_w", 4, "s0.angle_profile.r_2u",
+     [](ConnectionModel& m) { return &S(m).angle_profile.r_2u; }, 14.5, "höchstens t_w = 12"},
+    {"angle toe radius within t_w", 4, "s0.angle_profile.r_2u", [](ConnectionModel& m) { return &S(m).angle_profile.r_2u; },
+     9.5, nullptr},
 };
 
 TEST_F(GeometryRead, AValueOutsideTheGeometryIsReadAsWrittenOrRefusedWithItsFieldLineAndRule) {
-  for (int base = 0; base < 4; ++base) {
+  for (int base = 0; base < 5; ++base) {
     JointData* j = Base(base);
     JointData* back = New_Joint();
     EXPECT_EQ(Read_Text(Written(j), back), JOINT_READ_OK) << "base " << base << " as the program writes it: "

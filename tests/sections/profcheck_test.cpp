@@ -132,6 +132,24 @@ TEST_F(Validation, ErrorsAndTidyingByType) {
          EXPECT_EQ(p.r_u, 0.0);
        },
        nullptr},
+      {"an I's toe radii are limited by their own flanges",
+       [] {
+         ProfileRecord p = ProfileTest::Parametrised(PROFILE_I, 300, 8, 150, 14, 120, 10, 1, 12);
+         p.r_2o = 20;
+         p.r_2u = 20;
+         return p;
+       },
+       0,
+       [](const ProfileRecord& p) {
+         EXPECT_EQ(p.r_2o, 14.0);  // t_fo
+         EXPECT_EQ(p.r_2u, 10.0);  // t_fu
+         const char* rule = "";
+         EXPECT_EQ(Profile_Radius_2_Most(&p, false, &rule), 14.0);
+         EXPECT_STREQ(rule, "t_f,o");
+         EXPECT_EQ(Profile_Radius_2_Most(&p, true, &rule), 10.0);
+         EXPECT_STREQ(rule, "t_f,u");
+       },
+       nullptr},
       {"a rectangular hollow section takes the bottom from the top",
        [] {
          ProfileRecord p = ProfileTest::Parametrised(PROFILE_RHS, 120, 6, 80, 6, 0, 0, 1, 9);
