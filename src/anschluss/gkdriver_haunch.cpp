@@ -94,7 +94,7 @@ int Component_15(Call& c) {
   After_Calc(15, &r);
   if (!failed && r.F_c_e_Rd > 0.001) {
     C.F_c_e_Rd = r.F_c_e_Rd;
-    c.S->components_mask |= Gk_Bit(15);
+    Mark_Computed(c);
     C.A_eff = r.A_eff;
   }
   C.U_tt = r.U_e;
@@ -296,7 +296,7 @@ int Component_20(Call& c) {
   Before_Calc(20, &r);
   const int failed = Gk20_Calc_Resistance(&r, report, c.detail);
   After_Calc(20, &r);
-  c.S->components_mask |= Gk_Bit(20);
+  Mark_Computed(c);
   C.F_c_v_Rd_lower = r.F_c_v_Rd * c_v;
   if (C.F_c_v_Rd_lower > 0.001) Resistance_Line(c, "v", C.F_c_v_Rd_lower);
   if (failed) return GK_COMPONENT_FAILED;

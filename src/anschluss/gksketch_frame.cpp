@@ -275,10 +275,14 @@ long Gksketch_Kept_Sketches_Taken(void) { return s_taken; }
 namespace {
 
 // The driver's placement of each component whose sketch differs from the
-// centred one with the default margins; the others take the default.
+// centred one with the default margins; the others take the default. A
+// placement of its own on a beam splice where the sketch needs one (the
+// welds of a splice, with their wide margin right of the sketch).
 struct DriverPlacement {
   int n;
   SketchPlacement p;
+  bool on_splice = false;
+  SketchPlacement splice = {};
 };
 constexpr DriverPlacement kDriverPlacements[] = {
     {1, {.layout = 2}},
@@ -290,16 +294,13 @@ constexpr DriverPlacement kDriverPlacements[] = {
     {10, {.m4 = 0.6}},
     {11, {.m4 = 0.6}},
     {12, {.layout = 2, .m4 = 0.6}},
-    {19, {.m4 = 0.6}},
+    {19, {.m4 = 0.6}, true, {.m3 = 9.0}},
 };
-// Component 19 on a beam splice, with its wide margin right of the sketch.
-constexpr SketchPlacement kSpliceWeldPlacement = {.m3 = 9.0};
 
 }  // namespace
 
 SketchPlacement Gksketch_Driver_Placement(int component, bool beam_splice) {
-  if (component == 19 && beam_splice) return kSpliceWeldPlacement;
   for (const DriverPlacement& d : kDriverPlacements)
-    if (d.n == component) return d.p;
+    if (d.n == component) return beam_splice && d.on_splice ? d.splice : d.p;
   return {};
 }
