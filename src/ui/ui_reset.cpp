@@ -4,6 +4,7 @@
 
 #include "ui/elemsheet.h"
 #include "ui/form_kit.h"
+#include "ui/form_pages.h"
 #include "ui/loads_table.h"
 #include "ui/nadsheets.h"
 #include "ui/oliprops_dialog.h"
@@ -30,6 +31,7 @@ void Ui_Reset(void) {
   Loads_Table_Reset();
   Table_Editors_Reset();
   Form_Kit_Reset();
+  Form_Grades_Reset();
   Ui_Dialogs_Reset();
   Nad_Select_Reset();
   Oliprops_Dialog_Reset();
