@@ -6,6 +6,7 @@
 #include "ui/form_kit.h"
 #include "ui/form_pages.h"
 #include "ui/loads_table.h"
+#include "ui/nadsheet_internal.h"
 #include "ui/nadsheets.h"
 #include "ui/oliprops_dialog.h"
 #include "ui/rebar.h"
@@ -34,6 +35,8 @@ void Ui_Reset(void) {
   Form_Grades_Reset();
   Ui_Dialogs_Reset();
   Nad_Select_Reset();
+  nadsheet::Rows_Reset();
+  nadsheet::Ec5_Sheet_Reset();
   Oliprops_Dialog_Reset();
   Rebar_Sheet_Reset();
   User_Comment_Reset();
