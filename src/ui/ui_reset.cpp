@@ -3,13 +3,17 @@
 #include "ui/ui_reset.h"
 
 #include "ui/elemsheet.h"
+#include "ui/force_import.h"
 #include "ui/form_kit.h"
 #include "ui/form_pages.h"
+#include "ui/iconbar.h"
+#include "ui/loads_page.h"
 #include "ui/loads_table.h"
 #include "ui/nadsheet_internal.h"
 #include "ui/nadsheets.h"
 #include "ui/oliprops_dialog.h"
 #include "ui/rebar.h"
+#include "ui/results_page.h"
 #include "ui/sheet_blocks.h"
 #include "ui/sheet_fastener.h"
 #include "ui/sheet_frame.h"
@@ -28,8 +32,11 @@ void Ui_Reset(void) {
   Sheet_Concrete_Block_Reset();
   Sheet_Weld_Block_Reset();
   Sheet_Settings_Page_Reset();
+  Results_Page_Reset();
   Elemsheet_Reset();
   Loads_Table_Reset();
+  Loads_Page_Reset();
+  BeamCut_Reset();
   Table_Editors_Reset();
   Form_Kit_Reset();
   Form_Grades_Reset();
@@ -37,6 +44,7 @@ void Ui_Reset(void) {
   Nad_Select_Reset();
   nadsheet::Rows_Reset();
   nadsheet::Ec5_Sheet_Reset();
+  Iconbar_Reset();
   Oliprops_Dialog_Reset();
   Rebar_Sheet_Reset();
   User_Comment_Reset();
