@@ -2,7 +2,11 @@
 
 #include "ui/ui_reset.h"
 
+#include "ui/conn_page.h"
 #include "ui/elemsheet.h"
+#include "ui/elemsheet_pages.h"
+#include "ui/elemsketch.h"
+#include "ui/field_check.h"
 #include "ui/force_import.h"
 #include "ui/form_kit.h"
 #include "ui/form_pages.h"
@@ -31,9 +35,16 @@ void Ui_Reset(void) {
   Sheet_Fastener_Block_Reset();
   Sheet_Concrete_Block_Reset();
   Sheet_Weld_Block_Reset();
+  Sheet_Plate_Block_Reset();
+  Sheet_Factor_Block_Reset();
   Sheet_Settings_Page_Reset();
+  Conn_Page_Rows_Reset();
+  Field_Check_Reset();
   Results_Page_Reset();
   Elemsheet_Reset();
+  Elemsheet_Bolted_Lists_Reset();
+  Elemsheet_Tstub_Lists_Reset();
+  Elem_Sketch_Reset();
   Loads_Table_Reset();
   Loads_Page_Reset();
   BeamCut_Reset();
@@ -50,4 +61,5 @@ void Ui_Reset(void) {
   User_Comment_Reset();
   World_Reset();
   View_Reset();  // last: the resets above may still close their views
+  View_Editor_Reset();  // the views closed, no editor is open
 }
