@@ -36,3 +36,5 @@ void Sheet_Register_Connection_Parameter_Page(void);
 // each with its hint once per clamped value.
 void Conn_Page_Clamp_Bolt_Rows(int unused, double* n);
 void Conn_Page_Clamp_Strap_Rows(int unused, double* n);
+// Back to the start: no clamped count hinted yet.
+void Conn_Page_Rows_Reset(void);

@@ -33,15 +33,22 @@ void Clamp_Rows(double* n, int most, const char* hint, double* last_hinted) {
   }
 }
 
-double s_rows_hinted = 0.0;
-double s_strap_rows_hinted = 0.0;
+// The last row counts clamped with their hint, so that a value is hinted
+// once; Conn_Page_Rows_Reset forgets them.
+struct ConnPageRowsState {
+  double rows_hinted = 0.0;
+  double strap_rows_hinted = 0.0;
+};
+ConnPageRowsState s_conn_page_rows;
 
 }  // namespace
 
-void Conn_Page_Clamp_Bolt_Rows(int, double* n) { Clamp_Rows(n, JOINT_MAX_ROWS, CONN_PAGE_ROWS_HINT, &s_rows_hinted); }
+void Conn_Page_Clamp_Bolt_Rows(int, double* n) { Clamp_Rows(n, JOINT_MAX_ROWS, CONN_PAGE_ROWS_HINT, &s_conn_page_rows.rows_hinted); }
 void Conn_Page_Clamp_Strap_Rows(int, double* n) {
-  Clamp_Rows(n, CONN_PAGE_MAX_STRAP_ROWS, CONN_PAGE_STRAP_ROWS_HINT, &s_strap_rows_hinted);
+  Clamp_Rows(n, CONN_PAGE_MAX_STRAP_ROWS, CONN_PAGE_STRAP_ROWS_HINT, &s_conn_page_rows.strap_rows_hinted);
 }
+
+void Conn_Page_Rows_Reset(void) { s_conn_page_rows = ConnPageRowsState{}; }
 
 namespace connpage {
 

@@ -35,20 +35,25 @@ namespace {
 constexpr Columns kLeft = {250, 310, 375};
 constexpr Columns kRight = {742, 802, 867};
 
-ViewChoiceEntry s_shear[4], s_tension[3], s_slip[5];
-char s_slip_text[5][2];
+// The sheet's choice lists, filled at each build; the slip list points into
+// its own letters. Elemsheet_Bolted_Lists_Reset empties them.
+struct BoltedListsState {
+  ViewChoiceEntry shear[4], tension[3], slip[5];
+  char slip_text[5][2];
+};
+BoltedListsState s_bolted_lists;
 
 void Prepare_Lists() {
   static const char* const shear[] = {"--", " A", " B", " C"};
   static const char* const tension[] = {"--", " D", " E"};
-  Choice_Entries(s_shear, shear, 4, 0);
-  Choice_Entries(s_tension, tension, 3, 0);
+  Choice_Entries(s_bolted_lists.shear, shear, 4, 0);
+  Choice_Entries(s_bolted_lists.tension, tension, 3, 0);
   const char* slip[5];
   for (int i = 0; i < 5; ++i) {
-    s_slip_text[i][0] = SLIP_CLASS_LETTERS[i], s_slip_text[i][1] = 0;
-    slip[i] = s_slip_text[i];
+    s_bolted_lists.slip_text[i][0] = SLIP_CLASS_LETTERS[i], s_bolted_lists.slip_text[i][1] = 0;
+    slip[i] = s_bolted_lists.slip_text[i];
   }
-  Choice_Entries(s_slip, slip, 5, -1);
+  Choice_Entries(s_bolted_lists.slip, slip, 5, -1);
 }
 
 void Keep_Alpha_M(int, double* v) { Elemdoc_Clamp_Alpha_M(v); }
@@ -190,7 +195,7 @@ void Shear_Rows(BoltedSheet& b) {
     b.yl += s.line;
   }
   Label(s, lx, b.yl, "Kategorie der Scherverbindungen");
-  View_Add_Choice_List(s.view, s.x + kLeft.field, b.yl, s_shear, g_screen_style.font_normal, 4, 4,
+  View_Add_Choice_List(s.view, s.x + kLeft.field, b.yl, s_bolted_lists.shear, g_screen_style.font_normal, 4, 4,
                        &g->shear_category, Flag(s, true));
   b.yl += s.line;
 }
@@ -246,7 +251,7 @@ void Check_Rows(BoltedSheet& b) {
   if (!anchor && !rivet) {
     const bool slip = b.cat() == FGROUP_CATEGORY_B || b.cat() == FGROUP_CATEGORY_C;
     Label(s, lx, b.yl, "Gleitflächenklasse", slip);
-    View_Add_Choice_List(s.view, s.x + kLeft.field, b.yl, s_slip, g_screen_style.font_normal, 4,
+    View_Add_Choice_List(s.view, s.x + kLeft.field, b.yl, s_bolted_lists.slip, g_screen_style.font_normal, 4,
                          b.rules_2025() ? 5 : 4, &g->slip_class, Flag(s, slip));
     if (b.rules_2025()) {
       g_bolted_sheet.slip_coefficient = SlipCoefficientTable[Fgroup_Slip_Class(g->slip_class)];
@@ -291,7 +296,7 @@ void Tension_Rows(BoltedSheet& b) {
     Check(s, rx + 20, b.yr, "Nachweis gegen Zug", &g->tension_category);
   } else {
     Label(s, rx + 20, b.yr, "Kategorie der Zugverbindungen");
-    View_Add_Choice_List(s.view, s.x + kRight.field, b.yr, s_tension, g_screen_style.font_normal, 4, 3,
+    View_Add_Choice_List(s.view, s.x + kRight.field, b.yr, s_bolted_lists.tension, g_screen_style.font_normal, 4, 3,
                          &g->tension_category, Flag(s, true));
   }
   b.yr += s.line;
@@ -374,3 +379,5 @@ void Elemdoc_Sheet_Bolted(FastenerGroupRecord* g, int view, int x, int* y, int l
   Flag(s, true);
   *y = bottom;
 }
+
+void Elemsheet_Bolted_Lists_Reset(void) { s_bolted_lists = BoltedListsState{}; }

@@ -25,6 +25,9 @@ void Elemdoc_Sheet_Tstub(TstubRecord* tstub, int view, int x, int* y, int line_s
                          int editable);
 void Elemdoc_Sheet_Tstub_Comp(TstubCompressionRecord* tstub, int view, int x, int* y, int line_step, int option_step,
                               int right, int editable);
+// The bolted and T-stub sheets' choice lists emptied (each build fills them).
+void Elemsheet_Bolted_Lists_Reset(void);
+void Elemsheet_Tstub_Lists_Reset(void);
 
 // The group with its fastener in the sheet's units, and back (the fastener
 // validated on the way back).

@@ -20,15 +20,20 @@ namespace {
 constexpr Columns kTension = {190, 220, 285};
 constexpr Columns kCompression = {210, 240, 305};
 
-ViewChoiceEntry s_bolts[2], s_verfahren[2], s_methods[3];
+// The sheet's choice lists, filled at each build;
+// Elemsheet_Tstub_Lists_Reset empties them.
+struct TstubListsState {
+  ViewChoiceEntry bolts[2], verfahren[2], methods[3];
+};
+TstubListsState s_tstub_lists;
 
 void Prepare_Lists() {
   static const char* const bolts[] = {"2", "4"};
   static const char* const verfahren[] = {"1", "2"};
   static const char* const methods[] = {"AIF-Bericht", "Dissert.", "Handbuch"};
-  Choice_Entries(s_bolts, bolts, 2, 1);
-  Choice_Entries(s_verfahren, verfahren, 2, -1);
-  Choice_Entries(s_methods, methods, 3, -1);
+  Choice_Entries(s_tstub_lists.bolts, bolts, 2, 1);
+  Choice_Entries(s_tstub_lists.verfahren, verfahren, 2, -1);
+  Choice_Entries(s_tstub_lists.methods, methods, 3, -1);
 }
 
 void Keep_Rows(int, double* v) { Elemdoc_Clamp_Bolt_Rows(v); }
@@ -241,14 +246,14 @@ void Method_Rows(TstubSheet& b) {
   TstubRecord* t = b.t;
   if (b.pos() != TSTUB_COLUMN_FLANGE) {
     Label(s, s.x, b.yl, "Anzahl Schrauben je Reihe");
-    View_Add_Choice_List(s.view, s.x + kTension.field, b.yl, s_bolts, g_screen_style.font_normal, 4, 2,
+    View_Add_Choice_List(s.view, s.x + kTension.field, b.yl, s_tstub_lists.bolts, g_screen_style.font_normal, 4, 2,
                          &g_tstub_sheet.four_bolts, Flag(s, true));
     b.yl += s.line;
   }
   if (!b.four()) return;
   Label(s, s.x, b.yl, "Berechnungsmethode");
   if (t->four_bolt_method < 0 || t->four_bolt_method > 2) t->four_bolt_method = 0;
-  View_Add_Choice_List(s.view, s.x + kTension.field, b.yl, s_methods, g_screen_style.font_normal, 12, 3,
+  View_Add_Choice_List(s.view, s.x + kTension.field, b.yl, s_tstub_lists.methods, g_screen_style.font_normal, 12, 3,
                        &t->four_bolt_method, Flag(s, true));
   b.yl += s.line;
   Number(s, s.x, b.yl, kTension, "Abstand", "w", nullptr, &t->w2, "%6.1f", "mm", Sheet_Clamp_Non_Negative);
@@ -263,7 +268,7 @@ void Verfahren(TstubSheet& b) {
   if (b.four() && t->four_bolt_method != 1) return;
   Label(s, s.x, b.yl, "Verfahren");
   if (t->alternative_method != 1) t->alternative_method = 0;
-  View_Add_Choice_List(s.view, s.x + kTension.field, b.yl, s_verfahren, g_screen_style.font_normal, 4, 2,
+  View_Add_Choice_List(s.view, s.x + kTension.field, b.yl, s_tstub_lists.verfahren, g_screen_style.font_normal, 4, 2,
                        &t->alternative_method, Flag(s, true));
   Label(s, s.x + kTension.unit, b.yl, t->alternative_method ? "= 2: alternativ" : "= 1: standard");
   b.yl += s.line;
@@ -432,3 +437,5 @@ void Elemdoc_Sheet_Tstub_Comp(TstubCompressionRecord* t, int view, int x, int* y
   Flag(s, true);
   *y = bottom;
 }
+
+void Elemsheet_Tstub_Lists_Reset(void) { s_tstub_lists = TstubListsState{}; }

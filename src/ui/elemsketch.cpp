@@ -13,7 +13,15 @@
 #include "ui/sheet_fastener.h"
 #include "ui/sheet_fastener_internal.h"
 
-int g_elem_sketch_height = 0;
+namespace {
+// The height of the last sketch's frame; Elem_Sketch_Reset puts back 0.
+struct ElemSketchState {
+  int height = 0;
+};
+ElemSketchState s_elem_sketch;
+}  // namespace
+
+int& g_elem_sketch_height = s_elem_sketch.height;
 
 void Elemdoc_Sketch_Outlined(int x0, int y0, int x1, int y1, int fill) {
   pxFgc(fill);
@@ -83,3 +91,5 @@ int Elemdoc_Sketch_Px(const ElemSketchFrame& f, double mm) {
   if (!std::isfinite(v)) return 0;
   return Px_Round(std::clamp(v, -SHEET_SKETCH_LIMIT, SHEET_SKETCH_LIMIT));
 }
+
+void Elem_Sketch_Reset(void) { s_elem_sketch = ElemSketchState{}; }

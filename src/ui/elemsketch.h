@@ -10,7 +10,9 @@
 
 // The pixel height of the frame the last sketch used: 0 when it drew
 // nothing, 60 for the error notice.
-extern int g_elem_sketch_height;
+extern int& g_elem_sketch_height;
+// Back to the start: no sketch drawn.
+void Elem_Sketch_Reset(void);
 
 // A fillet-weld symbol with its corner at (x, y), reaching up and to the
 // left (to_left nonzero) or to the right. Nothing for a size of 0 or less.

@@ -26,7 +26,12 @@
 
 namespace {
 
-ConnectionModel* s_model = nullptr;
+// The model whose page the checks serve, named at each page build;
+// Field_Check_Reset forgets it.
+struct FieldCheckState {
+  ConnectionModel* model = nullptr;
+};
+FieldCheckState s_field_check;
 
 // The page's clamps and the range each keeps a typed value in. A count
 // stops at what the record stores: the reader's range of the field.
@@ -69,7 +74,7 @@ void Narrow(FieldRange* r, double low, const std::string& low_rule, double high,
 // record's units, as the data check reads it (the sheet's sketch stores and
 // loads the mirror in the same way on every paint).
 void Model_Geometry(const double* value, FieldRange* r) {
-  ConnectionModel* m = s_model;
+  ConnectionModel* m = s_field_check.model;
   if (!m) return;
   const bool held = Sheet_Mirror_Model_In_Sheet_Units(m) != 0;
   if (held) Sheet_Mirror_Store(m);
@@ -82,7 +87,7 @@ void Model_Geometry(const double* value, FieldRange* r) {
 // A profile's second root radius, which the validation caps at the
 // thickness it rounds.
 void Profile_Geometry(const double* value, FieldRange* r) {
-  ConnectionModel* m = s_model;
+  ConnectionModel* m = s_field_check.model;
   if (!m) return;
   std::vector<const ProfileRecord*> profiles = {&m->column.profile};
   for (const ConnectionSide& s : m->side)
@@ -100,7 +105,7 @@ void Profile_Geometry(const double* value, FieldRange* r) {
 // inclination, the contact share in per cent, the haunch by length, height
 // and angle.
 void Mirror_Geometry(const double* value, FieldRange* r) {
-  const ConnectionModel* m = s_model;
+  const ConnectionModel* m = s_field_check.model;
   for (int i = 0; i < 2; ++i) {
     const SheetMirrorSide& v = g_sheet_mirror.side[i];
     const double alpha_b = v.beam_inclined ? v.beam_angle : 0.0;
@@ -244,7 +249,7 @@ FieldRange Page_Range(const ScrollableViewArea& view, const ViewNode& field) {
 
 }  // namespace
 
-void Field_Check_Use_Model(ConnectionModel* model) { s_model = model; }
+void Field_Check_Use_Model(ConnectionModel* model) { s_field_check.model = model; }
 
 FieldRange Field_Range_Of(const ScrollableViewArea& view, const ViewNode& field) {
   FieldRange r = Page_Range(view, field);
@@ -306,3 +311,5 @@ bool Field_Takes(const ScrollableViewArea& view, const ViewNode& field, const ch
   }
   return true;
 }
+
+void Field_Check_Reset(void) { s_field_check = FieldCheckState{}; }

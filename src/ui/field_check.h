@@ -32,6 +32,8 @@ FieldRange Field_Range_Of(const ScrollableViewArea& view, const ViewNode& field)
 // The joint whose geometry the connection page's fields belong to; the
 // page sets it when it builds (null: none).
 void Field_Check_Use_Model(ConnectionModel* model);
+// Back to the start: no model named.
+void Field_Check_Reset(void);
 
 // The field's name and unit as its row shows them: the texts on the field's
 // line left of it (after any field before it), an index joined by "_", and

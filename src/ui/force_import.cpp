@@ -36,8 +36,13 @@ constexpr int kMaxValues = 6 * BEAMCUT_MAX_CUTS;
 // The tool's window title, in the Windows code page as the tool shows it.
 const char kToolTitle[] = "QVX - Schnittgr\xF6\xDF" "enauswahl";
 
-BeamCutStore g_store;
-BeamCutStop g_stop{BEAMCUT_NOT_STARTED, 0, nullptr};
+// The read results, the cuts and the last component, and how the last
+// import ended; BeamCut_Reset frees and makes them fresh.
+struct ForceImportState {
+  BeamCutStore store = {};
+  BeamCutStop stop{BEAMCUT_NOT_STARTED, 0, nullptr};
+};
+ForceImportState s_force_import;
 
 void Free_Text(char** t) {
   if (*t) Mem_Free(kSource, __LINE__, "BeamCut-Text", *t);
@@ -45,27 +50,27 @@ void Free_Text(char** t) {
 }
 
 void Free_Results(void) {
-  for (int i = 0; g_store.results && i < g_store.R; ++i) {
-    BeamCutResult& r = g_store.results[i];
+  for (int i = 0; s_force_import.store.results && i < s_force_import.store.R; ++i) {
+    BeamCutResult& r = s_force_import.store.results[i];
     if (r.values) Mem_Free(kSource, __LINE__, "BeamCut-Werte", r.values);
     Free_Text(&r.text1);
     Free_Text(&r.text2);
     for (char*& t : r.info) Free_Text(&t);
   }
-  if (g_store.results) Mem_Free(kSource, __LINE__, "BeamCut-Ergebnisse", g_store.results);
-  g_store.results = nullptr;
-  g_store.valid = 0;
-  g_store.R = 0;
-  g_store.K = 0;
+  if (s_force_import.store.results) Mem_Free(kSource, __LINE__, "BeamCut-Ergebnisse", s_force_import.store.results);
+  s_force_import.store.results = nullptr;
+  s_force_import.store.valid = 0;
+  s_force_import.store.R = 0;
+  s_force_import.store.K = 0;
 }
 
 void Free_Cut_Objects(void) {
-  for (QvxExportObject*& o : g_store.cut_objects) {
+  for (QvxExportObject*& o : s_force_import.store.cut_objects) {
     Qvx_Free_Export_Object(o);
     o = nullptr;
   }
-  for (int& c : g_store.cut_result_counts) c = 0;
-  g_store.n = 0;
+  for (int& c : s_force_import.store.cut_result_counts) c = 0;
+  s_force_import.store.n = 0;
 }
 
 // A cursor over the whole result file, which counts lines for the message.
@@ -80,7 +85,7 @@ struct Reader {
     return line;
   }
   int Fail(const char* item) {
-    g_stop = {BEAMCUT_BAD_FILE, Line_At(pos), item};
+    s_force_import.stop = {BEAMCUT_BAD_FILE, Line_At(pos), item};
     return 0;
   }
   void Skip_Blanks() {
@@ -152,16 +157,16 @@ bool Load(const char* path, Reader* r) {
 int Alloc_Results(Reader& r, int count, int k) {
   if (count <= 0 || count > kMaxResults) return r.Fail("Anzahl");
   if (k <= 0 || k > kMaxValues) return r.Fail("Anzahl");
-  g_store.results =
+  s_force_import.store.results =
       static_cast<BeamCutResult*>(Mem_Calloc(kSource, __LINE__, "BeamCut-Ergebnisse", size_t(count), sizeof(BeamCutResult)));
-  if (!g_store.results) return r.Fail("Speicher");
-  g_store.R = count;
-  g_store.K = k;
+  if (!s_force_import.store.results) return r.Fail("Speicher");
+  s_force_import.store.R = count;
+  s_force_import.store.K = k;
   return 1;
 }
 
 int Read_Entry(Reader& r, BeamCutResult* e) {
-  const int k = g_store.K;
+  const int k = s_force_import.store.K;
   e->values = static_cast<float*>(Mem_Calloc(kSource, __LINE__, "BeamCut-Werte", size_t(k), sizeof(float)));
   if (!e->values) return r.Fail("Speicher");
   for (int i = 0; i < k; ++i)
@@ -170,29 +175,29 @@ int Read_Entry(Reader& r, BeamCutResult* e) {
 }
 
 int Read_Entries(Reader& r) {
-  for (int i = 0; i < g_store.R; ++i)
-    if (!Read_Entry(r, &g_store.results[i])) return 0;
-  g_store.valid = 1;
-  g_stop = {BEAMCUT_READ, 0, nullptr};
+  for (int i = 0; i < s_force_import.store.R; ++i)
+    if (!Read_Entry(r, &s_force_import.store.results[i])) return 0;
+  s_force_import.store.valid = 1;
+  s_force_import.stop = {BEAMCUT_READ, 0, nullptr};
   return 1;
 }
 
 // The optional "%d Info" section; it only adds texts.
 void Read_Info(Reader& r) {
   int count = 0;
-  const BeamCutStop kept = g_stop;
+  const BeamCutStop kept = s_force_import.stop;
   r.Skip_Blanks();
-  if (!r.Int(&count) || count != g_store.R) {
-    g_stop = kept;
+  if (!r.Int(&count) || count != s_force_import.store.R) {
+    s_force_import.stop = kept;
     return;
   }
   r.Skip_Blanks();
   if (r.buf.compare(r.pos, 4, "Info") != 0) return;
   r.pos += 4;
-  for (int i = 0; i < g_store.R; ++i)
-    for (char*& t : g_store.results[i].info)
+  for (int i = 0; i < s_force_import.store.R; ++i)
+    for (char*& t : s_force_import.store.results[i].info)
       if (!r.Text(&t)) {
-        g_stop = kept;
+        s_force_import.stop = kept;
         return;
       }
 }
@@ -202,13 +207,13 @@ int Read_Objects(Reader& r, int n) {
   FILE* f = r.buf.empty() ? nullptr : fmemopen(r.buf.data(), r.buf.size(), "rb");
   if (!f) return r.Fail("Exportobjekt");
   for (int i = 0; i < n; ++i) {
-    Qvx_Free_Export_Object(g_store.cut_objects[i]);
-    g_store.cut_objects[i] = nullptr;
+    Qvx_Free_Export_Object(s_force_import.store.cut_objects[i]);
+    s_force_import.store.cut_objects[i] = nullptr;
     std::fseek(f, long(r.pos), SEEK_SET);
     QvxExportObject* o = Qvx_Read_Export_Object(f);
     long at = std::ftell(f);
     if (o && at >= 0) {
-      g_store.cut_objects[i] = o;
+      s_force_import.store.cut_objects[i] = o;
       r.pos = size_t(at);
       continue;
     }
@@ -219,19 +224,19 @@ int Read_Objects(Reader& r, int n) {
     r.pos = nl == std::string::npos ? r.buf.size() : nl + 1;
   }
   std::fclose(f);
-  g_store.n = n;
+  s_force_import.store.n = n;
   return 1;
 }
 
 }  // namespace
 
-const BeamCutStop* BeamCut_Last_Stop(void) { return &g_stop; }
+const BeamCutStop* BeamCut_Last_Stop(void) { return &s_force_import.stop; }
 
 int BeamCut_Read_Single_File(const char* path) {
   Free_Results();
   Reader r;
   if (!Load(path, &r)) {
-    g_stop = {BEAMCUT_NO_RESULT, 0, nullptr};
+    s_force_import.stop = {BEAMCUT_NO_RESULT, 0, nullptr};
     return 0;
   }
   r.Skip_Blanks();
@@ -241,14 +246,14 @@ int BeamCut_Read_Single_File(const char* path) {
   if (!r.Int(&version) || !r.Int(&count, "Anzahl") || !r.Int(&k, "Anzahl")) return 0;
   if (!Alloc_Results(r, count, k) || !Read_Entries(r)) return 0;
   Read_Info(r);
-  return g_store.R;
+  return s_force_import.store.R;
 }
 
 int BeamCut_Read_Multi_File(const char* path, int n) {
   Free_Results();
   Reader r;
   if (!Load(path, &r)) {
-    g_stop = {BEAMCUT_NO_RESULT, 0, nullptr};
+    s_force_import.stop = {BEAMCUT_NO_RESULT, 0, nullptr};
     return 0;
   }
   int count = 0;
@@ -260,15 +265,15 @@ int BeamCut_Read_Multi_File(const char* path, int n) {
     int c = 0;
     if (!r.Int(&c, "Anzahl")) return 0;
     if (c < 0 || c > kMaxResults - total) return r.Fail("Anzahl");
-    g_store.cut_result_counts[i] = c;
+    s_force_import.store.cut_result_counts[i] = c;
     total += c;
   }
   if (total == 0) {
-    g_stop = {BEAMCUT_NO_RESULT, 0, nullptr};
+    s_force_import.stop = {BEAMCUT_NO_RESULT, 0, nullptr};
     return 0;
   }
   if (!Alloc_Results(r, total, 6 * n) || !Read_Entries(r)) return 0;
-  return g_store.R;
+  return s_force_import.store.R;
 }
 
 namespace {
@@ -311,24 +316,24 @@ int Run_Force_Selection_Tool(const std::string& export_file, int a, int b, int c
 
 const ComponentSelection* Choose_Component(const ComponentSelection* given) {
   if (given) {
-    g_store.last_component = *given;
-    g_store.has_last_component = 1;
-    return &g_store.last_component;
+    s_force_import.store.last_component = *given;
+    s_force_import.store.has_last_component = 1;
+    return &s_force_import.store.last_component;
   }
-  if (g_store.has_last_component) {
+  if (s_force_import.store.has_last_component) {
     char name[80];
-    std::snprintf(name, sizeof name, "(%s)", g_store.last_component.name);
+    std::snprintf(name, sizeof name, "(%s)", s_force_import.store.last_component.name);
     Init_Message();
     Fill_Message("Gleiches Bauteil");
     Fill_Message(name);
     Fill_Message("wie zuvor?");
-    if (Answer_is_Yes(1)) return &g_store.last_component;
+    if (Answer_is_Yes(1)) return &s_force_import.store.last_component;
   }
   const ComponentSelection* chosen = Run_Component_Selection_Tool(3);
   if (!chosen) return nullptr;
-  g_store.last_component = *chosen;
-  g_store.has_last_component = 1;
-  return &g_store.last_component;
+  s_force_import.store.last_component = *chosen;
+  s_force_import.store.has_last_component = 1;
+  return &s_force_import.store.last_component;
 }
 
 // A folder of this run under TEMP for the extracted export file; removed
@@ -345,7 +350,7 @@ struct ExtractFolder {
 int Import(const ComponentSelection* given, int a, int b, int c, int e, int n, const char* const* names,
            bool multi) {
   Free_Results();
-  g_stop = {BEAMCUT_NOT_STARTED, 0, nullptr};
+  s_force_import.stop = {BEAMCUT_NOT_STARTED, 0, nullptr};
   if (multi && n > BEAMCUT_MAX_CUTS) {
     std::printf("Import_BeamCutMultiResults0: n=%d ? to much :-(\n", n);
     return 0;
@@ -373,8 +378,8 @@ int Import(const ComponentSelection* given, int a, int b, int c, int e, int n, c
 }
 
 const BeamCutResult* Result(int index) {
-  if (!g_store.valid || !g_store.results || index < 0 || index >= g_store.R) return nullptr;
-  return &g_store.results[index];
+  if (!s_force_import.store.valid || !s_force_import.store.results || index < 0 || index >= s_force_import.store.R) return nullptr;
+  return &s_force_import.store.results[index];
 }
 
 const char* Info(int index, int k) {
@@ -402,7 +407,7 @@ int Import_BeamCutMultiResults(int a, int b, int c, int e, int n, const char* co
 int BeamCut_Result_Values(int index, float* dst) {
   const BeamCutResult* r = Result(index);
   if (!r) return 0;
-  if (g_store.K > 0 && dst && r->values) std::memcpy(dst, r->values, size_t(g_store.K) * sizeof(float));
+  if (s_force_import.store.K > 0 && dst && r->values) std::memcpy(dst, r->values, size_t(s_force_import.store.K) * sizeof(float));
   return 1;
 }
 
@@ -433,20 +438,20 @@ const char* BeamCut_Result_Info_4(int index) { return Info(index, 3); }
 const char* BeamCut_Result_Info_5(int index) { return Info(index, 4); }
 
 const QvxExportObject* BeamCut_Cut_Object(int index) {
-  if (!g_store.valid || index < 0 || index >= g_store.n) return nullptr;
-  return g_store.cut_objects[index];
+  if (!s_force_import.store.valid || index < 0 || index >= s_force_import.store.n) return nullptr;
+  return s_force_import.store.cut_objects[index];
 }
 
 int BeamCut_Cut_Result_Count(int index) {
-  if (!g_store.valid || index < 0 || index >= g_store.n) return 0;
-  return g_store.cut_result_counts[index];
+  if (!s_force_import.store.valid || index < 0 || index >= s_force_import.store.n) return 0;
+  return s_force_import.store.cut_result_counts[index];
 }
 
-int BeamCut_Result_Count(void) { return g_store.valid ? g_store.R : 0; }
-int BeamCut_Value_Count(void) { return g_store.valid ? g_store.K : 0; }
+int BeamCut_Result_Count(void) { return s_force_import.store.valid ? s_force_import.store.R : 0; }
+int BeamCut_Value_Count(void) { return s_force_import.store.valid ? s_force_import.store.K : 0; }
 
 const char* BeamCut_Component_Path(void) {
-  return g_store.has_last_component ? g_store.last_component.path : nullptr;
+  return s_force_import.store.has_last_component ? s_force_import.store.last_component.path : nullptr;
 }
 
 void BeamCut_Clear(void) {
@@ -456,9 +461,7 @@ void BeamCut_Clear(void) {
 
 void BeamCut_Reset(void) {
   BeamCut_Clear();
-  g_store.has_last_component = 0;
-  g_store.last_component = ComponentSelection{};
-  g_stop = {BEAMCUT_NOT_STARTED, 0, nullptr};
+  s_force_import = ForceImportState{};
 }
 
 int Force_Import_Tool_Installed(void) {

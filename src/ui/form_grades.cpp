@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/fresh.h"
 #include "platform/kvrowin.h"
 #include "ui/form_kit.h"
 #include "ui/form_pages.h"
@@ -22,10 +23,24 @@ constexpr const char* kAlpha = "\xBA";
 constexpr const char* kDensityUnit = "kg/m\xFA";
 constexpr const char* kStress = "MN/m²";
 
-int s_dialog_switch = 0;
-int s_concrete_link = 0;
-int s_rebar_link = 0;
-int s_one = 1;
+struct GradeDialog {
+  FormDialog d;
+  FormPage page;
+  bool ready = false;
+};
+
+// The dialog switch, the links' flags, the two free-definition dialogs and
+// the records they edit; Form_Grades_Reset makes them fresh.
+struct FormGradesState {
+  int dialog_switch = 0;
+  int concrete_link = 0;
+  int rebar_link = 0;
+  int one = 1;  // every field is active
+  GradeDialog concrete_dialog, rebar_dialog;
+  RcConcreteGrade* concrete_rec = nullptr;
+  RcRebarGrade* rebar_rec = nullptr;
+};
+FormGradesState s_form_grades;
 
 int Rgb(int r, int g, int b) { return Nearest_RGB_Color(r, g, b); }
 
@@ -96,28 +111,18 @@ void Minus_Sign(int x, int y) {
 
 void Density_Row(int x, int y, int field_x, double* density) {
   Form_Label_At(x, y, "Rohdichte", -1, 0, 1);
-  int w = Form_Density_Field(field_x, y, density, &s_one);
+  int w = Form_Density_Field(field_x, y, density, &s_form_grades.one);
   Form_Label_At(field_x + w + 3, y, kDensityUnit, -1, 0, 1);
 }
 
-struct GradeDialog {
-  FormDialog d;
-  FormPage page;
-  bool ready = false;
-};
-
-GradeDialog s_concrete_dialog, s_rebar_dialog;
-RcConcreteGrade* s_concrete_rec = nullptr;
-RcRebarGrade* s_rebar_rec = nullptr;
-
 void Concrete_Page(int view, int) {
   Form_Begin(view);
-  if (s_concrete_rec) Form_Concrete_Parameters(view, 20, 0, s_concrete_rec);
+  if (s_form_grades.concrete_rec) Form_Concrete_Parameters(view, 20, 0, s_form_grades.concrete_rec);
 }
 
 void Rebar_Page(int view, int) {
   Form_Begin(view);
-  if (s_rebar_rec) Form_Rebar_Parameters(view, 20, 15, s_rebar_rec);
+  if (s_form_grades.rebar_rec) Form_Rebar_Parameters(view, 20, 15, s_form_grades.rebar_rec);
 }
 
 void Prepare(GradeDialog& g, const char* caption, const char* title, void (*draw)(int, int), int height,
@@ -220,7 +225,9 @@ void Grade_List_Free(GradeChoiceList* list) {
 // ---------------------------------------------------------------------------
 // Choices and blocks.
 
-void Form_Set_Grade_Dialog_Switch(int on) { s_dialog_switch = on; }
+void Form_Set_Grade_Dialog_Switch(int on) { s_form_grades.dialog_switch = on; }
+
+void Form_Grades_Reset(void) { jc::Make_Fresh(s_form_grades); }
 
 int Form_Grade_Choice(int x, int y, GradeChoiceList* list, int* index, int* state) {
   if (!list || !index) return 0;
@@ -233,7 +240,7 @@ namespace {
 int Label_Choice(int x, int y, const char* label, GradeChoiceList* list, int* index) {
   Form_Set_Text_Colour(Rgb(0, 0, 0));
   Form_Heading(x, y, label, nullptr);
-  Form_Grade_Choice(x + 75, y, list, index, &s_one);
+  Form_Grade_Choice(x + 75, y, list, index, &s_form_grades.one);
   return 0;
 }
 
@@ -255,16 +262,16 @@ int Form_Concrete_Grade_Block(int view, int x, int y, RcConcreteGrade* rec, Grad
 
 int Form_Concrete_Grade_Fields(int view, int x, int y, RcConcreteGrade* rec, GradeChoiceList* list, int* index) {
   if (!rec || !list || !index) return 0;
-  Run_Linked_Dialog(&s_concrete_link, rec, Form_Concrete_Dialog);
+  Run_Linked_Dialog(&s_form_grades.concrete_link, rec, Form_Concrete_Dialog);
   if (Form_Get_View() != view) Form_Begin(view);
-  Form_Grade_Choice(x, y, list, index, &s_one);
+  Form_Grade_Choice(x, y, list, index, &s_form_grades.one);
   int attributes = 0;
   int id = Chosen_Id(list, *index, &attributes);
   if (id == GRADE_ID_FREE_CONCRETE && (attributes & GRADE_FREE_CONCRETE)) {
-    if (!s_dialog_switch) return Form_Concrete_Parameters(view, x - 75, y - 34, rec);
+    if (!s_form_grades.dialog_switch) return Form_Concrete_Parameters(view, x - 75, y - 34, rec);
     int keep = Form_Get_Text_Colour();
     Form_Set_Text_Colour(Rgb(0, 0, 255));
-    Form_Link_At(x - 75, y + 23, "-> Betonparameter definieren", 1, &s_concrete_link, 1);
+    Form_Link_At(x - 75, y + 23, "-> Betonparameter definieren", 1, &s_form_grades.concrete_link, 1);
     Form_Set_Text_Colour(keep);
     return 23;
   }
@@ -276,23 +283,23 @@ int Form_Concrete_Grade_Fields(int view, int x, int y, RcConcreteGrade* rec, Gra
   if (list->alpha_field) {
     h += 23;
     Form_Label_Index_At(x - 75, y + h, kAlpha, "c", 1);
-    Form_Float_Field_Scaled(x, y + h, &rec->alpha_cc, 1, 8, 3, &s_one);
+    Form_Float_Field_Scaled(x, y + h, &rec->alpha_cc, 1, 8, 3, &s_form_grades.one);
   }
   return h;
 }
 
 int Form_Steel_Grade_Block(int view, int x, int y, RcRebarGrade* rec, GradeChoiceList* list, int* index) {
   if (!rec || !list || !index) return 0;
-  Run_Linked_Dialog(&s_rebar_link, rec, Form_Rebar_Dialog);
+  Run_Linked_Dialog(&s_form_grades.rebar_link, rec, Form_Rebar_Dialog);
   if (Form_Get_View() != view) Form_Begin(view);
   Form_Set_Text_Colour(Rgb(0, 0, 0));
   Form_Heading(x, y, "Stahlgüte", nullptr);
-  Form_Grade_Choice(x + 75, y, list, index, &s_one);
+  Form_Grade_Choice(x + 75, y, list, index, &s_form_grades.one);
   int attributes = 0;
   if (Chosen_Id(list, *index, &attributes) != GRADE_ID_FREE_REBAR || !(attributes & GRADE_FREE_REBAR)) return 0;
-  if (!s_dialog_switch) return Form_Rebar_Parameters(view, x, y, rec);
+  if (!s_form_grades.dialog_switch) return Form_Rebar_Parameters(view, x, y, rec);
   Form_Set_Text_Colour(Rgb(0, 0, 255));
-  Form_Link_At(x, y + 23, "-> Stahlparameter definieren", 1, &s_rebar_link, 1);
+  Form_Link_At(x, y + 23, "-> Stahlparameter definieren", 1, &s_form_grades.rebar_link, 1);
   Form_Set_Text_Colour(Rgb(0, 0, 0));
   return 23;
 }
@@ -305,15 +312,15 @@ int Form_Concrete_Parameters(int view, int x, int y, RcConcreteGrade* rec) {
   if (Form_Get_View() != view) Form_Begin(view);
   View_Add_Picture(view, "tools\\bemop_fcd.bmp", x + 200, y, x + 420, y + 192, Rgb(239, 253, 238));
   Density_Row(x, y + 57, x + 75, &rec->density);
-  Parameter_Row(x, y + 80, kAlpha, "c", &rec->alpha_cc, 1, 3, nullptr, &s_one);
-  double* fck = Parameter_Row(x, y + 103, "f", "ck", &rec->f_ck, 0.001, 2, kStress, &s_one);
-  Parameter_Row(x, y + 126, kStrain, "c2", &rec->eps_c2, -1000, 3, kPerMille, &s_one);
+  Parameter_Row(x, y + 80, kAlpha, "c", &rec->alpha_cc, 1, 3, nullptr, &s_form_grades.one);
+  double* fck = Parameter_Row(x, y + 103, "f", "ck", &rec->f_ck, 0.001, 2, kStress, &s_form_grades.one);
+  Parameter_Row(x, y + 126, kStrain, "c2", &rec->eps_c2, -1000, 3, kPerMille, &s_form_grades.one);
   Minus_Sign(x, y + 126);
-  Parameter_Row(x, y + 149, kStrain, "c2u", &rec->eps_c2u, -1000, 3, kPerMille, &s_one);
+  Parameter_Row(x, y + 149, kStrain, "c2u", &rec->eps_c2u, -1000, 3, kPerMille, &s_form_grades.one);
   Minus_Sign(x, y + 149);
-  Parameter_Row(x, y + 172, "n", "c", &rec->n, 1, 2, nullptr, &s_one);
+  Parameter_Row(x, y + 172, "n", "c", &rec->n, 1, 2, nullptr, &s_form_grades.one);
   static int display = -1;
-  int* ecm_state = rec->ecm_from_fck ? &display : &s_one;
+  int* ecm_state = rec->ecm_from_fck ? &display : &s_form_grades.one;
   double* ecm = Parameter_Row(x, y + 207, "E", "cm", &rec->E_cm, 0.001, 1, kStress, ecm_state);
   if (rec->ecm_from_fck) {
     // In the units shown; a field that could not bind shows a copy, and the
@@ -322,7 +329,7 @@ int Form_Concrete_Parameters(int view, int x, int y, RcConcreteGrade* rec) {
     *ecm = automatic * 0.001;
     if (ecm != &rec->E_cm) rec->E_cm = automatic;
   }
-  Form_Check_Box(x + 240, y + 207, "E-Modul automatisch ermitteln", &rec->ecm_from_fck, &s_one);
+  Form_Check_Box(x + 240, y + 207, "E-Modul automatisch ermitteln", &rec->ecm_from_fck, &s_form_grades.one);
   return 183;
 }
 
@@ -330,10 +337,10 @@ int Form_Rebar_Parameters(int view, int x, int y, RcRebarGrade* rec) {
   if (!rec) return 107;
   if (Form_Get_View() != view) Form_Begin(view);
   View_Add_Picture(view, "tools\\bemop_fyk.bmp", x + 220, y, x + 436, y + 141, Rgb(239, 253, 238));
-  Parameter_Row(x, y + 23, "f", "yk", &rec->f_yk, 0.001, 2, kStress, &s_one);
-  Parameter_Row(x, y + 46, "f", "tk", &rec->f_tk, 0.001, 2, kStress, &s_one);
-  Parameter_Row(x, y + 69, kStrain, "su", &rec->eps_uk, 1000, 3, kPerMille, &s_one);
-  Parameter_Row(x, y + 92, "E", "s", &rec->E_s, 0.001, 1, kStress, &s_one);
+  Parameter_Row(x, y + 23, "f", "yk", &rec->f_yk, 0.001, 2, kStress, &s_form_grades.one);
+  Parameter_Row(x, y + 46, "f", "tk", &rec->f_tk, 0.001, 2, kStress, &s_form_grades.one);
+  Parameter_Row(x, y + 69, kStrain, "su", &rec->eps_uk, 1000, 3, kPerMille, &s_form_grades.one);
+  Parameter_Row(x, y + 92, "E", "s", &rec->E_s, 0.001, 1, kStress, &s_form_grades.one);
   return 107;
 }
 
@@ -358,13 +365,13 @@ int Form_Concrete_Dialog(RcConcreteGrade* rec) {
   if (!rec) return 0;
   // Only a record without values starts from C25/30.
   if (!(rec->f_ck > 0)) Rc_Concrete_Set_Class(rec, 3, 0, 2200);
-  Prepare(s_concrete_dialog, "Betonparameter", "Freie Definition des Betons", Concrete_Page, 220, 440);
-  return Run_Free_Dialog(rec, s_concrete_rec, s_concrete_dialog);
+  Prepare(s_form_grades.concrete_dialog, "Betonparameter", "Freie Definition des Betons", Concrete_Page, 220, 440);
+  return Run_Free_Dialog(rec, s_form_grades.concrete_rec, s_form_grades.concrete_dialog);
 }
 
 int Form_Rebar_Dialog(RcRebarGrade* rec) {
   if (!rec) return 0;
   if (!(rec->f_yk > 0)) Rc_Rebar_Set_Grade(rec, 0);
-  Prepare(s_rebar_dialog, "Stahlparameter", "Freie Definition des Stahls", Rebar_Page, 170, 470);
-  return Run_Free_Dialog(rec, s_rebar_rec, s_rebar_dialog);
+  Prepare(s_form_grades.rebar_dialog, "Stahlparameter", "Freie Definition des Stahls", Rebar_Page, 170, 470);
+  return Run_Free_Dialog(rec, s_form_grades.rebar_rec, s_form_grades.rebar_dialog);
 }

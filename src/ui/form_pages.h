@@ -100,6 +100,8 @@ const char* Grade_List_Name(const GradeChoiceList* list, int index);
 void Grade_List_Free(GradeChoiceList* list);
 
 void Form_Set_Grade_Dialog_Switch(int on);
+// Back to the start: switch off, no link pressed, both dialogs made anew.
+void Form_Grades_Reset(void);
 int Form_Grade_Choice(int x, int y, GradeChoiceList* list, int* index, int* state);
 int Form_Concrete_Grade_Label_Choice(int unused, int x, int y, int unused2, GradeChoiceList* list, int* index);
 int Form_Steel_Grade_Label_Choice(int unused, int x, int y, int unused2, GradeChoiceList* list, int* index);

@@ -14,13 +14,18 @@
 
 namespace {
 
-int g_clear_background = 0;
-
 struct Saved {
   bool shown = false;
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
-Saved g_tip;
+
+// The background switch and the tip on the screen; Iconbar_Reset makes them
+// fresh.
+struct IconbarState {
+  int clear_background = 0;
+  Saved tip;
+};
+IconbarState s_iconbar;
 
 enum Cell { kNormal, kOver, kInactive, kSelected };
 
@@ -31,7 +36,7 @@ void Draw_Cell(const IconBar& bar, const IconBarButton& b, Cell cell) {
   if (cell == kInactive) sx = b.inactive_x, sy = b.inactive_y;
   if (cell == kSelected) sx = b.selected_x, sy = b.selected_y;
   int x0 = bar.x0 + b.x, y0 = bar.y0 + b.y, x1 = x0 + b.width - 1, y1 = y0 + b.height - 1;
-  if (g_clear_background) {
+  if (s_iconbar.clear_background) {
     pxFgc(GetQVXColor(-1));
     pxRect(x0, y0, x1, y1);
   }
@@ -55,9 +60,9 @@ const IconBarButton* Button_Under(const IconBar& bar) {
 }
 
 void Hide_Tip() {
-  if (!g_tip.shown) return;
-  Restore_Screen_Rectangle(g_tip.x0, g_tip.y0, g_tip.x1, g_tip.y1);
-  g_tip.shown = false;
+  if (!s_iconbar.tip.shown) return;
+  Restore_Screen_Rectangle(s_iconbar.tip.x0, s_iconbar.tip.y0, s_iconbar.tip.x1, s_iconbar.tip.y1);
+  s_iconbar.tip.shown = false;
   pxFlsh();
 }
 
@@ -71,7 +76,7 @@ void Show_Tip(const char* text) {
   Saved t{true, M_XPOS, M_YPOS + 20, M_XPOS + W + 10, M_YPOS + 25 + n * h};
   if (t.x1 >= NPIXEL_X - 4) t.x1 = NPIXEL_X - 5, t.x0 = NPIXEL_X - W - 15;
   if (t.y1 >= NPIXEL_Y - 4) t.y1 = NPIXEL_Y - 5, t.y0 = NPIXEL_Y - n * h - 10;
-  g_tip = t;
+  s_iconbar.tip = t;
   View_Text_Box(t.x0, t.y0, t.x1, t.y1, lines, 1);
 }
 
@@ -180,7 +185,9 @@ int Over_Button(const IconBar& bar, const IconBarButton& b, QVXMessage* m) {
 
 }  // namespace
 
-void Iconbar_Set_Clear_Background(int flag) { g_clear_background = flag; }
+void Iconbar_Set_Clear_Background(int flag) { s_iconbar.clear_background = flag; }
+
+void Iconbar_Reset(void) { s_iconbar = IconbarState{}; }
 
 void Iconbar_Draw(const IconBar* bar) {
   if (!bar || !bar->buttons) return;

@@ -30,3 +30,6 @@ void Iconbar_Draw(const IconBar* bar);
 int Iconbar_Track_Mouse(const IconBar* bar);
 // Nonzero: every cell is drawn on the platform's background first.
 void Iconbar_Set_Clear_Background(int flag);
+// Back to the start: no background drawn first, no tip remembered on the
+// screen (a new session draws its screen anew).
+void Iconbar_Reset(void);

@@ -12,8 +12,13 @@
 
 namespace {
 
-int s_tool = -1;  // the selection tool's answer, asked once
-int s_one = 1;    // options and buttons are always active
+// The selection tool's answer (asked once; -1 not yet) and the activity
+// word of the options and buttons; Loads_Page_Reset makes them fresh.
+struct LoadsPageState {
+  int tool = -1;
+  int one = 1;  // options and buttons are always active
+};
+LoadsPageState s_loads_page;
 
 const char kStaticsNote[] =
     "Vorzeichendefinition der Statik (positive Normalkraft bedeutet Zug, positives Biegemoment erzeugt unten Zug)";
@@ -42,7 +47,7 @@ struct Page {
   // An option with its tag, and its note below while chosen.
   void Option(const Representation& r, int tag_x) {
     int font = RFONT_NORMAL | (set->kind == r.value ? VIEW_FONT_BOLD : 0);
-    View_Add_Option(view, x + 30, y, r.label, font, BLACK_CI, r.value, &set->kind, &s_one);
+    View_Add_Option(view, x + 30, y, r.label, font, BLACK_CI, r.value, &set->kind, &s_loads_page.one);
     View_Add_Text(view, x + tag_x, y, r.tag, font, BLACK_CI, 0);
     if (set->kind != r.value) return;
     y += 14;
@@ -64,7 +69,7 @@ void Node_Options(Page& p, const JointData& j) {
   }
   p.y += 18;
   View_Add_Check_Box(p.view, p.x + 50, p.y, "Schnittgrößen bezogen auf die ungevoutete Trägerachse", RFONT_NORMAL,
-                     BLACK_CI, &p.set->unhaunched_axis, &s_one);
+                     BLACK_CI, &p.set->unhaunched_axis, &s_loads_page.one);
 }
 
 void Representation_Options(Page& p, const JointData& j, bool tool) {
@@ -83,7 +88,7 @@ void Representation_Options(Page& p, const JointData& j, bool tool) {
 
 void Bitmap_Button(Page& p, int x, int y, int h, int row, const char* hint, int* request) {
   View_Add_Bitmap_Button(p.view, x, y, 51, h, "VozGrImportButton.bmp", row, WHITE_CI, QVX_CURSOR_HAND, hint, 1,
-                         request, &s_one);
+                         request, &s_loads_page.one);
 }
 
 void Component_Import_Part(Page& p, const JointData& j, int line) {
@@ -98,7 +103,7 @@ void Component_Import_Part(Page& p, const JointData& j, int line) {
   int v = j.model.corner_variant;
   if (j.model.connection_type == JOINT_FRAME_CORNER && (v == 1 || v == 2))
     View_Add_Check_Box(p.view, p.x + 30, line + 16, "einschl. Kragarm", RFONT_NORMAL, BLACK_CI,
-                       &p.set->include_upper_column, &s_one);
+                       &p.set->include_upper_column, &s_loads_page.one);
   else
     p.set->include_upper_column = 0;
 }
@@ -151,14 +156,16 @@ LoadTableConfig Loads_Page_Config(const JointData& j, int app) {
   return c;
 }
 
-void Loads_Page_Forget_Tool(void) { s_tool = -1; }
+void Loads_Page_Forget_Tool(void) { s_loads_page.tool = -1; }
+
+void Loads_Page_Reset(void) { s_loads_page = LoadsPageState{}; }
 
 int Sheet_Page_Forces(int view, int x, int y, int) {
   JointData& j = g_joint;
   int app = CurOb_Application_Number();
   LoadTableConfig c = Loads_Page_Config(j, app);
-  if (s_tool < 0) s_tool = Force_Import_Tool_Installed();
-  bool tool = s_tool == 1 && Loads_Component_Import() != nullptr;
+  if (s_loads_page.tool < 0) s_loads_page.tool = Force_Import_Tool_Installed();
+  bool tool = s_loads_page.tool == 1 && Loads_Component_Import() != nullptr;
   int type = j.model.connection_type, v = j.model.corner_variant;
   bool upper = type == JOINT_BEAM_COLUMN || (type == JOINT_FRAME_CORNER && (v == 1 || v == 2));
   Loads_Set_Upper_Cut_Flag(upper ? j.loads.include_upper_column : 0);

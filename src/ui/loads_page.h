@@ -11,3 +11,5 @@ LoadTableConfig Loads_Page_Config(const JointData& j, int app);
 int Sheet_Page_Forces(int view, int x, int y, int right);
 // The selection tool is asked again at the next build (a new program run).
 void Loads_Page_Forget_Tool(void);
+// Back to the start: the tool asked again, the activity word on again.
+void Loads_Page_Reset(void);

@@ -99,13 +99,18 @@ struct Ec5Cell {
 };
 const Ec5Cell kEc5Cells[10] = {{0, 0, 0},       {368, 130, 0},   {368, 95, 142},  {368, 60, 244},  {368, 105, 310},
                                {368, 123, 418}, {376, 157, 540}, {376, 129, 700}, {376, 112, 832}, {376, 109, 940}};
-int s_ec5_picture_ids[10] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-NadEc5Block* s_ec5_block = nullptr;
-int s_ec5_national_crack = 0;
+// The pictures' ids the draw callbacks get, the block the sheet is bound to
+// and its crack-rule box; Ec5_Sheet_Reset makes them fresh.
+struct NadEc5SheetState {
+  int picture_ids[10] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+  NadEc5Block* block = nullptr;
+  int national_crack = 0;
+};
+NadEc5SheetState s_nad_ec5;
 
 // A picture of the strip at (x, *y); *y moves below it.
 void Ec5_Picture(int view, int n, int x, int* y) {
-  View_Add_Draw_Callback(view, x, *y, x + kEc5Cells[n].w - 1, *y + kEc5Cells[n].h - 1, &s_ec5_picture_ids[n],
+  View_Add_Draw_Callback(view, x, *y, x + kEc5Cells[n].w - 1, *y + kEc5Cells[n].h - 1, &s_nad_ec5.picture_ids[n],
                          Nad_Ec5_Picture);
   *y += kEc5Cells[n].h + 6;
 }
@@ -181,10 +186,10 @@ void Ec5_Chapter_Table(Ec5Build& b, NadEc5Block* p) {
     Ec5_Chapter_Row(b.view, &y, "8.3.1.2", "", "Holz-Holz-Nagelverbindungen");
     Ec5_Check_Row(b.view, &y, b.editable, "(2)P", "NA.11 anwenden", "Einschlagtiefen > 4 d", &p->use_na11);
     Ec5_Chapter_Row(b.view, &y, "6.1.7", "", "GZT: Schub");
-    s_ec5_national_crack = p->crack_rule == 2 ? 1 : 0;
+    s_nad_ec5.national_crack = p->crack_rule == 2 ? 1 : 0;
     Table_Row(b.view, y, 18, 10, "(2)", "", "", l.font);
     View_Add_Text(b.view, 76, y, "k", l.font, l.black, 0);
-    View_Add_Check_Box(b.view, 62, y, "   cr nach NA-DE anwenden", l.font, l.black, &s_ec5_national_crack,
+    View_Add_Check_Box(b.view, 62, y, "   cr nach NA-DE anwenden", l.font, l.black, &s_nad_ec5.national_crack,
                        Activity(b.editable));
     View_Set_Change_Callback(b.view, Nad_Ec5_Crack_Rule_Changed);
     y += 18;
@@ -346,13 +351,13 @@ void Nad_Ec5_Picture(int x0, int y0, int x1, int y1, void* user) {
 }
 
 void Nad_Ec5_Crack_Rule_Changed(int value, double*) {
-  if (s_ec5_block) s_ec5_block->crack_rule = value ? 2 : 1;
+  if (s_nad_ec5.block) s_nad_ec5.block->crack_rule = value ? 2 : 1;
 }
 
 void Nad_Ec5_Sheet(int view, NadEc5Block* p, int editable) {
   if (!p) return;
   Nad_Ec5_Rule_Flags();
-  s_ec5_block = p;
+  s_nad_ec5.block = p;
   Guard_Begin();
   View_Clear(view);
   const Look& l = Sheet_Look();
@@ -480,3 +485,5 @@ void Nad_Ec9_Sheet(int view, NadEc9Block* p, int editable) {
   Guard_Note(view, 10, &y);
   View_Update(view);
 }
+
+void nadsheet::Ec5_Sheet_Reset(void) { s_nad_ec5 = NadEc5SheetState{}; }

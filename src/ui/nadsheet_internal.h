@@ -18,8 +18,8 @@ struct Look {
 const Look& Sheet_Look(void);
 
 // The activity words the fields point to.
-extern int g_on;
-extern int g_off;
+extern int& g_on;
+extern int& g_off;
 inline int* Activity(bool on) { return on ? &g_on : &g_off; }
 
 // A row of the chapter / parameter / explanation table: the bands behind
@@ -47,5 +47,12 @@ int Value_Field(int view, int x, int y, double* value, const char* format, bool 
 void Guard_Note(int view, int x, int* y);
 bool Guard_Refused(void);
 void Guard_Clear_Refusal(void);
+
+// Back to the start: no guarded field, no refusal due, the activity words
+// on and off again.
+void Rows_Reset(void);
+// The EN 1995 sheet back to the start: no block bound, its pictures' ids
+// and the crack-rule box as at the first build.
+void Ec5_Sheet_Reset(void);
 
 }  // namespace nadsheet

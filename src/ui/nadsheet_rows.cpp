@@ -12,8 +12,29 @@
 
 namespace nadsheet {
 
-int g_on = 1;
-int g_off = 0;
+namespace {
+
+struct Guarded {
+  double* value;
+  double shown;
+  bool factor;
+  bool round2;
+};
+
+// The activity words, the guarded fields of the last build and whether a
+// refused entry is due; Rows_Reset makes them fresh.
+struct NadRowsState {
+  int on = 1;
+  int off = 0;
+  std::vector<Guarded> fields;
+  bool refused = false;
+};
+NadRowsState s_nad_rows;
+
+}  // namespace
+
+int& g_on = s_nad_rows.on;
+int& g_off = s_nad_rows.off;
 
 const Look& Sheet_Look(void) {
   static Look look = {Nearest_RGB_Color(234, 255, 251),
@@ -66,35 +87,26 @@ void Symbol(int view, int x, int y, const char* symbol, const char* subscript) {
 
 namespace {
 
-struct Guarded {
-  double* value;
-  double shown;
-  bool factor;
-  bool round2;
-};
-std::vector<Guarded> g_fields;
-bool g_refused = false;
-
 void Take_Entry(int, double* v) {
   if (!v) return;
-  for (Guarded& g : g_fields) {
+  for (Guarded& g : s_nad_rows.fields) {
     if (g.value != v) continue;
     bool bad = !std::isfinite(*v) || (g.factor && *v <= 0);
     if (bad) {
       *v = g.shown;
-      g_refused = g.factor;
+      s_nad_rows.refused = g.factor;
       return;
     }
     if (g.round2) *v = std::round(*v * 100.0) / 100.0;
     g.shown = *v;
-    if (g.factor) g_refused = false;
+    if (g.factor) s_nad_rows.refused = false;
     return;
   }
 }
 
 int Field(int view, int x, int y, double* value, const char* format, bool active, bool factor, bool round2) {
   const Look& l = Sheet_Look();
-  g_fields.push_back({value, *value, factor, round2});
+  s_nad_rows.fields.push_back({value, *value, factor, round2});
   int r = View_Add_Float_Field(view, x, y, value, format, l.font, l.black, Activity(active));
   View_Set_Change_Callback(view, Take_Entry);
   return r;
@@ -102,7 +114,7 @@ int Field(int view, int x, int y, double* value, const char* format, bool active
 
 }  // namespace
 
-void Guard_Begin(void) { g_fields.clear(); }
+void Guard_Begin(void) { s_nad_rows.fields.clear(); }
 
 int Factor_Field(int view, int x, int y, double* value, const char* format, bool active, bool round2) {
   return Field(view, x, y, value, format, active, true, round2);
@@ -113,14 +125,16 @@ int Value_Field(int view, int x, int y, double* value, const char* format, bool 
 }
 
 void Guard_Note(int view, int x, int* y) {
-  if (!g_refused) return;
+  if (!s_nad_rows.refused) return;
   View_Add_Text(view, x, *y, "Teilsicherheitsbeiwerte müssen größer als 0 sein", Sheet_Look().font, Sheet_Look().red,
                 0);
   *y += 22;
 }
 
-bool Guard_Refused(void) { return g_refused; }
-void Guard_Clear_Refusal(void) { g_refused = false; }
+bool Guard_Refused(void) { return s_nad_rows.refused; }
+void Guard_Clear_Refusal(void) { s_nad_rows.refused = false; }
+
+void Rows_Reset(void) { s_nad_rows = NadRowsState{}; }
 
 }  // namespace nadsheet
 

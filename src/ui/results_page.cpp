@@ -19,8 +19,13 @@
 
 namespace {
 
-ResultsPrintoutHook s_hook = nullptr;
-int s_pressed = 0;  // the button's flag; 1 for the build after a click
+// The printout hook the shell installs at its start, and the button's flag
+// (1 for the build after a click); Results_Page_Reset keeps the hook.
+struct ResultsPageState {
+  ResultsPrintoutHook hook = nullptr;
+  int pressed = 0;
+};
+ResultsPageState s_results_page;
 
 constexpr int kLabelFont = RFONT_NORMAL;
 constexpr int kBoldFont = RFONT_NORMAL | VIEW_FONT_BOLD;
@@ -145,9 +150,9 @@ struct Page {
   void Button(int at, double u) {
     if (!pending) return;
     pending = false;
-    if (!s_hook) return;
+    if (!s_results_page.hook) return;
     View_Add_Box(view, button_x0, at - 16, button_x1, at + 7, st.yellow_pale);
-    Sheet_Action_Button(view, button_x, at, &s_pressed, u < -0.1 ? "Fehler, Lk anzeigen" : "maßgeb. Lk anzeigen", 0);
+    Sheet_Action_Button(view, button_x, at, &s_results_page.pressed, u < -0.1 ? "Fehler, Lk anzeigen" : "maßgeb. Lk anzeigen", 0);
   }
   // The combination by the name the user gave it, cut to the label column;
   // by its number where it has none.
@@ -337,9 +342,9 @@ void Closing(Page& p) {
 
 // The click reported during this build runs the printout, once.
 void Serve_Button(void) {
-  const int pressed = s_pressed;
-  s_pressed = 0;
-  if (pressed == 1 && s_hook) s_hook();
+  const int pressed = s_results_page.pressed;
+  s_results_page.pressed = 0;
+  if (pressed == 1 && s_results_page.hook) s_results_page.hook();
 }
 
 // The plates, stresses and bolts of one group of the cover-plate splice.
@@ -413,12 +418,12 @@ void Splice_Closing(const Page& p, int y) {
 }  // namespace
 
 ResultsPrintoutHook Sheet_Set_Results_Printout_Hook(ResultsPrintoutHook hook) {
-  ResultsPrintoutHook before = s_hook;
-  s_hook = hook;
+  ResultsPrintoutHook before = s_results_page.hook;
+  s_results_page.hook = hook;
   return before;
 }
 
-ResultsPrintoutHook Sheet_Results_Printout_Hook(void) { return s_hook; }
+ResultsPrintoutHook Sheet_Results_Printout_Hook(void) { return s_results_page.hook; }
 
 void Sheet_Page_Results(int view, int, int, int, int) {
   if (CurOb_Application_Number() == kSpliceApplication) {
@@ -453,3 +458,5 @@ void Sheet_Page_Splice_Results(int view) {
   Splice_Closing(p, y);
   Serve_Button();
 }
+
+void Results_Page_Reset(void) { s_results_page.pressed = 0; }

@@ -10,6 +10,8 @@ using ResultsPrintoutHook = void (*)(void);
 // Installs the hook (null removes it); returns the one installed before.
 ResultsPrintoutHook Sheet_Set_Results_Printout_Hook(ResultsPrintoutHook hook);
 ResultsPrintoutHook Sheet_Results_Printout_Hook(void);
+// Back to the start: no click pending; the installed hook stays.
+void Results_Page_Reset(void);
 
 // Builds the register into the (cleared) scroll view; the cover-plate
 // splice of application 165 gets its own page. The other four arguments

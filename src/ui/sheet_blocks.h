@@ -66,6 +66,8 @@ inline constexpr int PLATE_BLOCK_GRADE = 0x01;  // with the steel-grade block
 // 30 px) for the plate blocks that follow; any other value is layout 0.
 // Returns the label width.
 int Sheet_Set_Label_Width(int layout);
+// Back to the start: layout 0.
+void Sheet_Plate_Block_Reset(void);
 // The lines that flags choose (PLATE_THICKNESS, PLATE_WIDTH, PLATE_LENGTH,
 // PLATE_ROUND, PLATE_BLOCK_GRADE); index is the subscript of every symbol.
 // Returns the new y.
@@ -81,6 +83,8 @@ int Sheet_Plate_Block(PlateRecord* plate, int view, int x, int* y, int line_step
 // labels, 1 long labels with leaders. The two spare values are not used.
 void Sheet_Partial_Factor_Block(PartialFactorRecord* rec, int view, int x, int* y, int line_step, int spare1,
                                 int spare2, int editable, int selection, int style);
+// Back to the start: no block built, no refusal due.
+void Sheet_Factor_Block_Reset(void);
 
 // ---------------------------------------------------------------------------
 // Concrete class or the user's own f_ck; column is the x offset of the value

@@ -51,13 +51,14 @@ const FactorRow kRows[] = {
 };
 constexpr int kRowCount = int(sizeof kRows / sizeof kRows[0]);
 
-// What the last build showed, so that a refused entry can be put back.
+// What the last build showed, so that a refused entry can be put back;
+// Sheet_Factor_Block_Reset forgets it.
 struct FactorGuard {
-  PartialFactorRecord* rec;
-  double shown[kRowCount];
-  int refused;
+  PartialFactorRecord* rec = nullptr;
+  double shown[kRowCount] = {};
+  int refused = 0;
 };
-FactorGuard s_guard = {nullptr, {}, 0};
+FactorGuard s_guard;
 
 void Keep_Factor(int, double* v) {
   if (!v) return;
@@ -136,3 +137,5 @@ void Sheet_Partial_Factor_Block(PartialFactorRecord* rec, int view, int x, int* 
   }
   Sheet_Take_Field_Flag(look.value);
 }
+
+void Sheet_Factor_Block_Reset(void) { s_guard = FactorGuard{}; }

@@ -21,8 +21,13 @@
 
 namespace {
 
-SheetColumnPageFn s_column_page = Sheet_Column_Page;
-SheetConnectionPageFn s_connection_page = nullptr;
+// The pages registered for the column and the connections. Only the shell's
+// start registers them, so no reset touches them.
+struct FramePagesState {
+  SheetColumnPageFn column_page = Sheet_Column_Page;
+  SheetConnectionPageFn connection_page = nullptr;
+};
+FramePagesState s_frame_pages;
 
 constexpr const char* kNotNeeded = "Parameter nicht erforderlich";
 constexpr const char* kNoRight = "Anschluss rechts nicht vorhanden";
@@ -62,7 +67,7 @@ int Build(const SheetPageCall& c, int view, int x0, int y0, int x1) {
     return y0 + kMessageY;
   }
   if (c.page == 0) return y0;
-  const bool present = c.page == 1 ? s_column_page != nullptr : s_connection_page != nullptr;
+  const bool present = c.page == 1 ? s_frame_pages.column_page != nullptr : s_frame_pages.connection_page != nullptr;
   if (!present) {
     Add_Message(view, x0, y0, SHEET_PAGE_MISSING_TEXT);
     return y0 + kMessageY;
@@ -75,9 +80,9 @@ int Build(const SheetPageCall& c, int view, int x0, int y0, int x1) {
   JointData& j = g_joint;
   const int x = x0 + kIndent, width = x1 - x0 - kWidthLess;
   if (c.page == 1)
-    y = s_column_page(&j.model, view, x, &y, kLineStep, kSmallStep, width, 1, c.flag, c.mode, j.custom_settings);
+    y = s_frame_pages.column_page(&j.model, view, x, &y, kLineStep, kSmallStep, width, 1, c.flag, c.mode, j.custom_settings);
   else
-    s_connection_page(&j.model, c.side, view, x, &y, kLineStep, kSmallStep, width, 1, c.flag, c.mode,
+    s_frame_pages.connection_page(&j.model, c.side, view, x, &y, kLineStep, kSmallStep, width, 1, c.flag, c.mode,
                       j.custom_settings, Sheet_Sketch_In_Viewer(j));
   return y;
 }
@@ -121,8 +126,8 @@ int Label_Lines(const char* label, int width, int starts[2], int lengths[2]) {
 
 }  // namespace
 
-void Sheet_Register_Column_Page(SheetColumnPageFn page) { s_column_page = page; }
-void Sheet_Register_Connection_Page(SheetConnectionPageFn page) { s_connection_page = page; }
+void Sheet_Register_Column_Page(SheetColumnPageFn page) { s_frame_pages.column_page = page; }
+void Sheet_Register_Connection_Page(SheetConnectionPageFn page) { s_frame_pages.connection_page = page; }
 
 SheetPageCall Sheet_Column_Page_Call(const ConnectionModel* m, int app) {
   if (app == APP_SPLICE_PLATES || Splice_Plates(m)) return Message(kNotNeeded);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/fresh.h"
 #include "joint/gkshared.h"
 #include "joint/jointcheck.h"
 #include "joint/jointderive.h"
@@ -22,13 +23,30 @@ SheetMirror Start_Mirror(void) {
   for (SheetMirrorSide& s : m.side) s.weld_kind = s.weld_one_sided = 1;
   return m;
 }
+
+// Exact values behind the splice fields the mirror shows through a formula.
+struct ModelExact {
+  mirror::Exact beam_offset, web_position;
+};
+
+// The mirror, the next sketch's settings and the splice's exact values;
+// Sheet_Mirror_Reset makes them fresh.
+struct MirrorModuleState {
+  SheetMirror mirror = Start_Mirror();
+  int sketch_mode = 0;
+  int sketch_side = -1;
+  int sketch_height = 0;
+  int settings_hint_flag = 1;
+  ModelExact exact;
+};
+MirrorModuleState s_mirror;
 }  // namespace
 
-SheetMirror g_sheet_mirror = Start_Mirror();
-int g_sketch_mode = 0;
-int g_sketch_side = -1;
-int g_sketch_height = 0;
-int g_settings_hint_flag = 1;
+SheetMirror& g_sheet_mirror = s_mirror.mirror;
+int& g_sketch_mode = s_mirror.sketch_mode;
+int& g_sketch_side = s_mirror.sketch_side;
+int& g_sketch_height = s_mirror.sketch_height;
+int& g_settings_hint_flag = s_mirror.settings_hint_flag;
 
 namespace mirror {
 
@@ -139,11 +157,6 @@ void Check_Noting_Adjustments(ConnectionModel* m) {
     if (*g[k].value != before[k] && std::isfinite(before[k])) Note_Adjustment(m, g[k], before[k]);
 }
 
-struct ModelExact {
-  mirror::Exact beam_offset, web_position;
-};
-ModelExact s_exact;
-
 SplicePlateRecord* Part(ConnectionModel* m, int k) {
   return k == MIRROR_SPLICE_TOP ? &m->splice_top : k == MIRROR_SPLICE_WEB ? &m->splice_web : &m->splice_bottom;
 }
@@ -190,8 +203,8 @@ void Load_Splice(ConnectionModel* m, SheetMirror& v) {
     v.splice_sameness_tested = 1;
   }
   const double e_L = Centroid(m, 0), e_R = Centroid(m, 1);
-  v.beam_offset = s_exact.beam_offset.Show(m->splice_axis_offset, e_L + m->splice_axis_offset - e_R);
-  v.web_plate_position = s_exact.web_position.Show(
+  v.beam_offset = s_mirror.exact.beam_offset.Show(m->splice_axis_offset, e_L + m->splice_axis_offset - e_R);
+  v.web_plate_position = s_mirror.exact.web_position.Show(
       m->web_splice_offset, e_L + m->web_splice_offset - m->splice_web.outer_plate.width / 2.0);
   for (int k = 0; k < 3; ++k) {
     v.splice_filler[k][0] = std::fabs(Part(m, k)->filler_outer);
@@ -245,7 +258,7 @@ double Web_Centre(const ConnectionModel* m, double a) {
 
 void Store_Splice_Geometry(ConnectionModel* m, const SheetMirror& v) {
   const double e_L = Centroid(m, 0), e_R = Centroid(m, 1);
-  const double a = m->beam_centred ? 0.0 : s_exact.beam_offset.Back(v.beam_offset, e_R + v.beam_offset - e_L);
+  const double a = m->beam_centred ? 0.0 : s_mirror.exact.beam_offset.Back(v.beam_offset, e_R + v.beam_offset - e_L);
   m->splice_axis_offset = a;
   const double b_w = m->splice_web.outer_plate.width;
   if (m->web_splice_centring == 1)
@@ -253,7 +266,7 @@ void Store_Splice_Geometry(ConnectionModel* m, const SheetMirror& v) {
   else if (m->web_splice_centring == 2)
     m->web_splice_offset = Web_Centre(m, a);
   else
-    m->web_splice_offset = s_exact.web_position.Back(v.web_plate_position, b_w / 2.0 - e_L + v.web_plate_position);
+    m->web_splice_offset = s_mirror.exact.web_position.Back(v.web_plate_position, b_w / 2.0 - e_L + v.web_plate_position);
 }
 
 void Spread_Rows(ConnectionModel* m, SheetMirror& v) {
@@ -340,9 +353,6 @@ std::vector<std::string> Sheet_Mirror_Take_Adjustments(void) {
 void Sheet_Mirror_Reset(void) {
   Adjustments().clear();
   mirror::Converted().clear();
-  g_sheet_mirror = Start_Mirror();
-  g_sketch_mode = 0;
-  g_sketch_side = -1;
-  g_sketch_height = 0;
-  g_settings_hint_flag = 1;
+  jc::Make_Fresh(s_mirror);
+  Sheet_Mirror_Side_Reset();
 }

@@ -129,16 +129,16 @@ struct SheetMirror {
   int in_sheet_units;
 };
 
-extern SheetMirror g_sheet_mirror;
+extern SheetMirror& g_sheet_mirror;
 // The sketch the next draw callback makes: mode 1 the overview, 0 one side;
 // the side number or the sides setting handed to the sketch (start -1); the
 // height of the last sketch drawn, which pages add to their cursor.
-extern int g_sketch_mode;
-extern int g_sketch_side;
-extern int g_sketch_height;
+extern int& g_sketch_mode;
+extern int& g_sketch_side;
+extern int& g_sketch_height;
 // The connection pages show the hint "Für weitere Einstellungen Button
 // (s. Register 1) aktivieren" only while this is 1 (start 1).
-extern int g_settings_hint_flag;
+extern int& g_settings_hint_flag;
 
 // Model to mirror; converts the model's fastener records (sides, tension
 // plate, splice groups) and the sides' preloads to sheet units. Nothing for a

@@ -32,3 +32,6 @@ int Count(double value, int lo, int hi);
 void Raise_Thin_Stiffener(double* t);
 
 }  // namespace mirror
+
+// The sides' exact values forgotten; part of Sheet_Mirror_Reset.
+void Sheet_Mirror_Side_Reset(void);

@@ -19,7 +19,11 @@ constexpr double kSlipFactor[5] = {0.50, 0.40, 0.30, 0.20, 0.35};
 struct SideExact {
   mirror::Exact preload, contact, inclination;
 };
-SideExact s_exact[2];
+// Each side's exact values; Sheet_Mirror_Side_Reset makes them fresh.
+struct MirrorSidesState {
+  SideExact exact[2];
+};
+MirrorSidesState s_sides;
 
 int Layer_Index(double t) {
   for (int k = 0; k < MIRROR_LAYER_THICKNESS_COUNT; ++k)
@@ -139,7 +143,7 @@ void Sheet_Mirror_Load_Side(ConnectionSide* s, int side) {
   if (!s || side < 0 || side > 1 || mirror::Is_Converted(s)) return;
   mirror::Mark(s, true);
   SheetMirrorSide& v = g_sheet_mirror.side[side];
-  SideExact& e = s_exact[side];
+  SideExact& e = s_sides.exact[side];
   Fastener_To_Sheet_Units(&s->bolts);
   Fastener_To_Sheet_Units(&s->angle_bolts);
   for (WeldGeometry& w : s->welds) Weld_To_Sheet_Units(&w);
@@ -162,7 +166,7 @@ void Sheet_Mirror_Store_Side(ConnectionSide* s, int side) {
   if (!s || side < 0 || side > 1 || !mirror::Is_Converted(s)) return;
   mirror::Mark(s, false);
   SheetMirrorSide& v = g_sheet_mirror.side[side];
-  const SideExact& e = s_exact[side];
+  const SideExact& e = s_sides.exact[side];
   Fastener_From_Sheet_Units(&s->bolts);
   Fastener_From_Sheet_Units(&s->angle_bolts);
   for (WeldGeometry& w : s->welds) Sheet_Weld_Check_Callback(&w);
@@ -175,3 +179,5 @@ void Sheet_Mirror_Store_Side(ConnectionSide* s, int side) {
   s->geometry_mode = v.beam_cut_vertically ? 1 : v.web_stiffener_orientation;
   v.in_sheet_units = 0;
 }
+
+void Sheet_Mirror_Side_Reset(void) { s_sides = MirrorSidesState{}; }

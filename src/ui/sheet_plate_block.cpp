@@ -22,7 +22,12 @@ const LabelLayout kLayouts[3] = {{110, "Blechdicke", "Blechbreite", "Blechlänge
                                  {80, "Dicke", "Breite", "Länge", "Durchmesser"},
                                  {30, nullptr, nullptr, nullptr, nullptr}};
 
-int s_layout = 0;
+// The label layout of the plate blocks that follow; Sheet_Plate_Block_Reset
+// puts back layout 0.
+struct PlateBlockState {
+  int layout = 0;
+};
+PlateBlockState s_plate_block;
 
 struct PlateLine {
   int view, x, *y, line;
@@ -34,7 +39,7 @@ struct PlateLine {
 // One line; the index stands after the symbol by the symbol's width.
 void Line(const PlateLine& p, const char* label, const char* symbol, int index_dx, double* value) {
   const ScreenStyle& s = g_screen_style;
-  int w = kLayouts[s_layout].width;
+  int w = kLayouts[s_plate_block.layout].width;
   if (label) View_Add_Text(p.view, p.x, *p.y, label, s.font_normal, p.look.text, 0);
   int sx = p.x + w - 30;
   Add_Number_Row({p.view, *p.y, sx, symbol, sx + index_dx, p.index, p.x + w, value, "%6.1f", p.look.text, p.look.unit,
@@ -45,8 +50,8 @@ void Line(const PlateLine& p, const char* label, const char* symbol, int index_d
 }  // namespace
 
 int Sheet_Set_Label_Width(int layout) {
-  s_layout = layout >= 0 && layout <= 2 ? layout : 0;
-  return kLayouts[s_layout].width;
+  s_plate_block.layout = layout >= 0 && layout <= 2 ? layout : 0;
+  return kLayouts[s_plate_block.layout].width;
 }
 
 int Sheet_Plate_Block(PlateRecord* plate, int view, int x, int* y, int line_step, int note_step, int width,
@@ -55,7 +60,7 @@ int Sheet_Plate_Block(PlateRecord* plate, int view, int x, int* y, int line_step
   if (!plate || flags == 0) return *y;
   BlockLook look = Look_Of(editable, colour);
   PlateLine p{view, x, y, line_step, look, Sheet_Take_Field_Flag(look.value), index ? index : ""};
-  const LabelLayout& l = kLayouts[s_layout];
+  const LabelLayout& l = kLayouts[s_plate_block.layout];
   if (flags & PLATE_THICKNESS) Line(p, l.thickness, "t", 6, &plate->thickness);
   bool sized = flags & (PLATE_WIDTH | PLATE_LENGTH);
   if (!(flags & PLATE_ROUND)) {
@@ -70,3 +75,5 @@ int Sheet_Plate_Block(PlateRecord* plate, int view, int x, int* y, int line_step
   Sheet_Take_Field_Flag(look.value);
   return *y;
 }
+
+void Sheet_Plate_Block_Reset(void) { s_plate_block = PlateBlockState{}; }

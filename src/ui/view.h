@@ -252,6 +252,8 @@ int Editor_Insert_Special_Character(void);
 void Editor_Free_State(const void* state);
 // The editor open now, or null.
 ViewTextEditorState* Editor_Open_State(void);
+// Back to the start: no editor open (the views own the editors' states).
+void View_Editor_Reset(void);
 
 // ---------------------------------------------------------------------------
 // Events (view_event.cpp). After the view's escape code came from the sheet:

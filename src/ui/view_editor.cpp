@@ -12,7 +12,11 @@
 
 namespace {
 
-ViewTextEditorState* g_open = nullptr;
+// The editor whose loop runs now; View_Editor_Reset forgets it.
+struct ViewEditorState {
+  ViewTextEditorState* open = nullptr;
+};
+ViewEditorState s_view_editor;
 constexpr int kLineHeight = 14;
 constexpr int kPasteMax = 5000;
 
@@ -419,7 +423,7 @@ void Editor_Draw_Caret(ViewTextEditorState* st) {
 
 int Editor_Run(ViewNode* node, ScrollableViewArea* view, int vx0, int vy0, int vx1, int vy1, int sx, int sy) {
   ViewTextEditorState* st = State(node);
-  if (!st || !node->text || g_open) return 0;
+  if (!st || !node->text || s_view_editor.open) return 0;
   std::string before = node->text;
   st->x0 = vx0 + node->x0 - sx;
   st->y0 = vy0 + node->y0 - sy;
@@ -430,7 +434,7 @@ int Editor_Run(ViewNode* node, ScrollableViewArea* view, int vx0, int vy0, int v
   int cx0, cy0, cx1, cy1;
   pxQVwp(&cx0, &cy0, &cx1, &cy1);
   pxView(std::max(vx0, st->x0), std::max(vy0, st->y0), std::min(vx1, st->x1), std::min(vy1, st->y1));
-  g_open = st;
+  s_view_editor.open = st;
   Redraw(st);
   Clear_Selection(st);
   st->caret = Caret_From_Mouse(st, M_XPOS, M_YPOS);
@@ -445,20 +449,22 @@ int Editor_Run(ViewNode* node, ScrollableViewArea* view, int vx0, int vy0, int v
   Redraw(st);
   pxView(cx0, cy0, cx1, cy1);
   pxFlsh();
-  g_open = nullptr;
+  s_view_editor.open = nullptr;
   return before != node->text ? 1 : 0;
 }
 
 int Editor_Insert_Special_Character(void) {
   int c = Get_UserSelected_SpecialCharacter();
-  ViewTextEditorState* st = g_open;
+  ViewTextEditorState* st = s_view_editor.open;
   if (c < 0 || !st) return 0;
   Delete_Selection(st);
   if (!Insert(st, c)) return 0;
   return 10;
 }
 
-ViewTextEditorState* Editor_Open_State(void) { return g_open; }
+ViewTextEditorState* Editor_Open_State(void) { return s_view_editor.open; }
+
+void View_Editor_Reset(void) { s_view_editor = ViewEditorState{}; }
 
 // ---------------------------------------------------------------------------
 // The node.
@@ -506,7 +512,7 @@ void View_Set_Editor_Font(int view, int font) {
 void Editor_Free_State(const void* state) {
   auto* st = static_cast<ViewTextEditorState*>(const_cast<void*>(state));
   if (!st) return;
-  if (g_open == st) g_open = nullptr;
+  if (s_view_editor.open == st) s_view_editor.open = nullptr;
   Mem_Free(__FILE__, __LINE__, "editor starts", st->starts);
   Mem_Free(__FILE__, __LINE__, "ViewTextEditorState", st);
 }
