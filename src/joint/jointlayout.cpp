@@ -464,15 +464,15 @@ constexpr JointFileField kOptions[] = {
 
 #undef JF
 
-// Every whole number has a range; a count of rows names its rows.
+// Every whole number has a range. (That a field per row names its count of
+// rows is a test's: with the undefined-behaviour sanitizer, g++ cannot
+// compare a function's address with null in a constant expression.)
 template <int N>
 constexpr bool Well_Formed(const JointFileField (&fields)[N]) {
   for (const JointFileField& f : fields) {
     const bool whole = f.kind == JointFieldKind::Int || f.kind == JointFieldKind::RowInts;
     if (whole && f.low > f.high) return false;
     if (!whole && (f.low != 1 || f.high != 0 || f.ends_only)) return false;
-    const bool per_row = f.kind == JointFieldKind::Pitches || f.kind == JointFieldKind::RowInts;
-    if (per_row != (f.rows != nullptr)) return false;
     if (f.since > f.until) return false;
   }
   return true;

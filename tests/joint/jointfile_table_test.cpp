@@ -237,6 +237,23 @@ TEST_F(FieldTable, OneRangeForEachName) {
   EXPECT_EQ(Joint_File_Int_Range("bolt_rows")->high, JOINT_MAX_ROWS);
 }
 
+// A field that holds a value per bolt row (or per pitch between rows) names
+// the count of rows it is read and written by; no other field does.
+TEST_F(FieldTable, AFieldPerRowNamesItsCountOfRows) {
+  int per_row_fields = 0;
+  for (const char* name : {"edition", "header", "column", "member", "right_head", "right", "left", "strap", "options"}) {
+    const JointFileSection* section = Joint_File_Section(name);
+    ASSERT_NE(section, nullptr) << name;
+    for (int i = 0; i < section->count; ++i) {
+      const JointFileField& f = section->fields[i];
+      const bool per_row = f.kind == JointFieldKind::Pitches || f.kind == JointFieldKind::RowInts;
+      EXPECT_EQ(per_row, f.rows != nullptr) << name << "." << (f.name ? f.name : "?");
+      per_row_fields += per_row;
+    }
+  }
+  EXPECT_GT(per_row_fields, 0);
+}
+
 // Each field of a side stands once in each side's part of the file, the
 // right side's fields under "s0.", the left's under "s1.".
 TEST_F(FieldTable, EachSideHoldsTheSameFields) {
