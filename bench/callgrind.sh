@@ -89,16 +89,26 @@ kb="$(python3 -c "import os,sys; print((os.path.getsize(sys.argv[2]) - os.path.g
   "$work/bench1/B100_01.OLI" "$work/bench11/B100_01.OLI")"
 printf '%-38s %14.0f\n' "detailed printout, per 100 kB" "$(python3 -c "print(($d11 - $d1) * 100 / $kb)")"
 
-# Exec to exit side by side, alternating, 15 rounds: the median ratio.
-python3 - "$work/example" "$BUILD_DIR/bench/jc_refresh_probe" "${refresh[@]}" <<'PY'
+# Exec to exit side by side, alternating, 15 rounds: the median ratio. Where
+# a memory file system is at hand the refresh runs there too, in the same
+# rounds: the difference is what the safe writes (a new name, then rename;
+# the lock's fsync) cost on the disk's file system.
+shm=""
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  shm="$(mktemp -d /dev/shm/jc-callgrind.XXXXXX)"
+  trap 'rm -rf "$work" "$shm"' EXIT
+  "$gen" "$shm" >/dev/null
+fi
+python3 - "$work/example" "$shm" "$BUILD_DIR/bench/jc_refresh_probe" "${refresh[@]}" <<'PY'
 import statistics, subprocess, sys, time
-folder, floor, refresh = sys.argv[1], [sys.argv[2], "--start"], sys.argv[3:]
-def run(cmd):
+folder, shm, floor, refresh = sys.argv[1], sys.argv[2], [sys.argv[3], "--start"], sys.argv[4:]
+def run(cmd, where):
     t = time.perf_counter()
-    subprocess.run(cmd, cwd=folder, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    subprocess.run(cmd, cwd=where, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     return time.perf_counter() - t
-pairs = [(run(refresh), run(floor)) for _ in range(15)]
-r = statistics.median(p[0] for p in pairs)
-f = statistics.median(p[1] for p in pairs)
+rounds = [(run(refresh, folder), run(floor, folder), run(refresh, shm) if shm else 0.0) for _ in range(15)]
+r, f, m = (statistics.median(p[k] for p in rounds) for k in range(3))
 print(f"refresh / floor, exec to exit     {r / f:14.2f}   ({r * 1e3:.1f} ms / {f * 1e3:.1f} ms, medians of 15)")
+if shm:
+    print(f"  the same, position in memory    {m / f:14.2f}   ({m * 1e3:.1f} ms / {f * 1e3:.1f} ms)")
 PY
