@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -376,11 +377,35 @@ Conversion Parse(const char* p) {
 // to the string in one append, most lines at the end.
 class Sink {
  public:
+  // Most pieces are a few bytes: copied in place by overlapping words
+  // instead of a call.
+  [[gnu::always_inline]] static void Copy(char* to, const char* from, size_t count) {
+    if (count > 16) {
+      std::memcpy(to, from, count);
+    } else if (count >= 8) {
+      uint64_t a, b;
+      std::memcpy(&a, from, 8);
+      std::memcpy(&b, from + count - 8, 8);
+      std::memcpy(to, &a, 8);
+      std::memcpy(to + count - 8, &b, 8);
+    } else if (count >= 4) {
+      uint32_t a, b;
+      std::memcpy(&a, from, 4);
+      std::memcpy(&b, from + count - 4, 4);
+      std::memcpy(to, &a, 4);
+      std::memcpy(to + count - 4, &b, 4);
+    } else if (count > 0) {
+      to[0] = from[0];
+      to[count / 2] = from[count / 2];
+      to[count - 1] = from[count - 1];
+    }
+  }
+
   explicit Sink(std::string* out) : out_(out) {}
   Sink(const Sink&) = delete;
   Sink& operator=(const Sink&) = delete;
   ~Sink() { Flush(); }
-  void Put(const char* bytes, size_t count) {
+  [[gnu::always_inline]] void Put(const char* bytes, size_t count) {
     if (used_ + count > sizeof buffer_) {
       Flush();
       if (count > sizeof buffer_) {
@@ -388,7 +413,7 @@ class Sink {
         return;
       }
     }
-    std::memcpy(buffer_ + used_, bytes, count);
+    Copy(buffer_ + used_, bytes, count);
     used_ += count;
   }
   void Put(char c, size_t count) {
@@ -557,12 +582,15 @@ struct ParsedFormat {
 // Formats are literals, written again and again: each is taken apart the
 // second time it is seen at its address, and found again when the address
 // still holds the same text.
-constexpr size_t kParsedSlots = 256;
-thread_local ParsedFormat t_parsed[kParsedSlots];
+// A printout cycles through some hundreds of formats: the table holds many
+// more, so that they seldom push each other out.
+constexpr int kParsedBits = 12;
+thread_local std::unique_ptr<ParsedFormat[]> t_parsed;
 
 const ParsedFormat* Parsed_Format(const char* format) {
+  if (!t_parsed) t_parsed.reset(new ParsedFormat[size_t(1) << kParsedBits]);
   const uintptr_t a = reinterpret_cast<uintptr_t>(format);
-  ParsedFormat& f = t_parsed[((a >> 3) * 0x9E3779B97F4A7C15ull) >> 56];
+  ParsedFormat& f = t_parsed[(a * 0x9E3779B97F4A7C15ull) >> (64 - kParsedBits)];
   if (f.key != format) {
     f.key = format;
     f.parsed = false;

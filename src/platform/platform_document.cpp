@@ -38,13 +38,13 @@ struct Recent {
 };
 thread_local Recent t_recent[4] = {};
 thread_local int t_next_recent = 0;
+// The stream written last, found without a search: most writes follow one
+// to the same stream.
+thread_local Recent t_last = {};
 
-StreamState* State_Of(FILE* stream) {
-  // Most writes go to the stream written last.
-  const int last = (t_next_recent + 3) % 4;
-  if (t_recent[last].stream == stream) return t_recent[last].state;
+[[gnu::noinline]] StreamState* Find_State(FILE* stream) {
   for (const Recent& r : t_recent)
-    if (r.stream == stream) return r.state;
+    if (r.stream == stream) return (t_last = r).state;
   StreamState* state;
   {
     std::lock_guard<std::mutex> lock(g_doc_mutex);
@@ -52,7 +52,12 @@ StreamState* State_Of(FILE* stream) {
   }
   t_recent[t_next_recent] = {stream, state};
   t_next_recent = (t_next_recent + 1) % 4;
+  t_last = {stream, state};
   return state;
+}
+
+inline StreamState* State_Of(FILE* stream) {
+  return t_last.stream == stream ? t_last.state : Find_State(stream);
 }
 
 bool At_Line_Start(FILE* doc) {
