@@ -377,23 +377,24 @@ Conversion Parse(const char* p) {
 // to the string in one append, most lines at the end.
 class Sink {
  public:
+  // The first and the last word of the count, which cover it between them.
+  template <class Word>
+  [[gnu::always_inline]] static void Copy_Ends(char* to, const char* from, size_t count) {
+    Word first, last;
+    std::memcpy(&first, from, sizeof first);
+    std::memcpy(&last, from + count - sizeof last, sizeof last);
+    std::memcpy(to, &first, sizeof first);
+    std::memcpy(to + count - sizeof last, &last, sizeof last);
+  }
   // Most pieces are a few bytes: copied in place by overlapping words
   // instead of a call.
   [[gnu::always_inline]] static void Copy(char* to, const char* from, size_t count) {
     if (count > 16) {
       std::memcpy(to, from, count);
     } else if (count >= 8) {
-      uint64_t a, b;
-      std::memcpy(&a, from, 8);
-      std::memcpy(&b, from + count - 8, 8);
-      std::memcpy(to, &a, 8);
-      std::memcpy(to + count - 8, &b, 8);
+      Copy_Ends<uint64_t>(to, from, count);
     } else if (count >= 4) {
-      uint32_t a, b;
-      std::memcpy(&a, from, 4);
-      std::memcpy(&b, from + count - 4, 4);
-      std::memcpy(to, &a, 4);
-      std::memcpy(to + count - 4, &b, 4);
+      Copy_Ends<uint32_t>(to, from, count);
     } else if (count > 0) {
       to[0] = from[0];
       to[count / 2] = from[count / 2];

@@ -127,12 +127,31 @@ void Platform_Note_Stream_Output(FILE* stream, const char* bytes, size_t count) 
   Note(stream, State_Of(stream), bytes, count);
 }
 
+namespace {
+
+// The bytes into a stream of one thread without its lock. Where they fit
+// the room left in its buffer they are put there as putc_unlocked puts a
+// character (the C library's own macro moves the same pointer); a printout
+// line costs fwrite more than its copy.
+inline size_t Write_Unlocked(FILE* stream, const char* bytes, size_t count) {
+#ifdef __GLIBC__
+  if (stream->_IO_write_ptr && count <= size_t(stream->_IO_write_end - stream->_IO_write_ptr)) {
+    std::memcpy(stream->_IO_write_ptr, bytes, count);
+    stream->_IO_write_ptr += count;
+    return count;
+  }
+#endif
+  return fwrite_unlocked(bytes, 1, count, stream);
+}
+
+}  // namespace
+
 size_t Platform_Write_Stream(FILE* stream, const char* bytes, size_t count) {
   if (!stream || !bytes || count == 0) return 0;
   StreamState& st = *State_Of(stream);
   // A counted document is the program's own and written from one thread:
   // its writes need not take the stream's lock.
-  const size_t written = st.counted ? fwrite_unlocked(bytes, 1, count, stream) : std::fwrite(bytes, 1, count, stream);
+  const size_t written = st.counted ? Write_Unlocked(stream, bytes, count) : std::fwrite(bytes, 1, count, stream);
   // A write the stream did not take whole is not noted.
   if (written == count) Note(stream, &st, bytes, count);
   return written;
