@@ -200,6 +200,39 @@ TEST_F(DocumentCalls, CountedStreamsWrittenByTurnsKeepTheirOwnLines) {
   }
 }
 
+// A counted stream with a small buffer: pieces that fit the room left, that
+// overrun it and that are longer than the whole buffer, between writes of
+// the stream's own functions and records that ask where the stream stands.
+TEST_F(DocumentCalls, ACountedStreamsBytesKeepTheirOrderInAnyBuffer) {
+  char buffer[64];
+  FILE* f = std::fopen(path_.c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(std::setvbuf(f, buffer, _IOFBF, sizeof buffer), 0);
+  Platform_Count_Stream(f);
+  std::string expected;
+  auto put = [&](const std::string& text) {
+    ASSERT_EQ(Platform_Write_Stream(f, text.data(), text.size()), text.size());
+    expected += text;
+  };
+  put(" kurz");
+  put(std::string(40, 'a'));
+  put(std::string(30, 'b'));
+  put(std::string(150, 'c') + "\n");
+  // Unreported: the next record takes the stream for a line start and counts
+  // on from there (as for any counted document).
+  std::fputs(" direkt", f);
+  OLI_setFlags(f, 6);
+  expected += " direkt#OLI_FLAGS 6\n";
+  put(" offen");
+  OLI_setFlags(f, 7);
+  expected += "\n#OLI_FLAGS 7\n";
+  for (int i = 0; i < 20; ++i) put(" Zeile " + std::to_string(i) + "\n");
+  EXPECT_EQ(std::ftell(f), long(expected.size()));
+  Platform_Forget_Stream(f);
+  std::fclose(f);
+  EXPECT_EQ(Read_File(path_), expected);
+}
+
 // vsnprintf's work as the program does it (here a stand-in that counts its
 // calls); a record is cut at 1199 bytes either way.
 int g_formatter_calls = 0;
