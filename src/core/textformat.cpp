@@ -582,9 +582,9 @@ struct ParsedFormat {
 
 // Formats are literals, written again and again: each is taken apart the
 // second time it is seen at its address, and found again when the address
-// still holds the same text.
-// A printout cycles through some hundreds of formats: the table holds many
-// more, so that they seldom push each other out.
+// still holds the same text. A printout cycles through some hundreds of
+// formats: the table holds many more, so that they seldom push each other
+// out.
 constexpr int kParsedBits = 12;
 thread_local std::unique_ptr<ParsedFormat[]> t_parsed;
 
