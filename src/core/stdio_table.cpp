@@ -2,6 +2,7 @@
 
 #include "core/stdio_table.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -44,6 +45,19 @@ int Forward_Sprintf(char* dest, const char* format, ...) {
 #pragma GCC diagnostic pop
   va_end(args);
   return result;
+}
+
+// vsnprintf's work for the platform's layout records, by the program's own
+// formatter.
+int Format_Into(char* out, size_t room, const char* format, va_list args) {
+  thread_local std::string text;
+  text.clear();
+  const int n = Text_Format_Append(&text, format, args);
+  if (n < 0 || room == 0) return n;
+  const size_t kept = std::min(size_t(n), room - 1);
+  std::memcpy(out, text.data(), kept);
+  out[kept] = '\0';
+  return n;
 }
 
 struct UmlautBytes {
@@ -97,7 +111,10 @@ StdioFunctionTable g_stdio_table = {
     std::fputs,  std::fputc, std::ungetc, Forward_Sscanf, Forward_Sprintf,
 };
 
-void Register_Stdio_Table(void) { QVXSetStdioFctPtr(&g_stdio_table); }
+void Register_Stdio_Table(void) {
+  QVXSetStdioFctPtr(&g_stdio_table);
+  Platform_Set_Formatter(Format_Into);
+}
 
 int Stdio_Write_Formatted(FILE* stream, const char* format, va_list args) {
   if (!stream || !format) return 0;  // a stream the platform hands in may be null: nothing written
@@ -108,16 +125,6 @@ int Stdio_Write_Formatted(FILE* stream, const char* format, va_list args) {
   const int length = Text_Format_Append(&text, format, args);
   if (length <= 0) return length;
   return Stdio_Write_Bytes(stream, text.data(), size_t(length));
-}
-
-int Stdio_Write_Bytes(FILE* stream, const char* bytes, size_t count) {
-  if (!stream || !bytes || count == 0) return 0;
-  if (Platform_Write_Stream(stream, bytes, count) != count) return -1;
-  return int(count);
-}
-
-bool Stdio_Own_Fprintf(const StdioFunctionTable* table) {
-  return table && table->fprintf_fn == g_stdio_table.fprintf_fn;
 }
 
 const char* Ansi_To_Oem_Umlauts(const char* text) {

@@ -6,6 +6,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "platform/kvrogrft.h"
 #include "platform/kvrowin.h"
 
 // 18 slots in the fixed order; the variadic slots forward to the v-functions.
@@ -19,10 +20,17 @@ void Register_Stdio_Table(void);
 int Stdio_Write_Formatted(FILE* stream, const char* format, va_list args);
 // The bytes into the stream, told to the platform as the formatted write
 // tells them: count, or -1 when the stream took fewer; 0 for nothing.
-int Stdio_Write_Bytes(FILE* stream, const char* bytes, size_t count);
+// Inline: every printout line passes here.
+inline int Stdio_Write_Bytes(FILE* stream, const char* bytes, size_t count) {
+  if (!stream || !bytes || count == 0) return 0;
+  if (Platform_Write_Stream(stream, bytes, count) != count) return -1;
+  return int(count);
+}
 // Whether the table's fprintf is the program's own (which writes as
 // Stdio_Write_Bytes does).
-bool Stdio_Own_Fprintf(const StdioFunctionTable* table);
+inline bool Stdio_Own_Fprintf(const StdioFunctionTable* table) {
+  return table && table->fprintf_fn == g_stdio_table.fprintf_fn;
+}
 
 // Each returns its own static 512-byte buffer, valid until its next call.
 const char* Ansi_To_Oem_Umlauts(const char* text);

@@ -10,7 +10,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <type_traits>
+#include <vector>
 
 #include "core/jc_assert.h"
 
@@ -375,11 +377,36 @@ Conversion Parse(const char* p) {
 // to the string in one append, most lines at the end.
 class Sink {
  public:
+  // The first and the last word of the count, which cover it between them.
+  template <class Word>
+  [[gnu::always_inline]] static void Copy_Ends(char* to, const char* from, size_t count) {
+    Word first, last;
+    std::memcpy(&first, from, sizeof first);
+    std::memcpy(&last, from + count - sizeof last, sizeof last);
+    std::memcpy(to, &first, sizeof first);
+    std::memcpy(to + count - sizeof last, &last, sizeof last);
+  }
+  // Most pieces are a few bytes: copied in place by overlapping words
+  // instead of a call.
+  [[gnu::always_inline]] static void Copy(char* to, const char* from, size_t count) {
+    if (count > 16) {
+      std::memcpy(to, from, count);
+    } else if (count >= 8) {
+      Copy_Ends<uint64_t>(to, from, count);
+    } else if (count >= 4) {
+      Copy_Ends<uint32_t>(to, from, count);
+    } else if (count > 0) {
+      to[0] = from[0];
+      to[count / 2] = from[count / 2];
+      to[count - 1] = from[count - 1];
+    }
+  }
+
   explicit Sink(std::string* out) : out_(out) {}
   Sink(const Sink&) = delete;
   Sink& operator=(const Sink&) = delete;
   ~Sink() { Flush(); }
-  void Put(const char* bytes, size_t count) {
+  [[gnu::always_inline]] void Put(const char* bytes, size_t count) {
     if (used_ + count > sizeof buffer_) {
       Flush();
       if (count > sizeof buffer_) {
@@ -387,7 +414,7 @@ class Sink {
         return;
       }
     }
-    std::memcpy(buffer_ + used_, bytes, count);
+    Copy(buffer_ + used_, bytes, count);
     used_ += count;
   }
   void Put(char c, size_t count) {
@@ -476,11 +503,123 @@ void Put_Signed(Sink* out, const Conversion& c, T value) {
   Put_Unsigned(out, c, magnitude, negative);
 }
 
+// One argument of the fast set into the text; false when printf must write
+// it. A %c of 0 is told through *nul.
+bool Put_Argument(Sink* out, const Conversion& c, va_list args, bool* nul) {
+  switch (c.kind) {
+    case 'd':
+      if (c.is_long)
+        Put_Signed(out, c, va_arg(args, long));
+      else
+        Put_Signed(out, c, va_arg(args, int));
+      return true;
+    case 'u':
+    case 'x':
+      if (c.is_long)
+        Put_Unsigned(out, c, va_arg(args, unsigned long), false);
+      else
+        Put_Unsigned(out, c, va_arg(args, unsigned), false);
+      return true;
+    case 'c': {
+      const char ch = static_cast<char>(va_arg(args, int));
+      if (ch == '\0') *nul = true;
+      Put_Field(out, c, &ch, 0, 1, false);
+      return true;
+    }
+    case 'f':
+    case 'g': return Put_Double(out, c, va_arg(args, double));
+    case 's': {
+      const char* s = va_arg(args, const char*);
+      if (!s) return false;  // a null string: left to printf's own text
+      Put_Field(out, c, s, 0, int(std::strlen(s)), false);
+      return true;
+    }
+    default: return false;
+  }
+}
+
+// A format taken apart once: its literal pieces and its conversions.
+struct Step {
+  uint32_t literal;  // offset of the literal text before the conversion
+  uint32_t length;   // its length
+  Conversion c;      // kind 0: the literal alone
+};
+
+struct ParsedFormat {
+  const char* key = nullptr;
+  bool parsed = false;  // false: seen once, not yet taken apart
+  bool fast = false;    // every conversion is of the fast set
+  std::string text;     // the format's bytes, to tell a new text at the same address
+  std::vector<Step> steps;
+};
+
+// Takes the format apart into f; f->fast false at the first conversion not
+// of the fast set.
+[[gnu::noinline]] void Take_Apart(const char* format, ParsedFormat* f) {
+  f->text.assign(format);
+  f->steps.clear();
+  f->fast = false;
+  for (const char* p = format;;) {
+    const char* q = strchrnul(p, '%');
+    Step step{uint32_t(p - format), uint32_t(q - p), Conversion{}};
+    if (!*q) {
+      f->steps.push_back(step);
+      f->fast = true;
+      return;
+    }
+    if (q[1] == '%') {
+      ++step.length;  // the first '%' ends the literal
+      f->steps.push_back(step);
+      p = q + 2;
+      continue;
+    }
+    step.c = Parse(q + 1);
+    if (step.c.kind == 0) return;
+    f->steps.push_back(step);
+    p = step.c.next;
+  }
+}
+
+// Formats are literals, written again and again: each is taken apart the
+// second time it is seen at its address, and found again when the address
+// still holds the same text. A printout cycles through some hundreds of
+// formats: the table holds many more, so that they seldom push each other
+// out.
+constexpr int kParsedBits = 12;
+thread_local std::unique_ptr<ParsedFormat[]> t_parsed;
+
+const ParsedFormat* Parsed_Format(const char* format) {
+  if (!t_parsed) t_parsed.reset(new ParsedFormat[size_t(1) << kParsedBits]);
+  const uintptr_t a = reinterpret_cast<uintptr_t>(format);
+  ParsedFormat& f = t_parsed[(a * 0x9E3779B97F4A7C15ull) >> (64 - kParsedBits)];
+  if (f.key != format) {
+    f.key = format;
+    f.parsed = false;
+    return nullptr;
+  }
+  if (f.parsed) {
+    const size_t n = f.text.size();
+    if (std::strncmp(f.text.data(), format, n) == 0 && format[n] == '\0') return &f;
+  }
+  f.parsed = true;
+  Take_Apart(format, &f);
+  return &f;
+}
+
 // The formats of the fast set into text; false (text partly written) at the
 // first conversion that is not.
-bool Format_Fast(std::string* text, const char* format, va_list args) {
+bool Format_Fast(std::string* text, const char* format, va_list args, bool* nul) {
   Sink sink(text);
   Sink* out = &sink;
+  if (const ParsedFormat* f = Parsed_Format(format)) {
+    if (!f->fast) return false;
+    const char* base = format;
+    for (const Step& s : f->steps) {
+      out->Put(base + s.literal, s.length);
+      if (s.c.kind != 0 && !Put_Argument(out, s.c, args, nul)) return false;
+    }
+    return true;
+  }
   for (const char* p = format;;) {
     // The printout's texts are long between their conversions.
     const char* q = strchrnul(p, '%');
@@ -492,38 +631,7 @@ bool Format_Fast(std::string* text, const char* format, va_list args) {
       continue;
     }
     const Conversion c = Parse(q + 1);
-    switch (c.kind) {
-      case 'd':
-        if (c.is_long)
-          Put_Signed(out, c, va_arg(args, long));
-        else
-          Put_Signed(out, c, va_arg(args, int));
-        break;
-      case 'u':
-      case 'x':
-        if (c.is_long)
-          Put_Unsigned(out, c, va_arg(args, unsigned long), false);
-        else
-          Put_Unsigned(out, c, va_arg(args, unsigned), false);
-        break;
-      case 'c': {
-        const char ch = static_cast<char>(va_arg(args, int));
-        Put_Field(out, c, &ch, 0, 1, false);
-        break;
-      }
-      case 'f':
-      case 'g':
-        if (!Put_Double(out, c, va_arg(args, double))) return false;
-        break;
-      case 's': {
-        // printf's own text for a null pointer is left to printf.
-        const char* s = va_arg(args, const char*);
-        if (!s) return false;  // a null string: left to printf's own text
-        Put_Field(out, c, s, 0, int(std::strlen(s)), false);
-        break;
-      }
-      default: return false;
-    }
+    if (!Put_Argument(out, c, args, nul)) return false;
     p = c.next;
   }
 }
@@ -546,13 +654,20 @@ int Text_Fixed(char* out, double value, int precision) {
 }
 
 int Text_Format_Append(std::string* out, const char* format, va_list args) {
-  if (JC_NEVER(!out || !format)) return -1;
+  bool nul = false;
+  return Text_Format_Append(out, format, args, &nul);
+}
+
+int Text_Format_Append(std::string* out, const char* format, va_list args, bool* nul) {
+  if (JC_NEVER(!out || !format || !nul)) return -1;
+  *nul = false;
   const size_t start = out->size();
   va_list fast;
   va_copy(fast, args);
-  const bool done = Format_Fast(out, format, fast);
+  const bool done = Format_Fast(out, format, fast, nul);
   va_end(fast);
   if (done) return static_cast<int>(out->size() - start);
+  *nul = false;
   out->resize(start);
   va_list measure;
   va_copy(measure, args);
@@ -568,5 +683,6 @@ int Text_Format_Append(std::string* out, const char* format, va_list args) {
   va_end(again);
 #pragma GCC diagnostic pop
   out->resize(start + static_cast<size_t>(n));
+  *nul = std::memchr(out->data() + start, '\0', size_t(n)) != nullptr;
   return n;
 }

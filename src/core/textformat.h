@@ -11,6 +11,9 @@
 // Appends the formatted text to out; the number of bytes appended, or a
 // negative value when vsnprintf refuses the format (out then unchanged).
 int Text_Format_Append(std::string* out, const char* format, va_list args);
+// The same; *nul tells whether the text appended holds a NUL byte (from a %c
+// of 0), so that a caller that writes it as a C string need not look.
+int Text_Format_Append(std::string* out, const char* format, va_list args, bool* nul);
 
 // printf's "%.*f" of the value (precision below 0: 6) into out, which holds
 // TEXT_FIXED_ROOM bytes; the length written, without an ending NUL.

@@ -32,6 +32,9 @@ struct OliWriterState {
   OliParaFormat written{};
   int current_version = 0;
   int written_version = 0;
+  // The current format is known to be the written one: the format was
+  // compared, or written, since either last changed.
+  bool same_as_written = false;
   int tab_count = 0;  // 0 none, 1..100 explicit stops, -1 one regular distance
   double tab_positions[kMaxTabs] = {};
   int tab_kinds[kMaxTabs] = {};
@@ -145,6 +148,7 @@ void Ensure_Initialised() {
   s_writer.state = kNoBlock;
   s_writer.current = Oli_Para_Default_Format();
   s_writer.written = Oli_Para_Default_Format();
+  s_writer.same_as_written = false;
   s_writer.tab_count = 0;
   s_writer.current_version = 0;
   s_writer.written_version = 0;
@@ -153,6 +157,7 @@ void Ensure_Initialised() {
 // The format the setters change, the writer state initialised first.
 OliParaFormat& Current() {
   Ensure_Initialised();
+  s_writer.same_as_written = false;
   return s_writer.current;
 }
 
@@ -293,6 +298,7 @@ OliBlockEnd Closing_Record(double x) {
 
 void Reset_Writer(int version) {
   s_writer.current = Oli_Para_Default_Format();
+  s_writer.same_as_written = false;
   s_writer.tab_count = 0;
   s_writer.current_version = version;
   s_writer.state = kNoBlock;
@@ -300,6 +306,7 @@ void Reset_Writer(int version) {
 
 void Install_Tab_Writer() {
   s_writer.current.tab_writer = Oli_Para_Tab_Writer;
+  s_writer.same_as_written = false;
   ++s_writer.current_version;
 }
 
@@ -320,12 +327,12 @@ int Oli_Stream_Printf(OliDoc* stream, const char* format, ...) {
   if (Gathering_For(stream)) {
     std::string& bytes = t_gathered.bytes;
     const size_t start = bytes.size();
-    const int n = Text_Format_Append(&bytes, format, ap);
+    bool nul = false;
+    const int n = Text_Format_Append(&bytes, format, ap, &nul);
     va_end(ap);
     if (n < 0) return -1;
     // As a text: up to a NUL the format may have put in.
-    const size_t nul = bytes.find('\0', start);
-    if (nul != std::string::npos) bytes.resize(nul);
+    if (nul) bytes.resize(bytes.find('\0', start));
     return 0;
   }
   const std::string* text = Format_Va(format, ap);
@@ -369,6 +376,7 @@ int Oli_Unit_Code(int unit_kind) {
 void Oli_Para_Reset(void) {
   Ensure_Initialised();
   s_writer.current = Oli_Para_Default_Format();
+  s_writer.same_as_written = false;
   s_writer.tab_count = 0;
   ++s_writer.current_version;
 }
@@ -403,6 +411,7 @@ void Oli_Para_Set_Alignment(int bits) {
 void Oli_Para_Set_Close_Flag(void) {
   Ensure_Initialised();
   s_writer.written.flags |= OLI_PARA_CLOSE_FLAG;
+  s_writer.same_as_written = false;
 }
 
 void Oli_Para_Clear_Tabs(void) {
@@ -559,6 +568,13 @@ class BodyText {
 thread_local std::string BodyText::t_kept[BodyText::kKept];
 thread_local int BodyText::t_depth = 0;
 
+// Whether the open block's header is that of the current format.
+bool Format_Written() {
+  if (s_writer.current_version != s_writer.written_version) return false;
+  if (!s_writer.same_as_written) s_writer.same_as_written = Same_Format(s_writer.current, s_writer.written);
+  return s_writer.same_as_written;
+}
+
 // The writer's state before the text: a block opened, or changed when its
 // format did.
 int Prepare_Block(OliDoc* stream) {
@@ -568,14 +584,14 @@ int Prepare_Block(OliDoc* stream) {
       if (Oli_Write_End_Marker(stream) < 0) return -1;
       s_writer.current.space_before = 0.0;
       s_writer.written = s_writer.current;
+      s_writer.same_as_written = true;
       s_writer.current_version = 0;
       s_writer.written_version = 0;
       s_writer.state = kLineStart;
       return 0;
     case kLineStart:
     case kInLine:
-      if (!Same_Format(s_writer.current, s_writer.written) ||
-          s_writer.current_version != s_writer.written_version) {
+      if (!Format_Written()) {
         if (s_writer.state == kInLine) {
           if (Oli_Stream_Write(stream, "\n") < 0) return -1;
           s_writer.state = kLineStart;
@@ -587,6 +603,7 @@ int Prepare_Block(OliDoc* stream) {
         if (Oli_Write_Block_Change(stream, &end, &s_writer.current) < 0) return -1;
         if (Oli_Write_End_Marker(stream) < 0) return -1;
         s_writer.written = s_writer.current;
+        s_writer.same_as_written = true;
         s_writer.written_version = s_writer.current_version;
       }
       return 0;
@@ -595,46 +612,98 @@ int Prepare_Block(OliDoc* stream) {
   }
 }
 
-// The text's lines, each started with a blank.
-int Write_Text_Lines(OliDoc* stream, const std::string& text) {
+// The text's lines, each started with a blank; with nul, a NUL ends the
+// text of its line, as a text of its own would end.
+int Write_Text_Lines(OliDoc* stream, const char* text, size_t size, bool nul) {
   size_t start = 0;
   while (true) {
-    const size_t nl = text.find('\n', start);
-    const size_t end = nl == std::string::npos ? text.size() : nl;
+    const char* nl = static_cast<const char*>(std::memchr(text + start, '\n', size - start));
+    const size_t end = nl ? size_t(nl - text) : size;
     if (s_writer.state != kInLine) {
-      if (Oli_Stream_Write(stream, " ") < 0) return -1;
+      if (Stream_Write_Bytes(stream, " ", 1) < 0) return -1;
       s_writer.state = kInLine;
     }
-    // Up to a NUL in the piece, as a text of its own would be written.
-    const size_t length = std::strlen(text.c_str() + start);
-    if (end > start && Stream_Write_Bytes(stream, text.data() + start, std::min(end - start, length)) < 0) return -1;
-    if (nl == std::string::npos) break;
-    if (Oli_Stream_Write(stream, "\n") < 0) return -1;
+    size_t length = end - start;
+    if (nul) {
+      if (const void* z = std::memchr(text + start, '\0', length)) length = size_t(static_cast<const char*>(z) - (text + start));
+    }
+    if (length > 0 && Stream_Write_Bytes(stream, text + start, length) < 0) return -1;
+    if (!nl) break;
+    if (Stream_Write_Bytes(stream, "\n", 1) < 0) return -1;
     s_writer.state = kLineStart;
-    start = nl + 1;
-    if (start >= text.size()) break;
+    start = end + 1;
+    if (start >= size) break;
   }
   return 0;
 }
 
 }  // namespace
 
-int Oli_Write_Text(OliDoc* stream, const char* format, ...) {
-  if (!stream || !format) return -1;  // null doc: the caller computes without printing
+namespace {
+
+// The block stays as it is: its format did not change since its header.
+bool Block_Unchanged() {
+  return (s_writer.state == kLineStart || s_writer.state == kInLine) && Format_Written();
+}
+
+// The text formatted straight behind what is gathered, a blank before it
+// unless the line is open, when the block stays as it is. A text of one
+// line, or the end of one, stays there; any other goes through
+// Write_Text_Lines. -1 when the format fails to expand (nothing written).
+int Gather_Text(OliDoc* stream, const char* format, va_list ap) {
+  std::string& bytes = t_gathered.bytes;
+  const size_t mark = bytes.size();
+  const bool open = s_writer.state == kInLine;
+  if (!open) bytes += ' ';
+  const size_t start = bytes.size();
+  bool nul = false;
+  const int n = Text_Format_Append(&bytes, format, ap, &nul);
+  if (n <= 0) {
+    bytes.resize(mark);
+    return n < 0 ? -1 : 0;
+  }
+  const char* t = bytes.data() + start;
+  const void* nl = std::memchr(t, '\n', size_t(n));
+  if (!nul && (!nl || nl == t + n - 1)) {
+    s_writer.state = nl ? kLineStart : kInLine;
+    return 0;
+  }
   BodyText body;
   std::string& text = body.Get();
+  text.assign(t, size_t(n));
+  bytes.resize(mark);
+  return Write_Text_Lines(stream, text.data(), text.size(), nul);
+}
+
+}  // namespace
+
+int Oli_Write_Text(OliDoc* stream, const char* format, ...) {
+  if (!stream || !format) return -1;  // null doc: the caller computes without printing
   va_list ap;
   va_start(ap, format);
-  // No printout line may vanish: a long text is written in full.
-  const int formatted = Text_Format_Append(&text, format, ap);
+  Ensure_Initialised();
+  if (Block_Unchanged()) {
+    Gathering gathering(stream);
+    if (Gathering_For(stream)) {
+      const int r = Gather_Text(stream, format, ap);
+      va_end(ap);
+      return gathering.Finish(r);
+    }
+  }
+  // A block to open or change first: the text is formatted before, so that
+  // a format that fails to expand writes nothing. No printout line may
+  // vanish: a long text is written in full.
+  BodyText body;
+  std::string& text = body.Get();
+  bool nul = false;
+  const int formatted = Text_Format_Append(&text, format, ap, &nul);
   va_end(ap);
   if (formatted < 0) return -1;
 
-  Ensure_Initialised();
   Gathering gathering(stream);
   if (Prepare_Block(stream) < 0) return gathering.Finish(-1);
   if (text.empty()) return gathering.Finish(0);
-  return gathering.Finish(Write_Text_Lines(stream, text));
+  return gathering.Finish(Write_Text_Lines(stream, text.data(), text.size(), nul));
 }
 
 int Oli_End_Text_Block(OliDoc* stream) {

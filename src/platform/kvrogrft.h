@@ -4,6 +4,7 @@
 // docs/oli-records.md) into the stream through the program's stdio table, so
 // records and the program's own lines stand in the file in call order.
 
+#include <cstdarg>
 #include <cstddef>
 #include <cstdio>
 #include <string>
@@ -35,6 +36,11 @@ int MT_String_Length(const char* text);
 void Platform_Note_Stream_Output(FILE* stream, const char* bytes, size_t count);
 // Writes the bytes and notes them: the count written.
 size_t Platform_Write_Stream(FILE* stream, const char* bytes, size_t count);
+// Formats as vsnprintf does, into room bytes with an ending NUL: the length
+// of the whole text, or negative. The program hands its own, faster, for the
+// layout records; until then they use vsnprintf.
+using PlatformFormatter = int (*)(char* out, size_t room, const char* format, va_list args);
+void Platform_Set_Formatter(PlatformFormatter formatter);
 // A stream written from where it stands only through writers that report
 // here (the printout, its plot file): its position is counted from the
 // reports instead of asked of the stream after each one. Forget it before

@@ -32,23 +32,32 @@ std::map<FILE*, StreamState> g_streams;  // entries are never erased
 // The state of the stream, made on first use. The printout alternates
 // between its document and its plot file thousands of times: the thread
 // keeps the last few, and the map's nodes stay where they are.
-StreamState* State_Of(FILE* stream) {
-  struct Recent {
-    FILE* stream;
-    StreamState* state;
-  };
-  thread_local Recent recent[4] = {};
-  thread_local int next = 0;
-  for (const Recent& r : recent)
-    if (r.stream == stream) return r.state;
+struct Recent {
+  FILE* stream;
+  StreamState* state;
+};
+thread_local Recent t_recent[4] = {};
+thread_local int t_next_recent = 0;
+// The stream written last, found without a search: most writes follow one
+// to the same stream.
+thread_local Recent t_last = {};
+
+[[gnu::noinline]] StreamState* Find_State(FILE* stream) {
+  for (const Recent& r : t_recent)
+    if (r.stream == stream) return (t_last = r).state;
   StreamState* state;
   {
     std::lock_guard<std::mutex> lock(g_doc_mutex);
     state = &g_streams[stream];
   }
-  recent[next] = {stream, state};
-  next = (next + 1) % 4;
+  t_recent[t_next_recent] = {stream, state};
+  t_next_recent = (t_next_recent + 1) % 4;
+  t_last = {stream, state};
   return state;
+}
+
+inline StreamState* State_Of(FILE* stream) {
+  return t_last.stream == stream ? t_last.state : Find_State(stream);
 }
 
 bool At_Line_Start(FILE* doc) {
@@ -64,21 +73,30 @@ bool At_Line_Start(FILE* doc) {
   return st->at_line_start;
 }
 
+PlatformFormatter g_formatter = nullptr;
+
 void Write_Record(FILE* doc, const char* format, ...) {
   if (!doc) return;  // null doc: the caller computes without printing
-  char line[1200];
+  // A line break first when the stream is inside a line, the record of at
+  // most 1199 bytes, its line end.
+  char text[1 + 1200 + 1];
+  char* line = text + 1;
   va_list ap;
   va_start(ap, format);
-  std::vsnprintf(line, sizeof line, format, ap);
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+  const int n = g_formatter ? g_formatter(line, 1200, format, ap) : std::vsnprintf(line, 1200, format, ap);
+#pragma GCC diagnostic pop
   va_end(ap);
-  std::string text;
-  if (!At_Line_Start(doc)) text += '\n';
-  text += line;
-  text += '\n';
+  size_t length = n < 0 ? 0 : std::strlen(line);
+  line[length++] = '\n';
+  line[length] = '\0';
+  char* record = line;
+  if (!At_Line_Start(doc)) *--record = '\n';
   if (QVX_STDIO_FCT && QVX_STDIO_FCT->fprintf_fn) {
-    QVX_STDIO_FCT->fprintf_fn(doc, "%s", text.c_str());
+    QVX_STDIO_FCT->fprintf_fn(doc, "%s", record);
   } else {
-    std::fputs(text.c_str(), doc);
+    std::fputs(record, doc);
   }
   // Whether or not the forwarder reported it, the record ended its line
   // where the stream now stands.
@@ -91,7 +109,7 @@ void Write_Record(FILE* doc, const char* format, ...) {
 
 namespace {
 
-void Note(FILE* stream, StreamState* st, const char* bytes, size_t count) {
+inline void Note(FILE* stream, StreamState* st, const char* bytes, size_t count) {
   if (st->capture) st->capture->append(bytes, count);
   st->at_line_start = bytes[count - 1] == '\n';
   if (st->counted)
@@ -102,17 +120,38 @@ void Note(FILE* stream, StreamState* st, const char* bytes, size_t count) {
 
 }  // namespace
 
+void Platform_Set_Formatter(PlatformFormatter formatter) { g_formatter = formatter; }
+
 void Platform_Note_Stream_Output(FILE* stream, const char* bytes, size_t count) {
   if (!stream || !bytes || count == 0) return;
   Note(stream, State_Of(stream), bytes, count);
 }
+
+namespace {
+
+// The bytes into a stream of one thread without its lock. Where they fit
+// the room left in its buffer they are put there as putc_unlocked puts a
+// character (the C library's own macro moves the same pointer); a printout
+// line costs fwrite more than its copy.
+inline size_t Write_Unlocked(FILE* stream, const char* bytes, size_t count) {
+#ifdef __GLIBC__
+  if (stream->_IO_write_ptr && count <= size_t(stream->_IO_write_end - stream->_IO_write_ptr)) {
+    std::memcpy(stream->_IO_write_ptr, bytes, count);
+    stream->_IO_write_ptr += count;
+    return count;
+  }
+#endif
+  return fwrite_unlocked(bytes, 1, count, stream);
+}
+
+}  // namespace
 
 size_t Platform_Write_Stream(FILE* stream, const char* bytes, size_t count) {
   if (!stream || !bytes || count == 0) return 0;
   StreamState& st = *State_Of(stream);
   // A counted document is the program's own and written from one thread:
   // its writes need not take the stream's lock.
-  const size_t written = st.counted ? fwrite_unlocked(bytes, 1, count, stream) : std::fwrite(bytes, 1, count, stream);
+  const size_t written = st.counted ? Write_Unlocked(stream, bytes, count) : std::fwrite(bytes, 1, count, stream);
   // A write the stream did not take whole is not noted.
   if (written == count) Note(stream, &st, bytes, count);
   return written;

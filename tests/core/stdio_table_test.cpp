@@ -76,6 +76,36 @@ TEST(StdioTable, RegisteredWithThePlatform) {
   EXPECT_EQ(QVX_STDIO_FCT, &g_stdio_table);
 }
 
+// Once registered, the layout records are formatted by the program's own
+// formatter: the library's bytes, a record cut at 1199 bytes as before.
+TEST(StdioTable, LayoutRecordsAsTheLibraryFormatsThem) {
+  Register_Stdio_Table();
+  TestFolder folder("records");
+  const std::string path = folder.path + "/P0001_01.OLI";
+  FILE* f = std::fopen(path.c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  const double values[] = {2.5, -0.00005, 0.00005, 1234.56785, 1e10, -0.0};
+  std::string expected;
+  char line[200];
+  for (double v : values) {
+    OLI_setMarginsCM(f, 1, v, -v);
+    std::snprintf(line, sizeof line, "#OLI_MARGINS 1 %.4f %.4f\n", v, -v);
+    expected += line;
+  }
+  const std::string longer(1500, 'x');
+  OLI_setBookmark(f, 16, longer.c_str());
+  std::fclose(f);
+  std::ifstream in(path, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GE(bytes.size(), expected.size());
+  EXPECT_EQ(bytes.substr(0, expected.size()), expected);
+  const std::string record = bytes.substr(expected.size());
+  EXPECT_EQ(record.size(), 1200u);
+  EXPECT_EQ(record.substr(0, 17), "#OLI_BOOKMARK 16 ");
+  EXPECT_EQ(record.substr(record.size() - 3), "xx\n");
+  QVXSetStdioFctPtr(nullptr);
+}
+
 TEST(StdioTable, VariadicForwarders) {
   char buf[64];
   EXPECT_EQ(g_stdio_table.sprintf_fn(buf, "%s %d", "M", 12), 4);

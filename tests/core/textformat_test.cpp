@@ -27,6 +27,14 @@ int Append(std::string* out, const char* format, ...) {
   return n;
 }
 
+int Append_Nul(std::string* out, bool* nul, const char* format, ...) {
+  va_list ap;
+  va_start(ap, format);
+  const int n = Text_Format_Append(out, format, ap, nul);
+  va_end(ap);
+  return n;
+}
+
 std::string Ours(const char* format, ...) {
   va_list ap;
   va_start(ap, format);
@@ -220,6 +228,60 @@ TEST(TextFormat, RefusedFormatAppendsNothing) {
   std::string out = "vor";
   EXPECT_LT(Append(&out, "Ende %"), 0);
   EXPECT_EQ(out, "vor");
+}
+
+// Formats are kept taken apart by their address: a buffer that holds one
+// format and then another (longer, shorter, with other conversions or with
+// one the library must write) gives each its own bytes, whichever came
+// first and however often.
+TEST(TextFormat, AnAddressThatHoldsAnotherFormatIsFormattedAnew) {
+  struct Case {
+    const char* format;
+    double value;
+  };
+  const Case cases[] = {
+      {"%.1f mm", 12.25},  {"%.3f kN = %.1f", 7.0625}, {"%.1f", 0.05},    {"%e", 1234.5},
+      {"%6.2f|%g", 2.5},   {"%.1f mm", 3.75},          {"Breite %.0f", 9.5}, {"%.1f%%", 8.25},
+  };
+  char buffer[64];
+  for (int round = 0; round < 2; ++round) {
+    for (const Case& c : cases) {
+      std::snprintf(buffer, sizeof buffer, "%s", c.format);
+      for (int time = 0; time < 3; ++time)
+        EXPECT_EQ(Ours(buffer, c.value, c.value), Libc(c.format, c.value, c.value)) << c.format << " " << time;
+    }
+  }
+}
+
+// Whether the text holds a NUL, told by the formatter: only a %c of 0 puts
+// one in, on its own path and on the library's.
+TEST(TextFormat, TellsWhetherTheTextHoldsANul) {
+  struct Case {
+    const char* format;
+    int character;
+    bool nul;
+  };
+  const Case cases[] = {{"a%cb", 'x', false}, {"a%cb", 0, true},   {"%e %c", 'x', false},
+                        {"%e %c", 0, true},   {"%3c|", 0, true}, {"kein Zeichen", 0, false}};
+  for (const Case& c : cases) {
+    for (int time = 0; time < 3; ++time) {
+      std::string out = "vor";
+      bool nul = !c.nul;
+      const int n = Append_Nul(&out, &nul, c.format, c.character, c.character);
+      EXPECT_EQ(nul, c.nul) << c.format << " " << c.character;
+      EXPECT_EQ(n, int(out.size()) - 3) << c.format;
+    }
+  }
+}
+
+// A text longer than the formatter's own buffer, in its literal parts and
+// its fields, comes out whole, each time the format is used.
+TEST(TextFormat, TextsLongerThanTheFormattersBufferAsTheLibrary) {
+  const std::string literal(700, 'L');
+  const std::string format = literal + " %s %-150d|%.2f " + literal;
+  const std::string field(900, 'S');
+  for (int time = 0; time < 3; ++time)
+    EXPECT_EQ(Ours(format.c_str(), field.c_str(), 42, 1.005), Libc(format.c_str(), field.c_str(), 42, 1.005));
 }
 
 }  // namespace

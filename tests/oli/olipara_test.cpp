@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "core/stdio_table.h"
+#include "core/ulmo.h"
 #include "oli/olipara.h"
 #include "olitext_fixture.h"
 #include "platform/kvrogrft.h"
@@ -302,3 +303,54 @@ TEST(ParaHelpers, StaticTextFitsOrIsEmpty) {
   EXPECT_STREQ(Format_Static_Text("%s", s100.c_str()), "");
 }
 
+
+// Texts into an open block: one line in pieces, several lines in one text,
+// empty lines, a NUL that ends its line's text, a line longer than any
+// buffer, an empty text. Each after the block's first line.
+TEST_F(ParaTest, TextsIntoAnOpenBlockAreCutIntoLines) {
+  struct Case {
+    const char* name;
+    void (*write)(FILE* f);
+    std::string lines;
+  };
+  static const std::string longer(2500, 'x');
+  const Case cases[] = {
+      {"one line in pieces", [](FILE* f) { Oli_Write_Text(f, "eins "), Oli_Write_Text(f, "%s\n", "zwei"); },
+       " eins zwei\n"},
+      {"two lines in one text", [](FILE* f) { Oli_Write_Text(f, "a\nb %d\n", 2); }, " a\n b 2\n"},
+      {"an empty line inside", [](FILE* f) { Oli_Write_Text(f, "a\n\nb\n"); }, " a\n \n b\n"},
+      {"a line end in a field", [](FILE* f) { Oli_Write_Text(f, "%s|\n", "x\ny"); }, " x\n y|\n"},
+      {"a NUL ends its line's text", [](FILE* f) { Oli_Write_Text(f, "ab%ccd\nef\n", 0); }, " ab\n ef\n"},
+      {"a NUL in an open line", [](FILE* f) { Oli_Write_Text(f, "ab%ccd", 0), Oli_Write_Text(f, "\n"); }, " ab\n"},
+      {"a long line", [](FILE* f) { Oli_Write_Text(f, "%s\n", longer.c_str()); }, " " + longer + "\n"},
+      {"an empty text", [](FILE* f) { Oli_Write_Text(f, "%s", ""), Oli_Write_Text(f, "z\n"); }, " z\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DocCapture d;
+    ASSERT_EQ(Oli_Write_Text(d.f, "Anfang\n"), 0);
+    c.write(d.f);
+    ASSERT_EQ(Oli_End_Text_Block(d.f), 0);
+    EXPECT_EQ(d.Bytes(), "\n#SHOWPARA\n0x0\n4\n-1\n Anfang\n" + c.lines + "#END_OF_TEXT\n0x0\n-1\n");
+  }
+}
+
+// Graphics records and layout records written between texts land where
+// they are written, through the registered stdio table into a counted
+// document, as the printout writes them.
+TEST_F(ParaTest, OtherWritersOfTheDocumentStandInCallOrder) {
+  Init_Platform_Stdio();
+  Platform_Count_Stream(doc.f);
+  Oli_Write_Text(doc.f, "Zeile %d\n", 1);
+  Print_To_File(doc.f, " 1  %.6f %.6f\n", 1.0, 2.5);
+  Oli_Write_Text(doc.f, "Zeile %d\n", 2);
+  OLI_storeYPosition(doc.f, 3);
+  Oli_Write_Text(doc.f, "offen");
+  OLI_setLayout(doc.f, 1);
+  Oli_Write_Text(doc.f, "weiter\n");
+  Oli_End_Text_Block(doc.f);
+  Platform_Forget_Stream(doc.f);
+  EXPECT_EQ(doc.Bytes(),
+            "\n#SHOWPARA\n0x0\n4\n-1\n Zeile 1\n 1  1.000000 2.500000\n Zeile 2\n#OLI_STORE_Y 3\n offen\n"
+            "#OLI_LAYOUT 1\nweiter\n#END_OF_TEXT\n0x0\n-1\n");
+}

@@ -169,6 +169,104 @@ TEST_F(DocumentCalls, AForgottenDocumentIsAskedAgain) {
   EXPECT_EQ(Close_And_Read(), " erste Zeile\n offen\n#OLI_FLAGS 640\n");
 }
 
+// The printout and its plot files are written by turns: each counted
+// stream keeps its own line state, however many there are and in whatever
+// order they come.
+TEST_F(DocumentCalls, CountedStreamsWrittenByTurnsKeepTheirOwnLines) {
+  constexpr int kStreams = 6;
+  FILE* streams[kStreams];
+  std::string paths[kStreams];
+  for (int i = 0; i < kStreams; ++i) {
+    paths[i] = folder_ / ("P000" + std::to_string(i) + "_02.OLI");
+    streams[i] = std::fopen(paths[i].c_str(), "w");
+    ASSERT_NE(streams[i], nullptr);
+    Platform_Count_Stream(streams[i]);
+  }
+  // Even streams end their line, odd ones leave it open; then a record on
+  // each, first in one order, then in the other.
+  for (int round = 0; round < 2; ++round) {
+    for (int i = 0; i < kStreams; ++i) {
+      const int k = round == 0 ? i : kStreams - 1 - i;
+      const std::string text = k % 2 ? " offen" : " Zeile\n";
+      ASSERT_EQ(Platform_Write_Stream(streams[k], text.data(), text.size()), text.size());
+    }
+    for (int i = 0; i < kStreams; ++i) OLI_setFlags(streams[round == 0 ? kStreams - 1 - i : i], round);
+  }
+  for (int i = 0; i < kStreams; ++i) {
+    Platform_Forget_Stream(streams[i]);
+    std::fclose(streams[i]);
+    const std::string line = i % 2 ? " offen\n" : " Zeile\n";
+    EXPECT_EQ(Read_File(paths[i]), line + "#OLI_FLAGS 0\n" + line + "#OLI_FLAGS 1\n") << i;
+  }
+}
+
+// A counted stream with a small buffer: pieces that fit the room left, that
+// overrun it and that are longer than the whole buffer, between writes of
+// the stream's own functions and records that ask where the stream stands.
+TEST_F(DocumentCalls, ACountedStreamsBytesKeepTheirOrderInAnyBuffer) {
+  char buffer[64];
+  FILE* f = std::fopen(path_.c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(std::setvbuf(f, buffer, _IOFBF, sizeof buffer), 0);
+  Platform_Count_Stream(f);
+  std::string expected;
+  auto put = [&](const std::string& text) {
+    ASSERT_EQ(Platform_Write_Stream(f, text.data(), text.size()), text.size());
+    expected += text;
+  };
+  put(" kurz");
+  put(std::string(40, 'a'));
+  put(std::string(30, 'b'));
+  put(std::string(150, 'c') + "\n");
+  // Unreported: the next record takes the stream for a line start and counts
+  // on from there (as for any counted document).
+  std::fputs(" direkt", f);
+  OLI_setFlags(f, 6);
+  expected += " direkt#OLI_FLAGS 6\n";
+  put(" offen");
+  OLI_setFlags(f, 7);
+  expected += "\n#OLI_FLAGS 7\n";
+  for (int i = 0; i < 20; ++i) put(" Zeile " + std::to_string(i) + "\n");
+  EXPECT_EQ(std::ftell(f), long(expected.size()));
+  Platform_Forget_Stream(f);
+  std::fclose(f);
+  EXPECT_EQ(Read_File(path_), expected);
+}
+
+// vsnprintf's work as the program does it (here a stand-in that counts its
+// calls); a record is cut at 1199 bytes either way.
+int g_formatter_calls = 0;
+int Counting_Formatter(char* out, size_t room, const char* format, va_list args) {
+  ++g_formatter_calls;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+  return std::vsnprintf(out, room, format, args);
+#pragma GCC diagnostic pop
+}
+
+TEST_F(DocumentCalls, RecordsAreFormattedByTheHandedFormatterAndCut) {
+  const std::string longer(1500, 'x');
+  for (bool handed : {false, true}) {
+    SCOPED_TRACE(handed ? "a handed formatter" : "vsnprintf");
+    g_formatter_calls = 0;
+    Platform_Set_Formatter(handed ? Counting_Formatter : nullptr);
+    FILE* f = std::fopen(path_.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    OLI_setMarginsCM(f, 1, 2.5, -0.25);
+    OLI_setBookmark(f, 16, longer.c_str());
+    std::fclose(f);
+    Platform_Set_Formatter(nullptr);
+    const std::string bytes = Read_File(path_);
+    const std::string first = "#OLI_MARGINS 1 2.5000 -0.2500\n";
+    ASSERT_EQ(bytes.substr(0, first.size()), first);
+    const std::string record = bytes.substr(first.size());
+    EXPECT_EQ(record.size(), 1200u);
+    EXPECT_EQ(record.substr(0, 17), "#OLI_BOOKMARK 16 ");
+    EXPECT_EQ(record.substr(record.size() - 3), "xx\n");
+    EXPECT_EQ(g_formatter_calls, handed ? 2 : 0);
+  }
+}
+
 TEST(StringLength, MarkupIsNotCounted) {
   struct Case {
     const char* text;
