@@ -44,22 +44,43 @@ TextLine& TextLine::Int(int value) {
   return *this;
 }
 
-TextLine& TextLine::Fixed_Made(uint64_t bits, int precision) {
-  if (!stream_) return *this;  // no stream: the line writes nothing
-  Room(TEXT_FIXED_ROOM);
-  char* out = buffer_ + used_;
+namespace {
+
+TextFixedMemo::Slot& Slot_Of(uint64_t bits) { return t_text_fixed_memo.slots[(bits * 0x9E3779B97F4A7C15u) >> 56]; }
+
+// The text made into out and kept in its slot.
+int Make_And_Keep(char* out, uint64_t bits, int precision) {
   double value;
   std::memcpy(&value, &bits, sizeof value);
   const bool kept = precision >= -1 && precision <= 1000;
-  TextFixedMemo::Slot& slot = t_text_fixed_memo.slots[(bits * 0x9E3779B97F4A7C15u) >> 56];
+  TextFixedMemo::Slot& slot = Slot_Of(bits);
   const int n = Text_Fixed(out, value, precision);
-  used_ += size_t(n);
   if (kept && size_t(n) <= sizeof slot.text) {
     slot.bits = bits;
     slot.precision = int16_t(precision + 2);
     slot.length = uint8_t(n);
     std::memcpy(slot.text, out, size_t(n));
   }
+  return n;
+}
+
+}  // namespace
+
+size_t Text_Fixed_Kept(char* out, double value, int precision) {
+  uint64_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  const TextFixedMemo::Slot& slot = Slot_Of(bits);
+  if (slot.bits == bits && slot.precision - 2 == precision && slot.precision != 0) {
+    std::memcpy(out, slot.text, sizeof slot.text);
+    return slot.length;
+  }
+  return size_t(Make_And_Keep(out, bits, precision));
+}
+
+TextLine& TextLine::Fixed_Made(uint64_t bits, int precision) {
+  if (!stream_) return *this;  // no stream: the line writes nothing
+  Room(TEXT_FIXED_ROOM);
+  used_ += size_t(Make_And_Keep(buffer_ + used_, bits, precision));
   return *this;
 }
 

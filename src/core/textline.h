@@ -27,6 +27,10 @@ struct TextFixedMemo {
 };
 extern constinit thread_local TextFixedMemo t_text_fixed_memo;
 
+// The text TextLine::Fixed writes, into out (TEXT_FIXED_ROOM bytes) through
+// the same memo; its length.
+size_t Text_Fixed_Kept(char* out, double value, int precision = 6);
+
 class TextLine {
  public:
   explicit TextLine(FILE* stream) : stream_(stream) {}
@@ -60,6 +64,14 @@ class TextLine {
       return *this;
     }
     return Fixed_Made(bits, precision);
+  }
+  // Bytes made elsewhere, such as a point's text made once for two records.
+  TextLine& Piece(const char* bytes, size_t n) {
+    if (!stream_) return *this;  // no stream: the line writes nothing
+    if (used_ + n > sizeof buffer_) return Bytes(bytes, n), *this;
+    std::memcpy(buffer_ + used_, bytes, n);
+    used_ += n;
+    return *this;
   }
   // Writes what is gathered; false when the stream took less.
   bool Write();

@@ -97,30 +97,46 @@ void Write_Circle_Record(double cx, double cy, double r, bool round_on_paper) {
   line.Char('\n');
 }
 
-// The chords of an arc from a0 to a1 (radians) in steps of the table's.
-void Draw_Chords(double x, double y, double r, double a0, double a1, double step, int stride,
-                 const CircleSteps& steps, bool plain) {
-  OliLineBatch batch;
-  auto chord = [&batch, plain](double px, double py, double qx, double qy) {
-    if (plain)
-      Oli_Draw_Line_Offset(px, py, qx, qy, 0.0, 0.0);
-    else
-      batch.Line(px, py, qx, qy);
-  };
-  double px = x + r * std::cos(a0), py = y + r * std::sin(a0);
+// The points of the chords of an arc from a0 to a1 (radians) in steps of
+// the table's, in order.
+template <class PointTo>
+void Chord_Points(double x, double y, double r, double a0, double a1, double step, int stride,
+                  const CircleSteps& steps, PointTo point) {
+  point(x + r * std::cos(a0), y + r * std::sin(a0));
   for (int j = 0;; ++j) {
     const double t = j * step;
     if (a0 < t && t <= a1) {
       const int k = j * stride;
       const double cos_t = k < kSteps ? steps.c[k] : std::cos(t), sin_t = k < kSteps ? steps.s[k] : std::sin(t);
-      const double qx = x + r * cos_t, qy = y + r * sin_t;
-      chord(px, py, qx, qy);
-      px = qx;
-      py = qy;
+      point(x + r * cos_t, y + r * sin_t);
     }
     if (Reached(t, a1) || t >= 2 * NUM_TWO_PI) break;
   }
-  chord(px, py, x + r * std::cos(a1), y + r * std::sin(a1));
+  point(x + r * std::cos(a1), y + r * std::sin(a1));
+}
+
+void Draw_Chords(double x, double y, double r, double a0, double a1, double step, int stride,
+                 const CircleSteps& steps, bool plain) {
+  if (plain) {
+    bool first = true;
+    double px = 0.0, py = 0.0;
+    Chord_Points(x, y, r, a0, a1, step, stride, steps, [&](double qx, double qy) {
+      if (!first) Oli_Draw_Line_Offset(px, py, qx, qy, 0.0, 0.0);
+      first = false;
+      px = qx;
+      py = qy;
+    });
+    return;
+  }
+  OliLineBatch batch;
+  bool first = true;
+  Chord_Points(x, y, r, a0, a1, step, stride, steps, [&](double qx, double qy) {
+    if (first)
+      batch.Start(qx, qy);
+    else
+      batch.To(qx, qy);
+    first = false;
+  });
 }
 
 // The arc as a chain of chords; plain arcs write no plot line entities.
@@ -253,8 +269,9 @@ int Oli_Draw_Slot(double x, double y, double w, double h) {
   // First end, the side to the second end, the second end, the side back.
   {
     OliLineBatch batch;
-    for (int j = 0; j < 33; ++j) batch.Line(xs[j], ys[j], xs[j + 1], ys[j + 1]);
-    batch.Line(xs[33], ys[33], xs[0], ys[0]);
+    batch.Start(xs[0], ys[0]);
+    for (int j = 1; j < 34; ++j) batch.To(xs[j], ys[j]);
+    batch.To(xs[0], ys[0]);
   }
   return Oli_Graphic_Status();
 }

@@ -337,29 +337,38 @@ void Cad_Write_Line(double x1, double y1, double x2, double y2) {
 }
 
 void Cad_Write_Line_Into(TextLine* line, double x1, double y1, double x2, double y2) {
+  if (!g_cad_export.file) return;
+  char from[CAD_POINT_ROOM], to[CAD_POINT_ROOM];
+  const size_t from_n = Cad_Point_Text(from, x1, y1);
+  Cad_Write_Line_Texts(line, from, from_n, to, Cad_Point_Text(to, x2, y2));
+}
+
+size_t Cad_Point_Text(char* out, double x, double y) {
+  size_t n = Text_Fixed_Kept(out, x);
+  out[n++] = ' ';
+  return n + Text_Fixed_Kept(out + n, Cad_Plot_Y(y));
+}
+
+void Cad_Write_Line_Texts(TextLine* line, const char* from, size_t from_n, const char* to, size_t to_n) {
   CadExportState& c = g_cad_export;
   if (!c.file) return;
   const int e = c.next_entity, p = c.next_point;
-  line->Text("-line @")
+  line->Piece("-line @", 7)
       .Int(e)
-      .Text(" ( @")
+      .Piece(" ( @", 4)
       .Int(p)
       .Char(' ')
-      .Fixed(x1)
-      .Char(' ')
-      .Fixed(Cad_Plot_Y(y1))
-      .Text(" ) #")
+      .Piece(from, from_n)
+      .Piece(" ) #", 4)
       .Int(p + 1)
       .Char(' ')
       .Int(c.pen)
       .Char(' ')
       .Int(c.line_type)
-      .Text(" 1 0.0\n-point @")
+      .Piece(" 1 0.0\n-point @", 15)
       .Int(p + 1)
       .Char(' ')
-      .Fixed(x2)
-      .Char(' ')
-      .Fixed(Cad_Plot_Y(y2))
+      .Piece(to, to_n)
       .Char('\n');
   c.next_entity += 1;
   c.next_point += 2;

@@ -8,6 +8,7 @@
 #include "core/numeric.h"
 #include "core/polygon2d.h"
 #include "core/sorting.h"
+#include "core/textline.h"
 #include "core/ulmo.h"
 #include "oli/olistate.h"
 #include "oli/plotexp.h"
@@ -99,10 +100,10 @@ int Oli_Begin_Graphic_Uniform(OliDoc* stream, double x1, double y1, double x2, d
   return Oli_Begin_Graphic(stream, x1, y1, x2, y2, scale, scale, rotation, captions);
 }
 
-int Oli_Begin_Group(void) {
+void Oli_Begin_Group_Into(TextLine* line) {
   OliGraphicState& g = g_oli_graphic;
-  Print_To_File(g.stream, " 30\n");
-  if (g.color_records) Print_To_File(g.stream, " 52\n");
+  line->Piece(" 30\n", 4);
+  if (g.color_records) line->Piece(" 52\n", 4);
   if (g_cad_export.file) {
     g_cad_export.saved_pen = g_cad_export.pen;
     g_cad_export.saved_filling = g_cad_export.filling;
@@ -111,13 +112,12 @@ int Oli_Begin_Group(void) {
   }
   g.saved_text_angle = g.text_angle;
   g.saved_rotation = g.rotation;
-  return Oli_Graphic_Status();
 }
 
-int Oli_End_Group(void) {
+void Oli_End_Group_Into(TextLine* line) {
   OliGraphicState& g = g_oli_graphic;
-  Print_To_File(g.stream, " 31\n");
-  if (g.color_records) Print_To_File(g.stream, " 53\n");
+  line->Piece(" 31\n", 4);
+  if (g.color_records) line->Piece(" 53\n", 4);
   if (g_cad_export.file) {
     g_cad_export.pen = g_cad_export.saved_pen;
     g_cad_export.filling = g_cad_export.saved_filling;
@@ -126,16 +126,39 @@ int Oli_End_Group(void) {
   }
   g.text_angle = g.saved_text_angle;
   g.rotation = g.saved_rotation;
+}
+
+void Oli_Set_Fill_Pattern_Into(TextLine* line, int pattern) {
+  line->Piece(" 20  ", 5).Int(g_oli_graphic.filling_enabled ? pattern : 0).Char('\n');
+}
+
+void Oli_Before_Plot_Write(TextLine* line) {
+  if (g_oli_graphic.stream && g_oli_graphic.stream == g_cad_export.file) line->Write();
+}
+
+int Oli_Begin_Group(void) {
+  {
+    TextLine line(g_oli_graphic.stream);
+    Oli_Begin_Group_Into(&line);
+  }
+  return Oli_Graphic_Status();
+}
+
+int Oli_End_Group(void) {
+  {
+    TextLine line(g_oli_graphic.stream);
+    Oli_End_Group_Into(&line);
+  }
   return Oli_Graphic_Status();
 }
 
 void Oli_Set_Filling_Enabled(int flag) { g_oli_graphic.filling_enabled = flag ? 1 : 0; }
 
 int Oli_Set_Fill_Pattern(int pattern) {
-  if (g_oli_graphic.filling_enabled)
-    Print_To_File(g_oli_graphic.stream, " 20  %d\n", pattern);
-  else
-    Print_To_File(g_oli_graphic.stream, " 20  0\n");
+  {
+    TextLine line(g_oli_graphic.stream);
+    Oli_Set_Fill_Pattern_Into(&line, pattern);
+  }
   return Oli_Graphic_Status();
 }
 

@@ -66,6 +66,15 @@ int Oli_Begin_Graphic_Uniform(OliDoc* stream, double x1, double y1, double x2, d
 // inside another overwrites what the outer begin saved.
 int Oli_Begin_Group(void);
 int Oli_End_Group(void);
+// The same records gathered into a line of the printout's stream, for a
+// primitive that writes its records at once.
+class TextLine;
+void Oli_Begin_Group_Into(TextLine* line);
+void Oli_End_Group_Into(TextLine* line);
+void Oli_Set_Fill_Pattern_Into(TextLine* line, int pattern);
+// Before a plot entity is written while line gathers: when the plot file is
+// the printout's stream, what is gathered goes first, keeping the order.
+void Oli_Before_Plot_Write(TextLine* line);
 
 void Oli_Set_Filling_Enabled(int flag);
 int Oli_Set_Fill_Pattern(int pattern);
