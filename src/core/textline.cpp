@@ -26,34 +26,20 @@ void TextLine::Bytes(const char* bytes, size_t n) {
   used_ += n;
 }
 
-TextLine& TextLine::Int(int value) {
-  if (!stream_) return *this;  // no stream: the line writes nothing
+TextLine& TextLine::Int_Long(int value) {
   Room(12);
-  char* out = buffer_ + used_;
-  // Most records' pens, kinds and counts have one or two digits.
-  if (unsigned(value) < 10) {
-    out[0] = char('0' + value);
-    ++used_;
-  } else if (unsigned(value) < 100) {
-    out[0] = char('0' + value / 10);
-    out[1] = char('0' + value % 10);
-    used_ += 2;
-  } else {
-    used_ = size_t(std::to_chars(out, buffer_ + sizeof buffer_, value).ptr - buffer_);
-  }
+  used_ = size_t(std::to_chars(buffer_ + used_, buffer_ + sizeof buffer_, value).ptr - buffer_);
   return *this;
 }
 
 namespace {
-
-TextFixedMemo::Slot& Slot_Of(uint64_t bits) { return t_text_fixed_memo.slots[(bits * 0x9E3779B97F4A7C15u) >> 56]; }
 
 // The text made into out and kept in its slot.
 int Make_And_Keep(char* out, uint64_t bits, int precision) {
   double value;
   std::memcpy(&value, &bits, sizeof value);
   const bool kept = precision >= -1 && precision <= 1000;
-  TextFixedMemo::Slot& slot = Slot_Of(bits);
+  TextFixedMemo::Slot& slot = t_text_fixed_memo.slots[TextFixedMemo::Index(bits)];
   const int n = Text_Fixed(out, value, precision);
   if (kept && size_t(n) <= sizeof slot.text) {
     slot.bits = bits;
@@ -66,14 +52,7 @@ int Make_And_Keep(char* out, uint64_t bits, int precision) {
 
 }  // namespace
 
-size_t Text_Fixed_Kept(char* out, double value, int precision) {
-  uint64_t bits;
-  std::memcpy(&bits, &value, sizeof bits);
-  const TextFixedMemo::Slot& slot = Slot_Of(bits);
-  if (slot.bits == bits && slot.precision - 2 == precision && slot.precision != 0) {
-    std::memcpy(out, slot.text, sizeof slot.text);
-    return slot.length;
-  }
+size_t Text_Fixed_Made(char* out, uint64_t bits, int precision) {
   return size_t(Make_And_Keep(out, bits, precision));
 }
 

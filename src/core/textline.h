@@ -23,13 +23,25 @@ struct TextFixedMemo {
     uint8_t length;
     char text[21];
   };
-  Slot slots[256];  // by the top 8 bits of the bits' hash
+  static constexpr int kIndexBits = 12;
+  static size_t Index(uint64_t bits) { return size_t((bits * 0x9E3779B97F4A7C15u) >> (64 - kIndexBits)); }
+  Slot slots[size_t(1) << kIndexBits];  // by the top bits of the bits' hash
 };
 extern constinit thread_local TextFixedMemo t_text_fixed_memo;
 
 // The text TextLine::Fixed writes, into out (TEXT_FIXED_ROOM bytes) through
 // the same memo; its length.
-size_t Text_Fixed_Kept(char* out, double value, int precision = 6);
+size_t Text_Fixed_Made(char* out, uint64_t bits, int precision);
+inline size_t Text_Fixed_Kept(char* out, double value, int precision = 6) {
+  uint64_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  const TextFixedMemo::Slot& slot = t_text_fixed_memo.slots[TextFixedMemo::Index(bits)];
+  if (slot.bits == bits && slot.precision - 2 == precision && slot.precision != 0) {
+    std::memcpy(out, slot.text, sizeof slot.text);
+    return slot.length;
+  }
+  return Text_Fixed_Made(out, bits, precision);
+}
 
 class TextLine {
  public:
@@ -49,12 +61,37 @@ class TextLine {
     buffer_[used_++] = c;
     return *this;
   }
-  TextLine& Int(int value);
+  TextLine& Int(int value) {
+    // Most records' pens, kinds and counts have one or two digits, the plot
+    // file's entity and point numbers four.
+    if (!stream_) return *this;  // no stream: the line writes nothing
+    if (unsigned(value) < 10000 && used_ + 4 <= sizeof buffer_) {
+      char* out = buffer_ + used_;
+      const unsigned v = unsigned(value);
+      if (v < 10) {
+        out[0] = char('0' + v);
+        used_ += 1;
+      } else if (v < 100) {
+        std::memcpy(out, kDigitPairs + 2 * v, 2);
+        used_ += 2;
+      } else if (v < 1000) {
+        out[0] = char('0' + v / 100);
+        std::memcpy(out + 1, kDigitPairs + 2 * (v % 100), 2);
+        used_ += 3;
+      } else {
+        std::memcpy(out, kDigitPairs + 2 * (v / 100), 2);
+        std::memcpy(out + 2, kDigitPairs + 2 * (v % 100), 2);
+        used_ += 4;
+      }
+      return *this;
+    }
+    return Int_Long(value);
+  }
   // A number written before is a copy of its slot, in the caller.
   TextLine& Fixed(double value, int precision = 6) {
     uint64_t bits;
     std::memcpy(&bits, &value, sizeof bits);
-    const TextFixedMemo::Slot& slot = t_text_fixed_memo.slots[(bits * 0x9E3779B97F4A7C15u) >> 56];
+    const TextFixedMemo::Slot& slot = t_text_fixed_memo.slots[TextFixedMemo::Index(bits)];
     const size_t used = used_;
     if (slot.bits == bits && slot.precision - 2 == precision && slot.precision != 0 && stream_ &&
         used + TEXT_FIXED_ROOM <= sizeof buffer_) {
@@ -81,6 +118,11 @@ class TextLine {
     if (used_ + count > sizeof buffer_) Write();
   }
   void Bytes(const char* bytes, size_t n);
+  static constexpr char kDigitPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  TextLine& Int_Long(int value);
   // The text of a number not in the memo, made and kept there.
   [[gnu::noinline]] TextLine& Fixed_Made(uint64_t bits, int precision);
 

@@ -37,7 +37,11 @@ void Arc_Angles(double start, double sweep, double* a0, double* a1) {
   *a1 = e;
 }
 
-bool Reached(double t, double a1) { return Round_To_Decimals(t - a1, 5) >= 0.0; }
+// Rounded to five decimals; short of the end by more than that, it cannot be.
+bool Reached(double t, double a1) {
+  const double d = t - a1;
+  return d >= -1e-4 && Round_To_Decimals(d, 5) >= 0.0;
+}
 
 // Sine and cosine with the exact values at the quarter turns, so that the
 // straight parts of a slot do not pick up a stray "-0.000000".

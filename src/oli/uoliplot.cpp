@@ -240,26 +240,4 @@ int Oli_Graphic_Status(void) {
   return (s && !std::ferror(s)) ? 0 : -1;
 }
 
-void Oli_Extend_Bounding_Box(double x, double y) {
-  OliGraphicState& g = g_oli_graphic;
-  if (x < g.bbox_min_x) g.bbox_min_x = x;
-  if (x > g.bbox_max_x) g.bbox_max_x = x;
-  if (y < g.bbox_min_y) g.bbox_min_y = y;
-  if (y > g.bbox_max_y) g.bbox_max_y = y;
-}
-
-void Oli_Turn_Point(double* x, double* y) {
-  const double angle = g_oli_graphic.rotation;
-  const double dx = *x, dy = *y;
-  if (angle == 0.0 && !std::signbit(angle) && std::isfinite(dx) && std::isfinite(dy)) {
-    // The turn by +0 as Transform_Points computes it (cosine 1, sine +0),
-    // signed zeros included, without asking for the two: most drawings are
-    // not turned and draw hundreds of thousands of points. (Where a NaN
-    // arises, which of two NaNs comes out depends on the order of the
-    // operands: such points take the general way.)
-    *x = dx + 0.0 * dy;
-    *y = dy - 0.0 * dx;
-    return;
-  }
-  Transform_Points(x, y, 1, 0.0, 0.0, angle, 1.0);
-}
+void Oli_Turn_Point_By(double* x, double* y, double angle) { Transform_Points(x, y, 1, 0.0, 0.0, angle, 1.0); }
