@@ -26,11 +26,7 @@ void TextLine::Bytes(const char* bytes, size_t n) {
   used_ += n;
 }
 
-TextLine& TextLine::Int_Long(int value) {
-  Room(12);
-  used_ = size_t(std::to_chars(buffer_ + used_, buffer_ + sizeof buffer_, value).ptr - buffer_);
-  return *this;
-}
+char* Text_Int_Long(char* out, int value) { return std::to_chars(out, out + 11, value).ptr; }
 
 namespace {
 

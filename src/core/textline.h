@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "core/textformat.h"
 
@@ -43,6 +44,43 @@ inline size_t Text_Fixed_Kept(char* out, double value, int precision = 6) {
   return Text_Fixed_Made(out, bits, precision);
 }
 
+// printf's "%d" of the value at out (room for 11 bytes); the end of the text.
+char* Text_Int_Long(char* out, int value);
+inline char* Text_Int(char* out, int value) {
+  // Most records' pens, kinds and counts have one or two digits, the plot
+  // file's entity and point numbers four.
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  const unsigned v = unsigned(value);
+  if (v < 10) {
+    out[0] = char('0' + v);
+    return out + 1;
+  }
+  if (v < 100) {
+    std::memcpy(out, kPairs + 2 * v, 2);
+    return out + 2;
+  }
+  if (v < 1000) {
+    out[0] = char('0' + v / 100);
+    std::memcpy(out + 1, kPairs + 2 * (v % 100), 2);
+    return out + 3;
+  }
+  if (v < 10000) {
+    std::memcpy(out, kPairs + 2 * (v / 100), 2);
+    std::memcpy(out + 2, kPairs + 2 * (v % 100), 2);
+    return out + 4;
+  }
+  return Text_Int_Long(out, value);
+}
+
+// The n bytes at out; their end.
+inline char* Text_Put(char* out, const char* bytes, size_t n) {
+  std::memcpy(out, bytes, n);
+  return out + n;
+}
+
 class TextLine {
  public:
   explicit TextLine(FILE* stream) : stream_(stream) {}
@@ -62,30 +100,10 @@ class TextLine {
     return *this;
   }
   TextLine& Int(int value) {
-    // Most records' pens, kinds and counts have one or two digits, the plot
-    // file's entity and point numbers four.
     if (!stream_) return *this;  // no stream: the line writes nothing
-    if (unsigned(value) < 10000 && used_ + 4 <= sizeof buffer_) {
-      char* out = buffer_ + used_;
-      const unsigned v = unsigned(value);
-      if (v < 10) {
-        out[0] = char('0' + v);
-        used_ += 1;
-      } else if (v < 100) {
-        std::memcpy(out, kDigitPairs + 2 * v, 2);
-        used_ += 2;
-      } else if (v < 1000) {
-        out[0] = char('0' + v / 100);
-        std::memcpy(out + 1, kDigitPairs + 2 * (v % 100), 2);
-        used_ += 3;
-      } else {
-        std::memcpy(out, kDigitPairs + 2 * (v / 100), 2);
-        std::memcpy(out + 2, kDigitPairs + 2 * (v % 100), 2);
-        used_ += 4;
-      }
-      return *this;
-    }
-    return Int_Long(value);
+    Room(12);
+    used_ = size_t(Text_Int(buffer_ + used_, value) - buffer_);
+    return *this;
   }
   // A number written before is a copy of its slot, in the caller.
   TextLine& Fixed(double value, int precision = 6) {
@@ -110,6 +128,20 @@ class TextLine {
     used_ += n;
     return *this;
   }
+  // At most n bytes made in one go by make(out), which returns the end of
+  // what it made: in the line's buffer, or apart when n exceeds it.
+  template <class Make>
+  TextLine& Made(size_t n, Make make) {
+    if (!stream_) return *this;  // no stream: the line writes nothing
+    if (n <= sizeof buffer_) {
+      Room(n);
+      used_ = size_t(make(buffer_ + used_) - buffer_);
+    } else {
+      const std::unique_ptr<char[]> apart(new char[n]);
+      Bytes(apart.get(), size_t(make(apart.get()) - apart.get()));
+    }
+    return *this;
+  }
   // Writes what is gathered; false when the stream took less.
   bool Write();
 
@@ -118,11 +150,6 @@ class TextLine {
     if (used_ + count > sizeof buffer_) Write();
   }
   void Bytes(const char* bytes, size_t n);
-  static constexpr char kDigitPairs[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-      "8081828384858687888990919293949596979899";
-  TextLine& Int_Long(int value);
   // The text of a number not in the memo, made and kept there.
   [[gnu::noinline]] TextLine& Fixed_Made(uint64_t bits, int precision);
 

@@ -87,18 +87,22 @@ const CircleSteps& Steps() {
 }
 
 // The 32 points of a circle around a turned centre, in block coordinates.
-void Write_Circle_Record(double cx, double cy, double r, bool round_on_paper) {
+void Write_Circle_Record(TextLine* line, double cx, double cy, double r, bool round_on_paper) {
   const OliGraphicState& g = g_oli_graphic;
   const CircleSteps& t = Steps();
-  TextLine line(g.stream);
-  line.Text(" 18 32");
+  line->Piece(" 18 32", 6);
   for (int j = 0; j < 32; ++j) {
     const double bx = (cx + r * t.c[2 * j]) * g.scale_x;
     const double by =
         round_on_paper ? cy * g.scale_y + r * g.scale_x * t.s[2 * j] : (cy + r * t.s[2 * j]) * g.scale_y;
-    line.Char(' ').Fixed(bx).Char(' ').Fixed(by);
+    line->Char(' ').Fixed(bx).Char(' ').Fixed(by);
   }
-  line.Char('\n');
+  line->Char('\n');
+}
+
+void Write_Circle_Record(double cx, double cy, double r, bool round_on_paper) {
+  TextLine line(g_oli_graphic.stream);
+  Write_Circle_Record(&line, cx, cy, r, round_on_paper);
 }
 
 // The points of the chords of an arc from a0 to a1 (radians) in steps of
@@ -119,7 +123,7 @@ void Chord_Points(double x, double y, double r, double a0, double a1, double ste
   point(x + r * std::cos(a1), y + r * std::sin(a1));
 }
 
-void Draw_Chords(double x, double y, double r, double a0, double a1, double step, int stride,
+void Draw_Chords(TextLine* line, double x, double y, double r, double a0, double a1, double step, int stride,
                  const CircleSteps& steps, bool plain) {
   if (plain) {
     bool first = true;
@@ -132,7 +136,7 @@ void Draw_Chords(double x, double y, double r, double a0, double a1, double step
     });
     return;
   }
-  OliLineBatch batch;
+  OliLineBatch batch(line);
   bool first = true;
   Chord_Points(x, y, r, a0, a1, step, stride, steps, [&](double qx, double qy) {
     if (first)
@@ -144,7 +148,8 @@ void Draw_Chords(double x, double y, double r, double a0, double a1, double step
 }
 
 // The arc as a chain of chords; plain arcs write no plot line entities.
-int Draw_Arc(double x, double y, double diameter, double start, double sweep, bool plain) {
+// line: where the records are gathered, or null for a line of their own.
+void Draw_Arc(TextLine* line, double x, double y, double diameter, double start, double sweep, bool plain) {
   double a0, a1;
   Arc_Angles(start, sweep, &a0, &a1);
   const double r = diameter / 2;
@@ -152,10 +157,11 @@ int Draw_Arc(double x, double y, double diameter, double start, double sweep, bo
   const CircleSteps& steps = Steps();
   const int stride = sweep <= 180.0 ? 1 : 2;
 
+  if (line) Oli_Before_Plot_Write(line);
   Cad_Open_Group();
-  Draw_Chords(x, y, r, a0, a1, step, stride, steps, plain);
+  Draw_Chords(line, x, y, r, a0, a1, step, stride, steps, plain);
+  if (line) Oli_Before_Plot_Write(line);
   Cad_Close_Group();
-  return Oli_Graphic_Status();
 }
 
 // The points of a slot's outline: two semicircles of 16 chords each, ending
@@ -185,11 +191,17 @@ void Slot_Points(double x, double y, double w, double h, std::vector<double>* xs
 }  // namespace
 
 int Oli_Draw_Arc(double x, double y, double diameter, double start, double sweep) {
-  return Draw_Arc(x, y, diameter, start, sweep, false);
+  Draw_Arc(nullptr, x, y, diameter, start, sweep, false);
+  return Oli_Graphic_Status();
 }
 
 int Oli_Draw_Arc_Plain(double x, double y, double diameter, double start, double sweep) {
-  return Draw_Arc(x, y, diameter, start, sweep, true);
+  Draw_Arc(nullptr, x, y, diameter, start, sweep, true);
+  return Oli_Graphic_Status();
+}
+
+void Oli_Draw_Arc_Into(TextLine* line, double x, double y, double diameter, double start, double sweep) {
+  Draw_Arc(line, x, y, diameter, start, sweep, false);
 }
 
 int Oli_Fill_Sector(double x, double y, double diameter, double start, double sweep) {
@@ -220,17 +232,25 @@ int Oli_Fill_Sector(double x, double y, double diameter, double start, double sw
 
 namespace {
 
-int Fill_Circle(double x, double y, double diameter, bool round_on_paper) {
+void Fill_Circle(TextLine* line, double x, double y, double diameter, bool round_on_paper) {
   const double r = diameter / 2;
   Oli_Extend_Bounding_Box(x - diameter, y - diameter);
   Oli_Extend_Bounding_Box(x + diameter, y + diameter);
   Oli_Turn_Point(&x, &y);
-  Write_Circle_Record(x, y, r, round_on_paper);
+  Write_Circle_Record(line, x, y, r, round_on_paper);
   if (Cad_Areas_On()) {
+    Oli_Before_Plot_Write(line);
     Cad_Open_Group();
     Cad_Begin_Area(0);
     Cad_Write_Circle_Boundary(x, y, r);
     Cad_Close_Group();
+  }
+}
+
+int Fill_Circle(double x, double y, double diameter, bool round_on_paper) {
+  {
+    TextLine line(g_oli_graphic.stream);
+    Fill_Circle(&line, x, y, diameter, round_on_paper);
   }
   return Oli_Graphic_Status();
 }
@@ -240,6 +260,10 @@ int Fill_Circle(double x, double y, double diameter, bool round_on_paper) {
 int Oli_Fill_Circle(double x, double y, double diameter) { return Fill_Circle(x, y, diameter, false); }
 
 int Oli_Fill_Circle_Round(double x, double y, double diameter) { return Fill_Circle(x, y, diameter, true); }
+
+void Oli_Fill_Circle_Into(TextLine* line, double x, double y, double diameter) {
+  Fill_Circle(line, x, y, diameter, false);
+}
 
 int Oli_Fill_Ring(double x, double y, double outer_diameter, double inner_diameter) {
   const double big = outer_diameter / 2, small = inner_diameter / 2;

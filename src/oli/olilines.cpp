@@ -72,8 +72,11 @@ void Widen_By_Extremes(int n, const double* xs, const double* ys) {
 
 }  // namespace
 
-OliLineBatch::OliLineBatch()
-    : oli_(g_oli_graphic.stream),
+OliLineBatch::OliLineBatch() : OliLineBatch(nullptr) {}
+
+OliLineBatch::OliLineBatch(TextLine* line)
+    : own_(line ? nullptr : g_oli_graphic.stream),
+      oli_(line ? line : &own_),
       cad_(g_cad_export.file),
       shared_(g_oli_graphic.stream && g_oli_graphic.stream == g_cad_export.file) {}
 
@@ -92,8 +95,14 @@ void OliLineBatch::Make(double x, double y, PointTexts* p) {
 
 // Record 1 and the plot line between two made points.
 void OliLineBatch::Emit(const PointTexts& from, const PointTexts& to) {
-  oli_.Piece(" 1  ", 4).Piece(from.oli, from.oli_n).Char(' ').Piece(to.oli, to.oli_n).Char('\n');
-  if (shared_) oli_.Write();
+  oli_->Made(from.oli_n + to.oli_n + 6, [&](char* out) {
+    out = Text_Put(Text_Put(out, " 1  ", 4), from.oli, from.oli_n);
+    *out++ = ' ';
+    out = Text_Put(out, to.oli, to.oli_n);
+    *out++ = '\n';
+    return out;
+  });
+  if (shared_) oli_->Write();
   Cad_Write_Line_Texts(&cad_, from.plot, from.plot_n, to.plot, to.plot_n);
   if (shared_) cad_.Write();
 }

@@ -14,6 +14,8 @@
 class OliLineBatch {
  public:
   OliLineBatch();
+  // The printout's records gathered into line (null: a line of its own).
+  explicit OliLineBatch(TextLine* line);
   void Line(double x1, double y1, double x2, double y2);
   // A chain of lines from the start through each point given to To: the
   // texts of each point made once for both lines that meet there.
@@ -30,7 +32,8 @@ class OliLineBatch {
   void Make(double x, double y, PointTexts* p);
   void Emit(const PointTexts& from, const PointTexts& to);
 
-  TextLine oli_;
+  TextLine own_;
+  TextLine* oli_;
   TextLine cad_;
   bool shared_;  // both in one stream: written line by line, in order
   PointTexts points_[2];
