@@ -100,11 +100,6 @@ void Write_Circle_Record(TextLine* line, double cx, double cy, double r, bool ro
   line->Char('\n');
 }
 
-void Write_Circle_Record(double cx, double cy, double r, bool round_on_paper) {
-  TextLine line(g_oli_graphic.stream);
-  Write_Circle_Record(&line, cx, cy, r, round_on_paper);
-}
-
 // The points of the chords of an arc from a0 to a1 (radians) in steps of
 // the table's, in order.
 template <class PointTo>
@@ -353,7 +348,10 @@ int Oli_Fill_Polygon_With_Holes(int n, double* xs, double* ys, int m, const int*
     const double r = std::sqrt(areas[h] * kOneOverPi);
     double cx = centre_xs[h], cy = centre_ys[h];
     Oli_Turn_Point(&cx, &cy);
-    Write_Circle_Record(cx, cy, r, false);
+    {
+      TextLine line(g.stream);
+      Write_Circle_Record(&line, cx, cy, r, false);
+    }
     if (area) Cad_Write_Circle_Boundary(cx, cy, r);
   }
   return Oli_Graphic_Status();

@@ -107,11 +107,6 @@ void OliLineBatch::Emit(const PointTexts& from, const PointTexts& to) {
   if (shared_) cad_.Write();
 }
 
-void OliLineBatch::Line(double x1, double y1, double x2, double y2) {
-  Start(x1, y1);
-  To(x2, y2);
-}
-
 void OliLineBatch::Start(double x, double y) { Make(x, y, &points_[last_]); }
 
 void OliLineBatch::To(double x, double y) {

@@ -16,7 +16,6 @@ class OliLineBatch {
   OliLineBatch();
   // The printout's records gathered into line (null: a line of its own).
   explicit OliLineBatch(TextLine* line);
-  void Line(double x1, double y1, double x2, double y2);
   // A chain of lines from the start through each point given to To: the
   // texts of each point made once for both lines that meet there.
   void Start(double x, double y);
