@@ -48,7 +48,7 @@ inline size_t Text_Fixed_Kept(char* out, double value, int precision = 6) {
 char* Text_Int_Long(char* out, int value);
 inline char* Text_Int(char* out, int value) {
   // Most records' pens, kinds and counts have one or two digits, the plot
-  // file's entity and point numbers four.
+  // file's entity and point numbers four or five.
   static constexpr char kPairs[] =
       "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
       "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
@@ -71,6 +71,13 @@ inline char* Text_Int(char* out, int value) {
     std::memcpy(out, kPairs + 2 * (v / 100), 2);
     std::memcpy(out + 2, kPairs + 2 * (v % 100), 2);
     return out + 4;
+  }
+  if (v < 100000) {
+    const unsigned low = v % 10000;
+    out[0] = char('0' + v / 10000);
+    std::memcpy(out + 1, kPairs + 2 * (low / 100), 2);
+    std::memcpy(out + 3, kPairs + 2 * (low % 100), 2);
+    return out + 5;
   }
   return Text_Int_Long(out, value);
 }
