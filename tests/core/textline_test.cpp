@@ -114,8 +114,9 @@ TEST(TextLine, RepeatedNumbersAsTheFormattedWriteHasThem) {
 
 // Integers at every change of their number of digits and sign, as "%d".
 TEST(TextLine, IntegersAsTheFormattedWriteHasThem) {
-  const int values[] = {0, 1, 9, 10, 11, 99, 100, 101, 999, 1000, 1001, 9999, 10000, 10001, 65535, 99999, 100000, -1, -9, -10,
-                        -99, -100, -999, -1000, -9999, -10000, 2147483647, -2147483647 - 1};
+  const int values[] = {0,    1,    9,     10,    11,    99,    100,    101,   999,         1000,
+                        1001, 9999, 10000, 10001, 65535, 99999, 100000, -1,    -9,          -10,
+                        -99,  -100, -999,  -1000, -9999, -10000, 2147483647, -2147483647 - 1};
   std::string expected;
   for (int v : values) expected += std::to_string(v) + ' ';
   EXPECT_EQ(Written([&](FILE* f) {

@@ -226,7 +226,8 @@ TEST_F(DimensionTest, DimensionInOneStreamWithItsPlotKeepsEachEntityAfterItsReco
     EXPECT_EQ(entities, style ? 3 + 2 * 33 : 5);
     EXPECT_EQ(areas, style ? 2 : 0);
     // The text comes after every stroke and dot.
-    const auto text = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind(" 13 ", 0) == 0; });
+    const auto text =
+        std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind(" 13 ", 0) == 0; });
     ASSERT_NE(text, lines.end());
     EXPECT_EQ(std::count_if(text, lines.end(), [](const std::string& l) { return l.rfind("-line ", 0) == 0; }), 0);
   }
