@@ -26,40 +26,36 @@ void TextLine::Bytes(const char* bytes, size_t n) {
   used_ += n;
 }
 
-TextLine& TextLine::Int(int value) {
-  if (!stream_) return *this;  // no stream: the line writes nothing
-  Room(12);
-  char* out = buffer_ + used_;
-  // Most records' pens, kinds and counts have one or two digits.
-  if (unsigned(value) < 10) {
-    out[0] = char('0' + value);
-    ++used_;
-  } else if (unsigned(value) < 100) {
-    out[0] = char('0' + value / 10);
-    out[1] = char('0' + value % 10);
-    used_ += 2;
-  } else {
-    used_ = size_t(std::to_chars(out, buffer_ + sizeof buffer_, value).ptr - buffer_);
-  }
-  return *this;
-}
+char* Text_Int_Long(char* out, int value) { return std::to_chars(out, out + 11, value).ptr; }
 
-TextLine& TextLine::Fixed_Made(uint64_t bits, int precision) {
-  if (!stream_) return *this;  // no stream: the line writes nothing
-  Room(TEXT_FIXED_ROOM);
-  char* out = buffer_ + used_;
+namespace {
+
+// The text made into out and kept in its slot.
+int Make_And_Keep(char* out, uint64_t bits, int precision) {
   double value;
   std::memcpy(&value, &bits, sizeof value);
   const bool kept = precision >= -1 && precision <= 1000;
-  TextFixedMemo::Slot& slot = t_text_fixed_memo.slots[(bits * 0x9E3779B97F4A7C15u) >> 56];
+  TextFixedMemo::Slot& slot = t_text_fixed_memo.slots[TextFixedMemo::Index(bits)];
   const int n = Text_Fixed(out, value, precision);
-  used_ += size_t(n);
   if (kept && size_t(n) <= sizeof slot.text) {
     slot.bits = bits;
     slot.precision = int16_t(precision + 2);
     slot.length = uint8_t(n);
     std::memcpy(slot.text, out, size_t(n));
   }
+  return n;
+}
+
+}  // namespace
+
+size_t Text_Fixed_Made(char* out, uint64_t bits, int precision) {
+  return size_t(Make_And_Keep(out, bits, precision));
+}
+
+TextLine& TextLine::Fixed_Made(uint64_t bits, int precision) {
+  if (!stream_) return *this;  // no stream: the line writes nothing
+  Room(TEXT_FIXED_ROOM);
+  used_ += size_t(Make_And_Keep(buffer_ + used_, bits, precision));
   return *this;
 }
 

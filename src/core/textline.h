@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "core/textformat.h"
 
@@ -23,9 +24,69 @@ struct TextFixedMemo {
     uint8_t length;
     char text[21];
   };
-  Slot slots[256];  // by the top 8 bits of the bits' hash
+  static constexpr int kIndexBits = 12;
+  static size_t Index(uint64_t bits) { return size_t((bits * 0x9E3779B97F4A7C15u) >> (64 - kIndexBits)); }
+  Slot slots[size_t(1) << kIndexBits];  // by the top bits of the bits' hash
 };
 extern constinit thread_local TextFixedMemo t_text_fixed_memo;
+
+// The text TextLine::Fixed writes, into out (TEXT_FIXED_ROOM bytes) through
+// the same memo; its length.
+size_t Text_Fixed_Made(char* out, uint64_t bits, int precision);
+inline size_t Text_Fixed_Kept(char* out, double value, int precision = 6) {
+  uint64_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  const TextFixedMemo::Slot& slot = t_text_fixed_memo.slots[TextFixedMemo::Index(bits)];
+  if (slot.bits == bits && slot.precision - 2 == precision && slot.precision != 0) {
+    std::memcpy(out, slot.text, sizeof slot.text);
+    return slot.length;
+  }
+  return Text_Fixed_Made(out, bits, precision);
+}
+
+// printf's "%d" of the value at out (room for 11 bytes); the end of the text.
+char* Text_Int_Long(char* out, int value);
+inline char* Text_Int(char* out, int value) {
+  // Most records' pens, kinds and counts have one or two digits, the plot
+  // file's entity and point numbers four or five.
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  const unsigned v = unsigned(value);
+  if (v < 10) {
+    out[0] = char('0' + v);
+    return out + 1;
+  }
+  if (v < 100) {
+    std::memcpy(out, kPairs + 2 * v, 2);
+    return out + 2;
+  }
+  if (v < 1000) {
+    out[0] = char('0' + v / 100);
+    std::memcpy(out + 1, kPairs + 2 * (v % 100), 2);
+    return out + 3;
+  }
+  if (v < 10000) {
+    std::memcpy(out, kPairs + 2 * (v / 100), 2);
+    std::memcpy(out + 2, kPairs + 2 * (v % 100), 2);
+    return out + 4;
+  }
+  if (v < 100000) {
+    const unsigned low = v % 10000;
+    out[0] = char('0' + v / 10000);
+    std::memcpy(out + 1, kPairs + 2 * (low / 100), 2);
+    std::memcpy(out + 3, kPairs + 2 * (low % 100), 2);
+    return out + 5;
+  }
+  return Text_Int_Long(out, value);
+}
+
+// The n bytes at out; their end.
+inline char* Text_Put(char* out, const char* bytes, size_t n) {
+  std::memcpy(out, bytes, n);
+  return out + n;
+}
 
 class TextLine {
  public:
@@ -45,12 +106,17 @@ class TextLine {
     buffer_[used_++] = c;
     return *this;
   }
-  TextLine& Int(int value);
+  TextLine& Int(int value) {
+    if (!stream_) return *this;  // no stream: the line writes nothing
+    Room(12);
+    used_ = size_t(Text_Int(buffer_ + used_, value) - buffer_);
+    return *this;
+  }
   // A number written before is a copy of its slot, in the caller.
   TextLine& Fixed(double value, int precision = 6) {
     uint64_t bits;
     std::memcpy(&bits, &value, sizeof bits);
-    const TextFixedMemo::Slot& slot = t_text_fixed_memo.slots[(bits * 0x9E3779B97F4A7C15u) >> 56];
+    const TextFixedMemo::Slot& slot = t_text_fixed_memo.slots[TextFixedMemo::Index(bits)];
     const size_t used = used_;
     if (slot.bits == bits && slot.precision - 2 == precision && slot.precision != 0 && stream_ &&
         used + TEXT_FIXED_ROOM <= sizeof buffer_) {
@@ -60,6 +126,28 @@ class TextLine {
       return *this;
     }
     return Fixed_Made(bits, precision);
+  }
+  // Bytes made elsewhere, such as a point's text made once for two records.
+  TextLine& Piece(const char* bytes, size_t n) {
+    if (!stream_) return *this;  // no stream: the line writes nothing
+    if (used_ + n > sizeof buffer_) return Bytes(bytes, n), *this;
+    std::memcpy(buffer_ + used_, bytes, n);
+    used_ += n;
+    return *this;
+  }
+  // At most n bytes made in one go by make(out), which returns the end of
+  // what it made: in the line's buffer, or apart when n exceeds it.
+  template <class Make>
+  TextLine& Made(size_t n, Make make) {
+    if (!stream_) return *this;  // no stream: the line writes nothing
+    if (n <= sizeof buffer_) {
+      Room(n);
+      used_ = size_t(make(buffer_ + used_) - buffer_);
+    } else {
+      const std::unique_ptr<char[]> apart(new char[n]);
+      Bytes(apart.get(), size_t(make(apart.get()) - apart.get()));
+    }
+    return *this;
   }
   // Writes what is gathered; false when the stream took less.
   bool Write();

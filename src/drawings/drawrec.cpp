@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/textline.h"
 #include "core/ulmo.h"
 #include "oli/oliarcs.h"
 #include "oli/olicolor.h"
@@ -20,11 +21,20 @@ bool Dr_Finite_Points(int n, const double* xs, const double* ys) {
   return true;
 }
 
-void Dr_Weight(int weight) { Print_To_File(g_oli_graphic.stream, " 4 %d\n", weight); }
-void Dr_Style(int value) { Print_To_File(g_oli_graphic.stream, " 7 %d\n", value); }
-void Dr_Text_Style(int value) { Print_To_File(g_oli_graphic.stream, " 8 %d\n", value); }
+namespace {
+
+// A record of its number and one integer.
+void Int_Record(const char* record, int value) {
+  TextLine(g_oli_graphic.stream).Text(record).Int(value).Char('\n');
+}
+
+}  // namespace
+
+void Dr_Weight(int weight) { Int_Record(" 4 ", weight); }
+void Dr_Style(int value) { Int_Record(" 7 ", value); }
+void Dr_Text_Style(int value) { Int_Record(" 8 ", value); }
 void Dr_Line_Type(int n, const char* pattern) {
-  Print_To_File(g_oli_graphic.stream, " 38 %d %s %d\n", n, pattern, 0);
+  TextLine(g_oli_graphic.stream).Text(" 38 ").Int(n).Char(' ').Text(pattern).Text(" 0\n");
 }
 void Dr_Solid(void) { Dr_Line_Type(0, " "); }
 void Dr_Dashed(void) { Dr_Line_Type(2, "0.03 0.05"); }

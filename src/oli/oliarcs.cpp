@@ -37,7 +37,11 @@ void Arc_Angles(double start, double sweep, double* a0, double* a1) {
   *a1 = e;
 }
 
-bool Reached(double t, double a1) { return Round_To_Decimals(t - a1, 5) >= 0.0; }
+// Rounded to five decimals; short of the end by more than that, it cannot be.
+bool Reached(double t, double a1) {
+  const double d = t - a1;
+  return d >= -1e-4 && Round_To_Decimals(d, 5) >= 0.0;
+}
 
 // Sine and cosine with the exact values at the quarter turns, so that the
 // straight parts of a slot do not pick up a stray "-0.000000".
@@ -83,48 +87,64 @@ const CircleSteps& Steps() {
 }
 
 // The 32 points of a circle around a turned centre, in block coordinates.
-void Write_Circle_Record(double cx, double cy, double r, bool round_on_paper) {
+void Write_Circle_Record(TextLine* line, double cx, double cy, double r, bool round_on_paper) {
   const OliGraphicState& g = g_oli_graphic;
   const CircleSteps& t = Steps();
-  TextLine line(g.stream);
-  line.Text(" 18 32");
+  line->Piece(" 18 32", 6);
   for (int j = 0; j < 32; ++j) {
     const double bx = (cx + r * t.c[2 * j]) * g.scale_x;
     const double by =
         round_on_paper ? cy * g.scale_y + r * g.scale_x * t.s[2 * j] : (cy + r * t.s[2 * j]) * g.scale_y;
-    line.Char(' ').Fixed(bx).Char(' ').Fixed(by);
+    line->Char(' ').Fixed(bx).Char(' ').Fixed(by);
   }
-  line.Char('\n');
+  line->Char('\n');
 }
 
-// The chords of an arc from a0 to a1 (radians) in steps of the table's.
-void Draw_Chords(double x, double y, double r, double a0, double a1, double step, int stride,
-                 const CircleSteps& steps, bool plain) {
-  OliLineBatch batch;
-  auto chord = [&batch, plain](double px, double py, double qx, double qy) {
-    if (plain)
-      Oli_Draw_Line_Offset(px, py, qx, qy, 0.0, 0.0);
-    else
-      batch.Line(px, py, qx, qy);
-  };
-  double px = x + r * std::cos(a0), py = y + r * std::sin(a0);
+// The points of the chords of an arc from a0 to a1 (radians) in steps of
+// the table's, in order.
+template <class PointTo>
+void Chord_Points(double x, double y, double r, double a0, double a1, double step, int stride,
+                  const CircleSteps& steps, PointTo point) {
+  point(x + r * std::cos(a0), y + r * std::sin(a0));
   for (int j = 0;; ++j) {
     const double t = j * step;
     if (a0 < t && t <= a1) {
       const int k = j * stride;
       const double cos_t = k < kSteps ? steps.c[k] : std::cos(t), sin_t = k < kSteps ? steps.s[k] : std::sin(t);
-      const double qx = x + r * cos_t, qy = y + r * sin_t;
-      chord(px, py, qx, qy);
-      px = qx;
-      py = qy;
+      point(x + r * cos_t, y + r * sin_t);
     }
     if (Reached(t, a1) || t >= 2 * NUM_TWO_PI) break;
   }
-  chord(px, py, x + r * std::cos(a1), y + r * std::sin(a1));
+  point(x + r * std::cos(a1), y + r * std::sin(a1));
+}
+
+void Draw_Chords(TextLine* line, double x, double y, double r, double a0, double a1, double step, int stride,
+                 const CircleSteps& steps, bool plain) {
+  if (plain) {
+    bool first = true;
+    double px = 0.0, py = 0.0;
+    Chord_Points(x, y, r, a0, a1, step, stride, steps, [&](double qx, double qy) {
+      if (!first) Oli_Draw_Line_Offset(px, py, qx, qy, 0.0, 0.0);
+      first = false;
+      px = qx;
+      py = qy;
+    });
+    return;
+  }
+  OliLineBatch batch(line);
+  bool first = true;
+  Chord_Points(x, y, r, a0, a1, step, stride, steps, [&](double qx, double qy) {
+    if (first)
+      batch.Start(qx, qy);
+    else
+      batch.To(qx, qy);
+    first = false;
+  });
 }
 
 // The arc as a chain of chords; plain arcs write no plot line entities.
-int Draw_Arc(double x, double y, double diameter, double start, double sweep, bool plain) {
+// line: where the records are gathered, or null for a line of their own.
+void Draw_Arc(TextLine* line, double x, double y, double diameter, double start, double sweep, bool plain) {
   double a0, a1;
   Arc_Angles(start, sweep, &a0, &a1);
   const double r = diameter / 2;
@@ -132,10 +152,11 @@ int Draw_Arc(double x, double y, double diameter, double start, double sweep, bo
   const CircleSteps& steps = Steps();
   const int stride = sweep <= 180.0 ? 1 : 2;
 
+  if (line) Oli_Before_Plot_Write(line);
   Cad_Open_Group();
-  Draw_Chords(x, y, r, a0, a1, step, stride, steps, plain);
+  Draw_Chords(line, x, y, r, a0, a1, step, stride, steps, plain);
+  if (line) Oli_Before_Plot_Write(line);
   Cad_Close_Group();
-  return Oli_Graphic_Status();
 }
 
 // The points of a slot's outline: two semicircles of 16 chords each, ending
@@ -165,11 +186,17 @@ void Slot_Points(double x, double y, double w, double h, std::vector<double>* xs
 }  // namespace
 
 int Oli_Draw_Arc(double x, double y, double diameter, double start, double sweep) {
-  return Draw_Arc(x, y, diameter, start, sweep, false);
+  Draw_Arc(nullptr, x, y, diameter, start, sweep, false);
+  return Oli_Graphic_Status();
 }
 
 int Oli_Draw_Arc_Plain(double x, double y, double diameter, double start, double sweep) {
-  return Draw_Arc(x, y, diameter, start, sweep, true);
+  Draw_Arc(nullptr, x, y, diameter, start, sweep, true);
+  return Oli_Graphic_Status();
+}
+
+void Oli_Draw_Arc_Into(TextLine* line, double x, double y, double diameter, double start, double sweep) {
+  Draw_Arc(line, x, y, diameter, start, sweep, false);
 }
 
 int Oli_Fill_Sector(double x, double y, double diameter, double start, double sweep) {
@@ -200,17 +227,25 @@ int Oli_Fill_Sector(double x, double y, double diameter, double start, double sw
 
 namespace {
 
-int Fill_Circle(double x, double y, double diameter, bool round_on_paper) {
+void Fill_Circle(TextLine* line, double x, double y, double diameter, bool round_on_paper) {
   const double r = diameter / 2;
   Oli_Extend_Bounding_Box(x - diameter, y - diameter);
   Oli_Extend_Bounding_Box(x + diameter, y + diameter);
   Oli_Turn_Point(&x, &y);
-  Write_Circle_Record(x, y, r, round_on_paper);
+  Write_Circle_Record(line, x, y, r, round_on_paper);
   if (Cad_Areas_On()) {
+    Oli_Before_Plot_Write(line);
     Cad_Open_Group();
     Cad_Begin_Area(0);
     Cad_Write_Circle_Boundary(x, y, r);
     Cad_Close_Group();
+  }
+}
+
+int Fill_Circle(double x, double y, double diameter, bool round_on_paper) {
+  {
+    TextLine line(g_oli_graphic.stream);
+    Fill_Circle(&line, x, y, diameter, round_on_paper);
   }
   return Oli_Graphic_Status();
 }
@@ -220,6 +255,10 @@ int Fill_Circle(double x, double y, double diameter, bool round_on_paper) {
 int Oli_Fill_Circle(double x, double y, double diameter) { return Fill_Circle(x, y, diameter, false); }
 
 int Oli_Fill_Circle_Round(double x, double y, double diameter) { return Fill_Circle(x, y, diameter, true); }
+
+void Oli_Fill_Circle_Into(TextLine* line, double x, double y, double diameter) {
+  Fill_Circle(line, x, y, diameter, false);
+}
 
 int Oli_Fill_Ring(double x, double y, double outer_diameter, double inner_diameter) {
   const double big = outer_diameter / 2, small = inner_diameter / 2;
@@ -253,8 +292,9 @@ int Oli_Draw_Slot(double x, double y, double w, double h) {
   // First end, the side to the second end, the second end, the side back.
   {
     OliLineBatch batch;
-    for (int j = 0; j < 33; ++j) batch.Line(xs[j], ys[j], xs[j + 1], ys[j + 1]);
-    batch.Line(xs[33], ys[33], xs[0], ys[0]);
+    batch.Start(xs[0], ys[0]);
+    for (int j = 1; j < 34; ++j) batch.To(xs[j], ys[j]);
+    batch.To(xs[0], ys[0]);
   }
   return Oli_Graphic_Status();
 }
@@ -308,7 +348,10 @@ int Oli_Fill_Polygon_With_Holes(int n, double* xs, double* ys, int m, const int*
     const double r = std::sqrt(areas[h] * kOneOverPi);
     double cx = centre_xs[h], cy = centre_ys[h];
     Oli_Turn_Point(&cx, &cy);
-    Write_Circle_Record(cx, cy, r, false);
+    {
+      TextLine line(g.stream);
+      Write_Circle_Record(&line, cx, cy, r, false);
+    }
     if (area) Cad_Write_Circle_Boundary(cx, cy, r);
   }
   return Oli_Graphic_Status();

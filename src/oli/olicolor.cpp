@@ -3,7 +3,10 @@
 #include "oli/olicolor.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
+#include "core/textline.h"
 #include "core/ulmo.h"
 #include "oli/olistate.h"
 #include "oli/uoliplot.h"
@@ -29,22 +32,55 @@ int Component_To_Byte(double v) {
   return static_cast<int>(rounded);
 }
 
-int Write_Color(const char* format, int r, int g, int b, double percent) {
-  if (!g_oli_graphic.color_records) return 0;
+// The last colour adjusted: drawings set the same colour line after line.
+struct AdjustedColor {
+  int r = -1, g = -1, b = -1;
+  uint64_t percent_bits = 0;
+  int out_r = 0, out_g = 0, out_b = 0;
+};
+thread_local AdjustedColor t_last_adjusted;
+
+void Adjusted(int r, int g, int b, double percent, int* out_r, int* out_g, int* out_b) {
+  AdjustedColor& last = t_last_adjusted;
+  uint64_t bits;
+  std::memcpy(&bits, &percent, sizeof bits);
+  if (last.r != r || last.g != g || last.b != b || last.percent_bits != bits) {
+    Color_Adjust_Lightness(r, g, b, percent, &last.out_r, &last.out_g, &last.out_b);
+    last.r = r, last.g = g, last.b = b, last.percent_bits = bits;
+  }
+  *out_r = last.out_r, *out_g = last.out_g, *out_b = last.out_b;
+}
+
+// "50 r g b" of the line colour or "51 r g b" of the fill colour.
+void Write_Color_Into(TextLine* line, const char* record, int r, int g, int b, double percent) {
+  if (!g_oli_graphic.color_records) return;
   int ar, ag, ab;
-  Color_Adjust_Lightness(r, g, b, percent, &ar, &ag, &ab);
-  Print_To_File(g_oli_graphic.stream, format, ar, ag, ab);
-  return Oli_Graphic_Status();
+  Adjusted(r, g, b, percent, &ar, &ag, &ab);
+  line->Piece(record, 3).Int(ar).Char(' ').Int(ag).Char(' ').Int(ab).Char('\n');
+}
+
+void Write_Line_Color_Into(TextLine* line) {
+  const OliGraphicState& s = g_oli_graphic;
+  Write_Color_Into(line, "50 ", s.line_r, s.line_g, s.line_b, s.line_lightness);
 }
 
 int Write_Line_Color() {
-  const OliGraphicState& s = g_oli_graphic;
-  return Write_Color("50 %d %d %d\n", s.line_r, s.line_g, s.line_b, s.line_lightness);
+  if (!g_oli_graphic.color_records) return 0;
+  {
+    TextLine line(g_oli_graphic.stream);
+    Write_Line_Color_Into(&line);
+  }
+  return Oli_Graphic_Status();
 }
 
 int Write_Fill_Color() {
   const OliGraphicState& s = g_oli_graphic;
-  return Write_Color("51 %d %d %d\n", s.fill_r, s.fill_g, s.fill_b, s.fill_lightness);
+  if (!s.color_records) return 0;
+  {
+    TextLine line(s.stream);
+    Write_Color_Into(&line, "51 ", s.fill_r, s.fill_g, s.fill_b, s.fill_lightness);
+  }
+  return Oli_Graphic_Status();
 }
 
 constexpr PlotPaletteSlot kPresetSlots[21] = {
@@ -219,4 +255,13 @@ int Plot_Use_Palette_Color(int slot) {
   if (!Slot_Usable(slot)) return 0;
   const PlotPaletteSlot& c = g_plot_palette[slot];
   return Oli_Set_Line_Color_Rgb(c.r, c.g, c.b);
+}
+
+void Plot_Use_Palette_Color_Into(TextLine* line, int slot) {
+  if (!Slot_Usable(slot)) return;
+  const PlotPaletteSlot& c = g_plot_palette[slot];
+  g_oli_graphic.line_r = c.r;
+  g_oli_graphic.line_g = c.g;
+  g_oli_graphic.line_b = c.b;
+  Write_Line_Color_Into(line);
 }

@@ -40,3 +40,6 @@ void Plot_Set_Pen_Role_Pair(int a, int b);
 int Plot_Get_Palette_Color(int slot, int* r, int* g, int* b);
 // The slot's colour as line colour; nothing for an unusable slot.
 int Plot_Use_Palette_Color(int slot);
+// The same record gathered into a line of the printout's stream.
+class TextLine;
+void Plot_Use_Palette_Color_Into(TextLine* line, int slot);

@@ -12,6 +12,7 @@
 #include "core/numeric.h"
 #include "core/polygon2d.h"
 #include "core/sorting.h"
+#include "core/textline.h"
 #include "core/textutil.h"
 #include "core/ulmo.h"
 #include "oli/oliarcs.h"
@@ -41,19 +42,37 @@ bool Reads_Upside_Down(double radians) {
 }
 
 // Oblique tick or dot at an end of the dimension line.
-void Draw_End_Mark(double px, double py, double a, double h) {
+void Draw_End_Mark(TextLine* line, double px, double py, double a, double h) {
   const OliGraphicState& g = g_oli_graphic;
   if (g.dimension_style & OLI_DIM_DOTS) {
     const double d = kDotDiameter / g.scale_x;
-    Oli_Set_Fill_Pattern(0);
-    Oli_Fill_Circle(px, py, d);
-    Oli_Draw_Arc(px, py, d, 0.0, 360.0);
+    Oli_Set_Fill_Pattern_Into(line, 0);
+    Oli_Fill_Circle_Into(line, px, py, d);
+    Oli_Draw_Arc_Into(line, px, py, d, 0.0, 360.0);
     return;
   }
   const double ex = std::cos(a + NUM_PI / 4) * h * kTickHalf / g.scale_x;
   double ey = std::sin(a + NUM_PI / 4) * h * kTickHalf / g.scale_y;
   if (g.y_down) ey = -ey;
-  Oli_Draw_Line(px - ex, py - ey, px + ex, py + ey);
+  Oli_Draw_Line_Into(line, px - ex, py - ey, px + ex, py + ey);
+}
+
+// The dimension line with its extension strokes and end marks.
+void Draw_Dimension_Strokes(TextLine* line, double x1, double y1, double x2, double y2, double a, double h) {
+  const OliGraphicState& g = g_oli_graphic;
+  const double c = std::cos(a), s = std::sin(a);
+  const double sx = g.scale_x, sy = g.scale_y;
+  Oli_Draw_Line_Into(line, x1 - c * h / sx, y1 - s * h / sy, x2 + c * h / sx, y2 + s * h / sy);
+
+  const bool first_end = !(g.dimension_style & OLI_DIM_NO_FIRST_END);
+  const bool second_end = !(g.dimension_style & OLI_DIM_NO_SECOND_END);
+  // Extension strokes from 4 h on the left of the line to 2 h on its right.
+  if (first_end)
+    Oli_Draw_Line_Into(line, x1 - 4 * s * h / sx, y1 + 4 * c * h / sy, x1 + 2 * s * h / sx, y1 - 2 * c * h / sy);
+  if (second_end)
+    Oli_Draw_Line_Into(line, x2 - 4 * s * h / sx, y2 + 4 * c * h / sy, x2 + 2 * s * h / sx, y2 - 2 * c * h / sy);
+  if (first_end) Draw_End_Mark(line, x1, y1, a, h);
+  if (second_end) Draw_End_Mark(line, x2, y2, a, h);
 }
 
 // Placement and compared text length of the unit forms: with -2 and 2 the
@@ -136,36 +155,30 @@ double Oli_Draw_Dimension_Line(double x1, double y1, double x2, double y2, doubl
   text = Text_Or_Empty(text);
   superscript = Text_Or_Empty(superscript);
 
-  // The group end brings the block rotation back.
-  Oli_Begin_Group();
+  // The records up to the text are written at once; the group end brings
+  // the block rotation back.
+  TextLine line(g.stream);
+  Oli_Begin_Group_Into(&line);
   Oli_Turn_Point(&x1, &y1);
   Oli_Turn_Point(&x2, &y2);
   g.rotation = 0.0;
 
   const double L = Round_To_Decimals(Distance(x1, y1, x2, y2), 2);
   if (L < 0.01) {
-    Oli_End_Group();
+    Oli_End_Group_Into(&line);
+    line.Write();
     return 0.0;
   }
 
-  Print_To_File(g.stream, " 4 %d\n", 1);
+  line.Piece(" 4 1\n", 5);
   if (g_cad_export.file) Cad_Set_Pen(1);
-  Print_To_File(g.stream, " 38 %d %s %d\n", 0, " ", 0);
+  line.Piece(" 38 0   0\n", 10);
   if (g_cad_export.file) Cad_Set_Line_Type(0);
 
   const double a = Line_Angle(x1, y1, x2, y2);
   const double c = std::cos(a), s = std::sin(a);
   const double sx = g.scale_x, sy = g.scale_y;
-
-  Oli_Draw_Line(x1 - c * h / sx, y1 - s * h / sy, x2 + c * h / sx, y2 + s * h / sy);
-
-  const bool first_end = !(g.dimension_style & OLI_DIM_NO_FIRST_END);
-  const bool second_end = !(g.dimension_style & OLI_DIM_NO_SECOND_END);
-  // Extension strokes from 4 h on the left of the line to 2 h on its right.
-  if (first_end) Oli_Draw_Line(x1 - 4 * s * h / sx, y1 + 4 * c * h / sy, x1 + 2 * s * h / sx, y1 - 2 * c * h / sy);
-  if (second_end) Oli_Draw_Line(x2 - 4 * s * h / sx, y2 + 4 * c * h / sy, x2 + 2 * s * h / sx, y2 - 2 * c * h / sy);
-  if (first_end) Draw_End_Mark(x1, y1, a, h);
-  if (second_end) Draw_End_Mark(x2, y2, a, h);
+  Draw_Dimension_Strokes(&line, x1, y1, x2, y2, a, h);
 
   // The text reads along the line, upright on the page.
   double text_angle = a;
@@ -179,8 +192,8 @@ double Oli_Draw_Dimension_Line(double x1, double y1, double x2, double y2, doubl
   g.text_angle = text_angle;
   if (g_cad_export.file) Cad_Set_Font(2);
 
-  Print_To_File(g.stream, " 13 %lf\n", 2.1 * h);
-  Print_To_File(g.stream, " 8 %d\n", 6);
+  line.Piece(" 13 ", 4).Fixed(2.1 * h).Piece("\n 8 6\n", 6);
+  line.Write();
 
   const double mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
   const double n = static_cast<double>(std::strlen(text));

@@ -72,25 +72,62 @@ void Widen_By_Extremes(int n, const double* xs, const double* ys) {
 
 }  // namespace
 
-OliLineBatch::OliLineBatch()
-    : oli_(g_oli_graphic.stream),
+OliLineBatch::OliLineBatch() : OliLineBatch(nullptr) {}
+
+OliLineBatch::OliLineBatch(TextLine* line)
+    : own_(line ? nullptr : g_oli_graphic.stream),
+      oli_(line ? line : &own_),
       cad_(g_cad_export.file),
       shared_(g_oli_graphic.stream && g_oli_graphic.stream == g_cad_export.file) {}
 
-void OliLineBatch::Line(double x1, double y1, double x2, double y2) {
-  Turned_Ends(&x1, &y1, &x2, &y2);
-  Write_Line_Record(&oli_, x1, y1, x2, y2);
-  if (shared_) oli_.Write();
-  Cad_Write_Line_Into(&cad_, x1, y1, x2, y2);
+// The box widened by the point as given, then the point turned.
+void OliLineBatch::Make(double x, double y, PointTexts* p) {
+  const OliGraphicState& g = g_oli_graphic;
+  Oli_Extend_Bounding_Box(x, y);
+  Oli_Turn_Point(&x, &y);
+  if (g.stream) {
+    size_t n = Text_Fixed_Kept(p->oli, x * g.scale_x);
+    p->oli[n++] = ' ';
+    p->oli_n = n + Text_Fixed_Kept(p->oli + n, y * g.scale_y);
+  }
+  if (g_cad_export.file) p->plot_n = Cad_Point_Text(p->plot, x, y);
+}
+
+// Record 1 and the plot line between two made points.
+void OliLineBatch::Emit(const PointTexts& from, const PointTexts& to) {
+  oli_->Made(from.oli_n + to.oli_n + 6, [&](char* out) {
+    out = Text_Put(Text_Put(out, " 1  ", 4), from.oli, from.oli_n);
+    *out++ = ' ';
+    out = Text_Put(out, to.oli, to.oli_n);
+    *out++ = '\n';
+    return out;
+  });
+  if (shared_) oli_->Write();
+  Cad_Write_Line_Texts(&cad_, from.plot, from.plot_n, to.plot, to.plot_n);
   if (shared_) cad_.Write();
 }
 
-int Oli_Draw_Line(double x1, double y1, double x2, double y2) {
+void OliLineBatch::Start(double x, double y) { Make(x, y, &points_[last_]); }
+
+void OliLineBatch::To(double x, double y) {
+  const int next = 1 - last_;
+  Make(x, y, &points_[next]);
+  Emit(points_[last_], points_[next]);
+  last_ = next;
+}
+
+void Oli_Draw_Line_Into(TextLine* line, double x1, double y1, double x2, double y2) {
   Turned_Ends(&x1, &y1, &x2, &y2);
-  TextLine line(g_oli_graphic.stream);
-  Write_Line_Record(&line, x1, y1, x2, y2);
-  line.Write();
+  Write_Line_Record(line, x1, y1, x2, y2);
+  Oli_Before_Plot_Write(line);
   Cad_Write_Line(x1, y1, x2, y2);
+}
+
+int Oli_Draw_Line(double x1, double y1, double x2, double y2) {
+  {
+    TextLine line(g_oli_graphic.stream);
+    Oli_Draw_Line_Into(&line, x1, y1, x2, y2);
+  }
   return Oli_Graphic_Status();
 }
 
@@ -109,10 +146,11 @@ int Oli_Draw_Line_Offset(double x1, double y1, double x2, double y2, double dx, 
 int Oli_Draw_Rectangle(double x1, double y1, double x2, double y2) {
   {
     OliLineBatch batch;
-    batch.Line(x1, y1, x1, y2);
-    batch.Line(x1, y2, x2, y2);
-    batch.Line(x2, y2, x2, y1);
-    batch.Line(x2, y1, x1, y1);
+    batch.Start(x1, y1);
+    batch.To(x1, y2);
+    batch.To(x2, y2);
+    batch.To(x2, y1);
+    batch.To(x1, y1);
   }
   return Oli_Graphic_Status();
 }
@@ -176,8 +214,9 @@ int Oli_Draw_Polygon(int n, const double* xs, const double* ys) {
   if (count < 2) return Oli_Graphic_Status();
   {
     OliLineBatch batch;
-    for (int i = 0; i + 1 < count; ++i) batch.Line(xs[i], ys[i], xs[i + 1], ys[i + 1]);
-    if (n > 0) batch.Line(xs[count - 1], ys[count - 1], xs[0], ys[0]);
+    batch.Start(xs[0], ys[0]);
+    for (int i = 1; i < count; ++i) batch.To(xs[i], ys[i]);
+    if (n > 0) batch.To(xs[0], ys[0]);
   }
   return Oli_Graphic_Status();
 }

@@ -14,15 +14,34 @@
 class OliLineBatch {
  public:
   OliLineBatch();
-  void Line(double x1, double y1, double x2, double y2);
+  // The printout's records gathered into line (null: a line of its own).
+  explicit OliLineBatch(TextLine* line);
+  // A chain of lines from the start through each point given to To: the
+  // texts of each point made once for both lines that meet there.
+  void Start(double x, double y);
+  void To(double x, double y);
 
  private:
-  TextLine oli_;
+  // A turned point's "x y" in the printout's record and in the plot file.
+  struct PointTexts {
+    char oli[2 * TEXT_FIXED_ROOM + 1];
+    char plot[2 * TEXT_FIXED_ROOM + 1];
+    size_t oli_n = 0, plot_n = 0;
+  };
+  void Make(double x, double y, PointTexts* p);
+  void Emit(const PointTexts& from, const PointTexts& to);
+
+  TextLine own_;
+  TextLine* oli_;
   TextLine cad_;
   bool shared_;  // both in one stream: written line by line, in order
+  PointTexts points_[2];
+  int last_ = 0;  // the chain's end in points_
 };
 
 int Oli_Draw_Line(double x1, double y1, double x2, double y2);
+// Its record gathered into a line of the printout's stream.
+void Oli_Draw_Line_Into(TextLine* line, double x1, double y1, double x2, double y2);
 // The line moved by (dx, dy); no plot entity.
 int Oli_Draw_Line_Offset(double x1, double y1, double x2, double y2, double dx, double dy);
 int Oli_Draw_Rectangle(double x1, double y1, double x2, double y2);

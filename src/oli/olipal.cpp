@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/codepage.h"
+#include "core/textline.h"
 #include "core/ulmo.h"
 #include "core/numeric.h"
 #include "oli/oliarcs.h"
@@ -22,7 +23,12 @@ constexpr double kRoundUp = 0.5555555555555556;          // 5 / 9
 // Pen role of the bar labels' text colour.
 constexpr int kBarLabelRole = 22;
 
-void Write_Weight(int weight) { Print_To_File(g_oli_graphic.stream, " 4 %d\n", weight); }
+void Write_Weight_Into(TextLine* line, int weight) { line->Piece(" 4 ", 3).Int(weight).Char('\n'); }
+
+void Write_Weight(int weight) {
+  TextLine line(g_oli_graphic.stream);
+  Write_Weight_Into(&line, weight);
+}
 
 // Index of an angle on the pi/16 grid, rounded from 4/9 of a step on.
 int Grid_Index(double degrees) {
@@ -35,11 +41,16 @@ int Grid_Index(double degrees) {
 
 int Plot_Draw_Line_With_Pen(double x1, double y1, double x2, double y2, int slot, int weight) {
   if (slot < 0 || weight < 0) return 0;
-  Oli_Begin_Group();
-  Plot_Use_Palette_Color(slot);
-  Write_Weight(weight);
-  Oli_Draw_Line(x1, y1, x2, y2);
-  return Oli_End_Group();
+  {
+    // The group's records written at once.
+    TextLine line(g_oli_graphic.stream);
+    Oli_Begin_Group_Into(&line);
+    Plot_Use_Palette_Color_Into(&line, slot);
+    Write_Weight_Into(&line, weight);
+    Oli_Draw_Line_Into(&line, x1, y1, x2, y2);
+    Oli_End_Group_Into(&line);
+  }
+  return Oli_Graphic_Status();
 }
 
 int Plot_Draw_Circle_With_Pens(double x, double y, double radius, int fill_slot, int pattern, int weight,

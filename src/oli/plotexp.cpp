@@ -337,36 +337,47 @@ void Cad_Write_Line(double x1, double y1, double x2, double y2) {
 }
 
 void Cad_Write_Line_Into(TextLine* line, double x1, double y1, double x2, double y2) {
+  if (!g_cad_export.file) return;
+  char from[CAD_POINT_ROOM], to[CAD_POINT_ROOM];
+  const size_t from_n = Cad_Point_Text(from, x1, y1);
+  Cad_Write_Line_Texts(line, from, from_n, to, Cad_Point_Text(to, x2, y2));
+}
+
+size_t Cad_Point_Text(char* out, double x, double y) {
+  size_t n = Text_Fixed_Kept(out, x);
+  out[n++] = ' ';
+  return n + Text_Fixed_Kept(out + n, Cad_Plot_Y(y));
+}
+
+void Cad_Write_Line_Texts(TextLine* line, const char* from, size_t from_n, const char* to, size_t to_n) {
   CadExportState& c = g_cad_export;
   if (!c.file) return;
-  const int e = c.next_entity, p = c.next_point;
-  line->Text("-line @")
-      .Int(e)
-      .Text(" ( @")
-      .Int(p)
-      .Char(' ')
-      .Fixed(x1)
-      .Char(' ')
-      .Fixed(Cad_Plot_Y(y1))
-      .Text(" ) #")
-      .Int(p + 1)
-      .Char(' ')
-      .Int(c.pen)
-      .Char(' ')
-      .Int(c.line_type)
-      .Text(" 1 0.0\n-point @")
-      .Int(p + 1)
-      .Char(' ')
-      .Fixed(x2)
-      .Char(' ')
-      .Fixed(Cad_Plot_Y(y2))
-      .Char('\n');
+  const int e = c.next_entity, p = c.next_point, pen = c.pen, type = c.line_type;
+  // Eight numbers of up to 11 bytes, 34 bytes of text and the points.
+  line->Made(from_n + to_n + 128, [&](char* out) {
+    out = Text_Int(Text_Put(out, "-line @", 7), e);
+    out = Text_Int(Text_Put(out, " ( @", 4), p);
+    *out++ = ' ';
+    out = Text_Put(Text_Put(out, from, from_n), " ) #", 4);
+    char* const next = out;
+    out = Text_Int(out, p + 1);
+    const size_t next_n = size_t(out - next);
+    *out++ = ' ';
+    out = Text_Int(out, pen);
+    *out++ = ' ';
+    out = Text_Int(out, type);
+    out = Text_Put(Text_Put(out, " 1 0.0\n-point @", 15), next, next_n);
+    *out++ = ' ';
+    out = Text_Put(out, to, to_n);
+    *out++ = '\n';
+    return out;
+  });
   c.next_entity += 1;
   c.next_point += 2;
 }
 
-void Cad_Open_Group(void) { Print_To_File(g_cad_export.file, "-opengroup\n"); }
-void Cad_Close_Group(void) { Print_To_File(g_cad_export.file, "-closegroup\n"); }
+void Cad_Open_Group(void) { TextLine(g_cad_export.file).Piece("-opengroup\n", 11); }
+void Cad_Close_Group(void) { TextLine(g_cad_export.file).Piece("-closegroup\n", 12); }
 
 void Cad_Begin_Area(int holes) { Print_To_File(g_cad_export.file, "-area / %d %d\n", holes, g_cad_export.filling); }
 

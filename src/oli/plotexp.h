@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <string>
 
+#include "core/textformat.h"
+
 struct CadExportState {
   FILE* file = nullptr;  // null: no export
   double scale = 0.0;    // paper centimetres per model unit
@@ -83,6 +85,12 @@ void Cad_Write_Line(double x1, double y1, double x2, double y2);
 // g_cad_export.file), for primitives that write many lines at once.
 class TextLine;
 void Cad_Write_Line_Into(TextLine* line, double x1, double y1, double x2, double y2);
+// A point's "x y" as its line entity has it (y flipped here), made once for
+// the two lines that meet there: its length; out holds CAD_POINT_ROOM bytes.
+inline constexpr size_t CAD_POINT_ROOM = 2 * TEXT_FIXED_ROOM + 1;
+size_t Cad_Point_Text(char* out, double x, double y);
+// The line entity between two points given by their texts.
+void Cad_Write_Line_Texts(TextLine* line, const char* from, size_t from_n, const char* to, size_t to_n);
 void Cad_Open_Group(void);
 void Cad_Close_Group(void);
 // "-area / holes filling".

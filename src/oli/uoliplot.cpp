@@ -8,6 +8,7 @@
 #include "core/numeric.h"
 #include "core/polygon2d.h"
 #include "core/sorting.h"
+#include "core/textline.h"
 #include "core/ulmo.h"
 #include "oli/olistate.h"
 #include "oli/plotexp.h"
@@ -99,10 +100,10 @@ int Oli_Begin_Graphic_Uniform(OliDoc* stream, double x1, double y1, double x2, d
   return Oli_Begin_Graphic(stream, x1, y1, x2, y2, scale, scale, rotation, captions);
 }
 
-int Oli_Begin_Group(void) {
+void Oli_Begin_Group_Into(TextLine* line) {
   OliGraphicState& g = g_oli_graphic;
-  Print_To_File(g.stream, " 30\n");
-  if (g.color_records) Print_To_File(g.stream, " 52\n");
+  line->Piece(" 30\n", 4);
+  if (g.color_records) line->Piece(" 52\n", 4);
   if (g_cad_export.file) {
     g_cad_export.saved_pen = g_cad_export.pen;
     g_cad_export.saved_filling = g_cad_export.filling;
@@ -111,13 +112,12 @@ int Oli_Begin_Group(void) {
   }
   g.saved_text_angle = g.text_angle;
   g.saved_rotation = g.rotation;
-  return Oli_Graphic_Status();
 }
 
-int Oli_End_Group(void) {
+void Oli_End_Group_Into(TextLine* line) {
   OliGraphicState& g = g_oli_graphic;
-  Print_To_File(g.stream, " 31\n");
-  if (g.color_records) Print_To_File(g.stream, " 53\n");
+  line->Piece(" 31\n", 4);
+  if (g.color_records) line->Piece(" 53\n", 4);
   if (g_cad_export.file) {
     g_cad_export.pen = g_cad_export.saved_pen;
     g_cad_export.filling = g_cad_export.saved_filling;
@@ -126,16 +126,39 @@ int Oli_End_Group(void) {
   }
   g.text_angle = g.saved_text_angle;
   g.rotation = g.saved_rotation;
+}
+
+void Oli_Set_Fill_Pattern_Into(TextLine* line, int pattern) {
+  line->Piece(" 20  ", 5).Int(g_oli_graphic.filling_enabled ? pattern : 0).Char('\n');
+}
+
+void Oli_Before_Plot_Write(TextLine* line) {
+  if (g_oli_graphic.stream && g_oli_graphic.stream == g_cad_export.file) line->Write();
+}
+
+int Oli_Begin_Group(void) {
+  {
+    TextLine line(g_oli_graphic.stream);
+    Oli_Begin_Group_Into(&line);
+  }
+  return Oli_Graphic_Status();
+}
+
+int Oli_End_Group(void) {
+  {
+    TextLine line(g_oli_graphic.stream);
+    Oli_End_Group_Into(&line);
+  }
   return Oli_Graphic_Status();
 }
 
 void Oli_Set_Filling_Enabled(int flag) { g_oli_graphic.filling_enabled = flag ? 1 : 0; }
 
 int Oli_Set_Fill_Pattern(int pattern) {
-  if (g_oli_graphic.filling_enabled)
-    Print_To_File(g_oli_graphic.stream, " 20  %d\n", pattern);
-  else
-    Print_To_File(g_oli_graphic.stream, " 20  0\n");
+  {
+    TextLine line(g_oli_graphic.stream);
+    Oli_Set_Fill_Pattern_Into(&line, pattern);
+  }
   return Oli_Graphic_Status();
 }
 
@@ -217,26 +240,4 @@ int Oli_Graphic_Status(void) {
   return (s && !std::ferror(s)) ? 0 : -1;
 }
 
-void Oli_Extend_Bounding_Box(double x, double y) {
-  OliGraphicState& g = g_oli_graphic;
-  if (x < g.bbox_min_x) g.bbox_min_x = x;
-  if (x > g.bbox_max_x) g.bbox_max_x = x;
-  if (y < g.bbox_min_y) g.bbox_min_y = y;
-  if (y > g.bbox_max_y) g.bbox_max_y = y;
-}
-
-void Oli_Turn_Point(double* x, double* y) {
-  const double angle = g_oli_graphic.rotation;
-  const double dx = *x, dy = *y;
-  if (angle == 0.0 && !std::signbit(angle) && std::isfinite(dx) && std::isfinite(dy)) {
-    // The turn by +0 as Transform_Points computes it (cosine 1, sine +0),
-    // signed zeros included, without asking for the two: most drawings are
-    // not turned and draw hundreds of thousands of points. (Where a NaN
-    // arises, which of two NaNs comes out depends on the order of the
-    // operands: such points take the general way.)
-    *x = dx + 0.0 * dy;
-    *y = dy - 0.0 * dx;
-    return;
-  }
-  Transform_Points(x, y, 1, 0.0, 0.0, angle, 1.0);
-}
+void Oli_Turn_Point_By(double* x, double* y, double angle) { Transform_Points(x, y, 1, 0.0, 0.0, angle, 1.0); }

@@ -66,6 +66,15 @@ int Oli_Begin_Graphic_Uniform(OliDoc* stream, double x1, double y1, double x2, d
 // inside another overwrites what the outer begin saved.
 int Oli_Begin_Group(void);
 int Oli_End_Group(void);
+// The same records gathered into a line of the printout's stream, for a
+// primitive that writes its records at once.
+class TextLine;
+void Oli_Begin_Group_Into(TextLine* line);
+void Oli_End_Group_Into(TextLine* line);
+void Oli_Set_Fill_Pattern_Into(TextLine* line, int pattern);
+// Before a plot entity is written while line gathers: when the plot file is
+// the printout's stream, what is gathered goes first, keeping the order.
+void Oli_Before_Plot_Write(TextLine* line);
 
 void Oli_Set_Filling_Enabled(int flag);
 int Oli_Set_Fill_Pattern(int pattern);
@@ -100,6 +109,27 @@ int Oli_Pick_Drawing_Scale(double paper_w, double paper_h, double model_w, doubl
 // 0 while the current stream is open and has taken every write, else -1.
 int Oli_Graphic_Status(void);
 // Widens the bounding box by one model point.
-void Oli_Extend_Bounding_Box(double x, double y);
+inline void Oli_Extend_Bounding_Box(double x, double y) {
+  OliGraphicState& g = g_oli_graphic;
+  if (x < g.bbox_min_x) g.bbox_min_x = x;
+  if (x > g.bbox_max_x) g.bbox_max_x = x;
+  if (y < g.bbox_min_y) g.bbox_min_y = y;
+  if (y > g.bbox_max_y) g.bbox_max_y = y;
+}
 // Turns a model point by the block rotation (the block's frame, unscaled).
-void Oli_Turn_Point(double* x, double* y);
+void Oli_Turn_Point_By(double* x, double* y, double angle);
+inline void Oli_Turn_Point(double* x, double* y) {
+  const double angle = g_oli_graphic.rotation;
+  const double dx = *x, dy = *y;
+  if (angle == 0.0 && !__builtin_signbit(angle) && __builtin_isfinite(dx) && __builtin_isfinite(dy)) {
+    // The turn by +0 as Transform_Points computes it (cosine 1, sine +0),
+    // signed zeros included, without asking for the two: most drawings are
+    // not turned and draw hundreds of thousands of points. (Where a NaN
+    // arises, which of two NaNs comes out depends on the order of the
+    // operands: such points take the general way.)
+    *x = dx + 0.0 * dy;
+    *y = dy - 0.0 * dx;
+    return;
+  }
+  Oli_Turn_Point_By(x, y, angle);
+}

@@ -114,8 +114,9 @@ TEST(TextLine, RepeatedNumbersAsTheFormattedWriteHasThem) {
 
 // Integers at every change of their number of digits and sign, as "%d".
 TEST(TextLine, IntegersAsTheFormattedWriteHasThem) {
-  const int values[] = {0, 1, 9, 10, 11, 99, 100, 101, 999, 1000, 65535, -1, -9, -10, -99, -100,
-                        2147483647, -2147483647 - 1};
+  const int values[] = {0,    1,    9,     10,    11,    99,    100,    101,   999,         1000,
+                        1001, 9999, 10000, 10001, 65535, 99999, 100000, -1,    -9,          -10,
+                        -99,  -100, -999,  -1000, -9999, -10000, 2147483647, -2147483647 - 1};
   std::string expected;
   for (int v : values) expected += std::to_string(v) + ' ';
   EXPECT_EQ(Written([&](FILE* f) {
@@ -123,6 +124,34 @@ TEST(TextLine, IntegersAsTheFormattedWriteHasThem) {
               for (int v : values) line.Int(v).Char(' ');
             }),
             expected);
+}
+
+// A number's text made apart, for a point written into two records, comes
+// from the memo the line uses: the same text whichever of the two made it.
+TEST(TextLine, KeptTextsAsTheFormattedWriteHasThem) {
+  std::mt19937_64 random(119);
+  std::uniform_real_distribution<double> spread(-1e4, 1e4);
+  std::vector<double> values = {0.0, -0.0, 1e30, -1e300, 0.1, 1.0 / 3};
+  for (int i = 0; i < 6000; ++i) values.push_back(spread(random));
+  std::string kept, expected_kept, expected_line;
+  char text[TEXT_FIXED_ROOM + 2];
+  const std::string line_text = Written([&](FILE* f) {
+    TextLine line(f);
+    for (int round = 0; round < 3; ++round)
+      for (size_t i = 0; i < values.size(); ++i) {
+        // The two take turns at each value, each meeting what the other kept.
+        const double a = values[i], b = values[(i + 1 + size_t(round)) % values.size()];
+        kept.append(text, Text_Fixed_Kept(text, a));
+        kept += ' ';
+        std::snprintf(text, sizeof text, "%f ", a);
+        expected_kept += text;
+        line.Fixed(b).Char(' ');
+        std::snprintf(text, sizeof text, "%f ", b);
+        expected_line += text;
+      }
+  });
+  EXPECT_EQ(kept, expected_kept);
+  EXPECT_EQ(line_text, expected_line);
 }
 
 TEST(TextLine, NullStreamTakesNothing) {

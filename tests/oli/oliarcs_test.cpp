@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/numeric.h"
 #include "drawing_capture.h"
+#include "oli/olilines.h"
 #include "oli/plotexp.h"
 #include "oli/uoliplot.h"
 
@@ -144,6 +148,67 @@ TEST_F(ArcsTest, ArcInOneStreamWithItsPlotKeepsEachChordTogether) {
     EXPECT_DOUBLE_EQ(record[3], end[1]);
   }
   doc.Close_Export();
+}
+
+// The points of an arc's chords as its grid gives them: the start, the grid
+// points of pi/32 (pi/16 beyond a half turn) after it up to the end, which
+// counts as reached within five decimals, and the end.
+std::vector<std::pair<double, double>> Arc_Grid_Points(double x, double y, double diameter, double start,
+                                                        double sweep) {
+  double a0 = start * NUM_DEG_TO_RAD;
+  while (a0 < 0) a0 += NUM_TWO_PI;
+  const double a1 = a0 + sweep * NUM_DEG_TO_RAD;
+  const double r = diameter / 2, step = sweep <= 180 ? NUM_PI / 32 : NUM_PI / 16;
+  std::vector<std::pair<double, double>> points{{x + r * std::cos(a0), y + r * std::sin(a0)}};
+  for (int j = 0;; ++j) {
+    const double t = j * step;
+    if (a0 < t && t <= a1) points.push_back({x + r * std::cos(t), y + r * std::sin(t)});
+    if (std::floor((t - a1) * 1e5 + 0.5) >= 0 || t >= 2 * NUM_TWO_PI) break;
+  }
+  points.push_back({x + r * std::cos(a1), y + r * std::sin(a1)});
+  return points;
+}
+
+// An arc's records and plot entities are those of its chords drawn one by
+// one as lines, whatever sweep, block turn, scale and direction it is drawn
+// in, also when the same arc was drawn just before in another block.
+TEST_F(ArcsTest, ArcIsItsChordsDrawnAsLines) {
+  struct Case {
+    double x, y, diameter, start, sweep, rotation, scale;
+    bool y_down;
+  };
+  const Case cases[] = {
+      {3, 4, 2, 0, 90, 0, 1, false},          {3, 4, 2, 0, 90, 0, 2.5, false},
+      {3, 4, 2, 0, 90, 0.3, 2.5, false},      {3, 4, 2, 0, 90, 0.3, 2.5, true},
+      {-1.5, 2, 0.075, 0, 360, 0, 40, false}, {-1.5, 2, 0.075, 0, 360, 0, 40, true},
+      {5, 5, 3, 17, 30, 0, 1, false},         {5, 5, 3, 10, 200, -0.7, 1.2, false},
+      {0, 0, 2, -45, 100, 0, 1, true},        {2, -3, 4, 350, 40, 1.1, 0.8, false},
+      {2, -3, 4, 180, 181, 0, 0.8, false},    {1e7, 3, 1e6, 45, 270, 0, 1e-3, false},
+  };
+  RecordCapture line_doc, line_plot;
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(i);
+    const Case& c = cases[i];
+    auto block = [&](RecordCapture& into, RecordCapture& into_plot) {
+      const double y1 = c.y_down ? 10 : 0, y2 = c.y_down ? 0 : 10;
+      Oli_Begin_Graphic(into.file, 0, y1, 10, y2, c.scale, c.scale, c.rotation, nullptr);
+      Cad_Open_Export(into_plot.file, 0, 0, 10, 10, 1, 0, "t");
+      into.Take();
+      into_plot.Take();
+    };
+    block(doc, plot);
+    Oli_Draw_Arc(c.x, c.y, c.diameter, c.start, c.sweep);
+    const std::string arc = doc.Take(), arc_plot = plot.Take();
+
+    block(line_doc, line_plot);
+    const std::vector<std::pair<double, double>> points = Arc_Grid_Points(c.x, c.y, c.diameter, c.start, c.sweep);
+    Cad_Open_Group();
+    for (size_t k = 0; k + 1 < points.size(); ++k)
+      Oli_Draw_Line(points[k].first, points[k].second, points[k + 1].first, points[k + 1].second);
+    Cad_Close_Group();
+    EXPECT_EQ(arc, line_doc.Take());
+    EXPECT_EQ(arc_plot, line_plot.Take());
+  }
 }
 
 TEST_F(ArcsTest, CircleAreaOnlyWhileThePlotFillsAreas) {

@@ -103,6 +103,25 @@ TEST_F(ColorTest, LightnessInTheHslModel) {
   EXPECT_EQ(doc.Take(), "50 255 0 0\n50 255 51 51\n51 51 51 255\n51 0 0 128\n");
 }
 
+// Colours after each other that differ in one component each, all lightened
+// by 20 %: a pure hue (L 50 %, S 100 %) goes to L 60 %, its full components
+// staying 255 and its empty ones becoming 2 L - 1 = 0.2, that is 51.
+TEST_F(ColorTest, EachComponentChangeGivesItsOwnColour) {
+  struct Case {
+    int r, g, b;
+    const char* record;
+  } cases[] = {{255, 0, 0, "50 255 51 51\n"},   {255, 255, 0, "50 255 255 51\n"}, {0, 255, 0, "50 51 255 51\n"},
+               {0, 255, 255, "50 51 255 255\n"}, {0, 0, 255, "50 51 51 255\n"},   {255, 0, 255, "50 255 51 255\n"},
+               {255, 0, 0, "50 255 51 51\n"}};
+  Oli_Set_Line_Lightness(20);
+  doc.Take();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.record);
+    Oli_Set_Line_Color_Rgb(c.r, c.g, c.b);
+    EXPECT_EQ(doc.Take(), c.record);
+  }
+}
+
 TEST_F(ColorTest, LightnessKeepsComponentsWithinOneByte) {
   struct Case {
     int r, g, b;

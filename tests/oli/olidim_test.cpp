@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -194,6 +195,43 @@ TEST_F(DimensionTest, EndMarkStyles) {
       EXPECT_NEAR(v[1], 10.0375, 1e-6);
     }
   }
+}
+
+// With the plot entities going into the drawing's own stream, each entity
+// follows the record it belongs to: a stroke's line entity its line record,
+// a dot's area its circle record, and the dot's arc follows both.
+TEST_F(DimensionTest, DimensionInOneStreamWithItsPlotKeepsEachEntityAfterItsRecord) {
+  Cad_Open_Export(doc.file, 0, 0, 100, 100, 1, 0, "t");
+  for (int style : {0, OLI_DIM_DOTS}) {
+    SCOPED_TRACE(style);
+    doc.Take();
+    Oli_Set_Dimension_Style(style);
+    Oli_Draw_Dimension(0, 0, 10, 0, 0.1, 0);
+    const std::vector<std::string> lines = Split_Lines(doc.Take());
+    int entities = 0, areas = 0;
+    for (size_t i = 1; i < lines.size(); ++i) {
+      if (lines[i].rfind("-line ", 0) == 0) {
+        ++entities;
+        EXPECT_EQ(lines[i - 1].rfind(" 1  ", 0), 0u) << i;
+      }
+      if (lines[i].rfind("-area ", 0) == 0) {
+        ++areas;
+        ASSERT_GE(i, 2u);
+        EXPECT_EQ(lines[i - 1], "-opengroup");
+        EXPECT_EQ(lines[i - 2].rfind(" 18 32 ", 0), 0u) << i;
+      }
+    }
+    // The line, two strokes and two ticks, or the line, two strokes and two
+    // dots, each of 33 chords: 32 round the grid and the last to the end.
+    EXPECT_EQ(entities, style ? 3 + 2 * 33 : 5);
+    EXPECT_EQ(areas, style ? 2 : 0);
+    // The text comes after every stroke and dot.
+    const auto text =
+        std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind(" 13 ", 0) == 0; });
+    ASSERT_NE(text, lines.end());
+    EXPECT_EQ(std::count_if(text, lines.end(), [](const std::string& l) { return l.rfind("-line ", 0) == 0; }), 0);
+  }
+  doc.Close_Export();
 }
 
 TEST_F(DimensionTest, TurnedBlockAndDownwardBlock) {

@@ -43,6 +43,18 @@ TEST_F(PaletteDrawTest, LineWithPen) {
   EXPECT_EQ(doc.Take(), " 30\n 52\n50 255 100 100\n 4 2\n 1  0.000000 0.000000 1.000000 2.000000\n 31\n 53\n");
 }
 
+// With the plot entities going into the drawing's own stream, the line's
+// entity follows its record inside the group.
+TEST_F(PaletteDrawTest, LineWithPenInOneStreamWithItsPlot) {
+  Cad_Open_Export(doc.file, 0, 0, 100, 100, 1, 0, "t");
+  doc.Take();
+  Plot_Draw_Line_With_Pen(0, 0, 1, 2, 3, 2);
+  EXPECT_EQ(doc.Take(),
+            " 30\n 52\n50 255 100 100\n 4 2\n 1  0.000000 0.000000 1.000000 2.000000\n"
+            "-line @1 ( @1 0.000000 0.000000 ) #2 0 0 1 0.0\n-point @2 1.000000 2.000000\n 31\n 53\n");
+  doc.Close_Export();
+}
+
 TEST_F(PaletteDrawTest, CircleWithPens) {
   // Without fill and weight only the outline circle.
   Plot_Draw_Circle_With_Pens(0, 0, 1, -1, 5, -1, 3);
