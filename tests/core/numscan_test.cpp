@@ -194,6 +194,56 @@ TEST(NumberScan, WordsAndTheirRestsReadAsFscanf) {
   }
 }
 
+// A file stream of the bytes whose buffer holds only so many of them.
+struct Small_Buffer_Stream {
+  Small_Buffer_Stream(const std::string& bytes, size_t size) : buffer(size) {
+    file = std::tmpfile();
+    std::setvbuf(file, buffer.data(), _IOFBF, size);
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::rewind(file);
+  }
+  ~Small_Buffer_Stream() { std::fclose(file); }
+  std::vector<char> buffer;
+  FILE* file;
+};
+
+// Runs of numbers through buffers of a few bytes, so that numbers end inside
+// a buffer, on its last byte and beyond it: each read's count and values,
+// the position and the rest as fscanf has them.
+TEST(NumberScan, NumbersAcrossBufferEndsReadAsFscanf) {
+  std::mt19937 random(1217);
+  const std::string alphabet = "0123456789012345+-..eE   \n\tx";
+  std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1);
+  std::uniform_int_distribution<int> length(0, 48);
+  for (size_t size : {1, 2, 3, 5, 8, 13, 64, 4096}) {
+    for (int n = 0; n < 1500; ++n) {
+      std::string bytes;
+      for (int k = length(random); k > 0; --k) bytes += alphabet[pick(random)];
+      SCOPED_TRACE("buffer " + std::to_string(size) + ", input \"" + bytes + "\"");
+      Small_Buffer_Stream a(bytes, size), b(bytes, size);
+      for (int step = 0; step < 12; ++step) {
+        int i[2] = {-1, -1}, j[2] = {-1, -1};
+        double x[2] = {-1, -1}, y[2] = {-1, -1};
+        long long p = -1, q = -1;
+        int want = std::fscanf(a.file, "%d%lf %lld%lf ", &i[0], &x[0], &p, &x[1]);
+        int got = Scan_Numbers(b.file, "%d%lf %lld%lf ", &j[0], &y[0], &q, &y[1]);
+        ASSERT_EQ(got, want);
+        EXPECT_EQ(j[0], i[0]);
+        EXPECT_EQ(Bits(y[0]), Bits(x[0]));
+        EXPECT_EQ(q, p);
+        EXPECT_EQ(Bits(y[1]), Bits(x[1]));
+        ASSERT_EQ(std::ftell(b.file), std::ftell(a.file));
+        ASSERT_EQ(std::feof(b.file) != 0, std::feof(a.file) != 0);
+        if (want <= 0) break;
+      }
+      std::clearerr(a.file);
+      std::clearerr(b.file);
+      EXPECT_EQ(Rest_Of(b.file), Rest_Of(a.file));
+      if (HasFailure()) return;
+    }
+  }
+}
+
 TEST(NumberScan, UnknownDirectiveStopsUnconverted) {
   FILE* f = Stream_With("4 word 5");
   int n = 0;
