@@ -269,37 +269,47 @@ const char* Digits(const char* p, const char* end, unsigned long long* u, int* n
   return p;
 }
 
-bool In_Place_Double(FILE* f, double* value) {
-  InPlace b = Buffered(f);
-  if (b.p == b.end) return false;
-  const bool negative = *b.p == '-';
-  const char* unsigned_begin = b.p + (*b.p == '-' || *b.p == '+' ? 1 : 0);
+// A plain decimal from p on, [+-]digits[.digits][(e|E)[+-]digits] with a
+// digit in its mantissa: where it ends, with its correctly rounded value;
+// null for anything else and for a value out of range. exact_only: also null
+// unless digits and scale are exact in doubles (no underflow then either).
+const char* Plain_Decimal(const char* p, const char* end, double* value, bool exact_only) {
+  if (p == end) return nullptr;
+  const bool negative = *p == '-';
+  const char* unsigned_begin = p + (*p == '-' || *p == '+' ? 1 : 0);
   unsigned long long u = 0;
   int digits = 0, fraction = 0;
-  const char* p = Digits(unsigned_begin, b.end, &u, &digits);
-  if (p < b.end && *p == '.') {
+  p = Digits(unsigned_begin, end, &u, &digits);
+  if (p < end && *p == '.') {
     const int before = digits;
-    p = Digits(p + 1, b.end, &u, &digits);
+    p = Digits(p + 1, end, &u, &digits);
     fraction = digits - before;
   }
-  if (digits == 0) return false;
+  if (digits == 0) return nullptr;
   int exponent = 0;
-  if (p < b.end && (*p == 'e' || *p == 'E')) {
+  if (p < end && (*p == 'e' || *p == 'E')) {
     ++p;
-    const bool down = p < b.end && *p == '-';
-    if (p < b.end && (*p == '-' || *p == '+')) ++p;
+    const bool down = p < end && *p == '-';
+    if (p < end && (*p == '-' || *p == '+')) ++p;
     unsigned long long e = 0;
     int n = 0;
-    p = Digits(p, b.end, &e, &n);
-    if (n == 0 || n > 6) return false;
+    p = Digits(p, end, &e, &n);
+    if (n == 0 || n > 6) return nullptr;
     exponent = down ? -int(e) : int(e);
   }
-  if (p == b.end || !Is_Space((unsigned char)*p)) return false;
-  double v;
-  if (digits > 19 || !Exact_Scaled(u, exponent - fraction, negative, &v)) {
-    auto r = std::from_chars(negative ? unsigned_begin - 1 : unsigned_begin, p, v, std::chars_format::general);
-    if (r.ec != std::errc() || r.ptr != p) return false;
+  if (digits > 19 || !Exact_Scaled(u, exponent - fraction, negative, value)) {
+    if (exact_only) return nullptr;
+    auto r = std::from_chars(negative ? unsigned_begin - 1 : unsigned_begin, p, *value, std::chars_format::general);
+    if (r.ec != std::errc() || r.ptr != p) return nullptr;
   }
+  return p;
+}
+
+bool In_Place_Double(FILE* f, double* value) {
+  InPlace b = Buffered(f);
+  double v;
+  const char* p = Plain_Decimal(b.p, b.end, &v, false);
+  if (p == nullptr || p == b.end || !Is_Space((unsigned char)*p)) return false;
   *value = v;
   f->_IO_read_ptr = const_cast<char*>(p);
   return true;
@@ -414,4 +424,11 @@ int Skip_To_Blank(FILE* file) {
   if (c != EOF) Unread(file, c);
   funlockfile(file);
   return at_end ? EOF : 0;
+}
+
+bool Plain_Decimal_Value(const char* text, size_t length, double* value) {
+  double v;
+  if (Plain_Decimal(text, text + length, &v, true) != text + length) return false;
+  *value = v;
+  return true;
 }
