@@ -73,7 +73,7 @@ int Skip_Space(FILE* f) {
 // by at most 22 powers of ten: one multiplication or division of two exact
 // doubles, rounded once, is the correctly rounded value strtod gives
 // (Clinger's fast path). False for any other number.
-bool Exact_Scaled(unsigned long long digits, int power, bool negative, double* value) {
+[[gnu::always_inline]] inline bool Exact_Scaled(unsigned long long digits, int power, bool negative, double* value) {
   static const double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
   if (digits > (1ULL << 53) || power < -22 || power > 22) return false;
@@ -258,44 +258,53 @@ InPlace Buffered(FILE* f) {
   return b;
 }
 
-// The digits from p: the integer of the first 19 and their count.
-const char* Digits(const char* p, const char* end, unsigned long long* u, int* n) {
+// The digits from p: the integer of the first 19 and their count, added to
+// those of the run before.
+struct DigitRun {
+  const char* p;
+  unsigned long long u;
+  int n;
+};
+
+[[gnu::always_inline]] inline DigitRun Digits(const char* p, const char* end, unsigned long long u, int n) {
   for (; p < end; ++p) {
     const unsigned d = unsigned((unsigned char)*p) - '0';
     if (d > 9) break;
-    if (*n < 19) *u = *u * 10 + d;
-    ++*n;
+    if (n < 19) u = u * 10 + d;
+    ++n;
   }
-  return p;
+  return {p, u, n};
 }
 
 // A plain decimal from p on, [+-]digits[.digits][(e|E)[+-]digits] with a
 // digit in its mantissa: where it ends, with its correctly rounded value;
 // null for anything else and for a value out of range. exact_only: also null
 // unless digits and scale are exact in doubles (no underflow then either).
-const char* Plain_Decimal(const char* p, const char* end, double* value, bool exact_only) {
+[[gnu::always_inline]] inline const char* Plain_Decimal(const char* p, const char* end, double* value,
+                                                      bool exact_only) {
   if (p == end) return nullptr;
   const bool negative = *p == '-';
   const char* unsigned_begin = p + (*p == '-' || *p == '+' ? 1 : 0);
-  unsigned long long u = 0;
-  int digits = 0, fraction = 0;
-  p = Digits(unsigned_begin, end, &u, &digits);
-  if (p < end && *p == '.') {
-    const int before = digits;
-    p = Digits(p + 1, end, &u, &digits);
-    fraction = digits - before;
+  DigitRun m = Digits(unsigned_begin, end, 0, 0);
+  int fraction = 0;
+  if (m.p < end && *m.p == '.') {
+    const int before = m.n;
+    m = Digits(m.p + 1, end, m.u, m.n);
+    fraction = m.n - before;
   }
-  if (digits == 0) return nullptr;
+  if (m.n == 0) return nullptr;
+  const unsigned long long u = m.u;
+  const int digits = m.n;
+  p = m.p;
   int exponent = 0;
   if (p < end && (*p == 'e' || *p == 'E')) {
     ++p;
     const bool down = p < end && *p == '-';
     if (p < end && (*p == '-' || *p == '+')) ++p;
-    unsigned long long e = 0;
-    int n = 0;
-    p = Digits(p, end, &e, &n);
-    if (n == 0 || n > 6) return nullptr;
-    exponent = down ? -int(e) : int(e);
+    const DigitRun e = Digits(p, end, 0, 0);
+    if (e.n == 0 || e.n > 6) return nullptr;
+    p = e.p;
+    exponent = down ? -int(e.u) : int(e.u);
   }
   if (digits > 19 || !Exact_Scaled(u, exponent - fraction, negative, value)) {
     if (exact_only) return nullptr;
@@ -307,7 +316,7 @@ const char* Plain_Decimal(const char* p, const char* end, double* value, bool ex
 
 bool In_Place_Double(FILE* f, double* value) {
   InPlace b = Buffered(f);
-  double v;
+  double v = 0;
   const char* p = Plain_Decimal(b.p, b.end, &v, false);
   if (p == nullptr || p == b.end || !Is_Space((unsigned char)*p)) return false;
   *value = v;
@@ -321,12 +330,10 @@ bool In_Place_Integer(FILE* f, long* value) {
   if (b.p == b.end) return false;
   const bool negative = *b.p == '-';
   if (*b.p == '-' || *b.p == '+') ++b.p;
-  unsigned long long v = 0;
-  int digits = 0;
-  const char* p = Digits(b.p, b.end, &v, &digits);
-  if (digits == 0 || digits > 18 || p == b.end) return false;
-  *value = negative ? -long(v) : long(v);
-  f->_IO_read_ptr = const_cast<char*>(p);
+  const DigitRun d = Digits(b.p, b.end, 0, 0);
+  if (d.n == 0 || d.n > 18 || d.p == b.end) return false;
+  *value = negative ? -long(d.u) : long(d.u);
+  f->_IO_read_ptr = const_cast<char*>(d.p);
   return true;
 }
 
@@ -427,7 +434,7 @@ int Skip_To_Blank(FILE* file) {
 }
 
 bool Plain_Decimal_Value(const char* text, size_t length, double* value) {
-  double v;
+  double v = 0;
   if (Plain_Decimal(text, text + length, &v, true) != text + length) return false;
   *value = v;
   return true;
