@@ -258,8 +258,9 @@ InPlace Buffered(FILE* f) {
   return b;
 }
 
-// The digits from p: the integer of the first 19 and their count, added to
-// those of the run before.
+// The digits from p: their integer and count, added to those of the run
+// before. The integer is exact while the count is at most 19 (it wraps
+// beyond, where the count refuses it).
 struct DigitRun {
   const char* p;
   unsigned long long u;
@@ -270,7 +271,7 @@ struct DigitRun {
   for (; p < end; ++p) {
     const unsigned d = unsigned((unsigned char)*p) - '0';
     if (d > 9) break;
-    if (n < 19) u = u * 10 + d;
+    u = u * 10 + d;
     ++n;
   }
   return {p, u, n};
