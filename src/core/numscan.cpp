@@ -2,7 +2,9 @@
 // bytes it consumes, the one byte it puts back, what it refuses). Its value
 // is the correctly rounded one strtod gives: computed exactly while the
 // digits are read where that is possible, else by from_chars, strtod and
-// strtol on the bytes taken.
+// strtol on the bytes taken. The common plain decimal that ends on a blank
+// inside the stream's read-ahead buffer is read there in place, through the
+// buffer pointers of glibc's FILE, which getc itself reads.
 
 #include "core/numscan.h"
 
