@@ -66,8 +66,6 @@ constexpr const char* kLabelComputed = " (berechnet)";
 constexpr const char* kLabelChart = " (s. Bild 6.11)";
 constexpr const char* kLabelScan = " (Kurvengleichung nach Verfahren 2 (Fachbuch))";
 
-
-
 // The exponent k of the curve alpha (see above).
 double Curve_Exponent(double alpha) {
   return std::max(alpha * kInvSqrt2, kSteepFactor * std::pow(alpha, kSteepPower));

@@ -72,7 +72,8 @@ void Write_Title_Lines(TextLine* line, const char* title, double width, double h
 
 void Write_Pens(TextLine* line, int color_count) {
   for (int c = 0; c <= color_count; ++c)
-    for (int k = 0; k < 7; ++k) line->Char(' ').Int(7 * c + k).Text("  ").Text(kPenWidths[k]).Char(' ').Int(c).Char('\n');
+    for (int k = 0; k < 7; ++k)
+      line->Char(' ').Int(7 * c + k).Text("  ").Text(kPenWidths[k]).Char(' ').Int(c).Char('\n');
 }
 
 // The coordinate system, the layers and the end of the tables.
@@ -181,7 +182,7 @@ void Cad_Write_Header(FILE* f, const char* title, double origin_x, double origin
     const FontPair& p = kFonts[i];
     for (int italic = 0; italic < 2; ++italic) {
       line.Char(' ').Int(2 * i + italic).Text(" « ").Text(italic ? p.italic : p.normal).Text("  » 0 ").Int(p.second);
-      line.Char(' ').Fixed(p.height).Text(italic ? " 0.700000 3.000000 15.000000 1\n" : " 0.700000 3.000000 0.000000 1\n");
+      line.Char(' ').Fixed(p.height).Text(" 0.700000 3.000000 ").Text(italic ? "15.000000 1\n" : "0.000000 1\n");
     }
   }
 
