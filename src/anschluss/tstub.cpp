@@ -66,11 +66,6 @@ constexpr const char* kLabelComputed = " (berechnet)";
 constexpr const char* kLabelChart = " (s. Bild 6.11)";
 constexpr const char* kLabelScan = " (Kurvengleichung nach Verfahren 2 (Fachbuch))";
 
-// The prefixes of the distance check, rebuilt by each check.
-char g_box_prefix[96];
-char g_report_prefix[64];
-
-
 // The exponent k of the curve alpha (see above).
 double Curve_Exponent(double alpha) {
   return std::max(alpha * kInvSqrt2, kSteepFactor * std::pow(alpha, kSteepPower));
@@ -537,18 +532,15 @@ int Tstub_Check_Distances(TstubRecord* r, int kind, double d_p, OliDoc* report, 
   const bool boxes = message_boxes && mode == TSTUB_CHECK_REFUSE;
 
   // Prefixes.
-  g_box_prefix[0] = '\0';
-  g_report_prefix[0] = '\0';
-  if (boxes || report) {
-    std::snprintf(g_box_prefix, sizeof g_box_prefix, "%s",
-                  kind == TSTUB_COLUMN_FLANGE ? "Äquivalenter T-Stummel - Stützenflansch:\n"
-                  : kind == TSTUB_END_PLATE   ? "Äquivalenter T-Stummel - Stirnblech (zw. den Flanschen):\n"
-                                              : "Äquivalenter T-Stummel - Stirnblech (Überstand):\n");
-    std::snprintf(g_report_prefix, sizeof g_report_prefix, "%s", "Äquivalenter T-Stummel: ");
-  }
   const char* p = g_oli_line_prefix;
-  const char* bp = g_box_prefix;
-  const char* rp = g_report_prefix;
+  const char* bp = "";
+  const char* rp = "";
+  if (boxes || report) {
+    bp = kind == TSTUB_COLUMN_FLANGE ? "Äquivalenter T-Stummel - Stützenflansch:\n"
+         : kind == TSTUB_END_PLATE   ? "Äquivalenter T-Stummel - Stirnblech (zw. den Flanschen):\n"
+                                     : "Äquivalenter T-Stummel - Stirnblech (Überstand):\n";
+    rp = "Äquivalenter T-Stummel: ";
+  }
   const DistanceCheck c{r, kind, d_p, 0.5 * d_p, report, boxes, group, four, p, bp, rp};
 
   int result = Check_Four_Bolt_Rows(c);
@@ -1355,13 +1347,13 @@ void Tstub_Print_Four_Bolt_Note(int method, int variant, OliDoc* report, int det
                      "╬tStirnblechverbindung mit Überstand mit je vier Schrauben in zwei Schraubenreihen mit Zugbelastung\n");
     ih = true;
   }
-  char lead[64];
-  std::snprintf(lead, sizeof lead, "%s%s", p, ih ? "╬t" : "");
-  Oli_Write_Text(report, "%sVerbindungen mit 4 Schrauben je Schraubenreihe werden im EC 3-1-8 ╬_nicht╬r behandelt.\n",
-                 lead);
+  const char* tab = ih ? "╬t" : "";
+  Oli_Write_Text(report,
+                 "%s%sVerbindungen mit 4 Schrauben je Schraubenreihe werden im EC 3-1-8 ╬_nicht╬r behandelt.\n", p,
+                 tab);
   const char* source = method == TSTUB_FOUR_BOLTS_REPORT   ? "dem Schlussbericht des AIF-Projekts 15059"
                        : method == TSTUB_FOUR_BOLTS_THESIS ? "Verfahren 1 (Dissertation)"
                                                            : "Verfahren 2 (Fachbuch)";
-  Oli_Write_Text(report, "%sDie Bemessung erfolgt nach %s.\n", lead, source);
+  Oli_Write_Text(report, "%s%sDie Bemessung erfolgt nach %s.\n", p, tab, source);
   Oli_Para_Add_Space_Before(0.3);
 }

@@ -5,11 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <string>
 
 #include "core/codepage.h"
+#include "core/textformat.h"
 #include "core/fileguard.h"
 #include "platform/kvrowin.h"
 #include "platform/osl.h"
@@ -79,7 +81,14 @@ void Format_Va_Into(char* dest, size_t capacity, const char* format, va_list ap)
   if (!dest || capacity == 0) return;
   dest[0] = '\0';
   if (!format) return;  // null format: an empty text, as its test expects
-  if (std::vsnprintf(dest, capacity, format, ap) < 0) dest[0] = '\0';
+  // The program's formatter: vsnprintf's bytes at a fraction of its cost.
+  thread_local std::string text;
+  text.clear();
+  const int n = Text_Format_Append(&text, format, ap);
+  if (n <= 0) return;
+  const size_t kept = std::min(size_t(n), capacity - 1);
+  std::memcpy(dest, text.data(), kept);
+  dest[kept] = '\0';
 }
 
 // ---------------------------------------------------------------------------

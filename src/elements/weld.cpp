@@ -4,11 +4,13 @@
 
 #include "elements/weld.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <type_traits>
 
 #include "core/constants.h"
@@ -66,7 +68,7 @@ void Message(const char* format, ...) {
   char text[600];
   va_list args;
   va_start(args, format);
-  std::vsnprintf(text, sizeof text, format, args);
+  Format_Va_Into(text, sizeof text, format, args);
   va_end(args);
   Msg_Show_Text_Box(text);
 }
@@ -266,7 +268,7 @@ void Joiner::Add(const char* format, ...) {
   char text[400];
   va_list args;
   va_start(args, format);
-  std::vsnprintf(text, sizeof text, format, args);
+  Format_Va_Into(text, sizeof text, format, args);
   va_end(args);
   Oli_Write_Text(report, "%s%s", first ? "" : ", ", text);
   first = false;
@@ -387,8 +389,9 @@ const char* Weld_Filler_Metal_Name(int filler_class) {
   static char buffer[16];
   buffer[0] = 0;
   if (Class_In_Table(filler_class)) {
-    std::snprintf(buffer, sizeof buffer, "%s", g_weld_filler_metals[filler_class].name);
-    size_t n = std::strlen(buffer);
+    size_t n = std::min(std::strlen(g_weld_filler_metals[filler_class].name), sizeof buffer - 1);
+    std::memcpy(buffer, g_weld_filler_metals[filler_class].name, n);
+    buffer[n] = 0;
     while (n > 0 && buffer[n - 1] == ' ') buffer[--n] = 0;
   }
   return buffer;
@@ -1141,24 +1144,23 @@ void Print_Root_Forces(const WeldRecord* r, OliDoc* report, double f_n, double f
   if (f_n > kGiven) {
     // The terms of F_N in the order N, eccentricity, M_s, M_p; N and M_s
     // are those of one weld where the line above halved them.
-    char terms[4][80];
+    std::string terms[4];
     int n = 0;
-    if (std::fabs(r->n_ed) > kGiven) std::snprintf(terms[n++], sizeof terms[0], "N╬\\Ed╬r");
-    if (delta_m > kGiven) std::snprintf(terms[n++], sizeof terms[0], "úM╬\\%s,Ed╬r/a", kPar);
-    if (std::fabs(r->m_s_ed_Nm) > kGiven)
-      std::snprintf(terms[n++], sizeof terms[0], "M╬\\%s,Ed╬r%s6/l╬\\eff╬r", kPerp, dot);
+    if (std::fabs(r->n_ed) > kGiven) terms[n++] = "N╬\\Ed╬r";
+    if (delta_m > kGiven) terms[n++] = std::string("úM╬\\") + kPar + ",Ed╬r/a";
+    if (std::fabs(r->m_s_ed_Nm) > kGiven) terms[n++] = std::string("M╬\\") + kPerp + ",Ed╬r" + dot + "6/l╬\\eff╬r";
     if (std::fabs(r->m_p_ed_Nm) > kGiven) {
       if (Is_Full_Butt(g))
-        std::snprintf(terms[n++], sizeof terms[0], "M╬\\%s,Ed╬r%s6/t╬\\2╬r", kPar, dot);
+        terms[n++] = std::string("M╬\\") + kPar + ",Ed╬r" + dot + "6/t╬\\2╬r";
       else
-        std::snprintf(terms[n++], sizeof terms[0], "M╬\\%s,Ed╬r/t╬\\2╬r", kPar);
+        terms[n++] = std::string("M╬\\") + kPar + ",Ed╬r/t╬\\2╬r";
     }
     Oli_Write_Text(report, "%sF╬\\N,Ed╬r = ", g_oli_line_prefix);
     if (n == 1) {
-      Oli_Write_Text(report, "%s", terms[0]);
+      Oli_Write_Text(report, "%s", terms[0].c_str());
     } else {
       Oli_Write_Text(report, "(");
-      for (int i = 0; i < n; ++i) Oli_Write_Text(report, "%s%s", i ? " + " : "", terms[i]);
+      for (int i = 0; i < n; ++i) Oli_Write_Text(report, "%s%s", i ? " + " : "", terms[i].c_str());
       Oli_Write_Text(report, ")");
     }
     Oli_Write_Text(report, " / l╬\\eff╬r = %.2lf kN/m\n", f_n);

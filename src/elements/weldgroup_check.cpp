@@ -10,12 +10,14 @@
 #include <cstdio>
 #include <cstring>
 #include <numbers>
+#include <string>
 #include <type_traits>
 
 #include "core/bytes_restore.h"
 #include "core/constants.h"
-#include "core/ulmo.h"
+#include "core/textline.h"
 #include "core/textutil.h"
+#include "core/ulmo.h"
 #include "elements/weld.h"
 #include "nad/nad.h"
 #include "oli/oliarcs.h"
@@ -447,6 +449,18 @@ bool Pairs_Equal_Kept(Ctx& c) {
   return c.pairs_equal != 0;
 }
 
+// "word number: ", cut to size - 1 bytes as a C string.
+void Make_Label(char* label, size_t size, const char* word, int number) {
+  char digits[12];
+  std::string text = word;
+  text += ' ';
+  text.append(digits, Text_Int(digits, number));
+  text += ": ";
+  const size_t n = std::min(text.size(), size - 1);
+  std::memcpy(label, text.data(), n);
+  label[n] = '\0';
+}
+
 void Build_Lines(Ctx& c) {
   WeldGroupRecord* r = c.r;
   OliDoc* report = c.report;
@@ -478,7 +492,7 @@ void Build_Lines(Ctx& c) {
     // The label only heads printed lines; the combinations computed without
     // a printout do not format it.
     char label[40] = "";
-    if (report) std::snprintf(label, sizeof label, "%s %d: ", c.word, L.number);
+    if (report) Make_Label(label, sizeof label, c.word, L.number);
     const char* own_label = label;
     const bool throat_runs = !r->no_throat_check && (!r->all_round || pos == 0);
     const double indent = Oli_Para_Get_Left_Indent();
@@ -754,10 +768,10 @@ void Draw_Section(const Ctx& c) {
   Oli_Begin_Graphic(report, -0.4 * s, height + 0.4 * s, width + 0.4 * s, -0.4 * s, 1.0 / s, 1.0 / s, 0.0, nullptr);
   Oli_Begin_Group();
   Oli_Set_Fill_Pattern(kPointPattern);
-  Print_To_File(report, " 7 %d\n", 10);
+  TextLine(report).Text(" 7 10\n");
   Draw_Lines(c, frame, s);
   Oli_End_Group();
-  Print_To_File(report, " -1\n");
+  TextLine(report).Text(" -1\n");
 
   const double x = width / s + 0.8 + 1.2;
   const bool beside = x < kListBesideCm;

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/prefix.h"
+#include "core/textline.h"
 #include "core/textutil.h"
 #include "core/ulmo.h"
 #include "core/numeric.h"
@@ -29,30 +30,31 @@ enum class PlotAngle { kZero, kNinety, kValue };
 void Write_Plot_Text(double x, double y, int alignment, PlotAngle angle, double degrees, const char* text) {
   FILE* f = g_cad_export.file;
   if (!f) return;  // no export open: the text goes only to the printout
-  const int length = static_cast<int>(std::strlen(text)) + 1;
-  const double py = Cad_Plot_Y(y);
+  const size_t n = std::strlen(text);
+  TextLine line(f);
+  line.Text("-text / 1 ").Int(static_cast<int>(n) + 1).Char(' ').Int(g_cad_export.font).Text(" 2 1 ");
+  line.Int(alignment).Char(' ').Fixed(x).Char(' ').Fixed(Cad_Plot_Y(y));
   switch (angle) {
-    case PlotAngle::kZero:
-      Print_To_File(f, "-text / 1 %d %d 2 1 %d %lf %lf 0. 1.2 0. 0.\n", length, g_cad_export.font, alignment, x, py);
-      break;
-    case PlotAngle::kNinety:
-      Print_To_File(f, "-text / 1 %d %d 2 1 %d %lf %lf 90. 1.2 0. 0.\n", length, g_cad_export.font, alignment, x,
-                    py);
-      break;
-    case PlotAngle::kValue:
-      Print_To_File(f, "-text / 1 %d %d 2 1 %d %lf %lf %lf 1.2 0. 0.\n", length, g_cad_export.font, alignment, x,
-                    py, degrees);
-      break;
+    case PlotAngle::kZero: line.Text(" 0."); break;
+    case PlotAngle::kNinety: line.Text(" 90."); break;
+    case PlotAngle::kValue: line.Char(' ').Fixed(degrees); break;
   }
-  Print_To_File(f, "    «%s»\n", text);
+  line.Text(" 1.2 0. 0.\n    «").Piece(text, n).Text("»\n");
 }
+
+// The quoted text and the line end that close every text record.
+void Write_Quoted(TextLine* line, const char* text) { line->Text(" «").Text(text).Text("»\n"); }
 
 // Record 9 at the unrotated point, and its plot entity.
 int Write_Aligned_Text(double x, double y, int code, int plot_alignment, PlotAngle angle, double degrees,
                        const char* text) {
   const OliGraphicState& g = g_oli_graphic;
   const double bx = x * g.scale_x, by = y * g.scale_y;
-  Print_To_File(g.stream, " 9 %lf %lf %lf %lf %d «%s»\n", bx, by, bx, by, code, text);
+  {
+    TextLine line(g.stream);
+    line.Text(" 9 ").Fixed(bx).Char(' ').Fixed(by).Char(' ').Fixed(bx).Char(' ').Fixed(by).Char(' ').Int(code);
+    Write_Quoted(&line, text);
+  }
   Write_Plot_Text(x, y, plot_alignment, angle, degrees, text);
   return Oli_Graphic_Status();
 }
@@ -60,14 +62,19 @@ int Write_Aligned_Text(double x, double y, int code, int plot_alignment, PlotAng
 // Angle of a turned text on the page (record 14) and in the plot file.
 double Record_Angle() { return (g_oli_graphic.text_angle - g_oli_graphic.rotation) * NUM_RAD_TO_DEG; }
 double Plot_Angle() { return (g_oli_graphic.rotation + g_oli_graphic.text_angle) * NUM_RAD_TO_DEG; }
+void Write_Angle_Record(TextLine* line) { line->Text(" 14 ").Fixed(Record_Angle()).Text(" 0\n"); }
 
 // Record 14, then record 10 at the turned point, and its plot entity.
 int Write_Turned_Text(double x, double y, int code, int plot_alignment, const char* text) {
   const OliGraphicState& g = g_oli_graphic;
   Oli_Turn_Point(&x, &y);
-  Print_To_File(g.stream, " 14 %lf 0\n", Record_Angle());
   const double bx = x * g.scale_x, by = y * g.scale_y;
-  Print_To_File(g.stream, " 10 %lf %lf %lf %lf %d «%s»\n", bx, by, bx, by, code, text);
+  {
+    TextLine line(g.stream);
+    Write_Angle_Record(&line);
+    line.Text(" 10 ").Fixed(bx).Char(' ').Fixed(by).Char(' ').Fixed(bx).Char(' ').Fixed(by).Char(' ').Int(code);
+    Write_Quoted(&line, text);
+  }
   Write_Plot_Text(x, y, plot_alignment, PlotAngle::kValue, Plot_Angle(), text);
   return Oli_Graphic_Status();
 }
@@ -101,7 +108,11 @@ int Plot_Alignment(int vertical, int horizontal) {
 int Oli_Draw_Text(double x, double y, const char* text) {
   const OliGraphicState& g = g_oli_graphic;
   text = Text_Or_Empty(text);
-  Print_To_File(g.stream, " 2 %lf %lf «%s»\n", x * g.scale_x, y * g.scale_y, text);
+  {
+    TextLine line(g.stream);
+    line.Text(" 2 ").Fixed(x * g.scale_x).Char(' ').Fixed(y * g.scale_y);
+    Write_Quoted(&line, text);
+  }
   Write_Plot_Text(x, y, 7, PlotAngle::kZero, 0.0, text);
   return Oli_Graphic_Status();
 }
@@ -130,8 +141,12 @@ int Oli_Draw_Text_Angled(double x, double y, const char* text) {
   const OliGraphicState& g = g_oli_graphic;
   text = Text_Or_Empty(text);
   Oli_Turn_Point(&x, &y);
-  Print_To_File(g.stream, " 14 %lf 0\n", Record_Angle());
-  Print_To_File(g.stream, " 3 %lf %lf «%s»\n", x * g.scale_x, y * g.scale_y, text);
+  {
+    TextLine line(g.stream);
+    Write_Angle_Record(&line);
+    line.Text(" 3 ").Fixed(x * g.scale_x).Char(' ').Fixed(y * g.scale_y);
+    Write_Quoted(&line, text);
+  }
   Write_Plot_Text(x, y, 7, PlotAngle::kValue, Plot_Angle(), text);
   return Oli_Graphic_Status();
 }
@@ -163,7 +178,7 @@ int Oli_Draw_Boxed_Text(const char* text, double x, double y, double height, dou
   text = Text_Or_Empty(text);
   Oli_Begin_Group();
   // The field stays blank whether filling is enabled or not.
-  Print_To_File(g_oli_graphic.stream, " 20  0\n");
+  TextLine(g_oli_graphic.stream).Text(" 20  0\n");
   const size_t n = std::strlen(text);
   const double b = 0.8 * height / scale;
   const double a = n <= 1 ? b * static_cast<double>(n) : b * 0.8 * static_cast<double>(n);
@@ -177,7 +192,7 @@ int Oli_Draw_Boxed_Text(const char* text, double x, double y, double height, dou
 }
 
 int Oli_Draw_Boxed_Text_Scaled(double x, double y, double height, double scale, const char* text) {
-  Print_To_File(g_oli_graphic.stream, " 4 %d\n", 2);
+  TextLine(g_oli_graphic.stream).Text(" 4 2\n");
   return Oli_Draw_Boxed_Text(text, x, y, height, scale);
 }
 
@@ -191,13 +206,13 @@ int Oli_Draw_Boxed_Text_Format(double x, double y, double height, double scale, 
 }
 
 int Oli_Draw_Boxed_Text_Height(double x, double y, double height, const char* text) {
-  Print_To_File(g_oli_graphic.stream, " 13 %lf\n", height);
+  TextLine(g_oli_graphic.stream).Text(" 13 ").Fixed(height).Char('\n');
   return Oli_Draw_Boxed_Text(text, x, y, height, g_oli_graphic.scale_y);
 }
 
 int Oli_Draw_Boxed_Number(double x, double y, double height, int number) {
   char text[16];
-  std::snprintf(text, sizeof text, "%d", number);
+  *Text_Int(text, number) = '\0';
   return Oli_Draw_Boxed_Text_Height(x, y, height, text);
 }
 
@@ -205,9 +220,7 @@ int Oli_Draw_Circled_Text(double x, double y, double height, double scale, const
   OliDoc* s = g_oli_graphic.stream;
   text = Text_Or_Empty(text);
   Oli_Begin_Group();
-  Print_To_File(s, " 38 %d %s %d\n", 0, " ", 0);
-  Print_To_File(s, " 20  0\n");
-  Print_To_File(s, " 4 %d\n", 2);
+  TextLine(s).Text(" 38 0   0\n 20  0\n 4 2\n");
   const size_t n = std::strlen(text);
   double d = static_cast<double>(n) * (height / scale) * 1.52;
   if (n <= 1) d *= 1.5;
@@ -228,7 +241,7 @@ int Oli_Draw_Circled_Text_Format(double x, double y, double height, double scale
 
 int Oli_Draw_Circled_Number(double x, double y, double height, double scale, int number) {
   char text[16];
-  std::snprintf(text, sizeof text, "%d", number);
+  *Text_Int(text, number) = '\0';
   return Oli_Draw_Circled_Text(x, y, height, scale, text);
 }
 
@@ -245,7 +258,7 @@ int Oli_Write_Fill_Pattern_Sheet(OliDoc* stream) {
     Oli_Set_Fill_Pattern(0);
     Oli_Fill_Rectangle(x + 1, y + 0.75, x + 1.5, y + 1.25);
     char number[16];
-    std::snprintf(number, sizeof number, "%d", i);
+    *Text_Int(number, i) = '\0';
     Oli_Draw_Text_Centered(x + 1.25, y + 1, number);
     if (x >= 12.5) {
       y += 2;
@@ -254,7 +267,7 @@ int Oli_Write_Fill_Pattern_Sheet(OliDoc* stream) {
       x += 2.5;
     }
   }
-  Print_To_File(stream, " -1\n");
+  TextLine(stream).Text(" -1\n");
   return stream && !std::ferror(stream) ? 0 : -1;
 }
 

@@ -9,12 +9,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "core/polygon2d.h"
 #include "core/sorting.h"
 #include "core/streambuf.h"
+#include "core/textformat.h"
 #include "core/textline.h"
+#include "core/textutil.h"
 #include "core/ulmo.h"
 #include "oli/olistate.h"
 #include "oli/uoliplot.h"
@@ -50,33 +53,43 @@ constexpr FontPair kFonts[6] = {
     {"0.70  normal", "0.70  kursiv", 1, 7.0}, {"1.0   normal", "1.0   kursiv", 1, 10.0},
 };
 
-void Write_Title_Lines(FILE* f, const char* title, double width, double height) {
-  Print_To_File(f, "kvro-Linograf (1.0)A\n");
-  Print_To_File(f, "%s\n", title ? title : "");
-  Print_To_File(f, "%lf %lf\n", width, height);
-  Print_To_File(f, "0\n");
-  Print_To_File(f, "\n");
+// A line with a format of its own, through the program's formatter.
+void Put_Format(TextLine* line, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void Put_Format(TextLine* line, const char* format, ...) {
+  thread_local std::string text;
+  text.clear();
+  va_list ap;
+  va_start(ap, format);
+  const int n = Text_Format_Append(&text, format, ap);
+  va_end(ap);
+  if (n > 0) line->Piece(text.data(), text.size());
 }
 
-void Write_Pens(FILE* f, int color_count) {
+void Write_Title_Lines(TextLine* line, const char* title, double width, double height) {
+  line->Text("kvro-Linograf (1.0)A\n").Text(title ? title : "").Char('\n');
+  line->Fixed(width).Char(' ').Fixed(height).Text("\n0\n\n");
+}
+
+void Write_Pens(TextLine* line, int color_count) {
   for (int c = 0; c <= color_count; ++c)
-    for (int k = 0; k < 7; ++k) Print_To_File(f, " %d  %s %d\n", 7 * c + k, kPenWidths[k], c);
+    for (int k = 0; k < 7; ++k)
+      line->Char(' ').Int(7 * c + k).Text("  ").Text(kPenWidths[k]).Char(' ').Int(c).Char('\n');
 }
 
 // The coordinate system, the layers and the end of the tables.
-void Write_Table_End(FILE* f, double origin_x, double origin_y) {
+void Write_Table_End(TextLine* line, double origin_x, double origin_y) {
   const double scale = g_cad_export.scale;
-  Print_To_File(f, "-coordinates 1\n");
-  Print_To_File(f, " 0 «1:%.0lf» %.0lf 0 %lf %lf 0 0.0 0.0 0 0.0 0.0\n", 100.0 / scale, 100.0 / scale,
-                origin_x * scale, origin_y * scale);
-  Print_To_File(f, "-layers 5\n");
-  Print_To_File(f, " 0 «Folie 1» 1 1 «Schnitt»\n");
-  Print_To_File(f, " 1 «Folie 2» 1 1 «Bewehrung»\n");
-  Print_To_File(f, " 2 «Folie 3» 1 1 «Vermaßung»\n");
-  Print_To_File(f, " 3 «Folie 4» 1 1 «Schraffur»\n");
-  Print_To_File(f, " 4 «Folie 5» 1 1 «Texte»\n");
-  Print_To_File(f, "*EOT\n");
-  Print_To_File(f, "\n");
+  line->Text("-coordinates 1\n 0 «1:").Fixed(100.0 / scale, 0).Text("» ").Fixed(100.0 / scale, 0).Text(" 0 ");
+  line->Fixed(origin_x * scale).Char(' ').Fixed(origin_y * scale).Text(" 0 0.0 0.0 0 0.0 0.0\n");
+  line->Text(
+      "-layers 5\n"
+      " 0 «Folie 1» 1 1 «Schnitt»\n"
+      " 1 «Folie 2» 1 1 «Bewehrung»\n"
+      " 2 «Folie 3» 1 1 «Vermaßung»\n"
+      " 3 «Folie 4» 1 1 «Schraffur»\n"
+      " 4 «Folie 5» 1 1 «Texte»\n"
+      "*EOT\n"
+      "\n");
   g_cad_export.next_point = 1;
   g_cad_export.next_entity = 1;
 }
@@ -95,9 +108,7 @@ int Open_Export(FILE* file, double x1, double y1, double x2, double y2, double s
   const double min_y = ys[Index_Of_Extreme(4, ys, 0)], max_y = ys[Index_Of_Extreme(4, ys, 1)];
   header(file, title, -min_x, -min_y, (max_x - min_x) * scale, (max_y - min_y) * scale);
 
-  Print_To_File(file, "*ENTITIES\n");
-  Print_To_File(file, "-setcoorsys 0\n");
-  Print_To_File(file, "-setlayer %d\n", 0);
+  TextLine(file).Text("*ENTITIES\n-setcoorsys 0\n-setlayer 0\n");
   Cad_Set_Pen(0);
   Cad_Set_Filling(0);
   Cad_Set_Line_Type(0);
@@ -108,7 +119,7 @@ int Open_Export(FILE* file, double x1, double y1, double x2, double y2, double s
 int Open_Formatted(FILE* file, double x1, double y1, double x2, double y2, double scale, double rotation,
                    CadHeaderWriter header, const char* title_format, va_list ap) {
   char title[kTitleLength + 1] = "";
-  if (title_format) std::vsnprintf(title, sizeof title, title_format, ap);
+  if (title_format) Format_Va_Into(title, sizeof title, title_format, ap);
   return Open_Export(file, x1, y1, x2, y2, scale, rotation, title, header);
 }
 
@@ -144,91 +155,91 @@ void Write_Segment(int entity, int point, double x, double y, int next_point, co
 void Cad_Write_Header(FILE* f, const char* title, double origin_x, double origin_y, double width,
                       double height) {
   const int n = g_cad_export.color_count;
-  Write_Title_Lines(f, title, width, height);
-  Print_To_File(f, "*TABLES\n");
-
-  Print_To_File(f, "-colors %d\n", n);
-  Print_To_File(f, " 1  0 0 194\n");
-  Print_To_File(f, " 2  255 0 0\n");
-  Print_To_File(f, " 3  68 255 0\n");
-  Print_To_File(f, " 4  255 101 255\n");
-  Print_To_File(f, " 5  255 255 0\n");
+  TextLine line(f);
+  Write_Title_Lines(&line, title, width, height);
+  line.Text("*TABLES\n-colors ").Int(n).Text(
+      "\n 1  0 0 194\n"
+      " 2  255 0 0\n"
+      " 3  68 255 0\n"
+      " 4  255 101 255\n"
+      " 5  255 255 0\n");
   for (int i = 6; i <= n; ++i) {
     const int grey = 20 * (i - 5);
-    Print_To_File(f, "%d  %d %d %d\n", i, grey, grey, grey);
+    line.Int(i).Text("  ").Int(grey).Char(' ').Int(grey).Char(' ').Int(grey).Char('\n');
   }
 
-  Print_To_File(f, "-pens %d\n", 7 * n + 7);
-  Write_Pens(f, n);
+  line.Text("-pens ").Int(7 * n + 7).Char('\n');
+  Write_Pens(&line, n);
 
-  Print_To_File(f, "-linetypes 4\n");
-  Print_To_File(f, " 0 0 1\n");
-  Print_To_File(f, " 1 1 0 2.0 1.0\n");
-  Print_To_File(f, " 2 2 0 3.0 1.0 1.0 1.0\n");
-  Print_To_File(f, " 3 1 0 1.0 2.0\n");
-
-  Print_To_File(f, "-fonts 12\n");
+  line.Text(
+      "-linetypes 4\n"
+      " 0 0 1\n"
+      " 1 1 0 2.0 1.0\n"
+      " 2 2 0 3.0 1.0 1.0 1.0\n"
+      " 3 1 0 1.0 2.0\n"
+      "-fonts 12\n");
   for (int i = 0; i < 6; ++i) {
     const FontPair& p = kFonts[i];
-    Print_To_File(f, " %d « %s  » 0 %d %lf 0.700000 3.000000 %lf 1\n", 2 * i, p.normal, p.second, p.height,
-                  0.0);
-    Print_To_File(f, " %d « %s  » 0 %d %lf 0.700000 3.000000 %lf 1\n", 2 * i + 1, p.italic, p.second,
-                  p.height, 15.0);
+    for (int italic = 0; italic < 2; ++italic) {
+      line.Char(' ').Int(2 * i + italic).Text(" « ").Text(italic ? p.italic : p.normal).Text("  » 0 ").Int(p.second);
+      line.Char(' ').Fixed(p.height).Text(" 0.700000 3.000000 ").Text(italic ? "15.000000 1\n" : "0.000000 1\n");
+    }
   }
 
-  Print_To_File(f, "-fillings %d\n", 3 * n + 3);
+  line.Text("-fillings ").Int(3 * n + 3).Char('\n');
   for (int c = 0; c <= n; ++c) {
-    Print_To_File(f, " %d -45.000000 1   0 1.000000 %d 0\n", 3 * c, 7 * c + 6);
-    Print_To_File(f, " %d 45.000000 2   0 1.000000 %d 0    1 1.000000 %d 1 \n", 3 * c + 1, 7 * c + 6,
-                  7 * c + 6);
-    Print_To_File(f, " %d 0.000000 1   0 0.010000 %d 0\n", 3 * c + 2, 7 * c);
+    const int fine = 7 * c + 6;
+    line.Char(' ').Int(3 * c).Text(" -45.000000 1   0 1.000000 ").Int(fine).Text(" 0\n");
+    line.Char(' ').Int(3 * c + 1).Text(" 45.000000 2   0 1.000000 ").Int(fine).Text(" 0    1 1.000000 ").Int(fine);
+    line.Text(" 1 \n ").Int(3 * c + 2).Text(" 0.000000 1   0 0.010000 ").Int(7 * c).Text(" 0\n");
   }
 
-  Write_Table_End(f, origin_x, origin_y);
+  Write_Table_End(&line, origin_x, origin_y);
 }
 
 void Cad_Write_Grey_Header(FILE* f, const char* title, double origin_x, double origin_y, double width,
                            double height) {
   g_cad_export.color_count = 5;
-  Write_Title_Lines(f, title, width, height);
-  Print_To_File(f, "*TABLES\n");
-
-  Print_To_File(f, "-colors 5\n");
-  Print_To_File(f, " 1 100 100 100\n");
-  Print_To_File(f, " 2 133 133 133\n");
-  Print_To_File(f, " 3 165 165 165\n");
-  Print_To_File(f, " 4  198 198 198\n");
-  Print_To_File(f, " 5  230 230 230\n");
-
-  Print_To_File(f, "-pens %d\n", 43);
-  Write_Pens(f, 5);
-  Print_To_File(f, " %d  0.0001 %d\n", 42, 5);
-  Print_To_File(f, "\n");
-
-  Print_To_File(f, "-linetypes 5\n");
-  Print_To_File(f, "0 0 1\n");
-  Print_To_File(f, "1 1 0 2.0 1.0\n");
-  Print_To_File(f, "2 2 0 3.0 1.0 0.5 1.0\n");
-  Print_To_File(f, "3 1 0 1.0 2.0\n");
-  Print_To_File(f, "4 1 0 0.1 20.0\n");
+  TextLine line(f);
+  Write_Title_Lines(&line, title, width, height);
+  line.Text(
+      "*TABLES\n"
+      "-colors 5\n"
+      " 1 100 100 100\n"
+      " 2 133 133 133\n"
+      " 3 165 165 165\n"
+      " 4  198 198 198\n"
+      " 5  230 230 230\n"
+      "-pens 43\n");
+  Write_Pens(&line, 5);
+  line.Text(
+      " 42  0.0001 5\n"
+      "\n"
+      "-linetypes 5\n"
+      "0 0 1\n"
+      "1 1 0 2.0 1.0\n"
+      "2 2 0 3.0 1.0 0.5 1.0\n"
+      "3 1 0 1.0 2.0\n"
+      "4 1 0 0.1 20.0\n");
 
   // The grey layout: numbers right-aligned in three places, heights in nine.
-  Print_To_File(f, "-fonts 12\n");
+  line.Text("-fonts 12\n");
   for (int i = 0; i < 6; ++i) {
     const FontPair& p = kFonts[i];
     const char* italic = i == 5 ? "1.00  kursiv" : p.italic;
-    Print_To_File(f, "%3d « %s  » 0 %d %9.6lf 0.700000 3.000000 %lf 1\n", 2 * i, p.normal, p.second,
-                  p.height, 0.0);
-    Print_To_File(f, "%3d « %s  » 0 %d %9.6lf 0.700000 3.000000 %lf 1\n", 2 * i + 1, italic, p.second,
-                  p.height, 15.0);
+    Put_Format(&line, "%3d « %s  » 0 %d %9.6lf 0.700000 3.000000 %lf 1\n", 2 * i, p.normal, p.second, p.height,
+               0.0);
+    Put_Format(&line, "%3d « %s  » 0 %d %9.6lf 0.700000 3.000000 %lf 1\n", 2 * i + 1, italic, p.second,
+               p.height, 15.0);
   }
 
-  Print_To_File(f, "-fillings %d\n", 8);
-  for (int j = 0; j <= 5; ++j) Print_To_File(f, " %d 00.0 1 0 0.20000 %d 0\n", j, 7 * j + 2);
-  Print_To_File(f, " %d 0.000000 1   0 1.000000 1 0\n", 6);
-  Print_To_File(f, " %d 0.000000 1   0 10000.000000 1 4\n", 7);
+  line.Text("-fillings 8\n");
+  for (int j = 0; j <= 5; ++j) line.Char(' ').Int(j).Text(" 00.0 1 0 0.20000 ").Int(7 * j + 2).Text(" 0\n");
+  line.Text(
+      " 6 0.000000 1   0 1.000000 1 0\n"
+      " 7 0.000000 1   0 10000.000000 1 4\n");
 
-  Write_Table_End(f, origin_x, origin_y);
+  Write_Table_End(&line, origin_x, origin_y);
 }
 
 FILE* Cad_Create_Plot_File(const char* path) {
@@ -297,8 +308,7 @@ int Cad_Close_Export(void) {
   CadExportState& c = g_cad_export;
   FILE* f = c.file;
   if (!f) return 0;  // no export open: nothing to close
-  Print_To_File(f, "*EOI\n");
-  Print_To_File(f, "\n");
+  TextLine(f).Text("*EOI\n\n");
   const bool write_failed = std::ferror(f) != 0;
   Platform_Forget_Stream(f);
   int result = Stream_Close(f);
@@ -324,7 +334,9 @@ void Cad_Set_Filling(int filling) {
 
 void Cad_Set_Line_Type(int type) { g_cad_export.line_type = Clamp(type, 0, 3); }
 void Cad_Set_Font(int font) { g_cad_export.font = Clamp(font, 0, 11); }
-void Cad_Set_Layer(int layer) { Print_To_File(g_cad_export.file, "-setlayer %d\n", Clamp(layer, 0, 4)); }
+void Cad_Set_Layer(int layer) {
+  TextLine(g_cad_export.file).Text("-setlayer ").Int(Clamp(layer, 0, 4)).Char('\n');
+}
 
 double Cad_Plot_Y(double y) { return g_oli_graphic.flip_mode == 2 ? g_oli_graphic.flip_sum - y : y; }
 

@@ -2,9 +2,11 @@
 
 #include "oli/verdict.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
+#include <string_view>
 
 #include "core/codepage.h"
 #include "oli/olipara.h"
@@ -23,146 +25,121 @@ const char* g_oli_mult_dot = "╬/.╬r";
 
 namespace {
 
-constexpr int kMarkSize = 64;
 constexpr int kTextSize = 256;
 constexpr size_t kLongestText = 200;
 
-const char* Colour(char* buffer, const char* format, int value) {
-  std::snprintf(buffer, kMarkSize, format, value);
-  return buffer;
+// The texts joined when compiling: the marks never change, and formatting
+// them at each call was most of what a verdict line cost.
+template <size_t... N>
+constexpr std::array<char, (N + ...) - sizeof...(N) + 1> Join(const char (&... parts)[N]) {
+  std::array<char, (N + ...) - sizeof...(N) + 1> out{};
+  size_t at = 0;
+  for (const std::string_view part : {std::string_view(parts, N - 1)...})
+    for (const char c : part) out[at++] = c;
+  return out;
 }
 
-// colour-on, text, colour-off into the caller's buffer.
-const char* Mark(char* buffer, const char* colour_on, const char* text) {
-  std::snprintf(buffer, kMarkSize, "%s%s%s", colour_on, text, Verdict_Color_Reset());
+constexpr char kRed[] = "╬{C 1 230 0 0}";
+constexpr char kBlue[] = "╬{C 1 40 140 255}";
+constexpr char kViolet[] = "╬{C 1 165 75 165}";
+constexpr char kGrey[] = "╬{C 1 110 110 110}";
+constexpr char kReset[] = "╬{C 768}";
+
+constexpr auto kOkMark = Join(kBlue, "╬Hok", kReset);
+constexpr auto kNotOkMark = Join(kRed, "╬Hnicht ok !!", kReset);
+constexpr auto kEc3ConditionMark = Join(kViolet, "EC 3-Bedingung !!", kReset);
+constexpr auto kFailureMark = Join(kRed, "╬H!!", kReset);
+constexpr auto kNoteMark = Join(kViolet, "╬H!!", kReset);
+constexpr auto kOkVioletMark = Join(kViolet, "ok", kReset);
+constexpr auto kProofOk = Join(kBlue, "Nachweis erbracht", kReset);
+constexpr auto kNotAssured = Join(kRed, "Tragfähigkeit nicht gewährleistet !!", kReset);
+constexpr auto kNotDeterminable = Join(kRed, "Tragfähigkeit nicht ermittelbar !!", kReset);
+constexpr auto kLeViolated = Join(kRed, "╬H>╬r", kReset);
+constexpr auto kGeViolated = Join(kRed, "╬H<╬r", kReset);
+
+constexpr auto kRedBold = Join(kRed, "╬H");
+
+// on, text, tail and the reset into the caller's buffer (kTextSize bytes);
+// the text is at most kLongestText long, so that all of it fits.
+const char* Coloured(char* buffer, std::string_view on, const char* text, std::string_view tail) {
+  char* out = buffer;
+  const auto put = [&out](std::string_view bytes) {
+    std::memcpy(out, bytes.data(), bytes.size());
+    out += bytes.size();
+  };
+  put(on);
+  put(std::string_view(text, std::min(std::strlen(text), kLongestText)));
+  put(tail);
+  put(std::string_view(kReset, sizeof kReset));  // with its NUL
   return buffer;
 }
+static_assert(sizeof kRedBold + kLongestText + sizeof " !!" + sizeof kReset <= kTextSize);
 
 bool Empty(const char* text) { return !text || !*text; }
 
 }  // namespace
 
-const char* Verdict_Color_Red(void) {
-  static char b[kMarkSize];
-  return Colour(b, "╬{C %d 230 0 0}", 1);
-}
+const char* Verdict_Color_Red(void) { return kRed; }
+const char* Verdict_Color_Blue(void) { return kBlue; }
+const char* Verdict_Color_Violet(void) { return kViolet; }
+const char* Verdict_Color_Grey(void) { return kGrey; }
+const char* Verdict_Color_Reset(void) { return kReset; }
 
-const char* Verdict_Color_Blue(void) {
-  static char b[kMarkSize];
-  return Colour(b, "╬{C %d 40 140 255}", 1);
-}
-
-const char* Verdict_Color_Violet(void) {
-  static char b[kMarkSize];
-  return Colour(b, "╬{C %d 165 75 165}", 1);
-}
-
-const char* Verdict_Color_Grey(void) {
-  static char b[kMarkSize];
-  return Colour(b, "╬{C %d 110 110 110}", 1);
-}
-
-const char* Verdict_Color_Reset(void) {
-  static char b[kMarkSize];
-  return Colour(b, "╬{C %d}", 768);
-}
-
-const char* Verdict_Ok_Mark(void) {
-  static char b[kMarkSize];
-  if (g_oli_plain_mode) return "";
-  return Mark(b, Verdict_Color_Blue(), "╬Hok");
-}
+const char* Verdict_Ok_Mark(void) { return g_oli_plain_mode ? "" : kOkMark.data(); }
 
 const char* Verdict_Not_Ok_Mark(void) {
-  static char b[kMarkSize];
   if (g_oli_plain_mode) return "";
   g_oli_failure_seen = 1;
-  return Mark(b, Verdict_Color_Red(), "╬Hnicht ok !!");
+  return kNotOkMark.data();
 }
 
-const char* Verdict_Ec3_Condition_Mark(void) {
-  static char b[kMarkSize];
-  if (g_oli_plain_mode) return "";
-  return Mark(b, Verdict_Color_Violet(), "EC 3-Bedingung !!");
-}
+const char* Verdict_Ec3_Condition_Mark(void) { return g_oli_plain_mode ? "" : kEc3ConditionMark.data(); }
 
 const char* Verdict_Failure_Mark(void) {
-  static char b[kMarkSize];
   if (g_oli_plain_mode) return "";
   g_oli_failure_seen = 1;
-  return Mark(b, Verdict_Color_Red(), "╬H!!");
+  return kFailureMark.data();
 }
 
-const char* Verdict_Note_Mark(void) {
-  static char b[kMarkSize];
-  if (g_oli_plain_mode) return "";
-  return Mark(b, Verdict_Color_Violet(), "╬H!!");
-}
-
-const char* Verdict_Ok_Violet_Mark(void) {
-  static char b[kMarkSize];
-  if (g_oli_plain_mode) return "";
-  return Mark(b, Verdict_Color_Violet(), "ok");
-}
+const char* Verdict_Note_Mark(void) { return g_oli_plain_mode ? "" : kNoteMark.data(); }
+const char* Verdict_Ok_Violet_Mark(void) { return g_oli_plain_mode ? "" : kOkVioletMark.data(); }
 
 const char* Verdict_Red_Text(const char* text) {
   static char b[kTextSize];
   if (!text) text = "";
   if (std::strlen(text) > kLongestText) return Verdict_Not_Ok_Mark();
   g_oli_failure_seen = 1;
-  std::snprintf(b, sizeof b, "%s╬H%s !!%s", Verdict_Color_Red(), text, Verdict_Color_Reset());
-  return b;
+  return Coloured(b, kRedBold.data(), text, " !!");
 }
 
 const char* Verdict_Violet_Text(const char* text) {
   static char b[kTextSize];
   if (!text) text = "";
   if (std::strlen(text) > kLongestText) return Verdict_Not_Ok_Mark();
-  std::snprintf(b, sizeof b, "%s%s%s", Verdict_Color_Violet(), text, Verdict_Color_Reset());
-  return b;
+  return Coloured(b, kViolet, text, "");
 }
 
 const char* Verdict_Grey_Text(const char* text) {
   static char b[kTextSize];
   if (!text) text = "";
   if (std::strlen(text) > kLongestText) return Verdict_Not_Ok_Mark();
-  std::snprintf(b, sizeof b, "%s%s%s", Verdict_Color_Grey(), text, Verdict_Color_Reset());
-  return b;
+  return Coloured(b, kGrey, text, "");
 }
 
-const char* Verdict_Proof_Ok_Text(void) {
-  static char b[kTextSize];
-  std::snprintf(b, sizeof b, "%sNachweis erbracht%s", Verdict_Color_Blue(), Verdict_Color_Reset());
-  return b;
-}
-
-const char* Verdict_Not_Assured_Text(void) {
-  static char b[kTextSize];
-  std::snprintf(b, sizeof b, "%sTragfähigkeit nicht gewährleistet !!%s", Verdict_Color_Red(),
-                Verdict_Color_Reset());
-  return b;
-}
-
-const char* Verdict_Not_Determinable_Text(void) {
-  static char b[kTextSize];
-  std::snprintf(b, sizeof b, "%sTragfähigkeit nicht ermittelbar !!%s", Verdict_Color_Red(), Verdict_Color_Reset());
-  return b;
-}
+const char* Verdict_Proof_Ok_Text(void) { return kProofOk.data(); }
+const char* Verdict_Not_Assured_Text(void) { return kNotAssured.data(); }
+const char* Verdict_Not_Determinable_Text(void) { return kNotDeterminable.data(); }
 
 const char* Verdict_Sign_Le(double a, double b) {
-  static char buf[kMarkSize];
   if (a < b - 0.001) return "<";
   if (a <= b + 0.001) return "=";
-  std::snprintf(buf, sizeof buf, "%s╬H>╬r%s", Verdict_Color_Red(), Verdict_Color_Reset());
-  return buf;
+  return kLeViolated.data();
 }
 
 const char* Verdict_Sign_Ge(double a, double b) {
-  static char buf[kMarkSize];
   if (a > b + 0.001) return ">";
   if (a >= b - 0.001) return "=";
-  std::snprintf(buf, sizeof buf, "%s╬H<╬r%s", Verdict_Color_Red(), Verdict_Color_Reset());
-  return buf;
+  return kGeViolated.data();
 }
 
 const char* Oli_Sign_Le(float a, float b) {

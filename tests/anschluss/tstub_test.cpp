@@ -426,3 +426,25 @@ TEST_F(TstubTest, FourBoltNote) {
 }
 
 }  // namespace
+
+TEST_F(TstubTest, DistanceBoxesNameTheirTstub) {
+  // Without a printout the boxes still name the T-stub the check is of.
+  struct Case {
+    int kind;
+    const char* box;
+  };
+  const Case cases[] = {
+      {TSTUB_COLUMN_FLANGE, "MSG Äquivalenter T-Stummel - Stützenflansch:"},
+      {TSTUB_END_PLATE, "MSG Äquivalenter T-Stummel - Stirnblech (zw. den Flanschen):"},
+      {TSTUB_EXTENDED, "MSG Äquivalenter T-Stummel - Stirnblech (Überstand):"},
+  };
+  for (const Case& c : cases) {
+    Platform_Log_Clear();
+    TstubRecord r = Head(1, 1, 0);
+    r.e = 8.0;
+    r.e1 = 8.0;
+    EXPECT_EQ(Tstub_Check_Distances(&r, c.kind, 37.0, nullptr, 1), 1) << c.box;
+    EXPECT_GE(Log_Lines_With(c.box), 1) << c.box;
+    EXPECT_EQ(Log_Lines_With("MSG Äquivalenter T-Stummel"), Log_Lines_With(c.box)) << c.box;
+  }
+}
