@@ -1,6 +1,7 @@
 #include "joint/jointfile.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -131,24 +132,27 @@ struct FieldName {
   char text[READ_FIELD_SIZE];
 };
 
-FieldName Name(const char* prefix, const char* name) {
+// The parts one after the other, cut to the field's size as snprintf cuts:
+// a name is made for every record read, and snprintf would cost more than
+// the read.
+FieldName Joined(std::initializer_list<const char*> parts) {
   FieldName n;
-  std::snprintf(n.text, sizeof n.text, "%s%s", prefix, name);
+  size_t at = 0;
+  for (const char* p : parts)
+    for (; *p && at + 1 < sizeof n.text; ++p) n.text[at++] = *p;
+  n.text[at] = 0;
   return n;
 }
+
+FieldName Name(const char* prefix, const char* name) { return Joined({prefix, name}); }
 
 // "<record>.<part>": a field inside an embedded record.
-FieldName Sub(const char* record, const char* part) {
-  FieldName n;
-  std::string joined = std::string(record) + "." + part;
-  Copy_String_Bounded(n.text, joined.c_str(), sizeof n.text);
-  return n;
-}
+FieldName Sub(const char* record, const char* part) { return Joined({record, ".", part}); }
 
 FieldName Name_At(const char* prefix, const char* name, int index) {
-  FieldName n;
-  std::snprintf(n.text, sizeof n.text, "%s%s[%d]", prefix, name, index);
-  return n;
+  char digits[16];
+  *std::to_chars(digits, digits + sizeof digits - 1, index).ptr = 0;
+  return Joined({prefix, name, "[", digits, "]"});
 }
 
 // An embedded reader's failure is a short file when it stopped at the end. A

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "core/jc_assert.h"
+#include "core/numscan.h"
 #include "core/prefix.h"
 #include "core/textutil.h"
 
@@ -168,16 +169,23 @@ bool Joint_Read_Double(FILE* file, const char* field, double* out) {
     Record(file, Token_Start(file, length), field, READ_STOP_SHORT);
     return false;
   }
-  char* end = nullptr;
-  errno = 0;
-  double v = std::strtod(buf, &end);
-  if (cut || end == buf || *end != '\0' || std::isnan(v)) {
-    Record(file, Token_Start(file, length), field, READ_STOP_NOT_A_NUMBER, cut ? "" : buf);
-    return false;
+  // A plain decimal is converted without strtod's cost: the same value, and
+  // never one strtod would flag.
+  double v;
+  bool underflow = false, range_error = false;
+  if (cut || !Plain_Decimal_Value(buf, size_t(length), &v)) {
+    char* end = nullptr;
+    errno = 0;
+    v = std::strtod(buf, &end);
+    if (cut || end == buf || *end != '\0' || std::isnan(v)) {
+      Record(file, Token_Start(file, length), field, READ_STOP_NOT_A_NUMBER, cut ? "" : buf);
+      return false;
+    }
+    // An underflow to (nearly) zero is a value of zero.
+    underflow = errno == ERANGE && std::fabs(v) < 1.0;
+    range_error = errno == ERANGE && !underflow;
   }
-  // An underflow to (nearly) zero is a value of zero.
-  bool underflow = errno == ERANGE && std::fabs(v) < 1.0;
-  if (!std::isfinite(v) || (errno == ERANGE && !underflow) || std::fabs(v) > READ_MAX_MAGNITUDE) {
+  if (!std::isfinite(v) || range_error || std::fabs(v) > READ_MAX_MAGNITUDE) {
     Record(file, Token_Start(file, length), field, READ_STOP_OUT_OF_RANGE, buf, -READ_MAX_MAGNITUDE, READ_MAX_MAGNITUDE);
     return false;
   }

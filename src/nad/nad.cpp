@@ -311,10 +311,10 @@ int Nad_Selection_Dialog(void) { return g_nad_selection_sheet ? g_nad_selection_
 
 namespace {
 
-// Steps shared by every accessor: the program registry, a chosen and prepared
-// set, and a built set even before any file was read.
+// Steps shared by every accessor: a chosen and prepared set, and a built set
+// even before any file was read. The program registry is built by whoever
+// asks for the rules it selects.
 void Ensure_Chosen(void) {
-  Nad_Scan_Programs();
   if (g_nad_active_name == nullptr) {
     Nad_Load_Set_List();
     Nad_Choose_Name(NAD_NAME_GERMANY);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "core/jc_assert.h"
 #include "core/numscan.h"
@@ -100,9 +101,7 @@ int Nad_Read_Word(FILE* file, char* buf, int capacity) {
 namespace {
 
 // The next line as Nad_Read_Line gives it, into *line (getline's buffer);
-// false at the end. getline finds the line end in the stream's buffer at
-// once: keys are looked for through a whole position file, one line per load
-// combination.
+// false at the end.
 bool Next_Line(FILE* file, char** line, size_t* capacity) {
   ssize_t got = getline(line, capacity, file);
   if (got <= 0) return false;
@@ -114,12 +113,8 @@ bool Next_Line(FILE* file, char** line, size_t* capacity) {
   return true;
 }
 
-}  // namespace
-
-int Nad_Find_Key_Line(FILE* file, const char* key, const char* stop_key, char* rest, int capacity) {
-  if (rest != nullptr && capacity > 0) rest[0] = 0;
-  if (JC_NEVER(file == nullptr || key == nullptr)) return 0;
-  long start = std::ftell(file);
+// Nad_Find_Key_Line on a stream whose position is unknown (a pipe).
+int Find_Key_Line_By_Lines(FILE* file, const char* key, const char* stop_key, char* rest, int capacity) {
   size_t key_len = std::strlen(key);
   size_t stop_len = stop_key ? std::strlen(stop_key) : 0;
   char* line = nullptr;
@@ -134,28 +129,109 @@ int Nad_Find_Key_Line(FILE* file, const char* key, const char* stop_key, char* r
     }
   }
   std::free(line);
-  if (found == 1) return 1;
   if (found == 0) std::clearerr(file);
-  std::fseek(file, start, SEEK_SET);
   return found;
+}
+
+// The rest of a file from its position, read at once: the keys are found in
+// it without a read per line.
+struct Rest {
+  long start;
+  std::string bytes;
+};
+
+Rest Read_Rest(FILE* file, long start) {
+  Rest r{start, {}};
+  char chunk[8192];
+  size_t n;
+  while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) r.bytes.append(chunk, n);
+  return r;
+}
+
+// The line that starts at `at` as Next_Line gives it: its length and where
+// the next line starts.
+size_t Line_At(const std::string& bytes, size_t at, size_t* next) {
+  size_t end = bytes.find('\n', at);
+  *next = end == std::string::npos ? bytes.size() : end + 1;
+  size_t n = (end == std::string::npos ? bytes.size() : end) - at;
+  if (n > size_t(kLineCapacity - 1)) n = kLineCapacity - 1;
+  if (n > 0 && bytes[at + n - 1] == '\r') --n;
+  return n;
+}
+
+// The start of the first line from `from` on that begins with key, or npos.
+size_t Line_With(const std::string& bytes, const char* key, size_t from) {
+  const size_t key_len = std::strlen(key);
+  if (key_len == 0) return from < bytes.size() ? from : std::string::npos;
+  for (size_t at = bytes.find(key, from, key_len); at != std::string::npos; at = bytes.find(key, at + 1, key_len)) {
+    size_t next;
+    if ((at == from || bytes[at - 1] == '\n') && Line_At(bytes, at, &next) >= key_len) return at;
+  }
+  return std::string::npos;
+}
+
+// The stream left just past the line at `at`, as reading that line leaves
+// it: at the end with the end seen when no line end follows.
+void Seek_Past_Line(FILE* file, const Rest& r, size_t at) {
+  size_t next;
+  Line_At(r.bytes, at, &next);
+  std::fseek(file, r.start + long(next), SEEK_SET);
+  if (next == r.bytes.size() && (next == 0 || r.bytes[next - 1] != '\n')) std::fgetc(file);
+}
+
+}  // namespace
+
+int Nad_Find_Key_Line(FILE* file, const char* key, const char* stop_key, char* rest, int capacity) {
+  if (rest != nullptr && capacity > 0) rest[0] = 0;
+  if (JC_NEVER(file == nullptr || key == nullptr)) return 0;
+  long start = std::ftell(file);
+  if (start < 0) return Find_Key_Line_By_Lines(file, key, stop_key, rest, capacity);
+  const Rest r = Read_Rest(file, start);
+  size_t at = Line_With(r.bytes, key, 0);
+  if (stop_key != nullptr && *stop_key != 0) {
+    size_t stop = Line_With(r.bytes, stop_key, 0);
+    if (stop < at) {
+      std::fseek(file, start, SEEK_SET);
+      return 2;
+    }
+  }
+  if (at == std::string::npos) {
+    std::clearerr(file);
+    std::fseek(file, start, SEEK_SET);
+    return 0;
+  }
+  if (rest != nullptr && capacity > 0) {
+    size_t next;
+    const size_t n = Line_At(r.bytes, at, &next);
+    const std::string line = r.bytes.substr(at, n);
+    std::snprintf(rest, (size_t)capacity, "%s", line.c_str() + std::strlen(key));
+  }
+  Seek_Past_Line(file, r, at);
+  return 1;
 }
 
 void Nad_Find_Keys(FILE* file, const char* const* keys, int count, long* after) {
   for (int i = 0; i < count; ++i) after[i] = -1;
   if (file == nullptr) return;  // no set file: every key stays not found
   std::rewind(file);
-  char* line = nullptr;
-  size_t line_capacity = 0;
-  int left = count;
-  while (left > 0 && Next_Line(file, &line, &line_capacity)) {
-    for (int i = 0; i < count; ++i) {
-      if (after[i] < 0 && std::strncmp(line, keys[i], std::strlen(keys[i])) == 0) {
-        after[i] = std::ftell(file);
-        --left;
-      }
+  const Rest r = Read_Rest(file, 0);
+  size_t last = 0;
+  bool all = true;
+  for (int i = 0; i < count; ++i) {
+    const size_t at = Line_With(r.bytes, keys[i], 0);
+    if (at == std::string::npos) {
+      all = false;
+      continue;
     }
+    size_t next;
+    Line_At(r.bytes, at, &next);
+    after[i] = long(next);
+    if (at >= last) last = at;
   }
-  std::free(line);
+  // Left where a search line by line stops: past the last key's line, or at
+  // the end.
+  if (count <= 0) std::rewind(file);
+  else if (all) Seek_Past_Line(file, r, last);
   std::clearerr(file);
 }
 

@@ -49,9 +49,23 @@ void Nad_Reset_Program_Registry(void) {
   g_nad_show_all_rules = 1;
 }
 
-int Nad_Program_Count(void) { return g_nad_programs.count; }
+namespace {
+
+// The registry is built when something first asks for it: a run that only
+// computes with the annex never lists the program folders.
+void Ensure_Scanned(void) {
+  if (!g_nad_programs.done) Nad_Scan_Programs();
+}
+
+}  // namespace
+
+int Nad_Program_Count(void) {
+  Ensure_Scanned();
+  return g_nad_programs.count;
+}
 
 const NadProgramEntry* Nad_Program_Entry(int i) {
+  Ensure_Scanned();
   if (i < 0 || i >= g_nad_programs.count) return nullptr;
   return &g_nad_programs.entries[i];
 }
@@ -135,6 +149,8 @@ bool Register_Program(const char* path, const char* folder, int application_numb
   return true;
 }
 
+int Choose_Running_Program(void);
+
 void Scan_Folder(const char* exec, const char* folder) {
   char pattern[kPathCapacity];
   if (std::snprintf(pattern, sizeof pattern, "%s/%s/APP*.DEF", exec, folder) >= (int)sizeof pattern) return;
@@ -168,11 +184,19 @@ void Nad_Scan_Programs(void) {
     DOSFindClose(&rec);
   }
   g_nad_programs.application_number = -1;
-  Nad_Application_Number();
+  Choose_Running_Program();
   g_nad_programs.done = 1;
 }
 
 int Nad_Application_Number(void) {
+  Ensure_Scanned();
+  return Choose_Running_Program();
+}
+
+namespace {
+
+// The running program's entry, once chosen: its rules show in the printouts.
+int Choose_Running_Program(void) {
   NadProgramRegistry* r = &g_nad_programs;
   if (r->application_number >= 0) return r->application_number;
   int number = CurOb_Application_Number();
@@ -196,7 +220,10 @@ int Nad_Application_Number(void) {
   return 0;
 }
 
+}  // namespace
+
 void Nad_Set_Program_Selection(int optimise, int selected) {
+  Ensure_Scanned();
   NadProgramRegistry* r = &g_nad_programs;
   bool take = optimise && selected >= 0 && selected < r->count;
   r->optimise = take ? 1 : 0;
@@ -206,11 +233,23 @@ void Nad_Set_Program_Selection(int optimise, int selected) {
   g_nad_show_all_rules = take ? 0 : 1;
 }
 
-int Nad_Optimise_Rules(void) { return g_nad_programs.optimise; }
-int Nad_Selected_Program(void) { return g_nad_programs.selected; }
-int Nad_Parts_Mask(void) { return g_nad_programs.parts_mask; }
+int Nad_Optimise_Rules(void) {
+  Ensure_Scanned();
+  return g_nad_programs.optimise;
+}
+
+int Nad_Selected_Program(void) {
+  Ensure_Scanned();
+  return g_nad_programs.selected;
+}
+
+int Nad_Parts_Mask(void) {
+  Ensure_Scanned();
+  return g_nad_programs.parts_mask;
+}
 
 int Nad_Rule_Shown(int part_index, int rule_position) {
+  Ensure_Scanned();
   const NadProgramRegistry* r = &g_nad_programs;
   if (!r->optimise || part_index < 0 || part_index > 9) return 1;
   const char* rules = r->entries[r->selected].rules[part_index];
@@ -220,6 +259,7 @@ int Nad_Rule_Shown(int part_index, int rule_position) {
 }
 
 int Nad_Rule_Strings_Given(void) {
+  Ensure_Scanned();
   const NadProgramRegistry* r = &g_nad_programs;
   if (!r->optimise) return 1;
   return r->entries[r->selected].has_rule_strings;

@@ -14,7 +14,8 @@ struct NadProgramEntry {
   int has_rule_strings;
 };
 
-// Builds the registry once per run (again later while EXEC is missing).
+// Builds the registry once per run (again later while EXEC is missing); the
+// functions below that read it build it when first asked.
 void Nad_Scan_Programs(void);
 int Nad_Application_Number(void);
 int Nad_Rule_Shown(int part_index, int rule_position);

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <ctime>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -27,18 +28,71 @@ bool Exists(const std::string& p) {
   return lstat(p.c_str(), &st) == 0;
 }
 
+// A folder's entries as a case-insensitive lookup listed them. A run asks
+// for many absent files in a few folders; a listing is used again while the
+// folder's times are unchanged, and kept only when its entries had not
+// changed for some seconds when it was listed, so that a later change shows
+// in its modification time even where a file system keeps it coarsely.
+struct FolderListing {
+  dev_t dev = 0;
+  ino_t ino = 0;
+  timespec mtime{};
+  timespec ctime{};
+  std::vector<std::string> names;
+};
+
+constexpr time_t kSettledSeconds = 2;
+
+bool Same_Time(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
+bool Unchanged(const FolderListing& l, const struct stat& st) {
+  return l.dev == st.st_dev && l.ino == st.st_ino && Same_Time(l.mtime, st.st_mtim) && Same_Time(l.ctime, st.st_ctim);
+}
+
+std::mutex g_listings_mutex;
+int g_listings_made = 0;
+std::map<std::string, FolderListing>& Listings() {
+  static std::map<std::string, FolderListing> listings;
+  return listings;
+}
+
+std::string Match(const std::vector<std::string>& names, const std::string& name) {
+  for (const std::string& n : names)
+    if (strcasecmp(n.c_str(), name.c_str()) == 0) return n;
+  return std::string();
+}
+
 // The entry of folder whose name equals name ignoring case, or empty.
 std::string Case_Insensitive_Entry(const std::string& folder, const std::string& name) {
-  DIR* d = opendir(folder.empty() ? "." : folder.c_str());
-  if (!d) return std::string();  // a folder that cannot be opened has no entries
-  std::string found;
-  while (dirent* e = readdir(d)) {
-    if (strcasecmp(e->d_name, name.c_str()) == 0) {
-      found = e->d_name;
-      break;
-    }
+  const std::string f = folder.empty() ? "." : folder;
+  std::lock_guard<std::mutex> lock(g_listings_mutex);
+  auto& listings = Listings();
+  struct stat st;
+  auto kept = listings.find(f);
+  if (kept != listings.end() && stat(f.c_str(), &st) == 0 && Unchanged(kept->second, st))
+    return Match(kept->second.names, name);
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME_COARSE, &now);
+  DIR* d = opendir(f.c_str());
+  if (!d) {  // a folder that cannot be opened has no entries
+    listings.erase(f);
+    return std::string();
   }
+  FolderListing l;
+  const bool known = fstat(dirfd(d), &st) == 0;
+  while (dirent* e = readdir(d)) l.names.emplace_back(e->d_name);
   closedir(d);
+  std::string found = Match(l.names, name);
+  ++g_listings_made;
+  if (known && st.st_mtim.tv_sec + kSettledSeconds < now.tv_sec) {
+    l.dev = st.st_dev;
+    l.ino = st.st_ino;
+    l.mtime = st.st_mtim;
+    l.ctime = st.st_ctim;
+    listings[f] = std::move(l);
+  } else {
+    listings.erase(f);
+  }
   return found;
 }
 
@@ -56,6 +110,12 @@ char* Os_Map_Path(const char* path, char* dest, int capacity) {
     // the file.
     std::string done = p[0] == '/' ? "/" : "";
     size_t pos = p[0] == '/' ? 1 : 0;
+    // A folder that stands as given needs no match of its own components.
+    const size_t last = p.rfind('/');
+    if (last != std::string::npos && last > 0 && Exists(p.substr(0, last))) {
+      done = p.substr(0, last + 1);
+      pos = last + 1;
+    }
     bool matching = true;
     while (pos <= p.size()) {
       size_t slash = p.find('/', pos);
@@ -241,4 +301,9 @@ void Os_Thread_Join(int handle) {
     g_threads.threads.erase(it);
   }
   if (t.joinable()) t.join();
+}
+
+int Platform_Folder_Listings() {
+  std::lock_guard<std::mutex> lock(g_listings_mutex);
+  return g_listings_made;
 }

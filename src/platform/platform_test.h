@@ -35,3 +35,5 @@ int Platform_Pending_Box_Button(int question, int index, int* x0, int* y0, int* 
 // Called by the help window before each of its waits (the first shows the
 // page as opened; a queued code ends a wait without closing the window).
 void Platform_Set_Help_Wait_Hook(void (*hook)());
+// Folder listings made so far for case-insensitive file lookups.
+int Platform_Folder_Listings();

@@ -118,10 +118,16 @@ const Table* Open_Table() {
     Close(&s_table);
     return nullptr;
   }
+  // The name as given is the table's own spelling when it stands there: the
+  // case-insensitive match is only asked for when it does not.
+  const std::string given = std::string(data) + "/" + SECTAB_FILE_NAME;
   char path[4096];
-  if (!Os_Map_Path((std::string(data) + "/" + SECTAB_FILE_NAME).c_str(), path, sizeof path)) return nullptr;
   struct stat st;
-  if (stat(path, &st) != 0 || !S_ISREG(st.st_mode)) {
+  const bool as_given =
+      given.size() < sizeof path && given.find('\\') == std::string::npos && stat(given.c_str(), &st) == 0;
+  if (as_given) std::memcpy(path, given.c_str(), given.size() + 1);
+  else if (!Os_Map_Path(given.c_str(), path, sizeof path)) return nullptr;
+  if ((!as_given && stat(path, &st) != 0) || !S_ISREG(st.st_mode)) {
     Close(&s_table);
     return nullptr;
   }

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <string>
@@ -191,6 +193,94 @@ TEST(NumberScan, WordsAndTheirRestsReadAsFscanf) {
     std::clearerr(b.file);
     EXPECT_EQ(Rest_Of(b.file), Rest_Of(a.file));
     if (HasFailure()) return;
+  }
+}
+
+// A file stream of the bytes whose buffer holds only so many of them.
+struct Small_Buffer_Stream {
+  Small_Buffer_Stream(const std::string& bytes, size_t size) : buffer(size) {
+    file = std::tmpfile();
+    std::setvbuf(file, buffer.data(), _IOFBF, size);
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::rewind(file);
+  }
+  ~Small_Buffer_Stream() { std::fclose(file); }
+  std::vector<char> buffer;
+  FILE* file;
+};
+
+// Runs of numbers through buffers of a few bytes, so that numbers end inside
+// a buffer, on its last byte and beyond it: each read's count and values,
+// the position and the rest as fscanf has them.
+TEST(NumberScan, NumbersAcrossBufferEndsReadAsFscanf) {
+  std::mt19937 random(1217);
+  const std::string alphabet = "0123456789012345+-..eE   \n\tx";
+  std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1);
+  std::uniform_int_distribution<int> length(0, 48);
+  for (size_t size : {1, 2, 3, 5, 8, 13, 64, 4096}) {
+    for (int n = 0; n < 1500; ++n) {
+      std::string bytes;
+      for (int k = length(random); k > 0; --k) bytes += alphabet[pick(random)];
+      SCOPED_TRACE("buffer " + std::to_string(size) + ", input \"" + bytes + "\"");
+      Small_Buffer_Stream a(bytes, size), b(bytes, size);
+      for (int step = 0; step < 12; ++step) {
+        int i[2] = {-1, -1}, j[2] = {-1, -1};
+        double x[2] = {-1, -1}, y[2] = {-1, -1};
+        long long p = -1, q = -1;
+        int want = std::fscanf(a.file, "%d%lf %lld%lf ", &i[0], &x[0], &p, &x[1]);
+        int got = Scan_Numbers(b.file, "%d%lf %lld%lf ", &j[0], &y[0], &q, &y[1]);
+        ASSERT_EQ(got, want);
+        EXPECT_EQ(j[0], i[0]);
+        EXPECT_EQ(Bits(y[0]), Bits(x[0]));
+        EXPECT_EQ(q, p);
+        EXPECT_EQ(Bits(y[1]), Bits(x[1]));
+        ASSERT_EQ(std::ftell(b.file), std::ftell(a.file));
+        ASSERT_EQ(std::feof(b.file) != 0, std::feof(a.file) != 0);
+        if (want <= 0) break;
+      }
+      std::clearerr(a.file);
+      std::clearerr(b.file);
+      EXPECT_EQ(Rest_Of(b.file), Rest_Of(a.file));
+      if (HasFailure()) return;
+    }
+  }
+}
+
+// What the token readers convert without strtod: exactly the plain
+// decimals whose digits and scale are exact, to strtod's value, with strtod
+// setting no ERANGE for any of them; everything else is left to strtod.
+TEST(NumberScan, PlainDecimalsTakeStrtodsValue) {
+  struct Case {
+    const char* text;
+    bool plain;
+  } cases[] = {{"12", true},     {"-3.25", true}, {"+7", true},      {"1e5", true},   {"1E-5", true},  {"5.", true},
+               {".5", true},     {"-.5", true},   {"-0", true},      {"00012", true}, {"1e22", true},  {"1e-22", true},
+               {"210000.000000", true},           {"9007199254740992", true},         {"", false},     {"-", false},
+               {".", false},     {"1e", false},   {"1e+", false},    {"0x10", false}, {"inf", false},  {"nan", false},
+               {"1.5.3", false}, {"1,5", false},  {"12 ", false},    {"1e400", false}, {"4.9e-324", false},
+               {"1e23", false},  {"1e-23", false}, {"9007199254740993", false},      {"12345678901234567890", false}};
+  for (const Case& c : cases) {
+    double v = -1;
+    EXPECT_EQ(Plain_Decimal_Value(c.text, std::strlen(c.text), &v), c.plain) << c.text;
+    if (c.plain) {
+      EXPECT_EQ(Bits(v), Bits(std::strtod(c.text, nullptr))) << c.text;
+    }
+  }
+  std::mt19937 random(1219);
+  const std::string alphabet = "0123456789000+-.eE";
+  std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1);
+  std::uniform_int_distribution<int> length(1, 22);
+  for (int n = 0; n < 40000; ++n) {
+    std::string text;
+    for (int k = length(random); k > 0; --k) text += alphabet[pick(random)];
+    double v;
+    if (!Plain_Decimal_Value(text.data(), text.size(), &v)) continue;
+    char* end = nullptr;
+    errno = 0;
+    const double want = std::strtod(text.c_str(), &end);
+    ASSERT_EQ(errno, 0) << text;
+    ASSERT_EQ(end, text.c_str() + text.size()) << text;
+    ASSERT_EQ(Bits(v), Bits(want)) << text;
   }
 }
 

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <string>
 
 #include "core/codepage.h"
@@ -382,6 +385,72 @@ TEST_F(SetFiles, FindKeysInOnePassStopWhereEachSearchStops) {
   EXPECT_EQ(after[3], -1);
   EXPECT_GT(after[0], after[2]);
   std::fclose(f);
+}
+
+// A pipe holding the bytes: a stream without a position, searched line by line.
+FILE* Pipe_With(const std::string& bytes) {
+  int fds[2];
+  if (pipe(fds) != 0) return nullptr;
+  const bool written = write(fds[1], bytes.data(), bytes.size()) == ssize_t(bytes.size());
+  close(fds[1]);
+  FILE* f = written ? fdopen(fds[0], "r") : nullptr;
+  if (f == nullptr) close(fds[0]);
+  return f;
+}
+
+std::string Rest_Of(FILE* f) {
+  std::string s;
+  for (int c; (c = std::fgetc(f)) != EOF;) s += char(c);
+  return s;
+}
+
+// A file is searched in one read of its rest: the key's line, the rest after
+// the key, what is left to read and the end seen are those of a search line
+// by line (a pipe's), and a key not found leaves the position as it was.
+TEST_F(SetFiles, FindKeyLineInOneReadAsLineByLine) {
+  const std::string pieces[] = {"#EC3",   "#EC3 7",     " EC3 Parameter 5", "#NAD 2", "",   "\r", "#EC",
+                                "abc",    "#NAD",       std::string(600, 'a') + "#EC3", std::string("\0#EC3", 5),
+                                "#EC3\r", " EC3 Param", std::string(520, ' ') + "x"};
+  struct Keys {
+    const char* key;
+    const char* stop;
+  } keys[] = {{"#EC3", "#NAD"}, {" EC3 Parameter", nullptr}, {"#EC3 7", "#EC3"}, {"", nullptr},
+              {"#EC3", ""},     {"#NAD", "#EC"},            {"#EC3\r", nullptr}};
+  std::mt19937 random(1218);
+  std::uniform_int_distribution<size_t> pick(0, std::size(pieces) - 1);
+  std::uniform_int_distribution<int> lines(0, 7);
+  for (int n = 0; n < 3000; ++n) {
+    std::string text;
+    for (int k = lines(random); k > 0; --k) text += pieces[pick(random)] + "\n";
+    if (random() % 2 && !text.empty()) text.pop_back();
+    const int skipped = int(random() % 3);
+    for (const Keys& k : keys) {
+      SCOPED_TRACE("key \"" + std::string(k.key) + "\", text \"" + text + "\"");
+      FILE* f = nadtest::Stream_With(text);
+      FILE* p = Pipe_With(text);
+      ASSERT_NE(f, nullptr);
+      ASSERT_NE(p, nullptr);
+      char line[600];
+      for (int i = 0; i < skipped; ++i) {
+        (void)std::fgets(line, sizeof line, f);
+        (void)std::fgets(line, sizeof line, p);
+      }
+      const long start = std::ftell(f);
+      char got[64] = "?", want[64] = "?";
+      const int found = Nad_Find_Key_Line(f, k.key, k.stop, got, sizeof got);
+      EXPECT_EQ(found, Nad_Find_Key_Line(p, k.key, k.stop, want, sizeof want));
+      EXPECT_STREQ(got, want);
+      if (found == 1) {
+        EXPECT_EQ(std::feof(f) != 0, std::feof(p) != 0);
+        EXPECT_EQ(Rest_Of(f), Rest_Of(p));
+      } else {
+        EXPECT_EQ(std::ftell(f), start);
+      }
+      std::fclose(f);
+      std::fclose(p);
+    }
+    if (HasFailure()) return;
+  }
 }
 
 // The old combined file of earlier versions: one "#NAD" entry per set.

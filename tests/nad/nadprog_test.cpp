@@ -147,6 +147,19 @@ TEST_F(Registry, ScanWaitsForExecAndRunsOnce) {
   EXPECT_EQ(Nad_Program_Count(), 1);
 }
 
+// The annex's values need no registry: the program folders are listed when
+// the rules are first asked for, so a description written in between counts.
+TEST_F(Registry, AnnexValuesLeaveTheScanToTheFirstRuleAsked) {
+  Install_Shipped_Sets();
+  Run_As(153);
+  ASSERT_NE(Nad_Ec3_Parameters(), nullptr);
+  EXPECT_STREQ(Nad_Active_Name(), "Deutschland");
+  Description("7V-OR301", "APP0153.DEF", "#NADS -1\n 0 0 0 1011 0 0 0 0 0 0\n");
+  EXPECT_EQ(Nad_Rule_Shown(3, 1), 0);
+  EXPECT_EQ(Nad_Application_Number(), 153);
+  EXPECT_EQ(Nad_Program_Count(), 1);
+}
+
 TEST_F(Registry, TheScanStopsAtItsTableSize) {
   char name[32];
   for (int n = 1; n <= 305; ++n) {

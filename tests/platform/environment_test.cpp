@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -6,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -150,6 +152,42 @@ TEST_F(Folder, PathsOfTheOriginalPlatformAreMapped) {
   ASSERT_NE(Os_Map_Path((dir_ + "/Neu/Datei.txt").c_str(), out, sizeof out), nullptr);
   EXPECT_EQ(std::string(out), dir_ + "/Neu/Datei.txt");
   EXPECT_EQ(Os_Map_Path("abc", out, 3), nullptr);  // does not fit
+}
+
+// The folder's entries as changed at the time.
+void Set_Changed_At(const std::string& folder, const timespec& when) {
+  const timespec times[2] = {when, when};
+  ASSERT_EQ(utimensat(AT_FDCWD, folder.c_str(), times, 0), 0);
+}
+
+// Absent names in a folder that has stood still are matched against one
+// listing; a file made there later, even with the folder's time set back,
+// is found; a folder changed just now is listed for every lookup.
+TEST_F(Folder, AStillFolderIsListedOnceForItsAbsentNames) {
+  const std::string still = dir_ + "/Still";
+  ASSERT_EQ(mkdir(still.c_str(), 0755), 0);
+  Write_File(still + "/Daten.TXT", "D");
+  timespec an_hour_ago;
+  clock_gettime(CLOCK_REALTIME, &an_hour_ago);
+  an_hour_ago.tv_sec -= 3600;
+  Set_Changed_At(still, an_hour_ago);
+  char out[512];
+  const int before = Platform_Folder_Listings();
+  for (const char* name : {"fehlt.txt", "FEHLT.BAK", "daten.txt"})
+    ASSERT_NE(Os_Map_Path((still + "/" + name).c_str(), out, sizeof out), nullptr);
+  EXPECT_EQ(std::string(out), still + "/Daten.TXT");
+  EXPECT_EQ(Platform_Folder_Listings() - before, 1);
+  Write_File(still + "/Neu.txt", "N");
+  Set_Changed_At(still, an_hour_ago);
+  ASSERT_NE(Os_Map_Path((still + "/NEU.TXT").c_str(), out, sizeof out), nullptr);
+  EXPECT_EQ(std::string(out), still + "/Neu.txt");
+  EXPECT_EQ(Platform_Folder_Listings() - before, 2);
+  Write_File(still + "/Jetzt.txt", "J");
+  for (const char* name : {"JETZT.TXT", "jetzt.TXT"}) {
+    ASSERT_NE(Os_Map_Path((still + "/" + name).c_str(), out, sizeof out), nullptr);
+    EXPECT_EQ(std::string(out), still + "/Jetzt.txt");
+  }
+  EXPECT_EQ(Platform_Folder_Listings() - before, 4);
 }
 
 TEST_F(Folder, CopyReplacesTheTargetAndRemoveDeletes) {
