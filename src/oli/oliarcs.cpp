@@ -86,15 +86,17 @@ const CircleSteps& Steps() {
   return steps;
 }
 
-// The 32 points of a circle around a turned centre, in block coordinates.
-void Write_Circle_Record(TextLine* line, double cx, double cy, double r, bool round_on_paper) {
+// The points of a circle around a turned centre, in block coordinates: 32,
+// or 16 for a dimension's dot.
+void Write_Circle_Record(TextLine* line, double cx, double cy, double r, bool round_on_paper, int points = 32) {
   const OliGraphicState& g = g_oli_graphic;
   const CircleSteps& t = Steps();
-  line->Piece(" 18 32", 6);
-  for (int j = 0; j < 32; ++j) {
-    const double bx = (cx + r * t.c[2 * j]) * g.scale_x;
+  const int stride = 64 / points;
+  line->Piece(points == 32 ? " 18 32" : " 18 16", 6);
+  for (int j = 0; j < points; ++j) {
+    const double bx = (cx + r * t.c[stride * j]) * g.scale_x;
     const double by =
-        round_on_paper ? cy * g.scale_y + r * g.scale_x * t.s[2 * j] : (cy + r * t.s[2 * j]) * g.scale_y;
+        round_on_paper ? cy * g.scale_y + r * g.scale_x * t.s[stride * j] : (cy + r * t.s[stride * j]) * g.scale_y;
     line->Char(' ').Fixed(bx).Char(' ').Fixed(by);
   }
   line->Char('\n');
@@ -195,9 +197,6 @@ int Oli_Draw_Arc_Plain(double x, double y, double diameter, double start, double
   return Oli_Graphic_Status();
 }
 
-void Oli_Draw_Arc_Into(TextLine* line, double x, double y, double diameter, double start, double sweep) {
-  Draw_Arc(line, x, y, diameter, start, sweep, false);
-}
 
 int Oli_Fill_Sector(double x, double y, double diameter, double start, double sweep) {
   double a0, a1;
@@ -256,8 +255,34 @@ int Oli_Fill_Circle(double x, double y, double diameter) { return Fill_Circle(x,
 
 int Oli_Fill_Circle_Round(double x, double y, double diameter) { return Fill_Circle(x, y, diameter, true); }
 
-void Oli_Fill_Circle_Into(TextLine* line, double x, double y, double diameter) {
-  Fill_Circle(line, x, y, diameter, false);
+
+// A dimension's dot is 0.75 mm across: as a 16-gon its edge departs from the
+// circle by 0.007 mm (r·(1 − cos π/16)), far below a printed or a zoomed
+// screen pixel, at half the records of the 32-gon of larger circles.
+void Oli_Draw_Dot_Into(TextLine* line, double x, double y, double diameter) {
+  const double r = diameter / 2;
+  double cx = x, cy = y;
+  Oli_Extend_Bounding_Box(x - diameter, y - diameter);
+  Oli_Extend_Bounding_Box(x + diameter, y + diameter);
+  Oli_Turn_Point(&cx, &cy);
+  Write_Circle_Record(line, cx, cy, r, false, 16);
+  if (Cad_Areas_On()) {
+    Oli_Before_Plot_Write(line);
+    Cad_Open_Group();
+    Cad_Begin_Area(0);
+    Cad_Write_Circle_Boundary(cx, cy, r);
+    Cad_Close_Group();
+  }
+  Oli_Before_Plot_Write(line);
+  Cad_Open_Group();
+  {
+    const CircleSteps& t = Steps();
+    OliLineBatch batch(line);
+    batch.Start(x + r * t.c[0], y + r * t.s[0]);
+    for (int k = 4; k <= 64; k += 4) batch.To(x + r * t.c[k], y + r * t.s[k]);
+  }
+  Oli_Before_Plot_Write(line);
+  Cad_Close_Group();
 }
 
 int Oli_Fill_Ring(double x, double y, double outer_diameter, double inner_diameter) {

@@ -11,11 +11,11 @@ int Oli_Draw_Arc(double x, double y, double diameter, double start, double sweep
 int Oli_Draw_Arc_Plain(double x, double y, double diameter, double start, double sweep);
 int Oli_Fill_Sector(double x, double y, double diameter, double start, double sweep);
 int Oli_Fill_Circle(double x, double y, double diameter);
-// The same records gathered into a line of the printout's stream, for a
-// primitive that writes its records at once.
+// A small open dot (a dimension's end), a filled 16-gon and its outline,
+// gathered into a line of the printout's stream with the other records of
+// the primitive that draws it.
 class TextLine;
-void Oli_Draw_Arc_Into(TextLine* line, double x, double y, double diameter, double start, double sweep);
-void Oli_Fill_Circle_Into(TextLine* line, double x, double y, double diameter);
+void Oli_Draw_Dot_Into(TextLine* line, double x, double y, double diameter);
 // Stays round on paper when the two scales differ (radius scaled with scale_x).
 int Oli_Fill_Circle_Round(double x, double y, double diameter);
 int Oli_Fill_Ring(double x, double y, double outer_diameter, double inner_diameter);

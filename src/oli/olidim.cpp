@@ -47,8 +47,7 @@ void Draw_End_Mark(TextLine* line, double px, double py, double a, double h) {
   if (g.dimension_style & OLI_DIM_DOTS) {
     const double d = kDotDiameter / g.scale_x;
     Oli_Set_Fill_Pattern_Into(line, 0);
-    Oli_Fill_Circle_Into(line, px, py, d);
-    Oli_Draw_Arc_Into(line, px, py, d, 0.0, 360.0);
+    Oli_Draw_Dot_Into(line, px, py, d);
     return;
   }
   const double ex = std::cos(a + NUM_PI / 4) * h * kTickHalf / g.scale_x;

@@ -183,16 +183,49 @@ TEST_F(DimensionTest, EndMarkStyles) {
     Oli_Set_Dimension_Style(c.style);
     Oli_Draw_Dimension(0, 0, 10, 0, 0.1, 0);
     const std::string records = doc.Take();
-    EXPECT_EQ(Count_Lines_Starting(records, " 18 32"), c.dots);
+    EXPECT_EQ(Count_Lines_Starting(records, " 18 16"), c.dots);
     // Strokes run across the line from 0.4 above it.
     EXPECT_EQ(Count_Lines_Starting(records, " 1  0.000000 0.400000") +
                   Count_Lines_Starting(records, " 1  10.000000 0.400000"),
               c.strokes);
     if (c.style == (OLI_DIM_DOTS | OLI_DIM_NO_FIRST_END)) {
       // The one dot sits at the second point, diameter 0.075 cm.
-      const size_t at = records.find(" 18 32 ");
+      const size_t at = records.find(" 18 16 ");
       const std::vector<double> v = Record_Numbers(records.substr(at, records.find('\n', at) - at));
       EXPECT_NEAR(v[1], 10.0375, 1e-6);
+    }
+  }
+}
+
+// A dot is 0.075 cm across at the end point: its fill's 16 corners and the
+// 16 chords of its outline lie on that circle and the outline closes on
+// itself, in a plain and in a turned block.
+TEST_F(DimensionTest, DotIsAFilledSixteenGonWithItsClosedOutline) {
+  for (double turn : {0.0, 30.0}) {
+    SCOPED_TRACE(turn);
+    Block(0, 0, 100, 100, 1, 1, turn);
+    Oli_Set_Dimension_Style(OLI_DIM_DOTS | OLI_DIM_NO_FIRST_END);
+    doc.Take();
+    Oli_Draw_Dimension(0, 0, 10, 0, 0.1, 0);
+    double cx = 10.0, cy = 0.0;
+    Oli_Turn_Point(&cx, &cy);
+    const std::vector<std::string> lines = Split_Lines(doc.Take());
+    const auto fill = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind(" 18 ", 0) == 0; });
+    ASSERT_NE(fill, lines.end());
+    const std::vector<double> v = Record_Numbers(*fill);
+    ASSERT_EQ(v.size(), 33u);
+    EXPECT_EQ(v[0], 16.0);
+    for (int j = 0; j < 16; ++j) EXPECT_NEAR(std::hypot(v[1 + 2 * j] - cx, v[2 + 2 * j] - cy), 0.0375, 2e-6) << j;
+    std::vector<std::vector<double>> chords;
+    for (auto l = fill + 1; l != lines.end() && l->rfind(" 1  ", 0) == 0; ++l) chords.push_back(Record_Numbers(*l));
+    ASSERT_EQ(chords.size(), 16u);
+    for (size_t k = 0; k < chords.size(); ++k) {
+      const std::vector<double>& c = chords[k];
+      EXPECT_NEAR(std::hypot(c[0] - cx, c[1] - cy), 0.0375, 2e-6) << k;
+      EXPECT_NEAR(std::hypot(c[2] - cx, c[3] - cy), 0.0375, 2e-6) << k;
+      const std::vector<double>& next = chords[(k + 1) % chords.size()];
+      EXPECT_NEAR(c[2], next[0], 2e-6) << k;
+      EXPECT_NEAR(c[3], next[1], 2e-6) << k;
     }
   }
 }
@@ -218,12 +251,12 @@ TEST_F(DimensionTest, DimensionInOneStreamWithItsPlotKeepsEachEntityAfterItsReco
         ++areas;
         ASSERT_GE(i, 2u);
         EXPECT_EQ(lines[i - 1], "-opengroup");
-        EXPECT_EQ(lines[i - 2].rfind(" 18 32 ", 0), 0u) << i;
+        EXPECT_EQ(lines[i - 2].rfind(" 18 16 ", 0), 0u) << i;
       }
     }
     // The line, two strokes and two ticks, or the line, two strokes and two
-    // dots, each of 33 chords: 32 round the grid and the last to the end.
-    EXPECT_EQ(entities, style ? 3 + 2 * 33 : 5);
+    // dots of 16 chords each.
+    EXPECT_EQ(entities, style ? 3 + 2 * 16 : 5);
     EXPECT_EQ(areas, style ? 2 : 0);
     // The text comes after every stroke and dot.
     const auto text =
