@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -524,9 +525,15 @@ TEST_F(SpliceDetailTest, Cases) {
     const std::string text = Splice_Detail();
     EXPECT_EQ(static_cast<int>(Blocks(text).size()), c.blocks);
     EXPECT_EQ(Count(text, "«a5»"), c.a5);
-    // Washers are the round fills (16 corners) under the hexagons.
+    // Washers are the round fills (16 corners) under the hexagons; the
+    // dimensions' dots (16 corners too) are 0.075 cm across.
     int rings = 0;
-    for (const drawtest::Fill& f : drawtest::Fills(text)) rings += f.points.size() == 16;
+    for (const drawtest::Fill& f : drawtest::Fills(text)) {
+      if (f.points.size() != 16) continue;
+      double x0 = f.points[0].x, x1 = x0;
+      for (const drawtest::Point& p : f.points) x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+      rings += x1 - x0 > 0.1;
+    }
     EXPECT_EQ(rings, c.washer_rings);
   }
 }
