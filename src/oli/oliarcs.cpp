@@ -226,12 +226,12 @@ int Oli_Fill_Sector(double x, double y, double diameter, double start, double sw
 
 namespace {
 
-void Fill_Circle(TextLine* line, double x, double y, double diameter, bool round_on_paper) {
+void Fill_Circle(TextLine* line, double x, double y, double diameter, bool round_on_paper, int points = 32) {
   const double r = diameter / 2;
   Oli_Extend_Bounding_Box(x - diameter, y - diameter);
   Oli_Extend_Bounding_Box(x + diameter, y + diameter);
   Oli_Turn_Point(&x, &y);
-  Write_Circle_Record(line, x, y, r, round_on_paper);
+  Write_Circle_Record(line, x, y, r, round_on_paper, points);
   if (Cad_Areas_On()) {
     Oli_Before_Plot_Write(line);
     Cad_Open_Group();
@@ -255,24 +255,12 @@ int Oli_Fill_Circle(double x, double y, double diameter) { return Fill_Circle(x,
 
 int Oli_Fill_Circle_Round(double x, double y, double diameter) { return Fill_Circle(x, y, diameter, true); }
 
-
 // A dimension's dot is 0.75 mm across: as a 16-gon its edge departs from the
 // circle by 0.007 mm (r·(1 − cos π/16)), far below a printed or a zoomed
 // screen pixel, at half the records of the 32-gon of larger circles.
 void Oli_Draw_Dot_Into(TextLine* line, double x, double y, double diameter) {
   const double r = diameter / 2;
-  double cx = x, cy = y;
-  Oli_Extend_Bounding_Box(x - diameter, y - diameter);
-  Oli_Extend_Bounding_Box(x + diameter, y + diameter);
-  Oli_Turn_Point(&cx, &cy);
-  Write_Circle_Record(line, cx, cy, r, false, 16);
-  if (Cad_Areas_On()) {
-    Oli_Before_Plot_Write(line);
-    Cad_Open_Group();
-    Cad_Begin_Area(0);
-    Cad_Write_Circle_Boundary(cx, cy, r);
-    Cad_Close_Group();
-  }
+  Fill_Circle(line, x, y, diameter, false, 16);
   Oli_Before_Plot_Write(line);
   Cad_Open_Group();
   {
