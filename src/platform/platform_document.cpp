@@ -132,10 +132,13 @@ namespace {
 // The bytes into a stream of one thread without its lock. Where they fit
 // the room left in its buffer they are put there as putc_unlocked puts a
 // character (the C library's own macro moves the same pointer); a printout
-// line costs fwrite more than its copy.
+// line costs fwrite more than its copy. A stream not in writing, or one
+// buffered by lines whose end marker stands behind its pointer, has no room
+// here and goes through fwrite.
 inline size_t Write_Unlocked(FILE* stream, const char* bytes, size_t count) {
 #ifdef __GLIBC__
-  if (stream->_IO_write_ptr && count <= size_t(stream->_IO_write_end - stream->_IO_write_ptr)) {
+  if (stream->_IO_write_ptr && stream->_IO_write_end > stream->_IO_write_ptr &&
+      count <= size_t(stream->_IO_write_end - stream->_IO_write_ptr)) {
     std::memcpy(stream->_IO_write_ptr, bytes, count);
     stream->_IO_write_ptr += count;
     return count;

@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -231,6 +232,31 @@ TEST_F(DocumentCalls, ACountedStreamsBytesKeepTheirOrderInAnyBuffer) {
   Platform_Forget_Stream(f);
   std::fclose(f);
   EXPECT_EQ(Read_File(path_), expected);
+}
+
+// A counted stream buffered by lines: the library keeps its room marker
+// behind its pointer there, and every piece must still land once, in order,
+// within the buffer.
+TEST_F(DocumentCalls, ALineBufferedCountedStreamTakesEveryPieceOnce) {
+  struct Guarded {
+    char buffer[64];
+    char after[64];
+  } g;
+  std::memset(g.after, 'X', sizeof g.after);
+  FILE* f = std::fopen(path_.c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(std::setvbuf(f, g.buffer, _IOLBF, sizeof g.buffer), 0);
+  Platform_Count_Stream(f);
+  std::string expected;
+  for (const std::string& text : {std::string(" erste"), std::string(20, 'a'), std::string("\n"), std::string(30, 'b'),
+                                  std::string(50, 'c'), std::string(" Ende\n"), std::string(10, 'd')}) {
+    ASSERT_EQ(Platform_Write_Stream(f, text.data(), text.size()), text.size());
+    expected += text;
+  }
+  Platform_Forget_Stream(f);
+  std::fclose(f);
+  EXPECT_EQ(Read_File(path_), expected);
+  EXPECT_EQ(std::string(g.after, sizeof g.after), std::string(sizeof g.after, 'X'));
 }
 
 // vsnprintf's work as the program does it (here a stand-in that counts its
