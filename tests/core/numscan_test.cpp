@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <random>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,25 @@ void Expect_All_Kinds(const std::string& bytes) {
   Expect_As_Fscanf(bytes, Kind::LongLong);
 }
 
+// Texts of random length drawn byte by byte from an alphabet: the fuzzed
+// inputs of the readers' comparisons, the same sequence for the same seed.
+class Random_Texts {
+ public:
+  Random_Texts(unsigned seed, std::string alphabet, int shortest, int longest)
+      : random_(seed), alphabet_(std::move(alphabet)), pick_(0, alphabet_.size() - 1), length_(shortest, longest) {}
+  std::string Next() {
+    std::string text;
+    for (int k = length_(random_); k > 0; --k) text += alphabet_[pick_(random_)];
+    return text;
+  }
+
+ private:
+  std::mt19937 random_;
+  std::string alphabet_;
+  std::uniform_int_distribution<size_t> pick_;
+  std::uniform_int_distribution<int> length_;
+};
+
 TEST(NumberScan, EdgesTakeAndLeaveWhatFscanfDoes) {
   const char* inputs[] = {
       "", " ", "\n\t\v\f\r", "12", "  -3.25 x", "+7", "-", "+", "- 1", ".", "-.", ".5", "5.", "1.5.3", "1e5", "1E-5",
@@ -133,13 +153,9 @@ TEST(NumberScan, WhatTheWritersWriteReadsBackAsFscanf) {
 
 // Random bytes from the alphabet of numbers, blanks and near misses.
 TEST(NumberScan, FuzzedBytesReadAsFscanf) {
-  std::mt19937 random(118);
-  const std::string alphabet = "0123456789000111+-..eEeExXpPinfatyINFANTY \n\t\r\v\f,;a\xae\x80";
-  std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1);
-  std::uniform_int_distribution<int> length(0, 24);
+  Random_Texts texts(118, "0123456789000111+-..eEeExXpPinfatyINFANTY \n\t\r\v\f,;a\xae\x80", 0, 24);
   for (int n = 0; n < 40000; ++n) {
-    std::string bytes;
-    for (int k = length(random); k > 0; --k) bytes += alphabet[pick(random)];
+    const std::string bytes = texts.Next();
     Expect_All_Kinds(bytes);
     if (HasFailure()) return;
   }
@@ -175,13 +191,9 @@ TEST(NumberScan, FormatsOfSeveralNumbersCountAsFscanf) {
 // A word of at most so many bytes and the skip of its overlong rest, as
 // the record readers take a name: against fscanf on fuzzed bytes.
 TEST(NumberScan, WordsAndTheirRestsReadAsFscanf) {
-  std::mt19937 random(27);
-  const std::string alphabet = "ab~1 \t\r\n\v\f\xae";
-  std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1);
-  std::uniform_int_distribution<int> length(0, 12);
+  Random_Texts texts(27, "ab~1 \t\r\n\v\f\xae", 0, 12);
   for (int n = 0; n < 20000; ++n) {
-    std::string bytes;
-    for (int k = length(random); k > 0; --k) bytes += alphabet[pick(random)];
+    const std::string bytes = texts.Next();
     SCOPED_TRACE("input \"" + bytes + "\"");
     Bytes_Stream a(bytes), b(bytes);
     char want[8] = "?", got[8] = "?";
@@ -213,14 +225,10 @@ struct Small_Buffer_Stream {
 // a buffer, on its last byte and beyond it: each read's count and values,
 // the position and the rest as fscanf has them.
 TEST(NumberScan, NumbersAcrossBufferEndsReadAsFscanf) {
-  std::mt19937 random(1217);
-  const std::string alphabet = "0123456789012345+-..eE   \n\tx";
-  std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1);
-  std::uniform_int_distribution<int> length(0, 48);
+  Random_Texts texts(1217, "0123456789012345+-..eE   \n\tx", 0, 48);
   for (size_t size : {1, 2, 3, 5, 8, 13, 64, 4096}) {
     for (int n = 0; n < 1500; ++n) {
-      std::string bytes;
-      for (int k = length(random); k > 0; --k) bytes += alphabet[pick(random)];
+      const std::string bytes = texts.Next();
       SCOPED_TRACE("buffer " + std::to_string(size) + ", input \"" + bytes + "\"");
       Small_Buffer_Stream a(bytes, size), b(bytes, size);
       for (int step = 0; step < 12; ++step) {
@@ -266,13 +274,9 @@ TEST(NumberScan, PlainDecimalsTakeStrtodsValue) {
       EXPECT_EQ(Bits(v), Bits(std::strtod(c.text, nullptr))) << c.text;
     }
   }
-  std::mt19937 random(1219);
-  const std::string alphabet = "0123456789000+-.eE";
-  std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1);
-  std::uniform_int_distribution<int> length(1, 22);
+  Random_Texts texts(1219, "0123456789000+-.eE", 1, 22);
   for (int n = 0; n < 40000; ++n) {
-    std::string text;
-    for (int k = length(random); k > 0; --k) text += alphabet[pick(random)];
+    const std::string text = texts.Next();
     double v;
     if (!Plain_Decimal_Value(text.data(), text.size(), &v)) continue;
     char* end = nullptr;
