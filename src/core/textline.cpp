@@ -52,13 +52,6 @@ size_t Text_Fixed_Made(char* out, uint64_t bits, int precision) {
   return size_t(Make_And_Keep(out, bits, precision));
 }
 
-TextLine& TextLine::Fixed_Made(uint64_t bits, int precision) {
-  if (!stream_) return *this;  // no stream: the line writes nothing
-  Room(TEXT_FIXED_ROOM);
-  used_ += size_t(Make_And_Keep(buffer_ + used_, bits, precision));
-  return *this;
-}
-
 bool TextLine::Write() {
   if (stream_ && used_ > 0 && Stdio_Write_Bytes(stream_, buffer_, used_) < 0) failed_ = true;
   used_ = 0;

@@ -114,18 +114,10 @@ class TextLine {
   }
   // A number written before is a copy of its slot, in the caller.
   TextLine& Fixed(double value, int precision = 6) {
-    uint64_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    const TextFixedMemo::Slot& slot = t_text_fixed_memo.slots[TextFixedMemo::Index(bits)];
-    const size_t used = used_;
-    if (slot.bits == bits && slot.precision - 2 == precision && slot.precision != 0 && stream_ &&
-        used + TEXT_FIXED_ROOM <= sizeof buffer_) {
-      // The room holds the whole slot text, so the copy needs no length.
-      std::memcpy(buffer_ + used, slot.text, sizeof slot.text);
-      used_ = used + slot.length;
-      return *this;
-    }
-    return Fixed_Made(bits, precision);
+    if (!stream_) return *this;  // no stream: the line writes nothing
+    Room(TEXT_FIXED_ROOM);
+    used_ += Text_Fixed_Kept(buffer_ + used_, value, precision);
+    return *this;
   }
   // Bytes made elsewhere, such as a point's text made once for two records.
   TextLine& Piece(const char* bytes, size_t n) {
@@ -157,8 +149,6 @@ class TextLine {
     if (used_ + count > sizeof buffer_) Write();
   }
   void Bytes(const char* bytes, size_t n);
-  // The text of a number not in the memo, made and kept there.
-  [[gnu::noinline]] TextLine& Fixed_Made(uint64_t bits, int precision);
 
   FILE* stream_;
   char buffer_[2048];
